@@ -1,0 +1,35 @@
+# Two commands for a newcomer: `make demo` and `make test`. Both install what is missing first.
+JOBS ?= $(shell nproc)
+PKGS := cmake g++ make pkg-config duktape-dev libboost-regex1.81-dev libsqlite3-dev \
+        libpugixml-dev libmuparser-dev libgtest-dev libbenchmark-dev
+
+.PHONY: deps test demo debug release bench clean
+
+deps:
+	@missing=""; for p in $(PKGS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  echo "installing:$$missing"; \
+	  SUDO=""; [ "$$(id -u)" = 0 ] || SUDO=sudo; \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
+	fi
+
+debug: deps
+	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_BENCH=OFF >/dev/null
+	cmake --build build/debug -j $(JOBS)
+
+release: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTAVRIN_TESTS=OFF >/dev/null
+	cmake --build build/release -j $(JOBS)
+
+test: debug
+	cd build/debug && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+demo: release
+	./demo/run.sh build/release
+
+bench: release
+	@for b in build/release/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build

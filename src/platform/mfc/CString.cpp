@@ -1,0 +1,431 @@
+#include "platform/mfc/CString.h"
+#include "platform/mfc/MfcExceptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cwchar>
+#include <cwctype>
+#include <vector>
+
+std::wstring Utf8ToWide(const std::string& s)
+{
+    std::wstring out;
+    out.reserve(s.size());
+    size_t i = 0;
+    const size_t n = s.size();
+    while (i < n) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        uint32_t cp;
+        int extra;
+        if (c < 0x80) { cp = c; extra = 0; }
+        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
+        else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
+        else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
+        else { out += L'\xFFFD'; ++i; continue; }
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            if (i + k >= n || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) { ok = false; break; }
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        }
+        if (!ok) { out += L'\xFFFD'; ++i; continue; }
+        out += static_cast<wchar_t>(cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+std::string WideToUtf8(const std::wstring& s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (wchar_t wc : s) {
+        uint32_t cp = static_cast<uint32_t>(wc);
+        if (cp < 0x80) out += static_cast<char>(cp);
+        else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x110000) {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += "\xEF\xBF\xBD";
+        }
+    }
+    return out;
+}
+
+CString::CString(const char* utf8) : m_s(utf8 ? Utf8ToWide(utf8) : std::wstring()) {}
+CString::CString(const std::string& utf8) : m_s(Utf8ToWide(utf8)) {}
+
+std::string CString::ToUtf8() const { return WideToUtf8(m_s); }
+
+wchar_t CString::GetAt(int i) const
+{
+    if (i < 0 || i >= GetLength())
+        throw CInvalidArgException();
+    return m_s[static_cast<size_t>(i)];
+}
+
+void CString::SetAt(int i, wchar_t ch)
+{
+    if (i < 0 || i >= GetLength())
+        throw CInvalidArgException();
+    m_s[static_cast<size_t>(i)] = ch;
+}
+
+CString CString::Left(int count) const
+{
+    if (count <= 0) return CString();
+    return CString(m_s.substr(0, static_cast<size_t>(count)));
+}
+
+CString CString::Right(int count) const
+{
+    if (count <= 0) return CString();
+    if (count >= GetLength()) return *this;
+    return CString(m_s.substr(m_s.size() - static_cast<size_t>(count)));
+}
+
+CString CString::Mid(int first) const
+{
+    return Mid(first, GetLength());
+}
+
+CString CString::Mid(int first, int count) const
+{
+    if (first < 0) first = 0;
+    if (count < 0) count = 0;
+    if (first >= GetLength()) return CString();
+    return CString(m_s.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
+}
+
+CString CString::SpanIncluding(const wchar_t* set) const
+{
+    size_t n = m_s.find_first_not_of(set ? set : L"");
+    return CString(n == std::wstring::npos ? m_s : m_s.substr(0, n));
+}
+
+CString CString::SpanExcluding(const wchar_t* set) const
+{
+    size_t n = m_s.find_first_of(set ? set : L"");
+    return CString(n == std::wstring::npos ? m_s : m_s.substr(0, n));
+}
+
+CString CString::Tokenize(const wchar_t* tokens, int& start) const
+{
+    if (start < 0 || start >= GetLength()) { start = -1; return CString(); }
+    const wchar_t* set = tokens ? tokens : L"";
+    size_t b = m_s.find_first_not_of(set, static_cast<size_t>(start));
+    if (b == std::wstring::npos) { start = -1; return CString(); }
+    size_t e = m_s.find_first_of(set, b);
+    if (e == std::wstring::npos) e = m_s.size();
+    start = static_cast<int>(e + 1);
+    return CString(m_s.substr(b, e - b));
+}
+
+int CString::Find(wchar_t ch, int start) const
+{
+    if (start < 0) start = 0;
+    if (start >= GetLength()) return -1;
+    size_t p = m_s.find(ch, static_cast<size_t>(start));
+    return p == std::wstring::npos ? -1 : static_cast<int>(p);
+}
+
+int CString::Find(const wchar_t* sub, int start) const
+{
+    if (!sub) return -1;
+    if (start < 0) start = 0;
+    if (start > GetLength()) return -1;
+    size_t p = m_s.find(sub, static_cast<size_t>(start));
+    return p == std::wstring::npos ? -1 : static_cast<int>(p);
+}
+
+int CString::ReverseFind(wchar_t ch) const
+{
+    size_t p = m_s.rfind(ch);
+    return p == std::wstring::npos ? -1 : static_cast<int>(p);
+}
+
+int CString::FindOneOf(const wchar_t* set) const
+{
+    size_t p = m_s.find_first_of(set ? set : L"");
+    return p == std::wstring::npos ? -1 : static_cast<int>(p);
+}
+
+int CString::Replace(const wchar_t* oldText, const wchar_t* newText)
+{
+    if (!oldText || !*oldText) return 0;
+    const std::wstring from(oldText);
+    const std::wstring to(newText ? newText : L"");
+    size_t p = m_s.find(from);
+    if (p == std::wstring::npos) return 0;
+    std::wstring out;
+    out.reserve(m_s.size());
+    size_t last = 0;
+    int count = 0;
+    while (p != std::wstring::npos) {
+        out.append(m_s, last, p - last);
+        out += to;
+        last = p + from.size();
+        ++count;
+        p = m_s.find(from, last);
+    }
+    out.append(m_s, last, std::wstring::npos);
+    m_s.swap(out);
+    return count;
+}
+
+int CString::Replace(wchar_t oldCh, wchar_t newCh)
+{
+    int count = 0;
+    for (auto& c : m_s)
+        if (c == oldCh) { c = newCh; ++count; }
+    return count;
+}
+
+int CString::Remove(wchar_t ch)
+{
+    size_t before = m_s.size();
+    m_s.erase(std::remove(m_s.begin(), m_s.end(), ch), m_s.end());
+    return static_cast<int>(before - m_s.size());
+}
+
+int CString::Insert(int index, const wchar_t* text)
+{
+    if (index < 0) index = 0;
+    if (index > GetLength()) index = GetLength();
+    if (text) m_s.insert(static_cast<size_t>(index), text);
+    return GetLength();
+}
+
+int CString::Insert(int index, wchar_t ch)
+{
+    const wchar_t t[2] = {ch, 0};
+    return Insert(index, t);
+}
+
+int CString::Delete(int index, int count)
+{
+    if (index < 0) index = 0;
+    if (count > 0 && index < GetLength())
+        m_s.erase(static_cast<size_t>(index), static_cast<size_t>(count));
+    return GetLength();
+}
+
+static bool IsBlank(wchar_t c) { return std::iswspace(static_cast<wint_t>(c)) != 0; }
+
+CString& CString::Trim() { return TrimRight().TrimLeft(); }
+CString& CString::Trim(wchar_t ch) { return TrimRight(ch).TrimLeft(ch); }
+CString& CString::Trim(const wchar_t* set) { return TrimRight(set).TrimLeft(set); }
+
+CString& CString::TrimLeft()
+{
+    size_t i = 0;
+    while (i < m_s.size() && IsBlank(m_s[i])) ++i;
+    m_s.erase(0, i);
+    return *this;
+}
+
+CString& CString::TrimLeft(wchar_t ch)
+{
+    size_t i = 0;
+    while (i < m_s.size() && m_s[i] == ch) ++i;
+    m_s.erase(0, i);
+    return *this;
+}
+
+CString& CString::TrimLeft(const wchar_t* set)
+{
+    size_t i = m_s.find_first_not_of(set ? set : L"");
+    m_s.erase(0, i == std::wstring::npos ? m_s.size() : i);
+    return *this;
+}
+
+CString& CString::TrimRight()
+{
+    size_t n = m_s.size();
+    while (n > 0 && IsBlank(m_s[n - 1])) --n;
+    m_s.resize(n);
+    return *this;
+}
+
+CString& CString::TrimRight(wchar_t ch)
+{
+    size_t n = m_s.size();
+    while (n > 0 && m_s[n - 1] == ch) --n;
+    m_s.resize(n);
+    return *this;
+}
+
+CString& CString::TrimRight(const wchar_t* set)
+{
+    size_t i = m_s.find_last_not_of(set ? set : L"");
+    m_s.resize(i == std::wstring::npos ? 0 : i + 1);
+    return *this;
+}
+
+// Case mapping is ASCII-only, as the system's notations are ASCII letters; a
+// locale-dependent towupper would make results depend on the host's settings.
+CString& CString::MakeUpper()
+{
+    for (auto& c : m_s)
+        if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+    return *this;
+}
+
+CString& CString::MakeLower()
+{
+    for (auto& c : m_s)
+        if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
+    return *this;
+}
+
+CString& CString::MakeReverse()
+{
+    std::reverse(m_s.begin(), m_s.end());
+    return *this;
+}
+
+// MFC's wide Format reads %s and %c as wide; glibc's wide printf reads them as
+// narrow. Rewrite the conversions once so the C library does the rest.
+static std::wstring TranslateFormat(const wchar_t* f)
+{
+    std::wstring out;
+    if (!f) return out;
+    while (*f) {
+        if (*f != L'%') { out += *f++; continue; }
+        out += *f++;
+        if (*f == L'%') { out += *f++; continue; }
+        // flags, width, precision
+        while (*f && std::wcschr(L"-+ #0", *f)) out += *f++;
+        while (*f && (std::iswdigit(static_cast<wint_t>(*f)) || *f == L'*')) out += *f++;
+        if (*f == L'.') {
+            out += *f++;
+            while (*f && (std::iswdigit(static_cast<wint_t>(*f)) || *f == L'*')) out += *f++;
+        }
+        bool sized = false;
+        if (f[0] == L'I' && f[1] == L'6' && f[2] == L'4') { out += L"ll"; f += 3; sized = true; }
+        else if (f[0] == L'I' && f[1] == L'3' && f[2] == L'2') { f += 3; sized = true; }
+        else {
+            while (*f && std::wcschr(L"hlLqjzt", *f)) { out += *f++; sized = true; }
+        }
+        if (!*f) break;
+        wchar_t conv = *f++;
+        if (!sized && conv == L's') out += L"ls";
+        else if (!sized && conv == L'c') out += L"lc";
+        else if (conv == L'S') out += L's';
+        else if (conv == L'C') out += L'c';
+        else out += conv;
+    }
+    return out;
+}
+
+void CString::FormatV(const wchar_t* format, va_list args)
+{
+    const std::wstring fmt = TranslateFormat(format);
+    std::vector<wchar_t> buf(256);
+    for (;;) {
+        va_list copy;
+        va_copy(copy, args);
+        int n = std::vswprintf(buf.data(), buf.size(), fmt.c_str(), copy);
+        va_end(copy);
+        if (n >= 0 && static_cast<size_t>(n) < buf.size()) {
+            m_s.assign(buf.data(), static_cast<size_t>(n));
+            return;
+        }
+        // vswprintf reports -1 both for a short buffer and for a bad conversion.
+        if (buf.size() > (1u << 24)) { m_s.clear(); return; }
+        buf.resize(buf.size() * 4);
+    }
+}
+
+void CString::Format(const wchar_t* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    FormatV(format, args);
+    va_end(args);
+}
+
+void CString::AppendFormat(const wchar_t* format, ...)
+{
+    CString tail;
+    va_list args;
+    va_start(args, format);
+    tail.FormatV(format, args);
+    va_end(args);
+    m_s += tail.m_s;
+}
+
+int CString::Compare(const wchar_t* other) const
+{
+    int c = m_s.compare(other ? other : L"");
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int CString::CompareNoCase(const wchar_t* other) const
+{
+    CString a(*this), b(other);
+    a.MakeLower();
+    b.MakeLower();
+    return a.Compare(b);
+}
+
+static const wchar_t* SkipBlanks(const wchar_t* p)
+{
+    while (*p && IsBlank(*p)) ++p;
+    return p;
+}
+
+int CStringToInt(const wchar_t* text)
+{
+    if (!text) return 0;
+    const wchar_t* p = SkipBlanks(text);
+    bool neg = false;
+    if (*p == L'+' || *p == L'-') neg = (*p++ == L'-');
+    long long v = 0;
+    while (*p >= L'0' && *p <= L'9') {
+        v = v * 10 + (*p++ - L'0');
+        if (v > 2147483648LL) { v = 2147483648LL; break; }
+    }
+    if (neg) v = -v;
+    if (v > 2147483647LL) v = 2147483647LL;
+    return static_cast<int>(v);
+}
+
+double CStringToDouble(const wchar_t* text)
+{
+    if (!text) return 0.0;
+    const wchar_t* p = SkipBlanks(text);
+    std::string num;
+    if (*p == L'+' || *p == L'-') num += static_cast<char>(*p++);
+    bool digits = false;
+    while (*p >= L'0' && *p <= L'9') { num += static_cast<char>(*p++); digits = true; }
+    if (*p == L'.') {
+        num += '.';
+        ++p;
+        while (*p >= L'0' && *p <= L'9') { num += static_cast<char>(*p++); digits = true; }
+    }
+    if (!digits) return 0.0;
+    if (*p == L'e' || *p == L'E') {
+        const wchar_t* q = p + 1;
+        std::string exp = "e";
+        if (*q == L'+' || *q == L'-') exp += static_cast<char>(*q++);
+        if (*q >= L'0' && *q <= L'9') {
+            while (*q >= L'0' && *q <= L'9') exp += static_cast<char>(*q++);
+            num += exp;
+        }
+    }
+    // from_chars does not read the locale's decimal point, unlike strtod.
+    double v = 0.0;
+    const char* b = num.c_str();
+    if (*b == '+') ++b;
+    std::from_chars(b, num.c_str() + num.size(), v);
+    return v;
+}

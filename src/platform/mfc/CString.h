@@ -1,0 +1,122 @@
+#pragma once
+// A wide string with the MFC CString operations the system uses. wchar_t is
+// UTF-32 here, so one Chinese character is one unit for Left, Mid and GetLength.
+#include <string>
+#include <functional>
+#include <cstdarg>
+#include "platform/mfc/MfcTypes.h"
+
+class TAVRIN_API CString
+{
+public:
+    CString() = default;
+    CString(const wchar_t* s) : m_s(s ? s : L"") {}
+    CString(const wchar_t* s, int length) : m_s(s ? std::wstring(s, length < 0 ? 0 : length) : std::wstring()) {}
+    CString(wchar_t ch, int repeat = 1) : m_s(repeat > 0 ? repeat : 0, ch) {}
+    CString(const std::wstring& s) : m_s(s) {}
+    CString(std::wstring&& s) noexcept : m_s(std::move(s)) {}
+    // Narrow texts are taken as UTF-8 (the process code page on our machines).
+    CString(const char* utf8);
+    CString(const std::string& utf8);
+
+    int GetLength() const { return static_cast<int>(m_s.size()); }
+    bool IsEmpty() const { return m_s.empty(); }
+    void Empty() { m_s.clear(); }
+    wchar_t GetAt(int i) const;
+    void SetAt(int i, wchar_t ch);
+    wchar_t operator[](int i) const { return GetAt(i); }
+    operator const wchar_t*() const { return m_s.c_str(); }
+    const wchar_t* GetString() const { return m_s.c_str(); }
+    const std::wstring& str() const { return m_s; }
+    std::wstring& str() { return m_s; }
+    std::string ToUtf8() const;
+
+    // MFC clamps out-of-range arguments instead of failing; so do we.
+    CString Left(int count) const;
+    CString Right(int count) const;
+    CString Mid(int first) const;
+    CString Mid(int first, int count) const;
+    CString SpanIncluding(const wchar_t* set) const;
+    CString SpanExcluding(const wchar_t* set) const;
+    CString Tokenize(const wchar_t* tokens, int& start) const;
+
+    int Find(wchar_t ch, int start = 0) const;
+    int Find(const wchar_t* sub, int start = 0) const;
+    int ReverseFind(wchar_t ch) const;
+    int FindOneOf(const wchar_t* set) const;
+
+    int Replace(const wchar_t* oldText, const wchar_t* newText);
+    int Replace(wchar_t oldCh, wchar_t newCh);
+    int Remove(wchar_t ch);
+    int Insert(int index, const wchar_t* text);
+    int Insert(int index, wchar_t ch);
+    int Delete(int index, int count = 1);
+
+    CString& Trim();
+    CString& Trim(wchar_t ch);
+    CString& Trim(const wchar_t* set);
+    CString& TrimLeft();
+    CString& TrimLeft(wchar_t ch);
+    CString& TrimLeft(const wchar_t* set);
+    CString& TrimRight();
+    CString& TrimRight(wchar_t ch);
+    CString& TrimRight(const wchar_t* set);
+    CString& MakeUpper();
+    CString& MakeLower();
+    CString& MakeReverse();
+
+    // printf-style, as MFC's wide Format: %s and %c take wide arguments, %S a narrow text.
+    void Format(const wchar_t* format, ...);
+    void FormatV(const wchar_t* format, va_list args);
+    void AppendFormat(const wchar_t* format, ...);
+
+    int Compare(const wchar_t* other) const;
+    int CompareNoCase(const wchar_t* other) const;
+
+    CString& operator=(const wchar_t* s) { m_s = s ? s : L""; return *this; }
+    CString& operator=(wchar_t ch) { m_s.assign(1, ch); return *this; }
+    CString& operator+=(const CString& s) { m_s += s.m_s; return *this; }
+    CString& operator+=(const wchar_t* s) { if (s) m_s += s; return *this; }
+    CString& operator+=(wchar_t ch) { m_s += ch; return *this; }
+
+    friend CString operator+(const CString& a, const CString& b) { return CString(a.m_s + b.m_s); }
+    friend CString operator+(const CString& a, const wchar_t* b) { return CString(a.m_s + (b ? b : L"")); }
+    friend CString operator+(const wchar_t* a, const CString& b) { return CString((a ? a : L"") + b.m_s); }
+    friend CString operator+(const CString& a, wchar_t b) { return CString(a.m_s + b); }
+    friend CString operator+(wchar_t a, const CString& b) { return CString(a + b.m_s); }
+
+    friend bool operator==(const CString& a, const CString& b) { return a.m_s == b.m_s; }
+    friend bool operator==(const CString& a, const wchar_t* b) { return a.m_s == (b ? b : L""); }
+    friend bool operator==(const wchar_t* a, const CString& b) { return b == a; }
+    friend bool operator!=(const CString& a, const CString& b) { return !(a == b); }
+    friend bool operator!=(const CString& a, const wchar_t* b) { return !(a == b); }
+    friend bool operator!=(const wchar_t* a, const CString& b) { return !(b == a); }
+    friend bool operator<(const CString& a, const CString& b) { return a.m_s < b.m_s; }
+    friend bool operator>(const CString& a, const CString& b) { return b.m_s < a.m_s; }
+    friend bool operator<=(const CString& a, const CString& b) { return !(b.m_s < a.m_s); }
+    friend bool operator>=(const CString& a, const CString& b) { return !(a.m_s < b.m_s); }
+    friend bool operator<(const CString& a, const wchar_t* b) { return a.m_s.compare(b ? b : L"") < 0; }
+    friend bool operator>(const CString& a, const wchar_t* b) { return a.m_s.compare(b ? b : L"") > 0; }
+    friend bool operator<=(const CString& a, const wchar_t* b) { return a.m_s.compare(b ? b : L"") <= 0; }
+    friend bool operator>=(const CString& a, const wchar_t* b) { return a.m_s.compare(b ? b : L"") >= 0; }
+
+private:
+    std::wstring m_s;
+};
+
+typedef CString CStringW;
+
+namespace std {
+template <> struct hash<CString> {
+    size_t operator()(const CString& s) const noexcept { return std::hash<std::wstring>()(s.str()); }
+};
+}
+
+// Leading-integer and leading-number reads ("integer of a text"): blanks, a sign,
+// digits; 0 when there are none ("C30" → 0, "20.5" → 20).
+TAVRIN_API int CStringToInt(const wchar_t* text);
+TAVRIN_API double CStringToDouble(const wchar_t* text);
+
+// UTF-8 ↔ wide, without locale dependence.
+TAVRIN_API std::wstring Utf8ToWide(const std::string& s);
+TAVRIN_API std::string WideToUtf8(const std::wstring& s);

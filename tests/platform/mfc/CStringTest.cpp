@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+#include "platform/mfc/CString.h"
+#include "platform/mfc/CStringArray.h"
+#include "platform/mfc/CMap.h"
+
+TEST(CString, FormatFollowsMfcWideConventions)
+{
+    CString name(L"箍筋");
+    struct { CString got; const wchar_t* want; } cases[] = {
+        {[&] { CString s; s.Format(L"%d.%s%2d", 1, (const wchar_t*)name, 1); return s; }(), L"1.箍筋 1"},
+        {[&] { CString s; s.Format(L"%.f", 2.5); return s; }(), L"2"},
+        {[&] { CString s; s.Format(L"%.f", 3.5); return s; }(), L"4"},
+        {[&] { CString s; s.Format(L"%.3f|%.1f", 1.0 / 3, 6.0); return s; }(), L"0.333|6.0"},
+        {[&] { CString s; s.Format(L"%f", 420.0); return s; }(), L"420.000000"},
+        {[&] { CString s; s.Format(L"%d~%d.", 3, 5); return s; }(), L"3~5."},
+        {[&] { CString s; s.Format(L"%S|%c", "narrow", L'筋'); return s; }(), L"narrow|筋"},
+        {[&] { CString s; s.Format(L"100%%"); return s; }(), L"100%"},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(c.got, c.want);
+    CString big;
+    big.Format(L"%s", std::wstring(5000, L'x').c_str());
+    EXPECT_EQ(big.GetLength(), 5000);
+}
+
+TEST(CString, SubstringsClampLikeMfc)
+{
+    CString s(L"4C25+2C22");
+    EXPECT_EQ(s.Left(2), L"4C");
+    EXPECT_EQ(s.Left(99), s);
+    EXPECT_EQ(s.Mid(5), L"2C22");
+    EXPECT_EQ(s.Mid(20), L"");
+    EXPECT_EQ(s.Mid(-3, 2), L"4C");
+    EXPECT_EQ(s.Right(3), L"C22");
+    EXPECT_EQ(s.Find(L'+'), 4);
+    EXPECT_EQ(s.Find(L"C", 2), 6);
+    EXPECT_EQ(s.Find(L"C", 50), -1);
+    EXPECT_EQ(CString(L"上部筋").Left(1), L"上");
+}
+
+TEST(CString, ReplaceTrimCaseAndCompare)
+{
+    CString s(L"d*d+dd");
+    EXPECT_EQ(s.Replace(L"d", L"25"), 4);
+    EXPECT_EQ(s, L"25*25+2525");
+    CString t(L"  \t x y \r\n");
+    EXPECT_EQ(CString(t).TrimLeft(), L"x y \r\n");
+    EXPECT_EQ(t.Trim(), L"x y");
+    CString u(L"c10@100");
+    EXPECT_EQ(u.MakeUpper(), L"C10@100");
+    EXPECT_TRUE(CString(L"2") <= CString(L"3"));
+    EXPECT_TRUE(CString(L"JB") < CString(L"K"));
+    EXPECT_EQ(CString(L"Index0").CompareNoCase(L"INDEX0"), 0);
+    EXPECT_THROW(CString(L"ab").GetAt(2), CInvalidArgException);
+}
+
+TEST(CString, LeadingNumbers)
+{
+    struct { const wchar_t* text; int i; double d; } cases[] = {
+        {L"C30", 0, 0}, {L"20.5", 20, 20.5}, {L"  -7x", -7, -7}, {L"+3", 3, 3},
+        {L"", 0, 0}, {L"1.7", 1, 1.7}, {L"abc", 0, 0}, {L".5", 0, 0.5}, {L"1e3", 1, 1000},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(CStringToInt(c.text), c.i) << (const char*)CString(c.text).ToUtf8().c_str();
+        EXPECT_DOUBLE_EQ(CStringToDouble(c.text), c.d);
+    }
+}
+
+TEST(CString, Utf8RoundTrip)
+{
+    const std::string u8 = "属于短柱，钢筋归并到了下层柱！";
+    CString s(u8.c_str());
+    EXPECT_EQ(s.GetLength(), 15);
+    EXPECT_EQ(s.ToUtf8(), u8);
+}
+
+TEST(Containers, ArrayBoundsAndMapWalk)
+{
+    CStringArray a;
+    a.Add(L"a");
+    a.InsertAt(0, CString(L"b"));
+    EXPECT_EQ(a[0], L"b");
+    EXPECT_THROW(a.GetAt(2), CInvalidArgException);
+    EXPECT_THROW(a.RemoveAt(1, 2), CInvalidArgException);
+    CMap<int, int, int, int> m(10);
+    m[3] = 30;
+    m.SetAt(1, 10);
+    POSITION pos = m.GetStartPosition();
+    int k, v, sum = 0;
+    while (pos) { m.GetNextAssoc(pos, k, v); sum += k * v; }
+    EXPECT_EQ(sum, 100);
+    EXPECT_FALSE(m.Lookup(2, v));
+}
