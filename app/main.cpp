@@ -1,12 +1,397 @@
+// tavrin: the command-line host of the rebar engine.
+//
+//   tavrin create FOLDER PROJECT.db        project database from a project folder
+//   tavrin calc PROJECT.db [ID...]         calculate components (all when no id)
+//   tavrin results PROJECT.db ID [--csv]   result rows of one component
+//   tavrin bill PROJECT.db [--csv]         weight by grade and diameter, and by family
+//
+// Exit status: 0 success, 1 a calculation or a project operation failed, 2 bad usage.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+#include "tavrin/CComponentExcute.h"
+#include "platform/mfc/CString.h"
+#include "platform/os/CHostUi.h"
+#include "platform/steel/CAccessComponentsGjTable.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectFolderLoader.h"
+#include "platform/steel/CProjectReport.h"
+#include "platform/table/NDataModelDataSet.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: tavrin create FOLDER PROJECT.db\n"
+    "       tavrin calc PROJECT.db [COMPONENT_ID...]\n"
+    "       tavrin results PROJECT.db COMPONENT_ID [--csv]\n"
+    "       tavrin bill PROJECT.db [--csv]\n"
+    "       tavrin --help | --version\n";
+
+const char* const kHelp =
+    "tavrin works out the reinforcing steel of the components of a project.\n"
+    "\n"
+    "  create FOLDER PROJECT.db       build a project database from a project folder\n"
+    "                                 (tables/*.sql, tables/*.csv, scripts/...)\n"
+    "  calc PROJECT.db [ID...]        calculate the given components, or all of them,\n"
+    "                                 and save their result rows in the project\n"
+    "  results PROJECT.db ID [--csv]  list the result rows of a component\n"
+    "  bill PROJECT.db [--csv]        bill of quantities: weight by grade and diameter,\n"
+    "                                 and by component family\n"
+    "\n"
+    "Messages go to standard error, results to standard output. Exit status: 0 on\n"
+    "success, 1 when a calculation or a project operation failed, 2 for bad usage.\n"
+    "Logs are written to the folder named by TAVRIN_SYSDATA (default: the module's).\n";
+
+void Err(const CString& text)
+{
+    std::fprintf(stderr, "tavrin: %s\n", text.ToUtf8().c_str());
+}
+
+bool ParseId(const char* s, int& out)
+{
+    char* end = nullptr;
+    long v = std::strtol(s, &end, 10);
+    if (!*s || *end || v <= 0 || v > 2147483647L) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+// Columns of wide characters (CJK) take two cells on a terminal.
+int DisplayWidth(const std::wstring& s)
+{
+    int w = 0;
+    for (wchar_t c : s) {
+        const unsigned u = static_cast<unsigned>(c);
+        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) ||
+                          (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) ||
+                          (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60) ||
+                          (u >= 0xFFE0 && u <= 0xFFE6) || (u >= 0x20000 && u <= 0x3FFFD);
+        w += wide ? 2 : 1;
+    }
+    return w;
+}
+
+// A table printed either aligned (numbers to the right) or as CSV.
+class Table
+{
+public:
+    explicit Table(std::vector<CString> header, std::vector<bool> numeric)
+        : m_header(std::move(header)), m_numeric(std::move(numeric)) {}
+    void Add(std::vector<CString> row) { m_rows.push_back(std::move(row)); }
+
+    void Print(bool csv) const
+    {
+        if (csv) {
+            PrintCsvRow(m_header);
+            for (const auto& r : m_rows) PrintCsvRow(r);
+            return;
+        }
+        std::vector<int> width(m_header.size(), 0);
+        auto measure = [&](const std::vector<CString>& r) {
+            for (size_t i = 0; i < r.size() && i < width.size(); ++i)
+                width[i] = std::max(width[i], DisplayWidth(r[i].str()));
+        };
+        measure(m_header);
+        for (const auto& r : m_rows) measure(r);
+        PrintAligned(m_header, width);
+        for (const auto& r : m_rows) PrintAligned(r, width);
+    }
+
+private:
+    void PrintAligned(const std::vector<CString>& r, const std::vector<int>& width) const
+    {
+        std::string line;
+        for (size_t i = 0; i < r.size(); ++i) {
+            const int pad = width[i] - DisplayWidth(r[i].str());
+            if (i) line += "  ";
+            if (m_numeric[i]) line.append(static_cast<size_t>(pad), ' ');
+            line += r[i].ToUtf8();
+            if (!m_numeric[i] && i + 1 < r.size()) line.append(static_cast<size_t>(pad), ' ');
+        }
+        std::printf("%s\n", line.c_str());
+    }
+
+    static void PrintCsvRow(const std::vector<CString>& r)
+    {
+        std::string line;
+        for (size_t i = 0; i < r.size(); ++i) {
+            if (i) line += ',';
+            std::string cell = r[i].ToUtf8();
+            if (cell.find_first_of(",\"\r\n") != std::string::npos) {
+                std::string q = "\"";
+                for (char c : cell) {
+                    if (c == '"') q += '"';
+                    q += c;
+                }
+                cell = q + "\"";
+            }
+            line += cell;
+        }
+        std::printf("%s\n", line.c_str());
+    }
+
+    std::vector<CString> m_header;
+    std::vector<bool> m_numeric;
+    std::vector<std::vector<CString>> m_rows;
+};
+
+CString Num(double v, const wchar_t* format)
+{
+    CString s;
+    s.Format(format, v);
+    return s;
+}
+
+CString Int(int v)
+{
+    CString s;
+    s.Format(L"%d", v);
+    return s;
+}
+
+// The engine's message boxes become lines on standard error; while a progress bar
+// is showing, its line is cleared first so the two do not mix.
+class HostUi : public CHostUi
+{
+public:
+    void WaitCursor() override {}
+    void ArrowCursor() override {}
+    int MessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override
+    {
+        if (progressShown) std::fputs("\r\033[K", stderr);
+        CString line(caption && *caption ? CString(caption) + L": " + text : CString(text));
+        std::fprintf(stderr, "%s\n", line.ToUtf8().c_str());
+        ++messages;
+        return (type & 0x0Fu) == 0x04u ? 6 /* IDYES */ : 1 /* IDOK */;
+    }
+    bool progressShown = false;
+    int messages = 0;
+};
+
+int OpenProject(const char* path, int readOnly)
+{
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    if (!db->Open(CString(path), readOnly)) {
+        Err(db->GetLastError());
+        return 0;
+    }
+    return 1;
+}
+
+int CmdCreate(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    CString error;
+    if (!CProjectFolderLoader::CreateFromFolder(CString(argv[2]), CString(argv[3]), error)) {
+        Err(error);
+        return 1;
+    }
+    std::fprintf(stderr, "created %s from %s\n", argv[3], argv[2]);
+    return 0;
+}
+
+void ShowProgress(int done, int total, const CProjectReport::Component& c)
+{
+    const int barWidth = 30;
+    const int filled = total ? done * barWidth / total : barWidth;
+    std::string bar(static_cast<size_t>(filled), '#');
+    bar.append(static_cast<size_t>(barWidth - filled), '.');
+    std::fprintf(stderr, "\r\033[K[%s] %d/%d  %d %s", bar.c_str(), done, total, c.id, c.name.ToUtf8().c_str());
+    std::fflush(stderr);
+}
+
+int CmdCalc(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    std::vector<int> wanted;
+    for (int i = 3; i < argc; ++i) {
+        int id;
+        if (!ParseId(argv[i], id)) {
+            Err(CString("not a component id: ") + CString(argv[i]));
+            return 2;
+        }
+        wanted.push_back(id);
+    }
+    if (!OpenProject(argv[2], 0)) return 1;
+
+    std::vector<CProjectReport::Component> all, todo;
+    if (!CProjectReport::ListComponents(all)) {
+        Err(CProjectDatabase::Instance()->GetLastError());
+        return 1;
+    }
+    if (wanted.empty()) {
+        todo = all;
+    } else {
+        for (int id : wanted) {
+            auto it = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.id == id; });
+            if (it == all.end()) {
+                Err(CString("no component ") + Int(id) + L" in the project");
+                return 1;
+            }
+            todo.push_back(*it);
+        }
+    }
+
+    HostUi ui;
+    CHostUi* before = CHostUi::Install(&ui);
+    const bool tty = isatty(STDERR_FILENO) != 0;
+    ui.progressShown = tty;
+    CComponentExcute::SetShowResult2Dlg(0, nullptr);
+    CComponentExcute* entry = CComponentExcute::Instance();
+
+    int calculated = 0, failed = 0, skipped = 0, done = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& c : todo) {
+        if (tty) ShowProgress(done, static_cast<int>(todo.size()), c);
+        if (!CComponentExcute::HasCalculation(c.comType, 0)) {
+            ++skipped;
+        } else if (entry->ExeCalculateComponent(c.id, c.comType) == 1) {
+            ++calculated;
+        } else {
+            ++failed;
+            if (tty) std::fputs("\r\033[K", stderr);
+            std::fprintf(stderr, "component %d (type %d, %s) failed\n", c.id, c.comType, c.name.ToUtf8().c_str());
+        }
+        ++done;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (tty) std::fputs("\r\033[K", stderr);
+    CHostUi::Install(before);
+
+    std::fprintf(stderr, "%d components: %d calculated, %d failed, %d skipped (no calculation for their type yet), %.2f s\n",
+                 static_cast<int>(todo.size()), calculated, failed, skipped, seconds);
+    return failed ? 1 : 0;
+}
+
+int CmdResults(int argc, char** argv)
+{
+    bool csv = false;
+    std::vector<const char*> pos;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--csv") == 0) csv = true;
+        else pos.push_back(argv[i]);
+    }
+    int id;
+    if (pos.size() != 2 || !ParseId(pos[1], id)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (!OpenProject(pos[0], 1)) return 1;
+    NDataModelDataSet* ds = CAccessComponentsGjTable::Instance()->GetCalResultDataSet(id);
+    if (!ds) {
+        Err(CString("no component ") + Int(id) + L" in the project");
+        return 1;
+    }
+    static const wchar_t* const cols[] = {L"INDEX0", L"GJLB", L"GJJB", L"ZJ", L"GS", L"CD", L"ZZ",
+                                          L"JTGS", L"TH", L"JSGS", L"resulttype", L"errortype"};
+    static const bool numeric[] = {true, false, false, true, true, true, true, true, true, false, false, false};
+    std::vector<CString> header;
+    std::vector<int> colNo;
+    std::vector<bool> isNum;
+    for (size_t i = 0; i < sizeof cols / sizeof cols[0]; ++i) {
+        int c = ds->GetColNum(cols[i]);
+        if (c < 0) continue;
+        header.push_back(cols[i]);
+        colNo.push_back(c);
+        isNum.push_back(numeric[i]);
+    }
+    Table t(header, isNum);
+    for (int r = 1; r <= ds->GetRowCount(); ++r) {
+        std::vector<CString> row;
+        for (int c : colNo) row.push_back(ds->GetAsString(c, r));
+        t.Add(row);
+    }
+    t.Print(csv);
+    return 0;
+}
+
+int CmdBill(int argc, char** argv)
+{
+    bool csv = false;
+    std::vector<const char*> pos;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--csv") == 0) csv = true;
+        else pos.push_back(argv[i]);
+    }
+    if (pos.size() != 1) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (!OpenProject(pos[0], 1)) return 1;
+    std::vector<CProjectReport::BillLine> byGrade, byFamily;
+    if (!CProjectReport::BillByGradeDiameter(byGrade) || !CProjectReport::BillByFamily(byFamily)) {
+        Err(CProjectDatabase::Instance()->GetLastError());
+        return 1;
+    }
+    if (csv) {
+        Table t({L"by", L"key", L"diameter_mm", L"rows", L"length_m", L"weight_kg"},
+                {false, false, true, true, true, true});
+        for (const auto& l : byGrade)
+            t.Add({L"grade", l.key1, l.key2, Int(l.rows), Num(l.length, L"%.3f"), Num(l.weight, L"%.3f")});
+        for (const auto& l : byFamily)
+            t.Add({L"family", l.key1, L"", Int(l.rows), Num(l.length, L"%.3f"), Num(l.weight, L"%.3f")});
+        t.Print(true);
+        return 0;
+    }
+    double total = 0;
+    Table g({L"grade", L"diameter (mm)", L"rows", L"length (m)", L"weight (kg)"}, {false, true, true, true, true});
+    for (const auto& l : byGrade) {
+        g.Add({l.key1, l.key2, Int(l.rows), Num(l.length, L"%.2f"), Num(l.weight, L"%.2f")});
+        total += l.weight;
+    }
+    g.Add({L"total", L"", L"", L"", Num(total, L"%.2f")});
+    std::printf("Weight by grade and diameter\n");
+    g.Print(false);
+    Table f({L"family", L"rows", L"length (m)", L"weight (kg)"}, {false, true, true, true});
+    for (const auto& l : byFamily)
+        f.Add({l.key1, Int(l.rows), Num(l.length, L"%.2f"), Num(l.weight, L"%.2f")});
+    std::printf("\nWeight by component family\n");
+    f.Print(false);
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+    if (argc < 2) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const std::string cmd = argv[1];
+    int rc;
+    if (cmd == "--help" || cmd == "-h" || cmd == "help") {
+        std::fputs(kHelp, stdout);
+        std::fputs(kUsage, stdout);
+        return 0;
+    } else if (cmd == "--version") {
         std::puts("tavrin 0.1");
         return 0;
+    } else if (cmd == "create") {
+        rc = CmdCreate(argc, argv);
+    } else if (cmd == "calc") {
+        rc = CmdCalc(argc, argv);
+    } else if (cmd == "results") {
+        rc = CmdResults(argc, argv);
+    } else if (cmd == "bill") {
+        rc = CmdBill(argc, argv);
+    } else {
+        Err(CString("unknown command: ") + CString(argv[1]));
+        std::fputs(kUsage, stderr);
+        return 2;
     }
-    std::fputs("usage: tavrin --version\n", stderr);
-    return 2;
+    CProjectDatabase::Release();
+    return rc;
 }

@@ -1,5 +1,16 @@
 #!/usr/bin/env bash
-# Runs the host on the bundled demo project.
+# Builds the demo project database from demo/, calculates every component and
+# prints the bill of quantities.
 set -euo pipefail
-build=${1:-build/release}
-"$build/tavrin" --version
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-build/release}" && pwd)
+out="$build/demo"
+rm -rf "$out"
+mkdir -p "$out/sysdata"
+export TAVRIN_SYSDATA="$out/sysdata"
+cd "$out"
+"$build/tavrin" create "$here" "$out/demo.db"
+status=0
+"$build/tavrin" calc "$out/demo.db" || status=$?
+"$build/tavrin" bill "$out/demo.db"
+exit $status

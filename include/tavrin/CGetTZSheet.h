@@ -1,0 +1,60 @@
+#pragma once
+// Anchorage, lap and hook lengths from the project's rebar-setting values that a
+// parameter list carries (MG*, DJ*, ZJWG/GJWG with d and JB). Static only.
+#include "tavrin/TavrinApi.h"
+#include "platform/mfc/CString.h"
+
+class CParms;
+
+class TAVRIN_API CGetTZSheet
+{
+public:
+    // Inputs of the lap calculator for callers without a parameter list.
+    struct TAVRIN_API DJVALUE
+    {
+        DJVALUE();
+        DJVALUE(const DJVALUE& other);
+        DJVALUE& operator=(const DJVALUE& other);
+        ~DJVALUE();
+
+        CString DJXS;   // lap form
+        CString d;      // diameter
+        CString JB;     // steel grade
+        CString DJ1, DJ2, DJ3, DJ4, DJ5, DJ6;   // lap values per grade
+        CString DJB1, DJB2, DJB3;               // grades 1 to 3 above 25 mm
+    };
+
+    // Inputs of the hook calculator for callers without a parameter list.
+    struct TAVRIN_API WGVALUE
+    {
+        WGVALUE();
+        WGVALUE(const WGVALUE& other);
+        WGVALUE& operator=(const WGVALUE& other);
+        ~WGVALUE();
+
+        CString wgjd;     // hook angle code 1..4 (passed as both wgjd and kwgjd)
+        CString KZDJ;     // seismic grade; 0 or less: non-seismic
+        CString d;        // diameter
+        CString GJWG;     // stirrup hook multiples: 4 seismic | 4 non-seismic
+        CString ZJWG;     // longitudinal-bar hook multiples, one per angle code
+        CString GJMode;   // a non-zero integer selects the stirrup rule, else the longitudinal one
+    };
+
+    virtual ~CGetTZSheet();
+    CGetTZSheet(const CGetTZSheet&) {}
+    CGetTZSheet& operator=(const CGetTZSheet&) { return *this; }
+
+    // Anchorage length: MGn (MGBn for d > 25) by grade, evaluated, at least 250 (200 for grade G).
+    static double GetMGZ(CParms& parms);
+    // Lap length formula by DJXS: 1 the grade's DJ value, 2 "10*d", 3 "5*d", other "0".
+    static CString GetDJZ(CParms& parms);
+    // Hook length formula "<multiple>*d", or "0".
+    static CString GetWGZ(CParms& parms);
+    static CString GetDJValue(const DJVALUE& record);
+    static CString GetWGValue(const WGVALUE& record);
+    // Lap form of a diameter: always "1".
+    static CString GetDJXS(CString d);
+
+private:
+    CGetTZSheet() {}
+};

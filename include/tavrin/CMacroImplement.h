@@ -1,0 +1,54 @@
+#pragma once
+// The JScript macro engine: runs one rule script with a list of input
+// parameters and fills a list of outputs with the values of the script
+// variables of the same names. Each engine owns its own script control.
+#include "tavrin/TavrinApi.h"
+#include "platform/mfc/CString.h"
+
+class CParms;
+class CScriptHost;
+
+class TAVRIN_API CMacroImplement
+{
+public:
+    // Raises CComError when the script control cannot be created.
+    CMacroImplement();
+    virtual ~CMacroImplement();
+    CMacroImplement(const CMacroImplement&) = delete;
+    CMacroImplement& operator=(const CMacroImplement&) = delete;
+
+    // The rule-script run: share script, input declarations, script and the
+    // packing statement, run on a reset engine; outputs set all or none. 1 on success.
+    int ExecuteScript(const CString& script, CParms& in, CParms& out, int log);
+    // Resets the engine and runs the text; 1 on success.
+    int ExecuteScript(const CString& text);
+    // The value of one script variable as text; 1 when it has one.
+    int EvalParam(const CString& name, CString& value);
+    // Reads the script from an ANSI file and runs it without logging.
+    int ExecuteScriptFromFile(const CString& path, CParms& in, CParms& out);
+    // Run that reads each output variable on its own.
+    int ExecuteScriptOld(const CString& script, CParms& in, CParms& out, int log);
+    // Resets the engine and adds the code; always 0.
+    int ExecuteFun(const CString& code, const CString& unused1, const CString& unused2, CString& out);
+
+    void AddShareScript(const CString& text);
+    void ResetShareScript();
+    CString GetShareScript() const;
+    CString GetLastErrorInfo() const;
+    CString GetScriptsIntegrity() const;
+
+private:
+    void SetErrorInfo(const CString& text);
+    CString CombineResult(CParms& out);
+    int GetResult(CString value, CParms& out);
+    // The run text up to the input declarations; told to the host as its prelude.
+    CString RunHead() const;
+    void AssembleAndStore(const CString& script, CParms& in, CParms* out, int log);
+
+    CString m_strLastError;
+    CString m_strShareScript;
+    CString m_strLastScript;
+    CScriptHost* m_pScriptHost = nullptr;
+    CString m_strResultName;
+    bool m_bPreludeToldHost = false;
+};

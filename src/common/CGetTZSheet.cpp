@@ -1,0 +1,158 @@
+// Anchorage, lap and hook lengths. Each calculator picks one setting value of
+// the parameter list by grade (or hook code) and combines it with the diameter.
+#include "tavrin/CGetTZSheet.h"
+
+#include "platform/base/CParms.h"
+#include "platform/base/CTiming.h"
+#include "platform/base/qvcommon.h"
+#include "tavrin/QVCommon.h"
+
+namespace {
+
+const CString& ValueOf(const CParms& parms, const wchar_t* name)
+{
+    static const CString kEmpty;
+    const CParm* parm = parms.GetParm(name);
+    return parm ? parm->GetParmValue() : kEmpty;
+}
+
+wchar_t GradeLetter(const CParms& parms)
+{
+    const CString& jb = ValueOf(parms, L"JB");
+    return jb.IsEmpty() ? L'\0' : jb.GetString()[0];
+}
+
+// The setting of a grade: grades A to C take their "big" value above 25 mm,
+// E and anything unknown the fourth value.
+const wchar_t* SettingName(wchar_t grade, bool big, const wchar_t* const names[6], const wchar_t* const bigNames[3])
+{
+    switch (grade) {
+    case L'A': return big ? bigNames[0] : names[0];
+    case L'B': return big ? bigNames[1] : names[1];
+    case L'C': return big ? bigNames[2] : names[2];
+    case L'F': return names[4];
+    case L'G': return names[5];
+    default:   return names[3];
+    }
+}
+
+const wchar_t* const kMG[6] = {L"MG1", L"MG2", L"MG3", L"MG4", L"MG5", L"MG6"};
+const wchar_t* const kMGB[3] = {L"MGB1", L"MGB2", L"MGB3"};
+const wchar_t* const kDJ[6] = {L"DJ1", L"DJ2", L"DJ3", L"DJ4", L"DJ5", L"DJ6"};
+const wchar_t* const kDJB[3] = {L"DJB1", L"DJB2", L"DJB3"};
+
+// Piece index of a "|" list followed by "*d"; "0" when the list is too short.
+CString HookOf(const CString& list, int index)
+{
+    CStringArray pieces;
+    qvcommon::Split(list, L"|", pieces);
+    if (index < 0 || index >= pieces.GetSize())
+        return L"0";
+    return pieces[index] + L"*d";
+}
+
+} // namespace
+
+CGetTZSheet::~CGetTZSheet() {}
+
+double CGetTZSheet::GetMGZ(CParms& parms)
+{
+    CTiming timing(L"CGetTZSheet::GetMGZ", true, L"CGetTZSheet", false);
+    const CString& d = ValueOf(parms, L"d");
+    const wchar_t grade = GradeLetter(parms);
+    // Only the chosen value is evaluated, so only it gets the diameter put in.
+    CString text = ValueOf(parms, SettingName(grade, CStringToDouble(d) > 25, kMG, kMGB));
+    text.Replace(L"d", d);
+    const double value = QVCommon::Calstr(text);
+    const double floor = grade == L'G' ? 200.0 : 250.0;
+    return value > floor ? value : floor;   // a value that is not a number gives the floor
+}
+
+CString CGetTZSheet::GetDJZ(CParms& parms)
+{
+    CTiming timing(L"CGetTZSheet::GetDJZ", true, L"CGetTZSheet", false);
+    const CParm* form = parms.GetParm(L"DJXS");
+    const int djxs = form ? CStringToInt(form->GetParmValue()) : 1;
+    CString result;
+    switch (djxs) {
+    case 1: {
+        const bool big = CStringToDouble(ValueOf(parms, L"d")) > 25;
+        result = ValueOf(parms, SettingName(GradeLetter(parms), big, kDJ, kDJB));
+        break;
+    }
+    case 2: result = L"10*d"; break;
+    case 3: result = L"5*d"; break;
+    default: result = L"0"; break;
+    }
+    result.TrimLeft();
+    if (result.IsEmpty())
+        result = L"0";
+    return result;
+}
+
+CString CGetTZSheet::GetWGZ(CParms& parms)
+{
+    CTiming timing(L"CGetTZSheet::GetWGZ", true, L"CGetTZSheet", false);
+    // GJMode names the stirrup ("GJ") hook: a non-zero mode takes the stirrup
+    // rule, zero or an empty mode the longitudinal-bar rule.
+    if (CStringToInt(ValueOf(parms, L"GJMode")) != 0) {
+        const int code = CStringToInt(ValueOf(parms, L"kwgjd"));
+        if (code < 1 || code > 4)
+            return L"0";
+        // Four seismic multiples, then four for non-seismic members.
+        const bool seismic = CStringToInt(ValueOf(parms, L"KZDJ")) >= 1;
+        return HookOf(ValueOf(parms, L"GJWG"), seismic ? code - 1 : code + 3);
+    }
+    const int code = CStringToInt(ValueOf(parms, L"wgjd"));
+    if (code < 1 || code > 4)
+        return L"0";
+    return HookOf(ValueOf(parms, L"ZJWG"), code - 1);
+}
+
+CString CGetTZSheet::GetDJValue(const DJVALUE& record)
+{
+    CParms parms;
+    parms.Add(L"DJXS", record.DJXS, L"搭接形式", 2);
+    parms.Add(L"d", record.d, L"直径", 2);
+    parms.Add(L"JB", record.JB, L"钢筋级别", 1);
+    parms.Add(L"DJ1", record.DJ1, L"一级钢", 1);
+    parms.Add(L"DJ2", record.DJ2, L"二级钢", 1);
+    parms.Add(L"DJ3", record.DJ3, L"三级钢", 1);
+    parms.Add(L"DJ4", record.DJ4, L"其它", 1);
+    parms.Add(L"DJ5", record.DJ5, L"", 1);
+    parms.Add(L"DJ6", record.DJ6, L"", 1);
+    parms.Add(L"DJB1", record.DJB1, L"一级钢(25)", 1);
+    parms.Add(L"DJB2", record.DJB2, L"二级钢(25)", 1);
+    parms.Add(L"DJB3", record.DJB3, L"三级钢(25)", 1);
+    return GetDJZ(parms);
+}
+
+CString CGetTZSheet::GetWGValue(const WGVALUE& record)
+{
+    CParms parms;
+    parms.Add(L"wgjd", record.wgjd);
+    parms.Add(L"kwgjd", record.wgjd);
+    parms.Add(L"KZDJ", record.KZDJ);
+    parms.Add(L"d", record.d);
+    parms.Add(L"GJWG", record.GJWG);
+    parms.Add(L"ZJWG", record.ZJWG);
+    parms.Add(L"GJMode", record.GJMode);
+    return GetWGZ(parms);
+}
+
+CString CGetTZSheet::GetDJXS(CString)
+{
+    return L"1";
+}
+
+// ---- records: member-wise ---------------------------------------------------
+
+CGetTZSheet::DJVALUE::DJVALUE() {}
+CGetTZSheet::DJVALUE::DJVALUE(const DJVALUE& other) = default;
+CGetTZSheet::DJVALUE& CGetTZSheet::DJVALUE::operator=(const DJVALUE& other) = default;
+CGetTZSheet::DJVALUE::~DJVALUE() {}
+
+CGetTZSheet::WGVALUE::WGVALUE() {}
+CGetTZSheet::WGVALUE::WGVALUE(const WGVALUE& other) = default;
+CGetTZSheet::WGVALUE& CGetTZSheet::WGVALUE::operator=(const WGVALUE& other) = default;
+CGetTZSheet::WGVALUE::~WGVALUE() {}

@@ -1,0 +1,23 @@
+#pragma once
+// Base of every notation parser: the object the parser reads its texts from,
+// the one check each parser answers, and the common bar-item reader.
+#include "platform/mfc/CString.h"
+
+class CRegularExp
+{
+public:
+    // source: the context or parameter list the derived parser reads; not owned.
+    explicit CRegularExp(void* source);
+    virtual ~CRegularExp();
+
+    // 1 when the notation of the 0-based row or span is acceptable, else 0.
+    virtual int Check(int row) = 0;
+
+    // Reads one bar item "[count]<grade A-G><diameter>" such as 4C25 or 2A6.5.
+    // 1 and the outputs on a match (count 1 when not written); 0 and the
+    // outputs untouched otherwise.
+    int ParseBarSpec(CString text, int& count, CString& grade, CString& diameter);
+
+protected:
+    void* m_pSource;
+};

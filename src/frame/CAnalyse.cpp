@@ -1,0 +1,46 @@
+#include "frame/CAnalyse.h"
+
+#include "platform/base/qvcommon.h"
+
+CAnalyse::CAnalyse() {}
+
+CAnalyse::~CAnalyse() {}
+
+void CAnalyse::SetErrorInfo(const CString& message)
+{
+    m_strErrorInfo = message;
+    // The notation-error log stays on whatever the calculation-log switch says:
+    // it is how a user finds the bar text to correct. No folder: the current one.
+    qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + message);
+}
+
+void CAnalyse::ParseFlagValues(const CString& text, int masks[2], double names[8], double values[8])
+{
+    CStringArray entries;
+    qvcommon::Split(text, L"|", entries);
+    masks[0] = 0;
+    masks[1] = 0;
+    // The arrays hold 8 entries: more are not read, missing ones read as 0.
+    const int count = entries.GetSize() < 8 ? static_cast<int>(entries.GetSize()) : 8;
+    int bit = 1;
+    CStringArray parts;
+    for (int i = 0; i < 8; ++i) {
+        if (i >= count) {
+            names[i] = 0.0;
+            values[i] = 0.0;
+            continue;
+        }
+        const CString& entry = entries[i];
+        parts.RemoveAll();
+        qvcommon::Split(entry, L";", parts);
+        values[i] = parts.GetSize() > 1 ? CStringToDouble(parts[1]) : 0.0;
+        if (i != 0)
+            bit <<= 1;
+        if (i == 4)
+            bit = 1;
+        const double flag = parts.GetSize() > 0 ? CStringToDouble(parts[0]) : 0.0;
+        if (flag != 0.0)
+            masks[i < 4 ? 0 : 1] |= bit;
+        names[i] = qvcommon::GetNear(CStringToDouble(entry), 3);
+    }
+}

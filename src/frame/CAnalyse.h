@@ -1,0 +1,22 @@
+#pragma once
+// Root of every rebar analysis: holds the message of the last failed notation check.
+#include "platform/mfc/CString.h"
+
+class CAnalyse
+{
+public:
+    CAnalyse();
+    virtual ~CAnalyse();
+
+    // Stores the message and appends "\r\n" + message to "error_analyse.log" in
+    // the current folder, whatever the calculation-log switch says.
+    void SetErrorInfo(const CString& message);
+
+    // Reads up to 8 "flag;value" entries separated by "|": values[i] the value,
+    // names[i] the flag number to 3 decimals, masks[0] and masks[1] the bits
+    // (1, 2, 4, 8) of the entries 0-3 and 4-7 whose flag is not 0.
+    static void ParseFlagValues(const CString& text, int masks[2], double names[8], double values[8]);
+
+    // Drivers and derived analyses read the message directly.
+    CString m_strErrorInfo;
+};

@@ -1,0 +1,356 @@
+#include "frame/CBizContext.h"
+#include "frame/CBizDataAccess.h"
+#include "common/ModuleHandle.h"
+#include "macro/CMacroImpManager.h"
+#include "platform/base/CParms.h"
+#include "platform/base/CQvRegex.h"
+#include "platform/mfc/CStringArray.h"
+#include "platform/steel/CComParmsSet_ParmName.h"
+#include "platform/table/NDbDataSet.h"
+#include "tavrin/CLogFileContent.h"
+#include "tavrin/QVCommon.h"
+
+namespace {
+const CString kZero = L"0";
+
+// A line of the script-run log. The path is only worked out while the logs are
+// on: this runs for every rule script.
+void AppendMacroLog(const CString& line)
+{
+    if (CLogFileContent::Instance()->GetCalsripValue() != L"1") return;
+    QVCommon::AppendFileContent(tavrin::SysDataFile(L"\\macrolist.log"), line);
+}
+
+CString IntText(int value)
+{
+    CString s;
+    s.Format(L"%d", value);
+    return s;
+}
+} // namespace
+
+CBizContext::CBizContext()
+    : m_pWorkDataSet(new NDataModelDataSet), m_pDiagramParms(new NDbDataSet)
+{
+    m_pDiagramParms->AddField(L"parmName", 1, 200);
+    m_pDiagramParms->AddField(L"ParmValue", 1, 200);
+}
+
+CBizContext::~CBizContext()
+{
+    delete m_pDiagramParms;
+    delete m_pWorkDataSet;
+}
+
+int CBizContext::Attach(CBizDataAccess* dataAccess)
+{
+    m_pDataAccess = dataAccess;
+    m_nComType = dataAccess ? dataAccess->GetComType() : 0;
+    return m_nComType;
+}
+
+int CBizContext::GetRowCount()
+{
+    NDataModelDataSet* input = GetInputDataSet();
+    return input ? input->GetRowCount() : 0;
+}
+
+CString CBizContext::GetValue(int row, const CString& field)
+{
+    NDataModelDataSet* input = GetInputDataSet();
+    if (!input || row < 0 || row >= input->GetRowCount() || input->GetColNum(field) == -1) return kZero;
+    return input->GetAsString(field, row + 1);
+}
+
+void CBizContext::Init()
+{
+    ReadRuleSettings();
+    BuildLapFormTable(nullptr);
+}
+
+NDataModelDataSet* CBizContext::GetInputDataSet()
+{
+    return m_pDataAccess ? m_pDataAccess->GetInputDataSet() : nullptr;
+}
+
+NDataModelDataSet* CBizContext::GetResultDataSet()
+{
+    return m_pDataAccess ? m_pDataAccess->GetResultDataSet() : nullptr;
+}
+
+CParms* CBizContext::GetParms(const int* /*row*/)
+{
+    return m_pDataAccess ? m_pDataAccess->GetParms() : nullptr;
+}
+
+CBizDataAccess* CBizContext::GetDataAccess()
+{
+    return m_pDataAccess;
+}
+
+void CBizContext::BuildResultParms(CParms& out)
+{
+    struct Row { const wchar_t* name; const wchar_t* value; const wchar_t* caption; int type; };
+    // The outputs a rule script assigns; the macro engine reads them back in this order.
+    static const Row kRows[] = {
+        {L"GJLB", L"", L"钢筋类别", 1},
+        {L"JB", L"", L"钢筋级别", 1},
+        {L"d", L"", L"钢筋直径", 2},
+        {L"GJSL", L"", L"钢筋根数", 2},
+        {L"GJJT", L"", L"简图", 2},
+        {L"expression", L"", L"计算公式", 1},
+        {L"jtgs", L"0", L"接头个数", 2},
+        {L"jtgs1", L"0", L"接头个数", 2},
+        {L"DJ", L"0", L"搭接", 1},
+        {L"cd", L"", L"长度", 2},
+        {L"GJ_weight", L"", L"总重量", 2},
+        {L"gsms", L"", L"公式描述", 1},
+        {L"CDEXPRESSION", L"", L"长度公式描述", 1},
+        {L"gjth", L"", L"图号", 2},
+        {L"GJ_LENGTH", L"", L"总长度", 2},
+        {L"countExpression", L"", L"根数公式", 1},
+        {L"g_DWeight", L"", L"单重", 2},
+        {L"wg", L"0", L"弯勾", 1},
+        {L"INDEX0", L"0", L"序号0", 2},
+        {L"INDEX1", L"0", L"序号1", 2},
+        {L"INDEX2", L"0", L"序号2", 2},
+    };
+    for (const Row& r : kRows) out.Add(CString(r.name), CString(r.value), CString(r.caption), r.type);
+}
+
+CString CBizContext::BuildLapFormTable(const int* row)
+{
+    CString value;
+    if (CParms* parms = GetParms(row)) value = parms->GetValue(CComParmsSet_ParmName::DJXS);
+    if (value.IsEmpty()) {
+        int floorId = 0;
+        if (row)
+            floorId = CStringToInt(GetValue(*row, L"floorId"));
+        else if (m_pDataAccess)
+            floorId = m_pDataAccess->GetFloorId();
+        value = CBizDataAccess::GetDJXSValue(floorId, m_nComType);
+    }
+
+    NDataModelDataSet lapForms;
+    lapForms.AddField(L"ZJFW", 15, 0);
+    lapForms.AddField(L"Value", 15, 0);
+    CString table;
+    if (!value.IsEmpty() && lapForms.LoadDataSetXMLBuf(value, 0)) {
+        const int rows = lapForms.GetRowCount();
+        const int cols = lapForms.GetFieldCount();
+        for (int r = 1; r <= rows; ++r) {
+            if (r > 1) table += L';';
+            for (int c = 0; c < cols; ++c) {
+                table += lapForms.GetAsString(c, r);
+                if (c == 0) table += L'$';
+            }
+        }
+    }
+    m_strLapFormTable = table;
+    return table;
+}
+
+int CBizContext::GetRowXh(int row)
+{
+    return CStringToInt(GetValue(row, L"xh"));
+}
+
+void CBizContext::SetRuleParms(CParms& parms)
+{
+    if (CParm* p = parms.GetParm(L"GJJSGZ")) p->SetParmValue(m_GJJSGZ);
+    parms.SetValue(L"GJWG", m_GJWG);
+    parms.SetValue(L"ZJWG", m_ZJWG);
+    if (CParm* p = parms.GetParm(L"GJ_rule")) p->SetParmValue(m_GJ_rule);
+}
+
+int CBizContext::GetWorkInt(int row, const CString& field)
+{
+    if (row < 0 || row >= m_pWorkDataSet->GetRowCount()) return 0;
+    return m_pWorkDataSet->GetAsInteger(field, row + 1);
+}
+
+void CBizContext::SetWorkInt(int row, const CString& field, int value)
+{
+    if (row < 0 || row >= m_pWorkDataSet->GetRowCount()) return;
+    m_pWorkDataSet->SetAsInteger(field, row + 1, value);
+}
+
+void CBizContext::BuildIndexParms(int index, int kind, int sequence, CParms& parms)
+{
+    parms.Add(L"INDEX1", kind, L"钢筋类别索引", 1);
+    parms.Add(L"INDEX2", index + 1, L"跨号/层号索引", 1);
+    parms.Add(L"INDEX0", (index + 1) * 10000 + kind * 100 + sequence, L"序号", 1);
+}
+
+NDataModelDataSet* CBizContext::GetSetupDataSet()
+{
+    if (!m_pSetupDataSet) m_pSetupDataSet = CBizDataAccess::GetGJSetupDataSet();
+    return m_pSetupDataSet;
+}
+
+int CBizContext::GetCombinedType(int count)
+{
+    NDataModelDataSet* setup = GetSetupDataSet();
+    if (setup) {
+        const CString key = IntText(count);
+        for (int r = 1, n = setup->GetRowCount(); r <= n; ++r)
+            if (setup->GetAsString(L"combinedzs", r) == key) return setup->GetAsInteger(L"combinedType", r);
+    }
+    return 1;
+}
+
+CString CBizContext::GetCombinedType(const CString& count)
+{
+    NDataModelDataSet* setup = GetSetupDataSet();
+    if (setup) {
+        for (int r = 1, n = setup->GetRowCount(); r <= n; ++r)
+            if (setup->GetAsString(L"combinedzs", r) == count) return setup->GetAsString(L"combinedType", r);
+    }
+    return L"1*1";
+}
+
+CString CBizContext::GetJTFormula(const CString& diagramId)
+{
+    return CBizDataAccess::GetFormula_Steeldiagram(CStringToInt(diagramId));
+}
+
+CString CBizContext::ConvertFormula(const CString& formula)
+{
+    CString f = formula;
+    if (f.Find(L"Math.") == -1) {
+        f.Replace(L"max(", L"Math.max(");
+        f.Replace(L"min(", L"Math.min(");
+    }
+    if (f.Find(L"LaE(La)") != -1) {
+        f.Replace(L"LaE(La)", L"MGZ");
+    } else {
+        f.Replace(L"LaE", L"MGZ");
+        f.Replace(L"La", L"MGZ");
+    }
+    f.Replace(L"%", L"/100.00");
+    f.Replace(L"Ln", L"bzjc");
+    return f;
+}
+
+CString CBizContext::EvalSteeldiagramParms(const CString& diagramId)
+{
+    CStringArray names;
+    QVCommon::Split(CBizDataAccess::GetSteeldiagramParmsDataSet(CStringToInt(diagramId)), L"|", names);
+
+    m_nBadDiagram = 0;
+    m_pDiagramParms->Reset();
+    CMacroImpManager* engine = CMacroImpManager::Instance();
+    for (int i = 0, n = static_cast<int>(names.GetSize()); i < n; ++i) {
+        const CString name = names.GetAt(i);
+        CString text;
+        if (!engine->EvalParam(name, text)) text.Empty();
+        const int row = m_pDiagramParms->InsertRow(0);
+        m_pDiagramParms->SetAsString(L"parmName", row, name);
+        const int value = CStringToInt(text);
+        m_pDiagramParms->SetAsString(L"ParmValue", row, IntText(value));
+        if (value < 1) m_nBadDiagram = 1;
+    }
+    m_pDiagramParms->ResetSortFields();
+    m_pDiagramParms->AddSortField(L"parmName", 1);
+    m_pDiagramParms->AddSortField(L"parmvalue", 1);
+    m_pDiagramParms->Sort();
+    CString xml;
+    m_pDiagramParms->SaveDataSetXMLBuf(xml);
+    return xml;
+}
+
+int CBizContext::SubstituteParmExpressions(CString& script, CParms& in)
+{
+    if (in.GetParm(L"cd")) in.MoveParmToLast(L"cd");
+
+    CStringArray names;
+    CQvRegex::searchValue(L"//\\$([a-zA-Z0-9_]+)\\$", script, names, 1);
+    for (int i = 0, n = static_cast<int>(names.GetSize()); i < n; ++i) {
+        const CString name = names.GetAt(i);
+        CParm* parm = in.GetParm(name);
+        if (!parm) continue;
+        parm->combine();
+        script.Replace(L"//$" + name + L"$", parm->GetExpression());
+    }
+    return 1;
+}
+
+void CBizContext::ReadRuleSettings()
+{
+    CParms* parms = m_pDataAccess ? m_pDataAccess->GetParms() : nullptr;
+    const CString gjjsgz = parms ? parms->GetValue(L"GJJSGZ") : CString();
+    const CString gjRule = parms ? parms->GetValue(L"GJ_rule") : CString();
+    m_GJJSGZ = CStringToInt(gjjsgz);
+    m_GJ_rule = CStringToInt(gjRule);
+    m_GJWG = parms ? parms->GetValue(L"GJWG") : CString();
+    m_ZJWG = parms ? parms->GetValue(L"ZJWG") : CString();
+}
+
+int CBizContext::RunScriptAndWriteRow(const CString& scriptText, const CString& logName, CParms& in, int floorId,
+                                      int floorAmount, int keepNonPositive)
+{
+    CParms out;
+    BuildResultParms(out);
+    CMacroImpManager* engine = CMacroImpManager::Instance();
+    if (!engine->ExecuteScript(scriptText, in, out, 1)) {
+        AppendMacroLog(logName + L":(" + engine->GetLastErrorInfo() + L")" + L"\r\n");
+        return 0;
+    }
+    AppendMacroLog(logName + L":" + in.GetValue(L"GJLB") + L"\r\n");
+    return WriteResultRow(in, out, floorId, floorAmount, keepNonPositive) > 0 ? 1 : 0;
+}
+
+int CBizContext::WriteResultRow(CParms& in, CParms& out, int floorId, int floorAmount, int keepNonPositive)
+{
+    NDataModelDataSet* result = GetResultDataSet();
+    if (!result) return 0;
+    const int row = result->InsertRow(0);
+    auto put = [&](const wchar_t* column, const CString& value) { result->SetAsString(column, row, value); };
+
+    put(L"GJLB", out.GetValue(L"GJLB"));
+    put(L"GJJB", out.GetValue(L"JB"));
+    put(L"ZJ", out.GetValue(L"d"));
+    const CString count = out.GetValue(L"GJSL");
+    if (!keepNonPositive && CStringToDouble(count) <= 0) {
+        result->DeleteRow(row);
+        return 0;
+    }
+    put(L"GS", count);
+    put(L"JSGS", out.GetValue(L"expression"));
+    put(L"JTGS", out.GetValue(L"jtgs"));
+    put(L"DJ", out.GetValue(L"DJ"));
+    const CString length = out.GetValue(L"cd");
+    if (!keepNonPositive && CStringToDouble(length) <= 0) {
+        result->DeleteRow(row);
+        return 0;
+    }
+    put(L"CD", length);
+    put(L"ZZ", out.GetValue(L"GJ_weight"));
+    put(L"GSMS", out.GetValue(L"gsms"));
+    const CString figure = out.GetValue(L"gjth");
+    put(L"TH", figure);
+    put(L"JT", figure);
+    put(L"JTParms", EvalSteeldiagramParms(figure));
+    put(L"JTFormula", GetJTFormula(figure));
+    put(L"WG", out.GetValue(L"wg"));
+    put(L"GJLX", in.GetValue(L"GJLX"));
+    put(L"TQD", in.GetValue(L"TQD"));
+    put(L"INDEX0", out.GetValue(L"INDEX0"));
+    put(L"INDEX1", out.GetValue(L"INDEX1"));
+    put(L"INDEX2", out.GetValue(L"INDEX2"));
+    put(L"resulttype", L"0");
+    put(L"DJXS", in.GetValue(L"DJXS"));
+    put(L"errortype", GetErrorType(out));
+    result->SetAsInteger(L"cc", row, floorId);
+    result->SetAsInteger(L"ccAmount", row, floorAmount);
+    if (m_pDataAccess) m_pDataAccess->OnResultRow(row, floorId);
+    return row;
+}
+
+CString CBizContext::GetErrorType(CParms& out) const
+{
+    const bool bad = m_nBadDiagram == 1 || CStringToInt(out.GetValue(L"GJSL")) < 1 ||
+                     CStringToDouble(out.GetValue(L"d")) <= 0 || CStringToDouble(out.GetValue(L"cd")) <= 0 ||
+                     CStringToDouble(out.GetValue(L"GJ_weight")) <= 0 || CStringToInt(out.GetValue(L"gjth")) < 1;
+    return bad ? L"1" : L"0";
+}

@@ -1,0 +1,187 @@
+#include "frame/CBizDataAccess.h"
+#include "platform/base/CParms.h"
+#include "platform/base/CTiming.h"
+#include "platform/mfc/CStringArray.h"
+#include "platform/steel/CAccessComponentsTable.h"
+#include "platform/steel/CAccessFloorTable.h"
+#include "platform/steel/CAccessGJSetupTable.h"
+#include "platform/steel/CAccessJiangSuTable.h"
+#include "platform/steel/CAccessMacrosTable.h"
+#include "platform/steel/CAccessSpecificGravityTable.h"
+#include "platform/steel/CAccessSteeldiagramParmsTable.h"
+#include "platform/steel/CAccessSteeldiagramTable.h"
+#include "platform/steel/CAccessWpTable.h"
+#include "platform/steel/CAccessZheJiangTable.h"
+#include "platform/steel/CComParmsSet.h"
+#include "platform/steel/CComParmsSet_ParmName.h"
+#include "platform/steel/CComsContainer.h"
+#include "platform/steel/CQvSpecialDataSet.h"
+#include "platform/steel/CTransSLTQD2GJTQD.h"
+#include "platform/steel/GjParam.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "tavrin/QVCommon.h"
+
+int CBizDataAccess::OnResultRow(int /*row*/, int /*key*/)
+{
+    return 1;
+}
+
+int CBizDataAccess::GetGraphParms(CParms& /*out*/, int /*key*/, int /*unused*/)
+{
+    return 1;
+}
+
+NDataModelDataSet* CBizDataAccess::GetFloorDataSet()
+{
+    CTiming timing(L"CBizDataAccess::GetFloorDataSet", true, L"GetFloorDataSet", false);
+    return CAccessFloorTable::Instance()->GetFloorDataSet();
+}
+
+CString CBizDataAccess::GetFormula_Steeldiagram(int diagramId)
+{
+    CTiming timing(L"CBizDataAccess::GetFormula_Steeldiagram", true, L"GetFormula_Steeldiagram", false);
+    return CAccessSteeldiagramTable::Instance()->GetFormula(diagramId);
+}
+
+NDataModelDataSet* CBizDataAccess::GetGJSetupDataSet()
+{
+    CTiming timing(L"CBizDataAccess::GetGJSetupDataSet", true, L"GetGJSetupDataSet", false);
+    return CAccessGJSetupTable::Instance()->Get_GJSetup_DataSet();
+}
+
+NDataModelDataSet* CBizDataAccess::GetWPDataSet()
+{
+    CTiming timing(L"CBizDataAccess::GetWPDataSet", true, L"GetWPDataSet", false);
+    return CAccessWpTable::Instance()->GetWPDataSet();
+}
+
+CString CBizDataAccess::GetSteeldiagramParmsDataSet(int diagramId)
+{
+    CTiming timing(L"CBizDataAccess::GetSteeldiagramParmsDataSet", true, L"GetSteeldiagramParmsDataSet", false);
+    return CAccessSteeldiagramParmsTable::Instance()->GetSteeldiagramParms(diagramId);
+}
+
+NDataModelDataSet* CBizDataAccess::GetEmptyDataSet_BZCT_JZ()
+{
+    CTiming timing(L"CBizDataAccess::GetEmptyDataSet_BZCT_JZ", true, L"GetEmptyDataSet_BZCT_JZ", false);
+    return CAccessZheJiangTable::Instance()->GetEmptyDataSet();
+}
+
+NDataModelDataSet* CBizDataAccess::GetEmptyDataSet_BZCT_JS()
+{
+    CTiming timing(L"CBizDataAccess::GetEmptyDataSet_BZCT_JS", true, L"GetEmptyDataSet_BZCT_JS", false);
+    return CAccessJiangSuTable::Instance()->GetEmptyDataSet();
+}
+
+CString CBizDataAccess::GetSpecificGravity(const CString& grade, const CString& diameter)
+{
+    CTiming timing(L"CBizDataAccess::GetSpecificGravity", true, L"GetSpecificGravity", false);
+    return CAccessSpecificGravityTable::Instance()->GetSpecificGravity(grade, diameter);
+}
+
+int CBizDataAccess::GetMacroContent(const CString& path, CString& content)
+{
+    CTiming timing(L"CBizDataAccess::GetMacroContent", true, L"GetMacroContent", false);
+    return CAccessMacrosTable::Instance()->GetMacroContent(path, content);
+}
+
+CString CBizDataAccess::GetDJXSValue(int floorId, int comType)
+{
+    CTiming timing(L"CBizDataAccess::GetDJXSValue", true, L"GetDJXSValue", false);
+    return CQvSpecialDataSet::GetDjxs(floorId, comType);
+}
+
+CParms* CBizDataAccess::GetComParms(int comId)
+{
+    CTiming timing(L"CBizDataAccess::GetComParms", true, L"CBizDataAccess", false);
+    NDataModelDataSet* rows = CComsContainer::Instance()->GetComponentFullGJSX(comId);
+    const int comType = CAccessComponentsTable::Instance()->GetComType(comId);
+    CParms* parms = new CParms;
+    if (rows) {
+        CTiming timingRows(L"CBizDataAccess::GetComParms2", true, L"CBizDataAccess", false);
+        const CString xtl = GjParam::LiangParam::strxtl;
+        const CString zdjqj = GjParam::ZhuParam::strzdjqj;
+        for (int r = 1, n = rows->GetRowCount(); r <= n; ++r) {
+            const CString name = rows->GetAsString(CComParmsSet::parmname, r);
+            const CString stored = rows->GetAsString(CComParmsSet::parmvalue, r);
+            const int parmType = rows->GetAsInteger(CComParmsSet::parmtype, r);
+            CString invalidMsg = rows->GetAsString(CComParmsSet::InvalidMsg, r);
+            const int hide = rows->GetAsInteger(CComParmsSet::Hide, r);
+            const int subType = rows->GetAsInteger(CComParmsSet::SubComType, r);
+            if (hide == 1 && subType != 0) continue;
+
+            CString value = stored;
+            if (parmType == CComParmsSet_ParmName::SL_ParmType || parmType == CComParmsSet_ParmName::GJ_ParmType) {
+                value = CComsContainer::Instance()->TransParmValue(comId, value);
+                if (name == CComParmsSet_ParmName::TQD) value = CTransSLTQD2GJTQD::TransSLTQD2GJTQD(comId, value);
+            } else if (parmType == CComParmsSet_ParmName::GJ_JSSZ_ParmType) {
+                if (name == xtl && comType / 100 == 1)
+                    value.Format(L"%d", RemapStrxtl(CStringToInt(value)));
+                else if (name == zdjqj && comType / 100 == 2 && value == L"1")
+                    invalidMsg = RemapZdjqjMsg(invalidMsg);
+            }
+
+            CParm parm(name, value, CString(), ToParmType(rows->GetAsInteger(L"DataType", r)));
+            parm.SetInsertExpress(rows->GetAsString(L"exp", r));
+            parm.SetInsertValue(stored);
+            parm.SetInvalidMsg(invalidMsg);
+            parms->Add(parm);
+            if (comType == 201 && name == L"bjmwzcd") {
+                parm.SetParmName(L"Graphicbjmwzcd");
+                parms->Add(parm);
+            }
+        }
+        delete rows;
+    }
+    parms->Remove(L"material");
+    if (comType == 201 && parms->GetParm(L"bjmwzcd")) parms->SetValue(L"bjmwzcd", L"C-bhc+200");
+    return parms;
+}
+
+int CBizDataAccess::ToParmType(int dataType)
+{
+    if (dataType == 2 || dataType == 5) return 2;
+    if (dataType == 3) return 3;
+    return 1;
+}
+
+int CBizDataAccess::RemapStrxtl(int code)
+{
+    struct Row { int codes[3]; int value; };
+    static const Row kRows[] = {
+        {{10101, 10201, 11301}, 3},
+        {{10102, 10202, 11302}, 2},
+        {{10103, 10203, 11303}, 1},
+        {{10107, 10207, 11304}, 4},
+        {{10108, 10208, 11305}, 5},
+    };
+    for (const Row& row : kRows)
+        for (int c : row.codes)
+            if (c == code) return row.value;
+    return code;
+}
+
+CString CBizDataAccess::RemapZdjqjMsg(const CString& message)
+{
+    // An empty message has no code to map.
+    if (message.IsEmpty()) return message;
+    CStringArray parts;
+    QVCommon::Split(message, L"|", parts);
+    if (parts.GetSize() != 2) return message;
+
+    struct Row { int codes[3]; int value; };
+    static const Row kRows[] = {
+        {{20150, 20250, 20350}, 20001},
+        {{20151, 20251, 20351}, 20002},
+        {{20152, 20252, 20352}, 20003},
+        {{20153, 20253, 20353}, 20004},
+    };
+    const int read = CStringToInt(parts[0]);
+    int code = read;
+    for (const Row& row : kRows)
+        for (int c : row.codes)
+            if (c == read) code = row.value;
+    CString result;
+    result.Format(L"%d|%s", code, parts[1].GetString());
+    return result;
+}

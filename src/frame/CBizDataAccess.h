@@ -1,0 +1,69 @@
+#pragma once
+// The one road by which a calculation reaches its data: one object per request
+// (component method or graphic method), plus the static lookups into the
+// project's shared tables.
+#include "platform/mfc/CString.h"
+
+class CParms;
+class NDataModelDataSet;
+
+class CBizDataAccess
+{
+public:
+    CBizDataAccess() = default;
+    virtual ~CBizDataAccess() = default;
+
+    // 1 component method, 2 graphic method.
+    virtual int GetCalMode() = 0;
+    virtual int GetComType() = 0;
+    // One line naming the request, for the logs.
+    virtual CString Describe() = 0;
+    // The component's input rows (from row 1), owned by the data access; may be null.
+    virtual NDataModelDataSet* GetInputDataSet() = 0;
+    // Where result rows are written.
+    virtual NDataModelDataSet* GetResultDataSet() = 0;
+    // The parameter list of the component the key selects (a floor id in the
+    // graphic method; ignored in the component method).
+    virtual CParms* GetParmsOf(int key) = 0;
+    // The component's parameter list, owned by the data access.
+    virtual CParms* GetParms() = 0;
+    virtual int SaveResult() = 0;
+    // Run on every new result row; the base does nothing.
+    virtual int OnResultRow(int row, int key);
+    // Floor id of the component the key selects (a component id in the graphic
+    // method; ignored in the component method).
+    virtual int GetFloorIdOf(int key) = 0;
+    virtual int GetFloorId() = 0;
+    // Adds the drawn-shape parameters of the component the key selects; the base adds nothing.
+    virtual int GetGraphParms(CParms& out, int key, int unused);
+    // Adds the component's shape ("vector") parameters; 0 when there are none.
+    virtual int GetVectorParms(CParms& out, int unused) = 0;
+
+    // Project lookups. Returned data sets belong to the steel-data service
+    // unless said otherwise.
+    static NDataModelDataSet* GetFloorDataSet();
+    static CString GetFormula_Steeldiagram(int diagramId);
+    static NDataModelDataSet* GetGJSetupDataSet();
+    static NDataModelDataSet* GetWPDataSet();
+    // The diagram's parameter names joined by "|".
+    static CString GetSteeldiagramParmsDataSet(int diagramId);
+    // New empty data sets of the regional standard pile-cap tables; the caller deletes them.
+    static NDataModelDataSet* GetEmptyDataSet_BZCT_JZ();
+    static NDataModelDataSet* GetEmptyDataSet_BZCT_JS();
+    // Theoretical weight per metre of a bar: grade letter first, then diameter.
+    static CString GetSpecificGravity(const CString& grade, const CString& diameter);
+    // Non-zero when the rule script exists; content receives its text.
+    static int GetMacroContent(const CString& path, CString& content);
+    // Lap-form settings of a floor and type, as data-set XML ("ZJFW", "Value").
+    static CString GetDJXSValue(int floorId, int comType);
+    // The component's parameter list built from its attribute rows; a new list
+    // owned by the caller (empty for a component the project does not know).
+    static CParms* GetComParms(int comId);
+
+    // Attribute data type to parameter type: 2 and 5 give 2, 3 gives 3, else 1.
+    static int ToParmType(int dataType);
+    // Beam setting code to the value the rules expect.
+    static int RemapStrxtl(int code);
+    // Column message "code|text" with the code remapped; other texts unchanged.
+    static CString RemapZdjqjMsg(const CString& message);
+};

@@ -1,0 +1,292 @@
+#include "tavrin/CComponentExcute.h"
+#include <memory>
+#include "beam/CPF_LIANGBuilder.h"
+#include "column/CPF_ZHUBuilder.h"
+#include "common/ModuleHandle.h"
+#include "frame/BuilderOverride.h"
+#include "frame/CBizCommon.h"
+#include "frame/CBizDataAccess_Com.h"
+#include "frame/CBizDataAccess_Graph.h"
+#include "graphic/CGraphBuilder.h"
+#include "irregular/CPF_YIXINGBuilder.h"
+#include "platform/base/CParms.h"
+#include "platform/base/CSeException.h"
+#include "platform/base/CTiming.h"
+#include "platform/mfc/CStringArray.h"
+#include "platform/os/CHostUi.h"
+#include "platform/os/OsTime.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "tavrin/CLogFileContent.h"
+#include "tavrin/QVCommon.h"
+#include "wall/CJLQBuilder.h"
+#include "wizard/CXDF_Builder.h"
+
+CComponentExcute* CComponentExcute::m_pInstance = nullptr;
+int CComponentExcute::s_bSave2Db = 1;
+NDataModelDataSet* CComponentExcute::s_pResultDataSet2Dlg = nullptr;
+
+namespace {
+
+tavrin::BuilderMaker g_builderOverride = nullptr;
+
+const wchar_t* const kCaption = L"Tavrin17";
+
+// Builders of the type codes; a code in no row goes to the wizard builder in the
+// component method and to the graphic builder in the graphic method.
+enum BuilderKind { kBeam, kColumn, kWall, kIrregular, kWizard, kGraphic };
+
+struct BuilderRow
+{
+    int codes[12];       // 0 ends the list
+    BuilderKind component;
+    BuilderKind graphic;
+};
+
+const BuilderRow kBuilderTable[] = {
+    {{111, 112, 113, 115, 116, 121, 122, 123, 125, 131, 132, 134}, kBeam, kBeam},
+    {{144}, kWizard, kBeam},
+    {{211, 212, 213, 214, 215, 221, 222, 223, 231, 321}, kColumn, kColumn},
+    {{313}, kWall, kWall},
+    {{413, 563}, kIrregular, kIrregular},
+};
+
+BuilderKind ChooseBuilder(int comType, int graphic)
+{
+    for (const BuilderRow& row : kBuilderTable)
+        for (int code : row.codes) {
+            if (code == 0) break;
+            if (code == comType) return graphic ? row.graphic : row.component;
+        }
+    return graphic ? kGraphic : kWizard;
+}
+
+CBizBuilder* MakeBuilder(BuilderKind kind)
+{
+    switch (kind) {
+    case kBeam: return new CPF_LIANGBuilder;
+    case kColumn: return new CPF_ZHUBuilder;
+    case kWall: return new CJLQBuilder;
+    case kIrregular: return new CPF_YIXINGBuilder;
+    case kGraphic: return new CGraphBuilder;
+    case kWizard: break;
+    }
+    return new CXDF_Builder;
+}
+
+void ShowMessage(const CString& text, UINT icon)
+{
+    CHostUi::Current()->MessageBox(text, kCaption, MB_OK | icon);
+}
+
+// The wait cursor for the life of a calculation; the arrow comes back however
+// the calculation ends.
+class CWaitCursorScope
+{
+public:
+    CWaitCursorScope() { CHostUi::Current()->WaitCursor(); }
+    ~CWaitCursorScope() { CHostUi::Current()->ArrowCursor(); }
+    CWaitCursorScope(const CWaitCursorScope&) = delete;
+    CWaitCursorScope& operator=(const CWaitCursorScope&) = delete;
+};
+
+// A header the graphic method can stamp rows with: at least one CAD handle.
+bool HasHandle(const CalHeaderInfo_& header)
+{
+    CStringArray handles;
+    QVCommon::Split(header.Handles, L";", handles);
+    for (INT_PTR i = 0; i < handles.GetSize(); ++i)
+        if (!handles[i].IsEmpty()) return true;
+    return false;
+}
+
+// The graphic method's headers are used unchecked further on; a request that
+// cannot be stamped is refused here, the input data set still released.
+bool CheckHeaders(const std::vector<CalHeaderInfo_>& headers, NDataModelDataSet* inputDataSet)
+{
+    CString message;
+    if (headers.empty()) {
+        message = L"graphic calculation without a component header";
+    } else {
+        for (const CalHeaderInfo_& h : headers)
+            if (!HasHandle(h)) {
+                message.Format(L"component %d has no CAD handle", h.ComID);
+                break;
+            }
+    }
+    if (message.IsEmpty()) return true;
+    delete inputDataSet;
+    ShowMessage(message, MB_ICONERROR);
+    return false;
+}
+
+// After SaveResult answered 0: whether rows were really lost. The graphic
+// method answers 0 also when the calculation never made a result data set,
+// which loses nothing.
+bool SaveFailed(CBizDataAccess* dataAccess)
+{
+    if (dataAccess->GetCalMode() == 1) return true;
+    NDataModelDataSet* rows = dataAccess->GetResultDataSet();
+    return rows && rows->GetRowCount() > 0;
+}
+
+} // namespace
+
+tavrin::BuilderMaker tavrin::SetBuilderOverride(BuilderMaker maker)
+{
+    BuilderMaker previous = g_builderOverride;
+    g_builderOverride = maker;
+    return previous;
+}
+
+CComponentExcute::CComponentExcute() = default;
+CComponentExcute::~CComponentExcute() = default;
+CComponentExcute::CComponentExcute(const CComponentExcute&) {}
+CComponentExcute& CComponentExcute::operator=(const CComponentExcute&) { return *this; }
+
+CComponentExcute* CComponentExcute::Instance()
+{
+    if (!m_pInstance) m_pInstance = new CComponentExcute;
+    return m_pInstance;
+}
+
+void CComponentExcute::Release()
+{
+    delete m_pInstance;
+    m_pInstance = nullptr;
+}
+
+int CComponentExcute::ExeCalculateComponent(int comId, int comType)
+{
+    const CString time = OsTime::FormatLocalTime(L"%Y%m%d %H:%M:%S");
+    const CString macroLog = tavrin::SysDataFile(L"\\macrolist.log");
+    QVCommon::RemoveFile(macroLog);
+    // Reaches the file only when the switch was already on before this call.
+    QVCommon::AppendFileContent(macroLog, L"//" + time + L"*****************************\r\n");
+    QVCommon::RemoveFile(tavrin::SysDataFile(L"\\CalScript.log"));
+    QVCommon::RemoveFile(tavrin::SysDataFile(L"\\CalAnalyse.log"));
+    CLogFileContent::Instance()->SetCalsripValue(L"1");
+
+    // A component the project does not know has no rows and no parameters to
+    // calculate from; refuse it before anything of it is read or written.
+    if (!CBizDataAccess_Com::Exists(comId)) {
+        CString message;
+        message.Format(L"component %d is not in the project", comId);
+        ShowMessage(message, MB_ICONERROR);
+        return 0;
+    }
+
+    CBizDataAccess_Com dataAccess(comId, comType);
+    return ExeCalculate(&dataAccess);
+}
+
+int CComponentExcute::ExeCalculateGraphics(const CalHeaderInfo_& header, NDataModelDataSet* inputDataSet,
+                                           const CParms& parms)
+{
+    CTiming timing(L"CComponentExcute::ExeCalculateGraphics", true, L"exe11", false);
+    const std::vector<CalHeaderInfo_> headers(1, header);
+    if (!CheckHeaders(headers, inputDataSet)) return 0;
+    CBizDataAccess_Graph dataAccess(header, inputDataSet, parms);
+    return ExeCalculate(&dataAccess);
+}
+
+int CComponentExcute::ExeCalculateGraphics(const std::vector<CalHeaderInfo_>& headers,
+                                           NDataModelDataSet* inputDataSet, const CParms& parms)
+{
+    CTiming timing(L"CComponentExcute::ExeCalculateGraphics", true, L"exe12", false);
+    if (!CheckHeaders(headers, inputDataSet)) return 0;
+    CBizDataAccess_Graph dataAccess(headers, inputDataSet, parms);
+    return ExeCalculate(&dataAccess);
+}
+
+void CComponentExcute::SetShowResult2Dlg(int flag, NDataModelDataSet* dataSet)
+{
+    s_pResultDataSet2Dlg = dataSet;
+    s_bSave2Db = flag == 0 ? 1 : 0;
+}
+
+int CComponentExcute::IsSaveResult2DB()
+{
+    return s_bSave2Db;
+}
+
+int CComponentExcute::HasCalculation(int comType, int graphic)
+{
+    std::unique_ptr<CBizBuilder> builder(Instance()->GetBuilder(comType, graphic));
+    std::unique_ptr<CBizCommon> biz(builder->CreateBiz());
+    return biz ? 1 : 0;
+}
+
+int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
+{
+    CTiming timing(L"CComponentExcute::ExeCalculate", true, L"exe1", false);
+    QVCommon::BeginClock(32, CString());
+    CWaitCursorScope waitCursor;
+
+    if (CLogFileContent::Instance()->GetCalsripValue() == L"1") {
+        QVCommon::PrintCalAnalyse(dataAccess->Describe());
+        QVCommon::PrintCalAnalyse(QVCommon::GetContentFrom(dataAccess->GetInputDataSet()));
+        QVCommon::PrintCalAnalyse(QVCommon::GetContentFrom(dataAccess->GetParms()));
+    }
+
+    const int comType = dataAccess->GetComType();
+    const int graphic = dataAccess->GetCalMode() == 2 ? 1 : 0;
+    // Declared before the business object so that it is deleted after it.
+    std::unique_ptr<CBizBuilder> builder(GetBuilder(comType, graphic));
+    std::unique_ptr<CBizCommon> biz(builder->CreateBiz());
+    if (biz) biz->SetDataAccess(dataAccess);
+
+    QVCommon::EndClock(32);
+    QVCommon::ShowClockInterval(32);
+
+    if (!biz) {
+        // Nothing to run: the component's stored results stay as they are.
+        CString message;
+        message.Format(L"no calculation for type code %d", comType);
+        ShowMessage(message, MB_ICONWARNING);
+        return 0;
+    }
+
+    int result = 0;
+    {
+        CTiming timingRun(L"CComponentExcute::ExeCalculate", true, L"exe2", false);
+        try {
+            result = biz->ExeCalculate();
+        } catch (CSeException& e) {
+            wchar_t text[1024] = {0};
+            e.GetErrorMessage(text, 1024);
+            e.ReportError(MB_ICONERROR);
+            e.Delete();
+            QVCommon::PrintErrMsg(tavrin::SysDataFile(L"\\error.log"), dataAccess->Describe() + L"\r\n" + text);
+            result = 0;
+        }
+    }
+
+    {
+        CTiming timingSave(L"CComponentExcute::ExeCalculate", true, L"AccessSetResult1", false);
+        if (s_bSave2Db) {
+            if (!dataAccess->SaveResult() && SaveFailed(dataAccess)) {
+                // The rows are lost to the project: the host must not count them as saved.
+                CString message;
+                message.Format(L"the results of %s were not saved: %s", dataAccess->Describe().GetString(),
+                               CProjectDatabase::Instance()->GetLastError().GetString());
+                ShowMessage(message, MB_ICONERROR);
+                result = 0;
+            }
+        } else if (s_pResultDataSet2Dlg) {
+            NDataModelDataSet* rows = dataAccess->GetResultDataSet();
+            if (rows)
+                rows->RowsCopy(1, rows->GetRowCount(), 0, s_pResultDataSet2Dlg, s_pResultDataSet2Dlg->GetRowCount(),
+                               0);
+        }
+    }
+    return result;
+}
+
+CBizBuilder* CComponentExcute::GetBuilder(int comType, int graphic)
+{
+    CBizBuilder* builder = g_builderOverride ? g_builderOverride(comType, graphic) : nullptr;
+    if (!builder) builder = MakeBuilder(ChooseBuilder(comType, graphic));
+    builder->m_nComType = comType;
+    return builder;
+}

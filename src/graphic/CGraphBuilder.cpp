@@ -1,0 +1,7 @@
+#include "graphic/CGraphBuilder.h"
+
+CBizCommon* CGraphBuilder::CreateBiz()
+{
+    // No business class yet: the entry reports the type code as having no calculation.
+    return nullptr;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Builder of the graphic-method calculation.
+#include "frame/CBizBuilder.h"
+
+class CGraphBuilder : public CBizBuilder
+{
+public:
+    ~CGraphBuilder() override = default;
+    // The business object of the stored type code, owned by the caller; null
+    // while no business class covers it.
+    CBizCommon* CreateBiz() override;
+};

@@ -1,0 +1,147 @@
+#include "macro/CMacroImpManager.h"
+
+#include <memory>
+#include <vector>
+
+#include "frame/CBizDataAccess.h"
+#include "platform/base/CParms.h"
+#include "platform/base/qvcommon.h"
+#include "platform/mfc/CStringArray.h"
+#include "tavrin/CMacroImplement.h"
+#include "tavrin/QVCommon.h"
+
+CMacroImpManager* CMacroImpManager::s_pInstance = nullptr;
+
+namespace {
+
+const wchar_t kPreludeFolder[] = L"平法宏";
+
+// Shared engines whose manager is gone. They stay alive (and reachable) until
+// the process ends, so that no script-control call happens while the module
+// unloads.
+std::vector<CMacroImplement*>* AbandonedEngines()
+{
+    static std::vector<CMacroImplement*>* engines = new std::vector<CMacroImplement*>();
+    return engines;
+}
+
+} // namespace
+
+CString LoadMacroScripts(CString names, CString folder)
+{
+    CString result;
+    CStringArray list;
+    QVCommon::Split(names, L"|", list);
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+        CString content;
+        if (!CBizDataAccess::GetMacroContent(folder + L"\\" + list.GetAt(i), content))
+            continue;
+        result += content;
+        result += L"\r\n";
+        result.Replace(L"jtgs=0", L"jtgs=Math.floor(cd/(d_length*1000))");
+    }
+    return result;
+}
+
+CMacroImpManager* CMacroImpManager::Instance()
+{
+    if (!s_pInstance)
+        s_pInstance = new CMacroImpManager();
+    return s_pInstance;
+}
+
+void CMacroImpManager::Release()
+{
+    delete s_pInstance;
+    s_pInstance = nullptr;
+}
+
+CMacroImpManager::~CMacroImpManager()
+{
+    // The engine is dropped, not deleted (see AbandonedEngines).
+    if (m_pMacroImp)
+        AbandonedEngines()->push_back(m_pMacroImp);
+    m_pMacroImp = nullptr;
+}
+
+CString CMacroImpManager::GetShareScript()
+{
+    if (m_strShareScript.IsEmpty()) {
+        CString prelude;
+        for (const wchar_t* name : { L"L.js", L"Lw.js", L"gjgs.js", L"xs.js" }) {
+            prelude += LoadMacroScripts(name, kPreludeFolder);
+            prelude += L"\r\n";
+        }
+        prelude += L"\r\nfunction  get_dj()  { return DJ; }\r\n";
+        prelude += L"\r\nfunction get_GJBZ()  { return GJBZ; }\r\n";
+        prelude += L"\r\nfunction get_MGZ()  { return MGZ; }\r\n";
+        m_strShareScript = prelude;
+    }
+    return m_strShareScript;
+}
+
+CMacroImplement* CMacroImpManager::GetMacroImplement()
+{
+    if (!m_pMacroImp) {
+        std::unique_ptr<CMacroImplement> engine(new CMacroImplement());
+        engine->AddShareScript(GetShareScript());
+        m_pMacroImp = engine.release();
+    }
+    return m_pMacroImp;
+}
+
+int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& out, int log)
+{
+    int result = GetMacroImplement()->ExecuteScript(script, in, out, log);
+    if (result) {
+        CheckDJ(out);
+        CalcJtgs(out);
+    }
+    return result;
+}
+
+int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CString& script, CParms& in, CParms& out,
+                                             int log)
+{
+    std::unique_ptr<CMacroImplement> engine(new CMacroImplement());
+    CStringArray names;
+    QVCommon::Split(shareList, L"|", names);
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        engine->AddShareScript(LoadMacroScripts(names.GetAt(i), kPreludeFolder));
+    return engine->ExecuteScript(script, in, out, log);
+}
+
+int CMacroImpManager::EvalParam(const CString& name, CString& value)
+{
+    return GetMacroImplement()->EvalParam(name, value);
+}
+
+CString CMacroImpManager::GetLastErrorInfo()
+{
+    // Before the first run there is no engine and so no error; asking does not create one.
+    return m_pMacroImp ? m_pMacroImp->GetLastErrorInfo() : CString();
+}
+
+void CMacroImpManager::CheckDJ(CParms& out)
+{
+    CParm* dj = out.GetParm(L"DJ");
+    if (!dj)
+        return;
+    CStringArray pieces;
+    qvcommon::Split(dj->GetParmValue(), L"*", pieces);
+    if (pieces.GetSize() < 2 || pieces.GetAt(0) == L"0")
+        dj->SetParmValue(0);
+}
+
+void CMacroImpManager::CalcJtgs(CParms& out)
+{
+    CParm* dj = out.GetParm(L"DJ");
+    if (!dj)
+        return;
+    CStringArray pieces;
+    qvcommon::Split(dj->GetParmValue(), L"*", pieces);
+    if (pieces.GetSize() >= 3 && out.GetValue(L"jtgs") == L"0" && pieces.GetAt(0) != L"0") {
+        int joints = CStringToInt(pieces.GetAt(0)) + CStringToInt(out.GetValue(L"jtgs1"));
+        out.Add(L"jtgs", joints, L"接头个数", 2);
+    }
+}

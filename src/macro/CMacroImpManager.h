@@ -1,0 +1,40 @@
+#pragma once
+// The process-wide owner of the shared macro engine: builds the standard share
+// script (the prelude) once, runs rule scripts on the shared engine and corrects
+// the lap and joint-count outputs. The engine outlives the manager: it is never
+// deleted, so no script-control call happens while the module unloads.
+#include "platform/mfc/CString.h"
+
+class CParms;
+class CMacroImplement;
+
+class CMacroImpManager
+{
+public:
+    static CMacroImpManager* Instance();
+    static void Release();
+    virtual ~CMacroImpManager();
+
+    int ExecuteScript(const CString& script, CParms& in, CParms& out, int log);
+    int ExecuteScriptWithShare(const CString& shareList, const CString& script, CParms& in, CParms& out, int log);
+    int EvalParam(const CString& name, CString& value);
+    CString GetLastErrorInfo();
+    CMacroImplement* GetMacroImplement();
+    CString GetShareScript();
+    void CheckDJ(CParms& out);
+    void CalcJtgs(CParms& out);
+
+private:
+    CMacroImpManager() = default;
+    CMacroImpManager(const CMacroImpManager&) = delete;
+    CMacroImpManager& operator=(const CMacroImpManager&) = delete;
+
+    CMacroImplement* m_pMacroImp = nullptr;
+    CString m_strShareScript;
+    static CMacroImpManager* s_pInstance;
+};
+
+// The texts of the "|"-listed rule scripts of a folder, each followed by "\r\n",
+// with every "jtgs=0" made "jtgs=Math.floor(cd/(d_length*1000))". Names the store
+// does not hold contribute nothing.
+CString LoadMacroScripts(CString names, CString folder);

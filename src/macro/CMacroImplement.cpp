@@ -1,0 +1,205 @@
+#include "tavrin/CMacroImplement.h"
+
+#include <memory>
+
+#include "macro/CScriptHost.h"
+#include "common/ModuleHandle.h"
+#include "platform/base/CParms.h"
+#include "platform/base/CTiming.h"
+#include "platform/mfc/CStringArray.h"
+#include "tavrin/CLogFileContent.h"
+#include "tavrin/QVCommon.h"
+
+namespace {
+
+const wchar_t kSeparator[] = L"\r\n//***************************************\r\n";
+const wchar_t kTimingTag[] = L"CMacroImplement";
+// The timer name of the text assembly is a GBK narrow text: "CMacroImplement::脚本组合".
+const char kAssemblyTiming[] = "CMacroImplement::\xBD\xC5\xB1\xBE\xD7\xE9\xBA\xCF";
+
+bool CalScriptLogOn(int log)
+{
+    if (log == 0)
+        return false;
+    CLogFileContent* sw = CLogFileContent::Instance();
+    return sw && sw->GetCalsripValue() == L"1";
+}
+
+} // namespace
+
+CMacroImplement::CMacroImplement()
+    : m_strResultName(L"ExecuteScript")
+{
+    std::unique_ptr<CScriptHost> host(new CScriptHost());
+    host->SetLanguage(L"JScript");
+    m_pScriptHost = host.release();
+}
+
+CMacroImplement::~CMacroImplement()
+{
+    delete m_pScriptHost;
+    m_pScriptHost = nullptr;
+}
+
+CString CMacroImplement::RunHead() const
+{
+    return CString(kSeparator) + m_strShareScript;
+}
+
+void CMacroImplement::AssembleAndStore(const CString& script, CParms& in, CParms* out, int log)
+{
+    {
+        CTiming timing(kAssemblyTiming, true, "CMacroImplement", false);
+        CString inputs = in.GetParmMacro();
+        CString packing = out ? CombineResult(*out) : CString();
+        std::wstring text;
+        text.reserve(64 + m_strShareScript.GetLength() + inputs.GetLength() + script.GetLength() + packing.GetLength());
+        text += kSeparator;
+        text += m_strShareScript.str();
+        text += L"\r\n";
+        text += inputs.str();
+        text += L"\r\n";
+        text += script.str();
+        if (out) {
+            text += L"\r\n";
+            text += packing.str();
+        }
+        m_strLastScript = CString(std::move(text));
+    }
+    if (CalScriptLogOn(log))
+        QVCommon::AppendFileContent(tavrin::SysDataFile(L"\\CalScript.log"), m_strLastScript);
+    // Runs start with the separator and the share script; the control runs that
+    // head from its compiled form when it safely can.
+    if (!m_bPreludeToldHost) {
+        m_pScriptHost->SetPrelude(RunHead());
+        m_bPreludeToldHost = true;
+    }
+}
+
+int CMacroImplement::ExecuteScript(const CString& script, CParms& in, CParms& out, int log)
+{
+    CTiming timing(L"CMacroImplement1::ExecuteScript", true, kTimingTag, false);
+    AssembleAndStore(script, in, &out, log);
+    if (!ExecuteScript(m_strLastScript))
+        return 0;
+    CString value;
+    {
+        CTiming evalTiming(L"CMacroImplement::EvalParam", true, kTimingTag, false);
+        EvalParam(m_strResultName, value);
+    }
+    if (!GetResult(value, out)) {
+        SetErrorInfo(L"参数获取错误");
+        return 0;
+    }
+    return 1;
+}
+
+int CMacroImplement::ExecuteScript(const CString& text)
+{
+    CTiming timing(L"CMacroImplement::ExecuteScript", true, kTimingTag, false);
+    m_pScriptHost->Reset();
+    if (m_pScriptHost->ExecuteStatement(text))
+        return 1;
+    SetErrorInfo(m_pScriptHost->GetErrorText());
+    return 0;
+}
+
+int CMacroImplement::EvalParam(const CString& name, CString& value)
+{
+    CScriptVariant result = m_pScriptHost->Eval(name);
+    if (result.IsEmpty()) {
+        SetErrorInfo(L"参数" + name + L"不存在");
+        return 0;
+    }
+    value = result.ToText();
+    return 1;
+}
+
+int CMacroImplement::ExecuteScriptFromFile(const CString& path, CParms& in, CParms& out)
+{
+    CString text;
+    if (!QVCommon::GetFileContent(path, text))
+        return 0;
+    return ExecuteScript(text, in, out, 0);
+}
+
+int CMacroImplement::ExecuteScriptOld(const CString& script, CParms& in, CParms& out, int log)
+{
+    AssembleAndStore(script, in, nullptr, log);
+    if (!ExecuteScript(m_strLastScript))
+        return 0;
+    for (int i = 0; i < out.GetCount(); ++i) {
+        CParm* parm = out.GetAt(i);
+        CString value;
+        if (!EvalParam(parm->GetParmName(), value)) {
+            SetErrorInfo(L"参数:" + parm->GetParmName() + L"获取错误");
+            return 0;
+        }
+        parm->SetParmValue(value);
+    }
+    return 1;
+}
+
+int CMacroImplement::ExecuteFun(const CString& code, const CString&, const CString&, CString&)
+{
+    CTiming timing(L"CMacroImplement::ExecuteFun", true, kTimingTag, false);
+    m_pScriptHost->Reset();
+    m_pScriptHost->AddCode(code);
+    return 0;
+}
+
+void CMacroImplement::AddShareScript(const CString& text)
+{
+    m_strShareScript += L"\r\n";
+    m_strShareScript += text;
+    m_bPreludeToldHost = false;
+}
+
+void CMacroImplement::ResetShareScript()
+{
+    m_strShareScript.Empty();
+    m_bPreludeToldHost = false;
+}
+
+CString CMacroImplement::GetShareScript() const
+{
+    return m_strShareScript;
+}
+
+CString CMacroImplement::GetLastErrorInfo() const
+{
+    return m_strLastError;
+}
+
+CString CMacroImplement::GetScriptsIntegrity() const
+{
+    return m_strLastScript;
+}
+
+void CMacroImplement::SetErrorInfo(const CString& text)
+{
+    m_strLastError = text;
+}
+
+CString CMacroImplement::CombineResult(CParms& out)
+{
+    std::wstring text = m_strResultName.str();
+    text += L" = ";
+    for (int i = 0; i < out.GetCount(); ++i) {
+        if (i > 0)
+            text += L"+\"}\"+\"{\"+";
+        text += out.GetAt(i)->GetParmName().str();
+    }
+    return CString(std::move(text));
+}
+
+int CMacroImplement::GetResult(CString value, CParms& out)
+{
+    CStringArray pieces;
+    QVCommon::Split(value, L"}{", pieces);
+    if (pieces.GetSize() != out.GetCount())
+        return 0;
+    for (int i = 0; i < out.GetCount(); ++i)
+        out.GetAt(i)->SetParmValue(pieces.GetAt(i));
+    return 1;
+}

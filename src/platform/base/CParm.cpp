@@ -1,0 +1,570 @@
+#include "platform/base/CParm.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool IsAsciiIdentStart(wchar_t c)
+{
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_' || c == L'$';
+}
+
+bool IsAsciiDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+bool IsAsciiIdentPart(wchar_t c) { return IsAsciiIdentStart(c) || IsAsciiDigit(c); }
+
+bool IsCjkIdeograph(wchar_t c)
+{
+    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF);
+}
+
+// Reserved words of the script language (ES5, strict future words included):
+// a variable may not carry them.
+const wchar_t* const kReserved[] = {
+    L"break", L"case", L"catch", L"class", L"const", L"continue", L"debugger", L"default",
+    L"delete", L"do", L"else", L"enum", L"export", L"extends", L"false", L"finally",
+    L"for", L"function", L"if", L"implements", L"import", L"in", L"instanceof",
+    L"interface", L"let", L"new", L"null", L"package", L"private", L"protected",
+    L"public", L"return", L"static", L"super", L"switch", L"this", L"throw", L"true",
+    L"try", L"typeof", L"var", L"void", L"while", L"with", L"yield",
+};
+
+// A word list lookup that first compares first letter and length (this runs
+// for every name inside every formula of every script run).
+template <size_t N>
+bool InWordList(const wchar_t* const (&list)[N], const wchar_t* w, size_t len)
+{
+    if (len == 0)
+        return false;
+    for (const wchar_t* r : list)
+        if (r[0] == w[0] && std::wcslen(r) == len && std::wmemcmp(r, w, len) == 0)
+            return true;
+    return false;
+}
+
+bool IsReserved(const wchar_t* w, size_t len) { return InWordList(kReserved, w, len); }
+
+// Names through which an expression could reach code evaluation; a formula
+// never needs them.
+const wchar_t* const kDenied[] = {
+    L"eval", L"Function", L"constructor", L"prototype", L"__proto__", L"require",
+    L"arguments",
+};
+
+bool IsDenied(const wchar_t* w, size_t len) { return InWordList(kDenied, w, len); }
+
+// ---------------------------------------------------------------------------
+// Formula values are declared as the expression they hold, so a value must be
+// proven to be nothing but an expression first. The checker below accepts a
+// small arithmetic grammar and rebuilds the text from its tokens, so what the
+// script parses is exactly what was checked (no comments, no line breaks that
+// could split a statement, no octal surprises from leading zeros).
+enum class Tok { Number, Ident, Punct };
+
+struct Token
+{
+    Tok kind;
+    const wchar_t* text; // into the value, or into kPuncts
+    size_t len;
+
+    bool Is(const wchar_t* p) const
+    {
+        return p[0] == text[0] && std::wcslen(p) == len && std::wmemcmp(p, text, len) == 0;
+    }
+};
+
+const wchar_t* const kPuncts[] = {
+    // longest first
+    L"===", L"!==", L"==", L"!=", L"<=", L">=", L"&&", L"||",
+    L"(", L")", L",", L".", L"?", L":", L"+", L"-", L"*", L"/", L"%", L"!", L"<", L">",
+};
+
+bool Tokenize(const std::wstring& s, std::vector<Token>& out)
+{
+    size_t i = 0;
+    const size_t n = s.size();
+    const wchar_t* base = s.data();
+    while (i < n)
+    {
+        wchar_t c = s[i];
+        if (c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == L'\f' || c == L'\v')
+        {
+            ++i;
+            continue;
+        }
+        if (IsAsciiDigit(c) || (c == L'.' && i + 1 < n && IsAsciiDigit(s[i + 1])))
+        {
+            size_t start = i;
+            while (i < n && IsAsciiDigit(s[i]))
+                ++i;
+            // A leading zero would make the script read the digits as octal.
+            size_t first = start;
+            while (first + 1 < i && s[first] == L'0')
+                ++first;
+            if (i < n && s[i] == L'.')
+            {
+                ++i;
+                while (i < n && IsAsciiDigit(s[i]))
+                    ++i;
+            }
+            if (i < n && (s[i] == L'e' || s[i] == L'E'))
+            {
+                ++i;
+                if (i < n && (s[i] == L'+' || s[i] == L'-'))
+                    ++i;
+                if (i >= n || !IsAsciiDigit(s[i]))
+                    return false;
+                while (i < n && IsAsciiDigit(s[i]))
+                    ++i;
+            }
+            if (i < n && (IsAsciiIdentPart(s[i]) || s[i] == L'.'))
+                return false; // "2d", "1.5.3", "0x1F"
+            out.push_back({Tok::Number, base + first, i - first});
+            continue;
+        }
+        if (IsAsciiIdentStart(c))
+        {
+            size_t start = i;
+            while (i < n && IsAsciiIdentPart(s[i]))
+                ++i;
+            out.push_back({Tok::Ident, base + start, i - start});
+            continue;
+        }
+        bool found = false;
+        for (const wchar_t* p : kPuncts)
+        {
+            if (p[0] != c)
+                continue;
+            size_t len = std::wcslen(p);
+            if (s.compare(i, len, p) == 0)
+            {
+                // "++", "--" would change a variable; "=" alone assigns.
+                if ((c == L'+' || c == L'-') && i + 1 < n && s[i + 1] == c)
+                    return false;
+                out.push_back({Tok::Punct, p, len});
+                i += len;
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+bool IsReservedOrDenied(const Token& t)
+{
+    return IsReserved(t.text, t.len) || IsDenied(t.text, t.len);
+}
+
+class ExprChecker
+{
+public:
+    explicit ExprChecker(const std::vector<Token>& t) : m_t(t) {}
+
+    bool Run()
+    {
+        if (m_t.empty())
+            return false;
+        if (!Conditional())
+            return false;
+        return m_pos == m_t.size();
+    }
+
+private:
+    static constexpr int kMaxDepth = 64;
+
+    bool IsPunct(const wchar_t* p) const
+    {
+        return m_pos < m_t.size() && m_t[m_pos].kind == Tok::Punct && m_t[m_pos].Is(p);
+    }
+    bool Take(const wchar_t* p)
+    {
+        if (!IsPunct(p))
+            return false;
+        ++m_pos;
+        return true;
+    }
+
+    bool Conditional()
+    {
+        if (++m_depth > kMaxDepth)
+            return false;
+        bool ok = Binary(0);
+        if (ok && Take(L"?"))
+            ok = Conditional() && Take(L":") && Conditional();
+        --m_depth;
+        return ok;
+    }
+
+    // Binary levels, loosest first.
+    bool Binary(int level)
+    {
+        static const wchar_t* const levels[][5] = {
+            {L"||", nullptr},
+            {L"&&", nullptr},
+            {L"==", L"!=", L"===", L"!==", nullptr},
+            {L"<", L">", L"<=", L">=", nullptr},
+            {L"+", L"-", nullptr},
+            {L"*", L"/", L"%", nullptr},
+        };
+        const int count = static_cast<int>(sizeof levels / sizeof levels[0]);
+        if (level == count)
+            return Unary();
+        if (!Binary(level + 1))
+            return false;
+        for (;;)
+        {
+            bool took = false;
+            for (const wchar_t* const* op = levels[level]; *op; ++op)
+                if (Take(*op))
+                {
+                    took = true;
+                    break;
+                }
+            if (!took)
+                return true;
+            if (!Binary(level + 1))
+                return false;
+        }
+    }
+
+    bool Unary()
+    {
+        if (IsPunct(L"+") || IsPunct(L"-") || IsPunct(L"!"))
+        {
+            if (++m_depth > kMaxDepth)
+                return false;
+            ++m_pos;
+            bool ok = Unary();
+            --m_depth;
+            return ok;
+        }
+        return Primary();
+    }
+
+    bool Arguments()
+    {
+        // "(" already taken
+        if (Take(L")"))
+            return true;
+        for (;;)
+        {
+            if (!Conditional())
+                return false;
+            if (Take(L")"))
+                return true;
+            if (!Take(L","))
+                return false;
+        }
+    }
+
+    bool Primary()
+    {
+        if (m_pos >= m_t.size())
+            return false;
+        const Token& t = m_t[m_pos];
+        if (t.kind == Tok::Number)
+        {
+            ++m_pos;
+            return true;
+        }
+        if (t.kind == Tok::Ident)
+        {
+            if (t.Is(L"true") || t.Is(L"false"))
+            {
+                ++m_pos;
+                return true;
+            }
+            if (IsReservedOrDenied(t))
+                return false;
+            bool isMath = t.Is(L"Math");
+            ++m_pos;
+            if (IsPunct(L"."))
+            {
+                // Member access only on Math (Math.max, Math.PI).
+                if (!isMath)
+                    return false;
+                ++m_pos;
+                if (m_pos >= m_t.size() || m_t[m_pos].kind != Tok::Ident || IsReservedOrDenied(m_t[m_pos]))
+                    return false;
+                ++m_pos;
+            }
+            if (Take(L"("))
+            {
+                if (++m_depth > kMaxDepth)
+                    return false;
+                bool ok = Arguments();
+                --m_depth;
+                return ok;
+            }
+            return true;
+        }
+        if (Take(L"("))
+            return Conditional() && Take(L")");
+        return false;
+    }
+
+    const std::vector<Token>& m_t;
+    size_t m_pos = 0;
+    int m_depth = 0;
+};
+
+bool IsWordChar(wchar_t c) { return IsAsciiIdentPart(c) || c == L'.'; }
+
+// Plain decimal numbers ("0", "-12", "3.5") are most values; they need no parse.
+bool IsPlainNumber(const std::wstring& v)
+{
+    size_t i = 0, n = v.size();
+    if (i < n && v[i] == L'-')
+        ++i;
+    size_t digits = i;
+    while (i < n && IsAsciiDigit(v[i]))
+        ++i;
+    if (i == digits || (v[digits] == L'0' && i - digits > 1))
+        return false;
+    if (i < n && v[i] == L'.')
+    {
+        size_t f = ++i;
+        while (i < n && IsAsciiDigit(v[i]))
+            ++i;
+        if (i == f)
+            return false;
+    }
+    return i == n;
+}
+
+// Appends the expression rebuilt from its tokens; false (out untouched) when
+// the text is not one.
+bool AppendSafeExpression(const std::wstring& value, std::wstring& out)
+{
+    if (IsPlainNumber(value))
+    {
+        out += value;
+        return true;
+    }
+    std::vector<Token> tokens;
+    tokens.reserve(16);
+    if (!Tokenize(value, tokens))
+        return false;
+    if (!ExprChecker(tokens).Run())
+        return false;
+    bool first = true;
+    for (const Token& t : tokens)
+    {
+        if (!first)
+        {
+            wchar_t a = out.back();
+            wchar_t b = t.text[0];
+            if ((IsWordChar(a) && IsWordChar(b)) || ((a == L'+' || a == L'-') && a == b))
+                out += L' ';
+        }
+        out.append(t.text, t.len);
+        first = false;
+    }
+    return true;
+}
+
+void AppendQuoted(const std::wstring& s, std::wstring& out)
+{
+    out.reserve(out.size() + s.size() + 2);
+    out += L'"';
+    for (wchar_t c : s)
+    {
+        switch (c)
+        {
+        case L'"': out += L"\\\""; break;
+        case L'\\': out += L"\\\\"; break;
+        case L'\n': out += L"\\n"; break;
+        case L'\r': out += L"\\r"; break;
+        case L'\t': out += L"\\t"; break;
+        default:
+        {
+            unsigned u = static_cast<unsigned>(c);
+            // Control characters, the two line separators the script treats as
+            // line ends, and lone surrogates go as escapes.
+            if (u < 0x20 || u == 0x7F || u == 0x2028 || u == 0x2029 || (u >= 0xD800 && u <= 0xDFFF))
+            {
+                wchar_t buf[8];
+                std::swprintf(buf, 8, L"\\u%04X", u);
+                out += buf;
+            }
+            else
+            {
+                out += c;
+            }
+        }
+        }
+    }
+    out += L'"';
+}
+
+std::wstring DoubleText(double v)
+{
+    if (std::isnan(v))
+        return L"NaN";
+    if (std::isinf(v))
+        return v < 0 ? L"-Infinity" : L"Infinity";
+    if (v == 0)
+        return L"0";
+    char buf[64];
+    double a = std::fabs(v);
+    // Fixed notation over the range a script prints that way, exponent beyond.
+    if (a >= 1e-6 && a < 1e21)
+    {
+        for (int d = 0; d <= 17; ++d)
+        {
+            std::snprintf(buf, sizeof buf, "%.*f", d, v);
+            if (std::strtod(buf, nullptr) == v)
+                break;
+        }
+    }
+    else
+    {
+        for (int p = 1; p <= 17; ++p)
+        {
+            std::snprintf(buf, sizeof buf, "%.*g", p, v);
+            if (std::strtod(buf, nullptr) == v)
+                break;
+        }
+    }
+    std::wstring w;
+    bool inExponent = false;
+    for (const char* p = buf; *p; ++p)
+    {
+        // "2.5e-07" → "2.5e-7", as a script writes it.
+        if (*p == 'e')
+            inExponent = true;
+        else if (inExponent && *p == '0' && (w.back() == L'-' || w.back() == L'+') && p[1] != '\0')
+            continue;
+        w += static_cast<wchar_t>(*p);
+    }
+    return w;
+}
+
+} // namespace
+
+CParm::CParm(const CString& name, const CString& value, const CString& caption, int type)
+    : m_name(name), m_value(value), m_caption(caption), m_type(type)
+{
+}
+
+CParm::CParm(const CString& name, int value, const CString& caption, int type)
+    : m_name(name), m_caption(caption), m_type(type)
+{
+    SetParmValue(value);
+}
+
+void CParm::SetParm(const CString& name, const CString& value, const CString& caption, int type)
+{
+    m_name = name;
+    m_value = value;
+    m_caption = caption;
+    m_type = type;
+}
+
+void CParm::SetParm(const CString& name, int value, const CString& caption, int type)
+{
+    m_name = name;
+    SetParmValue(value);
+    m_caption = caption;
+    m_type = type;
+}
+
+void CParm::SetParmValue(int value)
+{
+    m_value = CString(std::to_wstring(value));
+}
+
+void CParm::SetParmValue(double value)
+{
+    m_value = CString(DoubleText(value));
+}
+
+CString CParm::combine()
+{
+    m_expression = GetExpression();
+    return m_expression;
+}
+
+CString CParm::GetExpression() const
+{
+    if (m_insertExpress.IsEmpty())
+        return m_value;
+    // One pass, so that nothing substituted is substituted again (a quoted
+    // value may well contain "$parm").
+    static const std::wstring parmKey = L"$parm";
+    static const std::wstring valueKey = L"$value";
+    const std::wstring& src = m_insertExpress.str();
+    std::wstring out;
+    out.reserve(src.size() + m_name.GetLength() + m_value.GetLength());
+    std::wstring scriptValue;
+    bool haveValue = false;
+    for (size_t i = 0; i < src.size();)
+    {
+        if (src.compare(i, parmKey.size(), parmKey) == 0)
+        {
+            out += m_name.str();
+            i += parmKey.size();
+        }
+        else if (src.compare(i, valueKey.size(), valueKey) == 0)
+        {
+            if (!haveValue)
+            {
+                scriptValue = GetScriptValue().str();
+                haveValue = true;
+            }
+            out += scriptValue;
+            i += valueKey.size();
+        }
+        else
+        {
+            out += src[i++];
+        }
+    }
+    return CString(std::move(out));
+}
+
+CString CParm::GetScriptValue() const
+{
+    std::wstring out;
+    AppendScriptValue(out);
+    return CString(std::move(out));
+}
+
+void CParm::AppendScriptValue(std::wstring& out) const
+{
+    if (m_type == NUMBER || m_type == TYPE3 || m_type == FORMULA)
+    {
+        // Tokens point into the value, so the check and the rebuild need no copy.
+        if (AppendSafeExpression(m_value.str(), out))
+            return;
+    }
+    AppendQuoted(m_value.str(), out);
+}
+
+bool CParm::IsScriptName(const CString& name)
+{
+    const std::wstring& s = name.str();
+    if (s.empty())
+        return false;
+    if (!(IsAsciiIdentStart(s[0]) || IsCjkIdeograph(s[0])))
+        return false;
+    for (wchar_t c : s)
+        if (!(IsAsciiIdentPart(c) || IsCjkIdeograph(c)))
+            return false;
+    return !IsReserved(s.data(), s.size());
+}
+
+CString CParm::QuoteScriptString(const CString& text)
+{
+    std::wstring out;
+    AppendQuoted(text.str(), out);
+    return CString(std::move(out));
+}

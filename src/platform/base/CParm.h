@@ -1,0 +1,101 @@
+#pragma once
+// One named parameter of a rule-script run: name, value text, caption, type,
+// the insert expression with its insert value, the invalid-message text (which
+// several components use to carry "code|XML" or an XML data set) and a sort index.
+#include <string>
+#include "platform/mfc/CString.h"
+
+class TAVRIN_API CParm
+{
+public:
+    // How the value is declared to a script (see CParms::GetParmMacro):
+    // TEXT as a quoted string; NUMBER, TYPE3 and FORMULA as the expression the
+    // value holds. Any other number is treated as TEXT.
+    enum ParmType
+    {
+        TEXT = 1,
+        NUMBER = 2,
+        TYPE3 = 3,
+        FORMULA = 4
+    };
+
+    CParm() = default;
+    CParm(const CString& name, const CString& value, const CString& caption = CString(), int type = TEXT);
+    CParm(const CString& name, int value, const CString& caption = CString(), int type = NUMBER);
+    // Copies every attribute.
+    CParm(const CParm&) = default;
+    CParm& operator=(const CParm&) = default;
+
+    // Name, value, caption and type at once; the other attributes stay.
+    void SetParm(const CString& name, const CString& value, const CString& caption, int type);
+    void SetParm(const CString& name, int value, const CString& caption, int type);
+
+    void SetParmValue(const CString& value) { m_value = value; }
+    void SetParmValue(const wchar_t* value) { m_value = value; }
+    void SetParmValue(int value);
+    // Shortest text that reads back as the same double, as a script would print it
+    // for ordinary magnitudes ("0.5", "1200", "-3.25").
+    void SetParmValue(double value);
+    const CString& GetParmValue() const { return m_value; }
+
+    const CString& GetParmName() const { return m_name; }
+    void SetParmName(const CString& name) { m_name = name; }
+
+    const CString& GetCaption() const { return m_caption; }
+    void SetCaption(const CString& caption) { m_caption = caption; }
+    const CString& GetDescription() const { return m_caption; }
+    void SetDescription(const CString& caption) { m_caption = caption; }
+
+    int GetType() const { return m_type; }
+    void SetType(int type) { m_type = type; }
+
+    const CString& GetInvalidMsg() const { return m_invalidMsg; }
+    void SetInvalidMsg(const CString& text) { m_invalidMsg = text; }
+
+    const CString& GetInsertExpress() const { return m_insertExpress; }
+    void SetInsertExpress(const CString& text) { m_insertExpress = text; }
+    const CString& GetInsertValue() const { return m_insertValue; }
+    void SetInsertValue(const CString& text) { m_insertValue = text; }
+
+    // -1 until someone sets it; the list keeps its own order regardless.
+    int GetSortIndex() const { return m_sortIndex; }
+    void SetSortIndex(int index) { m_sortIndex = index; }
+
+    // The parameter's expression, a script fragment:
+    // - with an insert expression: that text with every "$parm" replaced by the
+    //   name and every "$value" by the value as GetScriptValue writes it
+    //   ("$parm=$value;" on ctpzgj with value "2" gives "ctpzgj=2;");
+    // - without one: the value text as it stands (the formula of the parameter).
+    // It always follows the current name and value. combine builds it, keeps it
+    // and returns it; GetExpression builds it afresh, so it never goes stale.
+    CString combine();
+    CString GetExpression() const;
+
+    // The value as a script expression: a quoted, escaped string literal for
+    // texts; for the other types the expression the value holds when it is a
+    // plain arithmetic expression (numbers, names, + - * / %, comparisons,
+    // && || !, ?:, parentheses, calls such as max(a,b) or Math.max(a,b)),
+    // otherwise (empty, "4C25", "1;x()", anything that could do more than
+    // compute a value) the quoted string literal of the text.
+    CString GetScriptValue() const;
+    // The same, appended to out (the declarations of a whole list are built
+    // this way without a temporary per parameter).
+    void AppendScriptValue(std::wstring& out) const;
+
+    // True when name can be declared as a script variable (an identifier of
+    // ASCII letters, digits, "_" and "$", or CJK ideographs; not a reserved word).
+    static bool IsScriptName(const CString& name);
+    // text as a double-quoted script string literal that reads back as text.
+    static CString QuoteScriptString(const CString& text);
+
+private:
+    CString m_name;
+    CString m_value;
+    CString m_caption;
+    int m_type = TEXT;
+    CString m_invalidMsg;
+    CString m_insertExpress;
+    CString m_insertValue;
+    CString m_expression;
+    int m_sortIndex = -1;
+};

@@ -1,0 +1,92 @@
+#pragma once
+// An ordered list of parameters, as the rule scripts receive them.
+//
+// The list's rules:
+// - Order is kept: Add appends, the script declarations and every walk go in
+//   list order, outputs are read back by position.
+// - Add appends even when the name is present. A name lookup (GetParm,
+//   GetValue, SetValue, Append's replacement, MoveParmToLast) finds the LAST
+//   parameter of that name in list order; GetParmMacro declares in list order,
+//   so the script's variable also ends with that parameter's value.
+// - Names are case-sensitive: "gjlb" and "GJLB" are two parameters.
+// - Pointers handed out stay valid until that parameter is removed or the
+//   list is cleared, assigned or destroyed (adding never moves parameters).
+#include <vector>
+#include "platform/base/CParm.h"
+
+class TAVRIN_API CParms
+{
+public:
+    CParms() = default;
+    CParms(const CParms& other);
+    CParms& operator=(const CParms& other);
+    CParms(CParms&& other) noexcept;
+    CParms& operator=(CParms&& other) noexcept;
+    ~CParms();
+
+    int GetCount() const { return static_cast<int>(m_parms.size()); }
+    int GetSize() const { return GetCount(); }
+    bool IsEmpty() const { return m_parms.empty(); }
+    // The i-th parameter (from 0), null out of range.
+    CParm* GetAt(int i) const;
+    // The parameters in list order (the list owns them).
+    const std::vector<CParm*>& GetParmsArray() const { return m_parms; }
+    std::vector<CParm*>::const_iterator begin() const { return m_parms.begin(); }
+    std::vector<CParm*>::const_iterator end() const { return m_parms.end(); }
+
+    // The last parameter of that name, null when missing.
+    CParm* GetParm(const CString& name) const;
+    // Its value; an empty text when missing.
+    CString GetValue(const CString& name) const;
+    // Sets the value of the last parameter of that name: 1, or 0 when missing.
+    int SetValue(const CString& name, const CString& value);
+
+    // Appends a copy, duplicate names included; returns the stored parameter.
+    CParm* Add(const CParm& parm);
+    CParm* Add(const CString& name, const CString& value, const CString& caption = CString(), int type = CParm::TEXT);
+    CParm* Add(const CString& name, const wchar_t* value, const CString& caption = CString(), int type = CParm::TEXT);
+    CParm* Add(const CString& name, int value, const CString& caption = CString(), int type = CParm::NUMBER);
+
+    // Merges other in its order: when this list has the name, its last parameter
+    // of that name is replaced by a copy of other's (every attribute) in place;
+    // otherwise the copy is appended. Returns 1.
+    int Append(const CParms& other);
+    int Append(const CParm& parm);
+    // Appends copies of only the names not yet present; present ones keep
+    // their value. Returns 1.
+    int AppendNotReplace(const CParms& other);
+    int AppendNotReplace(const CParm& parm);
+
+    // Removes EVERY parameter of that name, so no earlier duplicate resurfaces
+    // in lookups. 1 when something was removed, else 0.
+    int Remove(const CString& name);
+    void RemoveAll();
+
+    // Moves the last parameter of that name to the end (it stays the one
+    // lookups see) and returns it; null when missing.
+    CParm* MoveParmToLast(const CString& name);
+    // Moves every parameter of that name, in their order, in front of the first
+    // parameter named before; "" or a missing before means the list's beginning.
+    // Moving all of them keeps the value lookups and scripts see. Returns the
+    // one lookups see, null when missing.
+    CParm* MoveParmToBegin(const CString& name, const CString& before = CString());
+
+    // Derives the parameter newName from the parameter source: newName takes
+    // source's value, the given caption and type, and number as its sort index.
+    // When newName is present its last parameter is updated in place; otherwise
+    // a new one is appended. A missing source reads as an empty value (scripts
+    // still get the name) and the call returns 0; otherwise 1.
+    int SplitParm(const CString& newName, const CString& source, const CString& caption, int type, int number);
+
+    // Script declarations of every parameter, in list order: one
+    //   var <name> = <CParm::GetScriptValue()>;\r\n
+    // line each. A name that cannot be a script variable (CParm::IsScriptName)
+    // declares nothing: no script can name it, and it must not become code.
+    CString GetParmMacro() const;
+
+private:
+    int FindLast(const CString& name) const;
+    void Clear();
+
+    std::vector<CParm*> m_parms;
+};

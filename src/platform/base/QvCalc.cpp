@@ -1,0 +1,93 @@
+// The expression evaluator behind qvcommon::Calc, over muParser. muParser's headers
+// define _T for narrow texts, so they come before ours and their _T is dropped.
+#include <muParser.h>
+#undef _T
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include "platform/base/qvcommon.h"
+
+namespace {
+
+// Copies an arithmetic expression into narrow text for the parser; false when it holds
+// anything but numbers, + - * / ( ) and blanks. Names are kept out before the parser
+// sees them: its functions, constants and variables are no part of the syntax.
+bool ToArithmetic(const wchar_t* e, std::string& out)
+{
+    out.clear();
+    bool anyDigit = false;
+    for (; *e; ++e) {
+        const wchar_t c = *e;
+        if (c >= L'0' && c <= L'9') {
+            anyDigit = true;
+            out += static_cast<char>(c);
+        } else if (c == L'.' || c == L'+' || c == L'-' || c == L'*' || c == L'/' || c == L'(' || c == L')' ||
+                   c == L'e' || c == L'E' || c == L' ') {
+            out += static_cast<char>(c);
+        } else if (c == L'\t' || c == L'\r' || c == L'\n') {
+            out += ' ';
+        } else {
+            return false;
+        }
+    }
+    return anyDigit;
+}
+
+// Reads an unsigned decimal number for the parser. Its own reader goes through a
+// string stream per number, which costs more than the rest of the parse together.
+int ReadNumber(const char* s, int* pos, double* value)
+{
+    if (!((*s >= '0' && *s <= '9') || *s == '.')) return 0;
+    const std::from_chars_result r = std::from_chars(s, s + std::strlen(s), *value);
+    if (r.ec != std::errc()) return 0;
+    *pos += static_cast<int>(r.ptr - s);
+    return 1;
+}
+
+// One parser for the thread, reused for every call. An expression of constants always
+// has the same value, and the same formulas come back for bar after bar, so values are
+// remembered by text (a bounded table, emptied when full).
+struct Evaluator
+{
+    static constexpr size_t kMaxRemembered = 8192;
+    mu::Parser parser;
+    std::string text;
+    std::unordered_map<std::string, double> remembered;
+
+    Evaluator() { parser.AddValIdent(&ReadNumber); }
+
+    double Eval(const wchar_t* expression)
+    {
+        if (!expression || !ToArithmetic(expression, text)) return 0.0;
+        auto it = remembered.find(text);
+        if (it != remembered.end()) return it->second;
+        double v = 0.0;
+        try {
+            parser.SetExpr(text);
+            v = parser.Eval();
+            if (!std::isfinite(v)) v = 0.0;
+        } catch (const mu::Parser::exception_type&) {
+            v = 0.0;
+        } catch (const std::exception&) {
+            v = 0.0;
+        }
+        if (remembered.size() >= kMaxRemembered) remembered.clear();
+        remembered.emplace(text, v);
+        return v;
+    }
+};
+
+} // namespace
+
+double qvcommon::Calc(const wchar_t* expression)
+{
+    thread_local Evaluator evaluator;
+    return evaluator.Eval(expression);
+}
+
+double qvcommon::CalcString(const CString& expression)
+{
+    return Calc(expression.GetString());
+}

@@ -1,0 +1,181 @@
+#include "platform/base/qvcommon.h"
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include "platform/os/CodePage.h"
+#include "platform/os/OsFile.h"
+
+namespace {
+
+// Adds one piece, built in place in the array: the piece's own text is the only allocation.
+inline void AddPiece(CStringArray& out, const wchar_t* p, size_t n)
+{
+    const INT_PTR at = out.GetSize();
+    out.SetSize(at + 1);
+    out.GetData()[at].str().assign(p, n);
+}
+
+inline bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+double Pow10(int digits)
+{
+    static const double table[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    return table[digits < 0 ? 0 : digits > 15 ? 15 : digits];
+}
+
+} // namespace
+
+int qvcommon::Split(const CString& text, const CString& separator, CStringArray& out)
+{
+    const std::wstring& t = text.str();
+    const std::wstring& s = separator.str();
+    if (t.empty()) return 0;
+    if (s.empty()) {
+        AddPiece(out, t.data(), t.size());
+        return 1;
+    }
+    size_t pos = 0;
+    for (;;) {
+        const size_t f = t.find(s, pos);
+        if (f == std::wstring::npos) {
+            AddPiece(out, t.data() + pos, t.size() - pos);
+            return 1;
+        }
+        AddPiece(out, t.data() + pos, f - pos);
+        pos = f + s.size();
+    }
+}
+
+int qvcommon::Split(const CString& text, const CString& outer, const CString& inner,
+                    CStringArray& first, CStringArray& second)
+{
+    first.RemoveAll();
+    second.RemoveAll();
+    const std::wstring& t = text.str();
+    const std::wstring& o = outer.str();
+    const std::wstring& in = inner.str();
+    if (t.empty()) return 1;
+    if (o.empty() || in.empty()) return 0;
+    size_t pos = 0;
+    for (;;) {
+        size_t end = t.find(o, pos);
+        const bool last = end == std::wstring::npos;
+        if (last) end = t.size();
+        if (end > pos) {
+            const size_t mid = t.find(in, pos);
+            if (mid == std::wstring::npos || mid + in.size() > end ||
+                t.find(in, mid + in.size()) < end) {
+                first.RemoveAll();
+                second.RemoveAll();
+                return 0;
+            }
+            AddPiece(first, t.data() + pos, mid - pos);
+            AddPiece(second, t.data() + mid + in.size(), end - mid - in.size());
+        }
+        if (last) return 1;
+        pos = end + o.size();
+    }
+}
+
+int qvcommon::IsNumeric(const wchar_t* text)
+{
+    if (!text || !*text) return 0;
+    const wchar_t* p = text;
+    if (*p == L'-') ++p;
+    if (*p == L'0') {
+        ++p;
+        if (!*p) return 1;
+        if (*p != L'.') return 0;
+        ++p;
+        if (!IsDigit(*p)) return 0;
+        while (IsDigit(*p)) ++p;
+        return *p ? 0 : 1;
+    }
+    if (*p < L'1' || *p > L'9') return 0;
+    bool dot = false;
+    for (++p; *p; ++p) {
+        if (IsDigit(*p)) continue;
+        if (*p == L'.' && !dot) {
+            dot = true;
+            continue;
+        }
+        return 0;
+    }
+    return 1;
+}
+
+int qvcommon::CompareDbl(double a, double b, double tolerance)
+{
+    if (std::fabs(a - b) <= tolerance) return 0;
+    return a < b ? -1 : 1;
+}
+
+double qvcommon::GetNear(double value, int digits)
+{
+    if (!std::isfinite(value)) return value;
+    const double p = Pow10(digits);
+    const double scaled = value * p;
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 4.5e15) return value; // no decimals left to round
+    // A nudge far above the binary error and far below a real decimal difference, so
+    // that 2.0005 (stored as 2.000499999...) rounds like the decimal it stands for.
+    const double nudge = std::fmax(std::fabs(scaled), 1.0) * 1e-11;
+    const double r = std::round(scaled + std::copysign(nudge, scaled));
+    return r / p;
+}
+
+CString qvcommon::SimpleStr(double value, int digits)
+{
+    if (!std::isfinite(value)) return CString(L"0");
+    if (digits < 0) digits = 0;
+    if (digits > 15) digits = 15;
+    wchar_t buf[512];
+    std::swprintf(buf, 512, L"%.*f", digits, GetNear(value, digits));
+    std::wstring s(buf);
+    if (s.find(L'.') != std::wstring::npos) {
+        while (s.back() == L'0') s.pop_back();
+        if (s.back() == L'.') s.pop_back();
+    }
+    if (s == L"-0") s = L"0";
+    return CString(std::move(s));
+}
+
+CString qvcommon::CStr(double value)
+{
+    if (!std::isfinite(value) || value == 0.0) return CString(L"0");
+    // 15 significant digits in scientific form, then laid out in plain decimals.
+    char sci[64];
+    std::snprintf(sci, sizeof sci, "%.14e", value);
+    const char* p = sci;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    std::string digits;
+    for (; *p && *p != 'e'; ++p)
+        if (*p != '.') digits += *p;
+    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out = negative ? "-" : "";
+    if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out += digits;
+    } else {
+        const size_t intDigits = static_cast<size_t>(exponent) + 1;
+        if (digits.size() <= intDigits) {
+            out += digits;
+            out.append(intDigits - digits.size(), '0');
+        } else {
+            out += digits.substr(0, intDigits);
+            out += '.';
+            out += digits.substr(intDigits);
+        }
+    }
+    return CString(out);
+}
+
+int qvcommon::AppendFileContent(const wchar_t* path, const CString& text)
+{
+    if (!path || !*path) return 0;
+    return OsFile::Append(path, CodePage::WideToAnsi(text.str()));
+}

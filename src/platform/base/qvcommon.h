@@ -1,0 +1,65 @@
+#pragma once
+// Text, number and file helpers of the base library, called for every bar item.
+#include "platform/mfc/CString.h"
+#include "platform/mfc/CStringArray.h"
+
+namespace qvcommon {
+
+// Appends to out the pieces of text between occurrences of separator, in order; out is
+// not cleared. Empty pieces stay, also a last empty piece after a trailing separator:
+// with "|", "a||b" gives a, "", b; "a|" gives a, ""; "|a" gives "", a. An empty text adds
+// nothing and returns 0; otherwise 1. An empty separator (no caller passes one) adds
+// the whole text as one piece.
+TAVRIN_API int Split(const CString& text, const CString& separator, CStringArray& out);
+
+// Splits a list of pairs: entries are separated by `outer`, and each entry holds two
+// fields separated by `inner`; field 1 of entry j goes to first[j], field 2 to second[j]
+// ("250|1001;300|1002" with ";" and "|" gives first 250, 300 and second 1001, 1002).
+// Both lists are cleared first, so entry j of one always belongs to entry j of the other.
+// Entries that are empty (a trailing or doubled outer separator) are skipped; an empty
+// text is an empty list (result 1). An entry that does not hold exactly two fields
+// makes the whole text malformed: result 0 and both lists left empty.
+TAVRIN_API int Split(const CString& text, const CString& outer, const CString& inner,
+                     CStringArray& first, CStringArray& second);
+
+// 1 when the text is a plain decimal number: an optional leading "-", then "0" alone,
+// or "0." and one or more digits, or a digit 1-9 followed by digits with at most one "."
+// (a trailing "." allowed). Numeric: 0, -0, 0.5, 12, 12., 12.5. Not numeric: "", "-",
+// "0.", "05", "00", ".5", "+5", "1.2.3", "1e5", " 5". A null pointer is not numeric.
+TAVRIN_API int IsNumeric(const wchar_t* text);
+
+// The value of an arithmetic expression: decimal numbers (an exponent such as 1e-5 is
+// read too), + - * / and parentheses, unary signs, blanks anywhere between tokens.
+// Anything else (names, other operators, unbalanced parentheses, an empty text, a null
+// pointer) makes the expression malformed and gives 0; nothing is thrown. A result that
+// is not a finite number (a division by zero, an overflow) also gives 0, so a count or
+// length built on it is 0 rather than a garbage number.
+TAVRIN_API double Calc(const wchar_t* expression);
+// The same evaluation for a text.
+TAVRIN_API double CalcString(const CString& expression);
+
+// Compares two reals: 0 when they differ by at most tolerance, -1 when a is smaller,
+// 1 when a is larger.
+TAVRIN_API int CompareDbl(double a, double b, double tolerance = 1e-6);
+
+// value rounded to `digits` decimals (0 to 15), halves away from zero; a decimal half
+// that the binary value misses by a rounding error still counts as a half (2.0005 to 3
+// digits gives 2.001).
+TAVRIN_API double GetNear(double value, int digits);
+
+// value rounded to at most `digits` decimals (0 to 15), without trailing zeros or a
+// trailing point: SimpleStr(1.570796, 2) is "1.57", SimpleStr(2.0, 2) is "2",
+// SimpleStr(0.5, 2) is "0.5". A result that rounds to zero is "0" (never "-0").
+TAVRIN_API CString SimpleStr(double value, int digits);
+
+// The text of a number: at most 15 significant digits, the shortest such text, always
+// in plain decimal notation (no exponent, so the text never holds a "-" other than the
+// sign and splits safely): 3.14159265358979, 0.5, 12, -2.25. Not a finite number: "0".
+TAVRIN_API CString CStr(double value);
+
+// Appends the text to the file in the ANSI code page, creating the file when missing
+// and clearing a read-only attribute first (OsFile::Append). Not governed by the
+// calculation-log switch. 1 on success, 0 when the file cannot be written.
+TAVRIN_API int AppendFileContent(const wchar_t* path, const CString& text);
+
+} // namespace qvcommon

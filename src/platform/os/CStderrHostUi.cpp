@@ -1,0 +1,18 @@
+#include "platform/os/CStderrHostUi.h"
+#include <cstdio>
+#include "platform/os/CodePage.h"
+
+int CStderrHostUi::MessageBox(const wchar_t* text, const wchar_t* caption, UINT type)
+{
+    std::wstring line;
+    if (caption && *caption) {
+        line = caption;
+        line += L": ";
+    }
+    if (text) line += text;
+    line += L'\n';
+    const std::string bytes = CodePage::WideToAnsi(line);
+    std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+    std::fflush(stderr);
+    return (type & 0x0Fu) == MB_YESNO ? IDYES : IDOK;
+}

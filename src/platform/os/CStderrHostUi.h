@@ -1,0 +1,13 @@
+#pragma once
+// The host UI of a program without a screen: a message box becomes one line on
+// standard error, "caption: text" (just the text when the caption is empty), in the
+// ANSI code page; the answer is IDOK, or IDYES for a yes/no box. Cursors do nothing.
+#include "platform/os/CHostUi.h"
+
+class TAVRIN_API CStderrHostUi : public CHostUi
+{
+public:
+    void WaitCursor() override {}
+    void ArrowCursor() override {}
+    int MessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override;
+};

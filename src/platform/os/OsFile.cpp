@@ -1,0 +1,154 @@
+#include "platform/os/OsFile.h"
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool StatPath(const std::string& p, struct stat& st)
+{
+    return !p.empty() && ::stat(p.c_str(), &st) == 0;
+}
+
+// Writes every byte, retrying after interruptions and short writes.
+bool WriteFully(int fd, const std::string& bytes)
+{
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+int WriteWithFlags(const wchar_t* path, const std::string& bytes, int flags)
+{
+    if (!OsFile::MakeWritable(path)) return 0;
+    const std::string p = OsFile::NativePath(path);
+    if (p.empty()) return 0;
+    int fd;
+    do fd = ::open(p.c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return 0;
+    bool ok = WriteFully(fd, bytes);
+    const int saved = errno;
+    if (::close(fd) != 0) ok = false;
+    else if (!ok) errno = saved;
+    return ok ? 1 : 0;
+}
+
+} // namespace
+
+std::string OsFile::NativePath(const wchar_t* path)
+{
+    if (!path) return std::string();
+    std::wstring w(path);
+    for (wchar_t& c : w)
+        if (c == L'\\') c = L'/';
+    return WideToUtf8(w);
+}
+
+int OsFile::ReadAll(const wchar_t* path, std::string& bytes, int* osError)
+{
+    bytes.clear();
+    if (osError) *osError = 0;
+    const std::string p = NativePath(path);
+    int fd = -1;
+    if (!p.empty()) {
+        do fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+        while (fd < 0 && errno == EINTR);
+    } else {
+        errno = ENOENT;
+    }
+    if (fd < 0) {
+        if (osError) *osError = errno;
+        return 0;
+    }
+    struct stat st;
+    const bool statOk = ::fstat(fd, &st) == 0;
+    if (!statOk || S_ISDIR(st.st_mode)) {
+        const int e = statOk ? EISDIR : errno;
+        ::close(fd);
+        if (osError) *osError = e;
+        errno = e;
+        return 0;
+    }
+    if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int e = errno;
+            ::close(fd);
+            bytes.clear();
+            if (osError) *osError = e;
+            errno = e;
+            return 0;
+        }
+        if (n == 0) break;
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return 1;
+}
+
+int OsFile::WriteAll(const wchar_t* path, const std::string& bytes)
+{
+    return WriteWithFlags(path, bytes, O_TRUNC);
+}
+
+int OsFile::Append(const wchar_t* path, const std::string& bytes)
+{
+    return WriteWithFlags(path, bytes, O_APPEND);
+}
+
+int OsFile::Remove(const wchar_t* path)
+{
+    const std::string p = NativePath(path);
+    struct stat st;
+    if (!StatPath(p, st)) return 0;
+    if (S_ISDIR(st.st_mode)) { errno = EISDIR; return 0; }
+    return ::unlink(p.c_str()) == 0 ? 1 : 0;
+}
+
+int OsFile::Exists(const wchar_t* path)
+{
+    struct stat st;
+    return StatPath(NativePath(path), st) && !S_ISDIR(st.st_mode) ? 1 : 0;
+}
+
+int OsFile::IsReadOnly(const wchar_t* path)
+{
+    struct stat st;
+    return StatPath(NativePath(path), st) && !(st.st_mode & S_IWUSR) ? 1 : 0;
+}
+
+int OsFile::SetReadOnly(const wchar_t* path, int readOnly)
+{
+    const std::string p = NativePath(path);
+    struct stat st;
+    if (!StatPath(p, st)) return 0;
+    mode_t mode = st.st_mode & 07777;
+    if (readOnly)
+        mode &= ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH);
+    else
+        mode |= S_IWUSR;
+    if (mode == (st.st_mode & 07777)) return 1;
+    return ::chmod(p.c_str(), mode) == 0 ? 1 : 0;
+}
+
+int OsFile::MakeWritable(const wchar_t* path)
+{
+    const std::string p = NativePath(path);
+    struct stat st;
+    if (!StatPath(p, st) || (st.st_mode & S_IWUSR)) return 1;
+    return ::chmod(p.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0 ? 1 : 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Whole-file operations for the system's files and logs.
+//
+// Paths: the system builds paths by joining names that begin with a backslash
+// ("\macrolist.log", "\sysdata\QvConfig.ini") onto folders, so every call here turns
+// backslashes into slashes first. Wide paths become UTF-8 file names. A relative
+// path is relative to the process's current folder, as on the original platform.
+//
+// Read-only attribute: a file is read-only when its owner may not write it (the
+// owner write permission bit is clear). Setting the attribute clears every write
+// bit; clearing it gives the owner the write bit back.
+//
+// Results are 1 for success and 0 for failure; errno is left as the failing call set it.
+#include <string>
+#include "platform/mfc/CString.h"
+
+class OsFile
+{
+public:
+    // The file-system name of a system path: backslashes become slashes, UTF-8 bytes.
+    static std::string NativePath(const wchar_t* path);
+
+    // Every byte of the file. 0 when the path is missing, a folder or unreadable;
+    // osError (when given) then receives the errno value, else 0.
+    static int ReadAll(const wchar_t* path, std::string& bytes, int* osError = nullptr);
+
+    // Creates the file or truncates it and writes the bytes. A read-only file gets its
+    // attribute cleared first; when that fails nothing is opened and the result is 0.
+    static int WriteAll(const wchar_t* path, const std::string& bytes);
+
+    // Writes the bytes at the end of the file, creating it when missing. A read-only
+    // file gets its attribute cleared first; when that fails the result is 0.
+    static int Append(const wchar_t* path, const std::string& bytes);
+
+    // Deletes the file: 1 when it was deleted.
+    static int Remove(const wchar_t* path);
+
+    // 1 when the path exists and is not a folder.
+    static int Exists(const wchar_t* path);
+
+    // 1 when the path exists and has the read-only attribute.
+    static int IsReadOnly(const wchar_t* path);
+
+    // Sets (readOnly non-zero) or clears the read-only attribute; 0 when the file's
+    // status cannot be read or set.
+    static int SetReadOnly(const wchar_t* path, int readOnly);
+
+    // Clears the read-only attribute of an existing read-only file; 1 when the file is
+    // missing, writable, or was made writable.
+    static int MakeWritable(const wchar_t* path);
+};

@@ -1,0 +1,62 @@
+#include "platform/os/OsModule.h"
+#include <cstdlib>
+#include <stdlib.h>
+#include <climits>
+#include <dlfcn.h>
+#include <link.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+// Its address identifies the module that holds this code.
+void ModuleAnchor() {}
+
+CString WithoutTrailingSeparators(std::wstring path)
+{
+    while (path.size() > 1 && (path.back() == L'/' || path.back() == L'\\')) path.pop_back();
+    return CString(std::move(path));
+}
+
+CString CurrentFolder()
+{
+    char buf[4096];
+    if (::getcwd(buf, sizeof buf)) return WithoutTrailingSeparators(Utf8ToWide(buf));
+    return CString(L".");
+}
+} // namespace
+
+HMODULE OsModule::Self()
+{
+    return reinterpret_cast<HMODULE>(&ModuleAnchor);
+}
+
+CString OsModule::GetModuleFolder(HMODULE module)
+{
+    const char* env = std::getenv("TAVRIN_SYSDATA");
+    if (env && *env) return WithoutTrailingSeparators(Utf8ToWide(env));
+
+    Dl_info info{};
+    struct link_map* map = nullptr;
+    if (!module) module = Self();
+    if (::dladdr1(module, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0) return CurrentFolder();
+    std::string file;
+    if (map && map->l_name && *map->l_name) {
+        // The name the loader used, which may hold "..", or be relative to the
+        // current folder; made canonical when it still exists.
+        file = map->l_name;
+        char buf[PATH_MAX];
+        if (::realpath(file.c_str(), buf)) file = buf;
+        else if (file[0] != '/') return CurrentFolder();
+    } else {
+        // The main program carries no name of its own (dladdr would give how it was
+        // started, "./tavrin"); its real path comes from /proc.
+        char buf[PATH_MAX];
+        ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+        if (n <= 0) return CurrentFolder();
+        file.assign(buf, static_cast<size_t>(n));
+    }
+    const size_t slash = file.rfind('/');
+    if (slash == 0) return CString(L"/");
+    std::wstring folder = Utf8ToWide(file.substr(0, slash));
+    return WithoutTrailingSeparators(std::move(folder));
+}

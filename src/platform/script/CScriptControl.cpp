@@ -1,0 +1,724 @@
+#include "platform/script/CScriptControl.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <new>
+#include <string>
+
+#include "duktape.h"
+#include "platform/script/ScriptTextScan.h"
+
+// How the fast path stays faithful to a whole-text run:
+//  - every Reset gives a fresh global environment with its own built-in objects,
+//    so nothing one run changes (globals, Math.max, prototypes) reaches the next;
+//  - the prelude is compiled once, starting at the same line as in the whole text,
+//    so line numbers of errors inside its functions are those of the whole text;
+//    the rest is compiled behind as many line breaks as the prelude holds;
+//  - the rest is compiled before the prelude runs, so a syntax error anywhere
+//    stops the run before any code ran, as it does for the whole text;
+//  - the split is taken only when it cannot change the meaning: the prelude runs
+//    no code of its own (declarations and literal values only), compiles on its
+//    own, has no directive prologue, the rest begins with a token that cannot
+//    continue the prelude's last statement, and the rest declares no function
+//    under a name the prelude gives a value. Otherwise the whole text is compiled
+//    in the fresh environment, which is exactly the whole-text run.
+
+namespace {
+
+std::atomic<int> g_runMode{CScriptControl::FastPath};
+std::atomic<unsigned long> g_preludeRuns{0};
+
+// Scripts have no business holding this much; past it allocations fail and the
+// run ends with a script error instead of exhausting the machine.
+const size_t kHeapLimit = 256u * 1024u * 1024u;
+
+const char kErrorUncaught[] = "Exception thrown and not caught";
+
+// ---- texts between wchar_t (UTF-32) and the engine's CESU-8 -----------------
+
+void AppendCesu8(std::string& out, const wchar_t* s, size_t n)
+{
+    auto put3 = [&out](uint32_t c) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    };
+    for (size_t i = 0; i < n; ++i) {
+        uint32_t c = static_cast<uint32_t>(s[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            put3(c);
+        } else if (c <= 0x10FFFF) {
+            // A UTF-16 pair, as the script language sees such a character.
+            c -= 0x10000;
+            put3(0xD800 | (c >> 10));
+            put3(0xDC00 | (c & 0x3FF));
+        } else {
+            put3(0xFFFD);
+        }
+    }
+}
+
+std::wstring FromCesu8(const char* s, size_t n)
+{
+    std::wstring out;
+    out.reserve(n);
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(s);
+    size_t i = 0;
+    auto cont = [&](size_t k) { return i + k < n && (p[i + k] & 0xC0) == 0x80; };
+    while (i < n) {
+        uint32_t c = p[i];
+        if (c < 0x80) {
+            ++i;
+        } else if ((c & 0xE0) == 0xC0 && cont(1)) {
+            c = ((c & 0x1F) << 6) | (p[i + 1] & 0x3F);
+            i += 2;
+        } else if ((c & 0xF0) == 0xE0 && cont(1) && cont(2)) {
+            c = ((c & 0x0F) << 12) | ((p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F);
+            i += 3;
+        } else if ((c & 0xF8) == 0xF0 && cont(1) && cont(2) && cont(3)) {
+            c = ((c & 0x07) << 18) | ((p[i + 1] & 0x3F) << 12) | ((p[i + 2] & 0x3F) << 6) | (p[i + 3] & 0x3F);
+            i += 4;
+        } else {
+            c = 0xFFFD;
+            ++i;
+        }
+        if (c >= 0xDC00 && c <= 0xDFFF && !out.empty()) {
+            wchar_t hi = out.back();
+            if (hi >= 0xD800 && hi <= 0xDBFF) {
+                out.back() = static_cast<wchar_t>(0x10000 + ((static_cast<uint32_t>(hi) - 0xD800) << 10) + (c - 0xDC00));
+                continue;
+            }
+        }
+        out += static_cast<wchar_t>(c);
+    }
+    return out;
+}
+
+CString StackText(duk_context* ctx, duk_idx_t idx)
+{
+    duk_size_t len = 0;
+    const char* s = duk_get_lstring(ctx, idx, &len);
+    return s ? CString(FromCesu8(s, len)) : CString();
+}
+
+bool IsReservedWord(const char* w)
+{
+    static const char* const words[] = {
+        "break", "case", "catch", "class", "const", "continue", "debugger", "default", "delete", "do",
+        "else", "enum", "export", "extends", "false", "finally", "for", "function", "if", "implements",
+        "import", "in", "instanceof", "interface", "let", "new", "null", "package", "private",
+        "protected", "public", "return", "static", "super", "switch", "this", "throw", "true", "try",
+        "typeof", "var", "void", "while", "with", "yield", "await", "of" };
+    for (const char* r : words)
+        if (std::strcmp(w, r) == 0)
+            return true;
+    return false;
+}
+
+// A plain ASCII name that the global scope resolves like a property of the global object.
+bool IsPlainName(const std::string& s)
+{
+    if (s.empty() || s.size() > 200)
+        return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
+        if (!letter && !(i > 0 && c >= '0' && c <= '9'))
+            return false;
+    }
+    return !IsReservedWord(s.c_str());
+}
+
+} // namespace
+
+// ---- the engine ---------------------------------------------------------------
+
+struct CScriptControl::Impl
+{
+    // Memory of the heap, counted so that the heap can be seen to stay bounded.
+    struct Block { size_t size; size_t pad; };
+
+    duk_context* heap = nullptr;     // the heap's own thread
+    duk_context* env = nullptr;      // where scripts run: the heap itself, or a fresh-environment thread
+    RunMode mode = FastPath;
+    size_t bytes = 0;
+    long throwLine = 0;              // line of the last throw, for thrown values that are not errors
+
+    std::wstring prelude;
+    enum PreludeState { NoPrelude, Unread, Usable, Unusable } preludeState = NoPrelude;
+    std::string preludeBytecode;
+    std::string padding;             // one line break per line of the prelude
+    std::vector<std::wstring> preludeInitialized;
+    unsigned long preludeRuns = 0;
+
+    ~Impl() { DestroyHeap(); }
+
+    static void* Alloc(void* udata, duk_size_t size)
+    {
+        Impl* self = static_cast<Impl*>(udata);
+        if (size == 0)
+            return nullptr;
+        if (self->bytes + size > kHeapLimit)
+            return nullptr;
+        Block* b = static_cast<Block*>(std::malloc(sizeof(Block) + size));
+        if (!b)
+            return nullptr;
+        b->size = size;
+        self->bytes += size;
+        return b + 1;
+    }
+    static void Free(void* udata, void* ptr)
+    {
+        if (!ptr)
+            return;
+        Impl* self = static_cast<Impl*>(udata);
+        Block* b = static_cast<Block*>(ptr) - 1;
+        self->bytes -= b->size;
+        std::free(b);
+    }
+    static void* Realloc(void* udata, void* ptr, duk_size_t size)
+    {
+        Impl* self = static_cast<Impl*>(udata);
+        if (!ptr)
+            return Alloc(udata, size);
+        if (size == 0) {
+            Free(udata, ptr);
+            return nullptr;
+        }
+        Block* b = static_cast<Block*>(ptr) - 1;
+        size_t old = b->size;
+        if (size > old && self->bytes + (size - old) > kHeapLimit)
+            return nullptr;
+        Block* nb = static_cast<Block*>(std::realloc(b, sizeof(Block) + size));
+        if (!nb)
+            return nullptr;
+        nb->size = size;
+        self->bytes = self->bytes - old + size;
+        return nb + 1;
+    }
+    static void Fatal(void*, const char* msg)
+    {
+        // Only an engine fault reaches here: every script call is a protected one.
+        std::fprintf(stderr, "script engine fatal error: %s\n", msg ? msg : "");
+        std::abort();
+    }
+
+    void DestroyHeap()
+    {
+        if (heap)
+            duk_destroy_heap(heap);
+        heap = nullptr;
+        env = nullptr;
+    }
+
+    bool CreateHeap()
+    {
+        DestroyHeap();
+        heap = duk_create_heap(Alloc, Realloc, Free, this, Fatal);
+        return heap != nullptr;
+    }
+
+    // Remembers where a throw happened: a thrown value that is not an error
+    // object carries no line of its own.
+    static duk_ret_t OnThrow(duk_context* ctx)
+    {
+        duk_memory_functions funcs;
+        duk_get_memory_functions(ctx, &funcs);
+        Impl* self = static_cast<Impl*>(funcs.udata);
+        duk_inspect_callstack_entry(ctx, -2);
+        long line = 0;
+        if (duk_is_object(ctx, -1)) {
+            duk_get_prop_string(ctx, -1, "lineNumber");
+            line = static_cast<long>(duk_get_int_default(ctx, -1, 0));
+            duk_pop(ctx);
+        }
+        duk_pop(ctx);
+        self->throwLine = line;
+        return 1;   // the thrown value, unchanged
+    }
+
+    // Prepares a fresh global scope: the engine's own "Duktape" object (heap
+    // internals, finalizers) is not the script's business; it only keeps the
+    // throw hook.
+    static duk_ret_t PrepareEnv(duk_context* ctx, void*)
+    {
+        if (duk_get_global_string(ctx, "Duktape")) {
+            duk_push_c_function(ctx, OnThrow, 1);
+            duk_put_prop_string(ctx, -2, "errThrow");
+        }
+        duk_pop(ctx);
+        duk_push_global_object(ctx);
+        duk_del_prop_string(ctx, -1, "Duktape");
+        duk_pop(ctx);
+        return 0;
+    }
+
+    static duk_ret_t PushEnv(duk_context* ctx, void*)
+    {
+        duk_push_thread_new_globalenv(ctx);
+        return 1;
+    }
+
+    // A fresh global scope: a new heap (whole text) or a new environment on the heap (fast).
+    HRESULT NewScope(RunMode newMode)
+    {
+        if (newMode == WholeText || !heap || mode == WholeText) {
+            if (!CreateHeap())
+                return E_OUTOFMEMORY;
+        }
+        mode = newMode;
+        throwLine = 0;
+        if (mode == WholeText) {
+            env = heap;
+        } else {
+            env = nullptr;
+            duk_set_top(heap, 0);   // the spent environment becomes garbage
+            if (duk_safe_call(heap, PushEnv, nullptr, 0, 1) != DUK_EXEC_SUCCESS || !duk_is_thread(heap, -1)) {
+                duk_set_top(heap, 0);
+                return E_OUTOFMEMORY;
+            }
+            env = duk_get_context(heap, -1);
+        }
+        if (duk_safe_call(env, PrepareEnv, nullptr, 0, 0) != DUK_EXEC_SUCCESS)
+            return E_OUTOFMEMORY;
+        return S_OK;
+    }
+
+    // Compiles a source text as a program in the current scope; leaves the function
+    // or the error on the stack. True on success.
+    bool Compile(const std::string& source)
+    {
+        return duk_pcompile_lstring(env, 0, source.data(), source.size()) == 0;
+    }
+
+    // Calls the function on top; leaves the result or the error. True on success.
+    bool Call()
+    {
+        return duk_pcall(env, 0) == DUK_EXEC_SUCCESS;
+    }
+
+    // Describes the error value on top (and pops it) into description and line.
+    static duk_ret_t DescribeError(duk_context* ctx, void* udata)
+    {
+        Impl* self = static_cast<Impl*>(udata);
+        // [ error ] → [ error description line ]
+        if (duk_is_error(ctx, 0)) {
+            duk_get_prop_string(ctx, 0, "message");
+            if (duk_is_undefined(ctx, -1)) {
+                duk_pop(ctx);
+                duk_push_string(ctx, "");
+            } else {
+                duk_to_string(ctx, -1);
+            }
+            duk_get_prop_string(ctx, 0, "lineNumber");
+            duk_push_int(ctx, duk_get_int_default(ctx, -1, 0));
+            duk_remove(ctx, -2);
+        } else {
+            duk_push_string(ctx, kErrorUncaught);
+            duk_push_int(ctx, static_cast<duk_int_t>(self->throwLine));
+        }
+        return 2;
+    }
+
+    void TakeError(CScriptError& error, const wchar_t* source, size_t length)
+    {
+        CString description = L"Error";
+        long line = 0;
+        if (duk_safe_call(env, DescribeError, this, 1, 2) == DUK_EXEC_SUCCESS) {
+            description = StackText(env, -2);
+            line = static_cast<long>(duk_get_int(env, -1));
+        } else {
+            description = CString(kErrorUncaught);
+        }
+        duk_pop_2(env);
+        error.Set(description, CString(scriptscan::LineText(source, length, line)), line);
+    }
+
+    // Reads the prelude once: compiles it, checks that it can run apart from the
+    // rest, and keeps its bytecode.
+    void ReadPrelude()
+    {
+        preludeState = Unusable;
+        scriptscan::PreludeShape shape;
+        if (!scriptscan::ScanPrelude(prelude.data(), prelude.size(), shape))
+            return;
+        std::string source;
+        AppendCesu8(source, prelude.data(), prelude.size());
+        // Each declaration must be one whole function, as the reading found it.
+        for (const auto& f : shape.functions) {
+            std::string piece = "(";
+            AppendCesu8(piece, prelude.data() + f.first, f.second - f.first);
+            piece += "\n)";
+            bool ok = duk_pcompile_lstring(heap, 0, piece.data(), piece.size()) == 0;
+            duk_pop(heap);
+            if (!ok)
+                return;
+        }
+        if (duk_pcompile_lstring(heap, 0, source.data(), source.size()) != 0) {
+            duk_pop(heap);
+            return;
+        }
+        duk_dump_function(heap);
+        duk_size_t size = 0;
+        const char* code = static_cast<const char*>(duk_get_buffer(heap, -1, &size));
+        preludeBytecode.assign(code ? code : "", code ? size : 0);
+        duk_pop(heap);
+        padding.assign(scriptscan::CountLines(prelude.data(), prelude.size()), '\n');
+        preludeInitialized = shape.initializedVars;
+        preludeState = Usable;
+    }
+
+    static duk_ret_t LoadPrelude(duk_context* ctx, void* udata)
+    {
+        const std::string* code = static_cast<const std::string*>(udata);
+        duk_push_external_buffer(ctx);
+        duk_config_buffer(ctx, -1, const_cast<char*>(code->data()), code->size());
+        duk_load_function(ctx);
+        return 1;
+    }
+
+    // Whether the text can run as prelude + rest; rest receives where the rest begins.
+    bool CanSplit(const wchar_t* text, size_t length, size_t& rest)
+    {
+        if (mode != FastPath || preludeState == NoPrelude || length < prelude.size() ||
+            std::wmemcmp(text, prelude.data(), prelude.size()) != 0)
+            return false;
+        if (preludeState == Unread)
+            ReadPrelude();
+        if (preludeState != Usable)
+            return false;
+        rest = prelude.size();
+        const wchar_t* r = text + rest;
+        size_t n = length - rest;
+        if (!scriptscan::StartsNewStatement(r, n))
+            return false;
+        for (const std::wstring& name : preludeInitialized)
+            if (scriptscan::MayDeclareFunction(r, n, name))
+                return false;
+        return true;
+    }
+
+    // Runs a text in the current scope; on failure the error object describes it.
+    HRESULT Run(const wchar_t* text, CScriptError& error, bool allowSplit)
+    {
+        if (!env)
+            return E_UNEXPECTED;
+        size_t length = std::wcslen(text);
+        size_t rest = 0;
+        std::string source;
+        if (allowSplit && CanSplit(text, length, rest)) {
+            source.reserve(padding.size() + (length - rest) * 3 / 2);
+            source = padding;
+            AppendCesu8(source, text + rest, length - rest);
+            if (!Compile(source)) {
+                TakeError(error, text, length);
+                return DISP_E_EXCEPTION;
+            }
+            if (duk_safe_call(env, LoadPrelude, &preludeBytecode, 0, 1) != DUK_EXEC_SUCCESS || !Call()) {
+                duk_remove(env, -2);
+                TakeError(error, text, length);
+                return DISP_E_EXCEPTION;
+            }
+            duk_pop(env);
+            ++preludeRuns;
+            ++g_preludeRuns;
+        } else {
+            source.reserve(length * 3 / 2);
+            AppendCesu8(source, text, length);
+            if (!Compile(source)) {
+                TakeError(error, text, length);
+                return DISP_E_EXCEPTION;
+            }
+        }
+        if (!Call()) {
+            TakeError(error, text, length);
+            return DISP_E_EXCEPTION;
+        }
+        duk_pop(env);
+        return S_OK;
+    }
+
+    // [ value ] → [ value type text ] with type 0 undefined, 1 null, 2 boolean,
+    // 3 number, 4 text, 5 object; the text by the language's ToString.
+    static duk_ret_t DescribeValue(duk_context* ctx, void*)
+    {
+        int type = 5;
+        switch (duk_get_type(ctx, 0)) {
+        case DUK_TYPE_NONE: case DUK_TYPE_UNDEFINED: type = 0; break;
+        case DUK_TYPE_NULL: type = 1; break;
+        case DUK_TYPE_BOOLEAN: type = 2; break;
+        case DUK_TYPE_NUMBER: type = 3; break;
+        case DUK_TYPE_STRING: type = 4; break;
+        default: type = 5; break;
+        }
+        duk_push_int(ctx, type);
+        duk_dup(ctx, 0);
+        if (type == 0)
+            duk_push_string(ctx, "");
+        duk_to_string(ctx, -1);
+        if (type == 0)
+            duk_remove(ctx, -2);
+        return 3;
+    }
+
+    // [ ] → [ value ] for a plain name: a missing name fails as an undefined reference would.
+    static duk_ret_t ReadName(duk_context* ctx, void* udata)
+    {
+        const std::string* name = static_cast<const std::string*>(udata);
+        duk_push_global_object(ctx);
+        if (!duk_has_prop_lstring(ctx, -1, name->data(), name->size()))
+            return DUK_RET_REFERENCE_ERROR;
+        duk_get_prop_lstring(ctx, -1, name->data(), name->size());
+        duk_remove(ctx, -2);
+        return 1;
+    }
+
+    HRESULT Evaluate(const wchar_t* expression, CScriptError& error, CScriptVariant& result)
+    {
+        result = CScriptVariant();
+        if (!env)
+            return E_UNEXPECTED;
+        size_t length = std::wcslen(expression);
+        std::string source;
+        AppendCesu8(source, expression, length);
+        bool ok;
+        if (IsPlainName(source) && duk_safe_call(env, ReadName, &source, 0, 1) == DUK_EXEC_SUCCESS) {
+            ok = true;
+        } else {
+            // Anything else, and a missing name (for the error object), through the compiler.
+            if (IsPlainName(source))
+                duk_pop(env);
+            ok = Compile(source) && Call();
+        }
+        if (!ok) {
+            TakeError(error, expression, length);
+            return DISP_E_EXCEPTION;
+        }
+        if (duk_safe_call(env, DescribeValue, nullptr, 1, 3) != DUK_EXEC_SUCCESS) {
+            duk_pop_2(env);   // the error comes first, then two undefined
+            TakeError(error, expression, length);
+            return DISP_E_EXCEPTION;
+        }
+        int type = duk_get_int(env, -2);
+        CString text = StackText(env, -1);
+        switch (type) {
+        case 1: result = CScriptVariant::Null(); break;
+        case 2: result = CScriptVariant::Bool(duk_get_boolean(env, -3) != 0); break;
+        case 3: result = CScriptVariant::Number(duk_get_number(env, -3), text); break;
+        case 4: result = CScriptVariant::Text(text); break;
+        case 5: result = CScriptVariant::Object(text); break;
+        default: break;
+        }
+        duk_pop_3(env);
+        return S_OK;
+    }
+
+    // [ ] → [ [name, numArgs, name, numArgs, ...] ] of the script's own global functions.
+    static duk_ret_t ListFunctions(duk_context* ctx, void*)
+    {
+        duk_push_array(ctx);
+        duk_uarridx_t n = 0;
+        duk_push_global_object(ctx);
+        duk_enum(ctx, -1, DUK_ENUM_OWN_PROPERTIES_ONLY);
+        while (duk_next(ctx, -1, 1)) {
+            if (duk_is_ecmascript_function(ctx, -1)) {
+                duk_get_prop_string(ctx, -1, "length");
+                duk_int_t args = duk_get_int_default(ctx, -1, 0);
+                duk_pop(ctx);
+                duk_dup(ctx, -2);
+                duk_put_prop_index(ctx, -6, n++);
+                duk_push_int(ctx, args);
+                duk_put_prop_index(ctx, -6, n++);
+            }
+            duk_pop_2(ctx);
+        }
+        duk_pop_2(ctx);
+        return 1;
+    }
+};
+
+// ---- error object and procedures ---------------------------------------------------
+
+void CScriptError::Clear()
+{
+    m_description.Empty();
+    m_text.Empty();
+    m_line = 0;
+    m_hasError = false;
+}
+
+void CScriptError::Set(const CString& description, const CString& text, long line)
+{
+    m_description = description;
+    m_text = text;
+    m_line = line;
+    m_hasError = true;
+}
+
+const CScriptProcedure* CScriptProcedureCollection::Item(long index) const
+{
+    if (index < 1 || index > Count())
+        return nullptr;
+    return &m_items[static_cast<size_t>(index - 1)];
+}
+
+CScriptVariant CScriptVariant::Number(double d, CString text)
+{
+    CScriptVariant v;
+    if (d >= -2147483648.0 && d <= 2147483647.0 && static_cast<double>(static_cast<int32_t>(d)) == d &&
+        !(d == 0.0 && std::signbit(d))) {
+        v.vt = VT_I4;
+        v.lVal = static_cast<int32_t>(d);
+    } else {
+        v.vt = VT_R8;
+    }
+    v.dblVal = d;
+    v.m_text = std::move(text);
+    return v;
+}
+
+// ---- the control ------------------------------------------------------------------
+
+CScriptControl::CScriptControl() = default;
+
+CScriptControl::~CScriptControl()
+{
+    delete m_impl;
+}
+
+HRESULT CScriptControl::CreateInstance(CScriptControl** control)
+{
+    if (!control)
+        return E_POINTER;
+    *control = nullptr;
+    CScriptControl* c = new (std::nothrow) CScriptControl();
+    if (!c)
+        return E_OUTOFMEMORY;
+    c->m_impl = new (std::nothrow) Impl();
+    if (!c->m_impl || FAILED(c->m_impl->NewScope(GetRunMode()))) {
+        delete c;
+        return E_OUTOFMEMORY;
+    }
+    *control = c;
+    return S_OK;
+}
+
+void CScriptControl::Release()
+{
+    delete this;
+}
+
+HRESULT CScriptControl::put_AllowUI(bool allow)
+{
+    // The engine offers no user interface; the setting is kept for whoever asks.
+    m_allowUI = allow;
+    return S_OK;
+}
+
+HRESULT CScriptControl::put_Language(const wchar_t* language)
+{
+    if (!language)
+        return E_POINTER;
+    CString name(language);
+    if (name.CompareNoCase(L"JScript") != 0 && name.CompareNoCase(L"JavaScript") != 0)
+        return CO_E_CLASSSTRING;
+    m_language = name;
+    return S_OK;
+}
+
+HRESULT CScriptControl::Reset()
+{
+    m_error.Clear();
+    m_procedures.Clear();
+    return m_impl->NewScope(GetRunMode());
+}
+
+HRESULT CScriptControl::ExecuteStatement(const wchar_t* text)
+{
+    if (!text)
+        return E_POINTER;
+    return m_impl->Run(text, m_error, true);
+}
+
+HRESULT CScriptControl::AddCode(const wchar_t* code)
+{
+    if (!code)
+        return E_POINTER;
+    return m_impl->Run(code, m_error, false);
+}
+
+HRESULT CScriptControl::Eval(const wchar_t* expression, CScriptVariant* result)
+{
+    if (!expression || !result)
+        return E_POINTER;
+    return m_impl->Evaluate(expression, m_error, *result);
+}
+
+CScriptProcedureCollection* CScriptControl::get_Procedures()
+{
+    m_procedures.Clear();
+    duk_context* env = m_impl->env;
+    if (!env)
+        return &m_procedures;
+    if (duk_safe_call(env, Impl::ListFunctions, nullptr, 0, 1) == DUK_EXEC_SUCCESS) {
+        duk_size_t n = duk_get_length(env, -1);
+        for (duk_size_t i = 0; i + 1 < n; i += 2) {
+            duk_get_prop_index(env, -1, static_cast<duk_uarridx_t>(i));
+            CString name = StackText(env, -1);
+            duk_pop(env);
+            duk_get_prop_index(env, -1, static_cast<duk_uarridx_t>(i + 1));
+            long args = static_cast<long>(duk_get_int(env, -1));
+            duk_pop(env);
+            m_procedures.Add(name, args);
+        }
+    }
+    duk_pop(env);
+    return &m_procedures;
+}
+
+HRESULT CScriptControl::put_Prelude(const wchar_t* text)
+{
+    std::wstring prelude = text ? text : L"";
+    if (prelude == m_impl->prelude && m_impl->preludeState != Impl::NoPrelude)
+        return S_OK;
+    m_impl->prelude = std::move(prelude);
+    m_impl->preludeBytecode.clear();
+    m_impl->padding.clear();
+    m_impl->preludeInitialized.clear();
+    m_impl->preludeState = m_impl->prelude.empty() ? Impl::NoPrelude : Impl::Unread;
+    return S_OK;
+}
+
+void CScriptControl::SetRunMode(RunMode mode)
+{
+    g_runMode.store(mode);
+}
+
+CScriptControl::RunMode CScriptControl::GetRunMode()
+{
+    return static_cast<RunMode>(g_runMode.load());
+}
+
+size_t CScriptControl::HeapBytes() const
+{
+    return m_impl->bytes;
+}
+
+unsigned long CScriptControl::PreludeRuns() const
+{
+    return m_impl->preludeRuns;
+}
+
+unsigned long CScriptControl::TotalPreludeRuns()
+{
+    return g_preludeRuns.load();
+}

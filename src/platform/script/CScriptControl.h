@@ -1,0 +1,125 @@
+#pragma once
+// The script control: a JScript engine over Duktape with the operations of the
+// operating system's script control that the macro engine uses. Each instance
+// has its own global state; nothing a script does reaches files, the network or
+// the process (the engine offers no such functions).
+//
+// Two ways of running, which behave the same:
+//  - whole text: every Reset makes a fresh heap, every text is compiled whole;
+//  - fast (the default): one heap for the life of the control; every Reset makes
+//    a fresh global environment (with its own built-in objects) on it; a text
+//    that starts with the declared prelude (put_Prelude) runs the prelude from
+//    bytecode compiled once and compiles only the rest. Where the prelude or the
+//    rest could behave differently when split (see CScriptControl.cpp), the text
+//    is compiled whole in the fresh environment instead.
+#include <vector>
+#include "platform/mfc/CString.h"
+#include "platform/mfc/CStringArray.h"
+#include "platform/script/CComError.h"
+#include "platform/script/CScriptVariant.h"
+
+// The control's error object: the last script error.
+class TAVRIN_API CScriptError
+{
+public:
+    const CString& Description() const { return m_description; }
+    // The source line (without its line break) in which the error lies.
+    const CString& Text() const { return m_text; }
+    long Line() const { return m_line; }
+    bool HasError() const { return m_hasError; }
+    void Clear();
+    void Set(const CString& description, const CString& text, long line);
+
+private:
+    CString m_description;
+    CString m_text;
+    long m_line = 0;
+    bool m_hasError = false;
+};
+
+class TAVRIN_API CScriptProcedure
+{
+public:
+    explicit CScriptProcedure(const CString& name, long numArgs) : m_name(name), m_numArgs(numArgs) {}
+    const CString& Name() const { return m_name; }
+    long NumArgs() const { return m_numArgs; }
+
+private:
+    CString m_name;
+    long m_numArgs;
+};
+
+// The functions the script defines in its global scope, in definition order.
+class TAVRIN_API CScriptProcedureCollection
+{
+public:
+    long Count() const { return static_cast<long>(m_items.size()); }
+    // index from 1 to Count; null outside.
+    const CScriptProcedure* Item(long index) const;
+    void Clear() { m_items.clear(); }
+    void Add(const CString& name, long numArgs) { m_items.emplace_back(name, numArgs); }
+
+private:
+    std::vector<CScriptProcedure> m_items;
+};
+
+class TAVRIN_API CScriptControl
+{
+public:
+    enum RunMode { FastPath = 0, WholeText = 1 };
+
+    // Makes a control with an empty engine; E_OUTOFMEMORY when no engine can be made.
+    static HRESULT CreateInstance(CScriptControl** control);
+    // Deletes the control and its engine.
+    void Release();
+
+    HRESULT put_AllowUI(bool allow);
+    bool get_AllowUI() const { return m_allowUI; }
+    // "JScript" (or "JavaScript"), case-insensitive; CO_E_CLASSSTRING for any other.
+    HRESULT put_Language(const wchar_t* language);
+    const CString& get_Language() const { return m_language; }
+
+    // Discards all code and global variables (a fresh global scope with fresh built-ins).
+    HRESULT Reset();
+    // Runs the whole text in the global scope. DISP_E_EXCEPTION when the script fails
+    // (syntax or run-time error; the error object describes it).
+    HRESULT ExecuteStatement(const wchar_t* text);
+    // Same, and the functions the code defines show in get_Procedures.
+    HRESULT AddCode(const wchar_t* code);
+    // Evaluates an expression in the global scope. A failure (a name that is not
+    // defined, a syntax error) gives DISP_E_EXCEPTION and an empty result.
+    HRESULT Eval(const wchar_t* expression, CScriptVariant* result);
+
+    CScriptError* get_Error() { return &m_error; }
+    // The functions of the current global scope, refreshed on each call.
+    CScriptProcedureCollection* get_Procedures();
+
+    // Declares the text that most run texts start with (the run head with the
+    // shared scripts); texts that start with it take the fast path. "" drops it.
+    HRESULT put_Prelude(const wchar_t* text);
+
+    // Which way every control of the process runs from its next Reset on.
+    static void SetRunMode(RunMode mode);
+    static RunMode GetRunMode();
+
+    // Bytes the control's engine holds now (for checks that the heap stays bounded).
+    size_t HeapBytes() const;
+    // How many texts took the prelude path (tests use it to see the fast path work).
+    unsigned long PreludeRuns() const;
+    // The same over every control of the process.
+    static unsigned long TotalPreludeRuns();
+
+    struct Impl;
+
+private:
+    CScriptControl();
+    ~CScriptControl();
+    CScriptControl(const CScriptControl&) = delete;
+    CScriptControl& operator=(const CScriptControl&) = delete;
+
+    Impl* m_impl = nullptr;
+    bool m_allowUI = false;
+    CString m_language;
+    CScriptError m_error;
+    CScriptProcedureCollection m_procedures;
+};

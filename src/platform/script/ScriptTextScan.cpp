@@ -1,0 +1,368 @@
+#include "platform/script/ScriptTextScan.h"
+
+#include <cstring>
+
+namespace scriptscan {
+namespace {
+
+bool IsLineTerminator(wchar_t c)
+{
+    return c == L'\n' || c == L'\r' || c == 0x2028 || c == 0x2029;
+}
+
+bool IsBlank(wchar_t c)
+{
+    switch (c) {
+    case L' ': case L'\t': case L'\v': case L'\f': case 0xA0: case 0xFEFF: case 0x1680:
+    case 0x202F: case 0x205F: case 0x3000:
+        return true;
+    default:
+        return c >= 0x2000 && c <= 0x200A;
+    }
+}
+
+bool IsIdentStart(wchar_t c)
+{
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'$' || c == L'_' ||
+           (c >= 0x80 && !IsBlank(c) && !IsLineTerminator(c));
+}
+
+bool IsIdentPart(wchar_t c)
+{
+    return IsIdentStart(c) || (c >= L'0' && c <= L'9');
+}
+
+enum class Tok { End, Name, Number, String, Regex, Punct, Bad };
+
+// A tokenizer good enough to find where top-level constructs begin and end.
+class Lexer
+{
+public:
+    Lexer(const wchar_t* s, size_t n) : m_s(s), m_n(n) {}
+
+    // Reads the next token; newlineBefore tells whether a line break (or a comment
+    // holding one) came before it.
+    Tok Next()
+    {
+        newlineBefore = false;
+        if (!SkipBlanks())
+            return m_tok = Tok::Bad;
+        begin = m_p;
+        if (m_p >= m_n)
+            return m_tok = Tok::End;
+        wchar_t c = m_s[m_p];
+        if (c == L'\\' || c == L'`')
+            return m_tok = Tok::Bad;   // escaped names and templates: not worth reading
+        if (IsIdentStart(c)) {
+            while (m_p < m_n && IsIdentPart(m_s[m_p]))
+                ++m_p;
+            word.assign(m_s + begin, m_p - begin);
+            return Set(Tok::Name);
+        }
+        if ((c >= L'0' && c <= L'9') || (c == L'.' && m_p + 1 < m_n && m_s[m_p + 1] >= L'0' && m_s[m_p + 1] <= L'9')) {
+            while (m_p < m_n) {
+                wchar_t d = m_s[m_p];
+                if (IsIdentPart(d) || d == L'.') {
+                    ++m_p;
+                } else if ((d == L'+' || d == L'-') && (m_s[m_p - 1] == L'e' || m_s[m_p - 1] == L'E') &&
+                           !(m_s[begin] == L'0' && m_p - begin > 1 && (m_s[begin + 1] == L'x' || m_s[begin + 1] == L'X'))) {
+                    ++m_p;
+                } else {
+                    break;
+                }
+            }
+            return Set(Tok::Number);
+        }
+        if (c == L'"' || c == L'\'') {
+            ++m_p;
+            while (m_p < m_n && m_s[m_p] != c) {
+                if (IsLineTerminator(m_s[m_p]))
+                    return m_tok = Tok::Bad;
+                if (m_s[m_p] == L'\\') {
+                    ++m_p;
+                    if (m_p < m_n && m_s[m_p] == L'\r' && m_p + 1 < m_n && m_s[m_p + 1] == L'\n')
+                        ++m_p;
+                }
+                ++m_p;
+            }
+            if (m_p >= m_n)
+                return m_tok = Tok::Bad;
+            ++m_p;
+            return Set(Tok::String);
+        }
+        if (c == L'/' && RegexAllowed()) {
+            ++m_p;
+            bool inClass = false;
+            while (m_p < m_n) {
+                wchar_t d = m_s[m_p];
+                if (IsLineTerminator(d))
+                    return m_tok = Tok::Bad;
+                if (d == L'\\') {
+                    m_p += 2;
+                    continue;
+                }
+                if (d == L'[')
+                    inClass = true;
+                else if (d == L']')
+                    inClass = false;
+                else if (d == L'/' && !inClass)
+                    break;
+                ++m_p;
+            }
+            if (m_p >= m_n)
+                return m_tok = Tok::Bad;
+            ++m_p;
+            while (m_p < m_n && IsIdentPart(m_s[m_p]))
+                ++m_p;
+            return Set(Tok::Regex);
+        }
+        // Punctuators one character at a time, except ++ and -- which matter for
+        // telling a regular expression from a division.
+        ++m_p;
+        punct = c;
+        doubled = false;
+        if ((c == L'+' || c == L'-') && m_p < m_n && m_s[m_p] == c) {
+            ++m_p;
+            doubled = true;
+        }
+        return Set(Tok::Punct);
+    }
+
+    bool IsWord(const wchar_t* w) const { return m_tok == Tok::Name && word == w; }
+    bool IsPunct(wchar_t c) const { return m_tok == Tok::Punct && punct == c && !doubled; }
+    size_t Pos() const { return m_p; }
+
+    bool newlineBefore = false;
+    size_t begin = 0;
+    std::wstring word;
+    wchar_t punct = 0;
+    bool doubled = false;
+
+private:
+    Tok Set(Tok t)
+    {
+        m_prev = t;
+        m_prevPunct = (t == Tok::Punct) ? punct : 0;
+        m_prevDoubled = (t == Tok::Punct) && doubled;
+        if (t == Tok::Name)
+            m_prevWord = word;
+        return m_tok = t;
+    }
+
+    // Whether a "/" here starts a regular expression rather than a division.
+    bool RegexAllowed() const
+    {
+        switch (m_prev) {
+        case Tok::End:
+            return true;
+        case Tok::Number: case Tok::String: case Tok::Regex:
+            return false;
+        case Tok::Name: {
+            static const wchar_t* const kw[] = { L"return", L"typeof", L"instanceof", L"in", L"of", L"new",
+                                                 L"delete", L"void", L"throw", L"case", L"do", L"else" };
+            for (const wchar_t* k : kw)
+                if (m_prevWord == k)
+                    return true;
+            return false;
+        }
+        case Tok::Punct:
+            if (m_prevDoubled)
+                return false;
+            return m_prevPunct != L')' && m_prevPunct != L']' && m_prevPunct != L'}';
+        default:
+            return false;
+        }
+    }
+
+    // Skips blanks, line breaks and comments; false on an unterminated comment.
+    bool SkipBlanks()
+    {
+        while (m_p < m_n) {
+            wchar_t c = m_s[m_p];
+            if (IsBlank(c)) {
+                ++m_p;
+            } else if (IsLineTerminator(c)) {
+                newlineBefore = true;
+                ++m_p;
+            } else if (c == L'/' && m_p + 1 < m_n && m_s[m_p + 1] == L'/') {
+                while (m_p < m_n && !IsLineTerminator(m_s[m_p]))
+                    ++m_p;
+            } else if (c == L'/' && m_p + 1 < m_n && m_s[m_p + 1] == L'*') {
+                size_t end = m_p + 2;
+                while (end + 1 < m_n && !(m_s[end] == L'*' && m_s[end + 1] == L'/')) {
+                    if (IsLineTerminator(m_s[end]))
+                        newlineBefore = true;
+                    ++end;
+                }
+                if (end + 1 >= m_n)
+                    return false;
+                m_p = end + 2;
+            } else {
+                break;
+            }
+        }
+        return true;
+    }
+
+    const wchar_t* m_s;
+    size_t m_n;
+    size_t m_p = 0;
+    Tok m_tok = Tok::End;
+    Tok m_prev = Tok::End;
+    wchar_t m_prevPunct = 0;
+    bool m_prevDoubled = false;
+    std::wstring m_prevWord;
+};
+
+// Skips tokens up to and including the one closing the bracket just read.
+bool SkipBalanced(Lexer& lx, wchar_t open, wchar_t close)
+{
+    int depth = 1;
+    for (;;) {
+        Tok t = lx.Next();
+        if (t == Tok::End || t == Tok::Bad)
+            return false;
+        if (lx.IsPunct(open))
+            ++depth;
+        else if (lx.IsPunct(close) && --depth == 0)
+            return true;
+    }
+}
+
+bool IsLiteralStart(Lexer& lx, Tok t)
+{
+    return t == Tok::Number || t == Tok::String || lx.IsWord(L"true") || lx.IsWord(L"false") || lx.IsWord(L"null");
+}
+
+} // namespace
+
+bool ScanPrelude(const wchar_t* text, size_t length, PreludeShape& shape)
+{
+    shape = PreludeShape();
+    Lexer lx(text, length);
+    Tok t = lx.Next();
+    for (;;) {
+        if (t == Tok::End)
+            return true;
+        if (t == Tok::Bad)
+            return false;
+        if (lx.IsPunct(L';')) {
+            t = lx.Next();
+            continue;
+        }
+        if (lx.IsWord(L"function")) {
+            size_t begin = lx.begin;
+            if (lx.Next() != Tok::Name || lx.Next() != Tok::Punct || !lx.IsPunct(L'('))
+                return false;
+            if (!SkipBalanced(lx, L'(', L')'))
+                return false;
+            if (lx.Next() != Tok::Punct || !lx.IsPunct(L'{'))
+                return false;
+            if (!SkipBalanced(lx, L'{', L'}'))
+                return false;
+            shape.functions.emplace_back(begin, lx.Pos());
+            t = lx.Next();
+            continue;
+        }
+        if (lx.IsWord(L"var")) {
+            for (;;) {
+                if (lx.Next() != Tok::Name)
+                    return false;
+                std::wstring name = lx.word;
+                t = lx.Next();
+                if (lx.IsPunct(L'=')) {
+                    t = lx.Next();
+                    if (t == Tok::Punct && (lx.punct == L'-' || lx.punct == L'+') && !lx.doubled)
+                        t = lx.Next();
+                    if (!IsLiteralStart(lx, t))
+                        return false;
+                    shape.initializedVars.push_back(name);
+                    t = lx.Next();
+                }
+                if (lx.IsPunct(L',')) {
+                    continue;
+                }
+                if (lx.IsPunct(L';')) {
+                    t = lx.Next();
+                    break;
+                }
+                // Without a semicolon the statement ends only where nothing can continue it.
+                if (t == Tok::End || (lx.newlineBefore && (lx.IsWord(L"var") || lx.IsWord(L"function"))))
+                    break;
+                return false;
+            }
+            continue;
+        }
+        return false;
+    }
+}
+
+bool StartsNewStatement(const wchar_t* text, size_t length)
+{
+    Lexer lx(text, length);
+    Tok t = lx.Next();
+    if (t == Tok::End)
+        return true;
+    if (t == Tok::Name)
+        return !(lx.word == L"else" || lx.word == L"in" || lx.word == L"instanceof");
+    return lx.IsPunct(L';');
+}
+
+bool MayDeclareFunction(const wchar_t* text, size_t length, const std::wstring& name)
+{
+    static const wchar_t kFunction[] = L"function";
+    const size_t kLen = 8;
+    for (size_t p = 0; p + kLen <= length; ++p) {
+        if (std::wmemcmp(text + p, kFunction, kLen) != 0)
+            continue;
+        size_t q = p + kLen;
+        while (q < length && (IsBlank(text[q]) || IsLineTerminator(text[q])))
+            ++q;
+        if (q < length && (text[q] == L'/' || text[q] == L'\\'))
+            return true;   // a comment or an escaped name: cannot tell
+        if (q + name.size() <= length && std::wmemcmp(text + q, name.data(), name.size()) == 0 &&
+            (q + name.size() == length || !IsIdentPart(text[q + name.size()])))
+            return true;
+    }
+    return false;
+}
+
+size_t CountLines(const wchar_t* text, size_t length)
+{
+    size_t lines = 0;
+    for (size_t i = 0; i < length; ++i) {
+        wchar_t c = text[i];
+        if (c == L'\r') {
+            if (i + 1 < length && text[i + 1] == L'\n')
+                ++i;
+            ++lines;
+        } else if (c == L'\n' || c == 0x2028 || c == 0x2029) {
+            ++lines;
+        }
+    }
+    return lines;
+}
+
+std::wstring LineText(const wchar_t* text, size_t length, long line)
+{
+    if (line < 1)
+        return std::wstring();
+    long current = 1;
+    size_t start = 0;
+    for (size_t i = 0; i <= length; ++i) {
+        bool end = (i == length) || IsLineTerminator(text[i]);
+        if (!end)
+            continue;
+        if (current == line)
+            return std::wstring(text + start, i - start);
+        if (i == length)
+            break;
+        if (text[i] == L'\r' && i + 1 < length && text[i + 1] == L'\n')
+            ++i;
+        ++current;
+        start = i + 1;
+    }
+    return std::wstring();
+}
+
+} // namespace scriptscan

@@ -1,0 +1,181 @@
+#include "platform/steel/CAccessComponentsGjTable.h"
+
+#include <memory>
+#include <unordered_map>
+#include "platform/base/CParms.h"
+#include "platform/steel/CComParmsSet_ParmName.h"
+#include "platform/steel/CComsContainer.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CTransSLTQD2GJTQD.h"
+#include "platform/steel/SteelComponents.h"
+#include "platform/steel/SteelSql.h"
+#include "platform/table/NDataModelDataSet.h"
+
+struct CAccessComponentsGjTable::Data
+{
+    std::unordered_map<int, std::unique_ptr<NDataModelDataSet>> inputs;
+    std::unordered_map<int, std::unique_ptr<CParms>> parms;
+    std::unordered_map<int, std::unique_ptr<NDataModelDataSet>> results;
+};
+
+namespace {
+CAccessComponentsGjTable* g_instance = nullptr;
+
+bool LoadInput(int comId, int comType, NDataModelDataSet& ds)
+{
+    using steelsql::Statement;
+    // Layout of the exact type code, else of its family.
+    Statement layout(steelsql::Project(),
+                     "SELECT field, field_type FROM input_layout WHERE com_type = ?1 ORDER BY seq, rowid");
+    for (int key : {comType, comType / 100}) {
+        layout.Reset();
+        layout.Bind(1, key);
+        while (layout.Next())
+            ds.AddField(layout.Text(0), layout.Int(1), 0);
+        if (layout.Failed())
+            return false;
+        if (ds.GetFieldCount() > 0)
+            break;
+    }
+    // Fields without a layout entry, as text, in order of first use.
+    Statement fields(steelsql::Project(),
+                     "SELECT field FROM component_input WHERE com_id = ?1 GROUP BY field ORDER BY min(rowid)");
+    fields.Bind(1, comId);
+    while (fields.Next()) {
+        CString name = fields.Text(0);
+        if (ds.GetColNum(name) < 0)
+            ds.AddField(name, NDataModelBaseDataSet::FT_WSTRING, 0);
+    }
+    if (fields.Failed())
+        return false;
+
+    Statement values(steelsql::Project(),
+                     "SELECT row_no, field, value FROM component_input WHERE com_id = ?1 AND value IS NOT NULL "
+                     "ORDER BY row_no, rowid");
+    values.Bind(1, comId);
+    while (values.Next()) {
+        const int row = values.Int(0);
+        while (ds.GetRowCount() < row)
+            ds.InsertRow(0);
+        ds.SetAsString(values.Text(1), row, values.Text(2));
+    }
+    if (values.Failed())
+        return false;
+    // Rows that exist only with empty cells still count.
+    Statement last(steelsql::Project(), "SELECT max(row_no) FROM component_input WHERE com_id = ?1");
+    last.Bind(1, comId);
+    if (last.Next() && !last.IsNull(0))
+        while (ds.GetRowCount() < last.Int(0))
+            ds.InsertRow(0);
+    return !last.Failed();
+}
+
+bool LoadParms(int comId, CParms& parms)
+{
+    std::vector<steelcom::AttrRow> rows;
+    if (!steelcom::EffectiveRows(comId, false, rows))
+        return false;
+    CComsContainer* container = CComsContainer::Instance();
+    for (const steelcom::AttrRow& r : rows) {
+        CString value = r.value;
+        if (r.parmType == CComParmsSet_ParmName::SL_ParmType || r.parmType == CComParmsSet_ParmName::GJ_ParmType) {
+            value = container->TransParmValue(comId, value);
+            if (r.name == CComParmsSet_ParmName::TQD)
+                value = CTransSLTQD2GJTQD::TransSLTQD2GJTQD(comId, value);
+        }
+        CParm* p = parms.Add(r.name, value, r.caption, steelsql::ParmTypeOf(r.dataType));
+        p->SetInsertExpress(r.exp);
+        p->SetInsertValue(r.value);
+        p->SetInvalidMsg(r.invalidMsg);
+    }
+    return true;
+}
+} // namespace
+
+CAccessComponentsGjTable* CAccessComponentsGjTable::Instance()
+{
+    if (!g_instance)
+        g_instance = new CAccessComponentsGjTable();
+    return g_instance;
+}
+
+void CAccessComponentsGjTable::Release()
+{
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+CAccessComponentsGjTable::~CAccessComponentsGjTable()
+{
+    delete m_data;
+}
+
+#define TV_REFRESH_CACHE()                                                  \
+    do {                                                                    \
+        const unsigned generation_ = steelsql::Project().GetGeneration();   \
+        if (!m_data || generation_ != m_generation) {                       \
+            delete m_data;                                                  \
+            m_data = new Data();                                            \
+            m_generation = generation_;                                     \
+        }                                                                   \
+    } while (0)
+
+NDataModelDataSet* CAccessComponentsGjTable::GetInputDataSet(int comId)
+{
+    TV_REFRESH_CACHE();
+    int comType = 0;
+    if (!steelcom::FindComponent(comId, &comType, nullptr))
+        return nullptr;
+    NDataModelDataSet fresh;
+    if (!LoadInput(comId, comType, fresh))
+        return nullptr;
+    std::unique_ptr<NDataModelDataSet>& slot = m_data->inputs[comId];
+    if (!slot)
+        slot.reset(new NDataModelDataSet());
+    *slot = fresh;
+    return slot.get();
+}
+
+CParms* CAccessComponentsGjTable::GetComponentParms(int comId)
+{
+    TV_REFRESH_CACHE();
+    CParms fresh;
+    if (!LoadParms(comId, fresh))
+        return nullptr;
+    std::unique_ptr<CParms>& slot = m_data->parms[comId];
+    if (!slot)
+        slot.reset(new CParms());
+    *slot = std::move(fresh);
+    return slot.get();
+}
+
+NDataModelDataSet* CAccessComponentsGjTable::NewResultDataSet()
+{
+    auto* ds = new NDataModelDataSet();
+    if (steelsql::Db())
+        steelsql::AddTableFields(steelsql::Project(), "result_row", *ds, {"com_id", "row_no"});
+    return ds;
+}
+
+NDataModelDataSet* CAccessComponentsGjTable::GetCalResultDataSet(int comId)
+{
+    TV_REFRESH_CACHE();
+    if (!steelcom::FindComponent(comId, nullptr, nullptr))
+        return nullptr;
+    std::unique_ptr<NDataModelDataSet>& slot = m_data->results[comId];
+    if (!slot)
+        slot.reset(NewResultDataSet());
+    else
+        slot->Reset();
+    steelsql::Statement s(steelsql::Project(), "SELECT * FROM result_row WHERE com_id = ?1 ORDER BY row_no");
+    s.Bind(1, comId);
+    if (!steelsql::AppendRows(s, *slot))
+        return nullptr;
+    return slot.get();
+}
+
+int CAccessComponentsGjTable::GetFloorID(int comId)
+{
+    int floorId = 0;
+    return steelcom::FindComponent(comId, nullptr, &floorId) ? floorId : 0;
+}

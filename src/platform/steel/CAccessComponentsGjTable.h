@@ -1,0 +1,46 @@
+#pragma once
+// A component's calculation data: input rows, parameters, result rows, floor.
+//
+// Data sets and lists handed out belong to the service, one per component. Each
+// call reads the database again into the same object, so a caller always gets
+// the stored state (never what an earlier, unsaved calculation left in it) and a
+// pointer stays valid until the project changes generation (CProjectDatabase)
+// or Release.
+#include "tavrin/TavrinApi.h"
+
+class NDataModelDataSet;
+class CParms;
+
+class TAVRIN_API CAccessComponentsGjTable
+{
+public:
+    static CAccessComponentsGjTable* Instance();
+    static void Release();
+
+    // The component's input rows (span, floor or bar rows), rows from 1. Fields:
+    // the layout of the type code (table input_layout: rows of the exact code,
+    // else of the family digit), then the other fields the rows use, as text, in
+    // order of first use. Null for an unknown component.
+    NDataModelDataSet* GetInputDataSet(int comId);
+    // The component's parameters: the rebar settings of its family and of every
+    // family, overlaid by its own parameters (same rule as
+    // CComsContainer::GetComponentFullGJSX, hidden sub-component rows left out),
+    // with attribute references resolved and the concrete grade translated.
+    // Null for an unknown component.
+    CParms* GetComponentParms(int comId);
+    // The component's stored result rows (all result types, in their order), in
+    // the layout of the table result_row. Null for an unknown component.
+    NDataModelDataSet* GetCalResultDataSet(int comId);
+    // An empty data set with the result_row layout, new, the caller deletes it.
+    static NDataModelDataSet* NewResultDataSet();
+    // The component's floor id; 0 for an unknown component.
+    int GetFloorID(int comId);
+
+private:
+    CAccessComponentsGjTable() = default;
+    ~CAccessComponentsGjTable();
+
+    struct Data;
+    Data* m_data = nullptr;
+    unsigned m_generation = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Result rows of graphic-method calculations (table graphic_result_row).
+#include "tavrin/TavrinApi.h"
+
+class NDataModelDataSet;
+
+class TAVRIN_API CAccessGraphicsResultTable
+{
+public:
+    static CAccessGraphicsResultTable* Instance();
+    static void Release();
+
+    // A new, empty data set with the graphic result layout (the result columns,
+    // then CGraphicsResult::floorid, ::comid, ::cadhandle, "Positions",
+    // "TopAxis", "ButtonAxis", "RightAxis", "LeftAxis"). The caller deletes it.
+    NDataModelDataSet* GetEmptyDataSet();
+    // Stores the rows of a graphic calculation in one transaction: the earlier
+    // rows of each (component, floor) the set names are replaced, except rows
+    // of result type "2", which stay. 1/0; on failure nothing changes.
+    int InsertResult(NDataModelDataSet* results);
+
+private:
+    CAccessGraphicsResultTable() = default;
+};

@@ -1,0 +1,106 @@
+#include "platform/steel/CAccessMacrosTable.h"
+
+#include <unordered_map>
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/SteelSql.h"
+
+struct CAccessMacrosTable::Data
+{
+    struct Entry
+    {
+        bool found = false;
+        CString content;
+    };
+    // By key with ASCII letters folded, as the table's NOCASE key compares.
+    std::unordered_map<std::wstring, Entry> cache;
+};
+
+namespace {
+CAccessMacrosTable* g_instance = nullptr;
+
+std::wstring Folded(const CString& key)
+{
+    std::wstring k = key.str();
+    for (wchar_t& c : k)
+        if (c >= L'A' && c <= L'Z')
+            c = static_cast<wchar_t>(c - L'A' + L'a');
+    return k;
+}
+} // namespace
+
+CAccessMacrosTable* CAccessMacrosTable::Instance()
+{
+    if (!g_instance)
+        g_instance = new CAccessMacrosTable();
+    return g_instance;
+}
+
+void CAccessMacrosTable::Release()
+{
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+CAccessMacrosTable::~CAccessMacrosTable()
+{
+    delete m_data;
+}
+
+int CAccessMacrosTable::GetMacroContent(const CString& key, CString& content)
+{
+    const unsigned generation = steelsql::Project().GetGeneration();
+    if (!m_data || generation != m_generation) {
+        delete m_data;
+        m_data = new Data();
+        m_generation = generation;
+    }
+    std::wstring folded = Folded(key);
+    auto it = m_data->cache.find(folded);
+    if (it == m_data->cache.end()) {
+        if (!steelsql::Db()) {
+            content.Empty();
+            return 0;
+        }
+        Data::Entry entry;
+        steelsql::Statement s(steelsql::Project(), "SELECT content FROM macro WHERE key = ?1");
+        s.Bind(1, key);
+        if (s.Next()) {
+            entry.found = true;
+            entry.content = s.Text(0);
+        } else if (s.Failed()) {
+            // A read error is not an answer: leave it out of the cache.
+            content.Empty();
+            return 0;
+        }
+        it = m_data->cache.emplace(std::move(folded), std::move(entry)).first;
+    }
+    if (!it->second.found) {
+        content.Empty();
+        return 0;
+    }
+    content = it->second.content;
+    return 1;
+}
+
+int CAccessMacrosTable::SetMacroContent(const CString& key, const CString& content)
+{
+    if (!steelsql::Db())
+        return 0;
+    if (key.IsEmpty()) {
+        steelsql::Project().SetLastError(L"A rule script needs a key.");
+        return 0;
+    }
+    steelsql::Statement s(steelsql::Project(),
+                          "INSERT INTO macro (key, content) VALUES (?1, ?2) "
+                          "ON CONFLICT(key) DO UPDATE SET content = excluded.content");
+    s.Bind(1, key);
+    s.Bind(2, content);
+    if (!s.Ok() || !s.Run())
+        return 0;
+    if (m_data && m_generation == steelsql::Project().GetGeneration()) {
+        Data::Entry& e = m_data->cache[Folded(key)];
+        e.found = true;
+        e.content = content;
+    }
+    return 1;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The rule-script store. A key is a folder path and a script name joined by
+// backslashes, as the callers write it: "平法宏\L.js", "构件法\平法宏\梁\吊筋.js".
+// Keys are keys, not file paths: they keep their backslashes. ASCII case does
+// not matter ("L.JS" finds "L.js").
+#include "platform/mfc/CString.h"
+#include "tavrin/TavrinApi.h"
+
+class TAVRIN_API CAccessMacrosTable
+{
+public:
+    static CAccessMacrosTable* Instance();
+    static void Release();
+
+    // 1 and the script text in content; 0 and an empty content when the store has
+    // no such key (never an error). Answers are kept in memory: a run asks for
+    // the same scripts again and again.
+    int GetMacroContent(const CString& key, CString& content);
+    // Stores (or replaces) a script. 1/0 (the reason in the project's last error).
+    int SetMacroContent(const CString& key, const CString& content);
+
+private:
+    CAccessMacrosTable() = default;
+    ~CAccessMacrosTable();
+
+    struct Data;
+    Data* m_data = nullptr;
+    unsigned m_generation = 0;
+};

@@ -1,0 +1,97 @@
+#include "platform/steel/CAccessSteeldiagramTable.h"
+
+#include <cmath>
+#include <cwchar>
+#include <unordered_map>
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/SteelSql.h"
+
+struct CAccessSteeldiagramTable::Data
+{
+    struct Diagram
+    {
+        CString formula;
+        bool isGj = false;
+    };
+    std::unordered_map<int, Diagram> diagrams;
+    bool loaded = false;
+};
+
+namespace {
+CAccessSteeldiagramTable* g_instance = nullptr;
+
+// A figure number given as text: an integer, blanks around it allowed ("1001",
+// " 1001", "1001.0"); false for anything else.
+bool FigureOf(const CString& text, int& figure)
+{
+    CString t = text;
+    t.Trim();
+    if (t.IsEmpty())
+        return false;
+    wchar_t* end = nullptr;
+    double v = std::wcstod(t.GetString(), &end);
+    if (!end || *end != L'\0' || !std::isfinite(v) || v != std::floor(v) || std::fabs(v) > 2e9)
+        return false;
+    figure = static_cast<int>(v);
+    return true;
+}
+} // namespace
+
+CAccessSteeldiagramTable* CAccessSteeldiagramTable::Instance()
+{
+    if (!g_instance)
+        g_instance = new CAccessSteeldiagramTable();
+    return g_instance;
+}
+
+void CAccessSteeldiagramTable::Release()
+{
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+CAccessSteeldiagramTable::~CAccessSteeldiagramTable()
+{
+    delete m_data;
+}
+
+// The diagrams are few and asked for on every result row: read them once.
+void CAccessSteeldiagramTable::Refresh()
+{
+    const unsigned generation = steelsql::Project().GetGeneration();
+    if (!m_data || generation != m_generation) {
+        delete m_data;
+        m_data = new Data();
+        m_generation = generation;
+    }
+    if (m_data->loaded || !steelsql::Db())
+        return;
+    steelsql::Statement s(steelsql::Project(), "SELECT id, formula, is_gj FROM steel_diagram");
+    while (s.Next()) {
+        Data::Diagram d;
+        d.formula = s.Text(1);
+        d.isGj = s.Int(2) != 0;
+        m_data->diagrams[s.Int(0)] = d;
+    }
+    m_data->loaded = !s.Failed();
+}
+
+CString CAccessSteeldiagramTable::GetFormula(int diagramId)
+{
+    Refresh();
+    auto it = m_data->diagrams.find(diagramId);
+    return it == m_data->diagrams.end() ? CString() : it->second.formula;
+}
+
+int CAccessSteeldiagramTable::IsGj(int figure)
+{
+    Refresh();
+    auto it = m_data->diagrams.find(figure);
+    return it != m_data->diagrams.end() && it->second.isGj ? 1 : 0;
+}
+
+int CAccessSteeldiagramTable::IsGj(const CString& figure)
+{
+    int number = 0;
+    return FigureOf(figure, number) ? IsGj(number) : 0;
+}

@@ -1,0 +1,69 @@
+#include "platform/steel/CComponentGjManager.h"
+
+#include <memory>
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/SteelComponents.h"
+#include "platform/steel/SteelResults.h"
+#include "platform/steel/SteelSql.h"
+#include "platform/table/NDataModelDataSet.h"
+
+namespace {
+CComponentGjManager* g_instance = nullptr;
+}
+
+CComponentGjManager* CComponentGjManager::Instance()
+{
+    if (!g_instance)
+        g_instance = new CComponentGjManager();
+    return g_instance;
+}
+
+void CComponentGjManager::Release()
+{
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+int CComponentGjManager::SetCalResultDataSet(int comId, NDataModelDataSet* results)
+{
+    if (!results)
+        return 1;
+    CProjectDatabase& project = steelsql::Project();
+    if (!steelsql::Db())
+        return 0;
+    if (!steelcom::FindComponent(comId, nullptr, nullptr)) {
+        CString id;
+        id.Format(L"%d", comId);
+        project.SetLastError(L"Cannot save results: the project has no component " + id + L".");
+        return 0;
+    }
+    // A filter only hides rows; the saved table is every row of the set.
+    std::unique_ptr<NDataModelDataSet> all(results->Clone());
+    all->ResetFilter(1);
+
+    std::vector<std::string> columns;
+    if (!steelres::MapFields(project, "result_row", *all, {"com_id", "row_no"}, columns))
+        return 0;
+
+    steelsql::Transaction tx(project);
+    if (!tx.Ok())
+        return 0;
+    steelsql::Statement del(project, "DELETE FROM result_row WHERE com_id = ?1");
+    del.Bind(1, comId);
+    if (!del.Ok() || !del.Run())
+        return 0;
+    steelsql::Statement ins(project, steelres::InsertSql("result_row", {"com_id", "row_no"}, columns).c_str());
+    if (!ins.Ok())
+        return 0;
+    const int fields = all->GetFieldCount();
+    for (int row = 1; row <= all->GetRowCount(); ++row) {
+        ins.Reset();
+        ins.Bind(1, comId);
+        ins.Bind(2, row);
+        for (int f = 0; f < fields; ++f)
+            steelsql::BindCell(ins, 3 + f, *all, f, row);
+        if (!ins.Run())
+            return 0;   // the transaction rolls back: the earlier rows stay
+    }
+    return tx.Commit() ? 1 : 0;
+}

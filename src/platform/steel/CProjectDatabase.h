@@ -1,0 +1,94 @@
+#pragma once
+// One project = one SQLite file. CProjectDatabase opens, creates and closes it;
+// the steel-data service singletons (CAccess*Table, CComsContainer, ...) answer
+// from the process-wide project, CProjectDatabase::Instance().
+//
+// Schema: src/platform/steel/schema.sql, compiled into the library. It is a chain
+// of steps "-- @version N"; a new project runs every step, an older project runs
+// the steps above its version on Open (each step one transaction), and a project
+// of a newer version than this program knows is refused. The version lives in
+// the row ('schema_version', N) of the table tv_project, next to the row
+// ('format', 'Tavrin17 project') that marks a file as a project.
+//
+// Foreign keys are on for every connection. Every write the service makes is one
+// transaction with bound parameters.
+//
+// Errors: operations answer 1 for success and 0 for failure, and leave a
+// readable text in GetLastError() (not a project, newer schema, locked file,
+// read-only file, SQL error with its statement). The service singletons write
+// their failures there too.
+//
+// Caches: the singletons keep what they read (floor table, scripts, per-component
+// data sets). Open, Create, OpenMemory, Close and Exec start a new generation,
+// and a singleton drops its cache when it sees a new generation: data sets the
+// service handed out stay valid until then.
+//
+// Not thread-safe: the engine runs on the host's thread, one calculation at a time.
+#include "platform/mfc/CString.h"
+#include "tavrin/TavrinApi.h"
+
+struct sqlite3;
+
+class TAVRIN_API CProjectDatabase
+{
+public:
+    // The project the service answers from; created (closed) on first call.
+    static CProjectDatabase* Instance();
+    // Closes and deletes the process-wide project.
+    static void Release();
+
+    CProjectDatabase();
+    ~CProjectDatabase();
+    CProjectDatabase(const CProjectDatabase&) = delete;
+    CProjectDatabase& operator=(const CProjectDatabase&) = delete;
+
+    // Opens an existing project file, upgrading an older schema (not when
+    // readOnly). Refuses a missing file, a file that is not a project, a newer
+    // schema, a file locked by another program, and a read-only file unless
+    // readOnly is nonzero. Closes what was open first.
+    int Open(const CString& path, int readOnly = 0);
+    // Creates a new project file with the current schema. Refuses a path that
+    // already exists.
+    int Create(const CString& path);
+    // A new, empty project in memory (tests).
+    int OpenMemory();
+    // Runs SQL text (one or more statements) on the open project: fixtures in
+    // tests, upgrades of data by hand. Trusted text only; a project folder's SQL
+    // goes through CProjectFolderLoader, which restricts what it may do.
+    int Exec(const CString& sql);
+    void Close();
+
+    int IsOpen() const { return m_db != nullptr; }
+    int IsReadOnly() const { return m_readOnly; }
+    // The file path, ":memory:" for OpenMemory, "" when closed.
+    const CString& GetPath() const { return m_path; }
+    const CString& GetLastError() const { return m_lastError; }
+    void SetLastError(const CString& text) { m_lastError = text; }
+    // Schema version of the open project (0 when closed).
+    int GetSchemaVersion() const { return m_version; }
+    // The newest schema version this program knows.
+    static int GetCurrentSchemaVersion();
+    // The schema text compiled into the library.
+    static const char* GetSchemaText();
+
+    // Changes whenever the open project is replaced or changed by Exec.
+    unsigned GetGeneration() const { return m_generation; }
+    // Starts a new generation (after writes that bypass the service's caches).
+    void Touch() { ++m_generation; }
+
+    // The connection, for the service's own sources; null when closed.
+    sqlite3* Handle() const { return m_db; }
+
+private:
+    int OpenConnection(const CString& path, int flags);
+    int CheckProject();
+    int ApplySteps(int fromVersion, int toVersion);
+    int Fail(const CString& text);
+
+    sqlite3* m_db = nullptr;
+    CString m_path;
+    CString m_lastError;
+    int m_readOnly = 0;
+    int m_version = 0;
+    unsigned m_generation = 1;
+};

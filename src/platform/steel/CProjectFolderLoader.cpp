@@ -1,0 +1,500 @@
+#include "platform/steel/CProjectFolderLoader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <strings.h>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+#include <sqlite3.h>
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/SteelSql.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One failure, with the file (relative to the folder) and line when known.
+struct LoadError
+{
+    std::string text;
+};
+
+[[noreturn]] void Throw(const std::string& where, const std::string& what)
+{
+    throw LoadError{where.empty() ? what : where + ": " + what};
+}
+
+std::string LineOf(const std::string& file, int line)
+{
+    return file + ":" + std::to_string(line);
+}
+
+bool ValidUtf8(const std::string& s)
+{
+    size_t i = 0;
+    const size_t n = s.size();
+    while (i < n) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c == 0)
+            return false;
+        int len;
+        unsigned cp;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            len = 4;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + len > n)
+            return false;
+        for (int k = 1; k < len; ++k) {
+            unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        // Overlong forms, surrogates and values beyond Unicode are not text.
+        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+class FolderLoader
+{
+public:
+    FolderLoader(CProjectDatabase& db, const fs::path& root) : m_db(db), m_root(root) {}
+
+    void Load()
+    {
+        fs::path tables = m_root / "tables";
+        fs::path scripts = m_root / "scripts";
+        std::error_code ec;
+        const bool hasTables = fs::exists(fs::symlink_status(tables, ec));
+        const bool hasScripts = fs::exists(fs::symlink_status(scripts, ec));
+        if (!hasTables && !hasScripts)
+            Throw("", "not a project folder: it has neither tables/ nor scripts/");
+
+        if (!steelsql::Exec(m_db, "PRAGMA defer_foreign_keys = ON"))
+            Throw("", Utf8(m_db.GetLastError()));
+        if (hasTables)
+            LoadTables(tables);
+        if (hasScripts)
+            LoadScripts(scripts);
+        CheckForeignKeys();
+    }
+
+private:
+    static std::string Utf8(const CString& s) { return s.ToUtf8(); }
+
+    std::string Rel(const fs::path& p) const { return fs::path(p).lexically_relative(m_root).generic_string(); }
+
+    // Resolves an entry to the file or folder it stands for, refusing anything
+    // that leads outside the project folder.
+    fs::path Inside(const fs::path& entry) const
+    {
+        std::error_code ec;
+        fs::path real = fs::canonical(entry, ec);
+        if (ec)
+            Throw(Rel(entry), "cannot be resolved (" + ec.message() + ")");
+        auto rootEnd = std::mismatch(m_root.begin(), m_root.end(), real.begin(), real.end()).first;
+        if (rootEnd != m_root.end())
+            Throw(Rel(entry), "leads outside the project folder; refused");
+        return real;
+    }
+
+    // A folder's entries in name order, for a load that does not depend on the
+    // file system's order. Symbolic links to folders are refused: following
+    // them could walk in circles or out of the tree.
+    std::vector<fs::path> Entries(const fs::path& dir) const
+    {
+        std::vector<fs::path> list;
+        std::error_code ec;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            const fs::path& p = it->path();
+            if (p.filename().string().rfind('.', 0) == 0)
+                continue;   // hidden files (editor and version-control leftovers)
+            list.push_back(p);
+        }
+        if (ec)
+            Throw(Rel(dir), "cannot be read (" + ec.message() + ")");
+        std::sort(list.begin(), list.end());
+        return list;
+    }
+
+    std::string ReadText(const fs::path& entry) const
+    {
+        fs::path real = Inside(entry);
+        std::error_code ec;
+        if (!fs::is_regular_file(real, ec))
+            Throw(Rel(entry), "is not a file");
+        std::ifstream in(real, std::ios::binary);
+        if (!in)
+            Throw(Rel(entry), "cannot be read");
+        std::ostringstream buf;
+        buf << in.rdbuf();
+        std::string text = buf.str();
+        if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            text.erase(0, 3);
+        if (!ValidUtf8(text))
+            Throw(Rel(entry), "is not UTF-8 text");
+        return text;
+    }
+
+    // ---- tables ----
+
+    void LoadTables(const fs::path& dir)
+    {
+        fs::path real = Inside(dir);
+        std::error_code ec;
+        if (!fs::is_directory(real, ec))
+            Throw(Rel(dir), "is not a folder");
+        for (const fs::path& p : Entries(real)) {
+            std::string ext = p.extension().string();
+            std::string name = Rel(dir / p.filename());
+            if (strcasecmp(ext.c_str(), ".sql") == 0)
+                RunSql(name, ReadText(p));
+            else if (strcasecmp(ext.c_str(), ".csv") == 0)
+                LoadCsv(name, p.stem().string(), ReadText(p));
+            else
+                Throw(name, "is neither a .sql nor a .csv file");
+        }
+    }
+
+    // The project's data tables (not the project information, not SQLite's own).
+    std::string DataTable(const std::string& name, const std::string& where) const
+    {
+        steelsql::Statement s(m_db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE "
+                                    "AND name <> 'tv_project' AND name NOT LIKE 'sqlite%'");
+        s.Bind(1, name);
+        if (!s.Next())
+            Throw(where, "the project has no table \"" + name + "\"");
+        return reinterpret_cast<const char*>(sqlite3_column_text(s.Get(), 0));
+    }
+
+    static int Authorize(void*, int action, const char* a1, const char* a2, const char* dbName, const char*)
+    {
+        auto dataTable = [](const char* t) {
+            return t && std::strcmp(t, "tv_project") != 0 && strncasecmp(t, "sqlite", 6) != 0;
+        };
+        auto mainDb = [](const char* d) { return d && std::strcmp(d, "main") == 0; };
+        switch (action) {
+        case SQLITE_INSERT:
+        case SQLITE_DELETE:
+            return dataTable(a1) && mainDb(dbName) ? SQLITE_OK : SQLITE_DENY;
+        case SQLITE_UPDATE:
+            return dataTable(a1) && mainDb(dbName) ? SQLITE_OK : SQLITE_DENY;
+        case SQLITE_READ:
+        case SQLITE_SELECT:
+        case SQLITE_RECURSIVE:
+            return SQLITE_OK;
+        case SQLITE_FUNCTION:
+            return a2 && strcasecmp(a2, "load_extension") == 0 ? SQLITE_DENY : SQLITE_OK;
+        default:
+            // Schema changes, ATTACH (a path of the SQL's choosing), PRAGMA and
+            // transaction control are not table data.
+            return SQLITE_DENY;
+        }
+    }
+
+    void RunSql(const std::string& file, const std::string& sql)
+    {
+        sqlite3* db = m_db.Handle();
+        sqlite3_set_authorizer(db, &FolderLoader::Authorize, nullptr);
+        const char* begin = sql.c_str();
+        const char* tail = begin;
+        std::string failure;
+        int failLine = 0;
+        for (;;) {
+            sqlite3_stmt* stmt = nullptr;
+            const char* start = tail;
+            int rc = sqlite3_prepare_v2(db, tail, -1, &stmt, &tail);
+            if (rc == SQLITE_OK && !stmt)
+                break;      // only blanks and comments were left
+            if (rc == SQLITE_OK) {
+                while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+                }
+                if (rc == SQLITE_DONE)
+                    rc = SQLITE_OK;
+            }
+            if (rc != SQLITE_OK) {
+                failure = sqlite3_errmsg(db);
+                while (*start == ' ' || *start == '\t' || *start == '\r' || *start == '\n')
+                    ++start;
+                failLine = 1 + static_cast<int>(std::count(begin, start, '\n'));
+            }
+            sqlite3_finalize(stmt);
+            if (rc != SQLITE_OK || tail == start)
+                break;
+        }
+        sqlite3_set_authorizer(db, nullptr, nullptr);
+        if (!failure.empty())
+            Throw(LineOf(file, failLine), failure);
+    }
+
+    // RFC 4180 records; an empty unquoted field is NULL (marked by quoted=false
+    // and an empty value).
+    struct Field
+    {
+        std::string value;
+        bool quoted = false;
+    };
+
+    static bool NextRecord(const std::string& text, size_t& pos, int& line, std::vector<Field>& record,
+                           const std::string& file)
+    {
+        record.clear();
+        if (pos >= text.size())
+            return false;
+        Field field;
+        bool inQuotes = false;
+        bool afterQuote = false;
+        const int startLine = line;
+        while (pos < text.size()) {
+            char c = text[pos];
+            if (inQuotes) {
+                if (c == '"') {
+                    if (pos + 1 < text.size() && text[pos + 1] == '"') {
+                        field.value += '"';
+                        pos += 2;
+                        continue;
+                    }
+                    inQuotes = false;
+                    afterQuote = true;
+                    ++pos;
+                    continue;
+                }
+                if (c == '\n')
+                    ++line;
+                field.value += c;
+                ++pos;
+                continue;
+            }
+            if (c == ',') {
+                record.push_back(std::move(field));
+                field = Field();
+                afterQuote = false;
+                ++pos;
+                continue;
+            }
+            if (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') {
+                ++pos;
+                continue;
+            }
+            if (c == '\n') {
+                ++pos;
+                ++line;
+                record.push_back(std::move(field));
+                return true;
+            }
+            if (c == '"') {
+                if (!field.value.empty() || afterQuote)
+                    Throw(LineOf(file, line), "a quote inside an unquoted field");
+                inQuotes = true;
+                field.quoted = true;
+                ++pos;
+                continue;
+            }
+            if (afterQuote)
+                Throw(LineOf(file, line), "text after a closing quote");
+            field.value += c;
+            ++pos;
+        }
+        if (inQuotes)
+            Throw(LineOf(file, startLine), "a quoted field is not closed");
+        record.push_back(std::move(field));
+        return true;
+    }
+
+    static bool Blank(const std::vector<Field>& record)
+    {
+        return record.size() == 1 && !record[0].quoted && record[0].value.empty();
+    }
+
+    void LoadCsv(const std::string& file, const std::string& stem, const std::string& text)
+    {
+        const std::string table = DataTable(stem, file);
+        std::vector<steelsql::Column> columns = steelsql::TableColumns(m_db, table.c_str());
+        size_t pos = 0;
+        int line = 1;
+        std::vector<Field> record;
+        while (NextRecord(text, pos, line, record, file) && Blank(record)) {
+        }
+        if (record.empty() || Blank(record))
+            Throw(file, "has no header line");
+        std::vector<std::string> names;
+        for (const Field& f : record) {
+            std::string n = f.value;
+            while (!n.empty() && (n.back() == ' ' || n.back() == '\t'))
+                n.pop_back();
+            while (!n.empty() && (n.front() == ' ' || n.front() == '\t'))
+                n.erase(0, 1);
+            const steelsql::Column* found = nullptr;
+            for (const steelsql::Column& c : columns)
+                if (strcasecmp(c.name.c_str(), n.c_str()) == 0)
+                    found = &c;
+            if (!found)
+                Throw(LineOf(file, 1), "the table " + table + " has no column \"" + n + "\"");
+            for (const std::string& earlier : names)
+                if (earlier == found->name)
+                    Throw(LineOf(file, 1), "the column \"" + n + "\" appears twice");
+            names.push_back(found->name);
+        }
+        std::string sql = "INSERT INTO \"" + table + "\" (";
+        std::string params;
+        for (size_t i = 0; i < names.size(); ++i) {
+            sql += (i ? ", \"" : "\"") + names[i] + "\"";
+            params += (i ? ", ?" : "?") + std::to_string(i + 1);
+        }
+        sql += ") VALUES (" + params + ")";
+        steelsql::Statement ins(m_db, sql.c_str());
+        if (!ins.Ok())
+            Throw(file, Utf8(m_db.GetLastError()));
+        int recordLine = line;
+        while (NextRecord(text, pos, line, record, file)) {
+            if (!Blank(record)) {
+                if (record.size() != names.size())
+                    Throw(LineOf(file, recordLine), "has " + std::to_string(record.size()) + " fields, the header " +
+                                                        std::to_string(names.size()));
+                ins.Reset();
+                for (size_t i = 0; i < record.size(); ++i) {
+                    if (!record[i].quoted && record[i].value.empty())
+                        ins.BindNull(static_cast<int>(i + 1));
+                    else
+                        ins.Bind(static_cast<int>(i + 1), record[i].value);
+                }
+                if (!ins.Run())
+                    Throw(LineOf(file, recordLine), sqlite3_errmsg(m_db.Handle()));
+            }
+            recordLine = line;
+        }
+    }
+
+    // ---- scripts ----
+
+    void LoadScripts(const fs::path& dir)
+    {
+        fs::path real = Inside(dir);
+        std::error_code ec;
+        if (!fs::is_directory(real, ec))
+            Throw(Rel(dir), "is not a folder");
+        steelsql::Statement ins(m_db, "INSERT INTO macro (key, content) VALUES (?1, ?2)");
+        if (!ins.Ok())
+            Throw("", Utf8(m_db.GetLastError()));
+        LoadScriptFolder(dir, std::string(), ins);
+    }
+
+    void LoadScriptFolder(const fs::path& dir, const std::string& keyPrefix, steelsql::Statement& ins)
+    {
+        fs::path real = Inside(dir);
+        for (const fs::path& p : Entries(real)) {
+            fs::path entry = dir / p.filename();
+            std::string part = p.filename().string();
+            if (part.find('\\') != std::string::npos)
+                Throw(Rel(entry), "has a backslash in its name, which cannot be part of a script key");
+            std::error_code ec;
+            fs::file_status link = fs::symlink_status(entry, ec);
+            fs::path target = Inside(entry);
+            if (fs::is_directory(target, ec)) {
+                if (fs::is_symlink(link))
+                    Throw(Rel(entry), "is a link to a folder; links to folders are not followed");
+                LoadScriptFolder(entry, keyPrefix + part + "\\", ins);
+                continue;
+            }
+            std::string content = ReadText(entry);
+            ins.Reset();
+            ins.Bind(1, keyPrefix + part);
+            ins.Bind(2, content);
+            if (!ins.Run()) {
+                std::string msg = sqlite3_errmsg(m_db.Handle());
+                if (msg.find("UNIQUE") != std::string::npos)
+                    msg = "another script has the same key (keys ignore ASCII case)";
+                Throw(Rel(entry), msg);
+            }
+        }
+    }
+
+    // ---- foreign keys, checked once everything is in ----
+
+    void CheckForeignKeys()
+    {
+        steelsql::Statement check(m_db, "SELECT \"table\", rowid, parent FROM pragma_foreign_key_check");
+        if (check.Next()) {
+            std::string table = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
+            std::string parent = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 2));
+            Throw("", "a row of table " + table + " (row " + std::to_string(check.Int64(1)) +
+                          " in load order) refers to a " + parent + " that the project does not have");
+        }
+        if (check.Failed())
+            Throw("", Utf8(m_db.GetLastError()));
+    }
+
+    CProjectDatabase& m_db;
+    fs::path m_root;
+};
+
+} // namespace
+
+int CProjectFolderLoader::LoadFolder(CProjectDatabase& db, const CString& folder)
+{
+    if (!db.IsOpen()) {
+        db.SetLastError(L"No project is open to load the folder into.");
+        return 0;
+    }
+    if (db.IsReadOnly()) {
+        db.SetLastError(L"The project is open read-only; the folder cannot be loaded into it.");
+        return 0;
+    }
+    std::error_code ec;
+    fs::path root = fs::canonical(fs::path(folder.ToUtf8()), ec);
+    if (ec || !fs::is_directory(root, ec)) {
+        db.SetLastError(L"The project folder \"" + folder + L"\" does not exist.");
+        return 0;
+    }
+    steelsql::Transaction tx(db);
+    if (!tx.Ok())
+        return 0;
+    try {
+        FolderLoader(db, root).Load();
+    } catch (const LoadError& e) {
+        db.SetLastError(CString(e.text));
+        return 0;
+    }
+    if (!tx.Commit())
+        return 0;
+    db.Touch();
+    return 1;
+}
+
+int CProjectFolderLoader::CreateFromFolder(const CString& folder, const CString& dbPath, CString& error)
+{
+    error.Empty();
+    CProjectDatabase db;
+    if (!db.Create(dbPath)) {
+        error = db.GetLastError();
+        return 0;
+    }
+    if (!LoadFolder(db, folder)) {
+        error = db.GetLastError();
+        db.Close();
+        ::unlink(dbPath.ToUtf8().c_str());
+        return 0;
+    }
+    db.Close();
+    return 1;
+}

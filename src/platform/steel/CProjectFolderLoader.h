@@ -1,0 +1,41 @@
+#pragma once
+// Loads a project folder into a project database.
+//
+// Folder format (all text UTF-8; a UTF-8 byte-order mark is allowed and dropped):
+//
+//   <project>/
+//     tables/*.sql     SQL statements, run in file-name order. Only INSERT,
+//                      UPDATE, DELETE and SELECT on the project's data tables are
+//                      allowed: no schema changes, no ATTACH, no PRAGMA, no
+//                      transaction control, no writes to tv_project.
+//     tables/*.csv     one file per table, named after it ("floor.csv"). The
+//                      first line names the columns (any subset, any order; the
+//                      others take their defaults); every later line is a row.
+//                      RFC 4180 quoting: fields with "," or line breaks in double
+//                      quotes, a quote doubled inside. An empty unquoted field is
+//                      NULL, an empty quoted field ("") the empty text. Lines
+//                      that are empty are skipped.
+//     scripts/...      the rule-script tree: one file per script, the key being
+//                      its path below scripts/ with "\" between the parts, e.g.
+//                      scripts/平法宏/L.js → "平法宏\L.js".
+//
+// Tables may come in any order: foreign keys are checked once, when everything
+// is loaded. The whole load is one transaction: it succeeds entirely or leaves
+// the database as it was. Every file must stay inside the folder: a symbolic link
+// that leads out of it is refused, as are names that cannot form a key (with a
+// "\" in them) and files that are not valid UTF-8.
+#include "platform/mfc/CString.h"
+#include "tavrin/TavrinApi.h"
+
+class CProjectDatabase;
+
+class TAVRIN_API CProjectFolderLoader
+{
+public:
+    // Loads the folder into an open, writable project. 1 on success; 0 with the
+    // reason in db.GetLastError() (naming the file and line).
+    static int LoadFolder(CProjectDatabase& db, const CString& folder);
+    // Creates the project file dbPath from the folder; the file must not exist.
+    // On failure no file is left behind. 1/0, the reason in error.
+    static int CreateFromFolder(const CString& folder, const CString& dbPath, CString& error);
+};

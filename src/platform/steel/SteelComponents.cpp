@@ -1,0 +1,106 @@
+#include "platform/steel/SteelComponents.h"
+
+#include <unordered_map>
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/SteelSql.h"
+
+namespace steelcom {
+
+using steelsql::Project;
+using steelsql::Statement;
+
+bool FindComponent(int comId, int* comType, int* floorId)
+{
+    if (!steelsql::Db())
+        return false;
+    Statement s(Project(), "SELECT com_type, floor_id FROM component WHERE id = ?1");
+    s.Bind(1, comId);
+    if (!s.Next())
+        return false;
+    if (comType)
+        *comType = s.Int(0);
+    if (floorId)
+        *floorId = s.IsNull(1) ? 0 : s.Int(1);
+    return true;
+}
+
+bool EffectiveRows(int comId, bool withSubComponents, std::vector<AttrRow>& rows)
+{
+    rows.clear();
+    int comType = 0;
+    if (!FindComponent(comId, &comType, nullptr))
+        return false;
+
+    std::unordered_map<std::wstring, size_t> where;
+    auto overlay = [&](AttrRow&& row) {
+        auto it = where.find(row.name.str());
+        if (it != where.end()) {
+            rows[it->second] = std::move(row);
+        } else {
+            where.emplace(row.name.str(), rows.size());
+            rows.push_back(std::move(row));
+        }
+    };
+
+    Statement settings(Project(),
+        "SELECT parmname, parmvalue, caption, datatype, parmtype, exp, invalid_msg "
+        "FROM rebar_setting WHERE family = 0 OR family = ?1 ORDER BY family <> 0, seq, rowid");
+    settings.Bind(1, comType / 100);
+    while (settings.Next()) {
+        AttrRow r;
+        r.name = settings.Text(0);
+        r.value = settings.Text(1);
+        r.caption = settings.Text(2);
+        r.dataType = settings.Int(3);
+        r.parmType = settings.Int(4);
+        r.exp = settings.Text(5);
+        r.invalidMsg = settings.Text(6);
+        overlay(std::move(r));
+    }
+    if (settings.Failed())
+        return false;
+
+    std::vector<AttrRow> sub;
+    Statement own(Project(),
+        "SELECT parmname, parmvalue, caption, datatype, parmtype, exp, invalid_msg, hide, sub_com_type "
+        "FROM component_parm WHERE com_id = ?1 ORDER BY seq, rowid");
+    own.Bind(1, comId);
+    while (own.Next()) {
+        AttrRow r;
+        r.name = own.Text(0);
+        r.value = own.Text(1);
+        r.caption = own.Text(2);
+        r.dataType = own.Int(3);
+        r.parmType = own.Int(4);
+        r.exp = own.Text(5);
+        r.invalidMsg = own.Text(6);
+        r.hide = own.Int(7);
+        r.subComType = own.Int(8);
+        if (r.hide == 1 && r.subComType != 0)
+            sub.push_back(std::move(r));
+        else
+            overlay(std::move(r));
+    }
+    if (own.Failed())
+        return false;
+    if (withSubComponents)
+        for (AttrRow& r : sub)
+            rows.push_back(std::move(r));
+    return true;
+}
+
+bool FindAttribute(int comId, const CString& name, CString& value)
+{
+    value.Empty();
+    if (!steelsql::Db())
+        return false;
+    Statement s(Project(), "SELECT value FROM component_attr WHERE com_id = ?1 AND name = ?2");
+    s.Bind(1, comId);
+    s.Bind(2, name);
+    if (!s.Next())
+        return false;
+    value = s.Text(0);
+    return true;
+}
+
+} // namespace steelcom

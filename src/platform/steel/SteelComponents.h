@@ -1,0 +1,38 @@
+#pragma once
+// Shared readers of component rows for the container and the component tables.
+// Private to src/platform/steel.
+#include <vector>
+#include "platform/mfc/CString.h"
+
+namespace steelcom {
+
+// One attribute row as the parameter builder sees it.
+struct AttrRow
+{
+    CString name;
+    CString value;
+    CString caption;
+    int dataType = 1;
+    int parmType = 0;
+    CString exp;
+    CString invalidMsg;
+    int hide = 0;
+    int subComType = 0;
+};
+
+// The component's type code and floor id; false for an unknown component (or
+// no project).
+bool FindComponent(int comId, int* comType, int* floorId);
+
+// The component's effective attribute rows: the rebar settings of every family,
+// then of its family, then its own parameters; a name keeps its first place and
+// takes the last row's attributes. Rows of sub-components (hide 1 with a
+// sub-type) do not overlay anything: they follow at the end, in their order,
+// when withSubComponents is true, and are left out otherwise.
+// false for an unknown component or a failed read.
+bool EffectiveRows(int comId, bool withSubComponents, std::vector<AttrRow>& rows);
+
+// The attribute of that name: true and its value.
+bool FindAttribute(int comId, const CString& name, CString& value);
+
+} // namespace steelcom

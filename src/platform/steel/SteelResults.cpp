@@ -1,0 +1,57 @@
+#include "platform/steel/SteelResults.h"
+
+#include <strings.h>
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/SteelSql.h"
+#include "platform/table/NDataModelDataSet.h"
+
+namespace steelres {
+
+bool MapFields(CProjectDatabase& project, const char* table, const NDataModelDataSet& ds,
+               std::initializer_list<const char*> reserved, std::vector<std::string>& columns)
+{
+    columns.clear();
+    std::vector<steelsql::Column> tableColumns = steelsql::TableColumns(project, table);
+    for (int f = 0; f < ds.GetFieldCount(); ++f) {
+        std::string name = steelsql::Utf8(ds.GetFieldName(f));
+        const steelsql::Column* found = nullptr;
+        for (const steelsql::Column& c : tableColumns)
+            if (strcasecmp(c.name.c_str(), name.c_str()) == 0)
+                found = &c;
+        bool isReserved = false;
+        for (const char* r : reserved)
+            if (found && found->name == r)
+                isReserved = true;
+        if (!found || isReserved) {
+            project.SetLastError(L"The result rows have a field \"" + ds.GetFieldName(f) +
+                                 L"\" that the table " + CString(table) + L" cannot hold; nothing was saved.");
+            return false;
+        }
+        columns.push_back(found->name);
+    }
+    return true;
+}
+
+std::string InsertSql(const char* table, std::initializer_list<const char*> lead,
+                      const std::vector<std::string>& columns)
+{
+    std::string names;
+    std::string params;
+    int n = 0;
+    auto add = [&](const std::string& name) {
+        if (n > 0) {
+            names += ", ";
+            params += ", ";
+        }
+        // The names come from the table's own definition; quoting keeps them names.
+        names += "\"" + name + "\"";
+        params += "?" + std::to_string(++n);
+    };
+    for (const char* l : lead)
+        add(l);
+    for (const std::string& c : columns)
+        add(c);
+    return std::string("INSERT INTO ") + table + " (" + names + ") VALUES (" + params + ")";
+}
+
+} // namespace steelres

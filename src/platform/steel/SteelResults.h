@@ -1,0 +1,22 @@
+#pragma once
+// Writing result data sets into a result table. Private to src/platform/steel.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class CProjectDatabase;
+class NDataModelDataSet;
+
+namespace steelres {
+
+// The table's column of each field of ds (by name, ASCII case ignored), in field
+// order. A field the table lacks, or one of the reserved columns, fails with the
+// reason in the project's last error: a result value must never be dropped.
+bool MapFields(CProjectDatabase& project, const char* table, const NDataModelDataSet& ds,
+               std::initializer_list<const char*> reserved, std::vector<std::string>& columns);
+
+// "INSERT INTO table (lead..., columns...) VALUES (?1, ...)" with quoted names.
+std::string InsertSql(const char* table, std::initializer_list<const char*> lead,
+                      const std::vector<std::string>& columns);
+
+} // namespace steelres

@@ -1,0 +1,298 @@
+#include "platform/steel/SteelSql.h"
+
+#include <climits>
+#include <cstring>
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/table/NDataModelDataSet.h"
+
+namespace steelsql {
+
+CProjectDatabase& Project()
+{
+    return *CProjectDatabase::Instance();
+}
+
+sqlite3* Db()
+{
+    CProjectDatabase& p = Project();
+    if (!p.Handle())
+        p.SetLastError(L"No project is open.");
+    return p.Handle();
+}
+
+std::string Utf8(const CString& text)
+{
+    return WideToUtf8(text.str());
+}
+
+CString Wide(const unsigned char* utf8)
+{
+    if (!utf8)
+        return CString();
+    return CString(Utf8ToWide(reinterpret_cast<const char*>(utf8)));
+}
+
+Statement::Statement(CProjectDatabase& project, const char* sql)
+    : m_project(project), m_sql(sql)
+{
+    sqlite3* db = project.Handle();
+    if (!db) {
+        project.SetLastError(L"No project is open.");
+        m_failed = true;
+        return;
+    }
+    int rc = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        m_stmt = nullptr;
+        Fail(rc);
+    }
+}
+
+Statement::~Statement()
+{
+    if (m_stmt)
+        sqlite3_finalize(m_stmt);
+}
+
+void Statement::Fail(int rc)
+{
+    m_failed = true;
+    sqlite3* db = m_project.Handle();
+    std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        msg = "the project file is locked by another program (" + msg + ")";
+    else if (rc == SQLITE_READONLY)
+        msg = "the project file is read-only (" + msg + ")";
+    m_project.SetLastError(CString(Utf8ToWide(msg + " [" + m_sql + "]")));
+}
+
+void Statement::Bind(int i, int value)
+{
+    if (m_stmt)
+        sqlite3_bind_int(m_stmt, i, value);
+}
+
+void Statement::Bind(int i, long long value)
+{
+    if (m_stmt)
+        sqlite3_bind_int64(m_stmt, i, value);
+}
+
+void Statement::Bind(int i, double value)
+{
+    if (m_stmt)
+        sqlite3_bind_double(m_stmt, i, value);
+}
+
+void Statement::Bind(int i, const CString& value)
+{
+    Bind(i, Utf8(value));
+}
+
+void Statement::Bind(int i, const std::string& utf8)
+{
+    if (m_stmt)
+        sqlite3_bind_text(m_stmt, i, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void Statement::BindNull(int i)
+{
+    if (m_stmt)
+        sqlite3_bind_null(m_stmt, i);
+}
+
+bool Statement::Next()
+{
+    if (!m_stmt || m_failed)
+        return false;
+    int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        Fail(rc);
+    return false;
+}
+
+bool Statement::Run()
+{
+    while (Next()) {
+    }
+    return !m_failed;
+}
+
+void Statement::Reset()
+{
+    if (m_stmt) {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+}
+
+int Statement::ColumnCount() const
+{
+    return m_stmt ? sqlite3_column_count(m_stmt) : 0;
+}
+
+const char* Statement::ColumnName(int c) const
+{
+    const char* n = m_stmt ? sqlite3_column_name(m_stmt, c) : nullptr;
+    return n ? n : "";
+}
+
+int Statement::ColumnType(int c) const
+{
+    return m_stmt ? sqlite3_column_type(m_stmt, c) : SQLITE_NULL;
+}
+
+bool Statement::IsNull(int c) const
+{
+    return ColumnType(c) == SQLITE_NULL;
+}
+
+int Statement::Int(int c) const
+{
+    long long v = Int64(c);
+    if (v > INT_MAX)
+        return INT_MAX;
+    if (v < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+
+long long Statement::Int64(int c) const
+{
+    return m_stmt ? sqlite3_column_int64(m_stmt, c) : 0;
+}
+
+double Statement::Double(int c) const
+{
+    return m_stmt ? sqlite3_column_double(m_stmt, c) : 0.0;
+}
+
+CString Statement::Text(int c) const
+{
+    return m_stmt ? Wide(sqlite3_column_text(m_stmt, c)) : CString();
+}
+
+Transaction::Transaction(CProjectDatabase& project) : m_project(project)
+{
+    m_open = Exec(project, "BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    if (m_open && m_project.Handle()) {
+        // Keep the reason of the failure, not the rollback's.
+        CString reason = m_project.GetLastError();
+        sqlite3_exec(m_project.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        m_project.SetLastError(reason);
+    }
+}
+
+bool Transaction::Commit()
+{
+    if (!m_open)
+        return false;
+    if (!Exec(m_project, "COMMIT"))
+        return false;   // the destructor rolls back
+    m_open = false;
+    return true;
+}
+
+bool Exec(CProjectDatabase& project, const char* sql)
+{
+    Statement s(project, sql);
+    return s.Ok() && s.Run();
+}
+
+std::vector<Column> TableColumns(CProjectDatabase& project, const char* table)
+{
+    std::vector<Column> cols;
+    Statement s(project, "SELECT name, upper(type) FROM pragma_table_info(?1) ORDER BY cid");
+    s.Bind(1, std::string(table));
+    while (s.Next()) {
+        Column c;
+        c.name = reinterpret_cast<const char*>(sqlite3_column_text(s.Get(), 0));
+        std::string type = s.IsNull(1) ? std::string() : reinterpret_cast<const char*>(sqlite3_column_text(s.Get(), 1));
+        if (type.find("INT") != std::string::npos)
+            c.fieldType = NDataModelBaseDataSet::FT_INTEGER;
+        else if (type.find("REAL") != std::string::npos || type.find("FLOA") != std::string::npos ||
+                 type.find("DOUB") != std::string::npos)
+            c.fieldType = NDataModelBaseDataSet::FT_FLOAT;
+        else
+            c.fieldType = NDataModelBaseDataSet::FT_WSTRING;
+        cols.push_back(std::move(c));
+    }
+    return cols;
+}
+
+void AddTableFields(CProjectDatabase& project, const char* table, NDataModelDataSet& ds,
+                    std::initializer_list<const char*> skip)
+{
+    for (const Column& c : TableColumns(project, table)) {
+        bool skipped = false;
+        for (const char* s : skip)
+            if (c.name == s)
+                skipped = true;
+        if (!skipped)
+            ds.AddField(Utf8ToWide(c.name).c_str(), c.fieldType, 0);
+    }
+}
+
+bool AppendRows(Statement& stmt, NDataModelDataSet& ds)
+{
+    if (!stmt.Ok())
+        return false;
+    const int n = stmt.ColumnCount();
+    std::vector<int> target(n);
+    std::vector<int> type(n);
+    for (int c = 0; c < n; ++c) {
+        target[c] = ds.GetColNum(Utf8ToWide(stmt.ColumnName(c)).c_str());
+        type[c] = target[c] < 0 ? 0 : ds.GetFieldType(target[c]);
+    }
+    while (stmt.Next()) {
+        int row = ds.InsertRow(0);
+        for (int c = 0; c < n; ++c) {
+            if (target[c] < 0 || stmt.IsNull(c))
+                continue;
+            if (type[c] == NDataModelBaseDataSet::FT_INTEGER && stmt.ColumnType(c) == SQLITE_INTEGER)
+                ds.SetAsInteger(target[c], row, stmt.Int(c));
+            else if (type[c] == NDataModelBaseDataSet::FT_FLOAT &&
+                     (stmt.ColumnType(c) == SQLITE_FLOAT || stmt.ColumnType(c) == SQLITE_INTEGER))
+                ds.SetAsFloat(target[c], row, stmt.Double(c));
+            else
+                ds.SetAsString(target[c], row, stmt.Text(c));
+        }
+    }
+    return !stmt.Failed();
+}
+
+void BindCell(Statement& stmt, int i, const NDataModelDataSet& ds, int col, int row)
+{
+    const int type = ds.GetFieldType(col);
+    CString text = ds.GetAsString(col, row);
+    if (type == NDataModelBaseDataSet::FT_INTEGER) {
+        if (text.IsEmpty())
+            stmt.BindNull(i);
+        else
+            stmt.Bind(i, static_cast<long long>(ds.GetAsInteger(col, row)));
+    } else if (type == NDataModelBaseDataSet::FT_FLOAT) {
+        if (text.IsEmpty())
+            stmt.BindNull(i);
+        else
+            stmt.Bind(i, ds.GetAsFloat(col, row));
+    } else {
+        stmt.Bind(i, text);
+    }
+}
+
+int ParmTypeOf(int dataType)
+{
+    if (dataType == 2 || dataType == 5)
+        return 2;
+    if (dataType == 3)
+        return 3;
+    return 1;
+}
+
+} // namespace steelsql

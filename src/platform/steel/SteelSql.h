@@ -1,0 +1,114 @@
+#pragma once
+// The service's own SQLite helpers: prepared statements with bound parameters,
+// transactions, and the copy of query rows into data sets and back. Private to
+// src/platform/steel (nothing above the platform sees SQLite).
+#include <initializer_list>
+#include <string>
+#include <vector>
+#include <sqlite3.h>
+#include "platform/mfc/CString.h"
+
+class CProjectDatabase;
+class NDataModelDataSet;
+
+namespace steelsql {
+
+// The process-wide project (CProjectDatabase::Instance()).
+CProjectDatabase& Project();
+// Its connection; null when no project is open (the project's last error then
+// says so).
+sqlite3* Db();
+
+std::string Utf8(const CString& text);
+CString Wide(const unsigned char* utf8);
+
+// One prepared statement. Failures (prepare or step) are written to the
+// project's last error with the statement's text.
+class Statement
+{
+public:
+    Statement(CProjectDatabase& project, const char* sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool Ok() const { return m_stmt != nullptr; }
+
+    // Parameters count from 1.
+    void Bind(int i, int value);
+    void Bind(int i, long long value);
+    void Bind(int i, double value);
+    void Bind(int i, const CString& value);
+    void Bind(int i, const std::string& utf8);
+    void BindNull(int i);
+
+    // true while a row is there; false at the end or on an error (Failed()).
+    bool Next();
+    // Runs to the end; true on success.
+    bool Run();
+    bool Failed() const { return m_failed; }
+    void Reset();
+
+    int ColumnCount() const;
+    const char* ColumnName(int c) const;
+    int ColumnType(int c) const;
+    bool IsNull(int c) const;
+    int Int(int c) const;
+    long long Int64(int c) const;
+    double Double(int c) const;
+    CString Text(int c) const;
+
+    sqlite3_stmt* Get() const { return m_stmt; }
+
+private:
+    void Fail(int rc);
+
+    CProjectDatabase& m_project;
+    sqlite3_stmt* m_stmt = nullptr;
+    std::string m_sql;
+    bool m_failed = false;
+};
+
+// BEGIN IMMEDIATE … COMMIT; rolled back when destroyed uncommitted.
+class Transaction
+{
+public:
+    explicit Transaction(CProjectDatabase& project);
+    ~Transaction();
+    bool Ok() const { return m_open; }
+    bool Commit();
+
+private:
+    CProjectDatabase& m_project;
+    bool m_open = false;
+};
+
+// Runs one statement without results; true on success (error recorded).
+bool Exec(CProjectDatabase& project, const char* sql);
+
+// Columns of a table in their order, with their data-set field types
+// (declared INTEGER 3, REAL 6, anything else 15).
+struct Column
+{
+    std::string name;
+    int fieldType;
+};
+std::vector<Column> TableColumns(CProjectDatabase& project, const char* table);
+// Adds the table's columns, but those named in skip, as fields of ds.
+void AddTableFields(CProjectDatabase& project, const char* table, NDataModelDataSet& ds,
+                    std::initializer_list<const char*> skip = {});
+
+// Appends every row of the statement to ds; column c goes to the field of the
+// column's name (columns the set lacks are skipped); NULL leaves a cell empty.
+// false when the statement failed.
+bool AppendRows(Statement& stmt, NDataModelDataSet& ds);
+
+// Binds the cell (field col, row) of ds to parameter i by the field's type: an
+// empty cell is NULL for numbers and "" for texts.
+void BindCell(Statement& stmt, int i, const NDataModelDataSet& ds, int col, int row);
+
+// The CParm type of an attribute data type: 2 and 5 number, 3 stays 3,
+// anything else text (the rule the parameter builder applies to attribute rows).
+int ParmTypeOf(int dataType);
+
+} // namespace steelsql

@@ -1,0 +1,265 @@
+-- Schema of a Tavrin17 project database (SQLite).
+--
+-- The file is a chain of steps, each starting with a line "-- @version N". A new
+-- project runs every step in order; a project of version K runs the steps above
+-- K when it is opened. Each step runs in one transaction, which also records N in
+-- tv_project ('schema_version'). Never edit a released step: add a new one.
+--
+-- Conventions: lengths in mm, elevations and heights in m, weights in kg.
+-- Names of columns that the engine reads as data-set fields are the engine's own
+-- (lcmc, combinedzs, GJLB, ...); the others are plain English.
+
+-- @version 1
+CREATE TABLE tv_project (
+    name  TEXT PRIMARY KEY,
+    value TEXT NOT NULL
+);
+INSERT INTO tv_project (name, value) VALUES ('format', 'Tavrin17 project');
+
+-- Floors, in the order of seq (then id).
+CREATE TABLE floor (
+    id    INTEGER PRIMARY KEY,
+    lcmc  TEXT NOT NULL,                  -- name: "3", or a standard floor "2~5"
+    seq   INTEGER NOT NULL DEFAULT 0,
+    bg    REAL NOT NULL DEFAULT 0,        -- bottom elevation, m
+    cg    REAL NOT NULL DEFAULT 0,        -- storey height, m
+    ldmbg REAL NOT NULL DEFAULT 0         -- ground elevation, m
+);
+
+CREATE TABLE component (
+    id       INTEGER PRIMARY KEY,
+    com_type INTEGER NOT NULL CHECK (com_type BETWEEN 100 AND 999),
+    floor_id INTEGER REFERENCES floor(id),
+    name     TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX component_floor ON component(floor_id);
+
+-- Field layout of the input rows of a type code, or of every code of a family
+-- when com_type is the family digit (1 to 9). field_type: 3 integer, 6 real,
+-- 15 (or 1) text. Fields the rows use without a layout entry are text.
+CREATE TABLE input_layout (
+    com_type   INTEGER NOT NULL,
+    seq        INTEGER NOT NULL DEFAULT 0,
+    field      TEXT NOT NULL COLLATE NOCASE,
+    field_type INTEGER NOT NULL DEFAULT 15 CHECK (field_type IN (1, 3, 6, 15)),
+    PRIMARY KEY (com_type, field)
+);
+
+-- Input rows of a component (spans of a beam, floors of a column, ...): one row
+-- per (row, field). Field names ignore ASCII case, as the engine's data sets do.
+CREATE TABLE component_input (
+    com_id INTEGER NOT NULL REFERENCES component(id) ON DELETE CASCADE,
+    row_no INTEGER NOT NULL CHECK (row_no >= 1),
+    field  TEXT NOT NULL COLLATE NOCASE,
+    value  TEXT,
+    PRIMARY KEY (com_id, row_no, field)
+);
+
+-- Rebar settings shared by the components of a family (0: every family):
+-- anchorage and lap values, hooks, stirrup rules... A component's own
+-- parameter of the same name overrides them.
+-- datatype: how the value reaches a script (2 and 5 number, 3, 4 formula,
+-- others text); parmtype: 0 plain, 1 and 2 attribute references, 3 setting.
+CREATE TABLE rebar_setting (
+    family      INTEGER NOT NULL DEFAULT 0 CHECK (family BETWEEN 0 AND 9),
+    seq         INTEGER NOT NULL DEFAULT 0,
+    parmname    TEXT NOT NULL,
+    parmvalue   TEXT NOT NULL DEFAULT '',
+    caption     TEXT NOT NULL DEFAULT '',
+    datatype    INTEGER NOT NULL DEFAULT 1,
+    parmtype    INTEGER NOT NULL DEFAULT 3,
+    exp         TEXT NOT NULL DEFAULT '',
+    invalid_msg TEXT NOT NULL DEFAULT '',
+    UNIQUE (family, parmname)
+);
+
+-- A component's own parameters, in the order of seq (then insertion).
+-- hide = 1 with sub_com_type <> 0 marks a parameter of a sub-component.
+CREATE TABLE component_parm (
+    com_id       INTEGER NOT NULL REFERENCES component(id) ON DELETE CASCADE,
+    seq          INTEGER NOT NULL DEFAULT 0,
+    parmname     TEXT NOT NULL,
+    parmvalue    TEXT NOT NULL DEFAULT '',
+    caption      TEXT NOT NULL DEFAULT '',
+    datatype     INTEGER NOT NULL DEFAULT 1,
+    parmtype     INTEGER NOT NULL DEFAULT 0,
+    exp          TEXT NOT NULL DEFAULT '',
+    invalid_msg  TEXT NOT NULL DEFAULT '',
+    hide         INTEGER NOT NULL DEFAULT 0,
+    sub_com_type INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX component_parm_com ON component_parm(com_id, seq);
+
+-- Attributes of a component from the model (width, length, display texts).
+CREATE TABLE component_attr (
+    com_id  INTEGER NOT NULL REFERENCES component(id) ON DELETE CASCADE,
+    seq     INTEGER NOT NULL DEFAULT 0,
+    name    TEXT NOT NULL,
+    value   TEXT NOT NULL DEFAULT '',
+    caption TEXT NOT NULL DEFAULT '',
+    UNIQUE (com_id, name)
+);
+
+-- Vector (shape) parameters of a drawn component.
+CREATE TABLE component_vector (
+    com_id    INTEGER NOT NULL REFERENCES component(id) ON DELETE CASCADE,
+    seq       INTEGER NOT NULL DEFAULT 0,
+    parmname  TEXT NOT NULL,
+    parmvalue TEXT NOT NULL DEFAULT '',
+    datatype  INTEGER NOT NULL DEFAULT 2,
+    msginfo   TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX component_vector_com ON component_vector(com_id, seq);
+
+-- Rebar setup: stirrup composition of a combined leg count ("4" → "2*2").
+CREATE TABLE gj_setup (
+    combinedzs   TEXT PRIMARY KEY,
+    combinedType TEXT NOT NULL
+);
+
+-- Steel diagrams (figures): length formula, stirrup flag, parameter names.
+CREATE TABLE steel_diagram (
+    id      INTEGER PRIMARY KEY,
+    name    TEXT NOT NULL DEFAULT '',
+    formula TEXT NOT NULL DEFAULT '',
+    is_gj   INTEGER NOT NULL DEFAULT 0 CHECK (is_gj IN (0, 1))
+);
+CREATE TABLE steel_diagram_parm (
+    diagram_id INTEGER NOT NULL REFERENCES steel_diagram(id) ON DELETE CASCADE,
+    seq        INTEGER NOT NULL,
+    parmname   TEXT NOT NULL,
+    PRIMARY KEY (diagram_id, seq)
+);
+
+-- Theoretical weight per metre (kg/m) by grade letter and diameter (mm).
+CREATE TABLE specific_gravity (
+    jb     TEXT NOT NULL CHECK (jb BETWEEN 'A' AND 'G' AND length(jb) = 1),
+    d      REAL NOT NULL CHECK (d > 0),
+    weight REAL NOT NULL CHECK (weight > 0),
+    PRIMARY KEY (jb, d)
+);
+
+-- Lap-form settings: diameter range "lo-hi" (zjfw) → lap form (value), by floor
+-- and type code; a NULL floor or type applies to every floor or type.
+CREATE TABLE lap_form (
+    floor_id INTEGER REFERENCES floor(id) ON DELETE CASCADE,
+    com_type INTEGER,
+    seq      INTEGER NOT NULL DEFAULT 0,
+    zjfw     TEXT NOT NULL,
+    value    TEXT NOT NULL
+);
+CREATE INDEX lap_form_key ON lap_form(floor_id, com_type, seq);
+
+-- Concrete grades of the quantity model → grades of the rebar rules.
+CREATE TABLE concrete_grade_map (
+    sl_grade TEXT PRIMARY KEY,
+    gj_grade TEXT NOT NULL
+);
+
+-- Rule scripts by key ("平法宏\L.js").
+CREATE TABLE macro (
+    key     TEXT PRIMARY KEY COLLATE NOCASE,
+    content TEXT NOT NULL
+);
+
+-- Result rows of the component method: the whole result data set of each
+-- component, in its order (row_no from 1). One column per result field.
+CREATE TABLE result_row (
+    com_id     INTEGER NOT NULL REFERENCES component(id) ON DELETE CASCADE,
+    row_no     INTEGER NOT NULL CHECK (row_no >= 1),
+    GJLB       TEXT,       -- rebar name
+    GJJB       TEXT,       -- grade letter
+    ZJ         REAL,       -- diameter, mm
+    GS         REAL,       -- count
+    JSGS       TEXT,       -- length formula
+    JTGS       INTEGER,    -- joints
+    DJ         TEXT,       -- lap
+    CD         REAL,       -- length of one bar, mm
+    ZZ         REAL,       -- total weight, kg
+    GSMS       TEXT,       -- count description
+    TH         INTEGER,    -- figure number
+    JT         INTEGER,    -- diagram
+    JTParms    TEXT,       -- diagram parameters (XML)
+    JTFormula  TEXT,       -- diagram formula
+    WG         TEXT,       -- hook
+    GJLX       TEXT,       -- bar type
+    TQD        TEXT,       -- concrete grade
+    INDEX0     INTEGER,
+    INDEX1     INTEGER,    -- rebar category
+    INDEX2     INTEGER,    -- span or floor + 1
+    resulttype TEXT,       -- "0" plane notation, "1" wizard, "2" kept over recalculation
+    DJXS       INTEGER,    -- lap form
+    errortype  TEXT,       -- "1": a value not above 0
+    cc         INTEGER,    -- floor id
+    ccAmount   INTEGER,    -- floor multiplier
+    PRIMARY KEY (com_id, row_no)
+);
+
+-- Result rows of the graphic method, stamped with floor, component and CAD handle.
+CREATE TABLE graphic_result_row (
+    id         INTEGER PRIMARY KEY,
+    GJLB       TEXT,
+    GJJB       TEXT,
+    ZJ         REAL,
+    GS         REAL,
+    JSGS       TEXT,
+    JTGS       INTEGER,
+    DJ         TEXT,
+    CD         REAL,
+    ZZ         REAL,
+    GSMS       TEXT,
+    TH         INTEGER,
+    JT         INTEGER,
+    JTParms    TEXT,
+    JTFormula  TEXT,
+    WG         TEXT,
+    GJLX       TEXT,
+    TQD        TEXT,
+    INDEX0     INTEGER,
+    INDEX1     INTEGER,
+    INDEX2     INTEGER,
+    resulttype TEXT,
+    DJXS       INTEGER,
+    errortype  TEXT,
+    cc         INTEGER,
+    ccAmount   INTEGER,
+    floorid    INTEGER,
+    comid      INTEGER NOT NULL REFERENCES component(id) ON DELETE CASCADE,
+    cadhandle  TEXT,
+    Positions  TEXT,
+    TopAxis    INTEGER,
+    ButtonAxis INTEGER,
+    RightAxis  INTEGER,
+    LeftAxis   INTEGER
+);
+CREATE INDEX graphic_result_row_com ON graphic_result_row(comid, floorid);
+
+-- @version 2
+-- Foundation tables: precast-pile meshes, regional standard pile caps and the
+-- drawing numbers of standard shapes.
+CREATE TABLE wp_mesh (
+    parmtype  TEXT NOT NULL,              -- mesh number
+    seq       INTEGER NOT NULL DEFAULT 0,
+    parmName  TEXT NOT NULL,
+    ParmValue TEXT NOT NULL DEFAULT '',
+    DataType  INTEGER NOT NULL DEFAULT 2
+);
+CREATE INDEX wp_mesh_type ON wp_mesh(parmtype, seq);
+
+CREATE TABLE bzct_zj (
+    ctbh  TEXT PRIMARY KEY,
+    zdbbc TEXT, zjj TEXT, bp TEXT, l1 TEXT, l2 TEXT, h1 TEXT, h2 TEXT,
+    gj1   TEXT, gj2 TEXT, gj3 TEXT, gj4 TEXT
+);
+
+CREATE TABLE bzct_js (
+    dzfl   TEXT, fzbc TEXT, zxfzbc TEXT,
+    A      TEXT, A1 TEXT, A2 TEXT, B TEXT, C TEXT, C1 TEXT, C2 TEXT,
+    H      TEXT, H1 TEXT, H2 TEXT,
+    gj1    TEXT, gj2 TEXT, gj3 TEXT
+);
+
+CREATE TABLE vector_graph (
+    vector_id INTEGER PRIMARY KEY,
+    ct_number INTEGER NOT NULL            -- drawing number of a standard pile cap
+);

@@ -1,0 +1,398 @@
+#include "platform/table/NDataModelBaseDataSet.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cwchar>
+
+namespace {
+
+inline wchar_t FoldAscii(wchar_t c)
+{
+    return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + (L'a' - L'A')) : c;
+}
+
+inline bool IsBlank(wchar_t c)
+{
+    return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n';
+}
+
+bool IsBlankText(const wchar_t* s)
+{
+    if (!s) return true;
+    for (; *s; ++s)
+        if (!IsBlank(*s)) return false;
+    return true;
+}
+
+int ClampToInt(double v)
+{
+    if (std::isnan(v)) return 0;
+    double t = std::trunc(v);
+    if (t >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (t <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(t);
+}
+
+}  // namespace
+
+NDataModelBaseDataSet::NDataModelBaseDataSet() = default;
+NDataModelBaseDataSet::NDataModelBaseDataSet(const NDataModelBaseDataSet& other) = default;
+NDataModelBaseDataSet& NDataModelBaseDataSet::operator=(const NDataModelBaseDataSet& other) = default;
+NDataModelBaseDataSet::~NDataModelBaseDataSet() = default;
+
+// ---------------------------------------------------------------- fields
+
+NDataModelBaseDataSet::Storage NDataModelBaseDataSet::StorageOf(int type)
+{
+    switch (type) {
+    case FT_INTEGER: return ST_INTEGER;
+    case FT_FLOAT: return ST_REAL;
+    default: return ST_TEXT;
+    }
+}
+
+uint32_t NDataModelBaseDataSet::HashFolded(const wchar_t* name)
+{
+    uint32_t h = 2166136261u;
+    for (; *name; ++name) {
+        h ^= static_cast<uint32_t>(FoldAscii(*name));
+        h *= 16777619u;
+    }
+    return h;
+}
+
+bool NDataModelBaseDataSet::EqualFolded(const std::wstring& a, const wchar_t* b)
+{
+    const wchar_t* p = a.c_str();
+    const wchar_t* end = p + a.size();
+    for (; p != end; ++p, ++b) {
+        if (*b == 0 || FoldAscii(*p) != FoldAscii(*b)) return false;
+    }
+    return *b == 0;
+}
+
+void NDataModelBaseDataSet::RebuildIndex()
+{
+    size_t size = 8;
+    while (size < m_fields.size() * 2) size *= 2;
+    m_slots.assign(size, -1);
+    const size_t mask = size - 1;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        size_t s = m_fields[i].hash & mask;
+        while (m_slots[s] >= 0) s = (s + 1) & mask;
+        m_slots[s] = static_cast<int32_t>(i);
+    }
+}
+
+int NDataModelBaseDataSet::AddField(const wchar_t* name, int type, int width)
+{
+    if (!name || !*name) return 0;
+    if (GetColNum(name) >= 0) return 0;
+    Field f;
+    f.name = name;
+    f.type = type;
+    f.width = width;
+    f.storage = StorageOf(type);
+    f.hash = HashFolded(name);
+    m_fields.push_back(f);
+    for (Row& r : m_rows) r.cells.emplace_back();
+    // Keep the index at most half full so probes stay short.
+    RebuildIndex();
+    return 1;
+}
+
+CString NDataModelBaseDataSet::GetFieldName(int col) const
+{
+    if (col < 0 || col >= GetFieldCount()) return CString();
+    return m_fields[col].name;
+}
+
+int NDataModelBaseDataSet::GetFieldType(int col) const
+{
+    if (col < 0 || col >= GetFieldCount()) return 0;
+    return m_fields[col].type;
+}
+
+int NDataModelBaseDataSet::GetFieldWidth(int col) const
+{
+    if (col < 0 || col >= GetFieldCount()) return 0;
+    return m_fields[col].width;
+}
+
+int NDataModelBaseDataSet::GetColNum(const wchar_t* name) const
+{
+    if (!name || m_fields.empty()) return -1;
+    const uint32_t h = HashFolded(name);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t s = h & mask;; s = (s + 1) & mask) {
+        const int32_t idx = m_slots[s];
+        if (idx < 0) return -1;
+        const Field& f = m_fields[idx];
+        if (f.hash == h && EqualFolded(f.name.str(), name)) return idx;
+    }
+}
+
+// ---------------------------------------------------------------- rows
+
+int NDataModelBaseDataSet::GetRowCount() const
+{
+    return static_cast<int>(m_filtered ? m_view.size() : m_rows.size());
+}
+
+NDataModelBaseDataSet::Row* NDataModelBaseDataSet::RowAt(int row)
+{
+    if (row < 1 || row > GetRowCount()) return nullptr;
+    return &m_rows[StoredIndex(row)];
+}
+
+const NDataModelBaseDataSet::Row* NDataModelBaseDataSet::RowAt(int row) const
+{
+    if (row < 1 || row > GetRowCount()) return nullptr;
+    return &m_rows[StoredIndex(row)];
+}
+
+void NDataModelBaseDataSet::RebuildView()
+{
+    m_view.clear();
+    if (!m_filtered) return;
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (!m_rows[i].hidden) m_view.push_back(i);
+}
+
+void NDataModelBaseDataSet::ShowAllRows()
+{
+    for (Row& r : m_rows) r.hidden = false;
+    m_filtered = false;
+    m_view.clear();
+}
+
+int NDataModelBaseDataSet::InsertRow(int before)
+{
+    const int count = GetRowCount();
+    Row r;
+    r.cells.resize(m_fields.size());
+    if (before >= 1 && before <= count) {
+        m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(StoredIndex(before)), std::move(r));
+        RebuildView();
+        return before;
+    }
+    m_rows.push_back(std::move(r));
+    if (m_filtered) m_view.push_back(m_rows.size() - 1);
+    return count + 1;
+}
+
+int NDataModelBaseDataSet::DeleteRow(int row)
+{
+    if (row < 1 || row > GetRowCount()) return 0;
+    m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(StoredIndex(row)));
+    RebuildView();
+    return 1;
+}
+
+void NDataModelBaseDataSet::Reset()
+{
+    m_rows.clear();
+    ShowAllRows();
+}
+
+// ---------------------------------------------------------------- cells
+
+CString NDataModelBaseDataSet::FormatReal(double value)
+{
+    if (value == 0.0) return CString(L"0");   // -0 prints as 0
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::fixed);
+    if (res.ec != std::errc()) return CString(L"0");
+    std::wstring w(buf, res.ptr);
+    return CString(std::move(w));
+}
+
+CString NDataModelBaseDataSet::CellText(const Field& f, const Cell& c)
+{
+    if (!c.set) return CString();
+    switch (f.storage) {
+    case ST_INTEGER: {
+        wchar_t buf[16];
+        std::swprintf(buf, 16, L"%d", c.integer);
+        return CString(buf);
+    }
+    case ST_REAL: return FormatReal(c.real);
+    default: return CString(c.text);
+    }
+}
+
+int NDataModelBaseDataSet::CellInteger(const Field& f, const Cell& c)
+{
+    if (!c.set) return 0;
+    switch (f.storage) {
+    case ST_INTEGER: return c.integer;
+    case ST_REAL: return ClampToInt(c.real);
+    default: return CStringToInt(c.text.c_str());
+    }
+}
+
+double NDataModelBaseDataSet::CellReal(const Field& f, const Cell& c)
+{
+    if (!c.set) return 0.0;
+    switch (f.storage) {
+    case ST_INTEGER: return c.integer;
+    case ST_REAL: return c.real;
+    default: return CStringToDouble(c.text.c_str());
+    }
+}
+
+void NDataModelBaseDataSet::StoreText(const Field& f, Cell& c, const wchar_t* value)
+{
+    switch (f.storage) {
+    case ST_INTEGER:
+        c.set = !IsBlankText(value);
+        c.integer = c.set ? CStringToInt(value) : 0;
+        break;
+    case ST_REAL:
+        c.set = !IsBlankText(value);
+        c.real = c.set ? CStringToDouble(value) : 0.0;
+        break;
+    default:
+        c.text.assign(value ? value : L"");
+        c.set = !c.text.empty();
+        break;
+    }
+}
+
+void NDataModelBaseDataSet::StoreInteger(const Field& f, Cell& c, int value)
+{
+    c.set = true;
+    switch (f.storage) {
+    case ST_INTEGER: c.integer = value; break;
+    case ST_REAL: c.real = value; break;
+    default: {
+        wchar_t buf[16];
+        std::swprintf(buf, 16, L"%d", value);
+        c.text.assign(buf);
+        break;
+    }
+    }
+}
+
+void NDataModelBaseDataSet::StoreReal(const Field& f, Cell& c, double value)
+{
+    c.set = true;
+    switch (f.storage) {
+    case ST_INTEGER: c.integer = ClampToInt(value); break;
+    case ST_REAL: c.real = value; break;
+    default: c.text = FormatReal(value).str(); break;
+    }
+}
+
+void NDataModelBaseDataSet::StoreCell(const Field& to, Cell& dst, const Field& from, const Cell& src)
+{
+    if (!src.set) {
+        dst = Cell();
+        return;
+    }
+    if (to.storage == from.storage) {
+        dst = src;
+        return;
+    }
+    switch (from.storage) {
+    case ST_INTEGER: StoreInteger(to, dst, src.integer); break;
+    case ST_REAL: StoreReal(to, dst, src.real); break;
+    default: StoreText(to, dst, src.text.c_str()); break;
+    }
+}
+
+int NDataModelBaseDataSet::CompareCells(const Field& f, const Cell& a, const Cell& b)
+{
+    if (!a.set || !b.set) return (a.set ? 1 : 0) - (b.set ? 1 : 0);
+    switch (f.storage) {
+    case ST_INTEGER: return (a.integer > b.integer) - (a.integer < b.integer);
+    case ST_REAL: {
+        // NaN after every number, so the order stays strict and weak.
+        const bool na = std::isnan(a.real), nb = std::isnan(b.real);
+        if (na || nb) return (na ? 1 : 0) - (nb ? 1 : 0);
+        return (a.real > b.real) - (a.real < b.real);
+    }
+    default: {
+        int c = a.text.compare(b.text);
+        return (c > 0) - (c < 0);
+    }
+    }
+}
+
+// ---------------------------------------------------------------- accessors
+
+CString NDataModelBaseDataSet::GetAsString(int col, int row) const
+{
+    const Row* r = RowAt(row);
+    if (!r || col < 0 || col >= GetFieldCount()) return CString();
+    return CellText(m_fields[col], r->cells[col]);
+}
+
+CString NDataModelBaseDataSet::GetAsString(const wchar_t* field, int row) const
+{
+    return GetAsString(GetColNum(field), row);
+}
+
+int NDataModelBaseDataSet::GetAsInteger(int col, int row) const
+{
+    const Row* r = RowAt(row);
+    if (!r || col < 0 || col >= GetFieldCount()) return 0;
+    return CellInteger(m_fields[col], r->cells[col]);
+}
+
+int NDataModelBaseDataSet::GetAsInteger(const wchar_t* field, int row) const
+{
+    return GetAsInteger(GetColNum(field), row);
+}
+
+double NDataModelBaseDataSet::GetAsFloat(int col, int row) const
+{
+    const Row* r = RowAt(row);
+    if (!r || col < 0 || col >= GetFieldCount()) return 0.0;
+    return CellReal(m_fields[col], r->cells[col]);
+}
+
+double NDataModelBaseDataSet::GetAsFloat(const wchar_t* field, int row) const
+{
+    return GetAsFloat(GetColNum(field), row);
+}
+
+int NDataModelBaseDataSet::SetAsString(int col, int row, const wchar_t* value)
+{
+    Row* r = RowAt(row);
+    if (!r || col < 0 || col >= GetFieldCount()) return 0;
+    StoreText(m_fields[col], r->cells[col], value);
+    return 1;
+}
+
+int NDataModelBaseDataSet::SetAsString(const wchar_t* field, int row, const wchar_t* value)
+{
+    return SetAsString(GetColNum(field), row, value);
+}
+
+int NDataModelBaseDataSet::SetAsInteger(int col, int row, int value)
+{
+    Row* r = RowAt(row);
+    if (!r || col < 0 || col >= GetFieldCount()) return 0;
+    StoreInteger(m_fields[col], r->cells[col], value);
+    return 1;
+}
+
+int NDataModelBaseDataSet::SetAsInteger(const wchar_t* field, int row, int value)
+{
+    return SetAsInteger(GetColNum(field), row, value);
+}
+
+int NDataModelBaseDataSet::SetAsFloat(int col, int row, double value)
+{
+    Row* r = RowAt(row);
+    if (!r || col < 0 || col >= GetFieldCount()) return 0;
+    StoreReal(m_fields[col], r->cells[col], value);
+    return 1;
+}
+
+int NDataModelBaseDataSet::SetAsFloat(const wchar_t* field, int row, double value)
+{
+    return SetAsFloat(GetColNum(field), row, value);
+}

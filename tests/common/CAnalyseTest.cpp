@@ -1,0 +1,75 @@
+#include "TempSysData.h"
+
+#include "frame/CAnalyse.h"
+#include "platform/os/CodePage.h"
+
+namespace {
+
+struct FlagCase {
+    const wchar_t* text;
+    int masks[2];
+    double names[8];
+    double values[8];
+};
+
+TEST(CAnalyseParseFlagValues, BitsRestartAtTheFifthEntry)
+{
+    const FlagCase cases[] = {
+        {L"1;2.5|0;3|1;4", {5, 0}, {1, 0, 1}, {2.5, 3, 4}},
+        {L"1;1|2;2|3;3|4;4|5;5", {15, 1}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+        {L"0;1|0;1|0;1|0;1|0;1|1;1|0;1|1;1", {0, 10}, {0, 0, 0, 0, 0, 1, 0, 1}, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {L"1.23456;7", {1, 0}, {1.235}, {7}},
+        {L"", {0, 0}, {}, {}},
+        // More than 8 entries: the ninth is not read (the arrays hold 8).
+        {L"1;1|1;1|1;1|1;1|1;1|1;1|1;1|1;1|1;9", {15, 15}, {1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1}},
+        // An entry without ";" has no value.
+        {L"1|1;2", {3, 0}, {1, 1}, {0, 2}},
+    };
+    for (const FlagCase& c : cases) {
+        int masks[2] = {-1, -1};
+        double names[8];
+        double values[8];
+        for (int i = 0; i < 8; ++i)
+            names[i] = values[i] = -1;
+        CAnalyse::ParseFlagValues(c.text, masks, names, values);
+        EXPECT_EQ(c.masks[0], masks[0]) << c.text;
+        EXPECT_EQ(c.masks[1], masks[1]) << c.text;
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_DOUBLE_EQ(c.names[i], names[i]) << c.text << L" name " << i;
+            EXPECT_DOUBLE_EQ(c.values[i], values[i]) << c.text << L" value " << i;
+        }
+    }
+}
+
+class NotationErrors : public TempSysData
+{
+protected:
+    void SetUp() override
+    {
+        TempSysData::SetUp();
+        char buf[4096];
+        ASSERT_NE(nullptr, ::getcwd(buf, sizeof buf));
+        m_cwd = buf;
+        ASSERT_EQ(0, ::chdir(m_dir.c_str()));
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(0, ::chdir(m_cwd.c_str()));
+        TempSysData::TearDown();
+    }
+    std::string m_cwd;
+};
+
+TEST_F(NotationErrors, AppendToTheCurrentFolderWhateverTheSwitch)
+{
+    WriteSwitch("0");
+    CAnalyse analyse;
+    EXPECT_TRUE(analyse.m_strErrorInfo.IsEmpty());
+    analyse.SetErrorInfo(L"第1跨，下部钢筋格式不正确");
+    analyse.SetErrorInfo(L"第2跨，跨中筋格式不正确");
+    EXPECT_EQ(CString(L"第2跨，跨中筋格式不正确"), analyse.m_strErrorInfo);
+    EXPECT_EQ(CodePage::WideToAnsi(L"\r\n第1跨，下部钢筋格式不正确\r\n第2跨，跨中筋格式不正确"),
+              Read("error_analyse.log"));
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// The calculation-context base: input rows, rule settings, lap forms, counters,
+// index numbers, formulas and the substitution of parameter expressions.
+#include "FrameFixture.h"
+
+#include "frame/CBizDataAccess_Com.h"
+
+using namespace frametest;
+
+namespace {
+
+// A context whose parameter list can be given, for the lap-form table.
+class CListContext : public CTestContext
+{
+public:
+    CParms* GetParms(const int* row) override { return m_pList ? m_pList : CTestContext::GetParms(row); }
+    CParms* m_pList = nullptr;
+};
+
+} // namespace
+
+TEST_F(FrameTest, ContextReadsInputRowsAndRuleSettings)
+{
+    CBizDataAccess_Com access(57, 111);
+    CTestContext ctx;
+    EXPECT_EQ(111, ctx.Attach(&access));
+    ctx.Init();
+    EXPECT_EQ(3, ctx.GetRowCount());
+    EXPECT_EQ(CString(L"6000"), ctx.GetValue(0, L"kc"));
+    EXPECT_EQ(CString(L"0"), ctx.GetValue(-1, L"kh"));
+    EXPECT_EQ(CString(L"0"), ctx.GetValue(3, L"kh"));
+    EXPECT_EQ(CString(L"0"), ctx.GetValue(0, L"no_such_field"));
+    EXPECT_EQ(4, ctx.GetRowXh(1));
+    EXPECT_EQ(2, ctx.GetGJJSGZ());
+    EXPECT_EQ(3, ctx.GetGJ_rule());
+    EXPECT_EQ(CString(L"10d"), ctx.GetGJWG());
+    EXPECT_EQ(CString(L"6.25d"), ctx.GetZJWG());
+    // The floor's lap forms for the type: one ";" between entries, none after the last.
+    EXPECT_EQ(CString(L"6-12$绑扎;14-25$焊接"), ctx.GetLapFormTable());
+
+    CParms rules;
+    for (const wchar_t* name : {L"GJJSGZ", L"GJWG", L"ZJWG", L"GJ_rule"}) rules.Add(name, L"");
+    ctx.SetRuleParms(rules);
+    EXPECT_EQ(CString(L"2"), rules.GetValue(L"GJJSGZ"));
+    EXPECT_EQ(CString(L"10d"), rules.GetValue(L"GJWG"));
+    EXPECT_EQ(CString(L"6.25d"), rules.GetValue(L"ZJWG"));
+    EXPECT_EQ(CString(L"3"), rules.GetValue(L"GJ_rule"));
+}
+
+TEST_F(FrameTest, LapFormTableFromTheListOrTheFloor)
+{
+    CBizDataAccess_Com access(57, 111);
+    CListContext ctx;
+    ctx.Attach(&access);
+
+    NDataModelDataSet own;
+    own.AddField(L"ZJFW", 15, 0);
+    own.AddField(L"Value", 15, 0);
+    const int r = own.InsertRow(0);
+    own.SetAsString(L"ZJFW", r, L"6-40");
+    own.SetAsString(L"Value", r, L"机械连接");
+    CString xml;
+    own.SaveDataSetXMLBuf(xml);
+    CParms list;
+    list.Add(L"DJXSSZ", xml);
+    ctx.m_pList = &list;
+    EXPECT_EQ(CString(L"6-40$机械连接"), ctx.BuildLapFormTable(nullptr));
+
+    // Empty in the list: the floor of the row's "floorId" decides; floor 6 has none.
+    CParms empty;
+    ctx.m_pList = &empty;
+    EXPECT_EQ(CString(L"6-12$绑扎;14-25$焊接"), ctx.BuildLapFormTable(nullptr));
+    NDataModelDataSet* input = access.GetInputDataSet();
+    input->AddField(L"floorId", 3, 0);
+    input->SetAsInteger(L"floorId", 1, 6);
+    const int row = 0;
+    EXPECT_EQ(CString(L""), ctx.BuildLapFormTable(&row));
+    EXPECT_EQ(CString(L""), ctx.GetLapFormTable());
+}
+
+TEST_F(FrameTest, CountersIndexNumbersAndCombinedTypes)
+{
+    CBizDataAccess_Com access(57, 111);
+    CTestContext ctx;
+    ctx.Attach(&access);
+    NDataModelDataSet* work = ctx.GetWorkDataSet();
+    work->AddField(L"kzj", 3, 32);
+    work->SetAsInteger(L"kzj", work->InsertRow(0), 1);
+    EXPECT_EQ(1, ctx.GetWorkInt(0, L"kzj"));
+    ctx.SetWorkInt(0, L"kzj", 5);
+    EXPECT_EQ(5, ctx.GetWorkInt(L"kzj", 0));
+    ctx.SetWorkInt(L"kzj", 0, 6);
+    EXPECT_EQ(6, ctx.GetWorkInt(0, L"kzj"));
+    ctx.SetWorkInt(1, L"kzj", 9); // outside: nothing
+    EXPECT_EQ(0, ctx.GetWorkInt(1, L"kzj"));
+    EXPECT_EQ(0, ctx.GetWorkInt(-1, L"kzj"));
+    EXPECT_EQ(1, work->GetRowCount());
+
+    CParms parms;
+    ctx.BuildIndexParms(2, 7, 1, parms);
+    ASSERT_EQ(3, parms.GetCount());
+    const wchar_t* names[] = {L"INDEX1", L"INDEX2", L"INDEX0"};
+    const wchar_t* values[] = {L"7", L"3", L"30701"};
+    const wchar_t* captions[] = {L"钢筋类别索引", L"跨号/层号索引", L"序号"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(CString(names[i]), parms.GetAt(i)->GetParmName());
+        EXPECT_EQ(CString(values[i]), parms.GetAt(i)->GetParmValue());
+        EXPECT_EQ(CString(captions[i]), parms.GetAt(i)->GetCaption());
+        EXPECT_EQ(1, parms.GetAt(i)->GetType());
+    }
+
+    EXPECT_EQ(2, ctx.GetCombinedType(4));
+    EXPECT_EQ(1, ctx.GetCombinedType(5));
+    EXPECT_EQ(CString(L"2*3"), ctx.GetCombinedType(CString(L"6")));
+    EXPECT_EQ(CString(L"1*1"), ctx.GetCombinedType(CString(L"4 ")));
+    EXPECT_EQ(CString(L"L+Z"), ctx.GetJTFormula(L"2"));
+    EXPECT_EQ(CString(L""), ctx.GetJTFormula(L"99"));
+}
+
+TEST(ContextFormulas, ConvertFormula)
+{
+    const wchar_t* cases[][2] = {
+        {L"max(LaE,Ln)*5%", L"Math.max(MGZ,bzjc)*5/100.00"},
+        {L"Math.max(La,1)", L"Math.max(MGZ,1)"},
+        {L"LaE(La)+La", L"MGZ+La"},
+        {L"min(La,300)", L"Math.min(MGZ,300)"},
+        {L"15*d", L"15*d"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CString(c[1]), CBizContext::ConvertFormula(c[0])) << CString(c[0]).ToUtf8();
+}
+
+TEST(ContextFormulas, SubstituteParmExpressions)
+{
+    CTestContext ctx;
+    CParms in;
+    in.Add(L"cd", L"1200", L"", 2);
+    CParm flag(L"ctpzgj", L"2", L"", 2);
+    flag.SetInsertExpress(L"$parm=$value;");
+    in.Add(flag);
+    in.Add(L"d", L"25", L"", 2);
+    CString script = L"a=1;\r\n//$ctpzgj$\r\n//$missing$\r\nb=//$cd$;//$ctpzgj$";
+    EXPECT_EQ(1, ctx.SubstituteParmExpressions(script, in));
+    EXPECT_EQ(CString(L"a=1;\r\nctpzgj=2;\r\n//$missing$\r\nb=1200;ctpzgj=2;"), script);
+    EXPECT_EQ(CString(L"cd"), in.GetAt(in.GetCount() - 1)->GetParmName());
+}
+
+TEST(ContextFormulas, ResultParametersInOrder)
+{
+    CTestContext ctx;
+    CParms out;
+    ctx.BuildResultParms(out);
+    const char* names[] = {"GJLB", "JB", "d", "GJSL", "GJJT", "expression", "jtgs", "jtgs1", "DJ", "cd", "GJ_weight",
+                           "gsms", "CDEXPRESSION", "gjth", "GJ_LENGTH", "countExpression", "g_DWeight", "wg",
+                           "INDEX0", "INDEX1", "INDEX2"};
+    ASSERT_EQ(21, out.GetCount());
+    for (int i = 0; i < 21; ++i) EXPECT_EQ(CString(names[i]), out.GetAt(i)->GetParmName()) << i;
+    EXPECT_EQ(CString(L"0"), out.GetValue(L"jtgs"));
+    EXPECT_EQ(CString(L"搭接"), out.GetParm(L"DJ")->GetCaption());
+    EXPECT_EQ(1, out.GetParm(L"DJ")->GetType());
+    EXPECT_EQ(2, out.GetParm(L"cd")->GetType());
+}

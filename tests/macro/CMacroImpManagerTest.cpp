@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "MacroTestSupport.h"
+#include "macro/CMacroImpManager.h"
+#include "tavrin/CMacroImplement.h"
+
+using namespace macrotest;
+
+namespace {
+
+CString Prelude()
+{
+    CString p;
+    for (const char* name : { "L.js", "Lw.js", "gjgs.js", "xs.js" })
+        p += ReadFixture(std::string("平法宏/") + name) + L"\r\n" + L"\r\n";
+    return p + L"\r\nfunction  get_dj()  { return DJ; }\r\n" + L"\r\nfunction get_GJBZ()  { return GJBZ; }\r\n" +
+           L"\r\nfunction get_MGZ()  { return MGZ; }\r\n";
+}
+
+TEST(MacroImpManager, LoadsListedScriptsWithTheJointRewrite)
+{
+    EXPECT_EQ(ReadFixture("测试/b.js") + L"\r\n", LoadMacroScripts(L"a.js||b.js", L"测试"));
+    EXPECT_EQ(CString(), LoadMacroScripts(L"", L"测试"));
+    EXPECT_EQ(CString(), LoadMacroScripts(L"b.js", L"nofolder"));
+    EXPECT_EQ(ReadFixture("rules/gj.js") + L"\r\n" + ReadFixture("rules/lap_zero.js") + L"\r\n",
+              LoadMacroScripts(L"gj.js|lap_zero.js", L"rules"));
+
+    CString zj = LoadMacroScripts(L"zj.js", L"rules");
+    EXPECT_EQ(-1, zj.Find(L"jtgs=0"));
+    EXPECT_NE(-1, zj.Find(L"jtgs=Math.floor(cd/(d_length*1000));"));
+}
+
+TEST(MacroImpManager, PreludeIsTheFourScriptsAndTheAccessors)
+{
+    CMacroImpManager* m = CMacroImpManager::Instance();
+    EXPECT_EQ(m, CMacroImpManager::Instance());
+    EXPECT_EQ(Prelude(), m->GetShareScript());
+    EXPECT_EQ(CString(L"\r\n") + Prelude(), m->GetMacroImplement()->GetShareScript());
+    EXPECT_EQ(m->GetMacroImplement(), m->GetMacroImplement());
+}
+
+TEST(MacroImpManager, CorrectsLapAndJointCount)
+{
+    struct Case
+    {
+        const wchar_t* dj;
+        const wchar_t* jtgs;
+        const wchar_t* jtgs1;   // null: no such output
+        const wchar_t* djAfter;
+        const wchar_t* jtgsAfter;   // what a lookup of "jtgs" finds afterwards
+        int count;                  // parameters afterwards
+    } cases[] = {
+        { L"0*35*d", L"0", L"1", L"0", L"0", 3 },
+        { L"2*35*d", L"0", L"1", L"2*35*d", L"3", 4 },
+        { L"2*35*d", L"1", L"1", L"2*35*d", L"1", 3 },
+        { L"2*35*d", L"0", nullptr, L"2*35*d", L"2", 3 },
+        { L"2*35*d", L"0", L"x", L"2*35*d", L"2", 4 },
+        { L"35", L"0", L"1", L"0", L"0", 3 },
+        { L"2*35", L"0", L"1", L"2*35", L"0", 3 },
+        { L"", L"0", L"1", L"0", L"0", 3 },
+        { L"2**d", L"0", L"1", L"2**d", L"3", 4 },
+    };
+    CMacroImpManager* m = CMacroImpManager::Instance();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(CString(k.dj).ToUtf8() + " jtgs " + CString(k.jtgs).ToUtf8());
+        CParms out;
+        out.Add(L"DJ", k.dj, L"搭接", CParm::TEXT);
+        out.Add(L"jtgs", k.jtgs, L"接头个数", CParm::NUMBER);
+        if (k.jtgs1)
+            out.Add(L"jtgs1", k.jtgs1, L"接头个数", CParm::NUMBER);
+        m->CheckDJ(out);
+        m->CalcJtgs(out);
+        EXPECT_EQ(CString(k.djAfter), out.GetValue(L"DJ"));
+        EXPECT_EQ(CString(k.jtgsAfter), out.GetValue(L"jtgs"));
+        EXPECT_EQ(k.count, out.GetCount());
+        if (out.GetCount() > (k.jtgs1 ? 3 : 2)) {
+            CParm* added = out.GetAt(out.GetCount() - 1);
+            EXPECT_EQ(CString(L"接头个数"), added->GetCaption());
+            EXPECT_EQ(CParm::NUMBER, added->GetType());
+        }
+    }
+    CParms noDj;
+    noDj.Add(L"jtgs", L"0");
+    m->CheckDJ(noDj);
+    m->CalcJtgs(noDj);
+    EXPECT_EQ(1, noDj.GetCount());
+}
+
+TEST(MacroImpManager, RunsRuleScriptsOnTheSharedEngine)
+{
+    for (CScriptControl::RunMode mode : { CScriptControl::FastPath, CScriptControl::WholeText }) {
+        ModeGuard guard(mode);
+        CMacroImpManager* m = CMacroImpManager::Instance();
+        CParms in = BarInputs();
+        CParms out = ResultOutputs();
+        ASSERT_EQ(1, m->ExecuteScript(LoadMacroScripts(L"zj.js", L"rules"), in, out, 0)) << m->GetLastErrorInfo().ToUtf8();
+        // La(25, HRB400, 2) = ceil(25 * round(35 * 1.15)) = 1000; MaxAnchor(600, 25, 25, 1000) = 575 + 375 = 950.
+        EXPECT_EQ(CString(L"7900"), out.GetValue(L"cd"));
+        EXPECT_EQ(CString(L"0"), out.GetAt(6)->GetParmValue());   // jtgs=0 became floor(7900 / 9000)
+        EXPECT_EQ(CString(L"1"), out.GetValue(L"jtgs"));           // then the joint count of "1*35*d" was added
+        EXPECT_EQ(CString(L"1*35*d"), out.GetValue(L"DJ"));
+        EXPECT_EQ(CString(L"上部通长筋"), out.GetValue(L"GJLB"));
+        EXPECT_EQ(CString(L"HRB400"), out.GetValue(L"JB"));
+        EXPECT_EQ(CString(L"3.856"), out.GetValue(L"g_DWeight"));
+        EXPECT_EQ(CString(L"6000+2*950"), out.GetValue(L"expression"));
+        CString value;
+        EXPECT_EQ(1, m->EvalParam(L"anchor", value));
+        EXPECT_EQ(CString(L"950"), value);
+        EXPECT_EQ(0, m->EvalParam(L"nosuch", value));
+        EXPECT_EQ(CString(L"参数nosuch不存在"), m->GetLastErrorInfo());
+
+        CParms laps = ResultOutputs();
+        ASSERT_EQ(1, m->ExecuteScript(LoadMacroScripts(L"lap_joints.js", L"rules"), in, laps, 0));
+        EXPECT_EQ(CString(L"3"), laps.GetValue(L"jtgs"));
+        EXPECT_EQ(22, laps.GetCount());
+        EXPECT_EQ(0, m->EvalParam(L"anchor", value));   // the earlier run's globals are gone
+
+        CParms zero = ResultOutputs();
+        ASSERT_EQ(1, m->ExecuteScript(LoadMacroScripts(L"lap_zero.js", L"rules"), in, zero, 0));
+        EXPECT_EQ(CString(L"0"), zero.GetValue(L"DJ"));
+        EXPECT_EQ(21, zero.GetCount());
+
+        // A failed run leaves the outputs uncorrected.
+        CParms failed = ResultOutputs();
+        failed.SetValue(L"DJ", L"35");
+        EXPECT_EQ(0, m->ExecuteScript(LoadMacroScripts(L"missing_output.js", L"rules"), in, failed, 0));
+        EXPECT_EQ(CString(L"35"), failed.GetValue(L"DJ"));
+        EXPECT_EQ(0, m->GetLastErrorInfo().Find(L"Error: identifier 'GJSL' undefined, ExecuteScript = GJLB+"))
+            << m->GetLastErrorInfo().ToUtf8();
+    }
+}
+
+TEST(MacroImpManager, RunsOnAFreshEngineWithListedShareScripts)
+{
+    CMacroImpManager* m = CMacroImpManager::Instance();
+    CParms in = BarInputs();
+    CParms out;
+    out.Add(L"cd", L"");
+    // No share list: no prelude, so its functions are unknown.
+    EXPECT_EQ(0, m->ExecuteScriptWithShare(L"", L"cd = xs(d);", in, out, 0));
+    CParms twice;
+    twice.Add(L"cd", L"");
+    EXPECT_EQ(1, m->ExecuteScriptWithShare(L"share_good.js|xs.js", L"cd = twice(xs(d));", in, twice, 0));
+    EXPECT_EQ(CString(L"7.712"), twice.GetValue(L"cd"));
+    // No lap correction on this road.
+    CParms dj;
+    dj.Add(L"DJ", L"");
+    EXPECT_EQ(1, m->ExecuteScriptWithShare(L"", L"DJ = '35';", in, dj, 0));
+    EXPECT_EQ(CString(L"35"), dj.GetValue(L"DJ"));
+    // A syntax error in a listed share script fails the run.
+    CParms bad;
+    bad.Add(L"cd", L"");
+    EXPECT_EQ(0, m->ExecuteScriptWithShare(L"share_bad.js", L"cd = 1;", in, bad, 0));
+    EXPECT_EQ(CString(L""), bad.GetValue(L"cd"));
+}
+
+TEST(MacroImpManager, ReleaseDropsTheManagerButKeepsTheEngine)
+{
+    CMacroImpManager* m = CMacroImpManager::Instance();
+    CMacroImplement* engine = m->GetMacroImplement();
+    CMacroImpManager::Release();
+    // Still usable: it was not deleted.
+    EXPECT_EQ(1, engine->ExecuteScript(L"var x = 1;"));
+    CMacroImpManager* again = CMacroImpManager::Instance();
+    EXPECT_EQ(CString(), again->GetLastErrorInfo());
+    EXPECT_NE(engine, again->GetMacroImplement());
+    EXPECT_EQ(Prelude(), again->GetShareScript());
+}
+
+// Every fixture rule script, in order on the shared engine, gives the same
+// outputs, errors and globals by the fast path and by whole texts.
+struct RunRecord
+{
+    std::string name;
+    int result;
+    std::string outputs;
+    std::string error;
+    std::string globals;
+    std::string text;
+};
+
+std::vector<RunRecord> RunAllFixtures(CScriptControl::RunMode mode)
+{
+    ModeGuard guard(mode);
+    CMacroImpManager* m = CMacroImpManager::Instance();
+    std::vector<RunRecord> records;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& name : RuleFixtures()) {
+            CParms in = BarInputs();
+            CParms out = ResultOutputs();
+            RunRecord r;
+            r.name = name;
+            r.result = m->ExecuteScript(LoadMacroScripts(CString(name.c_str()), L"rules"), in, out, 0);
+            r.outputs = Dump(out);
+            r.error = m->GetLastErrorInfo().ToUtf8();
+            for (const wchar_t* g : { L"cd", L"leftover", L"anchor", L"f", L"Math.max(3, 4)", L"ExecuteScript" }) {
+                CString v;
+                r.globals += m->EvalParam(g, v) ? v.ToUtf8() + ";" : "-;";
+            }
+            r.text = m->GetMacroImplement()->GetScriptsIntegrity().ToUtf8();
+            records.push_back(r);
+        }
+    }
+    return records;
+}
+
+TEST(MacroImpManager, FixtureScriptsBehaveAlikeOnBothPaths)
+{
+    unsigned long before = CScriptControl::TotalPreludeRuns();
+    std::vector<RunRecord> fast = RunAllFixtures(CScriptControl::FastPath);
+    unsigned long afterFast = CScriptControl::TotalPreludeRuns();
+    std::vector<RunRecord> whole = RunAllFixtures(CScriptControl::WholeText);
+    // The fast round took the prelude from bytecode for every run whose rest compiles
+    // (all but the syntax error, twice); the whole-text round never did.
+    EXPECT_EQ(2 * (RuleFixtures().size() - 1), afterFast - before);
+    EXPECT_EQ(afterFast, CScriptControl::TotalPreludeRuns());
+    ASSERT_EQ(whole.size(), fast.size());
+    ASSERT_GE(fast.size(), 20u);
+    for (size_t i = 0; i < fast.size(); ++i) {
+        SCOPED_TRACE(fast[i].name);
+        EXPECT_EQ(whole[i].result, fast[i].result);
+        EXPECT_EQ(whole[i].outputs, fast[i].outputs);
+        EXPECT_EQ(whole[i].error, fast[i].error);
+        EXPECT_EQ(whole[i].globals, fast[i].globals);
+        EXPECT_EQ(whole[i].text, fast[i].text);
+    }
+    // What some of them must give, whichever the path.
+    auto find = [&](const std::string& name) {
+        for (const RunRecord& r : fast)
+            if (r.name == name)
+                return r;
+        return RunRecord();
+    };
+    EXPECT_EQ(0, find("syntax_error.js").result);
+    EXPECT_EQ(0u, find("syntax_error.js").error.find("Error: "));
+    EXPECT_NE(std::string::npos, find("syntax_error.js").error.find("cd = Lnz +;; in line "));
+    EXPECT_NE(std::string::npos, find("undefined_name.js").error.find("identifier 'nosuchname' undefined"));
+    EXPECT_NE(std::string::npos, find("throw_text.js").error.find("Exception thrown and not caught,     throw \"钢筋信息不全\";"));
+    EXPECT_NE(std::string::npos, find("error_in_prelude.js").error.find("{ return GJBZ; }; in line "));
+    EXPECT_EQ("参数获取错误", find("output_with_separator.js").error);
+    EXPECT_EQ(1, find("replace_builtins.js").result);
+    EXPECT_EQ(1, find("sees_nothing_before.js").result);
+    EXPECT_NE(std::string::npos, find("sees_nothing_before.js").outputs.find("GJLB=undefined,undefined,2,2,2\n"));
+    EXPECT_NE(std::string::npos, find("redefines_prelude.js").outputs.find("g_DWeight=1\n"));
+    EXPECT_NE(std::string::npos, find("redefines_prelude.js").outputs.find("gsms=1\n"));
+    EXPECT_NE(std::string::npos, find("eval_texts.js").outputs.find("GJ_weight=1e+21\n"));
+    EXPECT_NE(std::string::npos, find("eval_texts.js").outputs.find("DJ=3*35*d\n"));
+    EXPECT_NE(std::string::npos, find("eval_texts.js").outputs.find("jtgs=3\n"));
+    EXPECT_NE(std::string::npos, find("eval_texts.js").outputs.find("countExpression=undefined\n"));
+}
+
+} // namespace

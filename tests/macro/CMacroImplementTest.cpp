@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "MacroTestSupport.h"
+#include "tavrin/CLogFileContent.h"
+#include "tavrin/CMacroImplement.h"
+
+using namespace macrotest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const wchar_t kSeparator[] = L"\r\n//***************************************\r\n";
+
+class MacroImplement : public ::testing::TestWithParam<CScriptControl::RunMode>
+{
+protected:
+    MacroImplement() : m_guard(GetParam()) {}
+    ModeGuard m_guard;
+};
+
+CParms Outputs(std::initializer_list<const wchar_t*> names)
+{
+    CParms p;
+    for (const wchar_t* n : names)
+        p.Add(n, L"old");
+    return p;
+}
+
+TEST_P(MacroImplement, PacksAndUnpacksOutputs)
+{
+    struct Case
+    {
+        const char* name;
+        const wchar_t* script;
+        std::initializer_list<const wchar_t*> outputs;
+        int result;
+        std::vector<const wchar_t*> values;   // after the run, in output order
+        const wchar_t* packed;                 // the script's ExecuteScript, null when unset
+        const wchar_t* error;                  // last error; a prefix when it ends in "*"
+    } cases[] = {
+        { "number and text", L"a = 1; b = 'x';", { L"a", L"b" }, 1, { L"1", L"x" }, L"1}{x", nullptr },
+        { "single number", L"a = 0.5;", { L"a" }, 1, { L"0.5" }, L"0.5", nullptr },
+        { "single big number", L"a = 1e21;", { L"a" }, 1, { L"1e+21" }, L"1e+21", nullptr },
+        { "single empty text", L"a = '';", { L"a" }, 0, { L"old" }, L"", L"参数获取错误" },
+        { "value holding }{", L"a = 'p}{q'; b = 2;", { L"a", L"b" }, 0, { L"old", L"old" }, L"p}{q}{2", L"参数获取错误" },
+        { "empty pieces stay", L"a = ''; b = ''; c = 'z';", { L"a", L"b", L"c" }, 1, { L"", L"", L"z" }, L"}{}{z", nullptr },
+        { "no outputs", L"a = 1;", {}, 0, {}, nullptr, L"Error: *" },
+        { "undefined output", L"a = 1;", { L"a", L"nosuch" }, 0, { L"old", L"old" }, nullptr, L"Error: *" },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CMacroImplement engine;
+        CParms in;
+        CParms out = Outputs(k.outputs);
+        EXPECT_EQ(k.result, engine.ExecuteScript(k.script, in, out, 0));
+        for (size_t i = 0; i < k.values.size(); ++i)
+            EXPECT_EQ(CString(k.values[i]), out.GetAt(static_cast<int>(i))->GetParmValue());
+        CString error = engine.GetLastErrorInfo();
+        if (!k.error)
+            EXPECT_TRUE(error.IsEmpty()) << error.ToUtf8();
+        else if (CString(k.error).Right(1) == L"*")
+            EXPECT_EQ(0, error.Find(CString(k.error).Left(CString(k.error).GetLength() - 1))) << error.ToUtf8();
+        else
+            EXPECT_EQ(CString(k.error), error);
+        CString packed;
+        EXPECT_EQ(k.packed != nullptr, engine.EvalParam(L"ExecuteScript", packed) == 1);
+        if (k.packed)
+            EXPECT_EQ(CString(k.packed), packed);
+    }
+}
+
+TEST_P(MacroImplement, AssemblesTheRunTextPieceByPiece)
+{
+    CMacroImplement engine;
+    engine.AddShareScript(L"function f() { return 1; }");
+    engine.AddShareScript(L"function g() { return 2; }");
+    EXPECT_EQ(CString(L"\r\nfunction f() { return 1; }\r\nfunction g() { return 2; }"), engine.GetShareScript());
+    CParms in;
+    in.Add(L"n", L"3", L"", CParm::NUMBER);
+    in.Add(L"t", L"a\"b", L"", CParm::TEXT);
+    CParms out = Outputs({ L"a", L"b", L"c" });
+    ASSERT_EQ(1, engine.ExecuteScript(L"a = f(); b = g() + n; c = t;", in, out, 0)) << engine.GetLastErrorInfo().ToUtf8();
+    CString expected = CString(kSeparator) + engine.GetShareScript() + L"\r\n" + in.GetParmMacro() + L"\r\n" +
+                       L"a = f(); b = g() + n; c = t;" + L"\r\n" + L"ExecuteScript = a+\"}\"+\"{\"+b+\"}\"+\"{\"+c";
+    EXPECT_EQ(expected, engine.GetScriptsIntegrity());
+    EXPECT_EQ(CString(L"1"), out.GetAt(0)->GetParmValue());
+    EXPECT_EQ(CString(L"5"), out.GetAt(1)->GetParmValue());
+    EXPECT_EQ(CString(L"a\"b"), out.GetAt(2)->GetParmValue());
+
+    engine.ResetShareScript();
+    EXPECT_TRUE(engine.GetShareScript().IsEmpty());
+    CParms none;
+    CParms one = Outputs({ L"a" });
+    EXPECT_EQ(1, engine.ExecuteScript(L"a = 7;", none, one, 0));
+    EXPECT_EQ(CString(kSeparator) + L"\r\n\r\na = 7;\r\nExecuteScript = a", engine.GetScriptsIntegrity());
+}
+
+TEST_P(MacroImplement, ScriptErrorsGiveTheHostText)
+{
+    CMacroImplement engine;
+    engine.AddShareScript(L"function f() {\r\n  return missing;\r\n}");
+    CParms in;
+    CParms out = Outputs({ L"a" });
+    // Lines count in the whole text: separator (2), share script (lines 3-6), "\r\n", inputs, script.
+    EXPECT_EQ(0, engine.ExecuteScript(L"var a = 1;\r\na = f();", in, out, 0));
+    EXPECT_EQ(CString(L"Error: identifier 'missing' undefined,   return missing;; in line 5"), engine.GetLastErrorInfo());
+    EXPECT_EQ(CString(L"old"), out.GetAt(0)->GetParmValue());
+
+    EXPECT_EQ(0, engine.ExecuteScript(L"var a = 1;\r\nthrow 'stop';", in, out, 0));
+    EXPECT_EQ(CString(L"Error: Exception thrown and not caught, throw 'stop';; in line 9"), engine.GetLastErrorInfo());
+
+    // A long source line: the text is cut at 256 characters.
+    CString longLine = L"var a = '" + CString(L'x', 400) + L"' + nosuch;";
+    EXPECT_EQ(0, engine.ExecuteScript(longLine));
+    EXPECT_EQ(256, engine.GetLastErrorInfo().GetLength());
+    EXPECT_EQ(0, engine.GetLastErrorInfo().Find(L"Error: identifier 'nosuch' undefined, var a = 'xxx"));
+
+    // A later success keeps the last error.
+    EXPECT_EQ(1, engine.ExecuteScript(L"var ok = 1;"));
+    EXPECT_EQ(256, engine.GetLastErrorInfo().GetLength());
+}
+
+TEST_P(MacroImplement, ASyntaxErrorInTheShareScriptFailsEveryRun)
+{
+    CMacroImplement engine;
+    engine.AddShareScript(L"function broken( {");
+    CParms in;
+    for (int run = 0; run < 2; ++run) {
+        CParms out = Outputs({ L"a" });
+        EXPECT_EQ(0, engine.ExecuteScript(L"a = 1;", in, out, 0));
+        EXPECT_EQ(0, engine.GetLastErrorInfo().Find(L"Error: ")) << engine.GetLastErrorInfo().ToUtf8();
+        EXPECT_NE(-1, engine.GetLastErrorInfo().Find(L"; in line ")) << engine.GetLastErrorInfo().ToUtf8();
+    }
+}
+
+TEST_P(MacroImplement, RunsDoNotSeeEachOthersGlobals)
+{
+    CMacroImplement engine;
+    CParms in;
+    CParms out = Outputs({ L"a" });
+    ASSERT_EQ(1, engine.ExecuteScript(L"a = 1; leftover = 2; Math.max = function () { return 0; };", in, out, 0));
+    CString value;
+    EXPECT_EQ(1, engine.EvalParam(L"leftover", value));
+    EXPECT_EQ(CString(L"2"), value);
+    ASSERT_EQ(1, engine.ExecuteScript(L"a = typeof leftover + Math.max(1, 2);", in, out, 0));
+    EXPECT_EQ(CString(L"undefined2"), out.GetAt(0)->GetParmValue());
+    EXPECT_EQ(0, engine.EvalParam(L"leftover", value));
+    EXPECT_EQ(CString(L"参数leftover不存在"), engine.GetLastErrorInfo());
+    EXPECT_EQ(CString(L"2"), value);   // unchanged on failure
+}
+
+TEST_P(MacroImplement, OlderRunReadsEachOutput)
+{
+    CMacroImplement engine;
+    CParms in;
+    in.Add(L"n", L"4", L"", CParm::NUMBER);
+    CParms out = Outputs({ L"a", L"b" });
+    ASSERT_EQ(1, engine.ExecuteScriptOld(L"a = n * 2; b = 'x}{y';", in, out, 0));
+    EXPECT_EQ(CString(L"8"), out.GetAt(0)->GetParmValue());
+    EXPECT_EQ(CString(L"x}{y"), out.GetAt(1)->GetParmValue());
+    EXPECT_EQ(CString(kSeparator) + L"\r\n" + in.GetParmMacro() + L"\r\na = n * 2; b = 'x}{y';", engine.GetScriptsIntegrity());
+
+    CParms partly = Outputs({ L"a", L"nosuch", L"b" });
+    EXPECT_EQ(0, engine.ExecuteScriptOld(L"a = 1; b = 2;", in, partly, 0));
+    EXPECT_EQ(CString(L"参数:nosuch获取错误"), engine.GetLastErrorInfo());
+    EXPECT_EQ(CString(L"1"), partly.GetAt(0)->GetParmValue());
+    EXPECT_EQ(CString(L"old"), partly.GetAt(2)->GetParmValue());
+}
+
+TEST_P(MacroImplement, CodeOnlyAndFileRuns)
+{
+    CMacroImplement engine;
+    CString out = L"untouched";
+    EXPECT_EQ(0, engine.ExecuteFun(L"function h() { return 3; }", L"x", L"y", out));
+    EXPECT_EQ(CString(L"untouched"), out);
+    CString value;
+    EXPECT_EQ(1, engine.EvalParam(L"h()", value));
+    EXPECT_EQ(CString(L"3"), value);
+
+    CParms in = BarInputs();
+    CParms results = Outputs({ L"cd" });
+    engine.ExecuteScript(L"nosuch");
+    CString before = engine.GetLastErrorInfo();
+    EXPECT_EQ(0, engine.ExecuteScriptFromFile(CString((ScriptsDir() + "/rules/none.js").c_str()), in, results));
+    EXPECT_EQ(before, engine.GetLastErrorInfo());
+
+    fs::path file = fs::path(SysDataDir()) / "rule.js";
+    std::ofstream(file) << "cd = Lnz + 1;";
+    EXPECT_EQ(1, engine.ExecuteScriptFromFile(CString(file.string().c_str()), in, results));
+    EXPECT_EQ(CString(L"6001"), results.GetAt(0)->GetParmValue());
+}
+
+TEST_P(MacroImplement, CalScriptLogFollowsTheSwitchAndTheCaller)
+{
+    fs::path log = fs::path(SysDataDir()) / "CalScript.log";
+    CLogFileContent* sw = CLogFileContent::Instance();
+    CString old = sw->GetCalsripValue();
+    CMacroImplement engine;
+    CParms in;
+    CParms out = Outputs({ L"a" });
+    struct Case { const wchar_t* sw; int log; bool written; } cases[] = {
+        { L"0", 1, false }, { L"1", 0, false }, { L"1", 1, true },
+    };
+    for (const Case& k : cases) {
+        fs::remove(log);
+        sw->SetCalsripValue(k.sw);
+        EXPECT_EQ(1, engine.ExecuteScript(L"a = '日志';", in, out, k.log));
+        EXPECT_EQ(k.written, fs::exists(log));
+        EXPECT_FALSE(engine.GetScriptsIntegrity().IsEmpty());
+        if (k.written) {
+            std::ifstream f(log, std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+            EXPECT_NE(std::string::npos, text.find("a = '日志';"));
+        }
+    }
+    sw->SetCalsripValue(old);
+    fs::remove(log);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, MacroImplement,
+                         ::testing::Values(CScriptControl::FastPath, CScriptControl::WholeText));
+
+} // namespace

@@ -1,0 +1,386 @@
+#include <gtest/gtest.h>
+
+#include <duktape.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/CParms.h"
+
+namespace {
+
+std::vector<std::wstring> Names(const CParms& list)
+{
+    std::vector<std::wstring> out;
+    for (const CParm* p : list)
+        out.push_back(p->GetParmName().str() + L"=" + p->GetParmValue().str());
+    return out;
+}
+
+// Runs the declarations in a real script engine and reads globals back.
+class ScriptRun
+{
+public:
+    explicit ScriptRun(const CString& declarations)
+    {
+        m_ctx = duk_create_heap_default();
+        m_ok = duk_peval_string(m_ctx, declarations.ToUtf8().c_str()) == 0;
+        if (!m_ok)
+            m_error = duk_safe_to_string(m_ctx, -1);
+        duk_pop(m_ctx);
+    }
+    ~ScriptRun() { duk_destroy_heap(m_ctx); }
+    bool ok() const { return m_ok; }
+    const std::string& error() const { return m_error; }
+
+    // "<typeof>:<String(value)>" of a script expression, or "error:<text>".
+    std::string Eval(const std::string& expr)
+    {
+        std::string code = "(function(){ var v = (" + expr + "); return typeof v + ':' + String(v); })()";
+        std::string out;
+        if (duk_peval_string(m_ctx, code.c_str()) != 0)
+            out = std::string("error:") + duk_safe_to_string(m_ctx, -1);
+        else
+            out = duk_get_string(m_ctx, -1);
+        duk_pop(m_ctx);
+        return out;
+    }
+    bool Defined(const std::string& name) { return Eval("typeof " + name).rfind("string:undefined", 0) != 0; }
+
+private:
+    duk_context* m_ctx = nullptr;
+    bool m_ok = false;
+    std::string m_error;
+};
+
+} // namespace
+
+TEST(CParmsList, DuplicatesAreKeptInOrderAndTheLastOneWins)
+{
+    CParms list;
+    list.Add(L"MGZ", L"0", L"锚固值", CParm::NUMBER);
+    list.Add(L"d", L"25", L"", CParm::NUMBER);
+    list.Add(L"MGZ", L"35*d", L"", CParm::NUMBER);
+
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(Names(list), (std::vector<std::wstring>{L"MGZ=0", L"d=25", L"MGZ=35*d"}));
+    EXPECT_EQ(list.GetValue(L"MGZ"), L"35*d");
+    EXPECT_EQ(list.GetParm(L"MGZ"), list.GetAt(2));
+
+    EXPECT_EQ(list.SetValue(L"MGZ", L"40*d"), 1);
+    EXPECT_EQ(list.GetAt(0)->GetParmValue(), L"0");
+    EXPECT_EQ(list.GetAt(2)->GetParmValue(), L"40*d");
+
+    // Missing names.
+    EXPECT_EQ(list.GetParm(L"none"), nullptr);
+    EXPECT_EQ(list.GetValue(L"none"), L"");
+    EXPECT_EQ(list.SetValue(L"none", L"1"), 0);
+    EXPECT_EQ(list.GetAt(3), nullptr);
+    EXPECT_EQ(list.GetAt(-1), nullptr);
+
+    // Remove takes every parameter of the name, so no older value resurfaces.
+    EXPECT_EQ(list.Remove(L"MGZ"), 1);
+    EXPECT_EQ(Names(list), (std::vector<std::wstring>{L"d=25"}));
+    EXPECT_EQ(list.GetParm(L"MGZ"), nullptr);
+    EXPECT_EQ(list.Remove(L"MGZ"), 0);
+}
+
+TEST(CParmsList, NamesAreCaseSensitive)
+{
+    CParms list;
+    list.Add(L"gjlb", L"上通长筋");
+    list.Add(L"GJLB", L"箍筋");
+    EXPECT_EQ(list.GetValue(L"gjlb"), L"上通长筋");
+    EXPECT_EQ(list.GetValue(L"GJLB"), L"箍筋");
+    EXPECT_EQ(list.GetValue(L"Gjlb"), L"");
+    list.Remove(L"GJLB");
+    EXPECT_EQ(list.GetValue(L"gjlb"), L"上通长筋");
+}
+
+TEST(CParmsList, AppendReplacesInPlaceAndAppendNotReplaceKeeps)
+{
+    CParms tmpl;
+    tmpl.Add(L"Hb", L"0", L"梁高", CParm::NUMBER);
+    tmpl.Add(L"TQD", L"0", L"", CParm::NUMBER);
+    tmpl.Add(L"TQD", L"1", L"", CParm::NUMBER); // duplicate: the last one is the one replaced
+    tmpl.Add(L"bhc", L"0", L"", CParm::NUMBER);
+
+    CParms component;
+    CParm tqd(L"TQD", L"C30", L"砼强度", CParm::TEXT);
+    tqd.SetInvalidMsg(L"1|<xml/>");
+    tqd.SetInsertExpress(L"$parm=$value;");
+    component.Add(tqd);
+    component.Add(L"jm", L"300*600", L"", CParm::TEXT);
+    component.Add(L"Hb", L"600", L"", CParm::NUMBER);
+
+    CParms merged(tmpl);
+    EXPECT_EQ(merged.Append(component), 1);
+    EXPECT_EQ(Names(merged),
+              (std::vector<std::wstring>{L"Hb=600", L"TQD=0", L"TQD=C30", L"bhc=0", L"jm=300*600"}));
+    const CParm* p = merged.GetParm(L"TQD");
+    EXPECT_EQ(p->GetType(), CParm::TEXT); // every attribute came along
+    EXPECT_EQ(p->GetCaption(), L"砼强度");
+    EXPECT_EQ(p->GetInvalidMsg(), L"1|<xml/>");
+    EXPECT_EQ(p->GetInsertExpress(), L"$parm=$value;");
+
+    CParms kept(tmpl);
+    EXPECT_EQ(kept.AppendNotReplace(component), 1);
+    EXPECT_EQ(Names(kept),
+              (std::vector<std::wstring>{L"Hb=0", L"TQD=0", L"TQD=1", L"bhc=0", L"jm=300*600"}));
+
+    // One parameter.
+    kept.Append(CParm(L"bhc", L"25", L"", CParm::NUMBER));
+    kept.Append(CParm(L"cd", L"1200", L"", CParm::NUMBER));
+    kept.AppendNotReplace(CParm(L"cd", L"9", L"", CParm::NUMBER));
+    EXPECT_EQ(kept.GetValue(L"bhc"), L"25");
+    EXPECT_EQ(kept.GetValue(L"cd"), L"1200");
+    EXPECT_EQ(kept.GetCount(), 6);
+
+    // A list appended to itself stays as it is.
+    CParms self(tmpl);
+    self.Append(self);
+    self.AppendNotReplace(self);
+    EXPECT_EQ(Names(self), Names(tmpl));
+}
+
+TEST(CParmsList, MovesKeepTheValueLookupsSee)
+{
+    CParms list;
+    list.Add(L"a", L"1");
+    list.Add(L"cd", L"100");
+    list.Add(L"b", L"2");
+    list.Add(L"cd", L"200");
+    list.Add(L"c", L"3");
+
+    CParm* moved = list.MoveParmToLast(L"cd");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->GetParmValue(), L"200");
+    EXPECT_EQ(Names(list), (std::vector<std::wstring>{L"a=1", L"cd=100", L"b=2", L"c=3", L"cd=200"}));
+    EXPECT_EQ(list.MoveParmToLast(L"none"), nullptr);
+
+    // Both "cd" go to the front in their order, so "200" still wins.
+    CParm* front = list.MoveParmToBegin(L"cd", L"");
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->GetParmValue(), L"200");
+    EXPECT_EQ(Names(list), (std::vector<std::wstring>{L"cd=100", L"cd=200", L"a=1", L"b=2", L"c=3"}));
+    EXPECT_EQ(list.GetValue(L"cd"), L"200");
+
+    // A second name places it in front of that parameter.
+    list.MoveParmToBegin(L"c", L"b");
+    EXPECT_EQ(Names(list), (std::vector<std::wstring>{L"cd=100", L"cd=200", L"a=1", L"c=3", L"b=2"}));
+    EXPECT_EQ(list.MoveParmToBegin(L"none", L""), nullptr);
+    // Pointers survive moves.
+    EXPECT_EQ(list.GetParm(L"cd"), front);
+}
+
+TEST(CParmsList, CopiesAreDeep)
+{
+    CParms a;
+    a.Add(L"x", L"1", L"cap", CParm::NUMBER)->SetSortIndex(0);
+    CParms b(a);
+    CParms c;
+    c = a;
+    b.GetParm(L"x")->SetParmValue(L"2");
+    c.RemoveAll();
+    EXPECT_EQ(a.GetValue(L"x"), L"1");
+    EXPECT_EQ(b.GetValue(L"x"), L"2");
+    EXPECT_EQ(b.GetParm(L"x")->GetSortIndex(), 0);
+    EXPECT_EQ(b.GetParm(L"x")->GetCaption(), L"cap");
+    EXPECT_EQ(c.GetCount(), 0);
+    CParms d(std::move(b));
+    EXPECT_EQ(d.GetValue(L"x"), L"2");
+}
+
+TEST(CParmsList, SplitParmDerivesTheNamedParameter)
+{
+    CParms list;
+    list.Add(L"zzk", L"400", L"左支座宽度", CParm::NUMBER);
+    list.Add(L"zzk", L"", L"not in use,but needed", CParm::NUMBER);
+    list.Add(L"srzzcd", L"old", L"x", CParm::TEXT);
+
+    EXPECT_EQ(list.SplitParm(L"xrzzcd", L"zzk", L"板底钢筋伸入支座的长度", CParm::FORMULA, 4), 1);
+    const CParm* x = list.GetParm(L"xrzzcd");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->GetParmValue(), L""); // the placeholder added last is the source
+    EXPECT_EQ(x->GetCaption(), L"板底钢筋伸入支座的长度");
+    EXPECT_EQ(x->GetType(), CParm::FORMULA);
+    EXPECT_EQ(x->GetSortIndex(), 4);
+    EXPECT_EQ(list.GetAt(3), x);
+
+    // An existing name is updated in place, not duplicated.
+    list.SetValue(L"zzk", L"zzk1/2");
+    EXPECT_EQ(list.SplitParm(L"srzzcd", L"zzk", L"面筋伸入支座的长度", CParm::NUMBER, 2), 1);
+    EXPECT_EQ(list.GetCount(), 4);
+    EXPECT_EQ(list.GetAt(2)->GetParmValue(), L"zzk1/2");
+    EXPECT_EQ(list.GetAt(2)->GetCaption(), L"面筋伸入支座的长度");
+
+    // A missing source still gives scripts the name.
+    EXPECT_EQ(list.SplitParm(L"xrzcd", L"srzqcd", L"c", CParm::FORMULA, 4), 0);
+    ASSERT_NE(list.GetParm(L"xrzcd"), nullptr);
+    EXPECT_EQ(list.GetValue(L"xrzcd"), L"");
+}
+
+TEST(CParmAttributes, SettersAssignmentAndExpression)
+{
+    CParm p;
+    p.SetParm(L"GJSL", 12, L"根数", CParm::NUMBER);
+    EXPECT_EQ(p.GetParmValue(), L"12");
+    p.SetParmValue(-3);
+    EXPECT_EQ(p.GetParmValue(), L"-3");
+
+    struct { double v; const wchar_t* text; } doubles[] = {
+        {0.5, L"0.5"}, {-0.5, L"-0.5"}, {1200.0, L"1200"}, {-3.25, L"-3.25"}, {0.1, L"0.1"}, {0.0, L"0"},
+        {1.0 / 3.0, L"0.3333333333333333"}, {1e20, L"100000000000000000000"}, {2.5e-7, L"2.5e-7"}, {-1e22, L"-1e+22"},
+    };
+    for (const auto& d : doubles)
+    {
+        p.SetParmValue(d.v);
+        EXPECT_EQ(p.GetParmValue(), d.text) << d.v;
+    }
+
+    CParm a(L"ctpzgj", L"2", L"", CParm::NUMBER);
+    a.SetInsertExpress(L"$parm=$value;");
+    a.SetInsertValue(L"2");
+    a.SetInvalidMsg(L"20001|<rows/>");
+    a.SetSortIndex(7);
+    EXPECT_EQ(a.combine(), L"ctpzgj=2;");
+    EXPECT_EQ(a.GetExpression(), L"ctpzgj=2;");
+
+    CParm b;
+    b = a;
+    EXPECT_EQ(b.GetParmName(), L"ctpzgj");
+    EXPECT_EQ(b.GetInsertExpress(), L"$parm=$value;");
+    EXPECT_EQ(b.GetInsertValue(), L"2");
+    EXPECT_EQ(b.GetInvalidMsg(), L"20001|<rows/>");
+    EXPECT_EQ(b.GetSortIndex(), 7);
+    b.SetParmName(L"n");
+    EXPECT_EQ(b.GetParmName(), L"n");
+    EXPECT_EQ(a.GetParmName(), L"ctpzgj");
+
+    // The expression follows the value, and a text cannot break out of it.
+    CParm t(L"srzzcd1", L"zzk1/2", L"", CParm::NUMBER);
+    t.SetInsertExpress(L"$parm=$value;");
+    EXPECT_EQ(t.GetExpression(), L"srzzcd1=zzk1/2;");
+    t.SetParmValue(L"1;alert($parm)");
+    EXPECT_EQ(t.GetExpression(), L"srzzcd1=\"1;alert($parm)\";");
+    t.SetType(CParm::TEXT);
+    t.SetParmValue(L"上部");
+    EXPECT_EQ(t.GetExpression(), L"srzzcd1=\"上部\";");
+
+    // Without an insert expression the expression is the formula itself.
+    CParm f(L"kjjmcd", L"kjjmcd=Math.max(2*Hb,500);", L"", CParm::TEXT);
+    EXPECT_EQ(f.GetExpression(), L"kjjmcd=Math.max(2*Hb,500);");
+}
+
+TEST(CParmsMacro, TextsReadBackExactly)
+{
+    const std::vector<std::wstring> texts = {
+        L"",
+        L"plain",
+        L"say \"hi\"",
+        L"C:\\path\\to\\",
+        L"line1\r\nline2\nline3\r",
+        L"tab\there",
+        L"sep\u2028par\u2029end",
+        L"\"; evil = 1; //",
+        L"\\\"; evil = 1; //",
+        L"</script><script>evil=1</script>",
+        L"上部钢筋（正三角），2C25",
+        L"ctl\x01\x1f\x7f",
+        L"$parm=$value;",
+    };
+    CParms list;
+    for (size_t i = 0; i < texts.size(); ++i)
+        list.Add(CString(L"t") + CString(std::to_wstring(i)), CString(texts[i]), L"", CParm::TEXT);
+
+    ScriptRun run(list.GetParmMacro());
+    ASSERT_TRUE(run.ok()) << run.error();
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(run.Eval("t" + std::to_string(i)), "string:" + WideToUtf8(texts[i])) << i;
+    EXPECT_FALSE(run.Defined("evil"));
+}
+
+TEST(CParmsMacro, NumbersAndFormulasAreExpressionsOnlyWhenSafe)
+{
+    struct Case
+    {
+        const wchar_t* name;
+        const wchar_t* value;
+        int type;
+        const char* expected; // typeof:String(value) after the declarations
+    };
+    const std::wstring deep = std::wstring(500, L'(') + L"1" + std::wstring(500, L')');
+    const std::string deepText = "string:" + WideToUtf8(deep);
+    const Case cases[] = {
+        {L"b", L"300", CParm::NUMBER, "number:300"},
+        {L"d", L" 25 ", CParm::NUMBER, "number:25"},
+        {L"Hb", L"-1.5e2", CParm::NUMBER, "number:-150"},
+        {L"BD", L"b", CParm::NUMBER, "number:300"}, // names another parameter
+        {L"MGZ", L"35*d", CParm::NUMBER, "number:875"},
+        {L"sbwmcd1", L"(b+d)/5-Math.max(d,20)%3", CParm::FORMULA, "number:64"},
+        {L"kind", L"b>=300&&d!=20?1:0", CParm::TYPE3, "number:1"},
+        {L"oct", L"010", CParm::NUMBER, "number:10"},    // never octal
+        {L"neg", L"5- -3", CParm::NUMBER, "number:8"},
+        {L"dot", L".5", CParm::NUMBER, "number:0.5"},
+        {L"wrap", L"2\r\n-1", CParm::NUMBER, "number:1"},
+        // Not expressions: declared as the text they are.
+        {L"zzk", L"", CParm::NUMBER, "string:"},
+        {L"item", L"4C25", CParm::NUMBER, "string:4C25"},
+        {L"cn", L"根据计算设置", CParm::NUMBER, "string:根据计算设置"},
+        {L"semi", L"1;evil=1", CParm::NUMBER, "string:1;evil=1"},
+        {L"assign", L"evil=1", CParm::FORMULA, "string:evil=1"},
+        {L"incr", L"b++", CParm::NUMBER, "string:b++"},
+        {L"call", L"eval(t)", CParm::FORMULA, "string:eval(t)"},
+        {L"ctor", L"Math.constructor", CParm::NUMBER, "string:Math.constructor"},
+        {L"member", L"b.length", CParm::NUMBER, "string:b.length"},
+        {L"func", L"function(){evil=1}()", CParm::FORMULA, "string:function(){evil=1}()"},
+        {L"comment", L"1//", CParm::NUMBER, "string:1//"},
+        {L"comma", L"1,evil=2", CParm::NUMBER, "string:1,evil=2"},
+        {L"str", L"\"a\"", CParm::NUMBER, "string:\"a\""},
+        {L"paren", L"(1", CParm::NUMBER, "string:(1"},
+        {L"hex", L"0x10", CParm::NUMBER, "string:0x10"},
+        {L"newop", L"new Date()", CParm::NUMBER, "string:new Date()"},
+        {L"brk", L"[1]", CParm::NUMBER, "string:[1]"},
+        {L"deep", deep.c_str(), CParm::NUMBER, deepText.c_str()}, // nesting is bounded
+        // Unknown types are texts.
+        {L"u", L"300", 0, "string:300"},
+        {L"txt", L"35*d", CParm::TEXT, "string:35*d"},
+    };
+    CParms list;
+    list.Add(L"t", L"evil=1", L"", CParm::TEXT);
+    for (const Case& c : cases)
+        list.Add(c.name, c.value, L"", c.type);
+
+    ScriptRun run(list.GetParmMacro());
+    ASSERT_TRUE(run.ok()) << run.error() << "\n" << list.GetParmMacro().ToUtf8();
+    for (const Case& c : cases)
+        EXPECT_EQ(run.Eval(WideToUtf8(c.name)), c.expected) << WideToUtf8(c.name);
+    EXPECT_FALSE(run.Defined("evil"));
+}
+
+TEST(CParmsMacro, DeclaresInListOrderWithTheLastDuplicateWinning)
+{
+    CParms list;
+    list.Add(L"GJBZ", L"1", L"", CParm::NUMBER);
+    list.Add(L"钢筋", L"C25", L"", CParm::TEXT);
+    list.Add(L"GJBZ", L"3.85", L"钢筋理论重量", CParm::NUMBER);
+    list.Add(L"jtgs", L"a", L"", CParm::TEXT);
+    list.Add(L"jtgs", L"b", L"", CParm::TEXT);
+    // Names no script could name declare nothing rather than become code.
+    list.Add(L"a b", L"1", L"", CParm::NUMBER);
+    list.Add(L"x=1;evil", L"1", L"", CParm::NUMBER);
+    list.Add(L"var", L"1", L"", CParm::NUMBER);
+    list.Add(L"", L"1", L"", CParm::NUMBER);
+
+    const CString macro = list.GetParmMacro();
+    EXPECT_EQ(macro, L"var GJBZ = 1;\r\nvar 钢筋 = \"C25\";\r\nvar GJBZ = 3.85;\r\n"
+                     L"var jtgs = \"a\";\r\nvar jtgs = \"b\";\r\n");
+    ScriptRun run(macro);
+    ASSERT_TRUE(run.ok()) << run.error();
+    EXPECT_EQ(run.Eval("GJBZ"), "number:3.85");
+    EXPECT_EQ(run.Eval("jtgs"), "string:b");
+    EXPECT_EQ(run.Eval("钢筋"), "string:C25");
+    EXPECT_FALSE(run.Defined("evil"));
+
+    EXPECT_EQ(CParms().GetParmMacro(), L"");
+}

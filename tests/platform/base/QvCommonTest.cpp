@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+#include <unistd.h>
+#include "platform/base/qvcommon.h"
+#include "platform/os/OsFile.h"
+
+namespace {
+std::vector<std::wstring> Pieces(const CStringArray& a)
+{
+    std::vector<std::wstring> v;
+    for (const CString& s : a) v.push_back(s.str());
+    return v;
+}
+} // namespace
+
+TEST(QvCommonSplit, OneSeparatorKeepsEmptyPiecesAndAppends)
+{
+    struct { const wchar_t* text; const wchar_t* sep; int result; std::vector<std::wstring> pieces; } cases[] = {
+        {L"a||b", L"|", 1, {L"a", L"", L"b"}},
+        {L"a|", L"|", 1, {L"a", L""}},
+        {L"|a", L"|", 1, {L"", L"a"}},
+        {L"abc", L"|", 1, {L"abc"}},
+        {L"", L"|", 0, {}},
+        {L"x", L"}{", 1, {L"x"}},
+        {L"1}{2}{", L"}{", 1, {L"1", L"2", L""}},
+        {L"2**d", L"*", 1, {L"2", L"", L"d"}},
+        {L"4C25+2C22/2C20", L"+", 1, {L"4C25", L"2C22/2C20"}},
+        {L"3~5", L"~", 1, {L"3", L"5"}},
+        {L"钢筋，箍筋", L"，", 1, {L"钢筋", L"箍筋"}},
+        {L"abc", L"", 1, {L"abc"}},
+    };
+    for (auto& c : cases) {
+        CStringArray out;
+        EXPECT_EQ(qvcommon::Split(c.text, c.sep, out), c.result) << CString(c.text).ToUtf8();
+        EXPECT_EQ(Pieces(out), c.pieces) << CString(c.text).ToUtf8();
+    }
+    CStringArray out;
+    out.Add(L"kept");
+    qvcommon::Split(L"a|b", L"|", out);
+    EXPECT_EQ(Pieces(out), (std::vector<std::wstring>{L"kept", L"a", L"b"}));
+}
+
+TEST(QvCommonSplit, TwoSeparatorsPairEntries)
+{
+    struct { const wchar_t* text; int result; std::vector<std::wstring> first, second; } cases[] = {
+        {L"250|1001;300|1002", 1, {L"250", L"300"}, {L"1001", L"1002"}},
+        {L"250|1001", 1, {L"250"}, {L"1001"}},
+        {L"250|1001;", 1, {L"250"}, {L"1001"}},          // trailing separator: no entry
+        {L";;250|1001;;300|1002", 1, {L"250", L"300"}, {L"1001", L"1002"}},
+        {L"", 1, {}, {}},                                 // no hanger bars is no error
+        {L"|1001", 1, {L""}, {L"1001"}},
+        {L"250", 0, {}, {}},                              // an entry without its id
+        {L"250|1001;300", 0, {}, {}},
+        {L"250|1001|7", 0, {}, {}},                       // three fields
+    };
+    for (auto& c : cases) {
+        CStringArray first, second;
+        first.Add(L"stale");
+        EXPECT_EQ(qvcommon::Split(c.text, L";", L"|", first, second), c.result) << CString(c.text).ToUtf8();
+        EXPECT_EQ(Pieces(first), c.first) << CString(c.text).ToUtf8();
+        EXPECT_EQ(Pieces(second), c.second) << CString(c.text).ToUtf8();
+    }
+}
+
+TEST(QvCommon, IsNumeric)
+{
+    for (const wchar_t* yes : {L"0", L"-0", L"0.5", L"-0.25", L"-0.5", L"12", L"12.", L"10.", L"12.5", L"5", L"1005.25"})
+        EXPECT_EQ(qvcommon::IsNumeric(yes), 1) << CString(yes).ToUtf8();
+    for (const wchar_t* no : {L"", L"-", L"0.", L"05", L"00", L".5", L"-.5", L"+5", L"1.2.3", L"0.5.", L"1e5", L" 5",
+                              L"5 ", L"C25", L"0.5a", L"１"})
+        EXPECT_EQ(qvcommon::IsNumeric(no), 0) << CString(no).ToUtf8();
+    EXPECT_EQ(qvcommon::IsNumeric(nullptr), 0);
+    EXPECT_EQ(qvcommon::IsNumeric(CString(L"42")), 1);
+}
+
+TEST(QvCommon, CalcArithmeticAndMalformedTexts)
+{
+    struct { const wchar_t* expr; double want; } cases[] = {
+        {L"(3000-200/2*2)/200", 14.0},
+        {L"35*25", 875.0},
+        {L"2400/2-100", 1100.0},
+        {L"3.6--0.05", 3.65},
+        {L"3.6-+0.05", 3.55},
+        {L"-(2+3)*2", -10.0},
+        {L"+5", 5.0},
+        {L" 1.5 * ( 2 + 2 ) ", 6.0},
+        {L"1e3/4", 250.0},
+        {L"0.1+0.2", 0.3},
+        {L"42", 42.0},
+        {L"2*-3", -6.0},
+        {L"-2*-3", 6.0},
+        {L"5.", 5.0},
+        // malformed: 0, no exception
+        {L"", 0.0}, {L"   ", 0.0}, {L"abc", 0.0}, {L"42*d", 0.0}, {L"2*(3", 0.0}, {L"2*3)", 0.0},
+        {L"1 2", 0.0}, {L"sin(1)", 0.0}, {L"2^3", 0.0}, {L"_pi", 0.0}, {L"3,5", 0.0}, {L"2*", 0.0},
+        {L"（2+3）", 0.0}, {L"e", 0.0}, {L"1>0", 0.0}, {L"Math.PI", 0.0},
+        // not a finite number: 0
+        {L"1/0", 0.0}, {L"0/0", 0.0}, {L"(3000-100*2)/0", 0.0}, {L"-1/0", 0.0}, {L"1e308*10", 0.0},
+    };
+    for (auto& c : cases) {
+        EXPECT_NEAR(qvcommon::Calc(c.expr), c.want, 1e-9) << CString(c.expr).ToUtf8();
+        EXPECT_NEAR(qvcommon::CalcString(c.expr), c.want, 1e-9) << CString(c.expr).ToUtf8();
+    }
+    EXPECT_EQ(qvcommon::Calc(nullptr), 0.0);
+    // The reused parser must not answer an earlier expression.
+    EXPECT_EQ(qvcommon::Calc(L"2*3"), 6.0);
+    EXPECT_EQ(qvcommon::Calc(L"2*3"), 6.0);
+    EXPECT_EQ(qvcommon::Calc(L"2*"), 0.0);
+    EXPECT_EQ(qvcommon::Calc(L"2*3"), 6.0);
+    EXPECT_EQ(qvcommon::Calc(L"2*4"), 8.0);
+}
+
+TEST(QvCommon, NumbersToTexts)
+{
+    EXPECT_EQ(qvcommon::CompareDbl(0.0, 0.0), 0);
+    EXPECT_EQ(qvcommon::CompareDbl(25.0, static_cast<double>(25.0f)), 0);
+    EXPECT_EQ(qvcommon::CompareDbl(8.2, static_cast<double>(8.2f)), 0) << "a diameter read in single precision";
+    EXPECT_EQ(qvcommon::CompareDbl(0.0, 1e-3), -1);
+    EXPECT_EQ(qvcommon::CompareDbl(3000.0, 0.0), 1);
+    EXPECT_EQ(qvcommon::CompareDbl(1.0, 1.05, 0.1), 0);
+
+    struct { double v; int digits; double want; } near[] = {
+        {2.0005, 3, 2.001}, {-2.0005, 3, -2.001}, {1.23449, 3, 1.234}, {2.5, 0, 3.0}, {0.0, 3, 0.0},
+        {1.0 / 3, 3, 0.333}, {12345.6789, 2, 12345.68}, {1.005, 2, 1.01},
+    };
+    for (auto& c : near)
+        EXPECT_DOUBLE_EQ(qvcommon::GetNear(c.v, c.digits), c.want) << c.v << " " << c.digits;
+
+    struct { double v; int digits; const wchar_t* want; } simple[] = {
+        {1.5707963267948966, 2, L"1.57"}, {2.0, 2, L"2"}, {0.5, 2, L"0.5"}, {3.14159, 0, L"3"},
+        {-0.001, 2, L"0"}, {4.7123889803846897, 2, L"4.71"}, {0.105, 2, L"0.11"}, {-1.25, 1, L"-1.3"},
+    };
+    for (auto& c : simple)
+        EXPECT_EQ(qvcommon::SimpleStr(c.v, c.digits), c.want) << c.v;
+
+    struct { double v; const wchar_t* want; } cstr[] = {
+        {3.141592653589793, L"3.14159265358979"}, {0.5, L"0.5"}, {12.0, L"12"}, {-2.25, L"-2.25"},
+        {0.0, L"0"}, {-0.0, L"0"}, {0.1 + 0.2, L"0.3"}, {1e-7, L"0.0000001"}, {1.5e20, L"150000000000000000000"},
+        {123456789012345678.0, L"123456789012346000"}, {NAN, L"0"}, {INFINITY, L"0"},
+    };
+    for (auto& c : cstr)
+        EXPECT_EQ(qvcommon::CStr(c.v), c.want) << c.v;
+}
+
+TEST(QvCommon, AppendFileContentIsAPlainAppend)
+{
+    char tmpl[] = "/tmp/tavrin-base-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    const CString path = CString(dir) + L"\\error_analyse.log";
+    EXPECT_EQ(qvcommon::AppendFileContent(path, L"\r\n第0跨，吊筋格式不正确"), 1);
+    ASSERT_EQ(OsFile::SetReadOnly(path, 1), 1);
+    EXPECT_EQ(qvcommon::AppendFileContent(path, L"\r\ndj2输出格式不对!"), 1);
+    std::string bytes;
+    ASSERT_EQ(OsFile::ReadAll(CString(dir + "/error_analyse.log"), bytes), 1);
+    EXPECT_EQ(CString(bytes), L"\r\n第0跨，吊筋格式不正确\r\ndj2输出格式不对!");
+    EXPECT_EQ(qvcommon::AppendFileContent(CString(dir) + L"\\no\\such.log", L"x"), 0);
+    EXPECT_EQ(qvcommon::AppendFileContent(nullptr, L"x"), 0);
+    std::system(("rm -rf '" + dir + "'").c_str());
+}

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include "OsTestFolder.h"
+#include "platform/os/OsFile.h"
+
+TEST(OsFile, BackslashPathsReachTheFileSystem)
+{
+    OsTestFolder dir;
+    ASSERT_EQ(::mkdir((dir.path() + "/sysdata").c_str(), 0755), 0);
+    const CString path = dir.Join(L"\\sysdata\\macrolist.log");
+    EXPECT_EQ(OsFile::NativePath(path), dir.path() + "/sysdata/macrolist.log");
+
+    EXPECT_EQ(OsFile::Exists(path), 0);
+    EXPECT_EQ(OsFile::WriteAll(path, "first\r\n"), 1);
+    EXPECT_EQ(OsFile::Append(path, "second\r\n"), 1);
+    struct stat st;
+    ASSERT_EQ(::stat((dir.path() + "/sysdata/macrolist.log").c_str(), &st), 0);
+
+    std::string bytes;
+    EXPECT_EQ(OsFile::ReadAll(path, bytes), 1);
+    EXPECT_EQ(bytes, "first\r\nsecond\r\n");
+    EXPECT_EQ(OsFile::WriteAll(path, "x"), 1); // truncates
+    EXPECT_EQ(OsFile::ReadAll(path, bytes), 1);
+    EXPECT_EQ(bytes, "x");
+
+    EXPECT_EQ(OsFile::Exists(path), 1);
+    EXPECT_EQ(OsFile::Exists(dir.Join(L"\\sysdata")), 0) << "a folder is not a file";
+    EXPECT_EQ(OsFile::Remove(path), 1);
+    EXPECT_EQ(OsFile::Exists(path), 0);
+    EXPECT_EQ(OsFile::Remove(path), 0);
+}
+
+TEST(OsFile, FailuresAnswerZero)
+{
+    OsTestFolder dir;
+    std::string bytes = "stale";
+    int err = 0;
+    EXPECT_EQ(OsFile::ReadAll(dir.Join(L"\\missing.log"), bytes, &err), 0);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_NE(err, 0);
+    EXPECT_EQ(OsFile::ReadAll(CString(dir.path()), bytes, &err), 0) << "a folder cannot be read as a file";
+    EXPECT_EQ(OsFile::Append(dir.Join(L"\\no\\such\\folder.log"), "x"), 0);
+    EXPECT_EQ(OsFile::Remove(CString(dir.path())), 0);
+    EXPECT_EQ(OsFile::SetReadOnly(dir.Join(L"\\missing.log"), 1), 0);
+    EXPECT_EQ(OsFile::IsReadOnly(dir.Join(L"\\missing.log")), 0);
+}
+
+TEST(OsFile, AppendClearsTheReadOnlyAttribute)
+{
+    OsTestFolder dir;
+    const CString path = dir.Join(L"\\error.log");
+    ASSERT_EQ(OsFile::WriteAll(path, "a"), 1);
+    EXPECT_EQ(OsFile::IsReadOnly(path), 0);
+    ASSERT_EQ(OsFile::SetReadOnly(path, 1), 1);
+    EXPECT_EQ(OsFile::IsReadOnly(path), 1);
+    struct stat st;
+    ASSERT_EQ(::stat(OsFile::NativePath(path).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH), 0u);
+
+    EXPECT_EQ(OsFile::Append(path, "b"), 1);
+    EXPECT_EQ(OsFile::IsReadOnly(path), 0);
+    std::string bytes;
+    ASSERT_EQ(OsFile::ReadAll(path, bytes), 1);
+    EXPECT_EQ(bytes, "ab");
+
+    ASSERT_EQ(OsFile::SetReadOnly(path, 1), 1);
+    EXPECT_EQ(OsFile::WriteAll(path, "c"), 1);
+    EXPECT_EQ(OsFile::IsReadOnly(path), 0);
+    ASSERT_EQ(OsFile::SetReadOnly(path, 0), 1);
+    EXPECT_EQ(OsFile::IsReadOnly(path), 0);
+}

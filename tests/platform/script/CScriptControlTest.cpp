@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/script/CScriptControl.h"
+#include "platform/script/ScriptTextScan.h"
+
+namespace {
+
+// Restores the process-wide run mode when a test ends.
+struct ModeGuard
+{
+    explicit ModeGuard(CScriptControl::RunMode mode) : m_old(CScriptControl::GetRunMode()) { CScriptControl::SetRunMode(mode); }
+    ~ModeGuard() { CScriptControl::SetRunMode(m_old); }
+    CScriptControl::RunMode m_old;
+};
+
+struct Control
+{
+    Control()
+    {
+        EXPECT_EQ(S_OK, CScriptControl::CreateInstance(&c));
+        EXPECT_EQ(S_OK, c->put_Language(L"JScript"));
+    }
+    ~Control() { c->Release(); }
+    CScriptControl* operator->() { return c; }
+    CScriptControl* c = nullptr;
+};
+
+const CScriptControl::RunMode kModes[] = { CScriptControl::FastPath, CScriptControl::WholeText };
+
+class ScriptControlModes : public ::testing::TestWithParam<CScriptControl::RunMode>
+{
+protected:
+    ScriptControlModes() : m_guard(GetParam()) {}
+    ModeGuard m_guard;
+};
+
+CScriptVariant Eval(Control& c, const wchar_t* expr)
+{
+    CScriptVariant v;
+    c->Eval(expr, &v);
+    return v;
+}
+
+TEST_P(ScriptControlModes, EvalGivesTypedValuesWithScriptText)
+{
+    Control c;
+    ASSERT_EQ(S_OK, c->Reset());
+    ASSERT_EQ(S_OK, c->ExecuteStatement(L"var i = 1; var h = 0.5; var big = 1e21; var t = 'x'; var b = true;"
+                                         L" var n = null; var u; var a = [1, 2]; var neg = -3; var z = -0;"));
+    struct Case { const wchar_t* expr; VARTYPE vt; const wchar_t* text; } cases[] = {
+        { L"i", VT_I4, L"1" },        { L"h", VT_R8, L"0.5" },     { L"big", VT_R8, L"1e+21" },
+        { L"t", VT_BSTR, L"x" },      { L"b", VT_BOOL, L"true" },  { L"n", VT_NULL, L"null" },
+        { L"u", VT_EMPTY, L"" },      { L"a", VT_DISPATCH, L"1,2" }, { L"neg", VT_I4, L"-3" },
+        { L"z", VT_R8, L"0" },        { L"i + h", VT_R8, L"1.5" }, { L"1/3", VT_R8, L"0.3333333333333333" },
+        { L"0.1 + 0.2", VT_R8, L"0.30000000000000004" }, { L"123456789012", VT_R8, L"123456789012" },
+        { L"t + i", VT_BSTR, L"x1" }, { L"Math.floor(2.7) + Math.max(1, 4) + Math.round(2.5)", VT_I4, L"9" },
+        { L"eval('i + 2')", VT_I4, L"3" }, { L"Math.sqrt(16) + Math.pow(2, 3) + Math.abs(-1)", VT_I4, L"13" },
+    };
+    for (const Case& k : cases) {
+        CScriptVariant v = Eval(c, k.expr);
+        EXPECT_EQ(k.vt, v.vt) << k.expr;
+        EXPECT_EQ(CString(k.text), v.ToText()) << k.expr;
+    }
+}
+
+TEST_P(ScriptControlModes, UndefinedNameIsARunTimeError)
+{
+    Control c;
+    ASSERT_EQ(S_OK, c->Reset());
+    EXPECT_EQ(DISP_E_EXCEPTION, c->ExecuteStatement(L"var a = 1;\r\nvar b = nosuch + 1;"));
+    CScriptError* e = c->get_Error();
+    EXPECT_TRUE(e->HasError());
+    EXPECT_EQ(2, e->Line());
+    EXPECT_EQ(CString(L"var b = nosuch + 1;"), e->Text());
+    EXPECT_NE(-1, e->Description().Find(L"nosuch"));
+    // Statements before the failing one ran.
+    EXPECT_EQ(CString(L"1"), Eval(c, L"a").ToText());
+
+    CScriptVariant v;
+    EXPECT_EQ(DISP_E_EXCEPTION, c->Eval(L"nosuch", &v));
+    EXPECT_TRUE(v.IsEmpty());
+    EXPECT_EQ(DISP_E_EXCEPTION, c->Eval(L"a +", &v));
+    EXPECT_TRUE(v.IsEmpty());
+    // typeof of an unknown name is no error, as in JScript.
+    EXPECT_EQ(CString(L"undefined"), Eval(c, L"typeof nosuch").ToText());
+}
+
+TEST_P(ScriptControlModes, ErrorObjectDescribesSyntaxAndThrownValues)
+{
+    Control c;
+    struct Case { const wchar_t* text; long line; const wchar_t* lineText; const wchar_t* description; } cases[] = {
+        { L"var a = 1;\r\nvar b = ;\r\n", 2, L"var b = ;", nullptr },
+        { L"\r\n\r\nvar s = 'abc", 3, L"var s = 'abc", nullptr },
+        { L"var a = 1;\n\nthrow new Error('钢筋直径错误');", 3, L"throw new Error('钢筋直径错误');", L"钢筋直径错误" },
+        { L"var a = 1;\r\n  throw 'x';", 2, L"  throw 'x';", L"Exception thrown and not caught" },
+        { L"function f() {\r\n  return g();\r\n}\r\nf();", 2, L"  return g();", nullptr },
+    };
+    for (const Case& k : cases) {
+        ASSERT_EQ(S_OK, c->Reset());
+        EXPECT_EQ(DISP_E_EXCEPTION, c->ExecuteStatement(k.text)) << CString(k.text).ToUtf8();
+        CScriptError* e = c->get_Error();
+        EXPECT_EQ(k.line, e->Line()) << CString(k.text).ToUtf8();
+        EXPECT_EQ(CString(k.lineText), e->Text());
+        if (k.description)
+            EXPECT_EQ(CString(k.description), e->Description());
+        else
+            EXPECT_FALSE(e->Description().IsEmpty());
+        e->Clear();
+        EXPECT_FALSE(e->HasError());
+    }
+}
+
+TEST_P(ScriptControlModes, ResetForgetsGlobalsAndReplacedBuiltIns)
+{
+    Control c;
+    ASSERT_EQ(S_OK, c->Reset());
+    ASSERT_EQ(S_OK, c->ExecuteStatement(L"var kept = 5; Math.max = function () { return -1; };"
+                                         L" String.prototype.trim = null; Object.prototype.extra = 1; undeclared = 3;"));
+    EXPECT_EQ(CString(L"-1"), Eval(c, L"Math.max(1, 2)").ToText());
+    ASSERT_EQ(S_OK, c->Reset());
+    EXPECT_TRUE(Eval(c, L"kept").IsEmpty());
+    EXPECT_TRUE(Eval(c, L"undeclared").IsEmpty());
+    EXPECT_EQ(CString(L"2"), Eval(c, L"Math.max(1, 2)").ToText());
+    EXPECT_EQ(CString(L"a"), Eval(c, L"' a '.trim()").ToText());
+    EXPECT_EQ(CString(L"undefined"), Eval(c, L"typeof ({}).extra").ToText());
+}
+
+TEST_P(ScriptControlModes, ScriptsReachNothingOutside)
+{
+    Control c;
+    ASSERT_EQ(S_OK, c->Reset());
+    for (const wchar_t* name : { L"print", L"alert", L"require", L"Duktape", L"process", L"module", L"load", L"console" })
+        EXPECT_EQ(CString(L"undefined"), Eval(c, (CString(L"typeof ") + name).GetString()).ToText()) << CString(name).ToUtf8();
+}
+
+TEST_P(ScriptControlModes, AddCodeListsTheDefinedFunctions)
+{
+    Control c;
+    ASSERT_EQ(S_OK, c->Reset());
+    ASSERT_EQ(S_OK, c->AddCode(L"function L(a, b) { return a + b; }\r\nvar x = 1;\r\nfunction 钢筋() { return L(1, 2); }"));
+    CScriptProcedureCollection* p = c->get_Procedures();
+    ASSERT_EQ(2, p->Count());
+    EXPECT_EQ(CString(L"L"), p->Item(1)->Name());
+    EXPECT_EQ(2, p->Item(1)->NumArgs());
+    EXPECT_EQ(CString(L"钢筋"), p->Item(2)->Name());
+    EXPECT_EQ(nullptr, p->Item(3));
+    EXPECT_EQ(CString(L"3"), Eval(c, L"钢筋()").ToText());
+    ASSERT_EQ(S_OK, c->Reset());
+    EXPECT_EQ(0, c->get_Procedures()->Count());
+}
+
+TEST_P(ScriptControlModes, TextsKeepTheirCharacters)
+{
+    Control c;
+    ASSERT_EQ(S_OK, c->Reset());
+    // A character outside the basic plane counts as two, as in JScript.
+    ASSERT_EQ(S_OK, c->ExecuteStatement(L"var s = '钢𝄞筋'; var n = s.length;"));
+    EXPECT_EQ(CString(L"钢𝄞筋"), Eval(c, L"s").ToText());
+    EXPECT_EQ(CString(L"4"), Eval(c, L"n").ToText());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, ScriptControlModes, ::testing::ValuesIn(kModes));
+
+TEST(ScriptControl, OnlyJScriptIsSpoken)
+{
+    Control c;
+    EXPECT_EQ(S_OK, c->put_Language(L"jscript"));
+    EXPECT_EQ(CO_E_CLASSSTRING, c->put_Language(L"VBScript"));
+    EXPECT_EQ(CString(L"jscript"), c->get_Language());
+}
+
+// ---- the fast path against the whole text ------------------------------------
+
+struct Outcome
+{
+    HRESULT hr = S_OK;
+    CString description, text;
+    long line = 0;
+    std::vector<CString> values;
+    unsigned long preludeRuns = 0;
+};
+
+Outcome RunOnce(CScriptControl::RunMode mode, const std::wstring& prelude, const std::wstring& rest,
+                const std::vector<const wchar_t*>& names)
+{
+    ModeGuard guard(mode);
+    Control c;
+    c->put_Prelude(prelude.c_str());
+    Outcome o;
+    // Two runs: the second must not see the first.
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(S_OK, c->Reset());
+        o.hr = c->ExecuteStatement((prelude + rest).c_str());
+        CScriptError* e = c->get_Error();
+        o.description = e->Description();
+        o.text = e->Text();
+        o.line = e->Line();
+        if (run == 0)
+            c->ExecuteStatement(L"leftOver = 1; Math.floor = function () { return 99; };");
+    }
+    for (const wchar_t* n : names) {
+        CScriptVariant v;
+        c->Eval(n, &v);
+        o.values.push_back(v.IsEmpty() ? CString(L"<empty>") : v.ToText());
+    }
+    o.preludeRuns = c->PreludeRuns();
+    return o;
+}
+
+const wchar_t kHead[] = L"\r\n//***************************************\r\n\r\n";
+
+struct SplitCase
+{
+    const char* name;
+    const wchar_t* prelude;   // after the head
+    const wchar_t* rest;
+    unsigned long preludeRuns;   // of the two runs, how many took the prelude from bytecode
+};
+
+const SplitCase kSplitCases[] = {
+    { "plain", L"function L(a) { return a * 2; }\r\nfunction get_dj()  { return DJ; }\r\n",
+      L"\r\nvar DJ = '2*35*d';\r\nvar cd = L(3) + Math.floor(1.5); var r = get_dj();", 2 },
+    { "literal vars", L"var k = 5, s = 'a', neg = -1;\r\nvar none;\r\nfunction f() { return k; }\r\n",
+      L"\r\nvar cd = f() + neg; var r = s + none;", 2 },
+    { "rest redefines a prelude function", L"function f() { return 1; }\r\nfunction g() { return f(); }\r\n",
+      L"\r\nfunction f() { return 2; }\r\nvar cd = g();", 2 },
+    { "rest redeclares an initialised var as function", L"var k = 5;\r\n",
+      L"\r\nfunction k() { return 1; }\r\nvar cd = typeof k;", 0 },
+    { "prelude runs code", L"var k = Math.floor(2.5);\r\nfunction f() { return k; }\r\n",
+      L"\r\nvar cd = f();", 0 },
+    { "prelude calls a rest function", L"var k = h();\r\n", L"\r\nfunction h() { return 7; }\r\nvar cd = k;", 0 },
+    { "strict prelude", L"'use strict';\r\nfunction f() { return 1; }\r\n", L"\r\nvar cd = f(); undeclared = 1;", 0 },
+    { "rest continues the prelude", L"var k = 1\r\n", L"\r\n(function () { cd = 3; })()", 0 },
+    { "else after prelude", L"function f() {}\r\n", L"\r\nelse cd = 1;", 0 },
+    { "syntax error in prelude", L"function f() { return 1;\r\n", L"\r\nvar cd = 1;", 0 },
+    { "syntax error in rest", L"function f() { return 1; }\r\n", L"\r\nvar cd = 1;\r\nvar r = ;", 0 },
+    { "run-time error in rest", L"function f() { return q; }\r\n", L"\r\nvar cd = 1;\r\nvar r = f();", 2 },
+    { "regex and strings in bodies", L"function f(s) { return s.replace(/[}{]/g, '}') + \"{\" + (4 / 2); }\r\n",
+      L"\r\nvar r = f('a{b}');", 2 },
+    { "comment at end without break", L"function f() { return 1; } // end", L"\r\nvar cd = f();", 2 },
+    { "empty rest", L"function f() { return 1; }\r\n", L"", 2 },
+    { "rest of only inputs and packing", L"function get_MGZ()  { return MGZ; }\r\n",
+      L"\r\nvar MGZ = 3;\r\n\r\n\r\nExecuteScript = cd+\"}\"+\"{\"+r", 2 },
+    { "packing names a missing variable", L"function f() { return 1; }\r\n", L"\r\n\r\n\r\nExecuteScript = nosuch", 2 },
+};
+
+TEST(ScriptControlFastPath, BehavesAsTheWholeText)
+{
+    const std::vector<const wchar_t*> names = { L"cd", L"r", L"leftOver", L"Math.floor(1.5)", L"ExecuteScript" };
+    for (const SplitCase& k : kSplitCases) {
+        std::wstring prelude = std::wstring(kHead) + k.prelude;
+        Outcome fast = RunOnce(CScriptControl::FastPath, prelude, k.rest, names);
+        Outcome whole = RunOnce(CScriptControl::WholeText, prelude, k.rest, names);
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(whole.hr, fast.hr);
+        EXPECT_EQ(whole.description, fast.description);
+        EXPECT_EQ(whole.text, fast.text);
+        EXPECT_EQ(whole.line, fast.line);
+        EXPECT_EQ(whole.values, fast.values);
+        EXPECT_EQ(0u, whole.preludeRuns);
+        // The prelude path runs exactly when the split is safe and the rest compiles.
+        EXPECT_EQ(k.preludeRuns, fast.preludeRuns);
+    }
+}
+
+TEST(ScriptControlFastPath, TextsNotStartingWithThePreludeRunWhole)
+{
+    ModeGuard guard(CScriptControl::FastPath);
+    Control c;
+    c->put_Prelude(L"function f() { return 1; }\r\n");
+    ASSERT_EQ(S_OK, c->Reset());
+    EXPECT_EQ(S_OK, c->ExecuteStatement(L"var cd = 2;"));
+    EXPECT_EQ(CString(L"2"), Eval(c, L"cd").ToText());
+    EXPECT_EQ(0u, c->PreludeRuns());
+}
+
+TEST(ScriptControlFastPath, HeapStaysBounded)
+{
+    ModeGuard guard(CScriptControl::FastPath);
+    Control c;
+    std::wstring prelude = std::wstring(kHead);
+    for (int i = 0; i < 40; ++i)
+        prelude += L"function f" + std::to_wstring(i) + L"(a, b) { var t = [a, b, {x: a}]; return t[0] + b; }\r\n";
+    c->put_Prelude(prelude.c_str());
+    std::wstring text = prelude + L"\r\nvar a = {}; a.self = a; var s = f3(1, 2) + 'x'; var arr = []; "
+                                  L"for (var i = 0; i < 50; i++) arr.push({i: i, up: arr});";
+    size_t high = 0;
+    size_t afterWarmUp = 0;
+    for (int run = 0; run < 1500; ++run) {
+        ASSERT_EQ(S_OK, c->Reset());
+        ASSERT_EQ(S_OK, c->ExecuteStatement(text.c_str()));
+        if (run == 300)
+            afterWarmUp = high;
+        if (c->HeapBytes() > high)
+            high = c->HeapBytes();
+    }
+    EXPECT_EQ(1500u, c->PreludeRuns());
+    // Spent environments are collected: the peak does not keep growing.
+    EXPECT_LE(high, afterWarmUp + afterWarmUp / 4);
+    EXPECT_LT(high, 16u * 1024u * 1024u);
+}
+
+TEST(ScriptTextScan, LinesCountAsTheLanguageDoes)
+{
+    std::wstring t = L"a\r\nb\rc\nd\r\n";
+    EXPECT_EQ(4u, scriptscan::CountLines(t.data(), t.size()));
+    EXPECT_EQ(L"b", scriptscan::LineText(t.data(), t.size(), 2));
+    EXPECT_EQ(L"c", scriptscan::LineText(t.data(), t.size(), 3));
+    EXPECT_EQ(L"", scriptscan::LineText(t.data(), t.size(), 5));
+    EXPECT_EQ(L"", scriptscan::LineText(t.data(), t.size(), 0));
+}
+
+} // namespace

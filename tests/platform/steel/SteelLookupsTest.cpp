@@ -1,0 +1,442 @@
+#include <gtest/gtest.h>
+#include <memory>
+#include "platform/base/CParms.h"
+#include "platform/steel/SteelService.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "SteelTestSupport.h"
+
+using steeltest::Narrow;
+
+namespace {
+
+// A small project: three floors, diagrams, weights, setup, lap forms, scripts,
+// a beam (1), a column (2) with a hidden sub-component parameter, and a drawn
+// footing (3).
+const char kProject[] = R"SQL(
+INSERT INTO floor (id, lcmc, seq, bg, cg, ldmbg) VALUES
+  (10, '1', 1, -0.05, 3.6, -0.45), (20, '2~3', 2, 3.55, 3.3, -0.45), (30, '4', 3, 10.15, 3.3, -0.45);
+INSERT INTO steel_diagram (id, formula, is_gj) VALUES (1, 'L', 0), (195, '2*(B+H)+2*LW', 1), (1001, 'L+2*W', 0);
+INSERT INTO steel_diagram_parm (diagram_id, seq, parmname) VALUES (195, 2, 'H'), (195, 1, 'B'), (195, 3, 'LW');
+INSERT INTO specific_gravity (jb, d, weight) VALUES ('C', 25, 3.85), ('A', 6, 0.222), ('C', 6.5, 0.26);
+INSERT INTO gj_setup (combinedzs, combinedType) VALUES ('4', '2*2'), ('2', '1*1'), ('6', '2*3');
+INSERT INTO lap_form (floor_id, com_type, seq, zjfw, value) VALUES
+  (10, 111, 1, '6-14', '1'), (10, 111, 2, '16-40', '3'),
+  (10, NULL, 1, '6-40', '2'),
+  (NULL, 211, 1, '6-40', '3'),
+  (NULL, NULL, 1, '6-25', '1');
+INSERT INTO macro (key, content) VALUES ('平法宏\L.js', 'function L(){return 1;}'), ('向导法宏\板\底筋.js', 'x=1;');
+INSERT INTO concrete_grade_map (sl_grade, gj_grade) VALUES ('C30P6', 'C30');
+INSERT INTO rebar_setting (family, seq, parmname, parmvalue, caption, datatype, parmtype) VALUES
+  (0, 1, 'MG3', '35*d', '三级钢锚固', 1, 3),
+  (0, 2, 'd_length', '9', '定尺长度', 2, 3),
+  (1, 1, 'MG3', '37*d', '梁三级钢锚固', 1, 3),
+  (2, 1, 'GJ_rule', '2', '', 2, 3);
+INSERT INTO component (id, com_type, floor_id, name) VALUES (1, 111, 10, 'KL1'), (2, 211, 20, 'KZ1'), (3, 524, 10, 'DJ1');
+INSERT INTO component_parm (com_id, seq, parmname, parmvalue, caption, datatype, parmtype, exp, invalid_msg, hide, sub_com_type) VALUES
+  (1, 1, 'TQD', 'C30P6', '砼强度', 1, 1, '', '', 0, 0),
+  (1, 2, 'b', 'width', '截面宽', 2, 1, '$parm=$value;', '', 0, 0),
+  (1, 3, 'MG3', '40*d', '', 1, 3, '', '', 0, 0),
+  (1, 4, 'xtl', '10101', '', 2, 3, '', '<DataSet/>', 0, 0),
+  (2, 1, 'bhc', '25', '', 5, 0, '', '', 0, 0),
+  (2, 2, 'GJ_rule', '1', '', 2, 3, '', '', 1, 0),
+  (2, 3, 'sub', '7', '', 2, 0, '', '', 1, 3);
+INSERT INTO component_attr (com_id, seq, name, value, caption) VALUES
+  (1, 1, 'width', '300', '宽'), (1, 2, 'componenttype', '框架梁', ''), (3, 1, 'width', '1200', ''), (3, 2, 'length', '1500', '');
+INSERT INTO component_vector (com_id, seq, parmname, parmvalue, datatype, msginfo) VALUES
+  (3, 1, 'H', '600', 2, ''), (3, 2, 'note', 'A区', 1, 'm');
+INSERT INTO input_layout (com_type, seq, field, field_type) VALUES
+  (1, 1, 'xh', 3), (1, 2, 'kc', 15), (1, 3, 'hc', 15), (1, 4, 'Ln', 6),
+  (211, 1, 'cc', 3);
+INSERT INTO component_input (com_id, row_no, field, value) VALUES
+  (1, 1, 'xh', '1'), (1, 1, 'kc', '0'), (1, 1, 'hc', '3'), (1, 1, 'Ln', '6000.5'), (1, 1, 'zzzType', '4'),
+  (1, 2, 'xh', '2'), (1, 2, 'kc', '2'),
+  (1, 3, 'xh', '3'), (1, 3, 'A1', '(1500)'),
+  (2, 1, 'cc', '20');
+INSERT INTO wp_mesh (parmtype, seq, parmName, ParmValue, DataType) VALUES ('2', 1, 'L1', '150', 2), ('1', 1, 'L1', '100', 2);
+INSERT INTO vector_graph (vector_id, ct_number) VALUES (9001, 53601);
+)SQL";
+
+class SteelLookups : public steeltest::ProjectTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        Fixture(kProject);
+    }
+};
+
+std::wstring Field(NDataModelDataSet* ds, const wchar_t* field, int row)
+{
+    return ds ? ds->GetAsString(field, row).str() : L"<null>";
+}
+
+} // namespace
+
+TEST_F(SteelLookups, Floors)
+{
+    NDataModelDataSet* floors = CAccessFloorTable::Instance()->GetFloorDataSet();
+    ASSERT_NE(floors, nullptr);
+    ASSERT_EQ(floors->GetRowCount(), 3);
+    EXPECT_EQ(floors->GetAsInteger(L"id", 2), 20);
+    EXPECT_EQ(Field(floors, L"lcmc", 2), L"2~3");
+    EXPECT_DOUBLE_EQ(floors->GetAsFloat(L"ldmbg", 1), -0.45);
+
+    CString name = L"stale";
+    EXPECT_EQ(CAccessFloorTable::Instance()->GetFloorLCMC(20, name), 1);
+    EXPECT_EQ(name, L"2~3");
+    EXPECT_EQ(CAccessFloorTable::Instance()->GetFloorLCMC(99, name), 0);
+    EXPECT_TRUE(name.IsEmpty());
+    EXPECT_DOUBLE_EQ(CAccessFloorTable::Instance()->GetFloorLdmbg(30), -0.45);
+    EXPECT_DOUBLE_EQ(CAccessFloorTable::Instance()->GetFloorLdmbg(99), 0.0);
+}
+
+TEST_F(SteelLookups, SteelDiagrams)
+{
+    CAccessSteeldiagramTable* diagrams = CAccessSteeldiagramTable::Instance();
+    EXPECT_EQ(diagrams->GetFormula(195), L"2*(B+H)+2*LW");
+    EXPECT_EQ(diagrams->GetFormula(2), L"");
+
+    struct { const wchar_t* figure; int gj; } cases[] = {
+        {L"195", 1}, {L" 195 ", 1}, {L"195.0", 1}, {L"1", 0}, {L"1001", 0},
+        {L"999", 0}, {L"", 0}, {L"195a", 0}, {L"abc", 0},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(diagrams->IsGj(CString(c.figure)), c.gj) << Narrow(c.figure);
+    EXPECT_EQ(diagrams->IsGj(195), 1);
+    EXPECT_EQ(diagrams->IsGj(1), 0);
+
+    EXPECT_EQ(CAccessSteeldiagramParmsTable::Instance()->GetSteeldiagramParms(195), L"B|H|LW");
+    EXPECT_EQ(CAccessSteeldiagramParmsTable::Instance()->GetSteeldiagramParms(1), L"");
+}
+
+TEST_F(SteelLookups, SpecificGravity)
+{
+    struct { const wchar_t* grade; const wchar_t* d; const wchar_t* weight; } cases[] = {
+        {L"C", L"25", L"3.85"}, {L"c", L" 25.0", L"3.85"}, {L"C25", L"25", L"3.85"},
+        {L"A", L"6", L"0.222"}, {L"C", L"6.5", L"0.26"},
+        {L"B", L"25", L""}, {L"C", L"26", L""}, {L"", L"25", L""}, {L"C", L"", L""}, {L"C", L"abc", L""},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(CAccessSpecificGravityTable::Instance()->GetSpecificGravity(c.grade, c.d), c.weight)
+            << Narrow(c.grade) << " " << Narrow(c.d);
+}
+
+TEST_F(SteelLookups, RebarSetupKeepsItsOrder)
+{
+    NDataModelDataSet* setup = CAccessGJSetupTable::Instance()->Get_GJSetup_DataSet();
+    ASSERT_NE(setup, nullptr);
+    ASSERT_EQ(setup->GetRowCount(), 3);
+    EXPECT_EQ(Field(setup, L"combinedzs", 1), L"4");
+    EXPECT_EQ(Field(setup, L"combinedType", 3), L"2*3");
+}
+
+TEST_F(SteelLookups, RuleScriptsByKey)
+{
+    CAccessMacrosTable* macros = CAccessMacrosTable::Instance();
+    CString text = L"stale";
+    EXPECT_EQ(macros->GetMacroContent(L"平法宏\\L.js", text), 1);
+    EXPECT_EQ(text, L"function L(){return 1;}");
+    EXPECT_EQ(macros->GetMacroContent(L"平法宏\\l.JS", text), 1);   // ASCII case does not matter
+    EXPECT_EQ(macros->GetMacroContent(L"向导法宏\\板\\底筋.js", text), 1);
+    EXPECT_EQ(text, L"x=1;");
+
+    // Missing keys answer "not found", never an error, also when asked again.
+    for (const wchar_t* key : {L"平法宏\\nothing.js", L"平法宏/L.js", L"L.js", L""}) {
+        text = L"stale";
+        EXPECT_EQ(macros->GetMacroContent(key, text), 0) << Narrow(key);
+        EXPECT_TRUE(text.IsEmpty());
+        EXPECT_EQ(macros->GetMacroContent(key, text), 0);
+    }
+
+    // Stored scripts replace what was cached; a change by SQL is seen too.
+    ASSERT_EQ(macros->SetMacroContent(L"平法宏\\nothing.js", L"y=2;"), 1);
+    EXPECT_EQ(macros->GetMacroContent(L"平法宏\\nothing.js", text), 1);
+    EXPECT_EQ(text, L"y=2;");
+    Fixture("UPDATE macro SET content = 'z=3;' WHERE key = '平法宏\\nothing.js'");
+    EXPECT_EQ(macros->GetMacroContent(L"平法宏\\NOTHING.js", text), 1);
+    EXPECT_EQ(text, L"z=3;");
+}
+
+TEST_F(SteelLookups, LapFormsPreferTheMostSpecificSettings)
+{
+    struct { int floor; int type; const wchar_t* rows; } cases[] = {
+        {10, 111, L"6-14$1;16-40$3"},
+        {10, 211, L"6-40$2"},       // the floor's settings for any type
+        {20, 211, L"6-40$3"},       // the type's settings on any floor
+        {20, 111, L"6-25$1"},       // the project's
+        {99, 999, L"6-25$1"},
+    };
+    for (auto& c : cases) {
+        CString xml = CQvSpecialDataSet::GetDjxs(c.floor, c.type);
+        NDataModelDataSet ds;
+        ds.AddField(L"ZJFW", 15, 0);
+        ds.AddField(L"Value", 15, 0);
+        ASSERT_TRUE(ds.LoadDataSetXMLBuf(xml, 0)) << Narrow(xml);
+        CString joined;
+        for (int r = 1; r <= ds.GetRowCount(); ++r)
+            joined += (r > 1 ? L";" : L"") + ds.GetAsString(L"ZJFW", r) + L"$" + ds.GetAsString(L"Value", r);
+        EXPECT_EQ(joined, c.rows) << c.floor << "/" << c.type;
+    }
+
+    Fixture("DELETE FROM lap_form");
+    NDataModelDataSet empty;
+    EXPECT_TRUE(empty.LoadDataSetXMLBuf(CQvSpecialDataSet::GetDjxs(10, 111), 1));
+    EXPECT_EQ(empty.GetRowCount(), 0);
+}
+
+TEST_F(SteelLookups, EmptyLayouts)
+{
+    struct { NDataModelDataSet* ds; const wchar_t* fields; } cases[] = {
+        {CQvSpecialDataSet::GetQTGJDataSet(), L"th,gj,JTParms,JTFormula,xl"},
+        {CAccessZheJiangTable::Instance()->GetEmptyDataSet(), L"ctbh,zdbbc,zjj,bp,l1,l2,h1,h2,gj1,gj2,gj3,gj4"},
+        {CAccessJiangSuTable::Instance()->GetEmptyDataSet(), L"dzfl,fzbc,zxfzbc,A,A1,A2,B,C,C1,C2,H,H1,H2,gj1,gj2,gj3"},
+        {CAccessGraphicsResultTable::Instance()->GetEmptyDataSet(), nullptr},
+    };
+    for (auto& c : cases) {
+        std::unique_ptr<NDataModelDataSet> owned(c.ds);
+        ASSERT_NE(c.ds, nullptr);
+        EXPECT_EQ(c.ds->GetRowCount(), 0);
+        if (!c.fields)
+            continue;
+        CString names;
+        for (int f = 0; f < c.ds->GetFieldCount(); ++f)
+            names += (f ? L"," : L"") + c.ds->GetFieldName(f);
+        EXPECT_EQ(names, c.fields);
+    }
+    std::unique_ptr<NDataModelDataSet> qtgj(CQvSpecialDataSet::GetQTGJDataSet());
+    EXPECT_EQ(qtgj->GetFieldType(qtgj->GetColNum(L"th")), NDataModelBaseDataSet::FT_INTEGER);
+
+    std::unique_ptr<NDataModelDataSet> graphic(CAccessGraphicsResultTable::Instance()->GetEmptyDataSet());
+    for (const wchar_t* f : {CGraphicsResult::GJLB, CGraphicsResult::ZJ, CGraphicsResult::Index1, CGraphicsResult::cc,
+                             CGraphicsResult::floorid, CGraphicsResult::comid, CGraphicsResult::cadhandle,
+                             L"Positions", L"TopAxis", L"ButtonAxis", L"RightAxis", L"LeftAxis"})
+        EXPECT_GE(graphic->GetColNum(f), 0) << Narrow(f);
+    EXPECT_EQ(graphic->GetColNum(L"id"), -1);
+}
+
+TEST_F(SteelLookups, ComponentAttributeRows)
+{
+    CComsContainer* container = CComsContainer::Instance();
+    std::unique_ptr<NDataModelDataSet> rows(container->GetComponentFullGJSX(1));
+    ASSERT_NE(rows, nullptr);
+    // Settings of every family, then of beams, then the beam's own; a name keeps
+    // its first place and takes the last value.
+    const wchar_t* names[] = {L"MG3", L"d_length", L"TQD", L"b", L"xtl"};
+    ASSERT_EQ(rows->GetRowCount(), 5);
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(Field(rows.get(), CComParmsSet::parmname, r), names[r - 1]);
+    EXPECT_EQ(Field(rows.get(), CComParmsSet::parmvalue, 1), L"40*d");
+    EXPECT_EQ(rows->GetAsInteger(CComParmsSet::parmtype, 3), CComParmsSet_ParmName::SL_ParmType);
+    EXPECT_EQ(rows->GetAsInteger(L"DataType", 4), 2);
+    EXPECT_EQ(Field(rows.get(), L"exp", 4), L"$parm=$value;");
+    EXPECT_EQ(Field(rows.get(), CComParmsSet::InvalidMsg, 5), L"<DataSet/>");
+    EXPECT_EQ(Field(rows.get(), CComParmsSet::parmvalue, 3), L"C30P6");   // as stored: translating is the caller's step
+
+    // The column: a hidden row without sub-type overlays; a sub-component's
+    // row comes last and overlays nothing.
+    rows.reset(container->GetComponentFullGJSX(2));
+    ASSERT_EQ(rows->GetRowCount(), 5);
+    EXPECT_EQ(Field(rows.get(), CComParmsSet::parmname, 3), L"GJ_rule");
+    EXPECT_EQ(Field(rows.get(), CComParmsSet::parmvalue, 3), L"1");
+    EXPECT_EQ(rows->GetAsInteger(CComParmsSet::Hide, 3), 1);
+    EXPECT_EQ(Field(rows.get(), CComParmsSet::parmname, 5), L"sub");
+    EXPECT_EQ(rows->GetAsInteger(CComParmsSet::SubComType, 5), 3);
+
+    // An unknown component answers an empty set, never null.
+    rows.reset(container->GetComponentFullGJSX(404));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->GetRowCount(), 0);
+    EXPECT_GE(rows->GetColNum(CComParmsSet::parmname), 0);
+}
+
+TEST_F(SteelLookups, ComponentContainerLookups)
+{
+    CComsContainer* container = CComsContainer::Instance();
+    EXPECT_EQ(container->TransParmValue(1, L"width"), L"300");
+    EXPECT_EQ(container->TransParmValue(1, L"450"), L"450");
+    EXPECT_EQ(container->TransParmValue(2, L"width"), L"width");
+    EXPECT_EQ(container->TransParmValue(404, L"width"), L"width");
+    EXPECT_EQ(CTransSLTQD2GJTQD::TransSLTQD2GJTQD(1, L"C30P6"), L"C30");
+    EXPECT_EQ(CTransSLTQD2GJTQD::TransSLTQD2GJTQD(1, L"C35"), L"C35");
+
+    EXPECT_EQ(container->Get_GJComType(3), 524);
+    EXPECT_EQ(container->Get_GJComType(404), 0);
+    CString value;
+    EXPECT_EQ(container->GetComAttribute(3, VectorInfo::m_strWidth, value), 1);
+    EXPECT_EQ(value, L"1200");
+    EXPECT_EQ(container->GetComAttribute(3, VectorInfo::m_strLength, value), 1);
+    EXPECT_EQ(value, L"1500");
+    EXPECT_EQ(container->GetComAttribute(2, VectorInfo::m_strWidth, value), 0);
+    EXPECT_TRUE(value.IsEmpty());
+
+    CParms shown;
+    EXPECT_EQ(container->GetGJDisAllAttParm(1, shown), 1);
+    ASSERT_EQ(shown.GetCount(), 2);
+    EXPECT_EQ(shown.GetValue(L"componenttype"), L"框架梁");
+    EXPECT_EQ(shown.GetParm(L"width")->GetType(), CParm::NUMBER);
+    EXPECT_EQ(shown.GetParm(L"componenttype")->GetType(), CParm::TEXT);
+    EXPECT_EQ(container->GetGJDisAllAttParm(404, shown), 0);
+    EXPECT_EQ(shown.GetCount(), 2);
+}
+
+TEST_F(SteelLookups, ComponentCalculationData)
+{
+    CAccessComponentsGjTable* table = CAccessComponentsGjTable::Instance();
+    EXPECT_EQ(table->GetFloorID(2), 20);
+    EXPECT_EQ(table->GetFloorID(404), 0);
+    EXPECT_EQ(CAccessComponentsTable::Instance()->GetComType(1), 111);
+    EXPECT_EQ(CAccessComponentsTable::Instance()->GetComType(404), 0);
+
+    // Input rows: the family layout with its types, then the fields the rows
+    // use, as text; a row that has only a few cells still counts.
+    NDataModelDataSet* input = table->GetInputDataSet(1);
+    ASSERT_NE(input, nullptr);
+    ASSERT_EQ(input->GetRowCount(), 3);
+    EXPECT_EQ(input->GetFieldType(input->GetColNum(L"XH")), NDataModelBaseDataSet::FT_INTEGER);
+    EXPECT_EQ(input->GetFieldType(input->GetColNum(L"Ln")), NDataModelBaseDataSet::FT_FLOAT);
+    EXPECT_EQ(input->GetColNum(CPfLiang::zzzType), 4);
+    EXPECT_EQ(input->GetColNum(L"A1"), 5);
+    EXPECT_EQ(input->GetAsInteger(L"xh", 3), 3);
+    EXPECT_DOUBLE_EQ(input->GetAsFloat(L"Ln", 1), 6000.5);
+    EXPECT_EQ(Field(input, L"A1", 3), L"(1500)");
+    EXPECT_EQ(Field(input, L"hc", 2), L"");
+
+    // A changed copy never leaks into the next answer; the pointer stays.
+    input->SetAsString(L"kc", 1, L"changed");
+    input->DeleteRow(3);
+    NDataModelDataSet* again = table->GetInputDataSet(1);
+    EXPECT_EQ(again, input);
+    EXPECT_EQ(again->GetRowCount(), 3);
+    EXPECT_EQ(Field(again, L"kc", 1), L"0");
+
+    NDataModelDataSet* column = table->GetInputDataSet(2);
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->GetFieldCount(), 1);   // the exact code's layout
+    EXPECT_EQ(table->GetInputDataSet(3)->GetRowCount(), 0);
+    EXPECT_EQ(table->GetInputDataSet(404), nullptr);
+}
+
+TEST_F(SteelLookups, ComponentParameters)
+{
+    CAccessComponentsGjTable* table = CAccessComponentsGjTable::Instance();
+    CParms* parms = table->GetComponentParms(1);
+    ASSERT_NE(parms, nullptr);
+    ASSERT_EQ(parms->GetCount(), 5);
+    EXPECT_EQ(parms->GetAt(0)->GetParmName(), L"MG3");
+    EXPECT_EQ(parms->GetValue(L"MG3"), L"40*d");
+    EXPECT_EQ(parms->GetValue(L"d_length"), L"9");
+    EXPECT_EQ(parms->GetParm(L"d_length")->GetType(), CParm::NUMBER);
+    // References resolved, the concrete grade translated.
+    EXPECT_EQ(parms->GetValue(L"b"), L"300");
+    EXPECT_EQ(parms->GetParm(L"b")->GetInsertValue(), L"width");
+    EXPECT_EQ(parms->GetParm(L"b")->GetInsertExpress(), L"$parm=$value;");
+    EXPECT_EQ(parms->GetValue(L"TQD"), L"C30");
+    EXPECT_EQ(parms->GetParm(L"xtl")->GetInvalidMsg(), L"<DataSet/>");
+
+    // The column: its hidden own row overrides the setting, the sub-component's
+    // row is left out; data type 5 is a number.
+    parms = table->GetComponentParms(2);
+    ASSERT_NE(parms, nullptr);
+    EXPECT_EQ(parms->GetValue(L"GJ_rule"), L"1");
+    EXPECT_EQ(parms->GetParm(L"sub"), nullptr);
+    EXPECT_EQ(parms->GetParm(L"bhc")->GetType(), CParm::NUMBER);
+    EXPECT_EQ(parms->GetValue(L"MG3"), L"35*d");
+
+    // The list a caller changed is read afresh; the pointer stays.
+    parms->Add(L"extra", L"1");
+    EXPECT_EQ(table->GetComponentParms(2), parms);
+    EXPECT_EQ(parms->GetParm(L"extra"), nullptr);
+    EXPECT_EQ(table->GetComponentParms(404), nullptr);
+}
+
+TEST_F(SteelLookups, VectorParametersAndShapes)
+{
+    CAccessComponentsTable* components = CAccessComponentsTable::Instance();
+    EXPECT_EQ(components->GetVectorParms(1), nullptr);
+    EXPECT_EQ(components->GetVectorParms(404), nullptr);
+    NDataModelDataSet* vectors = components->GetVectorParms(3);
+    ASSERT_NE(vectors, nullptr);
+    ASSERT_EQ(vectors->GetRowCount(), 2);
+
+    CParms parms;
+    EXPECT_EQ(DataSetFun::GetParmsFromDataset(vectors, parms), 1);
+    ASSERT_EQ(parms.GetCount(), 2);
+    EXPECT_EQ(parms.GetValue(L"H"), L"600");
+    EXPECT_EQ(parms.GetParm(L"H")->GetType(), CParm::NUMBER);
+    EXPECT_EQ(parms.GetParm(L"note")->GetType(), CParm::TEXT);
+    EXPECT_EQ(parms.GetParm(L"note")->GetInvalidMsg(), L"m");
+    EXPECT_EQ(DataSetFun::GetParmsFromDataset(nullptr, parms), 0);
+
+    NDataModelDataSet* attributes = components->GetComAttributes(3);
+    ASSERT_NE(attributes, nullptr);
+    ASSERT_EQ(attributes->GetRowCount(), 2);
+    CParms graph;
+    EXPECT_EQ(DataSetFun::GetGrighParmsFromDataset(attributes, graph), 1);
+    EXPECT_EQ(graph.GetValue(L"length"), L"1500");
+    EXPECT_EQ(graph.GetParm(L"length")->GetType(), CParm::NUMBER);
+    EXPECT_EQ(components->GetComAttributes(404), nullptr);
+
+    std::unique_ptr<NDataModelDataSet> bzct(CManageVectorGraph::Instance()->GetBzctPamrs(3));
+    ASSERT_NE(bzct, nullptr);
+    EXPECT_EQ(bzct->GetRowCount(), 2);
+    EXPECT_EQ(CManageVectorGraph::Instance()->GetBzctPamrs(1), nullptr);
+    EXPECT_EQ(CManageVectorGraph::Instance()->GetCtVectorID(9001), 53601);
+    EXPECT_EQ(CManageVectorGraph::Instance()->GetCtVectorID(9002), 0);
+
+    // Vector rows carried in a parameter's invalid message.
+    CVectorParmsTable table;
+    table.InitFieldStr();
+    ASSERT_TRUE(table.LoadDataSetXMLBuf(L"<DataSet><Row><Col name=\"parmname\">msrcd</Col>"
+                                        L"<Col name=\"parmvalue\">LaE+5*d</Col></Row></DataSet>", 0));
+    ASSERT_EQ(table.GetRowCount(), 1);
+    EXPECT_EQ(table.GetAsString(CVectorParms::parmName, 1), L"msrcd");
+    EXPECT_EQ(table.GetAsString(L"ParmValue", 1), L"LaE+5*d");
+}
+
+TEST_F(SteelLookups, PrecastPileMeshesReloadAfterRelease)
+{
+    NDataModelDataSet* wp = CAccessWpTable::Instance()->GetWPDataSet();
+    ASSERT_NE(wp, nullptr);
+    ASSERT_EQ(wp->GetRowCount(), 2);
+    wp->SetFilter(L"parmtype", L"=", L"2");
+    wp->DoFilter();
+    EXPECT_EQ(wp->GetRowCount(), 1);
+    // The filter stays on the shared table until someone resets it ...
+    EXPECT_EQ(CAccessWpTable::Instance()->GetWPDataSet()->GetRowCount(), 1);
+    // ... or the table is released and read again.
+    CAccessWpTable::Release();
+    wp = CAccessWpTable::Instance()->GetWPDataSet();
+    ASSERT_NE(wp, nullptr);
+    EXPECT_EQ(wp->GetRowCount(), 2);
+    EXPECT_EQ(Field(wp, L"parmtype", 1), L"1");
+}
+
+TEST_F(SteelLookups, PostCastStripCrossings)
+{
+    const wchar_t* xml =
+        L"<Hjd>"
+        L"<Item k1=\"300\" k2=\"600\"><DataSet><Field name=\"GJMC\"/><Row><Col name=\"GJMC\">附加筋</Col>"
+        L"<Col name=\"GJValue\">2C16</Col></Row></DataSet>"
+        L"<DataSet><Field name=\"parmname\"/><Field name=\"parmvalue\"/><Row><Col name=\"parmname\">L</Col>"
+        L"<Col name=\"parmvalue\">800</Col></Row></DataSet></Item>"
+        L"<Item k1=\"200\" k2=\"500\"><DataSet><Row><Col name=\"GJMC\">b</Col></Row></DataSet></Item>"
+        L"</Hjd>";
+    CHjdDataSetOpr* opr = CHjdDataSetOpr::Instance();
+    NDataModelDataSet* main = opr->GetMainFaceDataSet();
+    ASSERT_NE(main, nullptr);
+    NDataModelDataSet other;
+    ASSERT_EQ(opr->GetDataSet(xml, main, &other), 1);
+    ASSERT_EQ(main->GetRowCount(), 1);
+    EXPECT_EQ(main->GetAsString(L"GJValue", 1), L"2C16");
+    EXPECT_EQ(other.GetAsString(L"parmvalue", 1), L"800");
+
+    main = opr->GetMainFaceDataSet();
+    EXPECT_EQ(main->GetRowCount(), 0);
+    ASSERT_EQ(opr->GetDataSet(200, 500, xml, main, &other), 1);
+    EXPECT_EQ(main->GetAsString(L"GJMC", 1), L"b");
+    EXPECT_EQ(other.GetRowCount(), 0);
+    EXPECT_EQ(opr->GetDataSet(250, 500, xml, main, &other), 0);
+    EXPECT_EQ(opr->GetDataSet(L"<DataSet/>", main, &other), 0);
+    EXPECT_EQ(opr->GetDataSet(L"not xml", main, &other), 0);
+}

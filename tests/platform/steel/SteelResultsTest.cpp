@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+#include <memory>
+#include <sqlite3.h>
+#include "platform/steel/SteelService.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "SteelTestSupport.h"
+
+using steeltest::Narrow;
+
+namespace {
+
+const char kProject[] = R"SQL(
+INSERT INTO floor (id, lcmc) VALUES (10, '1'), (20, '2~3');
+INSERT INTO component (id, com_type, floor_id) VALUES (1, 111, 10), (2, 211, 20), (3, 524, 10);
+)SQL";
+
+class SteelResults : public steeltest::ProjectTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        Fixture(kProject);
+    }
+
+    // One result row as a context writes it.
+    static void AddRow(NDataModelDataSet& ds, const wchar_t* name, const wchar_t* grade, double d, int count,
+                       double weight, const wchar_t* resultType)
+    {
+        int r = ds.InsertRow(0);
+        ds.SetAsString(CGraphicsResult::GJLB, r, name);
+        ds.SetAsString(CGraphicsResult::GJJB, r, grade);
+        ds.SetAsFloat(CGraphicsResult::ZJ, r, d);
+        ds.SetAsInteger(CGraphicsResult::GS, r, count);
+        ds.SetAsFloat(CGraphicsResult::CD, r, 6550.5);
+        ds.SetAsFloat(CGraphicsResult::ZZ, r, weight);
+        ds.SetAsString(CGraphicsResult::JSGS, r, L"7200-2*25+15*d");
+        ds.SetAsString(CGraphicsResult::JTParms, r, L"<DataSet><Row><Col name=\"parmName\">L</Col></Row></DataSet>");
+        ds.SetAsString(CGraphicsResult::resulttype, r, resultType);
+        ds.SetAsString(CGraphicsResult::DJ, r, L"0");
+        ds.SetAsInteger(CGraphicsResult::Index0, r, 10101);
+        ds.SetAsInteger(CGraphicsResult::cc, r, 10);
+        ds.SetAsInteger(CGraphicsResult::ccAmount, r, 1);
+    }
+
+    static CString Names(NDataModelDataSet* ds)
+    {
+        CString s;
+        for (int r = 1; ds && r <= ds->GetRowCount(); ++r)
+            s += (r > 1 ? L"," : L"") + ds->GetAsString(CGraphicsResult::GJLB, r) + L":" +
+                 ds->GetAsString(CGraphicsResult::resulttype, r);
+        return s;
+    }
+
+    // What a plain SQL client sees.
+    CString Query(const char* sql)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(Project()->Handle(), sql, -1, &stmt, nullptr), SQLITE_OK);
+        CString out;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            if (!out.IsEmpty())
+                out += L";";
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+                const unsigned char* t = sqlite3_column_text(stmt, c);
+                out += (c ? L"|" : L"") + CString(t ? reinterpret_cast<const char*>(t) : "NULL");
+            }
+        }
+        sqlite3_finalize(stmt);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(SteelResults, ResultRowsRoundTripWholeAndKeepTypeTwoRows)
+{
+    CAccessComponentsGjTable* table = CAccessComponentsGjTable::Instance();
+    NDataModelDataSet* results = table->GetCalResultDataSet(1);
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->GetRowCount(), 0);
+    AddRow(*results, L"1.上部通长筋1", L"C", 25, 2, 50.44, L"2");
+    AddRow(*results, L"1.下部钢筋1", L"C", 22, 4, 80.5, L"0");
+    AddRow(*results, L"1.手工筋", L"A", 8, 10, 3.95, L"2");
+    AddRow(*results, L"1.箍筋1", L"A", 8, 40, 15.8, L"1");
+    ASSERT_EQ(CComponentGjManager::SetCalResultDataSet(1, results), 1) << Narrow(Project()->GetLastError());
+
+    // Read back: every row, in order, values as they were.
+    results = table->GetCalResultDataSet(1);
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(Names(results), L"1.上部通长筋1:2,1.下部钢筋1:0,1.手工筋:2,1.箍筋1:1");
+    EXPECT_DOUBLE_EQ(results->GetAsFloat(CGraphicsResult::CD, 1), 6550.5);
+    EXPECT_EQ(results->GetAsInteger(CGraphicsResult::GS, 4), 40);
+    EXPECT_EQ(results->GetAsString(CGraphicsResult::ZJ, 2), L"22");
+    EXPECT_EQ(results->GetAsString(L"Index0", 1), L"10101");
+    EXPECT_EQ(results->GetAsString(CGraphicsResult::JTParms, 1),
+              L"<DataSet><Row><Col name=\"parmName\">L</Col></Row></DataSet>");
+    EXPECT_EQ(results->GetAsString(CGraphicsResult::TH, 1), L"");   // never written, still empty
+
+    // A recalculation as the component method does it: drop every row whose
+    // result type is not "2", add the new rows, save the set whole.
+    for (int r = results->GetRowCount(); r >= 1; --r)
+        if (results->GetAsString(CGraphicsResult::resulttype, r) != L"2")
+            results->DeleteRow(r);
+    AddRow(*results, L"1.下部钢筋1", L"C", 22, 3, 60.4, L"0");
+    ASSERT_EQ(CComponentGjManager::SetCalResultDataSet(1, results), 1);
+    EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"1.上部通长筋1:2,1.手工筋:2,1.下部钢筋1:0");
+
+    // Plain SQL over the file answers the bill without the engine.
+    EXPECT_EQ(Query("SELECT GJJB, ZJ, round(sum(ZZ), 2) FROM result_row GROUP BY GJJB, ZJ ORDER BY GJJB, ZJ"),
+              L"A|8.0|3.95;C|22.0|60.4;C|25.0|50.44");
+    EXPECT_EQ(Query("SELECT group_concat(row_no) FROM result_row WHERE com_id = 1"), L"1,2,3");
+}
+
+TEST_F(SteelResults, AFailedSaveKeepsTheEarlierRows)
+{
+    CAccessComponentsGjTable* table = CAccessComponentsGjTable::Instance();
+    NDataModelDataSet* results = table->GetCalResultDataSet(1);
+    AddRow(*results, L"old1", L"C", 25, 2, 50.44, L"0");
+    AddRow(*results, L"old2", L"C", 20, 2, 9.8, L"2");
+    ASSERT_EQ(CComponentGjManager::SetCalResultDataSet(1, results), 1);
+
+    // The database refuses the second new row after the old rows were deleted
+    // and the first new one written: the whole save is undone.
+    Fixture("CREATE TEMP TRIGGER refuse BEFORE INSERT ON result_row WHEN NEW.GJLB = 'boom' "
+            "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;");
+    std::unique_ptr<NDataModelDataSet> next(CAccessComponentsGjTable::NewResultDataSet());
+    AddRow(*next, L"new1", L"C", 25, 2, 50.44, L"0");
+    AddRow(*next, L"boom", L"C", 25, 2, 50.44, L"0");
+    EXPECT_EQ(CComponentGjManager::SetCalResultDataSet(1, next.get()), 0);
+    EXPECT_NE(Narrow(Project()->GetLastError()).find("disk trouble"), std::string::npos);
+    EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"old1:0,old2:2");
+
+    // A field the table cannot hold is refused before anything is written.
+    std::unique_ptr<NDataModelDataSet> odd(CAccessComponentsGjTable::NewResultDataSet());
+    odd->AddField(L"colour", 15, 0);
+    AddRow(*odd, L"new1", L"C", 25, 2, 50.44, L"0");
+    EXPECT_EQ(CComponentGjManager::SetCalResultDataSet(1, odd.get()), 0);
+    EXPECT_NE(Narrow(Project()->GetLastError()).find("colour"), std::string::npos);
+    EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"old1:0,old2:2");
+
+    // A component that does not exist gets no rows and an error, not a crash.
+    EXPECT_EQ(table->GetCalResultDataSet(404), nullptr);
+    EXPECT_EQ(CComponentGjManager::SetCalResultDataSet(404, next.get()), 0);
+    // A calculation that never asked for its rows changes nothing.
+    EXPECT_EQ(CComponentGjManager::SetCalResultDataSet(1, nullptr), 1);
+    EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"old1:0,old2:2");
+}
+
+TEST_F(SteelResults, AFilterHidesRowsButTheSaveKeepsThem)
+{
+    NDataModelDataSet* results = CAccessComponentsGjTable::Instance()->GetCalResultDataSet(2);
+    AddRow(*results, L"a", L"C", 25, 2, 50.44, L"0");
+    AddRow(*results, L"b", L"C", 20, 2, 9.8, L"2");
+    results->SetFilter(CGraphicsResult::resulttype, L"=", L"2");
+    results->DoFilter();
+    ASSERT_EQ(results->GetRowCount(), 1);
+    ASSERT_EQ(CComponentGjManager::SetCalResultDataSet(2, results), 1);
+    EXPECT_EQ(Names(CAccessComponentsGjTable::Instance()->GetCalResultDataSet(2)), L"a:0,b:2");
+}
+
+TEST_F(SteelResults, GraphicResultsReplaceTheSameComponentOnTheSameFloor)
+{
+    CAccessGraphicsResultTable* graphic = CAccessGraphicsResultTable::Instance();
+    auto stamped = [&](const wchar_t* name, int floor, const wchar_t* handle, const wchar_t* type) {
+        std::unique_ptr<NDataModelDataSet> ds(graphic->GetEmptyDataSet());
+        AddRow(*ds, name, L"C", 12, 4, 4.2, type);
+        ds->SetAsInteger(CGraphicsResult::floorid, 1, floor);
+        ds->SetAsInteger(CGraphicsResult::comid, 1, 3);
+        ds->SetAsString(CGraphicsResult::cadhandle, 1, handle);
+        ds->SetAsInteger(L"TopAxis", 1, 7);
+        return ds;
+    };
+    ASSERT_EQ(graphic->InsertResult(stamped(L"keep", 10, L"1A2", L"2").get()), 1) << Narrow(Project()->GetLastError());
+    ASSERT_EQ(graphic->InsertResult(stamped(L"first", 10, L"1A2", L"1").get()), 1);
+    ASSERT_EQ(graphic->InsertResult(stamped(L"other floor", 20, L"1B7", L"1").get()), 1);
+    ASSERT_EQ(graphic->InsertResult(stamped(L"second", 10, L"1A2", L"1").get()), 1);
+    EXPECT_EQ(Query("SELECT GJLB, floorid, cadhandle, TopAxis FROM graphic_result_row ORDER BY id"),
+              L"keep|10|1A2|7;other floor|20|1B7|7;second|10|1A2|7");
+
+    // Rows of a component the project lacks are refused whole.
+    std::unique_ptr<NDataModelDataSet> stray = stamped(L"stray", 10, L"9", L"1");
+    stray->SetAsInteger(CGraphicsResult::comid, 1, 404);
+    EXPECT_EQ(graphic->InsertResult(stray.get()), 0);
+    EXPECT_EQ(graphic->InsertResult(nullptr), 0);
+    EXPECT_EQ(Query("SELECT count(*) FROM graphic_result_row"), L"3");
+}
