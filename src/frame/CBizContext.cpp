@@ -306,24 +306,24 @@ int CBizContext::WriteResultRow(CParms& in, CParms& out, int floorId, int floorA
     if (!result) return 0;
     const int row = result->InsertRow(0);
     auto put = [&](const wchar_t* column, const CString& value) { result->SetAsString(column, row, value); };
+    // A bar without a positive count or length is no bar, unless asked to keep it.
+    auto dropped = [&](const CString& value) {
+        if (keepNonPositive || !(CStringToDouble(value) <= 0)) return false;
+        result->DeleteRow(row);
+        return true;
+    };
 
     put(L"GJLB", out.GetValue(L"GJLB"));
     put(L"GJJB", out.GetValue(L"JB"));
     put(L"ZJ", out.GetValue(L"d"));
     const CString count = out.GetValue(L"GJSL");
-    if (!keepNonPositive && CStringToDouble(count) <= 0) {
-        result->DeleteRow(row);
-        return 0;
-    }
+    if (dropped(count)) return 0;
     put(L"GS", count);
     put(L"JSGS", out.GetValue(L"expression"));
     put(L"JTGS", out.GetValue(L"jtgs"));
     put(L"DJ", out.GetValue(L"DJ"));
     const CString length = out.GetValue(L"cd");
-    if (!keepNonPositive && CStringToDouble(length) <= 0) {
-        result->DeleteRow(row);
-        return 0;
-    }
+    if (dropped(length)) return 0;
     put(L"CD", length);
     put(L"ZZ", out.GetValue(L"GJ_weight"));
     put(L"GSMS", out.GetValue(L"gsms"));

@@ -30,6 +30,25 @@ void SplitHandles(const CString& text, CStringArray& handles)
     for (INT_PTR i = 0; i < pieces.GetSize(); ++i)
         if (!pieces[i].IsEmpty()) handles.Add(pieces[i]);
 }
+
+// The component's shape parameters into out: a standard pile cap (538) takes
+// its standard parameters, read with readCap (the caller's field names), and
+// counts as done without them; any other type its vector parameters, 0 when it
+// has none.
+int ReadShapeParms(int comType, int comId, CParms& out, int (*readCap)(NDataModelDataSet*, CParms&))
+{
+    if (comType == 538) {
+        if (NDataModelDataSet* cap = CManageVectorGraph::Instance()->GetBzctPamrs(comId)) {
+            readCap(cap, out);
+            delete cap;
+        }
+        return 1;
+    }
+    NDataModelDataSet* vector = CAccessComponentsTable::Instance()->GetVectorParms(comId);
+    if (!vector) return 0;
+    DataSetFun::GetParmsFromDataset(vector, out);
+    return 1;
+}
 } // namespace
 
 CBizDataAccess_Graph::CBizDataAccess_Graph(const CalHeaderInfo_& header, NDataModelDataSet* inputDataSet,
@@ -392,33 +411,11 @@ int CBizDataAccess_Graph::GetComId()
 
 int CBizDataAccess_Graph::GetVectorParms(CParms& out, int /*unused*/)
 {
-    const int comId = GetComId();
-    if (m_nComType == 538) {
-        if (NDataModelDataSet* cap = CManageVectorGraph::Instance()->GetBzctPamrs(comId)) {
-            DataSetFun::GetParmsFromDataset(cap, out);
-            delete cap;
-        }
-        return 1;
-    }
-    NDataModelDataSet* vector = CAccessComponentsTable::Instance()->GetVectorParms(comId);
-    if (!vector) return 0;
-    DataSetFun::GetParmsFromDataset(vector, out);
-    return 1;
+    return ReadShapeParms(m_nComType, GetComId(), out, DataSetFun::GetParmsFromDataset);
 }
 
 int CBizDataAccess_Graph::GetGraphParms(CParms& out, int floorId, int /*unused*/)
 {
     CComRecord* record = RecordOfFloor(floorId);
-    const int comId = record ? record->ComID : 0;
-    if (m_nComType == 538) {
-        if (NDataModelDataSet* cap = CManageVectorGraph::Instance()->GetBzctPamrs(comId)) {
-            DataSetFun::GetGrighParmsFromDataset(cap, out);
-            delete cap;
-        }
-        return 1;
-    }
-    NDataModelDataSet* vector = CAccessComponentsTable::Instance()->GetVectorParms(comId);
-    if (!vector) return 0;
-    DataSetFun::GetParmsFromDataset(vector, out);
-    return 1;
+    return ReadShapeParms(m_nComType, record ? record->ComID : 0, out, DataSetFun::GetGrighParmsFromDataset);
 }

@@ -206,14 +206,18 @@ std::vector<RunRecord> RunAllFixtures(CScriptControl::RunMode mode)
 
 TEST(MacroImpManager, FixtureScriptsBehaveAlikeOnBothPaths)
 {
-    unsigned long before = CScriptControl::TotalPreludeRuns();
+    CScriptControl::Stats before = CScriptControl::TotalStats();
     std::vector<RunRecord> fast = RunAllFixtures(CScriptControl::FastPath);
-    unsigned long afterFast = CScriptControl::TotalPreludeRuns();
+    CScriptControl::Stats afterFast = CScriptControl::TotalStats();
     std::vector<RunRecord> whole = RunAllFixtures(CScriptControl::WholeText);
     // The fast round took the prelude from bytecode for every run whose rest compiles
-    // (all but the syntax error, twice); the whole-text round never did.
-    EXPECT_EQ(2 * (RuleFixtures().size() - 1), afterFast - before);
-    EXPECT_EQ(afterFast, CScriptControl::TotalPreludeRuns());
+    // (all but the syntax error, twice), set the literal inputs directly, and took the
+    // second round's rests from bytecode; the whole-text round did none of it.
+    size_t compiling = RuleFixtures().size() - 1;
+    EXPECT_EQ(2 * compiling, afterFast.preludeRuns - before.preludeRuns);
+    EXPECT_EQ(2 * compiling, afterFast.literalRuns - before.literalRuns);
+    EXPECT_GE(afterFast.cachedRests - before.cachedRests, compiling);
+    EXPECT_EQ(afterFast.preludeRuns, CScriptControl::TotalStats().preludeRuns);
     ASSERT_EQ(whole.size(), fast.size());
     ASSERT_GE(fast.size(), 20u);
     for (size_t i = 0; i < fast.size(); ++i) {

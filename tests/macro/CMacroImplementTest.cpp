@@ -59,16 +59,18 @@ TEST_P(MacroImplement, PacksAndUnpacksOutputs)
         for (size_t i = 0; i < k.values.size(); ++i)
             EXPECT_EQ(CString(k.values[i]), out.GetAt(static_cast<int>(i))->GetParmValue());
         CString error = engine.GetLastErrorInfo();
-        if (!k.error)
+        if (!k.error) {
             EXPECT_TRUE(error.IsEmpty()) << error.ToUtf8();
-        else if (CString(k.error).Right(1) == L"*")
+        } else if (CString(k.error).Right(1) == L"*") {
             EXPECT_EQ(0, error.Find(CString(k.error).Left(CString(k.error).GetLength() - 1))) << error.ToUtf8();
-        else
+        } else {
             EXPECT_EQ(CString(k.error), error);
+        }
         CString packed;
         EXPECT_EQ(k.packed != nullptr, engine.EvalParam(L"ExecuteScript", packed) == 1);
-        if (k.packed)
+        if (k.packed) {
             EXPECT_EQ(CString(k.packed), packed);
+        }
     }
 }
 

@@ -83,6 +83,41 @@ bool Split(const boost::wregex& re, const std::wstring& text, int flags, std::ve
     return true;
 }
 
+// The first match of the pattern anywhere in s into m; false for none, for a
+// pattern that does not compile or a match the engine gave up on.
+bool Search(const CString& pattern, const std::wstring& s, boost::wsmatch& m, int flags)
+{
+    RegexPtr re = Compile(pattern);
+    if (!re)
+        return false;
+    try
+    {
+        return boost::regex_search(s.begin(), s.end(), m, *re, Flags(flags));
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
+// Split by a pattern given as text; false for a pattern that does not compile
+// or a match the engine gave up on.
+bool SplitBy(const CString& pattern, const CString& text, int flags, std::vector<std::wstring>& pieces,
+             size_t maxPieces)
+{
+    RegexPtr re = Compile(pattern);
+    if (!re)
+        return false;
+    try
+    {
+        return Split(*re, text.str(), flags, pieces, maxPieces);
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
 } // namespace
 
 int CQvRegex::checkValue(const CString& pattern, const CString& text, int flags)
@@ -104,15 +139,11 @@ int CQvRegex::checkValue(const CString& pattern, const CString& text, int flags)
 int CQvRegex::getValue(const CString& pattern, const CString& text, CStringArray& out)
 {
     out.RemoveAll();
-    RegexPtr re = Compile(pattern);
-    if (!re)
+    boost::wsmatch m;
+    if (!Search(pattern, text.str(), m, match_default))
         return 0;
     try
     {
-        const std::wstring& s = text.str();
-        boost::wsmatch m;
-        if (!boost::regex_search(s.begin(), s.end(), m, *re))
-            return 0;
         for (size_t i = 1; i < m.size(); ++i)
             out.Add(m[i].matched ? CString(m[i].str()) : CString());
         return 1;
@@ -127,15 +158,11 @@ int CQvRegex::getValue(const CString& pattern, const CString& text, CStringArray
 int CQvRegex::getValue(const CString& pattern, const CString& text, CQvWhat& what, int flags)
 {
     what.clear();
-    RegexPtr re = Compile(pattern);
-    if (!re)
+    boost::wsmatch m;
+    if (!Search(pattern, text.str(), m, flags))
         return 0;
     try
     {
-        const std::wstring& s = text.str();
-        boost::wsmatch m;
-        if (!boost::regex_search(s.begin(), s.end(), m, *re, Flags(flags)))
-            return 0;
         const bool extra = (flags & match_extra) != 0;
         what.m_groups.reserve(m.size());
         what.m_matched.reserve(m.size());
@@ -194,18 +221,9 @@ int CQvRegex::searchValue(const CString& pattern, const CString& text, CStringAr
 
 int CQvRegex::splitValue(const CString& pattern, const CString& text, CStringArray& out, int flags)
 {
-    RegexPtr re = Compile(pattern);
-    if (!re)
-        return 0;
     std::vector<std::wstring> pieces;
-    try
-    {
-        Split(*re, text.str(), flags, pieces, static_cast<size_t>(-1));
-    }
-    catch (...)
-    {
+    if (!SplitBy(pattern, text, flags, pieces, static_cast<size_t>(-1)))
         return 0;
-    }
     for (auto& p : pieces)
         out.Add(CString(std::move(p)));
     return static_cast<int>(pieces.size());
@@ -215,18 +233,9 @@ int CQvRegex::splitValue(const CString& pattern, const CString& text, CString& p
 {
     if (index < 1)
         return 0;
-    RegexPtr re = Compile(pattern);
-    if (!re)
-        return 0;
     std::vector<std::wstring> pieces;
-    try
-    {
-        Split(*re, text.str(), 0, pieces, static_cast<size_t>(index) + 1);
-    }
-    catch (...)
-    {
+    if (!SplitBy(pattern, text, 0, pieces, static_cast<size_t>(index) + 1))
         return 0;
-    }
     if (pieces.size() < static_cast<size_t>(index))
         return 0;
     piece = CString(std::move(pieces[static_cast<size_t>(index) - 1]));

@@ -1,6 +1,8 @@
 #include "platform/script/CScriptControl.h"
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +10,8 @@
 #include <cwchar>
 #include <new>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "duktape.h"
 #include "platform/script/ScriptTextScan.h"
@@ -25,12 +29,24 @@
 //    own, has no directive prologue, the rest begins with a token that cannot
 //    continue the prelude's last statement, and the rest declares no function
 //    under a name the prelude gives a value. Otherwise the whole text is compiled
-//    in the fresh environment, which is exactly the whole-text run.
+//    in the fresh environment, which is exactly the whole-text run;
+//  - the leading literal declarations of the rest (the inputs) are set as a
+//    global var declaration would set them, and only when no name is bound yet
+//    (built-ins, Object.prototype, the prelude's names) and the remaining text
+//    declares no function of such a name (it would be hoisted above them in the
+//    whole text); the remaining text starts a statement of its own and is
+//    compiled behind as many line breaks as precede it, so its line numbers
+//    and its cached bytecode belong to that position.
+//
+// Known difference, accepted: a script that walks the global object with for-in
+// sees the prelude's, the inputs' and the rule script's globals in another order.
 
 namespace {
 
 std::atomic<int> g_runMode{CScriptControl::FastPath};
 std::atomic<unsigned long> g_preludeRuns{0};
+std::atomic<unsigned long> g_literalRuns{0};
+std::atomic<unsigned long> g_cachedRests{0};
 
 // Scripts have no business holding this much; past it allocations fail and the
 // run ends with a script error instead of exhausting the machine.
@@ -140,6 +156,35 @@ bool IsPlainName(const std::string& s)
 
 } // namespace
 
+// ---- what the fast path compiles once --------------------------------------------
+// Bytecode does not belong to a heap, so these are kept for the whole process: a
+// fresh engine (a trial run of one item) finds the prelude and the rule scripts
+// that earlier engines compiled.
+
+struct PreludeInfo
+{
+    bool usable = false;
+    std::string bytecode;
+    size_t lines = 0;                                  // line breaks in the prelude
+    std::vector<std::wstring> initialized;             // top-level names given a literal value
+    std::unordered_set<std::wstring> declared;         // every top-level name it declares
+};
+
+// The part of a text after the prelude's literal declarations.
+struct CompiledRest
+{
+    std::string bytecode;
+    bool namesKnown = false;
+    std::vector<std::wstring> functionNames;   // names that may be declared as functions
+};
+
+std::mutex g_cacheMutex;
+std::unordered_map<std::wstring, std::shared_ptr<const PreludeInfo>> g_preludes;
+std::unordered_map<std::wstring, std::shared_ptr<const CompiledRest>> g_rests;
+// Both stay small: a project has a handful of preludes and some hundred rule scripts.
+const size_t kPreludeCacheLimit = 16;
+const size_t kRestCacheLimit = 512;
+
 // ---- the engine ---------------------------------------------------------------
 
 struct CScriptControl::Impl
@@ -150,15 +195,17 @@ struct CScriptControl::Impl
     duk_context* heap = nullptr;     // the heap's own thread
     duk_context* env = nullptr;      // where scripts run: the heap itself, or a fresh-environment thread
     RunMode mode = FastPath;
+    bool heapFresh = false;          // made and not yet used by any script
     size_t bytes = 0;
     long throwLine = 0;              // line of the last throw, for thrown values that are not errors
 
     std::wstring prelude;
-    enum PreludeState { NoPrelude, Unread, Usable, Unusable } preludeState = NoPrelude;
-    std::string preludeBytecode;
+    std::shared_ptr<const PreludeInfo> preludeInfo;   // null until first needed
     std::string padding;             // one line break per line of the prelude
-    std::vector<std::wstring> preludeInitialized;
     unsigned long preludeRuns = 0;
+    unsigned long literalRuns = 0;
+    unsigned long cachedRests = 0;
+    bool lastBodyCached = false;
 
     ~Impl() { DestroyHeap(); }
 
@@ -224,6 +271,7 @@ struct CScriptControl::Impl
     {
         DestroyHeap();
         heap = duk_create_heap(Alloc, Realloc, Free, this, Fatal);
+        heapFresh = heap != nullptr;
         return heap != nullptr;
     }
 
@@ -268,29 +316,53 @@ struct CScriptControl::Impl
         return 1;
     }
 
-    // A fresh global scope: a new heap (whole text) or a new environment on the heap (fast).
-    HRESULT NewScope(RunMode newMode)
+    // Reset: the current scope is given up at once (its memory can be collected);
+    // the next one is made when a text or an expression needs it, so that an
+    // engine made, set up and reset before its first run makes one scope, not three.
+    void DropScope()
     {
-        if (newMode == WholeText || !heap || mode == WholeText) {
+        env = nullptr;
+        throwLine = 0;
+        if (mode == WholeText)
+            DestroyHeap();
+        else if (heap)
+            duk_set_top(heap, 0);   // the spent environment becomes garbage
+    }
+
+    // A fresh global scope: a new heap (whole text) or a new environment on the heap (fast).
+    HRESULT EnsureScope()
+    {
+        if (env)
+            return S_OK;
+        RunMode newMode = GetRunMode();
+        // A heap that scripts have used serves the fast path only, and only its own.
+        if (!heap || (!heapFresh && (newMode == WholeText || mode == WholeText))) {
             if (!CreateHeap())
                 return E_OUTOFMEMORY;
         }
+        heapFresh = false;
         mode = newMode;
-        throwLine = 0;
-        if (mode == WholeText) {
-            env = heap;
-        } else {
-            env = nullptr;
-            duk_set_top(heap, 0);   // the spent environment becomes garbage
+        duk_context* scope = heap;
+        if (mode == FastPath) {
+            duk_set_top(heap, 0);
             if (duk_safe_call(heap, PushEnv, nullptr, 0, 1) != DUK_EXEC_SUCCESS || !duk_is_thread(heap, -1)) {
                 duk_set_top(heap, 0);
                 return E_OUTOFMEMORY;
             }
-            env = duk_get_context(heap, -1);
+            scope = duk_get_context(heap, -1);
         }
-        if (duk_safe_call(env, PrepareEnv, nullptr, 0, 0) != DUK_EXEC_SUCCESS)
+        if (duk_safe_call(scope, PrepareEnv, nullptr, 0, 0) != DUK_EXEC_SUCCESS)
             return E_OUTOFMEMORY;
+        env = scope;
         return S_OK;
+    }
+
+    HRESULT EnsureScope(CScriptError& error)
+    {
+        HRESULT hr = EnsureScope();
+        if (FAILED(hr))
+            error.Set(L"Out of memory", CString(), 0);
+        return hr;
     }
 
     // Compiles a source text as a program in the current scope; leaves the function
@@ -343,16 +415,14 @@ struct CScriptControl::Impl
         error.Set(description, CString(scriptscan::LineText(source, length, line)), line);
     }
 
-    // Reads the prelude once: compiles it, checks that it can run apart from the
-    // rest, and keeps its bytecode.
-    void ReadPrelude()
+    // Reads the prelude once per process: compiles it, checks that it can run
+    // apart from the rest, and keeps its bytecode.
+    std::shared_ptr<const PreludeInfo> ReadPrelude()
     {
-        preludeState = Unusable;
+        auto info = std::make_shared<PreludeInfo>();
         scriptscan::PreludeShape shape;
         if (!scriptscan::ScanPrelude(prelude.data(), prelude.size(), shape))
-            return;
-        std::string source;
-        AppendCesu8(source, prelude.data(), prelude.size());
+            return info;
         // Each declaration must be one whole function, as the reading found it.
         for (const auto& f : shape.functions) {
             std::string piece = "(";
@@ -361,20 +431,42 @@ struct CScriptControl::Impl
             bool ok = duk_pcompile_lstring(heap, 0, piece.data(), piece.size()) == 0;
             duk_pop(heap);
             if (!ok)
-                return;
+                return info;
         }
+        std::string source;
+        AppendCesu8(source, prelude.data(), prelude.size());
         if (duk_pcompile_lstring(heap, 0, source.data(), source.size()) != 0) {
             duk_pop(heap);
-            return;
+            return info;
         }
         duk_dump_function(heap);
         duk_size_t size = 0;
         const char* code = static_cast<const char*>(duk_get_buffer(heap, -1, &size));
-        preludeBytecode.assign(code ? code : "", code ? size : 0);
+        info->bytecode.assign(code ? code : "", code ? size : 0);
         duk_pop(heap);
-        padding.assign(scriptscan::CountLines(prelude.data(), prelude.size()), '\n');
-        preludeInitialized = shape.initializedVars;
-        preludeState = Usable;
+        info->lines = scriptscan::CountLines(prelude.data(), prelude.size());
+        info->initialized = shape.initializedVars;
+        info->declared.insert(shape.declaredNames.begin(), shape.declaredNames.end());
+        info->usable = true;
+        return info;
+    }
+
+    const PreludeInfo& Prelude()
+    {
+        if (!preludeInfo) {
+            std::lock_guard<std::mutex> lock(g_cacheMutex);
+            auto it = g_preludes.find(prelude);
+            if (it != g_preludes.end()) {
+                preludeInfo = it->second;
+            } else {
+                preludeInfo = ReadPrelude();
+                if (g_preludes.size() >= kPreludeCacheLimit)
+                    g_preludes.clear();
+                g_preludes.emplace(prelude, preludeInfo);
+            }
+            padding.assign(preludeInfo->lines, '\n');
+        }
+        return *preludeInfo;
     }
 
     static duk_ret_t LoadPrelude(duk_context* ctx, void* udata)
@@ -389,33 +481,224 @@ struct CScriptControl::Impl
     // Whether the text can run as prelude + rest; rest receives where the rest begins.
     bool CanSplit(const wchar_t* text, size_t length, size_t& rest)
     {
-        if (mode != FastPath || preludeState == NoPrelude || length < prelude.size() ||
+        if (mode != FastPath || prelude.empty() || length < prelude.size() ||
             std::wmemcmp(text, prelude.data(), prelude.size()) != 0)
             return false;
-        if (preludeState == Unread)
-            ReadPrelude();
-        if (preludeState != Usable)
+        const PreludeInfo& info = Prelude();
+        if (!info.usable)
             return false;
         rest = prelude.size();
         const wchar_t* r = text + rest;
         size_t n = length - rest;
         if (!scriptscan::StartsNewStatement(r, n))
             return false;
-        for (const std::wstring& name : preludeInitialized)
+        for (const std::wstring& name : info.initialized)
             if (scriptscan::MayDeclareFunction(r, n, name))
                 return false;
         return true;
     }
 
+    // A literal declaration made ready for the engine.
+    struct Literal
+    {
+        std::string name;
+        scriptscan::LiteralDecl::Kind kind;
+        bool negative;
+        std::string value;
+    };
+    std::vector<scriptscan::LiteralDecl> declScratch;
+    std::vector<Literal> literalScratch;
+
+    static duk_ret_t AnyNameBound(duk_context* ctx, void* udata)
+    {
+        const std::vector<Literal>* literals = static_cast<const std::vector<Literal>*>(udata);
+        duk_push_global_object(ctx);
+        bool bound = false;
+        for (const Literal& l : *literals)
+            if (duk_has_prop_lstring(ctx, -1, l.name.data(), l.name.size()))
+                bound = true;
+        duk_pop(ctx);
+        duk_push_boolean(ctx, bound);
+        return 1;
+    }
+
+    // The effect of "var NAME = LITERAL;" in global code for names not bound before.
+    static duk_ret_t DefineLiterals(duk_context* ctx, void* udata)
+    {
+        const std::vector<Literal>* literals = static_cast<const std::vector<Literal>*>(udata);
+        duk_push_global_object(ctx);
+        for (const Literal& l : *literals) {
+            bool declared = duk_has_prop_lstring(ctx, -1, l.name.data(), l.name.size());
+            duk_push_lstring(ctx, l.name.data(), l.name.size());
+            switch (l.kind) {
+            case scriptscan::LiteralDecl::Number:
+                duk_push_lstring(ctx, l.value.data(), l.value.size());
+                duk_push_number(ctx, l.negative ? -duk_to_number(ctx, -1) : duk_to_number(ctx, -1));
+                duk_remove(ctx, -2);
+                break;
+            case scriptscan::LiteralDecl::String: duk_push_lstring(ctx, l.value.data(), l.value.size()); break;
+            case scriptscan::LiteralDecl::True: duk_push_true(ctx); break;
+            case scriptscan::LiteralDecl::False: duk_push_false(ctx); break;
+            default: duk_push_null(ctx); break;
+            }
+            if (declared)
+                duk_put_prop(ctx, -3);   // a repeated name: the later value wins
+            else
+                duk_def_prop(ctx, -3, DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WRITABLE | DUK_DEFPROP_SET_ENUMERABLE |
+                                          DUK_DEFPROP_CLEAR_CONFIGURABLE);
+        }
+        duk_pop(ctx);
+        return 0;
+    }
+
+    static duk_ret_t LoadBytecode(duk_context* ctx, void* udata)
+    {
+        return LoadPrelude(ctx, udata);
+    }
+
+    // Leaves the compiled rest on the stack, from the cache or compiled now; its
+    // cache entry in entry. False with the error on the stack when it does not compile.
+    bool CompiledBody(const wchar_t* body, size_t length, size_t lineOffset, std::shared_ptr<const CompiledRest>& entry)
+    {
+        // The same text compiled further down has other line numbers.
+        std::wstring key = std::to_wstring(lineOffset);
+        key += L':';
+        key.append(body, length);
+        {
+            std::lock_guard<std::mutex> lock(g_cacheMutex);
+            auto it = g_rests.find(key);
+            if (it != g_rests.end())
+                entry = it->second;
+        }
+        lastBodyCached = false;
+        if (entry) {
+            if (duk_safe_call(env, LoadBytecode, const_cast<std::string*>(&entry->bytecode), 0, 1) == DUK_EXEC_SUCCESS) {
+                lastBodyCached = true;
+                return true;
+            }
+            duk_pop(env);
+        }
+        std::string source(lineOffset, '\n');
+        AppendCesu8(source, body, length);
+        if (!Compile(source))
+            return false;
+        auto fresh = std::make_shared<CompiledRest>();
+        fresh->namesKnown = scriptscan::FunctionNames(body, length, fresh->functionNames);
+        duk_dup(env, -1);
+        duk_dump_function(env);
+        duk_size_t size = 0;
+        const char* code = static_cast<const char*>(duk_get_buffer(env, -1, &size));
+        fresh->bytecode.assign(code ? code : "", code ? size : 0);
+        duk_pop(env);
+        entry = fresh;
+        std::lock_guard<std::mutex> lock(g_cacheMutex);
+        if (g_rests.size() >= kRestCacheLimit)
+            g_rests.clear();
+        g_rests[std::move(key)] = std::move(fresh);
+        return true;
+    }
+
+    // The prelude from bytecode, then the rest's literal declarations set directly,
+    // then the rest of the rest from its cached bytecode. False when this text does
+    // not allow it (nothing has run then); handled tells whether the run is over.
+    bool RunWithLiterals(const wchar_t* text, size_t length, size_t restAt, CScriptError& error, HRESULT& hr)
+    {
+        const wchar_t* rest = text + restAt;
+        size_t n = length - restAt;
+        size_t bodyAt = scriptscan::ReadLiteralDeclarations(rest, n, declScratch);
+        const wchar_t* body = rest + bodyAt;
+        size_t bodyLength = n - bodyAt;
+        if (!scriptscan::StartsNewStatement(body, bodyLength))
+            return false;
+        for (const scriptscan::LiteralDecl& d : declScratch)
+            if (preludeInfo->declared.count(d.name))
+                return false;
+        literalScratch.clear();
+        for (const scriptscan::LiteralDecl& d : declScratch) {
+            Literal l;
+            AppendCesu8(l.name, d.name.data(), d.name.size());
+            l.kind = d.kind;
+            l.negative = d.negative;
+            AppendCesu8(l.value, d.value.data(), d.value.size());
+            literalScratch.push_back(std::move(l));
+        }
+        if (!literalScratch.empty()) {
+            bool bound = duk_safe_call(env, AnyNameBound, &literalScratch, 0, 1) != DUK_EXEC_SUCCESS ||
+                         duk_get_boolean(env, -1);
+            duk_pop(env);
+            if (bound)
+                return false;
+        }
+        std::shared_ptr<const CompiledRest> entry;
+        if (!CompiledBody(body, bodyLength, padding.size() + scriptscan::CountLines(rest, bodyAt), entry)) {
+            TakeError(error, text, length);
+            hr = DISP_E_EXCEPTION;
+            return true;
+        }
+        // A function the rest declares under an input's name replaces the input's
+        // value only when declared before it; as one text the value wins.
+        bool clash = !entry->namesKnown;
+        for (const scriptscan::LiteralDecl& d : declScratch)
+            for (const std::wstring& name : entry->functionNames)
+                if (d.name == name)
+                    clash = true;
+        if (clash) {
+            duk_pop(env);
+            return false;
+        }
+        ++literalRuns;
+        ++g_literalRuns;
+        if (lastBodyCached) {
+            ++cachedRests;
+            ++g_cachedRests;
+        }
+        hr = RunPreludeThen(text, length, error, [this]() {
+            return duk_safe_call(env, DefineLiterals, &literalScratch, 0, 1) == DUK_EXEC_SUCCESS;
+        });
+        return true;
+    }
+
+    // With the rest's function on the stack: runs the prelude, the extra step, then the rest.
+    template <class Step>
+    HRESULT RunPreludeThen(const wchar_t* text, size_t length, CScriptError& error, Step step)
+    {
+        if (duk_safe_call(env, LoadPrelude, const_cast<std::string*>(&preludeInfo->bytecode), 0, 1) != DUK_EXEC_SUCCESS ||
+            !Call()) {
+            duk_remove(env, -2);
+            TakeError(error, text, length);
+            return DISP_E_EXCEPTION;
+        }
+        duk_pop(env);
+        // The step leaves one value: its result, or its error.
+        if (!step()) {
+            duk_remove(env, -2);
+            TakeError(error, text, length);
+            return DISP_E_EXCEPTION;
+        }
+        duk_pop(env);
+        ++preludeRuns;
+        ++g_preludeRuns;
+        if (!Call()) {
+            TakeError(error, text, length);
+            return DISP_E_EXCEPTION;
+        }
+        duk_pop(env);
+        return S_OK;
+    }
+
     // Runs a text in the current scope; on failure the error object describes it.
     HRESULT Run(const wchar_t* text, CScriptError& error, bool allowSplit)
     {
-        if (!env)
-            return E_UNEXPECTED;
+        HRESULT scope = EnsureScope(error);
+        if (FAILED(scope))
+            return scope;
         size_t length = std::wcslen(text);
         size_t rest = 0;
         std::string source;
         if (allowSplit && CanSplit(text, length, rest)) {
+            HRESULT hr = S_OK;
+            if (RunWithLiterals(text, length, rest, error, hr))
+                return hr;
             source.reserve(padding.size() + (length - rest) * 3 / 2);
             source = padding;
             AppendCesu8(source, text + rest, length - rest);
@@ -423,21 +706,16 @@ struct CScriptControl::Impl
                 TakeError(error, text, length);
                 return DISP_E_EXCEPTION;
             }
-            if (duk_safe_call(env, LoadPrelude, &preludeBytecode, 0, 1) != DUK_EXEC_SUCCESS || !Call()) {
-                duk_remove(env, -2);
-                TakeError(error, text, length);
-                return DISP_E_EXCEPTION;
-            }
-            duk_pop(env);
-            ++preludeRuns;
-            ++g_preludeRuns;
-        } else {
-            source.reserve(length * 3 / 2);
-            AppendCesu8(source, text, length);
-            if (!Compile(source)) {
-                TakeError(error, text, length);
-                return DISP_E_EXCEPTION;
-            }
+            return RunPreludeThen(text, length, error, [this]() {
+                duk_push_undefined(env);
+                return true;
+            });
+        }
+        source.reserve(length * 3 / 2);
+        AppendCesu8(source, text, length);
+        if (!Compile(source)) {
+            TakeError(error, text, length);
+            return DISP_E_EXCEPTION;
         }
         if (!Call()) {
             TakeError(error, text, length);
@@ -485,8 +763,9 @@ struct CScriptControl::Impl
     HRESULT Evaluate(const wchar_t* expression, CScriptError& error, CScriptVariant& result)
     {
         result = CScriptVariant();
-        if (!env)
-            return E_UNEXPECTED;
+        HRESULT scope = EnsureScope(error);
+        if (FAILED(scope))
+            return scope;
         size_t length = std::wcslen(expression);
         std::string source;
         AppendCesu8(source, expression, length);
@@ -604,7 +883,8 @@ HRESULT CScriptControl::CreateInstance(CScriptControl** control)
     if (!c)
         return E_OUTOFMEMORY;
     c->m_impl = new (std::nothrow) Impl();
-    if (!c->m_impl || FAILED(c->m_impl->NewScope(GetRunMode()))) {
+    // The heap is made now, so that a control that cannot work fails at once.
+    if (!c->m_impl || !c->m_impl->CreateHeap()) {
         delete c;
         return E_OUTOFMEMORY;
     }
@@ -639,7 +919,8 @@ HRESULT CScriptControl::Reset()
 {
     m_error.Clear();
     m_procedures.Clear();
-    return m_impl->NewScope(GetRunMode());
+    m_impl->DropScope();
+    return S_OK;
 }
 
 HRESULT CScriptControl::ExecuteStatement(const wchar_t* text)
@@ -666,6 +947,8 @@ HRESULT CScriptControl::Eval(const wchar_t* expression, CScriptVariant* result)
 CScriptProcedureCollection* CScriptControl::get_Procedures()
 {
     m_procedures.Clear();
+    if (FAILED(m_impl->EnsureScope()))
+        return &m_procedures;
     duk_context* env = m_impl->env;
     if (!env)
         return &m_procedures;
@@ -688,13 +971,11 @@ CScriptProcedureCollection* CScriptControl::get_Procedures()
 HRESULT CScriptControl::put_Prelude(const wchar_t* text)
 {
     std::wstring prelude = text ? text : L"";
-    if (prelude == m_impl->prelude && m_impl->preludeState != Impl::NoPrelude)
+    if (prelude == m_impl->prelude)
         return S_OK;
     m_impl->prelude = std::move(prelude);
-    m_impl->preludeBytecode.clear();
+    m_impl->preludeInfo.reset();
     m_impl->padding.clear();
-    m_impl->preludeInitialized.clear();
-    m_impl->preludeState = m_impl->prelude.empty() ? Impl::NoPrelude : Impl::Unread;
     return S_OK;
 }
 
@@ -713,12 +994,20 @@ size_t CScriptControl::HeapBytes() const
     return m_impl->bytes;
 }
 
-unsigned long CScriptControl::PreludeRuns() const
+CScriptControl::Stats CScriptControl::GetStats() const
 {
-    return m_impl->preludeRuns;
+    Stats s;
+    s.preludeRuns = m_impl->preludeRuns;
+    s.literalRuns = m_impl->literalRuns;
+    s.cachedRests = m_impl->cachedRests;
+    return s;
 }
 
-unsigned long CScriptControl::TotalPreludeRuns()
+CScriptControl::Stats CScriptControl::TotalStats()
 {
-    return g_preludeRuns.load();
+    Stats s;
+    s.preludeRuns = g_preludeRuns.load();
+    s.literalRuns = g_literalRuns.load();
+    s.cachedRests = g_cachedRests.load();
+    return s;
 }

@@ -9,9 +9,11 @@
 //  - fast (the default): one heap for the life of the control; every Reset makes
 //    a fresh global environment (with its own built-in objects) on it; a text
 //    that starts with the declared prelude (put_Prelude) runs the prelude from
-//    bytecode compiled once and compiles only the rest. Where the prelude or the
-//    rest could behave differently when split (see CScriptControl.cpp), the text
-//    is compiled whole in the fresh environment instead.
+//    bytecode compiled once, sets the leading "var name = literal;" declarations
+//    after it directly, and runs the rest from bytecode compiled the first time
+//    that rest was seen (rule scripts repeat, input values change). Where a split
+//    could behave differently from the whole text (see CScriptControl.cpp), the
+//    text is compiled whole in the fresh environment instead.
 #include <vector>
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CStringArray.h"
@@ -19,7 +21,7 @@
 #include "platform/script/CScriptVariant.h"
 
 // The control's error object: the last script error.
-class TAVRIN_API CScriptError
+class CScriptError
 {
 public:
     const CString& Description() const { return m_description; }
@@ -37,7 +39,7 @@ private:
     bool m_hasError = false;
 };
 
-class TAVRIN_API CScriptProcedure
+class CScriptProcedure
 {
 public:
     explicit CScriptProcedure(const CString& name, long numArgs) : m_name(name), m_numArgs(numArgs) {}
@@ -50,7 +52,7 @@ private:
 };
 
 // The functions the script defines in its global scope, in definition order.
-class TAVRIN_API CScriptProcedureCollection
+class CScriptProcedureCollection
 {
 public:
     long Count() const { return static_cast<long>(m_items.size()); }
@@ -63,7 +65,7 @@ private:
     std::vector<CScriptProcedure> m_items;
 };
 
-class TAVRIN_API CScriptControl
+class CScriptControl
 {
 public:
     enum RunMode { FastPath = 0, WholeText = 1 };
@@ -104,10 +106,16 @@ public:
 
     // Bytes the control's engine holds now (for checks that the heap stays bounded).
     size_t HeapBytes() const;
-    // How many texts took the prelude path (tests use it to see the fast path work).
-    unsigned long PreludeRuns() const;
+    // How the fast path served the texts (tests use it to see it work).
+    struct Stats
+    {
+        unsigned long preludeRuns = 0;    // texts whose prelude ran from bytecode
+        unsigned long literalRuns = 0;    // of those, texts whose leading literal declarations were set directly and whose rest was looked up among compiled ones
+        unsigned long cachedRests = 0;    // of those, texts whose rest came from bytecode compiled before
+    };
+    Stats GetStats() const;
     // The same over every control of the process.
-    static unsigned long TotalPreludeRuns();
+    static Stats TotalStats();
 
     struct Impl;
 

@@ -17,7 +17,7 @@ enum : VARTYPE
     VT_BOOL = 11,
 };
 
-class TAVRIN_API CScriptVariant
+class CScriptVariant
 {
 public:
     CScriptVariant() = default;

@@ -252,7 +252,10 @@ bool ScanPrelude(const wchar_t* text, size_t length, PreludeShape& shape)
         }
         if (lx.IsWord(L"function")) {
             size_t begin = lx.begin;
-            if (lx.Next() != Tok::Name || lx.Next() != Tok::Punct || !lx.IsPunct(L'('))
+            if (lx.Next() != Tok::Name)
+                return false;
+            shape.declaredNames.push_back(lx.word);
+            if (lx.Next() != Tok::Punct || !lx.IsPunct(L'('))
                 return false;
             if (!SkipBalanced(lx, L'(', L')'))
                 return false;
@@ -269,6 +272,7 @@ bool ScanPrelude(const wchar_t* text, size_t length, PreludeShape& shape)
                 if (lx.Next() != Tok::Name)
                     return false;
                 std::wstring name = lx.word;
+                shape.declaredNames.push_back(name);
                 t = lx.Next();
                 if (lx.IsPunct(L'=')) {
                     t = lx.Next();
@@ -325,6 +329,241 @@ bool MayDeclareFunction(const wchar_t* text, size_t length, const std::wstring& 
             return true;
     }
     return false;
+}
+
+namespace {
+
+bool IsReserved(const std::wstring& w)
+{
+    static const wchar_t* const words[] = {
+        L"break", L"case", L"catch", L"class", L"const", L"continue", L"debugger", L"default", L"delete", L"do",
+        L"else", L"enum", L"export", L"extends", L"false", L"finally", L"for", L"function", L"if", L"implements",
+        L"import", L"in", L"instanceof", L"interface", L"let", L"new", L"null", L"package", L"private",
+        L"protected", L"public", L"return", L"static", L"super", L"switch", L"this", L"throw", L"true", L"try",
+        L"typeof", L"var", L"void", L"while", L"with", L"yield", L"await", L"of" };
+    for (const wchar_t* r : words)
+        if (w == r)
+            return true;
+    return false;
+}
+
+bool IsPlainNameStart(wchar_t c)
+{
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_' || c == L'$' ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF);
+}
+
+bool IsPlainNamePart(wchar_t c)
+{
+    return IsPlainNameStart(c) || (c >= L'0' && c <= L'9');
+}
+
+bool IsDigit(wchar_t c)
+{
+    return c >= L'0' && c <= L'9';
+}
+
+int HexValue(wchar_t c)
+{
+    if (c >= L'0' && c <= L'9')
+        return c - L'0';
+    if (c >= L'a' && c <= L'f')
+        return c - L'a' + 10;
+    if (c >= L'A' && c <= L'F')
+        return c - L'A' + 10;
+    return -1;
+}
+
+bool ReadHex(const wchar_t* s, size_t n, size_t& p, int digits, wchar_t& out)
+{
+    if (p + digits > n)
+        return false;
+    unsigned v = 0;
+    for (int i = 0; i < digits; ++i) {
+        int h = HexValue(s[p + i]);
+        if (h < 0)
+            return false;
+        v = v * 16 + static_cast<unsigned>(h);
+    }
+    p += digits;
+    out = static_cast<wchar_t>(v);
+    return true;
+}
+
+void SkipWhite(const wchar_t* s, size_t n, size_t& p)
+{
+    while (p < n && (IsBlank(s[p]) || IsLineTerminator(s[p])))
+        ++p;
+}
+
+// A literal at p; p moves past it.
+bool ReadLiteral(const wchar_t* s, size_t n, size_t& p, LiteralDecl& d)
+{
+    if (p < n && s[p] == L'-') {
+        d.negative = true;
+        ++p;
+    }
+    if (p >= n)
+        return false;
+    wchar_t c = s[p];
+    if (IsDigit(c) || (c == L'.' && p + 1 < n && IsDigit(s[p + 1]))) {
+        size_t begin = p;
+        size_t intBegin = p;
+        while (p < n && IsDigit(s[p]))
+            ++p;
+        if (p - intBegin > 1 && s[intBegin] == L'0')
+            return false;   // a legacy octal form
+        if (p < n && s[p] == L'.') {
+            ++p;
+            while (p < n && IsDigit(s[p]))
+                ++p;
+        }
+        if (p < n && (s[p] == L'e' || s[p] == L'E')) {
+            ++p;
+            if (p < n && (s[p] == L'+' || s[p] == L'-'))
+                ++p;
+            if (p >= n || !IsDigit(s[p]))
+                return false;
+            while (p < n && IsDigit(s[p]))
+                ++p;
+        }
+        if (p < n && (IsIdentPart(s[p]) || s[p] == L'.' || s[p] == L'\\'))
+            return false;
+        d.kind = LiteralDecl::Number;
+        d.value.assign(s + begin, p - begin);
+        return true;
+    }
+    if (d.negative)
+        return false;
+    if (c == L'"' || c == L'\'') {
+        wchar_t quote = c;
+        ++p;
+        std::wstring v;
+        while (p < n && s[p] != quote) {
+            wchar_t ch = s[p];
+            if (IsLineTerminator(ch))
+                return false;
+            if (ch != L'\\') {
+                v += ch;
+                ++p;
+                continue;
+            }
+            ++p;
+            if (p >= n)
+                return false;
+            wchar_t e = s[p++];
+            wchar_t u = 0;
+            switch (e) {
+            case L'\\': case L'"': case L'\'': v += e; break;
+            case L'n': v += L'\n'; break;
+            case L'r': v += L'\r'; break;
+            case L't': v += L'\t'; break;
+            case L'b': v += L'\b'; break;
+            case L'f': v += L'\f'; break;
+            case L'v': v += L'\v'; break;
+            case L'0':
+                if (p < n && IsDigit(s[p]))
+                    return false;
+                v += L'\0';
+                break;
+            case L'u':
+                if (!ReadHex(s, n, p, 4, u))
+                    return false;
+                v += u;
+                break;
+            case L'x':
+                if (!ReadHex(s, n, p, 2, u))
+                    return false;
+                v += u;
+                break;
+            default:
+                return false;
+            }
+        }
+        if (p >= n)
+            return false;
+        ++p;
+        d.kind = LiteralDecl::String;
+        d.value = std::move(v);
+        return true;
+    }
+    size_t begin = p;
+    while (p < n && IsIdentPart(s[p]))
+        ++p;
+    std::wstring w(s + begin, p - begin);
+    if (w == L"true")
+        d.kind = LiteralDecl::True;
+    else if (w == L"false")
+        d.kind = LiteralDecl::False;
+    else if (w == L"null")
+        d.kind = LiteralDecl::Null;
+    else
+        return false;
+    return p >= n || !(IsIdentPart(s[p]) || s[p] == L'\\');
+}
+
+} // namespace
+
+size_t ReadLiteralDeclarations(const wchar_t* text, size_t length, std::vector<LiteralDecl>& decls)
+{
+    decls.clear();
+    size_t end = 0;
+    size_t p = 0;
+    for (;;) {
+        SkipWhite(text, length, p);
+        if (p + 4 > length || std::wmemcmp(text + p, L"var", 3) != 0 || !(IsBlank(text[p + 3]) || IsLineTerminator(text[p + 3])))
+            return end;
+        p += 3;
+        SkipWhite(text, length, p);
+        if (p >= length || !IsPlainNameStart(text[p]))
+            return end;
+        size_t nameBegin = p;
+        while (p < length && IsPlainNamePart(text[p]))
+            ++p;
+        if (p < length && (IsIdentPart(text[p]) || text[p] == L'\\'))
+            return end;
+        LiteralDecl d;
+        d.name.assign(text + nameBegin, p - nameBegin);
+        if (IsReserved(d.name))
+            return end;
+        SkipWhite(text, length, p);
+        if (p >= length || text[p] != L'=')
+            return end;
+        ++p;
+        SkipWhite(text, length, p);
+        if (!ReadLiteral(text, length, p, d))
+            return end;
+        while (p < length && IsBlank(text[p]))
+            ++p;
+        if (p >= length || text[p] != L';')
+            return end;
+        ++p;
+        decls.push_back(std::move(d));
+        end = p;
+    }
+}
+
+bool FunctionNames(const wchar_t* text, size_t length, std::vector<std::wstring>& names)
+{
+    names.clear();
+    const size_t kLen = 8;
+    for (size_t p = 0; p + kLen <= length; ++p) {
+        if (std::wmemcmp(text + p, L"function", kLen) != 0)
+            continue;
+        size_t q = p + kLen;
+        while (q < length && (IsBlank(text[q]) || IsLineTerminator(text[q])))
+            ++q;
+        if (q < length && (text[q] == L'/' || text[q] == L'\\'))
+            return false;
+        size_t begin = q;
+        while (q < length && IsIdentPart(text[q]))
+            ++q;
+        if (q < length && text[q] == L'\\')
+            return false;
+        if (q > begin)
+            names.emplace_back(text + begin, q - begin);
+    }
+    return true;
 }
 
 size_t CountLines(const wchar_t* text, size_t length)

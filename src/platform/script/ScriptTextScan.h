@@ -14,6 +14,18 @@ struct PreludeShape
     std::vector<std::pair<size_t, size_t>> functions;
     // Names of top-level variables given a literal value.
     std::vector<std::wstring> initializedVars;
+    // Every name the text declares (functions and variables).
+    std::vector<std::wstring> declaredNames;
+};
+
+// One leading statement "var NAME = LITERAL;" of a text.
+struct LiteralDecl
+{
+    enum Kind { Number, String, True, False, Null };
+    std::wstring name;
+    Kind kind = Number;
+    bool negative = false;     // a "-" before the number
+    std::wstring value;        // the number's text, or the string's characters (escapes decoded)
 };
 
 // True when the text's top level holds nothing but function declarations, empty
@@ -30,6 +42,17 @@ bool StartsNewStatement(const wchar_t* text, size_t length);
 // True when the text may hold a function declaration of the name (a conservative
 // search: comments and nested functions count too).
 bool MayDeclareFunction(const wchar_t* text, size_t length, const std::wstring& name);
+
+// Reads the leading statements of the form var NAME = LITERAL; (a plain name; a
+// decimal number with an optional "-", a quoted text with simple escapes, true,
+// false or null; blanks and line breaks between them, no comments). Returns
+// where the text after the last one begins (0 when there is none).
+size_t ReadLiteralDeclarations(const wchar_t* text, size_t length, std::vector<LiteralDecl>& decls);
+
+// The names that follow "function" anywhere in the text (more than it declares,
+// never fewer); false when a name cannot be read (a comment or an escape after
+// "function").
+bool FunctionNames(const wchar_t* text, size_t length, std::vector<std::wstring>& names);
 
 // Line terminators as the script language counts them: "\r\n" is one.
 size_t CountLines(const wchar_t* text, size_t length);

@@ -110,26 +110,16 @@ CAccessComponentsGjTable::~CAccessComponentsGjTable()
     delete m_data;
 }
 
-#define TV_REFRESH_CACHE()                                                  \
-    do {                                                                    \
-        const unsigned generation_ = steelsql::Project().GetGeneration();   \
-        if (!m_data || generation_ != m_generation) {                       \
-            delete m_data;                                                  \
-            m_data = new Data();                                            \
-            m_generation = generation_;                                     \
-        }                                                                   \
-    } while (0)
-
 NDataModelDataSet* CAccessComponentsGjTable::GetInputDataSet(int comId)
 {
-    TV_REFRESH_CACHE();
+    Data& data = steelsql::CurrentCache(m_data, m_generation);
     int comType = 0;
     if (!steelcom::FindComponent(comId, &comType, nullptr))
         return nullptr;
     NDataModelDataSet fresh;
     if (!LoadInput(comId, comType, fresh))
         return nullptr;
-    std::unique_ptr<NDataModelDataSet>& slot = m_data->inputs[comId];
+    std::unique_ptr<NDataModelDataSet>& slot = data.inputs[comId];
     if (!slot)
         slot.reset(new NDataModelDataSet());
     *slot = fresh;
@@ -138,11 +128,11 @@ NDataModelDataSet* CAccessComponentsGjTable::GetInputDataSet(int comId)
 
 CParms* CAccessComponentsGjTable::GetComponentParms(int comId)
 {
-    TV_REFRESH_CACHE();
+    Data& data = steelsql::CurrentCache(m_data, m_generation);
     CParms fresh;
     if (!LoadParms(comId, fresh))
         return nullptr;
-    std::unique_ptr<CParms>& slot = m_data->parms[comId];
+    std::unique_ptr<CParms>& slot = data.parms[comId];
     if (!slot)
         slot.reset(new CParms());
     *slot = std::move(fresh);
@@ -159,10 +149,10 @@ NDataModelDataSet* CAccessComponentsGjTable::NewResultDataSet()
 
 NDataModelDataSet* CAccessComponentsGjTable::GetCalResultDataSet(int comId)
 {
-    TV_REFRESH_CACHE();
+    Data& data = steelsql::CurrentCache(m_data, m_generation);
     if (!steelcom::FindComponent(comId, nullptr, nullptr))
         return nullptr;
-    std::unique_ptr<NDataModelDataSet>& slot = m_data->results[comId];
+    std::unique_ptr<NDataModelDataSet>& slot = data.results[comId];
     if (!slot)
         slot.reset(NewResultDataSet());
     else

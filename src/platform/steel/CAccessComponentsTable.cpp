@@ -7,29 +7,49 @@
 #include "platform/steel/SteelSql.h"
 #include "platform/table/NDataModelDataSet.h"
 
+namespace {
+typedef std::unordered_map<int, std::unique_ptr<NDataModelDataSet>> SetsById;
+}
+
 struct CAccessComponentsTable::Data
 {
-    std::unordered_map<int, std::unique_ptr<NDataModelDataSet>> vectors;
-    std::unordered_map<int, std::unique_ptr<NDataModelDataSet>> attributes;
+    SetsById vectors;
+    SetsById attributes;
 };
 
 namespace {
 CAccessComponentsTable* g_instance = nullptr;
 
-// The set kept for the component, emptied for a fresh read; made with the
-// layout on first use, so pointers handed out stay the same.
-template <class MakeLayout>
-NDataModelDataSet* Slot(std::unordered_map<int, std::unique_ptr<NDataModelDataSet>>& sets, int comId,
-                        MakeLayout makeLayout)
+void AddAttributeFields(NDataModelDataSet& ds)
 {
+    steelsql::AddFields(ds, {L"parmName", L"ParmValue"});
+}
+
+bool AppendAttributeRows(int comId, NDataModelDataSet& ds)
+{
+    steelsql::Statement s(steelsql::Project(),
+                          "SELECT name AS parmName, value AS ParmValue FROM component_attr "
+                          "WHERE com_id = ?1 ORDER BY seq, rowid");
+    s.Bind(1, comId);
+    return steelsql::AppendRows(s, ds);
+}
+
+// The component's rows read afresh into the set kept for it: made with the
+// layout on first use and emptied afterwards, so pointers handed out stay the
+// same. Null for an unknown component or a failed read.
+NDataModelDataSet* ReadInto(SetsById& sets, int comId, void (*addFields)(NDataModelDataSet&),
+                            bool (*appendRows)(int, NDataModelDataSet&))
+{
+    if (!steelcom::FindComponent(comId, nullptr, nullptr))
+        return nullptr;
     std::unique_ptr<NDataModelDataSet>& slot = sets[comId];
     if (!slot) {
         slot.reset(new NDataModelDataSet());
-        makeLayout(*slot);
+        addFields(*slot);
     } else {
         slot->Reset();
     }
-    return slot.get();
+    return appendRows(comId, *slot) ? slot.get() : nullptr;
 }
 } // namespace
 
@@ -59,48 +79,13 @@ int CAccessComponentsTable::GetComType(int comId)
 
 NDataModelDataSet* CAccessComponentsTable::GetVectorParms(int comId)
 {
-    const unsigned generation = steelsql::Project().GetGeneration();
-    if (!m_data || generation != m_generation) {
-        delete m_data;
-        m_data = new Data();
-        m_generation = generation;
-    }
-    if (!steelcom::FindComponent(comId, nullptr, nullptr))
-        return nullptr;
-    NDataModelDataSet* ds = Slot(m_data->vectors, comId, [](NDataModelDataSet& s) {
-        s.AddField(L"parmname", NDataModelBaseDataSet::FT_WSTRING, 0);
-        s.AddField(L"parmvalue", NDataModelBaseDataSet::FT_WSTRING, 0);
-        s.AddField(L"datatype", NDataModelBaseDataSet::FT_INTEGER, 0);
-        s.AddField(L"msginfo", NDataModelBaseDataSet::FT_WSTRING, 0);
-    });
-    steelsql::Statement s(steelsql::Project(),
-                          "SELECT parmname, parmvalue, datatype, msginfo FROM component_vector "
-                          "WHERE com_id = ?1 ORDER BY seq, rowid");
-    s.Bind(1, comId);
-    if (!steelsql::AppendRows(s, *ds))
-        return nullptr;
-    return ds->GetRowCount() > 0 ? ds : nullptr;
+    NDataModelDataSet* ds = ReadInto(steelsql::CurrentCache(m_data, m_generation).vectors, comId,
+                                     steelcom::AddVectorFields, steelcom::AppendVectorRows);
+    return ds && ds->GetRowCount() > 0 ? ds : nullptr;
 }
 
 NDataModelDataSet* CAccessComponentsTable::GetComAttributes(int comId)
 {
-    const unsigned generation = steelsql::Project().GetGeneration();
-    if (!m_data || generation != m_generation) {
-        delete m_data;
-        m_data = new Data();
-        m_generation = generation;
-    }
-    if (!steelcom::FindComponent(comId, nullptr, nullptr))
-        return nullptr;
-    NDataModelDataSet* ds = Slot(m_data->attributes, comId, [](NDataModelDataSet& s) {
-        s.AddField(L"parmName", NDataModelBaseDataSet::FT_WSTRING, 0);
-        s.AddField(L"ParmValue", NDataModelBaseDataSet::FT_WSTRING, 0);
-    });
-    steelsql::Statement s(steelsql::Project(),
-                          "SELECT name AS parmName, value AS ParmValue FROM component_attr "
-                          "WHERE com_id = ?1 ORDER BY seq, rowid");
-    s.Bind(1, comId);
-    if (!steelsql::AppendRows(s, *ds))
-        return nullptr;
-    return ds;
+    return ReadInto(steelsql::CurrentCache(m_data, m_generation).attributes, comId, AddAttributeFields,
+                    AppendAttributeRows);
 }

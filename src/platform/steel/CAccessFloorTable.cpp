@@ -26,34 +26,13 @@ CAccessFloorTable::~CAccessFloorTable()
     delete m_floors;
 }
 
-void CAccessFloorTable::Refresh()
-{
-    const unsigned generation = steelsql::Project().GetGeneration();
-    if (generation != m_generation) {
-        delete m_floors;
-        m_floors = nullptr;
-        m_generation = generation;
-    }
-}
-
 NDataModelDataSet* CAccessFloorTable::GetFloorDataSet()
 {
-    Refresh();
-    if (m_floors || !steelsql::Db())
-        return m_floors;
-    auto* floors = new NDataModelDataSet();
-    floors->AddField(L"id", NDataModelBaseDataSet::FT_INTEGER, 0);
-    floors->AddField(L"lcmc", NDataModelBaseDataSet::FT_WSTRING, 0);
-    floors->AddField(L"bg", NDataModelBaseDataSet::FT_FLOAT, 0);
-    floors->AddField(L"cg", NDataModelBaseDataSet::FT_FLOAT, 0);
-    floors->AddField(L"ldmbg", NDataModelBaseDataSet::FT_FLOAT, 0);
-    steelsql::Statement s(steelsql::Project(), "SELECT id, lcmc, bg, cg, ldmbg FROM floor ORDER BY seq, id");
-    if (!steelsql::AppendRows(s, *floors)) {
-        delete floors;
-        return nullptr;
-    }
-    m_floors = floors;
-    return m_floors;
+    const int real = NDataModelBaseDataSet::FT_FLOAT;
+    return steelsql::KeepTable(m_floors, m_generation,
+                               {{L"id", NDataModelBaseDataSet::FT_INTEGER}, L"lcmc", {L"bg", real},
+                                {L"cg", real}, {L"ldmbg", real}},
+                               "SELECT id, lcmc, bg, cg, ldmbg FROM floor ORDER BY seq, id");
 }
 
 int CAccessFloorTable::GetFloorLCMC(int floorId, CString& name)

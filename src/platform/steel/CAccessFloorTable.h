@@ -24,7 +24,6 @@ public:
 private:
     CAccessFloorTable() = default;
     ~CAccessFloorTable();
-    void Refresh();
 
     NDataModelDataSet* m_floors = nullptr;
     unsigned m_generation = 0;

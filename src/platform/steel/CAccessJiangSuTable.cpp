@@ -1,5 +1,6 @@
 #include "platform/steel/CAccessJiangSuTable.h"
 
+#include "platform/steel/SteelSql.h"
 #include "platform/table/NDataModelDataSet.h"
 
 namespace {
@@ -21,10 +22,8 @@ void CAccessJiangSuTable::Release()
 
 NDataModelDataSet* CAccessJiangSuTable::GetEmptyDataSet()
 {
-    static const wchar_t* const fields[] = {L"dzfl", L"fzbc", L"zxfzbc", L"A", L"A1", L"A2", L"B", L"C",
-                                            L"C1", L"C2", L"H", L"H1", L"H2", L"gj1", L"gj2", L"gj3"};
     auto* ds = new NDataModelDataSet();
-    for (const wchar_t* f : fields)
-        ds->AddField(f, NDataModelBaseDataSet::FT_WSTRING, 0);
+    steelsql::AddFields(*ds, {L"dzfl", L"fzbc", L"zxfzbc", L"A", L"A1", L"A2", L"B", L"C",
+                              L"C1", L"C2", L"H", L"H1", L"H2", L"gj1", L"gj2", L"gj3"});
     return ds;
 }

@@ -48,15 +48,10 @@ CAccessMacrosTable::~CAccessMacrosTable()
 
 int CAccessMacrosTable::GetMacroContent(const CString& key, CString& content)
 {
-    const unsigned generation = steelsql::Project().GetGeneration();
-    if (!m_data || generation != m_generation) {
-        delete m_data;
-        m_data = new Data();
-        m_generation = generation;
-    }
+    Data& data = steelsql::CurrentCache(m_data, m_generation);
     std::wstring folded = Folded(key);
-    auto it = m_data->cache.find(folded);
-    if (it == m_data->cache.end()) {
+    auto it = data.cache.find(folded);
+    if (it == data.cache.end()) {
         if (!steelsql::Db()) {
             content.Empty();
             return 0;
@@ -72,7 +67,7 @@ int CAccessMacrosTable::GetMacroContent(const CString& key, CString& content)
             content.Empty();
             return 0;
         }
-        it = m_data->cache.emplace(std::move(folded), std::move(entry)).first;
+        it = data.cache.emplace(std::move(folded), std::move(entry)).first;
     }
     if (!it->second.found) {
         content.Empty();
@@ -97,7 +92,7 @@ int CAccessMacrosTable::SetMacroContent(const CString& key, const CString& conte
     s.Bind(2, content);
     if (!s.Ok() || !s.Run())
         return 0;
-    if (m_data && m_generation == steelsql::Project().GetGeneration()) {
+    if (m_data && m_generation == steelsql::Generation()) {
         Data::Entry& e = m_data->cache[Folded(key)];
         e.found = true;
         e.content = content;

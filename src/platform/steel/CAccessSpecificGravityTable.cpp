@@ -43,13 +43,7 @@ CAccessSpecificGravityTable::~CAccessSpecificGravityTable()
 // A few dozen bars, asked for on every bar group: kept in memory.
 void CAccessSpecificGravityTable::Refresh()
 {
-    const unsigned generation = steelsql::Project().GetGeneration();
-    if (!m_data || generation != m_generation) {
-        delete m_data;
-        m_data = new Data();
-        m_generation = generation;
-    }
-    if (m_data->loaded || !steelsql::Db())
+    if (steelsql::CurrentCache(m_data, m_generation).loaded || !steelsql::Db())
         return;
     steelsql::Statement s(steelsql::Project(), "SELECT jb, d, weight FROM specific_gravity");
     while (s.Next()) {

@@ -34,13 +34,7 @@ CAccessSteeldiagramParmsTable::~CAccessSteeldiagramParmsTable()
 
 void CAccessSteeldiagramParmsTable::Refresh()
 {
-    const unsigned generation = steelsql::Project().GetGeneration();
-    if (!m_data || generation != m_generation) {
-        delete m_data;
-        m_data = new Data();
-        m_generation = generation;
-    }
-    if (m_data->loaded || !steelsql::Db())
+    if (steelsql::CurrentCache(m_data, m_generation).loaded || !steelsql::Db())
         return;
     steelsql::Statement s(steelsql::Project(),
                           "SELECT diagram_id, parmname FROM steel_diagram_parm ORDER BY diagram_id, seq");

@@ -58,13 +58,7 @@ CAccessSteeldiagramTable::~CAccessSteeldiagramTable()
 // The diagrams are few and asked for on every result row: read them once.
 void CAccessSteeldiagramTable::Refresh()
 {
-    const unsigned generation = steelsql::Project().GetGeneration();
-    if (!m_data || generation != m_generation) {
-        delete m_data;
-        m_data = new Data();
-        m_generation = generation;
-    }
-    if (m_data->loaded || !steelsql::Db())
+    if (steelsql::CurrentCache(m_data, m_generation).loaded || !steelsql::Db())
         return;
     steelsql::Statement s(steelsql::Project(), "SELECT id, formula, is_gj FROM steel_diagram");
     while (s.Next()) {

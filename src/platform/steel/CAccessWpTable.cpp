@@ -28,25 +28,7 @@ CAccessWpTable::~CAccessWpTable()
 
 NDataModelDataSet* CAccessWpTable::GetWPDataSet()
 {
-    const unsigned generation = steelsql::Project().GetGeneration();
-    if (generation != m_generation) {
-        delete m_wp;
-        m_wp = nullptr;
-        m_generation = generation;
-    }
-    if (m_wp || !steelsql::Db())
-        return m_wp;
-    auto* wp = new NDataModelDataSet();
-    wp->AddField(L"parmtype", NDataModelBaseDataSet::FT_WSTRING, 0);
-    wp->AddField(L"parmName", NDataModelBaseDataSet::FT_WSTRING, 0);
-    wp->AddField(L"ParmValue", NDataModelBaseDataSet::FT_WSTRING, 0);
-    wp->AddField(L"DataType", NDataModelBaseDataSet::FT_INTEGER, 0);
-    steelsql::Statement s(steelsql::Project(),
-                          "SELECT parmtype, parmName, ParmValue, DataType FROM wp_mesh ORDER BY parmtype, seq, rowid");
-    if (!steelsql::AppendRows(s, *wp)) {
-        delete wp;
-        return nullptr;
-    }
-    m_wp = wp;
-    return m_wp;
+    return steelsql::KeepTable(
+        m_wp, m_generation, {L"parmtype", L"parmName", L"ParmValue", {L"DataType", NDataModelBaseDataSet::FT_INTEGER}},
+        "SELECT parmtype, parmName, ParmValue, DataType FROM wp_mesh ORDER BY parmtype, seq, rowid");
 }

@@ -1,5 +1,6 @@
 #include "platform/steel/CAccessZheJiangTable.h"
 
+#include "platform/steel/SteelSql.h"
 #include "platform/table/NDataModelDataSet.h"
 
 namespace {
@@ -23,10 +24,8 @@ void CAccessZheJiangTable::Release()
 // fields), so it does not depend on an open project.
 NDataModelDataSet* CAccessZheJiangTable::GetEmptyDataSet()
 {
-    static const wchar_t* const fields[] = {L"ctbh", L"zdbbc", L"zjj", L"bp", L"l1", L"l2", L"h1", L"h2",
-                                            L"gj1", L"gj2", L"gj3", L"gj4"};
     auto* ds = new NDataModelDataSet();
-    for (const wchar_t* f : fields)
-        ds->AddField(f, NDataModelBaseDataSet::FT_WSTRING, 0);
+    steelsql::AddFields(*ds, {L"ctbh", L"zdbbc", L"zjj", L"bp", L"l1", L"l2", L"h1", L"h2",
+                              L"gj1", L"gj2", L"gj3", L"gj4"});
     return ds;
 }

@@ -17,9 +17,10 @@ public:
     // never null (no rows for an unknown component). Fields: CComParmsSet::parmname,
     // ::parmvalue (texts), ::parmtype (integer, CComParmsSet_ParmName::*_ParmType),
     // ::InvalidMsg (text), ::Hide, ::SubComType (integers), "DataType" (integer),
-    // "exp", "caption" (texts). The rows are the rebar settings of the component's
-    // family, then of every family, overlaid by the component's own parameters
-    // (a name keeps its first place and takes the last value).
+    // "exp", "caption" (texts). The rows are the rebar settings of every family,
+    // then of the component's family, overlaid by the component's own parameters
+    // (a name keeps its first place and takes the last value); rows of
+    // sub-components (Hide 1 with a SubComType) follow at the end as they are.
     NDataModelDataSet* GetComponentFullGJSX(int comId);
     // Resolves a value that refers to an attribute of the component: when the
     // component has an attribute of that name, its value; otherwise the value

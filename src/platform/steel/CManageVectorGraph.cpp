@@ -1,5 +1,6 @@
 #include "platform/steel/CManageVectorGraph.h"
 
+#include <memory>
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/SteelComponents.h"
 #include "platform/steel/SteelSql.h"
@@ -26,20 +27,11 @@ NDataModelDataSet* CManageVectorGraph::GetBzctPamrs(int comId)
 {
     if (!steelcom::FindComponent(comId, nullptr, nullptr))
         return nullptr;
-    auto* ds = new NDataModelDataSet();
-    ds->AddField(L"parmname", NDataModelBaseDataSet::FT_WSTRING, 0);
-    ds->AddField(L"parmvalue", NDataModelBaseDataSet::FT_WSTRING, 0);
-    ds->AddField(L"datatype", NDataModelBaseDataSet::FT_INTEGER, 0);
-    ds->AddField(L"msginfo", NDataModelBaseDataSet::FT_WSTRING, 0);
-    steelsql::Statement s(steelsql::Project(),
-                          "SELECT parmname, parmvalue, datatype, msginfo FROM component_vector "
-                          "WHERE com_id = ?1 ORDER BY seq, rowid");
-    s.Bind(1, comId);
-    if (!steelsql::AppendRows(s, *ds) || ds->GetRowCount() == 0) {
-        delete ds;
+    std::unique_ptr<NDataModelDataSet> ds(new NDataModelDataSet());
+    steelcom::AddVectorFields(*ds);
+    if (!steelcom::AppendVectorRows(comId, *ds) || ds->GetRowCount() == 0)
         return nullptr;
-    }
-    return ds;
+    return ds.release();
 }
 
 int CManageVectorGraph::GetCtVectorID(int vectorId)

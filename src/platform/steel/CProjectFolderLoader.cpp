@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <strings.h>
 #include <system_error>
@@ -234,6 +235,8 @@ private:
             }
             if (rc != SQLITE_OK) {
                 failure = sqlite3_errmsg(db);
+                if (rc == SQLITE_AUTH)
+                    failure += " (a project folder's SQL may only insert, update or delete rows of its tables)";
                 while (*start == ' ' || *start == '\t' || *start == '\r' || *start == '\n')
                     ++start;
                 failLine = 1 + static_cast<int>(std::count(begin, start, '\n'));
@@ -247,8 +250,8 @@ private:
             Throw(LineOf(file, failLine), failure);
     }
 
-    // RFC 4180 records; an empty unquoted field is NULL (marked by quoted=false
-    // and an empty value).
+    // RFC 4180 records. A field remembers whether it was quoted: an empty
+    // unquoted field stands for the column's default, "" for the empty text.
     struct Field
     {
         std::string value;
@@ -355,34 +358,53 @@ private:
                     Throw(LineOf(file, 1), "the column \"" + n + "\" appears twice");
             names.push_back(found->name);
         }
-        std::string sql = "INSERT INTO \"" + table + "\" (";
-        std::string params;
-        for (size_t i = 0; i < names.size(); ++i) {
-            sql += (i ? ", \"" : "\"") + names[i] + "\"";
-            params += (i ? ", ?" : "?") + std::to_string(i + 1);
-        }
-        sql += ") VALUES (" + params + ")";
-        steelsql::Statement ins(m_db, sql.c_str());
-        if (!ins.Ok())
-            Throw(file, Utf8(m_db.GetLastError()));
+        // An empty unquoted field leaves its column out, so the column takes its
+        // default; rows with the same empty columns share one statement.
+        std::unique_ptr<steelsql::Statement> ins;
+        std::vector<bool> insMask;
         int recordLine = line;
         while (NextRecord(text, pos, line, record, file)) {
             if (!Blank(record)) {
                 if (record.size() != names.size())
-                    Throw(LineOf(file, recordLine), "has " + std::to_string(record.size()) + " fields, the header " +
+                    Throw(LineOf(file, recordLine), "has " + std::to_string(record.size()) + " fields where the header names " +
                                                         std::to_string(names.size()));
-                ins.Reset();
-                for (size_t i = 0; i < record.size(); ++i) {
-                    if (!record[i].quoted && record[i].value.empty())
-                        ins.BindNull(static_cast<int>(i + 1));
-                    else
-                        ins.Bind(static_cast<int>(i + 1), record[i].value);
+                std::vector<bool> mask(record.size());
+                for (size_t i = 0; i < record.size(); ++i)
+                    mask[i] = record[i].quoted || !record[i].value.empty();
+                if (!ins || mask != insMask) {
+                    ins.reset(new steelsql::Statement(m_db, InsertSql(table, names, mask).c_str()));
+                    insMask = mask;
+                    if (!ins->Ok())
+                        Throw(LineOf(file, recordLine), Utf8(m_db.GetLastError()));
                 }
-                if (!ins.Run())
+                ins->Reset();
+                int param = 0;
+                for (size_t i = 0; i < record.size(); ++i)
+                    if (mask[i])
+                        ins->Bind(++param, record[i].value);
+                if (!ins->Run())
                     Throw(LineOf(file, recordLine), sqlite3_errmsg(m_db.Handle()));
             }
             recordLine = line;
         }
+    }
+
+    static std::string InsertSql(const std::string& table, const std::vector<std::string>& names,
+                                 const std::vector<bool>& mask)
+    {
+        std::string cols;
+        std::string params;
+        int n = 0;
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (!mask[i])
+                continue;
+            cols += (n ? ", \"" : "\"") + names[i] + "\"";
+            params += (n ? ", ?" : "?") + std::to_string(n + 1);
+            ++n;
+        }
+        if (n == 0)
+            return "INSERT INTO \"" + table + "\" DEFAULT VALUES";
+        return "INSERT INTO \"" + table + "\" (" + cols + ") VALUES (" + params + ")";
     }
 
     // ---- scripts ----

@@ -12,18 +12,26 @@
 //                      first line names the columns (any subset, any order; the
 //                      others take their defaults); every later line is a row.
 //                      RFC 4180 quoting: fields with "," or line breaks in double
-//                      quotes, a quote doubled inside. An empty unquoted field is
-//                      NULL, an empty quoted field ("") the empty text. Lines
-//                      that are empty are skipped.
+//                      quotes, a quote doubled inside. An empty unquoted field
+//                      takes the column's default (NULL when it has none), an
+//                      empty quoted field ("") is the empty text. Empty lines
+//                      are skipped.
 //     scripts/...      the rule-script tree: one file per script, the key being
 //                      its path below scripts/ with "\" between the parts, e.g.
 //                      scripts/平法宏/L.js → "平法宏\L.js".
 //
+// The files of tables/ are read in file-name order, .sql and .csv alike. Files
+// and folders whose names start with "." are skipped; anything else under
+// tables/ that is not a .sql or .csv file is refused. Other entries of
+// the project folder itself (a README, scripts to run the demo) are not read.
+//
 // Tables may come in any order: foreign keys are checked once, when everything
 // is loaded. The whole load is one transaction: it succeeds entirely or leaves
 // the database as it was. Every file must stay inside the folder: a symbolic link
-// that leads out of it is refused, as are names that cannot form a key (with a
-// "\" in them) and files that are not valid UTF-8.
+// that leads out of it is refused, and so is a link to a folder inside scripts/
+// (it is not followed); so are names that cannot form a key (with a "\" in them), two
+// scripts whose keys differ only in ASCII case, and files that are not valid
+// UTF-8.
 #include "platform/mfc/CString.h"
 #include "tavrin/TavrinApi.h"
 

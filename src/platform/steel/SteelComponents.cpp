@@ -3,11 +3,29 @@
 #include <unordered_map>
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/SteelSql.h"
+#include "platform/table/NDataModelDataSet.h"
 
 namespace steelcom {
 
 using steelsql::Project;
 using steelsql::Statement;
+
+namespace {
+// The columns both row sources start with: parmname, parmvalue, caption,
+// datatype, parmtype, exp, invalid_msg.
+AttrRow ReadAttrRow(const Statement& s)
+{
+    AttrRow r;
+    r.name = s.Text(0);
+    r.value = s.Text(1);
+    r.caption = s.Text(2);
+    r.dataType = s.Int(3);
+    r.parmType = s.Int(4);
+    r.exp = s.Text(5);
+    r.invalidMsg = s.Text(6);
+    return r;
+}
+} // namespace
 
 bool FindComponent(int comId, int* comType, int* floorId)
 {
@@ -46,17 +64,8 @@ bool EffectiveRows(int comId, bool withSubComponents, std::vector<AttrRow>& rows
         "SELECT parmname, parmvalue, caption, datatype, parmtype, exp, invalid_msg "
         "FROM rebar_setting WHERE family = 0 OR family = ?1 ORDER BY family <> 0, seq, rowid");
     settings.Bind(1, comType / 100);
-    while (settings.Next()) {
-        AttrRow r;
-        r.name = settings.Text(0);
-        r.value = settings.Text(1);
-        r.caption = settings.Text(2);
-        r.dataType = settings.Int(3);
-        r.parmType = settings.Int(4);
-        r.exp = settings.Text(5);
-        r.invalidMsg = settings.Text(6);
-        overlay(std::move(r));
-    }
+    while (settings.Next())
+        overlay(ReadAttrRow(settings));
     if (settings.Failed())
         return false;
 
@@ -66,14 +75,7 @@ bool EffectiveRows(int comId, bool withSubComponents, std::vector<AttrRow>& rows
         "FROM component_parm WHERE com_id = ?1 ORDER BY seq, rowid");
     own.Bind(1, comId);
     while (own.Next()) {
-        AttrRow r;
-        r.name = own.Text(0);
-        r.value = own.Text(1);
-        r.caption = own.Text(2);
-        r.dataType = own.Int(3);
-        r.parmType = own.Int(4);
-        r.exp = own.Text(5);
-        r.invalidMsg = own.Text(6);
+        AttrRow r = ReadAttrRow(own);
         r.hide = own.Int(7);
         r.subComType = own.Int(8);
         if (r.hide == 1 && r.subComType != 0)
@@ -101,6 +103,20 @@ bool FindAttribute(int comId, const CString& name, CString& value)
         return false;
     value = s.Text(0);
     return true;
+}
+
+void AddVectorFields(NDataModelDataSet& ds)
+{
+    steelsql::AddFields(ds, {L"parmname", L"parmvalue", {L"datatype", NDataModelBaseDataSet::FT_INTEGER}, L"msginfo"});
+}
+
+bool AppendVectorRows(int comId, NDataModelDataSet& ds)
+{
+    Statement s(Project(),
+                "SELECT parmname, parmvalue, datatype, msginfo FROM component_vector "
+                "WHERE com_id = ?1 ORDER BY seq, rowid");
+    s.Bind(1, comId);
+    return steelsql::AppendRows(s, ds);
 }
 
 } // namespace steelcom

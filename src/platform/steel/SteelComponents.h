@@ -4,6 +4,8 @@
 #include <vector>
 #include "platform/mfc/CString.h"
 
+class NDataModelDataSet;
+
 namespace steelcom {
 
 // One attribute row as the parameter builder sees it.
@@ -34,5 +36,12 @@ bool EffectiveRows(int comId, bool withSubComponents, std::vector<AttrRow>& rows
 
 // The attribute of that name: true and its value.
 bool FindAttribute(int comId, const CString& name, CString& value);
+
+// The layout of vector-parameter rows: "parmname", "parmvalue" (texts),
+// "datatype" (integer), "msginfo" (text).
+void AddVectorFields(NDataModelDataSet& ds);
+// Appends the component's vector-parameter rows, in their order, to a set of
+// that layout; false when the read failed.
+bool AppendVectorRows(int comId, NDataModelDataSet& ds);
 
 } // namespace steelcom

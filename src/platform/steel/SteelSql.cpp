@@ -20,6 +20,11 @@ sqlite3* Db()
     return p.Handle();
 }
 
+unsigned Generation()
+{
+    return Project().GetGeneration();
+}
+
 std::string Utf8(const CString& text)
 {
     return WideToUtf8(text.str());
@@ -237,6 +242,34 @@ void AddTableFields(CProjectDatabase& project, const char* table, NDataModelData
         if (!skipped)
             ds.AddField(Utf8ToWide(c.name).c_str(), c.fieldType, 0);
     }
+}
+
+void AddFields(NDataModelDataSet& ds, std::initializer_list<Field> fields)
+{
+    for (const Field& f : fields)
+        ds.AddField(f.name, f.type, 0);
+}
+
+NDataModelDataSet* KeepTable(NDataModelDataSet*& kept, unsigned& generation,
+                             std::initializer_list<Field> fields, const char* sql)
+{
+    const unsigned now = Generation();
+    if (now != generation) {
+        delete kept;
+        kept = nullptr;
+        generation = now;
+    }
+    if (kept || !Db())
+        return kept;
+    auto* table = new NDataModelDataSet();
+    AddFields(*table, fields);
+    Statement s(Project(), sql);
+    if (!AppendRows(s, *table)) {
+        delete table;
+        return nullptr;
+    }
+    kept = table;
+    return kept;
 }
 
 bool AppendRows(Statement& stmt, NDataModelDataSet& ds)

@@ -7,6 +7,7 @@
 #include <vector>
 #include <sqlite3.h>
 #include "platform/mfc/CString.h"
+#include "platform/table/NDataModelBaseDataSet.h"
 
 class CProjectDatabase;
 class NDataModelDataSet;
@@ -18,6 +19,25 @@ CProjectDatabase& Project();
 // Its connection; null when no project is open (the project's last error then
 // says so).
 sqlite3* Db();
+
+// Its generation (CProjectDatabase::GetGeneration): what the accessors' caches
+// are kept for.
+unsigned Generation();
+
+// An accessor's cache of a project (data, made at generation): made anew, the
+// old one deleted, when there is none yet or the project has moved to another
+// generation since.
+template <class Data>
+Data& CurrentCache(Data*& data, unsigned& generation)
+{
+    const unsigned now = Generation();
+    if (!data || now != generation) {
+        delete data;
+        data = new Data();
+        generation = now;
+    }
+    return *data;
+}
 
 std::string Utf8(const CString& text);
 CString Wide(const unsigned char* utf8);
@@ -97,6 +117,24 @@ std::vector<Column> TableColumns(CProjectDatabase& project, const char* table);
 // Adds the table's columns, but those named in skip, as fields of ds.
 void AddTableFields(CProjectDatabase& project, const char* table, NDataModelDataSet& ds,
                     std::initializer_list<const char*> skip = {});
+
+// A data-set field: its name and type (text unless given).
+struct Field
+{
+    Field(const wchar_t* fieldName, int fieldType = NDataModelBaseDataSet::FT_WSTRING)
+        : name(fieldName), type(fieldType) {}
+    const wchar_t* name;
+    int type;
+};
+// Adds the fields to ds in their order.
+void AddFields(NDataModelDataSet& ds, std::initializer_list<Field> fields);
+
+// A whole table kept in memory for one project generation: kept (read at
+// generation) is dropped when the project has moved on since, and, when
+// missing, read again with sql into a new set of the fields. The kept set;
+// null when no project is open or the read failed (tried again next time).
+NDataModelDataSet* KeepTable(NDataModelDataSet*& kept, unsigned& generation,
+                             std::initializer_list<Field> fields, const char* sql);
 
 // Appends every row of the statement to ds; column c goes to the field of the
 // column's name (columns the set lacks are skipped); NULL leaves a cell empty.

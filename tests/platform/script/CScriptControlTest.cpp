@@ -162,6 +162,18 @@ TEST_P(ScriptControlModes, TextsKeepTheirCharacters)
     EXPECT_EQ(CString(L"4"), Eval(c, L"n").ToText());
 }
 
+TEST_P(ScriptControlModes, RunawayMemoryEndsTheRunNotTheProcess)
+{
+    Control c;
+    ASSERT_EQ(S_OK, c->Reset());
+    EXPECT_EQ(DISP_E_EXCEPTION, c->ExecuteStatement(L"var s = 'x';\r\nwhile (true) s = s + s;"));
+    EXPECT_EQ(2, c->get_Error()->Line());
+    // The engine goes on working after a reset.
+    ASSERT_EQ(S_OK, c->Reset());
+    EXPECT_EQ(S_OK, c->ExecuteStatement(L"var ok = 1;"));
+    EXPECT_EQ(CString(L"1"), Eval(c, L"ok").ToText());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPaths, ScriptControlModes, ::testing::ValuesIn(kModes));
 
 TEST(ScriptControl, OnlyJScriptIsSpoken)
@@ -181,6 +193,7 @@ struct Outcome
     long line = 0;
     std::vector<CString> values;
     unsigned long preludeRuns = 0;
+    unsigned long literalRuns = 0;
 };
 
 Outcome RunOnce(CScriptControl::RunMode mode, const std::wstring& prelude, const std::wstring& rest,
@@ -206,7 +219,8 @@ Outcome RunOnce(CScriptControl::RunMode mode, const std::wstring& prelude, const
         c->Eval(n, &v);
         o.values.push_back(v.IsEmpty() ? CString(L"<empty>") : v.ToText());
     }
-    o.preludeRuns = c->PreludeRuns();
+    o.preludeRuns = c->GetStats().preludeRuns;
+    o.literalRuns = c->GetStats().literalRuns;
     return o;
 }
 
@@ -218,33 +232,57 @@ struct SplitCase
     const wchar_t* prelude;   // after the head
     const wchar_t* rest;
     unsigned long preludeRuns;   // of the two runs, how many took the prelude from bytecode
+    unsigned long literalRuns;   // of those, how many set the leading literals directly
 };
 
 const SplitCase kSplitCases[] = {
     { "plain", L"function L(a) { return a * 2; }\r\nfunction get_dj()  { return DJ; }\r\n",
-      L"\r\nvar DJ = '2*35*d';\r\nvar cd = L(3) + Math.floor(1.5); var r = get_dj();", 2 },
+      L"\r\nvar DJ = '2*35*d';\r\nvar cd = L(3) + Math.floor(1.5); var r = get_dj();", 2, 2 },
     { "literal vars", L"var k = 5, s = 'a', neg = -1;\r\nvar none;\r\nfunction f() { return k; }\r\n",
-      L"\r\nvar cd = f() + neg; var r = s + none;", 2 },
+      L"\r\nvar cd = f() + neg; var r = s + none;", 2, 2 },
     { "rest redefines a prelude function", L"function f() { return 1; }\r\nfunction g() { return f(); }\r\n",
-      L"\r\nfunction f() { return 2; }\r\nvar cd = g();", 2 },
+      L"\r\nfunction f() { return 2; }\r\nvar cd = g();", 2, 2 },
     { "rest redeclares an initialised var as function", L"var k = 5;\r\n",
-      L"\r\nfunction k() { return 1; }\r\nvar cd = typeof k;", 0 },
+      L"\r\nfunction k() { return 1; }\r\nvar cd = typeof k;", 0, 0 },
     { "prelude runs code", L"var k = Math.floor(2.5);\r\nfunction f() { return k; }\r\n",
-      L"\r\nvar cd = f();", 0 },
-    { "prelude calls a rest function", L"var k = h();\r\n", L"\r\nfunction h() { return 7; }\r\nvar cd = k;", 0 },
-    { "strict prelude", L"'use strict';\r\nfunction f() { return 1; }\r\n", L"\r\nvar cd = f(); undeclared = 1;", 0 },
-    { "rest continues the prelude", L"var k = 1\r\n", L"\r\n(function () { cd = 3; })()", 0 },
-    { "else after prelude", L"function f() {}\r\n", L"\r\nelse cd = 1;", 0 },
-    { "syntax error in prelude", L"function f() { return 1;\r\n", L"\r\nvar cd = 1;", 0 },
-    { "syntax error in rest", L"function f() { return 1; }\r\n", L"\r\nvar cd = 1;\r\nvar r = ;", 0 },
-    { "run-time error in rest", L"function f() { return q; }\r\n", L"\r\nvar cd = 1;\r\nvar r = f();", 2 },
+      L"\r\nvar cd = f();", 0, 0 },
+    { "prelude calls a rest function", L"var k = h();\r\n", L"\r\nfunction h() { return 7; }\r\nvar cd = k;", 0, 0 },
+    { "strict prelude", L"'use strict';\r\nfunction f() { return 1; }\r\n", L"\r\nvar cd = f(); undeclared = 1;", 0, 0 },
+    { "rest continues the prelude", L"var k = 1\r\n", L"\r\n(function () { cd = 3; })()", 0, 0 },
+    { "else after prelude", L"function f() {}\r\n", L"\r\nelse cd = 1;", 0, 0 },
+    { "syntax error in prelude", L"function f() { return 1;\r\n", L"\r\nvar cd = 1;", 0, 0 },
+    { "syntax error in rest", L"function f() { return 1; }\r\n", L"\r\nvar cd = 1;\r\nvar r = ;", 0, 0 },
+    { "run-time error in rest", L"function f() { return q; }\r\n", L"\r\nvar cd = 1;\r\nvar r = f();", 2, 2 },
     { "regex and strings in bodies", L"function f(s) { return s.replace(/[}{]/g, '}') + \"{\" + (4 / 2); }\r\n",
-      L"\r\nvar r = f('a{b}');", 2 },
-    { "comment at end without break", L"function f() { return 1; } // end", L"\r\nvar cd = f();", 2 },
-    { "empty rest", L"function f() { return 1; }\r\n", L"", 2 },
+      L"\r\nvar r = f('a{b}');", 2, 2 },
+    { "comment at end without break", L"function f() { return 1; } // end", L"\r\nvar cd = f();", 2, 2 },
+    { "empty rest", L"function f() { return 1; }\r\n", L"", 2, 2 },
     { "rest of only inputs and packing", L"function get_MGZ()  { return MGZ; }\r\n",
-      L"\r\nvar MGZ = 3;\r\n\r\n\r\nExecuteScript = cd+\"}\"+\"{\"+r", 2 },
-    { "packing names a missing variable", L"function f() { return 1; }\r\n", L"\r\n\r\n\r\nExecuteScript = nosuch", 2 },
+      L"\r\nvar MGZ = 3;\r\n\r\n\r\nExecuteScript = cd+\"}\"+\"{\"+r", 2, 2 },
+    { "packing names a missing variable", L"function f() { return 1; }\r\n", L"\r\n\r\n\r\nExecuteScript = nosuch", 2, 2 },
+    // The leading literal declarations of the rest.
+    { "input named like a rest function", L"function f() { return 1; }\r\n",
+      L"\r\nvar k = 5;\r\nfunction k() { return 1; }\r\nvar cd = typeof k;", 2, 0 },
+    { "input named like a built-in", L"function f() { return 1; }\r\n",
+      L"\r\nvar escape = 1;\r\nvar NaN = 5;\r\nvar cd = escape + ',' + NaN;", 2, 0 },
+    { "input inherited from Object.prototype", L"function f() { return 1; }\r\n",
+      L"\r\nvar constructor = 3;\r\nvar cd = delete constructor;", 2, 0 },
+    { "input named like a prelude function", L"function f() { return 1; }\r\n", L"\r\nvar f = 3;\r\nvar cd = f;", 2, 0 },
+    { "repeated input and delete", L"function f() { return 1; }\r\n",
+      L"\r\nvar a = 1;\r\nvar a = 'x';\r\nvar cd = a + (delete a);", 2, 2 },
+    { "numbers", L"function f() { return 1; }\r\n",
+      L"\r\nvar a = -0;\r\nvar b = 1e21;\r\nvar c = .5;\r\nvar e = 5.;\r\nvar g = 0.1;\r\nvar h = -2.5e-3;\r\n"
+      L"var cd = (1/a) + ',' + b + ',' + c + ',' + e + ',' + (g + 0.2) + ',' + h;", 2, 2 },
+    { "texts with escapes", L"function f() { return 1; }\r\n",
+      L"\r\nvar s = \"a\\\"b\\\\c\\u4E2D\\x41\\n\\t钢\";\r\nvar t = '\\0';\r\nvar cd = s + s.length + t.length;", 2, 2 },
+    { "octal-looking number ends the literals", L"function f() { return 1; }\r\n",
+      L"\r\nvar a = 1;\r\nvar o = 010;\r\nvar cd = o + a;", 2, 2 },
+    { "formula between literals", L"function f() { return 1; }\r\n",
+      L"\r\nvar a = 1;\r\nvar b = a + 1;\r\nvar cd = 3;\r\nvar r = b;", 2, 2 },
+    { "text statement after literals", L"function f() { return 1; }\r\n",
+      L"\r\nvar a = 1;\r\n'use strict';\r\nundeclared = 5;\r\nvar cd = undeclared;", 2, 0 },
+    { "booleans and null", L"function f() { return 1; }\r\n",
+      L"\r\nvar a = true;\r\nvar b = false;\r\nvar c = null;\r\nvar cd = a + ',' + b + ',' + c;", 2, 2 },
 };
 
 TEST(ScriptControlFastPath, BehavesAsTheWholeText)
@@ -263,6 +301,47 @@ TEST(ScriptControlFastPath, BehavesAsTheWholeText)
         EXPECT_EQ(0u, whole.preludeRuns);
         // The prelude path runs exactly when the split is safe and the rest compiles.
         EXPECT_EQ(k.preludeRuns, fast.preludeRuns);
+        EXPECT_EQ(k.literalRuns, fast.literalRuns);
+    }
+}
+
+TEST(ScriptControlFastPath, CompiledRestsKeepTheirLinesAndTakeNewValues)
+{
+    std::wstring prelude = std::wstring(kHead) + L"function f(x) { return 2 * x; }\r\n";
+    std::wstring body = L"\r\nvar cd = f(a);\r\nthrow new Error('v' + cd);";
+    const std::wstring rests[] = {
+        L"\r\nvar a = 1;\r\n" + body,
+        L"\r\nvar a = 7;\r\n" + body,                  // same place: from the cache
+        L"\r\nvar a = 7;\r\nvar z = 2;\r\n" + body,   // one line further down
+    };
+    std::vector<Outcome> results[2];
+    for (CScriptControl::RunMode mode : kModes) {
+        ModeGuard guard(mode);
+        Control c;
+        c->put_Prelude(prelude.c_str());
+        for (const std::wstring& rest : rests) {
+            EXPECT_EQ(S_OK, c->Reset());
+            Outcome o;
+            o.hr = c->ExecuteStatement((prelude + rest).c_str());
+            o.description = c->get_Error()->Description();
+            o.line = c->get_Error()->Line();
+            o.text = c->get_Error()->Text();
+            results[mode].push_back(o);
+        }
+        if (mode == CScriptControl::FastPath) {
+            EXPECT_EQ(3u, c->GetStats().literalRuns);
+            EXPECT_EQ(1u, c->GetStats().cachedRests);
+        }
+    }
+    const wchar_t* descriptions[] = { L"v2", L"v14", L"v14" };
+    const long lines[] = { 9, 9, 10 };
+    for (int i = 0; i < 3; ++i) {
+        for (int mode = 0; mode < 2; ++mode) {
+            EXPECT_EQ(DISP_E_EXCEPTION, results[mode][i].hr);
+            EXPECT_EQ(CString(descriptions[i]), results[mode][i].description);
+            EXPECT_EQ(lines[i], results[mode][i].line);
+            EXPECT_EQ(CString(L"throw new Error('v' + cd);"), results[mode][i].text);
+        }
     }
 }
 
@@ -274,7 +353,7 @@ TEST(ScriptControlFastPath, TextsNotStartingWithThePreludeRunWhole)
     ASSERT_EQ(S_OK, c->Reset());
     EXPECT_EQ(S_OK, c->ExecuteStatement(L"var cd = 2;"));
     EXPECT_EQ(CString(L"2"), Eval(c, L"cd").ToText());
-    EXPECT_EQ(0u, c->PreludeRuns());
+    EXPECT_EQ(0u, c->GetStats().preludeRuns);
 }
 
 TEST(ScriptControlFastPath, HeapStaysBounded)
@@ -297,7 +376,7 @@ TEST(ScriptControlFastPath, HeapStaysBounded)
         if (c->HeapBytes() > high)
             high = c->HeapBytes();
     }
-    EXPECT_EQ(1500u, c->PreludeRuns());
+    EXPECT_EQ(1500u, c->GetStats().preludeRuns);
     // Spent environments are collected: the peak does not keep growing.
     EXPECT_LE(high, afterWarmUp + afterWarmUp / 4);
     EXPECT_LT(high, 16u * 1024u * 1024u);

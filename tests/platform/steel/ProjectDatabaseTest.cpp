@@ -32,7 +32,7 @@ void RawExec(const std::filesystem::path& file, const std::string& sql)
     ASSERT_EQ(rc, SQLITE_OK) << msg;
 }
 
-int CountFloors(CProjectDatabase& db)
+int CountFloors()
 {
     CAccessFloorTable::Release();
     NDataModelDataSet* floors = CAccessFloorTable::Instance()->GetFloorDataSet();
@@ -161,7 +161,7 @@ TEST(ProjectDatabase, TheServiceAnswersFromTheProcessWideProjectAndForgetsAClose
     CProjectDatabase* project = CProjectDatabase::Instance();
     ASSERT_TRUE(project->OpenMemory());
     ASSERT_TRUE(project->Exec(L"INSERT INTO floor (id, lcmc) VALUES (1, '1'), (2, '2~3')"));
-    EXPECT_EQ(CountFloors(*project), 2);
+    EXPECT_EQ(CountFloors(), 2);
     NDataModelDataSet* floors = CAccessFloorTable::Instance()->GetFloorDataSet();
     ASSERT_NE(floors, nullptr);
     EXPECT_EQ(floors->GetRowCount(), 2);

@@ -1,0 +1,130 @@
+// The command-line host, run as a user runs it: exit codes, messages, CSV output.
+#include <gtest/gtest.h>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectFolderLoader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct HostRun {
+    int status;
+    std::string out;
+};
+
+// Runs the host with the arguments (already quoted); standard error is merged into
+// the output when errToOut is set.
+HostRun Host(const std::string& args, bool errToOut = false)
+{
+    std::string cmd = std::string(TAVRIN_HOST_EXE) + " " + args + (errToOut ? " 2>&1" : " 2>/dev/null");
+    FILE* p = popen(cmd.c_str(), "r");
+    HostRun r{-1, {}};
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+class HostTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("tavrin-host-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "sysdata");
+        setenv("TAVRIN_SYSDATA", (dir / "sysdata").c_str(), 1);
+        db = (dir / "p.db").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string Demo() const { return std::string(TAVRIN_SOURCE_DIR) + "/demo"; }
+    std::string Q(const std::string& s) const { return "'" + s + "'"; }
+
+    fs::path dir;
+    std::string db;
+};
+
+TEST_F(HostTest, UsageAndBadArgumentsExitTwo)
+{
+    struct { const char* args; int status; } cases[] = {
+        {"", 2}, {"frobnicate", 2}, {"calc", 2}, {"results x.db", 2}, {"results x.db abc", 2},
+        {"create onlyone", 2}, {"bill", 2}, {"--help", 0}, {"--version", 0},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(Host(c.args).status, c.status) << c.args;
+    EXPECT_NE(Host("--help").out.find("tavrin create FOLDER PROJECT.db"), std::string::npos);
+}
+
+TEST_F(HostTest, CreatesTheDemoProjectAndAccountsForEveryComponent)
+{
+    ASSERT_EQ(Host("create " + Q(Demo()) + " " + Q(db)).status, 0);
+    // An existing project is never overwritten.
+    EXPECT_EQ(Host("create " + Q(Demo()) + " " + Q(db)).status, 1);
+
+    HostRun calc = Host("calc " + Q(db), true);
+    EXPECT_EQ(calc.status, 0) << calc.out;
+    EXPECT_NE(calc.out.find("6 components: "), std::string::npos) << calc.out;
+
+    HostRun one = Host("calc " + Q(db) + " 1001 424242", true);
+    EXPECT_EQ(one.status, 1);
+    EXPECT_NE(one.out.find("no component 424242"), std::string::npos) << one.out;
+    EXPECT_EQ(Host("calc " + Q(db) + " 12x").status, 2);
+}
+
+TEST_F(HostTest, BadPathsAreReportedNotCrashedOn)
+{
+    HostRun r = Host("bill " + Q((dir / "missing.db").string()), true);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(r.out.empty());
+    EXPECT_EQ(Host("create " + Q((dir / "no-such-folder").string()) + " " + Q(db)).status, 1);
+    EXPECT_FALSE(fs::exists(db));
+    // A file that is not a project.
+    FILE* f = fopen(db.c_str(), "w");
+    fputs("not a database", f);
+    fclose(f);
+    EXPECT_EQ(Host("results " + Q(db) + " 1001").status, 1);
+}
+
+TEST_F(HostTest, ResultsAndBillFromStoredRows)
+{
+    CString error;
+    ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(Demo()), CString(db), error)) << error.ToUtf8();
+    CProjectDatabase* p = CProjectDatabase::Instance();
+    ASSERT_TRUE(p->Open(CString(db)));
+    // Two rows of one beam and one of a column on a standard floor of two storeys.
+    ASSERT_TRUE(p->Exec(CString(
+        "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, INDEX0, resulttype, ccAmount) VALUES "
+        "(1001, 1, '上部通长筋', 'C', 25, 2, 20000, 154.24, 10101, '0', 1),"
+        "(1001, 2, '下部钢筋, 第1跨', 'C', 25, 4, 6000, 92.544, 10201, '0', 1),"
+        "(1002, 1, '角筋', 'C', 22, 4, 3600, 42.95, 30101, '0', 2);")))
+        << p->GetLastError().ToUtf8();
+    p->Close();
+
+    HostRun res = Host("results " + Q(db) + " 1001 --csv");
+    ASSERT_EQ(res.status, 0);
+    EXPECT_EQ(res.out.substr(0, res.out.find('\n')), "INDEX0,GJLB,GJJB,ZJ,GS,CD,ZZ,JTGS,TH,JSGS,resulttype,errortype");
+    EXPECT_NE(res.out.find("\"下部钢筋, 第1跨\""), std::string::npos) << res.out;
+
+    HostRun bill = Host("bill " + Q(db) + " --csv");
+    ASSERT_EQ(bill.status, 0);
+    EXPECT_NE(bill.out.find("grade,C,22,1,28.800,85.900"), std::string::npos) << bill.out;
+    EXPECT_NE(bill.out.find("grade,C,25,2,64.000,246.784"), std::string::npos) << bill.out;
+    EXPECT_NE(bill.out.find("family,beams,,2,64.000,246.784"), std::string::npos) << bill.out;
+    EXPECT_NE(bill.out.find("family,columns,,1,28.800,85.900"), std::string::npos) << bill.out;
+
+    HostRun table = Host("bill " + Q(db));
+    EXPECT_NE(table.out.find("total"), std::string::npos);
+    EXPECT_NE(table.out.find("332.68"), std::string::npos) << table.out;
+}
+
+} // namespace

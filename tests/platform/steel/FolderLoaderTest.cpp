@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <sqlite3.h>
+#include "platform/base/CParms.h"
+#include "platform/steel/SteelService.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "SteelTestSupport.h"
+
+using steeltest::Narrow;
+using steeltest::ScratchFolder;
+using steeltest::Wide;
+
+namespace {
+
+class FolderLoader : public steeltest::ProjectTest
+{
+protected:
+    // A small valid project folder.
+    void WriteProject(const ScratchFolder& dir)
+    {
+        dir.Write("tables/floor.csv", "id,lcmc,bg\r\n1,1,-0.05\r\n2,\"2~3\",4.15\r\n\r\n");
+        // Tables in any order: the component comes after its parameters.
+        dir.Write("tables/component_parm.csv",
+                  "com_id,parmname,parmvalue,caption\n"
+                  "7,TQD,C30,砼强度等级\n"
+                  "7,note,\"a, \"\"quoted\"\"\nline\",\n"
+                  "7,empty,\"\",\n");
+        dir.Write("tables/component.csv", "id,com_type,floor_id,name\n7,111,2,KL1\n");
+        dir.Write("tables/specific_gravity.sql",
+                  "-- weights\nINSERT INTO specific_gravity (jb, d, weight)\n"
+                  "WITH bar(d) AS (VALUES (8), (25)) SELECT 'C', d, round(0.00617 * d * d, 3) FROM bar;\n");
+        dir.Write("scripts/平法宏/L.js", "\xEF\xBB\xBF" "function get_L() { return 6.25 * d; }\n");
+        dir.Write("scripts/构件法/平法宏/梁/吊筋.js", "GJSL=2;\n");
+        dir.Write("scripts/.hidden.js", "ignored");
+    }
+
+    int CountRows(const char* table)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        std::string sql = std::string("SELECT count(*) FROM ") + table;
+        sqlite3_prepare_v2(Project()->Handle(), sql.c_str(), -1, &stmt, nullptr);
+        int n = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+        sqlite3_finalize(stmt);
+        return n;
+    }
+
+    // Loads the folder and expects a refusal naming `reason`, with nothing loaded.
+    void ExpectRefused(const ScratchFolder& dir, const char* reason)
+    {
+        EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 0);
+        std::string error = Narrow(Project()->GetLastError());
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+        EXPECT_EQ(CountRows("floor"), 0);
+        EXPECT_EQ(CountRows("macro"), 0);
+    }
+};
+
+} // namespace
+
+TEST_F(FolderLoader, LoadsTablesAndTheScriptTree)
+{
+    ScratchFolder dir;
+    WriteProject(dir);
+    ASSERT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 1) << Narrow(Project()->GetLastError());
+
+    CString name;
+    EXPECT_EQ(CAccessFloorTable::Instance()->GetFloorLCMC(2, name), 1);
+    EXPECT_EQ(name, L"2~3");
+    CParms* parms = CAccessComponentsGjTable::Instance()->GetComponentParms(7);
+    ASSERT_NE(parms, nullptr);
+    EXPECT_EQ(parms->GetValue(L"TQD"), L"C30");
+    EXPECT_EQ(parms->GetValue(L"note"), L"a, \"quoted\"\nline");
+    EXPECT_EQ(parms->GetParm(L"note")->GetCaption(), L"");   // empty field: the column's default
+    ASSERT_NE(parms->GetParm(L"empty"), nullptr);
+    EXPECT_EQ(CAccessSpecificGravityTable::Instance()->GetSpecificGravity(L"C", L"25"), L"3.856");
+
+    CString text;
+    EXPECT_EQ(CAccessMacrosTable::Instance()->GetMacroContent(L"平法宏\\L.js", text), 1);
+    EXPECT_EQ(text, L"function get_L() { return 6.25 * d; }\n");   // byte-order mark dropped
+    EXPECT_EQ(CAccessMacrosTable::Instance()->GetMacroContent(L"构件法\\平法宏\\梁\\吊筋.js", text), 1);
+    EXPECT_EQ(CountRows("macro"), 2);
+}
+
+TEST_F(FolderLoader, RefusesPathsThatLeaveTheFolder)
+{
+    ScratchFolder outside;
+    outside.Write("secret.js", "stolen = 1;");
+    outside.Write("more/x.js", "x = 1;");
+
+    ScratchFolder dir;
+    WriteProject(dir);
+    std::filesystem::create_symlink(outside / "secret.js", dir / "scripts/平法宏/secret.js");
+    ExpectRefused(dir, "leads outside the project folder");
+
+    ScratchFolder linkedFolder;
+    WriteProject(linkedFolder);
+    std::filesystem::create_directory_symlink(outside / "more", linkedFolder / "scripts/more");
+    ExpectRefused(linkedFolder, "leads outside the project folder");
+
+    ScratchFolder linkedTables;
+    linkedTables.Write("scripts/平法宏/L.js", "x=1;");
+    std::filesystem::create_directory_symlink(outside.Path(), linkedTables / "tables");
+    ExpectRefused(linkedTables, "leads outside the project folder");
+
+    // A link that stays inside is read like the file it names.
+    ScratchFolder inside;
+    WriteProject(inside);
+    std::filesystem::create_symlink(inside / "scripts/平法宏/L.js", inside / "scripts/平法宏/L2.js");
+    ASSERT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(inside.Path())), 1)
+        << Narrow(Project()->GetLastError());
+    CString text;
+    EXPECT_EQ(CAccessMacrosTable::Instance()->GetMacroContent(L"平法宏\\L2.js", text), 1);
+}
+
+TEST_F(FolderLoader, RefusesSqlThatDoesMoreThanWriteRows)
+{
+    ScratchFolder victim;
+    struct Case {
+        const char* sql;
+        const char* reason;
+    } cases[] = {
+        {"ATTACH DATABASE 'VICTIM' AS v;", "not authorized"},
+        {"CREATE TABLE extra (x);", "not authorized"},
+        {"DROP TABLE floor;", "not authorized"},
+        {"PRAGMA foreign_keys = OFF;", "not authorized"},
+        {"COMMIT;", "not authorized"},
+        {"UPDATE tv_project SET value = '99' WHERE name = 'schema_version';", "not authorized"},
+        {"INSERT INTO floor (id, lcmc) VALUES (1, '1');\nINSERT INTO nowhere VALUES (1);", "tables/a.sql:2"},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder dir;
+        std::string sql = c.sql;
+        size_t at = sql.find("VICTIM");
+        if (at != std::string::npos)
+            sql.replace(at, 6, (victim / "v.db").string());
+        dir.Write("tables/a.sql", sql);
+        ExpectRefused(dir, c.reason);
+    }
+    EXPECT_FALSE(std::filesystem::exists(victim / "v.db"));
+    EXPECT_EQ(Project()->GetSchemaVersion(), CProjectDatabase::GetCurrentSchemaVersion());
+    EXPECT_TRUE(Project()->Exec(L"SELECT 1 FROM tv_project WHERE name = 'schema_version' AND value <> '99'"));
+}
+
+TEST_F(FolderLoader, ReportsBadTablesByFileAndLine)
+{
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"tables/floors.csv", "id,lcmc\n1,1\n", "no table \"floors\""},
+        {"tables/floor.csv", "id,name\n1,1\n", "no column \"name\""},
+        {"tables/floor.csv", "id,lcmc\n1,1\n2\n", "tables/floor.csv:3"},
+        {"tables/floor.csv", "id,lcmc\n1,\"1\n", "not closed"},
+        {"tables/floor.csv", "id,lcmc\n1,1\n1,2\n", "UNIQUE"},
+        {"tables/floor.txt", "id,lcmc\n", "neither a .sql nor a .csv"},
+        {"tables/component.csv", "id,com_type,floor_id\n1,111,9\n", "refers to a floor"},
+        {"tables/floor.csv", "id,lcmc\n1,\xC0\xAF\n", "not UTF-8"},
+        {"scripts/a\\b.js", "x=1;", "backslash"},
+        {"other/x.csv", "", "neither tables/ nor scripts/"},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder dir;
+        dir.Write(c.file, c.text);
+        ExpectRefused(dir, c.reason);
+    }
+
+    ScratchFolder twice;
+    twice.Write("scripts/平法宏/L.js", "a");
+    twice.Write("scripts/平法宏/l.JS", "b");
+    ExpectRefused(twice, "same key");
+}
+
+TEST_F(FolderLoader, CreateFromFolderLeavesNoFileBehindOnFailure)
+{
+    ScratchFolder dir;
+    WriteProject(dir);
+    ScratchFolder out;
+    CString error;
+    ASSERT_EQ(CProjectFolderLoader::CreateFromFolder(Wide(dir.Path()), Wide(out / "p.tvp"), error), 1)
+        << Narrow(error);
+    CProjectDatabase db;
+    ASSERT_TRUE(db.Open(Wide(out / "p.tvp"), 1));
+    EXPECT_TRUE(db.Exec(L"SELECT 1 FROM component WHERE id = 7"));
+    db.Close();
+
+    EXPECT_EQ(CProjectFolderLoader::CreateFromFolder(Wide(dir.Path()), Wide(out / "p.tvp"), error), 0);
+    EXPECT_NE(Narrow(error).find("already exists"), std::string::npos);
+
+    dir.Write("tables/floor.csv", "id,lcmc\nx\n");
+    EXPECT_EQ(CProjectFolderLoader::CreateFromFolder(Wide(dir.Path()), Wide(out / "q.tvp"), error), 0);
+    EXPECT_NE(Narrow(error).find("tables/floor.csv:2"), std::string::npos) << Narrow(error);
+    EXPECT_FALSE(std::filesystem::exists(out / "q.tvp"));
+
+    EXPECT_EQ(CProjectFolderLoader::CreateFromFolder(Wide(out / "missing"), Wide(out / "r.tvp"), error), 0);
+    EXPECT_FALSE(std::filesystem::exists(out / "r.tvp"));
+}
+
+TEST_F(FolderLoader, TheDemoProjectLoads)
+{
+    const std::filesystem::path demo = std::filesystem::path(TAVRIN_SOURCE_DIR) / "demo";
+    ASSERT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(demo)), 1) << Narrow(Project()->GetLastError());
+
+    // Every family has a component, each with its parameters.
+    const int families[] = {1, 2, 3, 4, 5, 6};
+    for (int family : families) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(Project()->Handle(), "SELECT id FROM component WHERE com_type / 100 = ?1", -1, &stmt, nullptr);
+        sqlite3_bind_int(stmt, 1, family);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW) << "family " << family;
+        int id = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+        CParms* parms = CAccessComponentsGjTable::Instance()->GetComponentParms(id);
+        ASSERT_NE(parms, nullptr);
+        EXPECT_FALSE(parms->GetValue(L"TQD").IsEmpty()) << id;
+        EXPECT_EQ(parms->GetValue(L"MG3"), L"40*d") << id;
+        EXPECT_FALSE(parms->GetValue(L"bhc").IsEmpty()) << id;
+    }
+
+    // The three-span beam, the column over four storeys, the wall's bar rows.
+    NDataModelDataSet* beam = CAccessComponentsGjTable::Instance()->GetInputDataSet(1001);
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(beam->GetRowCount(), 3);
+    EXPECT_EQ(beam->GetAsString(L"KJ", 1), L"C10@100/200(2)");
+    EXPECT_EQ(CAccessComponentsGjTable::Instance()->GetInputDataSet(1002)->GetRowCount(), 4);
+    EXPECT_EQ(CAccessComponentsGjTable::Instance()->GetInputDataSet(1003)->GetAsInteger(L"GJLB", 5), 5);
+    // Attribute references resolve: the footing's size comes from the model.
+    EXPECT_EQ(CAccessComponentsGjTable::Instance()->GetComponentParms(1005)->GetValue(L"B"), L"2400");
+
+    // Weights of grades A to E, diameters 6 to 32.
+    struct { const wchar_t* grade; const wchar_t* d; const wchar_t* kg; } weights[] = {
+        {L"A", L"6", L"0.222"}, {L"C", L"10", L"0.617"}, {L"C", L"25", L"3.856"}, {L"E", L"32", L"6.318"},
+        {L"F", L"25", L""}, {L"C", L"40", L""},
+    };
+    for (auto& w : weights)
+        EXPECT_EQ(CAccessSpecificGravityTable::Instance()->GetSpecificGravity(w.grade, w.d), w.kg) << Narrow(w.d);
+    EXPECT_EQ(CountRows("specific_gravity"), 60);
+
+    // Lap forms per floor and type; the shared scripts are there.
+    EXPECT_NE(Narrow(CQvSpecialDataSet::GetDjxs(1, 211)).find("16-40"), std::string::npos);
+    CString text;
+    for (const wchar_t* key : {L"平法宏\\L.js", L"平法宏\\Lw.js", L"平法宏\\gjgs.js", L"平法宏\\xs.js"}) {
+        EXPECT_EQ(CAccessMacrosTable::Instance()->GetMacroContent(key, text), 1) << Narrow(key);
+        EXPECT_EQ(Narrow(text).find("jtgs=0"), std::string::npos);
+    }
+    EXPECT_EQ(CAccessSteeldiagramTable::Instance()->IsGj(L"195"), 1);
+}
