@@ -4,7 +4,6 @@
 #include "tavrin/CLogFileContent.h"
 #include "common/ModuleHandle.h"
 
-#include <cerrno>
 #include <cstring>
 #include <cwchar>
 
@@ -128,10 +127,11 @@ int File2CString(CString& text, const wchar_t* path)
         return 0;
     std::string bytes;
     int osError = 0;
-    if (!OsFile::ReadAll(path, bytes, &osError)) {
+    bool opened = false;
+    if (!OsFile::ReadAll(path, bytes, &osError, &opened)) {
         // A failure while reading an opened file is the caller's to handle;
         // a file that cannot be opened is an ordinary 0.
-        if (osError == EIO)
+        if (opened)
             throw CFileException(CFileException::hardIO, osError, CString(path));
         return 0;
     }

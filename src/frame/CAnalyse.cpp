@@ -20,20 +20,18 @@ void CAnalyse::ParseFlagValues(const CString& text, int masks[2], double names[8
     qvcommon::Split(text, L"|", entries);
     masks[0] = 0;
     masks[1] = 0;
-    // The arrays hold 8 entries: more are not read, missing ones read as 0.
+    // The arrays hold 8 entries: more are not read. The caller presets the
+    // arrays, so what the text does not give (missing entries, an entry
+    // without a value) keeps the caller's default; only the masks are ours.
     const int count = entries.GetSize() < 8 ? static_cast<int>(entries.GetSize()) : 8;
     int bit = 1;
     CStringArray parts;
-    for (int i = 0; i < 8; ++i) {
-        if (i >= count) {
-            names[i] = 0.0;
-            values[i] = 0.0;
-            continue;
-        }
+    for (int i = 0; i < count; ++i) {
         const CString& entry = entries[i];
         parts.RemoveAll();
         qvcommon::Split(entry, L";", parts);
-        values[i] = parts.GetSize() > 1 ? CStringToDouble(parts[1]) : 0.0;
+        if (parts.GetSize() > 1)
+            values[i] = CStringToDouble(parts[1]);
         if (i != 0)
             bit <<= 1;
         if (i == 4)

@@ -14,7 +14,8 @@ public:
 
     // Reads up to 8 "flag;value" entries separated by "|": values[i] the value,
     // names[i] the flag number to 3 decimals, masks[0] and masks[1] the bits
-    // (1, 2, 4, 8) of the entries 0-3 and 4-7 whose flag is not 0.
+    // (1, 2, 4, 8) of the entries 0-3 and 4-7 whose flag is not 0. Entries the
+    // text does not give leave names and values as the caller preset them.
     static void ParseFlagValues(const CString& text, int masks[2], double names[8], double values[8]);
 
     // Drivers and derived analyses read the message directly.

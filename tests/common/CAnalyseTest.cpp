@@ -5,6 +5,9 @@
 
 namespace {
 
+// P: the caller's preset, which entries the text does not give must keep.
+constexpr double P = -1;
+
 struct FlagCase {
     const wchar_t* text;
     int masks[2];
@@ -15,22 +18,22 @@ struct FlagCase {
 TEST(CAnalyseParseFlagValues, BitsRestartAtTheFifthEntry)
 {
     const FlagCase cases[] = {
-        {L"1;2.5|0;3|1;4", {5, 0}, {1, 0, 1}, {2.5, 3, 4}},
-        {L"1;1|2;2|3;3|4;4|5;5", {15, 1}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+        {L"1;2.5|0;3|1;4", {5, 0}, {1, 0, 1, P, P, P, P, P}, {2.5, 3, 4, P, P, P, P, P}},
+        {L"1;1|2;2|3;3|4;4|5;5", {15, 1}, {1, 2, 3, 4, 5, P, P, P}, {1, 2, 3, 4, 5, P, P, P}},
         {L"0;1|0;1|0;1|0;1|0;1|1;1|0;1|1;1", {0, 10}, {0, 0, 0, 0, 0, 1, 0, 1}, {1, 1, 1, 1, 1, 1, 1, 1}},
-        {L"1.23456;7", {1, 0}, {1.235}, {7}},
-        {L"", {0, 0}, {}, {}},
+        {L"1.23456;7", {1, 0}, {1.235, P, P, P, P, P, P, P}, {7, P, P, P, P, P, P, P}},
+        {L"", {0, 0}, {P, P, P, P, P, P, P, P}, {P, P, P, P, P, P, P, P}},
         // More than 8 entries: the ninth is not read (the arrays hold 8).
         {L"1;1|1;1|1;1|1;1|1;1|1;1|1;1|1;1|1;9", {15, 15}, {1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1}},
-        // An entry without ";" has no value.
-        {L"1|1;2", {3, 0}, {1, 1}, {0, 2}},
+        // An entry without ";" gives no value: the preset stays.
+        {L"1|1;2", {3, 0}, {1, 1, P, P, P, P, P, P}, {P, 2, P, P, P, P, P, P}},
     };
     for (const FlagCase& c : cases) {
         int masks[2] = {-1, -1};
         double names[8];
         double values[8];
         for (int i = 0; i < 8; ++i)
-            names[i] = values[i] = -1;
+            names[i] = values[i] = P;
         CAnalyse::ParseFlagValues(c.text, masks, names, values);
         EXPECT_EQ(c.masks[0], masks[0]) << c.text;
         EXPECT_EQ(c.masks[1], masks[1]) << c.text;

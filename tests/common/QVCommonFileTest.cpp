@@ -5,6 +5,7 @@
 
 #include "tavrin/QVCommon.h"
 #include "platform/base/CParms.h"
+#include "platform/mfc/MfcExceptions.h"
 #include "platform/os/CodePage.h"
 #include "platform/table/NDataModelDataSet.h"
 
@@ -140,6 +141,21 @@ TEST_F(Files, File2CStringReadsUtf16WithByteOrderMarkOrAnsi)
     Write("a.txt", Ansi(L"跨中"));
     EXPECT_EQ(1, QVCommon::File2CString(text, WPath("a.txt").c_str()));
     EXPECT_EQ(CString(L"跨中"), text);
+}
+
+TEST_F(Files, ReadErrorsAfterOpeningReachOnlyFile2CStringsCaller)
+{
+    // Reading this file at offset 0 fails after it opened (EIO): a read error.
+    const wchar_t* unreadable = L"/proc/self/mem";
+    CString text = L"kept";
+    EXPECT_EQ(0, QVCommon::GetFileContent(unreadable, text));
+    EXPECT_EQ(CString(L"kept"), text);
+    EXPECT_THROW(QVCommon::File2CString(text, unreadable), CFileException);
+    EXPECT_TRUE(text.IsEmpty());
+    // A folder cannot be opened as a file: an ordinary failure.
+    text = L"kept";
+    EXPECT_EQ(0, QVCommon::File2CString(text, Utf8ToWide(m_dir).c_str()));
+    EXPECT_TRUE(text.IsEmpty());
 }
 
 TEST_F(Files, SettingsFileValuesRoundTrip)

@@ -2,6 +2,7 @@
 #include "FrameFixture.h"
 
 #include <memory>
+#include <sqlite3.h>
 
 #include "frame/CBizDataAccess_Com.h"
 #include "frame/CBizDataAccess_Graph.h"
@@ -152,6 +153,15 @@ TEST_F(FrameTest, GraphicRecordsAreFoundByFloorAndComponent)
         EXPECT_EQ(-1000, access.GetFloorIdOf(1));
         EXPECT_EQ(5, access.GetFloorId());
         EXPECT_EQ(0, access.SaveResult()); // no result data set yet
+        // Shape parameters by floor: only 61 has any; floor 7 falls back to the first record.
+        const int shapes[][2] = {{5, 1}, {6, 0}, {7, 1}};
+        for (const auto& s : shapes) {
+            CParms out;
+            EXPECT_EQ(s[1], access.GetGraphParms(out, s[0], 0)) << s[0];
+            EXPECT_EQ(CString(s[1] ? L"3" : L""), out.GetValue(L"VectorID_Gj")) << s[0];
+        }
+        CParms vector;
+        EXPECT_EQ(1, access.GetVectorParms(vector, 0));
         EXPECT_FALSE(deleted);
     }
     EXPECT_TRUE(deleted);
@@ -303,4 +313,42 @@ TEST_F(FrameTest, StampingCopiesTheRowOncePerFurtherHandle)
         EXPECT_EQ(CString(L""), result->GetAsString(L"Positions", r));
         EXPECT_EQ(CString(L""), result->GetAsString(L"TopAxis", r));
     }
+}
+
+TEST_F(FrameTest, AttributeRowsAreTranslatedOrRemappedByTheirKind)
+{
+    // A column (211): references to attributes are resolved, concrete grades of
+    // the model mapped; settings of other families and a column message whose
+    // setting is not "1" stay as they are.
+    const char* sql =
+        "INSERT INTO component (id, com_type, floor_id, name) VALUES (80, 211, 5, 'KZ80');"
+        "INSERT INTO component_attr (com_id, seq, name, value) VALUES (80, 1, 'zjattr', '22');"
+        "INSERT INTO concrete_grade_map (sl_grade, gj_grade) VALUES ('C30', 'C30G');"
+        "INSERT INTO component_parm (com_id, seq, parmname, parmvalue, parmtype, invalid_msg) VALUES"
+        " (80, 1, 'TQD', 'C30', 1, ''),"
+        " (80, 2, 'zj', 'zjattr', 2, ''),"
+        " (80, 3, 'hnt', 'C30', 0, ''),"
+        " (80, 4, 'sltqd', 'C30', 1, ''),"
+        " (80, 5, 'xtl', '11304', 3, ''),"
+        " (80, 6, 'zdjqj', '0', 3, '20251|x'),"
+        " (80, 7, 'bjmwzcd', '20105', 0, '');";
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(CProjectDatabase::Instance()->Handle(), sql, nullptr, nullptr, nullptr));
+
+    std::unique_ptr<CParms> parms(CBizDataAccess::GetComParms(80));
+    const struct { const wchar_t* name; const wchar_t* value; const wchar_t* insertValue; } cases[] = {
+        {L"TQD", L"C30G", L"C30"},      // attribute kind, and the grade name: mapped
+        {L"zj", L"22", L"zjattr"},      // attribute reference resolved
+        {L"hnt", L"C30", L"C30"},       // plain: as stored
+        {L"sltqd", L"C30", L"C30"},     // attribute kind, not the grade name: no mapping
+        {L"xtl", L"11304", L"11304"},   // beam setting on a column: not remapped
+        {L"bjmwzcd", L"20105", L"20105"}, // only type 201 rewrites it
+    };
+    for (const auto& c : cases) {
+        CParm* p = parms->GetParm(c.name);
+        ASSERT_NE(nullptr, p) << CString(c.name).ToUtf8();
+        EXPECT_EQ(CString(c.value), p->GetParmValue()) << CString(c.name).ToUtf8();
+        EXPECT_EQ(CString(c.insertValue), p->GetInsertValue()) << CString(c.name).ToUtf8();
+    }
+    EXPECT_EQ(CString(L"20251|x"), parms->GetParm(L"zdjqj")->GetInvalidMsg());
+    EXPECT_EQ(nullptr, parms->GetParm(L"Graphicbjmwzcd"));
 }

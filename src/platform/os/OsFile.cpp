@@ -55,10 +55,11 @@ std::string OsFile::NativePath(const wchar_t* path)
     return WideToUtf8(w);
 }
 
-int OsFile::ReadAll(const wchar_t* path, std::string& bytes, int* osError)
+int OsFile::ReadAll(const wchar_t* path, std::string& bytes, int* osError, bool* opened)
 {
     bytes.clear();
     if (osError) *osError = 0;
+    if (opened) *opened = false;
     const std::string p = NativePath(path);
     int fd = -1;
     if (!p.empty()) {
@@ -80,6 +81,7 @@ int OsFile::ReadAll(const wchar_t* path, std::string& bytes, int* osError)
         errno = e;
         return 0;
     }
+    if (opened) *opened = true;   // a folder counts as not opened, as on the original platform
     if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     for (;;) {

@@ -21,8 +21,10 @@ public:
     static std::string NativePath(const wchar_t* path);
 
     // Every byte of the file. 0 when the path is missing, a folder or unreadable;
-    // osError (when given) then receives the errno value, else 0.
-    static int ReadAll(const wchar_t* path, std::string& bytes, int* osError = nullptr);
+    // osError (when given) then receives the errno value, else 0. opened (when
+    // given) tells a file that was opened and then failed to read (true) from one
+    // that could not be opened at all (false).
+    static int ReadAll(const wchar_t* path, std::string& bytes, int* osError = nullptr, bool* opened = nullptr);
 
     // Creates the file or truncates it and writes the bytes. A read-only file gets its
     // attribute cleared first; when that fails nothing is opened and the result is 0.
