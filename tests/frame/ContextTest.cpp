@@ -61,7 +61,7 @@ TEST_F(FrameTest, LapFormTableFromTheListOrTheFloor)
     CString xml;
     own.SaveDataSetXMLBuf(xml);
     CParms list;
-    list.Add(L"DJXSSZ", xml);
+    list.Add(L"DJXS", xml);
     ctx.m_pList = &list;
     EXPECT_EQ(CString(L"6-40$机械连接"), ctx.BuildLapFormTable(nullptr));
 

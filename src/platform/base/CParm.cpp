@@ -23,6 +23,22 @@ bool IsCjkIdeograph(wchar_t c)
     return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF);
 }
 
+// What the script language skips between tokens: the ASCII blanks, the line
+// ends, the byte-order mark and every space separator (the full-width blank
+// U+3000 of Chinese input among them).
+bool IsScriptBlank(wchar_t c)
+{
+    switch (c)
+    {
+    case L' ': case L'\t': case L'\r': case L'\n': case L'\f': case L'\v':
+    case 0x00A0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F:
+    case 0x3000: case 0xFEFF:
+        return true;
+    default:
+        return c >= 0x2000 && c <= 0x200A;
+    }
+}
+
 // Reserved words of the script language (ES5, strict future words included):
 // a variable may not carry them.
 const wchar_t* const kReserved[] = {
@@ -49,11 +65,12 @@ bool InWordList(const wchar_t* const (&list)[N], const wchar_t* w, size_t len)
 
 bool IsReserved(const wchar_t* w, size_t len) { return InWordList(kReserved, w, len); }
 
-// Names through which an expression could reach code evaluation; a formula
-// never needs them.
+// Names through which an expression could reach code evaluation or objects of
+// the host (the last two are the script hosts' ways to load them); a formula
+// never needs them. "eval" has one narrow exception, see ExprChecker::EvalCall.
 const wchar_t* const kDenied[] = {
     L"eval", L"Function", L"constructor", L"prototype", L"__proto__", L"require",
-    L"arguments",
+    L"arguments", L"GetObject", L"ActiveXObject",
 };
 
 bool IsDenied(const wchar_t* w, size_t len) { return InWordList(kDenied, w, len); }
@@ -64,7 +81,7 @@ bool IsDenied(const wchar_t* w, size_t len) { return InWordList(kDenied, w, len)
 // small arithmetic grammar and rebuilds the text from its tokens, so what the
 // script parses is exactly what was checked (no comments, no line breaks that
 // could split a statement, no octal surprises from leading zeros).
-enum class Tok { Number, Ident, Punct };
+enum class Tok { Number, Ident, Str, Punct };
 
 struct Token
 {
@@ -92,9 +109,28 @@ bool Tokenize(const std::wstring& s, std::vector<Token>& out)
     while (i < n)
     {
         wchar_t c = s[i];
-        if (c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == L'\f' || c == L'\v')
+        if (IsScriptBlank(c))
         {
             ++i;
+            continue;
+        }
+        if (c == L'"' || c == L'\'')
+        {
+            // A plain text piece, as formula printers build them ("+" between
+            // values). No escapes and no control characters: what it holds is
+            // exactly what it shows.
+            size_t start = i++;
+            while (i < n && s[i] != c)
+            {
+                unsigned u = static_cast<unsigned>(s[i]);
+                if (s[i] == L'\\' || u < 0x20 || u == 0x7F || u == 0x2028 || u == 0x2029)
+                    return false;
+                ++i;
+            }
+            if (i >= n)
+                return false;
+            ++i;
+            out.push_back({Tok::Str, base + start, i - start});
             continue;
         }
         if (IsAsciiDigit(c) || (c == L'.' && i + 1 < n && IsAsciiDigit(s[i + 1])))
@@ -252,6 +288,17 @@ private:
     bool Arguments()
     {
         // "(" already taken
+        if (++m_depth > kMaxDepth)
+            return false;
+        ++m_callDepth;
+        bool ok = ArgumentList();
+        --m_callDepth;
+        --m_depth;
+        return ok;
+    }
+
+    bool ArgumentList()
+    {
         if (Take(L")"))
             return true;
         for (;;)
@@ -265,6 +312,35 @@ private:
         }
     }
 
+    bool IsIdentAt(size_t pos, const wchar_t* name) const
+    {
+        return pos < m_t.size() && m_t[pos].kind == Tok::Ident && m_t[pos].Is(name);
+    }
+
+    // "eval" is accepted in two forms only, the ones lap formulas are rewritten
+    // to: eval(DJ) and eval(f()) with a plain function of no arguments, such as
+    // eval(get_dj()). Both evaluate the lap-length formula text (or what a
+    // function of the scripts hands out), which the rule scripts evaluate the
+    // same way themselves; no value can choose the text that runs.
+    bool EvalCall()
+    {
+        // at "eval"
+        ++m_pos;
+        if (!Take(L"("))
+            return false;
+        if (IsIdentAt(m_pos, L"DJ") && m_pos + 1 < m_t.size() && m_t[m_pos + 1].kind == Tok::Punct &&
+            m_t[m_pos + 1].Is(L")"))
+        {
+            m_pos += 2;
+            return true;
+        }
+        if (m_pos >= m_t.size() || m_t[m_pos].kind != Tok::Ident || IsReservedOrDenied(m_t[m_pos]) ||
+            m_t[m_pos].Is(L"true") || m_t[m_pos].Is(L"false"))
+            return false;
+        ++m_pos;
+        return Take(L"(") && Take(L")") && Take(L")");
+    }
+
     bool Primary()
     {
         if (m_pos >= m_t.size())
@@ -275,6 +351,15 @@ private:
             ++m_pos;
             return true;
         }
+        if (t.kind == Tok::Str)
+        {
+            // Texts are operands only, never arguments: no function is handed a
+            // text the value made up.
+            if (m_callDepth > 0)
+                return false;
+            ++m_pos;
+            return true;
+        }
         if (t.kind == Tok::Ident)
         {
             if (t.Is(L"true") || t.Is(L"false"))
@@ -282,6 +367,8 @@ private:
                 ++m_pos;
                 return true;
             }
+            if (t.Is(L"eval"))
+                return EvalCall();
             if (IsReservedOrDenied(t))
                 return false;
             bool isMath = t.Is(L"Math");
@@ -297,13 +384,7 @@ private:
                 ++m_pos;
             }
             if (Take(L"("))
-            {
-                if (++m_depth > kMaxDepth)
-                    return false;
-                bool ok = Arguments();
-                --m_depth;
-                return ok;
-            }
+                return Arguments();
             return true;
         }
         if (Take(L"("))
@@ -314,9 +395,13 @@ private:
     const std::vector<Token>& m_t;
     size_t m_pos = 0;
     int m_depth = 0;
+    int m_callDepth = 0;
 };
 
-bool IsWordChar(wchar_t c) { return IsAsciiIdentPart(c) || c == L'.'; }
+// Tokens that would run together without a blank between them. "." is not one
+// of them: "Math.max" must come out as written (callers search the expression
+// for "Math." and "max("), and a number never meets a "." in a valid expression.
+bool IsWordChar(wchar_t c) { return IsAsciiIdentPart(c); }
 
 // Plain decimal numbers ("0", "-12", "3.5") are most values; they need no parse.
 bool IsPlainNumber(const std::wstring& v)
@@ -542,8 +627,24 @@ void CParm::AppendScriptValue(std::wstring& out) const
 {
     if (m_type == NUMBER || m_type == TYPE3 || m_type == FORMULA)
     {
+        const std::wstring& v = m_value.str();
+        // A number nobody filled in counts 0: as "" it would turn sums into
+        // text ("300" + "" + 100 gives "300100"), while 0 == "" still holds
+        // for scripts that test for an empty value.
+        bool blank = true;
+        for (wchar_t c : v)
+            if (!IsScriptBlank(c))
+            {
+                blank = false;
+                break;
+            }
+        if (blank)
+        {
+            out += L'0';
+            return;
+        }
         // Tokens point into the value, so the check and the rebuild need no copy.
-        if (AppendSafeExpression(m_value.str(), out))
+        if (AppendSafeExpression(v, out))
             return;
     }
     AppendQuoted(m_value.str(), out);

@@ -8,9 +8,10 @@
 class TAVRIN_API CParm
 {
 public:
-    // How the value is declared to a script (see CParms::GetParmMacro):
+    // How the value is declared to a script (see GetScriptValue):
     // TEXT as a quoted string; NUMBER, TYPE3 and FORMULA as the expression the
-    // value holds. Any other number is treated as TEXT.
+    // value holds (0 when empty; a quoted string when it is no safe expression).
+    // Any other number is treated as TEXT.
     enum ParmType
     {
         TEXT = 1,
@@ -71,12 +72,31 @@ public:
     CString combine();
     CString GetExpression() const;
 
-    // The value as a script expression: a quoted, escaped string literal for
-    // texts; for the other types the expression the value holds when it is a
-    // plain arithmetic expression (numbers, names, + - * / %, comparisons,
-    // && || !, ?:, parentheses, calls such as max(a,b) or Math.max(a,b)),
-    // otherwise (empty, "4C25", "1;x()", anything that could do more than
-    // compute a value) the quoted string literal of the text.
+    // The value as a script expression. Texts (and unknown types): a quoted,
+    // escaped string literal. NUMBER, TYPE3 and FORMULA:
+    // - empty or blank: 0 (a number nobody filled in; 0 == "" still holds);
+    // - an expression of this grammar: the expression, rebuilt from its tokens
+    //   without blanks or leading zeros ("010" gives 10, " 35 * d " 35*d):
+    //     operands  decimal numbers (.5, 2., 1e-3), names (d_length, or a name
+    //               whose value is another parameter's name, as BD = "B"),
+    //               true, false, texts in quotes without escapes or control
+    //               characters ("+" pieces of formula printers), ( ... );
+    //     operators unary + - !, * / %, + -, < > <= >=, == != === !==,
+    //               && ||, ?: ;
+    //     calls     name(args) and Math.name(args) (Math is the only object a
+    //               member may be read from), texts never among the arguments;
+    //               eval only as eval(DJ) or eval(f()) with a plain function of
+    //               no arguments, the lap-formula forms (eval(get_dj()));
+    //   names that lead to code or the host (Function, constructor, prototype,
+    //   __proto__, arguments, require, GetObject, ActiveXObject, reserved words)
+    //   are refused, and so is everything else: "=", "++", ";", ",", comments,
+    //   "[", "{", escapes, full-width digits or operators;
+    // - anything else ("4C25", "根据计算设置", "max(a,b)*5%", "1;x()"): the quoted
+    //   string literal of the text, so no value can run as more than an
+    //   expression. Blanks include the full-width U+3000.
+    // A name the script does not know makes the declaration fail at run time,
+    // as a formula of such a name must ("C30" typed 2 fails; it is not guessed
+    // to be a text).
     CString GetScriptValue() const;
     // The same, appended to out (the declarations of a whole list are built
     // this way without a temporary per parameter).

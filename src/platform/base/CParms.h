@@ -82,6 +82,9 @@ public:
     //   var <name> = <CParm::GetScriptValue()>;\r\n
     // line each. A name that cannot be a script variable (CParm::IsScriptName)
     // declares nothing: no script can name it, and it must not become code.
+    // Formulas are evaluated where they stand, so a formula naming another
+    // parameter sees it only when that one comes first (callers move such
+    // formulas to the end); a name declared nowhere fails the run.
     CString GetParmMacro() const;
 
 private:

@@ -1,7 +1,6 @@
 #include "platform/steel/CAccessComponentsGjTable.h"
 
 #include <memory>
-#include <unordered_map>
 #include "platform/base/CParms.h"
 #include "platform/steel/CComParmsSet_ParmName.h"
 #include "platform/steel/CComsContainer.h"
@@ -13,9 +12,9 @@
 
 struct CAccessComponentsGjTable::Data
 {
-    std::unordered_map<int, std::unique_ptr<NDataModelDataSet>> inputs;
-    std::unordered_map<int, std::unique_ptr<CParms>> parms;
-    std::unordered_map<int, std::unique_ptr<NDataModelDataSet>> results;
+    steelcom::RecentById<NDataModelDataSet> inputs;
+    steelcom::RecentById<CParms> parms;
+    steelcom::RecentById<NDataModelDataSet> results;
 };
 
 namespace {
@@ -119,7 +118,7 @@ NDataModelDataSet* CAccessComponentsGjTable::GetInputDataSet(int comId)
     NDataModelDataSet fresh;
     if (!LoadInput(comId, comType, fresh))
         return nullptr;
-    std::unique_ptr<NDataModelDataSet>& slot = data.inputs[comId];
+    std::unique_ptr<NDataModelDataSet>& slot = data.inputs.Slot(comId);
     if (!slot)
         slot.reset(new NDataModelDataSet());
     *slot = fresh;
@@ -132,7 +131,7 @@ CParms* CAccessComponentsGjTable::GetComponentParms(int comId)
     CParms fresh;
     if (!LoadParms(comId, fresh))
         return nullptr;
-    std::unique_ptr<CParms>& slot = data.parms[comId];
+    std::unique_ptr<CParms>& slot = data.parms.Slot(comId);
     if (!slot)
         slot.reset(new CParms());
     *slot = std::move(fresh);
@@ -152,7 +151,7 @@ NDataModelDataSet* CAccessComponentsGjTable::GetCalResultDataSet(int comId)
     Data& data = steelsql::CurrentCache(m_data, m_generation);
     if (!steelcom::FindComponent(comId, nullptr, nullptr))
         return nullptr;
-    std::unique_ptr<NDataModelDataSet>& slot = data.results[comId];
+    std::unique_ptr<NDataModelDataSet>& slot = data.results.Slot(comId);
     if (!slot)
         slot.reset(NewResultDataSet());
     else

@@ -3,9 +3,11 @@
 //
 // Data sets and lists handed out belong to the service, one per component. Each
 // call reads the database again into the same object, so a caller always gets
-// the stored state (never what an earlier, unsaved calculation left in it) and a
-// pointer stays valid until the project changes generation (CProjectDatabase)
-// or Release.
+// the stored state (never what an earlier, unsaved calculation left in it). A
+// pointer stays valid until the project changes generation (CProjectDatabase),
+// Release, or the same kind of set has been asked for eight other components
+// since: only the components asked for last are kept, so that calculating a
+// whole building does not hold every component in memory.
 #include "tavrin/TavrinApi.h"
 
 class NDataModelDataSet;
@@ -26,6 +28,9 @@ public:
     // family, overlaid by its own parameters (same rule as
     // CComsContainer::GetComponentFullGJSX, hidden sub-component rows left out),
     // with attribute references resolved and the concrete grade translated.
+    // Settings are stored in the form the rules read ("xtl" 1 to 5, "zdjqj"
+    // messages with the figure codes 20001 to 20004), which the graphic
+    // method's remapping leaves as it is, so both methods read the same values.
     // Null for an unknown component.
     CParms* GetComponentParms(int comId);
     // The component's stored result rows (all result types, in their order), in

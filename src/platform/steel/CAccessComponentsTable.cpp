@@ -1,14 +1,13 @@
 #include "platform/steel/CAccessComponentsTable.h"
 
 #include <memory>
-#include <unordered_map>
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/SteelComponents.h"
 #include "platform/steel/SteelSql.h"
 #include "platform/table/NDataModelDataSet.h"
 
 namespace {
-typedef std::unordered_map<int, std::unique_ptr<NDataModelDataSet>> SetsById;
+typedef steelcom::RecentById<NDataModelDataSet> SetsById;
 }
 
 struct CAccessComponentsTable::Data
@@ -42,7 +41,7 @@ NDataModelDataSet* ReadInto(SetsById& sets, int comId, void (*addFields)(NDataMo
 {
     if (!steelcom::FindComponent(comId, nullptr, nullptr))
         return nullptr;
-    std::unique_ptr<NDataModelDataSet>& slot = sets[comId];
+    std::unique_ptr<NDataModelDataSet>& slot = sets.Slot(comId);
     if (!slot) {
         slot.reset(new NDataModelDataSet());
         addFields(*slot);

@@ -13,11 +13,12 @@ public:
     // The component's type code; 0 for an unknown component.
     int GetComType(int comId);
     // The component's vector-parameter rows: "parmname", "parmvalue", "msginfo"
-    // (texts), "datatype" (integer). Owned by the service; null when the
-    // component has none (or is unknown).
+    // (texts), "datatype" (integer). Owned by the service and kept for the last
+    // eight components asked for (as CAccessComponentsGjTable keeps its sets);
+    // null when the component has none (or is unknown).
     NDataModelDataSet* GetVectorParms(int comId);
     // The component's attribute rows: "parmName", "ParmValue" (texts). Owned by
-    // the service; null for an unknown component.
+    // the service, kept as the vector rows are; null for an unknown component.
     NDataModelDataSet* GetComAttributes(int comId);
 
 private:

@@ -17,7 +17,10 @@ public:
     // Concrete strength grade of the component.
     static constexpr const wchar_t* TQD = L"TQD";
     // The component's own lap-form settings: a data set in XML with the fields
-    // "ZJFW" and "Value". Deliberately not "DJXS", which scripts use for the
-    // lap form of one bar.
-    static constexpr const wchar_t* DJXS = L"DJXSSZ";
+    // "ZJFW" and "Value"; empty when the project's table of the floor applies.
+    // Every family reads the component's settings under this one name (the
+    // wizard calculations spell it out), so a project holds them once. The
+    // contexts overwrite the same name in a bar's list with the lap form of that
+    // bar, and a list without it reads as form 1.
+    static constexpr const wchar_t* DJXS = L"DJXS";
 };

@@ -47,8 +47,10 @@ CString CQvSpecialDataSet::GetDjxs(int floorId, int comType)
                 break;
         }
     }
+    // Nothing found answers an empty text, as every lookup of the service does.
     CString xml;
-    ds.SaveDataSetXMLBuf(xml);
+    if (ds.GetRowCount() > 0)
+        ds.SaveDataSetXMLBuf(xml);
     return xml;
 }
 

@@ -14,8 +14,8 @@ public:
     // The lap-form settings of a floor and type code as a data set in XML with
     // the text fields "ZJFW" (diameter range "lo-hi") and "Value" (lap form).
     // The most specific settings win: (floor, type), then (floor, any type),
-    // then (any floor, type), then (any floor, any type). Without any: the XML
-    // of the empty data set (it loads as no rows).
+    // then (any floor, type), then (any floor, any type). Without any (or
+    // without an open project): the empty text.
     static CString GetDjxs(int floorId, int comType);
     // A new, empty data set of the other-stirrup layout: "th" (integer), "gj",
     // "JTParms", "JTFormula" (texts), "xl" (integer). The caller deletes it.

@@ -1,12 +1,46 @@
 #pragma once
 // Shared readers of component rows for the container and the component tables.
 // Private to src/platform/steel.
+#include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 #include "platform/mfc/CString.h"
 
 class NDataModelDataSet;
 
 namespace steelcom {
+
+// What an accessor keeps per component (input rows, parameters, result rows):
+// only for the components asked for last. A calculation works on one component
+// at a time, and a project has thousands: keeping every component's sets until
+// the project changes would hold the whole building in memory.
+template <class T>
+class RecentById
+{
+public:
+    // How many components are kept.
+    static constexpr size_t kKeep = 8;
+
+    // The slot of the component (empty the first time), which becomes the most
+    // recent; the least recent one beyond kKeep is deleted with its set.
+    std::unique_ptr<T>& Slot(int id)
+    {
+        auto it = std::find_if(m_slots.begin(), m_slots.end(),
+                               [id](const std::pair<int, std::unique_ptr<T>>& s) { return s.first == id; });
+        if (it == m_slots.end()) {
+            m_slots.emplace(m_slots.begin(), id, nullptr);
+            if (m_slots.size() > kKeep)
+                m_slots.pop_back();
+        } else {
+            std::rotate(m_slots.begin(), it, it + 1);
+        }
+        return m_slots.front().second;
+    }
+
+private:
+    std::vector<std::pair<int, std::unique_ptr<T>>> m_slots;   // most recent first
+};
 
 // One attribute row as the parameter builder sees it.
 struct AttrRow

@@ -323,8 +323,10 @@ TEST(CParmsMacro, NumbersAndFormulasAreExpressionsOnlyWhenSafe)
         {L"neg", L"5- -3", CParm::NUMBER, "number:8"},
         {L"dot", L".5", CParm::NUMBER, "number:0.5"},
         {L"wrap", L"2\r\n-1", CParm::NUMBER, "number:1"},
+        // A number nobody filled in counts 0 (as "" it would turn sums into text).
+        {L"zzk", L"", CParm::NUMBER, "number:0"},
+        {L"blank", L" \t", CParm::FORMULA, "number:0"},
         // Not expressions: declared as the text they are.
-        {L"zzk", L"", CParm::NUMBER, "string:"},
         {L"item", L"4C25", CParm::NUMBER, "string:4C25"},
         {L"cn", L"根据计算设置", CParm::NUMBER, "string:根据计算设置"},
         {L"semi", L"1;evil=1", CParm::NUMBER, "string:1;evil=1"},
@@ -336,7 +338,7 @@ TEST(CParmsMacro, NumbersAndFormulasAreExpressionsOnlyWhenSafe)
         {L"func", L"function(){evil=1}()", CParm::FORMULA, "string:function(){evil=1}()"},
         {L"comment", L"1//", CParm::NUMBER, "string:1//"},
         {L"comma", L"1,evil=2", CParm::NUMBER, "string:1,evil=2"},
-        {L"str", L"\"a\"", CParm::NUMBER, "string:\"a\""},
+        {L"str", L"\"a\"", CParm::NUMBER, "string:a"}, // a quoted text is an expression of that text
         {L"paren", L"(1", CParm::NUMBER, "string:(1"},
         {L"hex", L"0x10", CParm::NUMBER, "string:0x10"},
         {L"newop", L"new Date()", CParm::NUMBER, "string:new Date()"},
@@ -356,6 +358,86 @@ TEST(CParmsMacro, NumbersAndFormulasAreExpressionsOnlyWhenSafe)
     for (const Case& c : cases)
         EXPECT_EQ(run.Eval(WideToUtf8(c.name)), c.expected) << WideToUtf8(c.name);
     EXPECT_FALSE(run.Defined("evil"));
+}
+
+TEST(CParmsMacro, FormulaFormsTheCallersBuild)
+{
+    // A stand-in for the share script's functions.
+    const CString prelude = L"function get_dj() { return DJ; }\r\nfunction get_L() { return \"6.25*d\"; }\r\n";
+    CParms list;
+    list.Add(L"d", L"25.000000", L"直径", CParm::NUMBER);
+    list.Add(L"DJ", L"42*d", L"", CParm::TEXT);
+    list.Add(L"MGZ", L"875", L"锚固值", CParm::NUMBER);
+    list.Add(L"B", L"500", L"", CParm::NUMBER);
+    list.Add(L"bhc", L"25", L"", CParm::NUMBER);
+    list.Add(L"C", L"100", L"", CParm::NUMBER);
+    list.Add(L"L", L"3000", L"", CParm::NUMBER);
+    list.Add(L"sqrt", L"sqrt", L"", CParm::TEXT);
+    list.Add(L"jm", L"evil=1", L"", CParm::TEXT);
+
+    struct Case
+    {
+        const wchar_t* name;
+        const wchar_t* value;
+        int type;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Lap symbols rewritten for the engine.
+        {L"mgcd", L"MGZ+eval(get_dj())", CParm::NUMBER, "number:1925"},
+        {L"wzcd3", L"eval(get_dj())+10*d", CParm::NUMBER, "number:1300"},
+        {L"sbjwzcd", L"Math.max(eval(DJ),15*d)", CParm::NUMBER, "number:1050"},
+        {L"WG180", L"eval(get_L())", CParm::NUMBER, "number:156.25"},
+        // Formula printers: texts between the values.
+        {L"expression_HJD", L"L+\"+\"+2+\"*\"+MGZ", CParm::NUMBER, "string:3000+2*875"},
+        {L"expression_ZM", L"2+\"*(\"+B+\"-\"+2+\"*\"+bhc+\")\"+\"+\"+MGZ", CParm::NUMBER,
+         "string:2*(500-2*25)+875"},
+        {L"expr_sqrt", L"sqrt+\"(\"+B+\"*\"+B+\")\"", CParm::NUMBER, "string:sqrt(500*500)"},
+        // Substituted formulas and printed numbers.
+        {L"sbdwmcd1", L"Math.max(MGZ,B)", CParm::NUMBER, "number:875"},
+        {L"bjmwzcd", L"C-bhc+200", CParm::NUMBER, "number:275"},
+        {L"jmcd_23", L"2.5 * 40*d", CParm::FORMULA, "number:2500"},
+        {L"gzjmcd1", L"2*0.000000+0.000000", CParm::NUMBER, "number:0"},
+        {L"kind", L"d>20?1:2", CParm::FORMULA, "number:1"},
+        {L"wide", L"\u3000" L"25\u3000", CParm::NUMBER, "number:25"},
+        {L"lead", L"-007.50", CParm::NUMBER, "number:-7.5"},
+        {L"exp", L"1E-3", CParm::NUMBER, "number:0.001"},
+        {L"two", L"2.", CParm::NUMBER, "number:2"},
+        // Refused: declared as the text they are.
+        {L"e1", L"eval(jm)", CParm::FORMULA, "string:eval(jm)"},
+        {L"e2", L"eval(get_dj(jm))", CParm::FORMULA, "string:eval(get_dj(jm))"},
+        {L"e3", L"eval(\"evil=1\")", CParm::FORMULA, "string:eval(\"evil=1\")"},
+        {L"e4", L"eval(eval())", CParm::FORMULA, "string:eval(eval())"},
+        {L"e5", L"eval(DJ)+eval", CParm::FORMULA, "string:eval(DJ)+eval"},
+        {L"targ", L"Math.max(\"1\",2)", CParm::NUMBER, "string:Math.max(\"1\",2)"},
+        {L"host", L"GetObject(B)", CParm::NUMBER, "string:GetObject(B)"},
+        {L"esc", L"\"a\\\"+evil", CParm::NUMBER, "string:\"a\\\"+evil"},
+        {L"fw", L"２５＊d", CParm::NUMBER, "string:２５＊d"},
+        {L"pct", L"max(LaE,Ln)*5%", CParm::NUMBER, "string:max(LaE,Ln)*5%"},
+    };
+    for (const Case& c : cases)
+        list.Add(c.name, c.value, L"", c.type);
+
+    const CString macro = list.GetParmMacro();
+    ScriptRun run(prelude + macro);
+    ASSERT_TRUE(run.ok()) << run.error() << "\n" << macro.ToUtf8();
+    for (const Case& c : cases)
+        EXPECT_EQ(run.Eval(WideToUtf8(c.name)), c.expected) << WideToUtf8(c.name);
+    EXPECT_FALSE(run.Defined("evil"));
+
+    // Rebuilt as written, so text searches for "Math." and "max(" still find them.
+    EXPECT_EQ(CParm(L"x", L" Math.max (a, 010) ", L"", CParm::FORMULA).GetScriptValue(), L"Math.max(a,10)");
+    // Insert expressions take the same forms.
+    CParm ins(L"mgcd", L"MGZ+eval(get_dj())", L"", CParm::NUMBER);
+    ins.SetInsertExpress(L"$parm=$value;");
+    EXPECT_EQ(ins.GetExpression(), L"mgcd=MGZ+eval(get_dj());");
+    ins.SetParmValue(L"");
+    EXPECT_EQ(ins.GetExpression(), L"mgcd=0;");
+
+    // A name nobody declared fails the run, as a formula of such a name must.
+    CParms unknown;
+    unknown.Add(L"TQD", L"C30", L"砼强度", CParm::NUMBER);
+    EXPECT_FALSE(ScriptRun(unknown.GetParmMacro()).ok());
 }
 
 TEST(CParmsMacro, DeclaresInListOrderWithTheLastDuplicateWinning)

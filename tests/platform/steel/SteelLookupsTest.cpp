@@ -179,10 +179,9 @@ TEST_F(SteelLookups, LapFormsPreferTheMostSpecificSettings)
         EXPECT_EQ(joined, c.rows) << c.floor << "/" << c.type;
     }
 
+    // Nothing found is the empty text, as for every other lookup.
     Fixture("DELETE FROM lap_form");
-    NDataModelDataSet empty;
-    EXPECT_TRUE(empty.LoadDataSetXMLBuf(CQvSpecialDataSet::GetDjxs(10, 111), 1));
-    EXPECT_EQ(empty.GetRowCount(), 0);
+    EXPECT_EQ(CQvSpecialDataSet::GetDjxs(10, 111), L"");
 }
 
 TEST_F(SteelLookups, EmptyLayouts)
