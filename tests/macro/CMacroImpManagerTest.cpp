@@ -193,7 +193,8 @@ std::vector<RunRecord> RunAllFixtures(CScriptControl::RunMode mode)
             r.result = m->ExecuteScript(LoadMacroScripts(CString(name.c_str()), L"rules"), in, out, 0);
             r.outputs = Dump(out);
             r.error = m->GetLastErrorInfo().ToUtf8();
-            for (const wchar_t* g : { L"cd", L"leftover", L"anchor", L"f", L"Math.max(3, 4)", L"ExecuteScript" }) {
+            for (const wchar_t* g : { L"cd", L"leftover", L"anchor", L"f", L"Math.max(3, 4)", L"ExecuteScript", L"d",
+                                      L"xs_version" }) {
                 CString v;
                 r.globals += m->EvalParam(g, v) ? v.ToUtf8() + ";" : "-;";
             }
@@ -211,12 +212,14 @@ TEST(MacroImpManager, FixtureScriptsBehaveAlikeOnBothPaths)
     CScriptControl::Stats afterFast = CScriptControl::TotalStats();
     std::vector<RunRecord> whole = RunAllFixtures(CScriptControl::WholeText);
     // The fast round took the prelude from bytecode for every run whose rest compiles
-    // (all but the syntax error, twice), set the literal inputs directly, and took the
-    // second round's rests from bytecode; the whole-text round did none of it.
-    size_t compiling = RuleFixtures().size() - 1;
-    EXPECT_EQ(2 * compiling, afterFast.preludeRuns - before.preludeRuns);
-    EXPECT_EQ(2 * compiling, afterFast.literalRuns - before.literalRuns);
-    EXPECT_GE(afterFast.cachedRests - before.cachedRests, compiling);
+    // and may run apart (twice), set the literal inputs directly, and took the second
+    // round's rests from bytecode; the whole-text round did none of it. Compiled whole:
+    // the syntax error, a helper function declared beside the prelude's variable (it
+    // would come into being after them), a function that cannot be declared.
+    size_t split = RuleFixtures().size() - 3;
+    EXPECT_EQ(2 * split, afterFast.preludeRuns - before.preludeRuns);
+    EXPECT_EQ(2 * split, afterFast.literalRuns - before.literalRuns);
+    EXPECT_GE(afterFast.cachedRests - before.cachedRests, split);
     EXPECT_EQ(afterFast.preludeRuns, CScriptControl::TotalStats().preludeRuns);
     ASSERT_EQ(whole.size(), fast.size());
     ASSERT_GE(fast.size(), 20u);
@@ -251,6 +254,9 @@ TEST(MacroImpManager, FixtureScriptsBehaveAlikeOnBothPaths)
     EXPECT_NE(std::string::npos, find("eval_texts.js").outputs.find("DJ=3*35*d\n"));
     EXPECT_NE(std::string::npos, find("eval_texts.js").outputs.find("jtgs=3\n"));
     EXPECT_NE(std::string::npos, find("eval_texts.js").outputs.find("countExpression=undefined\n"));
+    EXPECT_NE(std::string::npos, find("walks_globals.js").outputs.find("GJLB=twice,xs_version,d,names,\n"));
+    EXPECT_NE(std::string::npos, find("declares_builtin_name.js").error.find("Error: declaration failed, "));
+    EXPECT_EQ(0u, find("declares_builtin_name.js").globals.find("-;-;-;-;4;-;-;-;"));
 }
 
 } // namespace

@@ -18,9 +18,11 @@ bool IsAsciiDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 bool IsAsciiIdentPart(wchar_t c) { return IsAsciiIdentStart(c) || IsAsciiDigit(c); }
 
+// The ideographs the script engine accepts in a name (its tables stop at these
+// bounds; a newer ideograph would make the whole declaration a syntax error).
 bool IsCjkIdeograph(wchar_t c)
 {
-    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF);
+    return (c >= 0x4E00 && c <= 0x9FEF) || (c >= 0x3400 && c <= 0x4DB5);
 }
 
 // What the script language skips between tokens: the ASCII blanks, the line

@@ -26,10 +26,18 @@
 //    stops the run before any code ran, as it does for the whole text;
 //  - the split is taken only when it cannot change the meaning: the prelude runs
 //    no code of its own (declarations and literal values only), compiles on its
-//    own, has no directive prologue, the rest begins with a token that cannot
-//    continue the prelude's last statement, and the rest declares no function
-//    under a name the prelude gives a value. Otherwise the whole text is compiled
-//    in the fresh environment, which is exactly the whole-text run;
+//    own, has no directive prologue and declares no function under a name a fresh
+//    global scope already holds; the rest begins with a line break (no token or
+//    comment of the prelude runs on into it) and then with a token that cannot
+//    continue the prelude's last statement; the rest declares no function under
+//    a name the prelude gives a value. Otherwise the whole text is compiled in
+//    the fresh environment, which is exactly the whole-text run;
+//  - the globals come into being in the order of the whole text, which declares
+//    all functions first and then the variables (a for-in over the global object
+//    shows that order): a rest that may declare a function the prelude does not
+//    runs split only when the prelude declares no variable, and never with its
+//    inputs set ahead; nor when such a name is bound in a fresh global scope (a
+//    declaration that fails, such as function NaN, fails before anything ran);
 //  - the leading literal declarations of the rest (the inputs) are set as a
 //    global var declaration would set them, and only when no name is bound yet
 //    (built-ins, Object.prototype, the prelude's names) and the remaining text
@@ -37,9 +45,6 @@
 //    whole text); the remaining text starts a statement of its own and is
 //    compiled behind as many line breaks as precede it, so its line numbers
 //    and its cached bytecode belong to that position.
-//
-// Known difference, accepted: a script that walks the global object with for-in
-// sees the prelude's, the inputs' and the rule script's globals in another order.
 
 namespace {
 
@@ -168,6 +173,8 @@ struct PreludeInfo
     size_t lines = 0;                                  // line breaks in the prelude
     std::vector<std::wstring> initialized;             // top-level names given a literal value
     std::unordered_set<std::wstring> declared;         // every top-level name it declares
+    std::unordered_set<std::wstring> functions;        // the names of its function declarations
+    bool hasVars = false;                              // it declares variables too
 };
 
 // The part of a text after the prelude's literal declarations.
@@ -433,6 +440,21 @@ struct CScriptControl::Impl
             if (!ok)
                 return info;
         }
+        // A function declared under a name a fresh global scope holds may fail to
+        // declare (NaN), and fails before anything ran only as one text. The heap's
+        // own global scope is a fresh one: scripts run in environments of their own.
+        std::vector<std::string> names;
+        for (const std::wstring& name : shape.functionNames) {
+            names.emplace_back();
+            AppendCesu8(names.back(), name.data(), name.size());
+        }
+        if (!names.empty()) {
+            bool bound = duk_safe_call(heap, AnyOfNamesBound, &names, 0, 1) != DUK_EXEC_SUCCESS ||
+                         duk_get_boolean(heap, -1);
+            duk_pop(heap);
+            if (bound)
+                return info;
+        }
         std::string source;
         AppendCesu8(source, prelude.data(), prelude.size());
         if (duk_pcompile_lstring(heap, 0, source.data(), source.size()) != 0) {
@@ -447,6 +469,8 @@ struct CScriptControl::Impl
         info->lines = scriptscan::CountLines(prelude.data(), prelude.size());
         info->initialized = shape.initializedVars;
         info->declared.insert(shape.declaredNames.begin(), shape.declaredNames.end());
+        info->functions.insert(shape.functionNames.begin(), shape.functionNames.end());
+        info->hasVars = !shape.varNames.empty();
         info->usable = true;
         return info;
     }
@@ -490,6 +514,12 @@ struct CScriptControl::Impl
         rest = prelude.size();
         const wchar_t* r = text + rest;
         size_t n = length - rest;
+        // As one text, a prelude ending in a name, a number or a line comment runs on
+        // into the rest, and a "\r" at its end and a "\n" beginning the rest are one line break.
+        if (n > 0 && !(r[0] == L'\n' || r[0] == L'\r' || r[0] == 0x2028 || r[0] == 0x2029))
+            return false;
+        if (n > 0 && r[0] == L'\n' && text[rest - 1] == L'\r')
+            return false;
         if (!scriptscan::StartsNewStatement(r, n))
             return false;
         for (const std::wstring& name : info.initialized)
@@ -508,6 +538,45 @@ struct CScriptControl::Impl
     };
     std::vector<scriptscan::LiteralDecl> declScratch;
     std::vector<Literal> literalScratch;
+
+    // [ ] → [ whether the global object has (or inherits) any of the names ]
+    static duk_ret_t AnyOfNamesBound(duk_context* ctx, void* udata)
+    {
+        const std::vector<std::string>* names = static_cast<const std::vector<std::string>*>(udata);
+        duk_push_global_object(ctx);
+        bool bound = false;
+        for (const std::string& name : *names)
+            if (duk_has_prop_lstring(ctx, -1, name.data(), name.size()))
+                bound = true;
+        duk_pop(ctx);
+        duk_push_boolean(ctx, bound);
+        return 1;
+    }
+
+    // Whether the rest, run after the prelude, declares its functions as the whole
+    // text would: in the same order before the variables, and without a failing one.
+    bool RestKeepsDeclarations(const wchar_t* rest, size_t length)
+    {
+        if (!scriptscan::FunctionNames(rest, length, nameScratch))
+            return false;
+        freshNames.clear();
+        for (const std::wstring& name : nameScratch) {
+            if (preludeInfo->functions.count(name))
+                continue;
+            if (preludeInfo->hasVars)
+                return false;
+            freshNames.emplace_back();
+            AppendCesu8(freshNames.back(), name.data(), name.size());
+        }
+        if (freshNames.empty())
+            return true;
+        bool bound = duk_safe_call(env, AnyOfNamesBound, &freshNames, 0, 1) != DUK_EXEC_SUCCESS ||
+                     duk_get_boolean(env, -1);
+        duk_pop(env);
+        return !bound;
+    }
+    std::vector<std::wstring> nameScratch;
+    std::vector<std::string> freshNames;
 
     static duk_ret_t AnyNameBound(duk_context* ctx, void* udata)
     {
@@ -636,12 +705,17 @@ struct CScriptControl::Impl
             return true;
         }
         // A function the rest declares under an input's name replaces the input's
-        // value only when declared before it; as one text the value wins.
+        // value only when declared before it; as one text the value wins. A function
+        // under a name the prelude does not declare would come into being after the
+        // inputs; as one text it comes before them.
         bool clash = !entry->namesKnown;
-        for (const scriptscan::LiteralDecl& d : declScratch)
-            for (const std::wstring& name : entry->functionNames)
+        for (const std::wstring& name : entry->functionNames) {
+            if (!preludeInfo->functions.count(name))
+                clash = true;
+            for (const scriptscan::LiteralDecl& d : declScratch)
                 if (d.name == name)
                     clash = true;
+        }
         if (clash) {
             duk_pop(env);
             return false;
@@ -699,17 +773,19 @@ struct CScriptControl::Impl
             HRESULT hr = S_OK;
             if (RunWithLiterals(text, length, rest, error, hr))
                 return hr;
-            source.reserve(padding.size() + (length - rest) * 3 / 2);
-            source = padding;
-            AppendCesu8(source, text + rest, length - rest);
-            if (!Compile(source)) {
-                TakeError(error, text, length);
-                return DISP_E_EXCEPTION;
+            if (RestKeepsDeclarations(text + rest, length - rest)) {
+                source.reserve(padding.size() + (length - rest) * 3 / 2);
+                source = padding;
+                AppendCesu8(source, text + rest, length - rest);
+                if (!Compile(source)) {
+                    TakeError(error, text, length);
+                    return DISP_E_EXCEPTION;
+                }
+                return RunPreludeThen(text, length, error, [this]() {
+                    duk_push_undefined(env);
+                    return true;
+                });
             }
-            return RunPreludeThen(text, length, error, [this]() {
-                duk_push_undefined(env);
-                return true;
-            });
         }
         source.reserve(length * 3 / 2);
         AppendCesu8(source, text, length);

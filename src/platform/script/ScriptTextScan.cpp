@@ -12,8 +12,9 @@ bool IsLineTerminator(wchar_t c)
 
 bool IsBlank(wchar_t c)
 {
+    // The engine's own set: it still counts U+180E as a blank.
     switch (c) {
-    case L' ': case L'\t': case L'\v': case L'\f': case 0xA0: case 0xFEFF: case 0x1680:
+    case L' ': case L'\t': case L'\v': case L'\f': case 0xA0: case 0xFEFF: case 0x1680: case 0x180E:
     case 0x202F: case 0x205F: case 0x3000:
         return true;
     default:
@@ -255,6 +256,7 @@ bool ScanPrelude(const wchar_t* text, size_t length, PreludeShape& shape)
             if (lx.Next() != Tok::Name)
                 return false;
             shape.declaredNames.push_back(lx.word);
+            shape.functionNames.push_back(lx.word);
             if (lx.Next() != Tok::Punct || !lx.IsPunct(L'('))
                 return false;
             if (!SkipBalanced(lx, L'(', L')'))
@@ -273,6 +275,7 @@ bool ScanPrelude(const wchar_t* text, size_t length, PreludeShape& shape)
                     return false;
                 std::wstring name = lx.word;
                 shape.declaredNames.push_back(name);
+                shape.varNames.push_back(name);
                 t = lx.Next();
                 if (lx.IsPunct(L'=')) {
                     t = lx.Next();
@@ -347,10 +350,12 @@ bool IsReserved(const std::wstring& w)
     return false;
 }
 
+// Only the ideographs the engine's character tables know: a name with a later
+// one (U+4DB6-U+4DBF, U+9FF0-U+9FFF) is an invalid token to its compiler.
 bool IsPlainNameStart(wchar_t c)
 {
     return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_' || c == L'$' ||
-           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF);
+           (c >= 0x4E00 && c <= 0x9FEF) || (c >= 0x3400 && c <= 0x4DB5);
 }
 
 bool IsPlainNamePart(wchar_t c)

@@ -16,6 +16,9 @@ struct PreludeShape
     std::vector<std::wstring> initializedVars;
     // Every name the text declares (functions and variables).
     std::vector<std::wstring> declaredNames;
+    // The names of its function declarations, and of its var declarations.
+    std::vector<std::wstring> functionNames;
+    std::vector<std::wstring> varNames;
 };
 
 // One leading statement "var NAME = LITERAL;" of a text.

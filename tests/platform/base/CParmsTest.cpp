@@ -453,6 +453,8 @@ TEST(CParmsMacro, DeclaresInListOrderWithTheLastDuplicateWinning)
     list.Add(L"x=1;evil", L"1", L"", CParm::NUMBER);
     list.Add(L"var", L"1", L"", CParm::NUMBER);
     list.Add(L"", L"1", L"", CParm::NUMBER);
+    // An ideograph newer than the engine's tables would be a syntax error.
+    list.Add(L"\x9FF0", L"1", L"", CParm::NUMBER);
 
     const CString macro = list.GetParmMacro();
     EXPECT_EQ(macro, L"var GJBZ = 1;\r\nvar 钢筋 = \"C25\";\r\nvar GJBZ = 3.85;\r\n"

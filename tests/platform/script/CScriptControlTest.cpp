@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -283,6 +284,28 @@ const SplitCase kSplitCases[] = {
       L"\r\nvar a = 1;\r\n'use strict';\r\nundeclared = 5;\r\nvar cd = undeclared;", 2, 0 },
     { "booleans and null", L"function f() { return 1; }\r\n",
       L"\r\nvar a = true;\r\nvar b = false;\r\nvar c = null;\r\nvar cd = a + ',' + b + ',' + c;", 2, 2 },
+    // Where prelude and rest meet without a line break, tokens and comments run on.
+    { "rest joined to a number", L"var k = 1", L"e5; var cd = k;", 0, 0 },
+    { "rest joined to a line comment", L"function f() { return 1; } // end", L" var cd = f();", 0, 0 },
+    { "line break split between them", L"function f() { return 1; }\r", L"\nvar a = 1;\r\nvar cd = nosuch;", 0, 0 },
+    // U+180E is a blank to the engine.
+    { "engine blank before a bracket", L"var k = 1", L"\r\n\u180E(function () { cd = 3; })()", 0, 0 },
+    { "engine blank after function", L"var k = 5;\r\n", L"\r\nfunction\u180Ek() { return 1; }\r\nvar cd = typeof k;", 0, 0 },
+    // The globals' order, as a for-in shows it: all functions, then the variables.
+    { "rest function and prelude variable", L"var pv = 1;\r\nfunction f() { return 1; }\r\n",
+      L"\r\nvar DJ = 'x';\r\nfunction g() {}\r\nvar r = ''; for (var k in this) r += k + ',';", 0, 0 },
+    { "rest function and inputs", L"function f() { return 1; }\r\n",
+      L"\r\nvar DJ = 'x';\r\nfunction g() {}\r\nvar r = ''; for (var k in this) r += k + ',';", 2, 0 },
+    { "rest redefines a prelude function among variables", L"var pv = 1;\r\nfunction f() { return 1; }\r\n",
+      L"\r\nvar DJ = 'x';\r\nfunction f() { return 2; }\r\nvar r = ''; for (var k in this) r += k + ','; var cd = f();", 2, 2 },
+    // A declaration that fails does so before anything of the text ran.
+    { "rest function that cannot be declared", L"function f() { return 1; }\r\n",
+      L"\r\nvar r = 'x';\r\nfunction NaN() {}\r\nvar cd = 1;", 0, 0 },
+    { "prelude function that cannot be declared", L"function NaN() {}\r\nfunction f() { return 1; }\r\n",
+      L"\r\nvar r = 'x';\r\nvar cd = 1;", 0, 0 },
+    // An ideograph newer than the engine's character tables is no name character.
+    { "input name the engine cannot read", L"function f() { return 1; }\r\n",
+      L"\r\nvar a\u9FF5 = 1;\r\nvar cd = 2;", 0, 0 },
 };
 
 TEST(ScriptControlFastPath, BehavesAsTheWholeText)
@@ -303,6 +326,66 @@ TEST(ScriptControlFastPath, BehavesAsTheWholeText)
         EXPECT_EQ(k.preludeRuns, fast.preludeRuns);
         EXPECT_EQ(k.literalRuns, fast.literalRuns);
     }
+}
+
+// Random texts made of pieces a prelude, inputs and rule scripts hold, joined by
+// every kind of line break or none: the fast path must give what the whole text gives.
+TEST(ScriptControlFastPath, RandomTextsBehaveAsTheWholeText)
+{
+    const std::vector<std::wstring> preludes = {
+        L"function f(a) { return a * 2; }", L"function g() { return k; }", L"var pv = 3;", L"var pu;",
+        L"var k = 'x', q = -1;", L"function NaN() {}", L"// note", L"/* block\r\n comment */", L"var k = 1",
+        L"function h(s) { return s.replace(/[}{]/g, '}'); }", L"function DJ() { return 1; }", L"'use strict';",
+        L"function r() { return nosuch; }", L";" };
+    const std::vector<std::wstring> inputs = {
+        L"var DJ = \"1*35*d\";", L"var d = 25;", L"var a = -0;", L"var k = 7;", L"var pv = 2;", L"var f = 1;",
+        L"var NaN = 3;", L"var x = 1+2;", L"var o = 010;", L"var g = null;" };
+    const std::vector<std::wstring> bodies = {
+        L"cd = f(2);", L"function g2() { return 1; }", L"function f() { return 5; }", L"var cd = typeof k;", L"cd = g();",
+        L"function k() {}", L"function NaN() {}", L"cd = r();", L"var cd = (1;", L"else cd = 1;", L"cd = d + DJ;",
+        L"delete d;", L"(function () { cd = 3; })()", L"throw new Error('v' + cd);", L"function pv() {}",
+        L"cd = this.DJ;", L"if (d) { function inner() {} }", L"var h = function hh() {};", L"'use strict'; cd = 1;" };
+    const std::vector<std::wstring> joins = { L"\r\n", L"\n", L"\r", L" ", L"" };
+    const wchar_t* dump = L"(function () { var s = ''; for (var n in this) s += n + '=' + "
+                          L"(typeof this[n] == 'function' ? 'F' : this[n]) + ','; return s; })()";
+    std::mt19937 rng(17);
+    auto pick = [&rng](const std::vector<std::wstring>& v) { return v[rng() % v.size()]; };
+    Control controls[2];
+    unsigned long fastRuns = 0;
+    for (int i = 0; i < 600; ++i) {
+        std::wstring prelude = kHead;
+        for (int j = rng() % 4; j > 0; --j)
+            prelude += pick(preludes) + pick(joins);
+        std::wstring rest = rng() % 8 ? L"\r\n" : pick(joins);
+        for (int j = rng() % 4; j > 0; --j)
+            rest += pick(inputs) + (rng() % 4 ? L"\r\n" : pick(joins));
+        rest += L"\r\n";
+        for (int j = rng() % 4; j > 0; --j)
+            rest += pick(bodies) + pick(joins);
+        Outcome o[2];
+        for (CScriptControl::RunMode mode : kModes) {
+            ModeGuard guard(mode);
+            Control& c = controls[mode];
+            c->put_Prelude(prelude.c_str());
+            unsigned long before = c->GetStats().preludeRuns;
+            ASSERT_EQ(S_OK, c->Reset());
+            o[mode].hr = c->ExecuteStatement((prelude + rest).c_str());
+            o[mode].description = c->get_Error()->Description();
+            o[mode].text = c->get_Error()->Text();
+            o[mode].line = c->get_Error()->Line();
+            for (const wchar_t* expr : { dump, L"cd" })
+                o[mode].values.push_back(Eval(c, expr).ToText());
+            fastRuns += c->GetStats().preludeRuns - before;
+        }
+        SCOPED_TRACE(CString(prelude + L"\n--\n" + rest).ToUtf8());
+        EXPECT_EQ(o[1].hr, o[0].hr);
+        EXPECT_EQ(o[1].description, o[0].description);
+        EXPECT_EQ(o[1].text, o[0].text);
+        EXPECT_EQ(o[1].line, o[0].line);
+        EXPECT_EQ(o[1].values, o[0].values);
+    }
+    // The comparison means something only while the fast path takes many of them.
+    EXPECT_GT(fastRuns, 150u);
 }
 
 TEST(ScriptControlFastPath, CompiledRestsKeepTheirLinesAndTakeNewValues)
