@@ -67,9 +67,9 @@ std::string CString::ToUtf8() const { return WideToUtf8(m_s); }
 
 wchar_t CString::GetAt(int i) const
 {
-    if (i < 0 || i >= GetLength())
+    if (i < 0 || i > GetLength())
         throw CInvalidArgException();
-    return m_s[static_cast<size_t>(i)];
+    return i == GetLength() ? L'\0' : m_s[static_cast<size_t>(i)];
 }
 
 void CString::SetAt(int i, wchar_t ch)

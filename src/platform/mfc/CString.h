@@ -22,6 +22,11 @@ public:
     int GetLength() const { return static_cast<int>(m_s.size()); }
     bool IsEmpty() const { return m_s.empty(); }
     void Empty() { m_s.clear(); }
+    // As MFC, the terminator may be read: GetAt(GetLength()) is L'\0', so testing the
+    // first character of an empty text, or the second of a one-character text, answers
+    // no character instead of failing. Any other index outside the text raises
+    // CInvalidArgException (SetAt: any index outside the text). Mid(i, 1) is the form
+    // that never raises.
     wchar_t GetAt(int i) const;
     void SetAt(int i, wchar_t ch);
     wchar_t operator[](int i) const { return GetAt(i); }
@@ -74,7 +79,8 @@ public:
     int CompareNoCase(const wchar_t* other) const;
 
     CString& operator=(const wchar_t* s) { m_s = s ? s : L""; return *this; }
-    CString& operator=(wchar_t ch) { m_s.assign(1, ch); return *this; }
+    // Assigning L'\0' (the terminator GetAt answers past the end) empties the text, as in MFC.
+    CString& operator=(wchar_t ch) { if (ch) m_s.assign(1, ch); else m_s.clear(); return *this; }
     CString& operator+=(const CString& s) { m_s += s.m_s; return *this; }
     CString& operator+=(const wchar_t* s) { if (s) m_s += s; return *this; }
     CString& operator+=(wchar_t ch) { m_s += ch; return *this; }

@@ -104,6 +104,8 @@ TEST(CQvRegexMatch, CheckValueMatchesTheWholeText)
         {L"\\d+.\\d+", L"12#34", 1},
         {L"A\\d+\\@\\d+", L"A8@200", 1},
         {L"\\(\\d+\\)\\*\\#\\[\\d\\]", L"(2)*#[3]", 1},
+        {L"\\d+\\|\\d+", L"1|2", 1},
+        {L"\\d+\\|\\d+", L"1", 0},
         {L"\\s*(\\d+)根", L" 12根", 1},
         // Anything the engine cannot compile is no match, never an exception.
         {L"(\\d+", L"12", 0},
@@ -176,6 +178,11 @@ TEST(CQvRegexSearchSplit, SearchAppendsTheGroupOfEveryMatch)
     EXPECT_EQ(CQvRegex::searchValue(kBarItem, L"4C25+C22", opt, 1), 2);
     EXPECT_EQ(CQvRegex::searchValue(kBarItem, L"4C25", opt, 7), 1);
     EXPECT_EQ(Items(opt), (std::vector<std::wstring>{L"4", L"", L""}));
+
+    // Leftmost-first: the first alternative that matches wins, not the longest.
+    CStringArray first;
+    EXPECT_EQ(CQvRegex::searchValue(L"\\d|\\d\\d", L"12", first, 0), 2);
+    EXPECT_EQ(Items(first), (std::vector<std::wstring>{L"1", L"2"}));
 
     CStringArray none;
     EXPECT_EQ(CQvRegex::searchValue(L"(\\d+", L"12", none, 1), 0);

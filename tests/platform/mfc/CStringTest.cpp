@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/mfc/CMap.h"
@@ -10,7 +12,7 @@ TEST(CString, FormatFollowsMfcWideConventions)
         {[&] { CString s; s.Format(L"%d.%s%2d", 1, (const wchar_t*)name, 1); return s; }(), L"1.箍筋 1"},
         {[&] { CString s; s.Format(L"%.f", 2.5); return s; }(), L"2"},
         {[&] { CString s; s.Format(L"%.f", 3.5); return s; }(), L"4"},
-        {[&] { CString s; s.Format(L"%.3f|%.1f", 1.0 / 3, 6.0); return s; }(), L"0.333|6.0"},
+        {[&] { CString s; s.Format(L"%.3f|%.1f|%0.3f", 1.0 / 3, 6.0, 2.0); return s; }(), L"0.333|6.0|2.000"},
         {[&] { CString s; s.Format(L"%f", 420.0); return s; }(), L"420.000000"},
         {[&] { CString s; s.Format(L"%d~%d.", 3, 5); return s; }(), L"3~5."},
         {[&] { CString s; s.Format(L"%S|%c", "narrow", L'筋'); return s; }(), L"narrow|筋"},
@@ -36,6 +38,11 @@ TEST(CString, SubstringsClampLikeMfc)
     EXPECT_EQ(s.Find(L"C", 2), 6);
     EXPECT_EQ(s.Find(L"C", 50), -1);
     EXPECT_EQ(CString(L"上部筋").Left(1), L"上");
+    // Second character of a figure number; the text after the first "." of a row name.
+    EXPECT_EQ(CString(L"1002").Mid(1, 1), L"0");
+    EXPECT_EQ(CString(L"5").Mid(1, 1), L"");
+    CString row(L"3.箍筋 1");
+    EXPECT_EQ(row.Mid(row.Find(L'.') + 1), L"箍筋 1");
 }
 
 TEST(CString, ReplaceTrimCaseAndCompare)
@@ -51,7 +58,18 @@ TEST(CString, ReplaceTrimCaseAndCompare)
     EXPECT_TRUE(CString(L"2") <= CString(L"3"));
     EXPECT_TRUE(CString(L"JB") < CString(L"K"));
     EXPECT_EQ(CString(L"Index0").CompareNoCase(L"INDEX0"), 0);
-    EXPECT_THROW(CString(L"ab").GetAt(2), CInvalidArgException);
+    // The terminator reads as L'\0', as in MFC; beyond it is an error.
+    EXPECT_EQ(CString(L"ab").GetAt(1), L'b');
+    EXPECT_EQ(CString(L"5")[1], L'\0');
+    EXPECT_EQ(CString().GetAt(0), L'\0');
+    EXPECT_THROW(CString(L"ab").GetAt(3), CInvalidArgException);
+    EXPECT_THROW(CString(L"ab").GetAt(-1), CInvalidArgException);
+    EXPECT_THROW(CString(L"ab").SetAt(2, L'x'), CInvalidArgException);
+    CString th(L"x");
+    th = CString(L"5").GetAt(1);
+    EXPECT_TRUE(th.IsEmpty());
+    th = CString(L"3102").GetAt(1);
+    EXPECT_EQ(th, L"1");
 }
 
 TEST(CString, LeadingNumbers)
@@ -82,6 +100,31 @@ TEST(Containers, ArrayBoundsAndMapWalk)
     EXPECT_EQ(a[0], L"b");
     EXPECT_THROW(a.GetAt(2), CInvalidArgException);
     EXPECT_THROW(a.RemoveAt(1, 2), CInvalidArgException);
+    // Position 0 swapped for another script and restored.
+    const CString kept = a.GetAt(0);
+    a.SetAt(0, L"23106");
+    EXPECT_EQ(a[0], L"23106");
+    a.SetAt(0, kept);
+    EXPECT_EQ(a[0], L"b");
+    EXPECT_THROW(a.SetAt(2, L"x"), CInvalidArgException);
+    a.RemoveAll();
+    EXPECT_EQ(a.GetSize(), 0);
+
+    // Arrays of owned pointers: insert after i (also at the end), swap, remove.
+    int cells[4] = {0, 1, 2, 3};
+    CArray<int*, int*> p;
+    p.Add(&cells[0]);
+    p.Add(&cells[2]);
+    p.InsertAt(0 + 1, &cells[1]);
+    p.InsertAt(p.GetSize(), &cells[3]);
+    std::swap(p[0], p[3]);
+    std::vector<int> order;
+    for (int* c : p) order.push_back(*c);
+    EXPECT_EQ(order, (std::vector<int>{3, 1, 2, 0}));
+    p.RemoveAt(1);
+    EXPECT_EQ(p.GetSize(), 3);
+    EXPECT_EQ(*p[1], 2);
+    EXPECT_THROW(p.InsertAt(-1, &cells[0]), CInvalidArgException);
     CMap<int, int, int, int> m(10);
     m[3] = 30;
     m.SetAt(1, 10);
