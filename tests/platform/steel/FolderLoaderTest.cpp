@@ -26,7 +26,7 @@ protected:
                   "7,note,\"a, \"\"quoted\"\"\nline\",\n"
                   "7,empty,\"\",\n");
         dir.Write("tables/component.csv", "id,com_type,floor_id,name\n7,111,2,KL1\n");
-        dir.Write("tables/specific_gravity.sql",
+        dir.Write("tables/bar_weights.sql",
                   "-- weights\nINSERT INTO specific_gravity (jb, d, weight)\n"
                   "WITH bar(d) AS (VALUES (8), (25)) SELECT 'C', d, round(0.00617 * d * d, 3) FROM bar;\n");
         dir.Write("scripts/平法宏/L.js", "\xEF\xBB\xBF" "function get_L() { return 6.25 * d; }\n");
