@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "frame/CBizContext.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
 #include "platform/script/CScriptControl.h"
@@ -77,20 +78,11 @@ CParms Inputs()
     return p;
 }
 
+// The 21 outputs every result row is read from.
 CParms Outputs()
 {
-    const wchar_t* rows[][4] = {
-        { L"GJLB", L"", L"钢筋类别", L"1" },   { L"JB", L"", L"钢筋级别", L"1" },     { L"d", L"", L"钢筋直径", L"2" },
-        { L"GJSL", L"", L"钢筋根数", L"2" },   { L"GJJT", L"", L"简图", L"2" },       { L"expression", L"", L"计算公式", L"1" },
-        { L"jtgs", L"0", L"接头个数", L"2" },  { L"jtgs1", L"0", L"接头个数", L"2" }, { L"DJ", L"0", L"搭接", L"1" },
-        { L"cd", L"", L"长度", L"2" },         { L"GJ_weight", L"", L"总重量", L"2" }, { L"gsms", L"", L"公式描述", L"1" },
-        { L"CDEXPRESSION", L"", L"长度公式描述", L"1" }, { L"gjth", L"", L"图号", L"2" }, { L"GJ_LENGTH", L"", L"总长度", L"2" },
-        { L"countExpression", L"", L"根数公式", L"1" }, { L"g_DWeight", L"", L"单重", L"2" }, { L"wg", L"0", L"弯勾", L"1" },
-        { L"INDEX0", L"0", L"序号0", L"2" },   { L"INDEX1", L"0", L"序号1", L"2" },   { L"INDEX2", L"0", L"序号2", L"2" },
-    };
     CParms p;
-    for (auto& r : rows)
-        p.Add(r[0], r[1], r[2], r[3][0] - L'0');
+    CBizContext::AddResultOutputs(p);
     return p;
 }
 

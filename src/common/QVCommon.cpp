@@ -155,9 +155,7 @@ int AppendFileContent(const wchar_t* path, const CString& text)
 {
     if (CLogFileContent::Instance()->GetCalsripValue() != L"1")
         return 1;   // logs off: nothing written, and that is no failure
-    if (!path)
-        return 0;
-    return OsFile::Append(path, CodePage::WideToAnsi(text.str())) ? 1 : 0;
+    return qvcommon::AppendFileContent(path, text) ? 1 : 0;
 }
 
 // ---- dated logs and dumps ---------------------------------------------------

@@ -1,6 +1,7 @@
 // Text helpers of QVCommon that every bar item passes through: kept free of
 // allocations beyond the pieces they hand back.
 #include "tavrin/QVCommon.h"
+#include "platform/base/qvcommon.h"
 
 #include <algorithm>
 
@@ -19,33 +20,14 @@ inline bool IsWordChar(wchar_t c)
     return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_' || c == L'.';
 }
 
-inline bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
 } // namespace
 
 namespace QVCommon {
 
+// The exported forms are the base library's own rules; one implementation serves both.
 int Split(const CString& text, const CString& separator, CStringArray& out)
 {
-    const std::wstring& s = text.str();
-    if (s.empty())
-        return 0;
-    const std::wstring& sep = separator.str();
-    // An empty separator would never advance; the text is then one piece.
-    if (sep.empty()) {
-        AddPiece(out, s.data(), s.size());
-        return 1;
-    }
-    size_t pos = 0;
-    for (;;) {
-        const size_t f = s.find(sep, pos);
-        if (f == std::wstring::npos) {
-            AddPiece(out, s.data() + pos, s.size() - pos);
-            return 1;
-        }
-        AddPiece(out, s.data() + pos, f - pos);
-        pos = f + sep.size();
-    }
+    return qvcommon::Split(text, separator, out);
 }
 
 int SplitCString(const CString& text, CStringArray& out, const wchar_t& separator)
@@ -75,37 +57,7 @@ int SplitCString(const CString& text, CStringArray& out, const wchar_t& separato
 
 int IsNumeric(const CString& text)
 {
-    const std::wstring& s = text.str();
-    const size_t n = s.size();
-    size_t i = 0;
-    if (i < n && s[i] == L'-')
-        ++i;
-    if (i == n)
-        return 0;
-    if (s[i] == L'0') {
-        // "0" alone, or "0." and at least one digit, digits only after it.
-        if (++i == n)
-            return 1;
-        if (s[i] != L'.' || ++i == n)
-            return 0;
-        for (; i < n; ++i)
-            if (!IsDigit(s[i]))
-                return 0;
-        return 1;
-    }
-    if (s[i] < L'1' || s[i] > L'9')
-        return 0;
-    bool dot = false;
-    for (++i; i < n; ++i) {
-        if (IsDigit(s[i]))
-            continue;
-        if (s[i] == L'.' && !dot) {
-            dot = true;
-            continue;
-        }
-        return 0;
-    }
-    return 1;
+    return qvcommon::IsNumeric(text);
 }
 
 void ReplaceJSGS(CString& text, const CString& what, const CString& with)

@@ -90,6 +90,11 @@ CBizDataAccess* CBizContext::GetDataAccess()
 
 void CBizContext::BuildResultParms(CParms& out)
 {
+    AddResultOutputs(out);
+}
+
+void CBizContext::AddResultOutputs(CParms& out)
+{
     struct Row { const wchar_t* name; const wchar_t* value; const wchar_t* caption; int type; };
     // The outputs a rule script assigns; the macro engine reads them back in this order.
     static const Row kRows[] = {

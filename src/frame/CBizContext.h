@@ -34,6 +34,8 @@ public:
     virtual CBizDataAccess* GetDataAccess();
     // Adds the outputs a rule script fills, with their captions and types.
     virtual void BuildResultParms(CParms& out);
+    // The outputs themselves, in the order the macro engine reads them back.
+    static void AddResultOutputs(CParms& out);
     // Builds, stores and returns the lap-form table ("lo-hi$form;...").
     virtual CString BuildLapFormTable(const int* row = nullptr);
 

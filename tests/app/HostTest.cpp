@@ -2,13 +2,11 @@
 #include <gtest/gtest.h>
 #include <array>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectFolderLoader.h"
-
-namespace fs = std::filesystem;
+#include "support/SysDataFolder.h"
 
 namespace {
 
@@ -36,22 +34,12 @@ HostRun Host(const std::string& args, bool errToOut = false)
 class HostTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("tavrin-host-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "sysdata");
-        setenv("TAVRIN_SYSDATA", (dir / "sysdata").c_str(), 1);
-        db = (dir / "p.db").string();
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     std::string Demo() const { return std::string(TAVRIN_SOURCE_DIR) + "/demo"; }
     std::string Q(const std::string& s) const { return "'" + s + "'"; }
 
-    fs::path dir;
-    std::string db;
+    // The host's logs land in the scratch folder, next to the project file.
+    tavrintest::SysDataFolder dir{"tavrin-host"};
+    std::string db = (dir / "p.db").string();
 };
 
 TEST_F(HostTest, UsageAndBadArgumentsExitTwo)
@@ -87,7 +75,7 @@ TEST_F(HostTest, BadPathsAreReportedNotCrashedOn)
     EXPECT_EQ(r.status, 1);
     EXPECT_FALSE(r.out.empty());
     EXPECT_EQ(Host("create " + Q((dir / "no-such-folder").string()) + " " + Q(db)).status, 1);
-    EXPECT_FALSE(fs::exists(db));
+    EXPECT_FALSE(std::filesystem::exists(db));
     // A file that is not a project.
     FILE* f = fopen(db.c_str(), "w");
     fputs("not a database", f);

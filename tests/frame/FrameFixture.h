@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,6 +28,7 @@
 #include "platform/steel/CProjectFolderLoader.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CComponentExcute.h"
+#include "support/SysDataFolder.h"
 #include "tavrin/CLogFileContent.h"
 
 namespace frametest {
@@ -136,11 +138,7 @@ class FrameTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/tavrin-frame-XXXXXX";
-        ASSERT_NE(nullptr, ::mkdtemp(tmpl));
-        m_dir = tmpl;
-        ::setenv("TAVRIN_SYSDATA", m_dir.c_str(), 1);
-        CLogFileContent::Release();
+        m_sysData = std::make_unique<tavrintest::SysDataFolder>("tavrin-frame");
         CProjectDatabase* db = CProjectDatabase::Instance();
         ASSERT_EQ(1, db->OpenMemory()) << db->GetLastError().ToUtf8();
         ASSERT_EQ(1, CProjectFolderLoader::LoadFolder(*db, CString(TAVRIN_FIXTURES "/frame/project")))
@@ -155,28 +153,18 @@ protected:
         tavrin::SetBuilderOverride(nullptr);
         CComponentExcute::SetShowResult2Dlg(0, nullptr);
         CHostUi::Install(m_previousUi);
-        CLogFileContent::Release();
         CProjectDatabase::Instance()->Close();
-        ::unsetenv("TAVRIN_SYSDATA");
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
+        m_sysData.reset();
     }
 
     void UseTestBiz() { tavrin::SetBuilderOverride(&MakeTestBuilder); }
 
-    std::string ReadLog(const std::string& name) const
-    {
-        std::ifstream in(m_dir + "/" + name, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    bool LogExists(const std::string& name) const { return std::filesystem::exists(m_dir + "/" + name); }
+    std::string ReadLog(const std::string& name) const { return m_sysData->Read(name); }
+    bool LogExists(const std::string& name) const { return m_sysData->Exists(name); }
 
     std::vector<CRecordingHostUi::Call> Messages() const { return m_ui.Messages(); }
 
-    std::string m_dir;
+    std::unique_ptr<tavrintest::SysDataFolder> m_sysData;
     CRecordingHostUi m_ui;
     CHostUi* m_previousUi = nullptr;
 };

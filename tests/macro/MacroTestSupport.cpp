@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <unistd.h>
 
+#include "frame/CBizContext.h"
 #include "platform/steel/CAccessMacrosTable.h"
 #include "platform/steel/CProjectDatabase.h"
+#include "support/SysDataFolder.h"
 #include "tavrin/CLogFileContent.h"
 
 namespace fs = std::filesystem;
@@ -73,19 +76,8 @@ CParms BarInputs()
 
 CParms ResultOutputs()
 {
-    struct Row { const wchar_t* name; const wchar_t* value; const wchar_t* caption; int type; };
-    static const Row rows[] = {
-        { L"GJLB", L"", L"钢筋类别", 1 },   { L"JB", L"", L"钢筋级别", 1 },       { L"d", L"", L"钢筋直径", 2 },
-        { L"GJSL", L"", L"钢筋根数", 2 },   { L"GJJT", L"", L"简图", 2 },         { L"expression", L"", L"计算公式", 1 },
-        { L"jtgs", L"0", L"接头个数", 2 },  { L"jtgs1", L"0", L"接头个数", 2 },   { L"DJ", L"0", L"搭接", 1 },
-        { L"cd", L"", L"长度", 2 },         { L"GJ_weight", L"", L"总重量", 2 },  { L"gsms", L"", L"公式描述", 1 },
-        { L"CDEXPRESSION", L"", L"长度公式描述", 1 }, { L"gjth", L"", L"图号", 2 }, { L"GJ_LENGTH", L"", L"总长度", 2 },
-        { L"countExpression", L"", L"根数公式", 1 }, { L"g_DWeight", L"", L"单重", 2 }, { L"wg", L"0", L"弯勾", 1 },
-        { L"INDEX0", L"0", L"序号0", 2 },   { L"INDEX1", L"0", L"序号1", 2 },     { L"INDEX2", L"0", L"序号2", 2 },
-    };
     CParms p;
-    for (const Row& r : rows)
-        p.Add(r.name, r.value, r.caption, r.type);
+    CBizContext::AddResultOutputs(p);
     return p;
 }
 
@@ -97,9 +89,16 @@ std::string Dump(const CParms& parms)
     return s;
 }
 
+namespace {
+
+// The system data folder of the whole test program.
+std::unique_ptr<tavrintest::SysDataFolder> g_sysData;
+
+} // namespace
+
 std::string SysDataDir()
 {
-    return (fs::temp_directory_path() / ("tavrin-macro-" + std::to_string(::getpid()))).string();
+    return g_sysData ? g_sysData->str() : std::string();
 }
 
 namespace {
@@ -111,8 +110,7 @@ class StoreEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
-        fs::create_directories(SysDataDir());
-        ::setenv("TAVRIN_SYSDATA", SysDataDir().c_str(), 1);
+        g_sysData = std::make_unique<tavrintest::SysDataFolder>("tavrin-macro");
         ASSERT_TRUE(CProjectDatabase::Instance()->OpenMemory());
         for (const auto& e : fs::recursive_directory_iterator(ScriptsDir())) {
             if (!e.is_regular_file())
@@ -123,11 +121,7 @@ public:
             ASSERT_TRUE(CAccessMacrosTable::Instance()->SetMacroContent(CString(rel), CString(text))) << rel;
         }
     }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(SysDataDir(), ec);
-    }
+    void TearDown() override { g_sysData.reset(); }
 };
 
 ::testing::Environment* const g_store = ::testing::AddGlobalTestEnvironment(new StoreEnvironment());

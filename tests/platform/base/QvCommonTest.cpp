@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/ScratchFolder.h"
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -147,9 +148,8 @@ TEST(QvCommon, NumbersToTexts)
 
 TEST(QvCommon, AppendFileContentIsAPlainAppend)
 {
-    char tmpl[] = "/tmp/tavrin-base-XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
+    tavrintest::ScratchFolder scratch("tavrin-base");
+    const std::string dir = scratch.str();
     const CString path = CString(dir) + L"\\error_analyse.log";
     EXPECT_EQ(qvcommon::AppendFileContent(path, L"\r\n第0跨，吊筋格式不正确"), 1);
     ASSERT_EQ(OsFile::SetReadOnly(path, 1), 1);
@@ -159,5 +159,4 @@ TEST(QvCommon, AppendFileContentIsAPlainAppend)
     EXPECT_EQ(CString(bytes), L"\r\n第0跨，吊筋格式不正确\r\ndj2输出格式不对!");
     EXPECT_EQ(qvcommon::AppendFileContent(CString(dir) + L"\\no\\such.log", L"x"), 0);
     EXPECT_EQ(qvcommon::AppendFileContent(nullptr, L"x"), 0);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }

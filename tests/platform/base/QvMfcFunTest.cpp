@@ -10,33 +10,18 @@
 #include "platform/base/QvMfcFun.h"
 #include "platform/os/CRecordingHostUi.h"
 #include "platform/os/OsFile.h"
+#include "support/SysDataFolder.h"
 
 namespace {
-// Points the system data folder at a fresh temporary folder for one test.
-class SysDataFolder : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        char tmpl[] = "/tmp/tavrin-sysdata-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        m_dir = tmpl;
-        ::setenv("TAVRIN_SYSDATA", m_dir.c_str(), 1);
-        ASSERT_EQ(::mkdir((m_dir + "/sysdata").c_str(), 0755), 0);
-    }
-    void TearDown() override
-    {
-        ::unsetenv("TAVRIN_SYSDATA");
-        std::system(("chmod -R u+w '" + m_dir + "' && rm -rf '" + m_dir + "'").c_str());
-    }
-    CString ConfigFile() const { return QvMfc::Fun::GetSysDataPath(nullptr) + L"\\sysdata\\QvConfig.ini"; }
-    std::string m_dir;
-};
+CString ConfigFile() { return QvMfc::Fun::GetSysDataPath(nullptr) + L"\\sysdata\\QvConfig.ini"; }
 } // namespace
 
-TEST_F(SysDataFolder, SettingsOfTheLogSwitch)
+TEST(SysDataFolder, SettingsOfTheLogSwitch)
 {
-    EXPECT_EQ(QvMfc::Fun::GetSysDataPath(nullptr).ToUtf8(), m_dir);
+    tavrintest::SysDataFolder dir;
+    const std::string folder = dir.str();
+    std::filesystem::create_directory(dir / "sysdata");
+    EXPECT_EQ(QvMfc::Fun::GetSysDataPath(nullptr).ToUtf8(), folder);
     CString value = L"stale";
     EXPECT_EQ(QvMfc::Fun::ReadIniFileInfo(L"Calsript", L"sript", value, ConfigFile()), 0) << "no file yet";
     EXPECT_EQ(value, L"error");
@@ -45,7 +30,7 @@ TEST_F(SysDataFolder, SettingsOfTheLogSwitch)
     EXPECT_EQ(QvMfc::Fun::ReadIniFileInfo(L"Calsript", L"sript", value, ConfigFile()), 1);
     EXPECT_EQ(value, L"1");
     std::string bytes;
-    ASSERT_EQ(OsFile::ReadAll(CString(m_dir + "/sysdata/QvConfig.ini"), bytes), 1);
+    ASSERT_EQ(OsFile::ReadAll(CString(folder + "/sysdata/QvConfig.ini"), bytes), 1);
     EXPECT_EQ(bytes, "[Calsript]\r\nsript=1\r\n");
 
     EXPECT_EQ(QvMfc::Fun::ReadIniFileInfo(L"Calsript", L"other", value, ConfigFile()), 0);

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include "OsTestFolder.h"
+#include "support/ScratchFolder.h"
 #include "platform/os/OsFile.h"
 
 TEST(OsFile, BackslashPathsReachTheFileSystem)
 {
-    OsTestFolder dir;
-    ASSERT_EQ(::mkdir((dir.path() + "/sysdata").c_str(), 0755), 0);
+    tavrintest::ScratchFolder dir;
+    ASSERT_EQ(::mkdir((dir.str() + "/sysdata").c_str(), 0755), 0);
     const CString path = dir.Join(L"\\sysdata\\macrolist.log");
-    EXPECT_EQ(OsFile::NativePath(path), dir.path() + "/sysdata/macrolist.log");
+    EXPECT_EQ(OsFile::NativePath(path), dir.str() + "/sysdata/macrolist.log");
 
     EXPECT_EQ(OsFile::Exists(path), 0);
     EXPECT_EQ(OsFile::WriteAll(path, "first\r\n"), 1);
     EXPECT_EQ(OsFile::Append(path, "second\r\n"), 1);
     struct stat st;
-    ASSERT_EQ(::stat((dir.path() + "/sysdata/macrolist.log").c_str(), &st), 0);
+    ASSERT_EQ(::stat((dir.str() + "/sysdata/macrolist.log").c_str(), &st), 0);
 
     std::string bytes;
     EXPECT_EQ(OsFile::ReadAll(path, bytes), 1);
@@ -32,22 +32,22 @@ TEST(OsFile, BackslashPathsReachTheFileSystem)
 
 TEST(OsFile, FailuresAnswerZero)
 {
-    OsTestFolder dir;
+    tavrintest::ScratchFolder dir;
     std::string bytes = "stale";
     int err = 0;
     EXPECT_EQ(OsFile::ReadAll(dir.Join(L"\\missing.log"), bytes, &err), 0);
     EXPECT_TRUE(bytes.empty());
     EXPECT_NE(err, 0);
-    EXPECT_EQ(OsFile::ReadAll(CString(dir.path()), bytes, &err), 0) << "a folder cannot be read as a file";
+    EXPECT_EQ(OsFile::ReadAll(CString(dir.str()), bytes, &err), 0) << "a folder cannot be read as a file";
     EXPECT_EQ(OsFile::Append(dir.Join(L"\\no\\such\\folder.log"), "x"), 0);
-    EXPECT_EQ(OsFile::Remove(CString(dir.path())), 0);
+    EXPECT_EQ(OsFile::Remove(CString(dir.str())), 0);
     EXPECT_EQ(OsFile::SetReadOnly(dir.Join(L"\\missing.log"), 1), 0);
     EXPECT_EQ(OsFile::IsReadOnly(dir.Join(L"\\missing.log")), 0);
 }
 
 TEST(OsFile, AppendClearsTheReadOnlyAttribute)
 {
-    OsTestFolder dir;
+    tavrintest::ScratchFolder dir;
     const CString path = dir.Join(L"\\error.log");
     ASSERT_EQ(OsFile::WriteAll(path, "a"), 1);
     EXPECT_EQ(OsFile::IsReadOnly(path), 0);

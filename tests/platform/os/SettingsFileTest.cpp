@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "OsTestFolder.h"
+#include "support/ScratchFolder.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/SettingsFile.h"
 
@@ -20,7 +20,7 @@ std::string Bytes(const CString& file)
 
 TEST(SettingsFile, ReadsLikeProfileStrings)
 {
-    OsTestFolder dir;
+    tavrintest::ScratchFolder dir;
     const CString file = dir.Join(L"\\QvConfig.ini");
     ASSERT_EQ(OsFile::WriteAll(file,
         "stray=before any section\r\n"
@@ -65,7 +65,7 @@ TEST(SettingsFile, ReadsLikeProfileStrings)
 
 TEST(SettingsFile, WritingKeepsEverythingElse)
 {
-    OsTestFolder dir;
+    tavrintest::ScratchFolder dir;
     const CString file = dir.Join(L"\\QvConfig.ini");
     ASSERT_EQ(OsFile::WriteAll(file,
         "; settings\r\n"
@@ -107,7 +107,7 @@ TEST(SettingsFile, WritingKeepsEverythingElse)
 
 TEST(SettingsFile, RefusedWrites)
 {
-    OsTestFolder dir;
+    tavrintest::ScratchFolder dir;
     const CString file = dir.Join(L"\\QvConfig.ini");
     ASSERT_EQ(OsFile::WriteAll(file, "[S]\r\nk=1\r\n"), 1);
     // Line breaks or structure characters would plant other keys or sections.
@@ -126,7 +126,7 @@ TEST(SettingsFile, RefusedWrites)
 
 TEST(SettingsFile, ByteOrderMarksAreKept)
 {
-    OsTestFolder dir;
+    tavrintest::ScratchFolder dir;
     const CString u16 = dir.Join(L"\\u16.ini");
     ASSERT_EQ(OsFile::WriteAll(u16, std::string("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0K{\r\0\n\0", 22)), 1); // k=筋
     EXPECT_EQ(Get(u16, L"S", L"k"), L"筋");

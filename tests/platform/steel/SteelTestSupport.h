@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 #include "platform/steel/CProjectDatabase.h"
+#include "support/ScratchFolder.h"
 
 namespace steeltest {
 
@@ -33,38 +34,7 @@ protected:
     }
 };
 
-// A scratch folder removed with everything in it at the end of the test.
-class ScratchFolder
-{
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tavrin-steel-XXXXXX").string();
-        char* made = ::mkdtemp(pattern.data());
-        m_path = made ? made : "";
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ec;
-        // Permissions may have been taken away by a test.
-        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(m_path, ec);
-    }
-    const std::filesystem::path& Path() const { return m_path; }
-    std::filesystem::path operator/(const std::string& rel) const { return m_path / std::filesystem::u8path(rel); }
-
-    // Writes a file (folders made as needed).
-    void Write(const std::string& rel, const std::string& bytes) const
-    {
-        std::filesystem::path p = *this / rel;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
-
-private:
-    std::filesystem::path m_path;
-};
+using tavrintest::ScratchFolder;
 
 inline CString Wide(const std::filesystem::path& p)
 {
