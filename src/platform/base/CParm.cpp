@@ -1,4 +1,5 @@
 #include "platform/base/CParm.h"
+#include "platform/base/ScriptLexicon.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,49 +9,6 @@
 #include <vector>
 
 namespace {
-
-bool IsAsciiIdentStart(wchar_t c)
-{
-    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_' || c == L'$';
-}
-
-bool IsAsciiDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
-bool IsAsciiIdentPart(wchar_t c) { return IsAsciiIdentStart(c) || IsAsciiDigit(c); }
-
-// The ideographs the script engine accepts in a name (its tables stop at these
-// bounds; a newer ideograph would make the whole declaration a syntax error).
-bool IsCjkIdeograph(wchar_t c)
-{
-    return (c >= 0x4E00 && c <= 0x9FEF) || (c >= 0x3400 && c <= 0x4DB5);
-}
-
-// What the script language skips between tokens: the ASCII blanks, the line
-// ends, the byte-order mark and every space separator (the full-width blank
-// U+3000 of Chinese input among them).
-bool IsScriptBlank(wchar_t c)
-{
-    switch (c)
-    {
-    case L' ': case L'\t': case L'\r': case L'\n': case L'\f': case L'\v':
-    case 0x00A0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F:
-    case 0x3000: case 0xFEFF:
-        return true;
-    default:
-        return c >= 0x2000 && c <= 0x200A;
-    }
-}
-
-// Reserved words of the script language (ES5, strict future words included):
-// a variable may not carry them.
-const wchar_t* const kReserved[] = {
-    L"break", L"case", L"catch", L"class", L"const", L"continue", L"debugger", L"default",
-    L"delete", L"do", L"else", L"enum", L"export", L"extends", L"false", L"finally",
-    L"for", L"function", L"if", L"implements", L"import", L"in", L"instanceof",
-    L"interface", L"let", L"new", L"null", L"package", L"private", L"protected",
-    L"public", L"return", L"static", L"super", L"switch", L"this", L"throw", L"true",
-    L"try", L"typeof", L"var", L"void", L"while", L"with", L"yield",
-};
 
 // A word list lookup that first compares first letter and length (this runs
 // for every name inside every formula of every script run).
@@ -64,8 +22,6 @@ bool InWordList(const wchar_t* const (&list)[N], const wchar_t* w, size_t len)
             return true;
     return false;
 }
-
-bool IsReserved(const wchar_t* w, size_t len) { return InWordList(kReserved, w, len); }
 
 // Names through which an expression could reach code evaluation or objects of
 // the host (the last two are the script hosts' ways to load them); a formula
@@ -111,7 +67,7 @@ bool Tokenize(const std::wstring& s, std::vector<Token>& out)
     while (i < n)
     {
         wchar_t c = s[i];
-        if (IsScriptBlank(c))
+        if (scriptlex::IsBlankOrLineEnd(c))
         {
             ++i;
             continue;
@@ -135,10 +91,10 @@ bool Tokenize(const std::wstring& s, std::vector<Token>& out)
             out.push_back({Tok::Str, base + start, i - start});
             continue;
         }
-        if (IsAsciiDigit(c) || (c == L'.' && i + 1 < n && IsAsciiDigit(s[i + 1])))
+        if (scriptlex::IsAsciiDigit(c) || (c == L'.' && i + 1 < n && scriptlex::IsAsciiDigit(s[i + 1])))
         {
             size_t start = i;
-            while (i < n && IsAsciiDigit(s[i]))
+            while (i < n && scriptlex::IsAsciiDigit(s[i]))
                 ++i;
             // A leading zero would make the script read the digits as octal.
             size_t first = start;
@@ -147,7 +103,7 @@ bool Tokenize(const std::wstring& s, std::vector<Token>& out)
             if (i < n && s[i] == L'.')
             {
                 ++i;
-                while (i < n && IsAsciiDigit(s[i]))
+                while (i < n && scriptlex::IsAsciiDigit(s[i]))
                     ++i;
             }
             if (i < n && (s[i] == L'e' || s[i] == L'E'))
@@ -155,20 +111,20 @@ bool Tokenize(const std::wstring& s, std::vector<Token>& out)
                 ++i;
                 if (i < n && (s[i] == L'+' || s[i] == L'-'))
                     ++i;
-                if (i >= n || !IsAsciiDigit(s[i]))
+                if (i >= n || !scriptlex::IsAsciiDigit(s[i]))
                     return false;
-                while (i < n && IsAsciiDigit(s[i]))
+                while (i < n && scriptlex::IsAsciiDigit(s[i]))
                     ++i;
             }
-            if (i < n && (IsAsciiIdentPart(s[i]) || s[i] == L'.'))
+            if (i < n && (scriptlex::IsAsciiNamePart(s[i]) || s[i] == L'.'))
                 return false; // "2d", "1.5.3", "0x1F"
             out.push_back({Tok::Number, base + first, i - first});
             continue;
         }
-        if (IsAsciiIdentStart(c))
+        if (scriptlex::IsAsciiNameStart(c))
         {
             size_t start = i;
-            while (i < n && IsAsciiIdentPart(s[i]))
+            while (i < n && scriptlex::IsAsciiNamePart(s[i]))
                 ++i;
             out.push_back({Tok::Ident, base + start, i - start});
             continue;
@@ -198,7 +154,7 @@ bool Tokenize(const std::wstring& s, std::vector<Token>& out)
 
 bool IsReservedOrDenied(const Token& t)
 {
-    return IsReserved(t.text, t.len) || IsDenied(t.text, t.len);
+    return scriptlex::IsReservedWord(t.text, t.len) || IsDenied(t.text, t.len);
 }
 
 class ExprChecker
@@ -403,7 +359,7 @@ private:
 // Tokens that would run together without a blank between them. "." is not one
 // of them: "Math.max" must come out as written (callers search the expression
 // for "Math." and "max("), and a number never meets a "." in a valid expression.
-bool IsWordChar(wchar_t c) { return IsAsciiIdentPart(c); }
+bool IsWordChar(wchar_t c) { return scriptlex::IsAsciiNamePart(c); }
 
 // Plain decimal numbers ("0", "-12", "3.5") are most values; they need no parse.
 bool IsPlainNumber(const std::wstring& v)
@@ -412,14 +368,14 @@ bool IsPlainNumber(const std::wstring& v)
     if (i < n && v[i] == L'-')
         ++i;
     size_t digits = i;
-    while (i < n && IsAsciiDigit(v[i]))
+    while (i < n && scriptlex::IsAsciiDigit(v[i]))
         ++i;
     if (i == digits || (v[digits] == L'0' && i - digits > 1))
         return false;
     if (i < n && v[i] == L'.')
     {
         size_t f = ++i;
-        while (i < n && IsAsciiDigit(v[i]))
+        while (i < n && scriptlex::IsAsciiDigit(v[i]))
             ++i;
         if (i == f)
             return false;
@@ -635,7 +591,7 @@ void CParm::AppendScriptValue(std::wstring& out) const
         // for scripts that test for an empty value.
         bool blank = true;
         for (wchar_t c : v)
-            if (!IsScriptBlank(c))
+            if (!scriptlex::IsBlankOrLineEnd(c))
             {
                 blank = false;
                 break;
@@ -657,12 +613,12 @@ bool CParm::IsScriptName(const CString& name)
     const std::wstring& s = name.str();
     if (s.empty())
         return false;
-    if (!(IsAsciiIdentStart(s[0]) || IsCjkIdeograph(s[0])))
+    if (!scriptlex::IsPlainNameStart(s[0]))
         return false;
     for (wchar_t c : s)
-        if (!(IsAsciiIdentPart(c) || IsCjkIdeograph(c)))
+        if (!scriptlex::IsPlainNamePart(c))
             return false;
-    return !IsReserved(s.data(), s.size());
+    return !scriptlex::IsReservedWord(s.data(), s.size());
 }
 
 CString CParm::QuoteScriptString(const CString& text)

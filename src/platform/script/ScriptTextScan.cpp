@@ -1,26 +1,13 @@
 #include "platform/script/ScriptTextScan.h"
+#include "platform/base/ScriptLexicon.h"
 
 #include <cstring>
 
 namespace scriptscan {
 namespace {
 
-bool IsLineTerminator(wchar_t c)
-{
-    return c == L'\n' || c == L'\r' || c == 0x2028 || c == 0x2029;
-}
-
-bool IsBlank(wchar_t c)
-{
-    // The engine's own set: it still counts U+180E as a blank.
-    switch (c) {
-    case L' ': case L'\t': case L'\v': case L'\f': case 0xA0: case 0xFEFF: case 0x1680: case 0x180E:
-    case 0x202F: case 0x205F: case 0x3000:
-        return true;
-    default:
-        return c >= 0x2000 && c <= 0x200A;
-    }
-}
+using scriptlex::IsBlank;
+using scriptlex::IsLineTerminator;
 
 bool IsIdentStart(wchar_t c)
 {
@@ -336,37 +323,17 @@ bool MayDeclareFunction(const wchar_t* text, size_t length, const std::wstring& 
 
 namespace {
 
+// The language's reserved words, and two more that only some contexts reserve:
+// a name the engine might read differently is no plain name to the scanner.
 bool IsReserved(const std::wstring& w)
 {
-    static const wchar_t* const words[] = {
-        L"break", L"case", L"catch", L"class", L"const", L"continue", L"debugger", L"default", L"delete", L"do",
-        L"else", L"enum", L"export", L"extends", L"false", L"finally", L"for", L"function", L"if", L"implements",
-        L"import", L"in", L"instanceof", L"interface", L"let", L"new", L"null", L"package", L"private",
-        L"protected", L"public", L"return", L"static", L"super", L"switch", L"this", L"throw", L"true", L"try",
-        L"typeof", L"var", L"void", L"while", L"with", L"yield", L"await", L"of" };
-    for (const wchar_t* r : words)
-        if (w == r)
-            return true;
-    return false;
+    return scriptlex::IsReservedWord(w.data(), w.size()) || w == L"await" || w == L"of";
 }
 
-// Only the ideographs the engine's character tables know: a name with a later
-// one (U+4DB6-U+4DBF, U+9FF0-U+9FFF) is an invalid token to its compiler.
-bool IsPlainNameStart(wchar_t c)
-{
-    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_' || c == L'$' ||
-           (c >= 0x4E00 && c <= 0x9FEF) || (c >= 0x3400 && c <= 0x4DB5);
-}
+using scriptlex::IsPlainNamePart;
+using scriptlex::IsPlainNameStart;
 
-bool IsPlainNamePart(wchar_t c)
-{
-    return IsPlainNameStart(c) || (c >= L'0' && c <= L'9');
-}
-
-bool IsDigit(wchar_t c)
-{
-    return c >= L'0' && c <= L'9';
-}
+using scriptlex::IsAsciiDigit;
 
 int HexValue(wchar_t c)
 {
@@ -411,25 +378,25 @@ bool ReadLiteral(const wchar_t* s, size_t n, size_t& p, LiteralDecl& d)
     if (p >= n)
         return false;
     wchar_t c = s[p];
-    if (IsDigit(c) || (c == L'.' && p + 1 < n && IsDigit(s[p + 1]))) {
+    if (IsAsciiDigit(c) || (c == L'.' && p + 1 < n && IsAsciiDigit(s[p + 1]))) {
         size_t begin = p;
         size_t intBegin = p;
-        while (p < n && IsDigit(s[p]))
+        while (p < n && IsAsciiDigit(s[p]))
             ++p;
         if (p - intBegin > 1 && s[intBegin] == L'0')
             return false;   // a legacy octal form
         if (p < n && s[p] == L'.') {
             ++p;
-            while (p < n && IsDigit(s[p]))
+            while (p < n && IsAsciiDigit(s[p]))
                 ++p;
         }
         if (p < n && (s[p] == L'e' || s[p] == L'E')) {
             ++p;
             if (p < n && (s[p] == L'+' || s[p] == L'-'))
                 ++p;
-            if (p >= n || !IsDigit(s[p]))
+            if (p >= n || !IsAsciiDigit(s[p]))
                 return false;
-            while (p < n && IsDigit(s[p]))
+            while (p < n && IsAsciiDigit(s[p]))
                 ++p;
         }
         if (p < n && (IsIdentPart(s[p]) || s[p] == L'.' || s[p] == L'\\'))
@@ -467,7 +434,7 @@ bool ReadLiteral(const wchar_t* s, size_t n, size_t& p, LiteralDecl& d)
             case L'f': v += L'\f'; break;
             case L'v': v += L'\v'; break;
             case L'0':
-                if (p < n && IsDigit(s[p]))
+                if (p < n && IsAsciiDigit(s[p]))
                     return false;
                 v += L'\0';
                 break;

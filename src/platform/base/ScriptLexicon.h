@@ -1,0 +1,30 @@
+#pragma once
+// The script engine's lexical rules, in one place for everything that writes or
+// reads script text without the engine: the parameter declarations and the run
+// text scanner of the script control. They follow the engine we run (Duktape),
+// not a textbook: its blanks include U+180E and its character tables stop at
+// the ideographs U+9FEF and U+4DB5.
+#include <cstddef>
+
+namespace scriptlex {
+
+bool IsLineTerminator(wchar_t c);
+// Blanks between tokens, line terminators not included.
+bool IsBlank(wchar_t c);
+// A blank or a line terminator.
+inline bool IsBlankOrLineEnd(wchar_t c) { return IsBlank(c) || IsLineTerminator(c); }
+inline bool IsAsciiDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+inline bool IsAsciiNameStart(wchar_t c)
+{
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_' || c == L'$';
+}
+inline bool IsAsciiNamePart(wchar_t c) { return IsAsciiNameStart(c) || IsAsciiDigit(c); }
+// The ideographs the engine accepts in a name.
+inline bool IsNameIdeograph(wchar_t c) { return (c >= 0x4E00 && c <= 0x9FEF) || (c >= 0x3400 && c <= 0x4DB5); }
+// Name characters without escapes: ASCII letters, digits (not first), "_", "$" and ideographs.
+inline bool IsPlainNameStart(wchar_t c) { return IsAsciiNameStart(c) || IsNameIdeograph(c); }
+inline bool IsPlainNamePart(wchar_t c) { return IsPlainNameStart(c) || IsAsciiDigit(c); }
+// Reserved words of the language (strict-mode future words included): no variable may carry them.
+bool IsReservedWord(const wchar_t* word, size_t length);
+
+} // namespace scriptlex
