@@ -10,19 +10,6 @@
 
 namespace {
 
-// A word list lookup that first compares first letter and length (this runs
-// for every name inside every formula of every script run).
-template <size_t N>
-bool InWordList(const wchar_t* const (&list)[N], const wchar_t* w, size_t len)
-{
-    if (len == 0)
-        return false;
-    for (const wchar_t* r : list)
-        if (r[0] == w[0] && std::wcslen(r) == len && std::wmemcmp(r, w, len) == 0)
-            return true;
-    return false;
-}
-
 // Names through which an expression could reach code evaluation or objects of
 // the host (the last two are the script hosts' ways to load them); a formula
 // never needs them. "eval" has one narrow exception, see ExprChecker::EvalCall.
@@ -31,7 +18,7 @@ const wchar_t* const kDenied[] = {
     L"arguments", L"GetObject", L"ActiveXObject",
 };
 
-bool IsDenied(const wchar_t* w, size_t len) { return InWordList(kDenied, w, len); }
+bool IsDenied(const wchar_t* w, size_t len) { return scriptlex::InWordList(kDenied, w, len); }
 
 // ---------------------------------------------------------------------------
 // Formula values are declared as the expression they hold, so a value must be

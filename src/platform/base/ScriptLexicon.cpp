@@ -1,5 +1,4 @@
 #include "platform/base/ScriptLexicon.h"
-#include <cwchar>
 
 namespace scriptlex {
 
@@ -29,13 +28,7 @@ bool IsReservedWord(const wchar_t* word, size_t length)
         L"public", L"return", L"static", L"super", L"switch", L"this", L"throw", L"true",
         L"try", L"typeof", L"var", L"void", L"while", L"with", L"yield",
     };
-    if (length == 0)
-        return false;
-    // First letter and length first: this runs for every name of every formula.
-    for (const wchar_t* r : kReserved)
-        if (r[0] == word[0] && std::wcslen(r) == length && std::wmemcmp(r, word, length) == 0)
-            return true;
-    return false;
+    return InWordList(kReserved, word, length);
 }
 
 } // namespace scriptlex

@@ -5,6 +5,7 @@
 // not a textbook: its blanks include U+180E and its character tables stop at
 // the ideographs U+9FEF and U+4DB5.
 #include <cstddef>
+#include <cwchar>
 
 namespace scriptlex {
 
@@ -24,6 +25,19 @@ inline bool IsNameIdeograph(wchar_t c) { return (c >= 0x4E00 && c <= 0x9FEF) || 
 // Name characters without escapes: ASCII letters, digits (not first), "_", "$" and ideographs.
 inline bool IsPlainNameStart(wchar_t c) { return IsAsciiNameStart(c) || IsNameIdeograph(c); }
 inline bool IsPlainNamePart(wchar_t c) { return IsPlainNameStart(c) || IsAsciiDigit(c); }
+// Whether the word is in the list; first letter and length are compared first,
+// as this runs for every name of every formula.
+template <size_t N>
+bool InWordList(const wchar_t* const (&list)[N], const wchar_t* word, size_t length)
+{
+    if (length == 0)
+        return false;
+    for (const wchar_t* r : list)
+        if (r[0] == word[0] && std::wcslen(r) == length && std::wmemcmp(r, word, length) == 0)
+            return true;
+    return false;
+}
+
 // Reserved words of the language (strict-mode future words included): no variable may carry them.
 bool IsReservedWord(const wchar_t* word, size_t length);
 
