@@ -16,7 +16,7 @@
 
 #include "tavrin/CComponentExcute.h"
 #include "platform/mfc/CString.h"
-#include "platform/os/CHostUi.h"
+#include "platform/os/CStderrHostUi.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectFolderLoader.h"
@@ -156,21 +156,15 @@ CString Int(int v)
 
 // The engine's message boxes become lines on standard error; while a progress bar
 // is showing, its line is cleared first so the two do not mix.
-class HostUi : public CHostUi
+class HostUi : public CStderrHostUi
 {
 public:
-    void WaitCursor() override {}
-    void ArrowCursor() override {}
     int MessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override
     {
         if (progressShown) std::fputs("\r\033[K", stderr);
-        CString line(caption && *caption ? CString(caption) + L": " + text : CString(text));
-        std::fprintf(stderr, "%s\n", line.ToUtf8().c_str());
-        ++messages;
-        return (type & 0x0Fu) == 0x04u ? 6 /* IDYES */ : 1 /* IDOK */;
+        return CStderrHostUi::MessageBox(text, caption, type);
     }
     bool progressShown = false;
-    int messages = 0;
 };
 
 int OpenProject(const char* path, int readOnly)

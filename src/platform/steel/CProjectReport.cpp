@@ -6,8 +6,9 @@ using steelsql::Statement;
 
 namespace {
 // One weight expression for both bills, so they always add up to the same total.
-#define TV_ROW_WEIGHT "COALESCE(r.ZZ, 0) * (CASE WHEN r.ccAmount > 0 THEN r.ccAmount ELSE 1 END)"
-#define TV_ROW_LENGTH "COALESCE(r.CD, 0) * COALESCE(r.GS, 0) / 1000.0 * (CASE WHEN r.ccAmount > 0 THEN r.ccAmount ELSE 1 END)"
+#define TV_ROW_FLOORS "(CASE WHEN r.ccAmount > 0 THEN r.ccAmount ELSE 1 END)"
+#define TV_ROW_WEIGHT "COALESCE(r.ZZ, 0) * " TV_ROW_FLOORS
+#define TV_ROW_LENGTH "COALESCE(r.CD, 0) * COALESCE(r.GS, 0) / 1000.0 * " TV_ROW_FLOORS
 
 // Empties out, then appends one line a row of the query, as read makes it from
 // the statement. 1, or 0 when no project is open or the query failed.
