@@ -28,7 +28,7 @@
 #include "platform/steel/CProjectFolderLoader.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CComponentExcute.h"
-#include "support/SysDataFolder.h"
+#include "support/ProjectFixture.h"
 #include "tavrin/CLogFileContent.h"
 
 namespace frametest {
@@ -133,40 +133,18 @@ private:
     bool* m_deleted;
 };
 
-class FrameTest : public ::testing::Test
+class FrameTest : public tavrintest::ProjectFixture
 {
 protected:
+    FrameTest() : ProjectFixture("frame/project", "tavrin-frame") {}
+
     void SetUp() override
     {
-        m_sysData = std::make_unique<tavrintest::SysDataFolder>("tavrin-frame");
-        CProjectDatabase* db = CProjectDatabase::Instance();
-        ASSERT_EQ(1, db->OpenMemory()) << db->GetLastError().ToUtf8();
-        ASSERT_EQ(1, CProjectFolderLoader::LoadFolder(*db, CString(TAVRIN_FIXTURES "/frame/project")))
-            << db->GetLastError().ToUtf8();
-        m_previousUi = CHostUi::Install(&m_ui);
-        CComponentExcute::SetShowResult2Dlg(0, nullptr);
+        ProjectFixture::SetUp();
         plan() = Plan();
     }
 
-    void TearDown() override
-    {
-        tavrin::SetBuilderOverride(nullptr);
-        CComponentExcute::SetShowResult2Dlg(0, nullptr);
-        CHostUi::Install(m_previousUi);
-        CProjectDatabase::Instance()->Close();
-        m_sysData.reset();
-    }
-
     void UseTestBiz() { tavrin::SetBuilderOverride(&MakeTestBuilder); }
-
-    std::string ReadLog(const std::string& name) const { return m_sysData->Read(name); }
-    bool LogExists(const std::string& name) const { return m_sysData->Exists(name); }
-
-    std::vector<CRecordingHostUi::Call> Messages() const { return m_ui.Messages(); }
-
-    std::unique_ptr<tavrintest::SysDataFolder> m_sysData;
-    CRecordingHostUi m_ui;
-    CHostUi* m_previousUi = nullptr;
 };
 
 inline int Count(const std::string& text, const std::string& what)
