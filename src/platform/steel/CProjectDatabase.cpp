@@ -262,7 +262,8 @@ int CProjectDatabase::Create(const CString& path)
     struct stat st;
     if (path.IsEmpty())
         return Fail(L"No project file name was given.");
-    if (::stat(path.ToUtf8().c_str(), &st) == 0)
+    // lstat: a dangling symbolic link exists too; SQLite would create its target.
+    if (::lstat(path.ToUtf8().c_str(), &st) == 0)
         return Fail(L"Cannot create the project file " + Quote(path) + L": it already exists.");
     if (!OpenConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
         return 0;
