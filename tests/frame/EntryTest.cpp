@@ -189,9 +189,12 @@ TEST_F(FrameTest, RuleScriptsTheProjectLacksFailTheirRunAndAreRemembered)
                        "平法宏\\测试\\缺.js|测试\\也缺.js:(rule script not found: "
                        "构件法\\平法宏\\测试\\缺.js|测试\\也缺.js)\r\n"));
 
-    // Each key once, in the order first asked.
-    EXPECT_EQ((std::vector<CString>{L"构件法\\平法宏\\测试\\缺.js", L"构件法\\平法宏\\测试\\也缺.js"}),
-              CAccessMacrosTable::Instance()->GetMissingKeys());
+    // Each key once, in the order first asked (after the shared scripts this
+    // project lacks too).
+    std::vector<std::string> missing;
+    for (const CString& key : CAccessMacrosTable::Instance()->GetMissingKeys())
+        if (key.Find(L"测试") != -1) missing.push_back(key.ToUtf8());
+    EXPECT_EQ((std::vector<std::string>{"构件法\\平法宏\\测试\\缺.js", "构件法\\平法宏\\测试\\也缺.js"}), missing);
 }
 
 TEST_F(FrameTest, HeaderLineOfTheScriptLogNeedsTheSwitchAlreadyOn)
