@@ -55,7 +55,7 @@ int CProjectReport::BillByGradeDiameter(std::vector<BillLine>& out)
                      "), COUNT(*) FROM result_row r WHERE " TV_ROW_OK " GROUP BY 1, 2 ORDER BY 1, 2",
                      out, [](const Statement& st, BillLine& l) {
                          l.key1 = st.Text(0);
-                         l.key2.Format(L"%g", st.Double(1));
+                         l.key2.Format(L"%.10g", st.Double(1));
                          l.weight = st.Double(2);
                          l.length = st.Double(3);
                          l.rows = st.Int(4);
