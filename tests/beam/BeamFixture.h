@@ -3,6 +3,7 @@
 // of tests/fixtures/beam, the real macro engine and the component method's
 // data access.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "beam/CBizContext_PF_LIANG.h"
@@ -11,6 +12,9 @@
 #include "support/ProjectFixture.h"
 
 namespace beamtest {
+
+// Texts compared as UTF-8, so a failure prints them.
+inline std::string U(const CString& s) { return s.ToUtf8(); }
 
 // Components of the fixture project.
 enum Com

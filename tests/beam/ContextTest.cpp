@@ -5,10 +5,6 @@
 
 using namespace beamtest;
 
-namespace {
-std::string U(const CString& s) { return s.ToUtf8(); }
-} // namespace
-
 TEST_F(BeamTest, SpanTableOfSectionsSupportsAndClearSpans)
 {
     CBizContext_PF_LIANG& ctx = Context(KL1, 111);
