@@ -244,3 +244,26 @@ TEST_F(BeamTest, TemplateByBeamType)
     EXPECT_EQ(CString(L"左深入长度"), jzl.GetParm(L"jcsrcdz")->GetCaption());
     EXPECT_EQ(CString(L"250"), Context(JLL144, 144).GetScriptParmValue(L"ldcd"));
 }
+
+TEST_F(BeamTest, PackedParametersThatDoNotLoadAddNothing)
+{
+    CBizContext_PF_LIANG& ctx = Context(KL1, 111);
+    const int templateSize = ctx.GetScriptParms().GetCount();
+    CParms list;
+    list.Add(L"xtl", L"2", L"悬挑梁端", 2)->SetInvalidMsg(L"<DataSet><Row>");
+    list.Add(L"zlyj1", L"300", L"支座筋延伸", 2)->SetInvalidMsg(L"not a data set");
+    ctx.ExpandXtlParm(list, L"zlyj1");
+    // Only the end types of "xtl"; neither the list nor the template gains rows.
+    ASSERT_EQ(4, list.GetCount());
+    EXPECT_EQ("2", U(list.GetValue(L"EndType1")));
+    EXPECT_EQ("2", U(list.GetValue(L"EndType2")));
+    EXPECT_EQ(templateSize, ctx.GetScriptParms().GetCount());
+
+    // A loadable packed parameter adds its rows to the list it came in.
+    list.GetParm(L"zlyj1")->SetInvalidMsg(
+        L"<DataSet><Row><Col name=\"parmname\">zlcd2</Col><Col name=\"parmvalue\">80</Col></Row></DataSet>");
+    ctx.ExpandXtlParm(list, L"zlyj1");
+    EXPECT_EQ("80", U(list.GetValue(L"zlcd2")));
+    EXPECT_EQ(2, list.GetParm(L"zlcd2")->GetType());
+    EXPECT_EQ(templateSize, ctx.GetScriptParms().GetCount());
+}
