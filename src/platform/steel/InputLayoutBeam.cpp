@@ -16,6 +16,12 @@ InputLayout BeamInputLayout()
         {L"A3", 15},
         {L"A4", 15},
         {L"BG", 15},        // elevation, m
+        {L"jd", 15},        // arc angle of an arc span, degrees
+        {L"YC", 15},        // haunch length, mm
+        {L"YG", 15},        // haunch height, mm
+        {L"leftwidth", 15}, // width read where the section changes at a support, mm
+        {L"jmlxnr", 15},    // section shape: code "|" shape parameters as a data set
+        {L"zdInfo", 15},    // break points "left;right;bottom;top"
         {L"SBZZZGJ", 15},   // top bars at the left support
         {L"SBKZGJ", 15},    // top bars at mid-span
         {L"SBYZZGJ", 15},   // top bars at the right support
@@ -25,6 +31,7 @@ InputLayout BeamInputLayout()
         {L"CMLJ", 15},      // tie bars
         {L"DJ", 15},        // hanger bars
         {L"cljj", 15},      // additional stirrups
+        {L"jygj", 15},      // haunch bars
         {L"zzzType", 15},   // left support type
         {L"yzzType", 15},   // right support type
     };
