@@ -17,6 +17,7 @@
 #include "column/CPF_ZHUBiz.h"
 #include "frame/CBizDataAccess.h"
 #include "platform/base/CParms.h"
+#include "platform/steel/InputLayout.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "support/ProjectFixture.h"
 #include "tavrin/CLogFileContent.h"
@@ -38,6 +39,9 @@ public:
         result.AddField(L"GS", 3, 0);
         result.AddField(L"cc", 3, 0);
         result.AddField(L"ccAmount", 3, 0);
+        // The rows start from the family's standard layout, as the service's do.
+        const steellayout::InputLayout layout = steellayout::ColumnInputLayout();
+        for (int i = 0; i < layout.count; ++i) input.AddField(layout.fields[i].name, layout.fields[i].type, 0);
     }
 
     // Appends a floor row; fields the input lacks are added as text fields.
