@@ -328,23 +328,25 @@ void ReadSection(const CString& text, int& b, int& h)
 }
 } // namespace
 
-void CBizContext_PF_ZHU::SetFloorBc(int row)
+void CBizContext_PF_ZHU::ReadFloorSection(int row, int& b, int& h)
 {
-    int b = -1, h = -1;
     if (GetComType() != 231 || CalMode() == 2)
         ReadSection(GetValue(row, L"jmcc"), b, h);
     else
-        b = GetConcealedSectionSize(row);
+        b = h = GetConcealedSectionSize(row);
+}
+
+void CBizContext_PF_ZHU::SetFloorBc(int row)
+{
+    int b = -1, h = -1;
+    ReadFloorSection(row, b, h);
     SetFloorValue(L"Bc", row, IntText(b));
 }
 
 void CBizContext_PF_ZHU::SetFloorHc(int row)
 {
     int b = -1, h = -1;
-    if (GetComType() != 231 || CalMode() == 2)
-        ReadSection(GetValue(row, L"jmcc"), b, h);
-    else
-        h = GetConcealedSectionSize(row);
+    ReadFloorSection(row, b, h);
     SetFloorValue(L"Hc", row, IntText(h));
 }
 
