@@ -446,11 +446,7 @@ void CPF_LIANG_Analyse::CLIANG_Matrix::SplitAtHeightSteps()
 void CPF_LIANG_Analyse::CLIANG_Matrix::SplitRunsPerSpan()
 {
     CellArray* cells = GetCells();
-    if (!cells) return;
-    INT_PTR present = cells->GetSize();
-    for (INT_PTR i = 0; i < present; ++i) {
-        Cell* run = cells->GetAt(i);
-        if (!run) continue;
+    ForRunsPresent([cells](Cell* run) {
         int first = run->GetFirstSpan(), last = run->GetLastSpan();
         run->SetSpan(first);
         for (int j = first + 1; j <= last; ++j) {
@@ -458,7 +454,7 @@ void CPF_LIANG_Analyse::CLIANG_Matrix::SplitRunsPerSpan()
             copy->SetSpan(j);
             cells->Add(copy);
         }
-    }
+    });
     RemoveEmptyCells();
 }
 
@@ -614,15 +610,10 @@ int CPF_LIANG_Analyse::CLIANG_Matrix::RewriteBreakAngles(CStringArray& pieces)
 
 void CPF_LIANG_Analyse::CLIANG_Matrix::SplitAtBreakPoints(int side)
 {
-    CellArray* cells = GetCells();
-    if (!cells) return;
-    INT_PTR present = cells->GetSize();
-    for (INT_PTR i = 0; i < present; ++i) {
-        Cell* run = cells->GetAt(i);
-        if (!run) continue;
+    ForRunsPresent([this, side](Cell* run) {
         ReadBreakData(run);
         if (HasBreakData(run)) SplitCellAtBreakPoints(run, side);
-    }
+    });
 }
 
 void CPF_LIANG_Analyse::CLIANG_Matrix::SplitCellAtBreakPoints(CLIANG_MatrixCell* run, int side)

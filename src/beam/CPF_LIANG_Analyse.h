@@ -189,6 +189,15 @@ public:
         CString LeftStepCode(CLIANG_MatrixCell* run);
         CString RightStepCode(CLIANG_MatrixCell* run);
         void Sort(bool bySpanRow);
+        // Calls fn on every run the array holds now; runs it appends are not visited.
+        template <class Fn>
+        void ForRunsPresent(Fn fn)
+        {
+            CellArray* cells = GetCells();
+            if (!cells) return;
+            for (INT_PTR i = 0, present = cells->GetSize(); i < present; ++i)
+                if (CLIANG_MatrixCell* run = cells->GetAt(i)) fn(run);
+        }
 
         CAnalyse* m_pReporter = nullptr;
     };
@@ -207,6 +216,9 @@ public:
     // Joins runs of m and o that share a beam end; restriction 0 both ends,
     // 1 first ends only, 2 last ends only.
     void JoinRunsAcross(CLIANG_Matrix* m, CLIANG_Matrix* o, int restriction);
+    // One pass of JoinRunsAcross over o's runs whose end mask equals mask. The
+    // beam's last span comes from the analysis's own matrix, else from the
+    // matrix of the last JoinRunsAcross.
     void JoinRunPass(CellArray* m, CellArray* o, unsigned int mask, CLIANG_MatrixCell* run, int restriction);
     static void CollectRunsByMask(CellArray* cells, unsigned int mask, CellArray& out);
     // rel (0 to 3) of the two runs' shared ends; out and dst are rel without
