@@ -217,7 +217,9 @@ TEST_F(Driver, BuilderMakesBeamsWhoseAnalysesExist)
         builder.SetComType(c.type);
         std::unique_ptr<CBizCommon> biz(builder.CreateBiz());
         EXPECT_EQ(c.made, biz != nullptr) << c.type;
-        if (biz) EXPECT_NE(nullptr, dynamic_cast<CPF_LIANGBiz*>(biz.get()));
+        if (biz) {
+            EXPECT_NE(nullptr, dynamic_cast<CPF_LIANGBiz*>(biz.get()));
+        }
     }
 }
 
