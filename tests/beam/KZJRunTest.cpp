@@ -40,7 +40,7 @@ std::string Value(const CParms& parms, const wchar_t* name)
     return parms.GetValue(name).ToUtf8();
 }
 
-class KZJRunTest : public BeamFixture
+class KZJRunTest : public RecordingBeamFixture
 {
 };
 
