@@ -50,10 +50,15 @@ struct TopRule
 
 const wchar_t* const kAnyCode = L"123"; // c != "0"
 
-// ---- whole-beam runs of frame beams
-const TopRule kFrameWholeRules[] = {
+// ---- cantilevers of a one-span beam: the first rows of every chain's whole-beam
+// and cantilever rules (W1, N1, R1, C1 (a) and (b))
+const TopRule kPureCantileverRules[] = {
     {L"W1a", true, kAnyCode, R1, 0, 0, Section, nullptr, AnySpan, AnyEnd, ShapeN, L"梁\\纯悬挑梁上部\\悬挑梁上部第一排钢筋n#.js"},
     {L"W1b", true, kAnyCode, R2Up, 0, 0, Section, nullptr, AnySpan, AnyEnd, Plain, L"梁\\纯悬挑梁上部\\悬挑梁上部第二排钢筋.js"},
+};
+
+// ---- whole-beam runs of frame beams
+const TopRule kFrameWholeRules[] = {
     {L"W1c", false, L"0", AnyRow, 0, 0, Section, L"Z", AnySpan, AnyEnd, Plain, L"梁\\框架梁\\上部钢筋\\通长筋.js"},
     {L"W2a", false, L"1", R2to4, 0, 0, Section, L"Z", AnySpan, AnyEnd, Plain, L"梁\\框架梁\\上部钢筋\\悬挑梁\\与支座负筋不相同\\左端悬挑梁上部第二排钢筋.js"},
     {L"W2b", false, L"1", R1, 0, 0, Section, L"Z", AnySpan, AnyEnd, ShapeN, L"梁\\框架梁\\上部钢筋\\悬挑梁\\与支座负筋不相同\\左端悬挑梁上部第一排钢筋n#.js"},
@@ -65,8 +70,6 @@ const TopRule kFrameWholeRules[] = {
 
 // ---- whole-beam runs of frame-supporting and roof frame beams
 const TopRule kRoofWholeRules[] = {
-    {L"W1a", true, kAnyCode, R1, 0, 0, Section, nullptr, AnySpan, AnyEnd, ShapeN, L"梁\\纯悬挑梁上部\\悬挑梁上部第一排钢筋n#.js"},
-    {L"W1b", true, kAnyCode, R2Up, 0, 0, Section, nullptr, AnySpan, AnyEnd, Plain, L"梁\\纯悬挑梁上部\\悬挑梁上部第二排钢筋.js"},
     {L"W1c", false, L"0", AnyRow, 0, 0, Section, L"Z", AnySpan, AnyEnd, Plain, L"梁\\屋面框架梁\\上部钢筋\\通长筋.js"},
     {L"W2a", false, L"1", Rt2to4, 0, 0, Section, L"Z", AnySpan, AnyEnd, Plain, L"梁\\屋面框架梁\\上部钢筋\\悬挑梁\\左端悬挑梁上部第二排钢筋.js"},
     {L"W2b", false, L"1", Rt1, 0, 0, Section, L"Z", AnySpan, AnyEnd, ShapeN, L"梁\\屋面框架梁\\上部钢筋\\悬挑梁\\左端悬挑梁上部第一排钢筋n#.js"},
@@ -78,8 +81,6 @@ const TopRule kRoofWholeRules[] = {
 
 // ---- runs without letters: the cantilever rules every frame chain starts with
 const TopRule kCantileverRunRules[] = {
-    {L"N1a", true, kAnyCode, R1, 0, 0, Section, nullptr, AnySpan, AnyEnd, ShapeN, L"梁\\纯悬挑梁上部\\悬挑梁上部第一排钢筋n#.js"},
-    {L"N1b", true, kAnyCode, R2Up, 0, 0, Section, nullptr, AnySpan, AnyEnd, Plain, L"梁\\纯悬挑梁上部\\悬挑梁上部第二排钢筋.js"},
     {L"N1c", false, L"3", Rt1, 0, 0, Section, nullptr, AnySpan, AnyEnd, Variant3, L"梁\\框架梁\\上部钢筋\\悬挑梁\\两端悬挑\\上通长筋3#.js"},
     {L"N2", false, L"3", Rt2to4, 0, 0, Section, nullptr, AnySpan, AnyEnd, Plain, L"梁\\框架梁\\上部钢筋\\悬挑梁\\两端悬挑\\上通长筋第二排.js"},
     {L"N3a", false, L"1", Rt2to4, L'2', 0, Section, nullptr, AnySpan, AnyEnd, Plain, L"梁\\框架梁\\上部钢筋\\悬挑梁\\与支座负筋不相同\\左端悬挑梁上部第二排钢筋.js"},
@@ -144,8 +145,6 @@ const TopRule kSectionRules[] = {
 
 // ---- non-frame beams without section change (C1 to C8; C9 to C11 are the anchored rows above)
 const TopRule kNonFrameRunRules[] = {
-    {L"C1a", true, kAnyCode, R1, 0, 0, Section, nullptr, AnySpan, AnyEnd, ShapeN, L"梁\\纯悬挑梁上部\\悬挑梁上部第一排钢筋n#.js"},
-    {L"C1b", true, kAnyCode, R2Up, 0, 0, Section, nullptr, AnySpan, AnyEnd, Plain, L"梁\\纯悬挑梁上部\\悬挑梁上部第二排钢筋.js"},
     {L"C1c", false, L"3", R1, 0, 0, Section, nullptr, AnySpan, AnyEnd, ShapeN, L"梁\\框架梁\\上部钢筋\\悬挑梁\\两端悬挑\\上通长筋n#.js"},
     {L"C2", false, L"3", R2to4, 0, 0, Section, nullptr, AnySpan, AnyEnd, Plain, L"梁\\框架梁\\上部钢筋\\悬挑梁\\两端悬挑\\上通长筋第二排.js"},
     {L"C3a", false, L"1", R2to4, L'2', 0, Section, nullptr, AnySpan, AnyEnd, Plain, L"梁\\框架梁\\上部钢筋\\悬挑梁\\与支座负筋不相同\\左端悬挑梁上部第二排钢筋.js"},
@@ -314,18 +313,49 @@ CString NumberedPath(const TopRule& rule, const CString& path, int shape)
     return out;
 }
 
-// The first row of the table that applies; script is its path under folder
-// (supportingFolder for its frame-supporting rows when one is given).
-template <typename Rows>
-int MatchTable(const Rows& rows, TopRun* run, int spans, CString& script, const wchar_t* folder = L"",
-               const wchar_t* supportingFolder = nullptr)
+// One table of a chain, with the folder its names are under (supportingFolder
+// for its frame-supporting rows when one is given).
+struct ChainPart
+{
+    const TopRule* first;
+    const TopRule* last;
+    const wchar_t* folder;
+    const wchar_t* supportingFolder;
+};
+
+template <size_t N>
+constexpr ChainPart Part(const TopRule (&rows)[N], const wchar_t* folder = L"", const wchar_t* supportingFolder = nullptr)
+{
+    return {rows, rows + N, folder, supportingFolder};
+}
+
+// The chains: tables walked in order, the first row that applies wins.
+const ChainPart kFrameWholeChain[] = {Part(kPureCantileverRules), Part(kFrameWholeRules)};
+const ChainPart kRoofWholeChain[] = {Part(kPureCantileverRules), Part(kRoofWholeRules)};
+const ChainPart kFrameRunChain[] = {Part(kPureCantileverRules), Part(kCantileverRunRules), Part(kAnchoredRunRules)};
+const ChainPart kRoofRunChain[] = {Part(kPureCantileverRules), Part(kCantileverRunRules),
+                                   Part(kRoofAnchoredRunRules)};
+const ChainPart kNonFrameRunChain[] = {Part(kPureCantileverRules), Part(kNonFrameRunRules), Part(kAnchoredRunRules)};
+const ChainPart kFrameSectionChain[] = {Part(kSectionRules, kFrameSectionFolder)};
+const ChainPart kSupportingSectionChain[] = {Part(kSectionRules, kFrameSectionFolder, kSupportingSectionFolder)};
+const ChainPart kNonFrameHeightChain[] = {Part(kNonFrameHeightRules, kRoofSectionFolder)};
+const ChainPart kRoofSectionChain[] = {Part(kRoofSectionRules, kRoofSectionFolder)};
+
+// The path of the first row of the chain that applies to the run; 0 when none does.
+template <size_t N>
+int MatchChain(const ChainPart (&chain)[N], TopRun* run, int spans, CString& script)
 {
     const RunFacts facts{run, spans, SectionLetter(run)};
-    const TopRule* rule = tavrin::FirstMatch(rows, [&](const TopRule& r) { return Applies(r, facts); });
-    if (!rule) return 0;
-    const wchar_t* base = rule->supportingSet && supportingFolder ? supportingFolder : folder;
-    script = NumberedPath(*rule, CString(base) + rule->path, run->m_nShapeNumber);
-    return 1;
+    for (const ChainPart& part : chain)
+    {
+        const TopRule* rule =
+            tavrin::FirstMatch(part.first, part.last, [&](const TopRule& r) { return Applies(r, facts); });
+        if (!rule) continue;
+        const wchar_t* base = rule->supportingSet && part.supportingFolder ? part.supportingFolder : part.folder;
+        script = NumberedPath(*rule, CString(base) + rule->path, run->m_nShapeNumber);
+        return 1;
+    }
+    return 0;
 }
 
 bool IsWholeBeam(TopRun* run, int spans)
@@ -434,19 +464,18 @@ int CPF_LIANG_KZJAnalyse::ChooseFoldedEnds(CBizContext_PF_LIANG* context, CLIANG
 
 int CPF_LIANG_KZJAnalyse::MatchRoofWholeRun(CBizContext_PF_LIANG* context, CLIANG_KZJMatrixCell* run, CString& script)
 {
-    return MatchTable(kRoofWholeRules, run, context->GetRowCount(), script);
+    return MatchChain(kRoofWholeChain, run, context->GetRowCount(), script);
 }
 
 int CPF_LIANG_KZJAnalyse::MatchRoofRun(CBizContext_PF_LIANG* context, CLIANG_KZJMatrixCell* run, CString& script)
 {
-    const int spans = context->GetRowCount();
-    return MatchTable(kCantileverRunRules, run, spans, script) || MatchTable(kRoofAnchoredRunRules, run, spans, script);
+    return MatchChain(kRoofRunChain, run, context->GetRowCount(), script);
 }
 
 int CPF_LIANG_KZJAnalyse::MatchRoofSectionChange(CBizContext_PF_LIANG* context, CLIANG_KZJMatrixCell* run,
                                                  CString& script)
 {
-    return MatchTable(kRoofSectionRules, run, context->GetRowCount(), script, kRoofSectionFolder);
+    return MatchChain(kRoofSectionChain, run, context->GetRowCount(), script);
 }
 
 // ---------------------------------------------------------------- choosers
@@ -468,15 +497,12 @@ CString CPF_LIANG_KZJAnalyse::ChooseScript(CBizContext_PF_LIANG* context, CLIANG
     else if (!IsWholeBeam(run, spans))
     {
         if (run->m_strWidthLetter != L"Z" || run->m_strHeightLetter != L"Z")
-            MatchTable(kSectionRules, run, spans, script, kFrameSectionFolder);
+            MatchChain(kFrameSectionChain, run, spans, script);
         else
-            MatchTable(kCantileverRunRules, run, spans, script) || MatchTable(kAnchoredRunRules, run, spans, script);
+            MatchChain(kFrameRunChain, run, spans, script);
     }
-    else
-    {
-        (spans == 1 && MatchBothEndsCantilever(context, run, script)) ||
-            MatchTable(kFrameWholeRules, run, spans, script);
-    }
+    else if (!(spans == 1 && MatchBothEndsCantilever(context, run, script)))
+        MatchChain(kFrameWholeChain, run, spans, script);
     return script;
 }
 
@@ -491,13 +517,11 @@ CString CPF_LIANG_KZJAnalyse::ChooseScript121(CBizContext_PF_LIANG* context, CLI
     }
     const bool width = run->m_strWidthLetter != L"Z";
     const bool height = run->m_strHeightLetter != L"Z";
-    if (!width && !height &&
-        (MatchTable(kNonFrameRunRules, run, spans, script) || MatchTable(kAnchoredRunRules, run, spans, script)))
-        return script;
+    if (!width && !height && MatchChain(kNonFrameRunChain, run, spans, script)) return script;
     if (height)
-        MatchTable(kNonFrameHeightRules, run, spans, script, kRoofSectionFolder);
+        MatchChain(kNonFrameHeightChain, run, spans, script);
     else if (width)
-        MatchTable(kSectionRules, run, spans, script, kFrameSectionFolder);
+        MatchChain(kFrameSectionChain, run, spans, script);
     return script;
 }
 
@@ -506,12 +530,14 @@ CString CPF_LIANG_KZJAnalyse::ChooseScript113(CBizContext_PF_LIANG* context, CLI
     const int spans = context->GetRowCount();
     CString script;
     if (IsWholeBeam(run, spans))
-        (spans == 1 && MatchBothEndsCantilever(context, run, script)) ||
-            MatchTable(kRoofWholeRules, run, spans, script);
+    {
+        if (!(spans == 1 && MatchBothEndsCantilever(context, run, script)))
+            MatchChain(kRoofWholeChain, run, spans, script);
+    }
     else if (SectionLetter(run) == L"Z")
-        MatchTable(kCantileverRunRules, run, spans, script) || MatchTable(kRoofAnchoredRunRules, run, spans, script);
+        MatchChain(kRoofRunChain, run, spans, script);
     else
-        MatchTable(kSectionRules, run, spans, script, kFrameSectionFolder, kSupportingSectionFolder);
+        MatchChain(kSupportingSectionChain, run, spans, script);
     return script;
 }
 
@@ -520,7 +546,10 @@ CString CPF_LIANG_KZJAnalyse::ChooseScript112(CBizContext_PF_LIANG* context, CLI
     const int spans = context->GetRowCount();
     CString script;
     if (IsWholeBeam(run, spans))
-        (spans == 1 && MatchBothEndsCantilever(context, run, script)) || MatchRoofWholeRun(context, run, script);
+    {
+        if (!(spans == 1 && MatchBothEndsCantilever(context, run, script)))
+            MatchRoofWholeRun(context, run, script);
+    }
     else if (run->m_strWidthLetter == L"Z" && run->m_strHeightLetter == L"Z")
         MatchRoofRun(context, run, script);
     else
