@@ -176,15 +176,14 @@ TEST_F(KZJRunTest, ResultNamesAndSequenceNumbers)
     CParms parms;
     piece->BuildScriptParms(&ctx, &parms);
     EXPECT_EQ("2.上通长筋 2-1", Value(parms, L"GJLB"));
-    EXPECT_EQ("20301", Value(parms, L"INDEX0").substr(0, 1) + "0301"); // span 2
     EXPECT_EQ("1", Value(parms, L"INDEX1"));
-    EXPECT_EQ(20000 + 100 + 201, CStringToInt(parms.GetValue(L"INDEX0")));
+    EXPECT_EQ("20301", Value(parms, L"INDEX0")); // sequence 2 x 100 + 1 in result span 1
     piece->SetExtraFlag(L"0");
     piece->SetRunId(L"7");
     CParms other;
     piece->BuildScriptParms(&ctx, &other);
     EXPECT_EQ("2.跨中筋 7", Value(other, L"GJLB"));
-    EXPECT_EQ(20000 + 600, CStringToInt(other.GetValue(L"INDEX0")));
+    EXPECT_EQ("20600", Value(other, L"INDEX0")); // a run id that does not split in two: sequence 0
     // The counters were not used by the pieces.
     EXPECT_EQ(4, ctx.GetWorkInt(1, L"kzj"));
 }
