@@ -163,33 +163,26 @@ const TopRule kNonFrameRunRules[] = {
 
 // ---- height changes of non-frame beams and section changes of roof frame beams
 const wchar_t* const kRoofSectionFolder = L"梁\\屋面框架梁\\截面改变\\上部钢筋\\高或宽截面不同\\";
-const TopRule kNonFrameHeightRules[] = {
+// H1 to H4 and H9 to H14 of non-frame beams; their other rows are those of roof frame beams
+const TopRule kNonFrameHeightEndRules[] = {
     {L"H1", false, kAnyCode, R1, 0, 0, Section, L"DE", AnySpan, AnyEnd, ShapeN, L"一端悬挑n#，一端直锚第一排.js"},
     {L"H2", false, L"13", R2to4, 0, 0, Section, L"D", AnySpan, AnyEnd, Plain, L"左端悬挑，一端直锚第二排.js"},
     {L"H3", false, L"23", R2to4, 0, 0, Section, L"E", AnySpan, AnyEnd, Plain, L"右端悬挑，一端直锚第二排.js"},
     {L"H4a", false, L"0", AnyRow, 0, 0, Section, L"D", AnySpan, AnyEnd, Plain, L"中间跨右端直锚.js"},
     {L"H4b", false, L"0", AnyRow, 0, 0, Section, L"E", AnySpan, AnyEnd, Plain, L"中间跨左端直锚.js"},
-    {L"H5", false, L"0", AnyRow, 0, L'2', Section, L"F", AnySpan, AnyEnd, Plain, L"中间跨右端直锚.js"},
-    {L"H6", false, L"0", AnyRow, L'2', 0, Section, L"G", AnySpan, AnyEnd, Plain, L"中间跨左端直锚.js"},
-    {L"H7", false, L"0", AnyRow, 0, L'1', Section, L"F", AnySpan, AnyEnd, Plain, L"与支座负筋相同，右端直锚.js"},
-    {L"H8", false, L"0", AnyRow, L'1', 0, Section, L"G", AnySpan, AnyEnd, Plain, L"与支座负筋相同，左端直锚.js"},
+};
+
+const TopRule kNonFrameHeightSideRules[] = {
     {L"H9", false, L"13", R1, 0, 0, Section, L"A", AnySpan, AnyEnd, Variant3, L"左端悬挑3#，右端弯锚第一排.js"},
     {L"H10", false, L"23", R1, 0, 0, Section, L"B", AnySpan, AnyEnd, Variant3, L"右端悬挑3#，左端弯锚第一排.js"},
     {L"H11", false, L"23", R2to4, 0, 0, Section, L"B", AnySpan, AnyEnd, Plain, L"右端悬挑，一端弯锚第二排.js"},
     {L"H12", false, L"13", R2to4, 0, 0, Section, L"A", AnySpan, AnyEnd, Plain, L"左端悬挑，一端弯锚第二排.js"},
     {L"H13", false, L"0", AnyRow, 0, 0, Section, L"A", AnySpan, AnyEnd, Plain, L"中间跨右端弯锚.js"},
     {L"H14", false, L"0", AnyRow, 0, 0, Section, L"B", AnySpan, AnyEnd, Plain, L"中间跨左端弯锚.js"},
-    {L"H15a", false, L"0", AnyRow, 0, L'2', Section, L"C", AnySpan, AnyEnd, Plain, L"中间跨右端弯锚.js"},
-    {L"H15b", false, L"0", AnyRow, L'2', 0, Section, L"H", AnySpan, AnyEnd, Plain, L"中间跨左端弯锚.js"},
-    {L"H16a", false, L"0", AnyRow, 0, L'1', Section, L"C", AnySpan, AnyEnd, Plain, L"与支座负筋相同，右端弯锚.js"},
-    {L"H16b", false, L"0", AnyRow, L'1', 0, Section, L"H", AnySpan, AnyEnd, Plain, L"与支座负筋相同，左端弯锚.js"},
-    {L"H17", false, L"0", AnyRow, 0, 0, Section, L"K", AnySpan, AnyEnd, Plain, L"两端弯锚.js"},
-    {L"H18", false, L"0", AnyRow, 0, 0, Section, L"J", AnySpan, AnyEnd, Plain, L"两端直锚.js"},
-    {L"H19", false, L"0", AnyRow, 0, 0, Section, L"L", AnySpan, AnyEnd, Plain, L"左端弯锚，右端直锚.js"},
-    {L"H20", false, L"0", AnyRow, 0, 0, Section, L"I", AnySpan, AnyEnd, Plain, L"右端弯锚，左端直锚.js"},
 };
 
-const TopRule kRoofSectionRules[] = {
+// S1 to S4 and S9 to S14 of roof frame beams
+const TopRule kRoofSectionEndRules[] = {
     {L"S1", false, kAnyCode, Rt1, 0, 0, Section, L"DE", AnySpan, AnyEnd, Variant3, L"一端悬挑3#，一端直锚第一排.js"},
     {L"S2", false, L"13", Rt2to4, 0, 0, Section, L"D", AnySpan, AnyEnd, Plain, L"左端悬挑，一端直锚第二排.js"},
     {L"S3", false, L"23", Rt2to4, 0, 0, Section, L"E", AnySpan, AnyEnd, Plain, L"右端悬挑，一端直锚第二排.js"},
@@ -197,10 +190,9 @@ const TopRule kRoofSectionRules[] = {
     {L"S4b", false, L"0", AnyRow, 0, 0, Width, L"D", AnySpan, AnyEnd, Plain, L"梁宽\\右端直锚.js"},
     {L"S4c", false, L"0", AnyRow, 0, 0, Height, L"E", AnySpan, AnyEnd, Plain, L"左端直锚.js"},
     {L"S4d", false, L"0", AnyRow, 0, 0, Width, L"E", AnySpan, AnyEnd, Plain, L"梁宽\\左端直锚.js"},
-    {L"S5", false, L"0", AnyRow, 0, L'2', Section, L"F", AnySpan, AnyEnd, Plain, L"中间跨右端直锚.js"},
-    {L"S6", false, L"0", AnyRow, L'2', 0, Section, L"G", AnySpan, AnyEnd, Plain, L"中间跨左端直锚.js"},
-    {L"S7", false, L"0", AnyRow, 0, L'1', Section, L"F", AnySpan, AnyEnd, Plain, L"与支座负筋相同，右端直锚.js"},
-    {L"S8", false, L"0", AnyRow, L'1', 0, Section, L"G", AnySpan, AnyEnd, Plain, L"与支座负筋相同，左端直锚.js"},
+};
+
+const TopRule kRoofSectionSideRules[] = {
     {L"S9", false, L"13", Rt1, 0, 0, Section, L"A", AnySpan, AnyEnd, Variant3, L"左端悬挑3#，右端弯锚第一排.js"},
     {L"S10", false, L"23", Rt1, 0, 0, Section, L"B", AnySpan, AnyEnd, Variant3, L"右端悬挑3#，左端弯锚第一排.js"},
     {L"S11", false, L"23", Rt2to4Int, 0, 0, Section, L"B", AnySpan, AnyEnd, Plain, L"右端悬挑，一端弯锚第二排.js"},
@@ -209,6 +201,18 @@ const TopRule kRoofSectionRules[] = {
     {L"S13b", false, L"0", AnyRow, 0, 0, Width, L"A", AnySpan, AnyEnd, Plain, L"梁宽\\右端弯锚.js"},
     {L"S14a", false, L"0", AnyRow, 0, 0, Height, L"B", AnySpan, AnyEnd, Plain, L"左端弯锚.js"},
     {L"S14b", false, L"0", AnyRow, 0, 0, Width, L"B", AnySpan, AnyEnd, Plain, L"梁宽\\左端弯锚.js"},
+};
+
+// S5 to S8 (H5 to H8): one end anchored, by the end flag
+const TopRule kRoofAnchoredSectionRules[] = {
+    {L"S5", false, L"0", AnyRow, 0, L'2', Section, L"F", AnySpan, AnyEnd, Plain, L"中间跨右端直锚.js"},
+    {L"S6", false, L"0", AnyRow, L'2', 0, Section, L"G", AnySpan, AnyEnd, Plain, L"中间跨左端直锚.js"},
+    {L"S7", false, L"0", AnyRow, 0, L'1', Section, L"F", AnySpan, AnyEnd, Plain, L"与支座负筋相同，右端直锚.js"},
+    {L"S8", false, L"0", AnyRow, L'1', 0, Section, L"G", AnySpan, AnyEnd, Plain, L"与支座负筋相同，左端直锚.js"},
+};
+
+// S15 to S20 (H15 to H20)
+const TopRule kRoofBothEndsSectionRules[] = {
     {L"S15a", false, L"0", AnyRow, 0, L'2', Section, L"C", AnySpan, AnyEnd, Plain, L"中间跨右端弯锚.js"},
     {L"S15b", false, L"0", AnyRow, L'2', 0, Section, L"H", AnySpan, AnyEnd, Plain, L"中间跨左端弯锚.js"},
     {L"S16a", false, L"0", AnyRow, 0, L'1', Section, L"C", AnySpan, AnyEnd, Plain, L"与支座负筋相同，右端弯锚.js"},
@@ -218,6 +222,9 @@ const TopRule kRoofSectionRules[] = {
     {L"S19", false, L"0", AnyRow, 0, 0, Section, L"L", AnySpan, AnyEnd, Plain, L"左端弯锚，右端直锚.js"},
     {L"S20", false, L"0", AnyRow, 0, 0, Section, L"I", AnySpan, AnyEnd, Plain, L"右端弯锚，左端直锚.js"},
 };
+
+
+
 
 // ---------------------------------------------------------------- walking
 
@@ -338,8 +345,12 @@ const ChainPart kRoofRunChain[] = {Part(kPureCantileverRules), Part(kCantileverR
 const ChainPart kNonFrameRunChain[] = {Part(kPureCantileverRules), Part(kNonFrameRunRules), Part(kAnchoredRunRules)};
 const ChainPart kFrameSectionChain[] = {Part(kSectionRules, kFrameSectionFolder)};
 const ChainPart kSupportingSectionChain[] = {Part(kSectionRules, kFrameSectionFolder, kSupportingSectionFolder)};
-const ChainPart kNonFrameHeightChain[] = {Part(kNonFrameHeightRules, kRoofSectionFolder)};
-const ChainPart kRoofSectionChain[] = {Part(kRoofSectionRules, kRoofSectionFolder)};
+const ChainPart kNonFrameHeightChain[] = {
+    Part(kNonFrameHeightEndRules, kRoofSectionFolder), Part(kRoofAnchoredSectionRules, kRoofSectionFolder),
+    Part(kNonFrameHeightSideRules, kRoofSectionFolder), Part(kRoofBothEndsSectionRules, kRoofSectionFolder)};
+const ChainPart kRoofSectionChain[] = {
+    Part(kRoofSectionEndRules, kRoofSectionFolder), Part(kRoofAnchoredSectionRules, kRoofSectionFolder),
+    Part(kRoofSectionSideRules, kRoofSectionFolder), Part(kRoofBothEndsSectionRules, kRoofSectionFolder)};
 
 // The path of the first row of the chain that applies to the run; 0 when none does.
 template <size_t N>
