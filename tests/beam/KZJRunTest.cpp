@@ -341,3 +341,30 @@ TEST_F(KZJRunTest, WholeCalculationsThroughTheEngine)
         EXPECT_EQ(expected, CStringToInt(rows.GetAsString(L"CD", 1)));
     }
 }
+
+TEST_F(KZJRunTest, RoofBeamBrokenAtABreakPointTakesTheFoldedScriptsPerPiece)
+{
+    std::vector<SpanRow> spans = {Span(), Span()};
+    spans[0][L"zdInfo"] = L"0;0;;3000$0.1$0.2";
+    RecordingBeamContext& ctx = MakeBeam(112, spans, {{L"stcj", L"2C25"}});
+    CPF_LIANG_KZJAnalyse analysis;
+    analysis.m_pMatrix = analysis.BuildMatrix(&ctx);
+    ASSERT_TRUE(analysis.m_pMatrix);
+    TopMatrix* m = static_cast<TopMatrix*>(analysis.m_pMatrix);
+    m->Cell(0)->SetLastSpan(1); // the continuous bars joined over the beam
+    m->Cell(1)->SetCount(0);
+    m->RemoveEmptyCells();
+    EXPECT_EQ(1, analysis.Calculate112(&ctx));
+
+    const std::wstring f = L"梁\\框架梁\\上部钢筋\\";
+    const std::wstring tail = L"|" + f + L"上部钢筋有折点.js|" + f + L"折梁上部筋图号.js";
+    ASSERT_EQ(2u, ctx.calls.size());
+    EXPECT_EQ(CString((f + L"左端端支座锚固.js|" + f + L"右折点.js" + tail).c_str()), ctx.calls[0].script);
+    EXPECT_EQ("1.上通长筋 1-1", Value(ctx.calls[0].parms, L"GJLB"));
+    EXPECT_EQ("10201", Value(ctx.calls[0].parms, L"INDEX0"));
+    EXPECT_EQ("5", Value(ctx.calls[0].parms, L"ztype"));
+    EXPECT_EQ(CString((f + L"左折点.js|" + f + L"右端端支座锚固.js" + tail).c_str()), ctx.calls[1].script);
+    EXPECT_EQ("1.上通长筋 1-2", Value(ctx.calls[1].parms, L"GJLB"));
+    EXPECT_EQ("10202", Value(ctx.calls[1].parms, L"INDEX0"));
+    EXPECT_EQ("4", Value(ctx.calls[1].parms, L"ztype"));
+}
