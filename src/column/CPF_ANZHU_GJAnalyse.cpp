@@ -1,0 +1,14 @@
+#include "column/CPF_ANZHU_GJAnalyse.h"
+#include "column/PendingAnalysis.h"
+
+int CPF_ANZHU_GJAnalyse::Analyse(CBizContext_PF_ZHU* context)
+{
+    tavrin::LogNotCalculatedYet(context, L"CPF_ANZHU_GJAnalyse::Analyse");
+    return 1;
+}
+
+int CPF_ANZHU_GJAnalyse::AnalyseGraphicJointCore(CBizContext_PF_ZHU* context)
+{
+    tavrin::LogNotCalculatedYet(context, L"CPF_ANZHU_GJAnalyse::AnalyseGraphicJointCore");
+    return 1;
+}
