@@ -4,6 +4,8 @@
 // prepared script parameter list per row, the project's floor numbers mapped
 // to floor ids, and the per-floor counters that number the result rows.
 #include <map>
+#include <set>
+#include <string>
 #include "frame/CBizContext.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -137,7 +139,9 @@ protected:
 private:
     int CalMode();
     // A non-connection formula of the floor with Hn and Hc made numbers.
-    CString GetZoneFormula(int row, const wchar_t* name, bool lapFormChoice, bool frameTypesOnly);
+    CString GetZoneFormula(int row, const wchar_t* name, bool lower);
     // Floor id of a group: the row its RowNum names (one further for dowels).
     int GetGroupFloorId(CParms& p, bool graphic);
+
+    std::set<std::wstring> m_reportedNumbers; // floor numbers already reported unknown
 };
