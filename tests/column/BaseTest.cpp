@@ -22,7 +22,7 @@ protected:
         std::vector<tavrintest::ColumnRow> rows;
         for (size_t i = 0; i < texts.size(); ++i) rows.push_back(FloorRow(firstXh + static_cast<int>(i), texts[i]));
         Column(type, method, rows);
-        if (foundation) access().m_parms.Add(L"IsExistJc_G", L"1", L"", 2);
+        if (foundation) access().parms.Add(L"IsExistJc_G", L"1", L"", 2);
         return Build();
     }
     CPF_KJZHU_BZJAnalyse& Build()
@@ -174,9 +174,10 @@ TEST_F(ColumnBase, SectionChangeSplitInTheGraphicMethod)
 
     // Entry 0 bends half the bars of face 1 (value of entry 2); entry 4 marks
     // the face changed (value 3) and shares half of its bars.
-    Column(211, 2, {FloorRow(1, L"#4B25")});
-    access().m_input.SetAsString(L"bjmcz", 1, L"1;0.5|0;1|2.5;1|0;1|3;0.5|0;1|0;1|0;1");
-    access().m_parms.Add(L"Graphicbjmwzcd", L"20105", L"", 2);
+    tavrintest::ColumnRow row = FloorRow(1, L"#4B25");
+    row[L"bjmcz"] = L"1;0.5|0;1|2.5;1|0;1|3;0.5|0;1|0;1|0;1";
+    Column(211, 2, {row});
+    access().parms.Add(L"Graphicbjmwzcd", L"20105", L"", 2);
     Build();
     m_analysis->SectionChangeSplit(&context(), 1, 2, 0, 1);
     EXPECT_EQ((Lines{"0:B25x2 # flag share v3", "0:B25x2 # bend v2.5", "0:B25x2 # flag v3", "0:B25x4"}), Cells());
@@ -211,8 +212,8 @@ TEST_F(ColumnBase, FoundationRowWallDowelsAndSecondLaps)
     {
         // A single storey on a foundation loses its foundation-row cells.
         Column(211, 1, {FloorRow(0, L"4B25"), FloorRow(1, L"4B25")});
-        access().m_parms.Add(L"IsExistJc_G", L"1", L"", 2);
-        access().m_parms.Add(L"jtsz", L"2", L"", 2);
+        access().parms.Add(L"IsExistJc_G", L"1", L"", 2);
+        access().parms.Add(L"jtsz", L"2", L"", 2);
         Build().DropFoundationRowCells(&context());
         EXPECT_EQ((Lines{"1:B25x4"}), Cells());
     }
@@ -229,7 +230,7 @@ TEST_F(ColumnBase, FoundationRowWallDowelsAndSecondLaps)
     }
     {
         Column(221, 1, {FloorRow(1, L"4B25"), FloorRow(2, L"4B22"), FloorRow(3, L"4B20")});
-        access().m_parms.Add(L"gzdjcs", L"1", L"", 2);
+        access().parms.Add(L"gzdjcs", L"1", L"", 2);
         Build().AddSecondaryLapCells(&context());
         EXPECT_EQ((Lines{"0:B25x4", "1:B22x4", "2:B20x4"}), Cells());
     }
@@ -254,8 +255,8 @@ TEST_F(ColumnBase, StoreyTestsByMethodSettingAndJtsz)
         std::vector<tavrintest::ColumnRow> rows;
         for (int i = 0; i < c.rows; ++i) rows.push_back(FloorRow(i + 1, L"4B25"));
         Column(211, c.method, rows);
-        if (c.setting) access().m_parms.Add(L"IsExistJc_G", c.setting, L"", 2);
-        access().m_parms.Add(L"jtsz", c.jtsz, L"", 2);
+        if (c.setting) access().parms.Add(L"IsExistJc_G", c.setting, L"", 2);
+        access().parms.Add(L"jtsz", c.jtsz, L"", 2);
         CPF_KJZHU_BZJAnalyse& a = Build();
         const std::string label = std::to_string(c.rows) + " rows, method " + std::to_string(c.method);
         EXPECT_EQ(c.single, a.IsSingleStorey(&context())) << label;
@@ -269,8 +270,8 @@ TEST_F(ColumnBase, StoreyTestsByMethodSettingAndJtsz)
 TEST_F(ColumnBase, SectionChangeScriptByCellAndFloor)
 {
     Column(211, 1, {FloorRow(0, L"4B25"), FloorRow(1, L"4B25"), FloorRow(2, L"4B25"), FloorRow(3, L"4B25")});
-    access().m_parms.Add(L"IsExistJc_G", L"1", L"", 2);
-    access().m_parms.Add(L"jtsz", L"2", L"", 2);
+    access().parms.Add(L"IsExistJc_G", L"1", L"", 2);
+    access().parms.Add(L"jtsz", L"2", L"", 2);
     Build();
     const struct
     {
@@ -298,7 +299,7 @@ TEST_F(ColumnBase, SectionChangeScriptByCellAndFloor)
     }
     EXPECT_EQ(CString(L"1"), context().GetRowParms(2)->GetValue(L"bjmcjgj"));
 
-    access().m_parms.SetValue(L"jtsz", L"1");
+    access().parms.SetValue(L"jtsz", L"1");
     CPF_ZHU_Cell cell;
     cell.m_nRow = 1;
     cell.m_nBjmFlag = 1;

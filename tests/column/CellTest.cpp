@@ -161,7 +161,7 @@ protected:
             rows[i][L"jdg"] = jdg[i];
         }
         Column(type, method, rows);
-        CParms& p = access().m_parms;
+        CParms& p = access().parms;
         p.Add(L"xlccd", L"a$Hn/3;b$Hn/6", L"", 4);
         p.Add(L"slccd", L"a$Hn/5;b$Hn/7", L"", 4);
         p.Add(L"fxlccd", L"a$500;b$600", L"", 4);
@@ -169,7 +169,7 @@ protected:
         p.Add(L"DJXS", L"x", L"", 2);
         p.Add(L"gzcjwzcd", L"20", L"", 2);
         if (method == 2)
-            for (int id = 5; id <= 7; ++id) access().m_floorParms[id] = p;
+            for (int id = 5; id <= 7; ++id) access().floorParms[id] = p;
     }
 
     CParms CellParms(int row)
@@ -231,11 +231,11 @@ TEST_F(ColumnCellParms, GraphicMethodWritesTheLapFormToTheNeighbouringFloors)
     Start();
     CellParms(0);
     // Row 0 and row 1 get the lap form, row 2 keeps its own.
-    EXPECT_EQ(CString(L"1"), access().m_floorParms[5].GetValue(L"DJXS"));
-    EXPECT_EQ(CString(L"1"), access().m_floorParms[6].GetValue(L"DJXS"));
-    EXPECT_EQ(CString(L"x"), access().m_floorParms[7].GetValue(L"DJXS"));
+    EXPECT_EQ(CString(L"1"), access().floorParms[5].GetValue(L"DJXS"));
+    EXPECT_EQ(CString(L"1"), access().floorParms[6].GetValue(L"DJXS"));
+    EXPECT_EQ(CString(L"x"), access().floorParms[7].GetValue(L"DJXS"));
     CellParms(2);
-    EXPECT_EQ(CString(L"1"), access().m_floorParms[7].GetValue(L"DJXS"));
+    EXPECT_EQ(CString(L"1"), access().floorParms[7].GetValue(L"DJXS"));
 }
 
 TEST_F(ColumnCellParms, ConstructionalColumnsEvaluateTheNonSeismicLength)
