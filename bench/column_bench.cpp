@@ -193,6 +193,18 @@ void BM_ExecuteScript(benchmark::State& state)
 }
 BENCHMARK(BM_ExecuteScript)->Unit(benchmark::kMicrosecond);
 
+// A B-side bar group on the 15th floor, lapped with the bars above.
+CPF_KJZHU_BZJAnalyse::CPF_ZHU_BZJCell BSideCell()
+{
+    CPF_KJZHU_BZJAnalyse::CPF_ZHU_BZJCell cell;
+    cell.SetBarSpec(L"C25");
+    cell.ParseDiameter();
+    cell.m_nCount = 4;
+    cell.m_nRow = 15;
+    cell.SetUpperLapSpec(L"C22");
+    return cell;
+}
+
 // The parameters of one B-side bar group: the row's template, then the
 // cell's own steps (result template, name, input, lengths, laps).
 void BM_BSideCellParms(benchmark::State& state)
@@ -200,12 +212,7 @@ void BM_BSideCellParms(benchmark::State& state)
     if (!OpenProject()) return state.SkipWithError("no project");
     BenchAccess access;
     auto ctx = Context(access);
-    CPF_KJZHU_BZJAnalyse::CPF_ZHU_BZJCell cell;
-    cell.SetBarSpec(L"C25");
-    cell.ParseDiameter();
-    cell.m_nCount = 4;
-    cell.m_nRow = 15;
-    cell.SetUpperLapSpec(L"C22");
+    const auto cell = BSideCell();
     state.counters["parameters"] = ctx->GetRowParms(15)->GetCount();
     for (auto _ : state) {
         CParms p;
@@ -222,12 +229,7 @@ void BM_BSideCellOwnSteps(benchmark::State& state)
     if (!OpenProject()) return state.SkipWithError("no project");
     BenchAccess access;
     auto ctx = Context(access);
-    CPF_KJZHU_BZJAnalyse::CPF_ZHU_BZJCell cell;
-    cell.SetBarSpec(L"C25");
-    cell.ParseDiameter();
-    cell.m_nCount = 4;
-    cell.m_nRow = 15;
-    cell.SetUpperLapSpec(L"C22");
+    const auto cell = BSideCell();
     CParms row;
     ctx->AddRowParms(15, row);
     for (auto _ : state) {
