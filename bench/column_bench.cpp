@@ -11,6 +11,7 @@
 #include "frame/CBizDataAccess.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
+#include "platform/steel/CAccessMacrosTable.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/table/NDataModelDataSet.h"
 
@@ -42,8 +43,8 @@ bool OpenProject()
     db->Exec(L"INSERT INTO steel_diagram (id, name, formula, is_gj) VALUES (1, '直筋', 'cd', 0)");
     db->Exec(L"INSERT INTO lap_form (floor_id, com_type, seq, zjfw, value) VALUES (NULL, NULL, 1, '6-14', '2'), "
              L"(NULL, NULL, 2, '16-25', '1')");
-    db->Exec(CString(L"INSERT INTO macro (key, content) VALUES ('构件法\\平法宏\\") + kScript + L"', '" + kScriptText +
-             L"')");
+    if (!CAccessMacrosTable::Instance()->SetMacroContent(CString(L"构件法\\平法宏\\") + kScript, kScriptText))
+        return false;
     opened = true;
     return true;
 }
@@ -73,8 +74,8 @@ public:
         // A component list of the usual length: settings, laps, formulas and the rest.
         const wchar_t* settings[][2] = {
             {L"TQD", L"C30"}, {L"bhc", L"25"}, {L"GJ_rule", L"3"}, {L"GJJSGZ", L"4"}, {L"H_length", L"6"},
-            {L"IsExistJc_G", L"1"}, {L"xlccd", L"a$max(Hn/3,Hc);b$max(Hn/6,Hc,500)"},
-            {L"slccd", L"a$max(Hn/6,Hc,500);b$max(Hn/6,Hc,500)"}, {L"xlxcd", L"a$max(Hn/6,Hc,500);b$Hn/6"},
+            {L"IsExistJc_G", L"1"}, {L"xlccd", L"a$Hn/3;b$Hn/6+Hc"},
+            {L"slccd", L"a$Hn/6+Hc;b$Hn/6+Hc"}, {L"xlxcd", L"a$Hn/6+Hc;b$Hn/6"},
             {L"MG1", L"35*d"}, {L"MG2", L"35*d"}, {L"MG3", L"40*d"}, {L"MG4", L"40*d"}, {L"MG5", L"40*d"},
             {L"MG6", L"40*d"}, {L"DJ1", L"48*d"}, {L"DJ2", L"48*d"}, {L"DJ3", L"56*d"}, {L"DJ4", L"56*d"},
             {L"DJ5", L"56*d"}, {L"DJ6", L"56*d"}};
@@ -168,7 +169,8 @@ void BM_ImpMacro(benchmark::State& state)
     const CParms group = Group(*ctx);
     for (auto _ : state) {
         CParms p(group);
-        if (ctx->ImpMacro(kScript, p) != 1) return state.SkipWithError("script failed");
+        if (ctx->ImpMacro(kScript, p) != 1)
+            return state.SkipWithError(("script failed: " + CMacroImpManager::Instance()->GetLastErrorInfo().ToUtf8()).c_str());
         if (access.result.GetRowCount() > 1000) access.result.Reset();
     }
 }
@@ -183,12 +185,14 @@ void BM_ExecuteScript(benchmark::State& state)
     CParms group = Group(*ctx);
     group.Add(L"GJBZ", L"3.85", L"", 2);
     const CString text = LoadMacroScripts(kScript, L"构件法\\平法宏");
+    if (text.IsEmpty()) return state.SkipWithError("no script");
     CMacroImpManager* engine = CMacroImpManager::Instance();
     for (auto _ : state) {
         CParms p(group);
         CParms out;
         ctx->BuildResultParms(out);
-        if (engine->ExecuteScript(text, p, out, 1) != 1) return state.SkipWithError("script failed");
+        if (engine->ExecuteScript(text, p, out, 1) != 1)
+            return state.SkipWithError(("script failed: " + engine->GetLastErrorInfo().ToUtf8()).c_str());
     }
 }
 BENCHMARK(BM_ExecuteScript)->Unit(benchmark::kMicrosecond);

@@ -35,4 +35,25 @@ TEST_F(DemoColumn, CalculatedThroughTheDriverWithoutRowsYet)
     EXPECT_EQ(std::string::npos, log.find("CPF_ANZHU_LJAnalyse")) << log;
 }
 
+TEST_F(DemoColumn, FloorsOfTheDemoColumn)
+{
+    CBizDataAccess_Com access(1002, 211);
+    CPF_ZHUBiz biz;
+    biz.SetDataAccess(&access);
+    ASSERT_EQ(1, biz.ExeCalculate());
+    CBizContext_PF_ZHU* ctx = biz.GetContext();
+    ASSERT_EQ(4, ctx->GetRowCount());
+    // Storey 1 stands on the footing: no foundation layer, its bars kept.
+    EXPECT_EQ("4C25", Utf8(ctx->GetValue(0, L"jj")));
+    const int positions[] = {5, 4, 4, 1};
+    const int heights[] = {5650 - 650, 3600 - 650, 3600 - 650, 3600 - 650};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(positions[r], ctx->GetFloorPosition(r)) << r;
+        EXPECT_EQ(heights[r], ctx->GetClearHeight(211, r)) << r;
+        EXPECT_EQ(600, ctx->GetFloorBc(r));
+    }
+    // Storeys 2 and 3 are the standard floor 2~3 of floor id 2.
+    EXPECT_EQ(2, ctx->GetFloorIdOfNumber(L"3"));
+}
+
 } // namespace

@@ -38,6 +38,8 @@ TEST_F(ColumnTest, WritesOneRowStampedWithItsFloor)
         {L"errortype", "0"}, {L"cc", "12"}, {L"ccAmount", "1"}, {L"TQD", "0"},
     };
     for (const Expect& e : expects) EXPECT_EQ(e.value, Utf8(a.result.GetAsString(e.column, 1))) << Utf8(e.column);
+    // Without parameters of its own the row takes the figure's (none here: an empty set).
+    EXPECT_EQ(0u, Utf8(a.result.GetAsString(L"JTParms", 1)).find("<DataSet>"));
     EXPECT_EQ(CString(L"3.85"), p.GetValue(L"GJBZ"));
     ASSERT_EQ(1u, a.resultRows.size());
     EXPECT_EQ(std::make_pair(1, 12), a.resultRows[0]);
