@@ -122,7 +122,10 @@ protected:
             const int applied = (analysis.*chain)(&context(), &cell, script);
             const std::string label = "case " + std::to_string(i) + " row " + std::to_string(c.row) + " [" + c.cell + "]";
             EXPECT_EQ(c.script ? 1 : 0, applied) << label;
-            if (c.script) EXPECT_EQ(CString(c.script), script) << label;
+            if (c.script)
+            {
+                EXPECT_EQ(CString(c.script), script) << label;
+            }
         }
     }
 };

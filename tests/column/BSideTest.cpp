@@ -1,6 +1,8 @@
 // B-side middle bars: rows, names, parameters, the count pass and bad texts.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "column/CPF_KJZHU_BZJAnalyse.h"
 #include "column/RecordingColumnContext.h"
 
@@ -85,15 +87,14 @@ TEST_F(BSide, LapsOfTheMiddleFloorSurviveTheSecondLink)
     Floors(211, {L"4B25", L"4B22", L"4B20"}, false);
     const std::vector<ScriptRun>& runs = Analyse();
     ASSERT_EQ(3u, runs.size());
+    // Floor -> (lap above, lap below).
+    const std::map<std::string, std::pair<std::string, std::string>> laps = {
+        {"0", {"40*22", "0"}}, {"1", {"40*20", "40*25"}}, {"2", {"0", "40*22"}}};
     for (const ScriptRun& r : runs)
     {
         const std::string floor = V(r, L"RowNum");
-        if (floor == "0") EXPECT_EQ("40*22", V(r, L"DJZS")) << floor;
-        if (floor == "0") EXPECT_EQ("0", V(r, L"DJZX")) << floor;
-        if (floor == "1") EXPECT_EQ("40*20", V(r, L"DJZS")) << floor;
-        if (floor == "1") EXPECT_EQ("40*25", V(r, L"DJZX")) << floor;
-        if (floor == "2") EXPECT_EQ("0", V(r, L"DJZS")) << floor;
-        if (floor == "2") EXPECT_EQ("40*22", V(r, L"DJZX")) << floor;
+        EXPECT_EQ(laps.at(floor).first, V(r, L"DJZS")) << floor;
+        EXPECT_EQ(laps.at(floor).second, V(r, L"DJZX")) << floor;
     }
     m_analysis.reset();
 
