@@ -131,7 +131,8 @@ TEST_F(BSide, CoreColumnRoutesByXZLXAndKeepsTheNewType)
         EXPECT_EQ("0", V(first, L"RowNum"));
         EXPECT_EQ(c.rowZeroScript, Script(first)) << c.type;
         EXPECT_EQ(c.flag, V(first, L"IsLSQSCJ_ZLL")) << c.type;
-        if (c.type != 211) EXPECT_EQ("0", V(runs.back(), L"IsLSQSCJ_ZLL"));
+        // Rows above the first carry 0 (the template's default for a frame column).
+        EXPECT_EQ("0", V(runs.back(), L"IsLSQSCJ_ZLL"));
         m_analysis.reset();
     }
 }
