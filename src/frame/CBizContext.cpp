@@ -296,13 +296,20 @@ int CBizContext::RunScriptAndWriteRow(const CString& scriptText, const CString& 
 {
     CParms out;
     BuildResultParms(out);
+    if (!RunScriptLogged(scriptText, logName, in, out)) return 0;
+    return WriteResultRow(in, out, floorId, floorAmount, keepNonPositive) > 0 ? 1 : 0;
+}
+
+int CBizContext::RunScriptLogged(const CString& scriptText, const CString& logName, CParms& in, CParms& out,
+                                 const wchar_t* failOpen)
+{
     CMacroImpManager* engine = CMacroImpManager::Instance();
     if (!engine->ExecuteScript(scriptText, in, out, 1)) {
-        AppendMacroLog(logName + L":(" + engine->GetLastErrorInfo() + L")" + L"\r\n");
+        AppendMacroLog(logName + failOpen + engine->GetLastErrorInfo() + L")" + L"\r\n");
         return 0;
     }
     AppendMacroLog(logName + L":" + in.GetValue(L"GJLB") + L"\r\n");
-    return WriteResultRow(in, out, floorId, floorAmount, keepNonPositive) > 0 ? 1 : 0;
+    return 1;
 }
 
 int CBizContext::WriteResultRow(CParms& in, CParms& out, int floorId, int floorAmount, int keepNonPositive)

@@ -1,0 +1,416 @@
+// The beam context: span table, working rows, floor; geometry and supports.
+#include "beam/CBizContext_PF_LIANG.h"
+
+#include <cstdlib>
+
+#include "beam/BeamText.h"
+#include "frame/CBizDataAccess.h"
+#include "platform/base/CQvRegex.h"
+#include "platform/steel/CPfLiang.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "tavrin/QVCommon.h"
+
+using beam::IntText;
+
+namespace {
+const double kPi = 3.141592653589793;
+
+// Types whose "BG" is the bottom of the beam.
+bool BottomElevationType(int type)
+{
+    return type == 131 || type == 132 || type == 134 || type == 144;
+}
+
+bool ArcType(int type)
+{
+    return type == 115 || type == 116 || type == 122 || type == 123;
+}
+
+const wchar_t* const kWorkFields[] = {L"kh", L"stcj", L"xtcj", L"zzzfj", L"yzzfj", L"kzj", L"xbj", L"jlj",
+                                      L"gzj", L"nj",  L"lj",   L"dj",   L"gj",    L"fjgj", L"jyj"};
+
+const wchar_t* const kFlangeInts[] = {L"YBWSCD", L"YBWSCD1", L"YBWSCD2", L"YBWSGD", L"YBWSGD1", L"YBWSGD2"};
+} // namespace
+
+CBizContext_PF_LIANG::CBizContext_PF_LIANG() : m_pSpanTable(new NDataModelDataSet) {}
+
+CBizContext_PF_LIANG::~CBizContext_PF_LIANG()
+{
+    delete m_pSpanTable;
+}
+
+void CBizContext_PF_LIANG::Init()
+{
+    CBizContext::Init();
+    BuildSpanTable();
+    BuildScriptParms();
+    InitRebarKindRows();
+    ReadFloorCount();
+}
+
+void CBizContext_PF_LIANG::BuildSpanTable()
+{
+    static const wchar_t* const kTextColumns[] = {L"kh",        L"clk",        L"Bb",         L"Hb",
+                                                  L"Hb_XT",     L"Ln",         L"ZJSL_KZJ",   L"ZJSL_ZZZFJ",
+                                                  L"ZJSL_YZZFJ", L"ZJSL_XBGJ", L"ZJSL",       L"ZSRCD",
+                                                  L"YSRCD",     L"MaxDia"};
+    for (const wchar_t* c : kTextColumns) m_pSpanTable->AddField(c, 15, 0);
+    for (const wchar_t* c : kFlangeInts) m_pSpanTable->AddField(c, 3, 0);
+    m_pSpanTable->AddField(L"HLFJJ", 15, 0);
+    m_pSpanTable->AddField(L"HLGZJ", 15, 0);
+    m_pSpanTable->Reset();
+
+    NDataModelDataSet* input = GetInputDataSet();
+    const int n = input ? input->GetRowCount() : 0;
+    for (int i = 0; i < n; ++i) {
+        const int row = m_pSpanTable->InsertRow(0);
+        m_pSpanTable->SetAsString(L"kh", row, GetValue(i, L"kh"));
+        ParseSection(i);
+        ParseClk(i);
+        CalcLn(i);
+    }
+}
+
+void CBizContext_PF_LIANG::ParseSection(int span)
+{
+    CStringArray groups;
+    CString bb, hb, xt;
+    if (CQvRegex::getValue(L"(\\d+)\\*(\\d+)(?>/(\\d+))?", GetValue(span, L"JM"), groups) && groups.GetSize() >= 3) {
+        bb = groups.GetAt(0);
+        hb = groups.GetAt(1);
+        xt = groups.GetAt(2).IsEmpty() ? CString(L"0") : groups.GetAt(2);
+    }
+    SetSpanText(L"Bb", span, bb);
+    SetSpanText(L"Hb", span, hb);
+    SetSpanText(L"Hb_XT", span, xt);
+}
+
+void CBizContext_PF_LIANG::ParseClk(int span)
+{
+    int n = ParseParenNumber(GetValue(span, L"A1"));
+    if (n == 0) n = ParseParenNumber(GetValue(span, L"A4"));
+    SetSpanText(L"clk", span, IntText(n));
+}
+
+void CBizContext_PF_LIANG::CalcLn(int span)
+{
+    const int ln = ArcType(m_nComType) ? GetArcClearSpan(span)
+                                       : InputInt(span, L"KC") - InputInt(span, L"A2") - InputInt(span, L"A3");
+    SetSpanText(L"Ln", span, IntText(ln));
+}
+
+int CBizContext_PF_LIANG::ParseParenNumber(const CString& text)
+{
+    CStringArray groups;
+    if (!CQvRegex::getValue(L"\\((\\d+)\\)", text, groups) || groups.GetSize() < 1) return 0;
+    return CStringToInt(groups.GetAt(0));
+}
+
+void CBizContext_PF_LIANG::InitRebarKindRows()
+{
+    NDataModelDataSet* work = GetWorkDataSet();
+    for (const wchar_t* f : kWorkFields) work->AddField(f, 3, 32);
+    for (int i = 0, n = GetRowCount(); i < n; ++i) {
+        const int row = work->InsertRow(0);
+        for (size_t f = 1; f < sizeof(kWorkFields) / sizeof(kWorkFields[0]); ++f)
+            work->SetAsInteger(kWorkFields[f], row, 1);
+        work->SetAsInteger(L"kh", row, InputInt(i, L"kh"));
+    }
+}
+
+void CBizContext_PF_LIANG::ReadFloorCount()
+{
+    m_nFloorId = m_pDataAccess ? m_pDataAccess->GetFloorId() : 0;
+    NDataModelDataSet* floors = CBizDataAccess::GetFloorDataSet();
+    if (!floors) return;
+    for (int r = 1, n = floors->GetRowCount(); r <= n; ++r) {
+        if (floors->GetAsInteger(L"id", r) != m_nFloorId) continue;
+        CStringArray parts;
+        QVCommon::Split(floors->GetAsString(L"lcmc", r), L"~", parts);
+        if (parts.GetSize() == 1)
+            m_nFloorAmount = 1;
+        else if (parts.GetSize() >= 2)
+            m_nFloorAmount = CStringToInt(parts.GetAt(1)) - CStringToInt(parts.GetAt(0)) + 1;
+        // An empty name leaves the multiplier at 1: the floor stands for itself.
+        return;
+    }
+}
+
+void CBizContext_PF_LIANG::SetSpanText(const CString& column, int span, const CString& value)
+{
+    if (span < 0 || span >= m_pSpanTable->GetRowCount()) return;
+    m_pSpanTable->SetAsString(column, span + 1, value);
+}
+
+CString CBizContext_PF_LIANG::GetSpanText(const CString& column, int span)
+{
+    if (span < 0 || span >= m_pSpanTable->GetRowCount()) return L"0";
+    return m_pSpanTable->GetAsString(column, span + 1);
+}
+
+void CBizContext_PF_LIANG::LoadSectionParms()
+{
+    for (int i = 0, n = GetRowCount(); i < n; ++i) {
+        CString content = GetValue(i, L"jmlxnr");
+        if (content.IsEmpty()) content = L"001|";
+        // A section code without "|" carries no shape parameters.
+        const int bar = content.Find(L'|');
+        if (bar < 0) continue;
+        NDataModelDataSet shape;
+        shape.AddField(L"VectorID", 3, 0);
+        shape.AddField(L"DataType", 3, 0);
+        shape.AddField(L"parmName", 15, 0);
+        shape.AddField(L"ParmValue", 15, 0);
+        // Text that does not load as a data set adds nothing.
+        if (!shape.LoadDataSetXMLBuf(content.Mid(bar + 1), 0)) continue;
+        for (int r = 1, rows = shape.GetRowCount(); r <= rows; ++r) {
+            const CString name = shape.GetAsString(L"parmname", r);
+            const CString value = shape.GetAsString(L"parmvalue", r);
+            bool flange = false;
+            for (const wchar_t* f : kFlangeInts) {
+                if (name == f) {
+                    m_pSpanTable->SetAsInteger(f, i + 1, CStringToInt(value));
+                    flange = true;
+                    break;
+                }
+            }
+            if (!flange && (name == L"HLFJJ" || name == L"HLGZJ")) m_pSpanTable->SetAsString(name, i + 1, value);
+        }
+    }
+}
+
+CString CBizContext_PF_LIANG::GetScriptParmValue(const CString& name)
+{
+    return m_scriptParms.GetValue(name);
+}
+
+// ---- geometry and supports ----
+
+int CBizContext_PF_LIANG::InputInt(int span, const wchar_t* field)
+{
+    return CStringToInt(GetValue(span, field));
+}
+
+int CBizContext_PF_LIANG::TableInt(int span, const wchar_t* field)
+{
+    if (span < 0 || span >= GetRowCount() || span >= m_pSpanTable->GetRowCount()) return 0;
+    return CStringToInt(m_pSpanTable->GetAsString(field, span + 1));
+}
+
+int CBizContext_PF_LIANG::GetBb(int span) { return TableInt(span, L"Bb"); }
+int CBizContext_PF_LIANG::GetHb(int span) { return TableInt(span, L"Hb"); }
+int CBizContext_PF_LIANG::GetHbXT(int span) { return TableInt(span, L"Hb_XT"); }
+int CBizContext_PF_LIANG::GetLn(int span) { return TableInt(span, L"Ln"); }
+
+int CBizContext_PF_LIANG::GetClk(int span)
+{
+    if (span < 0 || span >= m_pSpanTable->GetRowCount()) return 0;
+    return CStringToInt(m_pSpanTable->GetAsString(L"clk", span + 1));
+}
+
+int CBizContext_PF_LIANG::GetBbStep(int span)
+{
+    if (span - 1 < 0 || span >= GetRowCount()) return 0;
+    return std::abs(GetBb(span) - GetBb(span - 1));
+}
+
+int CBizContext_PF_LIANG::GetZJSL(int span, int n)
+{
+    if (span < 0 || span >= GetRowCount() || span >= m_pSpanTable->GetRowCount()) return -1;
+    const int z = TableInt(span, L"ZJSL");
+    if (z < n) return n;
+    if (z > 2 * n - 1) return 2 * n - 1;
+    return z;
+}
+
+CString CBizContext_PF_LIANG::GetHLFJJ(int span)
+{
+    if (span < 0 || span >= GetRowCount() || span >= m_pSpanTable->GetRowCount()) return CString();
+    return m_pSpanTable->GetAsString(L"HLFJJ", span + 1);
+}
+
+CString CBizContext_PF_LIANG::GetHLGZJ(int span)
+{
+    if (span < 0 || span >= GetRowCount() || span >= m_pSpanTable->GetRowCount()) return CString();
+    return m_pSpanTable->GetAsString(L"HLGZJ", span + 1);
+}
+
+void CBizContext_PF_LIANG::AddFlangeParms(int span, CParms& list)
+{
+    static const wchar_t* const kCaptions[] = {L"翼部外伸长度", L"翼部外伸长度1", L"翼部外伸长度2",
+                                               L"翼部外伸高度", L"翼部外伸高度1", L"翼部外伸高度2"};
+    for (int i = 0; i < 6; ++i)
+        list.Add(kFlangeInts[i], m_pSpanTable->GetAsInteger(kFlangeInts[i], span + 1), kCaptions[i], 2);
+}
+
+int CBizContext_PF_LIANG::GetA1(int span)
+{
+    if (GetClk(span) != 0) return 0;
+    return InputInt(span, L"A1");
+}
+
+int CBizContext_PF_LIANG::GetA2(int span) { return InputInt(span, L"A2"); }
+int CBizContext_PF_LIANG::GetA3(int span) { return InputInt(span, L"A3"); }
+
+int CBizContext_PF_LIANG::GetA4(int span)
+{
+    if (GetClk(span) != 0) return 0;
+    return InputInt(span, L"A4");
+}
+
+int CBizContext_PF_LIANG::GetLeftWidth(int span) { return InputInt(span, L"leftwidth"); }
+int CBizContext_PF_LIANG::GetKC(int span) { return InputInt(span, L"KC"); }
+
+int CBizContext_PF_LIANG::GetKCSum(int first, int last)
+{
+    int sum = 0;
+    for (int i = first, n = GetRowCount(); i <= last && i < n; ++i) sum += GetKC(i);
+    return sum;
+}
+
+int CBizContext_PF_LIANG::GetYC(int span) { return InputInt(span, L"YC"); }
+int CBizContext_PF_LIANG::GetYG(int span) { return InputInt(span, L"YG"); }
+int CBizContext_PF_LIANG::GetSpanNo(int span) { return InputInt(span, L"kh"); }
+
+int CBizContext_PF_LIANG::GetFirstSpanNo()
+{
+    if (GetRowCount() == 0) return 0;
+    const int first = GetSpanNo(0);
+    return first == 0 || first == 1 ? first : 0;
+}
+
+CString CBizContext_PF_LIANG::GetZdInfo(int span)
+{
+    if (span < 0 || span >= GetRowCount()) return CString();
+    NDataModelDataSet* input = GetInputDataSet();
+    if (input->GetColNum(CPfLiang::zdInfo) == -1) return CString();
+    return input->GetAsString(CPfLiang::zdInfo, span + 1);
+}
+
+int CBizContext_PF_LIANG::GetBGmm(int span)
+{
+    if (span < 0 || span >= GetRowCount()) return 0;
+    // Single precision, as the elevations were always measured: 3.6 m is 3600.
+    const float metres = static_cast<float>(CStringToDouble(GetValue(span, L"BG")));
+    CString mm;
+    mm.Format(L"%.f", metres * 1000.0);
+    return CStringToInt(mm);
+}
+
+int CBizContext_PF_LIANG::GetTopLevel(int span)
+{
+    return BottomElevationType(m_nComType) ? GetBGmm(span) + GetHb(span) : GetBGmm(span);
+}
+
+int CBizContext_PF_LIANG::GetBottomLevel(int span)
+{
+    return BottomElevationType(m_nComType) ? GetBGmm(span) : GetBGmm(span) - GetHb(span);
+}
+
+int CBizContext_PF_LIANG::GetTopStep(int span)
+{
+    if (span - 1 < 0 || span >= GetRowCount()) return 0;
+    return std::abs(GetTopLevel(span) - GetTopLevel(span - 1));
+}
+
+int CBizContext_PF_LIANG::GetBottomStep(int span)
+{
+    if (span - 1 < 0 || span >= GetRowCount()) return 0;
+    return std::abs(GetBottomLevel(span) - GetBottomLevel(span - 1));
+}
+
+CString CBizContext_PF_LIANG::GetR()
+{
+    CParms* parms = GetParms();
+    return parms ? parms->GetValue(L"R") : CString();
+}
+
+int CBizContext_PF_LIANG::GetBhc()
+{
+    CParms* parms = GetParms();
+    return parms ? CStringToInt(parms->GetValue(L"bhc")) : 0;
+}
+
+int CBizContext_PF_LIANG::GetBh()
+{
+    CParms* parms = GetParms();
+    return parms ? CStringToInt(parms->GetValue(L"bh")) : 0;
+}
+
+int CBizContext_PF_LIANG::GetClearLength(int first, int last)
+{
+    int sum = 0;
+    for (int i = first, n = GetRowCount(); i <= last && i < n; ++i) sum += GetLn(i) + GetA2(i) + GetA3(i);
+    return sum - GetA2(first) - GetA3(last);
+}
+
+int CBizContext_PF_LIANG::GetLengthBetween(int first, int last, int flags, double r1, double r2)
+{
+    const double base = first == last ? GetKC(first) * (r2 - r1) : GetKC(last) * r2 + (1 - r1) * GetKC(first);
+    int result = static_cast<int>(base);
+    for (int i = first + 1, n = GetRowCount(); i < last && i < n; ++i) result += GetLn(i) + GetA2(i) + GetA3(i);
+    if (!(flags & 1)) result -= GetA2(first);
+    if (!(flags & 2)) result -= GetA3(last);
+    return result;
+}
+
+int CBizContext_PF_LIANG::GetArcClearSpan(int span)
+{
+    const float r = static_cast<float>(CStringToDouble(GetR()));
+    const float a = static_cast<float>(CStringToDouble(GetValue(span, L"jd")));
+    return static_cast<int>(2 * r * kPi * a / 360) - GetA2(span) - GetA3(span);
+}
+
+int CBizContext_PF_LIANG::GetArcLength(int span)
+{
+    float r = static_cast<float>(CStringToDouble(GetR()));
+    // These two types measure the arc at the beam's inner face.
+    if (m_nComType == 116 || m_nComType == 123) r = r - GetHb(span);
+    const float a = static_cast<float>(CStringToDouble(GetValue(span, L"jd")));
+    return static_cast<int>(2 * r * kPi * a / 360);
+}
+
+int CBizContext_PF_LIANG::GetArcLengthOver(int first, int last)
+{
+    int sum = 0;
+    for (int i = first, n = GetRowCount(); i <= last && i < n; ++i) sum += GetArcLength(i);
+    return sum - GetA2(first) - GetA3(last);
+}
+
+int CBizContext_PF_LIANG::GetArcClearLength(int first, int last)
+{
+    int sum = 0;
+    for (int i = first, n = GetRowCount(); i <= last && i < n; ++i)
+        sum += GetArcClearSpan(i) + GetA2(i) + GetA3(i);
+    return sum - GetA2(first) - GetA3(last);
+}
+
+int CBizContext_PF_LIANG::GetCantileverCode(int span)
+{
+    const int n = GetRowCount();
+    if (span < 0 || span >= n) return 0;
+    if (span > 0 && span < n - 1) return 0;
+
+    CString a[4] = {GetValue(span, L"A1"), GetValue(span, L"A2"), GetValue(span, L"A3"), GetValue(span, L"A4")};
+    bool zero[4], paren[4];
+    for (int i = 0; i < 4; ++i) {
+        if (a[i].IsEmpty()) a[i] = L"0";
+        // Only the exact text "0" is a zero support: "00" and "0.0" are not.
+        zero[i] = a[i] == L"0";
+        paren[i] = a[i].GetAt(0) == L'(';
+    }
+    const bool leftFree = (zero[0] && zero[1]) || paren[0] || paren[1];
+    const bool rightFree = (zero[2] && zero[3]) || paren[2] || paren[3];
+    if (n >= 2) {
+        if (span == 0) return leftFree ? 1 : 0;
+        return rightFree ? 2 : 0;
+    }
+    // A single span: a zero end counts before a parenthesised one.
+    if (zero[0] && zero[1] && zero[2] && zero[3]) return 3;
+    if (zero[0] && zero[1]) return 1;
+    if (zero[2] && zero[3]) return 2;
+    if ((paren[0] || paren[1]) && (paren[2] || paren[3])) return 3;
+    if (paren[0] || paren[1]) return 1;
+    if (paren[2] || paren[3]) return 2;
+    return 0;
+}

@@ -1,0 +1,254 @@
+// The beam context's anchorage, lap and per-run parameters, and its two
+// rule-script runs.
+#include "beam/CBizContext_PF_LIANG.h"
+
+#include <algorithm>
+
+#include "beam/BeamText.h"
+#include "frame/CBizDataAccess.h"
+#include "macro/CMacroImpManager.h"
+#include "platform/steel/CPfLiang.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "tavrin/CGetTZSheet.h"
+#include "tavrin/QVCommon.h"
+
+using beam::IntText;
+
+namespace {
+// Replaces every occurrence, leaving the text alone when there is none (most
+// formulas name only a few of the placeholders).
+void ReplaceAll(CString& text, const wchar_t* what, const CString& with)
+{
+    if (text.Find(what) != -1) text.Replace(what, with);
+}
+} // namespace
+
+int CBizContext_PF_LIANG::GetMGZ(float d, const CString& grade)
+{
+    CParms* parms = GetParms();
+    if (!parms) return -1;
+    static const wchar_t* const kSettings[] = {L"ZDCMG", L"MG1",  L"MG2",  L"MG3",  L"MG4", L"MG5", L"MG6",
+                                               L"MGB1",  L"MGB2", L"MGB3", L"GJLX", L"TQD", L"KZDJ"};
+    CParms list;
+    // A setting the component lacks is left out; the anchorage rule reads it as empty.
+    for (const wchar_t* name : kSettings)
+        if (CParm* p = parms->GetParm(name)) list.Add(*p);
+    CString diameter;
+    diameter.Format(L"%f", static_cast<double>(d));
+    list.Add(L"d", diameter, L"直径", 2);
+    list.Add(L"JB", grade, L"级别", 1);
+    return static_cast<int>(CGetTZSheet::GetMGZ(list));
+}
+
+int CBizContext_PF_LIANG::EvalParmFormula(const CString& name, int ln1, int ln2, int mgz, int hb, int hc)
+{
+    CParms* parms = GetParms();
+    CParm* parm = parms ? parms->GetParm(name) : nullptr;
+    if (!parm) return 0;
+    CString t = parm->GetParmValue();
+    if (t.Find(L"LaE(La)") != -1) {
+        t.Replace(L"LaE(La)", L"MGZ");
+    } else {
+        t.Replace(L"LaE", L"MGZ");
+        t.Replace(L"La", L"MGZ");
+    }
+    const CString ln = IntText(std::max(ln1, ln2));
+    t.Replace(L"MGZ", IntText(mgz));
+    t.Replace(L"Hb", IntText(hb));
+    t.Replace(L"Hc", IntText(hc));
+    t.Replace(L"Ln", ln);
+    t.Replace(L"Lo", ln);
+    return static_cast<int>(QVCommon::Calstr(t));
+}
+
+CString CBizContext_PF_LIANG::LookupLapForm(const CString& diameter)
+{
+    // The table is parsed once per text: every script run of the beam asks.
+    const CString table = GetLapFormTable();
+    if (!m_lapFormsParsed || table != m_lapFormSource) {
+        m_lapForms.clear();
+        m_lapFormSource = table;
+        m_lapFormsParsed = true;
+        CStringArray items;
+        QVCommon::Split(table, L";", items);
+        for (int i = 0, n = static_cast<int>(items.GetSize()); i < n; ++i) {
+            const CString item = items.GetAt(i);
+            const int dollar = item.Find(L'$');
+            if (dollar < 0) continue;
+            const CString range = item.Left(dollar);
+            const CString form = item.Mid(dollar + 1);
+            const int dash = range.Find(L'-');
+            // An item without both range parts or without a form cannot be used.
+            if (dash <= 0 || dash == range.GetLength() - 1 || form.IsEmpty()) continue;
+            m_lapForms.push_back({CStringToInt(range.Left(dash)), CStringToInt(range.Mid(dash + 1)), form});
+        }
+    }
+    const int d = CStringToInt(diameter);
+    for (const LapForm& f : m_lapForms)
+        if (f.lo <= d && d <= f.hi) return f.form;
+    return L"1";
+}
+
+void CBizContext_PF_LIANG::SetSpanParms(int first, int last, CParms& list)
+{
+    switch (m_nComType) {
+    case 121:
+    case 122:
+    case 123:
+        SetSpanParms121(first, last, list);
+        break;
+    case 131:
+        SetSpanParms131(first, last, list);
+        break;
+    case 132:
+        SetSpanParms132(first, last, list);
+        break;
+    case 144:
+        SetSpanParms144(first, last, list);
+        break;
+    default:
+        SetSpanParmsFrame(first, last, list);
+        break;
+    }
+}
+
+void CBizContext_PF_LIANG::SetSpanParmsCommon(int first, int last, CParms& list)
+{
+    list.SetValue(L"A1", IntText(GetA1(first)));
+    list.SetValue(L"A2", IntText(GetA2(first)));
+    list.SetValue(L"A3", IntText(GetA3(last)));
+    list.SetValue(L"A4", IntText(GetA4(last)));
+
+    const int x1 = GetHbXT(first), x2 = GetHbXT(last);
+    const int h1 = GetHb(first), h2 = GetHb(last);
+    int hb;
+    if (x1 == 0)
+        hb = x2 == 0 ? h1 : x2;
+    else if (x2 == 0)
+        hb = x1;
+    else
+        hb = first == last ? x1 : h1;
+    list.SetValue(L"Hb1", IntText(x1 != 0 ? x1 : h1));
+    list.SetValue(L"Hb2", IntText(x2 != 0 ? x2 : h2));
+    list.SetValue(L"Hb", IntText(hb));
+    list.SetValue(L"Bb", IntText(GetBb(first)));
+    list.SetValue(L"Ln", IntText(GetLn(first)));
+}
+
+void CBizContext_PF_LIANG::SetSpanParmsFrame(int first, int last, CParms& list)
+{
+    SetSpanParmsCommon(first, last, list);
+    if (!list.GetParm(L"kzjmcd")) return;
+    // The cantilever's section-change length follows the larger clear span beside each end.
+    if (CParm* z = list.GetParm(L"kzjmcdz")) {
+        CString v = z->GetParmValue();
+        ReplaceAll(v, L"Ln", IntText(std::max(GetLn(first - 1), GetLn(first))));
+        z->SetParmValue(v);
+    }
+    if (CParm* y = list.GetParm(L"kzjmcdy")) {
+        CString v = y->GetParmValue();
+        ReplaceAll(v, L"Ln", IntText(std::max(GetLn(first), GetLn(first + 1))));
+        y->SetParmValue(v);
+    }
+}
+
+void CBizContext_PF_LIANG::SetSpanParms121(int first, int last, CParms& list)
+{
+    SetSpanParmsCommon(first, last, list);
+}
+
+void CBizContext_PF_LIANG::SetSpanParms131(int first, int last, CParms& list)
+{
+    SetSpanParmsCommon(first, last, list);
+    list.SetValue(L"Lo", IntText(GetKC(first)));
+}
+
+void CBizContext_PF_LIANG::SetSpanParms132(int first, int last, CParms& list)
+{
+    SetSpanParms131(first, last, list);
+}
+
+void CBizContext_PF_LIANG::SetSpanParms144(int first, int last, CParms& list)
+{
+    SetSpanParms131(first, last, list);
+}
+
+void CBizContext_PF_LIANG::SetSupportParms(CParms& list, int first, int last)
+{
+    list.SetValue(L"A1", IntText(CStringToInt(GetValue(first, L"A1"))));
+    list.SetValue(L"A2", GetValue(first, L"A2"));
+    list.SetValue(L"A3", GetValue(last, L"A3"));
+    list.SetValue(L"A4", IntText(CStringToInt(GetValue(last, L"A4"))));
+}
+
+// ---- rule-script runs ----
+
+int CBizContext_PF_LIANG::ImpMacro(const CString& script, CParms& in)
+{
+    return RunScript(script, in, false);
+}
+
+int CBizContext_PF_LIANG::ImpMacroLnz(const CString& script, CParms& in)
+{
+    return RunScript(script, in, true);
+}
+
+int CBizContext_PF_LIANG::RunScript(const CString& script, CParms& in, bool lnz)
+{
+    QVCommon::BeginClock(6, CString());
+    CParms out;
+    BuildResultParms(out);
+    // The bottom-bar builders mark a group that has no bars this way.
+    if (lnz) {
+        const CParm* lnzParm = in.GetParm(L"Lnz");
+        if (lnzParm && CStringToDouble(lnzParm->GetParmValue()) < 0) return 0;
+    }
+
+    in.Add(L"GJBZ", CBizDataAccess::GetSpecificGravity(in.GetValue(L"JB"), in.GetValue(L"d")), L"钢筋理论重量", 2);
+    in.Remove(CPfLiang::qtgj);
+    in.Remove(CPfLiang::qtgjcontent);
+    in.SetValue(L"DJXS", LookupLapForm(in.GetValue(L"d")));
+    if (CParm* dj = in.GetParm(L"DJ")) dj->SetParmValue(CGetTZSheet::GetDJZ(in));
+
+    const bool graphic = m_pDataAccess && m_pDataAccess->GetCalMode() == 2;
+    CString text = LoadMacroScripts(script, lnz || graphic ? L"平法宏" : L"构件法\\平法宏");
+    SubstituteParmExpressions(text, in);
+    const int ran = RunScriptLogged(text, L"平法宏\\" + script, in, out, lnz ? L"(" : L":(");
+    QVCommon::EndClock(6);
+    if (!ran) return 0;
+
+    QVCommon::BeginClock(7, CString());
+    const int row = WriteResultRow(in, out, m_nFloorId, m_nFloorAmount, lnz ? 1 : 0);
+    if (row <= 0) return 0;
+    // Only a row that stays is counted, so a dropped row neither takes a
+    // number nor renames an unrelated row later.
+    MakeRowName(in.GetValue(L"GJLB"), row);
+    QVCommon::EndClock(7);
+    return 1;
+}
+
+void CBizContext_PF_LIANG::MakeRowName(const CString& name, int row)
+{
+    for (int i = 0, n = static_cast<int>(m_rowNames.GetSize()); i < n; ++i) {
+        const CString entry = m_rowNames.GetAt(i);
+        // "name|count|row": read from the right, so a name holding "|" still matches.
+        const int rowBar = entry.ReverseFind(L'|');
+        if (rowBar <= 0) continue;
+        const int countBar = entry.Left(rowBar).ReverseFind(L'|');
+        if (countBar < 0 || entry.Left(countBar) != name) continue;
+        const CString count = entry.Mid(countBar + 1, rowBar - countBar - 1);
+        if (count == L"1") {
+            NDataModelDataSet* result = GetResultDataSet();
+            const int firstRow = CStringToInt(entry.Mid(rowBar + 1));
+            if (result && firstRow >= 1 && firstRow <= result->GetRowCount())
+                result->SetAsString(L"GJLB", firstRow, name + L"1");
+        }
+        CString updated;
+        updated.Format(L"%s|%d|%d", name.GetString(), CStringToInt(count) + 1, row);
+        m_rowNames.SetAt(i, updated);
+        return;
+    }
+    CString entry;
+    entry.Format(L"%s|%d|%d", name.GetString(), 1, row);
+    m_rowNames.Add(entry);
+}
