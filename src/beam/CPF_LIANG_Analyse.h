@@ -217,4 +217,7 @@ public:
     static unsigned int SetMaskBits(unsigned int a, unsigned int b) { return a | b; }
 
     CLIANG_Matrix* m_pMatrix = nullptr; // owned
+
+private:
+    int m_nSpansHint = 0; // span count of the beam of the last JoinRunsAcross
 };
