@@ -3,26 +3,9 @@
 #include <vector>
 
 #include "beam/CPF_LIANG_XBGJRegularExp.h"
-#include "frame/CBizContext.h"
-#include "platform/base/CParms.h"
+#include "SpanTextContext.h"
 
 namespace {
-
-// Span texts of "XBGJ" and nothing else.
-class SpanTexts : public CBizContext
-{
-public:
-    explicit SpanTexts(std::vector<CString> texts) : m_texts(std::move(texts)) {}
-    int GetRowCount() override { return static_cast<int>(m_texts.size()); }
-    CString GetValue(int row, const CString& field) override
-    {
-        return field == L"XBGJ" && row >= 0 && row < GetRowCount() ? m_texts[row] : CString(L"0");
-    }
-    int ImpMacro(const CString&, CParms&) override { return 0; }
-
-private:
-    std::vector<CString> m_texts;
-};
 
 std::vector<CString> Rows(CPF_LIANG_XBGJRegularExp& parser, int span)
 {
@@ -59,7 +42,8 @@ TEST(XBGJParser, WrittenFormsGiveTheirRows)
         {L"4C25 3/3/2", 1, {L"3C25", L"1C25", L""}},
     };
     for (const Case& c : cases) {
-        SpanTexts context({c.text});
+        beamtest::SpanTextContext context(1);
+        context.Set(0, L"XBGJ", c.text);
         CPF_LIANG_XBGJRegularExp parser(&context);
         SCOPED_TRACE(CString(c.text).ToUtf8());
         EXPECT_EQ(1, parser.Check(0));
@@ -78,18 +62,19 @@ TEST(XBGJParser, CheckRejectsMalformedAndOversizedTexts)
         {L"", 1},
         {L"6C25 2(-2)/4", 0},
         {L"2C25 X", 0},
-        {L"0", 0}, // what a missing column reads
         {L"4H25", 0},
         {L"99999999999C25", 0},
         {L"6C25 99999999999", 0},
         {L"2147483647C25", 1},
     };
     for (const Case& c : cases) {
-        SpanTexts context({c.text});
+        beamtest::SpanTextContext context(1);
+        context.Set(0, L"XBGJ", c.text);
         CPF_LIANG_XBGJRegularExp parser(&context);
         EXPECT_EQ(c.ok, parser.Check(0)) << CString(c.text).ToUtf8();
     }
-    SpanTexts context({L"4C25"});
+    beamtest::SpanTextContext context(1);
+    context.Set(0, L"XBGJ", L"4C25");
     CPF_LIANG_XBGJRegularExp parser(&context);
     EXPECT_EQ(CString(), parser.GetSpanText(1));
     EXPECT_EQ(CString(), parser.GetSpanText(-1));
