@@ -97,9 +97,11 @@ void CPF_LIANG_XBGJAnalyse::CLIANG_XBGJMatrixCell::BuildParms(CBizContext_PF_LIA
     // A text that does not split so adds nothing.
     if (full && parms->GetParm(L"clmg")) {
         CStringArray parts;
-        if (qvcommon::Split(parms->GetValue(L"clmg"), L";", parts) == 2) {
+        qvcommon::Split(parms->GetValue(L"clmg"), L";", parts);
+        if (parts.GetSize() == 2) {
             CStringArray pieces;
-            if (qvcommon::Split(GetGrade() == L"A" ? parts[0] : parts[1], L"$", pieces) == 2) {
+            qvcommon::Split(GetGrade() == L"A" ? parts[0] : parts[1], L"$", pieces);
+            if (pieces.GetSize() == 2) {
                 parms->Add(L"xbwmcd1", pieces[1], CString(), 2);
                 parms->Add(L"xbwmcd2", pieces[1], CString(), 2);
             }

@@ -52,12 +52,14 @@ void AddFoldedAnchorage(CParms* parms)
     const CString text = clmg->GetParmValue();
     CStringArray parts;
     CString value;
-    if (qvcommon::Split(text, L";", parts) <= 1) {
+    qvcommon::Split(text, L";", parts);
+    if (parts.GetSize() <= 1) {
         value = text;
     } else {
         CStringArray pieces;
         const CString part = parms->GetValue(L"JB") <= CString(L"A") ? parts[0] : parts[1];
-        if (qvcommon::Split(part, L"$", pieces) < 2) return;
+        qvcommon::Split(part, L"$", pieces);
+        if (pieces.GetSize() < 2) return;
         value = pieces[1];
     }
     for (const wchar_t* name : {L"xbzmcd1", L"xbzmcd2", L"xbfzmcd1", L"xbfzmcd2"}) parms->Add(name, value, CString(), 2);

@@ -7,12 +7,23 @@
 #include <memory>
 #include <vector>
 
+#include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_XBGJAnalyse.h"
 #include "frame/CBizDataAccess.h"
 #include "platform/base/CParms.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "support/ProjectFixture.h"
+
+// Texts in failure messages as text, not as pointers.
+inline std::ostream& operator<<(std::ostream& os, const CString& s)
+{
+    return os << '"' << s.ToUtf8() << '"';
+}
+inline void PrintTo(const CString& s, std::ostream* os)
+{
+    *os << s;
+}
 
 namespace bottomtest {
 
