@@ -92,14 +92,14 @@ public:
     Beam(int type, int spans, bool bottomColumn = true) : access(type)
     {
         static const wchar_t* const kFields[] = {L"kh", L"KC", L"JM", L"A1", L"A2", L"A3",
-                                                 L"A4", L"BG", L"XBGJ", L"jd"};
+                                                 L"A4", L"BG", L"XBGJ", L"jd", L"SBZZZGJ", L"SBYZZGJ"};
         for (const wchar_t* f : kFields)
             if (bottomColumn || CString(f) != L"XBGJ") access.input.AddField(f, 15, 0);
         for (int i = 0; i < spans; ++i) {
             const int row = access.input.InsertRow(0);
             CString kh;
             kh.Format(L"%d", i + 1);
-            const wchar_t* values[] = {kh, L"6000", L"300*600", L"150", L"150", L"150", L"150", L"0", L"", L"0"};
+            const wchar_t* values[] = {kh, L"6000", L"300*600", L"150", L"150", L"150", L"150", L"0", L"", L"0", L"", L""};
             for (size_t f = 0; f < std::size(kFields); ++f)
                 if (bottomColumn || CString(kFields[f]) != L"XBGJ") access.input.SetAsString(kFields[f], row, values[f]);
         }
