@@ -222,8 +222,10 @@ void CBizContext_PF_LIANG::AddScriptParms121(CParms& list)
     }
 }
 
+// Head and end variants of the foundation lists (main beams: 131).
 void CBizContext_PF_LIANG::AddFoundationEndVariants(CParms& list, bool main)
 {
+    AddScriptHead(list, true);
     static const wchar_t* const kMain[] = {L"zzfjmg", L"sbjzzmg", L"sbjwwsmg", L"jclmgcd"};
     static const wchar_t* const kSecondary[] = {L"sbjwwsmg", L"zzfjmg", L"sbjzzmg", L"jclmgcd"};
     if (main) {
@@ -241,8 +243,10 @@ void CBizContext_PF_LIANG::AddFoundationEndVariants(CParms& list, bool main)
 
 // Shared tail of the foundation lists: settings types, the extension
 // placeholders and "a".
-static void FoundationTail(CParms& list)
+static void FoundationTail(CParms& list, bool typeExtensions)
 {
+    SetType(list, L"gzmg", 2);
+    if (typeExtensions) SetTypes(list, kJcsrcd, 1);
     SetType(list, L"DCTQD", 1);
     list.Add(L"jcsrcdz", L"0", L"左深入长度", 2);
     list.Add(L"jcsrcdy", L"0", L"右深入长度", 2);
@@ -252,30 +256,23 @@ static void FoundationTail(CParms& list)
 
 void CBizContext_PF_LIANG::AddScriptParms131(CParms& list)
 {
-    AddScriptHead(list, true);
     AddFoundationEndVariants(list, true);
-    SetType(list, L"gzmg", 2);
-    SetTypes(list, kJcsrcd, 1);
-    FoundationTail(list);
+    FoundationTail(list, true);
 }
 
 void CBizContext_PF_LIANG::AddScriptParms132(CParms& list)
 {
-    AddScriptHead(list, true);
     AddFoundationEndVariants(list, false);
-    SetType(list, L"gzmg", 2);
-    SetTypes(list, kJcsrcd, 1);
-    FoundationTail(list);
+    FoundationTail(list, true);
 }
 
 void CBizContext_PF_LIANG::AddScriptParms144(CParms& list)
 {
-    AddScriptHead(list, true);
     AddFoundationEndVariants(list, false);
     static const wchar_t* const kTie[] = {L"znzmcd", L"znwmcd", L"znsrcd"};
     for (const wchar_t* name : kTie) AddEndVariantParms(name, list, 1);
-    SetType(list, L"gzmg", 2);
+    // The tie beam's extension lengths get end variants instead of a type.
     for (const wchar_t* name : kJcsrcd) AddEndVariantParms(name, list, 1);
-    FoundationTail(list);
+    FoundationTail(list, false);
     ExpandXtlParm(list, L"ldgz");
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+// The one call up into the frame: rule scripts are read through its data access.
 #include "frame/CBizDataAccess.h"
 #include "platform/base/CParms.h"
 #include "platform/base/qvcommon.h"

@@ -29,6 +29,8 @@ TEST_F(FrameTest, ContextReadsInputRowsAndRuleSettings)
     EXPECT_EQ(CString(L"0"), ctx.GetValue(-1, L"kh"));
     EXPECT_EQ(CString(L"0"), ctx.GetValue(3, L"kh"));
     EXPECT_EQ(CString(L"0"), ctx.GetValue(0, L"no_such_field"));
+    // A field of the family's layout the project leaves out is empty, not "0".
+    EXPECT_EQ(CString(L""), ctx.GetValue(0, L"cljj"));
     EXPECT_EQ(4, ctx.GetRowXh(1));
     EXPECT_EQ(2, ctx.GetGJJSGZ());
     EXPECT_EQ(3, ctx.GetGJ_rule());

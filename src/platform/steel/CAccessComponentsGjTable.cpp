@@ -1,11 +1,13 @@
 #include "platform/steel/CAccessComponentsGjTable.h"
 
 #include <memory>
+#include <vector>
 #include "platform/base/CParms.h"
 #include "platform/steel/CComParmsSet_ParmName.h"
 #include "platform/steel/CComsContainer.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CTransSLTQD2GJTQD.h"
+#include "platform/steel/InputLayout.h"
 #include "platform/steel/SteelComponents.h"
 #include "platform/steel/SteelSql.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -23,19 +25,38 @@ CAccessComponentsGjTable* g_instance = nullptr;
 bool LoadInput(int comId, int comType, NDataModelDataSet& ds)
 {
     using steelsql::Statement;
-    // Layout of the exact type code, else of its family.
+    // The family's standard fields, then the project's layout rows: those of the
+    // family digit, then those of the exact code. A row adds a field or changes
+    // the type of one already listed, which keeps its place.
+    struct Declared {
+        CString name;
+        int type;
+    };
+    std::vector<Declared> declared;
+    auto declare = [&declared](const CString& name, int type) {
+        for (Declared& d : declared)
+            if (d.name.CompareNoCase(name) == 0) {
+                d.type = type;
+                return;
+            }
+        declared.push_back({name, type});
+    };
+    const steellayout::InputLayout standard = steellayout::StandardInputLayout(comType / 100);
+    for (int i = 0; i < standard.count; ++i)
+        declare(standard.fields[i].name, standard.fields[i].type);
     Statement layout(steelsql::Project(),
                      "SELECT field, field_type FROM input_layout WHERE com_type = ?1 ORDER BY seq, rowid");
-    for (int key : {comType, comType / 100}) {
+    for (int key : {comType / 100, comType}) {
         layout.Reset();
         layout.Bind(1, key);
         while (layout.Next())
-            ds.AddField(layout.Text(0), layout.Int(1), 0);
+            declare(layout.Text(0), layout.Int(1));
         if (layout.Failed())
             return false;
-        if (ds.GetFieldCount() > 0)
-            break;
     }
+    for (const Declared& d : declared)
+        ds.AddField(d.name, d.type, 0);
+
     // Fields without a layout entry, as text, in order of first use.
     Statement fields(steelsql::Project(),
                      "SELECT field FROM component_input WHERE com_id = ?1 GROUP BY field ORDER BY min(rowid)");
@@ -66,7 +87,18 @@ bool LoadInput(int comId, int comType, NDataModelDataSet& ds)
     if (last.Next() && !last.IsNull(0))
         while (ds.GetRowCount() < last.Int(0))
             ds.InsertRow(0);
-    return !last.Failed();
+    if (last.Failed())
+        return false;
+    // A number the rows leave out reads 0, as a typed column of the host's would.
+    for (int c = 0, n = ds.GetFieldCount(); c < n; ++c) {
+        const int type = ds.GetFieldType(c);
+        if (type != NDataModelBaseDataSet::FT_INTEGER && type != NDataModelBaseDataSet::FT_FLOAT)
+            continue;
+        for (int r = 1, rows = ds.GetRowCount(); r <= rows; ++r)
+            if (ds.GetAsString(c, r).IsEmpty())
+                ds.SetAsInteger(c, r, 0);
+    }
+    return true;
 }
 
 bool LoadParms(int comId, CParms& parms)

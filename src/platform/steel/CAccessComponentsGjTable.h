@@ -20,9 +20,11 @@ public:
     static void Release();
 
     // The component's input rows (span, floor or bar rows), rows from 1. Fields:
-    // the layout of the type code (table input_layout: rows of the exact code,
-    // else of the family digit), then the other fields the rows use, as text, in
-    // order of first use. Null for an unknown component.
+    // the standard layout of the family (InputLayout.h) with the project's
+    // input_layout rows of the family digit and then of the exact code laid over
+    // it (a row adds a field or changes a type), then the other fields the rows
+    // use, as text, in order of first use. A cell the rows leave out is empty,
+    // or 0 in a number field. Null for an unknown component.
     NDataModelDataSet* GetInputDataSet(int comId);
     // The component's parameters: the rebar settings of its family and of every
     // family, overlaid by its own parameters (same rule as

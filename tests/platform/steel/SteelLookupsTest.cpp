@@ -46,7 +46,7 @@ INSERT INTO component_vector (com_id, seq, parmname, parmvalue, datatype, msginf
   (3, 1, 'H', '600', 2, ''), (3, 2, 'note', 'A区', 1, 'm');
 INSERT INTO input_layout (com_type, seq, field, field_type) VALUES
   (1, 1, 'xh', 3), (1, 2, 'kc', 15), (1, 3, 'hc', 15), (1, 4, 'Ln', 6),
-  (211, 1, 'cc', 3);
+  (211, 1, 'cc', 15), (2, 1, 'qbzj', 6), (2, 2, 'ljgj', 15);
 INSERT INTO component_input (com_id, row_no, field, value) VALUES
   (1, 1, 'xh', '1'), (1, 1, 'kc', '0'), (1, 1, 'hc', '3'), (1, 1, 'Ln', '6000.5'), (1, 1, 'zzzType', '4'),
   (1, 2, 'xh', '2'), (1, 2, 'kc', '2'),
@@ -287,19 +287,26 @@ TEST_F(SteelLookups, ComponentCalculationData)
     EXPECT_EQ(CAccessComponentsTable::Instance()->GetComType(1), 111);
     EXPECT_EQ(CAccessComponentsTable::Instance()->GetComType(404), 0);
 
-    // Input rows: the family layout with its types, then the fields the rows
-    // use, as text; a row that has only a few cells still counts.
+    // Input rows: the beam's standard fields with the project's rows laid over
+    // them (kc keeps its place, xh and Ln are added with their types), then the
+    // fields the rows use, as text; a row that has only a few cells still counts.
     NDataModelDataSet* input = table->GetInputDataSet(1);
     ASSERT_NE(input, nullptr);
     ASSERT_EQ(input->GetRowCount(), 3);
+    EXPECT_EQ(input->GetColNum(L"kh"), 0);
+    EXPECT_EQ(input->GetColNum(L"kc"), 1);
     EXPECT_EQ(input->GetFieldType(input->GetColNum(L"XH")), NDataModelBaseDataSet::FT_INTEGER);
     EXPECT_EQ(input->GetFieldType(input->GetColNum(L"Ln")), NDataModelBaseDataSet::FT_FLOAT);
-    EXPECT_EQ(input->GetColNum(CPfLiang::zzzType), 4);
-    EXPECT_EQ(input->GetColNum(L"A1"), 5);
+    EXPECT_EQ(input->GetColNum(L"Ln") + 1, input->GetFieldCount());
     EXPECT_EQ(input->GetAsInteger(L"xh", 3), 3);
     EXPECT_DOUBLE_EQ(input->GetAsFloat(L"Ln", 1), 6000.5);
     EXPECT_EQ(Field(input, L"A1", 3), L"(1500)");
     EXPECT_EQ(Field(input, L"hc", 2), L"");
+    // Standard fields the project never gives are empty texts, numbers 0.
+    EXPECT_EQ(Field(input, CPfLiang::zzzType, 1), L"4");
+    EXPECT_EQ(Field(input, CPfLiang::zzzType, 2), L"");
+    EXPECT_EQ(Field(input, L"cljj", 3), L"");
+    EXPECT_EQ(Field(input, L"Ln", 2), L"0");
 
     // A changed copy never leaks into the next answer; the pointer stays.
     input->SetAsString(L"kc", 1, L"changed");
@@ -309,9 +316,25 @@ TEST_F(SteelLookups, ComponentCalculationData)
     EXPECT_EQ(again->GetRowCount(), 3);
     EXPECT_EQ(Field(again, L"kc", 1), L"0");
 
+    // The column gives one cell: the family's project rows change the type of
+    // "qbzj" and add "ljgj", the exact code's row makes "cc" a text.
     NDataModelDataSet* column = table->GetInputDataSet(2);
     ASSERT_NE(column, nullptr);
-    EXPECT_EQ(column->GetFieldCount(), 1);   // the exact code's layout
+    ASSERT_EQ(column->GetRowCount(), 1);
+    struct { const wchar_t* field; int type; const wchar_t* value; } cells[] = {
+        {L"xh", NDataModelBaseDataSet::FT_INTEGER, L"0"},
+        {L"cc", NDataModelBaseDataSet::FT_WSTRING, L"20"},
+        {L"jj", NDataModelBaseDataSet::FT_WSTRING, L""},
+        {L"qbzj", NDataModelBaseDataSet::FT_FLOAT, L"0"},
+        {L"ljgj", NDataModelBaseDataSet::FT_WSTRING, L""},
+    };
+    for (auto& c : cells) {
+        const int col = column->GetColNum(c.field);
+        ASSERT_NE(col, -1) << Narrow(c.field);
+        EXPECT_EQ(column->GetFieldType(col), c.type) << Narrow(c.field);
+        EXPECT_EQ(Field(column, c.field, 1), c.value) << Narrow(c.field);
+    }
+    EXPECT_LT(column->GetColNum(L"qbzj"), column->GetColNum(L"ljgj"));
     EXPECT_EQ(table->GetInputDataSet(3)->GetRowCount(), 0);
     EXPECT_EQ(table->GetInputDataSet(404), nullptr);
 }

@@ -1,0 +1,29 @@
+// Floor rows of a column (family 2), one row per floor. The column's analyses add
+// the fields they read here.
+#include "platform/steel/InputLayout.h"
+
+namespace steellayout {
+
+InputLayout ColumnInputLayout()
+{
+    static const InputField kFields[] = {
+        {L"xh", 3},         // row number
+        {L"cc", 3},         // floor
+        {L"floorId", 3},    // floor id of the lap-form table
+        {L"jmcc", 15},      // section "b*h"
+        {L"qbzj", 15},      // all longitudinal bars
+        {L"jj", 15},        // corner bars
+        {L"bbzj", 15},      // bars of the b side
+        {L"hbzj", 15},      // bars of the h side
+        {L"kj", 15},        // stirrups
+        {L"kjzh", 15},      // stirrup legs "m*n"
+        {L"jdygj", 15},     // stirrups in the joint
+        {L"tqd", 15},       // concrete grade
+        {L"bhc", 15},       // cover, mm
+        {L"jdg", 15},       // joint height, mm
+        {L"dibg", 15},      // bottom elevation, m
+    };
+    return Layout(kFields);
+}
+
+} // namespace steellayout
