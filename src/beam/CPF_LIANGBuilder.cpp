@@ -1,7 +1,18 @@
 #include "beam/CPF_LIANGBuilder.h"
 
+#include "beam/CPF_LIANGBiz.h"
+
 CBizCommon* CPF_LIANGBuilder::CreateBiz()
 {
-    // No business class yet: the entry reports the type code as having no calculation.
-    return nullptr;
+    // The foundation beams wait for their own longitudinal and stirrup
+    // analyses: until then only stand-ins would run, and the host must not
+    // count such a beam as calculated.
+    switch (m_nComType) {
+    case 131:
+    case 132:
+    case 144:
+        return nullptr;
+    default:
+        return new CPF_LIANGBiz;
+    }
 }

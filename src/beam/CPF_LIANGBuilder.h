@@ -6,7 +6,7 @@ class CPF_LIANGBuilder : public CBizBuilder
 {
 public:
     ~CPF_LIANGBuilder() override = default;
-    // The business object of the stored type code, owned by the caller; null
-    // while no business class covers it.
+    // A new beam business object owned by the caller; null for the foundation
+    // beam codes, whose analyses are not built yet.
     CBizCommon* CreateBiz() override;
 };

@@ -1,0 +1,174 @@
+// Merging identical result rows of a beam ("HBGJ" = "1").
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "beam/CBizContext_PF_LIANG.h"
+#include "beam/CPF_LIANGBiz.h"
+#include "frame/CBizDataAccess.h"
+#include "platform/base/CParms.h"
+#include "platform/table/NDataModelDataSet.h"
+
+namespace {
+
+// Result rows of one beam, as the analyses leave them.
+class ResultRows : public CBizDataAccess
+{
+public:
+    explicit ResultRows(bool withHandles = false)
+    {
+        const struct { const wchar_t* name; int type; } fields[] = {
+            {L"INDEX0", 3}, {L"INDEX1", 3}, {L"INDEX2", 3}, {L"GJLB", 15}, {L"GJJB", 15}, {L"JSGS", 15},
+            {L"WG", 15},    {L"DJ", 15},    {L"DJXS", 3},   {L"JTGS", 3},  {L"JT", 3},    {L"ZJ", 6},
+            {L"GS", 3},     {L"ZZ", 6},     {L"TH", 15},
+        };
+        for (const auto& f : fields) m_result.AddField(f.name, f.type);
+        if (withHandles) m_result.AddField(L"cadhandle", 15);
+    }
+    int GetCalMode() override { return 1; }
+    int GetComType() override { return 111; }
+    CString Describe() override { return L"rows"; }
+    NDataModelDataSet* GetInputDataSet() override { return nullptr; }
+    NDataModelDataSet* GetResultDataSet() override { return &m_result; }
+    CParms* GetParmsOf(int) override { return &m_parms; }
+    CParms* GetParms() override { return &m_parms; }
+    int SaveResult() override { return 1; }
+    int GetFloorIdOf(int) override { return 0; }
+    int GetFloorId() override { return 0; }
+    int GetVectorParms(CParms&, int) override { return 0; }
+
+    // One row of category 1 ("上通长筋") of a span, ordinal seq.
+    int Add(int span, int count, double weight, double diameter = 25, int seq = 1, const wchar_t* handle = L"")
+    {
+        int row = m_result.InsertRow(0);
+        m_result.SetAsInteger(L"INDEX1", row, 1);
+        m_result.SetAsInteger(L"INDEX2", row, span);
+        m_result.SetAsInteger(L"INDEX0", row, span * 10000 + 100 + seq);
+        CString name;
+        name.Format(L"%d.上通长筋%2d", span, seq);
+        m_result.SetAsString(L"GJLB", row, name);
+        m_result.SetAsString(L"GJJB", row, L"C");
+        m_result.SetAsString(L"JSGS", row, L"6000+2*35*d");
+        m_result.SetAsString(L"WG", row, L"0");
+        m_result.SetAsString(L"DJ", row, L"0");
+        m_result.SetAsInteger(L"DJXS", row, 1);
+        m_result.SetAsInteger(L"JTGS", row, 0);
+        m_result.SetAsInteger(L"JT", row, 18);
+        m_result.SetAsFloat(L"ZJ", row, diameter);
+        m_result.SetAsInteger(L"GS", row, count);
+        m_result.SetAsFloat(L"ZZ", row, weight);
+        m_result.SetAsString(L"TH", row, L"18");
+        if (m_result.GetColNum(L"cadhandle") >= 0) m_result.SetAsString(L"cadhandle", row, handle);
+        return row;
+    }
+
+    std::vector<std::string> Names()
+    {
+        std::vector<std::string> names;
+        for (int row = 1; row <= m_result.GetRowCount(); ++row)
+            names.push_back(m_result.GetAsString(L"GJLB", row).ToUtf8());
+        return names;
+    }
+
+    NDataModelDataSet m_result;
+    CParms m_parms;
+};
+
+// Merges the rows through a beam context that asks for it (or not).
+int Merge(ResultRows& rows, const wchar_t* hbgj = L"1")
+{
+    CBizContext_PF_LIANG context;
+    context.Attach(&rows);
+    context.GetScriptParms().Add(L"HBGJ", hbgj);
+    CPF_LIANGBiz biz;
+    return biz.MergeIdenticalRows(&context);
+}
+
+} // namespace
+
+TEST(RowMerge, SpanTextsOfTheMergedRows)
+{
+    struct Case { std::vector<int> spans; const char* name; };
+    const Case cases[] = {
+        {{1, 2, 3, 4}, "1~4.上通长筋 1"}, {{1, 2}, "1/2.上通长筋 1"},     {{1, 3}, "1/3.上通长筋 1"},
+        {{1, 2, 4}, "1/2/4.上通长筋 1"},  {{1, 2, 3, 5}, "1~3/5.上通长筋 1"}, {{1, 3, 4, 5}, "1/3~5.上通长筋 1"},
+    };
+    for (const Case& c : cases) {
+        ResultRows rows;
+        for (auto span = c.spans.rbegin(); span != c.spans.rend(); ++span) rows.Add(*span, 2, 1.5);
+        EXPECT_EQ(1, Merge(rows));
+        ASSERT_EQ(std::vector<std::string>{c.name}, rows.Names());
+        EXPECT_EQ(2 * static_cast<int>(c.spans.size()), rows.m_result.GetAsInteger(L"GS", 1));
+    }
+}
+
+TEST(RowMerge, WeightsToHundredthsAndDiameterTolerance)
+{
+    ResultRows rows;
+    rows.Add(1, 2, 1.234);
+    rows.Add(2, 3, 2.341, 25.00005);
+    rows.Add(3, 4, 9.0, 25.001);
+    Merge(rows);
+    ASSERT_EQ(2, rows.m_result.GetRowCount());
+    EXPECT_EQ(3.57, rows.m_result.GetAsFloat(L"ZZ", 1));
+    EXPECT_EQ(5, rows.m_result.GetAsInteger(L"GS", 1));
+    EXPECT_EQ((std::vector<std::string>{"1/2.上通长筋 1", "3.上通长筋 1"}), rows.Names());
+}
+
+TEST(RowMerge, RowsDifferingInOneFieldStayApart)
+{
+    const struct { const wchar_t* field; const wchar_t* text; int number; } changes[] = {
+        {L"GJJB", L"B", 0}, {L"JSGS", L"6000", 0}, {L"WG", L"1", 0},   {L"DJ", L"1", 0},
+        {L"DJXS", nullptr, 2}, {L"JTGS", nullptr, 1}, {L"JT", nullptr, 19}, {L"INDEX1", nullptr, 2},
+        {L"INDEX0", nullptr, 20102}, // another ordinal
+    };
+    for (const auto& change : changes) {
+        ResultRows rows;
+        rows.Add(1, 2, 1.0);
+        int row = rows.Add(2, 2, 1.0);
+        if (change.text)
+            rows.m_result.SetAsString(change.field, row, change.text);
+        else
+            rows.m_result.SetAsInteger(change.field, row, change.number);
+        Merge(rows);
+        EXPECT_EQ(2, rows.m_result.GetRowCount()) << CString(change.field).ToUtf8();
+    }
+}
+
+TEST(RowMerge, OnlyWhenTheBeamAsksForIt)
+{
+    ResultRows rows;
+    rows.Add(2, 2, 1.0);
+    rows.Add(1, 2, 1.0);
+    EXPECT_EQ(0, Merge(rows, L"0"));
+    EXPECT_EQ((std::vector<std::string>{"2.上通长筋 1", "1.上通长筋 1"}), rows.Names());
+}
+
+TEST(RowMerge, RowsOfDifferentDrawnEntitiesNeverMerge)
+{
+    // The graphic method stamps one copy of every row per entity handle.
+    ResultRows rows(true);
+    for (int span : {1, 2})
+        for (const wchar_t* handle : {L"H1", L"H2"}) rows.Add(span, 2, 1.25, 25, 1, handle);
+    Merge(rows);
+    ASSERT_EQ(2, rows.m_result.GetRowCount());
+    for (int row = 1; row <= 2; ++row) {
+        EXPECT_EQ("1/2.上通长筋 1", rows.Names()[row - 1]);
+        EXPECT_EQ(4, rows.m_result.GetAsInteger(L"GS", row));
+        EXPECT_EQ(2.5, rows.m_result.GetAsFloat(L"ZZ", row));
+    }
+    EXPECT_NE(rows.m_result.GetAsString(L"cadhandle", 1), rows.m_result.GetAsString(L"cadhandle", 2));
+}
+
+TEST(RowMerge, CategoryNames)
+{
+    struct Case { int code; const wchar_t* name; };
+    const Case cases[] = {{1, L"上通长筋"}, {4, L"右支座负筋"}, {9, L"构造筋"}, {10, L"扭筋"}, {11, L""},
+                          {17, L"其它钢筋"}, {27, L"构造腰筋"}, {28, L"翼部纵筋"}, {0, L""}, {29, L""}};
+    for (const Case& c : cases) {
+        CString name = L"stale";
+        CPF_LIANGBiz::GetCategoryName(c.code, name);
+        EXPECT_EQ(c.name, name) << c.code;
+    }
+}
