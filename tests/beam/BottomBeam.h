@@ -13,6 +13,7 @@
 #include "frame/CBizDataAccess.h"
 #include "platform/base/CParms.h"
 #include "platform/table/NDataModelDataSet.h"
+#include "RecordingBeamContext.h"
 #include "support/ProjectFixture.h"
 
 // Texts in failure messages as text, not as pointers.
@@ -27,102 +28,49 @@ inline void PrintTo(const CString& s, std::ostream* os)
 
 namespace bottomtest {
 
-class MemoryAccess : public CBizDataAccess
+using beamtest::MemoryBeamAccess;
+using beamtest::RecordingBeamContext;
+using beamtest::ScriptCall;
+
+// Spans of 6000 axis, 300*600, supports 150 + 150, level 0.
+inline std::vector<beamtest::SpanRow> EqualSpans(int spans)
+{
+    beamtest::SpanRow span = {{L"KC", L"6000"}, {L"JM", L"300*600"}, {L"A1", L"150"}, {L"A2", L"150"},
+                              {L"A3", L"150"},  {L"A4", L"150"},     {L"BG", L"0"},   {L"jd", L"0"}};
+    return std::vector<beamtest::SpanRow>(spans, span);
+}
+
+// A beam of equal spans whose texts and parameters a test sets.
+class Beam
 {
 public:
-    explicit MemoryAccess(int type) : m_type(type)
+    Beam(int type, int spans) : access(type, EqualSpans(spans))
     {
         static const wchar_t* const kResult[] = {L"GJLB", L"GJJB", L"ZJ", L"GS", L"JSGS", L"JTGS", L"DJ", L"CD",
                                                  L"ZZ", L"GSMS", L"TH", L"JT", L"JTParms", L"JTFormula", L"WG",
                                                  L"GJLX", L"TQD", L"INDEX0", L"INDEX1", L"INDEX2", L"resulttype",
                                                  L"DJXS", L"errortype", L"cc", L"ccAmount"};
-        for (const wchar_t* f : kResult) result.AddField(f, 15, 0);
-    }
-    int GetCalMode() override { return 1; }
-    int GetComType() override { return m_type; }
-    CString Describe() override { return L"bottom-bar test beam"; }
-    NDataModelDataSet* GetInputDataSet() override { return &input; }
-    NDataModelDataSet* GetResultDataSet() override { return &result; }
-    CParms* GetParmsOf(int) override { return &parms; }
-    CParms* GetParms() override { return &parms; }
-    int SaveResult() override { return 1; }
-    int GetFloorIdOf(int) override { return 0; }
-    int GetFloorId() override { return 0; }
-    int GetVectorParms(CParms&, int) override { return 0; }
-
-    NDataModelDataSet input;
-    NDataModelDataSet result;
-    CParms parms;
-
-private:
-    int m_type;
-};
-
-// One script run the analysis asked for.
-struct ScriptRun
-{
-    CString script;
-    CParms parms;
-    bool lnz; // through the bottom-bar entry
-};
-
-class RecordingBeam : public CBizContext_PF_LIANG
-{
-public:
-    int ImpMacro(const CString& script, CParms& in) override { return Record(script, in, false); }
-    int ImpMacroLnz(const CString& script, CParms& in) override { return Record(script, in, true); }
-
-    std::vector<ScriptRun> runs;
-    bool realEngine = false; // run the scripts as the context does, rows and all
-
-private:
-    int Record(const CString& script, CParms& in, bool lnz)
-    {
-        runs.push_back({script, in, lnz});
-        if (!realEngine) return 1;
-        return lnz ? CBizContext_PF_LIANG::ImpMacroLnz(script, in) : CBizContext_PF_LIANG::ImpMacro(script, in);
-    }
-};
-
-// A beam of equal spans: 6000 axis, 300*600, supports 150 + 150, level 0.
-class Beam
-{
-public:
-    // bottomColumn false: rows without the column "XBGJ".
-    Beam(int type, int spans, bool bottomColumn = true) : access(type)
-    {
-        static const wchar_t* const kFields[] = {L"kh", L"KC", L"JM", L"A1", L"A2", L"A3",
-                                                 L"A4", L"BG", L"XBGJ", L"jd", L"SBZZZGJ", L"SBYZZGJ"};
-        for (const wchar_t* f : kFields)
-            if (bottomColumn || CString(f) != L"XBGJ") access.input.AddField(f, 15, 0);
-        for (int i = 0; i < spans; ++i) {
-            const int row = access.input.InsertRow(0);
-            CString kh;
-            kh.Format(L"%d", i + 1);
-            const wchar_t* values[] = {kh, L"6000", L"300*600", L"150", L"150", L"150", L"150", L"0", L"", L"0", L"", L""};
-            for (size_t f = 0; f < std::size(kFields); ++f)
-                if (bottomColumn || CString(kFields[f]) != L"XBGJ") access.input.SetAsString(kFields[f], row, values[f]);
-        }
-        access.parms.Add(L"DJXS", L"");
+        for (const wchar_t* f : kResult) access.m_result.AddField(f, 15, 0);
+        access.m_parms.Add(L"DJXS", L"");
     }
 
     Beam& Set(int span, const wchar_t* field, const wchar_t* value)
     {
-        access.input.SetAsString(field, span + 1, value);
+        access.m_input.SetAsString(field, span + 1, value);
         return *this;
     }
     Beam& Parm(const wchar_t* name, const wchar_t* value)
     {
-        access.parms.Remove(name);
-        access.parms.Add(name, value);
+        access.m_parms.Remove(name);
+        access.m_parms.Add(name, value);
         return *this;
     }
 
     // The context on the rows as they are now.
-    RecordingBeam& Context()
+    RecordingBeamContext& Context()
     {
         if (!context) {
-            context = std::make_unique<RecordingBeam>();
+            context = std::make_unique<RecordingBeamContext>();
             context->Attach(&access);
             context->Init();
         }
@@ -143,8 +91,8 @@ public:
         return static_cast<CPF_LIANG_XBGJAnalyse::CLIANG_XBGJMatrix*>(Analysis().m_pMatrix);
     }
 
-    MemoryAccess access;
-    std::unique_ptr<RecordingBeam> context;
+    MemoryBeamAccess access;
+    std::unique_ptr<RecordingBeamContext> context;
     std::unique_ptr<CPF_LIANG_XBGJAnalyse> analysis;
 };
 
@@ -181,7 +129,7 @@ inline std::vector<std::string> Describe(const CPF_LIANG_Analyse::CellArray& cel
 class BottomTest : public tavrintest::ProjectFixture
 {
 protected:
-    BottomTest() : ProjectFixture("beam_bottom", "tavrin-bottom") {}
+    BottomTest() : ProjectFixture("beam", "tavrin-bottom") {}
 };
 
 } // namespace bottomtest

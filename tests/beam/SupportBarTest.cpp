@@ -132,7 +132,7 @@ TEST_F(BottomTest, ExtensionLengthsOfSupportItems)
 TEST_F(BottomTest, SupportPipelineStepsSetMasksFlagsAndRatios)
 {
     Beam beam(111, 3);
-    RecordingBeam& context = beam.Context();
+    RecordingBeamContext& context = beam.Context();
     CPF_LIANG_YZZFJAnalyse::CLIANG_YZZFJMatrix right(&context);
     CPF_LIANG_ZZZFJAnalyse::CLIANG_ZZZFJMatrix left(&context);
     right.AddCellFromItem(1, 0, L"2C25 -1500");
@@ -190,11 +190,11 @@ struct ChooseCase
     const wchar_t* script; // "" no row
 };
 
-CString ChooseSupport(const ChooseCase& c, ScriptRun* ran = nullptr, int breaks = 0)
+CString ChooseSupport(const ChooseCase& c, ScriptCall* ran = nullptr, int breaks = 0)
 {
     Beam beam(c.type, 3);
     beam.Set(c.span, Column(c.side), L"2C25");
-    RecordingBeam& context = beam.Context();
+    RecordingBeamContext& context = beam.Context();
     auto analysis = MakeAnalysis(c.side);
     analysis->m_pMatrix = analysis->BuildMatrix(&context);
     CPF_LIANG_Analyse::CLIANG_MatrixCell* item = analysis->m_pMatrix->GetCells()->GetAt(0);
@@ -212,11 +212,11 @@ CString ChooseSupport(const ChooseCase& c, ScriptRun* ran = nullptr, int breaks 
     case 125: analysis->Calculate121(&context); break;
     default: analysis->Calculate(&context); break;
     }
-    if (context.runs.empty()) return CString();
-    EXPECT_EQ(1u, context.runs.size());
-    EXPECT_FALSE(context.runs[0].lnz);
-    if (ran) *ran = context.runs[0];
-    return context.runs[0].script;
+    if (context.calls.empty()) return CString();
+    EXPECT_EQ(1u, context.calls.size());
+    EXPECT_FALSE(context.calls[0].lnz);
+    if (ran) *ran = context.calls[0];
+    return context.calls[0].script;
 }
 
 TEST_F(BottomTest, SupportChoosersTakeTheFirstRuleThatApplies)
@@ -264,7 +264,7 @@ TEST_F(BottomTest, FoldedSupportItemsRunTheirFourScripts)
     // A right item of span 1 with a fold point at its left end; its right end
     // stops at an inner support; the item's own end types win over the template.
     ChooseCase c{112, kRight, 1, L"2", L"Z", L"Z", nullptr};
-    ScriptRun ran;
+    ScriptCall ran;
     EXPECT_EQ(CString(L"梁\\框架梁\\支座负筋\\左折点.js|梁\\框架梁\\上部钢筋\\右端中间支座锚固.js|"
                       L"梁\\框架梁\\支座负筋\\支座钢筋有折点.js|梁\\框架梁\\支座负筋\\折梁支座负筋图号.js")
                   .ToUtf8(),
@@ -274,7 +274,7 @@ TEST_F(BottomTest, FoldedSupportItemsRunTheirFourScripts)
 
     // A fold point at the right end, a free left end: Lnz gains the item's A2.
     ChooseCase free{121, kRight, 1, L"2", L"Z", L"Z", nullptr};
-    ScriptRun ran2;
+    ScriptCall ran2;
     const CString script = ChooseSupport(free, &ran2, 2);
     EXPECT_EQ(0, script.Find(L"梁\\框架梁\\支座负筋\\左端悬空.js|梁\\框架梁\\支座负筋\\右折点.js|"));
     EXPECT_EQ(CString(L"6").ToUtf8(), ran2.parms.GetValue(L"ztype").ToUtf8());
@@ -287,15 +287,15 @@ TEST_F(BottomTest, SupportItemsAreNamedPerSpanAndSide)
 {
     Beam beam(111, 3);
     beam.Set(1, L"SBYZZGJ", L"2C25/2C22");
-    RecordingBeam& context = beam.Context();
+    RecordingBeamContext& context = beam.Context();
     context.SetWorkInt(1, L"yzzfj", 0);
     CPF_LIANG_YZZFJAnalyse analysis;
     analysis.m_pMatrix = analysis.BuildMatrix(&context);
     EXPECT_EQ(1, analysis.Calculate(&context));
-    ASSERT_EQ(2u, context.runs.size());
-    EXPECT_EQ(CString(L"2.右支座负筋 0").ToUtf8(), context.runs[0].parms.GetValue(L"GJLB").ToUtf8());
-    EXPECT_EQ(CString(L"2.右支座负筋 1").ToUtf8(), context.runs[1].parms.GetValue(L"GJLB").ToUtf8());
-    EXPECT_EQ(CString(L"4").ToUtf8(), context.runs[0].parms.GetValue(L"INDEX1").ToUtf8());
+    ASSERT_EQ(2u, context.calls.size());
+    EXPECT_EQ(CString(L"2.右支座负筋 0").ToUtf8(), context.calls[0].parms.GetValue(L"GJLB").ToUtf8());
+    EXPECT_EQ(CString(L"2.右支座负筋 1").ToUtf8(), context.calls[1].parms.GetValue(L"GJLB").ToUtf8());
+    EXPECT_EQ(CString(L"4").ToUtf8(), context.calls[0].parms.GetValue(L"INDEX1").ToUtf8());
 }
 
 } // namespace

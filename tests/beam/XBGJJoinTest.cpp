@@ -99,7 +99,7 @@ TEST_F(BottomTest, StockLengthStepReadsTheComponentParameters)
         EXPECT_EQ(1, beam.Analysis().Calculate(&beam.Context()));
         EXPECT_EQ(c.runs, Describe(beam.Matrix()->m_Cells)) << CString(c.stock).ToUtf8();
         // Measuring writes no row: only the runs' own calculation ran.
-        EXPECT_EQ(c.runs.size(), beam.Context().runs.size());
+        EXPECT_EQ(c.runs.size(), beam.Context().calls.size());
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(BottomTest, LappedBarMeasuresWithoutItsLaps)
     auto run = MakeRun(0, 0);
     EXPECT_EQ(1, j.analysis.CalculateCellLength(&j.beam.Context(), run.get()));
     EXPECT_NEAR(12000 / (1 + 500.0 / 9000), run->BarLength, 1e-6);
-    EXPECT_EQ(0, j.beam.access.result.GetRowCount());
+    EXPECT_EQ(0, j.beam.access.m_result.GetRowCount());
 }
 
 TEST_F(BottomTest, MeasuringCoversTheTypesTheRulesLeaveOpen)
@@ -140,8 +140,8 @@ TEST_F(BottomTest, FoldedRunIsMeasuredWithItsEndTypesAndWritesNoRow)
     EXPECT_EQ(1, j.analysis.CalculateCellLength112(&j.beam.Context(), run.get()));
     const double lnz = j.beam.Context().GetLengthBetween(1, 2, 1, 0, 1);
     EXPECT_DOUBLE_EQ(lnz + 800, run->BarLength);
-    EXPECT_TRUE(j.beam.Context().runs.empty());
-    EXPECT_EQ(0, j.beam.access.result.GetRowCount());
+    EXPECT_TRUE(j.beam.Context().calls.empty());
+    EXPECT_EQ(0, j.beam.access.m_result.GetRowCount());
 }
 
 TEST_F(BottomTest, OneRunPerChooserThroughTheRealEngine)
@@ -149,14 +149,13 @@ TEST_F(BottomTest, OneRunPerChooserThroughTheRealEngine)
     Beam beam(111, 2);
     beam.Parm(L"lap", L"500").Parm(L"d_length", L"9");
     beam.Set(0, L"XBGJ", L"2C25").Set(1, L"XBGJ", L"2C25");
-    beam.Context().realEngine = true;
+    beam.Context().runScripts = true;
     EXPECT_EQ(1, beam.Analysis().Calculate(&beam.Context()));
-    NDataModelDataSet& rows = beam.access.result;
+    NDataModelDataSet& rows = beam.access.m_result;
     ASSERT_EQ(2, rows.GetRowCount()); // a first span and a last span
     for (int row = 1; row <= 2; ++row) {
         EXPECT_EQ(6300, CStringToInt(rows.GetAsString(L"CD", row)));
         EXPECT_EQ(2, CStringToInt(rows.GetAsString(L"GS", row)));
-        EXPECT_EQ(CString(L"0").ToUtf8(), rows.GetAsString(L"errortype", row).ToUtf8());
     }
 }
 

@@ -45,10 +45,19 @@ TEST_F(BottomTest, MalformedSpanStopsTheBuildWithItsOrdinal)
         EXPECT_EQ(0, analysis.Calculate(&beam.Context()));
     }
     // Rows without the column read "0", which is no bottom-bar text.
-    Beam beam(111, 2, false);
+    struct WithoutColumn : RecordingBeamContext
+    {
+        CString GetValue(int row, const CString& field) override
+        {
+            return field == L"XBGJ" ? CString(L"0") : RecordingBeamContext::GetValue(row, field);
+        }
+    } context;
+    Beam beam(111, 2);
+    context.Attach(&beam.access);
+    context.Init();
     CPF_LIANG_XBGJAnalyse analysis;
-    EXPECT_EQ(nullptr, analysis.BuildMatrix(&beam.Context()));
-    EXPECT_EQ(CString(L"第1跨，下部钢筋格式不正确"), analysis.m_strErrorInfo);
+    EXPECT_EQ(nullptr, analysis.BuildMatrix(&context));
+    EXPECT_EQ(CString(L"第1跨，下部钢筋格式不正确").ToUtf8(), analysis.m_strErrorInfo.ToUtf8());
 }
 
 TEST_F(BottomTest, NotAnchoredRunsMoveAsideOnce)
@@ -108,7 +117,7 @@ TEST_F(BottomTest, EmptyBeamCalculatesToNothing)
 {
     Beam beam(111, 2);
     EXPECT_EQ(1, beam.Analysis().Calculate(&beam.Context()));
-    EXPECT_TRUE(beam.Context().runs.empty());
+    EXPECT_TRUE(beam.Context().calls.empty());
 }
 
 TEST_F(BottomTest, FramePipelineCalculatesEveryRunOnce)
@@ -119,7 +128,7 @@ TEST_F(BottomTest, FramePipelineCalculatesEveryRunOnce)
     beam.Matrix()->SeparateNotAnchoredCells();
     EXPECT_EQ(1, beam.Analysis().Calculate(&beam.Context()));
     std::vector<CString> scripts;
-    for (const ScriptRun& r : beam.Context().runs) {
+    for (const ScriptCall& r : beam.Context().calls) {
         EXPECT_TRUE(r.lnz);
         scripts.push_back(r.script);
     }
@@ -138,9 +147,9 @@ TEST_F(BottomTest, TwoSpanRunWithBothEndsFreeIsCutIntoItsCantilevers)
         EXPECT_EQ(1, type == 112 ? beam.Analysis().Calculate112(&beam.Context())
                                  : beam.Analysis().Calculate113(&beam.Context()));
         EXPECT_EQ((Strings{"1:4C25 1-1 tag2", "1:4C25 0-0 tag1"}), Describe(beam.Matrix()->m_Cells)) << type;
-        ASSERT_EQ(2u, beam.Context().runs.size());
-        EXPECT_EQ(CString(L"梁\\框架梁\\下部钢筋\\右悬挑跨下部钢筋.js"), beam.Context().runs[0].script);
-        EXPECT_EQ(CString(L"梁\\框架梁\\下部钢筋\\左悬挑跨下部钢筋.js"), beam.Context().runs[1].script);
+        ASSERT_EQ(2u, beam.Context().calls.size());
+        EXPECT_EQ(CString(L"梁\\框架梁\\下部钢筋\\右悬挑跨下部钢筋.js"), beam.Context().calls[0].script);
+        EXPECT_EQ(CString(L"梁\\框架梁\\下部钢筋\\左悬挑跨下部钢筋.js"), beam.Context().calls[1].script);
     }
 }
 

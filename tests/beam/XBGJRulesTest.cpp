@@ -22,11 +22,11 @@ struct RuleCase
 };
 
 // Chooses the run's script with the chooser of its beam type; "" when none ran.
-CString Choose(const RuleCase& c, ScriptRun* ran = nullptr, int leftBreak = 0, int rightBreak = 0)
+CString Choose(const RuleCase& c, ScriptCall* ran = nullptr, int leftBreak = 0, int rightBreak = 0)
 {
     Beam beam(c.type, c.spans);
     if (c.xbpjfs) beam.Parm(L"xbpjfs", c.xbpjfs);
-    RecordingBeam& context = beam.Context();
+    RecordingBeamContext& context = beam.Context();
     auto run = MakeRun(c.first, c.last);
     run->m_strCantileverCode = c.code;
     run->m_strHeightLetter = c.height;
@@ -44,10 +44,10 @@ CString Choose(const RuleCase& c, ScriptRun* ran = nullptr, int leftBreak = 0, i
     case 123: analysis.CalculateCellArc(&context, run.get()); break;
     default: analysis.CalculateCell(&context, run.get()); break;
     }
-    if (context.runs.empty()) return CString();
-    EXPECT_EQ(1u, context.runs.size());
-    if (ran) *ran = context.runs[0];
-    return context.runs[0].script;
+    if (context.calls.empty()) return CString();
+    EXPECT_EQ(1u, context.calls.size());
+    if (ran) *ran = context.calls[0];
+    return context.calls[0].script;
 }
 
 TEST_F(BottomTest, FrameChoosersTakeTheFirstRuleThatApplies)
@@ -89,15 +89,15 @@ TEST_F(BottomTest, FrameChoosersTakeTheFirstRuleThatApplies)
         if (leftCantilever) {
             Beam beam(c.type, c.spans);
             beam.Set(0, L"A1", L"0").Set(0, L"A2", L"0");
-            RecordingBeam& context = beam.Context();
+            RecordingBeamContext& context = beam.Context();
             auto run = MakeRun(c.first, c.last);
             CPF_LIANG_XBGJAnalyse analysis;
             if (c.type == 113)
                 analysis.CalculateCell113(&context, run.get());
             else
                 analysis.CalculateCell(&context, run.get());
-            ASSERT_EQ(1u, context.runs.size());
-            EXPECT_EQ(CString(c.script).ToUtf8(), CString(context.runs[0].script).ToUtf8());
+            ASSERT_EQ(1u, context.calls.size());
+            EXPECT_EQ(CString(c.script).ToUtf8(), CString(context.calls[0].script).ToUtf8());
             continue;
         }
         EXPECT_EQ(CString(c.script).ToUtf8(), Choose(c).ToUtf8());
@@ -150,7 +150,7 @@ TEST_F(BottomTest, FoldedRunRunsItsEndScriptsWithItsOwnEndTypes)
 {
     // A fold point at the left end, the beam's end support at the right.
     RuleCase c{112, 3, 1, 2, L"0", L"Z", L"Z", -1, nullptr, nullptr};
-    ScriptRun ran;
+    ScriptCall ran;
     EXPECT_EQ(CString(FRAME L"左折点.js|" FRAME L"右端端支座.js|" FRAME L"下部钢筋有折点.js|" FRAME
                           L"折梁下部筋图号.js"),
               Choose(c, &ran, 1, 0));
@@ -166,9 +166,9 @@ TEST_F(BottomTest, FoldedRunRunsItsEndScriptsWithItsOwnEndTypes)
     run->m_nLeftBreak = 1;
     CPF_LIANG_XBGJAnalyse analysis;
     analysis.CalculateCell112(&beam.Context(), run.get());
-    ASSERT_EQ(1u, beam.Context().runs.size());
-    EXPECT_EQ(CString(L"3").ToUtf8(), CString(beam.Context().runs[0].parms.GetValue(L"ztype")).ToUtf8());
-    EXPECT_EQ(CString(L"5").ToUtf8(), CString(beam.Context().runs[0].parms.GetValue(L"ytype")).ToUtf8());
+    ASSERT_EQ(1u, beam.Context().calls.size());
+    EXPECT_EQ(CString(L"3").ToUtf8(), CString(beam.Context().calls[0].parms.GetValue(L"ztype")).ToUtf8());
+    EXPECT_EQ(CString(L"5").ToUtf8(), CString(beam.Context().calls[0].parms.GetValue(L"ytype")).ToUtf8());
 
     // Type 125 has no folded rule; 122 does not try it.
     for (int type : {125, 122}) {
@@ -191,8 +191,8 @@ TEST_F(BottomTest, FoldedSecondaryBeamTakesItsAnchorageFromClmg)
         run->m_nRightBreak = 1;
         CPF_LIANG_XBGJAnalyse analysis;
         analysis.CalculateCell121(&beam.Context(), run.get());
-        ASSERT_EQ(1u, beam.Context().runs.size());
-        const CParms& p = beam.Context().runs[0].parms;
+        ASSERT_EQ(1u, beam.Context().calls.size());
+        const CParms& p = beam.Context().calls[0].parms;
         for (const wchar_t* name : {L"xbzmcd1", L"xbzmcd2", L"xbfzmcd1", L"xbfzmcd2"}) {
             if (c.value)
                 EXPECT_EQ(CString(c.value).ToUtf8(), CString(p.GetValue(name)).ToUtf8()) << CString(c.clmg).ToUtf8();
@@ -205,7 +205,7 @@ TEST_F(BottomTest, FoldedSecondaryBeamTakesItsAnchorageFromClmg)
 TEST_F(BottomTest, RunsAreNamedAndCountedPerKind)
 {
     Beam beam(111, 3);
-    RecordingBeam& context = beam.Context();
+    RecordingBeamContext& context = beam.Context();
     for (int span = 0; span < 3; ++span)
         for (const wchar_t* counter : {L"xtcj", L"xbj"}) context.SetWorkInt(span, counter, 0);
     CPF_LIANG_XBGJAnalyse analysis;
@@ -213,20 +213,20 @@ TEST_F(BottomTest, RunsAreNamedAndCountedPerKind)
     auto through2 = MakeRun(0, 1);
     auto single = MakeRun(1, 1);
     for (auto* run : {through1.get(), through2.get(), single.get()}) analysis.CalculateCell(&context, run);
-    ASSERT_EQ(3u, context.runs.size());
-    EXPECT_EQ(CString(L"1.下通长筋 0").ToUtf8(), CString(context.runs[0].parms.GetValue(L"GJLB")).ToUtf8());
-    EXPECT_EQ(CString(L"2").ToUtf8(), CString(context.runs[0].parms.GetValue(L"INDEX1")).ToUtf8());
-    EXPECT_EQ(CString(L"1.下通长筋 1").ToUtf8(), CString(context.runs[1].parms.GetValue(L"GJLB")).ToUtf8());
-    EXPECT_EQ(CString(L"2.下部钢筋 0").ToUtf8(), CString(context.runs[2].parms.GetValue(L"GJLB")).ToUtf8());
-    EXPECT_EQ(CString(L"8").ToUtf8(), CString(context.runs[2].parms.GetValue(L"INDEX1")).ToUtf8());
+    ASSERT_EQ(3u, context.calls.size());
+    EXPECT_EQ(CString(L"1.下通长筋 0").ToUtf8(), CString(context.calls[0].parms.GetValue(L"GJLB")).ToUtf8());
+    EXPECT_EQ(CString(L"2").ToUtf8(), CString(context.calls[0].parms.GetValue(L"INDEX1")).ToUtf8());
+    EXPECT_EQ(CString(L"1.下通长筋 1").ToUtf8(), CString(context.calls[1].parms.GetValue(L"GJLB")).ToUtf8());
+    EXPECT_EQ(CString(L"2.下部钢筋 0").ToUtf8(), CString(context.calls[2].parms.GetValue(L"GJLB")).ToUtf8());
+    EXPECT_EQ(CString(L"8").ToUtf8(), CString(context.calls[2].parms.GetValue(L"INDEX1")).ToUtf8());
 
     // One span of a one-span beam is a through run.
     Beam one(111, 1);
     one.Context().SetWorkInt(0, L"xtcj", 0);
     auto whole = MakeRun(0, 0);
     analysis.CalculateCell(&one.Context(), whole.get());
-    ASSERT_EQ(1u, one.Context().runs.size());
-    EXPECT_EQ(CString(L"1.下通长筋 0").ToUtf8(), CString(one.Context().runs[0].parms.GetValue(L"GJLB")).ToUtf8());
+    ASSERT_EQ(1u, one.Context().calls.size());
+    EXPECT_EQ(CString(L"1.下通长筋 0").ToUtf8(), CString(one.Context().calls[0].parms.GetValue(L"GJLB")).ToUtf8());
 }
 
 TEST_F(BottomTest, SecondaryAnchorageTextsSplitByGrade)
@@ -271,7 +271,7 @@ TEST_F(BottomTest, LengthListOfAnArcBeamKeepsOneSpanInLn)
     Beam beam(122, 3);
     beam.Parm(L"R", L"10000");
     for (int s = 0; s < 3; ++s) beam.Set(s, L"jd", L"30");
-    RecordingBeam& context = beam.Context();
+    RecordingBeamContext& context = beam.Context();
     auto run = MakeRun(0, 1);
     CParms reduced, full;
     run->BuildLengthParms(&context, &reduced);
