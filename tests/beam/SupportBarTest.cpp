@@ -125,7 +125,9 @@ TEST_F(BottomTest, ExtensionLengthsOfSupportItems)
         SCOPED_TRACE(testing::Message() << c.type << " side " << c.side << " span " << c.span << " "
                                         << CString(c.text).ToUtf8());
         EXPECT_EQ(c.own, matrix->GetExtensionLength(item, 0));
-        if (c.side == kRight) EXPECT_EQ(c.next, matrix->GetExtensionLength(item, 1));
+        if (c.side == kRight) {
+            EXPECT_EQ(c.next, matrix->GetExtensionLength(item, 1));
+        }
     }
 }
 
