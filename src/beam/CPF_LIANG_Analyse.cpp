@@ -1,6 +1,7 @@
 #include "beam/CPF_LIANG_Analyse.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
@@ -192,8 +193,11 @@ void CPF_LIANG_Analyse::CLIANG_MatrixCell::ParseDiameter()
 {
     SetDiameter(0);
     CStringArray groups;
-    if (CQvRegex::getValue(L"[A-G](\\d+(?>\\.\\d+)?)", GetText(), groups) && groups.GetSize() > 0)
-        SetDiameter(static_cast<float>(CStringToDouble(groups[0])));
+    if (CQvRegex::getValue(L"[A-G](\\d+(?>\\.\\d+)?)", GetText(), groups) && groups.GetSize() > 0) {
+        // A number past the float range stays at its largest value: converting it is undefined.
+        double diameter = CStringToDouble(groups[0]);
+        SetDiameter(diameter <= FLT_MAX ? static_cast<float>(diameter) : FLT_MAX);
+    }
 }
 
 CString CPF_LIANG_Analyse::CLIANG_MatrixCell::GetGrade()
@@ -446,11 +450,7 @@ void CPF_LIANG_Analyse::CLIANG_Matrix::SplitAtHeightSteps()
 void CPF_LIANG_Analyse::CLIANG_Matrix::SplitRunsPerSpan()
 {
     CellArray* cells = GetCells();
-    if (!cells) return;
-    INT_PTR present = cells->GetSize();
-    for (INT_PTR i = 0; i < present; ++i) {
-        Cell* run = cells->GetAt(i);
-        if (!run) continue;
+    ForRunsPresent([cells](Cell* run) {
         int first = run->GetFirstSpan(), last = run->GetLastSpan();
         run->SetSpan(first);
         for (int j = first + 1; j <= last; ++j) {
@@ -458,7 +458,7 @@ void CPF_LIANG_Analyse::CLIANG_Matrix::SplitRunsPerSpan()
             copy->SetSpan(j);
             cells->Add(copy);
         }
-    }
+    });
     RemoveEmptyCells();
 }
 
@@ -614,15 +614,10 @@ int CPF_LIANG_Analyse::CLIANG_Matrix::RewriteBreakAngles(CStringArray& pieces)
 
 void CPF_LIANG_Analyse::CLIANG_Matrix::SplitAtBreakPoints(int side)
 {
-    CellArray* cells = GetCells();
-    if (!cells) return;
-    INT_PTR present = cells->GetSize();
-    for (INT_PTR i = 0; i < present; ++i) {
-        Cell* run = cells->GetAt(i);
-        if (!run) continue;
+    ForRunsPresent([this, side](Cell* run) {
         ReadBreakData(run);
         if (HasBreakData(run)) SplitCellAtBreakPoints(run, side);
-    }
+    });
 }
 
 void CPF_LIANG_Analyse::CLIANG_Matrix::SplitCellAtBreakPoints(CLIANG_MatrixCell* run, int side)
@@ -720,28 +715,47 @@ void CPF_LIANG_Analyse::CLIANG_Matrix::CopyCellsPerSpan(CellArray& target, CLIAN
     }
 }
 
+namespace {
+
+// Items lose the bars of matching copies read in their span, both scanned from
+// the last. With allCopies an item goes on to further copies until none of
+// its bars is left, else it uses the first copy that matches; withBarsOnly
+// passes over copies without bars.
+void TakeFromCopies(Cell* item, CPF_LIANG_Analyse::CellArray& copies, bool allCopies, bool withBarsOnly)
+{
+    for (INT_PTR c = copies.GetSize() - 1; c >= 0; --c) {
+        Cell* copy = copies[c];
+        if (!copy || (withBarsOnly && copy->GetCount() <= 0) || copy->GetSpan() != item->GetSpan() ||
+            !SameBars(copy, item))
+            continue;
+        bool covered = item->GetCount() <= copy->GetCount();
+        if (covered) {
+            copy->SetCount(copy->GetCount() - item->GetCount());
+            item->SetCount(0);
+        } else {
+            item->SetCount(item->GetCount() - copy->GetCount());
+            copy->SetCount(0);
+        }
+        if (covered || !allCopies) break;
+    }
+}
+
+void TakeFromCopies(CPF_LIANG_Analyse::CellArray& items, CPF_LIANG_Analyse::CellArray& copies, bool allCopies,
+                    bool withBarsOnly)
+{
+    for (INT_PTR i = items.GetSize() - 1; i >= 0; --i)
+        if (Cell* item = items.GetAt(i)) TakeFromCopies(item, copies, allCopies, withBarsOnly);
+}
+
+} // namespace
+
 void CPF_LIANG_Analyse::CLIANG_Matrix::SubtractCountsOf(CLIANG_Matrix* other)
 {
     CellArray* cells = GetCells();
     if (!cells || !other || !other->GetCells()) return;
     CellArray copies;
     CopyCellsPerSpan(copies, other);
-    for (INT_PTR i = cells->GetSize() - 1; i >= 0; --i) {
-        Cell* run = cells->GetAt(i);
-        if (!run) continue;
-        for (INT_PTR c = copies.GetSize() - 1; c >= 0; --c) {
-            Cell* copy = copies[c];
-            if (copy->GetSpan() != run->GetSpan() || !SameBars(copy, run)) continue;
-            if (copy->GetCount() < run->GetCount()) {
-                run->SetCount(run->GetCount() - copy->GetCount());
-                copy->SetCount(0);
-            } else {
-                copy->SetCount(copy->GetCount() - run->GetCount());
-                run->SetCount(0);
-            }
-            break;
-        }
-    }
+    TakeFromCopies(*cells, copies, false, false);
     for (Cell* copy : copies) delete copy;
     RemoveEmptyCells();
 }
@@ -763,44 +777,8 @@ void CPF_LIANG_Analyse::CLIANG_Matrix::SubtractRunsFromSupportItems(CLIANG_Matri
             }
         }
     }
-    // First pass: an item takes bars from as many copies as it needs.
-    for (INT_PTR i = items->GetSize() - 1; i >= 0; --i) {
-        Cell* item = items->GetAt(i);
-        if (!item) continue;
-        for (INT_PTR c = first.GetSize() - 1; c >= 0; --c) {
-            Cell* copy = first[c];
-            if (!copy || copy->GetCount() <= 0 || copy->GetSpan() != item->GetSpan() || !SameBars(copy, item))
-                continue;
-            if (item->GetCount() > copy->GetCount()) {
-                item->SetCount(item->GetCount() - copy->GetCount());
-                copy->SetCount(0);
-            } else {
-                copy->SetCount(copy->GetCount() - item->GetCount());
-                item->SetCount(0);
-                break;
-            }
-        }
-    }
-    // Second pass: only the first copy that matches.
-    if (b) {
-        for (INT_PTR i = items->GetSize() - 1; i >= 0; --i) {
-            Cell* item = items->GetAt(i);
-            if (!item) continue;
-            for (INT_PTR c = b->GetSize() - 1; c >= 0; --c) {
-                Cell* copy = b->GetAt(c);
-                if (!copy || copy->GetCount() <= 0 || copy->GetSpan() != item->GetSpan() || !SameBars(copy, item))
-                    continue;
-                if (item->GetCount() > copy->GetCount()) {
-                    item->SetCount(item->GetCount() - copy->GetCount());
-                    copy->SetCount(0);
-                } else {
-                    copy->SetCount(copy->GetCount() - item->GetCount());
-                    item->SetCount(0);
-                }
-                break;
-            }
-        }
-    }
+    TakeFromCopies(*items, first, true, true);
+    if (b) TakeFromCopies(*items, *b, false, true);
     for (Cell* copy : scratch) delete copy;
     RemoveEmptyCells();
 }

@@ -124,7 +124,9 @@ public:
     public:
         CLIANG_Matrix() = default;
         explicit CLIANG_Matrix(CBizContext_PF_LIANG* context) : m_pContext(context) {}
-        CLIANG_Matrix(const CLIANG_Matrix&) = delete;
+        // A copy shares the source's context and starts with an empty parameter
+        // list; the kinds copy their runs in their own copy constructors.
+        CLIANG_Matrix(const CLIANG_Matrix& other) : m_pContext(other.m_pContext) {}
         CLIANG_Matrix& operator=(const CLIANG_Matrix&) = delete;
         virtual ~CLIANG_Matrix();
 
@@ -189,6 +191,15 @@ public:
         CString LeftStepCode(CLIANG_MatrixCell* run);
         CString RightStepCode(CLIANG_MatrixCell* run);
         void Sort(bool bySpanRow);
+        // Calls fn on every run the array holds now; runs it appends are not visited.
+        template <class Fn>
+        void ForRunsPresent(Fn fn)
+        {
+            CellArray* cells = GetCells();
+            if (!cells) return;
+            for (INT_PTR i = 0, present = cells->GetSize(); i < present; ++i)
+                if (CLIANG_MatrixCell* run = cells->GetAt(i)) fn(run);
+        }
 
         CAnalyse* m_pReporter = nullptr;
     };
@@ -207,6 +218,9 @@ public:
     // Joins runs of m and o that share a beam end; restriction 0 both ends,
     // 1 first ends only, 2 last ends only.
     void JoinRunsAcross(CLIANG_Matrix* m, CLIANG_Matrix* o, int restriction);
+    // One pass of JoinRunsAcross over o's runs whose end mask equals mask. The
+    // beam's last span comes from the analysis's own matrix, else from the
+    // matrix of the last JoinRunsAcross.
     void JoinRunPass(CellArray* m, CellArray* o, unsigned int mask, CLIANG_MatrixCell* run, int restriction);
     static void CollectRunsByMask(CellArray* cells, unsigned int mask, CellArray& out);
     // rel (0 to 3) of the two runs' shared ends; out and dst are rel without

@@ -22,6 +22,18 @@ protected:
         return ctx;
     }
 
+    // Builds the matrix of the notation on beam 6001 and compares its runs.
+    void ExpectRuns(const wchar_t* notation, const char* runs)
+    {
+        CBizContext_PF_LIANG* ctx = WithNotation(notation);
+        CPF_LIANG_TCJAnalyse analysis(L"stcj");
+        std::unique_ptr<CPF_LIANG_Analyse::CLIANG_Matrix> matrix(analysis.BuildMatrix(ctx));
+        ASSERT_NE(nullptr, matrix) << CString(notation).ToUtf8();
+        EXPECT_EQ(runs, Describe(matrix.get())) << CString(notation).ToUtf8();
+        EXPECT_EQ(nullptr, analysis.m_pMatrix); // handed to the caller
+        for (BarRun* run : *matrix->GetCells()) EXPECT_EQ(run->GetText() == L"C25" ? 25.0f : 22.0f, run->GetDiameter());
+    }
+
     // "span:row:count text" of every run, in matrix order.
     static std::string Describe(CPF_LIANG_Analyse::CLIANG_Matrix* matrix)
     {
@@ -50,15 +62,7 @@ TEST_F(ContinuousBars, RunsPerItemRowAndSpan)
         {L"(2C25)+1-2C22", "0-0:1:2C25 0-0:1:2C22 1-1:1:2C25 1-1:1:2C22 2-2:1:2C25 2-2:1:2C22 "},
         {L"", ""},
     };
-    for (const Case& c : cases) {
-        CBizContext_PF_LIANG* ctx = WithNotation(c.notation);
-        CPF_LIANG_TCJAnalyse analysis(L"stcj");
-        std::unique_ptr<CPF_LIANG_Analyse::CLIANG_Matrix> matrix(analysis.BuildMatrix(ctx));
-        ASSERT_NE(nullptr, matrix) << CString(c.notation).ToUtf8();
-        EXPECT_EQ(c.runs, Describe(matrix.get())) << CString(c.notation).ToUtf8();
-        EXPECT_EQ(nullptr, analysis.m_pMatrix);
-        EXPECT_EQ(25.0f, c.runs[0] ? matrix->GetCells()->GetAt(0)->GetDiameter() : 25.0f);
-    }
+    for (const Case& c : cases) ExpectRuns(c.notation, c.runs);
 }
 
 TEST_F(ContinuousBars, ARangedItemAddsItsRunsOnce)
@@ -70,13 +74,7 @@ TEST_F(ContinuousBars, ARangedItemAddsItsRunsOnce)
         {L"4C25[2-3] 2/2", "1-1:1:2C25 1-1:2:2C25 2-2:1:2C25 2-2:2:2C25 "},
         {L"4C25[3-3] 3/1", "2-2:1:3C25 2-2:2:1C25 "},
     };
-    for (const Case& c : cases) {
-        CBizContext_PF_LIANG* ctx = WithNotation(c.notation);
-        CPF_LIANG_TCJAnalyse analysis(L"stcj");
-        std::unique_ptr<CPF_LIANG_Analyse::CLIANG_Matrix> matrix(analysis.BuildMatrix(ctx));
-        ASSERT_NE(nullptr, matrix) << CString(c.notation).ToUtf8();
-        EXPECT_EQ(c.runs, Describe(matrix.get())) << CString(c.notation).ToUtf8();
-    }
+    for (const Case& c : cases) ExpectRuns(c.notation, c.runs);
 }
 
 TEST_F(ContinuousBars, BadNotationsFailAtTheFirstSpan)
