@@ -43,7 +43,7 @@ public:
     class CLIANG_KZJMatrix : public CLIANG_Matrix
     {
     public:
-        explicit CLIANG_KZJMatrix(CBizContext_PF_LIANG* context);
+        explicit CLIANG_KZJMatrix(CBizContext_PF_LIANG* context = nullptr);
         // A deep copy: the context, the end-cut settings and every run.
         CLIANG_KZJMatrix(const CLIANG_KZJMatrix& other);
         ~CLIANG_KZJMatrix() override;

@@ -32,6 +32,12 @@ public:
         for (const SpanRow& span : spans)
             for (const auto& cell : span)
                 m_input.AddField(cell.first.c_str(), 15, 0);
+        // The columns of a result row, so that rules run through the real engine write theirs.
+        static const wchar_t* const kResults[] = {
+            L"GJLB", L"GJJB", L"ZJ", L"GS", L"JSGS", L"JTGS", L"DJ", L"CD", L"ZZ", L"GSMS", L"TH", L"JT", L"JTParms",
+            L"JTFormula", L"WG", L"GJLX", L"TQD", L"INDEX0", L"INDEX1", L"INDEX2", L"resulttype", L"DJXS",
+            L"errortype", L"cc", L"ccAmount"};
+        for (const wchar_t* c : kResults) m_result.AddField(c, 15, 0);
         int n = 0;
         for (const SpanRow& span : spans)
         {
