@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PKGS := cmake g++ make pkg-config duktape-dev libboost-regex1.81-dev libsqlite3-dev \
         libpugixml-dev libmuparser-dev libgtest-dev libbenchmark-dev
 
-.PHONY: deps test demo debug release bench clean
+.PHONY: deps test demo debug configure-release release bench clean
 
 deps:
 	@missing=""; for p in $(PKGS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -13,19 +13,27 @@ deps:
 	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
 	fi
 
+# cmake --build runs make below this make: --no-print-directory keeps its
+# "Entering directory" lines out of the output.
+QUIET := -- --no-print-directory
+
 debug: deps
 	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_BENCH=OFF >/dev/null
-	cmake --build build/debug -j $(JOBS)
+	cmake --build build/debug -j $(JOBS) $(QUIET)
 
-release: deps
+configure-release: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTAVRIN_TESTS=OFF >/dev/null
-	cmake --build build/release -j $(JOBS)
+
+release: configure-release
+	cmake --build build/release -j $(JOBS) $(QUIET)
 
 test: debug
 	cd build/debug && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-demo: release
+# The demo needs the host and the library only, not the benchmarks.
+demo: configure-release
+	cmake --build build/release -j $(JOBS) --target tavrin $(QUIET)
 	./demo/run.sh build/release
 
 bench: release

@@ -19,6 +19,8 @@ public:
 
     // The rule-script run: share script, input declarations, script and the
     // packing statement, run on a reset engine; outputs set all or none. 1 on success.
+    // A script text that stands for scripts the project lacks (LoadMacroScripts)
+    // fails without running, its "rule script not found: ..." the last error.
     int ExecuteScript(const CString& script, CParms& in, CParms& out, int log);
     // Resets the engine and runs the text; 1 on success.
     int ExecuteScript(const CString& text);
@@ -39,6 +41,8 @@ public:
 
 private:
     void SetErrorInfo(const CString& text);
+    // 1 (and the error set) when script stands for scripts the project lacks.
+    int FailsForMissingScripts(const CString& script);
     CString CombineResult(CParms& out);
     int GetResult(CString value, CParms& out);
     // The run text up to the input declarations; told to the host as its prelude.

@@ -5,6 +5,7 @@
 
 // The one call up into the frame: rule scripts are read through its data access.
 #include "frame/CBizDataAccess.h"
+#include "macro/MissingScript.h"
 #include "platform/base/CParms.h"
 #include "platform/base/qvcommon.h"
 #include "platform/mfc/CStringArray.h"
@@ -26,21 +27,44 @@ std::vector<CMacroImplement*>* AbandonedEngines()
     return engines;
 }
 
-} // namespace
-
-CString LoadMacroScripts(CString names, CString folder)
+// The texts of the listed scripts the store holds; found counts them, named
+// counts the names listed (empty pieces of "a.js||b.js" name nothing).
+CString LoadListed(const CString& names, const CString& folder, int& named, int& found)
 {
     CString result;
     CStringArray list;
     QVCommon::Split(names, L"|", list);
+    named = found = 0;
     for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+        if (list.GetAt(i).IsEmpty())
+            continue;
+        ++named;
         CString content;
         if (!CBizDataAccess::GetMacroContent(folder + L"\\" + list.GetAt(i), content))
             continue;
+        ++found;
         result += content;
         result += L"\r\n";
         result.Replace(L"jtgs=0", L"jtgs=Math.floor(cd/(d_length*1000))");
     }
+    return result;
+}
+
+// Shared scripts that a project lacks contribute nothing, as before.
+CString LoadShared(const CString& names)
+{
+    int named = 0, found = 0;
+    return LoadListed(names, kPreludeFolder, named, found);
+}
+
+} // namespace
+
+CString LoadMacroScripts(CString names, CString folder)
+{
+    int named = 0, found = 0;
+    CString result = LoadListed(names, folder, named, found);
+    if (named > 0 && found == 0)
+        return tavrin::MissingScriptText(folder + L"\\" + names);
     return result;
 }
 
@@ -70,7 +94,7 @@ CString CMacroImpManager::GetShareScript()
     if (m_strShareScript.IsEmpty()) {
         CString prelude;
         for (const wchar_t* name : { L"L.js", L"Lw.js", L"gjgs.js", L"xs.js" }) {
-            prelude += LoadMacroScripts(name, kPreludeFolder);
+            prelude += LoadShared(name);
             prelude += L"\r\n";
         }
         prelude += L"\r\nfunction  get_dj()  { return DJ; }\r\n";
@@ -108,7 +132,7 @@ int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CSt
     CStringArray names;
     QVCommon::Split(shareList, L"|", names);
     for (INT_PTR i = 0; i < names.GetSize(); ++i)
-        engine->AddShareScript(LoadMacroScripts(names.GetAt(i), kPreludeFolder));
+        engine->AddShareScript(LoadShared(names.GetAt(i)));
     return engine->ExecuteScript(script, in, out, log);
 }
 

@@ -36,5 +36,9 @@ private:
 
 // The texts of the "|"-listed rule scripts of a folder, each followed by "\r\n",
 // with every "jtgs=0" made "jtgs=Math.floor(cd/(d_length*1000))". Names the store
-// does not hold contribute nothing.
+// does not hold contribute nothing, so optional scripts may be listed; but when
+// the list names scripts and the store holds none of them, the text is one that
+// fails its run with "rule script not found: " and the folder and list
+// (MissingScript.h), never an empty rule that succeeds without bars. An empty
+// list gives the empty text.
 CString LoadMacroScripts(CString names, CString folder);

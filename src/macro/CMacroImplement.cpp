@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "macro/CScriptHost.h"
+#include "macro/MissingScript.h"
 #include "common/ModuleHandle.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CTiming.h"
@@ -79,6 +80,8 @@ void CMacroImplement::AssembleAndStore(const CString& script, CParms& in, CParms
 int CMacroImplement::ExecuteScript(const CString& script, CParms& in, CParms& out, int log)
 {
     CTiming timing(L"CMacroImplement1::ExecuteScript", true, kTimingTag, false);
+    if (FailsForMissingScripts(script))
+        return 0;
     AssembleAndStore(script, in, &out, log);
     if (!ExecuteScript(m_strLastScript))
         return 0;
@@ -125,6 +128,8 @@ int CMacroImplement::ExecuteScriptFromFile(const CString& path, CParms& in, CPar
 
 int CMacroImplement::ExecuteScriptOld(const CString& script, CParms& in, CParms& out, int log)
 {
+    if (FailsForMissingScripts(script))
+        return 0;
     AssembleAndStore(script, in, nullptr, log);
     if (!ExecuteScript(m_strLastScript))
         return 0;
@@ -174,6 +179,15 @@ CString CMacroImplement::GetLastErrorInfo() const
 CString CMacroImplement::GetScriptsIntegrity() const
 {
     return m_strLastScript;
+}
+
+int CMacroImplement::FailsForMissingScripts(const CString& script)
+{
+    CString message;
+    if (!tavrin::FindMissingScript(script, message))
+        return 0;
+    SetErrorInfo(message);
+    return 1;
 }
 
 void CMacroImplement::SetErrorInfo(const CString& text)

@@ -189,6 +189,11 @@ TEST(QVCommonConvert, EvaluationSubstitutionAndConversions)
     vars.Add(L"c");   // not in the list: replaced by nothing
     parms.Add(L"M", L"c+4");
     EXPECT_DOUBLE_EQ(4.0, QVCommon::CSToD(parms, L"M", vars));
+    // A negative value behind a minus sign: "-BG" with BG = "-0.45".
+    parms.Add(L"BG", L"-0.45");
+    parms.Add(L"depth", L"-BG");
+    vars.Add(L"BG");
+    EXPECT_DOUBLE_EQ(0.45, QVCommon::CSToD(parms, L"depth", vars));
 
     EXPECT_EQ(CString(L"2.500"), QVCommon::DToCS(2.5));
     EXPECT_EQ(CString(L"-0.333"), QVCommon::DToCS(-1.0 / 3));

@@ -10,6 +10,7 @@
 #include "graphic/CGraphBuilder.h"
 #include "irregular/CPF_YIXINGBuilder.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
+#include "platform/steel/CAccessMacrosTable.h"
 #include "tavrin/DizParam.h"
 #include "wall/CJLQBuilder.h"
 #include "wizard/CXDF_Builder.h"
@@ -172,6 +173,28 @@ TEST_F(FrameTest, ComponentMethodWritesNumberedRowsAndSavesThem)
     EXPECT_EQ(1, Count(macroLog, "平法宏\\测试\\默认.js|测试\\错误.js:("));
     EXPECT_EQ(1, Count(macroLog, "clock[32]'s sum is ("));
     EXPECT_NE(std::string::npos, ReadLog("CalAnalyse.log").find("ComID : 57,ComType :111"));
+}
+
+TEST_F(FrameTest, RuleScriptsTheProjectLacksFailTheirRunAndAreRemembered)
+{
+    UseTestBiz();
+    plan().steps = {
+        {0, L"测试\\缺.js|测试\\也缺.js", L"两缺", INT_MIN},              // none exists: the run fails
+        {0, L"测试\\默认.js|测试\\缺.js|测试\\箍筋.js", L"一缺", INT_MIN}, // one missing: silent
+        {1, kStirrup, L"无缺", INT_MIN},
+    };
+    EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(57, 111));
+    EXPECT_EQ((std::vector<std::string>{"keep1", "keep2", "一缺", "无缺"}), Names(Stored(57)));
+    EXPECT_EQ(1, Count(ReadLog("macrolist.log"),
+                       "平法宏\\测试\\缺.js|测试\\也缺.js:(rule script not found: "
+                       "构件法\\平法宏\\测试\\缺.js|测试\\也缺.js)\r\n"));
+
+    // Each key once, in the order first asked (after the shared scripts this
+    // project lacks too).
+    std::vector<std::string> missing;
+    for (const CString& key : CAccessMacrosTable::Instance()->GetMissingKeys())
+        if (key.Find(L"测试") != -1) missing.push_back(key.ToUtf8());
+    EXPECT_EQ((std::vector<std::string>{"构件法\\平法宏\\测试\\缺.js", "构件法\\平法宏\\测试\\也缺.js"}), missing);
 }
 
 TEST_F(FrameTest, HeaderLineOfTheScriptLogNeedsTheSwitchAlreadyOn)

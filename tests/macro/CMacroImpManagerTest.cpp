@@ -21,13 +21,47 @@ TEST(MacroImpManager, LoadsListedScriptsWithTheJointRewrite)
 {
     EXPECT_EQ(ReadFixture("测试/b.js") + L"\r\n", LoadMacroScripts(L"a.js||b.js", L"测试"));
     EXPECT_EQ(CString(), LoadMacroScripts(L"", L"测试"));
-    EXPECT_EQ(CString(), LoadMacroScripts(L"b.js", L"nofolder"));
     EXPECT_EQ(ReadFixture("rules/gj.js") + L"\r\n" + ReadFixture("rules/lap_zero.js") + L"\r\n",
               LoadMacroScripts(L"gj.js|lap_zero.js", L"rules"));
 
     CString zj = LoadMacroScripts(L"zj.js", L"rules");
     EXPECT_EQ(-1, zj.Find(L"jtgs=0"));
     EXPECT_NE(-1, zj.Find(L"jtgs=Math.floor(cd/(d_length*1000));"));
+}
+
+// A list naming only scripts the project lacks is a failed run with the folder
+// and list, not an empty rule that succeeds; a missing name beside one that
+// exists is silent.
+TEST(MacroImpManager, ListOfMissingScriptsFailsItsRun)
+{
+    struct Case {
+        const wchar_t* names;
+        const wchar_t* folder;
+        const char* error;   // null: the run succeeds
+    } cases[] = {
+        {L"a.js|c.js", L"测试", "rule script not found: 测试\\a.js|c.js"},
+        {L"b.js", L"nofolder", "rule script not found: nofolder\\b.js"},
+        {L"zj.js|none.js", L"rules", nullptr},
+        {L"zj.js", L"rules", nullptr},
+    };
+    CMacroImpManager* m = CMacroImpManager::Instance();
+    for (const Case& c : cases) {
+        CParms in = BarInputs();
+        CParms out = ResultOutputs();
+        const int ok = m->ExecuteScript(LoadMacroScripts(c.names, c.folder), in, out, 0);
+        if (c.error) {
+            EXPECT_EQ(0, ok) << c.error;
+            EXPECT_EQ(c.error, m->GetLastErrorInfo().ToUtf8());
+        } else {
+            EXPECT_EQ(1, ok) << m->GetLastErrorInfo().ToUtf8();
+        }
+    }
+    // The failing text fails on any engine, and no list text can become code.
+    CMacroImplement engine;
+    EXPECT_EQ(0, engine.ExecuteScript(LoadMacroScripts(L"x\");\r\nok=1;//", L"f")));
+    EXPECT_NE(-1, engine.GetLastErrorInfo().Find(L"rule script not found: f\\x\"); ok=1;//")) << engine.GetLastErrorInfo().ToUtf8();
+    EXPECT_EQ(0, engine.ExecuteScript(L"// a comment first\r\n" + LoadMacroScripts(L"x.js", L"f")));
+    EXPECT_NE(-1, engine.GetLastErrorInfo().Find(L"rule script not found: f\\x.js"));
 }
 
 TEST(MacroImpManager, PreludeIsTheFourScriptsAndTheAccessors)

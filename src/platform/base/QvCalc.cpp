@@ -35,6 +35,34 @@ bool ToArithmetic(const wchar_t* e, std::string& out)
     return anyDigit;
 }
 
+// The parser takes one sign before an operand but refuses two ("--3", "2*-+3").
+// Arithmetic reads a run of signs where an operand is due as one sign, minus when
+// the run has an odd number of minuses, so the run is written that way.
+void CollapseSignRuns(std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    char last = 0;   // the last character that is not a blank; 0 at the start
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        const bool operandDue = last == 0 || last == '(' || last == '+' || last == '-' || last == '*' || last == '/';
+        if ((c == '+' || c == '-') && operandDue) {
+            int minuses = 0;
+            for (; i < text.size() && (text[i] == '+' || text[i] == '-' || text[i] == ' '); ++i)
+                if (text[i] == '-') ++minuses;
+            if (minuses % 2) {
+                out += '-';
+                last = '-';
+            }
+            continue;
+        }
+        out += c;
+        if (c != ' ') last = c;
+        ++i;
+    }
+    text.swap(out);
+}
+
 // Reads an unsigned decimal number for the parser. Its own reader goes through a
 // string stream per number, which costs more than the rest of the parse together.
 int ReadNumber(const char* s, int* pos, double* value)
@@ -61,6 +89,7 @@ struct Evaluator
     double Eval(const wchar_t* expression)
     {
         if (!expression || !ToArithmetic(expression, text)) return 0.0;
+        CollapseSignRuns(text);
         auto it = remembered.find(text);
         if (it != remembered.end()) return it->second;
         double v = 0.0;

@@ -1,5 +1,6 @@
 #include "platform/steel/CAccessMacrosTable.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/SteelSql.h"
@@ -13,6 +14,7 @@ struct CAccessMacrosTable::Data
     };
     // By key with ASCII letters folded, as the table's NOCASE key compares.
     std::unordered_map<std::wstring, Entry> cache;
+    std::vector<CString> missing;
 };
 
 namespace {
@@ -66,6 +68,8 @@ int CAccessMacrosTable::GetMacroContent(const CString& key, CString& content)
             // A read error is not an answer: leave it out of the cache.
             content.Empty();
             return 0;
+        } else {
+            data.missing.push_back(key);
         }
         it = data.cache.emplace(std::move(folded), std::move(entry)).first;
     }
@@ -93,9 +97,19 @@ int CAccessMacrosTable::SetMacroContent(const CString& key, const CString& conte
     if (!s.Ok() || !s.Run())
         return 0;
     if (m_data && m_generation == steelsql::Generation()) {
-        Data::Entry& e = m_data->cache[Folded(key)];
+        const std::wstring folded = Folded(key);
+        Data::Entry& e = m_data->cache[folded];
         e.found = true;
         e.content = content;
+        std::vector<CString>& missing = m_data->missing;
+        missing.erase(std::remove_if(missing.begin(), missing.end(),
+                                     [&folded](const CString& k) { return Folded(k) == folded; }),
+                      missing.end());
     }
     return 1;
+}
+
+const std::vector<CString>& CAccessMacrosTable::GetMissingKeys()
+{
+    return steelsql::CurrentCache(m_data, m_generation).missing;
 }

@@ -3,6 +3,7 @@
 // backslashes, as the callers write it: "平法宏\L.js", "构件法\平法宏\梁\吊筋.js".
 // Keys are keys, not file paths: they keep their backslashes. ASCII case does
 // not matter ("L.JS" finds "L.js").
+#include <vector>
 #include "platform/mfc/CString.h"
 #include "tavrin/TavrinApi.h"
 
@@ -18,6 +19,9 @@ public:
     int GetMacroContent(const CString& key, CString& content);
     // Stores (or replaces) a script. 1/0 (the reason in the project's last error).
     int SetMacroContent(const CString& key, const CString& content);
+    // The keys asked for that the open project lacks, each once, in the order
+    // first asked; a key stored since is left out.
+    const std::vector<CString>& GetMissingKeys();
 
 private:
     CAccessMacrosTable() = default;

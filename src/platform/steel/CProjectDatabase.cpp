@@ -161,6 +161,19 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
     return 1;
 }
 
+namespace {
+CString& UpgradeAdvice()
+{
+    static CString advice = L"open it for writing once.";
+    return advice;
+}
+} // namespace
+
+void CProjectDatabase::SetUpgradeAdvice(const CString& advice)
+{
+    UpgradeAdvice() = advice;
+}
+
 int CProjectDatabase::CheckProject()
 {
     // The first read tells a project from any other file.
@@ -212,7 +225,7 @@ int CProjectDatabase::CheckProject()
     if (m_readOnly) {
         if (version < current)
             return Fail(L"The project file " + Quote(m_path) + L" has the older schema version " + v +
-                        L" and must be upgraded to " + c + L"; open it for writing once.");
+                        L" and must be upgraded to " + c + L"; " + UpgradeAdvice());
         return 1;
     }
     // Writers take the file's write lock now rather than fail on the first save.
@@ -262,7 +275,8 @@ int CProjectDatabase::Create(const CString& path)
     struct stat st;
     if (path.IsEmpty())
         return Fail(L"No project file name was given.");
-    if (::stat(path.ToUtf8().c_str(), &st) == 0)
+    // lstat: a dangling symbolic link exists too; SQLite would create its target.
+    if (::lstat(path.ToUtf8().c_str(), &st) == 0)
         return Fail(L"Cannot create the project file " + Quote(path) + L": it already exists.");
     if (!OpenConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
         return 0;

@@ -66,6 +66,10 @@ public:
     void SetLastError(const CString& text) { m_lastError = text; }
     // Schema version of the open project (0 when closed).
     int GetSchemaVersion() const { return m_version; }
+    // What a read-only open of an older project advises, after saying that it
+    // must be upgraded: the host names its own way ("open it for writing once."
+    // until one is set).
+    static void SetUpgradeAdvice(const CString& advice);
     // The newest schema version this program knows.
     static int GetCurrentSchemaVersion();
     // The schema text compiled into the library.

@@ -1,12 +1,16 @@
 #include "platform/steel/CProjectFolderLoader.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -213,10 +217,23 @@ private:
         }
     }
 
+    // A statement's budget of virtual-machine steps, counted in calls of the
+    // progress handler: far beyond any insert of project rows, short of forever
+    // (a recursive query without an end would hang the load).
+    static constexpr int kStepsPerCall = 1000;
+    static constexpr long kCallsPerStatement = 100000;
+
+    static int Progress(void* calls)
+    {
+        return ++*static_cast<long*>(calls) > kCallsPerStatement ? 1 : 0;
+    }
+
     void RunSql(const std::string& file, const std::string& sql)
     {
         sqlite3* db = m_db.Handle();
         sqlite3_set_authorizer(db, &FolderLoader::Authorize, nullptr);
+        long calls = 0;
+        sqlite3_progress_handler(db, kStepsPerCall, &FolderLoader::Progress, &calls);
         const char* begin = sql.c_str();
         const char* tail = begin;
         std::string failure;
@@ -224,6 +241,7 @@ private:
         for (;;) {
             sqlite3_stmt* stmt = nullptr;
             const char* start = tail;
+            calls = 0;
             int rc = sqlite3_prepare_v2(db, tail, -1, &stmt, &tail);
             if (rc == SQLITE_OK && !stmt)
                 break;      // only blanks and comments were left
@@ -234,7 +252,8 @@ private:
                     rc = SQLITE_OK;
             }
             if (rc != SQLITE_OK) {
-                failure = sqlite3_errmsg(db);
+                failure = rc == SQLITE_INTERRUPT && calls > kCallsPerStatement ? "statement did not finish"
+                                                                              : sqlite3_errmsg(db);
                 if (rc == SQLITE_AUTH)
                     failure += " (a project folder's SQL may only insert, update or delete rows of its tables)";
                 while (*start == ' ' || *start == '\t' || *start == '\r' || *start == '\n')
@@ -246,6 +265,7 @@ private:
                 break;
         }
         sqlite3_set_authorizer(db, nullptr, nullptr);
+        sqlite3_progress_handler(db, 0, nullptr, nullptr);
         if (!failure.empty())
             Throw(LineOf(file, failLine), failure);
     }
@@ -383,10 +403,30 @@ private:
                     if (mask[i])
                         ins->Bind(++param, record[i].value);
                 if (!ins->Run())
-                    Throw(LineOf(file, recordLine), sqlite3_errmsg(m_db.Handle()));
+                    Throw(LineOf(file, recordLine), InsertFailure(table, names, record));
             }
             recordLine = line;
         }
+    }
+
+    // SQLite's "datatype mismatch" names no column: the one it means is the
+    // table's integer key (the row id), which takes whole numbers only.
+    std::string InsertFailure(const std::string& table, const std::vector<std::string>& names,
+                              const std::vector<Field>& record) const
+    {
+        std::string msg = sqlite3_errmsg(m_db.Handle());
+        if (sqlite3_errcode(m_db.Handle()) != SQLITE_MISMATCH)
+            return msg;
+        steelsql::Statement key(m_db, "SELECT name FROM pragma_table_info(?1) WHERE pk = 1 AND upper(type) = 'INTEGER' "
+                                      "AND (SELECT count(*) FROM pragma_table_info(?1) WHERE pk > 0) = 1");
+        key.Bind(1, table);
+        if (!key.Next())
+            return msg;
+        const std::string column = reinterpret_cast<const char*>(sqlite3_column_text(key.Get(), 0));
+        for (size_t i = 0; i < names.size(); ++i)
+            if (strcasecmp(names[i].c_str(), column.c_str()) == 0)
+                return msg + ": the column \"" + names[i] + "\" takes a whole number, not \"" + record[i].value + "\"";
+        return msg;
     }
 
     static std::string InsertSql(const std::string& table, const std::vector<std::string>& names,
@@ -484,8 +524,12 @@ int CProjectFolderLoader::LoadFolder(CProjectDatabase& db, const CString& folder
     }
     std::error_code ec;
     fs::path root = fs::canonical(fs::path(folder.ToUtf8()), ec);
-    if (ec || !fs::is_directory(root, ec)) {
+    if (ec) {
         db.SetLastError(L"The project folder \"" + folder + L"\" does not exist.");
+        return 0;
+    }
+    if (!fs::is_directory(root, ec)) {
+        db.SetLastError(L"The project folder \"" + folder + L"\" is not a folder.");
         return 0;
     }
     steelsql::Transaction tx(db);
@@ -503,20 +547,85 @@ int CProjectFolderLoader::LoadFolder(CProjectDatabase& db, const CString& folder
     return 1;
 }
 
+namespace {
+
+// Moves the finished project file into place unless something is there by now.
+bool MoveIntoPlace(const std::string& from, const std::string& to, std::string& reason)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) {
+        reason = errno == EEXIST ? "it already exists" : std::strerror(errno);
+        return false;
+    }
+    // A file system without the no-replace rename: a hard link fails as well
+    // when the name is taken.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        reason = errno == EEXIST ? "it already exists" : std::strerror(errno);
+        return false;
+    }
+    ::unlink(from.c_str());
+    return true;
+}
+
+} // namespace
+
 int CProjectFolderLoader::CreateFromFolder(const CString& folder, const CString& dbPath, CString& error)
 {
     error.Empty();
-    CProjectDatabase db;
-    if (!db.Create(dbPath)) {
-        error = db.GetLastError();
+    const std::string target = dbPath.ToUtf8();
+    if (target.empty()) {
+        error = L"No project file name was given.";
         return 0;
     }
-    if (!LoadFolder(db, folder)) {
-        error = db.GetLastError();
+    const CString quoted = L"\"" + dbPath + L"\"";
+    struct stat st;
+    if (::lstat(target.c_str(), &st) == 0) {
+        error = S_ISLNK(st.st_mode)
+                    ? L"Cannot create the project file " + quoted + L": it is a symbolic link; give the file's own path."
+                    : L"Cannot create the project file " + quoted + L": it already exists.";
+        return 0;
+    }
+
+    // The project is built in a folder of its own beside the target and moved
+    // into place only once the load has committed: a create that is killed or
+    // fails leaves no half-made project and no journal at the target.
+    fs::path parent = fs::path(target).parent_path();
+    if (parent.empty())
+        parent = ".";
+    std::string work = (parent / ".tavrin-create-XXXXXX").string();
+    if (!::mkdtemp(&work[0])) {
+        error = L"Cannot create the project file " + quoted + L": " + CString(std::strerror(errno));
+        return 0;
+    }
+    const std::string built = (fs::path(work) / "project.db").string();
+    auto cleanUp = [&]() {
+        ::unlink((built + "-journal").c_str());
+        ::unlink(built.c_str());
+        ::rmdir(work.c_str());
+    };
+    // Messages name the target, not the folder the project is built in.
+    auto named = [&](CString text) {
+        text.Replace(CString(built), dbPath);
+        return text;
+    };
+
+    int ok = 0;
+    {
+        CProjectDatabase db;
+        if (!db.Create(CString(built)))
+            error = named(db.GetLastError());
+        else if (!LoadFolder(db, folder))
+            error = db.GetLastError();
+        else
+            ok = 1;
         db.Close();
-        ::unlink(dbPath.ToUtf8().c_str());
-        return 0;
     }
-    db.Close();
-    return 1;
+    std::string reason;
+    if (ok && !MoveIntoPlace(built, target, reason)) {
+        error = L"Cannot create the project file " + quoted + L": " + CString(reason);
+        ok = 0;
+    }
+    cleanUp();
+    return ok;
 }

@@ -25,6 +25,9 @@
 // tables/ that is not a .sql or .csv file is refused. Other entries of
 // the project folder itself (a README, scripts to run the demo) are not read.
 //
+// A statement of an SQL file that runs on and on (a recursive query without an
+// end) is stopped and reported as "statement did not finish".
+//
 // Tables may come in any order: foreign keys are checked once, when everything
 // is loaded. The whole load is one transaction: it succeeds entirely or leaves
 // the database as it was. Every file must stay inside the folder: a symbolic link
@@ -43,7 +46,9 @@ public:
     // Loads the folder into an open, writable project. 1 on success; 0 with the
     // reason in db.GetLastError() (naming the file and line).
     static int LoadFolder(CProjectDatabase& db, const CString& folder);
-    // Creates the project file dbPath from the folder; the file must not exist.
-    // On failure no file is left behind. 1/0, the reason in error.
+    // Creates the project file dbPath from the folder; nothing may exist at
+    // dbPath, not even a symbolic link. The project is built beside it and moved
+    // into place once complete, so a failed or interrupted create leaves nothing
+    // at dbPath. 1/0, the reason in error.
     static int CreateFromFolder(const CString& folder, const CString& dbPath, CString& error);
 };

@@ -5,6 +5,14 @@
 using steelsql::Statement;
 
 namespace {
+// Stored numbers are read only when they are in range: a real column may hold a
+// text or an absurd value (a diameter of 3e9), an id may not fit an int. Such
+// rows are left out of every view and listed by ListBadRows instead.
+#define TV_REAL_OK(x) "(" x " IS NULL OR (typeof(" x ") IN ('integer', 'real') AND abs(" x ") <= 1e9))"
+#define TV_ROW_OK                                                                                          \
+    "(r.com_id BETWEEN 1 AND 2147483647 AND " TV_REAL_OK("r.ZJ") " AND " TV_REAL_OK("r.GS") " AND " \
+    TV_REAL_OK("r.CD") " AND " TV_REAL_OK("r.ZZ") " AND " TV_REAL_OK("r.ccAmount") ")"
+#define TV_COMPONENT_OK "(c.id BETWEEN 1 AND 2147483647 AND (c.floor_id IS NULL OR c.floor_id BETWEEN 0 AND 2147483647))"
 // One weight expression for both bills, so they always add up to the same total.
 #define TV_ROW_FLOORS "(CASE WHEN r.ccAmount > 0 THEN r.ccAmount ELSE 1 END)"
 #define TV_ROW_WEIGHT "COALESCE(r.ZZ, 0) * " TV_ROW_FLOORS
@@ -31,7 +39,7 @@ int ReadLines(const char* sql, std::vector<Line>& out, Read read)
 int CProjectReport::ListComponents(std::vector<Component>& out)
 {
     return ReadLines("SELECT c.id, c.com_type, COALESCE(c.floor_id, 0), COALESCE(f.lcmc, ''), c.name "
-                     "FROM component c LEFT JOIN floor f ON f.id = c.floor_id ORDER BY c.id",
+                     "FROM component c LEFT JOIN floor f ON f.id = c.floor_id WHERE " TV_COMPONENT_OK " ORDER BY c.id",
                      out, [](const Statement& st, Component& c) {
                          c.id = st.Int(0);
                          c.comType = st.Int(1);
@@ -44,11 +52,10 @@ int CProjectReport::ListComponents(std::vector<Component>& out)
 int CProjectReport::BillByGradeDiameter(std::vector<BillLine>& out)
 {
     return ReadLines("SELECT COALESCE(r.GJJB, ''), COALESCE(r.ZJ, 0), SUM(" TV_ROW_WEIGHT "), SUM(" TV_ROW_LENGTH
-                     "), COUNT(*) FROM result_row r GROUP BY 1, 2 ORDER BY 1, 2",
+                     "), COUNT(*) FROM result_row r WHERE " TV_ROW_OK " GROUP BY 1, 2 ORDER BY 1, 2",
                      out, [](const Statement& st, BillLine& l) {
                          l.key1 = st.Text(0);
-                         double d = st.Double(1);
-                         l.key2.Format(d == static_cast<int>(d) ? L"%.0f" : L"%g", d);
+                         l.key2.Format(L"%.10g", st.Double(1));
                          l.weight = st.Double(2);
                          l.length = st.Double(3);
                          l.rows = st.Int(4);
@@ -58,13 +65,38 @@ int CProjectReport::BillByGradeDiameter(std::vector<BillLine>& out)
 int CProjectReport::BillByFamily(std::vector<BillLine>& out)
 {
     return ReadLines("SELECT c.com_type / 100, SUM(" TV_ROW_WEIGHT "), SUM(" TV_ROW_LENGTH "), COUNT(*) "
-                     "FROM result_row r JOIN component c ON c.id = r.com_id GROUP BY 1 ORDER BY 1",
+                     "FROM result_row r JOIN component c ON c.id = r.com_id WHERE " TV_ROW_OK " GROUP BY 1 ORDER BY 1",
                      out, [](const Statement& st, BillLine& l) {
                          l.key1 = FamilyName(st.Int(0) * 100);
                          l.weight = st.Double(1);
                          l.length = st.Double(2);
                          l.rows = st.Int(3);
                      });
+}
+
+int CProjectReport::ListBadRows(std::vector<CString>& out, int resultRows)
+{
+    // Texts built in SQL: the values are shown as stored, never converted.
+    auto read = [](const Statement& st, CString& line) { line = st.Text(0); };
+    if (!ReadLines("SELECT 'component ' || c.id || ': its id or floor id is out of range' FROM component c "
+                   "WHERE NOT " TV_COMPONENT_OK " ORDER BY c.id",
+                   out, read))
+        return 0;
+    if (!resultRows)
+        return 1;
+    std::vector<CString> rows;
+    if (!ReadLines("SELECT 'component ' || r.com_id || ', result row ' || r.row_no || ': ' || "
+                     "CASE WHEN NOT " TV_REAL_OK("r.ZJ") " THEN 'ZJ = ' || quote(r.ZJ) "
+                     "WHEN NOT " TV_REAL_OK("r.GS") " THEN 'GS = ' || quote(r.GS) "
+                     "WHEN NOT " TV_REAL_OK("r.CD") " THEN 'CD = ' || quote(r.CD) "
+                     "WHEN NOT " TV_REAL_OK("r.ZZ") " THEN 'ZZ = ' || quote(r.ZZ) "
+                     "WHEN NOT " TV_REAL_OK("r.ccAmount") " THEN 'ccAmount = ' || quote(r.ccAmount) "
+                     "ELSE 'the component id' END || ' is out of range' "
+                     "FROM result_row r WHERE NOT " TV_ROW_OK " ORDER BY r.com_id, r.row_no",
+                     rows, read))
+        return 0;
+    out.insert(out.end(), rows.begin(), rows.end());
+    return 1;
 }
 
 CString CProjectReport::FamilyName(int comType)

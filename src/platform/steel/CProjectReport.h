@@ -5,6 +5,10 @@
 // Weight of a result row = ZZ (the row's total weight for one floor) times its
 // floor multiplier ccAmount (a row of a standard floor "2~5" stands for four
 // floors); a missing or non-positive multiplier counts as 1.
+//
+// Rows whose stored numbers are out of range (a text or a magnitude above 1e9 in
+// a number column, an id that does not fit an int) are left out of every view
+// and listed by ListBadRows, never converted.
 #include <vector>
 #include "platform/mfc/CString.h"
 #include "tavrin/TavrinApi.h"
@@ -33,6 +37,10 @@ public:
     static int BillByGradeDiameter(std::vector<BillLine>& out);
     // Weight by component family (first digit of the type code). 1/0.
     static int BillByFamily(std::vector<BillLine>& out);
+    // One line per stored row the views leave out, saying which value is out of
+    // range ("component 1001, result row 3: ZJ = 3000000000.0 is out of range"):
+    // component rows, and result rows too when resultRows is nonzero. 1/0.
+    static int ListBadRows(std::vector<CString>& out, int resultRows);
     // The family's name for a type code ("beams" for 1xx ...).
     static CString FamilyName(int comType);
 };

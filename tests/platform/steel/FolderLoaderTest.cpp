@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <csignal>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include "platform/base/CParms.h"
 #include "platform/steel/SteelService.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -126,6 +129,9 @@ TEST_F(FolderLoader, RefusesSqlThatDoesMoreThanWriteRows)
         {"COMMIT;", "not authorized"},
         {"UPDATE tv_project SET value = '99' WHERE name = 'schema_version';", "not authorized"},
         {"INSERT INTO floor (id, lcmc) VALUES (1, '1');\nINSERT INTO nowhere VALUES (1);", "tables/a.sql:2"},
+        {"INSERT INTO floor (id, lcmc) VALUES (1, '1');\n"
+         "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c;",
+         "tables/a.sql:2: statement did not finish"},
     };
     for (const Case& c : cases) {
         ScratchFolder dir;
@@ -153,6 +159,7 @@ TEST_F(FolderLoader, ReportsBadTablesByFileAndLine)
         {"tables/floor.csv", "id,lcmc\n1,1\n2\n", "tables/floor.csv:3"},
         {"tables/floor.csv", "id,lcmc\n1,\"1\n", "not closed"},
         {"tables/floor.csv", "id,lcmc\n1,1\n1,2\n", "UNIQUE"},
+        {"tables/floor.csv", "lcmc,id\n1,1\n2,two\n", "tables/floor.csv:3: datatype mismatch: the column \"id\" takes a whole number, not \"two\""},
         {"tables/floor.txt", "id,lcmc\n", "neither a .sql nor a .csv"},
         {"tables/component.csv", "id,com_type,floor_id\n1,111,9\n", "refers to a floor"},
         {"tables/floor.csv", "id,lcmc\n1,\xC0\xAF\n", "not UTF-8"},
@@ -194,6 +201,49 @@ TEST_F(FolderLoader, CreateFromFolderLeavesNoFileBehindOnFailure)
 
     EXPECT_EQ(CProjectFolderLoader::CreateFromFolder(Wide(out / "missing"), Wide(out / "r.tvp"), error), 0);
     EXPECT_FALSE(std::filesystem::exists(out / "r.tvp"));
+    EXPECT_EQ(CProjectFolderLoader::CreateFromFolder(Wide(out / "p.tvp"), Wide(out / "r.tvp"), error), 0);
+    EXPECT_NE(Narrow(error).find("is not a folder"), std::string::npos) << Narrow(error);
+
+    // A link at the target is refused, dangling or not; nothing appears where it points.
+    std::filesystem::create_symlink(out / "elsewhere.tvp", out / "link.tvp");
+    std::filesystem::create_symlink(out / "p.tvp", out / "link2.tvp");
+    for (const char* link : {"link.tvp", "link2.tvp"}) {
+        EXPECT_EQ(CProjectFolderLoader::CreateFromFolder(Wide(dir.Path()), Wide(out / link), error), 0);
+        EXPECT_NE(Narrow(error).find("symbolic link"), std::string::npos) << Narrow(error);
+    }
+    EXPECT_FALSE(std::filesystem::exists(out / "elsewhere.tvp"));
+
+    // Nothing but the one project and the links is left in the folder.
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(out.Path())) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 3);
+}
+
+// A create stopped from outside while it loads leaves neither a project nor a
+// journal at the target.
+TEST_F(FolderLoader, KilledCreateLeavesNothingAtTheTarget)
+{
+    ScratchFolder dir;
+    WriteProject(dir);
+    dir.Write("tables/zz_slow.sql", "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c;");
+    ScratchFolder out;
+    const std::filesystem::path target = out / "p.tvp";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        CString error;
+        _exit(CProjectFolderLoader::CreateFromFolder(Wide(dir.Path()), Wide(target), error));
+    }
+    usleep(300 * 1000);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the load ended before it was stopped";
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(target)));
+    EXPECT_FALSE(std::filesystem::exists(out / "p.tvp-journal"));
 }
 
 TEST_F(FolderLoader, TheDemoProjectLoads)

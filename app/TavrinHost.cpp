@@ -1,0 +1,516 @@
+// tavrin: the command-line host of the rebar engine.
+//
+//   tavrin create FOLDER PROJECT.db        project database from a project folder
+//   tavrin calc PROJECT.db [ID...]         calculate components (all when no id)
+//   tavrin results PROJECT.db ID [--csv]   result rows of one component
+//   tavrin bill PROJECT.db [--csv]         weight by grade and diameter, and by family
+//   tavrin upgrade PROJECT.db              bring an older project to this program's schema
+//
+// Exit status: 0 success, 1 a calculation or a project operation failed, 2 bad usage.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+#include "TavrinHost.h"
+
+#include <exception>
+
+#include "tavrin/CComponentExcute.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/MfcExceptions.h"
+#include "platform/script/CComError.h"
+#include "platform/steel/CAccessMacrosTable.h"
+#include "platform/os/CStderrHostUi.h"
+#include "platform/steel/CAccessComponentsGjTable.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectFolderLoader.h"
+#include "platform/steel/CProjectReport.h"
+#include "platform/table/NDataModelDataSet.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: tavrin create FOLDER PROJECT.db\n"
+    "       tavrin calc PROJECT.db [COMPONENT_ID...]\n"
+    "       tavrin results PROJECT.db COMPONENT_ID [--csv]\n"
+    "       tavrin bill PROJECT.db [--csv]\n"
+    "       tavrin upgrade PROJECT.db\n"
+    "       tavrin --help | --version\n";
+
+const char* const kHelp =
+    "tavrin works out the reinforcing steel of the components of a project.\n"
+    "\n"
+    "  create FOLDER PROJECT.db       build a project database from a project folder\n"
+    "                                 (tables/*.sql, tables/*.csv, scripts/...)\n"
+    "  calc PROJECT.db [ID...]        calculate the given components, or all of them,\n"
+    "                                 and save their result rows in the project\n"
+    "  results PROJECT.db ID [--csv]  list the result rows of a component\n"
+    "  bill PROJECT.db [--csv]        bill of quantities: weight by grade and diameter,\n"
+    "                                 and by component family\n"
+    "  upgrade PROJECT.db             bring a project made by an older version to this\n"
+    "                                 version's format (calc does it too)\n"
+    "\n"
+    "Messages go to standard error, results to standard output. Exit status: 0 on\n"
+    "success, 1 when a calculation or a project operation failed, 2 for bad usage.\n"
+    "Logs are written to the folder named by TAVRIN_SYSDATA (default: the module's).\n";
+
+void Err(const CString& text)
+{
+    std::fprintf(stderr, "tavrin: %s\n", text.ToUtf8().c_str());
+}
+
+// Every argument error of every command: one line saying what is wrong, the
+// usage, exit status 2.
+int BadUsage(const CString& problem)
+{
+    Err(problem);
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+// At most this many lines of a list go to standard error.
+const size_t kListedAtMost = 20;
+
+void ListLines(const std::vector<CString>& lines)
+{
+    for (size_t i = 0; i < lines.size() && i < kListedAtMost; ++i)
+        std::fprintf(stderr, "  %s\n", lines[i].ToUtf8().c_str());
+    if (lines.size() > kListedAtMost)
+        std::fprintf(stderr, "  ... and %zu more\n", lines.size() - kListedAtMost);
+}
+
+// The command's positional arguments and its "--csv" flag; any other option is
+// an argument error (the answer is 2 then, else 0).
+int SplitArgs(int argc, char** argv, bool allowCsv, std::vector<const char*>& pos, bool& csv)
+{
+    csv = false;
+    for (int i = 2; i < argc; ++i) {
+        if (allowCsv && std::strcmp(argv[i], "--csv") == 0)
+            csv = true;
+        else if (argv[i][0] == '-' && argv[i][1] == '-')
+            return BadUsage(CString("unknown option: ") + CString(argv[i]));
+        else
+            pos.push_back(argv[i]);
+    }
+    return 0;
+}
+
+int WrongCount(const char* command)
+{
+    return BadUsage(CString("wrong number of arguments for ") + CString(command));
+}
+
+bool ParseId(const char* s, int& out)
+{
+    char* end = nullptr;
+    long v = std::strtol(s, &end, 10);
+    if (!*s || *end || v <= 0 || v > 2147483647L) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+// Columns of wide characters (CJK) take two cells on a terminal.
+int DisplayWidth(const std::wstring& s)
+{
+    int w = 0;
+    for (wchar_t c : s) {
+        const unsigned u = static_cast<unsigned>(c);
+        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) ||
+                          (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) ||
+                          (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60) ||
+                          (u >= 0xFFE0 && u <= 0xFFE6) || (u >= 0x20000 && u <= 0x3FFFD);
+        w += wide ? 2 : 1;
+    }
+    return w;
+}
+
+// A table printed either aligned (numbers to the right) or as CSV.
+class Table
+{
+public:
+    explicit Table(std::vector<CString> header, std::vector<bool> numeric)
+        : m_header(std::move(header)), m_numeric(std::move(numeric)) {}
+    void Add(std::vector<CString> row) { m_rows.push_back(std::move(row)); }
+
+    void Print(bool csv) const
+    {
+        if (csv) {
+            PrintCsvRow(m_header);
+            for (const auto& r : m_rows) PrintCsvRow(r);
+            return;
+        }
+        std::vector<int> width(m_header.size(), 0);
+        auto measure = [&](const std::vector<CString>& r) {
+            for (size_t i = 0; i < r.size() && i < width.size(); ++i)
+                width[i] = std::max(width[i], DisplayWidth(r[i].str()));
+        };
+        measure(m_header);
+        for (const auto& r : m_rows) measure(r);
+        PrintAligned(m_header, width);
+        for (const auto& r : m_rows) PrintAligned(r, width);
+    }
+
+private:
+    void PrintAligned(const std::vector<CString>& r, const std::vector<int>& width) const
+    {
+        std::string line;
+        for (size_t i = 0; i < r.size(); ++i) {
+            const int pad = width[i] - DisplayWidth(r[i].str());
+            if (i) line += "  ";
+            if (m_numeric[i]) line.append(static_cast<size_t>(pad), ' ');
+            line += r[i].ToUtf8();
+            if (!m_numeric[i] && i + 1 < r.size()) line.append(static_cast<size_t>(pad), ' ');
+        }
+        std::printf("%s\n", line.c_str());
+    }
+
+    static void PrintCsvRow(const std::vector<CString>& r)
+    {
+        std::string line;
+        for (size_t i = 0; i < r.size(); ++i) {
+            if (i) line += ',';
+            std::string cell = r[i].ToUtf8();
+            if (cell.find_first_of(",\"\r\n") != std::string::npos) {
+                std::string q = "\"";
+                for (char c : cell) {
+                    if (c == '"') q += '"';
+                    q += c;
+                }
+                cell = q + "\"";
+            }
+            line += cell;
+        }
+        std::printf("%s\n", line.c_str());
+    }
+
+    std::vector<CString> m_header;
+    std::vector<bool> m_numeric;
+    std::vector<std::vector<CString>> m_rows;
+};
+
+CString Num(double v, const wchar_t* format)
+{
+    CString s;
+    s.Format(format, v);
+    return s;
+}
+
+CString Int(int v)
+{
+    CString s;
+    s.Format(L"%d", v);
+    return s;
+}
+
+// The engine's message boxes become lines on standard error; while a progress bar
+// is showing, its line is cleared first so the two do not mix.
+class HostUi : public CStderrHostUi
+{
+public:
+    int MessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override
+    {
+        if (progressShown) std::fputs("\r\033[K", stderr);
+        return CStderrHostUi::MessageBox(text, caption, type);
+    }
+    bool progressShown = false;
+};
+
+int OpenProject(const char* path, int readOnly)
+{
+    CProjectDatabase::SetUpgradeAdvice(CString("upgrade it with: tavrin upgrade ") + CString(path));
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    if (!db->Open(CString(path), readOnly)) {
+        Err(db->GetLastError());
+        return 0;
+    }
+    return 1;
+}
+
+int CmdCreate(int argc, char** argv)
+{
+    std::vector<const char*> pos;
+    bool csv;
+    if (int rc = SplitArgs(argc, argv, false, pos, csv)) return rc;
+    if (pos.size() != 2) return WrongCount("create");
+    CString error;
+    if (!CProjectFolderLoader::CreateFromFolder(CString(pos[0]), CString(pos[1]), error)) {
+        Err(error);
+        return 1;
+    }
+    std::fprintf(stderr, "created %s from %s\n", pos[1], pos[0]);
+    return 0;
+}
+
+int CmdUpgrade(int argc, char** argv)
+{
+    std::vector<const char*> pos;
+    bool csv;
+    if (int rc = SplitArgs(argc, argv, false, pos, csv)) return rc;
+    if (pos.size() != 1) return WrongCount("upgrade");
+    if (!OpenProject(pos[0], 0)) return 1;
+    std::fprintf(stderr, "%s: schema version %d\n", pos[0], CProjectDatabase::Instance()->GetSchemaVersion());
+    return 0;
+}
+
+void ShowProgress(int done, int total, const CProjectReport::Component& c)
+{
+    const int barWidth = 30;
+    const int filled = total ? done * barWidth / total : barWidth;
+    std::string bar(static_cast<size_t>(filled), '#');
+    bar.append(static_cast<size_t>(barWidth - filled), '.');
+    std::fprintf(stderr, "\r\033[K[%s] %d/%d  %d %s", bar.c_str(), done, total, c.id, c.name.ToUtf8().c_str());
+    std::fflush(stderr);
+}
+
+// The text of whatever a component's calculation let escape.
+CString ExceptionText()
+{
+    try {
+        throw;
+    } catch (const CException& e) {
+        CString text = e.GetMessageText();
+        if (text.IsEmpty()) {
+            wchar_t buf[512] = {0};
+            if (e.GetErrorMessage(buf, 512)) text = buf;
+        }
+        return text.IsEmpty() ? CString(L"unknown error") : text;
+    } catch (const CComError& e) {
+        return e.ErrorMessage();
+    } catch (const std::exception& e) {
+        return CString(e.what());
+    } catch (...) {
+        return L"unknown error";
+    }
+}
+
+int CmdCalc(int argc, char** argv)
+{
+    std::vector<const char*> pos;
+    bool csv;
+    if (int rc = SplitArgs(argc, argv, false, pos, csv)) return rc;
+    if (pos.empty()) return WrongCount("calc");
+    std::vector<int> wanted;
+    for (size_t i = 1; i < pos.size(); ++i) {
+        int id;
+        if (!ParseId(pos[i], id)) return BadUsage(CString("not a component id: ") + CString(pos[i]));
+        // An id given twice is calculated once.
+        if (std::find(wanted.begin(), wanted.end(), id) == wanted.end()) wanted.push_back(id);
+    }
+    if (!OpenProject(pos[0], 0)) return 1;
+
+    std::vector<CProjectReport::Component> all, todo;
+    std::vector<CString> bad;
+    if (!CProjectReport::ListComponents(all) || !CProjectReport::ListBadRows(bad, 0)) {
+        Err(CProjectDatabase::Instance()->GetLastError());
+        return 1;
+    }
+    if (wanted.empty()) {
+        todo = all;
+    } else {
+        for (int id : wanted) {
+            auto it = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.id == id; });
+            if (it == all.end()) {
+                Err(CString("no component ") + Int(id) + L" in the project");
+                return 1;
+            }
+            todo.push_back(*it);
+        }
+        bad.clear();
+    }
+    if (!bad.empty()) {
+        std::fprintf(stderr, "rows of the project that cannot be calculated: %zu\n", bad.size());
+        ListLines(bad);
+    }
+
+    HostUi ui;
+    CHostUi* before = CHostUi::Install(&ui);
+    const bool tty = isatty(STDERR_FILENO) != 0;
+    ui.progressShown = tty;
+    CComponentExcute::SetShowResult2Dlg(0, nullptr);
+
+    int calculated = 0, failed = 0, skipped = 0, done = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& c : todo) {
+        if (tty) ShowProgress(done, static_cast<int>(todo.size()), c);
+        ++done;
+        // Whatever one component throws fails that component only; the rest of
+        // the building is still calculated.
+        CString thrown;
+        try {
+            if (!CComponentExcute::HasCalculation(c.comType, 0)) {
+                ++skipped;
+                continue;
+            }
+            if (CComponentExcute::Instance()->ExeCalculateComponent(c.id, c.comType) == 1) {
+                ++calculated;
+                continue;
+            }
+        } catch (...) {
+            thrown = ExceptionText();
+        }
+        ++failed;
+        if (tty) std::fputs("\r\033[K", stderr);
+        if (thrown.IsEmpty())
+            std::fprintf(stderr, "component %d (type %d, %s) failed\n", c.id, c.comType, c.name.ToUtf8().c_str());
+        else
+            std::fprintf(stderr, "component %d: %s\n", c.id, thrown.ToUtf8().c_str());
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (tty) std::fputs("\r\033[K", stderr);
+    CHostUi::Install(before);
+
+    std::fprintf(stderr, "%d components: %d calculated, %d failed, %d skipped (no calculation for their type yet), %.2f s\n",
+                 static_cast<int>(todo.size()), calculated, failed, skipped, seconds);
+    const std::vector<CString>& missing = CAccessMacrosTable::Instance()->GetMissingKeys();
+    if (!missing.empty()) {
+        std::fprintf(stderr, "rule scripts the project lacks: %zu\n", missing.size());
+        ListLines(missing);
+    }
+    return failed || !missing.empty() || !bad.empty() ? 1 : 0;
+}
+
+int CmdResults(int argc, char** argv)
+{
+    std::vector<const char*> pos;
+    bool csv;
+    if (int rc = SplitArgs(argc, argv, true, pos, csv)) return rc;
+    if (pos.size() != 2) return WrongCount("results");
+    int id;
+    if (!ParseId(pos[1], id)) return BadUsage(CString("not a component id: ") + CString(pos[1]));
+    if (!OpenProject(pos[0], 1)) return 1;
+    NDataModelDataSet* ds = CAccessComponentsGjTable::Instance()->GetCalResultDataSet(id);
+    if (!ds) {
+        Err(CString("no component ") + Int(id) + L" in the project");
+        return 1;
+    }
+    // CSV keeps the field names, which programs read; the table says what they are.
+    static const struct {
+        const wchar_t* field;
+        const wchar_t* heading;
+        bool numeric;
+    } cols[] = {
+        {L"INDEX0", L"index", true},
+        {L"GJLB", L"row name", false},
+        {L"GJJB", L"grade", false},
+        {L"ZJ", L"diameter (mm)", true},
+        {L"GS", L"count", true},
+        {L"CD", L"length (mm)", true},
+        {L"DJ", L"laps", false},
+        {L"JTGS", L"joints", true},
+        {L"ZZ", L"weight (kg)", true},
+        {L"TH", L"figure", true},
+        {L"JSGS", L"length formula", false},
+        {L"resulttype", L"result type", false},
+        {L"errortype", L"error", false},
+    };
+    std::vector<CString> header;
+    std::vector<int> colNo;
+    std::vector<bool> isNum;
+    for (const auto& col : cols) {
+        int c = ds->GetColNum(col.field);
+        if (c < 0) continue;
+        header.push_back(csv ? col.field : col.heading);
+        colNo.push_back(c);
+        isNum.push_back(col.numeric);
+    }
+    Table t(header, isNum);
+    for (int r = 1; r <= ds->GetRowCount(); ++r) {
+        std::vector<CString> row;
+        for (int c : colNo) row.push_back(ds->GetAsString(c, r));
+        t.Add(row);
+    }
+    t.Print(csv);
+    return 0;
+}
+
+int CmdBill(int argc, char** argv)
+{
+    std::vector<const char*> pos;
+    bool csv;
+    if (int rc = SplitArgs(argc, argv, true, pos, csv)) return rc;
+    if (pos.size() != 1) return WrongCount("bill");
+    if (!OpenProject(pos[0], 1)) return 1;
+    std::vector<CProjectReport::BillLine> byGrade, byFamily;
+    std::vector<CString> bad;
+    if (!CProjectReport::BillByGradeDiameter(byGrade) || !CProjectReport::BillByFamily(byFamily) ||
+        !CProjectReport::ListBadRows(bad, 1)) {
+        Err(CProjectDatabase::Instance()->GetLastError());
+        return 1;
+    }
+    // The bill is printed all the same; the rows it leaves out are named and the
+    // exit status says it is incomplete.
+    const int rc = bad.empty() ? 0 : 1;
+    if (!bad.empty()) {
+        std::fprintf(stderr, "rows left out of the bill (values out of range): %zu\n", bad.size());
+        ListLines(bad);
+    }
+    if (csv) {
+        Table t({L"by", L"key", L"diameter_mm", L"rows", L"length_m", L"weight_kg"},
+                {false, false, true, true, true, true});
+        for (const auto& l : byGrade)
+            t.Add({L"grade", l.key1, l.key2, Int(l.rows), Num(l.length, L"%.3f"), Num(l.weight, L"%.3f")});
+        for (const auto& l : byFamily)
+            t.Add({L"family", l.key1, L"", Int(l.rows), Num(l.length, L"%.3f"), Num(l.weight, L"%.3f")});
+        t.Print(true);
+        return rc;
+    }
+    double total = 0;
+    Table g({L"grade", L"diameter (mm)", L"rows", L"length (m)", L"weight (kg)"}, {false, true, true, true, true});
+    for (const auto& l : byGrade) {
+        g.Add({l.key1, l.key2, Int(l.rows), Num(l.length, L"%.2f"), Num(l.weight, L"%.2f")});
+        total += l.weight;
+    }
+    g.Add({L"total", L"", L"", L"", Num(total, L"%.2f")});
+    std::printf("Weight by grade and diameter\n");
+    g.Print(false);
+    Table f({L"family", L"rows", L"length (m)", L"weight (kg)"}, {false, true, true, true});
+    for (const auto& l : byFamily)
+        f.Add({l.key1, Int(l.rows), Num(l.length, L"%.2f"), Num(l.weight, L"%.2f")});
+    std::printf("\nWeight by component family\n");
+    f.Print(false);
+    return rc;
+}
+
+int Dispatch(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const std::string cmd = argv[1];
+    if (cmd == "--help" || cmd == "-h" || cmd == "help") {
+        std::fputs(kHelp, stdout);
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (cmd == "--version") {
+        std::puts("tavrin 0.1");
+        return 0;
+    }
+    if (cmd == "create") return CmdCreate(argc, argv);
+    if (cmd == "calc") return CmdCalc(argc, argv);
+    if (cmd == "results") return CmdResults(argc, argv);
+    if (cmd == "bill") return CmdBill(argc, argv);
+    if (cmd == "upgrade") return CmdUpgrade(argc, argv);
+    return BadUsage(CString("unknown command: ") + CString(argv[1]));
+}
+
+} // namespace
+
+int RunTavrin(int argc, char** argv)
+{
+    int rc;
+    try {
+        rc = Dispatch(argc, argv);
+    } catch (...) {
+        Err(ExceptionText());
+        rc = 1;
+    }
+    CProjectDatabase::Release();
+    return rc;
+}

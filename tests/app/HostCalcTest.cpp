@@ -1,0 +1,138 @@
+// The host's calculation loop, run in this process so that a business object of
+// the test's own can stand in for a family's calculation: whatever a component
+// throws fails that component only, and the rule scripts a project lacks are
+// reported after the summary.
+#include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "../../app/TavrinHost.cpp"
+#include "frame/CBizDataAccess_Com.h"
+#include "frame/FrameFixture.h"
+#include "platform/mfc/CArray.h"
+
+namespace {
+
+struct HostRun {
+    int status;
+    std::string err;
+};
+
+HostRun Tavrin(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "tavrin");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    testing::internal::CaptureStderr();
+    const int status = RunTavrin(static_cast<int>(args.size()), argv.data());
+    return {status, testing::internal::GetCapturedStderr()};
+}
+
+// Throws a different kind of exception for each of four components.
+class CThrowingBiz : public CBizCommon
+{
+public:
+    int ExeCalculate() override
+    {
+        switch (static_cast<CBizDataAccess_Com*>(m_pDataAccess)->GetComId()) {
+        case 57: {
+            CArray<int, int> a;
+            a.RemoveAt(3);
+            break;
+        }
+        case 58:
+            throw std::bad_alloc();
+        case 59:
+            return static_cast<int>(std::vector<int>().at(3));
+        case 60:
+            throw 42;
+        }
+        return 1;
+    }
+    CBizContext* CreateContext() override { return nullptr; }
+};
+
+class CThrowingBuilder : public CBizBuilder
+{
+public:
+    CBizCommon* CreateBiz() override { return new CThrowingBiz; }
+};
+
+CBizBuilder* MakeThrowingBuilder(int, int) { return new CThrowingBuilder; }
+
+std::vector<std::string> StoredNames(const std::string& db, int comId)
+{
+    std::vector<std::string> names;
+    CProjectDatabase* p = CProjectDatabase::Instance();
+    if (!p->Open(CString(db), 1)) return {"<cannot open>"};
+    if (NDataModelDataSet* rows = CAccessComponentsGjTable::Instance()->GetCalResultDataSet(comId))
+        for (int r = 1; r <= rows->GetRowCount(); ++r) names.push_back(rows->GetAsString(L"GJLB", r).ToUtf8());
+    p->Close();
+    return names;
+}
+
+class HostCalc : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CString error;
+        ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(TAVRIN_FIXTURES "/frame/project"), CString(db), error))
+            << error.ToUtf8();
+        frametest::plan() = frametest::Plan();
+    }
+    void TearDown() override
+    {
+        tavrin::SetBuilderOverride(nullptr);
+        CProjectDatabase::Instance()->Close();
+    }
+
+    tavrintest::SysDataFolder dir{"tavrin-host-calc"};
+    std::string db = (dir / "p.db").string();
+};
+
+TEST_F(HostCalc, AnyExceptionFailsItsComponentOnlyAndKeepsWhatWasSaved)
+{
+    const std::vector<std::string> before = StoredNames(db, 57);
+    tavrin::SetBuilderOverride(&MakeThrowingBuilder);
+    HostRun r = Tavrin({"calc", db});
+    EXPECT_EQ(1, r.status);
+    for (const char* line : {"component 57: Invalid argument.\n", "component 58: std::bad_alloc\n", "component 59: ",
+                             "component 60: unknown error\n", "15 components: 11 calculated, 4 failed, 0 skipped"})
+        EXPECT_NE(std::string::npos, r.err.find(line)) << line << "\n" << r.err;
+    EXPECT_EQ(before, StoredNames(db, 57));
+
+    // The rest calculated, so a run of them alone succeeds.
+    HostRun ok = Tavrin({"calc", db, "61", "61", "62"});
+    EXPECT_EQ(0, ok.status) << ok.err;
+    EXPECT_NE(std::string::npos, ok.err.find("2 components: 2 calculated")) << ok.err;
+}
+
+TEST_F(HostCalc, RuleScriptsTheProjectLacksAreListedAndFailTheRun)
+{
+    tavrin::SetBuilderOverride(&frametest::MakeTestBuilder);
+    // One list lacks a script beside one it has: not reported in the run, but the
+    // key is listed; then more missing keys than the list shows.
+    frametest::plan().steps = {{0, L"测试\\默认.js|测试\\缺.js|测试\\箍筋.js", L"一缺", INT_MIN}};
+    HostRun one = Tavrin({"calc", db, "57"});
+    EXPECT_EQ(1, one.status);
+    EXPECT_NE(std::string::npos, one.err.find("1 components: 1 calculated, 0 failed")) << one.err;
+    EXPECT_NE(std::string::npos, one.err.find("rule scripts the project lacks: ")) << one.err;
+    EXPECT_NE(std::string::npos, one.err.find("  构件法\\平法宏\\测试\\缺.js\n")) << one.err;
+
+    for (int i = 0; i < 25; ++i) {
+        CString name;
+        name.Format(L"测试\\缺%d.js", i);
+        frametest::plan().steps.push_back({0, name, L"缺", INT_MIN});
+    }
+    HostRun many = Tavrin({"calc", db, "57"});
+    EXPECT_EQ(1, many.status);
+    EXPECT_NE(std::string::npos, many.err.find("  构件法\\平法宏\\测试\\缺0.js\n")) << many.err;
+    EXPECT_EQ(std::string::npos, many.err.find("缺24.js")) << many.err;
+    EXPECT_NE(std::string::npos, many.err.find(" more\n")) << many.err;
+}
+
+} // namespace
