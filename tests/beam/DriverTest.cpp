@@ -183,11 +183,14 @@ TEST_F(Driver, SeismicGradeIsZeroForTheAnalysesOfType121Only)
     EXPECT_EQ("0", during);
     EXPECT_EQ("2", templateValue);
 
-    // A beam without the parameter does not get one.
+    // Other types keep the grade they have, whether they have one or not.
     CBizDataAccess_Com frame(6013, 113);
+    const CString before = frame.GetParms()->GetValue(L"KZDJ");
+    const int present = frame.GetParms()->GetParm(L"KZDJ") != nullptr;
     CPF_LIANGBiz other;
     Run(&frame, other);
-    EXPECT_EQ(nullptr, frame.GetParms()->GetParm(L"KZDJ"));
+    EXPECT_EQ(before, frame.GetParms()->GetValue(L"KZDJ"));
+    EXPECT_EQ(present, frame.GetParms()->GetParm(L"KZDJ") != nullptr);
 }
 
 TEST_F(Driver, FoundationMainBeamReportsABadBottomNotationOnce)

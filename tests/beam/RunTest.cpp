@@ -90,15 +90,15 @@ TEST_F(BeamRunTest, FullFrameTemplateRunsAndWritesOneRow)
 TEST_F(BeamRunTest, ScriptFolderAndLogLineByEntryAndMethod)
 {
     // The component method reads "构件法\平法宏", the graphic method and the
-    // second entry "平法宏". A script the folder lacks runs as an empty text:
-    // the group's list alone gives no count, so no row (or a marked one).
+    // second entry "平法宏". A script the folder lacks fails its run: no row,
+    // and the failure line names it.
     struct Case { bool graphic; bool lnz; const wchar_t* script; int result; const char* length; const char* logLine; };
     const Case cases[] = {
         {false, false, kTop, 1, "7450", "平法宏\\梁\\上部通长筋.js:甲\r\n"},
-        {false, false, kBottom, 0, nullptr, "平法宏\\梁\\下部钢筋.js:甲\r\n"},
+        {false, false, kBottom, 0, nullptr, "平法宏\\梁\\下部钢筋.js:(rule script not found: 构件法\\平法宏\\梁\\下部钢筋.js)\r\n"},
         {true, false, kBottom, 1, "7450", "平法宏\\梁\\下部钢筋.js:甲\r\n"},
         {false, true, kBottom, 1, "7450", "平法宏\\梁\\下部钢筋.js:甲\r\n"},
-        {false, true, kTop, 1, "0", "平法宏\\梁\\上部通长筋.js:甲\r\n"},
+        {false, true, kTop, 0, nullptr, "平法宏\\梁\\上部通长筋.js(rule script not found: 平法宏\\梁\\上部通长筋.js)\r\n"},
         {false, false, kBroken, 0, nullptr, "平法宏\\梁\\错误.js:("},
         {true, true, kBroken, 0, nullptr, "平法宏\\梁\\错误.js("},
     };
