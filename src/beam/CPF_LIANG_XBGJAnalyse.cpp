@@ -2,6 +2,7 @@
 // calculation pipelines of the beam types.
 #include "beam/CPF_LIANG_XBGJAnalyse.h"
 
+#include "beam/BeamNotationCheck.h"
 #include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_XBGJRegularExp.h"
@@ -317,14 +318,7 @@ CPF_LIANG_XBGJAnalyse::~CPF_LIANG_XBGJAnalyse() {}
 int CPF_LIANG_XBGJAnalyse::CheckNotation(CBizContext_PF_LIANG* context)
 {
     CPF_LIANG_XBGJRegularExp parser(context);
-    for (int i = 0, n = context->GetRowCount(); i < n; ++i) {
-        if (parser.Check(i)) continue;
-        CString message;
-        message.Format(L"第%d跨，下部钢筋格式不正确", i + 1);
-        SetErrorInfo(message);
-        return 0;
-    }
-    return 1;
+    return beam::CheckSpans(*this, parser, context->GetRowCount(), L"第%d跨，下部钢筋格式不正确");
 }
 
 CPF_LIANG_Analyse::CLIANG_Matrix* CPF_LIANG_XBGJAnalyse::BuildMatrix(CBizContext_PF_LIANG* context)
@@ -390,22 +384,32 @@ int CPF_LIANG_XBGJAnalyse::Calculate(CBizContext_PF_LIANG* context)
     return 1;
 }
 
-int CPF_LIANG_XBGJAnalyse::Calculate112(CBizContext_PF_LIANG* context)
+void CPF_LIANG_XBGJAnalyse::PrepareSeparatedRuns(int type)
 {
-    const int begun = BeginCalculate(context);
-    if (begun >= 0) return begun;
     CLIANG_XBGJMatrix* m = Matrix();
     m->SeparateNotAnchoredCells();
     m->MergeAdjacentRuns();
     if (!m->IsXbpjfsMode2()) m->SplitRunsPerSpan();
     m->SetCantileverCodes();
-    m->SplitCantileverCells();
-    m->SetCantileverCodes();
+    if (type == 121) {
+        m->RemoveEmptyCells();
+    } else {
+        m->SplitCantileverCells();
+        m->SetCantileverCodes();
+    }
     m->SplitAtHeightSteps();
     m->SetHeightLetters();
+    if (type == 113) m->ResetNotAnchoredCounts();
     m->SetCantileverCodes();
     if (m->IsXbpjfsMode2()) m->MergeIdenticalCells();
-    m->SplitAtBreakPoints(1);
+    if (type != 113) m->SplitAtBreakPoints(1);
+}
+
+int CPF_LIANG_XBGJAnalyse::Calculate112(CBizContext_PF_LIANG* context)
+{
+    const int begun = BeginCalculate(context);
+    if (begun >= 0) return begun;
+    PrepareSeparatedRuns(112);
     JoinToStockLength(context);
     CalculateAll(context, &CPF_LIANG_XBGJAnalyse::CalculateCell112);
     return 1;
@@ -415,18 +419,7 @@ int CPF_LIANG_XBGJAnalyse::Calculate113(CBizContext_PF_LIANG* context)
 {
     const int begun = BeginCalculate(context);
     if (begun >= 0) return begun;
-    CLIANG_XBGJMatrix* m = Matrix();
-    m->SeparateNotAnchoredCells();
-    m->MergeAdjacentRuns();
-    if (!m->IsXbpjfsMode2()) m->SplitRunsPerSpan();
-    m->SetCantileverCodes();
-    m->SplitCantileverCells();
-    m->SetCantileverCodes();
-    m->SplitAtHeightSteps();
-    m->SetHeightLetters();
-    m->ResetNotAnchoredCounts();
-    m->SetCantileverCodes();
-    if (m->IsXbpjfsMode2()) m->MergeIdenticalCells();
+    PrepareSeparatedRuns(113);
     JoinToStockLength(context);
     CalculateAll(context, &CPF_LIANG_XBGJAnalyse::CalculateCell113);
     return 1;
@@ -436,17 +429,7 @@ int CPF_LIANG_XBGJAnalyse::Calculate121(CBizContext_PF_LIANG* context)
 {
     const int begun = BeginCalculate(context);
     if (begun >= 0) return begun;
-    CLIANG_XBGJMatrix* m = Matrix();
-    m->SeparateNotAnchoredCells();
-    m->MergeAdjacentRuns();
-    if (!m->IsXbpjfsMode2()) m->SplitRunsPerSpan();
-    m->SetCantileverCodes();
-    m->RemoveEmptyCells();
-    m->SplitAtHeightSteps();
-    m->SetHeightLetters();
-    m->SetCantileverCodes();
-    if (m->IsXbpjfsMode2()) m->MergeIdenticalCells();
-    m->SplitAtBreakPoints(1);
+    PrepareSeparatedRuns(121);
     JoinToStockLength(context);
     const int type = context->GetComType();
     CalculateAll(context, type == 122 || type == 123 ? &CPF_LIANG_XBGJAnalyse::CalculateCellArc
