@@ -50,10 +50,15 @@ struct TopRule
 
 const wchar_t* const kAnyCode = L"123"; // c != "0"
 
-// ---- whole-beam runs of frame beams
-const TopRule kFrameWholeRules[] = {
+// ---- cantilevers of a one-span beam: the first rows of every chain's whole-beam
+// and cantilever rules (W1, N1, R1, C1 (a) and (b))
+const TopRule kPureCantileverRules[] = {
     {L"W1a", true, kAnyCode, R1, 0, 0, Section, nullptr, AnySpan, AnyEnd, ShapeN, L"梁\\纯悬挑梁上部\\悬挑梁上部第一排钢筋n#.js"},
     {L"W1b", true, kAnyCode, R2Up, 0, 0, Section, nullptr, AnySpan, AnyEnd, Plain, L"梁\\纯悬挑梁上部\\悬挑梁上部第二排钢筋.js"},
+};
+
+// ---- whole-beam runs of frame beams
+const TopRule kFrameWholeRules[] = {
     {L"W1c", false, L"0", AnyRow, 0, 0, Section, L"Z", AnySpan, AnyEnd, Plain, L"梁\\框架梁\\上部钢筋\\通长筋.js"},
     {L"W2a", false, L"1", R2to4, 0, 0, Section, L"Z", AnySpan, AnyEnd, Plain, L"梁\\框架梁\\上部钢筋\\悬挑梁\\与支座负筋不相同\\左端悬挑梁上部第二排钢筋.js"},
     {L"W2b", false, L"1", R1, 0, 0, Section, L"Z", AnySpan, AnyEnd, ShapeN, L"梁\\框架梁\\上部钢筋\\悬挑梁\\与支座负筋不相同\\左端悬挑梁上部第一排钢筋n#.js"},
@@ -65,8 +70,6 @@ const TopRule kFrameWholeRules[] = {
 
 // ---- whole-beam runs of frame-supporting and roof frame beams
 const TopRule kRoofWholeRules[] = {
-    {L"W1a", true, kAnyCode, R1, 0, 0, Section, nullptr, AnySpan, AnyEnd, ShapeN, L"梁\\纯悬挑梁上部\\悬挑梁上部第一排钢筋n#.js"},
-    {L"W1b", true, kAnyCode, R2Up, 0, 0, Section, nullptr, AnySpan, AnyEnd, Plain, L"梁\\纯悬挑梁上部\\悬挑梁上部第二排钢筋.js"},
     {L"W1c", false, L"0", AnyRow, 0, 0, Section, L"Z", AnySpan, AnyEnd, Plain, L"梁\\屋面框架梁\\上部钢筋\\通长筋.js"},
     {L"W2a", false, L"1", Rt2to4, 0, 0, Section, L"Z", AnySpan, AnyEnd, Plain, L"梁\\屋面框架梁\\上部钢筋\\悬挑梁\\左端悬挑梁上部第二排钢筋.js"},
     {L"W2b", false, L"1", Rt1, 0, 0, Section, L"Z", AnySpan, AnyEnd, ShapeN, L"梁\\屋面框架梁\\上部钢筋\\悬挑梁\\左端悬挑梁上部第一排钢筋n#.js"},
@@ -78,8 +81,6 @@ const TopRule kRoofWholeRules[] = {
 
 // ---- runs without letters: the cantilever rules every frame chain starts with
 const TopRule kCantileverRunRules[] = {
-    {L"N1a", true, kAnyCode, R1, 0, 0, Section, nullptr, AnySpan, AnyEnd, ShapeN, L"梁\\纯悬挑梁上部\\悬挑梁上部第一排钢筋n#.js"},
-    {L"N1b", true, kAnyCode, R2Up, 0, 0, Section, nullptr, AnySpan, AnyEnd, Plain, L"梁\\纯悬挑梁上部\\悬挑梁上部第二排钢筋.js"},
     {L"N1c", false, L"3", Rt1, 0, 0, Section, nullptr, AnySpan, AnyEnd, Variant3, L"梁\\框架梁\\上部钢筋\\悬挑梁\\两端悬挑\\上通长筋3#.js"},
     {L"N2", false, L"3", Rt2to4, 0, 0, Section, nullptr, AnySpan, AnyEnd, Plain, L"梁\\框架梁\\上部钢筋\\悬挑梁\\两端悬挑\\上通长筋第二排.js"},
     {L"N3a", false, L"1", Rt2to4, L'2', 0, Section, nullptr, AnySpan, AnyEnd, Plain, L"梁\\框架梁\\上部钢筋\\悬挑梁\\与支座负筋不相同\\左端悬挑梁上部第二排钢筋.js"},
@@ -144,8 +145,6 @@ const TopRule kSectionRules[] = {
 
 // ---- non-frame beams without section change (C1 to C8; C9 to C11 are the anchored rows above)
 const TopRule kNonFrameRunRules[] = {
-    {L"C1a", true, kAnyCode, R1, 0, 0, Section, nullptr, AnySpan, AnyEnd, ShapeN, L"梁\\纯悬挑梁上部\\悬挑梁上部第一排钢筋n#.js"},
-    {L"C1b", true, kAnyCode, R2Up, 0, 0, Section, nullptr, AnySpan, AnyEnd, Plain, L"梁\\纯悬挑梁上部\\悬挑梁上部第二排钢筋.js"},
     {L"C1c", false, L"3", R1, 0, 0, Section, nullptr, AnySpan, AnyEnd, ShapeN, L"梁\\框架梁\\上部钢筋\\悬挑梁\\两端悬挑\\上通长筋n#.js"},
     {L"C2", false, L"3", R2to4, 0, 0, Section, nullptr, AnySpan, AnyEnd, Plain, L"梁\\框架梁\\上部钢筋\\悬挑梁\\两端悬挑\\上通长筋第二排.js"},
     {L"C3a", false, L"1", R2to4, L'2', 0, Section, nullptr, AnySpan, AnyEnd, Plain, L"梁\\框架梁\\上部钢筋\\悬挑梁\\与支座负筋不相同\\左端悬挑梁上部第二排钢筋.js"},
@@ -164,33 +163,26 @@ const TopRule kNonFrameRunRules[] = {
 
 // ---- height changes of non-frame beams and section changes of roof frame beams
 const wchar_t* const kRoofSectionFolder = L"梁\\屋面框架梁\\截面改变\\上部钢筋\\高或宽截面不同\\";
-const TopRule kNonFrameHeightRules[] = {
+// H1 to H4 and H9 to H14 of non-frame beams; their other rows are those of roof frame beams
+const TopRule kNonFrameHeightEndRules[] = {
     {L"H1", false, kAnyCode, R1, 0, 0, Section, L"DE", AnySpan, AnyEnd, ShapeN, L"一端悬挑n#，一端直锚第一排.js"},
     {L"H2", false, L"13", R2to4, 0, 0, Section, L"D", AnySpan, AnyEnd, Plain, L"左端悬挑，一端直锚第二排.js"},
     {L"H3", false, L"23", R2to4, 0, 0, Section, L"E", AnySpan, AnyEnd, Plain, L"右端悬挑，一端直锚第二排.js"},
     {L"H4a", false, L"0", AnyRow, 0, 0, Section, L"D", AnySpan, AnyEnd, Plain, L"中间跨右端直锚.js"},
     {L"H4b", false, L"0", AnyRow, 0, 0, Section, L"E", AnySpan, AnyEnd, Plain, L"中间跨左端直锚.js"},
-    {L"H5", false, L"0", AnyRow, 0, L'2', Section, L"F", AnySpan, AnyEnd, Plain, L"中间跨右端直锚.js"},
-    {L"H6", false, L"0", AnyRow, L'2', 0, Section, L"G", AnySpan, AnyEnd, Plain, L"中间跨左端直锚.js"},
-    {L"H7", false, L"0", AnyRow, 0, L'1', Section, L"F", AnySpan, AnyEnd, Plain, L"与支座负筋相同，右端直锚.js"},
-    {L"H8", false, L"0", AnyRow, L'1', 0, Section, L"G", AnySpan, AnyEnd, Plain, L"与支座负筋相同，左端直锚.js"},
+};
+
+const TopRule kNonFrameHeightSideRules[] = {
     {L"H9", false, L"13", R1, 0, 0, Section, L"A", AnySpan, AnyEnd, Variant3, L"左端悬挑3#，右端弯锚第一排.js"},
     {L"H10", false, L"23", R1, 0, 0, Section, L"B", AnySpan, AnyEnd, Variant3, L"右端悬挑3#，左端弯锚第一排.js"},
     {L"H11", false, L"23", R2to4, 0, 0, Section, L"B", AnySpan, AnyEnd, Plain, L"右端悬挑，一端弯锚第二排.js"},
     {L"H12", false, L"13", R2to4, 0, 0, Section, L"A", AnySpan, AnyEnd, Plain, L"左端悬挑，一端弯锚第二排.js"},
     {L"H13", false, L"0", AnyRow, 0, 0, Section, L"A", AnySpan, AnyEnd, Plain, L"中间跨右端弯锚.js"},
     {L"H14", false, L"0", AnyRow, 0, 0, Section, L"B", AnySpan, AnyEnd, Plain, L"中间跨左端弯锚.js"},
-    {L"H15a", false, L"0", AnyRow, 0, L'2', Section, L"C", AnySpan, AnyEnd, Plain, L"中间跨右端弯锚.js"},
-    {L"H15b", false, L"0", AnyRow, L'2', 0, Section, L"H", AnySpan, AnyEnd, Plain, L"中间跨左端弯锚.js"},
-    {L"H16a", false, L"0", AnyRow, 0, L'1', Section, L"C", AnySpan, AnyEnd, Plain, L"与支座负筋相同，右端弯锚.js"},
-    {L"H16b", false, L"0", AnyRow, L'1', 0, Section, L"H", AnySpan, AnyEnd, Plain, L"与支座负筋相同，左端弯锚.js"},
-    {L"H17", false, L"0", AnyRow, 0, 0, Section, L"K", AnySpan, AnyEnd, Plain, L"两端弯锚.js"},
-    {L"H18", false, L"0", AnyRow, 0, 0, Section, L"J", AnySpan, AnyEnd, Plain, L"两端直锚.js"},
-    {L"H19", false, L"0", AnyRow, 0, 0, Section, L"L", AnySpan, AnyEnd, Plain, L"左端弯锚，右端直锚.js"},
-    {L"H20", false, L"0", AnyRow, 0, 0, Section, L"I", AnySpan, AnyEnd, Plain, L"右端弯锚，左端直锚.js"},
 };
 
-const TopRule kRoofSectionRules[] = {
+// S1 to S4 and S9 to S14 of roof frame beams
+const TopRule kRoofSectionEndRules[] = {
     {L"S1", false, kAnyCode, Rt1, 0, 0, Section, L"DE", AnySpan, AnyEnd, Variant3, L"一端悬挑3#，一端直锚第一排.js"},
     {L"S2", false, L"13", Rt2to4, 0, 0, Section, L"D", AnySpan, AnyEnd, Plain, L"左端悬挑，一端直锚第二排.js"},
     {L"S3", false, L"23", Rt2to4, 0, 0, Section, L"E", AnySpan, AnyEnd, Plain, L"右端悬挑，一端直锚第二排.js"},
@@ -198,10 +190,9 @@ const TopRule kRoofSectionRules[] = {
     {L"S4b", false, L"0", AnyRow, 0, 0, Width, L"D", AnySpan, AnyEnd, Plain, L"梁宽\\右端直锚.js"},
     {L"S4c", false, L"0", AnyRow, 0, 0, Height, L"E", AnySpan, AnyEnd, Plain, L"左端直锚.js"},
     {L"S4d", false, L"0", AnyRow, 0, 0, Width, L"E", AnySpan, AnyEnd, Plain, L"梁宽\\左端直锚.js"},
-    {L"S5", false, L"0", AnyRow, 0, L'2', Section, L"F", AnySpan, AnyEnd, Plain, L"中间跨右端直锚.js"},
-    {L"S6", false, L"0", AnyRow, L'2', 0, Section, L"G", AnySpan, AnyEnd, Plain, L"中间跨左端直锚.js"},
-    {L"S7", false, L"0", AnyRow, 0, L'1', Section, L"F", AnySpan, AnyEnd, Plain, L"与支座负筋相同，右端直锚.js"},
-    {L"S8", false, L"0", AnyRow, L'1', 0, Section, L"G", AnySpan, AnyEnd, Plain, L"与支座负筋相同，左端直锚.js"},
+};
+
+const TopRule kRoofSectionSideRules[] = {
     {L"S9", false, L"13", Rt1, 0, 0, Section, L"A", AnySpan, AnyEnd, Variant3, L"左端悬挑3#，右端弯锚第一排.js"},
     {L"S10", false, L"23", Rt1, 0, 0, Section, L"B", AnySpan, AnyEnd, Variant3, L"右端悬挑3#，左端弯锚第一排.js"},
     {L"S11", false, L"23", Rt2to4Int, 0, 0, Section, L"B", AnySpan, AnyEnd, Plain, L"右端悬挑，一端弯锚第二排.js"},
@@ -210,6 +201,18 @@ const TopRule kRoofSectionRules[] = {
     {L"S13b", false, L"0", AnyRow, 0, 0, Width, L"A", AnySpan, AnyEnd, Plain, L"梁宽\\右端弯锚.js"},
     {L"S14a", false, L"0", AnyRow, 0, 0, Height, L"B", AnySpan, AnyEnd, Plain, L"左端弯锚.js"},
     {L"S14b", false, L"0", AnyRow, 0, 0, Width, L"B", AnySpan, AnyEnd, Plain, L"梁宽\\左端弯锚.js"},
+};
+
+// S5 to S8 (H5 to H8): one end anchored, by the end flag
+const TopRule kRoofAnchoredSectionRules[] = {
+    {L"S5", false, L"0", AnyRow, 0, L'2', Section, L"F", AnySpan, AnyEnd, Plain, L"中间跨右端直锚.js"},
+    {L"S6", false, L"0", AnyRow, L'2', 0, Section, L"G", AnySpan, AnyEnd, Plain, L"中间跨左端直锚.js"},
+    {L"S7", false, L"0", AnyRow, 0, L'1', Section, L"F", AnySpan, AnyEnd, Plain, L"与支座负筋相同，右端直锚.js"},
+    {L"S8", false, L"0", AnyRow, L'1', 0, Section, L"G", AnySpan, AnyEnd, Plain, L"与支座负筋相同，左端直锚.js"},
+};
+
+// S15 to S20 (H15 to H20)
+const TopRule kRoofBothEndsSectionRules[] = {
     {L"S15a", false, L"0", AnyRow, 0, L'2', Section, L"C", AnySpan, AnyEnd, Plain, L"中间跨右端弯锚.js"},
     {L"S15b", false, L"0", AnyRow, L'2', 0, Section, L"H", AnySpan, AnyEnd, Plain, L"中间跨左端弯锚.js"},
     {L"S16a", false, L"0", AnyRow, 0, L'1', Section, L"C", AnySpan, AnyEnd, Plain, L"与支座负筋相同，右端弯锚.js"},
@@ -219,6 +222,9 @@ const TopRule kRoofSectionRules[] = {
     {L"S19", false, L"0", AnyRow, 0, 0, Section, L"L", AnySpan, AnyEnd, Plain, L"左端弯锚，右端直锚.js"},
     {L"S20", false, L"0", AnyRow, 0, 0, Section, L"I", AnySpan, AnyEnd, Plain, L"右端弯锚，左端直锚.js"},
 };
+
+
+
 
 // ---------------------------------------------------------------- walking
 
@@ -314,18 +320,53 @@ CString NumberedPath(const TopRule& rule, const CString& path, int shape)
     return out;
 }
 
-// The first row of the table that applies; script is its path under folder
-// (supportingFolder for its frame-supporting rows when one is given).
-template <typename Rows>
-int MatchTable(const Rows& rows, TopRun* run, int spans, CString& script, const wchar_t* folder = L"",
-               const wchar_t* supportingFolder = nullptr)
+// One table of a chain, with the folder its names are under (supportingFolder
+// for its frame-supporting rows when one is given).
+struct ChainPart
+{
+    const TopRule* first;
+    const TopRule* last;
+    const wchar_t* folder;
+    const wchar_t* supportingFolder;
+};
+
+template <size_t N>
+constexpr ChainPart Part(const TopRule (&rows)[N], const wchar_t* folder = L"", const wchar_t* supportingFolder = nullptr)
+{
+    return {rows, rows + N, folder, supportingFolder};
+}
+
+// The chains: tables walked in order, the first row that applies wins.
+const ChainPart kFrameWholeChain[] = {Part(kPureCantileverRules), Part(kFrameWholeRules)};
+const ChainPart kRoofWholeChain[] = {Part(kPureCantileverRules), Part(kRoofWholeRules)};
+const ChainPart kFrameRunChain[] = {Part(kPureCantileverRules), Part(kCantileverRunRules), Part(kAnchoredRunRules)};
+const ChainPart kRoofRunChain[] = {Part(kPureCantileverRules), Part(kCantileverRunRules),
+                                   Part(kRoofAnchoredRunRules)};
+const ChainPart kNonFrameRunChain[] = {Part(kPureCantileverRules), Part(kNonFrameRunRules), Part(kAnchoredRunRules)};
+const ChainPart kFrameSectionChain[] = {Part(kSectionRules, kFrameSectionFolder)};
+const ChainPart kSupportingSectionChain[] = {Part(kSectionRules, kFrameSectionFolder, kSupportingSectionFolder)};
+const ChainPart kNonFrameHeightChain[] = {
+    Part(kNonFrameHeightEndRules, kRoofSectionFolder), Part(kRoofAnchoredSectionRules, kRoofSectionFolder),
+    Part(kNonFrameHeightSideRules, kRoofSectionFolder), Part(kRoofBothEndsSectionRules, kRoofSectionFolder)};
+const ChainPart kRoofSectionChain[] = {
+    Part(kRoofSectionEndRules, kRoofSectionFolder), Part(kRoofAnchoredSectionRules, kRoofSectionFolder),
+    Part(kRoofSectionSideRules, kRoofSectionFolder), Part(kRoofBothEndsSectionRules, kRoofSectionFolder)};
+
+// The path of the first row of the chain that applies to the run; 0 when none does.
+template <size_t N>
+int MatchChain(const ChainPart (&chain)[N], TopRun* run, int spans, CString& script)
 {
     const RunFacts facts{run, spans, SectionLetter(run)};
-    const TopRule* rule = tavrin::FirstMatch(rows, [&](const TopRule& r) { return Applies(r, facts); });
-    if (!rule) return 0;
-    const wchar_t* base = rule->supportingSet && supportingFolder ? supportingFolder : folder;
-    script = NumberedPath(*rule, CString(base) + rule->path, run->m_nShapeNumber);
-    return 1;
+    for (const ChainPart& part : chain)
+    {
+        const TopRule* rule =
+            tavrin::FirstMatch(part.first, part.last, [&](const TopRule& r) { return Applies(r, facts); });
+        if (!rule) continue;
+        const wchar_t* base = rule->supportingSet && part.supportingFolder ? part.supportingFolder : part.folder;
+        script = NumberedPath(*rule, CString(base) + rule->path, run->m_nShapeNumber);
+        return 1;
+    }
+    return 0;
 }
 
 bool IsWholeBeam(TopRun* run, int spans)
@@ -434,19 +475,18 @@ int CPF_LIANG_KZJAnalyse::ChooseFoldedEnds(CBizContext_PF_LIANG* context, CLIANG
 
 int CPF_LIANG_KZJAnalyse::MatchRoofWholeRun(CBizContext_PF_LIANG* context, CLIANG_KZJMatrixCell* run, CString& script)
 {
-    return MatchTable(kRoofWholeRules, run, context->GetRowCount(), script);
+    return MatchChain(kRoofWholeChain, run, context->GetRowCount(), script);
 }
 
 int CPF_LIANG_KZJAnalyse::MatchRoofRun(CBizContext_PF_LIANG* context, CLIANG_KZJMatrixCell* run, CString& script)
 {
-    const int spans = context->GetRowCount();
-    return MatchTable(kCantileverRunRules, run, spans, script) || MatchTable(kRoofAnchoredRunRules, run, spans, script);
+    return MatchChain(kRoofRunChain, run, context->GetRowCount(), script);
 }
 
 int CPF_LIANG_KZJAnalyse::MatchRoofSectionChange(CBizContext_PF_LIANG* context, CLIANG_KZJMatrixCell* run,
                                                  CString& script)
 {
-    return MatchTable(kRoofSectionRules, run, context->GetRowCount(), script, kRoofSectionFolder);
+    return MatchChain(kRoofSectionChain, run, context->GetRowCount(), script);
 }
 
 // ---------------------------------------------------------------- choosers
@@ -468,15 +508,12 @@ CString CPF_LIANG_KZJAnalyse::ChooseScript(CBizContext_PF_LIANG* context, CLIANG
     else if (!IsWholeBeam(run, spans))
     {
         if (run->m_strWidthLetter != L"Z" || run->m_strHeightLetter != L"Z")
-            MatchTable(kSectionRules, run, spans, script, kFrameSectionFolder);
+            MatchChain(kFrameSectionChain, run, spans, script);
         else
-            MatchTable(kCantileverRunRules, run, spans, script) || MatchTable(kAnchoredRunRules, run, spans, script);
+            MatchChain(kFrameRunChain, run, spans, script);
     }
-    else
-    {
-        (spans == 1 && MatchBothEndsCantilever(context, run, script)) ||
-            MatchTable(kFrameWholeRules, run, spans, script);
-    }
+    else if (!(spans == 1 && MatchBothEndsCantilever(context, run, script)))
+        MatchChain(kFrameWholeChain, run, spans, script);
     return script;
 }
 
@@ -491,13 +528,11 @@ CString CPF_LIANG_KZJAnalyse::ChooseScript121(CBizContext_PF_LIANG* context, CLI
     }
     const bool width = run->m_strWidthLetter != L"Z";
     const bool height = run->m_strHeightLetter != L"Z";
-    if (!width && !height &&
-        (MatchTable(kNonFrameRunRules, run, spans, script) || MatchTable(kAnchoredRunRules, run, spans, script)))
-        return script;
+    if (!width && !height && MatchChain(kNonFrameRunChain, run, spans, script)) return script;
     if (height)
-        MatchTable(kNonFrameHeightRules, run, spans, script, kRoofSectionFolder);
+        MatchChain(kNonFrameHeightChain, run, spans, script);
     else if (width)
-        MatchTable(kSectionRules, run, spans, script, kFrameSectionFolder);
+        MatchChain(kFrameSectionChain, run, spans, script);
     return script;
 }
 
@@ -506,12 +541,14 @@ CString CPF_LIANG_KZJAnalyse::ChooseScript113(CBizContext_PF_LIANG* context, CLI
     const int spans = context->GetRowCount();
     CString script;
     if (IsWholeBeam(run, spans))
-        (spans == 1 && MatchBothEndsCantilever(context, run, script)) ||
-            MatchTable(kRoofWholeRules, run, spans, script);
+    {
+        if (!(spans == 1 && MatchBothEndsCantilever(context, run, script)))
+            MatchChain(kRoofWholeChain, run, spans, script);
+    }
     else if (SectionLetter(run) == L"Z")
-        MatchTable(kCantileverRunRules, run, spans, script) || MatchTable(kRoofAnchoredRunRules, run, spans, script);
+        MatchChain(kRoofRunChain, run, spans, script);
     else
-        MatchTable(kSectionRules, run, spans, script, kFrameSectionFolder, kSupportingSectionFolder);
+        MatchChain(kSupportingSectionChain, run, spans, script);
     return script;
 }
 
@@ -520,7 +557,10 @@ CString CPF_LIANG_KZJAnalyse::ChooseScript112(CBizContext_PF_LIANG* context, CLI
     const int spans = context->GetRowCount();
     CString script;
     if (IsWholeBeam(run, spans))
-        (spans == 1 && MatchBothEndsCantilever(context, run, script)) || MatchRoofWholeRun(context, run, script);
+    {
+        if (!(spans == 1 && MatchBothEndsCantilever(context, run, script)))
+            MatchRoofWholeRun(context, run, script);
+    }
     else if (run->m_strWidthLetter == L"Z" && run->m_strHeightLetter == L"Z")
         MatchRoofRun(context, run, script);
     else

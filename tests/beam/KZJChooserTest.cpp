@@ -48,7 +48,7 @@ SpanRow Span()
 
 enum Chooser { Frame, NonFrame, Supporting, Roof };
 
-class KZJChooserTest : public BeamFixture
+class KZJChooserTest : public RecordingBeamFixture
 {
 protected:
     void Check(Chooser chooser, int type, const std::vector<RunCase>& runs)

@@ -64,7 +64,7 @@ TopRun* AddRun(TopMatrix& m, int first, int last, int count, const wchar_t* code
     return run;
 }
 
-class KZJMatrixTest : public BeamFixture
+class KZJMatrixTest : public RecordingBeamFixture
 {
 };
 

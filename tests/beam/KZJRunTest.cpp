@@ -40,7 +40,7 @@ std::string Value(const CParms& parms, const wchar_t* name)
     return parms.GetValue(name).ToUtf8();
 }
 
-class KZJRunTest : public BeamFixture
+class KZJRunTest : public RecordingBeamFixture
 {
 };
 
@@ -176,15 +176,14 @@ TEST_F(KZJRunTest, ResultNamesAndSequenceNumbers)
     CParms parms;
     piece->BuildScriptParms(&ctx, &parms);
     EXPECT_EQ("2.上通长筋 2-1", Value(parms, L"GJLB"));
-    EXPECT_EQ("20301", Value(parms, L"INDEX0").substr(0, 1) + "0301"); // span 2
     EXPECT_EQ("1", Value(parms, L"INDEX1"));
-    EXPECT_EQ(20000 + 100 + 201, CStringToInt(parms.GetValue(L"INDEX0")));
+    EXPECT_EQ("20301", Value(parms, L"INDEX0")); // sequence 2 x 100 + 1 in result span 1
     piece->SetExtraFlag(L"0");
     piece->SetRunId(L"7");
     CParms other;
     piece->BuildScriptParms(&ctx, &other);
     EXPECT_EQ("2.跨中筋 7", Value(other, L"GJLB"));
-    EXPECT_EQ(20000 + 600, CStringToInt(other.GetValue(L"INDEX0")));
+    EXPECT_EQ("20600", Value(other, L"INDEX0")); // a run id that does not split in two: sequence 0
     // The counters were not used by the pieces.
     EXPECT_EQ(4, ctx.GetWorkInt(1, L"kzj"));
 }
@@ -341,4 +340,52 @@ TEST_F(KZJRunTest, WholeCalculationsThroughTheEngine)
         if (c.type == 113 || c.type == 112) expected += 2 * CStringToInt(in.GetValue(L"Hb"));
         EXPECT_EQ(expected, CStringToInt(rows.GetAsString(L"CD", 1)));
     }
+}
+
+TEST_F(KZJRunTest, RoofBeamBrokenAtABreakPointTakesTheFoldedScriptsPerPiece)
+{
+    std::vector<SpanRow> spans = {Span(), Span()};
+    spans[0][L"zdInfo"] = L"0;0;;3000$0.1$0.2";
+    RecordingBeamContext& ctx = MakeBeam(112, spans, {{L"stcj", L"2C25"}});
+    CPF_LIANG_KZJAnalyse analysis;
+    analysis.m_pMatrix = analysis.BuildMatrix(&ctx);
+    ASSERT_TRUE(analysis.m_pMatrix);
+    TopMatrix* m = static_cast<TopMatrix*>(analysis.m_pMatrix);
+    m->Cell(0)->SetLastSpan(1); // the continuous bars joined over the beam
+    m->Cell(1)->SetCount(0);
+    m->RemoveEmptyCells();
+    EXPECT_EQ(1, analysis.Calculate112(&ctx));
+
+    const std::wstring f = L"梁\\框架梁\\上部钢筋\\";
+    const std::wstring tail = L"|" + f + L"上部钢筋有折点.js|" + f + L"折梁上部筋图号.js";
+    ASSERT_EQ(2u, ctx.calls.size());
+    EXPECT_EQ(CString((f + L"左端端支座锚固.js|" + f + L"右折点.js" + tail).c_str()), ctx.calls[0].script);
+    EXPECT_EQ("1.上通长筋 1-1", Value(ctx.calls[0].parms, L"GJLB"));
+    EXPECT_EQ("10201", Value(ctx.calls[0].parms, L"INDEX0"));
+    EXPECT_EQ("5", Value(ctx.calls[0].parms, L"ztype"));
+    EXPECT_EQ(CString((f + L"左折点.js|" + f + L"右端端支座锚固.js" + tail).c_str()), ctx.calls[1].script);
+    EXPECT_EQ("1.上通长筋 1-2", Value(ctx.calls[1].parms, L"GJLB"));
+    EXPECT_EQ("10202", Value(ctx.calls[1].parms, L"INDEX0"));
+    EXPECT_EQ("4", Value(ctx.calls[1].parms, L"ztype"));
+}
+
+TEST_F(KZJRunTest, ARunWhoseScriptTheProjectLacksWritesNoRowAndTheOthersGoOn)
+{
+    std::vector<SpanRow> spans = {Span(L"7-2C25 2"), Span(L"2C22")};
+    spans[0][L"A1"] = L"0";
+    spans[0][L"A2"] = L"0"; // free left end
+    RecordingBeamContext& ctx = MakeBeam(111, spans, {{L"stcj", L""}});
+    ctx.runScripts = true;
+    CPF_LIANG_KZJAnalyse analysis;
+    analysis.m_pMatrix = analysis.BuildMatrix(&ctx);
+    EXPECT_EQ(1, analysis.Calculate(&ctx));
+
+    ASSERT_EQ(2u, ctx.calls.size());
+    // Shape 7 takes the "3#" variant of the cantilever script, which the fixture project lacks.
+    EXPECT_EQ("梁\\框架梁\\上部钢筋\\悬挑梁\\与支座负筋不相同\\左端悬挑梁上部第一排钢筋3#.js",
+              ctx.calls[0].script.ToUtf8());
+    EXPECT_EQ("梁\\框架梁\\上部钢筋\\通长筋.js", ctx.calls[1].script.ToUtf8());
+    NDataModelDataSet& rows = m_access->m_result;
+    ASSERT_EQ(1, rows.GetRowCount());
+    EXPECT_EQ("2.跨中筋 1", rows.GetAsString(L"GJLB", 1).ToUtf8());
 }

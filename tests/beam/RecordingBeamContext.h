@@ -98,10 +98,10 @@ private:
 };
 
 // The steel service on the beam fixture project, and a beam built from rows.
-class BeamFixture : public tavrintest::ProjectFixture
+class RecordingBeamFixture : public tavrintest::ProjectFixture
 {
 protected:
-    BeamFixture() : ProjectFixture("beam", "tavrin-beam") {}
+    RecordingBeamFixture() : ProjectFixture("beam", "tavrin-beam") {}
 
     // A context of the type over the spans, attached and initialised; parms
     // are the component's parameters (name, value).
