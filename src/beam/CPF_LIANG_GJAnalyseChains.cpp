@@ -10,6 +10,7 @@
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_GJAnalyse.h"
 #include "beam/CPF_LIANG_JYJRegularExp.h"
+#include "beam/StirrupPieces.h"
 #include "common/FirstMatch.h"
 #include "platform/base/CParms.h"
 #include "platform/steel/CPfLiang.h"
@@ -532,4 +533,12 @@ void GJ::AddPileCapParms(CLIANG_GJMatrixCell* cell, CBizContext_PF_LIANG* contex
             }
         }
     }
+}
+
+int beam::ApplyingLegPieces(int n, int k, StirrupPieceFolder folder, const CString* scripts[4])
+{
+    int count = 0;
+    for (const PieceRule& p : kPieces)
+        if (p.applies(n, k)) scripts[count++] = &PieceScript(static_cast<PieceFolder>(folder), p.piece);
+    return count;
 }
