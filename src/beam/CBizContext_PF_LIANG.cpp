@@ -184,6 +184,17 @@ CString CBizContext_PF_LIANG::GetScriptParmValue(const CString& name)
     return m_scriptParms.GetValue(name);
 }
 
+void CBizContext_PF_LIANG::SetScriptParm(const CString& name, const CString& value, const CString& caption, int type)
+{
+    // In place, so that a beam of many other-stirrup rows keeps one entry a name.
+    if (CParm* parm = m_scriptParms.GetParm(name)) {
+        parm->SetParmValue(value);
+        parm->SetType(type);
+        return;
+    }
+    m_scriptParms.Add(name, value, caption, type);
+}
+
 // ---- geometry and supports ----
 
 int CBizContext_PF_LIANG::InputInt(int span, const wchar_t* field)

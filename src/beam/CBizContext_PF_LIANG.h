@@ -43,6 +43,9 @@ public:
     CParms& GetScriptParms() { return m_scriptParms; }
     // The value of one template parameter ("" when missing).
     CString GetScriptParmValue(const CString& name);
+    // Sets a parameter of the script parameter template (appended when the
+    // template lacks it): every later script run of the beam carries it.
+    void SetScriptParm(const CString& name, const CString& value, const CString& caption, int type);
     int GetFloor() const { return m_nFloorId; }
     int GetFloorAmount() const { return m_nFloorAmount; }
     const CStringArray& GetRowNameCounters() const { return m_rowNames; }

@@ -103,8 +103,7 @@ int CPF_LIANG_GJAnalyse::CalculateSpecialSection131(CBizContext_PF_LIANG* contex
     return SpecialSectionPass(context, kSteps[FoundationMain].special);
 }
 
-// Stand-in: the other-stirrup rows come with the other-stirrup pass.
-int CPF_LIANG_GJAnalyse::CalculateOtherStirrups(CBizContext_PF_LIANG*) { return 1; }
+// The other-stirrup pass is in CPF_LIANG_GJAnalyseOther.cpp.
 
 int CPF_LIANG_GJAnalyse::CheckNotation(CBizContext_PF_LIANG* context)
 {

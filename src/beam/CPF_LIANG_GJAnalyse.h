@@ -70,6 +70,17 @@ public:
         // Also the figure data; not the sequence number.
         CLIANG_MatrixCell* Clone() override;
 
+        // The stirrup cell's parameters, then the figure parameters, the hook
+        // text "wg", the formula ("cd", "expression"), "gjth" and "GJCOEF".
+        void BuildParms(CBizContext_PF_LIANG* context, CParms& parms) override;
+        // Category 17, the sequence number and "%d.其它钢筋%2d" ("其它箍筋" for a
+        // stirrup figure).
+        void SetResultRow(CBizContext_PF_LIANG* context, CParms& parms) override;
+        // "0" for a figure without hooks (hundreds digit 0), else "n*<hook>*d"
+        // with the hook of the component's "GJWG" list that "KZDJ" and "kwgjd"
+        // pick; "0" when they point outside the list.
+        CString GetHookText(CBizContext_PF_LIANG* context);
+
         CString m_strFigureParmsText; // the row's "JTParms"
         CParms m_FigureParms;         // the same parameters, every one a number
         CString m_strFormula;         // the row's "JTFormula"
@@ -99,6 +110,11 @@ public:
         void SetCantileverFlags();
         void SetVariableHeightFlags();
         void SetSpacingTypes();
+        // The other-stirrup cells' figure parameters (every one a number) and
+        // formulas with those parameters put in; each parameter also goes into
+        // the beam's script parameter template. A cell whose parameter text does
+        // not load is removed and a message naming its span appended to failed.
+        void PrepareOtherStirrupFormulas(CStringArray& failed);
 
         // ---- the forms of a stirrup text (the text matched that form) ----
         // Spacing form: item 1 (dense spacing) and, with a second spacing, item 2.
@@ -165,6 +181,18 @@ public:
     void RunSpecialSectionCell(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell);
     void RunSpecialSectionCell113(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell);
     void RunSpecialSectionCell131(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell);
+    // One other-stirrup cell: its count script (or none for a count without
+    // spacing) followed by the shared weight script.
+    void RunOtherStirrupCell(CBizContext_PF_LIANG* context, CLIANG_QTGJMatrixCell* cell);
+
+    // ---- count scripts of other-stirrup cells: 1 and script set when a rule
+    // ---- matches, else 0 and script empty
+    // Frame-beam rules; the shared weight script is appended.
+    int ChooseOtherStirrupCountScript(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell, CString& script);
+    // Foundation main-beam rules.
+    int ChooseOtherStirrupCountScript131(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell, CString& script);
+    // Tie-beam rules by the span's pile caps, without pieces.
+    int ChooseOtherStirrupCountScript144(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell, CString& script);
 
     // ---- stirrup pieces of a chosen count script ----
     // The leg pieces with the frame-beam length scripts, or the flanged pieces

@@ -542,3 +542,23 @@ int beam::ApplyingLegPieces(int n, int k, StirrupPieceFolder folder, const CStri
         if (p.applies(n, k)) scripts[count++] = &PieceScript(static_cast<PieceFolder>(folder), p.piece);
     return count;
 }
+
+int GJ::ChooseOtherStirrupCountScript144(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell, CString& script)
+{
+    script.Empty();
+    const int span = cell->GetSpan();
+    const bool left = IsPileCap(context, span, CPfLiang::zzzType);
+    const bool right = IsPileCap(context, span, CPfLiang::yzzType);
+    CParms scratch;
+    cell->BuildParms(context, scratch);
+    const bool excluded = scratch.GetValue(L"zzkj") == L"2";
+    const CellFacts facts = Gather(context, cell);
+    // The tie beam's count rules alone: an other stirrup has no pieces and no
+    // anchorage into the cap.
+    const StirrupRule* rule = excluded || (!left && !right) ? FirstRule(kTiePlainChain, facts)
+                              : left && right                ? FirstRule(kTieTwoCapsChain, facts)
+                                                             : FirstRule(kTieOneCapChain, facts);
+    if (!rule) return 0;
+    script = rule->count;
+    return 1;
+}
