@@ -164,7 +164,9 @@ void FJMatrix::ParseStirrupText(const CString& text, CString& bar, CString& spac
     legs = L"2";
     CStringArray g;
     for (const auto& form : kForms) {
-        if (!CQvRegex::getValue(form.pattern, text, g)) continue;
+        // Whole text: a search would let the first form take a piece of the
+        // other two, and their legs with it.
+        if (!CQvRegex::checkValue(form.pattern, text) || !CQvRegex::getValue(form.pattern, text, g)) continue;
         auto group = [&g](int first, int second) {
             const CString& a = g[first - 1];
             return a.IsEmpty() ? g[second - 1] : a;
