@@ -295,6 +295,8 @@ TEST_F(HangerRun, ColumnsTheProjectDoesNotGiveMeanNone)
         SCOPED_TRACE(U(column));
         EXPECT_EQ("", U(ctx.GetValue(0, column)));
     }
+    // Field names are matched without regard to case: "kj" is the stirrup column.
+    EXPECT_EQ("C8@100/200(2)", U(ctx.GetValue(0, L"kj")));
     CPF_LIANG_DJAnalyse hangers;
     EXPECT_EQ(1, hangers.CalculateGraphic(&ctx));
     EXPECT_EQ("", U(hangers.m_strErrorInfo));
