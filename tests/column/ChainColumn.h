@@ -7,6 +7,7 @@
 //   "1" (F0, F2: that setting), j "jtsz", z "ZLX", G graphic method,
 //   E last floor without bar texts, e row 0 without bar texts,
 //   h every section 600*500 (Hc < Bc), s the last floor of another section.
+// Answer: the script, "" for a rule without one, "-" for no rule.
 // Cell: "#4B25 r2 c2 g12 x1 w l j"
 //   the item, then r row (last when not given), c diameter-change code,
 //   g top-floor group, x extra-bar mark, w wall-top dowel, l secondary lap, j dowel,
@@ -82,9 +83,22 @@ protected:
             }
         }
     }
+
+    // The script that analysis A's chain picks for a cell of type Cell.
+    template <typename A, typename Cell>
+    std::string Pick(int (A::*chain)(CBizContext_PF_ZHU*, CPF_ZHU_Cell*, CString&), const std::wstring& column,
+                     const wchar_t* item, const std::wstring& marks)
+    {
+        Shape(column);
+        A a(&context());
+        if (!a.ParseItem(new Cell(), 0, item)) return "no cell";
+        CPF_ZHU_Cell* cell = a.Cells().back();
+        Mark(*cell, marks);
+        CString script;
+        const int applied = (a.*chain)(&context(), cell, script);
+        return applied ? script.ToUtf8() : "-";
+    }
 };
 
-// What a chain answered: the script, "" for a rule without one, "-" for no rule.
-inline std::string Answer(int applied, const CString& script) { return applied ? script.ToUtf8() : "-"; }
 
 } // namespace tavrintest

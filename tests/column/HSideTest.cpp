@@ -9,7 +9,6 @@
 
 namespace {
 
-using tavrintest::Answer;
 using tavrintest::Describe;
 using HCell = CPF_KJZHU_HZJAnalyse::CPF_ZHU_HZJCell;
 using Chain = int (CPF_KJZHU_HZJAnalyse::*)(CBizContext_PF_ZHU*, CPF_ZHU_Cell*, CString&);
@@ -17,18 +16,6 @@ using Lines = std::vector<std::string>;
 
 class HSide : public tavrintest::ChainColumn
 {
-protected:
-    std::string Pick(Chain chain, const std::wstring& column, const wchar_t* item, const std::wstring& marks)
-    {
-        Shape(column);
-        CPF_KJZHU_HZJAnalyse a(&context());
-        if (!a.ParseItem(new HCell(), 0, item)) return "no cell";
-        CPF_ZHU_Cell* cell = a.Cells().back();
-        Mark(*cell, marks);
-        CString script;
-        const int applied = (a.*chain)(&context(), cell, script);
-        return Answer(applied, script);
-    }
 };
 
 TEST_F(HSide, ChainsPickOneScriptPerCell)
@@ -136,7 +123,7 @@ TEST_F(HSide, ChainsPickOneScriptPerCell)
         {gzWall, L"t222", L"4B25", L"", "柱\\构造柱\\顶层.js"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.script, Pick(c.chain, c.column, c.item, c.marks))
+        EXPECT_EQ(c.script, (Pick<CPF_KJZHU_HZJAnalyse, HCell>(c.chain, c.column, c.item, c.marks)))
             << CString(c.column).ToUtf8() << " | " << CString(c.item).ToUtf8() << " " << CString(c.marks).ToUtf8();
 }
 
