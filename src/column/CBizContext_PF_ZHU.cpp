@@ -169,8 +169,8 @@ void SetValueAndType(CParms& list, const wchar_t* name, const CString& value, in
 
 void SetOrAdd(CParms& list, const wchar_t* name, const CString& value, int type)
 {
-    if (CParm* p = list.GetParm(name))
-        p->SetParmValue(value);
+    if (list.GetParm(name))
+        SetValueAndType(list, name, value, type);
     else
         list.Add(name, value, CString(), type);
 }
@@ -328,23 +328,25 @@ void ReadSection(const CString& text, int& b, int& h)
 }
 } // namespace
 
-void CBizContext_PF_ZHU::SetFloorBc(int row)
+void CBizContext_PF_ZHU::ReadFloorSection(int row, int& b, int& h)
 {
-    int b = -1, h = -1;
     if (GetComType() != 231 || CalMode() == 2)
         ReadSection(GetValue(row, L"jmcc"), b, h);
     else
-        b = GetConcealedSectionSize(row);
+        b = h = GetConcealedSectionSize(row);
+}
+
+void CBizContext_PF_ZHU::SetFloorBc(int row)
+{
+    int b = -1, h = -1;
+    ReadFloorSection(row, b, h);
     SetFloorValue(L"Bc", row, IntText(b));
 }
 
 void CBizContext_PF_ZHU::SetFloorHc(int row)
 {
     int b = -1, h = -1;
-    if (GetComType() != 231 || CalMode() == 2)
-        ReadSection(GetValue(row, L"jmcc"), b, h);
-    else
-        h = GetConcealedSectionSize(row);
+    ReadFloorSection(row, b, h);
     SetFloorValue(L"Hc", row, IntText(h));
 }
 
@@ -975,7 +977,7 @@ void CBizContext_PF_ZHU::FillConstructionalFloorParms(int row, CParms& t)
     }
     if (GetRowCount() > 1) {
         const int floorId = GetFloorIdOfNumber(GetValue(1, L"xh"));
-        t.SetValue(L"dmbg", IntText(SaturatedInt(CAccessFloorTable::Instance()->GetFloorLdmbg(floorId) * 1000.0)));
+        t.SetValue(L"dmbg", IntText(MetresToMm(CAccessFloorTable::Instance()->GetFloorLdmbg(floorId))));
     }
     t.SetValue(L"jdg", GetValue(row, L"jdg"));
     t.SetValue(L"cg", IntText(GetFloorHeight(row)));

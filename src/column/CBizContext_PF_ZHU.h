@@ -138,6 +138,8 @@ protected:
 
 private:
     int CalMode();
+    // Both section sizes of the row: its "jmcc" text, or the concealed section.
+    void ReadFloorSection(int row, int& b, int& h);
     // A non-connection formula of the floor with Hn and Hc made numbers.
     CString GetZoneFormula(int row, const wchar_t* name, bool lower);
     // Floor id of a group: the row its RowNum names (one further for dowels).

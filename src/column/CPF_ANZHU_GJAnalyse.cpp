@@ -3,12 +3,10 @@
 
 int CPF_ANZHU_GJAnalyse::Analyse(CBizContext_PF_ZHU* context)
 {
-    tavrin::LogNotCalculatedYet(context, L"CPF_ANZHU_GJAnalyse::Analyse");
-    return 1;
+    return tavrin::LogNotCalculatedYet(context, L"CPF_ANZHU_GJAnalyse::Analyse");
 }
 
 int CPF_ANZHU_GJAnalyse::AnalyseGraphicJointCore(CBizContext_PF_ZHU* context)
 {
-    tavrin::LogNotCalculatedYet(context, L"CPF_ANZHU_GJAnalyse::AnalyseGraphicJointCore");
-    return 1;
+    return tavrin::LogNotCalculatedYet(context, L"CPF_ANZHU_GJAnalyse::AnalyseGraphicJointCore");
 }

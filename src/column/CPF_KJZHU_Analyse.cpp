@@ -563,35 +563,16 @@ void CPF_KJZHU_Analyse::LinkFloors(int x, int y)
     CollectUnbentFloorCells(y, m_cells, upper);
     SortByDiameter(lower);
     SortByDiameter(upper);
+    CPF_ZHU_Cell *c = nullptr, *d = nullptr;
     for (CPF_ZHU_Cell* p : lower)
         for (CPF_ZHU_Cell* u : upper)
         {
             if (p->m_nCount < 1) break;
             if (u->m_nCount < 1) continue;
-            CPF_ZHU_Cell* c = p->Clone();
-            CPF_ZHU_Cell* d = u->Clone();
-            c->m_strUpperLap = u->m_strBarSpec;
-            d->m_strLowerLap = p->m_strBarSpec;
-            const int a = p->m_nCount, b = u->m_nCount;
-            if (a == b)
-            {
-                p->m_nCount = 0;
-                u->m_nCount = 0;
-            }
-            else if (b < a)
-            {
-                c->m_nCount = b;
-                p->m_nCount = a - b;
-                u->m_nCount = 0;
-            }
-            else
-            {
-                d->m_nCount = a;
-                u->m_nCount = b - a;
-                p->m_nCount = 0;
-            }
-            m_cells.push_back(c);
-            m_cells.push_back(d);
+            const CString below = p->m_strBarSpec, above = u->m_strBarSpec;
+            PairCells(p, u, &c, &d);
+            c->m_strUpperLap = above;
+            d->m_strLowerLap = below;
         }
 }
 

@@ -14,30 +14,25 @@ CPF_KJZHU_GJAnalyse::~CPF_KJZHU_GJAnalyse() = default;
 
 int CPF_KJZHU_GJAnalyse::Analyse(CBizContext_PF_ZHU* context)
 {
-    tavrin::LogNotCalculatedYet(context, L"CPF_KJZHU_GJAnalyse::Analyse");
-    return 1;
+    return tavrin::LogNotCalculatedYet(context, L"CPF_KJZHU_GJAnalyse::Analyse");
 }
 
 int CPF_KJZHU_GJAnalyse::AnalyseOnWall(CBizContext_PF_ZHU* context)
 {
-    tavrin::LogNotCalculatedYet(context, L"CPF_KJZHU_GJAnalyse::AnalyseOnWall");
-    return 1;
+    return tavrin::LogNotCalculatedYet(context, L"CPF_KJZHU_GJAnalyse::AnalyseOnWall");
 }
 
 int CPF_KJZHU_GJAnalyse::AnalyseCoreColumn(CBizContext_PF_ZHU* context)
 {
-    tavrin::LogNotCalculatedYet(context, L"CPF_KJZHU_GJAnalyse::AnalyseCoreColumn");
-    return 1;
+    return tavrin::LogNotCalculatedYet(context, L"CPF_KJZHU_GJAnalyse::AnalyseCoreColumn");
 }
 
 int CPF_KJZHU_GJAnalyse::AnalyseConstructional(CBizContext_PF_ZHU* context)
 {
-    tavrin::LogNotCalculatedYet(context, L"CPF_KJZHU_GJAnalyse::AnalyseConstructional");
-    return 1;
+    return tavrin::LogNotCalculatedYet(context, L"CPF_KJZHU_GJAnalyse::AnalyseConstructional");
 }
 
 int CPF_KJZHU_GJAnalyse::AnalyseJointCoreStirrups(CBizContext_PF_ZHU* context)
 {
-    tavrin::LogNotCalculatedYet(context, L"CPF_KJZHU_GJAnalyse::AnalyseJointCoreStirrups");
-    return 1;
+    return tavrin::LogNotCalculatedYet(context, L"CPF_KJZHU_GJAnalyse::AnalyseJointCoreStirrups");
 }

@@ -7,6 +7,5 @@ CPF_KJZHU_QTGJAnalyse::~CPF_KJZHU_QTGJAnalyse() = default;
 
 int CPF_KJZHU_QTGJAnalyse::Analyse(CBizContext_PF_ZHU* context)
 {
-    tavrin::LogNotCalculatedYet(context, L"CPF_KJZHU_QTGJAnalyse::Analyse");
-    return 1;
+    return tavrin::LogNotCalculatedYet(context, L"CPF_KJZHU_QTGJAnalyse::Analyse");
 }

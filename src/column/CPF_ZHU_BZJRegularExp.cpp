@@ -79,6 +79,16 @@ void CPF_ZHU_BZJRegularExp::Split(int row, CStringArray& out)
     }
 }
 
+void CPF_ZHU_BZJRegularExp::SplitKeepingPrefixes(int row, CStringArray& out)
+{
+    const CString text = GetText(row);
+    const int k = Match(text);
+    if (k == 2)
+        SplitWithCore(text, out);
+    else if (k >= 0)
+        SplitPlus(text, out);
+}
+
 void CPF_ZHU_BZJRegularExp::SplitPrefixed(const CString& text, CStringArray& out)
 {
     CQvWhat what;

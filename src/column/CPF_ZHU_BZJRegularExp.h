@@ -39,6 +39,9 @@ public:
 
 protected:
     CBizContext* Context() const;
+    // The split of the corner and all-bar parsers: a leading "#" stays on
+    // the first item only.
+    void SplitKeepingPrefixes(int row, CStringArray& out);
 
 public:
     // The row's value of field, or empty for a row outside the column.

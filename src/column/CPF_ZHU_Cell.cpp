@@ -109,8 +109,7 @@ void CPF_ZHU_Cell::AddInputParms(CBizContext_PF_ZHU* context, CParms& parms) con
     // the neighbouring floors' settings in step with it.
     const CString form = context->GetFloorDJXS(r, parms.GetValue(L"d"));
     auto writeForm = [&](int row) {
-        if (CParms* floor = context->GetParms(&row))
-            if (!floor->SetValue(L"DJXS", form)) floor->Add(L"DJXS", form, CString(), 2);
+        if (CParms* floor = context->GetParms(&row)) floor->SetValue(L"DJXS", form);
     };
     writeForm(r);
     if (context->GetDataAccess() != nullptr && context->GetDataAccess()->GetCalMode() == 2)

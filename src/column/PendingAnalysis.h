@@ -8,7 +8,8 @@ class CBizContext_PF_ZHU;
 
 namespace tavrin {
 
-// "not calculated yet:" + operation + the data access's description.
-void LogNotCalculatedYet(CBizContext_PF_ZHU* context, const wchar_t* operation);
+// "not calculated yet:" + operation + the data access's description; 1, the
+// answer of an analysis that ran.
+int LogNotCalculatedYet(CBizContext_PF_ZHU* context, const wchar_t* operation);
 
 } // namespace tavrin

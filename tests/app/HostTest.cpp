@@ -63,6 +63,11 @@ TEST_F(HostTest, CreatesTheDemoProjectAndAccountsForEveryComponent)
     EXPECT_EQ(calc.status, 0) << calc.out;
     EXPECT_NE(calc.out.find("6 components: "), std::string::npos) << calc.out;
 
+    // The frame column runs through the column driver.
+    HostRun column = Host("calc " + Q(db) + " 1002", true);
+    EXPECT_EQ(column.status, 0) << column.out;
+    EXPECT_NE(column.out.find("1 components: 1 calculated, 0 failed, 0 skipped"), std::string::npos) << column.out;
+
     HostRun one = Host("calc " + Q(db) + " 1001 424242", true);
     EXPECT_EQ(one.status, 1);
     EXPECT_NE(one.out.find("no component 424242"), std::string::npos) << one.out;

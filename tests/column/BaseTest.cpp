@@ -236,6 +236,24 @@ TEST_F(ColumnBase, FoundationRowWallDowelsAndSecondLaps)
     }
 }
 
+TEST_F(ColumnBase, CopiesWithoutOuterMarkAndTallTopFloor)
+{
+    Column(211, 1, {FloorRow(1, L"#4B25+2B22"), FloorRow(2, L"*4B20+2B20", L"600*600", L"2999")});
+    CPF_KJZHU_BZJAnalyse& a = Build();
+    CPF_KJZHU_Analyse::CellArray copies;
+    for (CPF_ZHU_Cell* c : a.Cells()) copies.push_back(c);
+    CPF_KJZHU_Analyse::DuplicateWithoutOuterMark(copies);
+    // Only the floor without "*" is copied, each copy without "#".
+    const Lines all = Describe(copies);
+    EXPECT_EQ((Lines{"0:B25x4 #", "0:B22x2 #", "1:B20x4 * bjm", "1:B20x2", "0:B25x4", "0:B22x2"}), all);
+    for (size_t k = a.Cells().size(); k < copies.size(); ++k) delete copies[k];
+    EXPECT_EQ(0, a.IsTopFloorTall(&context()));
+    m_analysis.reset();
+
+    Column(211, 1, {FloorRow(1, L"4B25"), FloorRow(2, L"4B25", L"600*600", L"3000")});
+    EXPECT_EQ(1, Build().IsTopFloorTall(&context()));
+}
+
 TEST_F(ColumnBase, StoreyTestsByMethodSettingAndJtsz)
 {
     const struct

@@ -29,7 +29,8 @@ typedef std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> Fields;
 class ColumnAccess : public CBizDataAccess
 {
 public:
-    explicit ColumnAccess(int comType, int mode = 1) : m_comType(comType), m_mode(mode)
+    // layout false: only the fields the test adds, all text (rows a host sends).
+    explicit ColumnAccess(int comType, int mode = 1, bool layout = true) : m_comType(comType), m_mode(mode)
     {
         static const wchar_t* const kText[] = {L"GJLB", L"GJJB", L"ZJ",   L"JT",         L"JSGS",    L"JTGS",
                                                L"DJ",   L"CD",   L"ZZ",   L"GSMS",       L"TH",      L"JTParms",
@@ -40,8 +41,8 @@ public:
         result.AddField(L"cc", 3, 0);
         result.AddField(L"ccAmount", 3, 0);
         // The rows start from the family's standard layout, as the service's do.
-        const steellayout::InputLayout layout = steellayout::ColumnInputLayout();
-        for (int i = 0; i < layout.count; ++i) input.AddField(layout.fields[i].name, layout.fields[i].type, 0);
+        const steellayout::InputLayout fields = steellayout::ColumnInputLayout();
+        for (int i = 0; layout && i < fields.count; ++i) input.AddField(fields.fields[i].name, fields.fields[i].type, 0);
     }
 
     // Appends a floor row; fields the input lacks are added as text fields.

@@ -114,6 +114,16 @@ TEST_F(ColumnTest, ClearHeightByMethodAndCase)
 
     ColumnAccess none(211);
     EXPECT_EQ(0, Context(none)->GetClearHeight(211, 0));
+
+    // Texts beyond the int range saturate, elevations in millimetres included.
+    ColumnAccess huge(211);
+    huge.AddRow({{L"xh", L"1"}, {L"cc", L"11"}, {L"cg", L"99999999999"}, {L"dbg", L"99999999"},
+                 {L"dibg", L"-99999999"}, {L"jdg", L"-99999999999"}});
+    auto big = Context(huge);
+    EXPECT_EQ(2147483647, big->GetTopElevation(0));
+    EXPECT_EQ(-2147483647 - 1, big->GetBottomElevation(0));
+    EXPECT_EQ(2147483647, big->GetClearHeight(211, 0));
+    EXPECT_EQ(2147483647, big->GetTotalHeight());
 }
 
 TEST_F(ColumnTest, StoreyPairsThroughWhichTheBarsRun)

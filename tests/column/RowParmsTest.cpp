@@ -103,6 +103,34 @@ TEST_F(ColumnTest, FilledTemplateOfAFloor)
     EXPECT_EQ("0/6", Utf8(ctx->GetBjmwzcdFormula(2, 3, 9)));
 }
 
+TEST_F(ColumnTest, FilledTemplateOfAConstructionalColumn)
+{
+    ColumnAccess a(221);
+    AddFrameFloors(a);
+    a.parms.Add(L"mgcd", L"LaE(La)+100", L"", 1);
+    a.parms.Add(L"gjgs", L"Hn/200+1", L"", 1);
+    a.parms.Add(L"gzjmcd", L"a$Hn/6;b$500", L"", 1);
+    a.parms.Add(L"xlccd", L"a$Hn/3;b$Hn/6", L"", 1);
+    a.parms.Add(L"fxlccd", L"", L"", 2);
+    a.parms.Add(L"DJXS", L"2", L"", 2);
+    auto ctx = Context(a);
+    CParms* templ = ctx->GetRowParms(0);
+    EXPECT_EQ(3, templ->GetParm(L"fxlccd")->GetType());
+    EXPECT_EQ(4, templ->GetParm(L"xlccd")->GetType());
+    EXPECT_EQ(1, a.parms.GetParm(L"gzjmcd")->GetType());
+    EXPECT_EQ(CString(L"Hn/6"), templ->GetValue(L"gzjmcd1"));
+    EXPECT_EQ(CString(L"500"), templ->GetValue(L"gzjmcd2"));
+
+    CParms t(*templ);
+    ctx->AddFloorParms(2, t);
+    EXPECT_EQ(CString(L"MGZ+100"), t.GetValue(L"al"));
+    EXPECT_EQ(CString(L"Hn/200+1"), t.GetValue(L"lgjgs"));
+    // The ground elevation of the floor holding row 1's storey: -0.3 m.
+    EXPECT_EQ(CString(L"-300"), t.GetValue(L"dmbg"));
+    EXPECT_EQ(CString(L"3000/6"), t.GetValue(L"xlccd"));
+    EXPECT_EQ(CString(L"3000"), t.GetValue(L"Hn"));
+}
+
 TEST_F(ColumnTest, LowerNonConnectionLengthOfTheSecondKind)
 {
     struct Case { const wchar_t* expression; const wchar_t* djxs; const char* out; };
