@@ -233,7 +233,10 @@ TEST_F(HSideRows, FirstRowDowelFlagOnWallsAndBeamsOnly)
         {
             const int row = CStringToInt(r.parms.GetValue(L"RowNum"));
             EXPECT_EQ(already + (c.flagged ? 1 : 0), Occurrences(r.parms, L"IsLSQSCJ_ZLL")) << c.type;
-            if (c.flagged) EXPECT_EQ(row == 0 ? "1" : "0", r.parms.GetValue(L"IsLSQSCJ_ZLL").ToUtf8()) << c.type;
+            if (c.flagged)
+            {
+                EXPECT_EQ(row == 0 ? "1" : "0", r.parms.GetValue(L"IsLSQSCJ_ZLL").ToUtf8()) << c.type;
+            }
         }
     }
 }
@@ -265,7 +268,10 @@ TEST_F(HSideRows, CoreColumnRoutedByItsKindKeepsTheNewType)
         {
             if (r.parms.GetValue(L"RowNum") != L"0") continue;
             first = true;
-            if (c.type != 211) EXPECT_EQ("1", r.parms.GetValue(L"IsLSQSCJ_ZLL").ToUtf8()) << c.type;
+            if (c.type != 211)
+            {
+                EXPECT_EQ("1", r.parms.GetValue(L"IsLSQSCJ_ZLL").ToUtf8()) << c.type;
+            }
             EXPECT_EQ(c.type == 211 ? "1.H边纵筋 1" : "2.H边插筋 1", r.parms.GetValue(L"GJLB").ToUtf8()) << c.type;
         }
         EXPECT_TRUE(first) << c.type;
