@@ -176,14 +176,16 @@ void CPF_KJZHU_Analyse::SectionChangeSplit(CBizContext_PF_ZHU* context, int a, i
         };
         if (a & A) bendCopy(i);
         if (b & A) bendCopy(j);
-        // The second flag group on one face: the cell carries the change, and
-        // part of its bars is split off by the face's ratio.
-        auto faceSplit = [&](CPF_ZHU_Cell* c, int face) {
+        // The second flag group on one face: a flagged face carries the change
+        // and shares part of its bars by the face's ratio; an unflagged face
+        // splits off a changed part by the ratio of its second group.
+        auto faceSplit = [&](CPF_ZHU_Cell* c, int face, bool flagged) {
             const int own = c->m_nCount;
-            c->m_nBjmFlag = 1;
-            c->m_dBjmValue = V[face + 4];
-            if (R[face] != 1.0)
+            if (flagged)
             {
+                c->m_nBjmFlag = 1;
+                c->m_dBjmValue = V[face + 4];
+                if (R[face] == 1.0) return;
                 CPF_ZHU_Cell* s = c->Clone();
                 s->m_nCount = static_cast<int>(own * R[face]);
                 c->m_nBjmShare = 1;
@@ -200,8 +202,8 @@ void CPF_KJZHU_Analyse::SectionChangeSplit(CBizContext_PF_ZHU* context, int a, i
                 added.push_back(s);
             }
         };
-        if (a & B) faceSplit(cell, i);
-        if (b & B) faceSplit(D, j);
+        faceSplit(cell, i, (a & B) != 0);
+        faceSplit(D, j, (b & B) != 0);
         // The "#" outer mark belongs to the first face only.
         D->m_CB = 0;
         added.push_back(D);

@@ -181,6 +181,16 @@ TEST_F(ColumnBase, SectionChangeSplitInTheGraphicMethod)
     Build();
     m_analysis->SectionChangeSplit(&context(), 1, 2, 0, 1);
     EXPECT_EQ((Lines{"0:B25x2 # flag share v3", "0:B25x2 # bend v2.5", "0:B25x2 # flag v3", "0:B25x4"}), Cells());
+    m_analysis.reset();
+
+    // An unflagged face with a ratio in its second group splits off a changed
+    // part valued by entry 6.
+    row[L"bjmcz"] = L"0;1|0;1|0;1|0;1|0;0.5|0;1|2;1|0;1";
+    Column(211, 2, {row});
+    access().parms.Add(L"Graphicbjmwzcd", L"20105", L"", 2);
+    Build();
+    m_analysis->SectionChangeSplit(&context(), 1, 2, 0, 1);
+    EXPECT_EQ((Lines{"0:B25x2 #", "0:B25x2 # flag v2", "0:B25x4"}), Cells());
 }
 
 TEST_F(ColumnBase, MergeCriteria)

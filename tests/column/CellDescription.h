@@ -1,6 +1,6 @@
 #pragma once
 // A cell as one short line, so that a pass's result reads as a list:
-// "row:spec x count" and the marks that are set.
+// "row:bar x count" and the marks that are set.
 #include <sstream>
 #include <string>
 #include <vector>
