@@ -1,6 +1,6 @@
 #pragma once
 // The entries every frame-column longitudinal analysis offers the driver, none
-// of which calculates anything yet. The all-bar analysis (issue 19) derives
+// of which calculates anything yet. The all-bar analysis derives
 // from it until it is built; it then derives from CPF_KJZHU_Analyse with its
 // own entries, as the B side, H side and corner do.
 #include "column/CPF_KJZHU_Analyse.h"
