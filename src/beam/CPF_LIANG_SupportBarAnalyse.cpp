@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "beam/BeamEndTypes.h"
+#include "beam/BeamNotationCheck.h"
 #include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_YZZFJAnalyse.h"
@@ -171,12 +173,6 @@ Chain ChainOf(int type)
     case 123: return ChainArc;
     default: return Frame;
     }
-}
-
-void SetEndType(CParms& parms, const wchar_t* name, const CString& value, const wchar_t* caption)
-{
-    parms.Remove(name);
-    parms.Add(name, value, caption, 2);
 }
 
 } // namespace
@@ -421,14 +417,7 @@ CPF_LIANG_SupportBarRegularExp* CPF_LIANG_SupportBarAnalyse::NewParser(CBizConte
 int CPF_LIANG_SupportBarAnalyse::CheckNotation(CBizContext_PF_LIANG* context)
 {
     std::unique_ptr<CPF_LIANG_SupportBarRegularExp> parser(NewParser(context, m_side));
-    for (int i = 0, n = context->GetRowCount(); i < n; ++i) {
-        if (parser->Check(i)) continue;
-        CString message;
-        message.Format(Names(m_side).checkMessage, i + 1);
-        SetErrorInfo(message);
-        return 0;
-    }
-    return 1;
+    return beam::CheckSpans(*this, *parser, context->GetRowCount(), Names(m_side).checkMessage);
 }
 
 CPF_LIANG_Analyse::CLIANG_Matrix* CPF_LIANG_SupportBarAnalyse::BuildMatrix(CBizContext_PF_LIANG* context)
@@ -568,8 +557,8 @@ int CPF_LIANG_SupportBarAnalyse::ChooseFoldedEnds(CBizContext_PF_LIANG* context,
     parms.Add(L"ytype", ytype, L"右端类型", 2);
     item->BuildScriptParms(context, &parms);
     // The item's own end types hold over whatever the template carried.
-    SetEndType(parms, L"ztype", ztype, L"左端类型");
-    SetEndType(parms, L"ytype", ytype, L"右端类型");
+    beam::KeepEndType(parms, L"ztype", ztype, L"左端类型");
+    beam::KeepEndType(parms, L"ytype", ytype, L"右端类型");
     const int breaks = item->GetBreakCode();
     int lnz = context->GetLengthBetween(item->m_nFirstSpan, item->m_nLastSpan, breaks, item->m_dStartRatio,
                                         item->m_dEndRatio);

@@ -1,6 +1,5 @@
 #include "beam/CPF_LIANG_XBGJRegularExp.h"
 
-#include <climits>
 #include <vector>
 
 #include "frame/CBizContext.h"
@@ -14,23 +13,6 @@ const wchar_t kRowsWritten[] =
     L"(?>/(\\d+[A-G]\\d+)(?>\\(-\\d+\\))?(?>\\+(\\d+[A-G]\\d+(?>\\(-\\d+\\))?))*)*";
 const wchar_t kCountsAfter[] =
     L"(\\d+[A-G]\\d+)(?>\\+(\\d+[A-G]\\d+))*(?>\\s+(\\d+|\\(-\\d+\\))(?>/(\\d+|\\(-\\d+\\)))*)?";
-
-// Every digit run of the text fits an int: a count the engine would clip is a
-// notation fault, not a silently smaller number of bars.
-bool NumbersFitInt(const CString& text)
-{
-    long long value = -1;
-    for (int i = 0; i <= text.GetLength(); ++i) {
-        wchar_t ch = i < text.GetLength() ? text[i] : L'\0';
-        if (ch >= L'0' && ch <= L'9') {
-            value = (value < 0 ? 0 : value) * 10 + (ch - L'0');
-            if (value > INT_MAX) return false;
-        } else {
-            value = -1;
-        }
-    }
-    return true;
-}
 
 struct BarGroup
 {
