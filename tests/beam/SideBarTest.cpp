@@ -375,3 +375,32 @@ TEST_F(SideBarTest, EachKindWritesItsRowThroughTheEngine)
         EXPECT_EQ(expected[i].index1, rows.GetAsString(L"INDEX1", i + 1).ToUtf8());
     }
 }
+
+TEST_F(SideBarTest, BentBeamsSplitTheirRunsAtBreakPoints)
+{
+    for (int type : {111, 121, 112})
+    {
+        SCOPED_TRACE(type);
+        std::vector<SpanRow> spans = Spans(1, L"G2C12");
+        spans[0][L"zdInfo"] = L"0;0;;3000$0.1$0.2";
+        RecordingBeamContext& ctx = MakeBeam(type, spans);
+        CPF_LIANG_GZJAnalyse analysis;
+        EXPECT_EQ(1, analysis.Calculate(&ctx));
+        if (type == 111)
+        {
+            ASSERT_EQ(1u, ctx.calls.size());
+            EXPECT_EQ("梁\\构造筋.js", ctx.calls[0].script.ToUtf8());
+            continue;
+        }
+        // Two pieces meeting at the (concave) break point, each numbered on the span.
+        ASSERT_EQ(2u, ctx.calls.size());
+        const std::string f = "梁\\框架梁\\构造筋\\";
+        const std::string tail = "|" + f + "构造筋有折点.js|" + f + "折梁构造筋图号.js";
+        EXPECT_EQ(f + "左端锚固.js|" + f + "右阴折点.js" + tail, ctx.calls[0].script.ToUtf8());
+        EXPECT_EQ(f + "左阴折点.js|" + f + "右端锚固.js" + tail, ctx.calls[1].script.ToUtf8());
+        EXPECT_EQ("1.构造筋 1", Value(ctx.calls[0].parms, L"GJLB"));
+        EXPECT_EQ("1.构造筋 2", Value(ctx.calls[1].parms, L"GJLB"));
+        const int total = std::stoi(Value(ctx.calls[0].parms, L"Lnz")) + std::stoi(Value(ctx.calls[1].parms, L"Lnz"));
+        EXPECT_EQ(6300 - 300, total);
+    }
+}
