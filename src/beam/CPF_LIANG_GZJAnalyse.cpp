@@ -89,12 +89,17 @@ void CPF_LIANG_GZJAnalyse::CLIANG_GZJMatrixCell::BuildParms(CBizContext_PF_LIANG
     // The type decides the result row, which BuildFrameParms names through the base.
     SyncKind();
     BuildFrameParms(context, parms);
-    const int length = context->GetLengthBetween(GetFirstSpan(), GetLastSpan(), GetBreakCode(), GetStartRatio(),
-                                                 GetEndRatio());
+    AddRunParms(context, *this, parms);
+}
+
+void CPF_LIANG_GZJAnalyse::AddRunParms(CBizContext_PF_LIANG* context, CLIANG_MatrixCell& cell, CParms& parms)
+{
+    const int length = context->GetLengthBetween(cell.GetFirstSpan(), cell.GetLastSpan(), cell.GetBreakCode(),
+                                                 cell.GetStartRatio(), cell.GetEndRatio());
     parms.Add(L"Lnz", beam::IntText(length), L"总净跨长", CParm::NUMBER);
-    AddAnchorageParms(parms, context);
-    parms.Add(L"zLeanAng", FormatEndAngle(context, 1), L"左折点弧度", CParm::FORMULA);
-    parms.Add(L"yLeanAng", FormatEndAngle(context, 0), L"右折点弧度", CParm::FORMULA);
+    cell.AddAnchorageParms(parms, context);
+    parms.Add(L"zLeanAng", cell.FormatEndAngle(context, 1), L"左折点弧度", CParm::FORMULA);
+    parms.Add(L"yLeanAng", cell.FormatEndAngle(context, 0), L"右折点弧度", CParm::FORMULA);
 }
 
 // ---- matrix ----
@@ -118,19 +123,52 @@ CPF_LIANG_GZJAnalyse::CLIANG_GZJMatrixCell* CPF_LIANG_GZJAnalyse::CLIANG_GZJMatr
 {
     static const CString kItem = L"G?(\\d+)([A-G]\\d+)(?>\\[(\\d+)-(\\d+)\\])?";
     CStringArray groups;
-    if (item.IsEmpty() || !CQvRegex::getValue(kItem, item, groups) || groups.GetSize() < 4) return nullptr;
-    if (!beam::AllNumbersFitInt(groups[0] + L" " + groups[2] + L" " + groups[3])) return nullptr;
+    if (!ReadRangedItem(kItem, item, groups)) return nullptr;
     CLIANG_GZJMatrixCell* cell = new CLIANG_GZJMatrixCell;
-    cell->SetRow(row);
-    cell->SetSpan(span);
-    cell->SetCount(CStringToInt(groups[0]));
-    cell->SetText(groups[1]);
-    cell->ParseDiameter();
-    const int offset = m_pContext ? m_pContext->GetFirstSpanNo() : 0;
-    if (!groups[2].IsEmpty()) cell->SetFirstSpan(CStringToInt(groups[2]) - offset);
-    if (!groups[3].IsEmpty()) cell->SetLastSpan(CStringToInt(groups[3]) - offset);
+    FillRangedCell(m_pContext, groups, row, span, *cell);
     m_Cells.Add(cell);
     return cell;
+}
+
+int CPF_LIANG_GZJAnalyse::ReadRangedItem(const CString& pattern, const CString& item, CStringArray& groups)
+{
+    if (item.IsEmpty() || !CQvRegex::getValue(pattern, item, groups) || groups.GetSize() < 4) return 0;
+    return beam::AllNumbersFitInt(groups[0] + L" " + groups[2] + L" " + groups[3]);
+}
+
+void CPF_LIANG_GZJAnalyse::FillRangedCell(CBizContext_PF_LIANG* context, const CStringArray& groups, int row,
+                                          int span, CLIANG_MatrixCell& cell)
+{
+    cell.SetRow(row);
+    cell.SetSpan(span);
+    cell.SetCount(CStringToInt(groups[0]));
+    cell.SetText(groups[1]);
+    cell.ParseDiameter();
+    const int offset = context ? context->GetFirstSpanNo() : 0;
+    if (!groups[2].IsEmpty()) cell.SetFirstSpan(CStringToInt(groups[2]) - offset);
+    if (!groups[3].IsEmpty()) cell.SetLastSpan(CStringToInt(groups[3]) - offset);
+}
+
+void CPF_LIANG_GZJAnalyse::CollectItems(CBizContext_PF_LIANG* context, CPF_LIANG_GZJRegularExp& parser,
+                                        bool section, SpanItems& items)
+{
+    if (section) context->LoadSectionParms();
+    CStringArray found;
+    for (int span = 0, n = context->GetRowCount(); span < n; ++span) {
+        found.RemoveAll();
+        if (!section) {
+            parser.GetItems(span, found);
+        } else {
+            const CString text = context->GetHLGZJ(span);
+            if (parser.MatchesText(text)) parser.GetItemsOf(text, found);
+        }
+        for (const CString& item : found) items.emplace_back(span, item);
+    }
+}
+
+int CPF_LIANG_GZJAnalyse::IsRectangular(CBizContext_PF_LIANG* context)
+{
+    return context->GetScriptParmValue(L"JMLX") == L"矩形" ? 1 : 0;
 }
 
 // ---- analysis ----
@@ -153,12 +191,9 @@ CPF_LIANG_Analyse::CLIANG_Matrix* CPF_LIANG_GZJAnalyse::BuildMatrix(CBizContext_
     if (!CheckNotation(context)) return nullptr;
     CLIANG_GZJMatrix* matrix = new CLIANG_GZJMatrix(context);
     CPF_LIANG_GZJRegularExp parser(context);
-    CStringArray items;
-    for (int span = 0, n = context->GetRowCount(); span < n; ++span) {
-        items.RemoveAll();
-        parser.GetItems(span, items);
-        for (const CString& item : items) matrix->AddCell(0, span, item);
-    }
+    SpanItems items;
+    CollectItems(context, parser, false, items);
+    for (const auto& item : items) matrix->AddCell(0, item.first, item.second);
     return matrix;
 }
 
@@ -191,21 +226,11 @@ int CPF_LIANG_GZJAnalyse::Calculate(CBizContext_PF_LIANG* context)
 
 int CPF_LIANG_GZJAnalyse::CalculateSpecialSection(CBizContext_PF_LIANG* context)
 {
-    if (!CheckNotation(context)) return 0;
-    if (context->GetScriptParmValue(L"JMLX") == L"矩形") return 0;
+    if (!CheckNotation(context) || IsRectangular(context)) return 0;
     StoreMatrix(new CLIANG_GZJMatrix(context));
     CLIANG_GZJMatrix& matrix = *GetMatrix();
-    context->LoadSectionParms();
     CPF_LIANG_GZJRegularExp parser(context);
-    CStringArray items;
-    for (int span = 0, n = context->GetRowCount(); span < n; ++span) {
-        const CString text = context->GetHLGZJ(span);
-        if (!parser.MatchesText(text)) continue;
-        // Every item of a "+" text is a bar group of its own.
-        items.RemoveAll();
-        parser.GetItemsOf(text, items);
-        for (const CString& item : items) matrix.AddCell(0, span, item);
-    }
+    AddSectionCells(context, parser, matrix);
     PrepareRuns(context, matrix, false);
     for (int i = 0; i < matrix.GetSize(); ++i) RunSpecialSectionCell(context, matrix.Cell(i));
     return 1;

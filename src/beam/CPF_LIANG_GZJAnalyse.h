@@ -3,7 +3,12 @@
 // "CMYJ" text, and the waist and flange bars a special section shape carries.
 // An item may cover a range of spans and equal runs of neighbouring spans are
 // joined, so one cell can be a run over several spans.
+#include <utility>
+#include <vector>
+
 #include "beam/CPF_LIANG_AuxBarAnalyse.h"
+
+class CPF_LIANG_GZJRegularExp;
 
 class CPF_LIANG_GZJAnalyse : public CPF_LIANG_AuxBarAnalyse
 {
@@ -87,7 +92,39 @@ public:
     // bent beams (121, 112) at their break points. The torsion bars share it.
     static void PrepareRuns(CBizContext_PF_LIANG* context, CAuxMatrix& matrix, bool breaks);
 
+    // ---- shared with the torsion bars ----
+    typedef std::vector<std::pair<int, CString>> SpanItems;
+    // The parser's items of every span's "CMYJ" text (section: of every span's
+    // section-shape text the parser accepts, after reloading the section
+    // values), with the span each was read in.
+    static void CollectItems(CBizContext_PF_LIANG* context, CPF_LIANG_GZJRegularExp& parser, bool section,
+                             SpanItems& items);
+    // Groups 1 count, 2 bar, 3 and 4 a written span range of one item; 0 when
+    // the item does not match or a number does not fit an int.
+    static int ReadRangedItem(const CString& pattern, const CString& item, CStringArray& groups);
+    // A cell of row, read in span, from those groups: the range's written
+    // numbers become span indexes.
+    static void FillRangedCell(CBizContext_PF_LIANG* context, const CStringArray& groups, int row, int span,
+                               CLIANG_MatrixCell& cell);
+    // After the frame's head: "Lnz", the anchorage and both break angles.
+    static void AddRunParms(CBizContext_PF_LIANG* context, CLIANG_MatrixCell& cell, CParms& parms);
+    // "JMLX" "矩形": no special-section bars.
+    static int IsRectangular(CBizContext_PF_LIANG* context);
+    // Adds a cell for every item of the parser's kind in the spans' section-shape texts.
+    template <class Matrix>
+    static void AddSectionCells(CBizContext_PF_LIANG* context, CPF_LIANG_GZJRegularExp& parser, Matrix& matrix);
+
     // Takes the matrix over; the one held before is deleted.
     void StoreMatrix(CLIANG_Matrix* matrix);
     CLIANG_GZJMatrix* GetMatrix() { return static_cast<CLIANG_GZJMatrix*>(m_pMatrix); }
 };
+
+template <class Matrix>
+void CPF_LIANG_GZJAnalyse::AddSectionCells(CBizContext_PF_LIANG* context, CPF_LIANG_GZJRegularExp& parser,
+                                           Matrix& matrix)
+{
+    SpanItems items;
+    CollectItems(context, parser, true, items);
+    // Every item of a "+" text is a bar group of its own.
+    for (const auto& item : items) matrix.AddCell(0, item.first, item.second);
+}

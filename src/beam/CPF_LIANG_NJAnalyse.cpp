@@ -155,12 +155,7 @@ int CPF_LIANG_NJAnalyse::CLIANG_NJMatrixCell::GetPositionCode(CBizContext_PF_LIA
 void CPF_LIANG_NJAnalyse::CLIANG_NJMatrixCell::BuildParms(CBizContext_PF_LIANG* context, CParms& parms)
 {
     BuildFrameParms(context, parms);
-    const int length = context->GetLengthBetween(GetFirstSpan(), GetLastSpan(), GetBreakCode(), GetStartRatio(),
-                                                 GetEndRatio());
-    parms.Add(L"Lnz", beam::IntText(length), L"总净跨长", CParm::NUMBER);
-    AddAnchorageParms(parms, context);
-    parms.Add(L"zLeanAng", FormatEndAngle(context, 1), L"左折点弧度", CParm::FORMULA);
-    parms.Add(L"yLeanAng", FormatEndAngle(context, 0), L"右折点弧度", CParm::FORMULA);
+    CPF_LIANG_GZJAnalyse::AddRunParms(context, *this, parms);
 }
 
 // ---- matrix ----
@@ -192,17 +187,9 @@ CPF_LIANG_NJAnalyse::CLIANG_NJMatrixCell* CPF_LIANG_NJAnalyse::CLIANG_NJMatrix::
 {
     static const CString kItem = L"N(\\d+)([A-G]\\d+)(?>\\[(\\d+)-(\\d+)\\])?";
     CStringArray groups;
-    if (item.IsEmpty() || !CQvRegex::getValue(kItem, item, groups) || groups.GetSize() < 4) return nullptr;
-    if (!beam::AllNumbersFitInt(groups[0] + L" " + groups[2] + L" " + groups[3])) return nullptr;
+    if (!CPF_LIANG_GZJAnalyse::ReadRangedItem(kItem, item, groups)) return nullptr;
     CLIANG_NJMatrixCell* cell = new CLIANG_NJMatrixCell;
-    cell->SetRow(row);
-    cell->SetSpan(span);
-    cell->SetCount(CStringToInt(groups[0]));
-    cell->SetText(groups[1]);
-    cell->ParseDiameter();
-    const int offset = m_pContext ? m_pContext->GetFirstSpanNo() : 0;
-    if (!groups[2].IsEmpty()) cell->SetFirstSpan(CStringToInt(groups[2]) - offset);
-    if (!groups[3].IsEmpty()) cell->SetLastSpan(CStringToInt(groups[3]) - offset);
+    CPF_LIANG_GZJAnalyse::FillRangedCell(m_pContext, groups, row, span, *cell);
     m_Cells.Add(cell);
     return cell;
 }
@@ -232,12 +219,9 @@ CPF_LIANG_Analyse::CLIANG_Matrix* CPF_LIANG_NJAnalyse::BuildMatrix(CBizContext_P
     if (!CheckNotation(context)) return nullptr;
     CLIANG_NJMatrix* matrix = new CLIANG_NJMatrix(context);
     CPF_LIANG_NJRegularExp parser(context);
-    CStringArray items;
-    for (int span = 0, n = context->GetRowCount(); span < n; ++span) {
-        items.RemoveAll();
-        parser.GetItems(span, items);
-        for (const CString& item : items) matrix->AddCell(0, span, item);
-    }
+    CPF_LIANG_GZJAnalyse::SpanItems items;
+    CPF_LIANG_GZJAnalyse::CollectItems(context, parser, false, items);
+    for (const auto& item : items) matrix->AddCell(0, item.first, item.second);
     matrix->MergeDuplicateCells();
     return matrix;
 }
@@ -256,20 +240,11 @@ int CPF_LIANG_NJAnalyse::Calculate(CBizContext_PF_LIANG* context)
 
 int CPF_LIANG_NJAnalyse::CalculateSpecialSection(CBizContext_PF_LIANG* context)
 {
-    if (!CheckNotation(context)) return 0;
-    if (context->GetScriptParmValue(L"JMLX") == L"矩形") return 0;
+    if (!CheckNotation(context) || CPF_LIANG_GZJAnalyse::IsRectangular(context)) return 0;
     StoreMatrix(new CLIANG_NJMatrix(context));
     CLIANG_NJMatrix& matrix = *GetMatrix();
-    context->LoadSectionParms();
     CPF_LIANG_NJRegularExp parser(context);
-    CStringArray items;
-    for (int span = 0, n = context->GetRowCount(); span < n; ++span) {
-        const CString text = context->GetHLGZJ(span);
-        if (!parser.MatchesText(text)) continue;
-        items.RemoveAll();
-        parser.GetItemsOf(text, items);
-        for (const CString& item : items) matrix.AddCell(0, span, item);
-    }
+    CPF_LIANG_GZJAnalyse::AddSectionCells(context, parser, matrix);
     CPF_LIANG_GZJAnalyse::PrepareRuns(context, matrix, false);
     for (int i = 0; i < matrix.GetSize(); ++i) RunSpecialSectionCell(context, matrix.Cell(i));
     return 1;

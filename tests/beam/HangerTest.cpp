@@ -140,6 +140,8 @@ TEST_F(Hanger, EveryItemRunsTheScriptUntilOneFails)
             EXPECT_EQ("次梁宽度", U(p.GetParm(L"clk")->GetCaption()));
             EXPECT_EQ(want[i].index0, U(p.GetValue(L"INDEX0")));
             EXPECT_EQ("13", U(p.GetValue(L"INDEX1")));
+            EXPECT_EQ(std::to_string(ctx.GetMGZ(CStringToInt(p.GetValue(L"d")), L"C")), U(p.GetValue(L"MGZ")));
+            EXPECT_EQ("600", U(p.GetValue(L"Hb")));
         }
     }
     // The first failing run stops the rest of the call.
@@ -295,6 +297,8 @@ TEST_F(HangerRun, ColumnsTheProjectDoesNotGiveMeanNone)
         SCOPED_TRACE(U(column));
         EXPECT_EQ("", U(ctx.GetValue(0, column)));
     }
+    // Field names are matched without regard to case: "kj" is the stirrup column.
+    EXPECT_EQ("C8@100/200(2)", U(ctx.GetValue(0, L"kj")));
     CPF_LIANG_DJAnalyse hangers;
     EXPECT_EQ(1, hangers.CalculateGraphic(&ctx));
     EXPECT_EQ("", U(hangers.m_strErrorInfo));

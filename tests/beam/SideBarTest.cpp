@@ -8,6 +8,9 @@
 #include "RecordingBeamContext.h"
 #include "beam/CPF_LIANG_GZJAnalyse.h"
 #include "beam/CPF_LIANG_GZJRegularExp.h"
+#include "beam/CPF_LIANG_JLJAnalyse.h"
+#include "beam/CPF_LIANG_LJAnalyse.h"
+#include "beam/CPF_LIANG_NJAnalyse.h"
 #include "beam/CPF_LIANG_NJRegularExp.h"
 
 using namespace beamtest;
@@ -331,4 +334,73 @@ TEST_F(SideBarTest, AnalysisKeepsTheLastMatrixItBuilt)
     analysis.CalculateSpecialSection(&ctx);
     ASSERT_NE(nullptr, analysis.GetMatrix());
     EXPECT_EQ(0, analysis.GetMatrix()->GetSize());
+}
+
+// One run of each kind through the real context and script engine.
+TEST_F(SideBarTest, EachKindWritesItsRowThroughTheEngine)
+{
+    SpanRow span = Span(L"G4C12+N2C14");
+    span[L"CMLJ"] = L"A6@200";
+    span[L"SBKZGJ"] = L"2C25+(2C12)";
+    RecordingBeamContext& ctx = MakeBeam(111, {span}, {{L"srcd1", L"Ln/3"}});
+    ctx.runScripts = true;
+    m_sysData->WriteSwitch("1");
+    CPF_LIANG_GZJAnalyse().Calculate(&ctx);
+    CPF_LIANG_LJAnalyse().Calculate(&ctx);
+    CPF_LIANG_NJAnalyse().Calculate(&ctx);
+    CPF_LIANG_JLJAnalyse().Calculate(&ctx);
+    ASSERT_EQ(4u, ctx.calls.size());
+    NDataModelDataSet& rows = m_access->m_result;
+    ASSERT_EQ(4, rows.GetRowCount()) << ReadLog("macrolist.log");
+    struct Row
+    {
+        const char* name;
+        const char* count;
+        int length;
+        const char* index1;
+    };
+    // Clear span 6000, beam width 300.
+    const Row expected[] = {
+        {"1.构造筋 1", "4", 6000 + 2 * 15 * 12, "9"},
+        {"1.拉筋 1", "186", 300 + 2 * 10 * 6, "12"},
+        {"1.扭筋 1", "2", 6000 + 2 * CStringToInt(ctx.calls[2].parms.GetValue(L"MGZ")), "10"},
+        {"1.架立筋 1", "2", 6000 - 2000 - 2000 + 300, "7"},
+    };
+    for (int i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(expected[i].name, rows.GetAsString(L"GJLB", i + 1).ToUtf8());
+        EXPECT_EQ(expected[i].count, rows.GetAsString(L"GS", i + 1).ToUtf8());
+        EXPECT_EQ(expected[i].length, CStringToInt(rows.GetAsString(L"CD", i + 1)));
+        EXPECT_EQ(expected[i].index1, rows.GetAsString(L"INDEX1", i + 1).ToUtf8());
+    }
+}
+
+TEST_F(SideBarTest, BentBeamsSplitTheirRunsAtBreakPoints)
+{
+    for (int type : {111, 121, 112})
+    {
+        SCOPED_TRACE(type);
+        std::vector<SpanRow> spans = Spans(1, L"G2C12");
+        spans[0][L"zdInfo"] = L"0;0;;3000$0.1$0.2";
+        RecordingBeamContext& ctx = MakeBeam(type, spans);
+        CPF_LIANG_GZJAnalyse analysis;
+        EXPECT_EQ(1, analysis.Calculate(&ctx));
+        if (type == 111)
+        {
+            ASSERT_EQ(1u, ctx.calls.size());
+            EXPECT_EQ("梁\\构造筋.js", ctx.calls[0].script.ToUtf8());
+            continue;
+        }
+        // Two pieces meeting at the (concave) break point, each numbered on the span.
+        ASSERT_EQ(2u, ctx.calls.size());
+        const std::string f = "梁\\框架梁\\构造筋\\";
+        const std::string tail = "|" + f + "构造筋有折点.js|" + f + "折梁构造筋图号.js";
+        EXPECT_EQ(f + "左端锚固.js|" + f + "右阴折点.js" + tail, ctx.calls[0].script.ToUtf8());
+        EXPECT_EQ(f + "左阴折点.js|" + f + "右端锚固.js" + tail, ctx.calls[1].script.ToUtf8());
+        EXPECT_EQ("1.构造筋 1", Value(ctx.calls[0].parms, L"GJLB"));
+        EXPECT_EQ("1.构造筋 2", Value(ctx.calls[1].parms, L"GJLB"));
+        const int total = std::stoi(Value(ctx.calls[0].parms, L"Lnz")) + std::stoi(Value(ctx.calls[1].parms, L"Lnz"));
+        EXPECT_EQ(6300 - 300, total);
+    }
 }
