@@ -1,7 +1,8 @@
 #pragma once
 // The calculation-log switch: every log of the module is written only while it
 // is "1". Read once from <system data>\sysdata\QvConfig.ini ([Calsript] sript)
-// when the single instance is created.
+// when the single instance is created. It also holds the id of the floor the
+// host is calculating, which the column calculation reads.
 #include "tavrin/TavrinApi.h"
 #include "platform/mfc/CString.h"
 
@@ -20,7 +21,8 @@ public:
 
     void SetCalsripValue(const CString& value);
     CString GetCalsripValue() const;
-    // Kept for the host; the module itself never uses the floor id.
+    // The floor the host is calculating; the column calculation reads it to keep
+    // only that floor's rows in the graphic method and to tell of a merged short floor.
     void SetFloorID(int floorId);
     int GetFloorID() const;
 

@@ -1,7 +1,7 @@
 #include "column/CPF_ZHUBuilder.h"
+#include "column/CPF_ZHUBiz.h"
 
 CBizCommon* CPF_ZHUBuilder::CreateBiz()
 {
-    // No business class yet: the entry reports the type code as having no calculation.
-    return nullptr;
+    return new CPF_ZHUBiz;
 }

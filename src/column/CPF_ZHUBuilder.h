@@ -6,7 +6,6 @@ class CPF_ZHUBuilder : public CBizBuilder
 {
 public:
     ~CPF_ZHUBuilder() override = default;
-    // The business object of the stored type code, owned by the caller; null
-    // while no business class covers it.
+    // A new column business object, owned by the caller.
     CBizCommon* CreateBiz() override;
 };

@@ -292,7 +292,8 @@ void CBizContext::ReadRuleSettings()
 }
 
 int CBizContext::RunScriptAndWriteRow(const CString& scriptText, const CString& logName, CParms& in, int floorId,
-                                      int floorAmount, int keepNonPositive)
+                                      int floorAmount, int keepNonPositive, const CString& jtParms,
+                                      const CString& jtFormula)
 {
     CParms out;
     BuildResultParms(out);
@@ -309,10 +310,15 @@ int CBizContext::RunScriptLogged(const CString& scriptText, const CString& logNa
         return 0;
     }
     AppendMacroLog(logName + L":" + in.GetValue(L"GJLB") + L"\r\n");
+<<<<<<< HEAD
     return 1;
+=======
+    return WriteResultRow(in, out, floorId, floorAmount, keepNonPositive, jtParms, jtFormula) > 0 ? 1 : 0;
+>>>>>>> k1
 }
 
-int CBizContext::WriteResultRow(CParms& in, CParms& out, int floorId, int floorAmount, int keepNonPositive)
+int CBizContext::WriteResultRow(CParms& in, CParms& out, int floorId, int floorAmount, int keepNonPositive,
+                                const CString& jtParms, const CString& jtFormula)
 {
     NDataModelDataSet* result = GetResultDataSet();
     if (!result) return 0;
@@ -342,8 +348,8 @@ int CBizContext::WriteResultRow(CParms& in, CParms& out, int floorId, int floorA
     const CString figure = out.GetValue(L"gjth");
     put(L"TH", figure);
     put(L"JT", figure);
-    put(L"JTParms", EvalSteeldiagramParms(figure));
-    put(L"JTFormula", GetJTFormula(figure));
+    put(L"JTParms", jtParms.IsEmpty() ? EvalSteeldiagramParms(figure) : jtParms);
+    put(L"JTFormula", jtFormula.IsEmpty() ? GetJTFormula(figure) : jtFormula);
     put(L"WG", out.GetValue(L"wg"));
     put(L"GJLX", in.GetValue(L"GJLX"));
     put(L"TQD", in.GetValue(L"TQD"));

@@ -12,19 +12,40 @@
 namespace {
 
 // Copies an arithmetic expression into narrow text for the parser; false when it holds
-// anything but numbers, + - * / ( ) and blanks. Names are kept out before the parser
-// sees them: its functions, constants and variables are no part of the syntax.
+// anything but numbers, + - * / ( ), blanks and calls of max( and min( (the
+// non-connection formulas of columns use them). Other names are kept out before the
+// parser sees them: its functions, constants and variables are no part of the syntax,
+// and a comma is only accepted between the arguments of such a call.
 bool ToArithmetic(const wchar_t* e, std::string& out)
 {
     out.clear();
     bool anyDigit = false;
+    // One entry per open parenthesis: true when it opened a max( or min( call.
+    std::string calls;
     for (; *e; ++e) {
         const wchar_t c = *e;
         if (c >= L'0' && c <= L'9') {
             anyDigit = true;
             out += static_cast<char>(c);
-        } else if (c == L'.' || c == L'+' || c == L'-' || c == L'*' || c == L'/' || c == L'(' || c == L')' ||
-                   c == L'e' || c == L'E' || c == L' ') {
+        } else if (c == L'm' && ((e[1] == L'a' && e[2] == L'x') || (e[1] == L'i' && e[2] == L'n')) && e[3] == L'(') {
+            out += static_cast<char>(c);
+            out += static_cast<char>(e[1]);
+            out += static_cast<char>(e[2]);
+            out += '(';
+            calls += '1';
+            e += 3;
+        } else if (c == L'(') {
+            out += '(';
+            calls += '0';
+        } else if (c == L')') {
+            if (calls.empty()) return false;
+            calls.pop_back();
+            out += ')';
+        } else if (c == L',') {
+            if (calls.empty() || calls.back() != '1') return false;
+            out += ',';
+        } else if (c == L'.' || c == L'+' || c == L'-' || c == L'*' || c == L'/' || c == L'e' || c == L'E' ||
+                   c == L' ') {
             out += static_cast<char>(c);
         } else if (c == L'\t' || c == L'\r' || c == L'\n') {
             out += ' ';
@@ -45,7 +66,7 @@ void CollapseSignRuns(std::string& text)
     char last = 0;   // the last character that is not a blank; 0 at the start
     for (size_t i = 0; i < text.size();) {
         const char c = text[i];
-        const bool operandDue = last == 0 || last == '(' || last == '+' || last == '-' || last == '*' || last == '/';
+        const bool operandDue = last == 0 || last == '(' || last == ',' || last == '+' || last == '-' || last == '*' || last == '/';
         if ((c == '+' || c == '-') && operandDue) {
             int minuses = 0;
             for (; i < text.size() && (text[i] == '+' || text[i] == '-' || text[i] == ' '); ++i)

@@ -22,6 +22,14 @@ InputLayout ColumnInputLayout()
         {L"bhc", 15},       // cover, mm
         {L"jdg", 15},       // joint height, mm
         {L"dibg", 15},      // bottom elevation, m
+        {L"dbg", 15},       // top elevation, m
+        {L"cg", 15},        // storey height, mm
+        {L"kjzhlx", 15},    // stirrup leg types "m*n"
+        {L"cjgj", 15},      // dowel stirrups
+        {L"bbzbj", 15},     // middle bars of the b side
+        {L"hbzbj", 15},     // middle bars of the h side
+        {L"JMLX", 15},      // concealed-column section code
+        {L"VectorParms", 15}, // concealed-column section parameters (data-set XML)
     };
     return Layout(kFields);
 }

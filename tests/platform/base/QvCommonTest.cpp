@@ -97,10 +97,16 @@ TEST(QvCommon, CalcArithmeticAndMalformedTexts)
         // runs of signs where an operand is due read as one sign
         {L"--3", 3.0}, {L"- -3", 3.0}, {L"-+3", -3.0}, {L"2*--3", 6.0}, {L"--(2)", 2.0},
         {L"2--3", 5.0}, {L"2- - -3", -1.0}, {L"(+-+4)*2", -8.0}, {L"1e-3*--2", 0.002},
+        // max( and min( calls, as in the non-connection formulas of columns
+        {L"max(3000/6,600,500)", 600.0},
+        {L"min(3000/6, 600)+100", 600.0},
+        {L"max(2*(1+2),min(4,5))", 6.0}, {L"max(--3,-+2)", 3.0},
         // malformed: 0, no exception
         {L"", 0.0}, {L"   ", 0.0}, {L"abc", 0.0}, {L"42*d", 0.0}, {L"2*(3", 0.0}, {L"2*3)", 0.0},
         {L"1 2", 0.0}, {L"sin(1)", 0.0}, {L"2^3", 0.0}, {L"_pi", 0.0}, {L"3,5", 0.0}, {L"2*", 0.0},
         {L"（2+3）", 0.0}, {L"e", 0.0}, {L"1>0", 0.0}, {L"Math.PI", 0.0},
+        {L"max(1,2", 0.0}, {L"(1,2)", 0.0}, {L"max(1,(2,3))", 0.0}, {L"max 1", 0.0}, {L"Math.max(1,2)", 0.0},
+        {L"sum(1,2)", 0.0}, {L"max()", 0.0},
         // not a finite number: 0
         {L"1/0", 0.0}, {L"0/0", 0.0}, {L"(3000-100*2)/0", 0.0}, {L"-1/0", 0.0}, {L"1e308*10", 0.0},
     };

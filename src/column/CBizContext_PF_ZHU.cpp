@@ -1,0 +1,1152 @@
+#include "column/CBizContext_PF_ZHU.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <set>
+
+#include "column/CPF_KJZHU_BZJAnalyse.h"
+#include "column/CPF_KJZHU_HZJAnalyse.h"
+#include "column/CPF_KJZHU_JJAnalyse.h"
+#include "column/CPF_KJZHU_QBZJAnalyse.h"
+#include "common/FirstMatch.h"
+#include "frame/CBizDataAccess.h"
+#include "macro/CMacroImpManager.h"
+#include "platform/base/CQvRegex.h"
+#include "platform/base/qvcommon.h"
+#include "platform/steel/CAccessFloorTable.h"
+#include "tavrin/CGetTZSheet.h"
+#include "tavrin/CLogFileContent.h"
+#include "tavrin/CMacroImplement.h"
+#include "tavrin/DizParam.h"
+#include "tavrin/QVCommon.h"
+
+namespace {
+
+// Fields of the per-floor table, in their order.
+const wchar_t* const kFloorFields[] = {L"xh",     L"Bc",           L"Hc",            L"BBZJSL",
+                                       L"HBZJSL", L"MaxDia",       L"MinDia",        L"JBWithMaxDia",
+                                       L"MGZWithMaxDia", L"DJZ",   L"DJXS"};
+// Per-floor counters that number the result rows of each rebar kind.
+const wchar_t* const kCounters[] = {L"row", L"qbzj", L"jj", L"bbzj", L"hbzj", L"gj", L"lj", L"qtgj", L"jqj"};
+
+// Floor names longer than this are typing errors: expanding them would only stall.
+const int kMaxFloorRange = 1000;
+
+CString IntText(int value)
+{
+    CString s;
+    s.Format(L"%d", value);
+    return s;
+}
+
+int SaturatedInt(double value)
+{
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+// Metres to whole millimetres, truncated. A value that is a whole millimetre
+// but lands a hair below it in binary (2.01 * 1000 = 2009.9999...) keeps its
+// millimetre.
+int MetresToMm(double metres)
+{
+    double mm = metres * 1000.0;
+    const double nearest = std::round(mm);
+    if (std::fabs(mm - nearest) < 1e-6) mm = nearest;
+    return SaturatedInt(mm);
+}
+
+bool IsIntegerText(CString text)
+{
+    text.Trim();
+    return CQvRegex::checkValue(L"[-+]?\\d+", text) == 1;
+}
+
+// The concealed-column section sizes by section code.
+struct ConcealedSizeRow
+{
+    int codes[6];
+    const wchar_t* names[4];
+};
+const ConcealedSizeRow kConcealedSizes[] = {
+    {{23101, 23102, 23104, 23105, 23106, 23111}, {L"b2", L"h2", nullptr, nullptr}},
+    {{23103, 0, 0, 0, 0, 0}, {L"k1", L"k2", nullptr, nullptr}},
+    {{23107, 23108, 0, 0, 0, 0}, {L"gd", nullptr, nullptr, nullptr}},
+    {{23109, 0, 0, 0, 0, 0}, {L"b2", L"h2", L"h4", nullptr}},
+    {{23110, 0, 0, 0, 0, 0}, {L"b2", L"h2", L"h3", nullptr}},
+    {{23112, 0, 0, 0, 0, 0}, {L"b2", L"h2", L"h3", L"h5"}},
+};
+
+// Floor positions: 0 foundation layer, 1 top floor, 2 on the foundation layer,
+// 3 storey numbered 1, 4 middle storey, 5 bottom row without foundation layer.
+enum class Found { Any, With, Without };
+enum class RowIs { Any, First, Second, Last };
+enum class XhIs { Any, Zero, One };
+struct PositionRow
+{
+    Found found;
+    RowIs row;
+    XhIs xh;
+    bool baseIsZero; // xh of row 0 must be 0
+    int code;
+};
+const PositionRow kPositions[] = {
+    {Found::Without, RowIs::Any, XhIs::Zero, false, 0},
+    {Found::With, RowIs::First, XhIs::Any, false, 0},
+    {Found::Any, RowIs::Last, XhIs::Any, false, 1},
+    {Found::With, RowIs::Second, XhIs::Any, false, 2},
+    {Found::Without, RowIs::Second, XhIs::Any, true, 2},
+    {Found::Any, RowIs::First, XhIs::Any, false, 5},
+    {Found::Any, RowIs::Any, XhIs::One, false, 3},
+    {Found::Any, RowIs::Any, XhIs::Any, false, 4},
+};
+
+// Clear height by calculation method and case.
+enum class HnCase { OneRow, FoundationNot221, Foundation221, OneAbove, BottomOnBeam, Other };
+enum class HnFormula { HeightLessJdg, TopLessBaseTop, LessNodeAbove, LessNode, SpanLessJdg, SpanBelowLessJdg,
+                       FoundationSpan, Zero };
+struct ClearHeightRow
+{
+    int method; // 0 both, 1 component, 2 graphic
+    HnCase when;
+    HnFormula formula;
+};
+const ClearHeightRow kClearHeights[] = {
+    {1, HnCase::OneRow, HnFormula::HeightLessJdg},
+    {2, HnCase::OneRow, HnFormula::SpanLessJdg},
+    {0, HnCase::FoundationNot221, HnFormula::FoundationSpan},
+    {0, HnCase::Foundation221, HnFormula::Zero},
+    {1, HnCase::OneAbove, HnFormula::TopLessBaseTop},
+    {2, HnCase::OneAbove, HnFormula::SpanBelowLessJdg},
+    {1, HnCase::BottomOnBeam, HnFormula::LessNodeAbove},
+    {1, HnCase::Other, HnFormula::LessNode},
+    {2, HnCase::Other, HnFormula::SpanLessJdg},
+};
+
+// Which part of a non-connection formula list a column type uses.
+enum class PartChoice { ItemOneOfPartOneOrWhole, ByLapForm, ByFirstStorey };
+struct FormulaPartRow
+{
+    int codes[3];
+    PartChoice lower;  // xlccd
+    PartChoice others; // slccd, xlxcd
+};
+const FormulaPartRow kFormulaParts[] = {
+    {{212, 213, 0}, PartChoice::ItemOneOfPartOneOrWhole, PartChoice::ItemOneOfPartOneOrWhole},
+    {{221, 222, 223}, PartChoice::ByLapForm, PartChoice::ByFirstStorey},
+    {{231, 0, 0}, PartChoice::ByLapForm, PartChoice::ByLapForm},
+};
+
+template <size_t N>
+bool HasCode(const int (&codes)[N], int code)
+{
+    for (int c : codes)
+        if (c != 0 && c == code) return true;
+    return false;
+}
+
+void AppendErrorLog(const CString& message)
+{
+    // Same log as the notation checks: how a user finds the input to correct.
+    qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + message);
+}
+
+void Retype(CParms& list, const wchar_t* name, int type)
+{
+    if (CParm* p = list.GetParm(name)) p->SetType(type);
+}
+
+void SetValueAndType(CParms& list, const wchar_t* name, const CString& value, int type)
+{
+    if (CParm* p = list.GetParm(name)) {
+        p->SetParmValue(value);
+        p->SetType(type);
+    }
+}
+
+void SetOrAdd(CParms& list, const wchar_t* name, const CString& value, int type)
+{
+    if (list.GetParm(name))
+        SetValueAndType(list, name, value, type);
+    else
+        list.Add(name, value, CString(), type);
+}
+
+void RetypeLapSettings(CParms& list)
+{
+    static const wchar_t* const kNames[] = {L"MG1", L"MG2", L"MG3", L"MG4", L"MG5", L"MG6",
+                                            L"DJ1", L"DJ2", L"DJ3", L"DJ4", L"DJ5", L"DJ6"};
+    for (const wchar_t* n : kNames) Retype(list, n, 1);
+}
+
+// Copies name from source (with the given type) when source has it.
+void CopyParm(const CParms& source, CParms& target, const wchar_t* name, int type)
+{
+    if (CParm* p = source.GetParm(name)) {
+        CParm* copy = target.Add(*p);
+        copy->SetType(type);
+    }
+}
+
+// The formula of part i of a list: item 1 when the part has items, else the part.
+CString FormulaOfPart(const CString& formula, int part)
+{
+    if (formula.Find(L'$') != -1) return CBizContext_PF_ZHU::SelectFormulaPart(formula, part, 1);
+    CStringArray parts;
+    QVCommon::Split(formula, L";", parts);
+    return part < parts.GetSize() ? parts[part] : CString();
+}
+
+} // namespace
+
+CBizContext_PF_ZHU::CBizContext_PF_ZHU() = default;
+
+CBizContext_PF_ZHU::~CBizContext_PF_ZHU()
+{
+    for (auto& entry : RowParmsMap) delete entry.second;
+    RowParmsMap.clear();
+}
+
+int CBizContext_PF_ZHU::CalMode()
+{
+    return m_pDataAccess ? m_pDataAccess->GetCalMode() : 0;
+}
+
+// ---- building ----------------------------------------------------------------
+
+void CBizContext_PF_ZHU::Init()
+{
+    CBizContext::Init();
+    for (auto& entry : RowParmsMap) delete entry.second;
+    RowParmsMap.clear();
+    FloorNumberMap.RemoveAll();
+    FloorNumberList.RemoveAll();
+    const int mode = CalMode();
+    if (mode == 1)
+        InitComponentMode();
+    else if (mode == 2)
+        InitGraphicMode();
+}
+
+void CBizContext_PF_ZHU::InitComponentMode()
+{
+    BuildFloorNumberMap();
+    BuildFloorTable();
+    InitRebarKindRows();
+    PrepareComponentParms();
+}
+
+void CBizContext_PF_ZHU::InitGraphicMode()
+{
+    BuildFloorNumberMap();
+    BuildFloorTable();
+    InitRebarKindRows();
+    PrepareGraphicParms();
+}
+
+CParms* CBizContext_PF_ZHU::GetParms(const int* row)
+{
+    if (!m_pDataAccess) return nullptr;
+    if (row) return m_pDataAccess->GetParmsOf(GetRowFloorId(*row));
+    return m_pDataAccess->GetParms();
+}
+
+void CBizContext_PF_ZHU::BuildFloorNumberMap()
+{
+    NDataModelDataSet* floors = CBizDataAccess::GetFloorDataSet();
+    if (!floors) return;
+    CStringArray parts;
+    for (int r = 1, n = floors->GetRowCount(); r <= n; ++r) {
+        const int id = floors->GetAsInteger(L"id", r);
+        const CString name = floors->GetAsString(L"lcmc", r);
+        parts.RemoveAll();
+        QVCommon::Split(name, L"~", parts);
+        if (parts.GetSize() == 0) continue;
+        // A name that is no number or range of numbers ("B2", "2~x") names no storey.
+        if (!IsIntegerText(parts[0]) || (parts.GetSize() > 1 && !IsIntegerText(parts[1]))) continue;
+        const int a = CStringToInt(parts[0]);
+        const int b = parts.GetSize() > 1 ? CStringToInt(parts[1]) : a;
+        if (b < a) continue;
+        if (static_cast<long long>(b) - a + 1 > kMaxFloorRange) {
+            AppendErrorLog(L"楼层“" + name + L"”的层号范围过大，未计入层号表");
+            continue;
+        }
+        const CString caption = name + L"层";
+        for (int k = a;; ++k) {
+            const CString number = IntText(k);
+            FloorNumberMap.Add(number, IntText(id), caption, 1);
+            FloorNumberList.Add(number);
+            if (k == b) break;
+        }
+    }
+}
+
+void CBizContext_PF_ZHU::BuildFloorTable()
+{
+    for (const wchar_t* f : kFloorFields) FloorTable.AddField(f, 15, 0);
+    FloorTable.Reset();
+    const int rows = GetRowCount();
+    for (int i = 0; i < rows; ++i) {
+        const int r = FloorTable.InsertRow(0);
+        FloorTable.SetAsString(L"xh", r, GetValue(i, L"xh"));
+        SetFloorBc(i);
+        SetFloorHc(i);
+    }
+    CountSideBars();
+    FillFloorDJXS();
+}
+
+void CBizContext_PF_ZHU::InitRebarKindRows()
+{
+    for (const wchar_t* f : kCounters) m_pWorkDataSet->AddField(f, 3, 32);
+    m_pWorkDataSet->Reset();
+    const int rows = GetRowCount();
+    for (int i = 0; i < rows; ++i) {
+        const int r = m_pWorkDataSet->InsertRow(0);
+        for (const wchar_t* f : kCounters) m_pWorkDataSet->SetAsInteger(f, r, 1);
+    }
+}
+
+namespace {
+// Both sizes of a section text "B*H" or "D" (circular); -1 when unreadable.
+void ReadSection(const CString& text, int& b, int& h)
+{
+    CStringArray groups;
+    if (!CQvRegex::getValue(L"(\\d+)\\*(\\d+)|(\\d+)", text, groups) || groups.GetSize() < 3) {
+        b = h = -1;
+        return;
+    }
+    if (!groups[2].IsEmpty()) {
+        b = h = CStringToInt(groups[2]);
+        return;
+    }
+    b = CStringToInt(groups[0]);
+    h = CStringToInt(groups[1]);
+}
+} // namespace
+
+void CBizContext_PF_ZHU::ReadFloorSection(int row, int& b, int& h)
+{
+    if (GetComType() != 231 || CalMode() == 2)
+        ReadSection(GetValue(row, L"jmcc"), b, h);
+    else
+        b = h = GetConcealedSectionSize(row);
+}
+
+void CBizContext_PF_ZHU::SetFloorBc(int row)
+{
+    int b = -1, h = -1;
+    ReadFloorSection(row, b, h);
+    SetFloorValue(L"Bc", row, IntText(b));
+}
+
+void CBizContext_PF_ZHU::SetFloorHc(int row)
+{
+    int b = -1, h = -1;
+    ReadFloorSection(row, b, h);
+    SetFloorValue(L"Hc", row, IntText(h));
+}
+
+void CBizContext_PF_ZHU::AddParmsFromDataSet(NDataModelDataSet& dataSet, CParms& out)
+{
+    for (int r = 1, n = dataSet.GetRowCount(); r <= n; ++r)
+        out.Add(dataSet.GetAsString(L"parmName", r), dataSet.GetAsString(L"ParmValue", r), L"组件计算设置参数",
+                dataSet.GetAsInteger(L"DataType", r));
+}
+
+int CBizContext_PF_ZHU::GetConcealedSectionSize(int row)
+{
+    const int code = CStringToInt(GetValue(row, L"JMLX"));
+    NDataModelDataSet vector;
+    vector.AddField(L"ParmID", 3, 0);
+    vector.AddField(L"VectorID", 3, 0);
+    vector.AddField(L"DataType", 3, 0);
+    vector.AddField(L"parmName", 15, 0);
+    vector.AddField(L"ParmValue", 15, 0);
+    CParms parms;
+    // A text that does not load gives no parameters: the sizes read 0.
+    if (vector.LoadDataSetXMLBuf(GetValue(row, L"VectorParms"), 0)) AddParmsFromDataSet(vector, parms);
+
+    const ConcealedSizeRow* rule =
+        tavrin::FirstMatch(kConcealedSizes, [code](const ConcealedSizeRow& r) { return HasCode(r.codes, code); });
+    if (!rule) return 1;
+    int size = INT_MIN;
+    for (const wchar_t* name : rule->names) {
+        if (!name) break;
+        const int v = CStringToInt(parms.GetValue(name));
+        if (v > size) size = v;
+    }
+    return size;
+}
+
+void CBizContext_PF_ZHU::CountSideBars()
+{
+    // Each pass on a temporary analysis, in this order.
+    { CPF_KJZHU_BZJAnalyse a(this); a.CountBars(this); }
+    { CPF_KJZHU_HZJAnalyse a(this); a.CountBars(this); }
+    { CPF_KJZHU_QBZJAnalyse a(this); a.CountBars(this); }
+    { CPF_KJZHU_JJAnalyse a(this); a.CountBars(this); }
+}
+
+void CBizContext_PF_ZHU::FillFloorDJXS()
+{
+    const int rows = FloorTable.GetRowCount();
+    const int mode = CalMode();
+    if (mode == 1) {
+        const CString table = BuildLapFormTable(nullptr);
+        for (int r = 1; r <= rows; ++r) FloorTable.SetAsString(L"DJXS", r, table);
+    } else if (mode == 2) {
+        for (int i = 0; i < rows; ++i) FloorTable.SetAsString(L"DJXS", i + 1, BuildLapFormTable(&i));
+    }
+}
+
+void CBizContext_PF_ZHU::UpdateMaxDiaLaps()
+{
+    for (int i = 0, n = FloorTable.GetRowCount(); i < n; ++i) {
+        const CString d = GetFloorValue(L"MaxDia", i);
+        const CString jb = GetFloorValue(L"JBWithMaxDia", i);
+        const CString form = GetFloorDJXS(i, d);
+        CString djz = L"0";
+        CParms* p = GetParms(&i);
+        if (form == L"1" && d != L"0" && !d.IsEmpty() && !jb.IsEmpty() && p) {
+            CParms q;
+            CopyParm(*p, q, L"bfl", 2);
+            CopyParm(*p, q, L"ZDCDJ", 2);
+            CopyParm(*p, q, L"ZDCMG", 2);
+            q.Add(L"d", d, CString(), 2);
+            q.Add(L"JB", jb, CString(), 1);
+            CopyParm(*p, q, L"GJLX", 2);
+            CString tqd = GetValue(i, L"TQD");
+            if (tqd.IsEmpty()) tqd = p->GetValue(L"TQD");
+            q.Add(L"TQD", tqd, CString(), 2);
+            CopyParm(*p, q, L"KZDJ", 2);
+            q.Add(L"DJXS", form, CString(), 2);
+            static const wchar_t* const kLaps[] = {L"MG1", L"MG2", L"MG3", L"MG4", L"MG5", L"MG6",
+                                                   L"DJ1", L"DJ2", L"DJ3", L"DJ4", L"DJ5", L"DJ6"};
+            for (const wchar_t* name : kLaps) CopyParm(*p, q, name, 1);
+            q.Add(L"MGZ", IntText(GetMGZ(i, static_cast<float>(CStringToDouble(d)), jb, CStringToInt(tqd))),
+                  CString(), 2);
+            GetDJZ(q, djz);
+        }
+        SetFloorValue(L"DJZ", i, djz);
+    }
+}
+
+// ---- rows and per-floor values ---------------------------------------------
+
+int CBizContext_PF_ZHU::GetRowFloorId(int row)
+{
+    return CStringToInt(GetValue(row, L"cc"));
+}
+
+CParms* CBizContext_PF_ZHU::GetRowParms(int row)
+{
+    const int mode = CalMode();
+    std::map<int, CParms*>::const_iterator it;
+    if (mode == 1)
+        it = RowParmsMap.find(0);
+    else if (mode == 2)
+        it = RowParmsMap.find(row);
+    else
+        return nullptr;
+    return it == RowParmsMap.end() ? nullptr : it->second;
+}
+
+void CBizContext_PF_ZHU::AddRowParms(int row, CParms& target)
+{
+    CParms* list = GetRowParms(row);
+    if (!list) return;
+    target.Append(*list);
+    target.Add(L"jdygj", GetValue(row, L"jdygj"), CString(), 1);
+}
+
+void CBizContext_PF_ZHU::SetFloorValue(const CString& field, int row, const CString& value)
+{
+    if (row < 0 || row >= FloorTable.GetRowCount()) return;
+    FloorTable.SetAsString(field, row + 1, value);
+}
+
+CString CBizContext_PF_ZHU::GetFloorValue(const CString& field, int row)
+{
+    if (row < 0 || row >= FloorTable.GetRowCount()) return L"0";
+    return FloorTable.GetAsString(field, row + 1);
+}
+
+int CBizContext_PF_ZHU::GetFloorIdOfNumber(const CString& number)
+{
+    CParm* p = FloorNumberMap.GetParm(number);
+    return p ? CStringToInt(p->GetParmValue()) : 0;
+}
+
+// ---- floor queries -----------------------------------------------------------
+
+int CBizContext_PF_ZHU::GetFloorHeight(int row)
+{
+    const CString t = GetValue(row, L"cg");
+    return t.IsEmpty() ? -1 : CStringToInt(t);
+}
+
+int CBizContext_PF_ZHU::GetFirstFloorHeight()
+{
+    const CString t = GetValue(0, L"cg");
+    return t.IsEmpty() ? 0 : CStringToInt(t);
+}
+
+int CBizContext_PF_ZHU::GetTopElevation(int row)
+{
+    const CString t = GetValue(row, L"dbg");
+    return t.IsEmpty() ? -1 : MetresToMm(CStringToDouble(t));
+}
+
+int CBizContext_PF_ZHU::GetBottomElevation(int row)
+{
+    const CString t = GetValue(row, L"dibg");
+    return t.IsEmpty() ? -1 : MetresToMm(CStringToDouble(t));
+}
+
+int CBizContext_PF_ZHU::GetHeightLessNode(int row)
+{
+    return SaturatedInt(static_cast<double>(GetFloorHeight(row)) - CStringToInt(GetValue(row, L"jdg")));
+}
+
+int CBizContext_PF_ZHU::GetTotalHeight()
+{
+    double sum = 0;
+    for (int i = 0, n = GetRowCount(); i < n; ++i) sum += GetFloorHeight(i);
+    return SaturatedInt(sum);
+}
+
+int CBizContext_PF_ZHU::GetTQD(int row)
+{
+    const CString t = GetValue(row, L"tqd");
+    if (!t.IsEmpty()) return CStringToInt(t);
+    CParms* p = GetParms(&row);
+    return p ? CStringToInt(p->GetValue(L"TQD")) : 0;
+}
+
+int CBizContext_PF_ZHU::GetCover(int row)
+{
+    const CString t = GetValue(row, L"bhc");
+    if (!t.IsEmpty()) return CStringToInt(t);
+    CParms* p = GetParms(&row);
+    return p ? CStringToInt(p->GetValue(L"bhc")) : 0;
+}
+
+int CBizContext_PF_ZHU::GetFloorBc(int row)
+{
+    if (row < 0 || row >= GetRowCount()) return -1;
+    const CString t = GetFloorValue(L"Bc", row);
+    return t.IsEmpty() ? -1 : CStringToInt(t);
+}
+
+int CBizContext_PF_ZHU::GetFloorHc(int row)
+{
+    if (row < 0 || row >= GetRowCount()) return -1;
+    const CString t = GetFloorValue(L"Hc", row);
+    return t.IsEmpty() ? -1 : CStringToInt(t);
+}
+
+namespace {
+// Part k (0 or 1) of a "a*b" text as an integer; fallback unless exactly two parts.
+int PairPart(const CString& text, int k, int fallback)
+{
+    CStringArray parts;
+    QVCommon::Split(text, L"*", parts);
+    return parts.GetSize() == 2 ? CStringToInt(parts[k]) : fallback;
+}
+} // namespace
+
+int CBizContext_PF_ZHU::GetBLegCount(int row) { return PairPart(GetValue(row, L"kjzh"), 0, -1); }
+int CBizContext_PF_ZHU::GetHLegCount(int row) { return PairPart(GetValue(row, L"kjzh"), 1, -1); }
+int CBizContext_PF_ZHU::GetBLegType(int row) { return PairPart(GetValue(row, L"kjzhlx"), 0, 1); }
+int CBizContext_PF_ZHU::GetHLegType(int row) { return PairPart(GetValue(row, L"kjzhlx"), 1, 1); }
+
+int CBizContext_PF_ZHU::GetQBZJDiameter(int row)
+{
+    CStringArray groups;
+    if (!CQvRegex::getValue(L"\\d+[A-G](\\d+)", GetValue(row, L"QBZJ"), groups) || groups.GetSize() < 1) return -1;
+    return CStringToInt(groups[0]);
+}
+
+int CBizContext_PF_ZHU::IsCircularSection(int row)
+{
+    return CQvRegex::checkValue(L"\\d+", GetValue(row, L"jmcc")) ? 1 : 0;
+}
+
+namespace {
+int ClampCount(long long v, int n)
+{
+    const long long top = 2LL * n - 1;
+    if (v < n) return n;
+    if (v > top) return static_cast<int>(top);
+    return static_cast<int>(v);
+}
+} // namespace
+
+int CBizContext_PF_ZHU::GetBBZJSL(int row, int n)
+{
+    if (row < 0 || row >= GetRowCount()) return -1;
+    return ClampCount(CStringToInt(GetFloorValue(L"BBZJSL", row)), n);
+}
+
+int CBizContext_PF_ZHU::GetHBZJSL(int row, int n)
+{
+    if (row < 0 || row >= GetRowCount()) return -1;
+    return ClampCount(CStringToInt(GetFloorValue(L"HBZJSL", row)), n);
+}
+
+int CBizContext_PF_ZHU::GetSideBarTotal(int row, int n)
+{
+    if (row < 0 || row >= GetRowCount()) return -1;
+    const long long v = static_cast<long long>(CStringToInt(GetFloorValue(L"HBZJSL", row))) +
+                        CStringToInt(GetFloorValue(L"BBZJSL", row));
+    return ClampCount(v, n);
+}
+
+CString CBizContext_PF_ZHU::GetPositionLetter()
+{
+    const int rows = GetRowCount();
+    if (rows == 0) return L"A";
+    const int last = rows - 1;
+    CParms* p = GetParms(&last);
+    CParm* zlx = p ? p->GetParm(L"ZLX") : nullptr;
+    if (!zlx) return L"A";
+    switch (std::abs(CStringToInt(zlx->GetParmValue()) % 10)) {
+    case 2: return L"B";
+    case 3: return L"C";
+    case 4: return L"D";
+    case 5: return L"E";
+    default: return L"A";
+    }
+}
+
+int CBizContext_PF_ZHU::GetPositionClass(int row)
+{
+    CParms* p = GetParms(&row);
+    const int v = p ? CStringToInt(p->GetValue(L"ZLX")) / 10 : 0;
+    return v == 2 ? 1 : v == 3 ? 2 : 0;
+}
+
+int CBizContext_PF_ZHU::GetANZLX()
+{
+    CParms* p = GetParms();
+    return p ? CStringToInt(p->GetValue(L"ANZLX")) : 0;
+}
+
+int CBizContext_PF_ZHU::GetEffectiveType()
+{
+    const int type = GetComType();
+    if (type != 231) return type;
+    switch (GetANZLX()) {
+    case 1: return 211;
+    case 2: return 213;
+    case 3: return 212;
+    default: return type;
+    }
+}
+
+int CBizContext_PF_ZHU::IsSingleFloor(int row)
+{
+    const int rows = GetRowCount();
+    if (rows == 1) return 1;
+    const int type = GetComType();
+    if (rows == 2 && row == 1 && type != 212 && type != 223) {
+        CParms* p = GetParms();
+        if (p && p->GetParm(DizParam::ZhuParam::IsExistJc_G)) return 1;
+    }
+    return 0;
+}
+
+int CBizContext_PF_ZHU::IsFirstStoreyRow(int row)
+{
+    const int xh = GetRowXh(row);
+    return (xh == 1 || (row == 0 && xh == 0)) ? 1 : 0;
+}
+
+int CBizContext_PF_ZHU::IsRowOneAboveFoundation(int row)
+{
+    return (GetRowCount() > 0 && row == 1 && GetRowXh(0) == 0) ? 1 : 0;
+}
+
+int CBizContext_PF_ZHU::GetMGZ(int row, float diameter, const CString& grade, int tqd)
+{
+    CParms* p = GetParms(&row);
+    if (!p) return -1;
+    CParms q;
+    static const wchar_t* const kNames[] = {L"ZDCMG", L"MG1", L"MG2", L"MG3",  L"MG4",  L"MG5",
+                                            L"MG6",   L"MGB1", L"MGB2", L"MGB3", L"GJLX"};
+    for (const wchar_t* name : kNames)
+        if (CParm* parm = p->GetParm(name)) q.Add(*parm);
+    q.Add(L"TQD", IntText(tqd), CString(), 2);
+    if (CParm* parm = p->GetParm(L"KZDJ")) q.Add(*parm);
+    CString d;
+    d.Format(L"%f", static_cast<double>(diameter));
+    q.Add(L"d", d, L"直径", 2);
+    q.Add(L"JB", grade, L"级别", 1);
+    return SaturatedInt(CGetTZSheet::GetMGZ(q));
+}
+
+int CBizContext_PF_ZHU::GetDJZ(CParms& parms, CString& out)
+{
+    QVCommon::BeginClock(12, CString());
+    out = CGetTZSheet::GetDJZ(parms);
+    QVCommon::EndClock(12);
+    return 1;
+}
+
+CString CBizContext_PF_ZHU::GetFloorDJXS(int row, const CString& diameter)
+{
+    return LookupLapForm(diameter, GetFloorValue(L"DJXS", row));
+}
+
+CString CBizContext_PF_ZHU::LookupLapForm(const CString& diameter, const CString& table)
+{
+    const double d = CStringToDouble(diameter);
+    CStringArray entries, halves, bounds;
+    QVCommon::Split(table, L";", entries);
+    for (int i = 0, n = static_cast<int>(entries.GetSize()); i < n; ++i) {
+        halves.RemoveAll();
+        bounds.RemoveAll();
+        QVCommon::Split(entries[i], L"$", halves);
+        if (halves.GetSize() < 2) continue; // malformed entry: no form
+        QVCommon::Split(halves[0], L"-", bounds);
+        if (bounds.GetSize() < 2) continue; // malformed entry: no range
+        if (CStringToInt(bounds[0]) <= d && d <= CStringToInt(bounds[1])) return halves[1];
+    }
+    return L"1";
+}
+
+int CBizContext_PF_ZHU::GetFloorPosition(int row)
+{
+    CParms* p = GetParms();
+    CParm* found = p ? p->GetParm(DizParam::ZhuParam::IsExistJc_G) : nullptr;
+    const bool withFoundation = found && found->GetParmValue() != L"0";
+    const int rows = GetRowCount();
+    const int xh = GetRowXh(row);
+    const bool baseIsZero = GetRowXh(0) == 0;
+    const PositionRow* rule = tavrin::FirstMatch(kPositions, [&](const PositionRow& r) {
+        if (r.found == Found::With && !withFoundation) return false;
+        if (r.found == Found::Without && withFoundation) return false;
+        if (r.row == RowIs::First && row != 0) return false;
+        if (r.row == RowIs::Second && row != 1) return false;
+        if (r.row == RowIs::Last && row != rows - 1) return false;
+        if (r.xh == XhIs::Zero && xh != 0) return false;
+        if (r.xh == XhIs::One && xh != 1) return false;
+        return !r.baseIsZero || baseIsZero;
+    });
+    return rule ? rule->code : 4;
+}
+
+int CBizContext_PF_ZHU::GetClearHeight(int /*comType*/, int row)
+{
+    const int rows = GetRowCount();
+    if (rows == 0) return 0;
+    const int method = CalMode() == 2 ? 2 : 1;
+    const int type = GetEffectiveType();
+    const int pos = GetFloorPosition(row);
+    auto jdg = [this](int i) { return CStringToInt(GetValue(i, L"jdg")); };
+    auto span = [this](const CString& top, const CString& bottom) {
+        return MetresToMm(QVCommon::Calstr(top + L"-" + bottom));
+    };
+    const ClearHeightRow* rule = tavrin::FirstMatch(kClearHeights, [&](const ClearHeightRow& r) {
+        if (r.method != 0 && r.method != method) return false;
+        switch (r.when) {
+        case HnCase::OneRow: return rows == 1;
+        case HnCase::FoundationNot221: return pos == 0 && type != 221;
+        case HnCase::Foundation221: return pos == 0 && type == 221;
+        case HnCase::OneAbove: return IsRowOneAboveFoundation(row) == 1;
+        case HnCase::BottomOnBeam: return pos == 5 && type == 212;
+        case HnCase::Other: return true;
+        }
+        return false;
+    });
+    if (!rule) return 0;
+    double hn = 0;
+    switch (rule->formula) {
+    case HnFormula::HeightLessJdg: hn = static_cast<double>(GetFloorHeight(row)) - jdg(row); break;
+    case HnFormula::TopLessBaseTop:
+        hn = static_cast<double>(GetTopElevation(row)) - GetTopElevation(0) - jdg(row);
+        break;
+    case HnFormula::LessNodeAbove: hn = GetHeightLessNode(row + 1); break;
+    case HnFormula::LessNode: hn = GetHeightLessNode(row); break;
+    case HnFormula::SpanLessJdg:
+        hn = static_cast<double>(span(GetValue(row, L"dbg"), GetValue(row, L"dibg"))) - jdg(row);
+        break;
+    case HnFormula::SpanBelowLessJdg:
+        hn = static_cast<double>(span(GetValue(row, L"dbg"), GetValue(row - 1, L"dbg"))) - jdg(row);
+        break;
+    case HnFormula::FoundationSpan:
+        hn = static_cast<double>(GetTopElevation(1)) - GetTopElevation(0) - jdg(1);
+        break;
+    case HnFormula::Zero: hn = 0; break;
+    }
+    return SaturatedInt(hn);
+}
+
+int CBizContext_PF_ZHU::CheckHLength(int row)
+{
+    CParms* p = GetParms(&row);
+    double metres = p ? CStringToDouble(p->GetValue(L"H_length")) : 0.0;
+    if (metres > FLT_MAX) metres = FLT_MAX;
+    if (metres < -FLT_MAX) metres = -FLT_MAX;
+    // Single precision and the whole-millimetre text round trip, as the setting is stored.
+    CString text;
+    text.Format(L"%.f", static_cast<double>(static_cast<float>(metres) * 1000.0f));
+    const int limit = CStringToInt(text);
+    const int rows = GetRowCount();
+    int flag = 1;
+    for (int i = 1; i < rows && i <= row; ++i) {
+        if (flag == 1) {
+            if (GetFloorHeight(i) <= limit && i + 1 < rows && GetFloorHeight(i + 1) <= limit) flag = 0;
+        } else {
+            flag = 1;
+        }
+    }
+    return flag;
+}
+
+// ---- row parameters ----------------------------------------------------------
+
+namespace {
+void PrepareFloorList(CParms& p)
+{
+    if (CParm* jtckcd = p.GetParm(L"jtckcd"))
+        jtckcd->SetParmValue(CBizContext_PF_ZHU::ReplaceLapSymbol(jtckcd->GetParmValue()));
+    if (!p.GetParm(DizParam::ZhuParam::IsLSQSCJ))
+        p.Add(DizParam::ZhuParam::IsLSQSCJ, L"0", L"是否要用插筋来计算（只针对墙上柱或梁上柱的首行）", 2);
+}
+} // namespace
+
+void CBizContext_PF_ZHU::PrepareComponentParms()
+{
+    CParms* p = GetParms();
+    if (!p) return;
+    PrepareFloorList(*p);
+    CParms* t = new CParms;
+    BuildResultParms(*t);
+    const int type = GetComType();
+    if (type >= 221 && type <= 223)
+        AddConstructionalParms(*p, *t);
+    else
+        DeclareFloorParms(*p, *t);
+    RetypeLapSettings(*t);
+    delete RowParmsMap[0];
+    RowParmsMap[0] = t;
+}
+
+void CBizContext_PF_ZHU::PrepareGraphicParms()
+{
+    const int type = GetComType();
+    for (int i = 0, n = GetRowCount(); i < n; ++i) {
+        CParms* p = GetParms(&i);
+        if (!p) continue;
+        PrepareFloorList(*p);
+        p->Add(L"cjsjccd", L"0", CString(), 2);
+        FixGjgsFormula(*p);
+        p->Add(L"dibg", IntText(GetBottomElevation(i)), L"底标高", 2);
+        if (!p->GetParm(L"zjcj")) p->Add(L"zjcj", L"20106", CString(), 2);
+        CParms* t = new CParms;
+        BuildResultParms(*t);
+        if (type >= 221 && type <= 223)
+            AddConstructionalParms(*p, *t);
+        else
+            DeclareFloorParms(*p, *t);
+        RetypeLapSettings(*t);
+        delete RowParmsMap[i];
+        RowParmsMap[i] = t;
+    }
+}
+
+void CBizContext_PF_ZHU::DeclareFloorParms(CParms& p, CParms& t)
+{
+    struct Declared { const wchar_t* name; const wchar_t* value; const wchar_t* caption; };
+    static const Declared kDeclared[] = {
+        {L"bhc", L"0", L"保护层"},      {L"TQD", L"C30", L"砼强度"},    {L"MGZ", L"0", L"锚固值"},
+        {L"Hn", L"0", L"Hn"},           {L"cgs", L"0", L"上一层层高"},  {L"dbg", L"0", L"顶标高"},
+        {L"dbgx", L"0", L"下层顶标高"}, {L"jdg", L"0", L"节点高"},      {L"cg", L"0", L"本层层高"},
+        {L"Hc", L"0", L"柱截面H边高度"}, {L"Bc", L"0", L"柱截面B边高度"}, {L"sfdj", L"0", L"是否搭接"},
+    };
+    for (const Declared& d : kDeclared) t.Add(d.name, d.value, d.caption, 2);
+    t.Append(p);
+    SetRuleParms(t);
+    t.Add(L"scxlccd", L"0", L"上部下类非连接区长度", 2);
+}
+
+void CBizContext_PF_ZHU::AddConstructionalParms(CParms& p, CParms& t)
+{
+    DeclareFloorParms(p, t);
+    Retype(t, L"fxlccd", 3);
+    t.Add(L"dmbg", 0, L"地面标高", 2);
+    if (CParm* g = p.GetParm(L"gzjmcd")) {
+        g->SetType(1);
+        const CString formula = g->GetParmValue();
+        t.Add(L"gzjmcd1", FormulaOfPart(formula, 0), L"构造加密长度(上)", 2);
+        t.Add(L"gzjmcd2", FormulaOfPart(formula, 1), L"构造加密长度(下)", 2);
+    }
+    Retype(t, L"xlccd", 4);
+}
+
+CString CBizContext_PF_ZHU::ReplaceLapSymbol(const CString& formula)
+{
+    CString f = formula;
+    if (f.Find(L"LlE(Ll)") != -1) {
+        f.Replace(L"LlE(Ll)", L"DJZ");
+    } else {
+        f.Replace(L"LlE", L"DJZ");
+        f.Replace(L"Ll", L"DJZ");
+    }
+    return f;
+}
+
+void CBizContext_PF_ZHU::FixGjgsFormula(CParms& p)
+{
+    CParm* gjgs = p.GetParm(L"gjgs");
+    if (!gjgs) return;
+    CString f = gjgs->GetParmValue();
+    if (f.Find(L"Math.max") == -1) {
+        f.Replace(L"max", L"Math.max");
+        CParm* height = p.GetParm(DizParam::ZhuParam::STRJCHEIGHT);
+        f.Replace(L"cjsjccd", height ? height->GetParmValue() : CString(L"0"));
+    }
+    gjgs->SetParmValue(f);
+}
+
+void CBizContext_PF_ZHU::AddFloorParms(int row, CParms& t)
+{
+    QVCommon::BeginClock(9, CString());
+    if (CalMode() != 2) {
+        const double bottom = static_cast<double>(GetTopElevation(row)) - GetFloorHeight(row);
+        t.Add(L"dibg", IntText(SaturatedInt(bottom)), L"底标高", 2);
+    }
+    const int type = GetComType();
+    if (type >= 221 && type <= 223)
+        FillConstructionalFloorParms(row, t);
+    else
+        FillFloorParms(row, t);
+    QVCommon::EndClock(9);
+}
+
+void CBizContext_PF_ZHU::FillFloorParms(int row, CParms& t)
+{
+    const int rows = GetRowCount();
+    t.SetValue(L"bhc", IntText(GetCover(row)));
+    t.SetValue(L"TQD", IntText(GetTQD(row)));
+    t.SetValue(L"Hn", IntText(GetClearHeight(GetComType(), row)));
+    t.SetValue(L"dbg", IntText(GetTopElevation(row)));
+    if (row >= 1) {
+        t.SetValue(L"cgs", IntText(GetFloorHeight(row - 1)));
+        t.SetValue(L"dbgx", IntText(GetTopElevation(row - 1)));
+    }
+    t.SetValue(L"jdg", GetValue(row, L"jdg"));
+    t.SetValue(L"cg", IntText(GetFloorHeight(row)));
+    t.SetValue(L"Hc", IntText(GetFloorHc(row)));
+    t.SetValue(L"Bc", IntText(GetFloorBc(row)));
+    t.SetValue(L"sfdj", CheckHLength(row) == 1 ? L"1" : L"0");
+    t.SetValue(L"scxlccd", GetXlccdFormula(row + 1 < rows ? row + 1 : row));
+    SetValueAndType(t, L"xlccd", GetXlccdFormula(row), 4);
+    SetValueAndType(t, L"slccd", GetSlccdFormula(row), 4);
+    SetOrAdd(t, L"xlxcd", GetXlxcdFormula(row), 4);
+    SetOrAdd(t, L"fxlccd", GetFxlccdFormula(row), 4);
+}
+
+void CBizContext_PF_ZHU::FillConstructionalFloorParms(int row, CParms& t)
+{
+    t.SetValue(L"bhc", IntText(GetCover(row)));
+    t.SetValue(L"TQD", IntText(GetTQD(row)));
+    t.SetValue(L"Hn", IntText(GetClearHeight(GetComType(), row)));
+    t.SetValue(L"dbg", IntText(GetTopElevation(row)));
+    if (CalMode() == 1) {
+        if (CParm* mgcd = t.GetParm(L"mgcd")) {
+            CString f = mgcd->GetParmValue();
+            f.Replace(L"LaE(La)", L"MGZ");
+            t.Add(L"al", f, L"锚固长度", 2);
+        }
+        if (CParm* gjgs = t.GetParm(L"gjgs")) t.Add(L"lgjgs", CString(gjgs->GetParmValue()), L"箍筋数量", 2);
+    }
+    if (CParm* al = t.GetParm(L"al")) {
+        CString f = al->GetParmValue();
+        f.Replace(L"LaE(La)", L"MGZ");
+        al->SetParmValue(f);
+    }
+    if (row >= 1) {
+        t.SetValue(L"cgs", IntText(GetFloorHeight(row - 1)));
+        t.SetValue(L"dbgx", IntText(GetTopElevation(row - 1)));
+    }
+    if (GetRowCount() > 1) {
+        const int floorId = GetFloorIdOfNumber(GetValue(1, L"xh"));
+        t.SetValue(L"dmbg", IntText(MetresToMm(CAccessFloorTable::Instance()->GetFloorLdmbg(floorId))));
+    }
+    t.SetValue(L"jdg", GetValue(row, L"jdg"));
+    t.SetValue(L"cg", IntText(GetFloorHeight(row)));
+    t.SetValue(L"Hc", IntText(GetFloorHc(row)));
+    t.SetValue(L"Bc", IntText(GetFloorBc(row)));
+    t.SetValue(L"sfdj", CheckHLength(row) == 1 ? L"1" : L"0");
+    t.SetValue(L"xlccd", GetXlccdFormula(row));
+}
+
+CString CBizContext_PF_ZHU::SelectFormulaPart(const CString& formula, int part, int item)
+{
+    CStringArray parts, items;
+    QVCommon::Split(formula, L";", parts);
+    if (part < 0 || part >= parts.GetSize()) return CString();
+    QVCommon::Split(parts[part], L"$", items);
+    if (item < 0 || item >= items.GetSize()) return CString();
+    return items[item];
+}
+
+CString CBizContext_PF_ZHU::GetZoneFormula(int row, const wchar_t* name, bool lower)
+{
+    CParms* p = GetParms(&row);
+    const CString x = p ? p->GetValue(name) : CString();
+    const CString f = p ? p->GetValue(L"DJXS") : CString();
+    const int type = GetComType();
+    const FormulaPartRow* rule =
+        tavrin::FirstMatch(kFormulaParts, [type](const FormulaPartRow& r) { return HasCode(r.codes, type); });
+    const PartChoice choice = rule ? (lower ? rule->lower : rule->others) : PartChoice::ByFirstStorey;
+    CString formula;
+    switch (choice) {
+    case PartChoice::ItemOneOfPartOneOrWhole:
+        formula = x.Find(L'$') != -1 ? SelectFormulaPart(x, 1, 1) : x;
+        break;
+    case PartChoice::ByLapForm: formula = SelectFormulaPart(x, f == L"1" ? 0 : 1, 1); break;
+    case PartChoice::ByFirstStorey: formula = SelectFormulaPart(x, IsFirstStoreyRow(row) ? 0 : 1, 1); break;
+    }
+    formula.Replace(L"Hn", IntText(GetClearHeight(type, row)));
+    const int bc = GetFloorBc(row);
+    const int hc = GetFloorHc(row);
+    formula.Replace(L"Hc", IntText(bc > hc ? bc : hc));
+    return formula;
+}
+
+CString CBizContext_PF_ZHU::GetXlccdFormula(int row)
+{
+    QVCommon::BeginClock(11, CString());
+    return GetZoneFormula(row, L"xlccd", true);
+}
+
+CString CBizContext_PF_ZHU::GetSlccdFormula(int row)
+{
+    return GetZoneFormula(row, L"slccd", false);
+}
+
+CString CBizContext_PF_ZHU::GetXlxcdFormula(int row)
+{
+    return GetZoneFormula(row, L"xlxcd", false);
+}
+
+CString CBizContext_PF_ZHU::GetFxlccdFormula(int row)
+{
+    CParms* p = GetParms(&row);
+    if (!p) return CString();
+    return SelectFormulaPart(p->GetValue(L"fxlccd"), p->GetValue(L"DJXS") == L"1" ? 0 : 1, 1);
+}
+
+CString CBizContext_PF_ZHU::GetFslccdFormula(int row)
+{
+    CParms* p = GetParms(&row);
+    if (!p) return CString();
+    return SelectFormulaPart(p->GetValue(L"fslccd"), p->GetValue(L"DJXS") == L"1" ? 0 : 1, 1);
+}
+
+CString CBizContext_PF_ZHU::GetBjmwzcdFormula(int row, int row2, int kind)
+{
+    CParms* p = GetParms(&row);
+    CString f = p ? p->GetValue(DizParam::ZhuParam::BJMWZCD) : CString();
+    const long long dh = std::llabs(static_cast<long long>(GetFloorHc(row)) - GetFloorHc(row2));
+    const long long db = std::llabs(static_cast<long long>(GetFloorBc(row)) - GetFloorBc(row2));
+    long long offset = 0;
+    if (kind == 1 || kind == 4)
+        offset = dh > db ? dh : db;
+    else if (kind == 3)
+        offset = dh;
+    else if (kind == 2)
+        offset = db;
+    CString text;
+    text.Format(L"%lld", offset);
+    f.Replace(L"C", text);
+    return f;
+}
+
+CString CBizContext_PF_ZHU::EvalFxlccd(int row)
+{
+    CParms* p = GetParms(&row);
+    CParm* fx = p ? p->GetParm(L"fxlccd") : nullptr;
+    if (!fx) return CString();
+    const CString script = ConvertFormula(L"var fxlccd\r\n" + fx->GetExpression());
+    CParms in;
+    in.Add(L"DJXS", p->GetValue(L"DJXS"), CString(), 2);
+    CParms out;
+    out.Add(*fx);
+    CMacroImplement engine;
+    if (engine.ExecuteScript(script, in, out, 0) != 1) return CString();
+    return IntText(CStringToInt(out.GetValue(L"fxlccd")));
+}
+
+// ---- script run --------------------------------------------------------------
+
+int CBizContext_PF_ZHU::GetGroupFloorId(CParms& p, bool graphic)
+{
+    int k = CStringToInt(p.GetValue(L"RowNum"));
+    if (p.GetValue(DizParam::ZhuParam::IsLSQSCJ) == L"1") ++k;
+    const int rows = GetRowCount();
+    if (graphic) return rows < k + 1 ? GetFloorIdOfNumber(IntText(k)) : GetRowFloorId(k);
+    if (rows < k + 1 || k < 0) return GetFloorIdOfNumber(CString());
+    const CString number = GetValue(k, L"xh");
+    if (FloorNumberMap.GetParm(number)) return GetFloorIdOfNumber(number);
+    // A storey the project's floor table does not know: the row's own floor id
+    // keeps the bars on a real floor, and the user learns about the number once.
+    if (m_reportedNumbers.insert(number.GetString()).second)
+        AppendErrorLog(L"层号" + number + L"不在工程的楼层表中，钢筋计入该行的楼层");
+    return GetRowFloorId(k);
+}
+
+int CBizContext_PF_ZHU::IsRowOfCurrentFloor(CParms& p)
+{
+    if (CalMode() != 2) return 1;
+    const int floorId = GetGroupFloorId(p, true);
+    const double height = CStringToDouble(p.GetValue(L"dbg")) - CStringToDouble(p.GetValue(L"dibg"));
+    return (floorId == CLogFileContent::Instance()->GetFloorID() && std::fabs(height) > 10) ? 1 : 0;
+}
+
+int CBizContext_PF_ZHU::ImpMacro(const CString& s, CParms& p)
+{
+    // Nothing to run: no clock, no log, no row.
+    if (s.IsEmpty()) return 0;
+    QVCommon::BeginClock(12, CString());
+    struct ClockEnd { ~ClockEnd() { QVCommon::EndClock(12); } } clockEnd;
+
+    if (!IsRowOfCurrentFloor(p)) return 0;
+
+    p.Add(L"GJBZ", CBizDataAccess::GetSpecificGravity(p.GetValue(L"JB"), p.GetValue(L"d")), L"钢筋理论重量", 2);
+    if (CParm* dj = p.GetParm(L"DJ")) dj->SetParmValue(CGetTZSheet::GetDJZ(p));
+    if (p.GetParm(L"jbjl")) p.MoveParmToLast(L"jbjl");
+
+    CParm* gjgs = p.GetParm(L"gjgs");
+    if (gjgs && p.GetValue(L"GJLB").Find(L"箍筋") != -1) {
+        CString spacing = p.GetValue(L"jbjl");
+        if (p.GetParm(L"jmjj")) spacing.Replace(L"jj", L"jmjj");
+        CString f = gjgs->GetParmValue();
+        f.Replace(L"jbjl", spacing);
+        const CString rule = p.GetValue(L"GJ_rule");
+        const wchar_t* wrap = rule == L"1" ? L"Math.ceil(" : rule == L"2" ? L"Math.floor(" : L"Math.round(";
+        gjgs->SetParmValue(CString(wrap) + f + L")");
+        p.MoveParmToLast(L"gjgs");
+        p.Add(L"juli", spacing, CString(), 2);
+    }
+    if (p.GetParm(L"qgjgs")) p.MoveParmToLast(L"qgjgs");
+    if (p.GetParm(L"gjgs")) p.MoveParmToLast(L"gjgs");
+
+    const CString jtParms = p.GetValue(L"JTParms");
+    p.Remove(L"JTParms");
+
+    const bool graphic = CalMode() == 2;
+    CString text = LoadMacroScripts(s, graphic ? L"平法宏" : L"构件法\\平法宏");
+    const CString key = L"平法宏\\" + s;
+    SubstituteParmExpressions(text, p);
+
+    const int floorId = GetGroupFloorId(p, graphic);
+    return RunScriptAndWriteRow(text, key, p, floorId, 1, 0, jtParms, p.GetValue(L"JTFormula"));
+}

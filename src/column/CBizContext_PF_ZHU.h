@@ -1,0 +1,149 @@
+#pragma once
+// Calculation context of one plane-notation column: one input row per floor.
+// It keeps the per-floor working table the bar analyses fill and read, one
+// prepared script parameter list per row, the project's floor numbers mapped
+// to floor ids, and the per-floor counters that number the result rows.
+#include <map>
+#include <set>
+#include <string>
+#include "frame/CBizContext.h"
+#include "platform/mfc/CStringArray.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "platform/base/CParms.h"
+
+class CBizContext_PF_ZHU : public CBizContext
+{
+public:
+    CBizContext_PF_ZHU();
+    ~CBizContext_PF_ZHU() override;
+    CBizContext_PF_ZHU(const CBizContext_PF_ZHU&) = delete;
+    CBizContext_PF_ZHU& operator=(const CBizContext_PF_ZHU&) = delete;
+
+    // ---- virtual operations -------------------------------------------------
+
+    // Runs the scripts s ("|"-joined) with p and writes one result row; 1 when
+    // a row was written.
+    int ImpMacro(const CString& s, CParms& p) override;
+    // Rule settings and lap-form table, then the floor map, the per-floor
+    // table, the counters and the row templates of the calculation method.
+    void Init() override;
+    // With a row: the parameters of that row's floor; without: the component's.
+    CParms* GetParms(const int* row = nullptr) override;
+
+    // ---- building (run by Init) ---------------------------------------------
+
+    void InitComponentMode();
+    void InitGraphicMode();
+    void BuildFloorNumberMap();
+    void BuildFloorTable();
+    // Working counters, one working row per input row, every counter at 1.
+    void InitRebarKindRows();
+    void SetFloorBc(int row);
+    void SetFloorHc(int row);
+    int GetConcealedSectionSize(int row);
+    // Turns the rows of a "parmName"/"ParmValue"/"DataType" data set into parameters.
+    static void AddParmsFromDataSet(NDataModelDataSet& dataSet, CParms& out);
+    // Count passes of the B-side, H-side, all-bar and corner analyses.
+    void CountSideBars();
+    void FillFloorDJXS();
+    // DJZ of every floor from its largest bar (after the link step of the driver).
+    void UpdateMaxDiaLaps();
+
+    // ---- rows and per-floor values -----------------------------------------
+
+    int GetRowFloorId(int row);
+    // Prepared list of the row; null when there is none.
+    CParms* GetRowParms(int row);
+    // Appends the row's prepared list and its "jdygj" text to target.
+    void AddRowParms(int row, CParms& target);
+    void SetFloorValue(const CString& field, int row, const CString& value);
+    CString GetFloorValue(const CString& field, int row);
+    int GetFloorIdOfNumber(const CString& number);
+    // Type 215 routes itself to another code; it holds for the rest of the column.
+    void SetComType(int comType) { m_nComType = comType; }
+
+    NDataModelDataSet& GetFloorTable() { return FloorTable; }
+    CParms& GetFloorNumberMap() { return FloorNumberMap; }
+    const CStringArray& GetFloorNumberList() const { return FloorNumberList; }
+
+    // ---- floor queries ------------------------------------------------------
+
+    int GetFloorHeight(int row);
+    int GetFirstFloorHeight();
+    int GetTopElevation(int row);
+    int GetBottomElevation(int row);
+    int GetHeightLessNode(int row);
+    int GetTotalHeight();
+    int GetTQD(int row);
+    int GetCover(int row);
+    int GetFloorBc(int row);
+    int GetFloorHc(int row);
+    int GetBLegCount(int row);
+    int GetHLegCount(int row);
+    int GetBLegType(int row);
+    int GetHLegType(int row);
+    // Stirrup callers pass a second argument that changes nothing.
+    int GetBLegType(int row, int unused) { return GetBLegType(row); }
+    int GetHLegType(int row, int unused) { return GetHLegType(row); }
+    int GetQBZJDiameter(int row);
+    int IsCircularSection(int row);
+    // Counts clamped into [n, 2n - 1]; -1 for a row out of range.
+    int GetBBZJSL(int row, int n);
+    int GetHBZJSL(int row, int n);
+    int GetSideBarTotal(int row, int n);
+    CString GetPositionLetter();
+    int GetPositionClass(int row);
+    int GetANZLX();
+    int GetEffectiveType();
+    int IsSingleFloor(int row);
+    int IsFirstStoreyRow(int row);
+    int IsRowOneAboveFoundation(int row);
+    int GetMGZ(int row, float diameter, const CString& grade, int tqd);
+    int GetDJZ(CParms& parms, CString& out);
+    CString GetFloorDJXS(int row, const CString& diameter);
+    static CString LookupLapForm(const CString& diameter, const CString& table);
+    int GetFloorPosition(int row);
+    int GetClearHeight(int comType, int row);
+    int CheckHLength(int row);
+
+    // ---- row parameters -----------------------------------------------------
+
+    void PrepareComponentParms();
+    void PrepareGraphicParms();
+    void DeclareFloorParms(CParms& p, CParms& t);
+    void AddConstructionalParms(CParms& p, CParms& t);
+    static CString ReplaceLapSymbol(const CString& formula);
+    static void FixGjgsFormula(CParms& p);
+    void AddFloorParms(int row, CParms& t);
+    void FillFloorParms(int row, CParms& t);
+    void FillConstructionalFloorParms(int row, CParms& t);
+    static CString SelectFormulaPart(const CString& formula, int part, int item);
+    CString GetXlccdFormula(int row);
+    CString GetSlccdFormula(int row);
+    CString GetXlxcdFormula(int row);
+    CString GetFxlccdFormula(int row);
+    CString GetFslccdFormula(int row);
+    CString GetBjmwzcdFormula(int row, int row2, int kind);
+    CString EvalFxlccd(int row);
+
+    // ---- script run ---------------------------------------------------------
+
+    int IsRowOfCurrentFloor(CParms& p);
+
+protected:
+    std::map<int, CParms*> RowParmsMap; // owned lists: key 0 (component method) or the row
+    NDataModelDataSet FloorTable;       // row i + 1 belongs to input row i; text fields
+    CParms FloorNumberMap;              // "%d" floor number -> floor id
+    CStringArray FloorNumberList;       // the numbers in the order they were added
+
+private:
+    int CalMode();
+    // Both section sizes of the row: its "jmcc" text, or the concealed section.
+    void ReadFloorSection(int row, int& b, int& h);
+    // A non-connection formula of the floor with Hn and Hc made numbers.
+    CString GetZoneFormula(int row, const wchar_t* name, bool lower);
+    // Floor id of a group: the row its RowNum names (one further for dowels).
+    int GetGroupFloorId(CParms& p, bool graphic);
+
+    std::set<std::wstring> m_reportedNumbers; // floor numbers already reported unknown
+};

@@ -1,0 +1,141 @@
+#pragma once
+// Column tests run the real steel service on the in-memory project of
+// tests/fixtures/column/project and the real macro engine. The request itself
+// is a small data access of the test's own: its floor rows, component and floor
+// parameters and calculation method are set by each test, so one table can try
+// the cases the project would need dozens of components for.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <string>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "column/CBizContext_PF_ZHU.h"
+#include "column/CPF_ZHUBiz.h"
+#include "frame/CBizDataAccess.h"
+#include "platform/base/CParms.h"
+#include "platform/steel/InputLayout.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "support/ProjectFixture.h"
+#include "tavrin/CLogFileContent.h"
+
+namespace columntest {
+
+typedef std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> Fields;
+
+class ColumnAccess : public CBizDataAccess
+{
+public:
+    // layout false: only the fields the test adds, all text (rows a host sends).
+    explicit ColumnAccess(int comType, int mode = 1, bool layout = true) : m_comType(comType), m_mode(mode)
+    {
+        static const wchar_t* const kText[] = {L"GJLB", L"GJJB", L"ZJ",   L"JT",         L"JSGS",    L"JTGS",
+                                               L"DJ",   L"CD",   L"ZZ",   L"GSMS",       L"TH",      L"JTParms",
+                                               L"JTFormula", L"WG", L"GJLX", L"TQD",      L"INDEX0",  L"INDEX1",
+                                               L"INDEX2", L"resulttype", L"DJXS", L"errortype"};
+        for (const wchar_t* f : kText) result.AddField(f, 15, 0);
+        result.AddField(L"GS", 3, 0);
+        result.AddField(L"cc", 3, 0);
+        result.AddField(L"ccAmount", 3, 0);
+        // The rows start from the family's standard layout, as the service's do.
+        const steellayout::InputLayout fields = steellayout::ColumnInputLayout();
+        for (int i = 0; layout && i < fields.count; ++i) input.AddField(fields.fields[i].name, fields.fields[i].type, 0);
+    }
+
+    // Appends a floor row; fields the input lacks are added as text fields.
+    void AddRow(Fields fields)
+    {
+        const int r = input.InsertRow(0);
+        for (const auto& f : fields) {
+            if (input.GetColNum(f.first) == -1) input.AddField(f.first, 15, 0);
+            input.SetAsString(f.first, r, f.second);
+        }
+    }
+
+    int GetCalMode() override { return m_mode; }
+    int GetComType() override { return m_comType; }
+    CString Describe() override { return L"ComID : 7,ComType :211"; }
+    NDataModelDataSet* GetInputDataSet() override { return &input; }
+    NDataModelDataSet* GetResultDataSet() override { return &result; }
+    CParms* GetParmsOf(int key) override
+    {
+        auto it = floorParms.find(key);
+        return it != floorParms.end() ? &it->second : &parms;
+    }
+    CParms* GetParms() override { return &parms; }
+    int SaveResult() override { return 1; }
+    int OnResultRow(int row, int key) override
+    {
+        resultRows.emplace_back(row, key);
+        return 1;
+    }
+    int GetFloorIdOf(int) override { return 11; }
+    int GetFloorId() override { return 11; }
+    int GetVectorParms(CParms&, int) override { return 0; }
+
+    NDataModelDataSet input;
+    NDataModelDataSet result;
+    CParms parms;                      // the component's
+    std::map<int, CParms> floorParms;  // graphic method: by floor id
+    std::vector<std::pair<int, int>> resultRows;
+
+private:
+    int m_comType;
+    int m_mode;
+};
+
+class ColumnTest : public tavrintest::ProjectFixture
+{
+protected:
+    explicit ColumnTest(const char* folder = "column/project") : ProjectFixture(folder, "tavrin-column") {}
+
+    // The current folder is the test's system data folder, where the notation
+    // log "error_analyse.log" then lands.
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        char buf[4096];
+        ASSERT_NE(nullptr, ::getcwd(buf, sizeof buf));
+        m_cwd = buf;
+        ASSERT_EQ(0, ::chdir(m_sysData->str().c_str()));
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(0, ::chdir(m_cwd.c_str()));
+        ProjectFixture::TearDown();
+    }
+    std::string ErrorLog() const { return LogExists("error_analyse.log") ? ReadLog("error_analyse.log") : ""; }
+
+    // A context attached to the access and initialised.
+    static std::unique_ptr<CBizContext_PF_ZHU> Context(ColumnAccess& access)
+    {
+        std::unique_ptr<CBizContext_PF_ZHU> ctx(new CBizContext_PF_ZHU);
+        ctx->Attach(&access);
+        ctx->Init();
+        return ctx;
+    }
+
+    // The four floors of the fixture project with a foundation layer.
+    static void AddFrameFloors(ColumnAccess& a)
+    {
+        a.AddRow({{L"xh", L"0"}, {L"cc", L"10"}, {L"cg", L"1500"}, {L"dbg", L"0"}, {L"dibg", L"-1.5"},
+                  {L"jdg", L"0"}, {L"jmcc", L"600*600"}});
+        a.AddRow({{L"xh", L"1"}, {L"cc", L"11"}, {L"cg", L"4200"}, {L"dbg", L"4.2"}, {L"dibg", L"0"},
+                  {L"jdg", L"600"}, {L"jmcc", L"600*600"}});
+        a.AddRow({{L"xh", L"2"}, {L"cc", L"12"}, {L"cg", L"3600"}, {L"dbg", L"7.8"}, {L"dibg", L"4.2"},
+                  {L"jdg", L"600"}, {L"jmcc", L"600*500"}});
+        a.AddRow({{L"xh", L"3"}, {L"cc", L"12"}, {L"cg", L"3600"}, {L"dbg", L"11.4"}, {L"dibg", L"7.8"},
+                  {L"jdg", L"600"}, {L"jmcc", L"500*500"}});
+    }
+
+    void LogsOn() { m_sysData->WriteSwitch("1"); CLogFileContent::Release(); }
+
+    std::string m_cwd;
+};
+
+inline std::string Utf8(const CString& s) { return s.ToUtf8(); }
+
+} // namespace columntest

@@ -1,0 +1,186 @@
+// Floor queries of the column context: lap forms, counts, legs, positions,
+// clear heights and the storey-pair test.
+#include "ColumnFixture.h"
+
+using namespace columntest;
+
+namespace {
+
+TEST(ColumnLapForm, LookupByDiameter)
+{
+    struct Case { const wchar_t* d; const wchar_t* table; const char* form; };
+    const Case cases[] = {
+        {L"22", L"6-14$2;16-25$1", "1"},
+        {L"14.5", L"6-14$2;16-25$1", "1"},  // in no range: the default
+        {L"14", L"6-14$2;16-25$1", "2"},
+        {L"6", L"6-14$2;16-25$1", "2"},
+        {L"12", L"", "1"},
+        {L"12", L"6$2;10-14;10-14$3", "3"}, // malformed entries are skipped
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.form, Utf8(CBizContext_PF_ZHU::LookupLapForm(c.d, c.table))) << Utf8(c.d) << Utf8(c.table);
+}
+
+TEST_F(ColumnTest, SideBarCountsAreClampedByTheLegs)
+{
+    ColumnAccess a(211);
+    a.AddRow({{L"xh", L"1"}, {L"cc", L"11"}, {L"kjzh", L"4*3"}, {L"kjzhlx", L"4"}});
+    a.AddRow({{L"xh", L"2"}, {L"cc", L"12"}, {L"kjzh", L"4"}, {L"kjzhlx", L"2*3"}});
+    auto ctx = Context(a);
+    struct Case { const wchar_t* b; const wchar_t* h; int bOut; int hOut; int total; };
+    const Case cases[] = {{L"7", L"2", 5, 3, 5}, {L"2", L"2", 3, 3, 4}, {L"4", L"0", 4, 3, 4}};
+    for (const Case& c : cases) {
+        ctx->SetFloorValue(L"BBZJSL", 0, c.b);
+        ctx->SetFloorValue(L"HBZJSL", 0, c.h);
+        EXPECT_EQ(c.bOut, ctx->GetBBZJSL(0, 3)) << Utf8(c.b);
+        EXPECT_EQ(c.hOut, ctx->GetHBZJSL(0, 3)) << Utf8(c.h);
+        EXPECT_EQ(c.total, ctx->GetSideBarTotal(0, 3)) << Utf8(c.b);
+    }
+    EXPECT_EQ(-1, ctx->GetBBZJSL(2, 3));
+    EXPECT_EQ(-1, ctx->GetSideBarTotal(-1, 3));
+    // The stand-in count passes write nothing, so the counts read n.
+    EXPECT_EQ(3, ctx->GetBBZJSL(1, 3));
+
+    // Legs "4*3" and "4"; leg types "4" and "2*3"; the stirrup form with its unused argument.
+    EXPECT_EQ(4, ctx->GetBLegCount(0));
+    EXPECT_EQ(3, ctx->GetHLegCount(0));
+    EXPECT_EQ(-1, ctx->GetBLegCount(1));
+    EXPECT_EQ(-1, ctx->GetHLegCount(1));
+    EXPECT_EQ(1, ctx->GetBLegType(0));
+    EXPECT_EQ(1, ctx->GetHLegType(0, 7));
+    EXPECT_EQ(2, ctx->GetBLegType(1, 7));
+    EXPECT_EQ(3, ctx->GetHLegType(1));
+}
+
+TEST_F(ColumnTest, FloorPositions)
+{
+    struct Case { std::vector<const wchar_t*> xh; const wchar_t* foundation; std::vector<int> positions; };
+    const Case cases[] = {
+        {{L"0", L"1", L"2", L"3"}, L"1", {0, 2, 4, 1}},
+        {{L"1", L"2", L"3"}, nullptr, {5, 4, 1}},
+        {{L"1", L"2", L"3"}, L"0", {5, 4, 1}},
+        {{L"0", L"1", L"2", L"3"}, nullptr, {0, 2, 4, 1}},  // xh 0 is the foundation layer anyway
+        {{L"2"}, nullptr, {1}},                               // one row is the top floor
+        {{L"2", L"1", L"3", L"4"}, nullptr, {5, 3, 4, 1}},  // the storey numbered 1 in the middle
+    };
+    for (const Case& c : cases) {
+        ColumnAccess a(211);
+        for (const wchar_t* xh : c.xh) a.AddRow({{L"xh", xh}, {L"cc", L"11"}});
+        if (c.foundation) a.parms.Add(L"IsExistJc_G", c.foundation, L"", 2);
+        auto ctx = Context(a);
+        for (size_t i = 0; i < c.positions.size(); ++i)
+            EXPECT_EQ(c.positions[i], ctx->GetFloorPosition(static_cast<int>(i))) << "case " << (&c - cases) << " row " << i;
+    }
+}
+
+TEST_F(ColumnTest, ClearHeightByMethodAndCase)
+{
+    struct Case { int type; int mode; int row; int hn; const char* what; };
+    const Case cases[] = {
+        {211, 1, 0, 4200 - 0 - 600, "foundation layer: storey 1's top less the foundation's, less its node"},
+        {221, 1, 0, 0, "constructional column on the foundation layer"},
+        {221, 2, 0, 0, "constructional column on the foundation layer, graphic"},
+        {211, 1, 1, 4200 - 0 - 600, "on the foundation layer: tops' difference less the node"},
+        {211, 1, 2, 3600 - 600, "middle storey: height less node"},
+        {211, 2, 1, 4200 - 600, "graphic, on the foundation layer: tops' difference"},
+        {211, 2, 3, 3600 - 600, "graphic: top less bottom"},
+    };
+    for (const Case& c : cases) {
+        ColumnAccess a(c.type, c.mode);
+        AddFrameFloors(a);
+        a.parms.Add(L"IsExistJc_G", L"1", L"", 2);
+        auto ctx = Context(a);
+        EXPECT_EQ(c.hn, ctx->GetClearHeight(c.type, c.row)) << c.what;
+    }
+
+    // A column on a beam without foundation layer takes its bottom row's height from row 1.
+    ColumnAccess beam(212);
+    beam.AddRow({{L"xh", L"1"}, {L"cc", L"11"}, {L"cg", L"4200"}, {L"jdg", L"500"}});
+    beam.AddRow({{L"xh", L"2"}, {L"cc", L"12"}, {L"cg", L"3300"}, {L"jdg", L"600"}});
+    beam.AddRow({{L"xh", L"3"}, {L"cc", L"12"}, {L"cg", L"3000"}, {L"jdg", L"600"}});
+    auto ctx = Context(beam);
+    EXPECT_EQ(5, ctx->GetFloorPosition(0));
+    EXPECT_EQ(3300 - 600, ctx->GetClearHeight(212, 0));
+    EXPECT_EQ(3000 - 600, ctx->GetClearHeight(212, 2));
+
+    // One row: its own height less the node; in the graphic method from the elevations.
+    ColumnAccess one(211, 2);
+    one.AddRow({{L"xh", L"3"}, {L"cc", L"12"}, {L"cg", L"3600"}, {L"dbg", L"2.01"}, {L"dibg", L"-1.5"},
+                {L"jdg", L"500"}});
+    auto single = Context(one);
+    // 2.01 m is 2010 mm, not 2009.
+    EXPECT_EQ(2010, single->GetTopElevation(0));
+    EXPECT_EQ(3510 - 500, single->GetClearHeight(211, 0));
+
+    ColumnAccess none(211);
+    EXPECT_EQ(0, Context(none)->GetClearHeight(211, 0));
+
+    // Texts beyond the int range saturate, elevations in millimetres included.
+    ColumnAccess huge(211);
+    huge.AddRow({{L"xh", L"1"}, {L"cc", L"11"}, {L"cg", L"99999999999"}, {L"dbg", L"99999999"},
+                 {L"dibg", L"-99999999"}, {L"jdg", L"-99999999999"}});
+    auto big = Context(huge);
+    EXPECT_EQ(2147483647, big->GetTopElevation(0));
+    EXPECT_EQ(-2147483647 - 1, big->GetBottomElevation(0));
+    EXPECT_EQ(2147483647, big->GetClearHeight(211, 0));
+    EXPECT_EQ(2147483647, big->GetTotalHeight());
+}
+
+TEST_F(ColumnTest, StoreyPairsThroughWhichTheBarsRun)
+{
+    ColumnAccess a(211);
+    AddFrameFloors(a);
+    for (int r = 1; r <= 4; ++r) a.input.SetAsString(L"cg", r, L"3000");
+    a.parms.Add(L"H_length", L"6", L"", 2);
+    auto ctx = Context(a);
+    EXPECT_EQ(1, ctx->CheckHLength(0));
+    EXPECT_EQ(0, ctx->CheckHLength(1));
+    EXPECT_EQ(1, ctx->CheckHLength(2));
+    EXPECT_EQ(1, ctx->CheckHLength(3));
+
+    a.AddRow({{L"xh", L"4"}, {L"cc", L"12"}, {L"cg", L"6000"}});
+    EXPECT_EQ(0, ctx->CheckHLength(3));
+    EXPECT_EQ(1, ctx->CheckHLength(4));
+
+    // A height above the limit stops the pairing.
+    a.input.SetAsString(L"cg", 3, L"6001");
+    EXPECT_EQ(1, ctx->CheckHLength(1));
+}
+
+TEST_F(ColumnTest, TypeAndSingleFloorSettings)
+{
+    struct TypeCase { int type; const wchar_t* anzlx; int effective; };
+    const TypeCase types[] = {{231, L"1", 211}, {231, L"2", 213}, {231, L"3", 212}, {231, L"4", 231},
+                              {231, nullptr, 231}, {212, L"2", 212}};
+    for (const TypeCase& c : types) {
+        ColumnAccess a(c.type);
+        a.AddRow({{L"xh", L"1"}, {L"cc", L"11"}});
+        if (c.anzlx) a.parms.Add(L"ANZLX", c.anzlx, L"", 2);
+        EXPECT_EQ(c.effective, Context(a)->GetEffectiveType()) << c.type;
+    }
+
+    struct SingleCase { int type; int rows; bool foundation; int row; int single; };
+    const SingleCase singles[] = {
+        {211, 1, false, 0, 1}, {211, 2, true, 1, 1}, {211, 2, true, 0, 0}, {211, 2, false, 1, 0},
+        {212, 2, true, 1, 0},  {223, 2, true, 1, 0}, {213, 2, true, 1, 1}, {211, 3, true, 1, 0},
+    };
+    for (const SingleCase& c : singles) {
+        ColumnAccess a(c.type);
+        for (int i = 0; i < c.rows; ++i) a.AddRow({{L"xh", i == 0 ? L"0" : L"1"}, {L"cc", L"11"}});
+        // Whatever its value: the name alone counts.
+        if (c.foundation) a.parms.Add(L"IsExistJc_G", L"0", L"", 2);
+        EXPECT_EQ(c.single, Context(a)->IsSingleFloor(c.row)) << c.type << " " << c.rows << " " << c.row;
+    }
+
+    ColumnAccess pos(211);
+    pos.AddRow({{L"xh", L"1"}, {L"cc", L"11"}});
+    pos.AddRow({{L"xh", L"2"}, {L"cc", L"12"}});
+    pos.floorParms[12].Add(L"ZLX", L"23", L"", 2);
+    pos.floorParms[11].Add(L"ZLX", L"35", L"", 2);
+    auto ctx = Context(pos);
+    EXPECT_EQ(CString(L"C"), ctx->GetPositionLetter());  // the top floor's units digit
+    EXPECT_EQ(1, ctx->GetPositionClass(1));
+    EXPECT_EQ(2, ctx->GetPositionClass(0));
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// Row parameters of the column context: formula parts, lap symbols, the
+// non-connection formulas of a floor and the filled template.
+#include "ColumnFixture.h"
+
+using namespace columntest;
+
+namespace {
+
+TEST(ColumnFormulaText, PartsAndLapSymbols)
+{
+    struct Part { const wchar_t* f; int part; int item; const char* out; };
+    const Part parts[] = {{L"a$1;b$2", 1, 1, "2"}, {L"a$1;b$2", 1, 2, ""}, {L"a$1;b$2", 2, 1, ""},
+                          {L"a$1;b$2", 0, 0, "a"}, {L"", 0, 0, ""},          {L"a$1;b$2", -1, 0, ""}};
+    for (const Part& p : parts)
+        EXPECT_EQ(p.out, Utf8(CBizContext_PF_ZHU::SelectFormulaPart(p.f, p.part, p.item))) << p.part << p.item;
+
+    struct Lap { const wchar_t* in; const char* out; };
+    const Lap laps[] = {{L"1.2*LlE(Ll)", "1.2*DJZ"}, {L"LlE+Ll", "DJZ+DJZ"}, {L"500", "500"}};
+    for (const Lap& l : laps) EXPECT_EQ(l.out, Utf8(CBizContext_PF_ZHU::ReplaceLapSymbol(l.in)));
+
+    struct Gjgs { const wchar_t* in; const wchar_t* height; const char* out; };
+    const Gjgs gjgs[] = {
+        {L"max(Hn/6,500)/jbjl+cjsjccd", L"800", "Math.max(Hn/6,500)/jbjl+800"},
+        {L"max(Hn/6,500)+cjsjccd", nullptr, "Math.max(Hn/6,500)+0"},
+        {L"Math.max(Hn/6,500)+cjsjccd", L"800", "Math.max(Hn/6,500)+cjsjccd"},
+    };
+    for (const Gjgs& g : gjgs) {
+        CParms p;
+        p.Add(L"gjgs", g.in, L"", 2);
+        if (g.height) p.Add(L"STRJCHEIGHT", g.height, L"", 2);
+        CBizContext_PF_ZHU::FixGjgsFormula(p);
+        EXPECT_EQ(g.out, Utf8(p.GetValue(L"gjgs")));
+    }
+}
+
+TEST_F(ColumnTest, NonConnectionFormulaOfTheFloorByType)
+{
+    struct Case { int type; const wchar_t* xlccd; const wchar_t* djxs; int row; std::string out; };
+    // Rows of AddFrameFloors: row 1 is storey 1 (Hn 3600, Bc/Hc 600), row 2 is storey 2 (Hn 3000, 600*500).
+    const Case cases[] = {
+        {211, L"a$max(Hn/3,Hc);b$max(Hn/6,Hc,500)", L"", 1, "max(3600/3,600)"},
+        {211, L"a$max(Hn/3,Hc);b$max(Hn/6,Hc,500)", L"", 2, "max(3000/6,600,500)"},
+        {213, L"Hn/6", L"", 2, "3000/6"},
+        {213, L"a$Hn/3;b$Hn/6", L"", 2, "3000/6"},
+        {231, L"a$Hn/3;b$Hn/6", L"1", 2, "3000/3"},
+        {231, L"a$Hn/3;b$Hn/6", L"2", 1, "3600/6"},
+        {222, L"a$Hn/3;b$Hn/6", L"1", 2, "3000/3"},
+    };
+    for (const Case& c : cases) {
+        ColumnAccess a(c.type);
+        AddFrameFloors(a);
+        a.parms.Add(L"xlccd", c.xlccd, L"", 4);
+        a.parms.Add(L"DJXS", c.djxs, L"", 2);
+        a.parms.Add(L"slccd", c.xlccd, L"", 4);
+        auto ctx = Context(a);
+        EXPECT_EQ(c.out, Utf8(ctx->GetXlccdFormula(c.row))) << c.type << " " << Utf8(c.xlccd);
+    }
+    // The upper formula takes the lap-form choice for 231 only.
+    ColumnAccess a(222);
+    AddFrameFloors(a);
+    a.parms.Add(L"slccd", L"a$Hn/3;b$Hn/6", L"", 4);
+    a.parms.Add(L"DJXS", L"1", L"", 2);
+    EXPECT_EQ("3000/6", Utf8(Context(a)->GetSlccdFormula(2)));
+}
+
+TEST_F(ColumnTest, FilledTemplateOfAFloor)
+{
+    ColumnAccess a(211);
+    AddFrameFloors(a);
+    a.parms.Add(L"bhc", L"25", L"", 2);
+    a.parms.Add(L"TQD", L"C35", L"", 1);
+    a.parms.Add(L"xlccd", L"a$max(Hn/3,Hc);b$max(Hn/6,Hc,500)", L"", 1);
+    a.parms.Add(L"slccd", L"a$max(Hn/6,Hc,500);b$max(Hn/6,Hc,500)", L"", 1);
+    a.parms.Add(L"H_length", L"6", L"", 2);
+    a.parms.Add(L"bjmwzcd", L"C/6", L"", 2);
+    a.input.AddField(L"tqd", 15, 0);
+    a.input.SetAsString(L"tqd", 3, L"40");
+    auto ctx = Context(a);
+
+    CParms t(*ctx->GetRowParms(2));
+    ctx->AddFloorParms(2, t);
+    struct Expect { const wchar_t* name; const char* value; int type; };
+    const Expect expects[] = {
+        {L"bhc", "25", 2}, {L"TQD", "40", 0}, {L"Hn", "3000", 2}, {L"dbg", "7800", 2}, {L"cgs", "4200", 2},
+        {L"dbgx", "4200", 2}, {L"jdg", "600", 2}, {L"cg", "3600", 2}, {L"Hc", "500", 2}, {L"Bc", "600", 2},
+        {L"sfdj", "1", 2}, {L"dibg", "4200", 2}, {L"xlccd", "max(3000/6,600,500)", 4},
+        {L"slccd", "max(3000/6,600,500)", 4}, {L"scxlccd", "max(3000/6,500,500)", 2}, {L"xlxcd", "", 4},
+    };
+    for (const Expect& e : expects) {
+        CParm* p = t.GetParm(e.name);
+        ASSERT_NE(nullptr, p) << Utf8(e.name);
+        EXPECT_EQ(e.value, Utf8(p->GetParmValue())) << Utf8(e.name);
+        if (e.type) EXPECT_EQ(e.type, p->GetType()) << Utf8(e.name);
+    }
+    // Row 0 always laps.
+    CParms t0(*ctx->GetRowParms(0));
+    ctx->AddFloorParms(0, t0);
+    EXPECT_EQ(CString(L"1"), t0.GetValue(L"sfdj"));
+    // The section offset between two floors, by case.
+    EXPECT_EQ("100/6", Utf8(ctx->GetBjmwzcdFormula(2, 3, 1)));
+    EXPECT_EQ("0/6", Utf8(ctx->GetBjmwzcdFormula(2, 3, 3)));
+    EXPECT_EQ("100/6", Utf8(ctx->GetBjmwzcdFormula(2, 3, 2)));
+    EXPECT_EQ("0/6", Utf8(ctx->GetBjmwzcdFormula(2, 3, 9)));
+}
+
+TEST_F(ColumnTest, FilledTemplateOfAConstructionalColumn)
+{
+    ColumnAccess a(221);
+    AddFrameFloors(a);
+    a.parms.Add(L"mgcd", L"LaE(La)+100", L"", 1);
+    a.parms.Add(L"gjgs", L"Hn/200+1", L"", 1);
+    a.parms.Add(L"gzjmcd", L"a$Hn/6;b$500", L"", 1);
+    a.parms.Add(L"xlccd", L"a$Hn/3;b$Hn/6", L"", 1);
+    a.parms.Add(L"fxlccd", L"", L"", 2);
+    a.parms.Add(L"DJXS", L"2", L"", 2);
+    auto ctx = Context(a);
+    CParms* templ = ctx->GetRowParms(0);
+    EXPECT_EQ(3, templ->GetParm(L"fxlccd")->GetType());
+    EXPECT_EQ(4, templ->GetParm(L"xlccd")->GetType());
+    EXPECT_EQ(1, a.parms.GetParm(L"gzjmcd")->GetType());
+    EXPECT_EQ(CString(L"Hn/6"), templ->GetValue(L"gzjmcd1"));
+    EXPECT_EQ(CString(L"500"), templ->GetValue(L"gzjmcd2"));
+
+    CParms t(*templ);
+    ctx->AddFloorParms(2, t);
+    EXPECT_EQ(CString(L"MGZ+100"), t.GetValue(L"al"));
+    EXPECT_EQ(CString(L"Hn/200+1"), t.GetValue(L"lgjgs"));
+    // The ground elevation of the floor holding row 1's storey: -0.3 m.
+    EXPECT_EQ(CString(L"-300"), t.GetValue(L"dmbg"));
+    EXPECT_EQ(CString(L"3000/6"), t.GetValue(L"xlccd"));
+    EXPECT_EQ(CString(L"3000"), t.GetValue(L"Hn"));
+}
+
+TEST_F(ColumnTest, LowerNonConnectionLengthOfTheSecondKind)
+{
+    struct Case { const wchar_t* expression; const wchar_t* djxs; const char* out; };
+    const Case cases[] = {
+        {L"fxlccd = DJXS == 1 ? max(500, 400) : 300;", L"1", "500"},
+        {L"fxlccd = DJXS == 1 ? max(500, 400) : 300;", L"2", "300"},
+        {L"fxlccd = ;", L"1", ""},  // a broken formula
+    };
+    for (const Case& c : cases) {
+        ColumnAccess a(221);
+        AddFrameFloors(a);
+        CParm* fx = a.parms.Add(L"fxlccd", L"", L"", 3);
+        fx->SetInsertExpress(c.expression);
+        a.parms.Add(L"DJXS", c.djxs, L"", 2);
+        EXPECT_EQ(c.out, Utf8(Context(a)->EvalFxlccd(1))) << Utf8(c.expression) << Utf8(c.djxs);
+    }
+    ColumnAccess none(221);
+    AddFrameFloors(none);
+    EXPECT_EQ("", Utf8(Context(none)->EvalFxlccd(1)));
+}
+
+} // namespace
