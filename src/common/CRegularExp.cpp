@@ -18,3 +18,19 @@ int CRegularExp::ParseBarSpec(CString text, int& count, CString& grade, CString&
     diameter = groups[2];
     return 1;
 }
+
+int CRegularExp::NumbersFitInt(const CString& text)
+{
+    long long value = -1;
+    for (const wchar_t ch : text.str())
+    {
+        if (ch >= L'0' && ch <= L'9')
+        {
+            value = (value < 0 ? 0 : value) * 10 + (ch - L'0');
+            if (value > 2147483647LL) return 0;
+        }
+        else
+            value = -1;
+    }
+    return 1;
+}

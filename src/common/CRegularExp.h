@@ -18,6 +18,10 @@ public:
     // outputs untouched otherwise.
     int ParseBarSpec(CString text, int& count, CString& grade, CString& diameter);
 
+    // 1 when every run of digits in the text is a number an int holds; the
+    // checks reject a text whose counts or lengths would not.
+    static int NumbersFitInt(const CString& text);
+
 protected:
     void* m_pSource;
 };

@@ -1,0 +1,173 @@
+#include "beam/CPF_LIANG_KZJRegularExp.h"
+
+#include <vector>
+
+#include "frame/CBizContext.h"
+#include "platform/base/CParms.h"
+#include "platform/base/CQvRegex.h"
+
+namespace {
+
+// One pattern text per form, so the compiled patterns are found in the cache.
+const CString& RowsPattern()
+{
+    static const CString p =
+        L"((([1-5]-)?\\d+[A-G]\\d+)|(\\(([1-5]-)?\\d+[A-G]\\d+\\)))(\\+((([1-5]-)?\\d+[A-G]\\d+)|(\\(([1-5]-)?\\d+"
+        L"[A-G]\\d+\\))))*(/((([1-5]-)?\\d+[A-G]\\d+)|(\\(([1-5]-)?\\d+[A-G]\\d+\\)))(\\+((([1-5]-)?\\d+[A-G]\\d+)|"
+        L"(\\(([1-5]-)?\\d+[A-G]\\d+\\))))*)*";
+    return p;
+}
+
+const CString& RowCountsPattern()
+{
+    static const CString p = L"(\\d+-)?(\\d+)([A-G]\\d+)(?>\\+((\\d+)([A-G]\\d+)))*(?>\\s+(\\d+)(?>/(\\d+))*)";
+    return p;
+}
+
+// Pattern 1 held to the whole text: one search tests it and reads its groups.
+const CString& WholeRowCountsPattern()
+{
+    static const CString p = L"\\A(?:" + RowCountsPattern() + L")\\z";
+    return p;
+}
+
+} // namespace
+
+CPF_LIANG_KZJRegularExp::CPF_LIANG_KZJRegularExp(CBizContext* context) : CRegularExp(context), m_pContext(context)
+{
+    AddPatterns();
+}
+
+CPF_LIANG_KZJRegularExp::~CPF_LIANG_KZJRegularExp() {}
+
+const CString& CPF_LIANG_KZJRegularExp::ItemPattern()
+{
+    static const CString p = L"(?>(\\d+)-)?(\\d+)([A-G]\\d+)";
+    return p;
+}
+
+void CPF_LIANG_KZJRegularExp::AddPatterns()
+{
+    m_patterns.RemoveAll();
+    m_patterns.Add(RowsPattern());
+    m_patterns.Add(RowCountsPattern());
+}
+
+int CPF_LIANG_KZJRegularExp::IsAllInParentheses(const CString& text)
+{
+    const int n = text.GetLength();
+    return n > 0 && text.GetAt(0) == L'(' && text.GetAt(n - 1) == L')' ? 1 : 0;
+}
+
+CString CPF_LIANG_KZJRegularExp::GetContinuousBarText()
+{
+    if (!m_pContext) return CString();
+    CParms* parms = m_pContext->GetParms();
+    if (!parms) return CString();
+    const int type = m_pContext->GetComType();
+    return parms->GetValue((type == 131 || type == 132) ? L"xbtcj" : L"stcj");
+}
+
+CString CPF_LIANG_KZJRegularExp::GetSpanText(int span)
+{
+    if (!m_pContext || span < 0 || span >= m_pContext->GetRowCount()) return CString();
+    CString text = m_pContext->GetValue(span, L"SBKZGJ");
+    if (!text.IsEmpty() && !IsAllInParentheses(text)) return text;
+    // An empty text, or one holding only erection bars, takes the beam's continuous bars.
+    return GetContinuousBarText();
+}
+
+int CPF_LIANG_KZJRegularExp::GetPatternIndex(const CString& text)
+{
+    for (int i = 0; i < m_patterns.GetSize(); ++i)
+        if (CQvRegex::checkValue(m_patterns[i], text, 0)) return i;
+    return -1;
+}
+
+int CPF_LIANG_KZJRegularExp::Check(int span)
+{
+    const CString text = GetSpanText(span);
+    if (text.IsEmpty()) return 1;
+    return GetPatternIndex(text) >= 0 && NumbersFitInt(text) ? 1 : 0;
+}
+
+int CPF_LIANG_KZJRegularExp::GetRowCount(int span)
+{
+    const CString text = GetSpanText(span);
+    if (text.IsEmpty()) return 0;
+    int parts = 1;
+    for (const wchar_t ch : text.str())
+        if (ch == L'/') ++parts;
+    return parts;
+}
+
+void CPF_LIANG_KZJRegularExp::GetRowItems(int span, int j, CStringArray& out)
+{
+    const CString text = GetSpanText(span);
+    switch (GetPatternIndex(text))
+    {
+    case 0: SplitRowsOf(text, j, out); break;
+    case 1: DistributeRowsOf(text, j, out); break;
+    default: break;
+    }
+}
+
+void CPF_LIANG_KZJRegularExp::SplitRows(int span, int j, CStringArray& out)
+{
+    SplitRowsOf(GetSpanText(span), j, out);
+}
+
+void CPF_LIANG_KZJRegularExp::DistributeRows(int span, int j, CStringArray& out)
+{
+    DistributeRowsOf(GetSpanText(span), j, out);
+}
+
+void CPF_LIANG_KZJRegularExp::SplitRowsOf(const CString& text, int j, CStringArray& out)
+{
+    CString row;
+    if (j < 1 || !CQvRegex::splitValue(L"/", text, row, j)) return;
+    CQvRegex::splitValue(L"\\+", row, out);
+}
+
+void CPF_LIANG_KZJRegularExp::DistributeRowsOf(const CString& text, int j, CStringArray& out)
+{
+    CQvWhat what;
+    if (j < 1 || !CQvRegex::getValue(WholeRowCountsPattern(), text, what, CQvRegex::match_extra)) return;
+
+    struct Group { long long bars; CString text; };
+    std::vector<Group> groups;
+    groups.push_back({CStringToInt(what[2]), what[3]});
+    for (int k = 0; k < what.capturesSize(4); ++k)
+        groups.push_back({CStringToInt(what.captures(5, k)), what.captures(6, k)});
+
+    // Row 1 is group 7, row k >= 2 the (k - 1)-th capture of group 8.
+    if (j >= 2 && j - 2 >= what.capturesSize(8)) return;
+    long long skip = 0;
+    for (int k = 1; k < j; ++k)
+        skip += CStringToInt(k == 1 ? what[7] : what.captures(8, k - 2));
+    long long need = CStringToInt(j == 1 ? what[7] : what.captures(8, j - 2));
+
+    size_t at = 0;
+    for (; at < groups.size() && skip > 0; ++at)
+    {
+        if (groups[at].bars > skip)
+        {
+            groups[at].bars -= skip;
+            skip = 0;
+            break;
+        }
+        skip -= groups[at].bars;
+    }
+
+    // Every item of the row carries the shape prefix of the text.
+    const CString prefix = what[1];
+    CString item;
+    for (; at < groups.size() && need > 0; ++at)
+    {
+        const long long take = need < groups[at].bars ? need : groups[at].bars;
+        if (take <= 0) continue;
+        item.Format(L"%s%lld%s", prefix.GetString(), take, groups[at].text.GetString());
+        out.Add(item);
+        need -= take;
+    }
+}
