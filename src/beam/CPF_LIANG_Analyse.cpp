@@ -1,6 +1,7 @@
 #include "beam/CPF_LIANG_Analyse.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
@@ -192,8 +193,11 @@ void CPF_LIANG_Analyse::CLIANG_MatrixCell::ParseDiameter()
 {
     SetDiameter(0);
     CStringArray groups;
-    if (CQvRegex::getValue(L"[A-G](\\d+(?>\\.\\d+)?)", GetText(), groups) && groups.GetSize() > 0)
-        SetDiameter(static_cast<float>(CStringToDouble(groups[0])));
+    if (CQvRegex::getValue(L"[A-G](\\d+(?>\\.\\d+)?)", GetText(), groups) && groups.GetSize() > 0) {
+        // A number past the float range stays at its largest value: converting it is undefined.
+        double diameter = CStringToDouble(groups[0]);
+        SetDiameter(diameter <= FLT_MAX ? static_cast<float>(diameter) : FLT_MAX);
+    }
 }
 
 CString CPF_LIANG_Analyse::CLIANG_MatrixCell::GetGrade()

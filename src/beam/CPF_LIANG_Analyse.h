@@ -124,7 +124,9 @@ public:
     public:
         CLIANG_Matrix() = default;
         explicit CLIANG_Matrix(CBizContext_PF_LIANG* context) : m_pContext(context) {}
-        CLIANG_Matrix(const CLIANG_Matrix&) = delete;
+        // A copy shares the source's context and starts with an empty parameter
+        // list; the kinds copy their runs in their own copy constructors.
+        CLIANG_Matrix(const CLIANG_Matrix& other) : m_pContext(other.m_pContext) {}
         CLIANG_Matrix& operator=(const CLIANG_Matrix&) = delete;
         virtual ~CLIANG_Matrix();
 

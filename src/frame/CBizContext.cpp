@@ -298,7 +298,7 @@ int CBizContext::RunScriptAndWriteRow(const CString& scriptText, const CString& 
     CParms out;
     BuildResultParms(out);
     if (!RunScriptLogged(scriptText, logName, in, out)) return 0;
-    return WriteResultRow(in, out, floorId, floorAmount, keepNonPositive) > 0 ? 1 : 0;
+    return WriteResultRow(in, out, floorId, floorAmount, keepNonPositive, jtParms, jtFormula) > 0 ? 1 : 0;
 }
 
 int CBizContext::RunScriptLogged(const CString& scriptText, const CString& logName, CParms& in, CParms& out,
@@ -310,11 +310,7 @@ int CBizContext::RunScriptLogged(const CString& scriptText, const CString& logNa
         return 0;
     }
     AppendMacroLog(logName + L":" + in.GetValue(L"GJLB") + L"\r\n");
-<<<<<<< HEAD
     return 1;
-=======
-    return WriteResultRow(in, out, floorId, floorAmount, keepNonPositive, jtParms, jtFormula) > 0 ? 1 : 0;
->>>>>>> k1
 }
 
 int CBizContext::WriteResultRow(CParms& in, CParms& out, int floorId, int floorAmount, int keepNonPositive,

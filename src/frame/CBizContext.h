@@ -84,17 +84,13 @@ public:
     // above 0. 1 when a row was written. A non-empty jtParms or jtFormula is
     // written as the row's "JTParms" or "JTFormula" in place of the figure's own.
     int RunScriptAndWriteRow(const CString& scriptText, const CString& logName, CParms& in, int floorId,
-<<<<<<< HEAD
-                             int floorAmount, int keepNonPositive = 0);
+                             int floorAmount, int keepNonPositive = 0, const CString& jtParms = CString(),
+                             const CString& jtFormula = CString());
     // The run and its log line alone, for contexts that write the row
     // themselves: out receives the outputs; on failure the line is logName +
     // failOpen + the engine's error + ")". 1 when the script ran.
     int RunScriptLogged(const CString& scriptText, const CString& logName, CParms& in, CParms& out,
                         const wchar_t* failOpen = L":(");
-=======
-                             int floorAmount, int keepNonPositive = 0, const CString& jtParms = CString(),
-                             const CString& jtFormula = CString());
->>>>>>> k1
     // Writes one result row from the outputs and runs the data access's per-row
     // step; the new row number, or 0 when the row was dropped.
     int WriteResultRow(CParms& in, CParms& out, int floorId, int floorAmount, int keepNonPositive = 0,

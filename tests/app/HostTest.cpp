@@ -90,17 +90,15 @@ TEST_F(HostTest, CreatesTheDemoProjectAndAccountsForEveryComponent)
     EXPECT_EQ(calc.status, 0) << calc.out;
     EXPECT_NE(calc.out.find("6 components: "), std::string::npos) << calc.out;
 
-<<<<<<< HEAD
     // An id given twice is calculated once.
     HostRun twice = Host("calc " + Q(db) + " 1002 1001 1002", true);
     EXPECT_EQ(twice.status, 0) << twice.out;
     EXPECT_NE(twice.out.find("2 components: "), std::string::npos) << twice.out;
-=======
+
     // The frame column runs through the column driver.
     HostRun column = Host("calc " + Q(db) + " 1002", true);
     EXPECT_EQ(column.status, 0) << column.out;
     EXPECT_NE(column.out.find("1 components: 1 calculated, 0 failed, 0 skipped"), std::string::npos) << column.out;
->>>>>>> k1
 
     HostRun one = Host("calc " + Q(db) + " 1001 424242", true);
     EXPECT_EQ(one.status, 1);

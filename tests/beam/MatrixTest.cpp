@@ -1,4 +1,5 @@
 // Bar runs and the operations on one matrix.
+#include <cfloat>
 #include <cmath>
 
 #include "beam/RunFixture.h"
@@ -49,7 +50,8 @@ TEST(BarRunCell, AdjacencyOfTwoRuns)
 TEST(BarRunCell, DiameterAndGradeFromTheBarText)
 {
     struct Case { const wchar_t* text; float diameter; const wchar_t* grade; };
-    const Case cases[] = {{L"C12.5", 12.5f, L"C"}, {L"A8", 8.0f, L"A"}, {L"12", 0.0f, L""}, {L"", 0.0f, L""}};
+    const Case cases[] = {{L"C12.5", 12.5f, L"C"}, {L"A8", 8.0f, L"A"}, {L"12", 0.0f, L""}, {L"", 0.0f, L""},
+                          {L"C1000000000000000000000000000000000000000000000000", FLT_MAX, L"C"}};
     for (const Case& c : cases) {
         BarRun run;
         run.SetDiameter(99);
