@@ -2,6 +2,17 @@
 
 CPF_LIANG_GJAnalyse::CPF_LIANG_GJAnalyse() = default;
 
+CPF_LIANG_GJAnalyse::CPF_LIANG_GJAnalyse(const CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrix& top,
+                                         const CPF_LIANG_ZZZFJAnalyse::CLIANG_ZZZFJMatrix& left,
+                                         const CPF_LIANG_YZZFJAnalyse::CLIANG_YZZFJMatrix& right,
+                                         const CPF_LIANG_XBGJAnalyse::CLIANG_XBGJMatrix& bottom)
+    : m_pTopRuns(new CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrix(top)),
+      m_pLeftItems(new CPF_LIANG_ZZZFJAnalyse::CLIANG_ZZZFJMatrix(left)),
+      m_pRightItems(new CPF_LIANG_YZZFJAnalyse::CLIANG_YZZFJMatrix(right)),
+      m_pBottomRuns(new CPF_LIANG_XBGJAnalyse::CLIANG_XBGJMatrix(bottom))
+{
+}
+
 CPF_LIANG_GJAnalyse::~CPF_LIANG_GJAnalyse() = default;
 
 int CPF_LIANG_GJAnalyse::Calculate(CBizContext_PF_LIANG*) { return 1; }
