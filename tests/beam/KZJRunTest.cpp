@@ -368,3 +368,24 @@ TEST_F(KZJRunTest, RoofBeamBrokenAtABreakPointTakesTheFoldedScriptsPerPiece)
     EXPECT_EQ("10202", Value(ctx.calls[1].parms, L"INDEX0"));
     EXPECT_EQ("4", Value(ctx.calls[1].parms, L"ztype"));
 }
+
+TEST_F(KZJRunTest, ARunWhoseScriptTheProjectLacksWritesNoRowAndTheOthersGoOn)
+{
+    std::vector<SpanRow> spans = {Span(L"7-2C25 2"), Span(L"2C22")};
+    spans[0][L"A1"] = L"0";
+    spans[0][L"A2"] = L"0"; // free left end
+    RecordingBeamContext& ctx = MakeBeam(111, spans, {{L"stcj", L""}});
+    ctx.runScripts = true;
+    CPF_LIANG_KZJAnalyse analysis;
+    analysis.m_pMatrix = analysis.BuildMatrix(&ctx);
+    EXPECT_EQ(1, analysis.Calculate(&ctx));
+
+    ASSERT_EQ(2u, ctx.calls.size());
+    // Shape 7 takes the "3#" variant of the cantilever script, which the fixture project lacks.
+    EXPECT_EQ("梁\\框架梁\\上部钢筋\\悬挑梁\\与支座负筋不相同\\左端悬挑梁上部第一排钢筋3#.js",
+              ctx.calls[0].script.ToUtf8());
+    EXPECT_EQ("梁\\框架梁\\上部钢筋\\通长筋.js", ctx.calls[1].script.ToUtf8());
+    NDataModelDataSet& rows = m_access->m_result;
+    ASSERT_EQ(1, rows.GetRowCount());
+    EXPECT_EQ("2.跨中筋 1", rows.GetAsString(L"GJLB", 1).ToUtf8());
+}
