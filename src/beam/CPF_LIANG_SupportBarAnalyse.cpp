@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "beam/BeamNotationCheck.h"
 #include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_YZZFJAnalyse.h"
@@ -421,14 +422,7 @@ CPF_LIANG_SupportBarRegularExp* CPF_LIANG_SupportBarAnalyse::NewParser(CBizConte
 int CPF_LIANG_SupportBarAnalyse::CheckNotation(CBizContext_PF_LIANG* context)
 {
     std::unique_ptr<CPF_LIANG_SupportBarRegularExp> parser(NewParser(context, m_side));
-    for (int i = 0, n = context->GetRowCount(); i < n; ++i) {
-        if (parser->Check(i)) continue;
-        CString message;
-        message.Format(Names(m_side).checkMessage, i + 1);
-        SetErrorInfo(message);
-        return 0;
-    }
-    return 1;
+    return beam::CheckSpans(*this, *parser, context->GetRowCount(), Names(m_side).checkMessage);
 }
 
 CPF_LIANG_Analyse::CLIANG_Matrix* CPF_LIANG_SupportBarAnalyse::BuildMatrix(CBizContext_PF_LIANG* context)

@@ -2,6 +2,7 @@
 // calculation pipelines of the beam types.
 #include "beam/CPF_LIANG_XBGJAnalyse.h"
 
+#include "beam/BeamNotationCheck.h"
 #include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_XBGJRegularExp.h"
@@ -188,7 +189,8 @@ void CPF_LIANG_XBGJAnalyse::CLIANG_XBGJMatrix::AddCellFromItem(int row, int span
     cell->SetRow(row);
     cell->SetCount(CStringToInt(groups[0]));
     cell->SetText(groups[1]);
-    if (!groups[2].IsEmpty()) cell->NotAnchoredCount = CStringToInt(groups[2]);
+    // "(-0)": none of the bars is left unanchored, so the run stays anchored.
+    if (!groups[2].IsEmpty() && CStringToInt(groups[2]) > 0) cell->NotAnchoredCount = CStringToInt(groups[2]);
     cell->ParseDiameter();
     m_Cells.Add(cell);
 
@@ -317,14 +319,7 @@ CPF_LIANG_XBGJAnalyse::~CPF_LIANG_XBGJAnalyse() {}
 int CPF_LIANG_XBGJAnalyse::CheckNotation(CBizContext_PF_LIANG* context)
 {
     CPF_LIANG_XBGJRegularExp parser(context);
-    for (int i = 0, n = context->GetRowCount(); i < n; ++i) {
-        if (parser.Check(i)) continue;
-        CString message;
-        message.Format(L"第%d跨，下部钢筋格式不正确", i + 1);
-        SetErrorInfo(message);
-        return 0;
-    }
-    return 1;
+    return beam::CheckSpans(*this, parser, context->GetRowCount(), L"第%d跨，下部钢筋格式不正确");
 }
 
 CPF_LIANG_Analyse::CLIANG_Matrix* CPF_LIANG_XBGJAnalyse::BuildMatrix(CBizContext_PF_LIANG* context)
@@ -347,6 +342,8 @@ CPF_LIANG_Analyse::CLIANG_Matrix* CPF_LIANG_XBGJAnalyse::BuildMatrix(CBizContext
 int CPF_LIANG_XBGJAnalyse::BeginCalculate(CBizContext_PF_LIANG* context)
 {
     if (!CheckNotation(context)) return 0;
+    // Runs already moved aside still count: a beam whose bars are all
+    // unanchored is calculated, not dropped.
     CLIANG_XBGJMatrix* matrix = Matrix();
     if (!matrix || (matrix->m_Cells.IsEmpty() && matrix->NotAnchoredCells.IsEmpty())) return 1;
     return -1;
@@ -390,22 +387,32 @@ int CPF_LIANG_XBGJAnalyse::Calculate(CBizContext_PF_LIANG* context)
     return 1;
 }
 
-int CPF_LIANG_XBGJAnalyse::Calculate112(CBizContext_PF_LIANG* context)
+void CPF_LIANG_XBGJAnalyse::PrepareSeparatedRuns(int type)
 {
-    const int begun = BeginCalculate(context);
-    if (begun >= 0) return begun;
     CLIANG_XBGJMatrix* m = Matrix();
     m->SeparateNotAnchoredCells();
     m->MergeAdjacentRuns();
     if (!m->IsXbpjfsMode2()) m->SplitRunsPerSpan();
     m->SetCantileverCodes();
-    m->SplitCantileverCells();
-    m->SetCantileverCodes();
+    if (type == 121) {
+        m->RemoveEmptyCells();
+    } else {
+        m->SplitCantileverCells();
+        m->SetCantileverCodes();
+    }
     m->SplitAtHeightSteps();
     m->SetHeightLetters();
+    if (type == 113) m->ResetNotAnchoredCounts();
     m->SetCantileverCodes();
     if (m->IsXbpjfsMode2()) m->MergeIdenticalCells();
-    m->SplitAtBreakPoints(1);
+    if (type != 113) m->SplitAtBreakPoints(1);
+}
+
+int CPF_LIANG_XBGJAnalyse::Calculate112(CBizContext_PF_LIANG* context)
+{
+    const int begun = BeginCalculate(context);
+    if (begun >= 0) return begun;
+    PrepareSeparatedRuns(112);
     JoinToStockLength(context);
     CalculateAll(context, &CPF_LIANG_XBGJAnalyse::CalculateCell112);
     return 1;
@@ -415,18 +422,7 @@ int CPF_LIANG_XBGJAnalyse::Calculate113(CBizContext_PF_LIANG* context)
 {
     const int begun = BeginCalculate(context);
     if (begun >= 0) return begun;
-    CLIANG_XBGJMatrix* m = Matrix();
-    m->SeparateNotAnchoredCells();
-    m->MergeAdjacentRuns();
-    if (!m->IsXbpjfsMode2()) m->SplitRunsPerSpan();
-    m->SetCantileverCodes();
-    m->SplitCantileverCells();
-    m->SetCantileverCodes();
-    m->SplitAtHeightSteps();
-    m->SetHeightLetters();
-    m->ResetNotAnchoredCounts();
-    m->SetCantileverCodes();
-    if (m->IsXbpjfsMode2()) m->MergeIdenticalCells();
+    PrepareSeparatedRuns(113);
     JoinToStockLength(context);
     CalculateAll(context, &CPF_LIANG_XBGJAnalyse::CalculateCell113);
     return 1;
@@ -436,17 +432,7 @@ int CPF_LIANG_XBGJAnalyse::Calculate121(CBizContext_PF_LIANG* context)
 {
     const int begun = BeginCalculate(context);
     if (begun >= 0) return begun;
-    CLIANG_XBGJMatrix* m = Matrix();
-    m->SeparateNotAnchoredCells();
-    m->MergeAdjacentRuns();
-    if (!m->IsXbpjfsMode2()) m->SplitRunsPerSpan();
-    m->SetCantileverCodes();
-    m->RemoveEmptyCells();
-    m->SplitAtHeightSteps();
-    m->SetHeightLetters();
-    m->SetCantileverCodes();
-    if (m->IsXbpjfsMode2()) m->MergeIdenticalCells();
-    m->SplitAtBreakPoints(1);
+    PrepareSeparatedRuns(121);
     JoinToStockLength(context);
     const int type = context->GetComType();
     CalculateAll(context, type == 122 || type == 123 ? &CPF_LIANG_XBGJAnalyse::CalculateCellArc

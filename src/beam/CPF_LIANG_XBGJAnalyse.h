@@ -133,6 +133,9 @@ private:
     CLIANG_XBGJMatrix* Matrix() { return static_cast<CLIANG_XBGJMatrix*>(m_pMatrix); }
     // Notation check and an empty matrix: -1 to go on, else the result.
     int BeginCalculate(CBizContext_PF_LIANG* context);
+    // The steps of types 112, 113 and 121 before the stock length: the
+    // not-anchored runs aside, merges, cantilever and level-step splits.
+    void PrepareSeparatedRuns(int type);
     // Joins the main array up to "d_length" when "xbpjfs" is "3".
     void JoinToStockLength(CBizContext_PF_LIANG* context);
     // Chooses and runs the rule chain of a table for every run of both arrays.

@@ -319,7 +319,8 @@ void CPF_LIANG_XBGJAnalyse::JoinCellsUpToLength(CellArray* cells, CBizContext_PF
     if (!cells) return;
     for (INT_PTR i = 0; i < cells->GetSize(); ++i) {
         CLIANG_XBGJMatrixCell* a = Bottom(cells->GetAt(i));
-        if (!a) continue;
+        // A run a join has emptied takes part in nothing: it is not measured.
+        if (!a || a->m_nCount == 0) continue;
         if (a->BarLength == 0) CalculateCellLength(context, a);
         if (a->m_strWidthLetter != L"Z" || a->m_strHeightLetter != L"Z" || a->BarLength > maxLength ||
             a->m_nCount == 0)

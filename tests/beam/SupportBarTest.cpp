@@ -125,7 +125,9 @@ TEST_F(BottomTest, ExtensionLengthsOfSupportItems)
         SCOPED_TRACE(testing::Message() << c.type << " side " << c.side << " span " << c.span << " "
                                         << CString(c.text).ToUtf8());
         EXPECT_EQ(c.own, matrix->GetExtensionLength(item, 0));
-        if (c.side == kRight) EXPECT_EQ(c.next, matrix->GetExtensionLength(item, 1));
+        if (c.side == kRight) {
+            EXPECT_EQ(c.next, matrix->GetExtensionLength(item, 1));
+        }
     }
 }
 
@@ -296,6 +298,26 @@ TEST_F(BottomTest, SupportItemsAreNamedPerSpanAndSide)
     EXPECT_EQ(CString(L"2.右支座负筋 0").ToUtf8(), context.calls[0].parms.GetValue(L"GJLB").ToUtf8());
     EXPECT_EQ(CString(L"2.右支座负筋 1").ToUtf8(), context.calls[1].parms.GetValue(L"GJLB").ToUtf8());
     EXPECT_EQ(CString(L"4").ToUtf8(), context.calls[0].parms.GetValue(L"INDEX1").ToUtf8());
+}
+
+TEST_F(BottomTest, SupportItemThroughTheRealEngine)
+{
+    // The last span's right support, marked on its own: Y2, through the component folder.
+    Beam beam(111, 2);
+    beam.Parm(L"srcd1", L"Ln/3");
+    beam.Set(1, L"SBYZZGJ", L"2C25");
+    beam.Context().runScripts = true;
+    CPF_LIANG_YZZFJAnalyse analysis;
+    analysis.m_pMatrix = analysis.BuildMatrix(&beam.Context());
+    EXPECT_EQ(1, analysis.Calculate(&beam.Context()));
+    ASSERT_EQ(1, beam.access.m_result.GetRowCount());
+    EXPECT_EQ(1900 + 150 + 150 + 1900, CStringToInt(beam.access.m_result.GetAsString(L"CD", 1)));
+    EXPECT_EQ(2, CStringToInt(beam.access.m_result.GetAsString(L"GS", 1)));
+
+    // Both support kinds stand in for the foundation tie beams with the check alone.
+    CPF_LIANG_ZZZFJAnalyse left;
+    EXPECT_EQ(1, left.Calculate144(&beam.Context()));
+    EXPECT_EQ(1, analysis.Calculate144(&beam.Context()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Bottom-bar runs read from the notation, their merges and cantilever splits,
 // and the calculation pipelines on small beams.
 #include "BottomBeam.h"
+#include "macro/CMacroImpManager.h"
 
 namespace bottomtest {
 namespace {
@@ -23,6 +24,7 @@ TEST_F(BottomTest, NotationGivesRunsPerRow)
         {L"2C25+2C25", {"1:4C25 0-0"}},
         {L"6C25 2", {"1:2C25 0-0"}},
         {L"2C25(-3)", {"1:3C25 0-0 NA"}},
+        {L"4C25(-0)", {"1:4C25 0-0"}},
         {L"", {}},
     };
     for (const Case& c : cases) {
@@ -138,6 +140,18 @@ TEST_F(BottomTest, FramePipelineCalculatesEveryRunOnce)
               scripts);
 }
 
+TEST_F(BottomTest, BeamWhoseBarsAreAllUnanchoredIsStillCalculated)
+{
+    Beam beam(111, 1);
+    beam.Set(0, L"XBGJ", L"2C25(-3)");
+    beam.Matrix()->SeparateNotAnchoredCells();
+    EXPECT_EQ(1, beam.Analysis().Calculate(&beam.Context()));
+    ASSERT_EQ(1u, beam.Context().calls.size());
+    EXPECT_EQ(CString(L"梁\\梁中下部钢筋不伸入支座的情况(框支梁除外).js").ToUtf8(),
+              beam.Context().calls[0].script.ToUtf8());
+    EXPECT_EQ(CString(L"3").ToUtf8(), beam.Context().calls[0].parms.GetValue(L"GJSL").ToUtf8());
+}
+
 TEST_F(BottomTest, TwoSpanRunWithBothEndsFreeIsCutIntoItsCantilevers)
 {
     for (int type : {112, 113}) {
@@ -151,6 +165,42 @@ TEST_F(BottomTest, TwoSpanRunWithBothEndsFreeIsCutIntoItsCantilevers)
         EXPECT_EQ(CString(L"梁\\框架梁\\下部钢筋\\右悬挑跨下部钢筋.js"), beam.Context().calls[0].script);
         EXPECT_EQ(CString(L"梁\\框架梁\\下部钢筋\\左悬挑跨下部钢筋.js"), beam.Context().calls[1].script);
     }
+}
+
+TEST_F(BottomTest, SecondaryBeamPipelineMergesSpansAndRunsTheRealEngine)
+{
+    // Mode 2 (no "xbpjfs"): equal runs of neighbouring spans become one run.
+    Beam beam(121, 3);
+    beam.Parm(L"sbwmcd", L"0"); // the template's anchorage formulas name it
+    beam.Set(0, L"XBGJ", L"2C25").Set(1, L"XBGJ", L"2C25").Set(2, L"XBGJ", L"2C25");
+    beam.Context().runScripts = true;
+    EXPECT_EQ(1, beam.Analysis().Calculate121(&beam.Context()));
+    EXPECT_EQ((Strings{"1:2C25 0-2"}), Describe(beam.Matrix()->m_Cells));
+    ASSERT_EQ(1u, beam.Context().calls.size());
+    EXPECT_EQ(CString(L"梁\\次梁\\下部钢筋\\下部筋.js").ToUtf8(), beam.Context().calls[0].script.ToUtf8());
+    ASSERT_EQ(1, beam.access.m_result.GetRowCount()) << CMacroImpManager::Instance()->GetLastErrorInfo().ToUtf8();
+    const int lnz = beam.Context().GetLengthBetween(0, 2, 0, 0, 1);
+    EXPECT_EQ(lnz + 600, CStringToInt(beam.access.m_result.GetAsString(L"CD", 1)));
+
+    // With "xbpjfs" "3" the runs stay per span.
+    Beam split(121, 3);
+    split.Parm(L"xbpjfs", L"3").Parm(L"d_length", L"0");
+    split.Set(0, L"XBGJ", L"2C25").Set(1, L"XBGJ", L"2C25");
+    EXPECT_EQ(1, split.Analysis().Calculate121(&split.Context()));
+    EXPECT_EQ((Strings{"1:2C25 0-0", "1:2C25 1-1"}), Describe(split.Matrix()->m_Cells));
+}
+
+TEST_F(BottomTest, FoundationTieBeamStandInChecksTheNotationOnly)
+{
+    Beam beam(144, 2);
+    beam.Set(0, L"XBGJ", L"4C25");
+    EXPECT_EQ(1, beam.Analysis().Calculate144(&beam.Context()));
+    EXPECT_TRUE(beam.Context().calls.empty());
+    Beam bad(144, 2);
+    bad.Set(1, L"XBGJ", L"4C25 X");
+    CPF_LIANG_XBGJAnalyse analysis;
+    EXPECT_EQ(0, analysis.Calculate144(&bad.Context()));
+    EXPECT_EQ(CString(L"第2跨，下部钢筋格式不正确").ToUtf8(), analysis.m_strErrorInfo.ToUtf8());
 }
 
 } // namespace

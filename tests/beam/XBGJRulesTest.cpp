@@ -263,6 +263,9 @@ TEST_F(BottomTest, EndSupportBitsLookPastCantileverSpansFor112And113)
         beam.Set(0, L"A1", L"0").Set(0, L"A2", L"0");
         auto run = MakeRun(1, 2);
         EXPECT_EQ(bits, run->GetEndSupportBits(&beam.Context())) << type;
+        CParms parms;
+        run->BuildScriptParms(&beam.Context(), &parms);
+        EXPECT_EQ(bits, CStringToInt(parms.GetValue(L"Position"))) << type;
     }
 }
 
