@@ -7,6 +7,7 @@
 #include <string>
 
 #include "column/CBizContext_PF_ZHU.h"
+#include "column/CPF_KJZHU_BZJAnalyse.h"
 #include "frame/CBizDataAccess.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
@@ -53,7 +54,7 @@ class BenchAccess : public CBizDataAccess
 public:
     BenchAccess()
     {
-        for (const wchar_t* f : {L"xh", L"cc", L"cg", L"dbg", L"dibg", L"jdg", L"jmcc", L"tqd", L"bhc", L"jdygj"})
+        for (const wchar_t* f : {L"xh", L"cc", L"cg", L"dbg", L"dibg", L"jdg", L"jmcc", L"tqd", L"bhc", L"jdygj", L"bbzbj"})
             input.AddField(f, 15, 0);
         for (int r = 0; r <= kFloors; ++r) {
             const int n = input.InsertRow(0);
@@ -195,5 +196,52 @@ void BM_ExecuteScript(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ExecuteScript)->Unit(benchmark::kMicrosecond);
+
+// A B-side bar group on the 15th floor, lapped with the bars above.
+CPF_KJZHU_BZJAnalyse::CPF_ZHU_BZJCell BSideCell()
+{
+    CPF_KJZHU_BZJAnalyse::CPF_ZHU_BZJCell cell;
+    cell.SetBarSpec(L"C25");
+    cell.ParseDiameter();
+    cell.m_nCount = 4;
+    cell.m_nRow = 15;
+    cell.SetUpperLapSpec(L"C22");
+    return cell;
+}
+
+// The parameters of one B-side bar group: the row's template, then the
+// cell's own steps (result template, name, input, lengths, laps).
+void BM_BSideCellParms(benchmark::State& state)
+{
+    if (!OpenProject()) return state.SkipWithError("no project");
+    BenchAccess access;
+    auto ctx = Context(access);
+    const auto cell = BSideCell();
+    state.counters["parameters"] = ctx->GetRowParms(15)->GetCount();
+    for (auto _ : state) {
+        CParms p;
+        ctx->AddRowParms(15, p);
+        cell.AddResultParms(ctx.get(), p);
+        benchmark::DoNotOptimize(p.GetCount());
+    }
+}
+BENCHMARK(BM_BSideCellParms)->Unit(benchmark::kMicrosecond);
+
+// The same with the row's list built once and copied: the cell's own steps.
+void BM_BSideCellOwnSteps(benchmark::State& state)
+{
+    if (!OpenProject()) return state.SkipWithError("no project");
+    BenchAccess access;
+    auto ctx = Context(access);
+    const auto cell = BSideCell();
+    CParms row;
+    ctx->AddRowParms(15, row);
+    for (auto _ : state) {
+        CParms p(row);
+        cell.AddResultParms(ctx.get(), p);
+        benchmark::DoNotOptimize(p.GetCount());
+    }
+}
+BENCHMARK(BM_BSideCellOwnSteps)->Unit(benchmark::kMicrosecond);
 
 } // namespace
