@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the demo project database from demo/, calculates every component and
-# prints the bill of quantities.
+# prints the frame beam KL1's result rows and the bill of quantities.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build/release}" && pwd)
@@ -12,5 +12,6 @@ cd "$out"
 "$build/tavrin" create "$here" "$out/demo.db"
 status=0
 "$build/tavrin" calc "$out/demo.db" || status=$?
+"$build/tavrin" results "$out/demo.db" 1001
 "$build/tavrin" bill "$out/demo.db"
 exit $status

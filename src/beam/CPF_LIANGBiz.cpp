@@ -279,7 +279,14 @@ int CPF_LIANGBiz::RunOrder(const Order& order, const CString& description)
             const Op& op = kOps[id];
             if ((op.flags & kGraphicOnly) && !graphic) continue;
             if (!byKind[op.analysis]) {
-                made.emplace_back(MakeAnalysis(op.analysis));
+                if (id == GJ_Calc144 && byKind[SBPJ]) {
+                    // The tie beam's stirrups read the coordinator's final runs.
+                    auto* sbpj = static_cast<CPF_LIANG_SBPJAnalyse*>(byKind[SBPJ]);
+                    made.emplace_back(new CPF_LIANG_GJAnalyse(sbpj->m_KeptTop, sbpj->m_KeptLeft, sbpj->m_KeptRight,
+                                                              sbpj->m_KeptBottom));
+                } else {
+                    made.emplace_back(MakeAnalysis(op.analysis));
+                }
                 byKind[op.analysis] = made.back().get();
             }
             m_CallRecord.Add(op.name);

@@ -284,6 +284,13 @@ int CPF_LIANG_Analyse::CLIANG_Matrix::GetSpanTotal() const
     return m_pContext ? m_pContext->GetRowCount() : 0;
 }
 
+int CPF_LIANG_Analyse::CLIANG_Matrix::IsFjpjfsMode1()
+{
+    CParms* parms = m_pContext ? m_pContext->GetParms() : nullptr;
+    CParm* mode = parms ? parms->GetParm(L"fjpjfs") : nullptr;
+    return !mode || mode->GetParmValue() == L"1" ? 1 : 0;
+}
+
 void CPF_LIANG_Analyse::CLIANG_Matrix::RemoveEmptyCells()
 {
     CellArray* cells = GetCells();

@@ -182,6 +182,9 @@ public:
         void SetReporter(CAnalyse* analyse) { m_pReporter = analyse; }
         CBizContext_PF_LIANG* GetContext() const { return m_pContext; }
         int GetSpanTotal() const;
+        // The beam joins support bars with the runs they continue: "fjpjfs"
+        // missing or "1".
+        int IsFjpjfsMode1();
 
         CParms m_Parms;
         CBizContext_PF_LIANG* m_pContext = nullptr; // borrowed

@@ -77,11 +77,24 @@ public:
         int GetRightExtension(CLIANG_MatrixCell* run);
         void ComputeEndExtensions();
 
+        // ---- the top runs against one support's items ----
+        // Splits the runs by what the support repeats (A, then B, may be null:
+        // copies of the runs that SubtractRunsFromSupportItems left with the
+        // bars their support does not repeat). Side 0 left, 1 right. Empties
+        // A and B and deletes their copies.
+        void MergeSupportItems(CLIANG_Matrix* support, CellArray* a, int side, CellArray* b);
+        // Runs lose the bars of the matching copies, which keep their own counts.
+        void SubtractUnmatchedCounts(CellArray& runs, CellArray* copies);
+        // A new top run from any beam run, owned by the caller, with the
+        // shape number of the matrix's first run.
+        CLIANG_KZJMatrixCell* MakeCellFrom(CLIANG_MatrixCell* run);
+
         CLIANG_KZJMatrixCell* Cell(int i) { return static_cast<CLIANG_KZJMatrixCell*>(m_Cells[i]); }
 
         CellArray m_Cells;            // owned top runs
         int m_nEndCutPending = 1;     // 0 once a cut has split a long run
         double m_dEndCutCount = 0;    // bars the long runs already gave shape 1
+        int m_nRememberedShape = 3;  // shape of the runs MakeCellFrom makes
     };
 
     CPF_LIANG_KZJAnalyse();

@@ -1,0 +1,126 @@
+// The demo frame beam KL1 (component 1001) end to end through the calculation
+// entry on the real engine, on the fast and the plain script path, and its
+// script runs alone (the same runs with the same parameters, replayed through
+// the beam context), so that their share of a beam shows.
+// Counters: result rows and script runs per beam.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "beam/CBizContext_PF_LIANG.h"
+#include "beam/CPF_LIANG_SBPJAnalyse.h"
+#include "frame/CBizDataAccess_Com.h"
+#include "platform/base/CParms.h"
+#include "platform/script/CScriptControl.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectFolderLoader.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "tavrin/CComponentExcute.h"
+
+namespace {
+
+std::string DemoDir()
+{
+    std::string here = __FILE__;
+    return here.substr(0, here.rfind('/')) + "/../demo";
+}
+
+// The demo project in memory, logs in a folder of their own.
+void LoadDemo()
+{
+    static bool loaded = false;
+    if (loaded) return;
+    char folder[] = "/tmp/tavrin-bench-demo-XXXXXX";
+    if (mkdtemp(folder)) setenv("TAVRIN_SYSDATA", folder, 1);
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    db->OpenMemory();
+    CProjectFolderLoader::LoadFolder(*db, CString(DemoDir().c_str()));
+    loaded = true;
+}
+
+void AddResultFields(NDataModelDataSet& rows)
+{
+    for (const wchar_t* f : {L"GJLB", L"GJJB", L"ZJ", L"GS", L"CD", L"DJ", L"ZZ", L"errortype"})
+        rows.AddField(f, 15, 0);
+}
+
+void RunKL1(benchmark::State& state, CScriptControl::RunMode mode)
+{
+    LoadDemo();
+    CScriptControl::SetRunMode(mode);
+    NDataModelDataSet rows;
+    AddResultFields(rows);
+    CComponentExcute::SetShowResult2Dlg(1, &rows);
+    CComponentExcute::Instance()->ExeCalculateComponent(1001, 111); // warm the engine and the caches
+    const unsigned long before = CScriptControl::TotalStats().preludeRuns;
+    long made = 0;
+    for (auto _ : state) {
+        while (rows.GetRowCount() > 0) rows.DeleteRow(rows.GetRowCount());
+        CComponentExcute::Instance()->ExeCalculateComponent(1001, 111);
+        made += rows.GetRowCount();
+    }
+    const double beams = static_cast<double>(state.iterations());
+    state.counters["rows/beam"] = made / beams;
+    if (mode == CScriptControl::FastPath)
+        state.counters["fast script runs/beam"] = (CScriptControl::TotalStats().preludeRuns - before) / beams;
+    CComponentExcute::SetShowResult2Dlg(0, nullptr);
+    CScriptControl::SetRunMode(CScriptControl::FastPath);
+}
+
+void BM_KL1EndToEndFastPath(benchmark::State& state) { RunKL1(state, CScriptControl::FastPath); }
+BENCHMARK(BM_KL1EndToEndFastPath)->Unit(benchmark::kMillisecond);
+
+void BM_KL1EndToEndPlainPath(benchmark::State& state) { RunKL1(state, CScriptControl::WholeText); }
+BENCHMARK(BM_KL1EndToEndPlainPath)->Unit(benchmark::kMillisecond);
+
+// A beam context that keeps every script run the coordinator asks for.
+class RecordingContext : public CBizContext_PF_LIANG
+{
+public:
+    struct Run
+    {
+        CString script;
+        CParms in;
+        bool lnz;
+    };
+    int ImpMacro(const CString& script, CParms& in) override { return Keep(script, in, false); }
+    int ImpMacroLnz(const CString& script, CParms& in) override { return Keep(script, in, true); }
+    int Replay(Run& run)
+    {
+        CParms in = run.in;
+        return run.lnz ? CBizContext_PF_LIANG::ImpMacroLnz(run.script, in) : CBizContext_PF_LIANG::ImpMacro(run.script, in);
+    }
+    std::vector<Run> runs;
+
+private:
+    int Keep(const CString& script, CParms& in, bool lnz)
+    {
+        runs.push_back({script, in, lnz});
+        return 1;
+    }
+};
+
+void BM_KL1ScriptRunsOnly(benchmark::State& state)
+{
+    LoadDemo();
+    CBizDataAccess_Com access(1001, 111);
+    RecordingContext context;
+    context.Attach(&access);
+    context.Init();
+    CPF_LIANG_SBPJAnalyse coordinator;
+    coordinator.Calculate(&context);
+    NDataModelDataSet* result = access.GetResultDataSet();
+    for (auto _ : state) {
+        for (RecordingContext::Run& run : context.runs) context.Replay(run);
+        state.PauseTiming();
+        while (result && result->GetRowCount() > 0) result->DeleteRow(result->GetRowCount());
+        state.ResumeTiming();
+    }
+    state.counters["script runs/beam"] = static_cast<double>(context.runs.size());
+}
+BENCHMARK(BM_KL1ScriptRunsOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace

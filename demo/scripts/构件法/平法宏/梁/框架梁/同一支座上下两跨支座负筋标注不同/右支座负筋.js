@@ -1,0 +1,15 @@
+// 右支座负筋 where the two sides of the support are written differently: srcdz into its own span; at the beam's
+// last support (no span after it, Lnx 0) anchored there, straight max(laE, 0.5 hc + 5d) when deep enough, else
+// bent 15d down (sbwmcd2); at a middle support through it and laE (MGZ) past its far face; one lap (DJ) per joint.
+var hc = A3 + A4;
+var bent = Lnx == 0 && hc - bhc < MGZ;
+var anchor = Lnx != 0 ? hc + MGZ : (bent ? sbwmcd2 : Math.max(MGZ, 0.5 * hc + 5 * d));
+var bars = srcdz + anchor;
+jtgs = jointCount(bars, d_length);
+var lap = eval(DJ);
+cd = bars + jtgs * lap;
+DJ = jtgs + "*" + lap;
+GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);
+H = 15 * d;
+gjth = bent ? 18 : 1;
+L = bent ? cd - H : cd;
