@@ -1,6 +1,7 @@
 // The demo project's frame beam KL1 (component 1001) through the calculation
 // entry on the real engine: every longitudinal row against figures worked out
-// by hand from the demo's data, on both script paths, and the bill it makes.
+// by hand from the demo's data, on both script paths, and the bill it makes;
+// then its stirrups and auxiliary bars the same way.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/script/CScriptControl.h"
+#include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectReport.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "support/ProjectFixture.h"
@@ -31,6 +33,47 @@ struct Row
     const char* laps;
     double weight; // count x length / 1000 x kg/m (0.00617 d^2 to 3 decimals), to 3 decimals
     int figure;
+    const char* grade; // null: C
+};
+
+// Stirrups and auxiliary bars. Stirrups C10@100/200(2): dense zones of max(1.5
+// x 650, 500) = 975 at each end, the first stirrup 50 from the support face;
+// the closed hoop 2 x (260 + 610) inside the cover 20 plus two 135° hooks of
+// max(10d, 75) + 1.9d = 119 (seismic grade 2): 1740 + 238 = 1978.
+const Row kAuxRows[] = {
+    // Span 3's 2C18 under a secondary beam given no width: 2 x 20d = 720 level,
+    // two 45° slopes (650 - 40) / sin 45° = 862.7 each, 2 x 50 at the bottom:
+    // 2545.3. 2 x 2.545 x 1.999 = 10.17491.
+    {"3.吊筋 1", 18, 2, 2545, 0, "0", 10.175, 1},
+    // G4C12 over the three spans: Lnz 19800 + 2 x 15d = 20160; 2 joints from the
+    // 9 m stock, each a lap of 56d = 672: 21504. 4 x 21.504 x 0.888 = 76.382208.
+    {"1.构造筋 1", 12, 4, 21504, 2, "2*672", 76.382, 1},
+    // A6@400 ties: one row per pair of side bars (4 bars: 2 rows, with N2C14 in
+    // span 2: 3 rows), each ceil((Ln - 100) / 400) + 1 ties: 2 x 18, 3 x 15, 2 x 18;
+    // 300 - 40 + 2d + 2 x 11.9d = 414.8. 36 x 0.415 x 0.222 = 3.31668.
+    {"1.拉筋 1", 6, 36, 415, 0, "0", 3.317, 1, "A"},
+    // 45 x 0.415 x 0.222 = 4.14585.
+    {"2.拉筋 1", 6, 45, 415, 0, "0", 4.146, 1, "A"},
+    {"3.拉筋 1", 6, 36, 415, 0, "0", 3.317, 1, "A"},
+    // N2C14 in span 2, into both supports max(laE 560, 300 + 70): 5400 + 1120 =
+    // 6520. 2 x 6.52 x 1.209 = 15.76536.
+    {"2.扭筋 1", 14, 2, 6520, 0, "0", 15.765, 1},
+};
+
+// Rows after the longitudinal ones.
+const Row kStirrupRows[] = {
+    // Span 1, Ln 6600: 2 x (ceil((975 - 50) / 100) + 1) = 22 dense, ceil((6600 -
+    // 1950) / 200) - 1 = 23 between: 45. 45 x 1.978 x 0.617 = 54.91809.
+    {"1.箍筋 1", 10, 45, 1978, 0, "0", 54.919, 195},
+    // Span 2, Ln 5400: 22 + ceil(3450 / 200) - 1 = 39. 39 x 1.978 x 0.617 = 47.59654.
+    {"2.箍筋 1", 10, 39, 1978, 0, "0", 47.597, 195},
+    {"3.箍筋 1", 10, 45, 1978, 0, "0", 54.919, 195},
+    // Span 1's other stirrup C8@200(2) of the closed-hoop figure 195 with B 260,
+    // H 610, LW 95.2: 2 x (260 + 610) + 2 x 95.2 = 1930.4; ceil((6600 - 100) / 200)
+    // + 1 = 34. 34 x 1.930 x 0.395 = 25.9199.
+    {"1.其它箍筋 1", 8, 34, 1930, 0, "0", 25.920, 195},
+    // Span 3's 6C10(2): six hoops as the stirrups'. 6 x 1.978 x 0.617 = 7.322556.
+    {"3.附加箍筋 1", 10, 6, 1978, 0, "0", 7.323, 195},
 };
 
 const Row kRows[] = {
@@ -83,15 +126,25 @@ protected:
         ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1001, 111));
     }
 
+    // Every row of KL1 in the order the display gets them.
+    static std::vector<Row> AllRows()
+    {
+        std::vector<Row> all(std::begin(kAuxRows), std::end(kAuxRows));
+        all.insert(all.end(), std::begin(kRows), std::end(kRows));
+        all.insert(all.end(), std::begin(kStirrupRows), std::end(kStirrupRows));
+        return all;
+    }
+
     void ExpectHandRows(NDataModelDataSet& rows, const char* path)
     {
-        ASSERT_EQ(static_cast<int>(std::size(kRows)), rows.GetRowCount()) << path;
+        const std::vector<Row> all = AllRows();
+        ASSERT_EQ(static_cast<int>(all.size()), rows.GetRowCount()) << path;
         for (int i = 0; i < rows.GetRowCount(); ++i) {
-            const Row& r = kRows[i];
+            const Row& r = all[i];
             const int n = i + 1;
             SCOPED_TRACE(std::string(path) + " " + r.name);
             EXPECT_EQ(r.name, rows.GetAsString(L"GJLB", n).ToUtf8());
-            EXPECT_EQ("C", rows.GetAsString(L"GJJB", n).ToUtf8());
+            EXPECT_EQ(r.grade ? r.grade : "C", rows.GetAsString(L"GJJB", n).ToUtf8());
             EXPECT_EQ(r.diameter, static_cast<int>(rows.GetAsFloat(L"ZJ", n)));
             EXPECT_EQ(r.count, rows.GetAsInteger(L"GS", n));
             EXPECT_EQ(r.length, static_cast<int>(std::lround(rows.GetAsFloat(L"CD", n))));
@@ -104,7 +157,7 @@ protected:
     }
 };
 
-TEST_F(DemoBeam, LongitudinalRowsOfKL1AsWorkedOutByHand)
+TEST_F(DemoBeam, RowsOfKL1AsWorkedOutByHand)
 {
     NDataModelDataSet fast;
     Calculate(fast);
@@ -126,17 +179,61 @@ TEST_F(DemoBeam, BillIsTheHandRowsTimesTheStandardFloor)
     CComponentExcute::SetShowResult2Dlg(0, nullptr);
     ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1001, 111));
     // KL1 stands on floor "2~3": its rows count twice.
-    std::map<int, double> expected;
-    for (const Row& r : kRows) expected[r.diameter] += 2 * r.weight;
+    std::map<std::pair<std::string, int>, double> expected;
+    for (const Row& r : AllRows()) expected[{r.grade ? r.grade : "C", r.diameter}] += 2 * r.weight;
     std::vector<CProjectReport::BillLine> bill;
     ASSERT_EQ(1, CProjectReport::BillByGradeDiameter(bill));
-    std::map<int, double> got;
-    for (const auto& line : bill) {
-        EXPECT_EQ(L"C", line.key1);
-        got[std::stoi(line.key2.ToUtf8())] += line.weight;
-    }
+    std::map<std::pair<std::string, int>, double> got;
+    for (const auto& line : bill) got[{line.key1.ToUtf8(), std::stoi(line.key2.ToUtf8())}] += line.weight;
     ASSERT_EQ(expected.size(), got.size());
-    for (const auto& e : expected) EXPECT_NEAR(e.second, got[e.first], 1e-6) << e.first;
+    for (const auto& e : expected) EXPECT_NEAR(e.second, got[e.first], 1e-6) << e.first.first << e.first.second;
+}
+
+} // namespace
+
+namespace {
+
+class DemoScripts : public tavrintest::ProjectFixture
+{
+protected:
+    DemoScripts() : ProjectFixture("../../demo", "tavrin-demo-stirrups") {}
+};
+
+TEST_F(DemoScripts, OneSpanStirrupsAsWorkedOutByHand)
+{
+    // One span of 6000 on axes, supports 250 on each side of the axis, 300*600,
+    // C8@100/200(2); cover 20 and seismic grade 2 from the demo's settings.
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    ASSERT_EQ(1, db->Exec(L"INSERT INTO component (id, com_type, floor_id, name) VALUES (9001, 111, 1, 'L9001');"
+                          L"INSERT INTO component_parm (com_id, seq, parmname, parmvalue, caption, datatype, parmtype)"
+                          L" VALUES (9001, 1, 'TQD', 'C30', '', 1, 0), (9001, 2, 'JMLX', '矩形', '', 1, 0);"
+                          L"INSERT INTO component_input (com_id, row_no, field, value) VALUES"
+                          L" (9001, 1, 'kh', '1'), (9001, 1, 'KC', '6000'), (9001, 1, 'JM', '300*600'),"
+                          L" (9001, 1, 'A1', '250'), (9001, 1, 'A2', '250'), (9001, 1, 'A3', '250'),"
+                          L" (9001, 1, 'A4', '250'), (9001, 1, 'BG', '3.6'), (9001, 1, 'KJ', 'C8@100/200(2)');"))
+        << db->GetLastError().ToUtf8();
+    NDataModelDataSet rows;
+    for (const wchar_t* f : {L"GJLB", L"GJJB", L"ZJ", L"GS", L"CD", L"ZZ", L"errortype"}) rows.AddField(f, 15, 0);
+    CComponentExcute::SetShowResult2Dlg(1, &rows);
+    ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(9001, 111));
+    CComponentExcute::SetShowResult2Dlg(0, nullptr);
+
+    // Ln = 6000 - 2 x 250 = 5500; dense zones max(1.5 x 600, 500) = 900:
+    // 2 x (ceil((900 - 50) / 100) + 1) = 20, between ceil((5500 - 1800) / 200) - 1
+    // = 18: 38 stirrups. Hoop 2 x (260 + 560) = 1640 plus two hooks of
+    // max(10 x 8, 75) + 1.9 x 8 = 95.2: 1830.4. 38 x 1.830 x 0.395 = 27.4683.
+    int found = 0;
+    for (int n = 1; n <= rows.GetRowCount(); ++n) {
+        if (rows.GetAsString(L"GJLB", n) != L"1.箍筋 1") continue;
+        ++found;
+        EXPECT_EQ("C", rows.GetAsString(L"GJJB", n).ToUtf8());
+        EXPECT_EQ(8, rows.GetAsInteger(L"ZJ", n));
+        EXPECT_EQ(38, rows.GetAsInteger(L"GS", n));
+        EXPECT_EQ(1830, static_cast<int>(std::lround(rows.GetAsFloat(L"CD", n))));
+        EXPECT_NEAR(27.468, rows.GetAsFloat(L"ZZ", n), 1e-9);
+        EXPECT_EQ("0", rows.GetAsString(L"errortype", n).ToUtf8());
+    }
+    EXPECT_EQ(1, found);
 }
 
 } // namespace

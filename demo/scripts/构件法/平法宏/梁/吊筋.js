@@ -6,6 +6,9 @@ var angle = Hb > 800 ? 60 : 45;
 var slope = (Hb - 2 * bhc) / Math.sin(angle * Math.PI / 180);
 cd = roundTo(2 * 20 * d + 2 * slope + clk + 2 * 50, 0);
 L = cd;
+// One bar, shorter than a stock length: no joint, no lap.
+jtgs = 0;
+DJ = "0";
 gjth = 1;
 GJ_weight = barWeight(GJSL, cd, d);
 expression = "2*20*d+2*(Hb-2*bhc)/sin(" + angle + ")+clk+2*50";

@@ -6,6 +6,9 @@ var rows = Math.ceil(ps / 2);
 GJSL = rows * (Math.ceil((Ln - 2 * 50) / jj) + 1);
 cd = roundTo(Bb - 2 * bhc + 2 * d + 2 * 11.9 * d, 0);
 L = cd;
+// One bar, shorter than a stock length: no joint, no lap.
+jtgs = 0;
+DJ = "0";
 gjth = 1;
 GJ_weight = barWeight(GJSL, cd, d);
 expression = "Bb-2*bhc+2*d+2*11.9*d";
