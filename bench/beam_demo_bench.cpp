@@ -11,6 +11,14 @@
 #include <vector>
 
 #include "beam/CBizContext_PF_LIANG.h"
+#include "beam/CPF_LIANG_DJAnalyse.h"
+#include "beam/CPF_LIANG_FJGJAnalyse.h"
+#include "beam/CPF_LIANG_GJAnalyse.h"
+#include "beam/CPF_LIANG_GZJAnalyse.h"
+#include "beam/CPF_LIANG_JLJAnalyse.h"
+#include "beam/CPF_LIANG_JYJAnalyse.h"
+#include "beam/CPF_LIANG_LJAnalyse.h"
+#include "beam/CPF_LIANG_NJAnalyse.h"
 #include "beam/CPF_LIANG_SBPJAnalyse.h"
 #include "frame/CBizDataAccess_Com.h"
 #include "platform/base/CParms.h"
@@ -110,8 +118,32 @@ void BM_KL1ScriptRunsOnly(benchmark::State& state)
     RecordingContext context;
     context.Attach(&access);
     context.Init();
+    // The analyses of a frame beam in the driver's order, so that every run of
+    // the beam is replayed.
+    CPF_LIANG_DJAnalyse hangers;
+    hangers.Calculate(&context);
+    hangers.CalculateGraphic(&context);
+    CPF_LIANG_GZJAnalyse sides;
+    sides.Calculate(&context);
+    sides.CalculateSpecialSection(&context);
+    CPF_LIANG_LJAnalyse ties;
+    ties.Calculate(&context);
+    CPF_LIANG_NJAnalyse torsion;
+    torsion.Calculate(&context);
+    torsion.CalculateSpecialSection(&context);
+    CPF_LIANG_JYJAnalyse haunches;
+    haunches.Calculate(&context);
     CPF_LIANG_SBPJAnalyse coordinator;
     coordinator.Calculate(&context);
+    CPF_LIANG_JLJAnalyse erection;
+    erection.Calculate(&context);
+    CPF_LIANG_GJAnalyse stirrups;
+    stirrups.Calculate(&context);
+    stirrups.CalculateSpecialSection(&context);
+    stirrups.CalculateOtherStirrups(&context);
+    CPF_LIANG_FJGJAnalyse additional;
+    additional.Calculate(&context);
+    additional.CalculateGraphic(&context);
     NDataModelDataSet* result = access.GetResultDataSet();
     for (auto _ : state) {
         for (RecordingContext::Run& run : context.runs) context.Replay(run);
