@@ -4,6 +4,9 @@
 // then its stirrups and auxiliary bars the same way.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -106,6 +109,15 @@ const Row kRows[] = {
     {"3.下部钢筋 1", 25, 4, 8555, 0, "0", 131.952, 18},
 };
 
+// Every row of KL1 in the order the display gets them.
+std::vector<Row> DemoBeam_AllRows()
+{
+    std::vector<Row> all(std::begin(kAuxRows), std::end(kAuxRows));
+    all.insert(all.end(), std::begin(kRows), std::end(kRows));
+    all.insert(all.end(), std::begin(kStirrupRows), std::end(kStirrupRows));
+    return all;
+}
+
 class DemoBeam : public tavrintest::ProjectFixture
 {
 protected:
@@ -126,14 +138,7 @@ protected:
         ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1001, 111));
     }
 
-    // Every row of KL1 in the order the display gets them.
-    static std::vector<Row> AllRows()
-    {
-        std::vector<Row> all(std::begin(kAuxRows), std::end(kAuxRows));
-        all.insert(all.end(), std::begin(kRows), std::end(kRows));
-        all.insert(all.end(), std::begin(kStirrupRows), std::end(kStirrupRows));
-        return all;
-    }
+    static std::vector<Row> AllRows() { return DemoBeam_AllRows(); }
 
     void ExpectHandRows(NDataModelDataSet& rows, const char* path)
     {
@@ -197,7 +202,83 @@ class DemoScripts : public tavrintest::ProjectFixture
 {
 protected:
     DemoScripts() : ProjectFixture("../../demo", "tavrin-demo-stirrups") {}
+
+    // The current folder is the test's system data folder, where the notation
+    // log "error_analyse.log" then lands.
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        char buf[4096];
+        ASSERT_NE(nullptr, ::getcwd(buf, sizeof buf));
+        m_cwd = buf;
+        ASSERT_EQ(0, ::chdir(m_sysData->str().c_str()));
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(0, ::chdir(m_cwd.c_str()));
+        ProjectFixture::TearDown();
+    }
+    std::string ErrorLog() const { return LogExists("error_analyse.log") ? ReadLog("error_analyse.log") : ""; }
+
+    std::string m_cwd;
 };
+
+TEST_F(DemoScripts, OneBadTextLosesOnlyItsOwnRows)
+{
+    struct Case
+    {
+        const char* field;
+        int span; // input row, from 1
+        const char* text;
+        int result;
+        const char* message;
+        std::vector<std::string> lost; // row names the bad text takes away
+    };
+    const std::vector<std::string> longitudinal = {
+        "1.上通长筋 1",     "1.左支座负筋 1", "3.左支座负筋 1", "2.右支座负筋 1", "3.右支座负筋 1",
+        "1.右支座负筋 1", "1.右支座负筋 2", "1.下部钢筋 1",   "2.下部钢筋 1",   "3.下部钢筋 1"};
+    const std::vector<Case> cases = {
+        {"KJ", 1, "C10@100/200(", 1, "第0跨，箍筋格式不正确", {"1.箍筋 1", "2.箍筋 1", "3.箍筋 1"}},
+        // The ties are counted from the side bars.
+        {"CMYJ", 2, "G4C12+", 1, "第1跨，构造筋格式不正确",
+         {"1.构造筋 1", "1.拉筋 1", "2.拉筋 1", "3.拉筋 1", "2.扭筋 1"}},
+        {"CMLJ", 1, "A6@", 1, "第0跨，拉筋格式不正确", {"1.拉筋 1", "2.拉筋 1", "3.拉筋 1"}},
+        {"DJ", 3, "2C", 1, "第2跨，吊筋格式不正确", {"3.吊筋 1"}},
+        // The haunch text decides which stirrup rules the span takes.
+        {"jygj", 1, "bad", 1, "第0跨，加腋筋格式不正确", {"1.箍筋 1"}},
+        {"SBKZGJ", 1, "2C", 1, "跨中筋格式不正确", longitudinal},
+        // Only the additional stirrups' check decides the beam's result.
+        {"cljj", 3, "2C10(4", 0, "第2跨，负加箍筋格式不正确", {"3.附加箍筋 1"}},
+    };
+    std::vector<std::string> all;
+    for (const Row& r : DemoBeam_AllRows()) all.push_back(r.name);
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        CString sql;
+        sql.Format(L"UPDATE component_input SET value = '%s' WHERE com_id = 1001 AND row_no = %d AND field = '%s';",
+                   CString(c.text).GetString(), c.span, CString(c.field).GetString());
+        if (std::string(c.field) == "jygj")
+            sql.Format(L"INSERT INTO component_input (com_id, row_no, field, value) VALUES (1001, %d, 'jygj', '%s');",
+                       c.span, CString(c.text).GetString());
+        ASSERT_EQ(1, db->Exec(sql)) << db->GetLastError().ToUtf8();
+        NDataModelDataSet rows;
+        for (const wchar_t* f : {L"GJLB", L"errortype"}) rows.AddField(f, 15, 0);
+        CComponentExcute::SetShowResult2Dlg(1, &rows);
+        EXPECT_EQ(c.result, CComponentExcute::Instance()->ExeCalculateComponent(1001, 111));
+        CComponentExcute::SetShowResult2Dlg(0, nullptr);
+        std::string names;
+        for (int n = 1; n <= rows.GetRowCount(); ++n) names += rows.GetAsString(L"GJLB", n).ToUtf8() + "|";
+        std::string want;
+        for (const std::string& name : all)
+            if (std::find(c.lost.begin(), c.lost.end(), name) == c.lost.end()) want += name + "|";
+        EXPECT_EQ(want, names);
+        EXPECT_NE(std::string::npos, ErrorLog().find(c.message)) << ErrorLog();
+        // A fresh project for the next case.
+        TearDown();
+        SetUp();
+    }
+}
 
 TEST_F(DemoScripts, OneSpanStirrupsAsWorkedOutByHand)
 {
