@@ -358,28 +358,46 @@ void GJ::RunSpecialSectionCell113(CBizContext_PF_LIANG* context, CLIANG_GJMatrix
         CalcSpecialSectionStirrup(context, cell, rule->count);
 }
 
-void GJ::RunCell144(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell)
+namespace {
+
+// The tie-beam chains, by the span's pile caps.
+enum TieChain { TiePlain, TieTwoCaps, TieOneCap };
+
+// The chain of a tie-beam cell: the plain one without caps or when "zzkj" is
+// "2". Filling the scratch list takes one row number of the span: the tie
+// beam's first stirrup row of a span is its second.
+TieChain ChooseTieChain(CBizContext_PF_LIANG* context, GJCell* cell)
 {
     const int span = cell->GetSpan();
     const bool left = IsPileCap(context, span, CPfLiang::zzzType);
     const bool right = IsPileCap(context, span, CPfLiang::yzzType);
-    // Filling the scratch list takes one row number of the span: the tie beam's
-    // first stirrup row of a span is its second.
     CParms scratch;
     cell->BuildParms(context, scratch);
     const bool excluded = scratch.GetValue(L"zzkj") == L"2";
+    if (excluded || (!left && !right)) return TiePlain;
+    return left && right ? TieTwoCaps : TieOneCap;
+}
 
+// The first rule of the chain for which holds(rule) answers true.
+template <class Test>
+const StirrupRule* FirstTieRule(TieChain chain, Test&& holds)
+{
+    const StirrupRule* const* row = chain == TiePlain     ? tavrin::FirstMatch(kTiePlainChain, holds)
+                                    : chain == TieTwoCaps ? tavrin::FirstMatch(kTieTwoCapsChain, holds)
+                                                          : tavrin::FirstMatch(kTieOneCapChain, holds);
+    return row ? *row : nullptr;
+}
+
+} // namespace
+
+void GJ::RunCell144(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell)
+{
+    const TieChain chain = ChooseTieChain(context, cell);
     const CellFacts facts = Gather(context, cell);
     // A rule holds only when one of its pieces ran.
-    auto runs = [&](const StirrupRule* r) {
+    FirstTieRule(chain, [&](const StirrupRule* r) {
         return Holds(*r, facts) && RunPieces(this, context, cell, r->count, FramePieces, r->pileCap);
-    };
-    if (excluded || (!left && !right))
-        tavrin::FirstMatch(kTiePlainChain, runs);
-    else if (left && right)
-        tavrin::FirstMatch(kTieTwoCapsChain, runs);
-    else
-        tavrin::FirstMatch(kTieOneCapChain, runs);
+    });
 }
 
 // ---- pieces ----
@@ -545,20 +563,11 @@ int beam::ApplyingLegPieces(int n, int k, StirrupPieceFolder folder, const CStri
 
 int GJ::ChooseOtherStirrupCountScript144(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell, CString& script)
 {
-    script.Empty();
-    const int span = cell->GetSpan();
-    const bool left = IsPileCap(context, span, CPfLiang::zzzType);
-    const bool right = IsPileCap(context, span, CPfLiang::yzzType);
-    CParms scratch;
-    cell->BuildParms(context, scratch);
-    const bool excluded = scratch.GetValue(L"zzkj") == L"2";
+    const TieChain chain = ChooseTieChain(context, cell);
     const CellFacts facts = Gather(context, cell);
     // The tie beam's count rules alone: an other stirrup has no pieces and no
     // anchorage into the cap.
-    const StirrupRule* rule = excluded || (!left && !right) ? FirstRule(kTiePlainChain, facts)
-                              : left && right                ? FirstRule(kTieTwoCapsChain, facts)
-                                                             : FirstRule(kTieOneCapChain, facts);
-    if (!rule) return 0;
-    script = rule->count;
-    return 1;
+    const StirrupRule* rule = FirstTieRule(chain, [&facts](const StirrupRule* r) { return Holds(*r, facts); });
+    script = rule ? CString(rule->count) : CString();
+    return rule ? 1 : 0;
 }

@@ -4,11 +4,10 @@
 // then its stirrups and auxiliary bars the same way.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "platform/steel/CProjectReport.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "support/ProjectFixture.h"
+#include "support/WorkingFolder.h"
 #include "tavrin/CComponentExcute.h"
 
 namespace {
@@ -36,7 +36,7 @@ struct Row
     const char* laps;
     double weight; // count x length / 1000 x kg/m (0.00617 d^2 to 3 decimals), to 3 decimals
     int figure;
-    const char* grade; // null: C
+    const char* grade = nullptr; // null: C
 };
 
 // Stirrups and auxiliary bars. Stirrups C10@100/200(2): dense zones of max(1.5
@@ -208,19 +208,17 @@ protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        char buf[4096];
-        ASSERT_NE(nullptr, ::getcwd(buf, sizeof buf));
-        m_cwd = buf;
-        ASSERT_EQ(0, ::chdir(m_sysData->str().c_str()));
+        m_folder = std::make_unique<tavrintest::WorkingFolder>(m_sysData->str());
+        ASSERT_TRUE(m_folder->Moved());
     }
     void TearDown() override
     {
-        EXPECT_EQ(0, ::chdir(m_cwd.c_str()));
+        m_folder.reset();
         ProjectFixture::TearDown();
     }
     std::string ErrorLog() const { return LogExists("error_analyse.log") ? ReadLog("error_analyse.log") : ""; }
 
-    std::string m_cwd;
+    std::unique_ptr<tavrintest::WorkingFolder> m_folder;
 };
 
 TEST_F(DemoScripts, OneBadTextLosesOnlyItsOwnRows)
