@@ -293,3 +293,32 @@ TEST_F(OtherStirrupTest, FigureParametersReachTheBeamsLaterRuns)
     ASSERT_EQ(2u, ctx.calls.size());
     EXPECT_EQ("450", Value(ctx.calls[1].parms, L"L1"));
 }
+
+TEST_F(OtherStirrupTest, CellParametersOfTheFigure)
+{
+    for (int type : {111, 113}) {
+        SCOPED_TRACE(type);
+        RecordingBeamContext& ctx = Beam(type, {Span(L"")});
+        ctx.GetScriptParms().Add(L"kzjmcdz", L"0.4*LaE", CString(), CParm::NUMBER);
+        QTCell cell;
+        cell.SetText(L"C10");
+        cell.ParseDiameter();
+        cell.m_nFigureNumber = 9302;
+        cell.m_nSequence = 3;
+        cell.m_nCountCoefficient = 2;
+        cell.m_strFormula = L"2*(B+H)";
+        cell.m_FigureParms.Add(L"B", L"260", CString(), CParm::NUMBER);
+        CParms parms;
+        cell.BuildParms(&ctx, parms);
+        // The frame-supporting beam's anchorage into the support under its own name.
+        EXPECT_EQ(type == 113 ? "0.4*LaE" : "", Value(parms, L"kjjmcd"));
+        EXPECT_EQ("260", Value(parms, L"B"));
+        EXPECT_EQ("2*(B+H)", Value(parms, L"cd"));
+        EXPECT_EQ("2*(B+H)", Value(parms, L"expression"));
+        EXPECT_EQ("9302", Value(parms, L"gjth"));
+        EXPECT_EQ("2", Value(parms, L"GJCOEF"));
+        EXPECT_EQ("1.其它箍筋 3", Value(parms, L"GJLB"));
+        EXPECT_EQ("3*14*d", Value(parms, L"wg"));
+        EXPECT_EQ("11703", Value(parms, L"INDEX0"));
+    }
+}
