@@ -7,6 +7,9 @@
 #include <string>
 
 #include "column/CBizContext_PF_ZHU.h"
+#include "column/CPF_KJZHU_BZJAnalyse.h"
+#include "column/CPF_KJZHU_HZJAnalyse.h"
+#include "column/CPF_KJZHU_JJAnalyse.h"
 #include "frame/CBizDataAccess.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
@@ -53,7 +56,7 @@ class BenchAccess : public CBizDataAccess
 public:
     BenchAccess()
     {
-        for (const wchar_t* f : {L"xh", L"cc", L"cg", L"dbg", L"dibg", L"jdg", L"jmcc", L"tqd", L"bhc", L"jdygj"})
+        for (const wchar_t* f : {L"xh", L"cc", L"cg", L"dbg", L"dibg", L"jdg", L"jmcc", L"tqd", L"bhc", L"jdygj", L"bbzbj", L"hbzbj", L"jj"})
             input.AddField(f, 15, 0);
         for (int r = 0; r <= kFloors; ++r) {
             const int n = input.InsertRow(0);
@@ -195,5 +198,98 @@ void BM_ExecuteScript(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ExecuteScript)->Unit(benchmark::kMicrosecond);
+
+// A B-side bar group on the 15th floor, lapped with the bars above.
+CPF_KJZHU_BZJAnalyse::CPF_ZHU_BZJCell BSideCell()
+{
+    CPF_KJZHU_BZJAnalyse::CPF_ZHU_BZJCell cell;
+    cell.SetBarSpec(L"C25");
+    cell.ParseDiameter();
+    cell.m_nCount = 4;
+    cell.m_nRow = 15;
+    cell.SetUpperLapSpec(L"C22");
+    return cell;
+}
+
+// The parameters of one B-side bar group: the row's template, then the
+// cell's own steps (result template, name, input, lengths, laps).
+void BM_BSideCellParms(benchmark::State& state)
+{
+    if (!OpenProject()) return state.SkipWithError("no project");
+    BenchAccess access;
+    auto ctx = Context(access);
+    const auto cell = BSideCell();
+    state.counters["parameters"] = ctx->GetRowParms(15)->GetCount();
+    for (auto _ : state) {
+        CParms p;
+        ctx->AddRowParms(15, p);
+        cell.AddResultParms(ctx.get(), p);
+        benchmark::DoNotOptimize(p.GetCount());
+    }
+}
+BENCHMARK(BM_BSideCellParms)->Unit(benchmark::kMicrosecond);
+
+// The same with the row's list built once and copied: the cell's own steps.
+void BM_BSideCellOwnSteps(benchmark::State& state)
+{
+    if (!OpenProject()) return state.SkipWithError("no project");
+    BenchAccess access;
+    auto ctx = Context(access);
+    const auto cell = BSideCell();
+    CParms row;
+    ctx->AddRowParms(15, row);
+    for (auto _ : state) {
+        CParms p(row);
+        cell.AddResultParms(ctx.get(), p);
+        benchmark::DoNotOptimize(p.GetCount());
+    }
+}
+BENCHMARK(BM_BSideCellOwnSteps)->Unit(benchmark::kMicrosecond);
+
+// The context with its script run counted, not run.
+class CountingContext : public CBizContext_PF_ZHU
+{
+public:
+    int ImpMacro(const CString&, CParms&) override
+    {
+        ++runs;
+        return 1;
+    }
+    long long runs = 0;
+};
+
+// The corner, H-side and B-side entries of a 30-storey frame column with all
+// three texts: checks, cells, passes, chains and parameters, all but the
+// script run. The figure to read is the time per cell.
+void BM_FrameColumnSideEntries(benchmark::State& state)
+{
+    if (!OpenProject()) return state.SkipWithError("no project");
+    BenchAccess access;
+    for (int r = 1; r <= access.input.GetRowCount(); ++r) {
+        access.input.SetAsString(L"jj", r, L"4C25");
+        access.input.SetAsString(L"hbzbj", r, L"2C22");
+        access.input.SetAsString(L"bbzbj", r, r == access.input.GetRowCount() ? L"#3C22" : L"3C22");
+    }
+    CountingContext ctx;
+    ctx.Attach(&access);
+    ctx.Init();
+    long long cells = 0;
+    for (auto _ : state) {
+        const long long before = ctx.runs;
+        {
+            CPF_KJZHU_JJAnalyse corner(&ctx);
+            corner.Analyse(&ctx);
+            CPF_KJZHU_HZJAnalyse hSide(&ctx);
+            hSide.Analyse(&ctx);
+            CPF_KJZHU_BZJAnalyse bSide(&ctx);
+            bSide.Analyse(&ctx);
+        }
+        cells = ctx.runs - before;
+    }
+    state.counters["cells"] = static_cast<double>(cells);
+    state.counters["per_cell_us"] = benchmark::Counter(static_cast<double>(cells) * state.iterations(),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameColumnSideEntries)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -129,11 +129,7 @@ int CPF_LIANG_GJAnalyse::StirrupPass(CBizContext_PF_LIANG* context, CellStep ste
         parser.GetItems(span, items);
         for (const CString& item : items) matrix.AddItem(0, span, item);
     }
-    if (matrix.GetSize() == 0) return 1;
-    matrix.SetCantileverFlags();
-    matrix.SetVariableHeightFlags();
-    matrix.SetSpacingTypes();
-    for (int i = 0; i < matrix.GetSize(); ++i) (this->*step)(context, matrix.Cell(i));
+    RunCells(context, matrix, step);
     return 1;
 }
 
@@ -149,12 +145,17 @@ int CPF_LIANG_GJAnalyse::SpecialSectionPass(CBizContext_PF_LIANG* context, CellS
         const CString text = context->GetHLFJJ(span);
         if (parser.GetPatternIndex(text) != -1) matrix.AddItem(0, span, text);
     }
-    if (matrix.GetSize() == 0) return 1;
+    RunCells(context, matrix, step);
+    return 1;
+}
+
+void CPF_LIANG_GJAnalyse::RunCells(CBizContext_PF_LIANG* context, CLIANG_GJMatrix& matrix, CellStep step)
+{
+    if (matrix.GetSize() == 0) return;
     matrix.SetCantileverFlags();
     matrix.SetVariableHeightFlags();
     matrix.SetSpacingTypes();
     for (int i = 0; i < matrix.GetSize(); ++i) (this->*step)(context, matrix.Cell(i));
-    return 1;
 }
 
 int CPF_LIANG_GJAnalyse::GetSpanSpacing(CBizContext_PF_LIANG* context, int span)

@@ -191,4 +191,6 @@ public:
 private:
     int StirrupPass(CBizContext_PF_LIANG* context, CellStep step);
     int SpecialSectionPass(CBizContext_PF_LIANG* context, CellStep step);
+    // The flag steps, then step on every cell in order.
+    void RunCells(CBizContext_PF_LIANG* context, CLIANG_GJMatrix& matrix, CellStep step);
 };

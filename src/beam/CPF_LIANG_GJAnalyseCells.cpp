@@ -13,6 +13,20 @@ typedef CPF_LIANG_GJAnalyse::CLIANG_GJMatrixCell GJCell;
 typedef CPF_LIANG_GJAnalyse::CLIANG_GJMatrix Matrix;
 typedef CPF_LIANG_GJRegularExp::Item Item;
 
+namespace {
+
+// The count and dense part of the first specification of a text.
+void TakeDensePart(GJCell* cell, const Item& item)
+{
+    cell->SetCount(item.count);
+    cell->m_nKnownDenseCount = item.count;
+    cell->m_nDenseSpacing = item.spacing;
+    cell->m_nDenseLegs = item.legs;
+    cell->m_nLegsType = item.legsType;
+}
+
+} // namespace
+
 // ---- cell ----
 
 void GJCell::CopyStirrupFields(CLIANG_GJMatrixCell* copy) const
@@ -218,11 +232,7 @@ void Matrix::AddSpacingCell(int row, int span, const CStringArray& items, CellAr
     Item first, second;
     if (items.GetSize() < 1 || !CPF_LIANG_GJRegularExp::ParseItem(items[0], first)) return;
     GJCell* cell = AppendCell(row, span, first.grade, first.diameter, added);
-    cell->SetCount(first.count);
-    cell->m_nKnownDenseCount = first.count;
-    cell->m_nDenseSpacing = first.spacing;
-    cell->m_nDenseLegs = first.legs;
-    cell->m_nLegsType = first.legsType;
+    TakeDensePart(cell, first);
     if (items.GetSize() >= 2 && CPF_LIANG_GJRegularExp::ParseItem(items[1], second)) {
         cell->m_nSpacing = second.spacing;
         cell->m_nLegs2 = second.legs;
@@ -242,11 +252,7 @@ void Matrix::AddPlusCells(int row, int span, const CStringArray& parts, CellArra
         !CPF_LIANG_GJRegularExp::ParseItem(parts[1], second))
         return;
     GJCell* a = AppendCell(row, span, first.grade, first.diameter, added);
-    a->SetCount(first.count);
-    a->m_nKnownDenseCount = first.count;
-    a->m_nDenseSpacing = first.spacing;
-    a->m_nDenseLegs = first.legs;
-    a->m_nLegsType = first.legsType;
+    TakeDensePart(a, first);
     a->m_strPlus = L"1";
     // The second specification is the non-dense zone; its dense legs stay 2.
     GJCell* b = AppendCell(row, span, second.grade, second.diameter, added);

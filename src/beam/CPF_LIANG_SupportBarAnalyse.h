@@ -48,7 +48,8 @@ public:
 
     public:
         // Bit of the end that stops at its support: 1 left, 2 right; 0 when the
-        // bars continue as the neighbouring span's support bars.
+        // bars continue as the neighbouring span's support bars. Declared after
+        // the side, from which it starts.
         int SupportEndMask;
     };
 

@@ -189,7 +189,8 @@ void CPF_LIANG_XBGJAnalyse::CLIANG_XBGJMatrix::AddCellFromItem(int row, int span
     cell->SetRow(row);
     cell->SetCount(CStringToInt(groups[0]));
     cell->SetText(groups[1]);
-    if (!groups[2].IsEmpty()) cell->NotAnchoredCount = CStringToInt(groups[2]);
+    // "(-0)": none of the bars is left unanchored, so the run stays anchored.
+    if (!groups[2].IsEmpty() && CStringToInt(groups[2]) > 0) cell->NotAnchoredCount = CStringToInt(groups[2]);
     cell->ParseDiameter();
     m_Cells.Add(cell);
 
@@ -341,6 +342,8 @@ CPF_LIANG_Analyse::CLIANG_Matrix* CPF_LIANG_XBGJAnalyse::BuildMatrix(CBizContext
 int CPF_LIANG_XBGJAnalyse::BeginCalculate(CBizContext_PF_LIANG* context)
 {
     if (!CheckNotation(context)) return 0;
+    // Runs already moved aside still count: a beam whose bars are all
+    // unanchored is calculated, not dropped.
     CLIANG_XBGJMatrix* matrix = Matrix();
     if (!matrix || (matrix->m_Cells.IsEmpty() && matrix->NotAnchoredCells.IsEmpty())) return 1;
     return -1;

@@ -64,6 +64,15 @@ TEST_F(BottomTest, NeighbouringRunsJoinOnlyWhenTheJoinedBarFits)
         j.Add(1, 1, 2);
         EXPECT_EQ((Strings{"1:2C25 0-0", "1:2C25 0-1"}), j.Join(13000));
     }
+    // Overlapping runs: each gives its shared bars a run reaching the other's end.
+    {
+        Joining j(111, 3, L"20");
+        j.Add(0, 1, 3);
+        j.Add(1, 2, 2);
+        EXPECT_EQ((Strings{"1:1C25 0-1", "1:2C25 0-2", "1:2C25 1-1"}), j.Join(20000));
+        // The first run and the two candidates, once each; the emptied run not at all.
+        EXPECT_EQ(3, j.analysis.GetMeasureCount());
+    }
     // A run with a section-change letter joins nothing.
     {
         Joining j(111, 2, L"13");
@@ -112,6 +121,23 @@ TEST_F(BottomTest, LappedBarMeasuresWithoutItsLaps)
     EXPECT_EQ(1, j.analysis.CalculateCellLength(&j.beam.Context(), run.get()));
     EXPECT_NEAR(12000 / (1 + 500.0 / 9000), run->BarLength, 1e-6);
     EXPECT_EQ(0, j.beam.access.m_result.GetRowCount());
+}
+
+TEST_F(BottomTest, MeasuringLogsEachRunAndKeepsTheLengthOfAFailedOne)
+{
+    m_sysData->WriteSwitch("1");
+    Joining j(111, 2, L"9");
+    auto measured = MakeRun(0, 1);
+    EXPECT_EQ(1, j.analysis.CalculateCellLength(&j.beam.Context(), measured.get()));
+    // A free right end takes a script the project lacks: the run fails, its length stays.
+    auto failed = MakeRun(1, 1);
+    failed->m_strCantileverCode = L"2";
+    failed->BarLength = 0;
+    EXPECT_EQ(0, j.analysis.CalculateCellLength(&j.beam.Context(), failed.get()));
+    EXPECT_EQ(0, failed->BarLength);
+    const std::string log = ReadLog("macrolist.log");
+    EXPECT_NE(std::string::npos, log.find(CString(L"梁\\框架梁\\下部钢筋\\通长筋.js:钢筋\r\n").ToUtf8())) << log;
+    EXPECT_NE(std::string::npos, log.find(CString(L"梁\\框架梁\\下部钢筋\\右悬挑跨下部钢筋.js:(").ToUtf8())) << log;
 }
 
 TEST_F(BottomTest, MeasuringCoversTheTypesTheRulesLeaveOpen)

@@ -24,6 +24,7 @@ TEST_F(BottomTest, NotationGivesRunsPerRow)
         {L"2C25+2C25", {"1:4C25 0-0"}},
         {L"6C25 2", {"1:2C25 0-0"}},
         {L"2C25(-3)", {"1:3C25 0-0 NA"}},
+        {L"4C25(-0)", {"1:4C25 0-0"}},
         {L"", {}},
     };
     for (const Case& c : cases) {
@@ -137,6 +138,18 @@ TEST_F(BottomTest, FramePipelineCalculatesEveryRunOnce)
                                     L"梁\\框架梁\\下部钢筋\\尾跨下部钢筋(g).js",
                                     L"梁\\梁中下部钢筋不伸入支座的情况(框支梁除外).js"}),
               scripts);
+}
+
+TEST_F(BottomTest, BeamWhoseBarsAreAllUnanchoredIsStillCalculated)
+{
+    Beam beam(111, 1);
+    beam.Set(0, L"XBGJ", L"2C25(-3)");
+    beam.Matrix()->SeparateNotAnchoredCells();
+    EXPECT_EQ(1, beam.Analysis().Calculate(&beam.Context()));
+    ASSERT_EQ(1u, beam.Context().calls.size());
+    EXPECT_EQ(CString(L"梁\\梁中下部钢筋不伸入支座的情况(框支梁除外).js").ToUtf8(),
+              beam.Context().calls[0].script.ToUtf8());
+    EXPECT_EQ(CString(L"3").ToUtf8(), beam.Context().calls[0].parms.GetValue(L"GJSL").ToUtf8());
 }
 
 TEST_F(BottomTest, TwoSpanRunWithBothEndsFreeIsCutIntoItsCantilevers)

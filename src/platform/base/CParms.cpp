@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 CParms::CParms(const CParms& other)
 {
@@ -121,8 +123,43 @@ int CParms::Append(const CParms& other)
 {
     if (this == &other)
         return 1; // every name is present and would take its own value
-    for (const CParm* p : other.m_parms)
-        Append(*p);
+    if (other.m_parms.size() < 8) {
+        for (const CParm* p : other.m_parms)
+            Append(*p);
+        return 1;
+    }
+    if (m_parms.empty()) {
+        // A fresh list taking a template, the common case: the index keys are
+        // views of other's names (other does not change here), so no name is
+        // copied twice. A name given again replaces its first copy in place.
+        std::unordered_map<std::wstring_view, size_t> first;
+        first.reserve(other.m_parms.size());
+        m_parms.reserve(other.m_parms.size());
+        for (const CParm* p : other.m_parms) {
+            const auto found = first.emplace(std::wstring_view(p->GetParmName().str()), m_parms.size());
+            if (found.second)
+                Add(*p);
+            else
+                *m_parms[found.first->second] = *p;
+        }
+        return 1;
+    }
+    // A whole template merged into a list: one index of the last position of
+    // each name instead of a walk of the list per parameter. Replacing in place
+    // keeps positions, and an appended name is found by the later ones.
+    std::unordered_map<std::wstring, size_t> last;
+    last.reserve(m_parms.size() + other.m_parms.size());
+    for (size_t i = 0; i < m_parms.size(); ++i)
+        last[m_parms[i]->GetParmName().str()] = i;
+    for (const CParm* p : other.m_parms) {
+        auto found = last.find(p->GetParmName().str());
+        if (found != last.end()) {
+            *m_parms[found->second] = *p;
+        } else {
+            Add(*p);
+            last.emplace(p->GetParmName().str(), m_parms.size() - 1);
+        }
+    }
     return 1;
 }
 

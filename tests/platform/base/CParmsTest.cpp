@@ -143,6 +143,38 @@ TEST(CParmsList, AppendReplacesInPlaceAndAppendNotReplaceKeeps)
     EXPECT_EQ(Names(self), Names(tmpl));
 }
 
+TEST(CParmsList, AppendOfALongListMatchesAppendingOneByOne)
+{
+    // Long lists are merged through a name index; the result must be the
+    // parameter-by-parameter merge: duplicates in either list, names the
+    // target has, and names an earlier parameter of the same list appended.
+    CParms target;
+    target.Add(L"TQD", L"0", L"", CParm::NUMBER);
+    target.Add(L"TQD", L"1", L"", CParm::NUMBER);
+    target.Add(L"bhc", L"0", L"", CParm::NUMBER);
+    CParms other;
+    for (int i = 0; i < 12; ++i) other.Add((L"p" + std::to_wstring(i % 5)).c_str(), std::to_wstring(i).c_str());
+    other.Add(L"TQD", L"C30", L"", CParm::TEXT);
+    other.Add(L"bhc", L"25", L"", CParm::NUMBER);
+    other.Add(L"TQD", L"C35", L"", CParm::TEXT);
+
+    CParms whole(target);
+    whole.Append(other);
+    CParms single(target);
+    for (const CParm* p : other) single.Append(*p);
+    EXPECT_EQ(Names(single), Names(whole));
+    EXPECT_EQ((std::vector<std::wstring>{L"TQD=0", L"TQD=C35", L"bhc=25", L"p0=10", L"p1=11", L"p2=7", L"p3=8",
+                                         L"p4=9"}),
+              Names(whole));
+
+    // The same into an empty list.
+    CParms fresh;
+    fresh.Append(other);
+    CParms freshSingle;
+    for (const CParm* p : other) freshSingle.Append(*p);
+    EXPECT_EQ(Names(freshSingle), Names(fresh));
+}
+
 TEST(CParmsList, MovesKeepTheValueLookupsSee)
 {
     CParms list;
