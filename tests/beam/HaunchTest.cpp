@@ -137,7 +137,7 @@ TEST_F(HaunchTest, ConnectedCellCarriesBothSpansSizes)
 
 TEST_F(HaunchTest, BadTextsStopTheBeamBeforeAnyRow)
 {
-    for (const wchar_t* text : {L"2C16|", L"|", L"2C16|2C16|2C16", L"2c16", L"2C16 |2C18"}) {
+    for (const wchar_t* text : {L"2C16|", L"|", L"2C16|2C16|2C16", L"2c16", L"2C16 |2C18", L"99999999999C16"}) {
         RecordingBeamContext& ctx = MakeBeam(111, {Span(L"2C16"), Span(text)});
         CPF_LIANG_JYJAnalyse analysis;
         EXPECT_EQ(0, analysis.Calculate(&ctx)) << text;
