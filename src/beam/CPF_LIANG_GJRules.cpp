@@ -184,6 +184,9 @@ CellFacts GetCellFacts(CBizContext_PF_LIANG* context, const GJCell* cell)
     f.cell = cell;
     const int span = cell->m_nSpan;
     f.h = CPF_LIANG_JYJRegularExp(context).GetHaunchEnds(span);
+    // A haunch without its length or height has no haunch stirrups to count
+    // (the haunch bars report it): the span's stirrups go all along.
+    if (f.h != 0 && (context->GetYC(span) == 0 || context->GetYG(span) == 0)) f.h = 0;
     const int rows = context->GetRowCount();
     f.position = rows == 1                                            ? SingleSpan
                  : cell->m_nFirstSpan == 0 && cell->m_nLastSpan == 0 ? FirstSpan

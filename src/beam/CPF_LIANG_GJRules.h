@@ -48,7 +48,7 @@ struct StirrupRule
 struct CellFacts
 {
     const CPF_LIANG_GJAnalyse::CLIANG_GJMatrixCell* cell;
-    int h;                // haunch side code of the cell's span
+    int h;                // haunch side code of the cell's span; 0 without haunch sizes
     Position position;    // of the cell's span in the beam
     SpacingClass spacing; // from the non-dense and the second dense spacing
 };

@@ -97,6 +97,7 @@ struct ChainCase
     Scripts expected;
     int spans = 3;
     int span = 1;
+    const wchar_t* haunchHeight = L"250"; // "YG" of the cell's span
 };
 
 void SetTemplate(CBizContext_PF_LIANG& ctx, const wchar_t* name, const wchar_t* value)
@@ -111,7 +112,7 @@ protected:
     Scripts Run(int type, const ChainCase& c, CPF_LIANG_GJAnalyse::CellStep step)
     {
         std::vector<SpanRow> spans(c.spans, Span());
-        spans[c.span] = Span(c.jygj);
+        spans[c.span] = With(Span(c.jygj), {{L"YG", c.haunchHeight}});
         RecordingBeamContext& ctx = MakeBeam(type, spans);
         SetTemplate(ctx, L"JMLX", L"矩形");
         GJCell cell;
@@ -214,6 +215,8 @@ TEST_F(StirrupChainTest, FrameChain)
               {"H14", L"2C16|2C16", {L"0", L"0", L"1", L"1", 0, 0, 0}, haunch3 + Plain(kCount + L"非加密根数.js")},
               {"variable-height cantilever with a haunch", L"2C16", {L"1", L"1", L"0", L"2", 0, 0, 0},
                haunch1 + Runs(kRest + L"除加腋部分悬挑端根数.js", kVariable, {kOuter}), 3, 0},
+              {"a haunch without its sizes counts the span all along", L"2C16", kInnerSpan,
+               Plain(kCount + L"非悬挑端根数.js"), 3, 1, L"0"},
               {"haunch stirrups alone when no rule takes the rest", L"2C16|2C16", {L"0", L"0", L"0", L"1", 0, 0, 0},
                haunch3},
           });
