@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <duktape.h>
-
 #include <string>
 #include <vector>
 
 #include "platform/base/CParms.h"
+#include "platform/script/CScriptControl.h"
 
 namespace {
 
@@ -17,19 +16,21 @@ std::vector<std::wstring> Names(const CParms& list)
     return out;
 }
 
-// Runs the declarations in a real script engine and reads globals back.
+// Runs the declarations in the real script engine and reads globals back.
 class ScriptRun
 {
 public:
     explicit ScriptRun(const CString& declarations)
     {
-        m_ctx = duk_create_heap_default();
-        m_ok = duk_peval_string(m_ctx, declarations.ToUtf8().c_str()) == 0;
+        CScriptControl::CreateInstance(&m_control);
+        m_control->Reset();
+        m_ok = SUCCEEDED(m_control->ExecuteStatement(declarations));
         if (!m_ok)
-            m_error = duk_safe_to_string(m_ctx, -1);
-        duk_pop(m_ctx);
+            m_error = m_control->get_Error()->Description().ToUtf8();
     }
-    ~ScriptRun() { duk_destroy_heap(m_ctx); }
+    ~ScriptRun() { m_control->Release(); }
+    ScriptRun(const ScriptRun&) = delete;
+    ScriptRun& operator=(const ScriptRun&) = delete;
     bool ok() const { return m_ok; }
     const std::string& error() const { return m_error; }
 
@@ -37,18 +38,15 @@ public:
     std::string Eval(const std::string& expr)
     {
         std::string code = "(function(){ var v = (" + expr + "); return typeof v + ':' + String(v); })()";
-        std::string out;
-        if (duk_peval_string(m_ctx, code.c_str()) != 0)
-            out = std::string("error:") + duk_safe_to_string(m_ctx, -1);
-        else
-            out = duk_get_string(m_ctx, -1);
-        duk_pop(m_ctx);
-        return out;
+        CScriptVariant v;
+        if (FAILED(m_control->Eval(CString(code), &v)))
+            return "error:" + m_control->get_Error()->Description().ToUtf8();
+        return v.ToText().ToUtf8();
     }
     bool Defined(const std::string& name) { return Eval("typeof " + name).rfind("string:undefined", 0) != 0; }
 
 private:
-    duk_context* m_ctx = nullptr;
+    CScriptControl* m_control = nullptr;
     bool m_ok = false;
     std::string m_error;
 };
