@@ -341,7 +341,9 @@ TEST(ScriptControlFastPath, RandomTextsBehaveAsTheWholeText)
         L"function r() { return nosuch; }", L";" };
     const std::vector<std::wstring> inputs = {
         L"var DJ = \"1*35*d\";", L"var d = 25;", L"var a = -0;", L"var k = 7;", L"var pv = 2;", L"var f = 1;",
-        L"var NaN = 3;", L"var x = 1+2;", L"var o = 010;", L"var g = null;" };
+        L"var NaN = 3;", L"var x = 1+2;", L"var o = 010;", L"var g = null;",
+        // Literals the engine refuses or reads as Infinity.
+        L"var big = 1e99999999;", L"var e = -.5e5555557775777777773;", L"var inf = 1e400;" };
     const std::vector<std::wstring> bodies = {
         L"cd = f(2);", L"function g2() { return 1; }", L"function f() { return 5; }", L"var cd = typeof k;", L"cd = g();",
         L"function k() {}", L"function NaN() {}", L"cd = r();", L"var cd = (1;", L"else cd = 1;", L"cd = d + DJ;",
