@@ -8,6 +8,15 @@
 #if !defined(TAVRIN_DUK_CONFIG_INCLUDED)
 #define TAVRIN_DUK_CONFIG_INCLUDED
 
+/* The engine is linked into our module and stays inside it: a host that loads
+ * an engine of its own never meets ours. */
+#if defined(__GNUC__)
+#undef DUK_EXTERNAL_DECL
+#undef DUK_EXTERNAL
+#define DUK_EXTERNAL_DECL __attribute__ ((visibility("hidden"))) extern
+#define DUK_EXTERNAL __attribute__ ((visibility("hidden")))
+#endif
+
 #if !defined(DUK_USE_INTERRUPT_COUNTER)
 #define DUK_USE_INTERRUPT_COUNTER
 #endif
