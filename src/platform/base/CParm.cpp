@@ -418,6 +418,14 @@ bool AppendSafeExpression(const std::wstring& value, std::wstring& out, bool& ca
     return true;
 }
 
+bool IsBlankText(const std::wstring& v)
+{
+    for (wchar_t c : v)
+        if (!scriptlex::IsBlankOrLineEnd(c))
+            return false;
+    return true;
+}
+
 void AppendQuoted(const std::wstring& s, std::wstring& out)
 {
     out.reserve(out.size() + s.size() + 2);
@@ -600,14 +608,7 @@ void CParm::AppendScriptValue(std::wstring& out, bool& callsEval) const
         // A number nobody filled in counts 0: as "" it would turn sums into
         // text ("300" + "" + 100 gives "300100"), while 0 == "" still holds
         // for scripts that test for an empty value.
-        bool blank = true;
-        for (wchar_t c : v)
-            if (!scriptlex::IsBlankOrLineEnd(c))
-            {
-                blank = false;
-                break;
-            }
-        if (blank)
+        if (IsBlankText(v))
         {
             out += L'0';
             return;
@@ -622,14 +623,7 @@ void CParm::AppendScriptValue(std::wstring& out, bool& callsEval) const
 bool CParm::IsLapFormula(const CString& value)
 {
     const std::wstring& v = value.str();
-    bool blank = true;
-    for (wchar_t c : v)
-        if (!scriptlex::IsBlankOrLineEnd(c))
-        {
-            blank = false;
-            break;
-        }
-    if (blank)
+    if (IsBlankText(v))
         return true;
     std::vector<Token> tokens;
     return Tokenize(v, tokens) && ExprChecker(tokens, false).Run();

@@ -284,6 +284,9 @@ const SplitCase kSplitCases[] = {
       L"\r\nvar a = 1;\r\nvar b = a + 1;\r\nvar cd = 3;\r\nvar r = b;", 2, 2 },
     { "text statement after literals", L"function f() { return 1; }\r\n",
       L"\r\nvar a = 1;\r\n'use strict';\r\nundeclared = 5;\r\nvar cd = undeclared;", 2, 0 },
+    // A literal the engine refuses fails the text where the whole text fails.
+    { "number the engine refuses", L"function f() { return 1; }\r\n",
+      L"\r\nvar a = 1;\r\nvar big = 1e99999999;\r\nvar cd = a;", 0, 0 },
     { "booleans and null", L"function f() { return 1; }\r\n",
       L"\r\nvar a = true;\r\nvar b = false;\r\nvar c = null;\r\nvar cd = a + ',' + b + ',' + c;", 2, 2 },
     // Where prelude and rest meet without a line break, tokens and comments run on.
