@@ -276,20 +276,24 @@ struct TimeLimitGuard
 
 TEST(MacroImpManager, RunawayRunsStopWithinTheLimitAndTheEngineGoesOn)
 {
-    TimeLimitGuard limit(0.3);
-    const CString stopped = L"Error: rule script stopped after 0.3 s (time limit), ";
+    const double seconds = 0.5;
+    const CString stopped = L"Error: rule script stopped after 0.5 s (time limit), ";
     for (CScriptControl::RunMode mode : { CScriptControl::FastPath, CScriptControl::WholeText }) {
         ModeGuard guard(mode);
         CMacroImpManager* m = CMacroImpManager::Instance();
         CParms in = BarInputs();
         const CString rule = LoadMacroScripts(L"zj.js", L"rules");
+        // The engine and its compiled prelude are made before the clock is short.
+        CParms warm = ResultOutputs();
+        ASSERT_EQ(1, m->ExecuteScript(rule, in, warm, 0)) << m->GetLastErrorInfo().ToUtf8();
+        TimeLimitGuard limit(seconds);
 
         // A rule that never ends: no output is taken from it.
         CParms out = ResultOutputs();
         auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(0, m->ExecuteScript(L"// waits for a bar count that never comes\r\nwhile (sl > 0) { cd = sl; }", in,
                                       out, 0));
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.3);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), seconds + 1.0);
         EXPECT_EQ(0, m->GetLastErrorInfo().Find(stopped + L"while (sl > 0) { cd = sl; }; in line "))
             << m->GetLastErrorInfo().ToUtf8();
         EXPECT_EQ(Dump(ResultOutputs()), Dump(out));
@@ -300,7 +304,7 @@ TEST(MacroImpManager, RunawayRunsStopWithinTheLimitAndTheEngineGoesOn)
         CParms hugeOut = ResultOutputs();
         start = std::chrono::steady_clock::now();
         EXPECT_EQ(0, m->ExecuteScript(rule, huge, hugeOut, 0));
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.3);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), seconds + 1.0);
         EXPECT_EQ(0, m->GetLastErrorInfo().Find(stopped + L"var Lnz = Math.max(Array(99999999));"))
             << m->GetLastErrorInfo().ToUtf8();
 

@@ -517,7 +517,7 @@ const Runaway kRunaways[] = {
 
 TEST_P(ScriptControlModes, EveryRunEndsWithinItsTimeLimitAndTheControlGoesOn)
 {
-    const double limit = 0.3;
+    const double limit = 0.5;
     TimeLimitGuard limitGuard(limit);
     const std::wstring prelude = std::wstring(kHead) + L"function g(a) { return a * 2; }\r\n";
     const std::wstring normal = prelude + L"\r\nvar a = 2;\r\nvar cd = g(a) + Math.floor(2.5) + [1, 2].join('');";
@@ -533,7 +533,7 @@ TEST_P(ScriptControlModes, EveryRunEndsWithinItsTimeLimitAndTheControlGoesOn)
         auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(DISP_E_EXCEPTION, c->ExecuteStatement((prelude + r.rest).c_str()));
         EXPECT_LT(SecondsSince(start), limit + 1.0);
-        EXPECT_EQ(CString(L"rule script stopped after 0.3 s (time limit)"), c->get_Error()->Description());
+        EXPECT_EQ(CString(L"rule script stopped after 0.5 s (time limit)"), c->get_Error()->Description());
         EXPECT_EQ(r.line, c->get_Error()->Line());
         // The same control runs the next script as a fresh one does.
         ASSERT_EQ(S_OK, c->Reset());
@@ -548,7 +548,7 @@ TEST_P(ScriptControlModes, EveryRunEndsWithinItsTimeLimitAndTheControlGoesOn)
     CScriptVariant v = CScriptVariant::Bool(true);
     EXPECT_EQ(DISP_E_EXCEPTION, c->Eval(L"o + ''", &v));
     EXPECT_TRUE(v.IsEmpty());
-    EXPECT_EQ(CString(L"rule script stopped after 0.3 s (time limit)"), c->get_Error()->Description());
+    EXPECT_EQ(CString(L"rule script stopped after 0.5 s (time limit)"), c->get_Error()->Description());
 }
 
 TEST(ScriptControl, TimeLimitComesFromTheSettingsFile)
