@@ -1,6 +1,7 @@
 #include "platform/script/CScriptControl.h"
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
-#include <cwctype>
 #include <new>
 #include <string>
 #include <unordered_map>
@@ -77,7 +77,7 @@ const char kErrorUncaught[] = "Exception thrown and not caught";
 const double kDefaultTimeLimit = 10.0;
 const wchar_t kLimitSection[] = L"Script";
 const wchar_t kLimitKey[] = L"TimeLimit";
-// Below a day in milliseconds; a larger setting would overflow the clock's arithmetic.
+// Seconds (some three years): a larger setting would overflow the deadline's nanoseconds.
 const double kLongestLimit = 1e8;
 
 std::atomic<long long> g_timeLimitMs{-1};   // -1 until read from the settings file
@@ -1229,13 +1229,18 @@ double CScriptControl::ReadTimeLimit(const CString& settingsFile)
 {
     CString text;
     SettingsFile::GetString(kLimitSection, kLimitKey, L"", text, 64, settingsFile);
-    const wchar_t* s = text.GetString();
-    wchar_t* end = nullptr;
-    double seconds = std::wcstod(s, &end);
-    while (end && *end && std::iswspace(*end))
-        ++end;
+    // Read the same whatever the process's locale says of decimal points.
+    std::string narrow;
+    for (wchar_t c : text.str()) {
+        if (c > 0x7F)
+            return kDefaultTimeLimit;
+        narrow += static_cast<char>(c);
+    }
+    double seconds = 0;
+    auto read = std::from_chars(narrow.data(), narrow.data() + narrow.size(), seconds);
     // A missing key or a text that is no count of seconds keeps the default.
-    if (text.IsEmpty() || end == s || *end || !std::isfinite(seconds) || seconds < 0)
+    if (narrow.empty() || read.ec != std::errc() || read.ptr != narrow.data() + narrow.size() ||
+        !std::isfinite(seconds) || seconds < 0)
         return kDefaultTimeLimit;
     return seconds;
 }
