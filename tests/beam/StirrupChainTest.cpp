@@ -60,7 +60,7 @@ SpanRow With(SpanRow row, std::initializer_list<std::pair<const wchar_t*, const 
 }
 
 // The fields the chains read.
-struct CellSpec
+struct CellFields
 {
     const wchar_t* cf;
     const wchar_t* vf;
@@ -70,7 +70,7 @@ struct CellSpec
     int n = 2, k = 0;
 };
 
-void Fill(GJCell& cell, const CellSpec& s, int span)
+void Fill(GJCell& cell, const CellFields& s, int span)
 {
     cell.SetSpan(span);
     cell.SetText(L"C10");
@@ -93,7 +93,7 @@ struct ChainCase
 {
     const char* what;
     const wchar_t* jygj; // the cell's span's haunch text
-    CellSpec cell;
+    CellFields cell;
     Scripts expected;
     int spans = 3;
     int span = 1;
@@ -130,7 +130,7 @@ protected:
     }
 };
 
-const CellSpec kInnerSpan = {L"0", L"0", L"0", L"2", 0, 0, 0};
+const CellFields kInnerSpan = {L"0", L"0", L"0", L"2", 0, 0, 0};
 
 TEST_F(StirrupChainTest, LegPiecesFollowLegsAndLegsType)
 {
@@ -153,10 +153,10 @@ TEST_F(StirrupChainTest, LegPiecesFollowLegsAndLegsType)
         RecordingBeamContext& ctx = MakeBeam(111, {Span()});
         SetTemplate(ctx, L"JMLX", L"矩形");
         GJCell cell;
-        CellSpec spec = kInnerSpan;
-        spec.n = c.n;
-        spec.k = c.k;
-        Fill(cell, spec, 0);
+        CellFields fields = kInnerSpan;
+        fields.n = c.n;
+        fields.k = c.k;
+        Fill(cell, fields, 0);
         CPF_LIANG_GJAnalyse analysis;
         EXPECT_EQ(1, analysis.CalcStirrupPieces(&ctx, &cell, L"S.js"));
         Scripts got;
@@ -327,10 +327,10 @@ protected:
         RecordingBeamContext& ctx = MakeBeam(111, {span});
         SetTemplate(ctx, L"JMLX", shape);
         GJCell cell;
-        CellSpec spec = kInnerSpan;
-        spec.n = n;
-        spec.k = k;
-        Fill(cell, spec, 0);
+        CellFields fields = kInnerSpan;
+        fields.n = n;
+        fields.k = k;
+        Fill(cell, fields, 0);
         CPF_LIANG_GJAnalyse analysis;
         EXPECT_EQ(1, analysis.CalcStirrupPieces(&ctx, &cell, L"S.js"));
         std::vector<SeenRun> out;
