@@ -3,7 +3,7 @@
 #include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_FJGJRegularExp.h"
-#include "beam/StirrupPieces.h"
+#include "beam/CPF_LIANG_GJRules.h"
 #include "common/FirstMatch.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
@@ -20,13 +20,13 @@ struct PieceGroup
 {
     const wchar_t* cantilever;
     const wchar_t* variableHeight; // null: any
-    beam::StirrupPieceFolder folder;
+    gjrules::PieceFolder folder;
 };
 
 const PieceGroup kGroups[] = {
-    {L"1", L"1", beam::VariableHeightPieceFolder},
-    {L"1", L"0", beam::FramePieceFolder},
-    {L"0", nullptr, beam::FramePieceFolder},
+    {L"1", L"1", gjrules::VariableHeightPieces},
+    {L"1", L"0", gjrules::FramePieces},
+    {L"0", nullptr, gjrules::FramePieces},
 };
 
 const wchar_t* const kCountScript = L"梁\\附加箍筋根数.js";
@@ -249,11 +249,13 @@ void CPF_LIANG_FJGJAnalyse::RunCell(CBizContext_PF_LIANG* context, CLIANG_FJGJMa
     tavrin::FirstMatch(kGroups, [&](const PieceGroup& group) {
         if (cell->m_strCantilever != group.cantilever) return false;
         if (group.variableHeight && cell->m_strVariableHeight != group.variableHeight) return false;
-        const CString* scripts[4];
-        const int count = beam::ApplyingLegPieces(n, k, group.folder, scripts);
-        for (int i = 0; i < count; ++i) {
+        // Every leg piece that applies, each its own row.
+        int count = 0;
+        for (const gjrules::PieceRule& piece : gjrules::kPieces) {
+            if (!piece.applies(n, k)) continue;
             cell->BuildParms(context, parms);
-            context->ImpMacro(kCountScript + *scripts[i], parms);
+            context->ImpMacro(kCountScript + gjrules::PieceScript(group.folder, piece.piece), parms);
+            ++count;
         }
         return count > 0;
     });

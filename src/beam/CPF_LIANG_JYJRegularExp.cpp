@@ -1,5 +1,6 @@
 #include "beam/CPF_LIANG_JYJRegularExp.h"
 
+#include "beam/BeamText.h"
 #include "tavrin/QVCommon.h"
 
 CPF_LIANG_JYJRegularExp::CPF_LIANG_JYJRegularExp(CBizContext_PF_LIANG* context)
@@ -12,6 +13,12 @@ void CPF_LIANG_JYJRegularExp::AddPatterns()
 {
     m_Patterns.RemoveAll();
     m_Patterns.Add(L"(\\d+[A-G]\\d+)?(?>\\|(\\d+[A-G]\\d+))?");
+}
+
+int CPF_LIANG_JYJRegularExp::Check(int span)
+{
+    // A count past an int would be clamped into a bar count nobody wrote.
+    return CPF_LIANG_AuxBarRegularExp::Check(span) && beam::AllNumbersFitInt(GetSpanText(span)) ? 1 : 0;
 }
 
 int CPF_LIANG_JYJRegularExp::GetHaunchEnds(int span)

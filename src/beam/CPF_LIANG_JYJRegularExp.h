@@ -9,6 +9,8 @@ public:
     explicit CPF_LIANG_JYJRegularExp(CBizContext_PF_LIANG* context);
 
     void AddPatterns();
+    // The pattern, with counts and diameters that fit an int.
+    int Check(int span) override;
 
     // Which ends of the span are haunched: 0 none, 1 left, 2 right, 3 both.
     // Read from the text as it stands, without the notation check: the stirrup

@@ -242,8 +242,7 @@ TEST_F(DemoScripts, OneBadTextLosesOnlyItsOwnRows)
          {"1.构造筋 1", "1.拉筋 1", "2.拉筋 1", "3.拉筋 1", "2.扭筋 1"}},
         {"CMLJ", 1, "A6@", 1, "第0跨，拉筋格式不正确", {"1.拉筋 1", "2.拉筋 1", "3.拉筋 1"}},
         {"DJ", 3, "2C", 1, "第2跨，吊筋格式不正确", {"3.吊筋 1"}},
-        // The haunch text decides which stirrup rules the span takes.
-        {"jygj", 1, "bad", 1, "第0跨，加腋筋格式不正确", {"1.箍筋 1"}},
+        {"jygj", 1, "bad", 1, "第0跨，加腋筋格式不正确", {}},
         {"SBKZGJ", 1, "2C", 1, "跨中筋格式不正确", longitudinal},
         // Only the additional stirrups' check decides the beam's result.
         {"cljj", 3, "2C10(4", 0, "第2跨，负加箍筋格式不正确", {"3.附加箍筋 1"}},

@@ -5,6 +5,15 @@
 #include <string_view>
 #include <unordered_map>
 
+namespace {
+
+// The lap-length formula that eval(DJ) and eval(get_dj()) evaluate.
+const wchar_t kLapName[] = L"DJ";
+const wchar_t kLapRefused[] =
+    L"throw new Error(\"parameter DJ is no lap formula: its value cannot be evaluated\");\r\n";
+
+} // namespace
+
 CParms::CParms(const CParms& other)
 {
     m_parms.reserve(other.m_parms.size());
@@ -249,6 +258,7 @@ CString CParms::GetParmMacro() const
 {
     std::wstring out;
     out.reserve(m_parms.size() * 32);
+    bool evalUsed = false;
     for (const CParm* p : m_parms)
     {
         if (!CParm::IsScriptName(p->GetParmName()))
@@ -256,8 +266,17 @@ CString CParms::GetParmMacro() const
         out += L"var ";
         out += p->GetParmName().str();
         out += L" = ";
-        p->AppendScriptValue(out);
+        bool callsEval = false;
+        p->AppendScriptValue(out, callsEval);
+        evalUsed = evalUsed || callsEval;
         out += L";\r\n";
+    }
+    // eval(DJ) runs DJ's text: it must be a formula, or nothing is declared.
+    if (evalUsed)
+    {
+        for (const CParm* p : m_parms)
+            if (p->GetParmName() == kLapName && !CParm::IsLapFormula(p->GetParmValue()))
+                return CString(kLapRefused);
     }
     return CString(std::move(out));
 }
