@@ -114,6 +114,9 @@ public:
     // the graphic folder, a negative "Lnz" skips the group, rows without a
     // positive count or length stay marked as errors.
     virtual int ImpMacroLnz(const CString& script, CParms& in);
+    // Unit weight, lap form and lap length of the group's bar, as every run
+    // (and the bottom bars' measuring pass) needs them; returns the lap form.
+    CString AddRunParms(CParms& in);
     // Enters result row row under name; the first row of a repeated name gets
     // the suffix "1".
     void MakeRowName(const CString& name, int row);

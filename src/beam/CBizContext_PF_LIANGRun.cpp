@@ -204,11 +204,7 @@ int CBizContext_PF_LIANG::RunScript(const CString& script, CParms& in, bool lnz)
         if (lnzParm && CStringToDouble(lnzParm->GetParmValue()) < 0) return 0;
     }
 
-    in.Add(L"GJBZ", CBizDataAccess::GetSpecificGravity(in.GetValue(L"JB"), in.GetValue(L"d")), L"钢筋理论重量", 2);
-    in.Remove(CPfLiang::qtgj);
-    in.Remove(CPfLiang::qtgjcontent);
-    in.SetValue(L"DJXS", LookupLapForm(in.GetValue(L"d")));
-    if (CParm* dj = in.GetParm(L"DJ")) dj->SetParmValue(CGetTZSheet::GetDJZ(in));
+    AddRunParms(in);
 
     const bool graphic = m_pDataAccess && m_pDataAccess->GetCalMode() == 2;
     CString text = LoadMacroScripts(script, lnz || graphic ? L"平法宏" : L"构件法\\平法宏");
@@ -225,6 +221,17 @@ int CBizContext_PF_LIANG::RunScript(const CString& script, CParms& in, bool lnz)
     MakeRowName(in.GetValue(L"GJLB"), row);
     QVCommon::EndClock(7);
     return 1;
+}
+
+CString CBizContext_PF_LIANG::AddRunParms(CParms& in)
+{
+    in.Add(L"GJBZ", CBizDataAccess::GetSpecificGravity(in.GetValue(L"JB"), in.GetValue(L"d")), L"钢筋理论重量", 2);
+    in.Remove(CPfLiang::qtgj);
+    in.Remove(CPfLiang::qtgjcontent);
+    const CString lapForm = LookupLapForm(in.GetValue(L"d"));
+    in.SetValue(L"DJXS", lapForm);
+    if (CParm* dj = in.GetParm(L"DJ")) dj->SetParmValue(CGetTZSheet::GetDJZ(in));
+    return lapForm;
 }
 
 void CBizContext_PF_LIANG::MakeRowName(const CString& name, int row)

@@ -4,6 +4,7 @@
 // top run; runs are cut at cantilever ends, split at level steps and break
 // points, and each run takes one rule script chosen by the beam type's chain.
 #include "beam/CPF_LIANG_Analyse.h"
+#include "beam/CPF_LIANG_SupportBarAnalyse.h"
 
 class CBizContext_PF_LIANG;
 
@@ -70,6 +71,12 @@ public:
         void SplitEndRunsByXtl();
         void CutEndRuns(CellArray& runs, int total);
 
+        // mm a run reaches beyond its first (last) span into the support bars
+        // it continues into; 0 unless that end's flag is "1".
+        int GetLeftExtension(CLIANG_MatrixCell* run);
+        int GetRightExtension(CLIANG_MatrixCell* run);
+        void ComputeEndExtensions();
+
         CLIANG_KZJMatrixCell* Cell(int i) { return static_cast<CLIANG_KZJMatrixCell*>(m_Cells[i]); }
 
         CellArray m_Cells;            // owned top runs
@@ -113,6 +120,17 @@ public:
     static int MatchRoofWholeRun(CBizContext_PF_LIANG* context, CLIANG_KZJMatrixCell* run, CString& script);
     static int MatchRoofRun(CBizContext_PF_LIANG* context, CLIANG_KZJMatrixCell* run, CString& script);
     static int MatchRoofSectionChange(CBizContext_PF_LIANG* context, CLIANG_KZJMatrixCell* run, CString& script);
+
+    // ---- joins of top runs and support bars (before the runs are calculated) ----
+    // Left and right support bars of one span that overlap become a top run there.
+    static void JoinMeetingSupportBars(CLIANG_KZJMatrix* top, CPF_LIANG_SupportBarAnalyse::CSupportMatrix* left,
+                                       CPF_LIANG_SupportBarAnalyse::CSupportMatrix* right);
+    // A run reaching the next span's right support bars runs on with them.
+    static void JoinRightSupportBars(CLIANG_KZJMatrix* top, CPF_LIANG_SupportBarAnalyse::CSupportMatrix* right);
+    // A run reaching the previous span's left support bars starts with them.
+    static void JoinLeftSupportBars(CLIANG_KZJMatrix* top, CPF_LIANG_SupportBarAnalyse::CSupportMatrix* left);
+    // Runs two spans apart whose extensions meet across the span between join.
+    static void JoinRunsAcrossSpan(CLIANG_KZJMatrix* top);
 
 private:
     // The script a chooser picks for a run, "" when no rule takes it. Marked

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 
 CParms::CParms(const CParms& other)
@@ -125,6 +126,22 @@ int CParms::Append(const CParms& other)
     if (other.m_parms.size() < 8) {
         for (const CParm* p : other.m_parms)
             Append(*p);
+        return 1;
+    }
+    if (m_parms.empty()) {
+        // A fresh list taking a template, the common case: the index keys are
+        // views of other's names (other does not change here), so no name is
+        // copied twice. A name given again replaces its first copy in place.
+        std::unordered_map<std::wstring_view, size_t> first;
+        first.reserve(other.m_parms.size());
+        m_parms.reserve(other.m_parms.size());
+        for (const CParm* p : other.m_parms) {
+            const auto found = first.emplace(std::wstring_view(p->GetParmName().str()), m_parms.size());
+            if (found.second)
+                Add(*p);
+            else
+                *m_parms[found.first->second] = *p;
+        }
         return 1;
     }
     // A whole template merged into a list: one index of the last position of

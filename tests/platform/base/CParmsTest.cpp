@@ -166,6 +166,13 @@ TEST(CParmsList, AppendOfALongListMatchesAppendingOneByOne)
     EXPECT_EQ((std::vector<std::wstring>{L"TQD=0", L"TQD=C35", L"bhc=25", L"p0=10", L"p1=11", L"p2=7", L"p3=8",
                                          L"p4=9"}),
               Names(whole));
+
+    // The same into an empty list.
+    CParms fresh;
+    fresh.Append(other);
+    CParms freshSingle;
+    for (const CParm* p : other) freshSingle.Append(*p);
+    EXPECT_EQ(Names(freshSingle), Names(fresh));
 }
 
 TEST(CParmsList, MovesKeepTheValueLookupsSee)

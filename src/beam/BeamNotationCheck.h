@@ -1,0 +1,23 @@
+#pragma once
+// The notation check every beam kind runs before it builds or calculates:
+// the first span whose text its parser refuses is reported by its ordinal.
+#include "common/CRegularExp.h"
+#include "frame/CAnalyse.h"
+
+namespace beam {
+
+// 1 when every span of the beam passes; otherwise the message format (one %d,
+// the span counted from 1) goes to the analysis's error text and 0 returns.
+inline int CheckSpans(CAnalyse& analysis, CRegularExp& parser, int spans, const wchar_t* format)
+{
+    for (int i = 0; i < spans; ++i) {
+        if (parser.Check(i)) continue;
+        CString message;
+        message.Format(format, i + 1);
+        analysis.SetErrorInfo(message);
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace beam
