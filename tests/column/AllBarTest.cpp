@@ -312,6 +312,28 @@ TEST_F(AllBarRows, CoreColumnOnAWallKeepsTheWallTypeAndNamesItsFirstRowAsDowels)
         }
 }
 
+TEST_F(AllBarRows, TopFloorOuterBarsOfAnEdgeColumnSplitIntoTheirGroups)
+{
+    // Letter "A" of an edge column: the "#" bars of the top floor split into
+    // group 11 (65 per cent) and group 12; the other bars take the edge rule.
+    std::vector<tavrintest::ColumnRow> rows;
+    for (const wchar_t* text : {L"#20B25+4B22", L"#20B25+4B22"})
+    {
+        rows.push_back(tavrintest::FloorRow(static_cast<int>(rows.size()) + 1, L""));
+        rows.back()[L"qbzj"] = text;
+    }
+    Column(211, 1, rows);
+    access().parms.Add(L"ZLX", L"21", L"", 2);
+    auto& ctx = Start();
+    CPF_KJZHU_QBZJAnalyse a(&ctx);
+    a.Analyse(&ctx);
+    Lines top;
+    for (const auto& line : Runs(ctx))
+        if (line.find("| 2.") != std::string::npos) top.push_back(line);
+    EXPECT_EQ((Lines{"顶层柱2B.js | 2.全部纵筋 1 | 7", "顶层柱1.js | 2.全部纵筋 2 | 13", "顶层中柱.js | 2.全部纵筋 3 | 4"}),
+              top);
+}
+
 TEST_F(AllBarRows, SecondaryLapCopiesOfConstructionalColumns)
 {
     auto& ctx = Texts(221, {L"4B14", L"4B14", L"4B14"});

@@ -4,6 +4,7 @@
 #include "ColumnFixture.h"
 
 #include "frame/CBizDataAccess_Com.h"
+#include "macro/CMacroImpManager.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "tavrin/CComponentExcute.h"
 
@@ -15,6 +16,13 @@ class DemoColumn : public ColumnTest
 {
 protected:
     DemoColumn() : ColumnTest("../../demo") {}
+    // The engine keeps the shared scripts of the first project it ran; the
+    // demo's own (with max and min) must be the ones its scripts run after.
+    void SetUp() override
+    {
+        ColumnTest::SetUp();
+        CMacroImpManager::Release();
+    }
 };
 
 // One result row as "name | grade | diameter | count | length | joints | weight | figure | error".
