@@ -157,7 +157,7 @@ void CPF_KJZHU_QBZJAnalyse::CountBars(CBizContext_PF_ZHU* context)
         column_steps::AddToFloorCount(context, L"HBZJSL", cell->m_nRow, cell->m_nCount);
     }
     // A floor given by its all-bar text takes its side counts from its leg
-    // counts "m*n", or else a quarter of the bars plus the corner one.
+    // counts "m*n" (two numbers), or else a quarter of the bars plus one.
     const int rows = context->GetRowCount();
     for (int i = 0; i < rows; ++i)
     {
@@ -165,7 +165,7 @@ void CPF_KJZHU_QBZJAnalyse::CountBars(CBizContext_PF_ZHU* context)
         CStringArray legs;
         QVCommon::Split(context->GetValue(i, L"kjzh"), L"*", legs);
         CString b, h;
-        if (legs.GetSize() == 2)
+        if (legs.GetSize() == 2 && QVCommon::IsNumeric(legs[0]) && QVCommon::IsNumeric(legs[1]))
         {
             const int m = CStringToInt(legs[0]);
             const int hCount = CStringToInt(context->GetFloorValue(L"HBZJSL", i));

@@ -380,6 +380,7 @@ TEST_F(AllBarCounts, SideCountsFromTheAllBarTextAndTheLegCounts)
         {L"12B25+4B22", L"5*5", "5", "3"},   // (16 - 10) / 2
         {L"10B25", L"6*4", "6", "-1"},       // (10 - 12) / 2 truncates toward zero
         {L"14B25", L"a*b*c", "5", "5"},      // 14 * 0.25 + 1 = 4.5 rounds up
+        {L"16B25", L"4*x", "5", "5"},        // not two numbers
         {L"", L"4*3", "", ""},
     };
     for (const auto& c : cases)
