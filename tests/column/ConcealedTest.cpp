@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <typeinfo>
 
 #include "column/CPF_ANZHU_BZJAnalyse.h"
 #include "column/CPF_ANZHU_HZJAnalyse.h"
