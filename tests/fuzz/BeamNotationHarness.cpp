@@ -18,6 +18,22 @@ const wchar_t* const kSpanFields[] = {L"JM",      L"A1",      L"A2",   L"A3",   
 
 // The notation texts are short; longer lines add nothing but time.
 const size_t kMaxLine = 96;
+// Sizes (section, support halves, leftwidth) stay below 10 km: the notation is
+// what is fuzzed here, not clear spans near the int range.
+const size_t kMaxSize = 7;
+
+// Sizes keep at most kMaxSize digits per number ("JM" holds two, around "*").
+std::wstring Bounded(const std::wstring& field, std::wstring text)
+{
+    if (field == L"JM") {
+        const size_t star = text.find(L'*');
+        if (star != std::wstring::npos)
+            return Bounded(L"A", text.substr(0, star)) + L"*" + Bounded(L"A", text.substr(star + 1));
+    }
+    if (field == L"JM" || field[0] == L'A' || field == L"leftwidth")
+        if (text.size() > kMaxSize) text.resize(kMaxSize);
+    return text;
+}
 
 template <class A>
 void BuildAndSplit(CBizContext_PF_LIANG* context, int splitSide)
@@ -47,7 +63,7 @@ int BeamNotationOneInput(const uint8_t* data, size_t size)
     size_t k = 1;
     for (int s = 0; s < spans; ++s) {
         beamtest::SpanRow row = {{L"KC", L"6000"}, {L"BG", L"0"}, {L"jd", L"0"}};
-        for (const wchar_t* field : kSpanFields) row[field] = line(k++);
+        for (const wchar_t* field : kSpanFields) row[field] = Bounded(field, line(k++));
         rows.push_back(row);
     }
     beamtest::MemoryBeamAccess access(114, rows);
