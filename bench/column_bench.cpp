@@ -8,6 +8,8 @@
 
 #include "column/CBizContext_PF_ZHU.h"
 #include "column/CPF_KJZHU_BZJAnalyse.h"
+#include "column/CPF_KJZHU_HZJAnalyse.h"
+#include "column/CPF_KJZHU_JJAnalyse.h"
 #include "frame/CBizDataAccess.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
@@ -54,7 +56,7 @@ class BenchAccess : public CBizDataAccess
 public:
     BenchAccess()
     {
-        for (const wchar_t* f : {L"xh", L"cc", L"cg", L"dbg", L"dibg", L"jdg", L"jmcc", L"tqd", L"bhc", L"jdygj", L"bbzbj"})
+        for (const wchar_t* f : {L"xh", L"cc", L"cg", L"dbg", L"dibg", L"jdg", L"jmcc", L"tqd", L"bhc", L"jdygj", L"bbzbj", L"hbzbj", L"jj"})
             input.AddField(f, 15, 0);
         for (int r = 0; r <= kFloors; ++r) {
             const int n = input.InsertRow(0);
@@ -243,5 +245,51 @@ void BM_BSideCellOwnSteps(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BSideCellOwnSteps)->Unit(benchmark::kMicrosecond);
+
+// The context with its script run counted, not run.
+class CountingContext : public CBizContext_PF_ZHU
+{
+public:
+    int ImpMacro(const CString&, CParms&) override
+    {
+        ++runs;
+        return 1;
+    }
+    long long runs = 0;
+};
+
+// The corner, H-side and B-side entries of a 30-storey frame column with all
+// three texts: checks, cells, passes, chains and parameters, all but the
+// script run. The figure to read is the time per cell.
+void BM_FrameColumnSideEntries(benchmark::State& state)
+{
+    if (!OpenProject()) return state.SkipWithError("no project");
+    BenchAccess access;
+    for (int r = 1; r <= access.input.GetRowCount(); ++r) {
+        access.input.SetAsString(L"jj", r, L"4C25");
+        access.input.SetAsString(L"hbzbj", r, L"2C22");
+        access.input.SetAsString(L"bbzbj", r, r == access.input.GetRowCount() ? L"#3C22" : L"3C22");
+    }
+    CountingContext ctx;
+    ctx.Attach(&access);
+    ctx.Init();
+    long long cells = 0;
+    for (auto _ : state) {
+        const long long before = ctx.runs;
+        {
+            CPF_KJZHU_JJAnalyse corner(&ctx);
+            corner.Analyse(&ctx);
+            CPF_KJZHU_HZJAnalyse hSide(&ctx);
+            hSide.Analyse(&ctx);
+            CPF_KJZHU_BZJAnalyse bSide(&ctx);
+            bSide.Analyse(&ctx);
+        }
+        cells = ctx.runs - before;
+    }
+    state.counters["cells"] = static_cast<double>(cells);
+    state.counters["per_cell_us"] = benchmark::Counter(static_cast<double>(cells) * state.iterations(),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameColumnSideEntries)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "beam/BeamEndTypes.h"
 #include "beam/BeamNotationCheck.h"
 #include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
@@ -172,12 +173,6 @@ Chain ChainOf(int type)
     case 123: return ChainArc;
     default: return Frame;
     }
-}
-
-void SetEndType(CParms& parms, const wchar_t* name, const CString& value, const wchar_t* caption)
-{
-    parms.Remove(name);
-    parms.Add(name, value, caption, 2);
 }
 
 } // namespace
@@ -562,8 +557,8 @@ int CPF_LIANG_SupportBarAnalyse::ChooseFoldedEnds(CBizContext_PF_LIANG* context,
     parms.Add(L"ytype", ytype, L"右端类型", 2);
     item->BuildScriptParms(context, &parms);
     // The item's own end types hold over whatever the template carried.
-    SetEndType(parms, L"ztype", ztype, L"左端类型");
-    SetEndType(parms, L"ytype", ytype, L"右端类型");
+    beam::KeepEndType(parms, L"ztype", ztype, L"左端类型");
+    beam::KeepEndType(parms, L"ytype", ytype, L"右端类型");
     const int breaks = item->GetBreakCode();
     int lnz = context->GetLengthBetween(item->m_nFirstSpan, item->m_nLastSpan, breaks, item->m_dStartRatio,
                                         item->m_dEndRatio);

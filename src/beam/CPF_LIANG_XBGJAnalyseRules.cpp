@@ -2,6 +2,7 @@
 // joining up to the stock bar length and the measuring pass it relies on.
 #include "beam/CPF_LIANG_XBGJAnalyse.h"
 
+#include "beam/BeamEndTypes.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_XBGJRules.h"
 #include "common/FirstMatch.h"
@@ -33,14 +34,6 @@ RunFacts ReadFacts(CBizContext_PF_LIANG* context, CPF_LIANG_Analyse::CLIANG_Matr
     facts.xbpjfs = parms ? parms->GetValue(L"xbpjfs") : CString();
     facts.spanCount = context->GetRowCount();
     return facts;
-}
-
-// Sets or adds one text parameter of the list, so that it is the value lookups
-// and scripts see whatever the list held before.
-void SetEndType(CParms* parms, const wchar_t* name, const CString& value, const wchar_t* caption)
-{
-    parms->Remove(name);
-    parms->Add(name, value, caption, 2);
 }
 
 // The four anchorage lengths of folded secondary beams from "clmg"
@@ -167,8 +160,8 @@ int CPF_LIANG_XBGJAnalyse::ChooseFoldedEnds(CBizContext_PF_LIANG* context, CLIAN
     parms.Add(L"ytype", ytype, L"右端类型", 2);
     Bottom(cell)->BuildScriptParms(context, &parms);
     // The run's own end types hold over whatever the template carried.
-    SetEndType(&parms, L"ztype", ztype, L"左端类型");
-    SetEndType(&parms, L"ytype", ytype, L"右端类型");
+    beam::KeepEndType(parms, L"ztype", ztype, L"左端类型");
+    beam::KeepEndType(parms, L"ytype", ytype, L"右端类型");
     if (context->GetComType() == 121) AddFoldedAnchorage(&parms);
     context->ImpMacro(script, parms);
     return 1;
@@ -234,8 +227,8 @@ int CPF_LIANG_XBGJAnalyse::MeasureWithChain(CBizContext_PF_LIANG* context, CLIAN
             if (!GetFoldedEnds(context, cell, script, ztype, ytype)) continue;
             CParms parms;
             Bottom(cell)->BuildLengthParms(context, &parms);
-            SetEndType(&parms, L"ztype", ztype, L"左端类型");
-            SetEndType(&parms, L"ytype", ytype, L"右端类型");
+            beam::KeepEndType(parms, L"ztype", ztype, L"左端类型");
+            beam::KeepEndType(parms, L"ytype", ytype, L"右端类型");
             return EvaluateCellLength(context, script, &parms, cell);
         }
         if (!MatchTable(links[i].table, links[i].variant, facts, script)) continue;

@@ -773,6 +773,8 @@ ColumnCellFacts CPF_KJZHU_Analyse::CellFacts(CBizContext_PF_ZHU* context, const 
     f.method = CalMode(context);
     f.type = context->GetComType();
     f.code = cell->m_nDiaChange;
+    f.skipsLinks = SkipsFloorLinks(context);
+    f.hcLessBc = context->GetFloorHc(row) < context->GetFloorBc(row) ? 1 : 0;
     return f;
 }
 

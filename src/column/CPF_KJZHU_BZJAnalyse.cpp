@@ -2,10 +2,9 @@
 
 #include "column/CBizContext_PF_ZHU.h"
 #include "column/CPF_ZHU_BZJRegularExp.h"
+#include "column/ColumnBarSteps.h"
 #include "column/ColumnFrameRules.h"
 #include "platform/base/CParms.h"
-#include "platform/base/CQvRegex.h"
-#include "tavrin/DizParam.h"
 
 using namespace column_rules;
 
@@ -62,8 +61,6 @@ constexpr int Count(const ColumnRule* const (&)[N])
     return static_cast<int>(N);
 }
 
-const CString kItem = L"(\\()?(\\*|#)?(\\d+)([A-G]\\d+)(\\))?";
-
 } // namespace
 
 // ---- the B-side cell -------------------------------------------------------------
@@ -91,71 +88,10 @@ void CPF_KJZHU_BZJAnalyse::CPF_ZHU_BZJCell::AddResultParms(CBizContext_PF_ZHU* c
 void CPF_KJZHU_BZJAnalyse::CPF_ZHU_BZJCell::AddResultParmsOf(const CPF_ZHU_Cell& cell, CBizContext_PF_ZHU* context,
                                                              CParms& parms)
 {
-    const int row = cell.m_nRow;
-    const int rows = context->GetRowCount();
-    cell.FillResultParms(parms);
-
-    const int seq = context->GetWorkInt(row, L"bbzj");
-    context->SetWorkInt(row, L"bbzj", seq + 1);
-    context->BuildIndexParms(row, 21, seq, parms);
-
-    const bool dowel = parms.GetValue(DizParam::ZhuParam::IsLSQSCJ) == L"1" ||
-                       (cell.m_CJ == 1 && cell.m_CJNamedByZJ == 0 && cell.m_nBjmBend == 0) ||
-                       context->GetFloorPosition(row) == 0;
-    CString name;
-    if (dowel)
-        name.Format(L"%d.B边插筋%2d", context->GetRowXh(rows < row + 2 ? row : row + 1), seq);
-    else if (cell.m_nBjmBend)
-        name.Format(L"%d.B边插筋%2d", context->GetRowXh(row), seq);
-    else if (cell.m_nSecondLap == 1)
-        name.Format(L"%d.楼层B边插筋%2d", context->GetRowXh(row), seq);
-    else
-        name.Format(L"%d.B边纵筋%2d", context->GetRowXh(row), seq);
-    parms.Add(L"GJLB", name, L"钢筋类别", 1);
-
-    cell.AddInputParms(context, parms);
-
-    if (CParm* offset = parms.GetParm(DizParam::ZhuParam::BJMWZCD))
-    {
-        const int other = cell.m_Star ? row + 1 : (cell.m_BJM == L"1" ? row - 1 : row);
-        offset->SetParmValue(context->GetBjmwzcdFormula(row, other, 3));
-    }
-    CString cz;
-    cz.Format(L"%.3f", cell.m_dBjmValue);
-    parms.Add(L"cz", cz, L"变截面c值", 2);
-
-    // The densified lengths and lap count of the floor above (or of the top floor itself).
-    const int upper = row + 1 < rows ? row + 1 : row;
-    CParms* above = context->GetRowParms(upper);
-    if (CParm* gzjmcd = above ? above->GetParm(L"gzjmcd") : nullptr)
-    {
-        gzjmcd->SetType(1);
-        const CString text = gzjmcd->GetParmValue();
-        auto part = [&text](int index) {
-            CString p = CBizContext_PF_ZHU::SelectFormulaPart(text, index, 1);
-            p.Replace(L"搭接长度", L"DJ");
-            p.Replace(L"层高", L"cg");
-            return p;
-        };
-        parms.Add(L"scgzjmcd1", part(0), L"构造加密长度(上)", 2);
-        parms.Add(L"scgzjmcd2", part(1), L"构造加密长度(下)", 2);
-    }
-    if (row + 1 < rows)
-    {
-        parms.Add(L"scxlccd", context->GetXlccdFormula(row + 1), L"抗震柱纵筋上层下部非连接区长度", 2);
-        parms.Add(L"xlxcds", context->GetXlxcdFormula(row + 1), L"上层柱箍筋下部加密长度", 2);
-        parms.Add(L"scfxlccd", context->GetFxlccdFormula(row + 1), L"非抗震柱纵筋上层下部非连接区长度", 2);
-    }
-    else
-    {
-        parms.Add(L"scxlccd", context->GetXlccdFormula(row), L"抗震柱纵筋上层下部非连接区长度", 2);
-        parms.Add(L"xlxcds", L"0", L"上层柱箍筋下部加密长度", 2);
-        parms.Add(L"scfxlccd", context->GetFxlccdFormula(row), L"非抗震柱纵筋上层下部非连接区长度", 2);
-    }
-    if (CParm* laps = above ? above->GetParm(L"gzdjcs") : nullptr)
-        parms.Add(L"SJDJGS", laps->GetParmValue(), L"柱纵筋搭接个数", 2);
-
-    cell.AddLapParms(parms);
+    static const column_steps::ColumnRowNames kNames = {
+        L"bbzj", 21, L"%d.B边插筋%2d", L"%d.楼层B边插筋%2d", L"%d.B边纵筋%2d", 3, false, true,
+    };
+    column_steps::AddCellParms(cell, context, parms, kNames);
 }
 
 // ---- check and cells ---------------------------------------------------------------------
@@ -163,36 +99,18 @@ void CPF_KJZHU_BZJAnalyse::CPF_ZHU_BZJCell::AddResultParmsOf(const CPF_ZHU_Cell&
 int CPF_KJZHU_BZJAnalyse::Check(CBizContext_PF_ZHU* context)
 {
     CPF_ZHU_BZJRegularExp parser(context);
-    const int rows = context->GetRowCount();
-    for (int i = 0; i < rows; ++i)
-    {
-        if (parser.Check(i)) continue;
-        CString message;
-        message.Format(L"第%d行，B一侧中部钢筋格式不正确", i);
-        SetErrorInfo(message);
-        return 0;
-    }
-    return 1;
+    return column_steps::CheckRows(*this, parser, context->GetRowCount());
 }
 
 int CPF_KJZHU_BZJAnalyse::ParseItem(int row, const CString& item, int floorStar)
 {
-    CStringArray g;
-    if (!CQvRegex::getValue(kItem, item, g) || g.GetSize() < 5) return 0;
     CPF_ZHU_BZJCell* cell = new CPF_ZHU_BZJCell();
-    cell->m_nRow = row;
-    cell->m_nCount = CStringToInt(g[2]);
-    cell->m_strBarSpec = g[3];
-    if (g[1] == L"*")
+    if (!column_steps::FillFromItem(*cell, row, item))
     {
-        cell->m_Star = 1;
-        cell->m_BJM = L"1";
+        delete cell;
+        return 0;
     }
-    else if (g[1] == L"#")
-        cell->m_CB = 1;
-    if (g[0] == L"(" && g[4] == L")") cell->m_nCore = 1;
     cell->m_nFloorStar = floorStar;
-    cell->ParseDiameter();
     m_cells.push_back(cell);
     return 1;
 }
@@ -217,12 +135,7 @@ void CPF_KJZHU_BZJAnalyse::CountBars(CBizContext_PF_ZHU* context)
     if (!Check(context)) return;
     BuildCells(context);
     for (const CPF_ZHU_Cell* cell : m_cells)
-    {
-        const CString current = context->GetFloorValue(L"BBZJSL", cell->m_nRow);
-        CString sum;
-        sum.Format(L"%d", (current.IsEmpty() ? 0 : CStringToInt(current)) + cell->m_nCount);
-        context->SetFloorValue(L"BBZJSL", cell->m_nRow, sum);
-    }
+        column_steps::AddToFloorCount(context, L"BBZJSL", cell->m_nRow, cell->m_nCount);
 }
 
 // ---- entries ----------------------------------------------------------------------------
@@ -262,19 +175,10 @@ void CPF_KJZHU_BZJAnalyse::Run(CBizContext_PF_ZHU* context, Passes passes, Chain
     BuildCells(context);
     if (IsEmpty()) return;
     Arrange(context, passes);
-    for (size_t k = 0; k < m_cells.size(); ++k)
-    {
-        CPF_ZHU_Cell* cell = m_cells[k];
-        CString script;
-        if (!(this->*chain)(context, cell, script) || script.IsEmpty()) continue;
-        CParms parms;
-        context->AddRowParms(cell->m_nRow, parms);
-        if (firstRowDowelFlag)
-            parms.Add(DizParam::ZhuParam::IsLSQSCJ, cell->m_nRow == 0 ? 1 : 0,
-                      L"是否要用插筋来计算（只针对墙上柱或梁上柱的首行）", 2);
-        CPF_ZHU_BZJCell::AddResultParmsOf(*cell, context, parms);
-        context->ImpMacro(script, parms);
-    }
+    column_steps::RunCellScripts(
+        context, m_cells, firstRowDowelFlag,
+        [&](CPF_ZHU_Cell* cell, CString& script) { return (this->*chain)(context, cell, script); },
+        &CPF_ZHU_BZJCell::AddResultParmsOf);
 }
 
 void CPF_KJZHU_BZJAnalyse::Analyse(CBizContext_PF_ZHU* context)
@@ -299,22 +203,11 @@ void CPF_KJZHU_BZJAnalyse::AnalyseFrameSupporting(CBizContext_PF_ZHU* context)
 
 void CPF_KJZHU_BZJAnalyse::AnalyseCoreColumn(CBizContext_PF_ZHU* context)
 {
-    CParms* parms = context->GetParms();
-    const int kind = parms ? CStringToInt(parms->GetValue(L"XZLX")) : 0;
-    if (kind == 2)
+    switch (column_steps::RouteCoreColumn(context))
     {
-        context->SetComType(213);
-        AnalyseOnWall(context);
-    }
-    else if (kind == 3)
-    {
-        context->SetComType(212);
-        AnalyseOnBeam(context);
-    }
-    else
-    {
-        context->SetComType(211);
-        Analyse(context);
+    case 213: AnalyseOnWall(context); break;
+    case 212: AnalyseOnBeam(context); break;
+    default: Analyse(context); break;
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The entries every frame-column longitudinal analysis offers the driver, none
-// of which calculates anything yet. The H-side and corner (issue 18) and
-// all-bar (issue 19) analyses derive from it until they are built; each then
-// derives from CPF_KJZHU_Analyse with its own entries, as the B side does.
+// of which calculates anything yet. The all-bar analysis derives
+// from it until it is built; it then derives from CPF_KJZHU_Analyse with its
+// own entries, as the B side, H side and corner do.
 #include "column/CPF_KJZHU_Analyse.h"
 
 class CPF_KJZHU_PendingBarAnalyse : public CPF_KJZHU_Analyse

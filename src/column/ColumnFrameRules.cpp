@@ -237,3 +237,141 @@ const ColumnRule RuleConstructionalUpperFloorMore =
     MakeColumnRule(L"RuleConstructionalUpperFloorMore", kConstructionalUpperFloorMore);
 
 } // namespace column_rules
+
+// ---- H-side and corner tables ----------------------------------------------------------
+// Where the H side and the corner read a rule as the B side does, their chains
+// name the rules above; the rules below are those whose rows differ.
+
+namespace column_rules {
+
+namespace {
+
+// A top-floor family: single by type (the pair chosen by the B/H choice of the
+// row, the same family twice where there is no choice), then code 2, then row 0,
+// then the normal top script.
+#define TOP_FAMILY_ROWS(when, singleH, singleB, code2, normal)                                         \
+    Family((when).Single().HcLessBc(1), singleH), Family((when).Single(), singleB),                    \
+        Script((when).Code(2), code2), Script((when).RowZero(0), normal), Script(when, kSingleColumn)
+
+const wchar_t* const kHWallTopDowel = L"柱\\墙上柱\\H边一侧基础层插筋.js";
+const wchar_t* const kCodeTopMiddle = L"柱\\框架柱\\层间直径变化\\顶层中柱.js";
+const wchar_t* const kCodeTop1 = L"柱\\框架柱\\层间直径变化\\顶层柱1.js";
+const wchar_t* const kEdgeTop1 = L"柱\\框架柱\\边柱、角柱\\顶层柱1.js";
+const wchar_t* const kCodeTop2H = L"柱\\框架柱\\层间直径变化\\顶层柱2H.js";
+const wchar_t* const kEdgeTop2H = L"柱\\框架柱\\边柱、角柱\\顶层柱2H.js";
+const wchar_t* const kCodeTop2B = L"柱\\框架柱\\层间直径变化\\顶层柱2B.js";
+const wchar_t* const kEdgeTop2B = L"柱\\框架柱\\边柱、角柱\\顶层柱2B.js";
+
+const ColumnSingleFamily kHMiddleFamily = {kSingleColumn, L"柱\\框架柱\\单层\\单层中柱.js",
+                                           L"柱\\墙上柱\\单层\\单层中柱H边.js", L"柱\\梁上柱\\单层\\单层中柱.js"};
+const ColumnSingleFamily kHEdge1Family = {kSingleColumn, L"柱\\框架柱\\单层\\单层柱1.js",
+                                          L"柱\\墙上柱\\单层\\单层柱1H边.js", L"柱\\梁上柱\\单层\\单层柱1.js"};
+const ColumnSingleFamily kHEdge2Family = {kSingleColumn, L"柱\\框架柱\\单层\\单层柱2H.js",
+                                          L"柱\\墙上柱\\单层\\单层柱2H.js", L"柱\\梁上柱\\单层\\单层柱2H.js"};
+const ColumnSingleFamily kCornerHFamily = {kSingleColumn, L"柱\\框架柱\\单层\\角柱C.js",
+                                           L"柱\\墙上柱\\单层\\角柱CH边.js", L"柱\\梁上柱\\单层\\角柱C.js"};
+const ColumnSingleFamily kCornerBFamily = {kSingleColumn, L"柱\\框架柱\\单层\\角柱C.js",
+                                           L"柱\\墙上柱\\单层\\角柱CB边.js", L"柱\\梁上柱\\单层\\角柱C.js"};
+
+// The position 0 and 5 rows of the wall-top foundation dowel, after its wall-top rows.
+#define WALL_TOP_STOREY_ROWS                                                                   \
+    Script(kPlain.Pos(0).Pos(5).Code(1), kSmall1), Script(kPlain.Pos(0).Pos(5).Code(4), kSmall4), \
+        Script(kPlain.Pos(0).Pos(5).Code(5), kSmall5), Script(kPlain.Pos(0).Pos(5), kMiddle)
+
+// H side
+const ColumnRuleRow kHWallTopFoundationDowel[] = {Script(kPlain.WallTop(), kHWallTopDowel), WALL_TOP_STOREY_ROWS};
+const ColumnRuleRow kHSingleStoreyNoFoundation[] = {
+    Script(kAny.SkipsLinks().OneRow().Type(221), L"柱\\构造柱\\单层柱(无基础).js"),
+    Script(kAny.SkipsLinks().OneRow(), kSingleColumn),
+    Script(kAny.SkipsLinks(), L"柱\\构造柱\\单层(小于).js"),
+};
+const ColumnRuleRow kHTopInterior[] = {
+    TOP_FAMILY_ROWS(kTopBar.Class(0), kHMiddleFamily, kHMiddleFamily, kCodeTopMiddle, kTopInterior)};
+const ColumnRuleRow kHTopOuterBC[] = {
+    TOP_FAMILY_ROWS(kTopEdge.Letters(L"BC").CB(), kHEdge1Family, kHEdge1Family, kCodeTop1, kEdgeTop1)};
+const ColumnRuleRow kHTopPositionD[] = {
+    TOP_FAMILY_ROWS(kTopEdge.Letters(L"D"), kHMiddleFamily, kHMiddleFamily, kCodeTopMiddle, kTopInterior)};
+const ColumnRuleRow kHTopGroup11[] = {
+    TOP_FAMILY_ROWS(kTopEdge.Letters(L"A").MG(L"11").CB(), kHEdge1Family, kHEdge1Family, kCodeTop1, kEdgeTop1)};
+const ColumnRuleRow kHTopGroup12[] = {
+    TOP_FAMILY_ROWS(kTopEdge.Letters(L"A").MG(L"12").CB(), kHEdge2Family, kHEdge2Family, kCodeTop2H, kEdgeTop2H)};
+const ColumnRuleRow kHTopEdgeOther[] = {
+    TOP_FAMILY_ROWS(kTopEdge, kHMiddleFamily, kHMiddleFamily, kCodeTopMiddle, kTopInterior)};
+
+// Corner: the middle and edge 1 families choose their single-storey scripts on
+// a wall by the B/H choice; edge 2 is a pair of families by that choice.
+#define CORNER_MIDDLE_ROWS(when) \
+    TOP_FAMILY_ROWS(when, kHMiddleFamily, kInteriorFamily, kCodeTopMiddle, kTopInterior)
+#define CORNER_EDGE1_ROWS(when) TOP_FAMILY_ROWS(when, kHEdge1Family, kGroup1Family, kCodeTop1, kEdgeTop1)
+
+const ColumnRuleRow kCornerBottomStorey[] = {Script(kAny.Pos(5).Plain().Code(0), kBottom)};
+const ColumnRuleRow kCornerWallTopFoundationDowel[] = {
+    Script(kPlain.WallTop().HcLessBc(1), kHWallTopDowel),
+    Script(kPlain.WallTop(), kWallTopDowel),
+    WALL_TOP_STOREY_ROWS,
+};
+const ColumnRuleRow kCornerConstructionalNextToFoundation[] = {
+    Script(kPlain.Pos(2).Single(), kNextToFoundationJoined),
+    Script(kPlain.Pos(2), kGzNextToFoundation),
+};
+const ColumnRuleRow kCornerConstructionalLowerFloorMore[] = {
+    Script(kAny.Extra(L"1").EmptyLast().Pos(2).Single(), kNextToFoundationJoined),
+    Script(kAny.Extra(L"1").EmptyLast().Pos(2), kGzNextToFoundation),
+    Script(kAny.Extra(L"1").EmptyLast().Pos(5), kGzBottom),
+    Script(kAny.Extra(L"1").EmptyLast(), kGzMiddle),
+    Script(kAny.Extra(L"1"), kLowerMore),
+};
+const ColumnRuleRow kCornerTopInterior[] = {CORNER_MIDDLE_ROWS(kTopBar.Class(0))};
+const ColumnRuleRow kCornerTopOuterB[] = {CORNER_EDGE1_ROWS(kTopEdge.Letters(L"B").CB())};
+const ColumnRuleRow kCornerTopPositionD[] = {CORNER_MIDDLE_ROWS(kTopEdge.Letters(L"D").CB())};
+const ColumnRuleRow kCornerTopGroup11[] = {CORNER_EDGE1_ROWS(kTopEdge.Letters(L"A").MG(L"11").CB())};
+const ColumnRuleRow kCornerTopGroup12[] = {
+    TOP_FAMILY_ROWS(kTopEdge.Letters(L"A").MG(L"12").CB().HcLessBc(1), kHEdge2Family, kHEdge2Family, kCodeTop2H,
+                    kEdgeTop2H),
+    TOP_FAMILY_ROWS(kTopEdge.Letters(L"A").MG(L"12").CB(), kGroup2Family, kGroup2Family, kCodeTop2B, kEdgeTop2B),
+};
+const ColumnRuleRow kCornerTopCornerC[] = {
+    TOP_FAMILY_ROWS(kTopEdge.Letters(L"C").CB(), kCornerHFamily, kCornerBFamily,
+                    L"柱\\框架柱\\层间直径变化\\角柱C.js", L"柱\\框架柱\\边柱、角柱\\角柱C.js"),
+};
+const ColumnRuleRow kCornerTopNotOuter[] = {CORNER_MIDDLE_ROWS(kTopBar.CB(0))};
+const ColumnRuleRow kCornerTopOuterOther[] = {CORNER_MIDDLE_ROWS(kTopEdge.CB())};
+
+#undef CORNER_EDGE1_ROWS
+#undef CORNER_MIDDLE_ROWS
+#undef WALL_TOP_STOREY_ROWS
+#undef TOP_FAMILY_ROWS
+
+} // namespace
+
+namespace hside {
+const ColumnRule RuleWallTopFoundationDowel = MakeColumnRule(L"RuleWallTopFoundationDowel", kHWallTopFoundationDowel);
+const ColumnRule RuleSingleStoreyNoFoundation =
+    MakeColumnRule(L"RuleSingleStoreyNoFoundation", kHSingleStoreyNoFoundation);
+const ColumnRule RuleTopInterior = MakeColumnRule(L"RuleTopInterior", kHTopInterior);
+const ColumnRule RuleTopOuterBC = MakeColumnRule(L"RuleTopOuterBC", kHTopOuterBC);
+const ColumnRule RuleTopPositionD = MakeColumnRule(L"RuleTopPositionD", kHTopPositionD);
+const ColumnRule RuleTopGroup11 = MakeColumnRule(L"RuleTopGroup11", kHTopGroup11);
+const ColumnRule RuleTopGroup12 = MakeColumnRule(L"RuleTopGroup12", kHTopGroup12);
+const ColumnRule RuleTopEdgeOther = MakeColumnRule(L"RuleTopEdgeOther", kHTopEdgeOther);
+} // namespace hside
+
+namespace corner {
+const ColumnRule RuleBottomStorey = MakeColumnRule(L"RuleBottomStorey", kCornerBottomStorey);
+const ColumnRule RuleWallTopFoundationDowel =
+    MakeColumnRule(L"RuleWallTopFoundationDowel", kCornerWallTopFoundationDowel);
+const ColumnRule RuleConstructionalNextToFoundation =
+    MakeColumnRule(L"RuleConstructionalNextToFoundation", kCornerConstructionalNextToFoundation);
+const ColumnRule RuleConstructionalLowerFloorMore =
+    MakeColumnRule(L"RuleConstructionalLowerFloorMore", kCornerConstructionalLowerFloorMore);
+const ColumnRule RuleTopInterior = MakeColumnRule(L"RuleTopInterior", kCornerTopInterior);
+const ColumnRule RuleTopOuterB = MakeColumnRule(L"RuleTopOuterB", kCornerTopOuterB);
+const ColumnRule RuleTopPositionD = MakeColumnRule(L"RuleTopPositionD", kCornerTopPositionD);
+const ColumnRule RuleTopGroup11 = MakeColumnRule(L"RuleTopGroup11", kCornerTopGroup11);
+const ColumnRule RuleTopGroup12 = MakeColumnRule(L"RuleTopGroup12", kCornerTopGroup12);
+const ColumnRule RuleTopCornerC = MakeColumnRule(L"RuleTopCornerC", kCornerTopCornerC);
+const ColumnRule RuleTopNotOuter = MakeColumnRule(L"RuleTopNotOuter", kCornerTopNotOuter);
+const ColumnRule RuleTopOuterOther = MakeColumnRule(L"RuleTopOuterOther", kCornerTopOuterOther);
+} // namespace corner
+
+} // namespace column_rules

@@ -50,3 +50,32 @@ extern const ColumnRule RuleConstructionalLowerFloorMore;
 extern const ColumnRule RuleConstructionalUpperFloorMore;
 
 } // namespace column_rules
+
+// The rules of the H-side and corner chains whose rows differ from the B side's.
+namespace column_rules::hside {
+extern const ColumnRule RuleWallTopFoundationDowel;
+extern const ColumnRule RuleSingleStoreyNoFoundation; // tests SkipsFloorLinks
+extern const ColumnRule RuleTopInterior;
+extern const ColumnRule RuleTopOuterBC;
+extern const ColumnRule RuleTopPositionD; // letter "D" only
+extern const ColumnRule RuleTopGroup11;
+extern const ColumnRule RuleTopGroup12;
+extern const ColumnRule RuleTopEdgeOther;
+} // namespace column_rules::hside
+
+namespace column_rules::corner {
+extern const ColumnRule RuleBottomStorey;
+extern const ColumnRule RuleWallTopFoundationDowel;
+extern const ColumnRule RuleConstructionalNextToFoundation;
+extern const ColumnRule RuleConstructionalLowerFloorMore;
+extern const ColumnRule RuleTopInterior;
+extern const ColumnRule RuleTopOuterB;
+extern const ColumnRule RuleTopPositionD;
+extern const ColumnRule RuleTopGroup11;
+extern const ColumnRule RuleTopGroup12;
+extern const ColumnRule RuleTopCornerC;
+extern const ColumnRule RuleTopNotOuter;
+// An outer top-floor bar of an edge or corner column that no rule above takes
+// (letter "E", or "A" without a group): the middle family, so no bar is lost.
+extern const ColumnRule RuleTopOuterOther;
+} // namespace column_rules::corner

@@ -31,6 +31,8 @@ struct ColumnCellFacts
     int row = 0;
     int rowCount = 0;
     int code = 0;        // diameter-change code
+    int skipsLinks = 0;  // single storey whose floors are not linked
+    int hcLessBc = 0;    // the row's Hc below its Bc: the H-side script of a pair
 };
 
 // Conditions of a row; every field left as built means "any".
@@ -46,6 +48,7 @@ struct ColumnRuleWhen
     int method = 0;
     int type = 0;
     int code = -1;
+    signed char skipsLinks = -1, hcLessBc = -1;
 
     constexpr ColumnRuleWhen Pos(int p) const { ColumnRuleWhen w = *this; w.posMask |= 1 << p; return w; }
     constexpr ColumnRuleWhen Plain() const { ColumnRuleWhen w = *this; w.plain = 1; return w; }
@@ -71,6 +74,8 @@ struct ColumnRuleWhen
     constexpr ColumnRuleWhen Method(int m) const { ColumnRuleWhen w = *this; w.method = m; return w; }
     constexpr ColumnRuleWhen Type(int t) const { ColumnRuleWhen w = *this; w.type = t; return w; }
     constexpr ColumnRuleWhen Code(int c) const { ColumnRuleWhen w = *this; w.code = c; return w; }
+    constexpr ColumnRuleWhen SkipsLinks() const { ColumnRuleWhen w = *this; w.skipsLinks = 1; return w; }
+    constexpr ColumnRuleWhen HcLessBc(int v) const { ColumnRuleWhen w = *this; w.hcLessBc = v; return w; }
 
     bool Holds(const ColumnCellFacts& f) const;
 };

@@ -520,11 +520,12 @@ TEST_F(Coordinator, JoinSwitchAndTheCopiesATieBeamKeeps)
 
     // The stirrups of the tie beam get copies of their own.
     CPF_LIANG_GJAnalyse stirrups(sbpj.m_KeptTop, sbpj.m_KeptLeft, sbpj.m_KeptRight, sbpj.m_KeptBottom);
-    ASSERT_EQ(sbpj.m_KeptTop.m_Cells.GetSize(), stirrups.m_pTopRuns->m_Cells.GetSize());
-    ASSERT_EQ(sbpj.m_KeptBottom.m_Cells.GetSize(), stirrups.m_pBottomRuns->m_Cells.GetSize());
-    EXPECT_NE(sbpj.m_KeptBottom.m_Cells[0], stirrups.m_pBottomRuns->m_Cells[0]);
-    EXPECT_EQ(Runs(sbpj.m_KeptBottom), Runs(*stirrups.m_pBottomRuns));
-    EXPECT_EQ(Runs(sbpj.m_KeptTop), Runs(*stirrups.m_pTopRuns));
+    ASSERT_EQ(sbpj.m_KeptTop.m_Cells.GetSize(), stirrups.m_KZJMatrix.m_Cells.GetSize());
+    ASSERT_EQ(sbpj.m_KeptBottom.m_Cells.GetSize(), stirrups.m_XBGJMatrix.m_Cells.GetSize());
+    EXPECT_NE(sbpj.m_KeptBottom.m_Cells[0], stirrups.m_XBGJMatrix.m_Cells[0]);
+    EXPECT_EQ(Runs(sbpj.m_KeptBottom), Runs(stirrups.m_XBGJMatrix));
+    EXPECT_EQ(Runs(sbpj.m_KeptTop), Runs(stirrups.m_KZJMatrix));
+    EXPECT_EQ(Runs(sbpj.m_KeptLeft), Runs(stirrups.m_ZZZFJMatrix));
 }
 
 TEST_F(Coordinator, BeamsWithoutSupportsBetweenSpans)

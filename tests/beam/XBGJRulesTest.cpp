@@ -168,6 +168,8 @@ TEST_F(BottomTest, FoldedRunRunsItsEndScriptsWithItsOwnEndTypes)
     analysis.CalculateCell112(&beam.Context(), run.get());
     ASSERT_EQ(1u, beam.Context().calls.size());
     EXPECT_EQ(CString(L"3").ToUtf8(), CString(beam.Context().calls[0].parms.GetValue(L"ztype")).ToUtf8());
+    // They lead the list, where they stood before the template was appended.
+    EXPECT_EQ(CString(L"ztype").ToUtf8(), beam.Context().calls[0].parms.GetAt(0)->GetParmName().ToUtf8());
     EXPECT_EQ(CString(L"5").ToUtf8(), CString(beam.Context().calls[0].parms.GetValue(L"ytype")).ToUtf8());
 
     // Type 125 has no folded rule; 122 does not try it.

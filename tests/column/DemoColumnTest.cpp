@@ -44,7 +44,7 @@ TEST_F(DemoColumn, FloorsOfTheDemoColumn)
     CBizContext_PF_ZHU* ctx = biz.GetContext();
     ASSERT_EQ(4, ctx->GetRowCount());
     // Storey 1 stands on the footing: no foundation layer, its bars kept.
-    EXPECT_EQ("4C25", Utf8(ctx->GetValue(0, L"jj")));
+    EXPECT_EQ("3C22", Utf8(ctx->GetValue(0, L"bbzj")));
     const int positions[] = {5, 4, 4, 1};
     const int heights[] = {5650 - 650, 3600 - 650, 3600 - 650, 3600 - 650};
     for (int r = 0; r < 4; ++r) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "MacroTestSupport.h"
 #include "macro/CMacroImpManager.h"
 #include "tavrin/CMacroImplement.h"
@@ -294,3 +296,69 @@ TEST(MacroImpManager, FixtureScriptsBehaveAlikeOnBothPaths)
 }
 
 } // namespace
+
+namespace {
+
+// A short limit for one test; the settings file's limit again afterwards.
+struct TimeLimitGuard
+{
+    explicit TimeLimitGuard(double seconds) { CScriptControl::SetTimeLimit(seconds); }
+    ~TimeLimitGuard() { CScriptControl::SetTimeLimit(-1); }
+};
+
+} // namespace
+
+TEST(MacroImpManager, RunawayRunsStopWithinTheLimitAndTheEngineGoesOn)
+{
+    const double seconds = 0.5;
+    const CString stopped = L"Error: rule script stopped after 0.5 s (time limit), ";
+    for (CScriptControl::RunMode mode : { CScriptControl::FastPath, CScriptControl::WholeText }) {
+        ModeGuard guard(mode);
+        CMacroImpManager* m = CMacroImpManager::Instance();
+        CParms in = BarInputs();
+        const CString rule = LoadMacroScripts(L"zj.js", L"rules");
+        // The engine and its compiled prelude are made before the clock is short.
+        CParms warm = ResultOutputs();
+        ASSERT_EQ(1, m->ExecuteScript(rule, in, warm, 0)) << m->GetLastErrorInfo().ToUtf8();
+        TimeLimitGuard limit(seconds);
+
+        // A rule that never ends: no output is taken from it.
+        CParms out = ResultOutputs();
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(0, m->ExecuteScript(L"// waits for a bar count that never comes\r\nwhile (sl > 0) { cd = sl; }", in,
+                                      out, 0));
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), seconds + 1.0);
+        EXPECT_EQ(0, m->GetLastErrorInfo().Find(stopped + L"while (sl > 0) { cd = sl; }; in line "))
+            << m->GetLastErrorInfo().ToUtf8();
+        EXPECT_EQ(Dump(ResultOutputs()), Dump(out));
+
+        // A number value that is a huge array's text.
+        CParms huge = BarInputs();
+        huge.Add(L"Lnz", L"Math.max(Array(99999999))", L"净长", CParm::NUMBER);
+        CParms hugeOut = ResultOutputs();
+        start = std::chrono::steady_clock::now();
+        EXPECT_EQ(0, m->ExecuteScript(rule, huge, hugeOut, 0));
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), seconds + 1.0);
+        EXPECT_EQ(0, m->GetLastErrorInfo().Find(stopped + L"var Lnz = Math.max(Array(99999999));"))
+            << m->GetLastErrorInfo().ToUtf8();
+
+        // A fresh engine with listed share scripts stops too.
+        CParms shareOut;
+        shareOut.Add(L"cd", L"");
+        EXPECT_EQ(0, m->ExecuteScriptWithShare(L"xs.js",
+                                               L"// counts laps without end\r\nfunction laps(n) { return laps(n + 1); }\r\ncd = laps(0);",
+                                               in, shareOut, 0));
+        EXPECT_EQ(CString(L""), shareOut.GetValue(L"cd"));
+
+        // The shared engine then runs the rule as a new engine does.
+        CParms after = ResultOutputs();
+        ASSERT_EQ(1, m->ExecuteScript(rule, in, after, 0)) << m->GetLastErrorInfo().ToUtf8();
+        CMacroImplement fresh;
+        fresh.AddShareScript(m->GetShareScript());
+        CParms freshOut = ResultOutputs();
+        ASSERT_EQ(1, fresh.ExecuteScript(rule, in, freshOut, 0)) << fresh.GetLastErrorInfo().ToUtf8();
+        m->CheckDJ(freshOut);
+        m->CalcJtgs(freshOut);
+        EXPECT_EQ(Dump(freshOut), Dump(after));
+    }
+}

@@ -105,6 +105,9 @@ bool Tokenize(const std::wstring& s, std::vector<Token>& out)
             }
             if (i < n && (scriptlex::IsAsciiNamePart(s[i]) || s[i] == L'.'))
                 return false; // "2d", "1.5.3", "0x1F"
+            // "1e99999999" would fail the whole declaration list, "1e400" turn into Infinity.
+            if (!scriptlex::IsFiniteNumberLiteral(base + start, i - start))
+                return false;
             out.push_back({Tok::Number, base + first, i - first});
             continue;
         }
@@ -147,7 +150,10 @@ bool IsReservedOrDenied(const Token& t)
 class ExprChecker
 {
 public:
-    explicit ExprChecker(const std::vector<Token>& t) : m_t(t) {}
+    // allowEval: whether the lap-formula forms of eval are allowed (see EvalCall).
+    ExprChecker(const std::vector<Token>& t, bool allowEval) : m_t(t), m_allowEval(allowEval) {}
+    // Whether the expression checked calls eval.
+    bool CallsEval() const { return m_callsEval; }
 
     bool Run()
     {
@@ -262,28 +268,33 @@ private:
         return pos < m_t.size() && m_t[pos].kind == Tok::Ident && m_t[pos].Is(name);
     }
 
-    // "eval" is accepted in two forms only, the ones lap formulas are rewritten
-    // to: eval(DJ) and eval(f()) with a plain function of no arguments, such as
-    // eval(get_dj()). Both evaluate the lap-length formula text (or what a
-    // function of the scripts hands out), which the rule scripts evaluate the
-    // same way themselves; no value can choose the text that runs.
+    // "eval" is accepted in the two forms lap formulas are rewritten to only,
+    // eval(DJ) and eval(get_dj()): both evaluate the lap-length formula, and
+    // the declarations hold that formula to this grammar (CParms::GetParmMacro),
+    // so no value can make eval run anything but an expression.
     bool EvalCall()
     {
         // at "eval"
+        if (!m_allowEval)
+            return false;
         ++m_pos;
         if (!Take(L"("))
             return false;
-        if (IsIdentAt(m_pos, L"DJ") && m_pos + 1 < m_t.size() && m_t[m_pos + 1].kind == Tok::Punct &&
-            m_t[m_pos + 1].Is(L")"))
+        bool ok = false;
+        if (IsIdentAt(m_pos, L"DJ"))
         {
-            m_pos += 2;
-            return true;
+            ++m_pos;
+            ok = true;
         }
-        if (m_pos >= m_t.size() || m_t[m_pos].kind != Tok::Ident || IsReservedOrDenied(m_t[m_pos]) ||
-            m_t[m_pos].Is(L"true") || m_t[m_pos].Is(L"false"))
+        else if (IsIdentAt(m_pos, L"get_dj"))
+        {
+            ++m_pos;
+            ok = Take(L"(") && Take(L")");
+        }
+        if (!ok || !Take(L")"))
             return false;
-        ++m_pos;
-        return Take(L"(") && Take(L")") && Take(L")");
+        m_callsEval = true;
+        return true;
     }
 
     bool Primary()
@@ -338,6 +349,8 @@ private:
     }
 
     const std::vector<Token>& m_t;
+    bool m_allowEval;
+    bool m_callsEval = false;
     size_t m_pos = 0;
     int m_depth = 0;
     int m_callDepth = 0;
@@ -371,10 +384,12 @@ bool IsPlainNumber(const std::wstring& v)
 }
 
 // Appends the expression rebuilt from its tokens; false (out untouched) when
-// the text is not one.
-bool AppendSafeExpression(const std::wstring& value, std::wstring& out)
+// the text is not one. callsEval tells whether it calls eval.
+bool AppendSafeExpression(const std::wstring& value, std::wstring& out, bool& callsEval)
 {
-    if (IsPlainNumber(value))
+    callsEval = false;
+    // Without an exponent only hundreds of digits can pass the largest double.
+    if (IsPlainNumber(value) && value.size() < 300)
     {
         out += value;
         return true;
@@ -383,8 +398,10 @@ bool AppendSafeExpression(const std::wstring& value, std::wstring& out)
     tokens.reserve(16);
     if (!Tokenize(value, tokens))
         return false;
-    if (!ExprChecker(tokens).Run())
+    ExprChecker checker(tokens, true);
+    if (!checker.Run())
         return false;
+    callsEval = checker.CallsEval();
     bool first = true;
     for (const Token& t : tokens)
     {
@@ -398,6 +415,14 @@ bool AppendSafeExpression(const std::wstring& value, std::wstring& out)
         out.append(t.text, t.len);
         first = false;
     }
+    return true;
+}
+
+bool IsBlankText(const std::wstring& v)
+{
+    for (wchar_t c : v)
+        if (!scriptlex::IsBlankOrLineEnd(c))
+            return false;
     return true;
 }
 
@@ -570,29 +595,38 @@ CString CParm::GetScriptValue() const
 
 void CParm::AppendScriptValue(std::wstring& out) const
 {
+    bool callsEval = false;
+    AppendScriptValue(out, callsEval);
+}
+
+void CParm::AppendScriptValue(std::wstring& out, bool& callsEval) const
+{
+    callsEval = false;
     if (m_type == NUMBER || m_type == TYPE3 || m_type == FORMULA)
     {
         const std::wstring& v = m_value.str();
         // A number nobody filled in counts 0: as "" it would turn sums into
         // text ("300" + "" + 100 gives "300100"), while 0 == "" still holds
         // for scripts that test for an empty value.
-        bool blank = true;
-        for (wchar_t c : v)
-            if (!scriptlex::IsBlankOrLineEnd(c))
-            {
-                blank = false;
-                break;
-            }
-        if (blank)
+        if (IsBlankText(v))
         {
             out += L'0';
             return;
         }
         // Tokens point into the value, so the check and the rebuild need no copy.
-        if (AppendSafeExpression(v, out))
+        if (AppendSafeExpression(v, out, callsEval))
             return;
     }
     AppendQuoted(m_value.str(), out);
+}
+
+bool CParm::IsLapFormula(const CString& value)
+{
+    const std::wstring& v = value.str();
+    if (IsBlankText(v))
+        return true;
+    std::vector<Token> tokens;
+    return Tokenize(v, tokens) && ExprChecker(tokens, false).Run();
 }
 
 bool CParm::IsScriptName(const CString& name)

@@ -77,7 +77,8 @@ public:
     // - empty or blank: 0 (a number nobody filled in; 0 == "" still holds);
     // - an expression of this grammar: the expression, rebuilt from its tokens
     //   without blanks or leading zeros ("010" gives 10, " 35 * d " 35*d):
-    //     operands  decimal numbers (.5, 2., 1e-3), names (d_length, or a name
+    //     operands  decimal numbers (.5, 2., 1e-3) that read as finite
+    //               numbers (not 1e400, not 1e99999999), names (d_length, or a name
     //               whose value is another parameter's name, as BD = "B"),
     //               true, false, texts in quotes without escapes or control
     //               characters ("+" pieces of formula printers), ( ... );
@@ -85,8 +86,9 @@ public:
     //               && ||, ?: ;
     //     calls     name(args) and Math.name(args) (Math is the only object a
     //               member may be read from), texts never among the arguments;
-    //               eval only as eval(DJ) or eval(f()) with a plain function of
-    //               no arguments, the lap-formula forms (eval(get_dj()));
+    //               eval only as eval(DJ) and eval(get_dj()), the lap-formula
+    //               forms (a list that uses them declares nothing unless its
+    //               DJ is itself a formula, see CParms::GetParmMacro);
     //   names that lead to code or the host (Function, constructor, prototype,
     //   __proto__, arguments, require, GetObject, ActiveXObject, reserved words)
     //   are refused, and so is everything else: "=", "++", ";", ",", comments,
@@ -101,6 +103,11 @@ public:
     // The same, appended to out (the declarations of a whole list are built
     // this way without a temporary per parameter).
     void AppendScriptValue(std::wstring& out) const;
+    // The same; callsEval tells whether the expression written calls eval.
+    void AppendScriptValue(std::wstring& out, bool& callsEval) const;
+    // True when the value may be what eval(DJ) evaluates: blank, or an
+    // expression of the grammar above without eval.
+    static bool IsLapFormula(const CString& value);
 
     // True when name can be declared as a script variable (an identifier of
     // ASCII letters, digits, "_" and "$", or CJK ideographs; not a reserved word).

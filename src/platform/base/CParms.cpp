@@ -2,7 +2,17 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
+
+namespace {
+
+// The lap-length formula that eval(DJ) and eval(get_dj()) evaluate.
+const wchar_t kLapName[] = L"DJ";
+const wchar_t kLapRefused[] =
+    L"throw new Error(\"parameter DJ is no lap formula: its value cannot be evaluated\");\r\n";
+
+} // namespace
 
 CParms::CParms(const CParms& other)
 {
@@ -127,6 +137,22 @@ int CParms::Append(const CParms& other)
             Append(*p);
         return 1;
     }
+    if (m_parms.empty()) {
+        // A fresh list taking a template, the common case: the index keys are
+        // views of other's names (other does not change here), so no name is
+        // copied twice. A name given again replaces its first copy in place.
+        std::unordered_map<std::wstring_view, size_t> first;
+        first.reserve(other.m_parms.size());
+        m_parms.reserve(other.m_parms.size());
+        for (const CParm* p : other.m_parms) {
+            const auto found = first.emplace(std::wstring_view(p->GetParmName().str()), m_parms.size());
+            if (found.second)
+                Add(*p);
+            else
+                *m_parms[found.first->second] = *p;
+        }
+        return 1;
+    }
     // A whole template merged into a list: one index of the last position of
     // each name instead of a walk of the list per parameter. Replacing in place
     // keeps positions, and an appended name is found by the later ones.
@@ -232,6 +258,7 @@ CString CParms::GetParmMacro() const
 {
     std::wstring out;
     out.reserve(m_parms.size() * 32);
+    bool evalUsed = false;
     for (const CParm* p : m_parms)
     {
         if (!CParm::IsScriptName(p->GetParmName()))
@@ -239,8 +266,17 @@ CString CParms::GetParmMacro() const
         out += L"var ";
         out += p->GetParmName().str();
         out += L" = ";
-        p->AppendScriptValue(out);
+        bool callsEval = false;
+        p->AppendScriptValue(out, callsEval);
+        evalUsed = evalUsed || callsEval;
         out += L";\r\n";
+    }
+    // eval(DJ) runs DJ's text: it must be a formula, or nothing is declared.
+    if (evalUsed)
+    {
+        for (const CParm* p : m_parms)
+            if (p->GetParmName() == kLapName && !CParm::IsLapFormula(p->GetParmValue()))
+                return CString(kLapRefused);
     }
     return CString(std::move(out));
 }

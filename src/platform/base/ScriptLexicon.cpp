@@ -1,5 +1,9 @@
 #include "platform/base/ScriptLexicon.h"
 
+#include <charconv>
+#include <cmath>
+#include <string>
+
 namespace scriptlex {
 
 bool IsLineTerminator(wchar_t c)
@@ -16,6 +20,50 @@ bool IsBlank(wchar_t c)
     default:
         return c >= 0x2000 && c <= 0x200A;
     }
+}
+
+bool IsFiniteNumberLiteral(const wchar_t* text, size_t length)
+{
+    const long kEngineExponentLimit = 10000000;
+    std::string narrow;
+    narrow.reserve(length);
+    long exponent = 0;
+    bool inExponent = false;
+    // Decimal places of the first non-zero digit: positive in the whole part.
+    long magnitude = 0;
+    bool seenDigit = false, inFraction = false;
+    for (size_t i = 0; i < length; ++i) {
+        wchar_t c = text[i];
+        if (c == L'e' || c == L'E') {
+            inExponent = true;
+        } else if (inExponent && IsAsciiDigit(c)) {
+            exponent = exponent * 10 + (c - L'0');
+            if (exponent > kEngineExponentLimit)
+                return false;
+        } else if (c == L'.') {
+            inFraction = true;
+        } else if (IsAsciiDigit(c) && !inExponent) {
+            if (c != L'0' && !seenDigit) {
+                seenDigit = true;
+            }
+            if (seenDigit && !inFraction)
+                ++magnitude;
+            else if (!seenDigit && inFraction)
+                --magnitude;
+        } else if (!(inExponent && (c == L'+' || c == L'-'))) {
+            return false;
+        }
+        narrow += static_cast<char>(c);
+    }
+    double value = 0;
+    auto read = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
+    if (read.ec == std::errc() && read.ptr == narrow.data() + narrow.size())
+        return std::isfinite(value);
+    if (read.ec != std::errc::result_out_of_range)
+        return false;
+    // Out of range either way: past the largest double, or too small (zero).
+    bool negativeExponent = narrow.find("e-") != std::string::npos || narrow.find("E-") != std::string::npos;
+    return magnitude + (negativeExponent ? -exponent : exponent) <= 0;
 }
 
 bool IsReservedWord(const wchar_t* word, size_t length)

@@ -38,6 +38,13 @@ bool InWordList(const wchar_t* const (&list)[N], const wchar_t* word, size_t len
     return false;
 }
 
+// Whether a decimal number literal (digits, an optional fraction, an optional
+// exponent; no sign) reads as a finite number. The engine refuses exponents past
+// ten million outright and reads other literals past the largest double as
+// Infinity, which written back ("Infinity") is no number literal again; a
+// literal too small to tell from zero reads as 0 and passes.
+bool IsFiniteNumberLiteral(const wchar_t* text, size_t length);
+
 // Reserved words of the language (strict-mode future words included): no variable may carry them.
 bool IsReservedWord(const wchar_t* word, size_t length);
 

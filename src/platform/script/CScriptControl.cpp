@@ -1,6 +1,8 @@
 #include "platform/script/CScriptControl.h"
 
 #include <atomic>
+#include <charconv>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <cmath>
@@ -14,6 +16,8 @@
 #include <unordered_set>
 
 #include "duktape.h"
+#include "platform/base/QvMfcFun.h"
+#include "platform/os/SettingsFile.h"
 #include "platform/script/ScriptTextScan.h"
 
 // How the fast path stays faithful to a whole-text run:
@@ -58,6 +62,58 @@ std::atomic<unsigned long> g_cachedRests{0};
 const size_t kHeapLimit = 256u * 1024u * 1024u;
 
 const char kErrorUncaught[] = "Exception thrown and not caught";
+
+// ---- the time limit of a run ------------------------------------------------
+// Every call that runs script code (a text, an expression, the listing of the
+// functions) gets a deadline on a monotonic clock. The engine's executor asks
+// every some hundred thousand instructions (tavrin_script_time_is_up) and, past
+// the deadline, keeps throwing until the call has unwound, so a script's
+// try/catch cannot swallow the stop. Its native loops (joining a huge array) run
+// no instructions but allocate as they go, so the allocator asks too, once per
+// few megabytes: past the deadline it refuses one allocation (the engine's
+// first attempt and its retries after collecting garbage), the native code
+// fails with an error that still gets its line, and the executor stops the rest.
+
+const double kDefaultTimeLimit = 10.0;
+const wchar_t kLimitSection[] = L"Script";
+const wchar_t kLimitKey[] = L"TimeLimit";
+// Seconds (some three years): a larger setting would overflow the deadline's nanoseconds.
+const double kLongestLimit = 1e8;
+
+std::atomic<long long> g_timeLimitMs{-1};   // -1 until read from the settings file
+
+long long NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+long long LimitMs(double seconds)
+{
+    if (!(seconds > 0))
+        return 0;
+    double ms = seconds * 1000.0;
+    return ms > kLongestLimit * 1000.0 ? static_cast<long long>(kLongestLimit * 1000.0) : static_cast<long long>(ms + 0.5);
+}
+
+long long CurrentLimitMs()
+{
+    long long ms = g_timeLimitMs.load(std::memory_order_relaxed);
+    if (ms < 0) {
+        CString file = QvMfc::Fun::GetSysDataPath(OsModule::Self()) + L"\\sysdata\\QvConfig.ini";
+        ms = LimitMs(CScriptControl::ReadTimeLimit(file));
+        g_timeLimitMs.store(ms);
+    }
+    return ms;
+}
+
+// Allocation bytes between two looks at the clock (small blocks count at least 64),
+// and after the deadline, while a native loop may still be running.
+const long long kAllocBytesPerCheck = 4LL * 1024 * 1024;
+const long long kAllocBytesPerCheckLate = 64LL * 1024;
+// The engine tries a failed allocation once and then again after each of up to
+// ten garbage collections.
+const int kAllocAttempts = 11;
 
 // ---- texts between wchar_t (UTF-32) and the engine's CESU-8 -----------------
 
@@ -214,7 +270,68 @@ struct CScriptControl::Impl
     unsigned long cachedRests = 0;
     bool lastBodyCached = false;
 
+    long long deadline = 0;          // steady-clock ns by which the current call must end; 0 none
+    long long limitMs = 0;           // the limit that deadline came from
+    bool timedOut = false;           // the current call passed its deadline
+    bool spoiled = false;            // a call was stopped: the next reset starts a new heap
+    long long allocCredit = 0;       // allocation bytes until the allocator looks at the clock
+    int allocRefusals = 0;           // attempts still to refuse, after the allocator saw the deadline pass
+
     ~Impl() { DestroyHeap(); }
+
+    // Starts the clock of a call that runs script code.
+    void StartClock()
+    {
+        limitMs = CurrentLimitMs();
+        timedOut = false;
+        allocCredit = kAllocBytesPerCheck;
+        allocRefusals = 0;
+        deadline = limitMs > 0 ? NowNs() + limitMs * 1000000LL : 0;
+    }
+
+    bool TimeIsUp()
+    {
+        if (!deadline)
+            return false;
+        if (!timedOut && NowNs() >= deadline) {
+            timedOut = true;
+            spoiled = true;
+        }
+        return timedOut;
+    }
+
+    // Whether an allocation must fail because the call's time is up.
+    bool AllocPastDeadline(size_t size)
+    {
+        if (allocRefusals > 0) {
+            --allocRefusals;
+            return true;
+        }
+        allocCredit -= static_cast<long long>(size < 64 ? 64 : size);
+        if (allocCredit > 0)
+            return false;
+        allocCredit = timedOut ? kAllocBytesPerCheckLate : kAllocBytesPerCheck;
+        if (!TimeIsUp())
+            return false;
+        allocRefusals = kAllocAttempts - 1;
+        return true;
+    }
+
+    // What the error object says of a call stopped by the limit.
+    CString TimeLimitText() const
+    {
+        CString text;
+        text.Format(L"rule script stopped after %g s (time limit)", static_cast<double>(limitMs) / 1000.0);
+        return text;
+    }
+
+    // Holds the deadline for the life of one call.
+    struct Clock
+    {
+        explicit Clock(Impl& impl) : m_impl(impl) { m_impl.StartClock(); }
+        ~Clock() { m_impl.deadline = 0; }
+        Impl& m_impl;
+    };
 
     static void* Alloc(void* udata, duk_size_t size)
     {
@@ -222,6 +339,8 @@ struct CScriptControl::Impl
         if (size == 0)
             return nullptr;
         if (self->bytes + size > kHeapLimit)
+            return nullptr;
+        if (self->deadline && self->AllocPastDeadline(size))
             return nullptr;
         Block* b = static_cast<Block*>(std::malloc(sizeof(Block) + size));
         if (!b)
@@ -251,6 +370,8 @@ struct CScriptControl::Impl
         Block* b = static_cast<Block*>(ptr) - 1;
         size_t old = b->size;
         if (size > old && self->bytes + (size - old) > kHeapLimit)
+            return nullptr;
+        if (size > old && self->deadline && self->AllocPastDeadline(size - old))
             return nullptr;
         Block* nb = static_cast<Block*>(std::realloc(b, sizeof(Block) + size));
         if (!nb)
@@ -330,10 +451,13 @@ struct CScriptControl::Impl
     {
         env = nullptr;
         throwLine = 0;
-        if (mode == WholeText)
+        // A stopped call may have left the heap mid-way through native work; a new
+        // heap costs little next to the time the call already took.
+        if (mode == WholeText || spoiled)
             DestroyHeap();
         else if (heap)
             duk_set_top(heap, 0);   // the spent environment becomes garbage
+        spoiled = false;
     }
 
     // A fresh global scope: a new heap (whole text) or a new environment on the heap (fast).
@@ -419,7 +543,20 @@ struct CScriptControl::Impl
             description = CString(kErrorUncaught);
         }
         duk_pop_2(env);
+        if (timedOut)
+            description = TimeLimitText();
         error.Set(description, CString(scriptscan::LineText(source, length, line)), line);
+    }
+
+    // A call that passed its deadline fails even when the script caught what
+    // stopped it (a failed allocation) and went on: what it left is incomplete.
+    HRESULT CheckStopped(HRESULT hr, CScriptError& error)
+    {
+        if (SUCCEEDED(hr) && timedOut) {
+            error.Set(TimeLimitText(), CString(), 0);
+            return DISP_E_EXCEPTION;
+        }
+        return hr;
     }
 
     // Reads the prelude once per process: compiles it, checks that it can run
@@ -763,6 +900,12 @@ struct CScriptControl::Impl
     // Runs a text in the current scope; on failure the error object describes it.
     HRESULT Run(const wchar_t* text, CScriptError& error, bool allowSplit)
     {
+        Clock clock(*this);
+        return CheckStopped(RunText(text, error, allowSplit), error);
+    }
+
+    HRESULT RunText(const wchar_t* text, CScriptError& error, bool allowSplit)
+    {
         HRESULT scope = EnsureScope(error);
         if (FAILED(scope))
             return scope;
@@ -838,6 +981,15 @@ struct CScriptControl::Impl
 
     HRESULT Evaluate(const wchar_t* expression, CScriptError& error, CScriptVariant& result)
     {
+        Clock clock(*this);
+        HRESULT hr = CheckStopped(EvaluateText(expression, error, result), error);
+        if (FAILED(hr))
+            result = CScriptVariant();
+        return hr;
+    }
+
+    HRESULT EvaluateText(const wchar_t* expression, CScriptError& error, CScriptVariant& result)
+    {
         result = CScriptVariant();
         HRESULT scope = EnsureScope(error);
         if (FAILED(scope))
@@ -900,6 +1052,12 @@ struct CScriptControl::Impl
         return 1;
     }
 };
+
+extern "C" duk_bool_t tavrin_script_time_is_up(void* udata)
+{
+    CScriptControl::Impl* impl = static_cast<CScriptControl::Impl*>(udata);
+    return impl && impl->TimeIsUp() ? 1 : 0;
+}
 
 // ---- error object and procedures ---------------------------------------------------
 
@@ -1028,6 +1186,8 @@ CScriptProcedureCollection* CScriptControl::get_Procedures()
     duk_context* env = m_impl->env;
     if (!env)
         return &m_procedures;
+    // Reading the globals may call a script's getters.
+    Impl::Clock clock(*m_impl);
     if (duk_safe_call(env, Impl::ListFunctions, nullptr, 0, 1) == DUK_EXEC_SUCCESS) {
         duk_size_t n = duk_get_length(env, -1);
         for (duk_size_t i = 0; i + 1 < n; i += 2) {
@@ -1063,6 +1223,36 @@ void CScriptControl::SetRunMode(RunMode mode)
 CScriptControl::RunMode CScriptControl::GetRunMode()
 {
     return static_cast<RunMode>(g_runMode.load());
+}
+
+double CScriptControl::ReadTimeLimit(const CString& settingsFile)
+{
+    CString text;
+    SettingsFile::GetString(kLimitSection, kLimitKey, L"", text, 64, settingsFile);
+    // Read the same whatever the process's locale says of decimal points.
+    std::string narrow;
+    for (wchar_t c : text.str()) {
+        if (c > 0x7F)
+            return kDefaultTimeLimit;
+        narrow += static_cast<char>(c);
+    }
+    double seconds = 0;
+    auto read = std::from_chars(narrow.data(), narrow.data() + narrow.size(), seconds);
+    // A missing key or a text that is no count of seconds keeps the default.
+    if (narrow.empty() || read.ec != std::errc() || read.ptr != narrow.data() + narrow.size() ||
+        !std::isfinite(seconds) || seconds < 0)
+        return kDefaultTimeLimit;
+    return seconds;
+}
+
+void CScriptControl::SetTimeLimit(double seconds)
+{
+    g_timeLimitMs.store(seconds < 0 ? -1 : LimitMs(seconds));
+}
+
+double CScriptControl::GetTimeLimit()
+{
+    return static_cast<double>(CurrentLimitMs()) / 1000.0;
 }
 
 size_t CScriptControl::HeapBytes() const

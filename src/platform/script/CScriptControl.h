@@ -104,6 +104,20 @@ public:
     static void SetRunMode(RunMode mode);
     static RunMode GetRunMode();
 
+    // How long one call that runs script code (ExecuteStatement, AddCode, Eval,
+    // get_Procedures) may take, in seconds, for every control of the process; 0
+    // means no limit. A call that reaches it fails with DISP_E_EXCEPTION and the
+    // error "rule script stopped after N s (time limit)" with the line where it
+    // stopped; the next Reset gives the control a new engine. Read at first use
+    // from the settings file "sysdata\QvConfig.ini" of the system data folder.
+    static double GetTimeLimit();
+    // Replaces the limit for the rest of the process (0: none); a negative value
+    // goes back to the settings file, read again at the next call.
+    static void SetTimeLimit(double seconds);
+    // The limit a settings file gives: key TimeLimit of section [Script], in
+    // seconds; 10 when the file or the key is missing or holds no count of seconds.
+    static double ReadTimeLimit(const CString& settingsFile);
+
     // Bytes the control's engine holds now (for checks that the heap stays bounded).
     size_t HeapBytes() const;
     // How the fast path served the texts (tests use it to see it work).

@@ -401,6 +401,10 @@ bool ReadLiteral(const wchar_t* s, size_t n, size_t& p, LiteralDecl& d)
         }
         if (p < n && (IsIdentPart(s[p]) || s[p] == L'.' || s[p] == L'\\'))
             return false;
+        // The engine refuses some literals when it compiles them (1e99999999);
+        // such a declaration must fail where and as the whole text fails.
+        if (!scriptlex::IsFiniteNumberLiteral(s + begin, p - begin))
+            return false;
         d.kind = LiteralDecl::Number;
         d.value.assign(s + begin, p - begin);
         return true;

@@ -34,6 +34,10 @@ InputLayout BeamInputLayout()
         {L"jygj", 15},      // haunch bars
         {L"zzzType", 15},   // left support type
         {L"yzzType", 15},   // right support type
+        {L"dj2", 15},       // drawn hanger bars: "width|component id" pairs joined by ";"
+        {L"cljj2", 15},     // drawn additional stirrups
+        {L"qtgj", 15},      // other stirrups
+        {L"qtgjcontent", 15}, // other-stirrup rows as a data set
     };
     return Layout(kFields);
 }

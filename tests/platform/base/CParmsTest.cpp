@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <duktape.h>
-
 #include <string>
 #include <vector>
 
 #include "platform/base/CParms.h"
+#include "platform/script/CScriptControl.h"
 
 namespace {
 
@@ -17,19 +16,21 @@ std::vector<std::wstring> Names(const CParms& list)
     return out;
 }
 
-// Runs the declarations in a real script engine and reads globals back.
+// Runs the declarations in the real script engine and reads globals back.
 class ScriptRun
 {
 public:
     explicit ScriptRun(const CString& declarations)
     {
-        m_ctx = duk_create_heap_default();
-        m_ok = duk_peval_string(m_ctx, declarations.ToUtf8().c_str()) == 0;
+        CScriptControl::CreateInstance(&m_control);
+        m_control->Reset();
+        m_ok = SUCCEEDED(m_control->ExecuteStatement(declarations));
         if (!m_ok)
-            m_error = duk_safe_to_string(m_ctx, -1);
-        duk_pop(m_ctx);
+            m_error = m_control->get_Error()->Description().ToUtf8();
     }
-    ~ScriptRun() { duk_destroy_heap(m_ctx); }
+    ~ScriptRun() { m_control->Release(); }
+    ScriptRun(const ScriptRun&) = delete;
+    ScriptRun& operator=(const ScriptRun&) = delete;
     bool ok() const { return m_ok; }
     const std::string& error() const { return m_error; }
 
@@ -37,18 +38,15 @@ public:
     std::string Eval(const std::string& expr)
     {
         std::string code = "(function(){ var v = (" + expr + "); return typeof v + ':' + String(v); })()";
-        std::string out;
-        if (duk_peval_string(m_ctx, code.c_str()) != 0)
-            out = std::string("error:") + duk_safe_to_string(m_ctx, -1);
-        else
-            out = duk_get_string(m_ctx, -1);
-        duk_pop(m_ctx);
-        return out;
+        CScriptVariant v;
+        if (FAILED(m_control->Eval(CString(code), &v)))
+            return "error:" + m_control->get_Error()->Description().ToUtf8();
+        return v.ToText().ToUtf8();
     }
     bool Defined(const std::string& name) { return Eval("typeof " + name).rfind("string:undefined", 0) != 0; }
 
 private:
-    duk_context* m_ctx = nullptr;
+    CScriptControl* m_control = nullptr;
     bool m_ok = false;
     std::string m_error;
 };
@@ -166,6 +164,13 @@ TEST(CParmsList, AppendOfALongListMatchesAppendingOneByOne)
     EXPECT_EQ((std::vector<std::wstring>{L"TQD=0", L"TQD=C35", L"bhc=25", L"p0=10", L"p1=11", L"p2=7", L"p3=8",
                                          L"p4=9"}),
               Names(whole));
+
+    // The same into an empty list.
+    CParms fresh;
+    fresh.Append(other);
+    CParms freshSingle;
+    for (const CParm* p : other) freshSingle.Append(*p);
+    EXPECT_EQ(Names(freshSingle), Names(fresh));
 }
 
 TEST(CParmsList, MovesKeepTheValueLookupsSee)
@@ -327,6 +332,8 @@ TEST(CParmsMacro, TextsReadBackExactly)
 
 TEST(CParmsMacro, NumbersAndFormulasAreExpressionsOnlyWhenSafe)
 {
+    const std::wstring longInt(400, L'9');   // past the largest double
+    const std::string longIntText = "string:" + std::string(400, '9');
     struct Case
     {
         const wchar_t* name;
@@ -366,6 +373,15 @@ TEST(CParmsMacro, NumbersAndFormulasAreExpressionsOnlyWhenSafe)
         {L"str", L"\"a\"", CParm::NUMBER, "string:a"}, // a quoted text is an expression of that text
         {L"paren", L"(1", CParm::NUMBER, "string:(1"},
         {L"hex", L"0x10", CParm::NUMBER, "string:0x10"},
+        // Literals that read as no finite number: the engine refuses the first ones
+        // when it compiles them, the others would turn into Infinity.
+        {L"bigexp", L"1e99999999", CParm::NUMBER, "string:1e99999999"},
+        {L"longexp", L".5e5555557775777777773", CParm::FORMULA, "string:.5e5555557775777777773"},
+        {L"zeroexp", L"2*0e99999999", CParm::FORMULA, "string:2*0e99999999"},
+        {L"inf", L"2*1e400", CParm::FORMULA, "string:2*1e400"},
+        {L"longint", longInt.c_str(), CParm::NUMBER, longIntText.c_str()},
+        {L"tiny", L"1e-400", CParm::NUMBER, "number:0"},
+        {L"max", L"1.7976931348623157e308", CParm::NUMBER, "number:1.7976931348623157e+308"},
         {L"newop", L"new Date()", CParm::NUMBER, "string:new Date()"},
         {L"brk", L"[1]", CParm::NUMBER, "string:[1]"},
         {L"deep", deep.c_str(), CParm::NUMBER, deepText.c_str()}, // nesting is bounded
@@ -412,7 +428,6 @@ TEST(CParmsMacro, FormulaFormsTheCallersBuild)
         {L"mgcd", L"MGZ+eval(get_dj())", CParm::NUMBER, "number:1925"},
         {L"wzcd3", L"eval(get_dj())+10*d", CParm::NUMBER, "number:1300"},
         {L"sbjwzcd", L"Math.max(eval(DJ),15*d)", CParm::NUMBER, "number:1050"},
-        {L"WG180", L"eval(get_L())", CParm::NUMBER, "number:156.25"},
         // Formula printers: texts between the values.
         {L"expression_HJD", L"L+\"+\"+2+\"*\"+MGZ", CParm::NUMBER, "string:3000+2*875"},
         {L"expression_ZM", L"2+\"*(\"+B+\"-\"+2+\"*\"+bhc+\")\"+\"+\"+MGZ", CParm::NUMBER,
@@ -434,6 +449,10 @@ TEST(CParmsMacro, FormulaFormsTheCallersBuild)
         {L"e3", L"eval(\"evil=1\")", CParm::FORMULA, "string:eval(\"evil=1\")"},
         {L"e4", L"eval(eval())", CParm::FORMULA, "string:eval(eval())"},
         {L"e5", L"eval(DJ)+eval", CParm::FORMULA, "string:eval(DJ)+eval"},
+        // eval of any other function's result would run a text another parameter holds.
+        {L"e6", L"eval(get_MGZ())", CParm::NUMBER, "string:eval(get_MGZ())"},
+        {L"WG180", L"eval(get_L())", CParm::NUMBER, "string:eval(get_L())"},
+        {L"e7", L"eval((DJ))", CParm::NUMBER, "string:eval((DJ))"},
         {L"targ", L"Math.max(\"1\",2)", CParm::NUMBER, "string:Math.max(\"1\",2)"},
         {L"host", L"GetObject(B)", CParm::NUMBER, "string:GetObject(B)"},
         {L"esc", L"\"a\\\"+evil", CParm::NUMBER, "string:\"a\\\"+evil"},
@@ -492,4 +511,49 @@ TEST(CParmsMacro, DeclaresInListOrderWithTheLastDuplicateWinning)
     EXPECT_FALSE(run.Defined("evil"));
 
     EXPECT_EQ(CParms().GetParmMacro(), L"");
+}
+
+// eval(DJ) and eval(get_dj()) evaluate DJ's text: a list that uses them declares
+// its inputs only when that text is a formula itself.
+TEST(CParmsMacro, EvalRunsOnlyALapFormula)
+{
+    struct Case
+    {
+        const wchar_t* dj;
+        int type;
+        bool declared;
+    };
+    const Case cases[] = {
+        {L"42*d", CParm::TEXT, true},
+        {L"Math.max(35*d,500)+2", CParm::TEXT, true},
+        {L"", CParm::TEXT, true},                   // no lap: eval gives nothing
+        {L"evil=1", CParm::TEXT, false},
+        {L"1;evil=1", CParm::NUMBER, false},        // a number parameter keeps it as text too
+        {L"eval(DJ)", CParm::TEXT, false},          // no eval inside the formula
+        {L"while(1){}", CParm::TEXT, false},
+        {L"1e99999999", CParm::TEXT, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(CString(c.dj).ToUtf8());
+        CParms list;
+        list.Add(L"d", L"25", L"", CParm::NUMBER);
+        list.Add(L"DJ", c.dj, L"", c.type);
+        list.Add(L"wzcd", L"eval(get_dj())+10*d", L"", CParm::NUMBER);
+        ScriptRun run(L"function get_dj() { return DJ; }\r\n" + list.GetParmMacro());
+        EXPECT_EQ(c.declared, run.ok()) << run.error();
+        EXPECT_FALSE(run.Defined("evil"));
+        if (!c.declared)
+        {
+            EXPECT_NE(std::string::npos, run.error().find("parameter DJ")) << run.error();
+            EXPECT_FALSE(run.Defined("d"));
+        }
+        // Without an eval formula DJ is only a text, whatever it holds.
+        list.Remove(L"wzcd");
+        ScriptRun plain(list.GetParmMacro());
+        EXPECT_TRUE(plain.ok()) << plain.error();
+        EXPECT_EQ(plain.Eval("DJ"), "string:" + CString(c.dj).ToUtf8());
+    }
+    ScriptRun run(L"function get_dj() { return DJ; }\r\nvar d = 25;\r\nvar DJ = \"42*d\";\r\n");
+    EXPECT_EQ(run.Eval("eval(get_dj())+10*d"), "number:1300");
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/script/CScriptControl.h"
 #include "platform/script/ScriptTextScan.h"
+#include "support/SysDataFolder.h"
 
 namespace {
 
@@ -282,6 +284,9 @@ const SplitCase kSplitCases[] = {
       L"\r\nvar a = 1;\r\nvar b = a + 1;\r\nvar cd = 3;\r\nvar r = b;", 2, 2 },
     { "text statement after literals", L"function f() { return 1; }\r\n",
       L"\r\nvar a = 1;\r\n'use strict';\r\nundeclared = 5;\r\nvar cd = undeclared;", 2, 0 },
+    // A literal the engine refuses fails the text where the whole text fails.
+    { "number the engine refuses", L"function f() { return 1; }\r\n",
+      L"\r\nvar a = 1;\r\nvar big = 1e99999999;\r\nvar cd = a;", 0, 0 },
     { "booleans and null", L"function f() { return 1; }\r\n",
       L"\r\nvar a = true;\r\nvar b = false;\r\nvar c = null;\r\nvar cd = a + ',' + b + ',' + c;", 2, 2 },
     // Where prelude and rest meet without a line break, tokens and comments run on.
@@ -339,7 +344,9 @@ TEST(ScriptControlFastPath, RandomTextsBehaveAsTheWholeText)
         L"function r() { return nosuch; }", L";" };
     const std::vector<std::wstring> inputs = {
         L"var DJ = \"1*35*d\";", L"var d = 25;", L"var a = -0;", L"var k = 7;", L"var pv = 2;", L"var f = 1;",
-        L"var NaN = 3;", L"var x = 1+2;", L"var o = 010;", L"var g = null;" };
+        L"var NaN = 3;", L"var x = 1+2;", L"var o = 010;", L"var g = null;",
+        // Literals the engine refuses or reads as Infinity.
+        L"var big = 1e99999999;", L"var e = -.5e5555557775777777773;", L"var inf = 1e400;" };
     const std::vector<std::wstring> bodies = {
         L"cd = f(2);", L"function g2() { return 1; }", L"function f() { return 5; }", L"var cd = typeof k;", L"cd = g();",
         L"function k() {}", L"function NaN() {}", L"cd = r();", L"var cd = (1;", L"else cd = 1;", L"cd = d + DJ;",
@@ -473,6 +480,103 @@ TEST(ScriptTextScan, LinesCountAsTheLanguageDoes)
     EXPECT_EQ(L"c", scriptscan::LineText(t.data(), t.size(), 3));
     EXPECT_EQ(L"", scriptscan::LineText(t.data(), t.size(), 5));
     EXPECT_EQ(L"", scriptscan::LineText(t.data(), t.size(), 0));
+}
+
+} // namespace
+
+namespace {
+
+// ---- every run ends ---------------------------------------------------------------
+
+// A short limit for one test; the settings file's limit again afterwards.
+struct TimeLimitGuard
+{
+    explicit TimeLimitGuard(double seconds) { CScriptControl::SetTimeLimit(seconds); }
+    ~TimeLimitGuard() { CScriptControl::SetTimeLimit(-1); }
+};
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct Runaway
+{
+    const char* name;
+    const wchar_t* rest;   // after the prelude
+    long line;             // where it is stopped
+};
+
+const Runaway kRunaways[] = {
+    { "endless loop", L"\r\nvar a = 1; while (true) { a++; }", 6 },
+    { "loop that catches the stop", L"\r\nfor (;;) {\r\n  try { while (true) {} } catch (e) {}\r\n}", 7 },
+    { "endless recursion through a tail call", L"\r\nfunction f(n) { return f(n + 1); }\r\nvar r = f(0);", 6 },
+    // A number value can hold such a call: the array's text alone is 100 MB of commas.
+    { "huge array value", L"\r\nvar w = Math.max(Array(99999999));", 6 },
+};
+
+TEST_P(ScriptControlModes, EveryRunEndsWithinItsTimeLimitAndTheControlGoesOn)
+{
+    const double limit = 0.5;
+    TimeLimitGuard limitGuard(limit);
+    const std::wstring prelude = std::wstring(kHead) + L"function g(a) { return a * 2; }\r\n";
+    const std::wstring normal = prelude + L"\r\nvar a = 2;\r\nvar cd = g(a) + Math.floor(2.5) + [1, 2].join('');";
+    Control fresh;
+    fresh->put_Prelude(prelude.c_str());
+    ASSERT_EQ(S_OK, fresh->Reset());
+    ASSERT_EQ(S_OK, fresh->ExecuteStatement(normal.c_str()));
+    for (const Runaway& r : kRunaways) {
+        SCOPED_TRACE(r.name);
+        Control c;
+        c->put_Prelude(prelude.c_str());
+        ASSERT_EQ(S_OK, c->Reset());
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(DISP_E_EXCEPTION, c->ExecuteStatement((prelude + r.rest).c_str()));
+        EXPECT_LT(SecondsSince(start), limit + 1.0);
+        EXPECT_EQ(CString(L"rule script stopped after 0.5 s (time limit)"), c->get_Error()->Description());
+        EXPECT_EQ(r.line, c->get_Error()->Line());
+        // The same control runs the next script as a fresh one does.
+        ASSERT_EQ(S_OK, c->Reset());
+        ASSERT_EQ(S_OK, c->ExecuteStatement(normal.c_str()));
+        EXPECT_EQ(Eval(fresh, L"cd").ToText(), Eval(c, L"cd").ToText());
+        EXPECT_LE(c->HeapBytes(), fresh->HeapBytes() + fresh->HeapBytes() / 4);
+    }
+    // An expression is held to the limit too: here its text runs a script's toString.
+    Control c;
+    ASSERT_EQ(S_OK, c->Reset());
+    ASSERT_EQ(S_OK, c->ExecuteStatement(L"var o = { toString: function () { for (;;) {} } };"));
+    CScriptVariant v = CScriptVariant::Bool(true);
+    EXPECT_EQ(DISP_E_EXCEPTION, c->Eval(L"o + ''", &v));
+    EXPECT_TRUE(v.IsEmpty());
+    EXPECT_EQ(CString(L"rule script stopped after 0.5 s (time limit)"), c->get_Error()->Description());
+}
+
+TEST(ScriptControl, TimeLimitComesFromTheSettingsFile)
+{
+    tavrintest::SysDataFolder sysData;
+    struct Case { const char* file; double seconds; } cases[] = {
+        { nullptr, 10 },                                        // no settings file
+        { "[Calsript]\r\nsript=1\r\n", 10 },                     // no such key
+        { "[Script]\r\nTimeLimit=2.5\r\n", 2.5 },
+        { "[script]\r\ntimelimit = 0\r\n", 0 },                  // no limit
+        { "[Script]\r\nTimeLimit=ten\r\n", 10 },
+        { "[Script]\r\nTimeLimit=-1\r\n", 10 },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file ? k.file : "none");
+        if (k.file)
+            sysData.Write("sysdata/QvConfig.ini", k.file);
+        EXPECT_EQ(k.seconds, CScriptControl::ReadTimeLimit(sysData.Join(L"\\sysdata\\QvConfig.ini")));
+        TimeLimitGuard reread(-1);
+        EXPECT_EQ(k.seconds, CScriptControl::GetTimeLimit());
+    }
+    // Read once: a changed file counts only when asked to be read again.
+    sysData.Write("sysdata/QvConfig.ini", "[Script]\r\nTimeLimit=4\r\n");
+    CScriptControl::SetTimeLimit(-1);
+    EXPECT_EQ(4, CScriptControl::GetTimeLimit());
+    sysData.Write("sysdata/QvConfig.ini", "[Script]\r\nTimeLimit=5\r\n");
+    EXPECT_EQ(4, CScriptControl::GetTimeLimit());
+    CScriptControl::SetTimeLimit(-1);
 }
 
 } // namespace

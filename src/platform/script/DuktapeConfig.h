@@ -1,0 +1,36 @@
+
+/*
+ *  Our own settings, appended to the engine's shipped configuration by the
+ *  build (see DuktapeConfig.cmake). Rule scripts are project data: every run
+ *  must be stoppable, so the executor counts instructions and asks the
+ *  control now and then whether the run's time is up.
+ */
+#if !defined(TAVRIN_DUK_CONFIG_INCLUDED)
+#define TAVRIN_DUK_CONFIG_INCLUDED
+
+/* The engine is linked into our module and stays inside it: a host that loads
+ * an engine of its own never meets ours. */
+#if defined(__GNUC__)
+#undef DUK_EXTERNAL_DECL
+#undef DUK_EXTERNAL
+#define DUK_EXTERNAL_DECL __attribute__ ((visibility("hidden"))) extern
+#define DUK_EXTERNAL __attribute__ ((visibility("hidden")))
+#endif
+
+#if !defined(DUK_USE_INTERRUPT_COUNTER)
+#define DUK_USE_INTERRUPT_COUNTER
+#endif
+
+#undef DUK_USE_EXEC_TIMEOUT_CHECK
+#define DUK_USE_EXEC_TIMEOUT_CHECK(udata) tavrin_script_time_is_up((udata))
+
+#if defined(__cplusplus)
+extern "C" {
+#endif
+/* Nonzero once the run of the heap whose allocation udata this is is past its deadline. */
+duk_bool_t tavrin_script_time_is_up(void *udata);
+#if defined(__cplusplus)
+}
+#endif
+
+#endif /* TAVRIN_DUK_CONFIG_INCLUDED */
