@@ -3,15 +3,20 @@ JOBS ?= $(shell nproc)
 PKGS := cmake g++ make pkg-config duktape-dev libboost-regex1.81-dev libsqlite3-dev \
         libpugixml-dev libmuparser-dev libgtest-dev libbenchmark-dev
 
-.PHONY: deps test demo debug configure-release release bench clean
+.PHONY: deps test demo debug configure-release release bench fuzz clean
 
-deps:
-	@missing=""; for p in $(PKGS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+# Installs the Debian packages of $(1) that are missing.
+define install_missing
+	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:$$missing"; \
 	  SUDO=""; [ "$$(id -u)" = 0 ] || SUDO=sudo; \
 	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PKGS))
 
 # cmake --build runs make below this make: --no-print-directory keeps its
 # "Entering directory" lines out of the output.
@@ -38,6 +43,19 @@ demo: configure-release
 
 bench: release
 	@for b in build/release/bench_*; do echo "== $$b"; $$b; done
+
+# The beam-notation fuzzer: a clang build with libFuzzer (its packages are
+# installed here, not by deps), run for FUZZ_RUNS inputs from the seed corpus.
+# Inputs it finds at fault land in build/fuzz/ as crash-*; add each to
+# tests/fuzz/corpus/beam_notation/ once mended, where make test runs it.
+FUZZ_RUNS ?= 10000000
+fuzz: deps
+	$(call install_missing,clang libclang-rt-14-dev)
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_FUZZ=ON \
+	  -DTAVRIN_TESTS=OFF -DTAVRIN_BENCH=OFF >/dev/null
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_beam_notation $(QUIET)
+	mkdir -p build/fuzz/corpus && cp -n tests/fuzz/corpus/beam_notation/* build/fuzz/corpus/
+	cd build/fuzz && ./fuzz_beam_notation -runs=$(FUZZ_RUNS) -max_len=512 -print_final_stats=1 corpus
 
 clean:
 	rm -rf build

@@ -1,6 +1,7 @@
 #include "beam/CPF_LIANG_SBPJAnalyse.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cwchar>
 #include <memory>
@@ -425,16 +426,22 @@ void CPF_LIANG_SBPJAnalyse::AddSupportItemsAtWidthChanges(TopMatrix* top, Suppor
 
 // ---------------------------------------------------------------- width changes
 
-int CPF_LIANG_SBPJAnalyse::BarSpacing(int width, int cover, int bars, int span)
+long long CPF_LIANG_SBPJAnalyse::BarSpacing(long long width, long long cover, int bars, int span)
 {
-    const int s = (width - 2 * cover) / (bars - 1);
+    const long long s = (width - 2 * cover) / (bars - 1);
     if (s > 0) return s;
     // Too narrow for its bars: nothing to divide by, and no count to take.
     CString message;
-    message.Format(L"第%d跨右端支座处梁宽变化：梁宽%d减两倍保护层%d不足以排布%d根上部或下部钢筋，该侧未按变截面断开钢筋",
+    message.Format(L"第%d跨右端支座处梁宽变化：梁宽%lld减两倍保护层%lld不足以排布%d根上部或下部钢筋，该侧未按变截面断开钢筋",
                    span + 1, width, cover, bars);
     SetErrorInfo(message);
     return 0;
+}
+
+int CPF_LIANG_SBPJAnalyse::BarsToTake(long long difference, long long spacing)
+{
+    const long long n = difference / spacing + 1;
+    return n > INT_MAX ? INT_MAX : static_cast<int>(n);
 }
 
 void CPF_LIANG_SBPJAnalyse::ApplyTopWidthChanges(TopMatrix* top, SupportMatrix* left, SupportMatrix* right)
@@ -484,23 +491,24 @@ void CPF_LIANG_SBPJAnalyse::SplitTopBarsAtWidthChange(TopMatrix* top, SupportMat
                                                       int i)
 {
     CBizContext_PF_LIANG* c = m_pContext;
-    const int w1 = c->GetBb(i), w2 = c->GetBb(i + 1);
-    const int l1 = c->GetLeftWidth(i), l2 = c->GetLeftWidth(i + 1);
-    const int r1 = w1 - l1, r2 = w2 - l2, cover = c->GetBhc();
+    // Wide enough for any width or count an input row can hold.
+    const long long w1 = c->GetBb(i), w2 = c->GetBb(i + 1);
+    const long long l1 = c->GetLeftWidth(i), l2 = c->GetLeftWidth(i + 1);
+    const long long r1 = w1 - l1, r2 = w2 - l2, cover = c->GetBhc();
     const int n1 = top->GetSpanCount(i), n2 = top->GetSpanCount(i + 1);
     if (n1 <= 1 || n2 <= 1) return;
     // One side of the beam: bars beyond the narrower span stop at the support
     // (C, the wider span is this one) or begin there (H); what the top runs
     // cannot give comes from the support items on that side.
-    auto side = [&](int a, int b, const wchar_t* stop, const wchar_t* begin) {
+    auto side = [&](long long a, long long b, const wchar_t* stop, const wchar_t* begin) {
         if (a - b > cover) {
-            if (int s = BarSpacing(w1, cover, n1, i)) {
-                const int t = SplitAtWidthChange(top, i, (a - cover - b) / s + 1, stop);
+            if (long long s = BarSpacing(w1, cover, n1, i)) {
+                const int t = SplitAtWidthChange(top, i, BarsToTake(a - cover - b, s), stop);
                 SplitAtWidthChange(right, i, t, stop);
             }
         } else if (b - a > cover) {
-            if (int s = BarSpacing(w2, cover, n2, i)) {
-                const int t = SplitAtWidthChange(top, i, (b - cover - a) / s + 1, begin);
+            if (long long s = BarSpacing(w2, cover, n2, i)) {
+                const int t = SplitAtWidthChange(top, i, BarsToTake(b - cover - a, s), begin);
                 SplitAtWidthChange(left, i, t, begin);
             }
         }
@@ -512,17 +520,17 @@ void CPF_LIANG_SBPJAnalyse::SplitTopBarsAtWidthChange(TopMatrix* top, SupportMat
 void CPF_LIANG_SBPJAnalyse::SplitBottomBarsAtWidthChange(BottomMatrix* bottom, int i)
 {
     CBizContext_PF_LIANG* c = m_pContext;
-    const int w1 = c->GetBb(i), w2 = c->GetBb(i + 1);
-    const int l1 = c->GetLeftWidth(i), l2 = c->GetLeftWidth(i + 1);
-    const int r1 = w1 - l1, r2 = w2 - l2, cover = c->GetBhc();
+    const long long w1 = c->GetBb(i), w2 = c->GetBb(i + 1);
+    const long long l1 = c->GetLeftWidth(i), l2 = c->GetLeftWidth(i + 1);
+    const long long r1 = w1 - l1, r2 = w2 - l2, cover = c->GetBhc();
     const int n1 = bottom->GetSpanCount(i), n2 = bottom->GetSpanCount(i + 1);
     if (n1 <= 1 || n2 <= 1) return;
     // The bottom bars count the whole difference, without the cover.
-    auto side = [&](int a, int b, const wchar_t* stop, const wchar_t* begin) {
+    auto side = [&](long long a, long long b, const wchar_t* stop, const wchar_t* begin) {
         if (a - b > cover) {
-            if (int s = BarSpacing(w1, cover, n1, i)) SplitAtWidthChange(bottom, i, (a - b) / s + 1, stop);
+            if (long long s = BarSpacing(w1, cover, n1, i)) SplitAtWidthChange(bottom, i, BarsToTake(a - b, s), stop);
         } else if (b - a > cover) {
-            if (int s = BarSpacing(w2, cover, n2, i)) SplitAtWidthChange(bottom, i, (b - a) / s + 1, begin);
+            if (long long s = BarSpacing(w2, cover, n2, i)) SplitAtWidthChange(bottom, i, BarsToTake(b - a, s), begin);
         }
     };
     side(l1, l2, L"UC", L"UH");

@@ -78,6 +78,8 @@ public:
 private:
     // The spacing of n bars over the width less both covers; 0 after
     // reporting the support when it leaves no room to space them.
-    int BarSpacing(int width, int cover, int bars, int span);
+    long long BarSpacing(long long width, long long cover, int bars, int span);
+    // Bars beyond the narrower span: difference / spacing + 1, at most every bar there can be.
+    static int BarsToTake(long long difference, long long spacing);
     void ReplaceTagsByFinalLetters(CLIANG_Matrix* matrix);
 };

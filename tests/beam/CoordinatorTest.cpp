@@ -180,6 +180,11 @@ TEST_F(Coordinator, WidthChangesTakeBarsAtTheSupport)
          {"2 0-1 Z", "1 0-0 Z", "1 1-1 UH", "1 0-0 BC", "1 1-1 Z"}},
         // A difference of exactly the cover is no change.
         {"difference equal to the cover", L"150", L"275*600", L"150", L"25", false, {{{0, 1}, {4, L"Z"}}}, {"4 0-1 Z"}},
+        // Sizes at the int range: leftwidth 450 of 300 (R -150) beside a span of
+        // 2147483647: the U side takes its 6 = (450 - 25) / 83 + 1 (all 4 there
+        // are), the B side's 4 find only those "UC" bars, of the other side.
+        {"widths at the int range", L"450", L"2147483647*600", L"0", L"25", false, {{{0, 1}, {4, L"Z"}}},
+         {"4 0-0 UC", "4 1-1 Z"}},
         // R 150 -> 0 over a cover of 149: (300 - 298) / 3 = 0, no spacing to divide by.
         {"zero spacing", L"150", L"150*600", L"150", L"149", false, {{{0, 1}, {4, L"Z"}}}, {"4 0-1 Z"}},
         // R 300 -> 0 over a cover of 160: (300 - 320) / 3 < 0, no count of bars.
@@ -520,6 +525,7 @@ TEST_F(Coordinator, JoinSwitchAndTheCopiesATieBeamKeeps)
     EXPECT_NE(sbpj.m_KeptBottom.m_Cells[0], stirrups.m_XBGJMatrix.m_Cells[0]);
     EXPECT_EQ(Runs(sbpj.m_KeptBottom), Runs(stirrups.m_XBGJMatrix));
     EXPECT_EQ(Runs(sbpj.m_KeptTop), Runs(stirrups.m_KZJMatrix));
+    EXPECT_EQ(Runs(sbpj.m_KeptLeft), Runs(stirrups.m_ZZZFJMatrix));
 }
 
 TEST_F(Coordinator, BeamsWithoutSupportsBetweenSpans)

@@ -271,7 +271,7 @@ TEST_F(FolderLoader, TheDemoProjectLoads)
     NDataModelDataSet* beam = CAccessComponentsGjTable::Instance()->GetInputDataSet(1001);
     ASSERT_NE(beam, nullptr);
     EXPECT_EQ(beam->GetRowCount(), 3);
-    EXPECT_EQ(beam->GetAsString(L"KJ", 1), L"C10@100/200(2)");
+    EXPECT_EQ(beam->GetAsString(L"XBGJ", 1), L"4C25");
     EXPECT_EQ(CAccessComponentsGjTable::Instance()->GetInputDataSet(1002)->GetRowCount(), 4);
     EXPECT_EQ(CAccessComponentsGjTable::Instance()->GetInputDataSet(1003)->GetAsInteger(L"GJLB", 5), 5);
     // Attribute references resolve: the footing's size comes from the model.

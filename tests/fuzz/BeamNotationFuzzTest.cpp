@@ -1,0 +1,31 @@
+// The beam-notation fuzz harness over its seed corpus (the notation forms of
+// every kind, width changes, the supports too narrow to space their bars,
+// cantilevers, break points, bad texts) and over every input the fuzzer found
+// at fault; the sanitizers of the test build are the check.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "fuzz/BeamNotationHarness.h"
+
+namespace {
+
+TEST(BeamNotationFuzz, SeedCorpusRunsClean)
+{
+    const std::filesystem::path corpus = std::filesystem::path(TAVRIN_SOURCE_DIR) / "tests/fuzz/corpus/beam_notation";
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        SCOPED_TRACE(entry.path().filename().string());
+        EXPECT_EQ(0, fuzz::BeamNotationOneInput(data.data(), data.size()));
+        ++seeds;
+    }
+    EXPECT_GT(seeds, 0) << corpus;
+}
+
+} // namespace
