@@ -133,3 +133,22 @@ TEST_F(CornerBracketTest, NoBracketDataWritesNothing)
         EXPECT_EQ("", analysis.m_strErrorInfo.ToUtf8());
     }
 }
+
+TEST_F(CornerBracketTest, BarsTakeTheAnchorageOfTheirGradeAndDiameter)
+{
+    RecordingBeamContext& ctx = Beam({Span(L"l;r;0$0.5$0.7", L"1")}, L"1", L"1|" + Bars(L"2C16", L"4A10"));
+    CParms& t = ctx.GetScriptParms();
+    ASSERT_NE(nullptr, t.GetParm(L"TQD"));
+    // Anchorage of every grade 40 d, as numbers: the bars' lists carry them as texts.
+    for (const wchar_t* name : {L"MG1", L"MG2", L"MG3", L"MG4", L"MG5", L"MG6"}) {
+        t.Remove(name);
+        t.Add(name, L"40*d", CString(), CParm::NUMBER);
+    }
+    CPF_LIANG_JTGJAnalyse analysis;
+    analysis.Calculate(&ctx);
+    ASSERT_EQ(2u, ctx.calls.size());
+    EXPECT_EQ("640", Value(ctx.calls[0].parms, L"MGZ"));
+    EXPECT_EQ("400", Value(ctx.calls[1].parms, L"MGZ"));
+    ASSERT_NE(nullptr, ctx.calls[0].parms.GetParm(L"MG1"));
+    EXPECT_EQ(CParm::TEXT, ctx.calls[0].parms.GetParm(L"MG1")->GetType());
+}
