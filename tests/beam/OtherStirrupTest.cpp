@@ -322,3 +322,27 @@ TEST_F(OtherStirrupTest, CellParametersOfTheFigure)
         EXPECT_EQ("11703", Value(parms, L"INDEX0"));
     }
 }
+
+TEST_F(OtherStirrupTest, TieBeamOnAPileCapTakesTheCapsCountRule)
+{
+    struct Case
+    {
+        const wchar_t *left, *right;
+        const char* count;
+    };
+    const Case cases[] = {
+        {L"4", L"1", "梁\\基础连梁\\箍筋根数\\承台内有箍筋\\单跨\\单个间距一端承台.js"},
+        {L"4", L"4", "梁\\基础连梁\\箍筋根数\\承台内有箍筋\\单跨\\单个间距两端承台.js"},
+        {L"1", L"1", "梁\\基础连梁\\箍筋根数\\单个间距.js"},
+    };
+    for (const Case& c : cases) {
+        SpanRow span = Span(Content({{L"9002", L"C10@200(2)", FigureParms({}), L"L", L"1"}}));
+        span[CPfLiang::zzzType] = c.left;
+        span[CPfLiang::yzzType] = c.right;
+        RecordingBeamContext& ctx = Beam(144, {span});
+        CPF_LIANG_GJAnalyse analysis;
+        analysis.CalculateOtherStirrups(&ctx);
+        ASSERT_EQ(1u, ctx.calls.size());
+        EXPECT_EQ(std::string(c.count) + "|" + kWeight, ctx.calls[0].script.ToUtf8());
+    }
+}
