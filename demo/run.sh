@@ -12,6 +12,12 @@ cd "$out"
 "$build/tavrin" create "$here" "$out/demo.db"
 status=0
 "$build/tavrin" calc "$out/demo.db" || status=$?
+echo
+echo "KL1 (component 1001)"
 "$build/tavrin" results "$out/demo.db" 1001
+echo
+echo "KZ1 (component 1002)"
+"$build/tavrin" results "$out/demo.db" 1002
+echo
 "$build/tavrin" bill "$out/demo.db"
 exit $status

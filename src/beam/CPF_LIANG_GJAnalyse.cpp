@@ -176,19 +176,9 @@ int CPF_LIANG_GJAnalyse::GetSpanSpacing(CBizContext_PF_LIANG* context, int span)
     return 0;
 }
 
-// ---- per-cell steps ----
+// ---- per-cell steps (the other chains are in CPF_LIANG_GJAnalyseChains.cpp) ----
 
-// Stand-in: the frame-beam stirrup rule chain replaces it.
-void CPF_LIANG_GJAnalyse::RunCell(CBizContext_PF_LIANG*, CLIANG_GJMatrixCell*) {}
-// Stand-in: the frame-supporting-beam stirrup rule chain replaces it.
-void CPF_LIANG_GJAnalyse::RunCell113(CBizContext_PF_LIANG*, CLIANG_GJMatrixCell*) {}
 // Stand-in: the foundation main beams' stirrup rules replace it.
 void CPF_LIANG_GJAnalyse::RunCell131(CBizContext_PF_LIANG*, CLIANG_GJMatrixCell*) {}
-// Stand-in: the tie beams' stirrup rules replace it.
-void CPF_LIANG_GJAnalyse::RunCell144(CBizContext_PF_LIANG*, CLIANG_GJMatrixCell*) {}
-// Stand-in: the frame-beam special-section rules replace it.
-void CPF_LIANG_GJAnalyse::RunSpecialSectionCell(CBizContext_PF_LIANG*, CLIANG_GJMatrixCell*) {}
-// Stand-in: the type-113 special-section rules replace it.
-void CPF_LIANG_GJAnalyse::RunSpecialSectionCell113(CBizContext_PF_LIANG*, CLIANG_GJMatrixCell*) {}
 // Stand-in: the foundation main beams' special-section rules replace it.
 void CPF_LIANG_GJAnalyse::RunSpecialSectionCell131(CBizContext_PF_LIANG*, CLIANG_GJMatrixCell*) {}

@@ -166,6 +166,19 @@ public:
     void RunSpecialSectionCell113(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell);
     void RunSpecialSectionCell131(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell);
 
+    // ---- stirrup pieces of a chosen count script ----
+    // The leg pieces with the frame-beam length scripts, or the flanged pieces
+    // for "L形1", "T形" and "花篮形4"; 1 when at least one piece ran.
+    int CalcStirrupPieces(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell, const CString& count);
+    int CalcFlangedStirrupPieces(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell, const CString& count,
+                                 const CString& shape);
+    // The additional stirrup of the section shape as one "fjgj" row; 0 for a
+    // shape without one.
+    int CalcSpecialSectionStirrup(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell, const CString& count);
+    // The rows of the "ldgz" table and the anchorages into the pile cap that the
+    // copied longitudinal runs over the cell's span give.
+    void AddPileCapParms(CLIANG_GJMatrixCell* cell, CBizContext_PF_LIANG* context, CParms& parms);
+
     typedef void (CPF_LIANG_GJAnalyse::*CellStep)(CBizContext_PF_LIANG*, CLIANG_GJMatrixCell*);
 
     // The copies; empty unless built from the longitudinal matrices. Declared

@@ -1,9 +1,19 @@
 #pragma once
-// Concealed-column longitudinal bars of one kind: stand-in until issue 19 builds them.
+// H-side middle bars of concealed columns ("hbzbj").
 #include "column/CPF_ANZHU_QBZJAnalyse.h"
 
 class CPF_ANZHU_HZJAnalyse : public CPF_ANZHU_QBZJAnalyse
 {
 public:
+    class CPF_ANZHU_HBZJCell : public CPF_ANZHU_QBZJAnalyse::CPF_ZHU_QBZJCell
+    {
+    public:
+        CPF_ZHU_Cell* Clone() const override;
+        ~CPF_ANZHU_HBZJCell() override;
+        void AddResultParms(CBizContext_PF_ZHU* context, CParms& parms) const override;
+        void Assign(const CPF_ZHU_Cell& other) override;
+    };
+
     using CPF_ANZHU_QBZJAnalyse::CPF_ANZHU_QBZJAnalyse;
+    void Analyse(CBizContext_PF_ZHU* context) override;
 };

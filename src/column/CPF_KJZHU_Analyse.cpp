@@ -772,9 +772,16 @@ ColumnCellFacts CPF_KJZHU_Analyse::CellFacts(CBizContext_PF_ZHU* context, const 
     f.jtszAbove2 = ComponentValue(context, L"jtsz", &above) == L"2" ? 1 : 0;
     f.method = CalMode(context);
     f.type = context->GetComType();
+    // A concealed column reads the single-storey scripts of the kind it behaves as.
+    if (f.type == 231)
+    {
+        const int kind = context->GetANZLX();
+        f.type = kind == 2 ? 213 : (kind == 3 ? 212 : 211);
+    }
     f.code = cell->m_nDiaChange;
     f.skipsLinks = SkipsFloorLinks(context);
     f.hcLessBc = context->GetFloorHc(row) < context->GetFloorBc(row) ? 1 : 0;
+    f.existJc = ComponentValue(context, L"IsExistJc_G") == L"1" ? 1 : 0;
     return f;
 }
 

@@ -130,9 +130,12 @@ void AddCellParms(const CPF_ZHU_Cell& cell, CBizContext_PF_ZHU* context, CParms&
         const int other = cell.m_Star ? row + 1 : (cell.m_BJM == L"1" ? row - 1 : row);
         offset->SetParmValue(context->GetBjmwzcdFormula(row, other, names.offsetCase));
     }
-    CString cz;
-    cz.Format(L"%.3f", cell.m_dBjmValue);
-    parms.Add(L"cz", cz, L"变截面c值", 2);
+    if (names.sectionValue)
+    {
+        CString cz;
+        cz.Format(L"%.3f", cell.m_dBjmValue);
+        parms.Add(L"cz", cz, L"变截面c值", 2);
+    }
 
     // The densified lengths of the floor above (or of the top floor itself).
     const int upper = row + 1 < rows ? row + 1 : row;

@@ -70,6 +70,7 @@ struct ColumnRowNames
     int offsetCase;           // case of the section-offset formula
     bool appendOffset;        // "bjmwzcd" appended when the list lacks it
     bool upperFloorLengths;   // "scxlccd", "xlxcds", "scfxlccd" and "SJDJGS"
+    bool sectionValue = true; // "cz": the all-bar rows have no section-change split
 };
 
 // The cell's parameters after the row's prepared list, in the order the

@@ -375,3 +375,66 @@ const ColumnRule RuleTopOuterOther = MakeColumnRule(L"RuleTopOuterOther", kCorne
 } // namespace corner
 
 } // namespace column_rules
+
+// ---- all-bar tables ------------------------------------------------------------------
+// The all-bar chains name the rules above where they read alike; these rows differ:
+// position 5 in the first storey, "jtsz" only in the graphic method, the
+// secondary-lap dowel off the foundation layer, the foundation choice of the
+// constructional floor next to the foundation, and the B/H single-storey pairs.
+
+namespace column_rules {
+
+namespace {
+
+#define TOP_FAMILY_ROWS(when, singleH, singleB, code2, normal)                                         \
+    Family((when).Single().HcLessBc(1), singleH), Family((when).Single(), singleB),                    \
+        Script((when).Code(2), code2), Script((when).RowZero(0), normal), Script(when, kSingleColumn)
+
+const wchar_t* const kGzNextToFoundationJoined = L"柱\\构造柱\\与基础相邻层且与基础插筋连通.js";
+const wchar_t* const kGzNextToFoundationNoJc = L"柱\\构造柱\\与基础相邻层 1.js";
+
+const ColumnRuleRow kAllFoundationDowel[] = {
+    NoScript(kAny.Pos(0).Plain().Method(2).JtszAbove2(1)),
+    PerMethod(kAny.Pos(0).Plain(), L"柱\\框架柱\\基础层插筋.js", L"柱\\框架柱\\图形法基础层插筋.js"),
+};
+const ColumnRuleRow kAllFirstStorey[] = {ByCode(kAny.Pos(3).Pos(5).Plain(), kStoreyByCode)};
+const ColumnRuleRow kAllTopOuterBC[] = {
+    TOP_FAMILY_ROWS(kTopEdge.Letters(L"BC").CB(), kHEdge1Family, kGroup1Family, kCodeTop1, kEdgeTop1)};
+const ColumnRuleRow kAllTopPositionD[] = {
+    TOP_FAMILY_ROWS(kTopEdge.Letters(L"D"), kHMiddleFamily, kInteriorFamily, kCodeTopMiddle, kTopInterior)};
+const ColumnRuleRow kAllTopEdgeOther[] = {
+    TOP_FAMILY_ROWS(kTopEdge, kHMiddleFamily, kInteriorFamily, kCodeTopMiddle, kTopInterior)};
+const ColumnRuleRow kAllSecondaryLapDowel[] = {
+    Script(kPlain.SecondLap().Pos(1), L"柱\\构造柱\\二次搭接插筋顶层.js"),
+    Script(kPlain.SecondLap().Pos(2).Pos(3).Pos(4).Pos(5), L"柱\\构造柱\\二次搭接插筋.js"),
+};
+#define GZ_NEXT_TO_FOUNDATION_ROWS(when)                                                             \
+    Script((when).Single(), kGzNextToFoundationJoined), Script((when).ExistJc(), kGzNextToFoundation), \
+        Script(when, kGzNextToFoundationNoJc)
+const ColumnRuleRow kAllConstructionalNextToFoundation[] = {GZ_NEXT_TO_FOUNDATION_ROWS(kPlain.Pos(2))};
+const ColumnRuleRow kAllConstructionalLowerFloorMore[] = {
+    GZ_NEXT_TO_FOUNDATION_ROWS(kAny.Extra(L"1").EmptyLast().Pos(2)),
+    Script(kAny.Extra(L"1").EmptyLast().Pos(5), kGzBottom),
+    Script(kAny.Extra(L"1").EmptyLast(), kGzMiddle),
+    Script(kAny.Extra(L"1"), kLowerMore),
+};
+
+#undef GZ_NEXT_TO_FOUNDATION_ROWS
+#undef TOP_FAMILY_ROWS
+
+} // namespace
+
+namespace allbar {
+const ColumnRule RuleFoundationDowel = MakeColumnRule(L"RuleFoundationDowel", kAllFoundationDowel);
+const ColumnRule RuleFirstStorey = MakeColumnRule(L"RuleFirstStorey", kAllFirstStorey);
+const ColumnRule RuleTopOuterBC = MakeColumnRule(L"RuleTopOuterBC", kAllTopOuterBC);
+const ColumnRule RuleTopPositionD = MakeColumnRule(L"RuleTopPositionD", kAllTopPositionD);
+const ColumnRule RuleTopEdgeOther = MakeColumnRule(L"RuleTopEdgeOther", kAllTopEdgeOther);
+const ColumnRule RuleSecondaryLapDowel = MakeColumnRule(L"RuleSecondaryLapDowel", kAllSecondaryLapDowel);
+const ColumnRule RuleConstructionalNextToFoundation =
+    MakeColumnRule(L"RuleConstructionalNextToFoundation", kAllConstructionalNextToFoundation);
+const ColumnRule RuleConstructionalLowerFloorMore =
+    MakeColumnRule(L"RuleConstructionalLowerFloorMore", kAllConstructionalLowerFloorMore);
+} // namespace allbar
+
+} // namespace column_rules

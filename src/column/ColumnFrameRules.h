@@ -79,3 +79,16 @@ extern const ColumnRule RuleTopNotOuter;
 // (letter "E", or "A" without a group): the middle family, so no bar is lost.
 extern const ColumnRule RuleTopOuterOther;
 } // namespace column_rules::corner
+
+// The rules of the all-bar chains whose rows differ from those above; the
+// all-bar top-floor interior and group rules are the corner's.
+namespace column_rules::allbar {
+extern const ColumnRule RuleFoundationDowel; // "jtsz" of row 1 only in the graphic method
+extern const ColumnRule RuleFirstStorey;     // positions 3 and 5
+extern const ColumnRule RuleTopOuterBC;
+extern const ColumnRule RuleTopPositionD;    // letter "D" only, outer or not
+extern const ColumnRule RuleTopEdgeOther;
+extern const ColumnRule RuleSecondaryLapDowel; // off the foundation layer
+extern const ColumnRule RuleConstructionalNextToFoundation; // single, "IsExistJc_G", or neither
+extern const ColumnRule RuleConstructionalLowerFloorMore;
+} // namespace column_rules::allbar

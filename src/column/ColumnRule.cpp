@@ -20,7 +20,7 @@ bool ColumnRuleWhen::Holds(const ColumnCellFacts& f) const
     if (method && f.method != method) return false;
     if (type && f.type != type) return false;
     if (code >= 0 && f.code != code) return false;
-    if (!Is(skipsLinks, f.skipsLinks) || !Is(hcLessBc, f.hcLessBc)) return false;
+    if (!Is(skipsLinks, f.skipsLinks) || !Is(hcLessBc, f.hcLessBc) || !Is(existJc, f.existJc)) return false;
     return true;
 }
 

@@ -33,6 +33,7 @@ struct ColumnCellFacts
     int code = 0;        // diameter-change code
     int skipsLinks = 0;  // single storey whose floors are not linked
     int hcLessBc = 0;    // the row's Hc below its Bc: the H-side script of a pair
+    int existJc = 0;     // component parameter "IsExistJc_G" is "1"
 };
 
 // Conditions of a row; every field left as built means "any".
@@ -48,7 +49,7 @@ struct ColumnRuleWhen
     int method = 0;
     int type = 0;
     int code = -1;
-    signed char skipsLinks = -1, hcLessBc = -1;
+    signed char skipsLinks = -1, hcLessBc = -1, existJc = -1;
 
     constexpr ColumnRuleWhen Pos(int p) const { ColumnRuleWhen w = *this; w.posMask |= 1 << p; return w; }
     constexpr ColumnRuleWhen Plain() const { ColumnRuleWhen w = *this; w.plain = 1; return w; }
@@ -76,6 +77,7 @@ struct ColumnRuleWhen
     constexpr ColumnRuleWhen Code(int c) const { ColumnRuleWhen w = *this; w.code = c; return w; }
     constexpr ColumnRuleWhen SkipsLinks() const { ColumnRuleWhen w = *this; w.skipsLinks = 1; return w; }
     constexpr ColumnRuleWhen HcLessBc(int v) const { ColumnRuleWhen w = *this; w.hcLessBc = v; return w; }
+    constexpr ColumnRuleWhen ExistJc() const { ColumnRuleWhen w = *this; w.existJc = 1; return w; }
 
     bool Holds(const ColumnCellFacts& f) const;
 };

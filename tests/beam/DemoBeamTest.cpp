@@ -3,6 +3,7 @@
 // by hand from the demo's data, on both script paths, and the bill it makes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -83,12 +84,26 @@ protected:
         ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1001, 111));
     }
 
+    // The row numbers of the longitudinal rows (the other kinds of the beam
+    // have rows of their own), in their order.
+    static std::vector<int> LongitudinalRows(NDataModelDataSet& rows)
+    {
+        std::vector<int> found;
+        for (int n = 1; n <= rows.GetRowCount(); ++n) {
+            const CString name = rows.GetAsString(L"GJLB", n);
+            if (name.Find(L"上通长筋") >= 0 || name.Find(L"支座负筋") >= 0 || name.Find(L"下部钢筋") >= 0)
+                found.push_back(n);
+        }
+        return found;
+    }
+
     void ExpectHandRows(NDataModelDataSet& rows, const char* path)
     {
-        ASSERT_EQ(static_cast<int>(std::size(kRows)), rows.GetRowCount()) << path;
-        for (int i = 0; i < rows.GetRowCount(); ++i) {
+        const std::vector<int> found = LongitudinalRows(rows);
+        ASSERT_EQ(std::size(kRows), found.size()) << path;
+        for (size_t i = 0; i < found.size(); ++i) {
             const Row& r = kRows[i];
-            const int n = i + 1;
+            const int n = found[i];
             SCOPED_TRACE(std::string(path) + " " + r.name);
             EXPECT_EQ(r.name, rows.GetAsString(L"GJLB", n).ToUtf8());
             EXPECT_EQ("C", rows.GetAsString(L"GJJB", n).ToUtf8());
@@ -123,20 +138,27 @@ TEST_F(DemoBeam, LongitudinalRowsOfKL1AsWorkedOutByHand)
 
 TEST_F(DemoBeam, BillIsTheHandRowsTimesTheStandardFloor)
 {
+    // KL1 stands on floor "2~3": its rows count twice. Its other kinds' rows
+    // (hanger bars, side bars, ties, stirrups) count as calculated.
+    NDataModelDataSet rows;
+    Calculate(rows);
+    std::map<std::pair<std::string, int>, double> expected;
+    for (const Row& r : kRows) expected[{"C", r.diameter}] += 2 * r.weight;
+    const std::vector<int> longitudinal = LongitudinalRows(rows);
+    for (int n = 1; n <= rows.GetRowCount(); ++n)
+        if (std::find(longitudinal.begin(), longitudinal.end(), n) == longitudinal.end())
+            expected[{rows.GetAsString(L"GJJB", n).ToUtf8(), static_cast<int>(rows.GetAsFloat(L"ZJ", n))}] +=
+                2 * rows.GetAsFloat(L"ZZ", n);
+
     CComponentExcute::SetShowResult2Dlg(0, nullptr);
     ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1001, 111));
-    // KL1 stands on floor "2~3": its rows count twice.
-    std::map<int, double> expected;
-    for (const Row& r : kRows) expected[r.diameter] += 2 * r.weight;
     std::vector<CProjectReport::BillLine> bill;
     ASSERT_EQ(1, CProjectReport::BillByGradeDiameter(bill));
-    std::map<int, double> got;
-    for (const auto& line : bill) {
-        EXPECT_EQ(L"C", line.key1);
-        got[std::stoi(line.key2.ToUtf8())] += line.weight;
-    }
+    std::map<std::pair<std::string, int>, double> got;
+    for (const auto& line : bill) got[{line.key1.ToUtf8(), std::stoi(line.key2.ToUtf8())}] += line.weight;
     ASSERT_EQ(expected.size(), got.size());
-    for (const auto& e : expected) EXPECT_NEAR(e.second, got[e.first], 1e-6) << e.first;
+    for (const auto& e : expected)
+        EXPECT_NEAR(e.second, got[e.first], 1e-6) << e.first.first << e.first.second;
 }
 
 } // namespace

@@ -318,7 +318,7 @@ TEST_F(StirrupCell, NotationCheckAndSpanSpacing)
         EXPECT_EQ(good ? 1 : 0, analysis.Calculate144(&ctx));
         EXPECT_EQ(good ? 1 : 0, analysis.CalculateSpecialSection(&ctx));
         EXPECT_EQ(good ? 1 : 0, analysis.CalculateSpecialSection132(&ctx));
-        EXPECT_TRUE(ctx.calls.empty());
+        if (!good) EXPECT_TRUE(ctx.calls.empty());
     }
 }
 

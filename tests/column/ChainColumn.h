@@ -6,7 +6,8 @@
 //   t type (211), n rows (4), x floor number of row 0 (1), F foundation setting
 //   "1" (F0, F2: that setting), j "jtsz", z "ZLX", G graphic method,
 //   E last floor without bar texts, e row 0 without bar texts,
-//   h every section 600*500 (Hc < Bc), s the last floor of another section.
+//   h every section 600*500 (Hc < Bc), s the last floor of another section,
+//   a the concealed-column kind "ANZLX".
 // Answer: the script, "" for a rule without one, "-" for no rule.
 // Cell: "#4B25 r2 c2 g12 x1 w l j"
 //   the item, then r row (last when not given), c diameter-change code,
@@ -25,7 +26,7 @@ protected:
     RecordingColumnContext& Shape(const std::wstring& spec)
     {
         int type = 211, rows = 4, firstXh = 1, method = 1;
-        std::wstring foundation, jtsz, zlx, jmcc = L"600*600";
+        std::wstring foundation, jtsz, zlx, anzlx, jmcc = L"600*600";
         bool emptyLast = false, emptyFirst = false, otherTop = false;
         std::wistringstream in(spec);
         std::wstring t;
@@ -40,6 +41,7 @@ protected:
             case L'F': foundation = v.empty() ? L"1" : v; break;
             case L'j': jtsz = v; break;
             case L'z': zlx = v; break;
+            case L'a': anzlx = v; break;
             case L'G': method = 2; break;
             case L'E': emptyLast = true; break;
             case L'e': emptyFirst = true; break;
@@ -58,6 +60,7 @@ protected:
         if (!foundation.empty()) access().parms.Add(L"IsExistJc_G", foundation.c_str(), L"", 2);
         if (!jtsz.empty()) access().parms.Add(L"jtsz", jtsz.c_str(), L"", 2);
         if (!zlx.empty()) access().parms.Add(L"ZLX", zlx.c_str(), L"", 2);
+        if (!anzlx.empty()) access().parms.Add(L"ANZLX", anzlx.c_str(), L"", 2);
         return Start();
     }
 

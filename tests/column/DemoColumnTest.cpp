@@ -1,9 +1,11 @@
-// The demo project's frame column through the calculation entry: it is
-// calculated by the column driver, and until the bar and stirrup analyses
-// exist it writes no rows and says so in the calculation log.
+// The demo project's frame column through the calculation entry: its
+// longitudinal bars become rows; the stirrup analyses are still stand-ins
+// that say so in the calculation log.
 #include "ColumnFixture.h"
 
 #include "frame/CBizDataAccess_Com.h"
+#include "macro/CMacroImpManager.h"
+#include "platform/steel/CProjectDatabase.h"
 #include "tavrin/CComponentExcute.h"
 
 using namespace columntest;
@@ -14,15 +16,55 @@ class DemoColumn : public ColumnTest
 {
 protected:
     DemoColumn() : ColumnTest("../../demo") {}
+    // The engine keeps the shared scripts of the first project it ran; the
+    // demo's own (with max and min) must be the ones its scripts run after.
+    void SetUp() override
+    {
+        ColumnTest::SetUp();
+        CMacroImpManager::Release();
+    }
 };
 
-TEST_F(DemoColumn, CalculatedThroughTheDriverWithoutRowsYet)
+// One result row as "name | grade | diameter | count | length | joints | weight | figure | error".
+std::string RowLine(NDataModelDataSet& rows, int r)
+{
+    std::string line;
+    for (const wchar_t* f : {L"GJLB", L"GJJB", L"ZJ", L"GS", L"CD", L"JTGS", L"ZZ", L"TH", L"errortype"})
+        line += (line.empty() ? "" : " | ") + Utf8(rows.GetAsString(f, r));
+    return line;
+}
+
+// The rows the entry hands the host when it does not save them.
+void ShowRowsIn(NDataModelDataSet& rows)
+{
+    for (const wchar_t* f : {L"GJLB", L"GJJB", L"ZJ", L"GS", L"CD", L"JTGS", L"ZZ", L"TH", L"errortype"})
+        rows.AddField(f, 15, 0);
+    CComponentExcute::SetShowResult2Dlg(1, &rows);
+}
+
+TEST_F(DemoColumn, LongitudinalBarsCalculatedStirrupsStillStandIns)
 {
     NDataModelDataSet rows;
-    CComponentExcute::SetShowResult2Dlg(1, &rows);
+    ShowRowsIn(rows);
     EXPECT_EQ(1, CComponentExcute::HasCalculation(211, 0));
     ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1002, 211));
-    EXPECT_EQ(0, rows.GetRowCount());
+
+    // Corner, H-side and B-side bars of the four storeys, none an error row.
+    int corner = 0, hSide = 0, bSide = 0;
+    for (int r = 1; r <= rows.GetRowCount(); ++r) {
+        const std::string name = Utf8(rows.GetAsString(L"GJLB", r));
+        corner += name.find("角筋") != std::string::npos;
+        hSide += name.find("H边纵筋") != std::string::npos;
+        bSide += name.find("B边纵筋") != std::string::npos;
+        EXPECT_EQ("0", Utf8(rows.GetAsString(L"errortype", r))) << RowLine(rows, r);
+        EXPECT_GT(rows.GetAsFloat(L"ZZ", r), 0) << RowLine(rows, r);
+    }
+    EXPECT_EQ(4, corner);
+    EXPECT_EQ(5, hSide);
+    EXPECT_EQ(5, bSide);
+    const std::string macros = ReadLog("macrolist.log");
+    EXPECT_EQ(std::string::npos, macros.find("not found")) << macros;
+    EXPECT_EQ(std::string::npos, macros.find("Error")) << macros;
 
     const std::string log = ReadLog("CalAnalyse.log");
     const char* steps[] = {"CPF_KJZHU_GJAnalyse::Analyse", "CPF_KJZHU_GJAnalyse::AnalyseJointCoreStirrups",
@@ -35,6 +77,40 @@ TEST_F(DemoColumn, CalculatedThroughTheDriverWithoutRowsYet)
     EXPECT_EQ(std::string::npos, log.find("CPF_ANZHU_LJAnalyse")) << log;
 }
 
+TEST_F(DemoColumn, TwoFloorCopyWorkedOutByHand)
+{
+    // KZ1's first two storeys with one corner item each: 4C25 on storey 1
+    // (-1.500 to 4.150), 4C22 on storey 2 (4.150 to 7.750), the demo's settings.
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    ASSERT_EQ(1, db->Exec(L"INSERT INTO component (id, com_type, floor_id, name) VALUES (1007, 211, 1, 'KZ1 两层');"
+                          L"INSERT INTO component_parm (com_id, seq, parmname, parmvalue, caption, datatype, parmtype)"
+                          L" SELECT 1007, seq, parmname, parmvalue, caption, datatype, parmtype FROM component_parm"
+                          L" WHERE com_id = 1002;"
+                          L"INSERT INTO component_input (com_id, row_no, field, value)"
+                          L" SELECT 1007, row_no, field, CASE WHEN field IN ('bbzbj', 'hbzbj') THEN ''"
+                          L" WHEN field = 'jj' AND row_no = 2 THEN '4C22' ELSE value END"
+                          L" FROM component_input WHERE com_id = 1002 AND row_no <= 2;"))
+        << Utf8(db->GetLastError());
+    NDataModelDataSet rows;
+    ShowRowsIn(rows);
+    ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1007, 211));
+
+    // Settings: cover bhc 20, joint jdg 650, stock length 9 m, anchorage of
+    // grade C 40 d (C22: MGZ 880), unit weights 0.00617 d² to three decimals
+    // (C25 3.856, C22 2.986 kg/m). Lower non-connection zones: storey 1 is the
+    // first storey, max(Hn/3, 500) with Hn = 5650 - 650 = 5000: 1666.67;
+    // storey 2, max(Hn/6, Hc, 500) with Hn = 3600 - 650 = 2950, Hc = 600: 600.
+    //
+    // 1.角筋 1, bottom storey: cg - bhc + scxlccd = 5650 - 20 + 600 = 6230;
+    //   one joint with the bar above; 4 × 6.230 × 3.856 = 96.0915 → 96.092.
+    // 2.角筋 1, top storey of an interior column: jdg - bhc = 630 < 880, so a
+    //   12 d bend: cg - xlccd - bhc + 12 d = 3600 - 600 - 20 + 264 = 3244,
+    //   figure 18 (L + H); 4 × 3.244 × 2.986 = 38.7463 → 38.746.
+    ASSERT_EQ(2, rows.GetRowCount());
+    EXPECT_EQ("1.角筋 1 | C | 25 | 4 | 6230 | 1 | 96.092 | 1 | 0", RowLine(rows, 1));
+    EXPECT_EQ("2.角筋 1 | C | 22 | 4 | 3244 | 0 | 38.746 | 18 | 0", RowLine(rows, 2));
+}
+
 TEST_F(DemoColumn, FloorsOfTheDemoColumn)
 {
     CBizDataAccess_Com access(1002, 211);
@@ -44,7 +120,7 @@ TEST_F(DemoColumn, FloorsOfTheDemoColumn)
     CBizContext_PF_ZHU* ctx = biz.GetContext();
     ASSERT_EQ(4, ctx->GetRowCount());
     // Storey 1 stands on the footing: no foundation layer, its bars kept.
-    EXPECT_EQ("3C22", Utf8(ctx->GetValue(0, L"bbzj")));
+    EXPECT_EQ("3C22", Utf8(ctx->GetValue(0, L"bbzbj")));
     const int positions[] = {5, 4, 4, 1};
     const int heights[] = {5650 - 650, 3600 - 650, 3600 - 650, 3600 - 650};
     for (int r = 0; r < 4; ++r) {

@@ -23,3 +23,12 @@ function roundTo(x, digits) {
 function ceilCount(x) {
     return Math.ceil(x - 1e-9);
 }
+
+// The larger and the smaller of any number of values: the column settings
+// write their non-connection lengths as max(Hn/6,Hc,500).
+function max() {
+    return Math.max.apply(null, arguments);
+}
+function min() {
+    return Math.min.apply(null, arguments);
+}

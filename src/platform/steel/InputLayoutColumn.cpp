@@ -13,8 +13,6 @@ InputLayout ColumnInputLayout()
         {L"jmcc", 15},      // section "b*h"
         {L"qbzj", 15},      // all longitudinal bars
         {L"jj", 15},        // corner bars
-        {L"bbzj", 15},      // bars of the b side
-        {L"hbzj", 15},      // bars of the h side
         {L"kj", 15},        // stirrups
         {L"kjzh", 15},      // stirrup legs "m*n"
         {L"jdygj", 15},     // stirrups in the joint

@@ -1,0 +1,98 @@
+// The demo project's frame column KZ1 (four storeys, corner and side bars)
+// calculated end to end through the entry, on an in-memory copy of the demo
+// project with the real script engine; and, to show their share, the same
+// rule-script runs alone on the parameter lists the column gives them.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "column/CBizContext_PF_ZHU.h"
+#include "column/CPF_KJZHU_BZJAnalyse.h"
+#include "column/CPF_KJZHU_HZJAnalyse.h"
+#include "column/CPF_KJZHU_JJAnalyse.h"
+#include "column/CPF_KJZHU_QBZJAnalyse.h"
+#include "frame/CBizDataAccess_Com.h"
+#include "macro/CMacroImpManager.h"
+#include "platform/base/CParms.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectFolderLoader.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "tavrin/CComponentExcute.h"
+
+namespace {
+
+bool OpenDemo()
+{
+    static int opened = -1;
+    if (opened < 0) {
+        CProjectDatabase* db = CProjectDatabase::Instance();
+        opened = db->OpenMemory() && CProjectFolderLoader::LoadFolder(*db, CString(TAVRIN_DEMO_DIR)) ? 1 : 0;
+    }
+    return opened == 1;
+}
+
+void BM_DemoColumn(benchmark::State& state)
+{
+    if (!OpenDemo()) return state.SkipWithError("demo project not loaded");
+    NDataModelDataSet rows;
+    for (const wchar_t* f : {L"GJLB", L"CD", L"ZZ"}) rows.AddField(f, 15, 0);
+    CComponentExcute::SetShowResult2Dlg(1, &rows);
+    for (auto _ : state) {
+        rows.Reset();
+        if (!CComponentExcute::Instance()->ExeCalculateComponent(1002, 211)) return state.SkipWithError("failed");
+    }
+    state.counters["rows"] = rows.GetRowCount();
+    CComponentExcute::SetShowResult2Dlg(0, nullptr);
+}
+BENCHMARK(BM_DemoColumn)->Unit(benchmark::kMillisecond);
+
+// The column context with its script runs recorded and still run.
+class RecordingContext : public CBizContext_PF_ZHU
+{
+public:
+    struct Run
+    {
+        CString script;
+        CParms parms;
+    };
+    int ImpMacro(const CString& script, CParms& parms) override
+    {
+        const int written = CBizContext_PF_ZHU::ImpMacro(script, parms);
+        runs.push_back(Run{script, parms});
+        return written;
+    }
+    std::vector<Run> runs;
+};
+
+void BM_DemoColumnScriptRuns(benchmark::State& state)
+{
+    if (!OpenDemo()) return state.SkipWithError("demo project not loaded");
+    CBizDataAccess_Com access(1002, 211);
+    RecordingContext ctx;
+    ctx.Attach(&access);
+    ctx.Init();
+    CPF_KJZHU_JJAnalyse corner(&ctx);
+    corner.Analyse(&ctx);
+    CPF_KJZHU_HZJAnalyse h(&ctx);
+    h.Analyse(&ctx);
+    CPF_KJZHU_BZJAnalyse b(&ctx);
+    b.Analyse(&ctx);
+    CPF_KJZHU_QBZJAnalyse all(&ctx);
+    all.Analyse(&ctx);
+    // What the context hands the engine: the scripts' text and the lists as the run left them.
+    std::vector<CString> texts;
+    for (const auto& r : ctx.runs) texts.push_back(LoadMacroScripts(r.script, L"构件法\\平法宏"));
+    CMacroImpManager* engine = CMacroImpManager::Instance();
+    for (auto _ : state) {
+        for (size_t k = 0; k < ctx.runs.size(); ++k) {
+            CParms in(ctx.runs[k].parms);
+            CParms out;
+            ctx.BuildResultParms(out);
+            if (!engine->ExecuteScript(texts[k], in, out, 0)) return state.SkipWithError("script failed");
+        }
+    }
+    state.counters["runs"] = static_cast<double>(ctx.runs.size());
+}
+BENCHMARK(BM_DemoColumnScriptRuns)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,418 @@
+// Which count and length scripts a stirrup cell runs, per chain: the frame and
+// frame-supporting chains, the leg pieces, the flanged pieces and the
+// additional stirrups of special sections.
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "BeamFixture.h"
+#include "RecordingBeamContext.h"
+#include "beam/CPF_LIANG_GJAnalyse.h"
+
+using namespace beamtest;
+
+namespace {
+
+typedef CPF_LIANG_GJAnalyse::CLIANG_GJMatrixCell GJCell;
+typedef std::vector<std::wstring> Scripts;
+
+const std::wstring kCount = L"梁\\框架梁\\箍筋\\根数\\";
+const std::wstring kRest = L"梁\\框架梁\\加腋箍筋\\除加腋部分箍筋根数\\";
+const std::wstring kHaunchCount = L"梁\\框架梁\\加腋箍筋\\加腋箍筋根数\\";
+const std::wstring kSupporting = L"梁\\框支梁\\";
+const std::wstring kLength = L"梁\\框架梁\\箍筋\\长度\\";
+const std::wstring kVariable = L"梁\\框架梁\\箍筋\\长度\\变截面\\";
+const std::wstring kHaunchLength = L"梁\\框架梁\\加腋箍筋\\加腋箍筋长度\\";
+const wchar_t* const kOuter = L"外侧钢筋1#.js";
+const wchar_t* const kSingle = L"单肢箍3#.js";
+const wchar_t* const kInner = L"内侧钢筋2#.js";
+const wchar_t* const kInner4 = L"内侧钢筋4#.js";
+
+// The runs of one count script with the pieces of one folder, in order.
+Scripts Runs(const std::wstring& count, const std::wstring& folder, std::initializer_list<const wchar_t*> pieces)
+{
+    Scripts out;
+    for (const wchar_t* p : pieces) out.push_back(count + L"|" + folder + p);
+    return out;
+}
+
+// Two-leg runs of the plain chains.
+Scripts Plain(const std::wstring& count) { return Runs(count, kLength, {kOuter}); }
+
+Scripts operator+(Scripts a, const Scripts& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+SpanRow Span(const wchar_t* jygj = L"")
+{
+    return {{L"KC", L"6000"}, {L"JM", L"300*600"}, {L"A1", L"150"}, {L"A2", L"150"}, {L"A3", L"150"},
+            {L"A4", L"150"},  {L"BG", L"3.0"},     {L"YC", L"500"}, {L"YG", L"250"}, {L"jygj", jygj},
+            {L"KJ", L""}};
+}
+
+SpanRow With(SpanRow row, std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> cols)
+{
+    for (const auto& c : cols) row[c.first] = c.second;
+    return row;
+}
+
+// The fields the chains read.
+struct CellFields
+{
+    const wchar_t* cf;
+    const wchar_t* vf;
+    const wchar_t* pf;
+    const wchar_t* st;
+    int be, n1, n2;
+    int n = 2, k = 0;
+};
+
+void Fill(GJCell& cell, const CellFields& s, int span)
+{
+    cell.SetSpan(span);
+    cell.SetText(L"C10");
+    cell.ParseDiameter();
+    cell.SetCount(1);
+    cell.m_strCantilever = s.cf;
+    cell.m_strVariableHeight = s.vf;
+    cell.m_strPlus = s.pf;
+    cell.m_strSpacingType = s.st;
+    cell.m_nBothEndsCantilever = s.be;
+    cell.m_nKnownDenseCount = s.n1;
+    cell.m_nKnownDenseCount2 = s.n2;
+    cell.m_nDenseLegs = s.n;
+    cell.m_nLegsType = s.k;
+    cell.m_nDenseSpacing = 100;
+    cell.m_nSpacing = 200;
+}
+
+struct ChainCase
+{
+    const char* what;
+    const wchar_t* jygj; // the cell's span's haunch text
+    CellFields cell;
+    Scripts expected;
+    int spans = 3;
+    int span = 1;
+    const wchar_t* haunchHeight = L"250"; // "YG" of the cell's span
+};
+
+void SetTemplate(CBizContext_PF_LIANG& ctx, const wchar_t* name, const wchar_t* value)
+{
+    if (!ctx.GetScriptParms().SetValue(name, value)) ctx.GetScriptParms().Add(name, value);
+}
+
+class StirrupChainTest : public RecordingBeamFixture
+{
+protected:
+    // Runs step on the case's cell of a beam of type; the scripts it ran.
+    Scripts Run(int type, const ChainCase& c, CPF_LIANG_GJAnalyse::CellStep step)
+    {
+        std::vector<SpanRow> spans(c.spans, Span());
+        spans[c.span] = With(Span(c.jygj), {{L"YG", c.haunchHeight}});
+        RecordingBeamContext& ctx = MakeBeam(type, spans);
+        SetTemplate(ctx, L"JMLX", L"矩形");
+        GJCell cell;
+        Fill(cell, c.cell, c.span);
+        CPF_LIANG_GJAnalyse analysis;
+        (analysis.*step)(&ctx, &cell);
+        Scripts out;
+        for (const ScriptCall& call : ctx.calls) out.push_back(call.script.GetString());
+        return out;
+    }
+
+    void Check(int type, CPF_LIANG_GJAnalyse::CellStep step, const std::vector<ChainCase>& cases)
+    {
+        for (const ChainCase& c : cases) EXPECT_EQ(c.expected, Run(type, c, step)) << c.what;
+    }
+};
+
+const CellFields kInnerSpan = {L"0", L"0", L"0", L"2", 0, 0, 0};
+
+TEST_F(StirrupChainTest, LegPiecesFollowLegsAndLegsType)
+{
+    const struct
+    {
+        int n, k;
+        std::initializer_list<const wchar_t*> pieces;
+    } cases[] = {
+        {2, 0, {kOuter}},
+        {3, 0, {kOuter, kSingle}},
+        {4, 1, {kOuter, kInner}},
+        {4, 2, {kInner}},
+        {5, 1, {kOuter, kSingle, kInner}},
+        {6, 3, {kOuter, kInner, kInner4}},
+        {7, 0, {kOuter, kSingle, kInner}},
+        {12, 0, {kInner}},
+        {1, 0, {kSingle}},
+    };
+    for (const auto& c : cases) {
+        RecordingBeamContext& ctx = MakeBeam(111, {Span()});
+        SetTemplate(ctx, L"JMLX", L"矩形");
+        GJCell cell;
+        CellFields fields = kInnerSpan;
+        fields.n = c.n;
+        fields.k = c.k;
+        Fill(cell, fields, 0);
+        CPF_LIANG_GJAnalyse analysis;
+        EXPECT_EQ(1, analysis.CalcStirrupPieces(&ctx, &cell, L"S.js"));
+        Scripts got;
+        for (const ScriptCall& call : ctx.calls) got.push_back(call.script.GetString());
+        EXPECT_EQ(Runs(L"S.js", kLength, c.pieces), got) << c.n << "-" << c.k;
+    }
+}
+
+TEST_F(StirrupChainTest, FrameChain)
+{
+    const Scripts haunch1 = Runs(kHaunchCount + L"一端加腋根数.js", kHaunchLength, {kOuter});
+    const Scripts haunch3 = Runs(kHaunchCount + L"两端加腋根数.js", kHaunchLength, {kOuter});
+    Check(111, &CPF_LIANG_GJAnalyse::RunCell,
+          {
+              {"F1 both free ends, no leading count", L"", {L"1", L"0", L"0", L"2", 1, 0, 0},
+               Plain(kCount + L"非悬挑端根数.js"), 1, 0},
+              {"F1 both free ends, leading count", L"", {L"1", L"0", L"0", L"2", 1, 8, 0},
+               Plain(kCount + L"悬挑端根数.js"), 1, 0},
+              {"F1 cantilever", L"", {L"1", L"0", L"0", L"2", 0, 0, 0}, Plain(kCount + L"悬挑端根数.js"), 3, 0},
+              {"F2", L"", {L"0", L"0", L"0", L"0", 0, 0, 0}, Plain(kCount + L"非悬挑端单个间距根数.js")},
+              {"F3 (4-2): inner piece only", L"", {L"0", L"0", L"0", L"2", 0, 0, 0, 4, 2},
+               Runs(kCount + L"非悬挑端根数.js", kLength, {kInner})},
+              {"F4", L"", {L"0", L"0", L"0", L"2", 0, 6, 0}, Plain(kCount + L"加密根数已知非悬挑端根数1.js")},
+              {"F5", L"", {L"0", L"0", L"0", L"2", 0, 6, 4}, Plain(kCount + L"加密根数已知非悬挑端根数2.js")},
+              {"F6", L"", {L"0", L"0", L"1", L"0", 0, 0, 0}, Plain(kCount + L"加密根数.js")},
+              {"F7", L"", {L"0", L"0", L"1", L"1", 0, 0, 0}, Plain(kCount + L"非加密根数.js")},
+              {"variable-height cantilever: its own pieces, nothing from F1", L"",
+               {L"1", L"1", L"0", L"2", 0, 0, 0, 3}, Runs(kCount + L"悬挑端根数.js", kVariable, {kOuter, kSingle}),
+               3, 0},
+              {"no rule", L"", {L"0", L"0", L"0", L"1", 0, 0, 0}, {}},
+              {"one-end haunch: haunch stirrups, then H3", L"2C16", kInnerSpan,
+               haunch1 + Plain(kRest + L"一端加腋非悬挑端根数.js")},
+              {"H1", L"2C16|2C16", {L"1", L"0", L"0", L"2", 0, 0, 0},
+               haunch3 + Plain(kRest + L"除加腋部分悬挑端根数.js"), 3, 0},
+              {"H2", L"|2C16", {L"0", L"0", L"0", L"0", 0, 0, 0},
+               haunch1 + Plain(kRest + L"一端加腋单个间距根数.js")},
+              {"H4", L"|2C16", {L"0", L"0", L"0", L"2", 0, 6, 0},
+               haunch1 + Plain(kRest + L"一端加腋加密根数已知非悬挑端根数1.js")},
+              {"H5", L"2C16", {L"0", L"0", L"0", L"2", 0, 6, 4},
+               haunch1 + Plain(kRest + L"左端加腋加密根数已知非悬挑端根数2.js")},
+              {"H6", L"|2C16", {L"0", L"0", L"0", L"2", 0, 6, 4},
+               haunch1 + Plain(kRest + L"右端加腋加密根数已知非悬挑端根数2.js")},
+              {"H7", L"2C16", {L"0", L"0", L"1", L"0", 0, 0, 0},
+               haunch1 + Plain(kRest + L"一端加腋加密部分根数.js")},
+              {"H8", L"|2C16", {L"0", L"0", L"1", L"1", 0, 0, 0}, haunch1 + Plain(kCount + L"非加密根数.js")},
+              {"H9", L"2C16|2C16", {L"0", L"0", L"0", L"0", 0, 0, 0},
+               haunch3 + Plain(kRest + L"两端加腋单个间距根数.js")},
+              {"H10 of a text the haunch check refuses", L"2C16|", kInnerSpan,
+               haunch3 + Plain(kRest + L"两端加腋非悬挑端根数.js")},
+              {"H11", L"|", {L"0", L"0", L"0", L"2", 0, 6, 0},
+               haunch3 + Plain(kRest + L"两端加腋加密根数已知非悬挑端根数1.js")},
+              {"H12", L"2C16|2C16", {L"0", L"0", L"0", L"2", 0, 6, 4},
+               haunch3 + Plain(kRest + L"两端加腋加密根数已知非悬挑端根数2.js")},
+              {"H13", L"2C16|2C16", {L"0", L"0", L"1", L"0", 0, 0, 0},
+               haunch3 + Plain(kRest + L"两端加腋加密部分根数.js")},
+              {"H14", L"2C16|2C16", {L"0", L"0", L"1", L"1", 0, 0, 0}, haunch3 + Plain(kCount + L"非加密根数.js")},
+              {"variable-height cantilever with a haunch", L"2C16", {L"1", L"1", L"0", L"2", 0, 0, 0},
+               haunch1 + Runs(kRest + L"除加腋部分悬挑端根数.js", kVariable, {kOuter}), 3, 0},
+              {"a haunch without its sizes counts the span all along", L"2C16", kInnerSpan,
+               Plain(kCount + L"非悬挑端根数.js"), 3, 1, L"0"},
+              {"haunch stirrups alone when no rule takes the rest", L"2C16|2C16", {L"0", L"0", L"0", L"1", 0, 0, 0},
+               haunch3},
+          });
+}
+
+TEST_F(StirrupChainTest, FrameSupportingChain)
+{
+    const Scripts haunch1 = Runs(kHaunchCount + L"一端加腋根数.js", kHaunchLength, {kOuter});
+    const Scripts haunch3 = Runs(kHaunchCount + L"两端加腋根数.js", kHaunchLength, {kOuter});
+    const std::wstring kRestOwn = kSupporting + L"除加腋部分箍筋根数\\";
+    Check(113, &CPF_LIANG_GJAnalyse::RunCell113,
+          {
+              {"F1", L"", {L"1", L"0", L"0", L"2", 0, 0, 0}, Plain(kCount + L"悬挑端根数.js"), 3, 0},
+              {"F2", L"", {L"0", L"0", L"0", L"0", 0, 0, 0}, Plain(kCount + L"非悬挑端单个间距根数.js")},
+              {"K1", L"", kInnerSpan, Plain(kSupporting + L"箍筋\\非悬挑端根数.js")},
+              {"K2", L"", {L"0", L"0", L"0", L"2", 0, 6, 0}, Plain(kCount + L"加密根数已知非悬挑端根数1.js")},
+              {"K3", L"", {L"0", L"0", L"0", L"2", 0, 6, 4}, Plain(kCount + L"加密根数已知非悬挑端根数2.js")},
+              {"K4", L"", {L"0", L"0", L"1", L"0", 0, 0, 0}, Plain(kSupporting + L"箍筋\\加密部分根数.js")},
+              {"K5", L"", {L"0", L"0", L"1", L"1", 0, 0, 0}, Plain(kSupporting + L"箍筋\\非加密部分根数.js")},
+              {"H1", L"2C16", {L"1", L"0", L"0", L"2", 0, 0, 0},
+               haunch1 + Plain(kRest + L"除加腋部分悬挑端根数.js"), 3, 0},
+              {"H2", L"2C16", {L"0", L"0", L"0", L"0", 0, 0, 0},
+               haunch1 + Plain(kRest + L"一端加腋单个间距根数.js")},
+              {"KH1", L"|2C16", kInnerSpan, haunch1 + Plain(kRestOwn + L"一端加腋非悬挑端根数.js")},
+              {"KH2", L"2C16", {L"0", L"0", L"0", L"2", 0, 6, 0},
+               haunch1 + Plain(kRest + L"一端加腋加密根数已知非悬挑端根数1.js")},
+              {"KH3", L"2C16", {L"0", L"0", L"0", L"2", 0, 6, 4},
+               haunch1 + Plain(kRest + L"左端加腋加密根数已知非悬挑端根数2.js")},
+              {"KH4", L"|2C16", {L"0", L"0", L"0", L"2", 0, 6, 4},
+               haunch1 + Plain(kRest + L"右端加腋加密根数已知非悬挑端根数2.js")},
+              {"KH5", L"2C16", {L"0", L"0", L"1", L"0", 0, 0, 0},
+               haunch1 + Plain(kRestOwn + L"一端加腋加密部分根数.js")},
+              {"KH6", L"2C16", {L"0", L"0", L"1", L"1", 0, 0, 0},
+               haunch1 + Plain(kSupporting + L"箍筋\\非加密部分根数.js")},
+              {"H9", L"2C16|2C16", {L"0", L"0", L"0", L"0", 0, 0, 0},
+               haunch3 + Plain(kRest + L"两端加腋单个间距根数.js")},
+              {"KH7", L"2C16|2C16", kInnerSpan, haunch3 + Plain(kRestOwn + L"两端加腋非悬挑端根数.js")},
+              {"KH8", L"2C16|2C16", {L"0", L"0", L"0", L"2", 0, 6, 0},
+               haunch3 + Plain(kRest + L"两端加腋加密根数已知非悬挑端根数1.js")},
+              {"KH9", L"2C16|2C16", {L"0", L"0", L"0", L"2", 0, 6, 4},
+               haunch3 + Plain(kRest + L"两端加腋加密根数已知非悬挑端根数2.js")},
+              {"KH10", L"2C16|2C16", {L"0", L"0", L"1", L"0", 0, 0, 0},
+               haunch3 + Plain(kRestOwn + L"两端加腋加密部分根数.js")},
+              {"KH11", L"2C16|2C16", {L"0", L"0", L"1", L"1", 0, 0, 0},
+               haunch3 + Plain(kSupporting + L"箍筋\\非加密部分根数.js")},
+              {"no rule", L"", {L"0", L"0", L"0", L"1", 0, 0, 0}, {}},
+          });
+}
+
+// ---- through the stirrup pass: the flags come from the beam ----
+
+class StirrupPassTest : public StirrupChainTest
+{
+protected:
+    Scripts Pass(const std::vector<SpanRow>& spans, int type = 111)
+    {
+        RecordingBeamContext& ctx = MakeBeam(type, spans);
+        SetTemplate(ctx, L"JMLX", L"矩形");
+        CPF_LIANG_GJAnalyse analysis;
+        EXPECT_EQ(1, analysis.Calculate(&ctx));
+        Scripts out;
+        for (const ScriptCall& call : ctx.calls) out.push_back(call.script.GetString());
+        return out;
+    }
+
+};
+
+TEST_F(StirrupPassTest, TextsOfTheBeamReachTheirRules)
+{
+    // A (4-2) stirrup on an inner span: F3 and the inner piece alone.
+    EXPECT_EQ(Runs(kCount + L"非悬挑端根数.js", kLength, {kInner}),
+              Pass({Span(), With(Span(), {{L"KJ", L"C10@100/200(4-2)"}}), Span()}));
+    // Two cells of a "+" text.
+    EXPECT_EQ(Plain(kCount + L"加密根数.js") + Plain(kCount + L"非加密根数.js"),
+              Pass({Span(), With(Span(), {{L"KJ", L"C10@100(2)+C10@200(2)"}}), Span()}));
+    // One span free at both ends, with and without a leading count.
+    const SpanRow bothFree = With(Span(), {{L"A1", L"(1500)"}, {L"A4", L"(1500)"}});
+    EXPECT_EQ(Plain(kCount + L"非悬挑端根数.js"), Pass({With(bothFree, {{L"KJ", L"C10@100/200(2)"}})}));
+    EXPECT_EQ(Plain(kCount + L"悬挑端根数.js"), Pass({With(bothFree, {{L"KJ", L"8C10@100/200(2)"}})}));
+}
+
+// ---- flanged sections ----
+
+const wchar_t* const kFlanges =
+    L"002|<DataSet><Row><Col name=\"parmName\">YBWSCD</Col><Col name=\"ParmValue\">450</Col></Row>"
+    L"<Row><Col name=\"parmName\">YBWSGD</Col><Col name=\"ParmValue\">120</Col></Row></DataSet>";
+
+struct SeenRun
+{
+    std::wstring script;
+    std::wstring bb, hb;
+    bool operator==(const SeenRun& o) const { return script == o.script && bb == o.bb && hb == o.hb; }
+};
+
+std::ostream& operator<<(std::ostream& os, const SeenRun& r)
+{
+    return os << CString(r.script.c_str()).ToUtf8() << " Bb=" << CString(r.bb.c_str()).ToUtf8()
+              << " Hb=" << CString(r.hb.c_str()).ToUtf8();
+}
+
+class FlangedStirrupTest : public StirrupChainTest
+{
+protected:
+    std::vector<SeenRun> RunShape(const wchar_t* shape, int n, int k)
+    {
+        SpanRow span = Span();
+        span[L"jmlxnr"] = kFlanges;
+        RecordingBeamContext& ctx = MakeBeam(111, {span});
+        SetTemplate(ctx, L"JMLX", shape);
+        GJCell cell;
+        CellFields fields = kInnerSpan;
+        fields.n = n;
+        fields.k = k;
+        Fill(cell, fields, 0);
+        CPF_LIANG_GJAnalyse analysis;
+        EXPECT_EQ(1, analysis.CalcStirrupPieces(&ctx, &cell, L"S.js"));
+        std::vector<SeenRun> out;
+        for (const ScriptCall& c : ctx.calls)
+            out.push_back({c.script.GetString(), c.parms.GetValue(L"Bb").GetString(),
+                           c.parms.GetValue(L"Hb").GetString()});
+        return out;
+    }
+};
+
+TEST_F(FlangedStirrupTest, EachPassSeesItsOwnSizes)
+{
+    const std::wstring outer = L"S.js|" + kLength + kOuter, inner = L"S.js|" + kLength + kInner,
+                       single = L"S.js|" + kLength + kSingle;
+    // T: pass 1 with the flange sizes, pass 2 with the span's own.
+    EXPECT_EQ((std::vector<SeenRun>{{outer, L"450", L"120"},
+                                    {inner, L"450", L"120"},
+                                    {outer, L"300", L"600"},
+                                    {inner, L"300", L"600"}}),
+              RunShape(L"T形", 4, 1));
+    // L1 with more than two legs: pass 1 the flange length as width (the
+    // single leg the width as height), pass 2 the flange height as height.
+    EXPECT_EQ((std::vector<SeenRun>{{outer, L"450", L"600"},
+                                    {single, L"300", L"300"},
+                                    {inner, L"450", L"600"},
+                                    {outer, L"300", L"120"},
+                                    {single, L"300", L"600"},
+                                    {inner, L"300", L"120"}}),
+              RunShape(L"L形1", 5, 1));
+    EXPECT_EQ((std::vector<SeenRun>{{L"S.js|梁\\异形梁\\箍筋L形1.js", L"300", L"600"}}), RunShape(L"L形1", 2, 0));
+    EXPECT_EQ((std::vector<SeenRun>{{L"S.js|梁\\异形梁\\附加箍筋4.js", L"300", L"600"}}), RunShape(L"花篮形4", 4, 1));
+}
+
+TEST_F(FlangedStirrupTest, SpecialSectionShapesWriteAdditionalStirrups)
+{
+    const struct
+    {
+        const wchar_t* shape;
+        const wchar_t* length; // null: no run
+    } cases[] = {
+        {L"花篮形1", L"附加箍筋1.js"}, {L"花篮形2", L"附加箍筋2.js"}, {L"花篮形3", L"附加箍筋3.js"},
+        {L"单侧花篮形1", L"附加箍筋5.js"}, {L"单侧花篮形2", L"附加箍筋6.js"}, {L"倒T型", L"附加箍筋7.js"},
+        {L"L形2", L"附加箍筋8.js"},   {L"T形", nullptr},
+    };
+    const wchar_t* const kSection =
+        L"002|<DataSet><Row><Col name=\"parmName\">HLFJJ</Col><Col name=\"ParmValue\">C10@200</Col></Row></DataSet>";
+    for (const auto& c : cases) {
+        RecordingBeamContext& ctx = MakeBeam(111, {Span(), With(Span(), {{L"jmlxnr", kSection}}), Span()});
+        SetTemplate(ctx, L"JMLX", c.shape);
+        CPF_LIANG_GJAnalyse analysis;
+        analysis.CalculateSpecialSection(&ctx);
+        if (!c.length) {
+            EXPECT_TRUE(ctx.calls.empty());
+            continue;
+        }
+        ASSERT_EQ(1u, ctx.calls.size()) << U(c.shape);
+        EXPECT_EQ(kCount + L"非悬挑端单个间距根数.js|梁\\异形梁\\" + c.length, ctx.calls[0].script.GetString());
+        EXPECT_EQ(L"2.附加箍筋 1", ctx.calls[0].parms.GetValue(L"GJLB"));
+    }
+    RecordingBeamContext& rect = MakeBeam(111, {With(Span(), {{L"jmlxnr", kSection}})});
+    SetTemplate(rect, L"JMLX", L"矩形");
+    CPF_LIANG_GJAnalyse analysis;
+    EXPECT_EQ(0, analysis.CalculateSpecialSection(&rect));
+    EXPECT_TRUE(rect.calls.empty());
+}
+
+TEST_F(StirrupChainTest, FrameSupportingSpecialSectionsTakeTheKRulesOnlyWithoutHaunch)
+{
+    const Scripts extra1 = {kSupporting + L"箍筋\\非悬挑端根数.js|梁\\异形梁\\附加箍筋1.js"};
+    for (const auto& c : {std::make_pair(L"", extra1), std::make_pair(L"2C16", Scripts{})}) {
+        std::vector<SpanRow> spans(3, Span());
+        spans[1] = Span(c.first);
+        RecordingBeamContext& ctx = MakeBeam(113, spans);
+        SetTemplate(ctx, L"JMLX", L"花篮形1");
+        GJCell cell;
+        Fill(cell, kInnerSpan, 1);
+        CPF_LIANG_GJAnalyse analysis;
+        analysis.RunSpecialSectionCell113(&ctx, &cell);
+        Scripts got;
+        for (const ScriptCall& call : ctx.calls) got.push_back(call.script.GetString());
+        EXPECT_EQ(c.second, got) << U(c.first);
+    }
+}
+
+} // namespace
