@@ -12,6 +12,7 @@ cd "$out"
 "$build/tavrin" create "$here" "$out/demo.db"
 status=0
 "$build/tavrin" calc "$out/demo.db" || status=$?
+echo
 echo "KL1 (component 1001)"
 "$build/tavrin" results "$out/demo.db" 1001
 echo

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BottomBeam.h"
+#include "beam/CPF_LIANGBiz.h"
 #include "beam/CPF_LIANG_GJAnalyse.h"
 #include "beam/CPF_LIANG_SBPJAnalyse.h"
 
@@ -478,6 +479,11 @@ TEST_F(Coordinator, ANotationErrorStopsEveryLongitudinalBar)
         EXPECT_EQ(0, sbpj.Calculate(&beam.Context())) << c.message;
         EXPECT_TRUE(beam.Context().calls.empty()) << c.message;
         EXPECT_NE(std::string::npos, ErrorLog().find(CString(c.message).ToUtf8())) << c.message;
+        // The driver goes on with the beam's other analyses and answers 1.
+        CPF_LIANGBiz biz;
+        biz.SetDataAccess(beam.access.get());
+        EXPECT_EQ(1, biz.ExeCalculate()) << c.message;
+        EXPECT_EQ(0, beam.access->m_result.GetRowCount()) << c.message;
     }
 }
 
