@@ -989,12 +989,29 @@ void CBizContext_PF_ZHU::FillConstructionalFloorParms(int row, CParms& t)
 
 CString CBizContext_PF_ZHU::SelectFormulaPart(const CString& formula, int part, int item)
 {
-    CStringArray parts, items;
-    QVCommon::Split(formula, L";", parts);
-    if (part < 0 || part >= parts.GetSize()) return CString();
-    QVCommon::Split(parts[part], L"$", items);
-    if (item < 0 || item >= items.GetSize()) return CString();
-    return items[item];
+    // Parts by ";", items by "$", as the text splitter counts them (an empty
+    // text or part has none), read in place: this runs several times for
+    // every bar group.
+    const std::wstring& t = formula.str();
+    if (t.empty() || part < 0 || item < 0) return CString();
+    size_t begin = 0;
+    for (int i = 0; i < part; ++i) {
+        const size_t f = t.find(L';', begin);
+        if (f == std::wstring::npos) return CString();
+        begin = f + 1;
+    }
+    size_t end = t.find(L';', begin);
+    if (end == std::wstring::npos) end = t.size();
+    if (end == begin) return CString();
+    size_t from = begin;
+    for (int i = 0; i < item; ++i) {
+        const size_t f = t.find(L'$', from);
+        if (f == std::wstring::npos || f >= end) return CString();
+        from = f + 1;
+    }
+    size_t to = t.find(L'$', from);
+    if (to == std::wstring::npos || to > end) to = end;
+    return CString(t.substr(from, to - from));
 }
 
 CString CBizContext_PF_ZHU::GetZoneFormula(int row, const wchar_t* name, bool lower)
@@ -1014,10 +1031,13 @@ CString CBizContext_PF_ZHU::GetZoneFormula(int row, const wchar_t* name, bool lo
     case PartChoice::ByLapForm: formula = SelectFormulaPart(x, f == L"1" ? 0 : 1, 1); break;
     case PartChoice::ByFirstStorey: formula = SelectFormulaPart(x, IsFirstStoreyRow(row) ? 0 : 1, 1); break;
     }
-    formula.Replace(L"Hn", IntText(GetClearHeight(type, row)));
-    const int bc = GetFloorBc(row);
-    const int hc = GetFloorHc(row);
-    formula.Replace(L"Hc", IntText(bc > hc ? bc : hc));
+    // The heights are worked out only for a formula that names them.
+    if (formula.Find(L"Hn") != -1) formula.Replace(L"Hn", IntText(GetClearHeight(type, row)));
+    if (formula.Find(L"Hc") != -1) {
+        const int bc = GetFloorBc(row);
+        const int hc = GetFloorHc(row);
+        formula.Replace(L"Hc", IntText(bc > hc ? bc : hc));
+    }
     return formula;
 }
 
