@@ -1,5 +1,6 @@
 #include "column/CBizContext_PF_ZHU.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -719,7 +720,46 @@ CString CBizContext_PF_ZHU::LookupLapForm(const CString& diameter, const CString
     return L"1";
 }
 
+namespace {
+// The memo of a floor fact inside a FloorFactsScope: compute runs once per row.
+template <class Compute>
+int Memoized(std::vector<int>& memo, int row, Compute compute)
+{
+    if (row < 0 || static_cast<size_t>(row) >= memo.size()) return compute();
+    int& slot = memo[static_cast<size_t>(row)];
+    if (slot == INT_MIN) slot = compute();
+    return slot;
+}
+} // namespace
+
+CBizContext_PF_ZHU::FloorFactsScope::FloorFactsScope(CBizContext_PF_ZHU* context) : m_context(context)
+{
+    if (!m_context || m_context->m_factScopes++ > 0) return;
+    const size_t rows = static_cast<size_t>(std::max(0, m_context->GetRowCount()));
+    m_context->m_positionMemo.assign(rows, INT_MIN);
+    m_context->m_clearHeightMemo.assign(rows, INT_MIN);
+}
+
+CBizContext_PF_ZHU::FloorFactsScope::~FloorFactsScope()
+{
+    if (!m_context || --m_context->m_factScopes > 0) return;
+    m_context->m_positionMemo.clear();
+    m_context->m_clearHeightMemo.clear();
+}
+
 int CBizContext_PF_ZHU::GetFloorPosition(int row)
+{
+    if (m_factScopes > 0) return Memoized(m_positionMemo, row, [&] { return ComputeFloorPosition(row); });
+    return ComputeFloorPosition(row);
+}
+
+int CBizContext_PF_ZHU::GetClearHeight(int /*comType*/, int row)
+{
+    if (m_factScopes > 0) return Memoized(m_clearHeightMemo, row, [&] { return ComputeClearHeight(row); });
+    return ComputeClearHeight(row);
+}
+
+int CBizContext_PF_ZHU::ComputeFloorPosition(int row)
 {
     CParms* p = GetParms();
     CParm* found = p ? p->GetParm(DizParam::ZhuParam::IsExistJc_G) : nullptr;
@@ -740,7 +780,7 @@ int CBizContext_PF_ZHU::GetFloorPosition(int row)
     return rule ? rule->code : 4;
 }
 
-int CBizContext_PF_ZHU::GetClearHeight(int /*comType*/, int row)
+int CBizContext_PF_ZHU::ComputeClearHeight(int row)
 {
     const int rows = GetRowCount();
     if (rows == 0) return 0;

@@ -36,36 +36,34 @@ std::wstring Utf8ToWide(const std::string& s)
 
 std::string WideToUtf8(const wchar_t* s, size_t length)
 {
-    // Sized first, then written in place: logs hand whole rule scripts here.
-    size_t bytes = 0;
-    for (size_t i = 0; i < length; ++i) {
-        const uint32_t cp = static_cast<uint32_t>(s[i]);
-        bytes += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : cp < 0x110000 ? 4 : 3;
-    }
-    std::string out(bytes, '\0');
-    char* o = &out[0];
+    // Written in place into room for the longest form, then cut to size: logs
+    // hand whole rule scripts here, mostly ASCII.
+    std::string out(length * 4, '\0');
+    unsigned char* o = reinterpret_cast<unsigned char*>(&out[0]);
+    const unsigned char* const begin = o;
     for (size_t i = 0; i < length; ++i) {
         const uint32_t cp = static_cast<uint32_t>(s[i]);
         if (cp < 0x80) {
-            *o++ = static_cast<char>(cp);
+            *o++ = static_cast<unsigned char>(cp);
         } else if (cp < 0x800) {
-            *o++ = static_cast<char>(0xC0 | (cp >> 6));
-            *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+            *o++ = static_cast<unsigned char>(0xC0 | (cp >> 6));
+            *o++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
         } else if (cp < 0x10000) {
-            *o++ = static_cast<char>(0xE0 | (cp >> 12));
-            *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+            *o++ = static_cast<unsigned char>(0xE0 | (cp >> 12));
+            *o++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+            *o++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
         } else if (cp < 0x110000) {
-            *o++ = static_cast<char>(0xF0 | (cp >> 18));
-            *o++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+            *o++ = static_cast<unsigned char>(0xF0 | (cp >> 18));
+            *o++ = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
+            *o++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+            *o++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
         } else {
-            *o++ = '\xEF';
-            *o++ = '\xBF';
-            *o++ = '\xBD';
+            *o++ = 0xEF;
+            *o++ = 0xBF;
+            *o++ = 0xBD;
         }
     }
+    out.resize(static_cast<size_t>(o - begin));
     return out;
 }
 
