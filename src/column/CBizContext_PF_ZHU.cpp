@@ -1,5 +1,6 @@
 #include "column/CBizContext_PF_ZHU.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -719,7 +720,46 @@ CString CBizContext_PF_ZHU::LookupLapForm(const CString& diameter, const CString
     return L"1";
 }
 
+namespace {
+// The memo of a floor fact inside a FloorFactsScope: compute runs once per row.
+template <class Compute>
+int Memoized(std::vector<int>& memo, int row, Compute compute)
+{
+    if (row < 0 || static_cast<size_t>(row) >= memo.size()) return compute();
+    int& slot = memo[static_cast<size_t>(row)];
+    if (slot == INT_MIN) slot = compute();
+    return slot;
+}
+} // namespace
+
+CBizContext_PF_ZHU::FloorFactsScope::FloorFactsScope(CBizContext_PF_ZHU* context) : m_context(context)
+{
+    if (!m_context || m_context->m_factScopes++ > 0) return;
+    const size_t rows = static_cast<size_t>(std::max(0, m_context->GetRowCount()));
+    m_context->m_positionMemo.assign(rows, INT_MIN);
+    m_context->m_clearHeightMemo.assign(rows, INT_MIN);
+}
+
+CBizContext_PF_ZHU::FloorFactsScope::~FloorFactsScope()
+{
+    if (!m_context || --m_context->m_factScopes > 0) return;
+    m_context->m_positionMemo.clear();
+    m_context->m_clearHeightMemo.clear();
+}
+
 int CBizContext_PF_ZHU::GetFloorPosition(int row)
+{
+    if (m_factScopes > 0) return Memoized(m_positionMemo, row, [&] { return ComputeFloorPosition(row); });
+    return ComputeFloorPosition(row);
+}
+
+int CBizContext_PF_ZHU::GetClearHeight(int /*comType*/, int row)
+{
+    if (m_factScopes > 0) return Memoized(m_clearHeightMemo, row, [&] { return ComputeClearHeight(row); });
+    return ComputeClearHeight(row);
+}
+
+int CBizContext_PF_ZHU::ComputeFloorPosition(int row)
 {
     CParms* p = GetParms();
     CParm* found = p ? p->GetParm(DizParam::ZhuParam::IsExistJc_G) : nullptr;
@@ -740,7 +780,7 @@ int CBizContext_PF_ZHU::GetFloorPosition(int row)
     return rule ? rule->code : 4;
 }
 
-int CBizContext_PF_ZHU::GetClearHeight(int /*comType*/, int row)
+int CBizContext_PF_ZHU::ComputeClearHeight(int row)
 {
     const int rows = GetRowCount();
     if (rows == 0) return 0;
@@ -989,12 +1029,29 @@ void CBizContext_PF_ZHU::FillConstructionalFloorParms(int row, CParms& t)
 
 CString CBizContext_PF_ZHU::SelectFormulaPart(const CString& formula, int part, int item)
 {
-    CStringArray parts, items;
-    QVCommon::Split(formula, L";", parts);
-    if (part < 0 || part >= parts.GetSize()) return CString();
-    QVCommon::Split(parts[part], L"$", items);
-    if (item < 0 || item >= items.GetSize()) return CString();
-    return items[item];
+    // Parts by ";", items by "$", as the text splitter counts them (an empty
+    // text or part has none), read in place: this runs several times for
+    // every bar group.
+    const std::wstring& t = formula.str();
+    if (t.empty() || part < 0 || item < 0) return CString();
+    size_t begin = 0;
+    for (int i = 0; i < part; ++i) {
+        const size_t f = t.find(L';', begin);
+        if (f == std::wstring::npos) return CString();
+        begin = f + 1;
+    }
+    size_t end = t.find(L';', begin);
+    if (end == std::wstring::npos) end = t.size();
+    if (end == begin) return CString();
+    size_t from = begin;
+    for (int i = 0; i < item; ++i) {
+        const size_t f = t.find(L'$', from);
+        if (f == std::wstring::npos || f >= end) return CString();
+        from = f + 1;
+    }
+    size_t to = t.find(L'$', from);
+    if (to == std::wstring::npos || to > end) to = end;
+    return CString(t.substr(from, to - from));
 }
 
 CString CBizContext_PF_ZHU::GetZoneFormula(int row, const wchar_t* name, bool lower)
@@ -1014,10 +1071,13 @@ CString CBizContext_PF_ZHU::GetZoneFormula(int row, const wchar_t* name, bool lo
     case PartChoice::ByLapForm: formula = SelectFormulaPart(x, f == L"1" ? 0 : 1, 1); break;
     case PartChoice::ByFirstStorey: formula = SelectFormulaPart(x, IsFirstStoreyRow(row) ? 0 : 1, 1); break;
     }
-    formula.Replace(L"Hn", IntText(GetClearHeight(type, row)));
-    const int bc = GetFloorBc(row);
-    const int hc = GetFloorHc(row);
-    formula.Replace(L"Hc", IntText(bc > hc ? bc : hc));
+    // The heights are worked out only for a formula that names them.
+    if (formula.Find(L"Hn") != -1) formula.Replace(L"Hn", IntText(GetClearHeight(type, row)));
+    if (formula.Find(L"Hc") != -1) {
+        const int bc = GetFloorBc(row);
+        const int hc = GetFloorHc(row);
+        formula.Replace(L"Hc", IntText(bc > hc ? bc : hc));
+    }
     return formula;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 #include "frame/CBizContext.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -130,6 +131,21 @@ public:
 
     int IsRowOfCurrentFloor(CParms& p);
 
+    // While one bar group's parameters are made, nothing they read of the
+    // floors changes: within this scope each floor's position and clear height
+    // are worked out once (a group asks for them a dozen times and more).
+    class FloorFactsScope
+    {
+    public:
+        explicit FloorFactsScope(CBizContext_PF_ZHU* context);
+        ~FloorFactsScope();
+        FloorFactsScope(const FloorFactsScope&) = delete;
+        FloorFactsScope& operator=(const FloorFactsScope&) = delete;
+
+    private:
+        CBizContext_PF_ZHU* m_context;
+    };
+
 protected:
     std::map<int, CParms*> RowParmsMap; // owned lists: key 0 (component method) or the row
     NDataModelDataSet FloorTable;       // row i + 1 belongs to input row i; text fields
@@ -145,5 +161,12 @@ private:
     // Floor id of a group: the row its RowNum names (one further for dowels).
     int GetGroupFloorId(CParms& p, bool graphic);
 
+    int ComputeFloorPosition(int row);
+    int ComputeClearHeight(int row);
+
     std::set<std::wstring> m_reportedNumbers; // floor numbers already reported unknown
+    // The floor facts of an open FloorFactsScope, by row; INT_MIN until asked.
+    int m_factScopes = 0;
+    std::vector<int> m_positionMemo;
+    std::vector<int> m_clearHeightMemo;
 };

@@ -99,6 +99,7 @@ void RunCellScript(CBizContext_PF_ZHU* context, const CPF_ZHU_Cell& cell, const 
 
 void AddCellParms(const CPF_ZHU_Cell& cell, CBizContext_PF_ZHU* context, CParms& parms, const ColumnRowNames& names)
 {
+    CBizContext_PF_ZHU::FloorFactsScope facts(context);
     const int row = cell.m_nRow;
     const int rows = context->GetRowCount();
     cell.FillResultParms(parms);

@@ -58,8 +58,10 @@ int CBizContext::GetRowCount()
 CString CBizContext::GetValue(int row, const CString& field)
 {
     NDataModelDataSet* input = GetInputDataSet();
-    if (!input || row < 0 || row >= input->GetRowCount() || input->GetColNum(field) == -1) return kZero;
-    return input->GetAsString(field, row + 1);
+    if (!input || row < 0 || row >= input->GetRowCount()) return kZero;
+    const int col = input->GetColNum(field);
+    if (col == -1) return kZero;
+    return input->GetAsString(col, row + 1);
 }
 
 void CBizContext::Init()
@@ -120,7 +122,13 @@ void CBizContext::AddResultOutputs(CParms& out)
         {L"INDEX1", L"0", L"序号1", 2},
         {L"INDEX2", L"0", L"序号2", 2},
     };
-    for (const Row& r : kRows) out.Add(CString(r.name), CString(r.value), CString(r.caption), r.type);
+    // Built once: the copies share the texts of these parameters.
+    static const CParms outputs = [] {
+        CParms list;
+        for (const Row& r : kRows) list.Add(CString(r.name), CString(r.value), CString(r.caption), r.type);
+        return list;
+    }();
+    for (const CParm* p : outputs) out.Add(*p);
 }
 
 CString CBizContext::BuildLapFormTable(const int* row)

@@ -1,4 +1,7 @@
 #include "platform/base/CParm.h"
+
+#include <atomic>
+#include <cstdint>
 #include "platform/base/ScriptLexicon.h"
 
 #include <cmath>
@@ -505,67 +508,154 @@ std::wstring DoubleText(double v)
 
 } // namespace
 
-CParm::CParm(const CString& name, const CString& value, const CString& caption, int type)
-    : m_name(name), m_value(value), m_caption(caption), m_type(type)
+CParm::CParm() : m_d(std::make_shared<Data>())
 {
+    RehashName();
+}
+
+CParm::CParm(const CString& name, const CString& value, const CString& caption, int type)
+    : m_d(std::make_shared<Data>())
+{
+    m_d->name = name;
+    m_d->value = value;
+    m_d->caption = caption;
+    m_d->type = type;
+    RehashName();
 }
 
 CParm::CParm(const CString& name, int value, const CString& caption, int type)
-    : m_name(name), m_caption(caption), m_type(type)
+    : m_d(std::make_shared<Data>())
 {
-    SetParmValue(value);
+    m_d->name = name;
+    m_d->value = CString(std::to_wstring(value));
+    m_d->caption = caption;
+    m_d->type = type;
+    RehashName();
+}
+
+CParm::Data& CParm::Own()
+{
+    // The texts handed in may belong to the shared set: it stays alive while
+    // its other owners hold it, so the copy is made before anything changes.
+    if (m_d.use_count() > 1)
+        m_d = std::make_shared<Data>(*m_d);
+    return *m_d;
+}
+
+size_t CParm::HashName(const wchar_t* name, size_t length)
+{
+    // FNV-1a over the characters: names are short, and a list compares the
+    // hash of each of its parameters before comparing names.
+    size_t h = static_cast<size_t>(1469598103934665603ULL);
+    for (size_t i = 0; i < length; ++i) {
+        h ^= static_cast<size_t>(static_cast<uint32_t>(name[i]));
+        h *= static_cast<size_t>(1099511628211ULL);
+    }
+    return h;
+}
+
+namespace {
+std::atomic<unsigned long> g_renames{0};
+} // namespace
+
+unsigned long CParm::RenameCount()
+{
+    return g_renames.load(std::memory_order_relaxed);
+}
+
+void CParm::Renamed(size_t oldHash, bool sameName)
+{
+    RehashName();
+    if (!sameName || m_nameHash != oldHash) g_renames.fetch_add(1, std::memory_order_relaxed);
+}
+
+CParm& CParm::operator=(const CParm& other)
+{
+    if (this == &other) return *this;
+    const bool sameName = m_d->name.str() == other.m_d->name.str();
+    m_d = other.m_d;
+    m_nameHash = other.m_nameHash;
+    if (!sameName) g_renames.fetch_add(1, std::memory_order_relaxed);
+    return *this;
+}
+
+void CParm::SetParmName(const CString& name)
+{
+    const bool sameName = m_d->name.str() == name.str();
+    const size_t oldHash = m_nameHash;
+    Own().name = name;
+    Renamed(oldHash, sameName);
+}
+
+void CParm::SetParmValue(const CString& value)
+{
+    Own().value = value;
+}
+
+void CParm::SetParmValue(const wchar_t* value)
+{
+    Own().value = value;
 }
 
 void CParm::SetParm(const CString& name, const CString& value, const CString& caption, int type)
 {
-    m_name = name;
-    m_value = value;
-    m_caption = caption;
-    m_type = type;
+    const bool sameName = m_d->name.str() == name.str();
+    const size_t oldHash = m_nameHash;
+    Data& d = Own();
+    d.name = name;
+    d.value = value;
+    d.caption = caption;
+    d.type = type;
+    Renamed(oldHash, sameName);
 }
 
 void CParm::SetParm(const CString& name, int value, const CString& caption, int type)
 {
-    m_name = name;
-    SetParmValue(value);
-    m_caption = caption;
-    m_type = type;
+    const bool sameName = m_d->name.str() == name.str();
+    const size_t oldHash = m_nameHash;
+    Data& d = Own();
+    d.name = name;
+    d.value = CString(std::to_wstring(value));
+    d.caption = caption;
+    d.type = type;
+    Renamed(oldHash, sameName);
 }
 
 void CParm::SetParmValue(int value)
 {
-    m_value = CString(std::to_wstring(value));
+    Own().value = CString(std::to_wstring(value));
 }
 
 void CParm::SetParmValue(double value)
 {
-    m_value = CString(DoubleText(value));
+    Own().value = CString(DoubleText(value));
 }
 
 CString CParm::combine()
 {
-    m_expression = GetExpression();
-    return m_expression;
+    CString expression = GetExpression();
+    Own().expression = expression;
+    return expression;
 }
 
 CString CParm::GetExpression() const
 {
-    if (m_insertExpress.IsEmpty())
-        return m_value;
+    if (m_d->insertExpress.IsEmpty())
+        return m_d->value;
     // One pass, so that nothing substituted is substituted again (a quoted
     // value may well contain "$parm").
     static const std::wstring parmKey = L"$parm";
     static const std::wstring valueKey = L"$value";
-    const std::wstring& src = m_insertExpress.str();
+    const std::wstring& src = m_d->insertExpress.str();
     std::wstring out;
-    out.reserve(src.size() + m_name.GetLength() + m_value.GetLength());
+    out.reserve(src.size() + m_d->name.GetLength() + m_d->value.GetLength());
     std::wstring scriptValue;
     bool haveValue = false;
     for (size_t i = 0; i < src.size();)
     {
         if (src.compare(i, parmKey.size(), parmKey) == 0)
         {
-            out += m_name.str();
+            out += m_d->name.str();
             i += parmKey.size();
         }
         else if (src.compare(i, valueKey.size(), valueKey) == 0)
@@ -602,9 +692,9 @@ void CParm::AppendScriptValue(std::wstring& out) const
 void CParm::AppendScriptValue(std::wstring& out, bool& callsEval) const
 {
     callsEval = false;
-    if (m_type == NUMBER || m_type == TYPE3 || m_type == FORMULA)
+    if (m_d->type == NUMBER || m_d->type == TYPE3 || m_d->type == FORMULA)
     {
-        const std::wstring& v = m_value.str();
+        const std::wstring& v = m_d->value.str();
         // A number nobody filled in counts 0: as "" it would turn sums into
         // text ("300" + "" + 100 gives "300100"), while 0 == "" still holds
         // for scripts that test for an empty value.
@@ -617,7 +707,7 @@ void CParm::AppendScriptValue(std::wstring& out, bool& callsEval) const
         if (AppendSafeExpression(v, out, callsEval))
             return;
     }
-    AppendQuoted(m_value.str(), out);
+    AppendQuoted(m_d->value.str(), out);
 }
 
 bool CParm::IsLapFormula(const CString& value)

@@ -2,6 +2,8 @@
 // One named parameter of a rule-script run: name, value text, caption, type,
 // the insert expression with its insert value, the invalid-message text (which
 // several components use to carry "code|XML" or an XML data set) and a sort index.
+#include <cstddef>
+#include <memory>
 #include <string>
 #include "platform/mfc/CString.h"
 
@@ -20,47 +22,61 @@ public:
         FORMULA = 4
     };
 
-    CParm() = default;
+    CParm();
     CParm(const CString& name, const CString& value, const CString& caption = CString(), int type = TEXT);
     CParm(const CString& name, int value, const CString& caption = CString(), int type = NUMBER);
-    // Copies every attribute.
+    // Copies every attribute. A copy shares the texts of its source until
+    // either of them changes (a list copied from a template of a hundred and
+    // more parameters changes a few dozen of them).
     CParm(const CParm&) = default;
-    CParm& operator=(const CParm&) = default;
+    CParm& operator=(const CParm& other);
 
     // Name, value, caption and type at once; the other attributes stay.
     void SetParm(const CString& name, const CString& value, const CString& caption, int type);
     void SetParm(const CString& name, int value, const CString& caption, int type);
 
-    void SetParmValue(const CString& value) { m_value = value; }
-    void SetParmValue(const wchar_t* value) { m_value = value; }
+    void SetParmValue(const CString& value);
+    void SetParmValue(const wchar_t* value);
     void SetParmValue(int value);
     // Shortest text that reads back as the same double, as a script would print it
     // for ordinary magnitudes ("0.5", "1200", "-3.25").
     void SetParmValue(double value);
-    const CString& GetParmValue() const { return m_value; }
+    const CString& GetParmValue() const { return m_d->value; }
 
-    const CString& GetParmName() const { return m_name; }
-    void SetParmName(const CString& name) { m_name = name; }
+    const CString& GetParmName() const { return m_d->name; }
+    void SetParmName(const CString& name);
+    // A hash of the name (see HashName): lists compare it before the name.
+    size_t GetNameHash() const { return m_nameHash; }
+    static size_t HashName(const wchar_t* name, size_t length);
+    // Counts the renames of parameters anywhere: lists keep their names'
+    // hashes side by side and refresh them when this count moved.
+    static unsigned long RenameCount();
 
-    const CString& GetCaption() const { return m_caption; }
-    void SetCaption(const CString& caption) { m_caption = caption; }
-    const CString& GetDescription() const { return m_caption; }
-    void SetDescription(const CString& caption) { m_caption = caption; }
+    const CString& GetCaption() const { return m_d->caption; }
+    void SetCaption(const CString& caption) { Own().caption = caption; }
+    const CString& GetDescription() const { return m_d->caption; }
+    void SetDescription(const CString& caption) { Own().caption = caption; }
 
-    int GetType() const { return m_type; }
-    void SetType(int type) { m_type = type; }
+    int GetType() const { return m_d->type; }
+    void SetType(int type)
+    {
+        if (m_d->type != type) Own().type = type;
+    }
 
-    const CString& GetInvalidMsg() const { return m_invalidMsg; }
-    void SetInvalidMsg(const CString& text) { m_invalidMsg = text; }
+    const CString& GetInvalidMsg() const { return m_d->invalidMsg; }
+    void SetInvalidMsg(const CString& text) { Own().invalidMsg = text; }
 
-    const CString& GetInsertExpress() const { return m_insertExpress; }
-    void SetInsertExpress(const CString& text) { m_insertExpress = text; }
-    const CString& GetInsertValue() const { return m_insertValue; }
-    void SetInsertValue(const CString& text) { m_insertValue = text; }
+    const CString& GetInsertExpress() const { return m_d->insertExpress; }
+    void SetInsertExpress(const CString& text) { Own().insertExpress = text; }
+    const CString& GetInsertValue() const { return m_d->insertValue; }
+    void SetInsertValue(const CString& text) { Own().insertValue = text; }
 
     // -1 until someone sets it; the list keeps its own order regardless.
-    int GetSortIndex() const { return m_sortIndex; }
-    void SetSortIndex(int index) { m_sortIndex = index; }
+    int GetSortIndex() const { return m_d->sortIndex; }
+    void SetSortIndex(int index)
+    {
+        if (m_d->sortIndex != index) Own().sortIndex = index;
+    }
 
     // The parameter's expression, a script fragment:
     // - with an insert expression: that text with every "$parm" replaced by the
@@ -116,13 +132,24 @@ public:
     static CString QuoteScriptString(const CString& text);
 
 private:
-    CString m_name;
-    CString m_value;
-    CString m_caption;
-    int m_type = TEXT;
-    CString m_invalidMsg;
-    CString m_insertExpress;
-    CString m_insertValue;
-    CString m_expression;
-    int m_sortIndex = -1;
+    struct Data
+    {
+        CString name;
+        CString value;
+        CString caption;
+        int type = TEXT;
+        CString invalidMsg;
+        CString insertExpress;
+        CString insertValue;
+        CString expression;
+        int sortIndex = -1;
+    };
+    // The attributes to change: a copy of its own first when they are shared.
+    Data& Own();
+    void RehashName() { m_nameHash = HashName(m_d->name.GetString(), static_cast<size_t>(m_d->name.GetLength())); }
+    // After the name may have changed: recounts a real rename.
+    void Renamed(size_t oldHash, bool sameName);
+
+    std::shared_ptr<Data> m_d; // never null
+    size_t m_nameHash = 0;
 };

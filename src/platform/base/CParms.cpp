@@ -1,9 +1,8 @@
 #include "platform/base/CParms.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <memory>
-#include <string_view>
-#include <unordered_map>
 
 namespace {
 
@@ -19,6 +18,7 @@ CParms::CParms(const CParms& other)
     m_parms.reserve(other.m_parms.size());
     for (const CParm* p : other.m_parms)
         m_parms.push_back(new CParm(*p));
+    SyncHashes();
 }
 
 CParms& CParms::operator=(const CParms& other)
@@ -27,13 +27,17 @@ CParms& CParms::operator=(const CParms& other)
     {
         CParms copy(other);
         std::swap(m_parms, copy.m_parms);
+        std::swap(m_hashes, copy.m_hashes);
+        std::swap(m_hashStamp, copy.m_hashStamp);
     }
     return *this;
 }
 
-CParms::CParms(CParms&& other) noexcept : m_parms(std::move(other.m_parms))
+CParms::CParms(CParms&& other) noexcept
+    : m_parms(std::move(other.m_parms)), m_hashes(std::move(other.m_hashes)), m_hashStamp(other.m_hashStamp)
 {
     other.m_parms.clear();
+    other.m_hashes.clear();
 }
 
 CParms& CParms::operator=(CParms&& other) noexcept
@@ -42,7 +46,10 @@ CParms& CParms::operator=(CParms&& other) noexcept
     {
         Clear();
         m_parms = std::move(other.m_parms);
+        m_hashes = std::move(other.m_hashes);
+        m_hashStamp = other.m_hashStamp;
         other.m_parms.clear();
+        other.m_hashes.clear();
     }
     return *this;
 }
@@ -57,6 +64,15 @@ void CParms::Clear()
     for (CParm* p : m_parms)
         delete p;
     m_parms.clear();
+    m_hashes.clear();
+}
+
+void CParms::SyncHashes() const
+{
+    m_hashStamp = CParm::RenameCount();
+    m_hashes.resize(m_parms.size());
+    for (size_t i = 0; i < m_parms.size(); ++i)
+        m_hashes[i] = m_parms[i]->GetNameHash();
 }
 
 CParm* CParms::GetAt(int i) const
@@ -68,10 +84,23 @@ CParm* CParms::GetAt(int i) const
 
 int CParms::FindLast(const CString& name) const
 {
-    const std::wstring& key = name.str();
-    for (size_t i = m_parms.size(); i-- > 0;)
-        if (m_parms[i]->GetParmName().str() == key)
+    return FindLast(name.GetString(), static_cast<size_t>(name.GetLength()));
+}
+
+int CParms::FindLast(const wchar_t* name, size_t length) const
+{
+    // Lists hold a hundred and more parameters and are searched by name at
+    // every step: the hashes sort out nearly every other name cheaply.
+    const size_t hash = CParm::HashName(name, length);
+    if (m_hashStamp != CParm::RenameCount() || m_hashes.size() != m_parms.size())
+        SyncHashes();
+    const size_t* hashes = m_hashes.data();
+    for (size_t i = m_parms.size(); i-- > 0;) {
+        if (hashes[i] != hash) continue;
+        const std::wstring& held = m_parms[i]->GetParmName().str();
+        if (held.size() == length && held.compare(0, length, name, length) == 0)
             return static_cast<int>(i);
+    }
     return -1;
 }
 
@@ -81,10 +110,23 @@ CParm* CParms::GetParm(const CString& name) const
     return i < 0 ? nullptr : m_parms[static_cast<size_t>(i)];
 }
 
+CParm* CParms::GetParm(const wchar_t* name) const
+{
+    if (!name) return nullptr;
+    int i = FindLast(name, std::wcslen(name));
+    return i < 0 ? nullptr : m_parms[static_cast<size_t>(i)];
+}
+
 CString CParms::GetValue(const CString& name) const
 {
     int i = FindLast(name);
     return i < 0 ? CString() : m_parms[static_cast<size_t>(i)]->GetParmValue();
+}
+
+CString CParms::GetValue(const wchar_t* name) const
+{
+    const CParm* p = GetParm(name);
+    return p ? p->GetParmValue() : CString();
 }
 
 int CParms::SetValue(const CString& name, const CString& value)
@@ -96,10 +138,22 @@ int CParms::SetValue(const CString& name, const CString& value)
     return 1;
 }
 
+int CParms::SetValue(const wchar_t* name, const CString& value)
+{
+    CParm* p = GetParm(name);
+    if (!p)
+        return 0;
+    p->SetParmValue(value);
+    return 1;
+}
+
 CParm* CParms::Add(const CParm& parm)
 {
     std::unique_ptr<CParm> p(new CParm(parm));
+    const bool inStep = m_hashes.size() == m_parms.size();
     m_parms.push_back(p.get());
+    if (inStep)
+        m_hashes.push_back(p->GetNameHash());
     return p.release();
 }
 
@@ -128,6 +182,57 @@ int CParms::Append(const CParm& parm)
     return 1;
 }
 
+namespace {
+
+// Positions in a list by name, for merging a whole template at once: open
+// addressing over the parameters' name hashes, one allocation for all of it.
+class NameIndex
+{
+public:
+    NameIndex(const std::vector<CParm*>& parms, size_t expected) : m_parms(parms)
+    {
+        size_t size = 16;
+        while (size < expected * 2) size *= 2;
+        m_slots.assign(size, 0);
+    }
+    // Position of the parameter of that name the index holds, or -1.
+    long Find(const CParm& parm) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = parm.GetNameHash() & mask;; i = (i + 1) & mask) {
+            const size_t slot = m_slots[i];
+            if (slot == 0) return -1;
+            const CParm* held = m_parms[slot - 1];
+            if (held->GetNameHash() == parm.GetNameHash() && held->GetParmName().str() == parm.GetParmName().str())
+                return static_cast<long>(slot - 1);
+        }
+    }
+    // Makes position the one found for its name.
+    void Set(size_t position)
+    {
+        const CParm& parm = *m_parms[position];
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = parm.GetNameHash() & mask;; i = (i + 1) & mask) {
+            size_t& slot = m_slots[i];
+            if (slot == 0) {
+                slot = position + 1;
+                return;
+            }
+            const CParm* held = m_parms[slot - 1];
+            if (held->GetNameHash() == parm.GetNameHash() && held->GetParmName().str() == parm.GetParmName().str()) {
+                slot = position + 1;
+                return;
+            }
+        }
+    }
+
+private:
+    const std::vector<CParm*>& m_parms;
+    std::vector<size_t> m_slots;
+};
+
+} // namespace
+
 int CParms::Append(const CParms& other)
 {
     if (this == &other)
@@ -137,36 +242,21 @@ int CParms::Append(const CParms& other)
             Append(*p);
         return 1;
     }
-    if (m_parms.empty()) {
-        // A fresh list taking a template, the common case: the index keys are
-        // views of other's names (other does not change here), so no name is
-        // copied twice. A name given again replaces its first copy in place.
-        std::unordered_map<std::wstring_view, size_t> first;
-        first.reserve(other.m_parms.size());
-        m_parms.reserve(other.m_parms.size());
-        for (const CParm* p : other.m_parms) {
-            const auto found = first.emplace(std::wstring_view(p->GetParmName().str()), m_parms.size());
-            if (found.second)
-                Add(*p);
-            else
-                *m_parms[found.first->second] = *p;
-        }
-        return 1;
-    }
-    // A whole template merged into a list: one index of the last position of
-    // each name instead of a walk of the list per parameter. Replacing in place
-    // keeps positions, and an appended name is found by the later ones.
-    std::unordered_map<std::wstring, size_t> last;
-    last.reserve(m_parms.size() + other.m_parms.size());
+    // A whole template merged into a list (most often a fresh one): one index
+    // of the last position of each name instead of a walk of the list per
+    // parameter. Replacing in place keeps positions, and an appended name is
+    // found by the later ones.
+    NameIndex last(m_parms, m_parms.size() + other.m_parms.size());
+    m_parms.reserve(m_parms.size() + other.m_parms.size());
     for (size_t i = 0; i < m_parms.size(); ++i)
-        last[m_parms[i]->GetParmName().str()] = i;
+        last.Set(i);
     for (const CParm* p : other.m_parms) {
-        auto found = last.find(p->GetParmName().str());
-        if (found != last.end()) {
-            *m_parms[found->second] = *p;
+        const long found = last.Find(*p);
+        if (found >= 0) {
+            *m_parms[static_cast<size_t>(found)] = *p;
         } else {
             Add(*p);
-            last.emplace(p->GetParmName().str(), m_parms.size() - 1);
+            last.Set(m_parms.size() - 1);
         }
     }
     return 1;
@@ -197,6 +287,7 @@ int CParms::Remove(const CString& name)
     for (auto it = keep; it != m_parms.end(); ++it)
         delete *it;
     m_parms.erase(keep, m_parms.end());
+    SyncHashes();
     return m_parms.size() != before ? 1 : 0;
 }
 
@@ -213,6 +304,7 @@ CParm* CParms::MoveParmToLast(const CString& name)
     CParm* p = m_parms[static_cast<size_t>(i)];
     m_parms.erase(m_parms.begin() + i);
     m_parms.push_back(p);
+    SyncHashes();
     return p;
 }
 
@@ -238,6 +330,7 @@ CParm* CParms::MoveParmToBegin(const CString& name, const CString& before)
     }
     rest.insert(rest.begin() + static_cast<std::ptrdiff_t>(at), moved.begin(), moved.end());
     m_parms.swap(rest);
+    SyncHashes();
     return moved.back();
 }
 

@@ -40,6 +40,10 @@ public:
     CString GetValue(const CString& name) const;
     // Sets the value of the last parameter of that name: 1, or 0 when missing.
     int SetValue(const CString& name, const CString& value);
+    // The same for names given as literals, without making a text of them.
+    CParm* GetParm(const wchar_t* name) const;
+    CString GetValue(const wchar_t* name) const;
+    int SetValue(const wchar_t* name, const CString& value);
 
     // Appends a copy, duplicate names included; returns the stored parameter.
     CParm* Add(const CParm& parm);
@@ -89,7 +93,16 @@ public:
 
 private:
     int FindLast(const CString& name) const;
+    int FindLast(const wchar_t* name, size_t length) const;
     void Clear();
+    // Makes m_hashes follow m_parms again.
+    void SyncHashes() const;
 
     std::vector<CParm*> m_parms;
+    // The parameters' name hashes in list order, so that a lookup scans them
+    // without visiting every parameter. Kept in step by the list's own
+    // changes; a parameter renamed through its pointer moves
+    // CParm::RenameCount, and the next lookup then takes them afresh.
+    mutable std::vector<size_t> m_hashes;
+    mutable unsigned long m_hashStamp = 0;
 };

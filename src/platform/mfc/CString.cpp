@@ -34,30 +34,42 @@ std::wstring Utf8ToWide(const std::string& s)
     return out;
 }
 
-std::string WideToUtf8(const std::wstring& s)
+std::string WideToUtf8(const wchar_t* s, size_t length)
 {
-    std::string out;
-    out.reserve(s.size());
-    for (wchar_t wc : s) {
-        uint32_t cp = static_cast<uint32_t>(wc);
-        if (cp < 0x80) out += static_cast<char>(cp);
-        else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
+    // Written in place into room for the longest form, then cut to size: logs
+    // hand whole rule scripts here, mostly ASCII.
+    std::string out(length * 4, '\0');
+    unsigned char* o = reinterpret_cast<unsigned char*>(&out[0]);
+    const unsigned char* const begin = o;
+    for (size_t i = 0; i < length; ++i) {
+        const uint32_t cp = static_cast<uint32_t>(s[i]);
+        if (cp < 0x80) {
+            *o++ = static_cast<unsigned char>(cp);
+        } else if (cp < 0x800) {
+            *o++ = static_cast<unsigned char>(0xC0 | (cp >> 6));
+            *o++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
         } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
+            *o++ = static_cast<unsigned char>(0xE0 | (cp >> 12));
+            *o++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+            *o++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
         } else if (cp < 0x110000) {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
+            *o++ = static_cast<unsigned char>(0xF0 | (cp >> 18));
+            *o++ = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
+            *o++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+            *o++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
         } else {
-            out += "\xEF\xBF\xBD";
+            *o++ = 0xEF;
+            *o++ = 0xBF;
+            *o++ = 0xBD;
         }
     }
+    out.resize(static_cast<size_t>(o - begin));
     return out;
+}
+
+std::string WideToUtf8(const std::wstring& s)
+{
+    return WideToUtf8(s.data(), s.size());
 }
 
 CString::CString(const char* utf8) : m_s(utf8 ? Utf8ToWide(utf8) : std::wstring()) {}
@@ -328,8 +340,36 @@ static std::wstring TranslateFormat(const wchar_t* f)
 
 void CString::FormatV(const wchar_t* format, va_list args)
 {
+    // A lone "%d" is by far the commonest format (counts, rows, millimetres):
+    // written directly, without the library's formatting machinery.
+    if (format && format[0] == L'%' && format[1] == L'd' && format[2] == L'\0') {
+        va_list copy;
+        va_copy(copy, args);
+        const int value = va_arg(copy, int);
+        va_end(copy);
+        wchar_t digits[16];
+        wchar_t* end = digits + 16;
+        wchar_t* p = end;
+        unsigned int magnitude = value < 0 ? 0u - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
+        do {
+            *--p = static_cast<wchar_t>(L'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (value < 0) *--p = L'-';
+        m_s.assign(p, static_cast<size_t>(end - p));
+        return;
+    }
     const std::wstring fmt = TranslateFormat(format);
-    std::vector<wchar_t> buf(256);
+    wchar_t small[256];
+    va_list first;
+    va_copy(first, args);
+    const int written = std::vswprintf(small, 256, fmt.c_str(), first);
+    va_end(first);
+    if (written >= 0 && written < 256) {
+        m_s.assign(small, static_cast<size_t>(written));
+        return;
+    }
+    std::vector<wchar_t> buf(1024);
     for (;;) {
         va_list copy;
         va_copy(copy, args);

@@ -126,3 +126,4 @@ TAVRIN_API double CStringToDouble(const wchar_t* text);
 // UTF-8 ↔ wide, without locale dependence.
 TAVRIN_API std::wstring Utf8ToWide(const std::string& s);
 TAVRIN_API std::string WideToUtf8(const std::wstring& s);
+TAVRIN_API std::string WideToUtf8(const wchar_t* s, size_t length);

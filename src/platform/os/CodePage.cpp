@@ -93,7 +93,7 @@ std::wstring CodePage::AnsiToWide(const char* bytes, size_t length)
 std::string CodePage::WideToAnsi(const wchar_t* text, size_t length)
 {
     if (!text || length == 0) return std::string();
-    if (AnsiIsUtf8()) return WideToUtf8(std::wstring(text, length));
+    if (AnsiIsUtf8()) return WideToUtf8(text, length);
     return FromWide(AnsiName(), text, length);
 }
 

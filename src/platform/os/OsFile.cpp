@@ -1,6 +1,7 @@
 #include "platform/os/OsFile.h"
 #include <cerrno>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +43,117 @@ int WriteWithFlags(const wchar_t* path, const std::string& bytes, int flags)
     if (::close(fd) != 0) ok = false;
     else if (!ok) errno = saved;
     return ok ? 1 : 0;
+}
+
+// Logs are appended to a line at a time, dozens of times for every component:
+// the files last appended to stay open. Every append is still written to the
+// file at once, so a crash loses nothing that was logged. Before each append
+// the path is looked up again: a file deleted, renamed or replaced meanwhile
+// (by us or anyone) no longer matches the open one, which is then closed and
+// the path opened afresh, as an append without the cache would.
+class AppendHandles
+{
+public:
+    ~AppendHandles()
+    {
+        for (Entry& e : m_entries)
+            if (e.fd >= 0) ::close(e.fd);
+    }
+
+    int Append(const std::string& p, const std::string& bytes)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        struct stat st;
+        const bool exists = StatPath(p, st);
+        // A read-only file gets its attribute cleared first, as for any write.
+        if (exists && !(st.st_mode & S_IWUSR) && ::chmod(p.c_str(), (st.st_mode & 07777) | S_IWUSR) != 0) return 0;
+        Entry* e = Find(p);
+        if (e && (!exists || e->dev != st.st_dev || e->ino != st.st_ino)) {
+            Close(*e);
+            e = nullptr;
+        }
+        if (!e) {
+            e = Open(p);
+            if (!e) return 0;
+        }
+        e->used = ++m_clock;
+        if (WriteFully(e->fd, bytes)) return 1;
+        const int saved = errno;
+        Close(*e);
+        errno = saved;
+        return 0;
+    }
+
+    // Before a path is removed or rewritten through this class.
+    void Forget(const std::string& p)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (Entry* e = Find(p)) Close(*e);
+    }
+
+private:
+    struct Entry
+    {
+        std::string path;
+        int fd = -1;
+        dev_t dev = 0;
+        ino_t ino = 0;
+        unsigned long used = 0;
+    };
+
+    Entry* Find(const std::string& p)
+    {
+        for (Entry& e : m_entries)
+            if (e.fd >= 0 && e.path == p) return &e;
+        return nullptr;
+    }
+
+    static void Close(Entry& e)
+    {
+        ::close(e.fd);
+        e.fd = -1;
+        e.path.clear();
+    }
+
+    Entry* Open(const std::string& p)
+    {
+        int fd;
+        do fd = ::open(p.c_str(), O_APPEND | O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0) return nullptr;
+        struct stat st;
+        if (::fstat(fd, &st) != 0) {
+            const int saved = errno;
+            ::close(fd);
+            errno = saved;
+            return nullptr;
+        }
+        // The least recently used slot makes room.
+        Entry* slot = &m_entries[0];
+        for (Entry& e : m_entries) {
+            if (e.fd < 0) {
+                slot = &e;
+                break;
+            }
+            if (e.used < slot->used) slot = &e;
+        }
+        if (slot->fd >= 0) Close(*slot);
+        slot->path = p;
+        slot->fd = fd;
+        slot->dev = st.st_dev;
+        slot->ino = st.st_ino;
+        return slot;
+    }
+
+    std::mutex m_mutex;
+    Entry m_entries[4];
+    unsigned long m_clock = 0;
+};
+
+AppendHandles& TheAppendHandles()
+{
+    static AppendHandles handles;
+    return handles;
 }
 
 } // namespace
@@ -104,17 +216,21 @@ int OsFile::ReadAll(const wchar_t* path, std::string& bytes, int* osError, bool*
 
 int OsFile::WriteAll(const wchar_t* path, const std::string& bytes)
 {
+    TheAppendHandles().Forget(NativePath(path));
     return WriteWithFlags(path, bytes, O_TRUNC);
 }
 
 int OsFile::Append(const wchar_t* path, const std::string& bytes)
 {
-    return WriteWithFlags(path, bytes, O_APPEND);
+    const std::string p = NativePath(path);
+    if (p.empty()) return 0;
+    return TheAppendHandles().Append(p, bytes);
 }
 
 int OsFile::Remove(const wchar_t* path)
 {
     const std::string p = NativePath(path);
+    TheAppendHandles().Forget(p);
     struct stat st;
     if (!StatPath(p, st)) return 0;
     if (S_ISDIR(st.st_mode)) { errno = EISDIR; return 0; }

@@ -4,6 +4,8 @@
 #include <climits>
 #include <dlfcn.h>
 #include <link.h>
+#include <map>
+#include <mutex>
 #include <string>
 #include <unistd.h>
 
@@ -30,14 +32,40 @@ HMODULE OsModule::Self()
     return reinterpret_cast<HMODULE>(&ModuleAnchor);
 }
 
+namespace {
+// A loaded module stays where the loader found it: its folder is looked up once
+// (every log line asks for it), unless the lookup fell back to the current folder.
+std::mutex g_folderMutex;
+std::map<HMODULE, CString> g_moduleFolders;
+
+CString LookUpModuleFolder(HMODULE module, bool& found);
+} // namespace
+
 CString OsModule::GetModuleFolder(HMODULE module)
 {
     const char* env = std::getenv("TAVRIN_SYSDATA");
     if (env && *env) return WithoutTrailingSeparators(Utf8ToWide(env));
 
+    if (!module) module = Self();
+    {
+        std::lock_guard<std::mutex> lock(g_folderMutex);
+        auto it = g_moduleFolders.find(module);
+        if (it != g_moduleFolders.end()) return it->second;
+    }
+    bool found = false;
+    CString folder = LookUpModuleFolder(module, found);
+    if (found) {
+        std::lock_guard<std::mutex> lock(g_folderMutex);
+        g_moduleFolders.emplace(module, folder);
+    }
+    return folder;
+}
+
+namespace {
+CString LookUpModuleFolder(HMODULE module, bool& found)
+{
     Dl_info info{};
     struct link_map* map = nullptr;
-    if (!module) module = Self();
     if (::dladdr1(module, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0) return CurrentFolder();
     std::string file;
     if (map && map->l_name && *map->l_name) {
@@ -55,8 +83,10 @@ CString OsModule::GetModuleFolder(HMODULE module)
         if (n <= 0) return CurrentFolder();
         file.assign(buf, static_cast<size_t>(n));
     }
+    found = true;
     const size_t slash = file.rfind('/');
     if (slash == 0) return CString(L"/");
     std::wstring folder = Utf8ToWide(file.substr(0, slash));
     return WithoutTrailingSeparators(std::move(folder));
 }
+} // namespace

@@ -98,8 +98,35 @@ int CProjectDatabase::Fail(const CString& text)
     return 0;
 }
 
+sqlite3_stmt* CProjectDatabase::TakeStatement(std::string_view sql)
+{
+    auto it = m_idleStatements.find(sql);
+    if (it == m_idleStatements.end()) return nullptr;
+    sqlite3_stmt* stmt = it->second;
+    m_idleStatements.erase(it);
+    return stmt;
+}
+
+void CProjectDatabase::GiveBackStatement(const std::string& sql, sqlite3_stmt* stmt, unsigned connection)
+{
+    if (!stmt) return;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    // One idle statement per text is enough; one of an earlier connection is no use.
+    if (connection != m_connection || !m_db || !m_idleStatements.emplace(sql, stmt).second)
+        sqlite3_finalize(stmt);
+}
+
+void CProjectDatabase::DropStatements()
+{
+    for (auto& idle : m_idleStatements) sqlite3_finalize(idle.second);
+    m_idleStatements.clear();
+}
+
 void CProjectDatabase::Close()
 {
+    DropStatements();
+    ++m_connection;
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;

@@ -24,10 +24,15 @@
 // service handed out stay valid until then.
 //
 // Not thread-safe: the engine runs on the host's thread, one calculation at a time.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 #include "platform/mfc/CString.h"
 #include "tavrin/TavrinApi.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 class TAVRIN_API CProjectDatabase
 {
@@ -83,7 +88,18 @@ public:
     // The connection, for the service's own sources; null when closed.
     sqlite3* Handle() const { return m_db; }
 
+    // Prepared statements of the connection kept for reuse, by their SQL text:
+    // the service runs the same few queries for every component. A statement
+    // taken is the caller's until given back (reset); closing the connection
+    // finalizes the idle ones, and one of a closed connection is not taken back.
+    sqlite3_stmt* TakeStatement(std::string_view sql);
+    void GiveBackStatement(const std::string& sql, sqlite3_stmt* stmt, unsigned connection);
+    // Changes whenever the connection is closed.
+    unsigned GetConnection() const { return m_connection; }
+
 private:
+    void DropStatements();
+
     int OpenConnection(const CString& path, int flags);
     int CheckProject();
     int ApplySteps(int fromVersion, int toVersion);
@@ -95,4 +111,6 @@ private:
     int m_readOnly = 0;
     int m_version = 0;
     unsigned m_generation = 1;
+    unsigned m_connection = 1;
+    std::map<std::string, sqlite3_stmt*, std::less<>> m_idleStatements;
 };

@@ -46,6 +46,10 @@ Statement::Statement(CProjectDatabase& project, const char* sql)
         m_failed = true;
         return;
     }
+    m_connection = project.GetConnection();
+    m_stmt = project.TakeStatement(m_sql);
+    if (m_stmt)
+        return;
     int rc = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr);
     if (rc != SQLITE_OK) {
         m_stmt = nullptr;
@@ -56,7 +60,7 @@ Statement::Statement(CProjectDatabase& project, const char* sql)
 Statement::~Statement()
 {
     if (m_stmt)
-        sqlite3_finalize(m_stmt);
+        m_project.GiveBackStatement(m_sql, m_stmt, m_connection);
 }
 
 void Statement::Fail(int rc)

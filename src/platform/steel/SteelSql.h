@@ -86,6 +86,7 @@ private:
     CProjectDatabase& m_project;
     sqlite3_stmt* m_stmt = nullptr;
     std::string m_sql;
+    unsigned m_connection = 0;
     bool m_failed = false;
 };
 

@@ -213,9 +213,9 @@ CString NDataModelBaseDataSet::CellText(const Field& f, const Cell& c)
     if (!c.set) return CString();
     switch (f.storage) {
     case ST_INTEGER: {
-        wchar_t buf[16];
-        std::swprintf(buf, 16, L"%d", c.integer);
-        return CString(buf);
+        CString text;
+        text.Format(L"%d", c.integer); // the quick form: cells are read by the thousand
+        return text;
     }
     case ST_REAL: return FormatReal(c.real);
     default: return CString(c.text);

@@ -221,6 +221,64 @@ TEST(CParmsList, CopiesAreDeep)
     EXPECT_EQ(d.GetValue(L"x"), L"2");
 }
 
+// Copies share their texts until one side changes: every attribute changed on
+// one side stays there, whichever side changes first.
+TEST(CParmsList, ChangesOnACopyOrItsSourceStayOnThatSide)
+{
+    CParms source;
+    for (int i = 0; i < 20; ++i)
+        source.Add(CString(L"p") + CString(std::to_wstring(i).c_str()), L"v", L"cap", CParm::TEXT);
+    CParms copy(source);
+    CParms merged;
+    merged.Append(source);
+
+    copy.GetParm(L"p3")->SetParmValue(L"copy");
+    copy.GetParm(L"p4")->SetCaption(L"copy");
+    copy.GetParm(L"p5")->SetType(CParm::NUMBER);
+    copy.GetParm(L"p6")->SetSortIndex(6);
+    copy.GetParm(L"p7")->SetInsertExpress(L"$parm=$value;");
+    source.GetParm(L"p8")->SetParmValue(L"source");
+    *merged.GetParm(L"p9") = CParm(L"p9", L"merged", L"", CParm::TEXT);
+
+    for (const CParms* other : {&source, &merged}) {
+        EXPECT_EQ(other->GetValue(L"p3"), L"v");
+        EXPECT_EQ(other->GetParm(L"p4")->GetCaption(), L"cap");
+        EXPECT_EQ(other->GetParm(L"p5")->GetType(), CParm::TEXT);
+        EXPECT_EQ(other->GetParm(L"p6")->GetSortIndex(), -1);
+        EXPECT_EQ(other->GetParm(L"p7")->GetInsertExpress(), L"");
+    }
+    EXPECT_EQ(copy.GetValue(L"p3"), L"copy");
+    EXPECT_EQ(copy.GetParm(L"p4")->GetCaption(), L"copy");
+    EXPECT_EQ(copy.GetParm(L"p7")->GetExpression(), L"p7=\"v\";");
+    EXPECT_EQ(copy.GetValue(L"p8"), L"v");
+    EXPECT_EQ(merged.GetValue(L"p8"), L"v");
+    EXPECT_EQ(source.GetValue(L"p9"), L"v");
+    EXPECT_EQ(merged.GetValue(L"p9"), L"merged");
+}
+
+// A parameter renamed through its pointer is found by its new name only, in
+// its own list and in lists copied before the rename.
+TEST(CParmsList, RenamedParametersAreFoundByTheirNewName)
+{
+    CParms list;
+    for (const wchar_t* n : {L"a", L"b", L"c", L"b"})
+        list.Add(n, n);
+    CParms before(list);
+    list.GetAt(3)->SetParmName(L"d");
+    EXPECT_EQ(list.GetValue(L"b"), L"b");
+    EXPECT_EQ(list.GetParm(L"b"), list.GetAt(1));
+    EXPECT_EQ(list.GetParm(L"d"), list.GetAt(3));
+    list.GetAt(0)->SetParm(L"c", L"renamed", L"", CParm::TEXT);
+    EXPECT_EQ(list.GetParm(L"c"), list.GetAt(2)) << "the last of that name still wins";
+    EXPECT_EQ(list.GetParm(L"a"), nullptr);
+    *list.GetAt(2) = CParm(L"e", L"assigned");
+    EXPECT_EQ(list.GetParm(L"c"), list.GetAt(0));
+    EXPECT_EQ(list.GetValue(L"e"), L"assigned");
+    EXPECT_EQ(before.GetParm(L"d"), nullptr);
+    EXPECT_EQ(before.GetParm(L"b"), before.GetAt(3));
+    EXPECT_EQ(before.GetValue(L"a"), L"a");
+}
+
 TEST(CParmsList, SplitParmDerivesTheNamedParameter)
 {
     CParms list;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 #include "support/ScratchFolder.h"
 #include "platform/os/OsFile.h"
 
@@ -68,4 +70,37 @@ TEST(OsFile, AppendClearsTheReadOnlyAttribute)
     EXPECT_EQ(OsFile::IsReadOnly(path), 0);
     ASSERT_EQ(OsFile::SetReadOnly(path, 0), 1);
     EXPECT_EQ(OsFile::IsReadOnly(path), 0);
+}
+
+// Appends keep the log open between lines; the file removed, replaced or
+// truncated in between still ends up with exactly the lines appended after.
+TEST(OsFile, AppendsFollowTheFileAtItsPath)
+{
+    tavrintest::ScratchFolder dir;
+    const CString path = dir.Join(L"\\macrolist.log");
+    const std::string native = OsFile::NativePath(path);
+    std::string bytes;
+
+    ASSERT_EQ(OsFile::Append(path, "1\r\n"), 1);
+    ASSERT_EQ(OsFile::Remove(path), 1);
+    ASSERT_EQ(OsFile::Append(path, "2\r\n"), 1);
+    ASSERT_EQ(OsFile::ReadAll(path, bytes), 1);
+    EXPECT_EQ(bytes, "2\r\n");
+
+    // Behind this class's back: deleted, then replaced by a renamed file.
+    ASSERT_EQ(::unlink(native.c_str()), 0);
+    ASSERT_EQ(OsFile::Append(path, "3\r\n"), 1);
+    ASSERT_EQ(OsFile::ReadAll(path, bytes), 1);
+    EXPECT_EQ(bytes, "3\r\n");
+    const CString other = dir.Join(L"\\other.log");
+    ASSERT_EQ(OsFile::WriteAll(other, "other\r\n"), 1);
+    ASSERT_EQ(::rename(OsFile::NativePath(other).c_str(), native.c_str()), 0);
+    ASSERT_EQ(OsFile::Append(path, "4\r\n"), 1);
+    ASSERT_EQ(OsFile::ReadAll(path, bytes), 1);
+    EXPECT_EQ(bytes, "other\r\n4\r\n");
+
+    ASSERT_EQ(OsFile::WriteAll(path, "new\r\n"), 1);
+    ASSERT_EQ(OsFile::Append(path, "5\r\n"), 1);
+    ASSERT_EQ(OsFile::ReadAll(path, bytes), 1);
+    EXPECT_EQ(bytes, "new\r\n5\r\n");
 }

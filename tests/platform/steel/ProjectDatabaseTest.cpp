@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include "platform/steel/CAccessFloorTable.h"
 #include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/SteelSql.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "SteelTestSupport.h"
 
@@ -175,4 +176,34 @@ TEST(ProjectDatabase, TheServiceAnswersFromTheProcessWideProjectAndForgetsAClose
     project->Close();
     EXPECT_EQ(CAccessFloorTable::Instance()->GetFloorDataSet(), nullptr);
     EXPECT_TRUE(Contains(project->GetLastError(), "No project"));
+}
+
+// Statements are kept prepared between uses, one connection at a time: a query
+// answers from the database open now, also while the same query is still open,
+// and across a close and a new open.
+TEST(ProjectDatabase, KeptStatementsAnswerFromTheOpenDatabase)
+{
+    CProjectDatabase* project = CProjectDatabase::Instance();
+    const char* const sql = "SELECT count(*) FROM floor WHERE id > ?1";
+    auto count = [&](int above) {
+        steelsql::Statement s(*project, sql);
+        s.Bind(1, above);
+        return s.Next() ? s.Int(0) : -1;
+    };
+    ASSERT_TRUE(project->OpenMemory());
+    ASSERT_TRUE(project->Exec(L"INSERT INTO floor (id, lcmc) VALUES (1, '1'), (2, '2'), (3, '3')"));
+    EXPECT_EQ(count(0), 3);
+    EXPECT_EQ(count(1), 2) << "a kept statement starts without the last bindings' rows";
+    {
+        steelsql::Statement open(*project, sql);
+        open.Bind(1, 2);
+        ASSERT_TRUE(open.Next());
+        EXPECT_EQ(count(0), 3) << "the same query while one is open";
+        EXPECT_EQ(open.Int(0), 1);
+    }
+    project->Close();
+    ASSERT_TRUE(project->OpenMemory());
+    ASSERT_TRUE(project->Exec(L"INSERT INTO floor (id, lcmc) VALUES (7, '1')"));
+    EXPECT_EQ(count(0), 1);
+    project->Close();
 }
