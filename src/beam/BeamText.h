@@ -1,14 +1,14 @@
 #pragma once
 // Small text helpers of the beam context's sources.
+#include <string>
+
 #include "platform/mfc/CString.h"
 
 namespace beam {
 
 inline CString IntText(int value)
 {
-    CString s;
-    s.Format(L"%d", value);
-    return s;
+    return CString(std::to_wstring(value));
 }
 
 // 1 when every run of decimal digits in the text is at most INT_MAX, so that a

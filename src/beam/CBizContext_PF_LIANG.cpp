@@ -148,33 +148,49 @@ CString CBizContext_PF_LIANG::GetSpanText(const CString& column, int span)
     return m_pSpanTable->GetAsString(column, span + 1);
 }
 
+const std::vector<CBizContext_PF_LIANG::SectionParm>& CBizContext_PF_LIANG::ParseSectionText(const CString& content)
+{
+    // Every stirrup cell of a flanged beam reloads the sections of all spans,
+    // and spans mostly share one text: each text is parsed once.
+    auto found = m_sectionTexts.find(content.str());
+    if (found != m_sectionTexts.end()) return found->second;
+    std::vector<SectionParm>& parsed = m_sectionTexts[content.str()];
+    const int bar = content.Find(L'|');
+    NDataModelDataSet shape;
+    shape.AddField(L"VectorID", 3, 0);
+    shape.AddField(L"DataType", 3, 0);
+    shape.AddField(L"parmName", 15, 0);
+    shape.AddField(L"ParmValue", 15, 0);
+    // Text that does not load as a data set adds nothing.
+    if (!shape.LoadDataSetXMLBuf(content.Mid(bar + 1), 0)) return parsed;
+    for (int r = 1, rows = shape.GetRowCount(); r <= rows; ++r) {
+        SectionParm parm;
+        parm.name = shape.GetAsString(L"parmname", r);
+        parm.value = shape.GetAsString(L"parmvalue", r);
+        parm.flange = -1;
+        for (size_t f = 0; f < sizeof(kFlangeInts) / sizeof(kFlangeInts[0]); ++f) {
+            if (parm.name == kFlangeInts[f]) {
+                parm.flange = static_cast<int>(f);
+                break;
+            }
+        }
+        if (parm.flange >= 0 || parm.name == L"HLFJJ" || parm.name == L"HLGZJ") parsed.push_back(parm);
+    }
+    return parsed;
+}
+
 void CBizContext_PF_LIANG::LoadSectionParms()
 {
     for (int i = 0, n = GetRowCount(); i < n; ++i) {
         CString content = GetValue(i, L"jmlxnr");
         if (content.IsEmpty()) content = L"001|";
         // A section code without "|" carries no shape parameters.
-        const int bar = content.Find(L'|');
-        if (bar < 0) continue;
-        NDataModelDataSet shape;
-        shape.AddField(L"VectorID", 3, 0);
-        shape.AddField(L"DataType", 3, 0);
-        shape.AddField(L"parmName", 15, 0);
-        shape.AddField(L"ParmValue", 15, 0);
-        // Text that does not load as a data set adds nothing.
-        if (!shape.LoadDataSetXMLBuf(content.Mid(bar + 1), 0)) continue;
-        for (int r = 1, rows = shape.GetRowCount(); r <= rows; ++r) {
-            const CString name = shape.GetAsString(L"parmname", r);
-            const CString value = shape.GetAsString(L"parmvalue", r);
-            bool flange = false;
-            for (const wchar_t* f : kFlangeInts) {
-                if (name == f) {
-                    m_pSpanTable->SetAsInteger(f, i + 1, CStringToInt(value));
-                    flange = true;
-                    break;
-                }
-            }
-            if (!flange && (name == L"HLFJJ" || name == L"HLGZJ")) m_pSpanTable->SetAsString(name, i + 1, value);
+        if (content.Find(L'|') < 0) continue;
+        for (const SectionParm& parm : ParseSectionText(content)) {
+            if (parm.flange >= 0)
+                m_pSpanTable->SetAsInteger(kFlangeInts[parm.flange], i + 1, CStringToInt(parm.value));
+            else
+                m_pSpanTable->SetAsString(parm.name, i + 1, parm.value);
         }
     }
 }

@@ -8,6 +8,8 @@
 #include "frame/CBizContext.h"
 #include "platform/base/CParms.h"
 #include "platform/mfc/CStringArray.h"
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class NDataModelDataSet;
@@ -160,4 +162,14 @@ private:
     std::vector<LapForm> m_lapForms;
     CString m_lapFormSource;
     bool m_lapFormsParsed = false;
+
+    // The shape parameters a section text sets, parsed once per text.
+    struct SectionParm
+    {
+        CString name;
+        CString value;
+        int flange; // position among the flange columns, -1 for "HLFJJ" and "HLGZJ"
+    };
+    const std::vector<SectionParm>& ParseSectionText(const CString& content);
+    std::unordered_map<std::wstring, std::vector<SectionParm>> m_sectionTexts;
 };

@@ -202,10 +202,18 @@ void CPF_LIANG_Analyse::CLIANG_MatrixCell::ParseDiameter()
 
 CString CPF_LIANG_Analyse::CLIANG_MatrixCell::GetGrade()
 {
+    // Asked several times for every script run, mostly of one text in a row.
+    thread_local CString lastText, lastGrade;
+    thread_local bool known = false;
+    const CString& text = GetText();
+    if (known && text.str() == lastText.str()) return lastGrade;
     CStringArray groups;
-    if (CQvRegex::getValue(L"([A-G])(\\d+(?>\\.\\d+)?)", GetText(), groups) && groups.GetSize() > 0)
-        return groups[0];
-    return CString();
+    CString grade;
+    if (CQvRegex::getValue(L"([A-G])(\\d+(?>\\.\\d+)?)", text, groups) && groups.GetSize() > 0) grade = groups[0];
+    lastText = text;
+    lastGrade = grade;
+    known = true;
+    return grade;
 }
 
 void CPF_LIANG_Analyse::CLIANG_MatrixCell::SetResultParms(CParms& parms)

@@ -12,9 +12,7 @@ typedef CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrixCell TopRun;
 
 CString IntText(int value)
 {
-    CString s;
-    s.Format(L"%d", value);
-    return s;
+    return CString(std::to_wstring(value));
 }
 
 void AddNumber(CParms* parms, const wchar_t* name, const CString& value, const wchar_t* caption)

@@ -36,9 +36,7 @@ const int kMaxFloorRange = 1000;
 
 CString IntText(int value)
 {
-    CString s;
-    s.Format(L"%d", value);
-    return s;
+    return CString(std::to_wstring(value));
 }
 
 int SaturatedInt(double value)
@@ -745,6 +743,7 @@ CBizContext_PF_ZHU::FloorFactsScope::~FloorFactsScope()
     if (!m_context || --m_context->m_factScopes > 0) return;
     m_context->m_positionMemo.clear();
     m_context->m_clearHeightMemo.clear();
+    m_context->m_zoneFormulaMemo.clear();
 }
 
 int CBizContext_PF_ZHU::GetFloorPosition(int row)
@@ -1059,6 +1058,23 @@ CString CBizContext_PF_ZHU::GetZoneFormula(int row, const wchar_t* name, bool lo
     CParms* p = GetParms(&row);
     const CString x = p ? p->GetValue(name) : CString();
     const CString f = p ? p->GetValue(L"DJXS") : CString();
+    if (m_factScopes == 0) return MakeZoneFormula(row, x, f, lower);
+    // A group asks for the same formulas two or three times; the floor's text
+    // and lap form are part of the key, as the group may set its "DJXS".
+    std::wstring key = std::to_wstring(row);
+    key += lower ? L"|L|" : L"|O|";
+    key += f.str();
+    key += L'|';
+    key += x.str();
+    auto found = m_zoneFormulaMemo.find(key);
+    if (found != m_zoneFormulaMemo.end()) return found->second;
+    const CString formula = MakeZoneFormula(row, x, f, lower);
+    m_zoneFormulaMemo.emplace(std::move(key), formula);
+    return formula;
+}
+
+CString CBizContext_PF_ZHU::MakeZoneFormula(int row, const CString& x, const CString& f, bool lower)
+{
     const int type = GetComType();
     const FormulaPartRow* rule =
         tavrin::FirstMatch(kFormulaParts, [type](const FormulaPartRow& r) { return HasCode(r.codes, type); });

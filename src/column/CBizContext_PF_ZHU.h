@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 #include "frame/CBizContext.h"
 #include "platform/mfc/CStringArray.h"
@@ -158,6 +159,8 @@ private:
     void ReadFloorSection(int row, int& b, int& h);
     // A non-connection formula of the floor with Hn and Hc made numbers.
     CString GetZoneFormula(int row, const wchar_t* name, bool lower);
+    // The same from the floor's formula text x and lap form f.
+    CString MakeZoneFormula(int row, const CString& x, const CString& f, bool lower);
     // Floor id of a group: the row its RowNum names (one further for dowels).
     int GetGroupFloorId(CParms& p, bool graphic);
 
@@ -169,4 +172,7 @@ private:
     int m_factScopes = 0;
     std::vector<int> m_positionMemo;
     std::vector<int> m_clearHeightMemo;
+    // Non-connection formulas made in an open FloorFactsScope, by row, kind,
+    // lap form and the floor's formula text.
+    std::unordered_map<std::wstring, CString> m_zoneFormulaMemo;
 };

@@ -13,9 +13,7 @@ namespace {
 
 CString IntText(int v)
 {
-    CString s;
-    s.Format(L"%d", v);
-    return s;
+    return CString(std::to_wstring(v));
 }
 
 // The component's foundation setting: whether it exists and its value.

@@ -23,9 +23,7 @@ void SetAnew(CParms& parms, const wchar_t* name, const CString& value, const wch
 
 CString IntText(int v)
 {
-    CString s;
-    s.Format(L"%d", v);
-    return s;
+    return CString(std::to_wstring(v));
 }
 
 } // namespace

@@ -23,9 +23,7 @@ void AppendMacroLog(const CString& line)
 
 CString IntText(int value)
 {
-    CString s;
-    s.Format(L"%d", value);
-    return s;
+    return CString(std::to_wstring(value));
 }
 } // namespace
 

@@ -587,14 +587,17 @@ void CParm::SetParmName(const CString& name)
     Renamed(oldHash, sameName);
 }
 
+// Setting what a parameter already holds leaves a shared parameter shared:
+// the lists refilled from a template set most values to what they were.
 void CParm::SetParmValue(const CString& value)
 {
-    Own().value = value;
+    if (m_d->value.str() != value.str()) Own().value = value;
 }
 
 void CParm::SetParmValue(const wchar_t* value)
 {
-    Own().value = value;
+    const wchar_t* text = value ? value : L"";
+    if (m_d->value.str() != text) Own().value = text;
 }
 
 void CParm::SetParm(const CString& name, const CString& value, const CString& caption, int type)

@@ -53,7 +53,10 @@ public:
     static unsigned long RenameCount();
 
     const CString& GetCaption() const { return m_d->caption; }
-    void SetCaption(const CString& caption) { Own().caption = caption; }
+    void SetCaption(const CString& caption)
+    {
+        if (m_d->caption.str() != caption.str()) Own().caption = caption;
+    }
     const CString& GetDescription() const { return m_d->caption; }
     void SetDescription(const CString& caption) { Own().caption = caption; }
 
