@@ -8,7 +8,7 @@ namespace beam {
 
 inline CString IntText(int value)
 {
-    return CString(std::to_wstring(value));
+    return IntToCString(value);
 }
 
 // 1 when every run of decimal digits in the text is at most INT_MAX, so that a

@@ -218,9 +218,9 @@ CString CPF_LIANG_Analyse::CLIANG_MatrixCell::GetGrade()
 
 void CPF_LIANG_Analyse::CLIANG_MatrixCell::SetResultParms(CParms& parms)
 {
-    CString diameter, count;
+    CString diameter;
     diameter.Format(L"%.1f", static_cast<double>(GetDiameter()));
-    count.Format(L"%d", GetCount());
+    const CString count = IntToCString(GetCount());
     struct Row
     {
         const wchar_t* name;

@@ -12,7 +12,7 @@ typedef CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrixCell TopRun;
 
 CString IntText(int value)
 {
-    return CString(std::to_wstring(value));
+    return IntToCString(value);
 }
 
 void AddNumber(CParms* parms, const wchar_t* name, const CString& value, const wchar_t* caption)

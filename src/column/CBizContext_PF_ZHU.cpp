@@ -36,7 +36,7 @@ const int kMaxFloorRange = 1000;
 
 CString IntText(int value)
 {
-    return CString(std::to_wstring(value));
+    return IntToCString(value);
 }
 
 int SaturatedInt(double value)
@@ -1061,7 +1061,7 @@ CString CBizContext_PF_ZHU::GetZoneFormula(int row, const wchar_t* name, bool lo
     if (m_factScopes == 0) return MakeZoneFormula(row, x, f, lower);
     // A group asks for the same formulas two or three times; the floor's text
     // and lap form are part of the key, as the group may set its "DJXS".
-    std::wstring key = std::to_wstring(row);
+    std::wstring key = IntToCString(row).str();
     key += lower ? L"|L|" : L"|O|";
     key += f.str();
     key += L'|';

@@ -13,7 +13,7 @@ namespace {
 
 CString IntText(int v)
 {
-    return CString(std::to_wstring(v));
+    return IntToCString(v);
 }
 
 // The component's foundation setting: whether it exists and its value.

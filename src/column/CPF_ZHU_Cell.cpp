@@ -23,7 +23,7 @@ void SetAnew(CParms& parms, const wchar_t* name, const CString& value, const wch
 
 CString IntText(int v)
 {
-    return CString(std::to_wstring(v));
+    return IntToCString(v);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ void AppendMacroLog(const CString& line)
 
 CString IntText(int value)
 {
-    return CString(std::to_wstring(value));
+    return IntToCString(value);
 }
 } // namespace
 

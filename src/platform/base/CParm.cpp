@@ -527,7 +527,7 @@ CParm::CParm(const CString& name, int value, const CString& caption, int type)
     : m_d(std::make_shared<Data>())
 {
     m_d->name = name;
-    m_d->value = CString(std::to_wstring(value));
+    m_d->value = IntToCString(value);
     m_d->caption = caption;
     m_d->type = type;
     RehashName();
@@ -618,7 +618,7 @@ void CParm::SetParm(const CString& name, int value, const CString& caption, int 
     const size_t oldHash = m_nameHash;
     Data& d = Own();
     d.name = name;
-    d.value = CString(std::to_wstring(value));
+    d.value = IntToCString(value);
     d.caption = caption;
     d.type = type;
     Renamed(oldHash, sameName);
@@ -626,7 +626,7 @@ void CParm::SetParm(const CString& name, int value, const CString& caption, int 
 
 void CParm::SetParmValue(int value)
 {
-    Own().value = CString(std::to_wstring(value));
+    Own().value = IntToCString(value);
 }
 
 void CParm::SetParmValue(double value)

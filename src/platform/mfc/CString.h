@@ -118,6 +118,22 @@ template <> struct hash<CString> {
 };
 }
 
+// The decimal text of an integer, as "%d" writes it, without a formatted print
+// (parameter lists are filled with many of them for every script run).
+inline CString IntToCString(long long value)
+{
+    wchar_t buffer[24];
+    wchar_t* end = buffer + 24;
+    wchar_t* p = end;
+    unsigned long long u = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    do {
+        *--p = static_cast<wchar_t>(L'0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (value < 0) *--p = L'-';
+    return CString(std::wstring(p, end));
+}
+
 // Leading-integer and leading-number reads ("integer of a text"): blanks, a sign,
 // digits; 0 when there are none ("C30" → 0, "20.5" → 20).
 TAVRIN_API int CStringToInt(const wchar_t* text);
