@@ -149,7 +149,11 @@ int CParms::SetValue(const wchar_t* name, const CString& value)
 
 CParm* CParms::Add(const CParm& parm)
 {
-    std::unique_ptr<CParm> p(new CParm(parm));
+    return AddOwned(std::unique_ptr<CParm>(new CParm(parm)));
+}
+
+CParm* CParms::AddOwned(std::unique_ptr<CParm> p)
+{
     const bool inStep = m_hashes.size() == m_parms.size();
     m_parms.push_back(p.get());
     if (inStep)
@@ -157,19 +161,20 @@ CParm* CParms::Add(const CParm& parm)
     return p.release();
 }
 
+// Built in place: no temporary whose shared attributes are counted up and down.
 CParm* CParms::Add(const CString& name, const CString& value, const CString& caption, int type)
 {
-    return Add(CParm(name, value, caption, type));
+    return AddOwned(std::unique_ptr<CParm>(new CParm(name, value, caption, type)));
 }
 
 CParm* CParms::Add(const CString& name, const wchar_t* value, const CString& caption, int type)
 {
-    return Add(CParm(name, CString(value), caption, type));
+    return AddOwned(std::unique_ptr<CParm>(new CParm(name, CString(value), caption, type)));
 }
 
 CParm* CParms::Add(const CString& name, int value, const CString& caption, int type)
 {
-    return Add(CParm(name, value, caption, type));
+    return AddOwned(std::unique_ptr<CParm>(new CParm(name, value, caption, type)));
 }
 
 int CParms::Append(const CParm& parm)

@@ -11,6 +11,7 @@
 // - Names are case-sensitive: "gjlb" and "GJLB" are two parameters.
 // - Pointers handed out stay valid until that parameter is removed or the
 //   list is cleared, assigned or destroyed (adding never moves parameters).
+#include <memory>
 #include <vector>
 #include "platform/base/CParm.h"
 
@@ -92,6 +93,8 @@ public:
     CString GetParmMacro() const;
 
 private:
+    // Appends a parameter the list takes over; returns it.
+    CParm* AddOwned(std::unique_ptr<CParm> parm);
     int FindLast(const CString& name) const;
     int FindLast(const wchar_t* name, size_t length) const;
     void Clear();
