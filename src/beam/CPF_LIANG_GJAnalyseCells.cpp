@@ -15,7 +15,7 @@ typedef CPF_LIANG_GJRegularExp::Item Item;
 
 namespace {
 
-// The count and dense part of the first specification of a text.
+// The count and dense part of the first item of a text.
 void TakeDensePart(GJCell* cell, const Item& item)
 {
     cell->SetCount(item.count);
@@ -254,7 +254,7 @@ void Matrix::AddPlusCells(int row, int span, const CStringArray& parts, CellArra
     GJCell* a = AppendCell(row, span, first.grade, first.diameter, added);
     TakeDensePart(a, first);
     a->m_strPlus = L"1";
-    // The second specification is the non-dense zone; its dense legs stay 2.
+    // The second item is the non-dense zone; its dense legs stay 2.
     GJCell* b = AppendCell(row, span, second.grade, second.diameter, added);
     b->SetCount(second.count);
     b->m_nKnownDenseCount = second.count;

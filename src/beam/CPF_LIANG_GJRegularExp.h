@@ -25,7 +25,7 @@ public:
         CountForm = 3
     };
 
-    // One stirrup specification as numbers.
+    // One stirrup item as numbers.
     struct Item
     {
         int count = 0;      // leading count; 0 = not given
@@ -50,7 +50,7 @@ public:
     // Appends the span's text when it is acceptable (one item at most).
     void GetItems(int span, CStringArray& items);
 
-    // One specification: [n]C10@100(4-2), "-" or blanks and "-" for "@"; 0 when it
+    // One item: [n]C10@100(4-2), "-" or blanks and "-" for "@"; 0 when it
     // does not match (the item keeps its defaults).
     static int ParseItem(const CString& text, Item& item);
     // A count-form text: count (integer part), grade, diameter; 0 when no match.

@@ -1,5 +1,5 @@
 #pragma once
-// Ties of a plane-notation beam: one tie specification per span ("CMLJ"),
+// Ties of a plane-notation beam: one tie item per span ("CMLJ"),
 // placed once for every row of side structural and torsion bars of the span,
 // at its own spacing or, without one, at twice the stirrups' spacing.
 #include "beam/CPF_LIANG_AuxBarAnalyse.h"

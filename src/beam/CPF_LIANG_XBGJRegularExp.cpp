@@ -16,7 +16,7 @@ const wchar_t kCountsAfter[] =
 
 struct BarGroup
 {
-    CString spec; // grade letter and diameter, C25
+    CString barText; // grade letter and diameter, C25
     int left;     // bars not yet given to a row
 };
 
@@ -106,10 +106,10 @@ void CPF_LIANG_XBGJRegularExp::DistributeRows(const CString& text, int j, CStrin
         int count = 0;
         CString grade, diameter;
         if (!ParseBarSpec(item, count, grade, diameter)) return;
-        CString spec = grade + diameter;
+        CString barText = grade + diameter;
         for (BarGroup& g : groups)
-            if (g.spec == spec) { g.left += count; return; }
-        groups.push_back({spec, count});
+            if (g.barText == barText) { g.left += count; return; }
+        groups.push_back({barText, count});
     };
     addItem(what[1]);
     for (int c = 0; c < what.capturesSize(2); ++c) addItem(what.captures(2, c));
@@ -140,7 +140,7 @@ void CPF_LIANG_XBGJRegularExp::DistributeRows(const CString& text, int j, CStrin
     TakeFromGroups(groups, count, &taken);
     for (const auto& t : taken) {
         CString item;
-        item.Format(L"%d%s", t.first, groups[t.second].spec.GetString());
+        item.Format(L"%d%s", t.first, groups[t.second].barText.GetString());
         if (notAnchored) {
             CString mark;
             mark.Format(L" (-%d)", t.first);

@@ -196,10 +196,10 @@ void CPF_ZHU_Cell::AddLapParms(CParms& parms) const
     CParm* d = parms.GetParm(L"d");
     const CString savedJB = jb ? jb->GetParmValue() : CString();
     const CString savedD = d ? d->GetParmValue() : CString();
-    auto lapValue = [&](const CString& spec) -> CString {
-        if (spec.IsEmpty()) return L"0";
-        const CString dia = spec.Mid(1);
-        if (jb) jb->SetParmValue(spec.Left(1));
+    auto lapValue = [&](const CString& barText) -> CString {
+        if (barText.IsEmpty()) return L"0";
+        const CString dia = barText.Mid(1);
+        if (jb) jb->SetParmValue(barText.Left(1));
         if (d) d->SetParmValue(dia);
         CString value = CGetTZSheet::GetDJZ(parms);
         value.Replace(L"d", dia);

@@ -17,7 +17,7 @@ public:
     virtual CPF_ZHU_Cell* Clone() const;
     virtual ~CPF_ZHU_Cell();
 
-    void SetBarSpec(const CString& spec) { m_strBarSpec = spec; }
+    void SetBarSpec(const CString& barText) { m_strBarSpec = barText; }
     const CString& GetBarSpec() const { return m_strBarSpec; }
     void SetCount(int v) { m_nCount = v; }
     void SetRow(int v) { m_nRow = v; }

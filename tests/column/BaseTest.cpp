@@ -196,10 +196,10 @@ TEST_F(ColumnBase, SectionChangeSplitInTheGraphicMethod)
 TEST_F(ColumnBase, MergeCriteria)
 {
     Texts({L"4B25", L"4B25"});
-    auto add = [&](int row, const wchar_t* spec, auto change) {
+    auto add = [&](int row, const wchar_t* barText, auto change) {
         CPF_KJZHU_BZJAnalyse::CPF_ZHU_BZJCell* c = new CPF_KJZHU_BZJAnalyse::CPF_ZHU_BZJCell();
         c->m_nRow = row;
-        c->SetBarSpec(spec);
+        c->SetBarSpec(barText);
         c->m_nCount = 1;
         change(*c);
         m_analysis->Cells().push_back(c);

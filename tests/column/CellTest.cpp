@@ -103,7 +103,7 @@ TEST(ColumnCell, DiameterAndGradeOfTheBarText)
 {
     const struct
     {
-        const wchar_t* spec;
+        const wchar_t* barText;
         int diameter;
         const wchar_t* grade;
     } cases[] = {{L"B25", 25, L"B"}, {L"B25.5", 25, L"B"}, {L"G8", 8, L"G"}, {L"25", 0, L""}, {L"", 0, L""},
@@ -112,10 +112,10 @@ TEST(ColumnCell, DiameterAndGradeOfTheBarText)
     {
         CPF_ZHU_Cell cell;
         cell.m_nDiameter = 99;
-        cell.SetBarSpec(c.spec);
+        cell.SetBarSpec(c.barText);
         cell.ParseDiameter();
-        EXPECT_EQ(c.diameter, cell.m_nDiameter) << CString(c.spec).ToUtf8();
-        EXPECT_EQ(CString(c.grade), cell.GetGrade()) << CString(c.spec).ToUtf8();
+        EXPECT_EQ(c.diameter, cell.m_nDiameter) << CString(c.barText).ToUtf8();
+        EXPECT_EQ(CString(c.grade), cell.GetGrade()) << CString(c.barText).ToUtf8();
     }
 }
 

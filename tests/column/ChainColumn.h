@@ -23,12 +23,12 @@ namespace tavrintest {
 class ChainColumn : public ColumnFixture
 {
 protected:
-    RecordingColumnContext& Shape(const std::wstring& spec)
+    RecordingColumnContext& Shape(const std::wstring& barText)
     {
         int type = 211, rows = 4, firstXh = 1, method = 1;
         std::wstring foundation, jtsz, zlx, anzlx, jmcc = L"600*600";
         bool emptyLast = false, emptyFirst = false, otherTop = false;
-        std::wistringstream in(spec);
+        std::wistringstream in(barText);
         std::wstring t;
         while (in >> t)
         {
