@@ -6,11 +6,6 @@
 
 namespace beam {
 
-inline CString IntText(int value)
-{
-    return IntToCString(value);
-}
-
 // 1 when every run of decimal digits in the text is at most INT_MAX, so that a
 // leading-digit conversion of any number written in it is exact.
 inline int AllNumbersFitInt(const CString& text)

@@ -10,7 +10,6 @@
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/QVCommon.h"
 
-using beam::IntText;
 
 namespace {
 const double kPi = 3.141592653589793;
@@ -89,14 +88,14 @@ void CBizContext_PF_LIANG::ParseClk(int span)
 {
     int n = ParseParenNumber(GetValue(span, L"A1"));
     if (n == 0) n = ParseParenNumber(GetValue(span, L"A4"));
-    SetSpanText(L"clk", span, IntText(n));
+    SetSpanText(L"clk", span, IntToCString(n));
 }
 
 void CBizContext_PF_LIANG::CalcLn(int span)
 {
     const int ln = ArcType(m_nComType) ? GetArcClearSpan(span)
                                        : InputInt(span, L"KC") - InputInt(span, L"A2") - InputInt(span, L"A3");
-    SetSpanText(L"Ln", span, IntText(ln));
+    SetSpanText(L"Ln", span, IntToCString(ln));
 }
 
 int CBizContext_PF_LIANG::ParseParenNumber(const CString& text)

@@ -7,7 +7,6 @@
 #include "platform/steel/CVectorParms.h"
 #include "platform/steel/CVectorParmsTable.h"
 
-using beam::IntText;
 
 namespace {
 template <size_t N>
@@ -218,7 +217,7 @@ void CBizContext_PF_LIANG::AddScriptParms121(CParms& list)
     FlattenA(list);
     for (const wchar_t* name : {L"zlyj1", L"zlyj2"}) {
         ExpandXtlParm(list, name);
-        if (CParm* z = list.GetParm(name)) z->SetParmValue(IntText(CStringToInt(z->GetParmValue()) - 100));
+        if (CParm* z = list.GetParm(name)) z->SetParmValue(IntToCString(CStringToInt(z->GetParmValue()) - 100));
     }
 }
 

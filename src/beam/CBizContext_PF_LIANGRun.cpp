@@ -12,7 +12,6 @@
 #include "tavrin/CGetTZSheet.h"
 #include "tavrin/QVCommon.h"
 
-using beam::IntText;
 
 namespace {
 // Replaces every occurrence, leaving the text alone when there is none (most
@@ -52,10 +51,10 @@ int CBizContext_PF_LIANG::EvalParmFormula(const CString& name, int ln1, int ln2,
         t.Replace(L"LaE", L"MGZ");
         t.Replace(L"La", L"MGZ");
     }
-    const CString ln = IntText(std::max(ln1, ln2));
-    t.Replace(L"MGZ", IntText(mgz));
-    t.Replace(L"Hb", IntText(hb));
-    t.Replace(L"Hc", IntText(hc));
+    const CString ln = IntToCString(std::max(ln1, ln2));
+    t.Replace(L"MGZ", IntToCString(mgz));
+    t.Replace(L"Hb", IntToCString(hb));
+    t.Replace(L"Hc", IntToCString(hc));
     t.Replace(L"Ln", ln);
     t.Replace(L"Lo", ln);
     return static_cast<int>(QVCommon::Calstr(t));
@@ -114,10 +113,10 @@ void CBizContext_PF_LIANG::SetSpanParms(int first, int last, CParms& list)
 
 void CBizContext_PF_LIANG::SetSpanParmsCommon(int first, int last, CParms& list)
 {
-    list.SetValue(L"A1", IntText(GetA1(first)));
-    list.SetValue(L"A2", IntText(GetA2(first)));
-    list.SetValue(L"A3", IntText(GetA3(last)));
-    list.SetValue(L"A4", IntText(GetA4(last)));
+    list.SetValue(L"A1", IntToCString(GetA1(first)));
+    list.SetValue(L"A2", IntToCString(GetA2(first)));
+    list.SetValue(L"A3", IntToCString(GetA3(last)));
+    list.SetValue(L"A4", IntToCString(GetA4(last)));
 
     const int x1 = GetHbXT(first), x2 = GetHbXT(last);
     const int h1 = GetHb(first), h2 = GetHb(last);
@@ -128,11 +127,11 @@ void CBizContext_PF_LIANG::SetSpanParmsCommon(int first, int last, CParms& list)
         hb = x1;
     else
         hb = first == last ? x1 : h1;
-    list.SetValue(L"Hb1", IntText(x1 != 0 ? x1 : h1));
-    list.SetValue(L"Hb2", IntText(x2 != 0 ? x2 : h2));
-    list.SetValue(L"Hb", IntText(hb));
-    list.SetValue(L"Bb", IntText(GetBb(first)));
-    list.SetValue(L"Ln", IntText(GetLn(first)));
+    list.SetValue(L"Hb1", IntToCString(x1 != 0 ? x1 : h1));
+    list.SetValue(L"Hb2", IntToCString(x2 != 0 ? x2 : h2));
+    list.SetValue(L"Hb", IntToCString(hb));
+    list.SetValue(L"Bb", IntToCString(GetBb(first)));
+    list.SetValue(L"Ln", IntToCString(GetLn(first)));
 }
 
 void CBizContext_PF_LIANG::SetSpanParmsFrame(int first, int last, CParms& list)
@@ -142,12 +141,12 @@ void CBizContext_PF_LIANG::SetSpanParmsFrame(int first, int last, CParms& list)
     // The cantilever's section-change length follows the larger clear span beside each end.
     if (CParm* z = list.GetParm(L"kzjmcdz")) {
         CString v = z->GetParmValue();
-        ReplaceAll(v, L"Ln", IntText(std::max(GetLn(first - 1), GetLn(first))));
+        ReplaceAll(v, L"Ln", IntToCString(std::max(GetLn(first - 1), GetLn(first))));
         z->SetParmValue(v);
     }
     if (CParm* y = list.GetParm(L"kzjmcdy")) {
         CString v = y->GetParmValue();
-        ReplaceAll(v, L"Ln", IntText(std::max(GetLn(first), GetLn(first + 1))));
+        ReplaceAll(v, L"Ln", IntToCString(std::max(GetLn(first), GetLn(first + 1))));
         y->SetParmValue(v);
     }
 }
@@ -160,7 +159,7 @@ void CBizContext_PF_LIANG::SetSpanParms121(int first, int last, CParms& list)
 void CBizContext_PF_LIANG::SetSpanParms131(int first, int last, CParms& list)
 {
     SetSpanParmsCommon(first, last, list);
-    list.SetValue(L"Lo", IntText(GetKC(first)));
+    list.SetValue(L"Lo", IntToCString(GetKC(first)));
 }
 
 void CBizContext_PF_LIANG::SetSpanParms132(int first, int last, CParms& list)
@@ -175,10 +174,10 @@ void CBizContext_PF_LIANG::SetSpanParms144(int first, int last, CParms& list)
 
 void CBizContext_PF_LIANG::SetSupportParms(CParms& list, int first, int last)
 {
-    list.SetValue(L"A1", IntText(CStringToInt(GetValue(first, L"A1"))));
+    list.SetValue(L"A1", IntToCString(CStringToInt(GetValue(first, L"A1"))));
     list.SetValue(L"A2", GetValue(first, L"A2"));
     list.SetValue(L"A3", GetValue(last, L"A3"));
-    list.SetValue(L"A4", IntText(CStringToInt(GetValue(last, L"A4"))));
+    list.SetValue(L"A4", IntToCString(CStringToInt(GetValue(last, L"A4"))));
 }
 
 // ---- rule-script runs ----

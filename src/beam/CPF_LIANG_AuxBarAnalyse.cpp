@@ -48,7 +48,7 @@ void CPF_LIANG_AuxBarAnalyse::CAuxCell::BuildFrameParms(CBizContext_PF_LIANG* co
 {
     parms.Append(context->GetScriptParms());
     SetResultRow(context, parms);
-    parms.Add(L"MGZ", beam::IntText(context->GetMGZ(GetDiameter(), GetGrade())), L"锚固值", CParm::NUMBER);
+    parms.Add(L"MGZ", IntToCString(context->GetMGZ(GetDiameter(), GetGrade())), L"锚固值", CParm::NUMBER);
     context->SetSpanParms(GetFirstSpan(), GetLastSpan(), parms);
 }
 

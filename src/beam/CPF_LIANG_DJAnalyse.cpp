@@ -37,7 +37,7 @@ CPF_LIANG_DJAnalyse::CLIANG_DJMatrixCell* CPF_LIANG_DJAnalyse::CLIANG_DJMatrixCe
 void CPF_LIANG_DJAnalyse::CLIANG_DJMatrixCell::BuildParms(CBizContext_PF_LIANG* context, CParms& parms)
 {
     BuildFrameParms(context, parms);
-    parms.Add(L"clk", beam::IntText(m_nWidth), L"次梁宽度", CParm::NUMBER);
+    parms.Add(L"clk", IntToCString(m_nWidth), L"次梁宽度", CParm::NUMBER);
     AddAnchorageParms(parms, context);
 }
 

@@ -71,7 +71,7 @@ void FJCell::BuildParms(CBizContext_PF_LIANG* context, CParms& parms)
     BuildFrameParms(context, parms);
     const int span = GetSpan();
     auto number = [&parms](const wchar_t* name, int value, const wchar_t* caption) {
-        parms.Add(name, beam::IntText(value), caption, CParm::NUMBER);
+        parms.Add(name, IntToCString(value), caption, CParm::NUMBER);
     };
     number(L"zs", m_nLegs, L"箍筋肢数");
     number(L"Nz", context->GetZJSL(span, m_nLegs), L"纵筋数量");

@@ -110,7 +110,7 @@ void GJCell::BuildParms(CBizContext_PF_LIANG* context, CParms& parms)
     parms.Append(context->GetScriptParms());
     SetResultRow(context, parms);
     auto number = [&parms](const wchar_t* name, int value, const wchar_t* caption) {
-        parms.Add(name, beam::IntText(value), caption, CParm::NUMBER);
+        parms.Add(name, IntToCString(value), caption, CParm::NUMBER);
     };
     number(L"MGZ", context->GetMGZ(GetDiameter(), GetGrade()), L"锚固值");
     context->SetSpanParms(span, span, parms);

@@ -248,7 +248,7 @@ int MaxAnchorage(CBizContext_PF_LIANG* context, CPF_LIANG_Analyse::CLIANG_Matrix
 CString WithAnchorage(const CString& formula, int length)
 {
     CString text = formula;
-    const CString value = beam::IntText(length);
+    const CString value = IntToCString(length);
     text.Replace(L"LaE", value);
     text.Replace(L"La", value);
     return text;

@@ -119,7 +119,7 @@ void QTCell::BuildParms(CBizContext_PF_LIANG* context, CParms& parms)
         wg->SetParmValue(GetHookText(context));
         parms.MoveParmToLast(L"wg");
     }
-    const CString figure = beam::IntText(m_nFigureNumber);
+    const CString figure = IntToCString(m_nFigureNumber);
     auto set = [&parms](const wchar_t* name, const CString& value, int type) {
         // The weight script reads them: a template without them still hands them on.
         if (!parms.SetValue(name, value)) parms.Add(name, value, CString(), type);
@@ -127,7 +127,7 @@ void QTCell::BuildParms(CBizContext_PF_LIANG* context, CParms& parms)
     set(L"cd", m_strFormula, CParm::NUMBER);
     set(L"gjth", figure, CParm::NUMBER);
     set(L"expression", m_strFormula, CParm::TEXT);
-    parms.Add(L"GJCOEF", beam::IntText(m_nCountCoefficient), CString(), CParm::NUMBER);
+    parms.Add(L"GJCOEF", IntToCString(m_nCountCoefficient), CString(), CParm::NUMBER);
     AddAnchorageParms(parms, context);
 }
 
@@ -231,7 +231,7 @@ void GJ::RunOtherStirrupCell(CBizContext_PF_LIANG* context, CLIANG_QTGJMatrixCel
 {
     CParms parms;
     cell->BuildParms(context, parms);
-    const CString t = beam::IntText(cell->m_nFigureNumber);
+    const CString t = IntToCString(cell->m_nFigureNumber);
     parms.Add(L"th_wg", t != L"0" && t.GetLength() > 1 ? t.Mid(1, 1) : CString(L"0"), CString(), CParm::NUMBER);
     if (t == L"1002" || t == L"1004") parms.Add(L"th_wg", L"2", CString(), CParm::NUMBER);
 
@@ -239,7 +239,7 @@ void GJ::RunOtherStirrupCell(CBizContext_PF_LIANG* context, CLIANG_QTGJMatrixCel
     const CParm* jj = parms.GetParm(L"jj");
     if (cell->GetCount() != 0 && (!jj || jj->GetParmValue() == L"0")) {
         // A count without spacing: nothing to count, only to weigh.
-        parms.SetValue(L"GJSL", beam::IntText(cell->GetCount()));
+        parms.SetValue(L"GJSL", IntToCString(cell->GetCount()));
         script = kWeightScript;
     } else {
         switch (context->GetComType()) {

@@ -96,7 +96,7 @@ void CPF_LIANG_GZJAnalyse::AddRunParms(CBizContext_PF_LIANG* context, CLIANG_Mat
 {
     const int length = context->GetLengthBetween(cell.GetFirstSpan(), cell.GetLastSpan(), cell.GetBreakCode(),
                                                  cell.GetStartRatio(), cell.GetEndRatio());
-    parms.Add(L"Lnz", beam::IntText(length), L"总净跨长", CParm::NUMBER);
+    parms.Add(L"Lnz", IntToCString(length), L"总净跨长", CParm::NUMBER);
     cell.AddAnchorageParms(parms, context);
     parms.Add(L"zLeanAng", cell.FormatEndAngle(context, 1), L"左折点弧度", CParm::FORMULA);
     parms.Add(L"yLeanAng", cell.FormatEndAngle(context, 0), L"右折点弧度", CParm::FORMULA);

@@ -62,8 +62,8 @@ void CPF_LIANG_JLJAnalyse::CLIANG_JLJMatrixCell::BuildParms(CBizContext_PF_LIANG
 {
     BuildFrameParms(context, parms);
     const int span = GetSpan();
-    parms.Add(L"Lnq", beam::IntText(context->GetLn(span - 1)), L"前一跨净跨长", CParm::NUMBER);
-    parms.Add(L"Lnx", beam::IntText(context->GetLn(span + 1)), L"后一跨净跨长", CParm::NUMBER);
+    parms.Add(L"Lnq", IntToCString(context->GetLn(span - 1)), L"前一跨净跨长", CParm::NUMBER);
+    parms.Add(L"Lnx", IntToCString(context->GetLn(span + 1)), L"后一跨净跨长", CParm::NUMBER);
     AddExtensionParms(context, parms);
     AddFoundationExtensionParms(context, parms);
     AddAnchorageParms(parms, context);
@@ -88,20 +88,20 @@ void CPF_LIANG_JLJAnalyse::CLIANG_JLJMatrixCell::AddExtensionParms(CBizContext_P
     if (p != 0) {
         a = context->GetLn(p - 1);
         // The span before has no left support: it is a cantilever, measure on this span.
-        if (IsSupportAbsent(beam::IntText(context->GetA1(p - 1)), beam::IntText(context->GetA2(p - 1))))
+        if (IsSupportAbsent(IntToCString(context->GetA1(p - 1)), IntToCString(context->GetA2(p - 1))))
             a = context->GetLn(p);
     }
-    parms.Add(L"srcdz", beam::IntText(context->EvalParmFormula(name, a, b, 0, 0, 0)), L"左深入长度",
+    parms.Add(L"srcdz", IntToCString(context->EvalParmFormula(name, a, b, 0, 0, 0)), L"左深入长度",
               CParm::NUMBER);
 
     a = context->GetLn(u);
     b = a;
     if (u != lastSpan) {
         b = context->GetLn(u + 1);
-        if (IsSupportAbsent(beam::IntText(context->GetA3(p + 1)), beam::IntText(context->GetA4(p + 1))))
+        if (IsSupportAbsent(IntToCString(context->GetA3(p + 1)), IntToCString(context->GetA4(p + 1))))
             b = context->GetLn(u);
     }
-    parms.Add(L"srcdy", beam::IntText(context->EvalParmFormula(name, a, b, 0, 0, 0)), L"右深入长度",
+    parms.Add(L"srcdy", IntToCString(context->EvalParmFormula(name, a, b, 0, 0, 0)), L"右深入长度",
               CParm::NUMBER);
 }
 
@@ -116,11 +116,11 @@ void CPF_LIANG_JLJAnalyse::CLIANG_JLJMatrixCell::AddFoundationExtensionParms(CBi
 
     int k = p == 0 ? context->GetKC(p) : context->GetKC(p - 1);
     int value = context->EvalParmFormula(name, k, context->GetKC(p), mgz, hb, context->GetA1(p) + context->GetA2(p));
-    parms.Add(L"jcsrcdz", beam::IntText(std::min(value, k)), L"左深入长度", CParm::NUMBER);
+    parms.Add(L"jcsrcdz", IntToCString(std::min(value, k)), L"左深入长度", CParm::NUMBER);
 
     k = u == lastSpan ? context->GetKC(u) : context->GetKC(u + 1);
     value = context->EvalParmFormula(name, context->GetKC(u), k, mgz, hb, context->GetA3(u) + context->GetA4(u));
-    parms.Add(L"jcsrcdy", beam::IntText(std::min(value, k)), L"右深入长度", CParm::NUMBER);
+    parms.Add(L"jcsrcdy", IntToCString(std::min(value, k)), L"右深入长度", CParm::NUMBER);
 }
 
 // ---- matrix ----

@@ -87,7 +87,7 @@ int CPF_LIANG_JTGJAnalyse::AddBarParms(CParms& parms, const CString& item)
             if (const CParm* p = parms.GetParm(name)) anchorage.Add(*p);
         anchorage.Add(L"d", g[2], L"直径", CParm::NUMBER);
         anchorage.Add(L"JB", g[1], L"级别", CParm::TEXT);
-        parms.Add(L"MGZ", beam::IntText(static_cast<int>(CGetTZSheet::GetMGZ(anchorage))), CString(), CParm::NUMBER);
+        parms.Add(L"MGZ", IntToCString(static_cast<int>(CGetTZSheet::GetMGZ(anchorage))), CString(), CParm::NUMBER);
     }
     return 1;
 }
@@ -128,8 +128,8 @@ int CPF_LIANG_JTGJAnalyse::Calculate(CBizContext_PF_LIANG* context)
             CString name;
             if (Given(bar) && barOk) {
                 AddBarParms(parms, bar);
-                parms.Add(L"Hb", beam::IntText(context->GetHb(i)), CString(), CParm::NUMBER);
-                parms.Add(L"Bb", beam::IntText(context->GetBb(i)), CString(), CParm::NUMBER);
+                parms.Add(L"Hb", IntToCString(context->GetHb(i)), CString(), CParm::NUMBER);
+                parms.Add(L"Bb", IntToCString(context->GetBb(i)), CString(), CParm::NUMBER);
                 name.Format(L"%d.角托钢筋 %d", i + 1, m);
                 parms.Add(L"GJLB", name, CString(), CParm::TEXT);
                 parms.Add(L"zjtangle", Angle(bracket.first), CString(), CParm::NUMBER);

@@ -41,7 +41,7 @@ void JYJCell::BuildParms(CBizContext_PF_LIANG* context, CParms& parms)
 {
     BuildFrameParms(context, parms);
     auto number = [&parms](const wchar_t* name, int value, const wchar_t* caption) {
-        parms.Add(name, beam::IntText(value), caption, CParm::NUMBER);
+        parms.Add(name, IntToCString(value), caption, CParm::NUMBER);
     };
     const int span = GetSpan();
     if (m_strSide == kConnected) {

@@ -10,11 +10,6 @@ namespace {
 
 typedef CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrixCell TopRun;
 
-CString IntText(int value)
-{
-    return IntToCString(value);
-}
-
 void AddNumber(CParms* parms, const wchar_t* name, const CString& value, const wchar_t* caption)
 {
     parms->Add(name, value, caption, CParm::NUMBER);
@@ -35,8 +30,8 @@ const wchar_t* RowFormula(int row, const wchar_t* first, const wchar_t* second, 
 CString ExtensionLength(const CString& written, CBizContext_PF_LIANG* context, const wchar_t* formula, int ln1,
                         int ln2, int cap)
 {
-    CString length = !written.IsEmpty() ? written : IntText(context->EvalParmFormula(formula, ln1, ln2, 0, 0, 0));
-    if (CStringToInt(length) > cap) length = IntText(cap);
+    CString length = !written.IsEmpty() ? written : IntToCString(context->EvalParmFormula(formula, ln1, ln2, 0, 0, 0));
+    if (CStringToInt(length) > cap) length = IntToCString(cap);
     return length;
 }
 
@@ -50,39 +45,39 @@ void CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrixCell::BuildScriptParms(CBizContext_PF
     parms->Append(context->GetScriptParms());
     AddResultNames(context, parms);
     // The template holds "MGZ" too; the later entry is the one the script sees.
-    AddNumber(parms, L"MGZ", IntText(context->GetMGZ(GetDiameter(), GetGrade())), L"锚固值");
+    AddNumber(parms, L"MGZ", IntToCString(context->GetMGZ(GetDiameter(), GetGrade())), L"锚固值");
     context->SetSpanParms(first, last, *parms);
     context->SetSupportParms(*parms, first, last);
 
     int lnz;
     if (type == 115 || type == 116 || type == 122 || type == 123)
     {
-        parms->SetValue(L"Ln", IntText(context->GetArcClearSpan(GetSpan())));
+        parms->SetValue(L"Ln", IntToCString(context->GetArcClearSpan(GetSpan())));
         lnz = context->GetArcClearLength(first, last);
     }
     else
         lnz = context->GetLengthBetween(first, last, GetBreakCode(), GetStartRatio(), GetEndRatio());
-    AddNumber(parms, L"Lnz", IntText(lnz), L"总净跨长");
+    AddNumber(parms, L"Lnz", IntToCString(lnz), L"总净跨长");
 
-    AddNumber(parms, L"Lnq", IntText(context->GetLn(first - 1)), L"上一跨净跨长");
-    AddNumber(parms, L"Lnx", IntText(context->GetLn(last + 1)), L"下一跨净跨长");
-    AddNumber(parms, L"Lnwk", IntText(context->GetLn(context->GetRowCount() - 1)), L"尾跨净跨长");
-    AddNumber(parms, L"Lnsk", IntText(context->GetLn(0)), L"首跨净跨长");
+    AddNumber(parms, L"Lnq", IntToCString(context->GetLn(first - 1)), L"上一跨净跨长");
+    AddNumber(parms, L"Lnx", IntToCString(context->GetLn(last + 1)), L"下一跨净跨长");
+    AddNumber(parms, L"Lnwk", IntToCString(context->GetLn(context->GetRowCount() - 1)), L"尾跨净跨长");
+    AddNumber(parms, L"Lnsk", IntToCString(context->GetLn(0)), L"首跨净跨长");
 
     const int c1 = context->GetClk(first), c2 = context->GetClk(last);
-    AddNumber(parms, L"clk", IntText(c1 != 0 ? c1 : c2), L"次梁宽");
-    AddNumber(parms, L"clk1", IntText(c1), L"悬挑端左次梁宽");
-    AddNumber(parms, L"clk2", IntText(c2), L"悬挑端右次梁宽");
+    AddNumber(parms, L"clk", IntToCString(c1 != 0 ? c1 : c2), L"次梁宽");
+    AddNumber(parms, L"clk1", IntToCString(c1), L"悬挑端左次梁宽");
+    AddNumber(parms, L"clk2", IntToCString(c2), L"悬挑端右次梁宽");
 
     if (m_strHeightLetter != L"Z")
     {
-        AddNumber(parms, L"gc1", IntText(context->GetTopStep(first)), L"左标高差");
-        AddNumber(parms, L"gc2", IntText(context->GetTopStep(last + 1)), L"右标高差");
+        AddNumber(parms, L"gc1", IntToCString(context->GetTopStep(first)), L"左标高差");
+        AddNumber(parms, L"gc2", IntToCString(context->GetTopStep(last + 1)), L"右标高差");
     }
     else if (m_strWidthLetter != L"Z")
     {
-        AddNumber(parms, L"gc1", IntText(context->GetBbStep(first)), L"左梁宽差");
-        AddNumber(parms, L"gc2", IntText(context->GetBbStep(last + 1)), L"右梁宽差");
+        AddNumber(parms, L"gc1", IntToCString(context->GetBbStep(first)), L"左梁宽差");
+        AddNumber(parms, L"gc2", IntToCString(context->GetBbStep(last + 1)), L"右梁宽差");
     }
 
     if (type == 121 || type == 122 || type == 123 || type == 125)
@@ -144,9 +139,9 @@ void CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrixCell::AddSupportExtensionParms(CBizCo
     const int first = GetFirstSpan(), last = GetLastSpan();
     const wchar_t* formula = RowFormula(GetRow(), L"srcd1", L"srcd2", L"srcd3");
     parms->SetValue(L"srcddjz",
-                    IntText(context->EvalParmFormula(formula, context->GetLn(first - 1), context->GetLn(first), 0, 0, 0)));
+                    IntToCString(context->EvalParmFormula(formula, context->GetLn(first - 1), context->GetLn(first), 0, 0, 0)));
     parms->SetValue(L"srcddjy",
-                    IntText(context->EvalParmFormula(formula, context->GetLn(last), context->GetLn(last + 1), 0, 0, 0)));
+                    IntToCString(context->EvalParmFormula(formula, context->GetLn(last), context->GetLn(last + 1), 0, 0, 0)));
 }
 
 void CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrixCell::AddExtensionParms(CBizContext_PF_LIANG* context, CParms* parms)

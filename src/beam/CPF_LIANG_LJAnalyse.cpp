@@ -38,8 +38,8 @@ CPF_LIANG_LJAnalyse::CLIANG_LJMatrixCell* CPF_LIANG_LJAnalyse::CLIANG_LJMatrixCe
 void CPF_LIANG_LJAnalyse::CLIANG_LJMatrixCell::BuildParms(CBizContext_PF_LIANG* context, CParms& parms)
 {
     BuildFrameParms(context, parms);
-    parms.Add(L"jj", beam::IntText(m_nSecondSpacing), L"间距", CParm::NUMBER);
-    parms.Add(L"ps", beam::IntText(m_nRowCount), L"排数", CParm::NUMBER);
+    parms.Add(L"jj", IntToCString(m_nSecondSpacing), L"间距", CParm::NUMBER);
+    parms.Add(L"ps", IntToCString(m_nRowCount), L"排数", CParm::NUMBER);
 }
 
 // ---- matrix ----

@@ -10,7 +10,6 @@
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_TCJAnalyse.h"
 
-using beam::IntText;
 
 namespace {
 
@@ -95,7 +94,7 @@ void KeepSmallest(CBizContext_PF_LIANG* context, const wchar_t* column, int span
 {
     if (span < 0 || span >= context->GetRowCount()) return;
     CString old = context->GetSpanText(column, span);
-    if (old.IsEmpty() || value < CStringToInt(old)) context->SetSpanText(column, span, IntText(value));
+    if (old.IsEmpty() || value < CStringToInt(old)) context->SetSpanText(column, span, IntToCString(value));
 }
 
 // The tag of bars that begin where tag's bars end on the same side, and back.
@@ -262,7 +261,7 @@ void CPF_LIANG_SBPJAnalyse::WriteSpanBarCounts(CBizContext_PF_LIANG* context)
     for (int span = 0; span < context->GetRowCount(); ++span) {
         int most = 0;
         for (const wchar_t* column : kColumns) most = std::max(most, CStringToInt(context->GetSpanText(column, span)));
-        context->SetSpanText(L"ZJSL", span, IntText(most));
+        context->SetSpanText(L"ZJSL", span, IntToCString(most));
     }
 }
 

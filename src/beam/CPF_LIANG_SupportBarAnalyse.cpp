@@ -16,7 +16,6 @@
 #include "common/FirstMatch.h"
 #include "platform/base/CQvRegex.h"
 
-using beam::IntText;
 
 namespace {
 
@@ -205,15 +204,15 @@ void CPF_LIANG_SupportBarAnalyse::CSupportCell::AddResultNames(CBizContext_PF_LI
 void CPF_LIANG_SupportBarAnalyse::CSupportCell::AddExtensionParms121(CBizContext_PF_LIANG* context, CParms* parms)
 {
     const int next = m_side == LeftSide ? Extension : NextExtension;
-    parms->Add(L"clsrcdz", IntText(Extension), L"左深入长度", 2);
-    parms->Add(L"clsrcdy", IntText(next), L"右深入长度", 2);
+    parms->Add(L"clsrcdz", IntToCString(Extension), L"左深入长度", 2);
+    parms->Add(L"clsrcdy", IntToCString(next), L"右深入长度", 2);
 }
 
 void CPF_LIANG_SupportBarAnalyse::CSupportCell::AddExtensionParms(CBizContext_PF_LIANG* context, CParms* parms)
 {
     const int next = m_side == LeftSide ? Extension : NextExtension;
-    parms->Add(L"srcdz", IntText(Extension), L"左深入长度", 2);
-    parms->Add(L"srcdy", IntText(next), L"右深入长度", 2);
+    parms->Add(L"srcdz", IntToCString(Extension), L"左深入长度", 2);
+    parms->Add(L"srcdy", IntToCString(next), L"右深入长度", 2);
     // Lower rows of frame-supporting beams anchor with the second-range lengths.
     if (context->GetComType() == 113 && m_nRow >= 2) {
         if (CParm* from = parms->GetParm(L"sbdwmcd_secondrange1")) parms->SetValue(L"sbdwmcd1", from->GetParmValue());
@@ -225,19 +224,19 @@ void CPF_LIANG_SupportBarAnalyse::CSupportCell::BuildScriptParms(CBizContext_PF_
 {
     parms->Append(context->GetScriptParms());
     AddResultNames(context, parms);
-    parms->Add(L"MGZ", IntText(context->GetMGZ(m_fDiameter, GetGrade())), L"锚固值", 2);
+    parms->Add(L"MGZ", IntToCString(context->GetMGZ(m_fDiameter, GetGrade())), L"锚固值", 2);
     context->SetSpanParms(m_nSpan, m_nSpan, *parms);
     context->SetSupportParms(*parms, m_nFirstSpan, m_nLastSpan);
-    parms->Add(L"Lnq", IntText(context->GetLn(m_nSpan - 1)), L"前一跨净跨长", 2);
-    parms->Add(L"Lnx", IntText(context->GetLn(m_nSpan + 1)), L"后一跨净跨长", 2);
+    parms->Add(L"Lnq", IntToCString(context->GetLn(m_nSpan - 1)), L"前一跨净跨长", 2);
+    parms->Add(L"Lnx", IntToCString(context->GetLn(m_nSpan + 1)), L"后一跨净跨长", 2);
 
     const bool left = m_side == LeftSide;
     if (m_strHeightLetter != L"Z") {
-        parms->Add(L"gc1", IntText(left ? context->GetTopStep(m_nSpan) : 0), L"左标高差", 2);
-        parms->Add(L"gc2", IntText(left ? 0 : context->GetTopStep(m_nSpan + 1)), L"右标高差", 2);
+        parms->Add(L"gc1", IntToCString(left ? context->GetTopStep(m_nSpan) : 0), L"左标高差", 2);
+        parms->Add(L"gc2", IntToCString(left ? 0 : context->GetTopStep(m_nSpan + 1)), L"右标高差", 2);
     } else if (m_strWidthLetter != L"Z") {
-        parms->Add(L"gc1", IntText(left ? context->GetBbStep(m_nSpan) : 0), L"左梁宽差", 2);
-        parms->Add(L"gc2", IntText(left ? 0 : context->GetBbStep(m_nSpan + 1)), L"右梁宽差", 2);
+        parms->Add(L"gc1", IntToCString(left ? context->GetBbStep(m_nSpan) : 0), L"左梁宽差", 2);
+        parms->Add(L"gc2", IntToCString(left ? 0 : context->GetBbStep(m_nSpan + 1)), L"右梁宽差", 2);
     }
 
     if (IsNonFrame(context->GetComType())) AddExtensionParms121(context, parms);
@@ -564,7 +563,7 @@ int CPF_LIANG_SupportBarAnalyse::ChooseFoldedEnds(CBizContext_PF_LIANG* context,
                                         item->m_dEndRatio);
     if (!(breaks & 1)) lnz += static_cast<int>(a);
     if (!(breaks & 2)) lnz += static_cast<int>(b);
-    parms.Add(L"Lnz", IntText(lnz), CString(), 2);
+    parms.Add(L"Lnz", IntToCString(lnz), CString(), 2);
     context->ImpMacro(script, parms);
     return 1;
 }

@@ -9,7 +9,6 @@
 #include "platform/base/CQvRegex.h"
 #include "platform/base/qvcommon.h"
 
-using beam::IntText;
 
 namespace {
 
@@ -109,29 +108,29 @@ void CPF_LIANG_XBGJAnalyse::CLIANG_XBGJMatrixCell::BuildParms(CBizContext_PF_LIA
         }
     }
 
-    parms->Add(L"MGZ", IntText(context->GetMGZ(m_fDiameter, GetGrade())), L"锚固值", 2);
+    parms->Add(L"MGZ", IntToCString(context->GetMGZ(m_fDiameter, GetGrade())), L"锚固值", 2);
     context->SetSpanParms(m_nFirstSpan, m_nLastSpan, *parms);
     context->SetSupportParms(*parms, m_nFirstSpan, m_nLastSpan);
 
     const int type = context->GetComType();
-    const CString clear = IntText(IsArcType(type) ? context->GetArcLengthOver(m_nFirstSpan, m_nLastSpan)
+    const CString clear = IntToCString(IsArcType(type) ? context->GetArcLengthOver(m_nFirstSpan, m_nLastSpan)
                                                   : context->GetLengthBetween(m_nFirstSpan, m_nLastSpan, GetBreakCode(),
                                                                               m_dStartRatio, m_dEndRatio));
     if (full)
         parms->SetValue(L"Ln", clear);
     else if (IsArcType(type))
-        parms->SetValue(L"Ln", IntText(context->GetArcLength(m_nFirstSpan)));
+        parms->SetValue(L"Ln", IntToCString(context->GetArcLength(m_nFirstSpan)));
     parms->Add(L"Lnz", clear, L"总净跨长", 2);
 
     if (m_strHeightLetter != L"Z") {
-        parms->Add(L"gc1", IntText(context->GetBottomStep(m_nFirstSpan)), L"左标高差", 2);
-        parms->Add(L"gc2", IntText(context->GetBottomStep(m_nLastSpan + 1)), L"右标高差", 2);
+        parms->Add(L"gc1", IntToCString(context->GetBottomStep(m_nFirstSpan)), L"左标高差", 2);
+        parms->Add(L"gc2", IntToCString(context->GetBottomStep(m_nLastSpan + 1)), L"右标高差", 2);
     } else if (m_strWidthLetter != L"Z") {
-        parms->Add(L"gc1", IntText(context->GetBbStep(m_nFirstSpan)), L"左梁宽差", 2);
-        parms->Add(L"gc2", IntText(context->GetBbStep(m_nLastSpan + 1)), L"右梁宽差", 2);
+        parms->Add(L"gc1", IntToCString(context->GetBbStep(m_nFirstSpan)), L"左梁宽差", 2);
+        parms->Add(L"gc2", IntToCString(context->GetBbStep(m_nLastSpan + 1)), L"右梁宽差", 2);
     }
 
-    if (parms->GetParm(L"Position")) parms->SetValue(L"Position", IntText(GetEndSupportBits(context)));
+    if (parms->GetParm(L"Position")) parms->SetValue(L"Position", IntToCString(GetEndSupportBits(context)));
 
     // Lower rows of frame-supporting beams anchor with the second-range lengths.
     if (type == 113 && m_nRow >= 2) {

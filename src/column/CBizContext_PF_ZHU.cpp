@@ -34,11 +34,6 @@ const wchar_t* const kCounters[] = {L"row", L"qbzj", L"jj", L"bbzj", L"hbzj", L"
 // Floor names longer than this are typing errors: expanding them would only stall.
 const int kMaxFloorRange = 1000;
 
-CString IntText(int value)
-{
-    return IntToCString(value);
-}
-
 int SaturatedInt(double value)
 {
     if (std::isnan(value)) return 0;
@@ -275,8 +270,8 @@ void CBizContext_PF_ZHU::BuildFloorNumberMap()
         }
         const CString caption = name + L"层";
         for (int k = a;; ++k) {
-            const CString number = IntText(k);
-            FloorNumberMap.Add(number, IntText(id), caption, 1);
+            const CString number = IntToCString(k);
+            FloorNumberMap.Add(number, IntToCString(id), caption, 1);
             FloorNumberList.Add(number);
             if (k == b) break;
         }
@@ -339,14 +334,14 @@ void CBizContext_PF_ZHU::SetFloorBc(int row)
 {
     int b = -1, h = -1;
     ReadFloorSection(row, b, h);
-    SetFloorValue(L"Bc", row, IntText(b));
+    SetFloorValue(L"Bc", row, IntToCString(b));
 }
 
 void CBizContext_PF_ZHU::SetFloorHc(int row)
 {
     int b = -1, h = -1;
     ReadFloorSection(row, b, h);
-    SetFloorValue(L"Hc", row, IntText(h));
+    SetFloorValue(L"Hc", row, IntToCString(h));
 }
 
 void CBizContext_PF_ZHU::AddParmsFromDataSet(NDataModelDataSet& dataSet, CParms& out)
@@ -426,7 +421,7 @@ void CBizContext_PF_ZHU::UpdateMaxDiaLaps()
             static const wchar_t* const kLaps[] = {L"MG1", L"MG2", L"MG3", L"MG4", L"MG5", L"MG6",
                                                    L"DJ1", L"DJ2", L"DJ3", L"DJ4", L"DJ5", L"DJ6"};
             for (const wchar_t* name : kLaps) CopyParm(*p, q, name, 1);
-            q.Add(L"MGZ", IntText(GetMGZ(i, static_cast<float>(CStringToDouble(d)), jb, CStringToInt(tqd))),
+            q.Add(L"MGZ", IntToCString(GetMGZ(i, static_cast<float>(CStringToDouble(d)), jb, CStringToInt(tqd))),
                   CString(), 2);
             GetDJZ(q, djz);
         }
@@ -679,7 +674,7 @@ int CBizContext_PF_ZHU::GetMGZ(int row, float diameter, const CString& grade, in
                                             L"MG6",   L"MGB1", L"MGB2", L"MGB3", L"GJLX"};
     for (const wchar_t* name : kNames)
         if (CParm* parm = p->GetParm(name)) q.Add(*parm);
-    q.Add(L"TQD", IntText(tqd), CString(), 2);
+    q.Add(L"TQD", IntToCString(tqd), CString(), 2);
     if (CParm* parm = p->GetParm(L"KZDJ")) q.Add(*parm);
     CString d;
     d.Format(L"%f", static_cast<double>(diameter));
@@ -885,7 +880,7 @@ void CBizContext_PF_ZHU::PrepareGraphicParms()
         PrepareFloorList(*p);
         p->Add(L"cjsjccd", L"0", CString(), 2);
         FixGjgsFormula(*p);
-        p->Add(L"dibg", IntText(GetBottomElevation(i)), L"底标高", 2);
+        p->Add(L"dibg", IntToCString(GetBottomElevation(i)), L"底标高", 2);
         if (!p->GetParm(L"zjcj")) p->Add(L"zjcj", L"20106", CString(), 2);
         CParms* t = new CParms;
         BuildResultParms(*t);
@@ -958,7 +953,7 @@ void CBizContext_PF_ZHU::AddFloorParms(int row, CParms& t)
     QVCommon::BeginClock(9, CString());
     if (CalMode() != 2) {
         const double bottom = static_cast<double>(GetTopElevation(row)) - GetFloorHeight(row);
-        t.Add(L"dibg", IntText(SaturatedInt(bottom)), L"底标高", 2);
+        t.Add(L"dibg", IntToCString(SaturatedInt(bottom)), L"底标高", 2);
     }
     const int type = GetComType();
     if (type >= 221 && type <= 223)
@@ -971,18 +966,18 @@ void CBizContext_PF_ZHU::AddFloorParms(int row, CParms& t)
 void CBizContext_PF_ZHU::FillFloorParms(int row, CParms& t)
 {
     const int rows = GetRowCount();
-    t.SetValue(L"bhc", IntText(GetCover(row)));
-    t.SetValue(L"TQD", IntText(GetTQD(row)));
-    t.SetValue(L"Hn", IntText(GetClearHeight(GetComType(), row)));
-    t.SetValue(L"dbg", IntText(GetTopElevation(row)));
+    t.SetValue(L"bhc", IntToCString(GetCover(row)));
+    t.SetValue(L"TQD", IntToCString(GetTQD(row)));
+    t.SetValue(L"Hn", IntToCString(GetClearHeight(GetComType(), row)));
+    t.SetValue(L"dbg", IntToCString(GetTopElevation(row)));
     if (row >= 1) {
-        t.SetValue(L"cgs", IntText(GetFloorHeight(row - 1)));
-        t.SetValue(L"dbgx", IntText(GetTopElevation(row - 1)));
+        t.SetValue(L"cgs", IntToCString(GetFloorHeight(row - 1)));
+        t.SetValue(L"dbgx", IntToCString(GetTopElevation(row - 1)));
     }
     t.SetValue(L"jdg", GetValue(row, L"jdg"));
-    t.SetValue(L"cg", IntText(GetFloorHeight(row)));
-    t.SetValue(L"Hc", IntText(GetFloorHc(row)));
-    t.SetValue(L"Bc", IntText(GetFloorBc(row)));
+    t.SetValue(L"cg", IntToCString(GetFloorHeight(row)));
+    t.SetValue(L"Hc", IntToCString(GetFloorHc(row)));
+    t.SetValue(L"Bc", IntToCString(GetFloorBc(row)));
     t.SetValue(L"sfdj", CheckHLength(row) == 1 ? L"1" : L"0");
     t.SetValue(L"scxlccd", GetXlccdFormula(row + 1 < rows ? row + 1 : row));
     SetValueAndType(t, L"xlccd", GetXlccdFormula(row), 4);
@@ -993,10 +988,10 @@ void CBizContext_PF_ZHU::FillFloorParms(int row, CParms& t)
 
 void CBizContext_PF_ZHU::FillConstructionalFloorParms(int row, CParms& t)
 {
-    t.SetValue(L"bhc", IntText(GetCover(row)));
-    t.SetValue(L"TQD", IntText(GetTQD(row)));
-    t.SetValue(L"Hn", IntText(GetClearHeight(GetComType(), row)));
-    t.SetValue(L"dbg", IntText(GetTopElevation(row)));
+    t.SetValue(L"bhc", IntToCString(GetCover(row)));
+    t.SetValue(L"TQD", IntToCString(GetTQD(row)));
+    t.SetValue(L"Hn", IntToCString(GetClearHeight(GetComType(), row)));
+    t.SetValue(L"dbg", IntToCString(GetTopElevation(row)));
     if (CalMode() == 1) {
         if (CParm* mgcd = t.GetParm(L"mgcd")) {
             CString f = mgcd->GetParmValue();
@@ -1011,17 +1006,17 @@ void CBizContext_PF_ZHU::FillConstructionalFloorParms(int row, CParms& t)
         al->SetParmValue(f);
     }
     if (row >= 1) {
-        t.SetValue(L"cgs", IntText(GetFloorHeight(row - 1)));
-        t.SetValue(L"dbgx", IntText(GetTopElevation(row - 1)));
+        t.SetValue(L"cgs", IntToCString(GetFloorHeight(row - 1)));
+        t.SetValue(L"dbgx", IntToCString(GetTopElevation(row - 1)));
     }
     if (GetRowCount() > 1) {
         const int floorId = GetFloorIdOfNumber(GetValue(1, L"xh"));
-        t.SetValue(L"dmbg", IntText(MetresToMm(CAccessFloorTable::Instance()->GetFloorLdmbg(floorId))));
+        t.SetValue(L"dmbg", IntToCString(MetresToMm(CAccessFloorTable::Instance()->GetFloorLdmbg(floorId))));
     }
     t.SetValue(L"jdg", GetValue(row, L"jdg"));
-    t.SetValue(L"cg", IntText(GetFloorHeight(row)));
-    t.SetValue(L"Hc", IntText(GetFloorHc(row)));
-    t.SetValue(L"Bc", IntText(GetFloorBc(row)));
+    t.SetValue(L"cg", IntToCString(GetFloorHeight(row)));
+    t.SetValue(L"Hc", IntToCString(GetFloorHc(row)));
+    t.SetValue(L"Bc", IntToCString(GetFloorBc(row)));
     t.SetValue(L"sfdj", CheckHLength(row) == 1 ? L"1" : L"0");
     t.SetValue(L"xlccd", GetXlccdFormula(row));
 }
@@ -1088,11 +1083,11 @@ CString CBizContext_PF_ZHU::MakeZoneFormula(int row, const CString& x, const CSt
     case PartChoice::ByFirstStorey: formula = SelectFormulaPart(x, IsFirstStoreyRow(row) ? 0 : 1, 1); break;
     }
     // The heights are worked out only for a formula that names them.
-    if (formula.Find(L"Hn") != -1) formula.Replace(L"Hn", IntText(GetClearHeight(type, row)));
+    if (formula.Find(L"Hn") != -1) formula.Replace(L"Hn", IntToCString(GetClearHeight(type, row)));
     if (formula.Find(L"Hc") != -1) {
         const int bc = GetFloorBc(row);
         const int hc = GetFloorHc(row);
-        formula.Replace(L"Hc", IntText(bc > hc ? bc : hc));
+        formula.Replace(L"Hc", IntToCString(bc > hc ? bc : hc));
     }
     return formula;
 }
@@ -1158,7 +1153,7 @@ CString CBizContext_PF_ZHU::EvalFxlccd(int row)
     out.Add(*fx);
     CMacroImplement engine;
     if (engine.ExecuteScript(script, in, out, 0) != 1) return CString();
-    return IntText(CStringToInt(out.GetValue(L"fxlccd")));
+    return IntToCString(CStringToInt(out.GetValue(L"fxlccd")));
 }
 
 // ---- script run --------------------------------------------------------------
@@ -1168,7 +1163,7 @@ int CBizContext_PF_ZHU::GetGroupFloorId(CParms& p, bool graphic)
     int k = CStringToInt(p.GetValue(L"RowNum"));
     if (p.GetValue(DizParam::ZhuParam::IsLSQSCJ) == L"1") ++k;
     const int rows = GetRowCount();
-    if (graphic) return rows < k + 1 ? GetFloorIdOfNumber(IntText(k)) : GetRowFloorId(k);
+    if (graphic) return rows < k + 1 ? GetFloorIdOfNumber(IntToCString(k)) : GetRowFloorId(k);
     if (rows < k + 1 || k < 0) return GetFloorIdOfNumber(CString());
     const CString number = GetValue(k, L"xh");
     if (FloorNumberMap.GetParm(number)) return GetFloorIdOfNumber(number);

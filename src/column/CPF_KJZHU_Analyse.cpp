@@ -11,11 +11,6 @@
 
 namespace {
 
-CString IntText(int v)
-{
-    return IntToCString(v);
-}
-
 // The component's foundation setting: whether it exists and its value.
 bool FoundationSetting(CBizContext_PF_ZHU* context, CString& value)
 {
@@ -697,11 +692,11 @@ void CPF_KJZHU_Analyse::SetFloorMaxDia(CBizContext_PF_ZHU* context)
         const int max = text.IsEmpty() ? 0 : CStringToInt(text);
         if (c->m_nDiameter <= max) continue;
         const CString grade = c->GetGrade();
-        context->SetFloorValue(L"MaxDia", row, IntText(c->m_nDiameter));
+        context->SetFloorValue(L"MaxDia", row, IntToCString(c->m_nDiameter));
         context->SetFloorValue(L"JBWithMaxDia", row, grade);
         context->SetFloorValue(
             L"MGZWithMaxDia", row,
-            IntText(context->GetMGZ(row, static_cast<float>(c->m_nDiameter), grade, context->GetTQD(row))));
+            IntToCString(context->GetMGZ(row, static_cast<float>(c->m_nDiameter), grade, context->GetTQD(row))));
     }
 }
 
@@ -712,7 +707,7 @@ void CPF_KJZHU_Analyse::SetFloorMinDia(CBizContext_PF_ZHU* context)
         const int row = c->m_nRow;
         const CString text = context->GetFloorValue(L"MinDia", row);
         const int min = text.IsEmpty() ? 9999 : CStringToInt(text);
-        if (c->m_nDiameter < min) context->SetFloorValue(L"MinDia", row, IntText(c->m_nDiameter));
+        if (c->m_nDiameter < min) context->SetFloorValue(L"MinDia", row, IntToCString(c->m_nDiameter));
     }
 }
 

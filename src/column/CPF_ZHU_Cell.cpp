@@ -21,11 +21,6 @@ void SetAnew(CParms& parms, const wchar_t* name, const CString& value, const wch
         parms.Add(name, value, caption, type);
 }
 
-CString IntText(int v)
-{
-    return IntToCString(v);
-}
-
 } // namespace
 
 CPF_ZHU_Cell& CPF_ZHU_Cell::operator=(const CPF_ZHU_Cell& other)
@@ -79,8 +74,8 @@ void CPF_ZHU_Cell::FillResultParms(CParms& parms) const
 {
     SetAnew(parms, L"GJLB", L"钢筋", L"钢筋类别", 1);
     SetAnew(parms, L"JB", GetGrade(), L"钢筋级别", 1);
-    SetAnew(parms, L"d", IntText(m_nDiameter), L"钢筋直径", 2);
-    SetAnew(parms, L"GJSL", IntText(m_nCount), L"钢筋根数", 2);
+    SetAnew(parms, L"d", IntToCString(m_nDiameter), L"钢筋直径", 2);
+    SetAnew(parms, L"GJSL", IntToCString(m_nCount), L"钢筋根数", 2);
     SetAnew(parms, L"GJJT", L"", L"简图", 2);
     SetAnew(parms, L"expression", L"", L"计算公式", 1);
     SetAnew(parms, L"jtgs", L"0", L"接头个数", 2);
@@ -100,7 +95,7 @@ void CPF_ZHU_Cell::AddInputParms(CBizContext_PF_ZHU* context, CParms& parms) con
     const int r = m_nRow;
     const CString grade = GetGrade();
     parms.SetValue(L"MGZ",
-                   IntText(context->GetMGZ(r, static_cast<float>(m_nDiameter), grade, context->GetTQD(r))));
+                   IntToCString(context->GetMGZ(r, static_cast<float>(m_nDiameter), grade, context->GetTQD(r))));
     parms.Add(L"jcgd", context->GetFirstFloorHeight(), L"基础高度", 2);
 
     // The lap form of this diameter on this floor; the graphic method keeps

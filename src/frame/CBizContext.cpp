@@ -20,11 +20,6 @@ void AppendMacroLog(const CString& line)
     if (CLogFileContent::Instance()->GetCalsripValue() != L"1") return;
     QVCommon::AppendFileContent(tavrin::SysDataFile(L"\\macrolist.log"), line);
 }
-
-CString IntText(int value)
-{
-    return IntToCString(value);
-}
 } // namespace
 
 CBizContext::CBizContext()
@@ -203,7 +198,7 @@ int CBizContext::GetCombinedType(int count)
 {
     NDataModelDataSet* setup = GetSetupDataSet();
     if (setup) {
-        const CString key = IntText(count);
+        const CString key = IntToCString(count);
         for (int r = 1, n = setup->GetRowCount(); r <= n; ++r)
             if (setup->GetAsString(L"combinedzs", r) == key) return setup->GetAsInteger(L"combinedType", r);
     }
@@ -258,7 +253,7 @@ CString CBizContext::EvalSteeldiagramParms(const CString& diagramId)
         const int row = m_pDiagramParms->InsertRow(0);
         m_pDiagramParms->SetAsString(L"parmName", row, name);
         const int value = CStringToInt(text);
-        m_pDiagramParms->SetAsString(L"ParmValue", row, IntText(value));
+        m_pDiagramParms->SetAsString(L"ParmValue", row, IntToCString(value));
         if (value < 1) m_nBadDiagram = 1;
     }
     m_pDiagramParms->ResetSortFields();

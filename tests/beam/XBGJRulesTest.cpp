@@ -281,8 +281,8 @@ TEST_F(BottomTest, LengthListOfAnArcBeamKeepsOneSpanInLn)
     CParms reduced, full;
     run->BuildLengthParms(&context, &reduced);
     run->BuildScriptParms(&context, &full);
-    EXPECT_EQ(CString(beam::IntText(context.GetArcLength(0))).ToUtf8(), CString(reduced.GetValue(L"Ln")).ToUtf8());
-    EXPECT_EQ(CString(beam::IntText(context.GetArcLengthOver(0, 1))).ToUtf8(), CString(reduced.GetValue(L"Lnz")).ToUtf8());
+    EXPECT_EQ(CString(IntToCString(context.GetArcLength(0))).ToUtf8(), CString(reduced.GetValue(L"Ln")).ToUtf8());
+    EXPECT_EQ(CString(IntToCString(context.GetArcLengthOver(0, 1))).ToUtf8(), CString(reduced.GetValue(L"Lnz")).ToUtf8());
     EXPECT_EQ(reduced.GetValue(L"Lnz"), full.GetValue(L"Ln"));
     EXPECT_NE(reduced.GetValue(L"Ln"), reduced.GetValue(L"Lnz"));
     // The measuring list carries no row name or index numbers.
