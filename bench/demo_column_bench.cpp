@@ -1,9 +1,12 @@
 // The demo project's frame column KZ1 (four storeys, corner and side bars)
 // calculated end to end through the entry, on an in-memory copy of the demo
-// project with the real script engine; and, to show their share, the same
-// rule-script runs alone on the parameter lists the column gives them.
+// project with the real script engine. Its counters: the script runs per
+// column and the share of the time spent inside them ("in_runs_%", the engine
+// timed where the calculation calls it). The second benchmark replays the same
+// runs alone in a tight loop, on the parameter lists the column gave them.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 #include "column/CBizContext_PF_ZHU.h"
@@ -18,6 +21,29 @@
 #include "platform/steel/CProjectFolderLoader.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CComponentExcute.h"
+
+// The engine's runs timed where the calculation makes them: the link wraps
+// CMacroImpManager::ExecuteScript for this benchmark only (see CMakeLists.txt),
+// and the wrapper, which the linker knows by the member's mangled name, takes
+// the object as its first argument as the member does.
+namespace {
+using Clock = std::chrono::steady_clock;
+Clock::duration g_inRuns{};
+long long g_runs = 0;
+} // namespace
+
+extern "C" int __real__ZN16CMacroImpManager13ExecuteScriptERK7CStringR6CParmsS4_i(CMacroImpManager*, const CString&,
+                                                                                CParms&, CParms&, int);
+extern "C" int __wrap__ZN16CMacroImpManager13ExecuteScriptERK7CStringR6CParmsS4_i(CMacroImpManager* self,
+                                                                                const CString& script, CParms& in,
+                                                                                CParms& out, int log)
+{
+    const Clock::time_point start = Clock::now();
+    const int ran = __real__ZN16CMacroImpManager13ExecuteScriptERK7CStringR6CParmsS4_i(self, script, in, out, log);
+    g_inRuns += Clock::now() - start;
+    ++g_runs;
+    return ran;
+}
 
 namespace {
 
@@ -37,11 +63,19 @@ void BM_DemoColumn(benchmark::State& state)
     NDataModelDataSet rows;
     for (const wchar_t* f : {L"GJLB", L"CD", L"ZZ"}) rows.AddField(f, 15, 0);
     CComponentExcute::SetShowResult2Dlg(1, &rows);
+    Clock::duration total{};
+    g_inRuns = {};
+    g_runs = 0;
     for (auto _ : state) {
         rows.Reset();
+        const Clock::time_point start = Clock::now();
         if (!CComponentExcute::Instance()->ExeCalculateComponent(1002, 211)) return state.SkipWithError("failed");
+        total += Clock::now() - start;
     }
     state.counters["rows"] = rows.GetRowCount();
+    state.counters["runs"] = static_cast<double>(g_runs) / static_cast<double>(state.iterations());
+    state.counters["in_runs_%"] = 100.0 * std::chrono::duration<double>(g_inRuns).count() /
+                                  std::chrono::duration<double>(total).count();
     CComponentExcute::SetShowResult2Dlg(0, nullptr);
 }
 BENCHMARK(BM_DemoColumn)->Unit(benchmark::kMillisecond);

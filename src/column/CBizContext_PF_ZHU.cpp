@@ -4,7 +4,9 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cwchar>
 #include <set>
+#include <unordered_map>
 
 #include "column/CPF_KJZHU_BZJAnalyse.h"
 #include "column/CPF_KJZHU_HZJAnalyse.h"
@@ -667,6 +669,18 @@ int CBizContext_PF_ZHU::IsRowOneAboveFoundation(int row)
 
 int CBizContext_PF_ZHU::GetMGZ(int row, float diameter, const CString& grade, int tqd)
 {
+    if (m_factScopes > 0) {
+        for (const Anchorage& a : m_anchorageMemo)
+            if (a.row == row && a.diameter == diameter && a.tqd == tqd && a.grade.str() == grade.str()) return a.mgz;
+        const int mgz = ComputeMGZ(row, diameter, grade, tqd);
+        m_anchorageMemo.push_back(Anchorage{row, diameter, grade, tqd, mgz});
+        return mgz;
+    }
+    return ComputeMGZ(row, diameter, grade, tqd);
+}
+
+int CBizContext_PF_ZHU::ComputeMGZ(int row, float diameter, const CString& grade, int tqd)
+{
     CParms* p = GetParms(&row);
     if (!p) return -1;
     CParms q;
@@ -697,6 +711,21 @@ CString CBizContext_PF_ZHU::GetFloorDJXS(int row, const CString& diameter)
 }
 
 CString CBizContext_PF_ZHU::LookupLapForm(const CString& diameter, const CString& table)
+{
+    // Every bar group asks; a project has a handful of tables and diameters.
+    static std::unordered_map<std::wstring, CString> found;
+    std::wstring key = table.str();
+    key += L'\x1f';
+    key += diameter.str();
+    auto known = found.find(key);
+    if (known != found.end()) return known->second;
+    const CString form = ReadLapForm(diameter, table);
+    if (found.size() >= 4096) found.clear();
+    found.emplace(std::move(key), form);
+    return form;
+}
+
+CString CBizContext_PF_ZHU::ReadLapForm(const CString& diameter, const CString& table)
 {
     const double d = CStringToDouble(diameter);
     CStringArray entries, halves, bounds;
@@ -739,6 +768,7 @@ CBizContext_PF_ZHU::FloorFactsScope::~FloorFactsScope()
     m_context->m_positionMemo.clear();
     m_context->m_clearHeightMemo.clear();
     m_context->m_zoneFormulaMemo.clear();
+    m_context->m_anchorageMemo.clear();
 }
 
 int CBizContext_PF_ZHU::GetFloorPosition(int row)
@@ -1056,16 +1086,12 @@ CString CBizContext_PF_ZHU::GetZoneFormula(int row, const wchar_t* name, bool lo
     if (m_factScopes == 0) return MakeZoneFormula(row, x, f, lower);
     // A group asks for the same formulas two or three times; the floor's text
     // and lap form are part of the key, as the group may set its "DJXS".
-    std::wstring key = IntToCString(row).str();
-    key += lower ? L"|L|" : L"|O|";
-    key += f.str();
-    key += L'|';
-    key += x.str();
-    auto found = m_zoneFormulaMemo.find(key);
-    if (found != m_zoneFormulaMemo.end()) return found->second;
-    const CString formula = MakeZoneFormula(row, x, f, lower);
-    m_zoneFormulaMemo.emplace(std::move(key), formula);
-    return formula;
+    for (const ZoneFormula& z : m_zoneFormulaMemo)
+        if (z.row == row && z.lower == lower && std::wcscmp(z.name, name) == 0 && z.lapForm.str() == f.str() &&
+            z.text.str() == x.str())
+            return z.formula;
+    m_zoneFormulaMemo.push_back(ZoneFormula{row, name, lower, f, x, MakeZoneFormula(row, x, f, lower)});
+    return m_zoneFormulaMemo.back().formula;
 }
 
 CString CBizContext_PF_ZHU::MakeZoneFormula(int row, const CString& x, const CString& f, bool lower)

@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 #include "frame/CBizContext.h"
 #include "platform/mfc/CStringArray.h"
@@ -132,9 +131,10 @@ public:
 
     int IsRowOfCurrentFloor(CParms& p);
 
-    // While one bar group's parameters are made, nothing they read of the
-    // floors changes: within this scope each floor's position and clear height
-    // are worked out once (a group asks for them a dozen times and more).
+    // While the analyses run (and so while one bar group's parameters are
+    // made), nothing they read of the floors changes: within this scope each
+    // floor's position, clear height and non-connection formulas are worked
+    // out once (a group asks for them a dozen times and more). Scopes nest.
     class FloorFactsScope
     {
     public:
@@ -165,6 +165,8 @@ private:
     int GetGroupFloorId(CParms& p, bool graphic);
 
     int ComputeFloorPosition(int row);
+    int ComputeMGZ(int row, float diameter, const CString& grade, int tqd);
+    static CString ReadLapForm(const CString& diameter, const CString& table);
     int ComputeClearHeight(int row);
 
     std::set<std::wstring> m_reportedNumbers; // floor numbers already reported unknown
@@ -172,7 +174,27 @@ private:
     int m_factScopes = 0;
     std::vector<int> m_positionMemo;
     std::vector<int> m_clearHeightMemo;
-    // Non-connection formulas made in an open FloorFactsScope, by row, kind,
-    // lap form and the floor's formula text.
-    std::unordered_map<std::wstring, CString> m_zoneFormulaMemo;
+    // Non-connection formulas made in an open FloorFactsScope, by row, name,
+    // end, lap form and the floor's formula text (a group may set the floor's
+    // "DJXS").
+    struct ZoneFormula
+    {
+        int row;
+        const wchar_t* name;
+        bool lower;
+        CString lapForm, text, formula;
+    };
+    std::vector<ZoneFormula> m_zoneFormulaMemo;
+    // Anchorage lengths worked out in an open FloorFactsScope, by row,
+    // diameter, grade and strength (the floor's anchorage settings do not
+    // change while the analyses run).
+    struct Anchorage
+    {
+        int row;
+        float diameter;
+        CString grade;
+        int tqd;
+        int mgz;
+    };
+    std::vector<Anchorage> m_anchorageMemo;
 };

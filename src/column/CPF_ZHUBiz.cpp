@@ -210,7 +210,12 @@ int CPF_ZHUBiz::ExeCalculate()
     CreateContext();
     const int type = m_pDataAccess ? m_pDataAccess->GetComType() : 0;
     MergeShortTopFloor();
-    RunChain(type);
+    {
+        // From here to the end of the chain the floors' heights, elevations,
+        // sections and rows stay as they are: their facts are worked out once.
+        CBizContext_PF_ZHU::FloorFactsScope facts(m_pContext);
+        RunChain(type);
+    }
     QVCommon::BeginClock(49, CString());
     MergeFloorRows();
     QVCommon::EndClock(49);

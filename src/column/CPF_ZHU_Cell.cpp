@@ -1,5 +1,8 @@
 #include "column/CPF_ZHU_Cell.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "column/CBizContext_PF_ZHU.h"
 #include "frame/CBizDataAccess.h"
 #include "platform/base/CParms.h"
@@ -65,9 +68,16 @@ void CPF_ZHU_Cell::ParseDiameter()
 
 CString CPF_ZHU_Cell::GetGrade() const
 {
+    // Every bar group asks, and a building has a few dozen bar texts: the
+    // regex runs once per text.
+    static std::unordered_map<std::wstring, CString> grades;
+    auto known = grades.find(m_strBarSpec.str());
+    if (known != grades.end()) return known->second;
     CStringArray groups;
-    if (CQvRegex::getValue(kGrade, m_strBarSpec, groups) && groups.GetSize() > 0) return groups[0];
-    return CString();
+    const CString grade = CQvRegex::getValue(kGrade, m_strBarSpec, groups) && groups.GetSize() > 0 ? groups[0] : CString();
+    if (grades.size() >= 4096) grades.clear();
+    grades.emplace(m_strBarSpec.str(), grade);
+    return grade;
 }
 
 void CPF_ZHU_Cell::FillResultParms(CParms& parms) const

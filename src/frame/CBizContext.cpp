@@ -1,4 +1,9 @@
 #include "frame/CBizContext.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "frame/CBizDataAccess.h"
 #include "common/ModuleHandle.h"
 #include "macro/CMacroImpManager.h"
@@ -244,17 +249,32 @@ CString CBizContext::EvalSteeldiagramParms(const CString& diagramId)
     QVCommon::Split(CBizDataAccess::GetSteeldiagramParmsDataSet(CStringToInt(diagramId)), L"|", names);
 
     m_nBadDiagram = 0;
-    m_pDiagramParms->Reset();
     CMacroImpManager* engine = CMacroImpManager::Instance();
-    for (int i = 0, n = static_cast<int>(names.GetSize()); i < n; ++i) {
-        const CString name = names.GetAt(i);
+    const int n = static_cast<int>(names.GetSize());
+    std::vector<int> values(static_cast<size_t>(n));
+    std::wstring key;
+    for (int i = 0; i < n; ++i) {
         CString text;
-        if (!engine->EvalParam(name, text)) text.Empty();
-        const int row = m_pDiagramParms->InsertRow(0);
-        m_pDiagramParms->SetAsString(L"parmName", row, name);
+        if (!engine->EvalParam(names.GetAt(i), text)) text.Empty();
         const int value = CStringToInt(text);
-        m_pDiagramParms->SetAsString(L"ParmValue", row, IntToCString(value));
+        values[static_cast<size_t>(i)] = value;
         if (value < 1) m_nBadDiagram = 1;
+        key += names.GetAt(i).str();
+        key += L'\x1f';
+        key += IntToCString(value).str();
+        key += L'\x1e';
+    }
+    // The text is a function of the names and values alone, and a building's
+    // rows repeat a few hundred figures with a few values each.
+    static std::unordered_map<std::wstring, CString> made;
+    auto known = made.find(key);
+    if (known != made.end()) return known->second;
+
+    m_pDiagramParms->Reset();
+    for (int i = 0; i < n; ++i) {
+        const int row = m_pDiagramParms->InsertRow(0);
+        m_pDiagramParms->SetAsString(L"parmName", row, names.GetAt(i));
+        m_pDiagramParms->SetAsString(L"ParmValue", row, IntToCString(values[static_cast<size_t>(i)]));
     }
     m_pDiagramParms->ResetSortFields();
     m_pDiagramParms->AddSortField(L"parmName", 1);
@@ -262,12 +282,16 @@ CString CBizContext::EvalSteeldiagramParms(const CString& diagramId)
     m_pDiagramParms->Sort();
     CString xml;
     m_pDiagramParms->SaveDataSetXMLBuf(xml);
+    if (made.size() >= 4096) made.clear();
+    made.emplace(std::move(key), xml);
     return xml;
 }
 
 int CBizContext::SubstituteParmExpressions(CString& script, CParms& in)
 {
     if (in.GetParm(L"cd")) in.MoveParmToLast(L"cd");
+    // Most rule scripts hold no placeholder: a plain search spares the regex.
+    if (script.Find(L"//$") == -1) return 1;
 
     CStringArray names;
     CQvRegex::searchValue(L"//\\$([a-zA-Z0-9_]+)\\$", script, names, 1);

@@ -603,6 +603,8 @@ void CParm::SetParmValue(const wchar_t* value)
 void CParm::SetParm(const CString& name, const CString& value, const CString& caption, int type)
 {
     const bool sameName = m_d->name.str() == name.str();
+    if (sameName && m_d->type == type && m_d->value.str() == value.str() && m_d->caption.str() == caption.str())
+        return;
     const size_t oldHash = m_nameHash;
     Data& d = Own();
     d.name = name;

@@ -1,6 +1,8 @@
 #include "platform/base/CParms.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cwchar>
 #include <memory>
 
@@ -29,6 +31,8 @@ CParms& CParms::operator=(const CParms& other)
         std::swap(m_parms, copy.m_parms);
         std::swap(m_hashes, copy.m_hashes);
         std::swap(m_hashStamp, copy.m_hashStamp);
+        m_index.clear();
+        m_indexed = 0;
     }
     return *this;
 }
@@ -38,6 +42,8 @@ CParms::CParms(CParms&& other) noexcept
 {
     other.m_parms.clear();
     other.m_hashes.clear();
+    other.m_index.clear();
+    other.m_indexed = 0;
 }
 
 CParms& CParms::operator=(CParms&& other) noexcept
@@ -48,8 +54,12 @@ CParms& CParms::operator=(CParms&& other) noexcept
         m_parms = std::move(other.m_parms);
         m_hashes = std::move(other.m_hashes);
         m_hashStamp = other.m_hashStamp;
+        m_index = std::move(other.m_index);
+        m_indexed = other.m_indexed;
         other.m_parms.clear();
         other.m_hashes.clear();
+        other.m_index.clear();
+        other.m_indexed = 0;
     }
     return *this;
 }
@@ -65,6 +75,8 @@ void CParms::Clear()
         delete p;
     m_parms.clear();
     m_hashes.clear();
+    m_index.clear();
+    m_indexed = 0;
 }
 
 void CParms::SyncHashes() const
@@ -73,6 +85,41 @@ void CParms::SyncHashes() const
     m_hashes.resize(m_parms.size());
     for (size_t i = 0; i < m_parms.size(); ++i)
         m_hashes[i] = m_parms[i]->GetNameHash();
+    m_index.clear();
+    m_indexed = 0;
+}
+
+namespace {
+// Lists shorter than this are searched along their hashes.
+const size_t kIndexFrom = 24;
+} // namespace
+
+void CParms::BuildIndex() const
+{
+    size_t size = 64;
+    while (size < m_parms.size() * 2) size *= 2;
+    m_index.assign(size, 0);
+    m_indexed = 0;
+    for (size_t i = 0; i < m_parms.size(); ++i)
+        IndexPosition(i);
+}
+
+void CParms::IndexPosition(size_t position) const
+{
+    const size_t hash = m_hashes[position];
+    const std::wstring& name = m_parms[position]->GetParmName().str();
+    const size_t mask = m_index.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        uint32_t& slot = m_index[i];
+        if (slot != 0) {
+            const size_t held = slot - 1;
+            if (m_hashes[held] != hash || m_parms[held]->GetParmName().str() != name) continue;
+        }
+        // An empty slot, or the same name at an earlier position: the later wins.
+        slot = static_cast<uint32_t>(position + 1);
+        ++m_indexed;
+        return;
+    }
 }
 
 CParm* CParms::GetAt(int i) const
@@ -95,6 +142,19 @@ int CParms::FindLast(const wchar_t* name, size_t length) const
     if (m_hashStamp != CParm::RenameCount() || m_hashes.size() != m_parms.size())
         SyncHashes();
     const size_t* hashes = m_hashes.data();
+    if (m_parms.size() >= kIndexFrom) {
+        if (m_indexed != m_parms.size()) BuildIndex();
+        const size_t mask = m_index.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const uint32_t slot = m_index[i];
+            if (slot == 0) return -1;
+            const size_t at = slot - 1;
+            if (hashes[at] != hash) continue;
+            const std::wstring& held = m_parms[at]->GetParmName().str();
+            if (held.size() == length && held.compare(0, length, name, length) == 0)
+                return static_cast<int>(at);
+        }
+    }
     for (size_t i = m_parms.size(); i-- > 0;) {
         if (hashes[i] != hash) continue;
         const std::wstring& held = m_parms[i]->GetParmName().str();
@@ -155,9 +215,13 @@ CParm* CParms::Add(const CParm& parm)
 CParm* CParms::AddOwned(std::unique_ptr<CParm> p)
 {
     const bool inStep = m_hashes.size() == m_parms.size();
+    const bool indexed = inStep && !m_index.empty() && m_indexed == m_parms.size();
     m_parms.push_back(p.get());
     if (inStep)
         m_hashes.push_back(p->GetNameHash());
+    // The index follows while it has room; otherwise it is made anew when asked.
+    if (indexed && m_parms.size() * 2 <= m_index.size())
+        IndexPosition(m_parms.size() - 1);
     return p.release();
 }
 
@@ -198,14 +262,24 @@ public:
     {
         size_t size = 16;
         while (size < expected * 2) size *= 2;
-        m_slots.assign(size, 0);
+        // A template of a few hundred parameters is indexed on the stack: a
+        // heap block of this size would make the allocator sweep its small
+        // free blocks on every merge.
+        if (size <= kLocal) {
+            std::fill_n(m_local.data(), size, 0u);
+            m_data = m_local.data();
+        } else {
+            m_heap.assign(size, 0);
+            m_data = m_heap.data();
+        }
+        m_mask = size - 1;
     }
     // Position of the parameter of that name the index holds, or -1.
     long Find(const CParm& parm) const
     {
-        const size_t mask = m_slots.size() - 1;
+        const size_t mask = m_mask;
         for (size_t i = parm.GetNameHash() & mask;; i = (i + 1) & mask) {
-            const size_t slot = m_slots[i];
+            const size_t slot = m_data[i];
             if (slot == 0) return -1;
             const CParm* held = m_parms[slot - 1];
             if (held->GetNameHash() == parm.GetNameHash() && held->GetParmName().str() == parm.GetParmName().str())
@@ -216,24 +290,28 @@ public:
     void Set(size_t position)
     {
         const CParm& parm = *m_parms[position];
-        const size_t mask = m_slots.size() - 1;
+        const size_t mask = m_mask;
         for (size_t i = parm.GetNameHash() & mask;; i = (i + 1) & mask) {
-            size_t& slot = m_slots[i];
+            uint32_t& slot = m_data[i];
             if (slot == 0) {
-                slot = position + 1;
+                slot = static_cast<uint32_t>(position + 1);
                 return;
             }
             const CParm* held = m_parms[slot - 1];
             if (held->GetNameHash() == parm.GetNameHash() && held->GetParmName().str() == parm.GetParmName().str()) {
-                slot = position + 1;
+                slot = static_cast<uint32_t>(position + 1);
                 return;
             }
         }
     }
 
 private:
+    static constexpr size_t kLocal = 1024;
     const std::vector<CParm*>& m_parms;
-    std::vector<size_t> m_slots;
+    std::array<uint32_t, kLocal> m_local;
+    std::vector<uint32_t> m_heap;
+    uint32_t* m_data = nullptr;
+    size_t m_mask = 0;
 };
 
 } // namespace
@@ -252,7 +330,11 @@ int CParms::Append(const CParms& other)
     // parameter. Replacing in place keeps positions, and an appended name is
     // found by the later ones.
     NameIndex last(m_parms, m_parms.size() + other.m_parms.size());
-    m_parms.reserve(m_parms.size() + other.m_parms.size());
+    // A list made from a template gets a few dozen parameters of its own
+    // next: room for them now saves growing the arrays twice.
+    const size_t room = m_parms.size() + other.m_parms.size() + (m_parms.empty() ? other.m_parms.size() / 2 : 0);
+    m_parms.reserve(room);
+    m_hashes.reserve(room);
     for (size_t i = 0; i < m_parms.size(); ++i)
         last.Set(i);
     for (const CParm* p : other.m_parms) {

@@ -11,6 +11,7 @@
 // - Names are case-sensitive: "gjlb" and "GJLB" are two parameters.
 // - Pointers handed out stay valid until that parameter is removed or the
 //   list is cleared, assigned or destroyed (adding never moves parameters).
+#include <cstdint>
 #include <memory>
 #include <vector>
 #include "platform/base/CParm.h"
@@ -108,4 +109,12 @@ private:
     // CParm::RenameCount, and the next lookup then takes them afresh.
     mutable std::vector<size_t> m_hashes;
     mutable unsigned long m_hashStamp = 0;
+    // For long lists, the position of the last parameter of each name: open
+    // addressing over the hashes, followed while parameters are only added,
+    // dropped by SyncHashes (positions moved or names changed) and made again
+    // at the next lookup. Stale unless it holds every parameter.
+    void BuildIndex() const;
+    void IndexPosition(size_t position) const;
+    mutable std::vector<uint32_t> m_index;
+    mutable size_t m_indexed = 0;
 };

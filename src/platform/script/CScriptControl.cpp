@@ -255,6 +255,52 @@ struct CScriptControl::Impl
     // Memory of the heap, counted so that the heap can be seen to stay bounded.
     struct Block { size_t size; size_t pad; };
 
+    // The engine makes and frees a few hundred small blocks per run. Those it
+    // frees are kept here for its next runs instead of going back to the C
+    // heap: its runs reuse the same warm memory, and they leave the C heap
+    // (which the calculation around the runs allocates from) as it was.
+    static constexpr size_t kGranule = 16;
+    static constexpr size_t kPoolClasses = 256;              // blocks up to 4 KB
+    static constexpr size_t kPoolKeep = 16u * 1024u * 1024u; // bytes kept at most
+    struct FreeBlock { FreeBlock* next; };
+    FreeBlock* pool[kPoolClasses] = {};
+    size_t pooled = 0;                                       // bytes kept
+
+    static size_t ClassOf(size_t size) { return (size + kGranule - 1) / kGranule - 1; }
+    Block* TakeBlock(size_t size)
+    {
+        const size_t c = ClassOf(size);
+        if (c >= kPoolClasses)
+            return static_cast<Block*>(std::malloc(sizeof(Block) + size));
+        if (FreeBlock* f = pool[c]) {
+            pool[c] = f->next;
+            pooled -= (c + 1) * kGranule;
+            return reinterpret_cast<Block*>(f);
+        }
+        return static_cast<Block*>(std::malloc(sizeof(Block) + (c + 1) * kGranule));
+    }
+    void GiveBlock(Block* b)
+    {
+        const size_t c = ClassOf(b->size);
+        if (c >= kPoolClasses || pooled + (c + 1) * kGranule > kPoolKeep) {
+            std::free(b);
+            return;
+        }
+        FreeBlock* f = reinterpret_cast<FreeBlock*>(b);
+        f->next = pool[c];
+        pool[c] = f;
+        pooled += (c + 1) * kGranule;
+    }
+    void EmptyPool()
+    {
+        for (FreeBlock*& head : pool)
+            while (FreeBlock* f = head) {
+                head = f->next;
+                std::free(f);
+            }
+        pooled = 0;
+    }
+
     duk_context* heap = nullptr;     // the heap's own thread
     duk_context* env = nullptr;      // where scripts run: the heap itself, or a fresh-environment thread
     RunMode mode = FastPath;
@@ -277,7 +323,11 @@ struct CScriptControl::Impl
     long long allocCredit = 0;       // allocation bytes until the allocator looks at the clock
     int allocRefusals = 0;           // attempts still to refuse, after the allocator saw the deadline pass
 
-    ~Impl() { DestroyHeap(); }
+    ~Impl()
+    {
+        DestroyHeap();
+        EmptyPool();
+    }
 
     // Starts the clock of a call that runs script code.
     void StartClock()
@@ -342,7 +392,7 @@ struct CScriptControl::Impl
             return nullptr;
         if (self->deadline && self->AllocPastDeadline(size))
             return nullptr;
-        Block* b = static_cast<Block*>(std::malloc(sizeof(Block) + size));
+        Block* b = self->TakeBlock(size);
         if (!b)
             return nullptr;
         b->size = size;
@@ -356,7 +406,7 @@ struct CScriptControl::Impl
         Impl* self = static_cast<Impl*>(udata);
         Block* b = static_cast<Block*>(ptr) - 1;
         self->bytes -= b->size;
-        std::free(b);
+        self->GiveBlock(b);
     }
     static void* Realloc(void* udata, void* ptr, duk_size_t size)
     {
@@ -373,9 +423,23 @@ struct CScriptControl::Impl
             return nullptr;
         if (size > old && self->deadline && self->AllocPastDeadline(size - old))
             return nullptr;
-        Block* nb = static_cast<Block*>(std::realloc(b, sizeof(Block) + size));
-        if (!nb)
-            return nullptr;
+        Block* nb;
+        if (ClassOf(old) < kPoolClasses || ClassOf(size) < kPoolClasses) {
+            // A kept-size block: same class, same block; otherwise moved.
+            if (ClassOf(old) == ClassOf(size)) {
+                nb = b;
+            } else {
+                nb = self->TakeBlock(size);
+                if (!nb)
+                    return nullptr;
+                std::memcpy(nb + 1, b + 1, old < size ? old : size);
+                self->GiveBlock(b);
+            }
+        } else {
+            nb = static_cast<Block*>(std::realloc(b, sizeof(Block) + size));
+            if (!nb)
+                return nullptr;
+        }
         nb->size = size;
         self->bytes = self->bytes - old + size;
         return nb + 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,48 @@ TEST(CParmsList, RenamedParametersAreFoundByTheirNewName)
     EXPECT_EQ(before.GetParm(L"d"), nullptr);
     EXPECT_EQ(before.GetParm(L"b"), before.GetAt(3));
     EXPECT_EQ(before.GetValue(L"a"), L"a");
+}
+
+TEST(CParmsList, LongListsFindTheLastOfEachNameThroughEveryChange)
+{
+    // Long lists are looked up through an index of names; after any change
+    // a lookup must still give what a walk from the end gives.
+    auto walk = [](const CParms& list, const std::wstring& name) -> CParm* {
+        for (int i = list.GetCount(); i-- > 0;)
+            if (list.GetAt(i)->GetParmName().str() == name) return list.GetAt(i);
+        return nullptr;
+    };
+    std::vector<std::wstring> names;
+    for (int i = 0; i < 70; ++i) names.push_back(L"n" + std::to_wstring(i));
+    std::mt19937 random(20261212);
+    auto any = [&] { return names[random() % names.size()]; };
+
+    CParms list;
+    for (int step = 0; step < 3000; ++step) {
+        const std::wstring name = any();
+        switch (random() % 10) {
+        case 0: list.Remove(name.c_str()); break;
+        case 1: list.MoveParmToLast(name.c_str()); break;
+        case 2: list.MoveParmToBegin(name.c_str(), any().c_str()); break;
+        case 3:
+            if (list.GetCount() > 0) list.GetAt(static_cast<int>(random() % list.GetCount()))->SetParmName(name.c_str());
+            break;
+        case 4:
+            if (list.GetCount() > 0) *list.GetAt(static_cast<int>(random() % list.GetCount())) = CParm(name.c_str(), L"v");
+            break;
+        case 5: {
+            CParms other;
+            for (int k = 0; k < 30; ++k) other.Add(any().c_str(), std::to_wstring(step).c_str());
+            list.Append(other);
+            break;
+        }
+        case 6: list = CParms(list); break;
+        default: list.Add(name.c_str(), std::to_wstring(step).c_str()); break;
+        }
+        if (list.GetCount() > 120) list.RemoveAll();
+        for (const std::wstring& n : names)
+            ASSERT_EQ(walk(list, n), list.GetParm(n.c_str())) << "step " << step << ", name " << std::string(n.begin(), n.end());
+    }
 }
 
 TEST(CParmsList, SplitParmDerivesTheNamedParameter)
