@@ -74,7 +74,8 @@ CString CPF_ZHU_Cell::GetGrade() const
     auto known = grades.find(m_strBarSpec.str());
     if (known != grades.end()) return known->second;
     CStringArray groups;
-    const CString grade = CQvRegex::getValue(kGrade, m_strBarSpec, groups) && groups.GetSize() > 0 ? groups[0] : CString();
+    const bool found = CQvRegex::getValue(kGrade, m_strBarSpec, groups) && groups.GetSize() > 0;
+    const CString grade = found ? groups[0] : CString();
     if (grades.size() >= 4096) grades.clear();
     grades.emplace(m_strBarSpec.str(), grade);
     return grade;

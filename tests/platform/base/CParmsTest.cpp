@@ -295,6 +295,7 @@ TEST(CParmsList, LongListsFindTheLastOfEachNameThroughEveryChange)
     auto any = [&] { return names[random() % names.size()]; };
 
     CParms list;
+    auto somewhere = [&] { return list.GetAt(static_cast<int>(random() % list.GetCount())); };
     for (int step = 0; step < 3000; ++step) {
         const std::wstring name = any();
         switch (random() % 10) {
@@ -302,10 +303,10 @@ TEST(CParmsList, LongListsFindTheLastOfEachNameThroughEveryChange)
         case 1: list.MoveParmToLast(name.c_str()); break;
         case 2: list.MoveParmToBegin(name.c_str(), any().c_str()); break;
         case 3:
-            if (list.GetCount() > 0) list.GetAt(static_cast<int>(random() % list.GetCount()))->SetParmName(name.c_str());
+            if (list.GetCount() > 0) somewhere()->SetParmName(name.c_str());
             break;
         case 4:
-            if (list.GetCount() > 0) *list.GetAt(static_cast<int>(random() % list.GetCount())) = CParm(name.c_str(), L"v");
+            if (list.GetCount() > 0) *somewhere() = CParm(name.c_str(), L"v");
             break;
         case 5: {
             CParms other;
@@ -318,7 +319,8 @@ TEST(CParmsList, LongListsFindTheLastOfEachNameThroughEveryChange)
         }
         if (list.GetCount() > 120) list.RemoveAll();
         for (const std::wstring& n : names)
-            ASSERT_EQ(walk(list, n), list.GetParm(n.c_str())) << "step " << step << ", name " << std::string(n.begin(), n.end());
+            ASSERT_EQ(walk(list, n), list.GetParm(n.c_str()))
+                << "step " << step << ", name " << std::string(n.begin(), n.end());
     }
 }
 
