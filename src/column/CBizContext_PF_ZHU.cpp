@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cwchar>
 #include <set>
-#include <unordered_map>
 
 #include "column/CPF_KJZHU_BZJAnalyse.h"
 #include "column/CPF_KJZHU_HZJAnalyse.h"
 #include "column/CPF_KJZHU_JJAnalyse.h"
 #include "column/CPF_KJZHU_QBZJAnalyse.h"
+#include "common/TextMemo.h"
 #include "common/FirstMatch.h"
 #include "frame/CBizDataAccess.h"
 #include "macro/CMacroImpManager.h"
@@ -713,16 +713,11 @@ CString CBizContext_PF_ZHU::GetFloorDJXS(int row, const CString& diameter)
 CString CBizContext_PF_ZHU::LookupLapForm(const CString& diameter, const CString& table)
 {
     // Every bar group asks; a project has a handful of tables and diameters.
-    static std::unordered_map<std::wstring, CString> found;
+    static tavrin::TextMemo<CString> forms;
     std::wstring key = table.str();
     key += L'\x1f';
     key += diameter.str();
-    auto known = found.find(key);
-    if (known != found.end()) return known->second;
-    const CString form = ReadLapForm(diameter, table);
-    if (found.size() >= 4096) found.clear();
-    found.emplace(std::move(key), form);
-    return form;
+    return forms.Get(std::move(key), [&] { return ReadLapForm(diameter, table); });
 }
 
 CString CBizContext_PF_ZHU::ReadLapForm(const CString& diameter, const CString& table)

@@ -1,9 +1,7 @@
 #include "column/CPF_ZHU_Cell.h"
 
-#include <string>
-#include <unordered_map>
-
 #include "column/CBizContext_PF_ZHU.h"
+#include "common/TextMemo.h"
 #include "frame/CBizDataAccess.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
@@ -70,15 +68,12 @@ CString CPF_ZHU_Cell::GetGrade() const
 {
     // Every bar group asks, and a building has a few dozen bar texts: the
     // regex runs once per text.
-    static std::unordered_map<std::wstring, CString> grades;
-    auto known = grades.find(m_strBarSpec.str());
-    if (known != grades.end()) return known->second;
-    CStringArray groups;
-    const bool found = CQvRegex::getValue(kGrade, m_strBarSpec, groups) && groups.GetSize() > 0;
-    const CString grade = found ? groups[0] : CString();
-    if (grades.size() >= 4096) grades.clear();
-    grades.emplace(m_strBarSpec.str(), grade);
-    return grade;
+    static tavrin::TextMemo<CString> grades;
+    return grades.Get(m_strBarSpec.str(), [this] {
+        CStringArray groups;
+        const bool found = CQvRegex::getValue(kGrade, m_strBarSpec, groups) && groups.GetSize() > 0;
+        return found ? groups[0] : CString();
+    });
 }
 
 void CPF_ZHU_Cell::FillResultParms(CParms& parms) const

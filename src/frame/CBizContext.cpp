@@ -1,11 +1,11 @@
 #include "frame/CBizContext.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "frame/CBizDataAccess.h"
 #include "common/ModuleHandle.h"
+#include "common/TextMemo.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
@@ -266,25 +266,22 @@ CString CBizContext::EvalSteeldiagramParms(const CString& diagramId)
     }
     // The text is a function of the names and values alone, and a building's
     // rows repeat a few hundred figures with a few values each.
-    static std::unordered_map<std::wstring, CString> made;
-    auto known = made.find(key);
-    if (known != made.end()) return known->second;
-
-    m_pDiagramParms->Reset();
-    for (int i = 0; i < n; ++i) {
-        const int row = m_pDiagramParms->InsertRow(0);
-        m_pDiagramParms->SetAsString(L"parmName", row, names.GetAt(i));
-        m_pDiagramParms->SetAsString(L"ParmValue", row, IntToCString(values[static_cast<size_t>(i)]));
-    }
-    m_pDiagramParms->ResetSortFields();
-    m_pDiagramParms->AddSortField(L"parmName", 1);
-    m_pDiagramParms->AddSortField(L"parmvalue", 1);
-    m_pDiagramParms->Sort();
-    CString xml;
-    m_pDiagramParms->SaveDataSetXMLBuf(xml);
-    if (made.size() >= 4096) made.clear();
-    made.emplace(std::move(key), xml);
-    return xml;
+    static tavrin::TextMemo<CString> made;
+    return made.Get(std::move(key), [&] {
+        m_pDiagramParms->Reset();
+        for (int i = 0; i < n; ++i) {
+            const int row = m_pDiagramParms->InsertRow(0);
+            m_pDiagramParms->SetAsString(L"parmName", row, names.GetAt(i));
+            m_pDiagramParms->SetAsString(L"ParmValue", row, IntToCString(values[static_cast<size_t>(i)]));
+        }
+        m_pDiagramParms->ResetSortFields();
+        m_pDiagramParms->AddSortField(L"parmName", 1);
+        m_pDiagramParms->AddSortField(L"parmvalue", 1);
+        m_pDiagramParms->Sort();
+        CString xml;
+        m_pDiagramParms->SaveDataSetXMLBuf(xml);
+        return xml;
+    });
 }
 
 int CBizContext::SubstituteParmExpressions(CString& script, CParms& in)

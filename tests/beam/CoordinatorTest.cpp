@@ -1,7 +1,6 @@
 // The longitudinal-bar coordinator: its span summaries, the top runs against
 // the support items, level steps and width changes at supports, the dispatch by
 // type code and the copies a tie beam keeps for its stirrups.
-#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -121,24 +120,11 @@ Strings Runs(CPF_LIANG_Analyse::CLIANG_Matrix& m, bool flags = false)
 class Coordinator : public BottomTest
 {
 protected:
-    // The current folder is the test's system data folder, where the notation
-    // log "error_analyse.log" then lands.
     void SetUp() override
     {
         BottomTest::SetUp();
-        char buf[4096];
-        ASSERT_NE(nullptr, ::getcwd(buf, sizeof buf));
-        m_cwd = buf;
-        ASSERT_EQ(0, ::chdir(m_sysData->str().c_str()));
+        WorkInSysDataFolder();
     }
-    void TearDown() override
-    {
-        EXPECT_EQ(0, ::chdir(m_cwd.c_str()));
-        BottomTest::TearDown();
-    }
-    std::string ErrorLog() const { return LogExists("error_analyse.log") ? ReadLog("error_analyse.log") : ""; }
-
-    std::string m_cwd;
 };
 
 // ---------------------------------------------------------------- width changes

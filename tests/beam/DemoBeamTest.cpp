@@ -16,7 +16,6 @@
 #include "platform/steel/CProjectReport.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "support/ProjectFixture.h"
-#include "support/WorkingFolder.h"
 #include "tavrin/CComponentExcute.h"
 
 namespace {
@@ -203,22 +202,11 @@ class DemoScripts : public tavrintest::ProjectFixture
 protected:
     DemoScripts() : ProjectFixture("../../demo", "tavrin-demo-stirrups") {}
 
-    // The current folder is the test's system data folder, where the notation
-    // log "error_analyse.log" then lands.
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        m_folder = std::make_unique<tavrintest::WorkingFolder>(m_sysData->str());
-        ASSERT_TRUE(m_folder->Moved());
+        WorkInSysDataFolder();
     }
-    void TearDown() override
-    {
-        m_folder.reset();
-        ProjectFixture::TearDown();
-    }
-    std::string ErrorLog() const { return LogExists("error_analyse.log") ? ReadLog("error_analyse.log") : ""; }
-
-    std::unique_ptr<tavrintest::WorkingFolder> m_folder;
 };
 
 TEST_F(DemoScripts, OneBadTextLosesOnlyItsOwnRows)

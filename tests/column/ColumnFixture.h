@@ -5,7 +5,6 @@
 // parameters and calculation method are set by each test, so one table can try
 // the cases the project would need dozens of components for.
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <string>
 #include <initializer_list>
 #include <map>
@@ -92,22 +91,11 @@ class ColumnTest : public tavrintest::ProjectFixture
 protected:
     explicit ColumnTest(const char* folder = "column/project") : ProjectFixture(folder, "tavrin-column") {}
 
-    // The current folder is the test's system data folder, where the notation
-    // log "error_analyse.log" then lands.
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        char buf[4096];
-        ASSERT_NE(nullptr, ::getcwd(buf, sizeof buf));
-        m_cwd = buf;
-        ASSERT_EQ(0, ::chdir(m_sysData->str().c_str()));
+        WorkInSysDataFolder();
     }
-    void TearDown() override
-    {
-        EXPECT_EQ(0, ::chdir(m_cwd.c_str()));
-        ProjectFixture::TearDown();
-    }
-    std::string ErrorLog() const { return LogExists("error_analyse.log") ? ReadLog("error_analyse.log") : ""; }
 
     // A context attached to the access and initialised.
     static std::unique_ptr<CBizContext_PF_ZHU> Context(ColumnAccess& access)
@@ -133,7 +121,6 @@ protected:
 
     void LogsOn() { m_sysData->WriteSwitch("1"); CLogFileContent::Release(); }
 
-    std::string m_cwd;
 };
 
 inline std::string Utf8(const CString& s) { return s.ToUtf8(); }

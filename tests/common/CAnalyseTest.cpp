@@ -2,6 +2,7 @@
 
 #include "frame/CAnalyse.h"
 #include "platform/os/CodePage.h"
+#include "support/WorkingFolder.h"
 
 namespace {
 
@@ -50,17 +51,15 @@ protected:
     void SetUp() override
     {
         TempSysData::SetUp();
-        char buf[4096];
-        ASSERT_NE(nullptr, ::getcwd(buf, sizeof buf));
-        m_cwd = buf;
-        ASSERT_EQ(0, ::chdir(m_dir.c_str()));
+        m_working = std::make_unique<tavrintest::WorkingFolder>(m_dir);
+        ASSERT_TRUE(m_working->Moved());
     }
     void TearDown() override
     {
-        EXPECT_EQ(0, ::chdir(m_cwd.c_str()));
+        m_working.reset();
         TempSysData::TearDown();
     }
-    std::string m_cwd;
+    std::unique_ptr<tavrintest::WorkingFolder> m_working;
 };
 
 TEST_F(NotationErrors, AppendToTheCurrentFolderWhateverTheSwitch)

@@ -12,6 +12,7 @@
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectFolderLoader.h"
 #include "support/SysDataFolder.h"
+#include "support/WorkingFolder.h"
 #include "tavrin/CComponentExcute.h"
 
 namespace tavrintest {
@@ -36,6 +37,7 @@ protected:
 
     void TearDown() override
     {
+        m_workingFolder.reset();
         tavrin::SetBuilderOverride(nullptr);
         CComponentExcute::SetShowResult2Dlg(0, nullptr);
         CHostUi::Install(m_previousUi);
@@ -47,11 +49,21 @@ protected:
     bool LogExists(const std::string& name) const { return m_sysData->Exists(name); }
     std::vector<CRecordingHostUi::Call> Messages() const { return m_ui.Messages(); }
 
+    // Makes the system data folder the current one until the test ends: the
+    // notation log "error_analyse.log" lands in the current folder.
+    void WorkInSysDataFolder()
+    {
+        m_workingFolder = std::make_unique<WorkingFolder>(m_sysData->str());
+        ASSERT_TRUE(m_workingFolder->Moved());
+    }
+    std::string ErrorLog() const { return LogExists("error_analyse.log") ? ReadLog("error_analyse.log") : ""; }
+
     std::unique_ptr<SysDataFolder> m_sysData;
     CRecordingHostUi m_ui;
     CHostUi* m_previousUi = nullptr;
 
 private:
+    std::unique_ptr<WorkingFolder> m_workingFolder;
     std::string m_folder;
     const char* m_sysDataTag;
 };
