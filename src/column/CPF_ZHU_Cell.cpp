@@ -1,10 +1,10 @@
 #include "column/CPF_ZHU_Cell.h"
 
 #include "column/CBizContext_PF_ZHU.h"
-#include "common/TextMemo.h"
 #include "frame/CBizDataAccess.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/base/TextMemo.h"
 #include "tavrin/CGetTZSheet.h"
 #include "tavrin/QVCommon.h"
 

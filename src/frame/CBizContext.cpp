@@ -5,10 +5,10 @@
 
 #include "frame/CBizDataAccess.h"
 #include "common/ModuleHandle.h"
-#include "common/TextMemo.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/base/TextMemo.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/steel/CComParmsSet_ParmName.h"
 #include "platform/table/NDbDataSet.h"

@@ -90,7 +90,9 @@ TEST_F(ColumnTest, FilledTemplateOfAFloor)
         CParm* p = t.GetParm(e.name);
         ASSERT_NE(nullptr, p) << Utf8(e.name);
         EXPECT_EQ(e.value, Utf8(p->GetParmValue())) << Utf8(e.name);
-        if (e.type) EXPECT_EQ(e.type, p->GetType()) << Utf8(e.name);
+        if (e.type) {
+            EXPECT_EQ(e.type, p->GetType()) << Utf8(e.name);
+        }
     }
     // Row 0 always laps.
     CParms t0(*ctx->GetRowParms(0));

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include "platform/base/BlockPool.h"
 #include "platform/base/ScriptLexicon.h"
 
 #include <cmath>
@@ -508,13 +509,28 @@ std::wstring DoubleText(double v)
 
 } // namespace
 
-CParm::CParm() : m_d(std::make_shared<Data>())
+// Parameters and their attribute sets come and go by the hundred for every
+// bar group: both live in the thread's pool of blocks of their size.
+void* CParm::operator new(std::size_t size)
+{
+    return size == sizeof(CParm) ? tavrin::BlockPool<sizeof(CParm)>::Take() : ::operator new(size);
+}
+
+void CParm::operator delete(void* p, std::size_t size)
+{
+    if (size == sizeof(CParm))
+        tavrin::BlockPool<sizeof(CParm)>::Give(p);
+    else
+        ::operator delete(p);
+}
+
+CParm::CParm() : m_d(std::allocate_shared<Data>(tavrin::PoolAllocator<Data>()))
 {
     RehashName();
 }
 
 CParm::CParm(const CString& name, const CString& value, const CString& caption, int type)
-    : m_d(std::make_shared<Data>())
+    : m_d(std::allocate_shared<Data>(tavrin::PoolAllocator<Data>()))
 {
     m_d->name = name;
     m_d->value = value;
@@ -524,7 +540,7 @@ CParm::CParm(const CString& name, const CString& value, const CString& caption, 
 }
 
 CParm::CParm(const CString& name, int value, const CString& caption, int type)
-    : m_d(std::make_shared<Data>())
+    : m_d(std::allocate_shared<Data>(tavrin::PoolAllocator<Data>()))
 {
     m_d->name = name;
     m_d->value = IntToCString(value);
@@ -538,7 +554,7 @@ CParm::Data& CParm::Own()
     // The texts handed in may belong to the shared set: it stays alive while
     // its other owners hold it, so the copy is made before anything changes.
     if (m_d.use_count() > 1)
-        m_d = std::make_shared<Data>(*m_d);
+        m_d = std::allocate_shared<Data>(tavrin::PoolAllocator<Data>(), *m_d);
     return *m_d;
 }
 

@@ -29,6 +29,9 @@ public:
     // either of them changes (a list copied from a template of a hundred and
     // more parameters changes a few dozen of them).
     CParm(const CParm&) = default;
+    // Kept in a pool of blocks of their size (lists make and drop them by the hundred).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
     CParm& operator=(const CParm& other);
 
     // Name, value, caption and type at once; the other attributes stay.

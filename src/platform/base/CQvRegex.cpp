@@ -8,6 +8,8 @@
 
 #include <boost/regex.hpp>
 
+#include "platform/base/TextMemo.h"
+
 static_assert(static_cast<int>(boost::regex_constants::match_extra) == CQvRegex::match_extra,
               "the match flags are the engine's own values");
 
@@ -19,10 +21,19 @@ typedef std::shared_ptr<const boost::wregex> RegexPtr;
 // guards against a caller that builds patterns from data.
 constexpr size_t kMaxCachedPatterns = 2048;
 
+// A compiled pattern and its serial number: no two compilations share one,
+// so a match remembered by number never answers for another pattern.
+struct Compiled
+{
+    RegexPtr re;
+    unsigned long long serial = 0;
+};
+
 struct PatternCache
 {
     std::mutex lock;
-    std::unordered_map<std::wstring, RegexPtr> map;
+    std::unordered_map<std::wstring, Compiled> map;
+    unsigned long long compiled = 0;
 };
 
 PatternCache& Cache()
@@ -31,28 +42,58 @@ PatternCache& Cache()
     return *cache;
 }
 
+// Match results remembered per thread by compiled pattern, flags and text: the
+// same bar texts ("4C25", "C10@100/200") are matched again for every bar group
+// of every component, and a match keeping every capture costs dozens of
+// allocations. Long texts are matched afresh rather than kept.
+template <typename Value>
+class MatchMemo
+{
+public:
+    template <typename Make>
+    Value Get(const Compiled& pattern, int flags, const std::wstring& text, Make&& make)
+    {
+        if (text.size() > kLongestText) return make();
+        // The text, then the pattern's serial number and the flags as 16-bit units.
+        std::wstring key;
+        key.reserve(text.size() + 9);
+        key = text;
+        key += L'\0';
+        const unsigned long long bits[] = {pattern.serial, static_cast<unsigned>(flags)};
+        for (unsigned long long b : bits)
+            for (int shift = 0; shift < 64; shift += 16)
+                key += static_cast<wchar_t>((b >> shift) & 0xFFFF);
+        return m_values.Get(std::move(key), make);
+    }
+
+private:
+    static constexpr size_t kLongestText = 256;
+    tavrin::TextMemo<Value> m_values;
+};
+
 // The compiled pattern, or null when it does not compile (remembered, so a bad
 // pattern is not recompiled on every call).
-RegexPtr Compile(const CString& pattern)
+Compiled Compile(const CString& pattern)
 {
     PatternCache& c = Cache();
     std::lock_guard<std::mutex> guard(c.lock);
     auto it = c.map.find(pattern.str());
     if (it != c.map.end())
         return it->second;
-    RegexPtr re;
+    Compiled made;
+    made.serial = ++c.compiled;
     try
     {
-        re = std::make_shared<const boost::wregex>(pattern.str(), boost::regex_constants::perl);
+        made.re = std::make_shared<const boost::wregex>(pattern.str(), boost::regex_constants::perl);
     }
     catch (...)
     {
-        re.reset();
+        made.re.reset();
     }
     if (c.map.size() >= kMaxCachedPatterns)
         c.map.clear();
-    c.map.emplace(pattern.str(), re);
-    return re;
+    c.map.emplace(pattern.str(), made);
+    return made;
 }
 
 boost::regex_constants::match_flag_type Flags(int flags)
@@ -83,16 +124,13 @@ bool Split(const boost::wregex& re, const std::wstring& text, int flags, std::ve
     return true;
 }
 
-// The first match of the pattern anywhere in s into m; false for none, for a
-// pattern that does not compile or a match the engine gave up on.
-bool Search(const CString& pattern, const std::wstring& s, boost::wsmatch& m, int flags)
+// The first match anywhere in s into m; false for none or for a match the
+// engine gave up on.
+bool Search(const boost::wregex& re, const std::wstring& s, boost::wsmatch& m, int flags)
 {
-    RegexPtr re = Compile(pattern);
-    if (!re)
-        return false;
     try
     {
-        return boost::regex_search(s.begin(), s.end(), m, *re, Flags(flags));
+        return boost::regex_search(s.begin(), s.end(), m, re, Flags(flags));
     }
     catch (...)
     {
@@ -105,7 +143,7 @@ bool Search(const CString& pattern, const std::wstring& s, boost::wsmatch& m, in
 bool SplitBy(const CString& pattern, const CString& text, int flags, std::vector<std::wstring>& pieces,
              size_t maxPieces)
 {
-    RegexPtr re = Compile(pattern);
+    const RegexPtr re = Compile(pattern).re;
     if (!re)
         return false;
     try
@@ -122,31 +160,51 @@ bool SplitBy(const CString& pattern, const CString& text, int flags, std::vector
 
 int CQvRegex::checkValue(const CString& pattern, const CString& text, int flags)
 {
-    RegexPtr re = Compile(pattern);
-    if (!re)
+    const Compiled compiled = Compile(pattern);
+    if (!compiled.re)
         return 0;
-    try
-    {
-        const std::wstring& s = text.str();
-        return boost::regex_match(s.begin(), s.end(), *re, Flags(flags)) ? 1 : 0;
-    }
-    catch (...)
-    {
-        return 0;
-    }
+    const std::wstring& s = text.str();
+    thread_local MatchMemo<int> memo;
+    return memo.Get(compiled, flags, s, [&] {
+        try
+        {
+            return boost::regex_match(s.begin(), s.end(), *compiled.re, Flags(flags)) ? 1 : 0;
+        }
+        catch (...)
+        {
+            return 0;
+        }
+    });
 }
 
 int CQvRegex::getValue(const CString& pattern, const CString& text, CStringArray& out)
 {
     out.RemoveAll();
-    boost::wsmatch m;
-    if (!Search(pattern, text.str(), m, match_default))
+    const Compiled compiled = Compile(pattern);
+    if (!compiled.re)
         return 0;
+    // Groups 1..n of the first match; none when nothing matched.
+    struct Groups
+    {
+        int found = 0;
+        std::vector<CString> texts;
+    };
+    thread_local MatchMemo<Groups> memo;
     try
     {
-        for (size_t i = 1; i < m.size(); ++i)
-            out.Add(m[i].matched ? CString(m[i].str()) : CString());
-        return 1;
+        const Groups g = memo.Get(compiled, match_default, text.str(), [&] {
+            Groups r;
+            boost::wsmatch m;
+            if (!Search(*compiled.re, text.str(), m, match_default))
+                return r;
+            for (size_t i = 1; i < m.size(); ++i)
+                r.texts.push_back(m[i].matched ? CString(m[i].str()) : CString());
+            r.found = 1;
+            return r;
+        });
+        for (const CString& t : g.texts)
+            out.Add(t);
+        return g.found;
     }
     catch (...)
     {
@@ -158,41 +216,49 @@ int CQvRegex::getValue(const CString& pattern, const CString& text, CStringArray
 int CQvRegex::getValue(const CString& pattern, const CString& text, CQvWhat& what, int flags)
 {
     what.clear();
-    boost::wsmatch m;
-    if (!Search(pattern, text.str(), m, flags))
+    const Compiled compiled = Compile(pattern);
+    if (!compiled.re)
         return 0;
+    // An empty match object stands for no match: a match always has group 0.
+    thread_local MatchMemo<CQvWhat> memo;
     try
     {
-        const bool extra = (flags & match_extra) != 0;
-        what.m_groups.reserve(m.size());
-        what.m_matched.reserve(m.size());
-        if (extra)
-            what.m_captures.resize(m.size());
-        for (size_t i = 0; i < m.size(); ++i)
-        {
-            what.m_groups.push_back(m[i].matched ? CString(m[i].str()) : CString());
-            what.m_matched.push_back(m[i].matched ? 1 : 0);
-            if (extra && m[i].matched)
+        what = memo.Get(compiled, flags, text.str(), [&] {
+            CQvWhat r;
+            boost::wsmatch m;
+            if (!Search(*compiled.re, text.str(), m, flags))
+                return r;
+            const bool extra = (flags & match_extra) != 0;
+            r.m_groups.reserve(m.size());
+            r.m_matched.reserve(m.size());
+            if (extra)
+                r.m_captures.resize(m.size());
+            for (size_t i = 0; i < m.size(); ++i)
             {
-                const auto& caps = m[i].captures();
-                auto& dest = what.m_captures[i];
-                dest.reserve(caps.size());
-                for (const auto& c : caps)
-                    dest.push_back(CString(c.str()));
+                r.m_groups.push_back(m[i].matched ? CString(m[i].str()) : CString());
+                r.m_matched.push_back(m[i].matched ? 1 : 0);
+                if (extra && m[i].matched)
+                {
+                    const auto& caps = m[i].captures();
+                    auto& dest = r.m_captures[i];
+                    dest.reserve(caps.size());
+                    for (const auto& c : caps)
+                        dest.push_back(CString(c.str()));
+                }
             }
-        }
-        return 1;
+            return r;
+        });
     }
     catch (...)
     {
         what.clear();
-        return 0;
     }
+    return what.size() > 0 ? 1 : 0;
 }
 
 int CQvRegex::searchValue(const CString& pattern, const CString& text, CStringArray& out, int group)
 {
-    RegexPtr re = Compile(pattern);
+    const RegexPtr re = Compile(pattern).re;
     if (!re)
         return 0;
     std::vector<std::wstring> found;

@@ -278,3 +278,44 @@ TEST(CQvRegexEngine, PatternsAreCompiledOnceAndTheCacheIsBounded)
     EXPECT_LE(CQvRegex::CacheSize(), 2048);
     EXPECT_EQ(CQvRegex::checkValue(kBarItem, L"4C25", 0), 1);
 }
+
+// Matches are remembered by pattern, flags and text: a repeated match gives
+// the same groups and captures, flags keep their own answers, and patterns
+// compiled afresh after the cache was emptied answer for themselves.
+TEST(CQvRegexEngine, RememberedMatchesFollowPatternFlagsAndText)
+{
+    for (int round = 0; round < 2; ++round)
+    {
+        CQvWhat plain, extra;
+        ASSERT_EQ(CQvRegex::getValue(L"(\\d+[A-G]\\d+\\+?)+", L"2C25+2C22", plain, 0), 1);
+        ASSERT_EQ(CQvRegex::getValue(L"(\\d+[A-G]\\d+\\+?)+", L"2C25+2C22", extra, CQvRegex::match_extra), 1);
+        EXPECT_EQ(Captures(plain, 1), std::vector<std::wstring>{}) << round;
+        EXPECT_EQ(Captures(extra, 1), (std::vector<std::wstring>{L"2C25+", L"2C22"})) << round;
+        CStringArray groups;
+        groups.Add(L"stale");
+        ASSERT_EQ(CQvRegex::getValue(kBarItem, L"x4C25", groups), 1);
+        EXPECT_EQ(Items(groups), (std::vector<std::wstring>{L"4", L"C", L"25"})) << round;
+        EXPECT_EQ(CQvRegex::getValue(kBarItem, L"none", groups), 0);
+        EXPECT_TRUE(groups.IsEmpty());
+    }
+
+    for (int i = 0; i < 40; ++i)
+    {
+        CQvRegex::ClearCache();
+        const bool digits = i % 2 == 0;
+        const CString pattern = digits ? L"\\d+" : L"[a-z]+";
+        EXPECT_EQ(CQvRegex::checkValue(pattern, L"123"), digits ? 1 : 0) << i;
+        EXPECT_EQ(CQvRegex::checkValue(pattern, L"abc"), digits ? 0 : 1) << i;
+        CStringArray groups;
+        EXPECT_EQ(CQvRegex::getValue(digits ? L"(\\d)" : L"([a-z])", L"a1", groups), 1);
+        EXPECT_EQ(Items(groups), std::vector<std::wstring>{digits ? L"1" : L"a"}) << i;
+    }
+
+    // Longer texts than the memory keeps, and more texts than it holds.
+    const CString longText = CString(L'7', 5000) + L"C25";
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(CQvRegex::checkValue(L"\\d+C\\d+", longText), 1);
+    for (int i = 0; i < 5000; ++i)
+        ASSERT_EQ(CQvRegex::checkValue(L"\\d+C\\d+", CString(std::to_wstring(i)) + L"C25"), 1) << i;
+    EXPECT_EQ(CQvRegex::checkValue(L"\\d+C\\d+", L"C25"), 0);
+}

@@ -1,9 +1,9 @@
 #pragma once
 // Results of a pure function of texts, remembered by a text key for the life
-// of the process: bar grades, lap forms and figure-parameter texts repeat
-// across a building's components. The memo is emptied when it grows past its
-// bound, so odd inputs cannot make it grow without end. One component is
-// calculated at a time; the memo is not for use from several threads.
+// of the process: bar grades, lap forms, figure-parameter texts and pattern
+// matches repeat across a building's components. The memo is emptied when it
+// grows past its bound, so odd inputs cannot make it grow without end. It is
+// not for use from several threads (one per thread where needed).
 #include <cstddef>
 #include <string>
 #include <unordered_map>
@@ -25,6 +25,8 @@ public:
         m_values.emplace(std::move(key), value);
         return value;
     }
+
+    void Clear() { m_values.clear(); }
 
 private:
     static constexpr std::size_t kBound = 4096;
