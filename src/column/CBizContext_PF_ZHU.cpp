@@ -431,10 +431,23 @@ void CBizContext_PF_ZHU::UpdateMaxDiaLaps()
     }
 }
 
+namespace {
+// The memo of a floor fact inside a FloorFactsScope: compute runs once per row.
+template <class Compute>
+int Memoized(std::vector<int>& memo, int row, Compute compute)
+{
+    if (row < 0 || static_cast<size_t>(row) >= memo.size()) return compute();
+    int& slot = memo[static_cast<size_t>(row)];
+    if (slot == INT_MIN) slot = compute();
+    return slot;
+}
+} // namespace
+
 // ---- rows and per-floor values ---------------------------------------------
 
 int CBizContext_PF_ZHU::GetRowFloorId(int row)
 {
+    if (m_factScopes > 0) return Memoized(m_floorIdMemo, row, [&] { return CStringToInt(GetValue(row, L"cc")); });
     return CStringToInt(GetValue(row, L"cc"));
 }
 
@@ -737,24 +750,13 @@ CString CBizContext_PF_ZHU::ReadLapForm(const CString& diameter, const CString& 
     return L"1";
 }
 
-namespace {
-// The memo of a floor fact inside a FloorFactsScope: compute runs once per row.
-template <class Compute>
-int Memoized(std::vector<int>& memo, int row, Compute compute)
-{
-    if (row < 0 || static_cast<size_t>(row) >= memo.size()) return compute();
-    int& slot = memo[static_cast<size_t>(row)];
-    if (slot == INT_MIN) slot = compute();
-    return slot;
-}
-} // namespace
-
 CBizContext_PF_ZHU::FloorFactsScope::FloorFactsScope(CBizContext_PF_ZHU* context) : m_context(context)
 {
     if (!m_context || m_context->m_factScopes++ > 0) return;
     const size_t rows = static_cast<size_t>(std::max(0, m_context->GetRowCount()));
     m_context->m_positionMemo.assign(rows, INT_MIN);
     m_context->m_clearHeightMemo.assign(rows, INT_MIN);
+    m_context->m_floorIdMemo.assign(rows, INT_MIN);
 }
 
 CBizContext_PF_ZHU::FloorFactsScope::~FloorFactsScope()
@@ -762,6 +764,7 @@ CBizContext_PF_ZHU::FloorFactsScope::~FloorFactsScope()
     if (!m_context || --m_context->m_factScopes > 0) return;
     m_context->m_positionMemo.clear();
     m_context->m_clearHeightMemo.clear();
+    m_context->m_floorIdMemo.clear();
     m_context->m_zoneFormulaMemo.clear();
     m_context->m_anchorageMemo.clear();
 }

@@ -174,6 +174,7 @@ private:
     int m_factScopes = 0;
     std::vector<int> m_positionMemo;
     std::vector<int> m_clearHeightMemo;
+    std::vector<int> m_floorIdMemo;
     // Non-connection formulas made in an open FloorFactsScope, by row, name,
     // end, lap form and the floor's formula text (a group may set the floor's
     // "DJXS").

@@ -92,6 +92,10 @@ void CParms::SyncHashes() const
 namespace {
 // Lists shorter than this are searched along their hashes.
 const size_t kIndexFrom = 24;
+// A list changed in place (a parameter removed or moved) is searched along
+// its hashes this many times before its index is made again: a few lookups
+// after such a change cost less than remaking the index.
+const unsigned kWalksBeforeIndex = 8;
 } // namespace
 
 void CParms::BuildIndex() const
@@ -100,6 +104,7 @@ void CParms::BuildIndex() const
     while (size < m_parms.size() * 2) size *= 2;
     m_index.assign(size, 0);
     m_indexed = 0;
+    m_walks = 0;
     for (size_t i = 0; i < m_parms.size(); ++i)
         IndexPosition(i);
 }
@@ -142,7 +147,7 @@ int CParms::FindLast(const wchar_t* name, size_t length) const
     if (m_hashStamp != CParm::RenameCount() || m_hashes.size() != m_parms.size())
         SyncHashes();
     const size_t* hashes = m_hashes.data();
-    if (m_parms.size() >= kIndexFrom) {
+    if (m_parms.size() >= kIndexFrom && (m_indexed == m_parms.size() || ++m_walks > kWalksBeforeIndex)) {
         if (m_indexed != m_parms.size()) BuildIndex();
         const size_t mask = m_index.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {

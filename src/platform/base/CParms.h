@@ -117,4 +117,6 @@ private:
     void IndexPosition(size_t position) const;
     mutable std::vector<uint32_t> m_index;
     mutable size_t m_indexed = 0;
+    // Lookups answered by a walk since the index went stale.
+    mutable unsigned m_walks = 0;
 };
