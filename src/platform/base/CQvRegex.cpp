@@ -165,16 +165,16 @@ int CQvRegex::checkValue(const CString& pattern, const CString& text, int flags)
         return 0;
     const std::wstring& s = text.str();
     thread_local MatchMemo<int> memo;
-    return memo.Get(compiled, flags, s, [&] {
-        try
-        {
+    try
+    {
+        return memo.Get(compiled, flags, s, [&] {
             return boost::regex_match(s.begin(), s.end(), *compiled.re, Flags(flags)) ? 1 : 0;
-        }
-        catch (...)
-        {
-            return 0;
-        }
-    });
+        });
+    }
+    catch (...)
+    {
+        return 0;
+    }
 }
 
 int CQvRegex::getValue(const CString& pattern, const CString& text, CStringArray& out)
