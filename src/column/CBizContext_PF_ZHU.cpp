@@ -433,6 +433,7 @@ void CBizContext_PF_ZHU::UpdateMaxDiaLaps()
 
 namespace {
 // The memo of a floor fact inside a FloorFactsScope: compute runs once per row.
+// Outside a scope the memo is empty and compute runs every time.
 template <class Compute>
 int Memoized(std::vector<int>& memo, int row, Compute compute)
 {
@@ -447,8 +448,7 @@ int Memoized(std::vector<int>& memo, int row, Compute compute)
 
 int CBizContext_PF_ZHU::GetRowFloorId(int row)
 {
-    if (m_factScopes > 0) return Memoized(m_floorIdMemo, row, [&] { return CStringToInt(GetValue(row, L"cc")); });
-    return CStringToInt(GetValue(row, L"cc"));
+    return Memoized(m_floorIdMemo, row, [&] { return CStringToInt(GetValue(row, L"cc")); });
 }
 
 CParms* CBizContext_PF_ZHU::GetRowParms(int row)
@@ -771,14 +771,12 @@ CBizContext_PF_ZHU::FloorFactsScope::~FloorFactsScope()
 
 int CBizContext_PF_ZHU::GetFloorPosition(int row)
 {
-    if (m_factScopes > 0) return Memoized(m_positionMemo, row, [&] { return ComputeFloorPosition(row); });
-    return ComputeFloorPosition(row);
+    return Memoized(m_positionMemo, row, [&] { return ComputeFloorPosition(row); });
 }
 
 int CBizContext_PF_ZHU::GetClearHeight(int /*comType*/, int row)
 {
-    if (m_factScopes > 0) return Memoized(m_clearHeightMemo, row, [&] { return ComputeClearHeight(row); });
-    return ComputeClearHeight(row);
+    return Memoized(m_clearHeightMemo, row, [&] { return ComputeClearHeight(row); });
 }
 
 int CBizContext_PF_ZHU::ComputeFloorPosition(int row)

@@ -77,6 +77,7 @@ void CParms::Clear()
     m_hashes.clear();
     m_index.clear();
     m_indexed = 0;
+    m_walks = 0;
 }
 
 void CParms::SyncHashes() const
@@ -87,6 +88,7 @@ void CParms::SyncHashes() const
         m_hashes[i] = m_parms[i]->GetNameHash();
     m_index.clear();
     m_indexed = 0;
+    m_walks = 0;
 }
 
 namespace {

@@ -26,8 +26,6 @@ public:
         return value;
     }
 
-    void Clear() { m_values.clear(); }
-
 private:
     static constexpr std::size_t kBound = 4096;
     std::unordered_map<std::wstring, Value> m_values;
