@@ -238,6 +238,26 @@ private:
         return ++*static_cast<long*>(calls) > kCallsPerStatement ? 1 : 0;
     }
 
+    // Where a statement's own text begins: past blanks and comments.
+    static const char* SkipBlanksAndComments(const char* p)
+    {
+        for (;;) {
+            while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')
+                ++p;
+            if (p[0] == '-' && p[1] == '-') {
+                while (*p && *p != '\n')
+                    ++p;
+            } else if (p[0] == '/' && p[1] == '*') {
+                const char* end = std::strstr(p + 2, "*/");
+                if (!end)
+                    return p;
+                p = end + 2;
+            } else {
+                return p;
+            }
+        }
+    }
+
     void RunSql(const std::string& file, const std::string& sql)
     {
         sqlite3* db = m_db.Handle();
@@ -254,9 +274,7 @@ private:
         for (;;) {
             sqlite3_stmt* stmt = nullptr;
             const char* start = tail;
-            const char* first = start;
-            while (*first == ' ' || *first == '\t' || *first == '\r' || *first == '\n')
-                ++first;
+            const char* first = SkipBlanksAndComments(start);
             line += static_cast<int>(std::count(counted, first, '\n'));
             counted = first;
             m_origin = LineOf(file, line);
