@@ -19,6 +19,7 @@
 
 #include <exception>
 
+#include "tavrin/CCalcReport.h"
 #include "tavrin/CComponentExcute.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/MfcExceptions.h"
@@ -287,6 +288,33 @@ CString ExceptionText()
     }
 }
 
+CString Plural(int n, const wchar_t* one, const wchar_t* many)
+{
+    CString text;
+    text.Format(L"%d %s", n, n == 1 ? one : many);
+    return text;
+}
+
+// What the host says of a component that did not calculate whole, one line
+// each, every line to follow "component ID": the reason it was refused or what
+// it threw, its failed rule-script runs, its notation errors.
+std::vector<CString> Problems(const CString& thrown)
+{
+    const CCalcReport* report = CCalcReport::Instance();
+    std::vector<CString> lines;
+    if (!thrown.IsEmpty()) lines.push_back(L": " + thrown);
+    if (!report->GetRefusal().IsEmpty()) lines.push_back(L": " + report->GetRefusal());
+    if (const int runs = report->GetFailedRunCount()) {
+        CString line = L": " + Plural(runs, L"rule-script run", L"rule-script runs") + L" failed: ";
+        const std::vector<CString>& texts = report->GetFailedRunTexts();
+        for (size_t i = 0; i < texts.size(); ++i) line += (i ? L"; " : L"") + texts[i];
+        lines.push_back(line);
+    }
+    if (const int errors = report->GetInputErrorCount())
+        lines.push_back(L": " + Plural(errors, L"notation error", L"notation errors") + L", see error_analyse.log");
+    return lines;
+}
+
 int CmdCalc(int argc, char** argv)
 {
     std::vector<const char*> pos;
@@ -332,7 +360,8 @@ int CmdCalc(int argc, char** argv)
     ui.progressShown = tty;
     CComponentExcute::SetShowResult2Dlg(0, nullptr);
 
-    int calculated = 0, failed = 0, skipped = 0, done = 0;
+    int calculated = 0, failed = 0, skipped = 0, notation = 0, done = 0;
+    CComponentExcute::BeginCalculationRun();
     const auto start = std::chrono::steady_clock::now();
     for (const auto& c : todo) {
         if (tty) ShowProgress(done, static_cast<int>(todo.size()), c);
@@ -340,38 +369,51 @@ int CmdCalc(int argc, char** argv)
         // Whatever one component throws fails that component only; the rest of
         // the building is still calculated.
         CString thrown;
+        int ok = 0;
+        CCalcReport::Instance()->Reset();
         try {
             if (!CComponentExcute::HasCalculation(c.comType, 0)) {
                 ++skipped;
                 continue;
             }
-            if (CComponentExcute::Instance()->ExeCalculateComponent(c.id, c.comType) == 1) {
-                ++calculated;
-                continue;
-            }
+            ok = CComponentExcute::Instance()->ExeCalculateComponent(c.id, c.comType) == 1;
         } catch (...) {
             thrown = ExceptionText();
         }
-        ++failed;
-        if (tty) std::fputs("\r\033[K", stderr);
-        if (thrown.IsEmpty())
-            std::fprintf(stderr, "component %d (type %d, %s) failed\n", c.id, c.comType, c.name.ToUtf8().c_str());
+        const std::vector<CString> problems = Problems(thrown);
+        const CCalcReport* report = CCalcReport::Instance();
+        if (ok && report->GetFailedRunCount() == 0 && report->GetInputErrorCount() == 0) {
+            ++calculated;
+            continue;
+        }
+        // A component that lost bars is not calculated: the failed runs fail
+        // it, input errors count apart; its other rows stay saved either way.
+        if (!ok || report->GetFailedRunCount() > 0)
+            ++failed;
         else
-            std::fprintf(stderr, "component %d: %s\n", c.id, thrown.ToUtf8().c_str());
+            ++notation;
+        if (tty) std::fputs("\r\033[K", stderr);
+        for (const CString& line : problems)
+            std::fprintf(stderr, "component %d%s\n", c.id, line.ToUtf8().c_str());
+        if (problems.empty())
+            std::fprintf(stderr, "component %d (type %d, %s) failed\n", c.id, c.comType, c.name.ToUtf8().c_str());
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (tty) std::fputs("\r\033[K", stderr);
     CHostUi::Install(before);
 
-    std::fprintf(stderr, "%d components: %d calculated, %d failed, %d skipped (no calculation for their type yet), %.2f s\n",
-                 static_cast<int>(todo.size()), calculated, failed, skipped, seconds);
+    // Components with notation errors only are named when there are some.
+    std::string withErrors;
+    if (notation) withErrors = ", " + std::to_string(notation) + " with notation errors";
+    std::fprintf(stderr, "%d components: %d calculated%s, %d failed, %d skipped (no calculation for their type yet), %.2f s\n",
+                 static_cast<int>(todo.size()), calculated, withErrors.c_str(), failed, skipped, seconds);
     const std::vector<CString>& missing = CAccessMacrosTable::Instance()->GetMissingKeys();
     if (!missing.empty()) {
         std::fprintf(stderr, "rule scripts the project lacks: %zu\n", missing.size());
         ListLines(missing);
     }
-    return failed || !missing.empty() || !bad.empty() ? 1 : 0;
+    return failed || notation || !missing.empty() || !bad.empty() ? 1 : 0;
 }
 
 int CmdResults(int argc, char** argv)

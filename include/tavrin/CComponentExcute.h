@@ -23,7 +23,15 @@ public:
 
     // Component method: the component is read from the open project and its
     // results are saved back (or shown, see SetShowResult2Dlg). 1 on success.
+    // A component whose input rows are not numbered 1 to n is refused (0, the
+    // reason in CCalcReport). What the calculation met without stopping (failed
+    // rule-script runs, notation errors) is in CCalcReport afterwards.
     int ExeCalculateComponent(int comId, int comType);
+
+    // A host begins a run of calculations: the script log ("\macrolist.log")
+    // starts empty and keeps every component's lines until the next run. Without
+    // it the log is emptied once, at the process's first calculation.
+    static void BeginCalculationRun();
 
     // Graphic method. The input data set passes to the engine with the call and
     // is deleted when the call ends, whatever the outcome; the headers and the

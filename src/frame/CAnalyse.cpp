@@ -1,6 +1,7 @@
 #include "frame/CAnalyse.h"
 
 #include "platform/base/qvcommon.h"
+#include "tavrin/CCalcReport.h"
 
 CAnalyse::CAnalyse() {}
 
@@ -12,6 +13,8 @@ void CAnalyse::SetErrorInfo(const CString& message)
     // The notation-error log stays on whatever the calculation-log switch says:
     // it is how a user finds the bar text to correct. No folder: the current one.
     qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + message);
+    // Every family's notation checks end here: the host learns of each one.
+    CCalcReport::Instance()->AddInputError();
 }
 
 void CAnalyse::ParseFlagValues(const CString& text, int masks[2], double names[8], double values[8])

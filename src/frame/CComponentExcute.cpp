@@ -1,9 +1,12 @@
 #include "tavrin/CComponentExcute.h"
+#include <cmath>
+#include <cwchar>
 #include <memory>
 #include "beam/CPF_LIANGBuilder.h"
 #include "column/CPF_ZHUBuilder.h"
 #include "common/ModuleHandle.h"
 #include "frame/BuilderOverride.h"
+#include "frame/CAnalyse.h"
 #include "frame/CBizCommon.h"
 #include "frame/CBizDataAccess_Com.h"
 #include "frame/CBizDataAccess_Graph.h"
@@ -15,8 +18,10 @@
 #include "platform/mfc/CStringArray.h"
 #include "platform/os/CHostUi.h"
 #include "platform/os/OsTime.h"
+#include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/table/NDataModelDataSet.h"
+#include "tavrin/CCalcReport.h"
 #include "tavrin/CLogFileContent.h"
 #include "tavrin/QVCommon.h"
 #include "wall/CJLQBuilder.h"
@@ -130,6 +135,77 @@ bool SaveFailed(CBizDataAccess* dataAccess)
     return rows && rows->GetRowCount() > 0;
 }
 
+// The script log of a run: emptied when a host begins a run, or at the first
+// calculation that writes into a folder not written to before (a process's
+// first), never between components, so that every component's failures stay
+// there under its header line.
+void StartScriptLog(bool fresh)
+{
+    static CString startedAt;
+    const CString macroLog = tavrin::SysDataFile(L"\\macrolist.log");
+    if (!fresh && startedAt == macroLog) return;
+    QVCommon::RemoveFile(macroLog);
+    startedAt = macroLog;
+}
+
+// Input numbers that only make sense as sizes, by family (the type code's
+// hundreds): a value that is not a number above 0 loses the bars it measures.
+struct SizeField
+{
+    int family;
+    const wchar_t* field;
+    const wchar_t* message;     // %d the row (from 1), %s the value
+};
+
+const SizeField kSizeFields[] = {
+    {1, L"KC", L"第%d跨，跨长KC的值不可用：%s"},
+    {2, L"cg", L"第%d行，层高cg的值不可用：%s"},
+};
+
+// The number a text holds when it holds one and nothing else.
+bool ReadNumber(const CString& text, double& value)
+{
+    const wchar_t* begin = text.GetString();
+    while (*begin == L' ' || *begin == L'\t') ++begin;
+    wchar_t* end = nullptr;
+    value = std::wcstod(begin, &end);
+    if (end == begin) return false;
+    while (*end == L' ' || *end == L'\t') ++end;
+    return *end == 0;
+}
+
+// Numbers of the input rows the engine cannot use: any number that is not
+// finite, and a size that is not above 0. Each is written to the notation-error
+// log and counted like a notation error; the calculation goes on as before.
+void CheckInputNumbers(CBizDataAccess* dataAccess)
+{
+    NDataModelDataSet* input = dataAccess->GetInputDataSet();
+    if (!input) return;
+    const int family = dataAccess->GetComType() / 100;
+    CAnalyse report;
+    for (int c = 0, n = input->GetFieldCount(); c < n; ++c) {
+        const SizeField* size = nullptr;
+        for (const SizeField& f : kSizeFields)
+            if (f.family == family && input->GetFieldName(c).CompareNoCase(f.field) == 0) size = &f;
+        const int type = input->GetFieldType(c);
+        if (!size && type != NDataModelBaseDataSet::FT_INTEGER && type != NDataModelBaseDataSet::FT_FLOAT) continue;
+        for (int r = 1, rows = input->GetRowCount(); r <= rows; ++r) {
+            const CString text = input->GetAsString(c, r);
+            if (text.IsEmpty()) continue;
+            double value = 0;
+            const bool number = ReadNumber(text, value);
+            const bool bad = size ? !(number && std::isfinite(value) && value > 0) : number && !std::isfinite(value);
+            if (!bad) continue;
+            CString message;
+            if (size)
+                message.Format(size->message, r, text.GetString());
+            else
+                message.Format(L"第%d行，%s的值不可用：%s", r, input->GetFieldName(c).GetString(), text.GetString());
+            report.SetErrorInfo(message);
+        }
+    }
+}
+
 } // namespace
 
 tavrin::BuilderMaker tavrin::SetBuilderOverride(BuilderMaker maker)
@@ -156,13 +232,20 @@ void CComponentExcute::Release()
     m_pInstance = nullptr;
 }
 
+void CComponentExcute::BeginCalculationRun()
+{
+    StartScriptLog(true);
+}
+
 int CComponentExcute::ExeCalculateComponent(int comId, int comType)
 {
+    CCalcReport::Instance()->Reset();
+    CBizDataAccess_Com dataAccess(comId, comType);
     const CString time = OsTime::FormatLocalTime(L"%Y%m%d %H:%M:%S");
-    const CString macroLog = tavrin::SysDataFile(L"\\macrolist.log");
-    QVCommon::RemoveFile(macroLog);
+    StartScriptLog(false);
     // Reaches the file only when the switch was already on before this call.
-    QVCommon::AppendFileContent(macroLog, L"//" + time + L"*****************************\r\n");
+    QVCommon::AppendFileContent(tavrin::SysDataFile(L"\\macrolist.log"),
+                                L"//" + time + L" " + dataAccess.Describe() + L" *****************************\r\n");
     QVCommon::RemoveFile(tavrin::SysDataFile(L"\\CalScript.log"));
     QVCommon::RemoveFile(tavrin::SysDataFile(L"\\CalAnalyse.log"));
     CLogFileContent::Instance()->SetCalsripValue(L"1");
@@ -175,8 +258,13 @@ int CComponentExcute::ExeCalculateComponent(int comId, int comType)
         ShowMessage(message, MB_ICONERROR);
         return 0;
     }
-
-    CBizDataAccess_Com dataAccess(comId, comType);
+    // Rows are read by position; a component numbered otherwise is refused
+    // whole, before its rows are read.
+    CString problem;
+    if (!CAccessComponentsGjTable::Instance()->CheckInputRows(comId, problem)) {
+        CCalcReport::Instance()->SetRefusal(problem);
+        return 0;
+    }
     return ExeCalculate(&dataAccess);
 }
 
@@ -184,6 +272,7 @@ int CComponentExcute::ExeCalculateGraphics(const CalHeaderInfo_& header, NDataMo
                                            const CParms& parms)
 {
     CTiming timing(L"CComponentExcute::ExeCalculateGraphics", true, L"exe11", false);
+    CCalcReport::Instance()->Reset();
     const std::vector<CalHeaderInfo_> headers(1, header);
     if (!CheckHeaders(headers, inputDataSet)) return 0;
     CBizDataAccess_Graph dataAccess(header, inputDataSet, parms);
@@ -194,6 +283,7 @@ int CComponentExcute::ExeCalculateGraphics(const std::vector<CalHeaderInfo_>& he
                                            NDataModelDataSet* inputDataSet, const CParms& parms)
 {
     CTiming timing(L"CComponentExcute::ExeCalculateGraphics", true, L"exe12", false);
+    CCalcReport::Instance()->Reset();
     if (!CheckHeaders(headers, inputDataSet)) return 0;
     CBizDataAccess_Graph dataAccess(headers, inputDataSet, parms);
     return ExeCalculate(&dataAccess);
@@ -246,6 +336,14 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
         ShowMessage(message, MB_ICONWARNING);
         return 0;
     }
+
+    // Every family and both methods pass here. What goes wrong without stopping
+    // the calculation is counted in CCalcReport on the common paths: failed
+    // rule-script runs where every run reaches the shared engine
+    // (CMacroImpManager), notation errors where every check writes its message
+    // (CAnalyse::SetErrorInfo), unusable input numbers just below; a family,
+    // built now or later, needs nothing of its own to be reported.
+    CheckInputNumbers(dataAccess);
 
     int result = 0;
     {

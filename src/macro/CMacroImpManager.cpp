@@ -9,6 +9,7 @@
 #include "platform/base/CParms.h"
 #include "platform/base/qvcommon.h"
 #include "platform/mfc/CStringArray.h"
+#include "tavrin/CCalcReport.h"
 #include "tavrin/CMacroImplement.h"
 #include "tavrin/QVCommon.h"
 
@@ -50,6 +51,24 @@ CString LoadListed(const CString& names, const CString& folder, int& named, int&
     return result;
 }
 
+// The key of the rule text loaded last: every caller loads a text and runs it
+// next, so a failed run is reported with the script it came from.
+CString& LoadedKey()
+{
+    static CString key;
+    return key;
+}
+
+// Every rule-script run of every family and method reaches the shared engine
+// through the manager: a failed one is counted here for the host, whatever the
+// caller does with the 0 (CCalcReport).
+void CountFailedRun(CMacroImplement* engine)
+{
+    const CString key = LoadedKey();
+    LoadedKey().Empty();
+    CCalcReport::Instance()->AddFailedRun(engine->GetLastErrorInfo(), key);
+}
+
 // Shared scripts that a project lacks contribute nothing, as before.
 CString LoadShared(const CString& names)
 {
@@ -62,6 +81,7 @@ CString LoadShared(const CString& names)
 CString LoadMacroScripts(CString names, CString folder)
 {
     int named = 0, found = 0;
+    LoadedKey() = names.IsEmpty() ? CString() : folder + L"\\" + names;
     CString result = LoadListed(names, folder, named, found);
     if (named > 0 && found == 0)
         return tavrin::MissingScriptText(folder + L"\\" + names);
@@ -117,10 +137,14 @@ CMacroImplement* CMacroImpManager::GetMacroImplement()
 
 int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& out, int log)
 {
-    int result = GetMacroImplement()->ExecuteScript(script, in, out, log);
+    CMacroImplement* engine = GetMacroImplement();
+    int result = engine->ExecuteScript(script, in, out, log);
     if (result) {
+        LoadedKey().Empty();
         CheckDJ(out);
         CalcJtgs(out);
+    } else {
+        CountFailedRun(engine);
     }
     return result;
 }
@@ -133,7 +157,12 @@ int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CSt
     QVCommon::Split(shareList, L"|", names);
     for (INT_PTR i = 0; i < names.GetSize(); ++i)
         engine->AddShareScript(LoadShared(names.GetAt(i)));
-    return engine->ExecuteScript(script, in, out, log);
+    const int result = engine->ExecuteScript(script, in, out, log);
+    if (result)
+        LoadedKey().Empty();
+    else
+        CountFailedRun(engine.get());
+    return result;
 }
 
 int CMacroImpManager::EvalParam(const CString& name, CString& value)

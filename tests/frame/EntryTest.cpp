@@ -197,7 +197,7 @@ TEST_F(FrameTest, RuleScriptsTheProjectLacksFailTheirRunAndAreRemembered)
     EXPECT_EQ((std::vector<std::string>{"构件法\\平法宏\\测试\\缺.js", "构件法\\平法宏\\测试\\也缺.js"}), missing);
 }
 
-TEST_F(FrameTest, HeaderLineOfTheScriptLogNeedsTheSwitchAlreadyOn)
+TEST_F(FrameTest, ScriptLogKeepsTheRunWithAHeaderPerComponent)
 {
     UseTestBiz();
     plan().steps = {{0, kStirrup, L"1.箍筋 1", INT_MIN}};
@@ -205,10 +205,18 @@ TEST_F(FrameTest, HeaderLineOfTheScriptLogNeedsTheSwitchAlreadyOn)
     ASSERT_EQ(1, entry->ExeCalculateComponent(57, 111));
     EXPECT_NE(0u, ReadLog("macrolist.log").rfind("//", 0)); // the switch was off at the first step
     ASSERT_EQ(1, entry->ExeCalculateComponent(57, 111));
+    // Now it was on: the header names the component, and the first call's lines
+    // stay, since the log is the whole run's.
     const std::string log = ReadLog("macrolist.log");
-    EXPECT_EQ(0u, log.rfind("//", 0));                     // now it was on: a fresh log with its header
-    EXPECT_EQ(1, Count(log, "*****************************\r\n"));
-    EXPECT_EQ(1, Count(log, "箍筋.js:1.箍筋 1"));
+    EXPECT_EQ(1, Count(log, " ComID : 57,ComType :111 *****************************\r\n")) << log;
+    EXPECT_EQ(2, Count(log, "箍筋.js:1.箍筋 1"));
+
+    // A host's new run starts the log afresh.
+    CComponentExcute::BeginCalculationRun();
+    ASSERT_EQ(1, entry->ExeCalculateComponent(57, 111));
+    const std::string fresh = ReadLog("macrolist.log");
+    EXPECT_EQ(0u, fresh.rfind("//", 0)) << fresh;
+    EXPECT_EQ(1, Count(fresh, "箍筋.js:1.箍筋 1"));
 }
 
 TEST_F(FrameTest, DisplayDataSetReceivesTheRowsWhenSavingIsOff)

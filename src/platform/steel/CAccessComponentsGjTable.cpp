@@ -25,6 +25,10 @@ CAccessComponentsGjTable* g_instance = nullptr;
 bool LoadInput(int comId, int comType, NDataModelDataSet& ds)
 {
     using steelsql::Statement;
+    // Rows are filled by position: only rows numbered 1 to n are read.
+    CString problem;
+    if (!steelcom::CheckInputRows(steelsql::Project(), comId, problem))
+        return false;
     // The family's standard fields, then the project's layout rows: those of the
     // family digit, then those of the exact code. A row adds a field or changes
     // the type of one already listed, which keeps its place.
@@ -155,6 +159,15 @@ NDataModelDataSet* CAccessComponentsGjTable::GetInputDataSet(int comId)
         slot.reset(new NDataModelDataSet());
     *slot = fresh;
     return slot.get();
+}
+
+int CAccessComponentsGjTable::CheckInputRows(int comId, CString& problem)
+{
+    if (!steelsql::Db()) {
+        problem = steelsql::Project().GetLastError();
+        return 0;
+    }
+    return steelcom::CheckInputRows(steelsql::Project(), comId, problem) ? 1 : 0;
 }
 
 CParms* CAccessComponentsGjTable::GetComponentParms(int comId)

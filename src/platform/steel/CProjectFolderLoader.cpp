@@ -16,6 +16,7 @@
 #include <vector>
 #include <sqlite3.h>
 #include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/SteelComponents.h"
 #include "platform/steel/SteelSql.h"
 
 namespace fs = std::filesystem;
@@ -84,6 +85,9 @@ class FolderLoader
 {
 public:
     FolderLoader(CProjectDatabase& db, const fs::path& root) : m_db(db), m_root(root) {}
+    ~FolderLoader() { RemoveRowChecks(); }
+    FolderLoader(const FolderLoader&) = delete;
+    FolderLoader& operator=(const FolderLoader&) = delete;
 
     void Load()
     {
@@ -97,11 +101,13 @@ public:
 
         if (!steelsql::Exec(m_db, "PRAGMA defer_foreign_keys = ON"))
             Throw("", Utf8(m_db.GetLastError()));
+        InstallRowChecks();
         if (hasTables)
             LoadTables(tables);
         if (hasScripts)
             LoadScripts(scripts);
         CheckForeignKeys();
+        CheckInputRowNumbers();
     }
 
 private:
@@ -200,6 +206,10 @@ private:
         auto mainDb = [](const char* d) { return d && std::strcmp(d, "main") == 0; };
         switch (action) {
         case SQLITE_INSERT:
+            // The load's own trigger notes where input rows come from.
+            if (a1 && std::strcmp(a1, "tv_load_row_origin") == 0 && dbName && std::strcmp(dbName, "temp") == 0)
+                return SQLITE_OK;
+            return dataTable(a1) && mainDb(dbName) ? SQLITE_OK : SQLITE_DENY;
         case SQLITE_DELETE:
             return dataTable(a1) && mainDb(dbName) ? SQLITE_OK : SQLITE_DENY;
         case SQLITE_UPDATE:
@@ -228,6 +238,26 @@ private:
         return ++*static_cast<long*>(calls) > kCallsPerStatement ? 1 : 0;
     }
 
+    // Where a statement's own text begins: past blanks and comments.
+    static const char* SkipBlanksAndComments(const char* p)
+    {
+        for (;;) {
+            while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')
+                ++p;
+            if (p[0] == '-' && p[1] == '-') {
+                while (*p && *p != '\n')
+                    ++p;
+            } else if (p[0] == '/' && p[1] == '*') {
+                const char* end = std::strstr(p + 2, "*/");
+                if (!end)
+                    return p;
+                p = end + 2;
+            } else {
+                return p;
+            }
+        }
+    }
+
     void RunSql(const std::string& file, const std::string& sql)
     {
         sqlite3* db = m_db.Handle();
@@ -238,9 +268,16 @@ private:
         const char* tail = begin;
         std::string failure;
         int failLine = 0;
+        // Lines are counted as the statements go by, for the rows they write.
+        const char* counted = begin;
+        int line = 1;
         for (;;) {
             sqlite3_stmt* stmt = nullptr;
             const char* start = tail;
+            const char* first = SkipBlanksAndComments(start);
+            line += static_cast<int>(std::count(counted, first, '\n'));
+            counted = first;
+            m_origin = LineOf(file, line);
             calls = 0;
             int rc = sqlite3_prepare_v2(db, tail, -1, &stmt, &tail);
             if (rc == SQLITE_OK && !stmt)
@@ -256,9 +293,7 @@ private:
                                                                               : sqlite3_errmsg(db);
                 if (rc == SQLITE_AUTH)
                     failure += " (a project folder's SQL may only insert, update or delete rows of its tables)";
-                while (*start == ' ' || *start == '\t' || *start == '\r' || *start == '\n')
-                    ++start;
-                failLine = 1 + static_cast<int>(std::count(begin, start, '\n'));
+                failLine = line;
             }
             sqlite3_finalize(stmt);
             if (rc != SQLITE_OK || tail == start)
@@ -397,6 +432,7 @@ private:
                     if (!ins->Ok())
                         Throw(LineOf(file, recordLine), Utf8(m_db.GetLastError()));
                 }
+                m_origin = LineOf(file, recordLine);
                 ins->Reset();
                 int param = 0;
                 for (size_t i = 0; i < record.size(); ++i)
@@ -491,6 +527,96 @@ private:
         }
     }
 
+    // ---- what the rows hold, whichever file writes them ----
+    // Temporary triggers for the length of the load. A text holding a NUL
+    // character (an SQL file can make one with char(0)) would be cut short
+    // where the engine reads it: the statement that writes one fails, with its
+    // file and line. Each input row remembers the file and line that first
+    // wrote it, for the check of row numbers once everything is in.
+
+    static void Origin(sqlite3_context* ctx, int, sqlite3_value**)
+    {
+        const std::string& origin = static_cast<FolderLoader*>(sqlite3_user_data(ctx))->m_origin;
+        sqlite3_result_text(ctx, origin.c_str(), static_cast<int>(origin.size()), SQLITE_TRANSIENT);
+    }
+
+    void Exec(const std::string& sql)
+    {
+        if (!steelsql::Exec(m_db, sql.c_str()))
+            Throw("", Utf8(m_db.GetLastError()));
+    }
+
+    void Trigger(const std::string& name, const std::string& body)
+    {
+        Exec("CREATE TEMP TRIGGER \"" + name + "\" " + body);
+        m_triggers.push_back(name);
+    }
+
+    void InstallRowChecks()
+    {
+        if (sqlite3_create_function(m_db.Handle(), "tv_load_origin", 0, SQLITE_UTF8, this, &FolderLoader::Origin,
+                                    nullptr, nullptr) != SQLITE_OK)
+            Throw("", sqlite3_errmsg(m_db.Handle()));
+        m_checksInstalled = true;
+        Exec("CREATE TEMP TABLE tv_load_row_origin (com_id, row_no, origin, PRIMARY KEY (com_id, row_no))");
+        Trigger("tv_load_origin_i", "AFTER INSERT ON main.component_input BEGIN INSERT OR IGNORE INTO "
+                                    "tv_load_row_origin VALUES (NEW.com_id, NEW.row_no, tv_load_origin()); END");
+        Trigger("tv_load_origin_u", "AFTER UPDATE OF com_id, row_no ON main.component_input BEGIN INSERT OR REPLACE "
+                                    "INTO tv_load_row_origin VALUES (NEW.com_id, NEW.row_no, tv_load_origin()); END");
+        // The names come from the project's own schema.
+        steelsql::Statement columns(m_db, "SELECT m.name, c.name FROM sqlite_schema m, pragma_table_info(m.name) c "
+                                          "WHERE m.type = 'table' AND m.name <> 'tv_project' "
+                                          "AND m.name NOT LIKE 'sqlite%' ORDER BY m.name, c.cid");
+        std::vector<std::pair<std::string, std::string>> list;
+        while (columns.Next())
+            list.emplace_back(Utf8(columns.Text(0)), Utf8(columns.Text(1)));
+        if (columns.Failed())
+            Throw("", Utf8(m_db.GetLastError()));
+        int n = 0;
+        for (const auto& tc : list)
+            for (const char* event : {"INSERT", "UPDATE"})
+                Trigger("tv_load_nul_" + std::to_string(++n),
+                        std::string("BEFORE ") + event + " ON main.\"" + tc.first + "\" WHEN instr(CAST(NEW.\"" +
+                            tc.second + "\" AS BLOB), x'00') > 0 BEGIN SELECT RAISE(ABORT, 'the value of " + tc.first +
+                            "." + tc.second + " holds a NUL character'); END");
+    }
+
+    // Drops what InstallRowChecks made; a failed load's rollback has done so already.
+    void RemoveRowChecks()
+    {
+        if (!m_checksInstalled)
+            return;
+        for (const std::string& name : m_triggers)
+            steelsql::Exec(m_db, ("DROP TRIGGER IF EXISTS temp.\"" + name + "\"").c_str());
+        steelsql::Exec(m_db, "DROP TABLE IF EXISTS temp.tv_load_row_origin");
+        sqlite3_create_function(m_db.Handle(), "tv_load_origin", 0, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
+        m_triggers.clear();
+        m_checksInstalled = false;
+    }
+
+    // Input rows are positions (steelcom::CheckInputRows): the first component
+    // numbered otherwise fails the load, at the file and line that wrote the row.
+    void CheckInputRowNumbers()
+    {
+        steelsql::Statement bad(m_db, "SELECT com_id FROM component_input GROUP BY com_id HAVING min(row_no) <> 1 "
+                                      "OR max(row_no) <> count(DISTINCT row_no) "
+                                      "OR sum(typeof(row_no) <> 'integer') > 0 ORDER BY com_id LIMIT 1");
+        if (!bad.Next()) {
+            if (bad.Failed())
+                Throw("", Utf8(m_db.GetLastError()));
+            return;
+        }
+        const long long comId = bad.Int64(0);
+        CString problem, row;
+        steelcom::CheckInputRows(m_db, comId, problem, &row);
+        steelsql::Statement where(m_db, "SELECT origin FROM temp.tv_load_row_origin "
+                                        "WHERE com_id = ?1 AND CAST(row_no AS TEXT) = ?2");
+        where.Bind(1, comId);
+        where.Bind(2, row);
+        const std::string origin = where.Next() ? Utf8(where.Text(0)) : std::string();
+        Throw(origin, "component " + std::to_string(comId) + ": " + Utf8(problem));
+    }
+
     // ---- foreign keys, checked once everything is in ----
 
     void CheckForeignKeys()
@@ -508,6 +634,9 @@ private:
 
     CProjectDatabase& m_db;
     fs::path m_root;
+    std::string m_origin;               // "file:line" of the statement or record being loaded
+    std::vector<std::string> m_triggers;
+    bool m_checksInstalled = false;
 };
 
 } // namespace

@@ -42,6 +42,31 @@ bool FindComponent(int comId, int* comType, int* floorId)
     return true;
 }
 
+bool CheckInputRows(CProjectDatabase& db, long long comId, CString& problem, CString* row)
+{
+    Statement count(db, "SELECT count(DISTINCT row_no) FROM component_input WHERE com_id = ?1");
+    count.Bind(1, comId);
+    const long long rows = count.Next() ? count.Int64(0) : 0;
+    // Numbers first, in order; a text stored as a row number sorts after them.
+    Statement s(db, "SELECT row_no, typeof(row_no) = 'integer' FROM component_input WHERE com_id = ?1 "
+                    "GROUP BY row_no ORDER BY row_no");
+    s.Bind(1, comId);
+    for (long long expected = 1; !count.Failed() && s.Next(); ++expected) {
+        if (s.Int(1) && s.Int64(0) == expected)
+            continue;
+        const CString number = s.Text(0);
+        problem.Format(L"input row %s of %lld: row numbers must run from 1 without gaps", number.GetString(), rows);
+        if (row)
+            *row = number;
+        return false;
+    }
+    if (count.Failed() || s.Failed()) {
+        problem = db.GetLastError();
+        return false;
+    }
+    return true;
+}
+
 bool EffectiveRows(int comId, bool withSubComponents, std::vector<AttrRow>& rows)
 {
     rows.clear();

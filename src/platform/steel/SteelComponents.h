@@ -7,6 +7,7 @@
 #include <vector>
 #include "platform/mfc/CString.h"
 
+class CProjectDatabase;
 class NDataModelDataSet;
 
 namespace steelcom {
@@ -59,6 +60,14 @@ struct AttrRow
 // The component's type code and floor id; false for an unknown component (or
 // no project).
 bool FindComponent(int comId, int* comType, int* floorId);
+
+// Input row numbers are positions: a component's rows must be numbered 1 to n
+// without gaps (the data set is filled by position, so a stray large number
+// would stand for millions of rows). true when they are (or there are none);
+// else false, problem "input row R of N: row numbers must run from 1 without
+// gaps" with the first number out of place, and row that number as text. A
+// failed read answers false with the project's error as the problem.
+bool CheckInputRows(CProjectDatabase& db, long long comId, CString& problem, CString* row = nullptr);
 
 // The component's effective attribute rows: the rebar settings of every family,
 // then of its family, then its own parameters; a name keeps its first place and

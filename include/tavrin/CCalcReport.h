@@ -1,0 +1,47 @@
+#pragma once
+// What the last component calculation met that did not stop it: failed
+// rule-script runs (the script's error, the time limit, a missing script) and
+// errors in the component's input (bar texts, numbers the engine cannot use),
+// or why the component was refused before anything was calculated. The
+// calculation's operations answer as they always did (a failed run still lets
+// the component's other bars be calculated); a host reads this afterwards to
+// tell a component calculated whole from one that lost bars.
+//
+// Emptied when a calculation starts (both methods); filled through the paths
+// every family's runs and checks pass, so a family needs nothing of its own.
+#include <vector>
+#include "tavrin/TavrinApi.h"
+#include "platform/mfc/CString.h"
+
+class TAVRIN_API CCalcReport
+{
+public:
+    static CCalcReport* Instance();
+
+    // Clears everything; the calculation of a new component begins.
+    void Reset();
+
+    // One failed rule-script run: the engine's error text and the script's key
+    // (empty when the run was no project script, e.g. a formula).
+    void AddFailedRun(const CString& error, const CString& key);
+    // One input error of the component (its message is in "error_analyse.log").
+    void AddInputError();
+    // The component could not be calculated at all.
+    void SetRefusal(const CString& message);
+
+    int GetFailedRunCount() const { return m_failedRuns; }
+    // The different failures, each "error, key", the first few only: a
+    // building's component may fail the same script on every floor.
+    const std::vector<CString>& GetFailedRunTexts() const { return m_failedTexts; }
+    int GetInputErrorCount() const { return m_inputErrors; }
+    const CString& GetRefusal() const { return m_refusal; }
+
+    // How many different failure texts are kept.
+    static const int kKeptTexts = 5;
+
+private:
+    int m_failedRuns = 0;
+    std::vector<CString> m_failedTexts;
+    int m_inputErrors = 0;
+    CString m_refusal;
+};

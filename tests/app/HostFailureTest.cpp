@@ -1,0 +1,300 @@
+// What goes wrong in a project, as the host reports it: a failed rule-script
+// run (an endless loop, a throw, a missing script), input rows numbered with
+// gaps, numbers the engine cannot use and bad bar texts. Each case is a copy of
+// the demo project with one fault; the run names the component and the
+// fault, exits 1, keeps the component's other rows and calculates the other
+// components whole. One table: add a row for a new fault.
+#include <gtest/gtest.h>
+#include <array>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include "support/SysDataFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HostRun {
+    int status;
+    std::string err;
+    double seconds;
+};
+
+// Runs the host in folder (error_analyse.log lands there) with standard error captured.
+HostRun Host(const fs::path& folder, const std::string& args)
+{
+    const std::string cmd = "cd '" + folder.string() + "' && " + TAVRIN_HOST_EXE + " " + args + " 2>&1 >/dev/null";
+    const auto start = std::chrono::steady_clock::now();
+    FILE* p = popen(cmd.c_str(), "r");
+    HostRun r{-1, {}, 0};
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.err.append(buf.data(), n);
+    const int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return r;
+}
+
+std::string ReadFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const fs::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// Result rows stored for a component; -1 when the project cannot be read.
+int StoredRows(const fs::path& db, int comId)
+{
+    sqlite3* h = nullptr;
+    int rows = -1;
+    if (sqlite3_open_v2(db.string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(h, "SELECT count(*) FROM result_row WHERE com_id = ?1", -1, &s, nullptr) == SQLITE_OK) {
+            sqlite3_bind_int(s, 1, comId);
+            if (sqlite3_step(s) == SQLITE_ROW) rows = sqlite3_column_int(s, 0);
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(h);
+    return rows;
+}
+
+void Exec(const fs::path& db, const std::string& sql)
+{
+    sqlite3* h = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(db.string().c_str(), &h));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr)) << sqlite3_errmsg(h);
+    sqlite3_close(h);
+}
+
+// The demo copy to spoil.
+struct Project {
+    fs::path folder;
+    fs::path File(const std::string& rel) const { return folder / fs::u8path(rel); }
+
+    // Sets the field of component_input.csv's rows of a component (row 0: all
+    // its rows); the row must be there.
+    void SetInput(int comId, int row, const std::string& field, const std::string& value) const
+    {
+        const fs::path csv = File("tables/component_input.csv");
+        std::istringstream in(ReadFile(csv));
+        std::string out, line;
+        int changed = 0;
+        while (std::getline(in, line)) {
+            std::vector<std::string> cells;
+            std::istringstream l(line);
+            for (std::string cell; cells.size() < 3 && std::getline(l, cell, ',');) cells.push_back(cell);
+            if (cells.size() == 3 && cells[0] == std::to_string(comId) &&
+                (row == 0 || cells[1] == std::to_string(row)) && cells[2] == field) {
+                line = cells[0] + "," + cells[1] + "," + field + "," + value;
+                ++changed;
+            }
+            out += line + "\n";
+        }
+        ASSERT_GT(changed, 0) << comId << " " << field;
+        WriteFile(csv, out);
+    }
+    // Renumbers one input row of a component.
+    void MoveRow(int comId, int row, const std::string& to) const
+    {
+        const fs::path csv = File("tables/component_input.csv");
+        const std::string from = "\n" + std::to_string(comId) + "," + std::to_string(row) + ",";
+        std::string text = ReadFile(csv);
+        int moved = 0;
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1), ++moved)
+            text.replace(at, from.size(), "\n" + std::to_string(comId) + "," + to + ",");
+        ASSERT_GT(moved, 0);
+        WriteFile(csv, text);
+    }
+};
+
+const char kThroughBars[] = "scripts/构件法/平法宏/梁/框架梁/上部钢筋/通长筋.js";
+const char kGroundColumn[] = "scripts/构件法/平法宏/柱/框架柱/底层柱.js";
+
+// How a case ends for the two calculated components of the demo, the beam KL1
+// (1001) and the column KZ1 (1002).
+enum Rows { kAll, kSome, kNone, kUnchecked };
+
+struct Case {
+    const char* name;
+    std::function<void(const Project&)> spoil;  // the project folder, before create
+    const char* sqlAfterCreate;                 // written into the project, or null
+    std::vector<std::string> says;              // on standard error (create's, when it fails)
+    Rows beam, column;
+    const char* analyseLog;                     // in error_analyse.log, or null
+    bool createFails;
+};
+
+const std::string kLimit = "rule script stopped after 1 s (time limit)";
+
+std::vector<Case> Cases()
+{
+    auto script = [](const char* rel, const char* text) {
+        return [=](const Project& p) { WriteFile(p.File(rel), text); };
+    };
+    auto kc = [](const char* v) { return [=](const Project& p) { p.SetInput(1001, 1, "KC", v); }; };
+    auto cg = [](const char* v) { return [=](const Project& p) { p.SetInput(1002, 1, "cg", v); }; };
+    const std::string beamFailed = "1 calculated, 1 failed";
+    const std::string noted = "1 calculated, 1 with notation errors, 0 failed";
+    const std::string oneNotation = "notation error, see error_analyse.log";
+    return {
+        {"endless loop", script(kThroughBars, "while (true) {}\n"), nullptr,
+         {"component 1001: 1 rule-script run failed: ", kLimit, "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js",
+          beamFailed},
+         kSome, kAll, nullptr, false},
+        {"throw", script(kThroughBars, "throw new Error('boom');\n"), nullptr,
+         {"component 1001: 1 rule-script run failed: ", "boom", "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js",
+          beamFailed},
+         kSome, kAll, nullptr, false},
+        {"endless loop in every run of a column script", script(kGroundColumn, "for (;;) { cd = cd + 1; }\n"), nullptr,
+         {"component 1002: ", "rule-script runs failed: ", kLimit, "构件法\\平法宏\\柱\\框架柱\\底层柱.js",
+          "1 calculated, 1 failed"},
+         kAll, kSome, nullptr, false},
+        {"missing script", [](const Project& p) { fs::remove(p.File(kGroundColumn)); }, nullptr,
+         {"component 1002: ", "failed: rule script not found: 构件法\\平法宏\\柱\\框架柱\\底层柱.js",
+          "rule scripts the project lacks: 1"},
+         kAll, kSome, nullptr, false},
+        {"sparse row number", nullptr, "UPDATE component_input SET row_no = 2147483647 WHERE com_id = 1001 AND row_no = 3",
+         {"component 1001: input row 2147483647 of 3: row numbers must run from 1 without gaps", beamFailed},
+         kNone, kAll, nullptr, false},
+        {"sparse row number in a CSV", [](const Project& p) { p.MoveRow(1001, 3, "1000000"); }, nullptr,
+         {"tables/component_input.csv:", ": component 1001: input row 1000000 of 3: row numbers must run from 1"},
+         kUnchecked, kUnchecked, nullptr, true},
+        {"sparse row number in SQL",
+         [](const Project& p) {
+             WriteFile(p.File("tables/zz.sql"), "\n-- one stray row\nINSERT INTO component_input VALUES (1002, 1000000, 'jj', '4C25');\n");
+         },
+         nullptr, {"tables/zz.sql:3: component 1002: input row 1000000 of "}, kUnchecked, kUnchecked, nullptr, true},
+        {"NUL made in SQL",
+         [](const Project& p) {
+             WriteFile(p.File("tables/zz.sql"),
+                       "UPDATE component_input SET value = 'C22' || char(0) || 'x' WHERE com_id = 1002 AND field = 'jj';\n");
+         },
+         nullptr, {"tables/zz.sql:1: the value of component_input.value holds a NUL character"}, kUnchecked, kUnchecked,
+         nullptr, true},
+        {"span length NaN", kc("NaN"), nullptr, {"component 1001: 1 " + oneNotation, noted}, kSome, kAll,
+         "第1跨，跨长KC的值不可用：NaN", false},
+        {"span length Infinity", kc("Infinity"), nullptr, {"component 1001: 1 " + oneNotation, noted}, kSome, kAll,
+         "跨长KC的值不可用：Infinity", false},
+        {"span length out of range", kc("1e99999999"), nullptr, {"component 1001: 1 " + oneNotation, noted}, kSome,
+         kAll, "跨长KC的值不可用：1e99999999", false},
+        {"negative span length", kc("-1"), nullptr, {"component 1001: 1 " + oneNotation, noted}, kSome, kAll,
+         "跨长KC的值不可用：-1", false},
+        {"zero span length", kc("0"), nullptr, {"component 1001: 1 " + oneNotation, noted}, kSome, kAll,
+         "跨长KC的值不可用：0", false},
+        {"negative storey height", cg("-1"), nullptr, {"component 1002: 1 " + oneNotation, noted}, kAll, kSome,
+         "第1行，层高cg的值不可用：-1", false},
+        {"storey height NaN", cg("NaN"), nullptr, {"component 1002: 1 " + oneNotation, noted}, kAll, kSome,
+         "层高cg的值不可用：NaN", false},
+        {"garbage in every longitudinal-bar text of a column",
+         [](const Project& p) {
+             for (const char* field : {"jj", "bbzbj", "hbzbj", "qbzj"}) p.SetInput(1002, 0, field, "garbage!!");
+         },
+         nullptr, {"component 1002: ", "notation errors, see error_analyse.log", noted}, kAll, kUnchecked,
+         "格式不正确", false},
+    };
+}
+
+class HostFailureTest : public ::testing::TestWithParam<Case>
+{
+protected:
+    // The demo's own row counts, calculated once per program.
+    static void SetUpTestSuite()
+    {
+        tavrintest::SysDataFolder dir("tavrin-host-failure-base");
+        const fs::path db = dir / "p.db";
+        const std::string demo = std::string(TAVRIN_SOURCE_DIR) + "/demo";
+        ASSERT_EQ(0, Host(dir.Path(), "create '" + demo + "' '" + db.string() + "'").status);
+        const HostRun calc = Host(dir.Path(), "calc '" + db.string() + "'");
+        ASSERT_EQ(0, calc.status) << calc.err;
+        s_beamRows = StoredRows(db, 1001);
+        s_columnRows = StoredRows(db, 1002);
+    }
+
+    static void CheckRows(Rows expected, int stored, int whole, const char* which)
+    {
+        switch (expected) {
+        case kAll: EXPECT_EQ(whole, stored) << which; break;
+        case kSome:
+            EXPECT_GT(stored, 0) << which;
+            EXPECT_LT(stored, whole) << which;
+            break;
+        case kNone: EXPECT_EQ(0, stored) << which; break;
+        case kUnchecked: break;
+        }
+    }
+
+    static int s_beamRows, s_columnRows;
+};
+
+int HostFailureTest::s_beamRows = 0;
+int HostFailureTest::s_columnRows = 0;
+
+TEST_P(HostFailureTest, IsReportedWithItsComponentAndFailsTheRun)
+{
+    const Case& c = GetParam();
+    ASSERT_GT(s_beamRows, 0);
+    ASSERT_GT(s_columnRows, 0);
+    tavrintest::SysDataFolder dir("tavrin-host-failure");
+    // A small limit keeps the endless loops short.
+    dir.Write("sysdata/QvConfig.ini", "[Script]\r\nTimeLimit=1\r\n");
+    const Project project{dir / "project"};
+    fs::copy(fs::path(TAVRIN_SOURCE_DIR) / "demo", project.folder, fs::copy_options::recursive);
+    if (c.spoil) c.spoil(project);
+    const fs::path db = dir / "p.db";
+
+    const HostRun create = Host(dir.Path(), "create '" + project.folder.string() + "' '" + db.string() + "'");
+    if (c.createFails) {
+        EXPECT_EQ(1, create.status);
+        EXPECT_FALSE(fs::exists(db));
+        for (const std::string& says : c.says)
+            EXPECT_NE(std::string::npos, create.err.find(says)) << says << "\n" << create.err;
+        return;
+    }
+    ASSERT_EQ(0, create.status) << create.err;
+    if (c.sqlAfterCreate) Exec(db, c.sqlAfterCreate);
+
+    const HostRun calc = Host(dir.Path(), "calc '" + db.string() + "'");
+    EXPECT_EQ(1, calc.status) << calc.err;
+    for (const std::string& says : c.says)
+        EXPECT_NE(std::string::npos, calc.err.find(says)) << says << "\n" << calc.err;
+    // Every run ends at the limit: the whole calculation takes a few runs' limits, not minutes.
+    EXPECT_LT(calc.seconds, 60.0);
+    CheckRows(c.beam, StoredRows(db, 1001), s_beamRows, "KL1");
+    CheckRows(c.column, StoredRows(db, 1002), s_columnRows, "KZ1");
+    const std::string analysed = ReadFile(dir / "error_analyse.log");
+    if (c.analyseLog)
+        EXPECT_NE(std::string::npos, analysed.find(c.analyseLog)) << analysed;
+    else
+        EXPECT_EQ("", analysed);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+        else if (*p == ' ') name += '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, HostFailureTest, ::testing::ValuesIn(Cases()), CaseName);
+
+} // namespace
