@@ -38,18 +38,6 @@ CJLQAnalyse::CJLQ_Matrix::~CJLQ_Matrix()
     m_cells.clear();
 }
 
-void CJLQAnalyse::CJLQ_Matrix::AddStrengtheningItem(int, int, const CString&, const CString&, const CString&, int,
-                                                    const CString&, const CString&)
-{
-    // Stand-in: the wall's strengthening-bar handlers replace it.
-}
-
-int CJLQAnalyse::CJLQ_Matrix::EvalJointParms(CBizContext_JLQ*)
-{
-    // Stand-in: the wall's strengthening-bar handlers replace it.
-    return 1;
-}
-
 void CJLQAnalyse::CJLQ_Matrix::AddItem(int, int span, const CString& item, CBizContext_JLQ* context)
 {
     if (item.IsEmpty() || !context) return;
@@ -165,9 +153,4 @@ void CJLQAnalyse::CJLQ_MatrixCell::AddNamedResultParms(CBizContext_JLQ* context,
     AddResultParms(parms);
     const CString name = GetCategoryName(context->GetValue(m_nSpan, L"gjlb"));
     parms.SetValue(L"GJLB", FloorName(context) + L"." + name);
-}
-
-void CJLQAnalyse::CJLQ_MatrixCell::BuildStrengtheningParms(CBizContext_JLQ*, CParms&)
-{
-    // Stand-in: the wall's strengthening-bar handlers replace it.
 }

@@ -45,7 +45,8 @@ public:
         void AddNamedResultParms(CBizContext_JLQ* context, CParms& parms);
         // The sixteen result parameters at their starting values.
         void AddResultParms(CParms& parms);
-        // Parameters of a strengthening bar; the wall's bar handlers replace this.
+        // Parameters of a strengthening bar: the wall list, the cell's, figure,
+        // formula as length and display expression, diagram parameters, count.
         void BuildStrengtheningParms(CBizContext_JLQ* context, CParms& parms);
 
         int m_nSpan = 0;
@@ -70,15 +71,16 @@ public:
         CJLQ_Matrix& operator=(const CJLQ_Matrix&) = delete;
         ~CJLQ_Matrix();
 
-        // A strengthening-bar cell; the wall's bar handlers replace this.
-        virtual void AddStrengtheningItem(int kind, int figure, const CString& notation, const CString& jointParms,
+        // A strengthening-bar cell of a table row: 1 made, 0 when the notation
+        // does not read, -1 when it gives neither a count nor a spacing.
+        virtual int AddStrengtheningItem(int kind, int figure, const CString& notation, const CString& jointParms,
                                           const CString& formula, int layers, const CString& startDistance,
                                           const CString& wallLengths);
         // At most one cell of a span's item, by the span's category.
         virtual void AddItem(int unused, int span, const CString& item, CBizContext_JLQ* context);
         // Reads the item with the pattern and appends a cell.
         virtual void ParseItem(const CString& pattern, int span, const CString& item);
-        // Diagram parameters and formula of every cell; the wall's bar handlers replace this.
+        // Diagram parameters and formula of every cell, evaluated.
         int EvalJointParms(CBizContext_JLQ* context);
 
         std::vector<CJLQ_MatrixCell*> m_cells;

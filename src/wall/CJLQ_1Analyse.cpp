@@ -100,38 +100,3 @@ int CJLQ_1Analyse::CalcTies(CBizContext_JLQ* context, CJLQ_MatrixCell* cell, CSt
     return RunCell(context, cell, script, L"剪力墙\\拉筋.js");
 }
 
-int CJLQ_1Analyse::CalcVertical(CBizContext_JLQ*, CJLQ_MatrixCell*, CString&)
-{
-    // Stand-in: the wall's vertical-bar handlers replace it.
-    return 1;
-}
-
-int CJLQ_1Analyse::CalcSupportBars(CBizContext_JLQ*, CJLQ_MatrixCell*, CString&)
-{
-    // Stand-in: the wall's support-bar handler replaces it.
-    return 0;
-}
-
-int CJLQ_1Analyse::CalcUBarsHorizontal(CBizContext_JLQ*, CJLQ_MatrixCell*)
-{
-    // Stand-in: the wall's U-bar handlers replace it.
-    return 1;
-}
-
-int CJLQ_1Analyse::CalcUBarsVertical(CBizContext_JLQ*, CJLQ_MatrixCell*)
-{
-    // Stand-in: the wall's U-bar handlers replace it.
-    return 1;
-}
-
-int CJLQ_1Analyse::AddStrengtheningBars(CBizContext_JLQ*)
-{
-    // Stand-in: the wall's strengthening-bar handlers replace it.
-    return 1;
-}
-
-int CJLQ_1Analyse::CalcStrengtheningBar(CBizContext_JLQ*, CJLQ_MatrixCell*)
-{
-    // Stand-in: the wall's strengthening-bar handlers replace it.
-    return 1;
-}

@@ -25,6 +25,17 @@ public:
     int CalcHorizontalOuter(CBizContext_JLQ* context, CJLQ_MatrixCell* cell, CString& script);
     int CalcTies(CBizContext_JLQ* context, CJLQ_MatrixCell* cell, CString& script);
     int CalcVertical(CBizContext_JLQ* context, CJLQ_MatrixCell* cell, CString& script);
+    // The chains of one and of two laps: 0 when the span has no bars (or no second-lap bars).
+    int CalcVerticalOneLap(CParms& parms, CBizContext_JLQ* context, CJLQ_MatrixCell* cell, CString& script);
+    int CalcVerticalTwoLap(CParms& parms, CBizContext_JLQ* context, CJLQ_MatrixCell* cell, CString& script);
+    // Single lap: run the main bars, then turn script and list into the dowel's.
+    int PrepareFoundationDowel(CParms& parms, CBizContext_JLQ* context, CString& script, CJLQ_MatrixCell* cell);
+    int PrepareSectionChangeDowel(CParms& parms, CBizContext_JLQ* context, CString& script, CJLQ_MatrixCell* cell);
+    // Two laps: both dowel scripts.
+    int CalcFoundationDowels(CParms& parms, CBizContext_JLQ* context, CString& script, CJLQ_MatrixCell* cell);
+    int CalcSectionChangeDowels(CParms& parms, CBizContext_JLQ* context, CString& script, CJLQ_MatrixCell* cell);
+    // The second-lap script of a base script: "二次搭接" before ".js".
+    static CString SecondLapKey(const CString& key);
     int CalcSupportBars(CBizContext_JLQ* context, CJLQ_MatrixCell* cell, CString& script);
     int CalcUBarsHorizontal(CBizContext_JLQ* context, CJLQ_MatrixCell* cell);
     int CalcUBarsVertical(CBizContext_JLQ* context, CJLQ_MatrixCell* cell);
@@ -39,4 +50,11 @@ public:
 private:
     // Common start of a cell handler, then one run of the script list.
     int RunCell(CBizContext_JLQ* context, CJLQ_MatrixCell* cell, CString& script, const wchar_t* scripts);
+    // Dowel kind 1 (foundation) or 2 (section change): when its setting is on,
+    // optionally run the main bars, then give script and list the dowel's.
+    int SwitchToDowel(CParms& parms, CBizContext_JLQ* context, CString& script, CJLQ_MatrixCell* cell, int kind,
+                      bool mainBars);
+    int RunBothDowels(CParms& parms, CBizContext_JLQ* context, CString& script, CJLQ_MatrixCell* cell, int kind);
+    // The U-bar list of a cell: its parameters as category 7, named floor id + ".U型钢筋".
+    void BuildUBarParms(CParms& parms, CBizContext_JLQ* context, CJLQ_MatrixCell* cell);
 };

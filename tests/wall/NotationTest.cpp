@@ -30,16 +30,16 @@ TEST_F(WallNotation, TextsCategoriesAndCells)
         {L"C12 -200", L"3", 1, true, 0, "C", 12, 200},
         {L"C12.5@150", L"1", 1, true, 0, "C", 12.5, 150},
         {L"A6@600*600", L"5", 1, true, 0, "A", 6, 600},
-        {L"A6", L"5", 1, false},             // ties need a spacing
+        {L"A6", L"5", 1, false, 0, "", 0, 0},             // ties need a spacing
         {L"N2C12@200", L"1", 1, true, 2, "C", 12, 200}, // the prefix is not part of the cell
         {L"C10@100(4)/200(2)", L"1", 1, true, 0, "C", 10, 100},
-        {L"0", L"1", 1, false},
-        {L"", L"1", 1, false},
-        {L"c12@200", L"1", 0, false},
-        {L"C12@200x", L"1", 0, false},
-        {L"C12@200", L"8", 1, false},
-        {L"C12@200", L"9", 1, false},
-        {L"C12@200", L"12", 1, false},
+        {L"0", L"1", 1, false, 0, "", 0, 0},
+        {L"", L"1", 1, false, 0, "", 0, 0},
+        {L"c12@200", L"1", 0, false, 0, "", 0, 0},
+        {L"C12@200x", L"1", 0, false, 0, "", 0, 0},
+        {L"C12@200", L"8", 1, false, 0, "", 0, 0},
+        {L"C12@200", L"9", 1, false, 0, "", 0, 0},
+        {L"C12@200", L"12", 1, false, 0, "", 0, 0},
         // A spacing beyond the int range fails the check; read alone it saturates.
         {L"C12@99999999999", L"1", 0, true, 0, "C", 12, 2147483647},
     };

@@ -81,9 +81,9 @@ protected:
 
     // Adds a component parameter, with its attached text.
     static void AddParm(CBizDataAccess* access, const wchar_t* name, const wchar_t* value,
-                        const CString& attached = CString())
+                        const CString& attached = CString(), int type = 2)
     {
-        CParm* p = access->GetParms()->Add(name, value, CString(), 2);
+        CParm* p = access->GetParms()->Add(name, value, CString(), type);
         p->SetInvalidMsg(attached);
     }
 
