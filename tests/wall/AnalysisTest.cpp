@@ -25,7 +25,7 @@ TEST_F(WallAnalysis, EveryCategoryRunsItsHandlerThroughTheEntry)
     ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(3001, 313));
 
     // Spans: 1 inner, 2 outer, 5 ties, 10 inner additional, 11 outer additional,
-    // 3 vertical (its handler comes later), 8 (no cell), "" and "0", 7 with a count.
+    // 3 vertical, 8 (no cell), "" and "0", 7 with a count.
     struct Row { const char* name; int index1; int count; double length; };
     const Row expected[] = {
         {"2~4.水平内侧钢筋", 1, 31, 7170},       // 6000/200 + 1; 6000 + 600 + 600 - 2*15
@@ -33,10 +33,11 @@ TEST_F(WallAnalysis, EveryCategoryRunsItsHandlerThroughTheEntry)
         {"2~4.拉筋", 5, 11, 362.8},              // 6000/600 + 1; 250 - 30 + 2*11.9*6
         {"2~4.水平内侧附加钢筋", 7, 31, 5970},   // no supports given: 6000 - 2*15
         {"2~4.水平外侧附加钢筋", 5, 31, 6360},   // 6000 + 2*15*12
+        {"2~4.竖向内侧钢筋", 3, 30, 1000},       // nodes not given read 0 and 0: "上无下无.js", "GJGS" 30
         {"2~4.水平加强筋", 7, 1, 5970},          // the script's count: no spacing
     };
     const int n = shown.GetRowCount();
-    ASSERT_EQ(6, n);
+    ASSERT_EQ(7, n);
     for (int r = 1; r <= n; ++r) {
         const Row& e = expected[r - 1];
         EXPECT_EQ(e.name, U(shown.GetAsString(L"GJLB", r))) << r;
