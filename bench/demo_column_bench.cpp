@@ -1,5 +1,5 @@
-// The demo project's frame column KZ1 (four storeys, corner and side bars)
-// calculated end to end through the entry, on an in-memory copy of the demo
+// The demo project's frame column KZ1 (four storeys, corner and side bars),
+// and its shear wall Q1, calculated end to end through the entry, on an in-memory copy of the demo
 // project with the real script engine. Its counters: the script runs per
 // column and the share of the time spent inside them ("in_runs_%", the engine
 // timed where the calculation calls it). The second benchmark replays the same
@@ -79,6 +79,30 @@ void BM_DemoColumn(benchmark::State& state)
     CComponentExcute::SetShowResult2Dlg(0, nullptr);
 }
 BENCHMARK(BM_DemoColumn)->Unit(benchmark::kMillisecond);
+
+// The demo's shear wall Q1 the same way, under the same run timer.
+void BM_DemoWall(benchmark::State& state)
+{
+    if (!OpenDemo()) return state.SkipWithError("demo project not loaded");
+    NDataModelDataSet rows;
+    for (const wchar_t* f : {L"GJLB", L"CD", L"ZZ"}) rows.AddField(f, 15, 0);
+    CComponentExcute::SetShowResult2Dlg(1, &rows);
+    Clock::duration total{};
+    g_inRuns = {};
+    g_runs = 0;
+    for (auto _ : state) {
+        rows.Reset();
+        const Clock::time_point start = Clock::now();
+        if (!CComponentExcute::Instance()->ExeCalculateComponent(1003, 313)) return state.SkipWithError("failed");
+        total += Clock::now() - start;
+    }
+    state.counters["rows"] = rows.GetRowCount();
+    state.counters["runs"] = static_cast<double>(g_runs) / static_cast<double>(state.iterations());
+    state.counters["in_runs_%"] = 100.0 * std::chrono::duration<double>(g_inRuns).count() /
+                                  std::chrono::duration<double>(total).count();
+    CComponentExcute::SetShowResult2Dlg(0, nullptr);
+}
+BENCHMARK(BM_DemoWall)->Unit(benchmark::kMillisecond);
 
 // The column context with its script runs recorded and still run.
 class RecordingContext : public CBizContext_PF_ZHU

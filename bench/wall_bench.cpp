@@ -22,8 +22,7 @@ const wchar_t* const kScript = L"剪力墙\\水平钢筋\\水平内侧钢筋.js|
 
 std::string FixtureDir()
 {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../tests/fixtures/wall";
+    return std::string(TAVRIN_DEMO_DIR) + "/../tests/fixtures/wall";
 }
 
 CBizDataAccess_Com& Access()
@@ -66,6 +65,7 @@ void BM_WallRegroupAndFold(benchmark::State& state)
     biz.SetDataAccess(&access);
     biz.CreateContext();
     NDataModelDataSet* rows = access.GetResultDataSet();
+    if (!rows) return state.SkipWithError("fixture wall not loaded");
     for (auto _ : state) {
         state.PauseTiming();
         rows->Reset();

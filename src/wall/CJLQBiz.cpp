@@ -1,6 +1,7 @@
 #include "wall/CJLQBiz.h"
 
 #include <cmath>
+#include <vector>
 #include "frame/CBizDataAccess.h"
 #include "frame/RegroupRows.h"
 #include "graphic/GraphicNumbers.h"
@@ -58,13 +59,33 @@ void CJLQBiz::RegroupRows()
 void CJLQBiz::MergeRows(NDataModelDataSet* ds, const CString&, const CString&, const CString&, double, int row)
 {
     if (!ds) return;
-    tavrin::MergeRowsInto(*ds, tavrin::RegroupFields(*ds), &tavrin::SameCategoryGradeDiameter, true, row);
+    tavrin::MergeRowsInto(*ds, &tavrin::SameCategoryGradeDiameter, true, row);
 }
 
 void CJLQBiz::RewriteMergedRow(NDataModelDataSet* ds, double totalLength, int count, double totalWeight, int row)
 {
     if (ds) tavrin::RewriteMergedRow(*ds, tavrin::RegroupFields(*ds), totalLength, count, totalWeight, row);
 }
+
+namespace {
+
+// What the folding compares of a row, read once per pass.
+struct FoldKey
+{
+    int index1;
+    CString grade, formula, hook, lap, length, handle;
+    int lapForm, joints, figure;
+    double diameter;
+
+    bool operator==(const FoldKey& o) const
+    {
+        return index1 == o.index1 && grade == o.grade && formula == o.formula && hook == o.hook && lap == o.lap &&
+               length == o.length && lapForm == o.lapForm && joints == o.joints && figure == o.figure &&
+               std::fabs(diameter - o.diameter) < 0.0001 && handle == o.handle;
+    }
+};
+
+} // namespace
 
 int CJLQBiz::MergeSameRows(CBizContext_JLQ* context)
 {
@@ -74,7 +95,7 @@ int CJLQBiz::MergeSameRows(CBizContext_JLQ* context)
     ds->AddSortField(L"Index0", 1);
     ds->Sort();
 
-    // Field positions once per pass: the test runs for every pair of rows.
+    // Field positions and the compared values once per pass: every pair of rows is compared.
     const int i1 = ds->GetColNum(L"Index1");
     const int gjjb = ds->GetColNum(CGraphicsResult::GJJB), jsgs = ds->GetColNum(CGraphicsResult::JSGS);
     const int wg = ds->GetColNum(CGraphicsResult::WG), dj = ds->GetColNum(CGraphicsResult::DJ);
@@ -85,32 +106,38 @@ int CJLQBiz::MergeSameRows(CBizContext_JLQ* context)
     // The graphic method's per-entity copies are rows of different entities.
     const int handle = ds->GetColNum(CGraphicsResult::cadhandle);
 
-    auto same = [&](int l, int i) {
-        return ds->GetAsInteger(i1, i) == ds->GetAsInteger(i1, l) &&
-               ds->GetAsString(gjjb, i) == ds->GetAsString(gjjb, l) &&
-               ds->GetAsString(jsgs, i) == ds->GetAsString(jsgs, l) &&
-               ds->GetAsString(wg, i) == ds->GetAsString(wg, l) && ds->GetAsString(dj, i) == ds->GetAsString(dj, l) &&
-               ds->GetAsString(cd, i) == ds->GetAsString(cd, l) &&
-               ds->GetAsInteger(djxs, i) == ds->GetAsInteger(djxs, l) &&
-               ds->GetAsInteger(jtgs, i) == ds->GetAsInteger(jtgs, l) &&
-               ds->GetAsInteger(jt, i) == ds->GetAsInteger(jt, l) &&
-               std::fabs(ds->GetAsFloat(zj, i) - ds->GetAsFloat(zj, l)) < 0.0001 &&
-               (handle < 0 || ds->GetAsString(handle, i) == ds->GetAsString(handle, l));
-    };
-    for (int l = 1; l <= ds->GetRowCount(); ++l) {
-        for (int i = l + 1; i <= ds->GetRowCount();) {
-            if (!same(l, i)) {
-                ++i;
-                continue;
-            }
-            const long long count = static_cast<long long>(ds->GetAsInteger(gs, l)) + ds->GetAsInteger(gs, i);
-            ds->SetAsInteger(gs, l, count > 2147483647LL ? 2147483647 : count < -2147483648LL ? -2147483647 - 1
-                                                                                              : static_cast<int>(count));
-            const long long hundredths = static_cast<long long>(NearestInt(ds->GetAsFloat(zz, l) * 100)) +
-                                         NearestInt(ds->GetAsFloat(zz, i) * 100);
-            ds->SetAsFloat(zz, l, hundredths / 100.0);
-            ds->DeleteRow(i);
+    const int n = ds->GetRowCount();
+    std::vector<FoldKey> keys;
+    keys.reserve(static_cast<size_t>(n));
+    for (int r = 1; r <= n; ++r)
+        keys.push_back({ds->GetAsInteger(i1, r), ds->GetAsString(gjjb, r), ds->GetAsString(jsgs, r),
+                        ds->GetAsString(wg, r), ds->GetAsString(dj, r), ds->GetAsString(cd, r),
+                        handle < 0 ? CString() : ds->GetAsString(handle, r), ds->GetAsInteger(djxs, r),
+                        ds->GetAsInteger(jtgs, r), ds->GetAsInteger(jt, r), ds->GetAsFloat(zj, r)});
+    std::vector<char> folded(keys.size(), 0);
+    for (size_t l = 0; l < keys.size(); ++l) {
+        if (folded[l]) continue;
+        const int row = static_cast<int>(l) + 1;
+        long long count = ds->GetAsInteger(gs, row);
+        double weight = ds->GetAsFloat(zz, row);
+        bool any = false;
+        for (size_t i = l + 1; i < keys.size(); ++i) {
+            if (folded[i] || !(keys[i] == keys[l])) continue;
+            folded[i] = 1;
+            any = true;
+            const int member = static_cast<int>(i) + 1;
+            count += ds->GetAsInteger(gs, member);
+            if (count > 2147483647LL) count = 2147483647LL;
+            if (count < -2147483648LL) count = -2147483648LL;
+            // The weight sum is held to 0.01, a half going up.
+            weight = (static_cast<long long>(NearestInt(weight * 100)) + NearestInt(ds->GetAsFloat(zz, member) * 100)) /
+                     100.0;
         }
+        if (!any) continue;
+        ds->SetAsInteger(gs, row, static_cast<int>(count));
+        ds->SetAsFloat(zz, row, weight);
     }
+    for (size_t i = keys.size(); i-- > 0;)
+        if (folded[i]) ds->DeleteRow(static_cast<int>(i) + 1);
     return 1;
 }
