@@ -57,7 +57,8 @@ bool OpenDemo()
     return opened == 1;
 }
 
-void BM_DemoColumn(benchmark::State& state)
+// One demo component through the entry per iteration, its script runs timed.
+void TimeComponent(benchmark::State& state, int comId, int comType)
 {
     if (!OpenDemo()) return state.SkipWithError("demo project not loaded");
     NDataModelDataSet rows;
@@ -69,7 +70,7 @@ void BM_DemoColumn(benchmark::State& state)
     for (auto _ : state) {
         rows.Reset();
         const Clock::time_point start = Clock::now();
-        if (!CComponentExcute::Instance()->ExeCalculateComponent(1002, 211)) return state.SkipWithError("failed");
+        if (!CComponentExcute::Instance()->ExeCalculateComponent(comId, comType)) return state.SkipWithError("failed");
         total += Clock::now() - start;
     }
     state.counters["rows"] = rows.GetRowCount();
@@ -78,29 +79,17 @@ void BM_DemoColumn(benchmark::State& state)
                                   std::chrono::duration<double>(total).count();
     CComponentExcute::SetShowResult2Dlg(0, nullptr);
 }
+
+void BM_DemoColumn(benchmark::State& state)
+{
+    TimeComponent(state, 1002, 211);
+}
 BENCHMARK(BM_DemoColumn)->Unit(benchmark::kMillisecond);
 
-// The demo's shear wall Q1 the same way, under the same run timer.
+// The demo's shear wall Q1 the same way.
 void BM_DemoWall(benchmark::State& state)
 {
-    if (!OpenDemo()) return state.SkipWithError("demo project not loaded");
-    NDataModelDataSet rows;
-    for (const wchar_t* f : {L"GJLB", L"CD", L"ZZ"}) rows.AddField(f, 15, 0);
-    CComponentExcute::SetShowResult2Dlg(1, &rows);
-    Clock::duration total{};
-    g_inRuns = {};
-    g_runs = 0;
-    for (auto _ : state) {
-        rows.Reset();
-        const Clock::time_point start = Clock::now();
-        if (!CComponentExcute::Instance()->ExeCalculateComponent(1003, 313)) return state.SkipWithError("failed");
-        total += Clock::now() - start;
-    }
-    state.counters["rows"] = rows.GetRowCount();
-    state.counters["runs"] = static_cast<double>(g_runs) / static_cast<double>(state.iterations());
-    state.counters["in_runs_%"] = 100.0 * std::chrono::duration<double>(g_inRuns).count() /
-                                  std::chrono::duration<double>(total).count();
-    CComponentExcute::SetShowResult2Dlg(0, nullptr);
+    TimeComponent(state, 1003, 313);
 }
 BENCHMARK(BM_DemoWall)->Unit(benchmark::kMillisecond);
 
