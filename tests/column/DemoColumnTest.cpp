@@ -3,6 +3,8 @@
 // that say so in the calculation log.
 #include "ColumnFixture.h"
 
+#include <map>
+
 #include "frame/CBizDataAccess_Com.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/steel/CProjectDatabase.h"
@@ -77,38 +79,84 @@ TEST_F(DemoColumn, LongitudinalBarsCalculatedStirrupsStillStandIns)
     EXPECT_EQ(std::string::npos, log.find("CPF_ANZHU_LJAnalyse")) << log;
 }
 
+// KZ1's first two storeys as a new column 1007 on floor 1, with the corner
+// bars and B-side bars given; the H sides have none.
+void CopyTwoFloors(CProjectDatabase* db, const wchar_t* corner1, const wchar_t* corner2, const wchar_t* bSide)
+{
+    CString sql;
+    sql.Format(L"INSERT INTO component (id, com_type, floor_id, name) VALUES (1007, 211, 1, 'KZ1 两层');"
+               L"INSERT INTO component_parm (com_id, seq, parmname, parmvalue, caption, datatype, parmtype)"
+               L" SELECT 1007, seq, parmname, parmvalue, caption, datatype, parmtype FROM component_parm"
+               L" WHERE com_id = 1002;"
+               L"INSERT INTO component_input (com_id, row_no, field, value)"
+               L" SELECT 1007, row_no, field, CASE WHEN field = 'hbzbj' THEN '' WHEN field = 'bbzbj' THEN '%ls'"
+               L" WHEN field = 'jj' AND row_no = 1 THEN '%ls' WHEN field = 'jj' THEN '%ls' ELSE value END"
+               L" FROM component_input WHERE com_id = 1002 AND row_no <= 2;",
+               bSide, corner1, corner2);
+    ASSERT_EQ(1, db->Exec(sql)) << Utf8(db->GetLastError());
+}
+
+// Settings of the demo: cover bhc 20, joint jdg 650, stock length 9 m,
+// anchorage of grade C 40 d (MGZ), lap of grade C 56 d (DJ3), nominal unit
+// weights (C25 3.85, C22 2.98, C16 1.58, C14 1.21 kg/m). KZ1 stands on a
+// footing 600 thick (jchd) with a bottom cover of 40 (jcbhc). Lower
+// non-connection zones: storey 1 is the first storey, max(Hn/3, 500) with
+// Hn = 5650 - 650 = 5000: 1666.67; storey 2, max(Hn/6, Hc, 500) with
+// Hn = 3600 - 650 = 2950, Hc = 600: 600 (storey 1's scxlccd).
 TEST_F(DemoColumn, TwoFloorCopyWorkedOutByHand)
 {
-    // KZ1's first two storeys with one corner item each: 4C25 on storey 1
-    // (-1.500 to 4.150), 4C22 on storey 2 (4.150 to 7.750), the demo's settings.
-    CProjectDatabase* db = CProjectDatabase::Instance();
-    ASSERT_EQ(1, db->Exec(L"INSERT INTO component (id, com_type, floor_id, name) VALUES (1007, 211, 1, 'KZ1 两层');"
-                          L"INSERT INTO component_parm (com_id, seq, parmname, parmvalue, caption, datatype, parmtype)"
-                          L" SELECT 1007, seq, parmname, parmvalue, caption, datatype, parmtype FROM component_parm"
-                          L" WHERE com_id = 1002;"
-                          L"INSERT INTO component_input (com_id, row_no, field, value)"
-                          L" SELECT 1007, row_no, field, CASE WHEN field IN ('bbzbj', 'hbzbj') THEN ''"
-                          L" WHEN field = 'jj' AND row_no = 2 THEN '4C22' ELSE value END"
-                          L" FROM component_input WHERE com_id = 1002 AND row_no <= 2;"))
-        << Utf8(db->GetLastError());
+    // 4C25 on storey 1 (-1.500 to 4.150), 4C22 on storey 2 (4.150 to 7.750).
+    CopyTwoFloors(CProjectDatabase::Instance(), L"4C25", L"4C22", L"");
     NDataModelDataSet rows;
     ShowRowsIn(rows);
     ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1007, 211));
 
-    // Settings: cover bhc 20, joint jdg 650, stock length 9 m, anchorage of
-    // grade C 40 d (C22: MGZ 880), unit weights 0.00617 d² to three decimals
-    // (C25 3.856, C22 2.986 kg/m). Lower non-connection zones: storey 1 is the
-    // first storey, max(Hn/3, 500) with Hn = 5650 - 650 = 5000: 1666.67;
-    // storey 2, max(Hn/6, Hc, 500) with Hn = 3600 - 650 = 2950, Hc = 600: 600.
-    //
-    // 1.角筋 1, bottom storey: cg - bhc + scxlccd = 5650 - 20 + 600 = 6230;
-    //   one joint with the bar above; 4 × 6.230 × 3.856 = 96.0915 → 96.092.
+    // 1.角筋 1, bottom storey: down through the footing to its bottom mesh,
+    //   600 - 40 = 560, bent 15 d = 375 there as the footing is shallower
+    //   than laE = 1000; up cg + scxlccd = 5650 + 600: 6810 + 375 = 7185;
+    //   one joint with the bar above; 4 × 7.185 × 3.85 = 110.649.
     // 2.角筋 1, top storey of an interior column: jdg - bhc = 630 < 880, so a
     //   12 d bend: cg - xlccd - bhc + 12 d = 3600 - 600 - 20 + 264 = 3244,
-    //   figure 18 (L + H); 4 × 3.244 × 2.986 = 38.7463 → 38.746.
+    //   figure 18 (L + H); 4 × 3.244 × 2.98 = 38.66848 → 38.668.
     ASSERT_EQ(2, rows.GetRowCount());
-    EXPECT_EQ("1.角筋 1 | C | 25 | 4 | 6230 | 1 | 96.092 | 1 | 0", RowLine(rows, 1));
-    EXPECT_EQ("2.角筋 1 | C | 22 | 4 | 3244 | 0 | 38.746 | 18 | 0", RowLine(rows, 2));
+    EXPECT_EQ("1.角筋 1 | C | 25 | 4 | 7185 | 1 | 110.649 | 18 | 0", RowLine(rows, 1));
+    EXPECT_EQ("2.角筋 1 | C | 22 | 4 | 3244 | 0 | 38.668 | 18 | 0", RowLine(rows, 2));
+}
+
+TEST_F(DemoColumn, LappedBarsCarryTheirLapAndLapForm)
+{
+    // On floor 1 the lap form of type 211 is 1 (lapped) for 6 to 14 mm and
+    // 5 (jointed) for 16 to 40 mm: 4C14 corners and 2C16 on each B side of
+    // both storeys.
+    CopyTwoFloors(CProjectDatabase::Instance(), L"4C14", L"4C14", L"2C16");
+    NDataModelDataSet rows;
+    rows.AddField(L"DJ", 15, 0);
+    rows.AddField(L"DJXS", 15, 0);
+    ShowRowsIn(rows);
+    ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1007, 211));
+
+    std::map<std::string, std::string> got;
+    for (int r = 1; r <= rows.GetRowCount(); ++r)
+        got[Utf8(rows.GetAsString(L"GJLB", r))] =
+            RowLine(rows, r) + " | " + Utf8(rows.GetAsString(L"DJXS", r)) + " | " + Utf8(rows.GetAsString(L"DJ", r));
+    // "row | grade | d | count | length | joints | weight | figure | error | lap form | lap"
+    const std::map<std::string, std::string> want = {
+        // Lapped C14 of storey 1: 560 into the footing, which is deep enough to
+        // anchor it straight (600 >= laE 560), so bent max(6 d, 150) = 150; up
+        // 5650 + 600 plus the lap with the bar above, 56 × 14 = 784:
+        // 560 + 6250 + 784 + 150 = 7744, no joint. 4 × 7.744 × 1.21 = 37.48096.
+        {"1.角筋 1", "1.角筋 1 | C | 14 | 4 | 7744 | 0 | 37.481 | 18 | 0 | 1 | 56*d"},
+        // Storey 2 is the top: 3600 - 600 - 20 = 2980, straight as 630 >= 560;
+        // nothing above to lap with. 4 × 2.98 × 1.21 = 14.4232.
+        {"2.角筋 1", "2.角筋 1 | C | 14 | 4 | 2980 | 0 | 14.423 | 1 | 0 | 1 | 56*d"},
+        // Jointed C16 of storey 1: bent 15 d = 240 (600 < laE 640):
+        // 560 + 6250 + 240 = 7050, one joint and no lap. 4 × 7.05 × 1.58 = 44.556.
+        {"1.B边纵筋 1", "1.B边纵筋 1 | C | 16 | 4 | 7050 | 1 | 44.556 | 18 | 0 | 5 | 0"},
+        // Top storey C16: 630 < 640, so a 12 d bend: 2980 + 192 = 3172.
+        // 4 × 3.172 × 1.58 = 20.04704.
+        {"2.B边纵筋 1", "2.B边纵筋 1 | C | 16 | 4 | 3172 | 0 | 20.047 | 18 | 0 | 5 | 0"},
+    };
+    EXPECT_EQ(want, got);
 }
 
 TEST_F(DemoColumn, FloorsOfTheDemoColumn)

@@ -1,9 +1,12 @@
 // 平法宏\xs.js: weights and rounding (系数).
 
-// Theoretical weight of a bar, kg/m: 0.00617 d², to three decimals, as the
-// project's specific-gravity table holds it.
+// Nominal mass of a bar, kg/m, by diameter: the bar standards' figures, as
+// the project's specific-gravity table holds them; 0.00617 d² to three
+// decimals for a diameter the standards do not list.
 function unitWeight(dd) {
-    return Math.round(0.00617 * dd * dd * 1000) / 1000;
+    var kg = {6: 0.222, 8: 0.395, 10: 0.617, 12: 0.888, 14: 1.21, 16: 1.58, 18: 2.00, 20: 2.47,
+              22: 2.98, 25: 3.85, 28: 4.83, 32: 6.31, 36: 7.99, 40: 9.87}[dd];
+    return kg !== undefined ? kg : Math.round(0.00617 * dd * dd * 1000) / 1000;
 }
 
 // Total weight in kg of n bars of length len (mm) and diameter dd.

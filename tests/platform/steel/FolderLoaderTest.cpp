@@ -277,14 +277,14 @@ TEST_F(FolderLoader, TheDemoProjectLoads)
     // Attribute references resolve: the footing's size comes from the model.
     EXPECT_EQ(CAccessComponentsGjTable::Instance()->GetComponentParms(1005)->GetValue(L"B"), L"2400");
 
-    // Weights of grades A to E, diameters 6 to 32.
+    // Nominal weights of grades A to E, diameters 6 to 40.
     struct { const wchar_t* grade; const wchar_t* d; const wchar_t* kg; } weights[] = {
-        {L"A", L"6", L"0.222"}, {L"C", L"10", L"0.617"}, {L"C", L"25", L"3.856"}, {L"E", L"32", L"6.318"},
-        {L"F", L"25", L""}, {L"C", L"40", L""},
+        {L"A", L"6", L"0.222"}, {L"C", L"10", L"0.617"}, {L"C", L"25", L"3.85"}, {L"E", L"32", L"6.31"},
+        {L"C", L"40", L"9.87"}, {L"F", L"25", L""}, {L"C", L"50", L""},
     };
     for (auto& w : weights)
         EXPECT_EQ(CAccessSpecificGravityTable::Instance()->GetSpecificGravity(w.grade, w.d), w.kg) << Narrow(w.d);
-    EXPECT_EQ(CountRows("specific_gravity"), 60);
+    EXPECT_EQ(CountRows("specific_gravity"), 70);
 
     // Lap forms per floor and type; the shared scripts are there.
     EXPECT_NE(Narrow(CQvSpecialDataSet::GetDjxs(1, 211)).find("16-40"), std::string::npos);
