@@ -39,7 +39,7 @@ std::string RowLine(NDataModelDataSet& rows, int r)
            U(rows.GetAsString(L"errortype", r));
 }
 
-// Unit weights (kg/m): 0.00617·d² to three decimals: A6 0.222, C12 0.888, C14 1.209, C16 1.580.
+// Unit weights (kg/m), the standards' nominal masses: A6 0.222, C12 0.888, C14 1.21, C16 1.58.
 // Cover bhc 15 (walls), stock length 9 m (no joints below 9000), lap of grade C 56d (lap form 1).
 const std::vector<std::string> kHandRows = {
     // Weights to 0.001 as the scripts give them.
@@ -47,15 +47,15 @@ const std::vector<std::string> kHandRows = {
     "1.水平内侧钢筋 | C | 12 | 22 | 7170.0000 | 0 | 140.0730 | 0",
     // 7170 + 2*15*12 = 7530; 22 * 7.530 * 0.888 = 147.10608
     "1.水平外侧钢筋 | C | 12 | 22 | 7530.0000 | 0 | 147.1060 | 0",
-    // ceil(6000/200) + 1 = 31; storey 4200 + lap 56*14 = 4984; 31 * 4.984 * 1.209 = 186.795336
-    "1.竖向内侧钢筋 | C | 14 | 31 | 4984.0000 | 0 | 186.7950 | 0",
+    // ceil(6000/200) + 1 = 31; storey 4200 + lap 56*14 = 4984; 31 * 4.984 * 1.21 = 186.94984
+    "1.竖向内侧钢筋 | C | 14 | 31 | 4984.0000 | 0 | 186.9500 | 0",
     // The dowels of both vertical spans fold: 800 - 40 + 15*14 + 784 = 1754;
-    // 31 * 1.754 * 1.209 = 65.738 each, summed to 0.01: 65.74 + 65.74 = 131.48
-    "1.基础插筋1 | C | 14 | 62 | 1754.0000 | 0 | 131.4800 | 0",
-    "1.竖向外侧钢筋 | C | 14 | 31 | 4984.0000 | 0 | 186.7950 | 0",
+    // 31 * 1.754 * 1.21 = 65.793 each, summed to 0.01: 65.79 + 65.79 = 131.58
+    "1.基础插筋1 | C | 14 | 62 | 1754.0000 | 0 | 131.5800 | 0",
+    "1.竖向外侧钢筋 | C | 14 | 31 | 4984.0000 | 0 | 186.9500 | 0",
     // 7 rows * (6000/600 + 1) = 77; 250 - 2*15 + 2*11.9*6 = 362.8; 77 * 0.3628 * 0.222 = 6.2017032
     "1.拉筋 | A | 6 | 77 | 362.8000 | 0 | 6.2020 | 0",
-    // Table row 4C16, xl 1, figure 1 with L = 2400: 4 * 2.4 * 1.580 = 15.168
+    // Table row 4C16, xl 1, figure 1 with L = 2400: 4 * 2.4 * 1.58 = 15.168
     "1.竖向加强筋 | C | 16 | 4 | 2400.0000 | 0 | 15.1680 | 0",
 };
 
