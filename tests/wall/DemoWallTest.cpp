@@ -5,6 +5,7 @@
 #include "frame/CBizDataAccess_Com.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/steel/CGraphicsResult.h"
+#include "platform/steel/CProjectReport.h"
 #include "support/ProjectFixture.h"
 #include "tavrin/CComponentExcute.h"
 #include "tavrin/CLogFileContent.h"
@@ -87,6 +88,18 @@ TEST_F(DemoWall, ComponentMethodGivesTheHandRows)
                             "剪力墙\\竖向钢筋\\基础插筋.js:1.基础插筋2", "剪力墙\\拉筋.js:1.拉筋",
                             "剪力墙\\加强筋根数.js:1.竖向加强筋"})
         EXPECT_NE(std::string::npos, log.find(std::string("图形法钢筋\\") + key + "\r\n")) << key;
+}
+
+TEST_F(DemoWall, BillOfTheWallIsTheHandRows)
+{
+    CComponentExcute::SetShowResult2Dlg(0, nullptr);
+    ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1003, 313));
+    // Floor "1" stands for itself: 140.073 + 147.106 + 2 * 186.95 + 131.58 + 6.202 + 15.168.
+    std::vector<CProjectReport::BillLine> bill;
+    ASSERT_EQ(1, CProjectReport::BillByFamily(bill));
+    ASSERT_EQ(1u, bill.size());
+    EXPECT_NEAR(814.029, bill[0].weight, 1e-6);
+    EXPECT_EQ(7, bill[0].rows);
 }
 
 TEST_F(DemoWall, GraphicMethodKeepsEachEntitysRows)
