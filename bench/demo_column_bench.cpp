@@ -1,5 +1,5 @@
-// The demo project's frame column KZ1 (four storeys, corner and side bars)
-// calculated end to end through the entry, on an in-memory copy of the demo
+// The demo project's frame column KZ1 (four storeys, corner and side bars),
+// and its shear wall Q1, calculated end to end through the entry, on an in-memory copy of the demo
 // project with the real script engine. Its counters: the script runs per
 // column and the share of the time spent inside them ("in_runs_%", the engine
 // timed where the calculation calls it). The second benchmark replays the same
@@ -57,7 +57,8 @@ bool OpenDemo()
     return opened == 1;
 }
 
-void BM_DemoColumn(benchmark::State& state)
+// One demo component through the entry per iteration, its script runs timed.
+void TimeComponent(benchmark::State& state, int comId, int comType)
 {
     if (!OpenDemo()) return state.SkipWithError("demo project not loaded");
     NDataModelDataSet rows;
@@ -69,7 +70,7 @@ void BM_DemoColumn(benchmark::State& state)
     for (auto _ : state) {
         rows.Reset();
         const Clock::time_point start = Clock::now();
-        if (!CComponentExcute::Instance()->ExeCalculateComponent(1002, 211)) return state.SkipWithError("failed");
+        if (!CComponentExcute::Instance()->ExeCalculateComponent(comId, comType)) return state.SkipWithError("failed");
         total += Clock::now() - start;
     }
     state.counters["rows"] = rows.GetRowCount();
@@ -78,7 +79,19 @@ void BM_DemoColumn(benchmark::State& state)
                                   std::chrono::duration<double>(total).count();
     CComponentExcute::SetShowResult2Dlg(0, nullptr);
 }
+
+void BM_DemoColumn(benchmark::State& state)
+{
+    TimeComponent(state, 1002, 211);
+}
 BENCHMARK(BM_DemoColumn)->Unit(benchmark::kMillisecond);
+
+// The demo's shear wall Q1 the same way.
+void BM_DemoWall(benchmark::State& state)
+{
+    TimeComponent(state, 1003, 313);
+}
+BENCHMARK(BM_DemoWall)->Unit(benchmark::kMillisecond);
 
 // The column context with its script runs recorded and still run.
 class RecordingContext : public CBizContext_PF_ZHU

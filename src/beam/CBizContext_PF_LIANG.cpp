@@ -1,5 +1,6 @@
 // The beam context: span table, working rows, floor; geometry and supports.
 #include "beam/CBizContext_PF_LIANG.h"
+#include "frame/ContextHelpers.h"
 
 #include <cstdlib>
 
@@ -119,20 +120,7 @@ void CBizContext_PF_LIANG::InitRebarKindRows()
 
 void CBizContext_PF_LIANG::ReadFloorCount()
 {
-    m_nFloorId = m_pDataAccess ? m_pDataAccess->GetFloorId() : 0;
-    NDataModelDataSet* floors = CBizDataAccess::GetFloorDataSet();
-    if (!floors) return;
-    for (int r = 1, n = floors->GetRowCount(); r <= n; ++r) {
-        if (floors->GetAsInteger(L"id", r) != m_nFloorId) continue;
-        CStringArray parts;
-        QVCommon::Split(floors->GetAsString(L"lcmc", r), L"~", parts);
-        if (parts.GetSize() == 1)
-            m_nFloorAmount = 1;
-        else if (parts.GetSize() >= 2)
-            m_nFloorAmount = CStringToInt(parts.GetAt(1)) - CStringToInt(parts.GetAt(0)) + 1;
-        // An empty name leaves the multiplier at 1: the floor stands for itself.
-        return;
-    }
+    tavrin::ReadFloorCount(m_pDataAccess, m_nFloorId, m_nFloorAmount);
 }
 
 void CBizContext_PF_LIANG::SetSpanText(const CString& column, int span, const CString& value)

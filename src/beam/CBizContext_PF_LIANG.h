@@ -6,6 +6,7 @@
 // and how many identical floors it stands for, and runs the bar groups' rule
 // scripts into result rows.
 #include "frame/CBizContext.h"
+#include "frame/ContextHelpers.h"
 #include "platform/base/CParms.h"
 #include "platform/mfc/CStringArray.h"
 #include <string>
@@ -153,15 +154,7 @@ private:
     CStringArray m_rowNames; // "name|count|row"
 
     // The lap-form table as parsed items, kept while its text stays the same.
-    struct LapForm
-    {
-        int lo;
-        int hi;
-        CString form;
-    };
-    std::vector<LapForm> m_lapForms;
-    CString m_lapFormSource;
-    bool m_lapFormsParsed = false;
+    tavrin::LapFormCache m_lapForms;
 
     // The shape parameters a section text sets, parsed once per text.
     struct SectionParm

@@ -1,6 +1,7 @@
 // The beam context's anchorage, lap and per-run parameters, and its two
 // rule-script runs.
 #include "beam/CBizContext_PF_LIANG.h"
+#include "frame/ContextHelpers.h"
 
 #include <algorithm>
 
@@ -62,30 +63,7 @@ int CBizContext_PF_LIANG::EvalParmFormula(const CString& name, int ln1, int ln2,
 
 CString CBizContext_PF_LIANG::LookupLapForm(const CString& diameter)
 {
-    // The table is parsed once per text: every script run of the beam asks.
-    const CString table = GetLapFormTable();
-    if (!m_lapFormsParsed || table != m_lapFormSource) {
-        m_lapForms.clear();
-        m_lapFormSource = table;
-        m_lapFormsParsed = true;
-        CStringArray items;
-        QVCommon::Split(table, L";", items);
-        for (int i = 0, n = static_cast<int>(items.GetSize()); i < n; ++i) {
-            const CString item = items.GetAt(i);
-            const int dollar = item.Find(L'$');
-            if (dollar < 0) continue;
-            const CString range = item.Left(dollar);
-            const CString form = item.Mid(dollar + 1);
-            const int dash = range.Find(L'-');
-            // An item without both range parts or without a form cannot be used.
-            if (dash <= 0 || dash == range.GetLength() - 1 || form.IsEmpty()) continue;
-            m_lapForms.push_back({CStringToInt(range.Left(dash)), CStringToInt(range.Mid(dash + 1)), form});
-        }
-    }
-    const int d = CStringToInt(diameter);
-    for (const LapForm& f : m_lapForms)
-        if (f.lo <= d && d <= f.hi) return f.form;
-    return L"1";
+    return tavrin::LookupLapForm(GetLapFormTable(), diameter, m_lapForms);
 }
 
 void CBizContext_PF_LIANG::SetSpanParms(int first, int last, CParms& list)
@@ -235,26 +213,5 @@ CString CBizContext_PF_LIANG::AddRunParms(CParms& in)
 
 void CBizContext_PF_LIANG::MakeRowName(const CString& name, int row)
 {
-    for (int i = 0, n = static_cast<int>(m_rowNames.GetSize()); i < n; ++i) {
-        const CString entry = m_rowNames.GetAt(i);
-        // "name|count|row": read from the right, so a name holding "|" still matches.
-        const int rowBar = entry.ReverseFind(L'|');
-        if (rowBar <= 0) continue;
-        const int countBar = entry.Left(rowBar).ReverseFind(L'|');
-        if (countBar < 0 || entry.Left(countBar) != name) continue;
-        const CString count = entry.Mid(countBar + 1, rowBar - countBar - 1);
-        if (count == L"1") {
-            NDataModelDataSet* result = GetResultDataSet();
-            const int firstRow = CStringToInt(entry.Mid(rowBar + 1));
-            if (result && firstRow >= 1 && firstRow <= result->GetRowCount())
-                result->SetAsString(L"GJLB", firstRow, name + L"1");
-        }
-        CString updated;
-        updated.Format(L"%s|%d|%d", name.GetString(), CStringToInt(count) + 1, row);
-        m_rowNames.SetAt(i, updated);
-        return;
-    }
-    CString entry;
-    entry.Format(L"%s|%d|%d", name.GetString(), 1, row);
-    m_rowNames.Add(entry);
+    tavrin::MakeRowName(m_rowNames, GetResultDataSet(), name, row);
 }

@@ -1,7 +1,9 @@
 #include "wall/CJLQBuilder.h"
 
+#include "wall/CJLQBiz.h"
+
 CBizCommon* CJLQBuilder::CreateBiz()
 {
-    // No business class yet: the entry reports the type code as having no calculation.
-    return nullptr;
+    // Plane-notation shear walls, in both calculation methods.
+    return m_nComType == 313 ? new CJLQBiz : nullptr;
 }

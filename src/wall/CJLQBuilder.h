@@ -6,7 +6,6 @@ class CJLQBuilder : public CBizBuilder
 {
 public:
     ~CJLQBuilder() override = default;
-    // The business object of the stored type code, owned by the caller; null
-    // while no business class covers it.
+    // A new CJLQBiz for type 313, owned by the caller; null for other codes.
     CBizCommon* CreateBiz() override;
 };

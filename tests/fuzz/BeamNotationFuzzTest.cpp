@@ -1,7 +1,8 @@
 // The beam-notation fuzz harness over its seed corpus (the notation forms of
 // every kind, width changes, the supports too narrow to space their bars,
 // cantilevers, break points, bad texts) and over every input the fuzzer found
-// at fault; the sanitizers of the test build are the check.
+// at fault, and the wall-notation harness over its seeds (wall texts under
+// every category); the sanitizers of the test build are the check.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,21 +12,34 @@
 #include <vector>
 
 #include "fuzz/BeamNotationHarness.h"
+#include "fuzz/WallNotationHarness.h"
 
 namespace {
 
-TEST(BeamNotationFuzz, SeedCorpusRunsClean)
+// Runs the harness over every seed of the corpus folder; the sanitizers are the check.
+template <typename Harness>
+void RunCorpus(const char* folder, Harness harness)
 {
-    const std::filesystem::path corpus = std::filesystem::path(TAVRIN_SOURCE_DIR) / "tests/fuzz/corpus/beam_notation";
+    const std::filesystem::path corpus = std::filesystem::path(TAVRIN_SOURCE_DIR) / "tests/fuzz/corpus" / folder;
     int seeds = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         std::ifstream in(entry.path(), std::ios::binary);
         const std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         SCOPED_TRACE(entry.path().filename().string());
-        EXPECT_EQ(0, fuzz::BeamNotationOneInput(data.data(), data.size()));
+        EXPECT_EQ(0, harness(data.data(), data.size()));
         ++seeds;
     }
     EXPECT_GT(seeds, 0) << corpus;
+}
+
+TEST(BeamNotationFuzz, SeedCorpusRunsClean)
+{
+    RunCorpus("beam_notation", fuzz::BeamNotationOneInput);
+}
+
+TEST(WallNotationFuzz, SeedCorpusRunsClean)
+{
+    RunCorpus("wall_notation", fuzz::WallNotationOneInput);
 }
 
 } // namespace

@@ -1,0 +1,8 @@
+// Inner horizontal bars: "GJGS" bars up the storey, each through the clear length and into both end supports to their far face (less cover), lapped at every joint of the stock length.
+var lap = eval(DJ);
+var run = Ln + zzk + yzk - 2 * bhc;
+jtgs = jointCount(run, d_length);
+cd = run + jtgs * lap;
+expression = "Ln+zzk+yzk-2*bhc";
+DJ = jtgs > 0 ? jtgs + "*" + lap : "0";
+GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);

@@ -1,0 +1,8 @@
+// Outer horizontal bars: as the inner ones, bent 15d round each end of the wall, lapped at every joint of the stock length.
+var lap = eval(DJ);
+var run = Ln + zzk + yzk - 2 * bhc + 2 * 15 * d;
+jtgs = jointCount(run, d_length);
+cd = run + jtgs * lap;
+expression = "Ln+zzk+yzk-2*bhc+2*15*d";
+DJ = jtgs > 0 ? jtgs + "*" + lap : "0";
+GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);

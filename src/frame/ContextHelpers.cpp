@@ -1,0 +1,103 @@
+#include "frame/ContextHelpers.h"
+
+#include "frame/CBizDataAccess.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "tavrin/QVCommon.h"
+
+namespace tavrin {
+
+int ReadFloorCount(CBizDataAccess* access, int& floorId, int& floorCount)
+{
+    floorId = access ? access->GetFloorId() : 0;
+    NDataModelDataSet* floors = CBizDataAccess::GetFloorDataSet();
+    if (!floors) return 0;
+    for (int r = 1, n = floors->GetRowCount(); r <= n; ++r) {
+        if (floors->GetAsInteger(L"id", r) != floorId) continue;
+        CStringArray parts;
+        QVCommon::Split(floors->GetAsString(L"lcmc", r), L"~", parts);
+        if (parts.GetSize() == 1)
+            floorCount = 1;
+        else if (parts.GetSize() >= 2)
+            floorCount = CStringToInt(parts.GetAt(1)) - CStringToInt(parts.GetAt(0)) + 1;
+        // An empty name leaves the multiplier alone: the floor stands for itself.
+        return n;
+    }
+    return 0;
+}
+
+CString LookupLapForm(const CString& table, const CString& diameter, LapFormCache& cache)
+{
+    if (!cache.parsed || table != cache.source) {
+        cache.entries.clear();
+        cache.source = table;
+        cache.parsed = true;
+        CStringArray items;
+        QVCommon::Split(table, L";", items);
+        for (int i = 0, n = static_cast<int>(items.GetSize()); i < n; ++i) {
+            const CString item = items.GetAt(i);
+            const int dollar = item.Find(L'$');
+            if (dollar < 0) continue;
+            const CString range = item.Left(dollar);
+            const CString form = item.Mid(dollar + 1);
+            const int dash = range.Find(L'-');
+            // An item without both range parts or without a form cannot be used.
+            if (dash <= 0 || dash == range.GetLength() - 1 || form.IsEmpty()) continue;
+            cache.entries.push_back({CStringToInt(range.Left(dash)), CStringToInt(range.Mid(dash + 1)), form});
+        }
+    }
+    const int d = CStringToInt(diameter);
+    for (const LapFormCache::Entry& e : cache.entries)
+        if (e.lo <= d && d <= e.hi) return e.form;
+    return L"1";
+}
+
+namespace {
+
+// Index of the counter of name, with its count and row; -1 without one.
+int FindCounter(const CStringArray& counters, const CString& name, int& count, int& row)
+{
+    for (int i = 0, n = static_cast<int>(counters.GetSize()); i < n; ++i) {
+        const CString& entry = counters.GetAt(i);
+        // "name|count|row": read from the right, so a name holding "|" still matches.
+        const int rowBar = entry.ReverseFind(L'|');
+        if (rowBar <= 0) continue;
+        const int countBar = entry.Left(rowBar).ReverseFind(L'|');
+        if (countBar < 0 || entry.Left(countBar) != name) continue;
+        count = CStringToInt(entry.Mid(countBar + 1, rowBar - countBar - 1));
+        row = CStringToInt(entry.Mid(rowBar + 1));
+        return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+int MakeRowName(CStringArray& counters, NDataModelDataSet* result, const CString& name, int row, bool renameCopies)
+{
+    int count = 0, firstRow = 0;
+    const int at = FindCounter(counters, name, count, firstRow);
+    CString entry;
+    if (at < 0) {
+        entry.Format(L"%s|%d|%d", name.GetString(), 1, row);
+        counters.Add(entry);
+        return 1;
+    }
+    if (count == 1 && result && firstRow >= 1 && firstRow <= result->GetRowCount()) {
+        const CString numbered = name + L"1";
+        result->SetAsString(L"GJLB", firstRow, numbered);
+        if (renameCopies)
+            for (int r = firstRow + 1; r < row && result->GetAsString(L"GJLB", r) == name; ++r)
+                result->SetAsString(L"GJLB", r, numbered);
+    }
+    entry.Format(L"%s|%d|%d", name.GetString(), count + 1, row);
+    counters.SetAt(at, entry);
+    return count + 1;
+}
+
+int RowNameCount(const CStringArray& counters, const CString& name)
+{
+    int count = 0, row = 0;
+    return FindCounter(counters, name, count, row) < 0 ? 0 : count;
+}
+
+} // namespace tavrin

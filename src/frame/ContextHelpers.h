@@ -1,0 +1,44 @@
+#pragma once
+// Small steps that several calculation contexts share: the floor a component
+// stands on and how many floors that is, the lap form of a diameter from the
+// lap-form table, and the "name|count|row" counters that number repeated rows.
+#include <vector>
+#include "platform/mfc/CString.h"
+#include "platform/mfc/CStringArray.h"
+
+class CBizDataAccess;
+class NDataModelDataSet;
+
+namespace tavrin {
+
+// floorId := the data access's floor; floorCount := the floors its name
+// stands for ("3~5" is 3). A floor the table lacks, or one with an empty name,
+// leaves floorCount as it was (callers start it at 1). The floor table's row
+// count when the floor was found, else 0.
+int ReadFloorCount(CBizDataAccess* access, int& floorId, int& floorCount);
+
+// The parsed entries of a lap-form table ("lo-hi$form;..."), kept per text so
+// that every script run does not parse it again.
+struct LapFormCache
+{
+    struct Entry { int lo; int hi; CString form; };
+    std::vector<Entry> entries;
+    CString source;
+    bool parsed = false;
+};
+
+// The form of the first entry whose range holds the integer of diameter; "1"
+// when none does. Entries without both bounds or without a form are skipped.
+CString LookupLapForm(const CString& table, const CString& diameter, LapFormCache& cache);
+
+// Records one more row of name in the counters ("name|count|row"). When the
+// name had one row so far, that row becomes name + "1" in result, and with
+// renameCopies also the rows right after it that still carry the plain name
+// (the per-entity copies of the graphic method). The count the name has now.
+int MakeRowName(CStringArray& counters, NDataModelDataSet* result, const CString& name, int row,
+                bool renameCopies = false);
+
+// The count recorded for name; 0 when it has none.
+int RowNameCount(const CStringArray& counters, const CString& name);
+
+} // namespace tavrin

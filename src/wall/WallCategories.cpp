@@ -1,0 +1,29 @@
+#include "wall/WallCategories.h"
+
+#include "common/FirstMatch.h"
+
+namespace wall {
+
+namespace {
+const Category kCategories[] = {
+    {1, L"水平内侧钢筋", 0, HorizontalInner, UBarsHorizontal, 1},
+    {2, L"水平外侧钢筋", 0, HorizontalOuter, UBarsHorizontal, 2},
+    {3, L"竖向内侧钢筋", 0, Vertical, UBarsVertical, 3},
+    {4, L"竖向外侧钢筋", 0, Vertical, UBarsVertical, 4},
+    {5, L"拉筋", 3, Ties, NoUBars, 5},
+    {6, L"撑筋", 0, SupportBars, NoUBars, 6},
+    {7, L"水平加强筋", 0, HorizontalInner, NoUBars, 7},
+    // Dowel and strengthening rows use 8 and 9; spans of them make no cell.
+    {8, L"", -1, NoHandler, NoUBars, 8},
+    {9, L"", -1, NoHandler, NoUBars, 9},
+    {10, L"水平内侧附加钢筋", 0, HorizontalInner, NoUBars, 7},
+    {11, L"水平外侧附加钢筋", 0, HorizontalOuter, NoUBars, 5},
+};
+} // namespace
+
+const Category* FindCategory(int code)
+{
+    return tavrin::FirstMatch(kCategories, [code](const Category& c) { return c.code == code; });
+}
+
+} // namespace wall
