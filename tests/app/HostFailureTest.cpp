@@ -128,7 +128,7 @@ struct Project {
 const char kThroughBars[] = "scripts/构件法/平法宏/梁/框架梁/上部钢筋/通长筋.js";
 const char kGroundColumn[] = "scripts/构件法/平法宏/柱/框架柱/底层柱.js";
 
-// How a case ends for the two calculated components of the demo, the beam KL1
+// How a case ends for two of the calculated components of the demo, the beam KL1
 // (1001) and the column KZ1 (1002).
 enum Rows { kAll, kSome, kNone, kUnchecked };
 
@@ -151,8 +151,8 @@ std::vector<Case> Cases()
     };
     auto kc = [](const char* v) { return [=](const Project& p) { p.SetInput(1001, 1, "KC", v); }; };
     auto cg = [](const char* v) { return [=](const Project& p) { p.SetInput(1002, 1, "cg", v); }; };
-    const std::string beamFailed = "1 calculated, 1 failed";
-    const std::string noted = "1 calculated, 1 with notation errors, 0 failed";
+    const std::string beamFailed = "2 calculated, 1 failed";
+    const std::string noted = "2 calculated, 1 with notation errors, 0 failed";
     const std::string oneNotation = "notation error, see error_analyse.log";
     return {
         {"endless loop", script(kThroughBars, "while (true) {}\n"), nullptr,
@@ -165,7 +165,7 @@ std::vector<Case> Cases()
          kSome, kAll, nullptr, false},
         {"endless loop in every run of a column script", script(kGroundColumn, "for (;;) { cd = cd + 1; }\n"), nullptr,
          {"component 1002: ", "rule-script runs failed: ", kLimit, "构件法\\平法宏\\柱\\框架柱\\底层柱.js",
-          "1 calculated, 1 failed"},
+          "2 calculated, 1 failed"},
          kAll, kSome, nullptr, false},
         {"missing script", [](const Project& p) { fs::remove(p.File(kGroundColumn)); }, nullptr,
          {"component 1002: ", "failed: rule script not found: 构件法\\平法宏\\柱\\框架柱\\底层柱.js",
