@@ -11,9 +11,9 @@ public:
     virtual ~CXDF_AnalyseOwner() = default;
 
     // The one list of working parameters every rebar item copies.
-    virtual CParms& GetWorkingParms() = 0;
+    virtual CParms& GetWorkParms() = 0;
     // The working value of a name, "" when there is none.
-    virtual CString GetParmValue(const CString& name) = 0;
+    virtual CString GetParmValue(const CString& name) const = 0;
     // Sets name, value, caption and type of the working parameter, adding it when missing.
     virtual void SetOrAddParm(const CString& name, const CString& value, const CString& caption, int type) = 0;
 

@@ -412,7 +412,7 @@ int CXDF_GJAnalyse::RunLegScripts(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell, con
 void CXDF_GJAnalyse::RunFoldedBeamLegScripts(CXDF_GJCell* cell, const CString& name, const CString& script)
 {
     CParms parms;
-    parms.Append(m_owner->GetWorkingParms());
+    parms.Append(m_owner->GetWorkParms());
     cell->AddFoldedBeamParms(m_owner, parms);
     if (name != L"箍筋")
         if (CParm* p = parms.GetParm(L"GJLB"))
@@ -423,7 +423,7 @@ void CXDF_GJAnalyse::RunFoldedBeamLegScripts(CXDF_GJCell* cell, const CString& n
 void CXDF_GJAnalyse::RunCountedLegScripts(CXDF_GJCell* cell, const CString& name, const CString& script)
 {
     CParms parms;
-    parms.Append(m_owner->GetWorkingParms());
+    parms.Append(m_owner->GetWorkParms());
     cell->AddCountParms(m_owner, parms);
     RunSuffixes(m_owner, cell, script, parms, name);
 }
@@ -431,7 +431,7 @@ void CXDF_GJAnalyse::RunCountedLegScripts(CXDF_GJCell* cell, const CString& name
 int CXDF_GJAnalyse::RunStripFootingLegScripts(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell, const CString& script)
 {
     CParms parms;
-    parms.Append(biz->GetWorkingParms());
+    parms.Append(biz->GetWorkParms());
     cell->AddStripFootingParms(biz, parms);
     return RunSuffixes(biz, cell, script, parms, L"箍筋");
 }

@@ -30,8 +30,8 @@ public:
     bool record = true;                        // false: count only (benchmarks)
     int calls = 0;
 
-    CParms& GetWorkingParms() override { return parms; }
-    CString GetParmValue(const CString& name) override { return parms.GetValue(name); }
+    CParms& GetWorkParms() override { return parms; }
+    CString GetParmValue(const CString& name) const override { return parms.GetValue(name); }
     void SetOrAddParm(const CString& name, const CString& value, const CString& caption, int type) override
     {
         if (CParm* p = parms.GetParm(name))
