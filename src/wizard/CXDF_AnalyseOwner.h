@@ -14,6 +14,8 @@ public:
     virtual CParms& GetWorkParms() = 0;
     // The working value of a name, "" when there is none.
     virtual CString GetParmValue(const CString& name) const = 0;
+    // Fills a list with the defaults, drawing and component parameters and the result template.
+    virtual void InitDefaultParms(CParms& parms) = 0;
     // Sets name, value, caption and type of the working parameter, adding it when missing.
     virtual void SetOrAddParm(const CString& name, const CString& value, const CString& caption, int type) = 0;
 

@@ -1,8 +1,10 @@
 #include "wizard/CXDF_GJAnalyse.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/CQvRegex.h"
+#include "tavrin/QVCommon.h"
 #include "wizard/CXDF_GJRegularExp.h"
 
 namespace {
@@ -85,6 +87,42 @@ const StripFootingRule kStripFootingRules[] = {
     {L"1", L"0", -1, -1, L"条基\\箍筋\\根数\\加密根数.js"},
     {L"1", L"1", -1, -1, L"条基\\箍筋\\根数\\非加密根数.js"},
 };
+
+// Coupling-beam count scripts by section type.
+struct CouplingBeamScript
+{
+    int first, last;
+    const wchar_t* script;
+};
+const CouplingBeamScript kCouplingBeamScripts[] = {
+    {32201, 32201, L"连梁\\箍筋根数4.js"}, {32202, 32202, L"连梁\\箍筋根数5.js"},
+    {32203, 32203, L"连梁\\箍筋根数6.js"}, {32204, 32204, L"连梁\\箍筋根数1.js"},
+    {32205, 32205, L"连梁\\箍筋根数2.js"}, {32206, 32206, L"连梁\\箍筋根数3.js"},
+    {32207, 32209, L"连梁\\箍筋根数8.js"}, {32210, 32212, L"连梁\\箍筋根数7.js"},
+};
+
+// Folded-beam count scripts of a zone-form stirrup by its zones:
+// dense count 1 given, spacing 1 given, non-dense spacing given.
+struct FoldedBeamZoneScript
+{
+    bool dense1, nonDense;
+    const wchar_t* script;
+};
+const FoldedBeamZoneScript kFoldedBeamZoneScripts[] = {
+    {false, false, L"折梁\\单个间距根数.js"},
+    {false, true, L"折梁\\两个间距根数.js"},
+    {true, true, L"折梁\\加密根数已知非悬挑端根数3.js"},
+};
+
+const wchar_t* const kTieBeamScripts[] = {L"基础连梁\\单个间距根数.js", L"基础连梁\\两个间距根数.js",
+                                          L"基础连梁\\三个间距根数.js"};
+const wchar_t kStirrup[] = L"箍筋";
+const wchar_t kExtraStirrupScript[] = L"折梁\\附加箍筋.js";
+
+int SaturatedInt(long long v)
+{
+    return v > 2147483647LL ? 2147483647 : (v < -2147483647LL - 1 ? -2147483647 - 1 : static_cast<int>(v));
+}
 
 bool CountHolds(int want, int count)
 {
@@ -436,20 +474,336 @@ int CXDF_GJAnalyse::RunStripFootingLegScripts(CXDF_AnalyseOwner* biz, CXDF_GJCel
     return RunSuffixes(biz, cell, script, parms, L"箍筋");
 }
 
-int CXDF_GJAnalyse::Analyse()
+// ---- entries ---------------------------------------------------------------
+
+void CXDF_GJAnalyse::ParseEachSpec(const CString& text)
 {
-    ParseNotation(m_owner->GetParmValue(L"gj"));
+    CXDF_GJRegularExp re;
+    CStringArray specs;
+    re.SplitSpecs(text, specs);
+    for (const CString& spec : specs)
+        ParseNotation(spec);
+}
+
+void CXDF_GJAnalyse::ParseWithSpacingTypes(const CString& text)
+{
+    ParseNotation(text);
     SetCellSpacingTypes();
-    for (CXDF_GJCell* cell : m_cells)
+}
+
+void CXDF_GJAnalyse::CopyWithBarCounts(CParms& parms, CXDF_GJCell* cell, const CStringArray& names)
+{
+    parms.Append(m_owner->GetWorkParms());
+    cell->AddBarCountParms(m_owner, parms, names);
+}
+
+void CXDF_GJAnalyse::AnalyseTieBeam(const CStringArray& names)
+{
+    CParm* gj = m_owner->GetWorkParms().GetParm(L"gj");
+    if (!gj)
+        return;
+    const CString text = gj->GetParmValue();
+    CXDF_GJRegularExp re;
+    CStringArray specs;
+    int zones = 0;
+    switch (re.Match(text))
     {
-        for (const StripFootingRule& r : kStripFootingRules)
+    case 0:
+        // A leading count makes the first zone a dense one of that many stirrups.
+        if (CStringToInt(text.GetString()) == 0)
         {
-            if (cell->GetFormMark() != r.formMark || cell->GetSpacingType() != r.spacingType
-                || !CountHolds(r.dense1, cell->GetDenseCount1()) || !CountHolds(r.dense2, cell->GetDenseCount2()))
-                continue;
-            if (RunStripFootingLegScripts(m_owner, cell, r.script))
-                break;
+            re.ExpandLegs(text, specs);
+            zones = 1;
+        }
+        else
+        {
+            re.ExpandZones(text, specs);
+            zones = 2;
+        }
+        CellsFromZones(specs);
+        break;
+    case 2:
+        re.SplitSlash(text, specs);
+        CellsFromThreeZones(specs);
+        zones = 3;
+        break;
+    default:
+        break;
+    }
+    m_form = zones;
+    RunTieBeamCell(names);
+}
+
+void CXDF_GJAnalyse::RunTieBeamCell(const CStringArray& names)
+{
+    if (m_form < 1 || m_form > 3 || m_cells.IsEmpty())
+        return;
+    CXDF_GJCell* cell = m_cells[0];
+    CParms parms;
+    m_owner->InitDefaultParms(parms);
+    cell->AddBarCountParms(m_owner, parms, names);
+    if (CParm* p = parms.GetParm(L"gzmg"))
+        p->SetType(1);
+    parms.Add(L"Bb", parms.GetValue(L"jllk"), CString(), 2);
+    parms.Add(L"Hb", parms.GetValue(L"jllh"), CString(), 2);
+    RunLegScripts(m_owner, cell, kTieBeamScripts[m_form - 1], parms, kStirrup);
+}
+
+int CXDF_GJAnalyse::AnalysePileCapBeam(const CStringArray& names, CString& count)
+{
+    CParm* kj = m_owner->GetWorkParms().GetParm(L"kj");
+    if (!kj)
+        return 0;
+    ParseEachSpec(kj->GetParmValue());
+    if (m_cells.IsEmpty())
+        return 0;
+    CXDF_GJCell* cell = m_cells[0];
+    CParms parms;
+    CopyWithBarCounts(parms, cell, names);
+    parms.Add(L"Bb", parms.GetValue(L"CTLK"), CString(), 2);
+    const long long hb = static_cast<long long>(Int(parms, L"CTLH")) - Int(parms, L"qrcd");
+    parms.Add(L"Hb", IntText(SaturatedInt(hb)), CString(), 2);
+    // Stirrups over the clear span less 50 at each end, a part spacing counting whole.
+    const double jj = CStringToDouble(parms.GetValue(L"jj").GetString());
+    if (jj == 0)
+    {
+        count = L"0"; // no spacing, no count: nothing to run
+        return 0;
+    }
+    const double x = (CStringToDouble(parms.GetValue(L"Ln").GetString()) - 100) / jj + 1;
+    double whole = std::trunc(x);
+    if (x != whole)
+        whole += 1;
+    count = IntText(whole >= 2147483647.0 ? 2147483647 : (whole <= -2147483648.0 ? -2147483647 - 1 : static_cast<int>(whole)));
+    RunLegScripts(m_owner, cell, L"承台梁\\箍筋根数.js", parms, kStirrup);
+    return 1;
+}
+
+int CXDF_GJAnalyse::AnalyseTwinFootingBeam(const CStringArray& names)
+{
+    CParm* kj = m_owner->GetWorkParms().GetParm(L"kj");
+    if (!kj)
+        return 0;
+    ParseEachSpec(kj->GetParmValue());
+    if (m_cells.IsEmpty())
+        return 0;
+    CParms parms;
+    CopyWithBarCounts(parms, m_cells[0], names);
+    parms.Add(L"Bb", parms.GetValue(L"jclk"), CString(), 2);
+    parms.Add(L"Hb", parms.GetValue(L"jclh"), CString(), 2);
+    RunLegScripts(m_owner, m_cells[0], L"双柱普通独立基础\\基础梁箍筋根数.js", parms, L"基础梁箍筋");
+    return 1;
+}
+
+int CXDF_GJAnalyse::AnalyseStdPileCapBar4(const CStringArray& names)
+{
+    const CString type = m_owner->GetParmValue(L"CTLX");
+    if (type != L"53602" && type != L"53622")
+        return 0;
+    CString bar = m_owner->GetParmValue(L"gj4");
+    const int paren = bar.Find(L'(');
+    if (paren >= 0)
+        bar = bar.Left(paren);
+    const int bp = CStringToInt(m_owner->GetParmValue(L"bp").GetString());
+    // Four legs up to a 400 wide cap, six above; appended as text, never as a format.
+    ParseEachSpec(bar + (bp <= 400 ? L"(4)" : L"(6)"));
+    if (m_cells.IsEmpty())
+        return 0;
+    CParms parms;
+    CopyWithBarCounts(parms, m_cells[0], names);
+    parms.Add(L"Bb", IntText(SaturatedInt(2LL * bp)), CString(), 2);
+    parms.Add(L"Hb", parms.GetValue(L"H"), CString(), 2);
+    return RunLegScripts(m_owner, m_cells[0], L"承台\\标准承台\\4#钢筋2钢筋根数.js", parms, L"4号钢筋");
+}
+
+int CXDF_GJAnalyse::AnalyseWallConcealedBeam(const CStringArray& names)
+{
+    CParm* alkj = m_owner->GetWorkParms().GetParm(L"alkj");
+    if (!alkj)
+        return 0;
+    ParseEachSpec(alkj->GetParmValue());
+    if (m_cells.IsEmpty())
+        return 0;
+    CParms parms;
+    CopyWithBarCounts(parms, m_cells[0], names);
+    parms.Add(L"Bb", parms.GetValue(L"bw"), L"板厚", 2);
+    parms.Add(L"Hb", parms.GetValue(L"alg"), L"暗梁高", 2);
+    RunLegScripts(m_owner, m_cells[0], L"剪力墙\\箍筋根数.js", parms, kStirrup);
+    return 1;
+}
+
+int CXDF_GJAnalyse::AnalyseFoldedBeam()
+{
+    ParseWithSpacingTypes(m_owner->GetParmValue(L"KJ"));
+    RunFoldedBeamCells();
+    return 1;
+}
+
+void CXDF_GJAnalyse::RunFoldedBeamCells()
+{
+    const INT_PTR cells = m_cells.GetSize();
+    if (m_form == 0 && cells == 1)
+    {
+        CXDF_GJCell* cell = m_cells[0];
+        if (cell->GetSpacing1() <= 0)
+            return;
+        for (const FoldedBeamZoneScript& z : kFoldedBeamZoneScripts)
+        {
+            if ((cell->GetDenseCount1() > 0) == z.dense1 && (cell->GetNonDenseSpacing() > 0) == z.nonDense)
+            {
+                RunFoldedBeamLegScripts(cell, kStirrup, z.script);
+                return;
+            }
         }
     }
+    else if (m_form == 1 && cells == 2)
+    {
+        RunFoldedBeamLegScripts(m_cells[0], kStirrup, L"折梁\\加密根数.js");
+        RunFoldedBeamLegScripts(m_cells[1], kStirrup, L"折梁\\非加密根数.js");
+    }
+    else if (m_form == 2 && cells == 1)
+    {
+        RunFoldedBeamLegScripts(m_cells[0], kStirrup, L"折梁\\加密根数已知非悬挑端根数4.js");
+    }
+}
+
+int CXDF_GJAnalyse::AnalyseCornerBracketStirrups()
+{
+    ClearCells();
+    ParseWithSpacingTypes(m_owner->GetParmValue(L"fjkj"));
+    if (m_cells.GetSize() == 1)
+        RunFoldedBeamLegScripts(m_cells[0], L"角托处附加箍筋", kExtraStirrupScript);
     return 1;
+}
+
+int CXDF_GJAnalyse::AnalyseSecondaryBeamStirrups()
+{
+    const CString v = m_owner->GetParmValue(L"cldjsl");
+    if (v.IsEmpty() || v == L"0")
+        return 0;
+    const CString name = L"次梁处附加箍筋";
+    // A plain count takes the bar of the main stirrups parsed before.
+    if (IntText(CStringToInt(v.GetString())).GetLength() == v.GetLength())
+    {
+        if (m_cells.IsEmpty())
+            return 0;
+        CString text;
+        text.Format(L"%s%s%.1f", v.GetString(), m_cells[0]->GetJB().GetString(), m_cells[0]->GetDiameter());
+        ClearCells();
+        ParseWithSpacingTypes(text);
+        if (m_cells.GetSize() == 1)
+            RunFoldedBeamLegScripts(m_cells[0], name, kExtraStirrupScript);
+        return 1;
+    }
+    CStringArray parts;
+    QVCommon::Split(v, L"+", parts);
+    for (INT_PTR i = 0; i < parts.GetSize(); ++i)
+    {
+        ClearCells();
+        ParseWithSpacingTypes(parts[i]);
+        if (m_cells.GetSize() != 1)
+            continue;
+        CString numbered;
+        numbered.Format(L"次梁处附加箍筋 %d", static_cast<int>(i + 1));
+        RunFoldedBeamLegScripts(m_cells[0], parts.GetSize() == 1 ? name : numbered, kExtraStirrupScript);
+    }
+    return 1;
+}
+
+int CXDF_GJAnalyse::AnalysePileCap()
+{
+    ParseWithSpacingTypes(m_owner->GetParmValue(L"kj"));
+    RunPileCapCell();
+    return 1;
+}
+
+void CXDF_GJAnalyse::RunPileCapCell()
+{
+    const CString type = m_owner->GetParmValue(L"PJLX");
+    if (type.IsEmpty() || CStringToInt(type.GetString()) != 53102 || m_cells.IsEmpty())
+        return;
+    RunCountedLegScripts(m_cells[0], kStirrup, L"承台\\矩形承台\\箍筋.js");
+}
+
+int CXDF_GJAnalyse::AnalyseCouplingBeam()
+{
+    CParm* kj = m_owner->GetWorkParms().GetParm(L"kj");
+    if (!kj)
+        return 0;
+    ParseEachSpec(kj->GetParmValue());
+    RunCouplingBeamCell();
+    return 1;
+}
+
+void CXDF_GJAnalyse::RunCouplingBeamCell()
+{
+    const int type = CStringToInt(m_owner->GetParmValue(L"PMLX").GetString());
+    for (const CouplingBeamScript& s : kCouplingBeamScripts)
+    {
+        if (type < s.first || type > s.last)
+            continue;
+        if (!m_cells.IsEmpty())
+            RunCountedLegScripts(m_cells[0], kStirrup, s.script);
+        return;
+    }
+}
+
+int CXDF_GJAnalyse::Analyse()
+{
+    ParseWithSpacingTypes(m_owner->GetParmValue(L"gj"));
+    for (CXDF_GJCell* cell : m_cells)
+        RunStripFootingCell(cell);
+    return 1;
+}
+
+void CXDF_GJAnalyse::RunStripFootingCell(CXDF_GJCell* cell)
+{
+    typedef int (CXDF_GJAnalyse::*Rule)(CXDF_AnalyseOwner*, CXDF_GJCell*);
+    static const Rule rules[] = {
+        &CXDF_GJAnalyse::TryStripFootingSingleSpacing, &CXDF_GJAnalyse::TryStripFootingNonCantilever,
+        &CXDF_GJAnalyse::TryStripFootingKnownDense1,   &CXDF_GJAnalyse::TryStripFootingKnownDense2,
+        &CXDF_GJAnalyse::TryStripFootingDenseCount,    &CXDF_GJAnalyse::TryStripFootingNonDenseCount,
+    };
+    for (Rule rule : rules)
+        if ((this->*rule)(m_owner, cell))
+            return;
+}
+
+int CXDF_GJAnalyse::TryStripFootingRule(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell, int rule)
+{
+    const StripFootingRule& r = kStripFootingRules[rule];
+    if (cell->GetFormMark() != r.formMark || cell->GetSpacingType() != r.spacingType
+        || !CountHolds(r.dense1, cell->GetDenseCount1()) || !CountHolds(r.dense2, cell->GetDenseCount2()))
+        return 0;
+    return RunStripFootingLegScripts(biz, cell, r.script);
+}
+
+int CXDF_GJAnalyse::TryStripFootingSingleSpacing(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell)
+{
+    return TryStripFootingRule(biz, cell, 0);
+}
+
+int CXDF_GJAnalyse::TryStripFootingNonCantilever(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell)
+{
+    return TryStripFootingRule(biz, cell, 1);
+}
+
+int CXDF_GJAnalyse::TryStripFootingKnownDense1(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell)
+{
+    return TryStripFootingRule(biz, cell, 2);
+}
+
+int CXDF_GJAnalyse::TryStripFootingKnownDense2(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell)
+{
+    return TryStripFootingRule(biz, cell, 3);
+}
+
+int CXDF_GJAnalyse::TryStripFootingDenseCount(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell)
+{
+    return TryStripFootingRule(biz, cell, 4);
+}
+
+int CXDF_GJAnalyse::TryStripFootingNonDenseCount(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell)
+{
+    return TryStripFootingRule(biz, cell, 5);
 }

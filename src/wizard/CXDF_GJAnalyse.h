@@ -89,6 +89,32 @@ public:
     // The strip-footing entry; the graphic analysis overrides it.
     virtual int Analyse();
 
+    // Entries per component kind. `names` lists the working parameters holding
+    // the longitudinal bars the stirrup embraces.
+    void AnalyseTieBeam(const CStringArray& names);
+    int AnalysePileCapBeam(const CStringArray& names, CString& count);
+    int AnalyseTwinFootingBeam(const CStringArray& names);
+    int AnalyseStdPileCapBar4(const CStringArray& names);
+    int AnalyseFoldedBeam();
+    int AnalyseCornerBracketStirrups();
+    int AnalyseSecondaryBeamStirrups();
+    int AnalysePileCap();
+    int AnalyseCouplingBeam();
+    int AnalyseWallConcealedBeam(const CStringArray& names);
+
+    // Inner steps of the entries.
+    void RunTieBeamCell(const CStringArray& names);
+    void RunFoldedBeamCells();
+    void RunPileCapCell();
+    void RunCouplingBeamCell();
+    void RunStripFootingCell(CXDF_GJCell* cell);
+    int TryStripFootingSingleSpacing(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell);
+    int TryStripFootingNonCantilever(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell);
+    int TryStripFootingKnownDense1(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell);
+    int TryStripFootingKnownDense2(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell);
+    int TryStripFootingDenseCount(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell);
+    int TryStripFootingNonDenseCount(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell);
+
     void SetOwner(CXDF_AnalyseOwner* owner) { m_owner = owner; }
     CXDF_AnalyseOwner* GetOwner() const { return m_owner; }
     const CellArray& GetCells() const { return m_cells; }
@@ -115,6 +141,15 @@ public:
     int RunStripFootingLegScripts(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell, const CString& script);
 
 protected:
+    // Split specs, each parsed: the cells of every spec of SplitSpecs.
+    void ParseEachSpec(const CString& text);
+    // Notation parse: the text's cells and their spacing types.
+    void ParseWithSpacingTypes(const CString& text);
+    int TryStripFootingRule(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell, int rule);
+    // The list of a RunLegScripts entry: a copy of the working parameters with
+    // the cell's bar-count inputs, then Bb and Hb.
+    void CopyWithBarCounts(CParms& parms, CXDF_GJCell* cell, const CStringArray& names);
+
     // The runs of one cell on a prepared list; 1 when at least one ran.
     int RunSuffixes(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell, const CString& script, CParms& parms,
                     const CString& name);

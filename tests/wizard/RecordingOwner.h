@@ -69,6 +69,7 @@ public:
         runs.push_back(r);
         return 1;
     }
+    void InitDefaultParms(CParms& list) override { list.Append(parms); }
     CString GetCombinedType(int legs) override
     {
         auto it = combinedTypes.find(legs);
