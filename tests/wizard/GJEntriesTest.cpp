@@ -218,6 +218,19 @@ TEST(GJEntries, FoldedBeamSecondaryAndCornerBracket)
             EXPECT_EQ(owner.runs[0].name, owner.runs[0].seen[L"GJLB"]);
         }
     }
+    // Many "+" parts: one cell and one numbered run per part.
+    {
+        RecordingOwner owner;
+        std::wstring parts = L"2A8";
+        for (int i = 0; i < 49; ++i)
+            parts += L"+2A8";
+        owner.parms.Add(L"cldjsl", parts.c_str());
+        CXDF_GJAnalyse a(&owner);
+        EXPECT_EQ(1, a.AnalyseSecondaryBeamStirrups());
+        ASSERT_EQ(50u, owner.runs.size());
+        EXPECT_EQ(L"次梁处附加箍筋 50", owner.runs[49].name);
+        EXPECT_EQ(1, a.GetCells().GetSize());
+    }
     // A plain count without the main stirrups has no bar to take.
     RecordingOwner owner;
     owner.parms.Add(L"cldjsl", L"6");

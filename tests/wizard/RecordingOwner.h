@@ -77,11 +77,10 @@ public:
     }
     int ClampBarCount(int count, int legs) override
     {
+        const long long most = 2LL * legs - 1; // legs beyond the int range must not overflow
         if (count < legs)
             return legs;
-        if (count > 2 * legs - 1)
-            return 2 * legs - 1;
-        return count;
+        return count > most ? static_cast<int>(most) : count;
     }
     // Count and diameter of a plain bar text such as 3B20.
     CString GetRebarSpecValue(const CString& code, const CString& field) override
