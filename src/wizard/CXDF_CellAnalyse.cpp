@@ -37,13 +37,6 @@ const SupportItem kWaistItems[2][2] = {
 // left out rather than exhausting memory.
 const int kMaxWaistBars = 2000;
 
-CString IntText(int value)
-{
-    CString s;
-    s.Format(L"%d", value);
-    return s;
-}
-
 } // namespace
 
 // ---- cell ------------------------------------------------------------------
@@ -244,7 +237,7 @@ int CXDF_CellAnalyse::AnalyseWaistBars()
 void CXDF_CellAnalyse::RunSupportCell(CXDF_Cell* cell, int side)
 {
     const CString text = cell->GetText();
-    m_owner->SetOrAddParm(L"range", IntText(cell->GetRow()), CString(), 2);
+    m_owner->SetOrAddParm(L"range", IntToCString(cell->GetRow()), CString(), 2);
     for (int i = 0; i < 4; ++i)
     {
         const SupportItem& item = kSupportItems[side][i];

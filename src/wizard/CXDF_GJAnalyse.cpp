@@ -5,6 +5,7 @@
 
 #include "platform/base/CQvRegex.h"
 #include "tavrin/QVCommon.h"
+#include "wall/WallText.h"
 #include "wizard/CXDF_GJRegularExp.h"
 
 namespace {
@@ -119,21 +120,9 @@ const wchar_t* const kTieBeamScripts[] = {L"基础连梁\\单个间距根数.js"
 const wchar_t kStirrup[] = L"箍筋";
 const wchar_t kExtraStirrupScript[] = L"折梁\\附加箍筋.js";
 
-int SaturatedInt(long long v)
-{
-    return v > 2147483647LL ? 2147483647 : (v < -2147483647LL - 1 ? -2147483647 - 1 : static_cast<int>(v));
-}
-
 bool CountHolds(int want, int count)
 {
     return want < 0 || (want == 0 ? count == 0 : count > 0);
-}
-
-CString IntText(int v)
-{
-    CString s;
-    s.Format(L"%d", v);
-    return s;
 }
 
 int Int(const CParms& parms, const wchar_t* name)
@@ -161,7 +150,7 @@ int CXDF_GJAnalyse::CXDF_GJCell::GetArrangement(CXDF_AnalyseOwner* owner, CStrin
     const int z = GetLegCount();
     const bool known = ((z == 4 || z == 5) && (m_legType == 1 || m_legType == 2))
                        || (z == 6 && m_legType >= 1 && m_legType <= 3);
-    const CString text = known ? IntText(m_legType) : owner->GetCombinedType(z);
+    const CString text = known ? IntToCString(m_legType) : owner->GetCombinedType(z);
     if (lx)
         *lx = text;
     return known ? m_legType : CStringToInt(text.GetString());
@@ -171,7 +160,7 @@ void CXDF_GJAnalyse::CXDF_GJCell::AddResultParms(CParms& parms)
 {
     CString d;
     d.Format(L"%.1f", m_d);
-    const CString count = IntText(m_count);
+    const CString count = IntToCString(m_count);
     for (const ResultParm& r : kResultParms)
     {
         const CString* value = nullptr;
@@ -188,21 +177,21 @@ void CXDF_GJAnalyse::CXDF_GJCell::AddResultParms(CParms& parms)
 
 void CXDF_GJAnalyse::CXDF_GJCell::AddZoneParms(CParms& parms)
 {
-    parms.Add(L"jmgs", IntText(m_denseCount1), L"加密根数", 2);
-    parms.Add(L"jmgs1", IntText(m_denseCount1), L"加密根数1", 2);
-    parms.Add(L"jmgs2", IntText(m_denseCount2), L"加密根数2", 2);
-    parms.Add(L"jj", IntText(m_spacing1), L"间距", 2);
-    parms.Add(L"jmjj", IntText(m_spacing1), L"加密间距", 2);
-    parms.Add(L"jmjj1", IntText(m_spacing1), L"加密间距1", 2);
-    parms.Add(L"jmjj2", IntText(m_spacing2), L"加密间距2", 2);
-    parms.Add(L"fjmjj", IntText(m_nonDenseSpacing), L"非加密间距", 2);
+    parms.Add(L"jmgs", IntToCString(m_denseCount1), L"加密根数", 2);
+    parms.Add(L"jmgs1", IntToCString(m_denseCount1), L"加密根数1", 2);
+    parms.Add(L"jmgs2", IntToCString(m_denseCount2), L"加密根数2", 2);
+    parms.Add(L"jj", IntToCString(m_spacing1), L"间距", 2);
+    parms.Add(L"jmjj", IntToCString(m_spacing1), L"加密间距", 2);
+    parms.Add(L"jmjj1", IntToCString(m_spacing1), L"加密间距1", 2);
+    parms.Add(L"jmjj2", IntToCString(m_spacing2), L"加密间距2", 2);
+    parms.Add(L"fjmjj", IntToCString(m_nonDenseSpacing), L"非加密间距", 2);
 }
 
 void CXDF_GJAnalyse::CXDF_GJCell::AddLegParms(CXDF_AnalyseOwner* owner, CParms& parms)
 {
     CString lx;
     GetArrangement(owner, &lx);
-    parms.Add(L"zs", IntText(GetLegCount()), L"箍筋肢数", 2);
+    parms.Add(L"zs", IntToCString(GetLegCount()), L"箍筋肢数", 2);
     parms.Add(L"lx", lx, L"箍筋类型", 2);
 }
 
@@ -216,7 +205,7 @@ void CXDF_GJAnalyse::CXDF_GJCell::AddNz(CXDF_AnalyseOwner* owner, CParms& parms,
         if (!v.IsEmpty())
             n = std::max(n, CStringToInt(v.GetString()));
     }
-    parms.Add(L"Nz", IntText(owner->ClampBarCount(n, GetLegCount())), L"纵筋数量", 2);
+    parms.Add(L"Nz", IntToCString(owner->ClampBarCount(n, GetLegCount())), L"纵筋数量", 2);
 }
 
 void CXDF_GJAnalyse::CXDF_GJCell::AddSpacingParms(CXDF_AnalyseOwner* owner, CParms& parms)
@@ -561,8 +550,8 @@ int CXDF_GJAnalyse::AnalysePileCapBeam(const CStringArray& names, CString& count
     CParms parms;
     CopyWithBarCounts(parms, cell, names);
     parms.Add(L"Bb", parms.GetValue(L"CTLK"), CString(), 2);
-    const long long hb = static_cast<long long>(Int(parms, L"CTLH")) - Int(parms, L"qrcd");
-    parms.Add(L"Hb", IntText(SaturatedInt(hb)), CString(), 2);
+    const double hb = static_cast<double>(Int(parms, L"CTLH")) - Int(parms, L"qrcd");
+    parms.Add(L"Hb", IntToCString(walltext::ClampToInt(hb)), CString(), 2);
     // Stirrups over the clear span less 50 at each end, a part spacing counting whole.
     const double jj = CStringToDouble(parms.GetValue(L"jj").GetString());
     if (jj == 0)
@@ -574,7 +563,7 @@ int CXDF_GJAnalyse::AnalysePileCapBeam(const CStringArray& names, CString& count
     double whole = std::trunc(x);
     if (x != whole)
         whole += 1;
-    count = IntText(whole >= 2147483647.0 ? 2147483647 : (whole <= -2147483648.0 ? -2147483647 - 1 : static_cast<int>(whole)));
+    count = IntToCString(walltext::ClampToInt(whole));
     RunLegScripts(m_owner, cell, L"承台梁\\箍筋根数.js", parms, kStirrup);
     return 1;
 }
@@ -611,7 +600,7 @@ int CXDF_GJAnalyse::AnalyseStdPileCapBar4(const CStringArray& names)
         return 0;
     CParms parms;
     CopyWithBarCounts(parms, m_cells[0], names);
-    parms.Add(L"Bb", IntText(SaturatedInt(2LL * bp)), CString(), 2);
+    parms.Add(L"Bb", IntToCString(walltext::ClampToInt(2.0 * bp)), CString(), 2);
     parms.Add(L"Hb", parms.GetValue(L"H"), CString(), 2);
     return RunLegScripts(m_owner, m_cells[0], L"承台\\标准承台\\4#钢筋2钢筋根数.js", parms, L"4号钢筋");
 }
@@ -683,7 +672,7 @@ int CXDF_GJAnalyse::AnalyseSecondaryBeamStirrups()
         return 0;
     const CString name = L"次梁处附加箍筋";
     // A plain count takes the bar of the main stirrups parsed before.
-    if (IntText(CStringToInt(v.GetString())).GetLength() == v.GetLength())
+    if (IntToCString(CStringToInt(v.GetString())).GetLength() == v.GetLength())
     {
         if (m_cells.IsEmpty())
             return 0;
