@@ -2,6 +2,7 @@
 
 CBizCommon* CPF_YIXINGBuilder::CreateBiz()
 {
-    // No business class yet: the entry reports the type code as having no calculation.
+    // Not yet: the demo project has no rule scripts for irregular slabs and
+    // rafts, so the entry still reports these types as having no calculation.
     return nullptr;
 }
