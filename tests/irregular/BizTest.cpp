@@ -90,3 +90,22 @@ TEST_F(BizTest, RaftWithoutRegroupingSetting)
     biz.RegroupRows();
     EXPECT_EQ(std::vector<std::string>({"1", "2"}), Column(access->GetResultDataSet(), L"INDEX0"));
 }
+
+TEST_F(BizTest, EachTypeRunsItsAnalysis)
+{
+    struct Case
+    {
+        int comId, comType;
+        const wchar_t* category;
+        const char* key;
+    } cases[] = {{4131, 413, L"6", "向导法宏\\异形板\\双挑支座负筋.js"}, {5631, 563, L"20", "向导法宏\\异形筏基\\拉筋.js"}};
+    for (const Case& c : cases) {
+        auto access = Component(c.comId, c.comType);
+        AddRow(access.get(), {{L"gjxx", L"C10@200"}, {L"gjlb", c.category}, {L"fbfw", L"1000"}});
+        ClearMacroLog();
+        CPF_YIXINGBiz biz;
+        biz.SetDataAccess(access.get());
+        EXPECT_EQ(1, biz.ExeCalculate());
+        EXPECT_EQ(std::vector<std::string>({c.key}), Keys());
+    }
+}
