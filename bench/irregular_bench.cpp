@@ -41,7 +41,7 @@ CBizDataAccess_Com& Access()
         LoadFixture();
         access = new CBizDataAccess_Com(4131, 413);
         CParms* parms = access->GetParms();
-        for (int i = 0; parms->GetCount() < 100; ++i) {
+        for (int i = 0; parms->GetCount() < 117; ++i) {
             CString name;
             name.Format(L"setting%d", i);
             parms->Add(name, L"1", CString(), 2);
