@@ -93,6 +93,19 @@ void BM_DemoWall(benchmark::State& state)
 }
 BENCHMARK(BM_DemoWall)->Unit(benchmark::kMillisecond);
 
+// The demo's irregular slab YXB1 and raft FB1 the same way.
+void BM_DemoIrregularSlab(benchmark::State& state)
+{
+    TimeComponent(state, 1031, 413);
+}
+BENCHMARK(BM_DemoIrregularSlab)->Unit(benchmark::kMillisecond);
+
+void BM_DemoIrregularRaft(benchmark::State& state)
+{
+    TimeComponent(state, 1032, 563);
+}
+BENCHMARK(BM_DemoIrregularRaft)->Unit(benchmark::kMillisecond);
+
 // The column context with its script runs recorded and still run.
 class RecordingContext : public CBizContext_PF_ZHU
 {

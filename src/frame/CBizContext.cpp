@@ -342,9 +342,13 @@ int CBizContext::WriteResultRow(CParms& in, CParms& out, int floorId, int floorA
     if (!result) return 0;
     const int row = result->InsertRow(0);
     auto put = [&](const wchar_t* column, const CString& value) { result->SetAsString(column, row, value); };
-    // A bar without a positive count or length is no bar, unless asked to keep it.
+    // A bar without a positive count or length is no bar, unless asked to keep
+    // it; in the whole-number mode a count or length below 1 is none either.
     auto dropped = [&](const CString& value) {
-        if (keepNonPositive || !(CStringToDouble(value) <= 0)) return false;
+        if (keepNonPositive == RowKeepAll) return false;
+        const double v = CStringToDouble(value);
+        const bool none = keepNonPositive == RowDropBelowOne ? !(v >= 1) : v <= 0;
+        if (!none) return false;
         result->DeleteRow(row);
         return true;
     };

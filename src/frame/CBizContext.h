@@ -91,6 +91,9 @@ public:
     // failOpen + the engine's error + ")". 1 when the script ran.
     int RunScriptLogged(const CString& scriptText, const CString& logName, CParms& in, CParms& out,
                         const wchar_t* failOpen = L":(");
+    // What WriteResultRow does with a count or length that is no bar: drop it
+    // when not above 0, keep every row, or drop it when its whole part is below 1.
+    enum { RowDropNonPositive = 0, RowKeepAll = 1, RowDropBelowOne = 2 };
     // Writes one result row from the outputs and runs the data access's per-row
     // step; the new row number, or 0 when the row was dropped.
     int WriteResultRow(CParms& in, CParms& out, int floorId, int floorAmount, int keepNonPositive = 0,

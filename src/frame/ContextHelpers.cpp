@@ -1,6 +1,9 @@
 #include "frame/ContextHelpers.h"
 
+#include <cmath>
 #include "frame/CBizDataAccess.h"
+#include "platform/base/CParms.h"
+#include "tavrin/CGetTZSheet.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/QVCommon.h"
 
@@ -98,6 +101,32 @@ int RowNameCount(const CStringArray& counters, const CString& name)
 {
     int count = 0, row = 0;
     return FindCounter(counters, name, count, row) < 0 ? 0 : count;
+}
+
+void AddCommonSettings(CParms& parms)
+{
+    static const wchar_t* const kCommon[] = {L"bhc",     L"DJXS", L"TQD",      L"KZDJ",    L"wgjd",
+                                             L"GJLX",    L"BHD",  L"kwgjd",    L"d_length", L"GJ_rule",
+                                             L"bfl",     L"GJJSGZ", L"GJWG",   L"ZJWG"};
+    for (const wchar_t* name : kCommon) parms.Add(name, L"0", CString(), 2);
+}
+
+int AnchorageValue(const CParms& component, const float* diameter, const CString& grade)
+{
+    static const wchar_t* const kInputs[] = {L"ZDCMG", L"MG1",  L"MG2",  L"MG3", L"MG4", L"MG5", L"MG6",
+                                             L"MGB1",  L"MGB2", L"MGB3", L"GJLX", L"TQD", L"KZDJ"};
+    CParms list;
+    for (const wchar_t* name : kInputs)
+        if (const CParm* p = component.GetParm(name)) list.Add(*p);
+    CString d;
+    d.Format(L"%f", diameter ? static_cast<double>(*diameter) : 0.0);
+    list.Add(L"d", d, L"直径", 2);
+    list.Add(L"JB", grade, L"级别", 1);
+    const double value = CGetTZSheet::GetMGZ(list);
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0) return 2147483647;
+    if (value <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(value);
 }
 
 } // namespace tavrin

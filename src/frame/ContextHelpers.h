@@ -7,6 +7,7 @@
 #include "platform/mfc/CStringArray.h"
 
 class CBizDataAccess;
+class CParms;
 class NDataModelDataSet;
 
 namespace tavrin {
@@ -40,5 +41,13 @@ int MakeRowName(CStringArray& counters, NDataModelDataSet* result, const CString
 
 // The count recorded for name; 0 when it has none.
 int RowNameCount(const CStringArray& counters, const CString& name);
+
+// The fourteen common settings ("bhc", "DJXS", "TQD", ...) as "0" placeholders
+// that the component's own values then replace.
+void AddCommonSettings(CParms& parms);
+
+// Anchorage length of a bar of that diameter and grade under the component's
+// anchorage settings, cut toward zero and held to the int range.
+int AnchorageValue(const CParms& component, const float* diameter, const CString& grade);
 
 } // namespace tavrin

@@ -25,6 +25,12 @@ bool SameCategoryGradeDiameter(const RegroupRow& first, const RegroupRow& member
            qvcommon::CompareDbl(first.zj, member.zj) == 0;
 }
 
+bool SameNameTypeGradeDiameter(const RegroupRow& first, const RegroupRow& member)
+{
+    return member.name == first.name && member.gjlx == first.gjlx && member.grade == first.grade &&
+           qvcommon::CompareDbl(first.zj, member.zj) == 0;
+}
+
 namespace {
 
 std::vector<RegroupRow> ReadRows(const NDataModelDataSet& ds, const RegroupFields& f)

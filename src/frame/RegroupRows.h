@@ -36,6 +36,8 @@ typedef bool (*RegroupTest)(const RegroupRow& first, const RegroupRow& member);
 
 // Same category (Index1 as text), same grade text, same diameter (CompareDbl).
 bool SameCategoryGradeDiameter(const RegroupRow& first, const RegroupRow& member);
+// Same name, bar type and grade texts, same diameter (CompareDbl).
+bool SameNameTypeGradeDiameter(const RegroupRow& first, const RegroupRow& member);
 
 // Every row from the first in turn gathers the later rows of its group (those
 // the test admits that no earlier row gathered): their counts, lengths and

@@ -1,7 +1,9 @@
 #include "irregular/CPF_YIXINGBuilder.h"
 
+#include "irregular/CPF_YIXINGBiz.h"
+
 CBizCommon* CPF_YIXINGBuilder::CreateBiz()
 {
-    // No business class yet: the entry reports the type code as having no calculation.
-    return nullptr;
+    // Irregular slabs and rafts, in both calculation methods.
+    return m_nComType == 413 || m_nComType == 563 ? new CPF_YIXINGBiz : nullptr;
 }

@@ -59,13 +59,6 @@ const LayoutMap kLayoutMaps[] = {
     {L"spjydsz", {{{30234, 30237, 30240}, L"1"}, {{30235, 30238, 30241}, L"2"}}, L"3"},
 };
 
-const wchar_t* const kCommonSettings[] = {L"bhc",   L"DJXS",  L"TQD",     L"KZDJ",    L"wgjd",
-                                          L"GJLX",  L"BHD",   L"kwgjd",   L"d_length", L"GJ_rule",
-                                          L"bfl",   L"GJJSGZ", L"GJWG",   L"ZJWG"};
-
-const wchar_t* const kAnchorageInputs[] = {L"ZDCMG", L"MG1",  L"MG2",  L"MG3", L"MG4", L"MG5", L"MG6",
-                                           L"MGB1",  L"MGB2", L"MGB3", L"GJLX", L"TQD", L"KZDJ"};
-
 // Support-bar codes whose rows are counted the first way.
 const int kSupportCodes[] = {30250, 30350, 30850};
 
@@ -89,8 +82,7 @@ void CBizContext_JLQ::Init()
 
 void CBizContext_JLQ::CopyCommonSettings(CParms* parms)
 {
-    if (!parms) return;
-    for (const wchar_t* name : kCommonSettings) parms->Add(name, L"0", CString(), 2);
+    if (parms) tavrin::AddCommonSettings(*parms);
 }
 
 void CBizContext_JLQ::InitWall()
@@ -188,15 +180,7 @@ int CBizContext_JLQ::ReadFloorCount()
 int CBizContext_JLQ::GetMGZ(const float* diameter, CString grade)
 {
     CParms* component = GetParms();
-    if (!component) return -1;
-    CParms list;
-    for (const wchar_t* name : kAnchorageInputs)
-        if (const CParm* p = component->GetParm(name)) list.Add(*p);
-    CString d;
-    d.Format(L"%f", diameter ? static_cast<double>(*diameter) : 0.0);
-    list.Add(L"d", d, L"直径", 2);
-    list.Add(L"JB", grade, L"级别", 1);
-    return walltext::ClampToInt(CGetTZSheet::GetMGZ(list));
+    return component ? tavrin::AnchorageValue(*component, diameter, grade) : -1;
 }
 
 CString CBizContext_JLQ::LookupLapForm(CString diameter)

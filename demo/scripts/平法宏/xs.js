@@ -35,3 +35,9 @@ function max() {
 function min() {
     return Math.min.apply(null, arguments);
 }
+
+// The net length an irregular slab hands its rules, xs3(value): the demo
+// reads it as the length in millimetres as written (0 for "根据计算设置").
+function xs3(v) {
+    return Number(v);
+}

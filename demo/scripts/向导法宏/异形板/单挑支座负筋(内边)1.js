@@ -1,0 +1,9 @@
+// Single-sided support bars measured from the support's inner edge: the extension into the slab, over the support to its far face less the cover, a bend of the slab thickness less two covers at each end.
+GJSL = ceilCount((fbfw - jj) / jj) + 1;
+cd = bzjc + zzk1 - bhc + 2 * (bh - 2 * bhc);
+expression = "bzjc+zzk1-bhc+2*(bh-2*bhc)";
+jtgs = 0;
+DJ = "0";
+gjth = 1;
+L = cd;
+GJ_weight = barWeight(GJSL, cd, d);

@@ -1,0 +1,11 @@
+// Slab top bars between two beam supports: anchored la straight where the support is deep enough, else to the far face less the cover and bent 15d; the first bar half a spacing from the edge of the range.
+var left = mgLength(MGZ, zzk1, bhc, d);
+var right = mgLength(MGZ, zzk2, bhc, d);
+GJSL = ceilCount((fbfw - jj) / jj) + 1;
+cd = bzjc + left + right;
+expression = bzjc + "+" + left + "+" + right;
+jtgs = jointCount(cd, d_length);
+DJ = "0";
+gjth = 1;
+L = cd;
+GJ_weight = barWeight(GJSL, cd, d);

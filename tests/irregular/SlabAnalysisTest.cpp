@@ -1,0 +1,162 @@
+// The irregular slab: its notation check and cells, the script each category
+// and pair of support types chooses, and which rows are calculated.
+#include "irregular/CPF_YIXING_BANAnalyse.h"
+#include "irregular/CPF_YIXING_BANRegularExp.h"
+#include "irregular/IrregularFixture.h"
+
+using namespace irregulartest;
+
+namespace {
+
+class SlabAnalysisTest : public IrregularFixture
+{
+};
+
+} // namespace
+
+TEST_F(SlabAnalysisTest, CheckAndCells)
+{
+    struct Case
+    {
+        const wchar_t* text;
+        int passes;
+        int cells;
+        int spacing, spacing2;
+    } cases[] = {
+        {L"C10@200", 1, 1, 200, 200}, {L"C10-200/150", 1, 1, 200, 150}, {L"8C12", 1, 1, 0, 0},
+        {L"C10@200(4)/150(2)", 1, 1, 200, 200}, {L"C10", 0, 0, 0, 0}, {L"C10@", 0, 0, 0, 0},
+        {L"0", 1, 0, 0, 0}, {L"", 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto access = Component(4131);
+        AddRow(access.get(), {{L"gjxx", c.text}});
+        auto ctx = Context(access.get());
+        CPF_YIXING_BANRegularExp parser(ctx.get());
+        EXPECT_EQ(c.passes, parser.Check(0)) << U(c.text);
+        CStringArray items;
+        parser.Split(0, 0, items);
+        CPF_YIXING_Analyse::CYIXING_Matrix m;
+        for (int i = 0; i < items.GetSize(); ++i) m.AddItem(0, 0, items.GetAt(i));
+        ASSERT_EQ(c.cells, m.GetCount()) << U(c.text);
+        if (!c.cells) continue;
+        EXPECT_EQ(c.spacing, m.GetAt(0)->GetSpacing()) << U(c.text);
+        EXPECT_EQ(c.spacing2, m.GetAt(0)->GetSpacing2()) << U(c.text);
+    }
+}
+
+TEST_F(SlabAnalysisTest, ABadRowStopsTheSlab)
+{
+    WorkInSysDataFolder();
+    auto access = Component(4131);
+    AddRow(access.get(), {{L"gjxx", L"C10@200"}, {L"gjlb", L"7"}, {L"fbfw", L"1000"}});
+    AddRow(access.get(), {{L"gjxx", L"C10@"}, {L"gjlb", L"7"}, {L"fbfw", L"1000"}});
+    auto ctx = Context(access.get());
+    CPF_YIXING_BANAnalyse analyse;
+    EXPECT_EQ(0, analyse.Analyse(ctx.get()));
+    EXPECT_EQ("第1跨，钢筋格式不正确", U(analyse.m_strErrorInfo));
+    EXPECT_NE(std::string::npos, ErrorLog().find("第1跨，钢筋格式不正确"));
+    EXPECT_TRUE(Keys().empty());
+
+    // Rows without bars pass and give nothing.
+    auto empty = Component(4131);
+    AddRow(empty.get(), {{L"gjxx", L""}, {L"gjlb", L"7"}});
+    AddRow(empty.get(), {{L"gjxx", L"0"}, {L"gjlb", L"7"}});
+    auto ctx2 = Context(empty.get());
+    CPF_YIXING_BANAnalyse nothing;
+    EXPECT_EQ(0, nothing.Analyse(ctx2.get()));
+    EXPECT_EQ("", U(nothing.m_strErrorInfo));
+}
+
+TEST_F(SlabAnalysisTest, ScriptsBySupportTypes)
+{
+    struct Case
+    {
+        bool graphic;
+        const wchar_t* category;
+        const wchar_t* z;
+        const wchar_t* y;
+        std::vector<std::pair<const wchar_t*, const wchar_t*>> settings;
+        const wchar_t* bzjc;
+        const char* key; // null: no run
+    } cases[] = {
+        {false, L"1", L"4", L"4", {}, L"3600", "向导法宏\\异形板\\底筋1.js"},
+        {false, L"1", L"4", L"4", {}, L"根据计算设置", nullptr},
+        {false, L"2", L"1", L"1", {}, L"x", nullptr},
+        {false, L"3", L"6", L"3", {}, L"3600", "向导法宏\\异形板\\面筋19.js"},
+        {false, L"3", L"3", L"6", {}, L"3600", "向导法宏\\异形板\\面筋13.js"},
+        {false, L"1", L"9", L"1", {}, L"3600", "向导法宏\\"}, // no rule: still run, empty
+        {false, L"3", L"1", L"9", {}, L"3600", "向导法宏\\"},
+        {false, L"22", L"8", L"1", {}, L"", "向导法宏\\异形板\\跨中板带上部筋5.js"},
+        {false, L"25", L"2", L"5", {}, L"", "向导法宏\\异形板\\柱上板带下部筋1.js"},
+        {false, L"29", L"9", L"7", {}, L"", "向导法宏\\异形板\\温度筋1.js"},
+        {false, L"29", L"9", L"9", {}, L"", "向导法宏\\异形板\\温度筋2.js"},
+        {false, L"29", L"1", L"2", {}, L"", "向导法宏\\异形板\\温度筋2.js"},
+        {false, L"5", L"4", L"1", {{L"BZWZ", L"2"}}, L"", "向导法宏\\异形板\\单挑支座负筋(中心线).js"},
+        {false, L"5", L"5", L"1", {{L"BZWZ", L"2"}}, L"", "向导法宏\\异形板\\单挑支座负筋(中心线)2.js"},
+        {false, L"5", L"5", L"1", {{L"BZWZ", L"4"}}, L"", "向导法宏\\"},
+        {false, L"8", L"1", L"1", {{L"CJGFJS", L"2"}}, L"", "向导法宏\\异形板\\撑筋根数.js"},
+        {true, L"8", L"1", L"1", {{L"CJGFJS", L"2"}, {L"cjlx", L"2"}}, L"", "图形法钢筋\\异形板\\撑筋2.js"},
+        {false, L"34", L"1", L"1", {}, L"", "向导法宏\\异形板\\跨板单边支座负筋7.js|异形板\\跨板单边支座负筋6.js"},
+        {false, L"38", L"1", L"1", {}, L"", "向导法宏\\异形板\\跨板负筋被打断(无挑出端).js"},
+        {false, L"9", L"7", L"1", {}, L"", "向导法宏\\异形板\\跨板支座负筋1.js"},
+        {false, L"10", L"6", L"1", {}, L"", "向导法宏\\异形板\\跨板单边支座负筋4.js"},
+        {false, L"7", L"9", L"1", {}, L"", "向导法宏\\异形板\\分布筋2.js"},
+    };
+    for (const Case& c : cases) {
+        const std::string label = U(c.category) + " " + U(c.z) + "/" + U(c.y);
+        CParms host;
+        for (const auto& s : c.settings) host.Add(s.first, s.second, CString(), 1);
+        auto access = c.graphic ? Graphic(4131, 2, host) : Component(4131);
+        if (!c.graphic)
+            for (const auto& s : c.settings) AddParm(access.get(), s.first, s.second, CString(), 1);
+        AddRow(access.get(), {{L"gjxx", L"C10@200"}, {L"gjlb", c.category}, {L"zzlx", c.z}, {L"yzlx", c.y},
+                              {L"bzjc", c.bzjc}, {L"fbfw", L"1000"}});
+        auto ctx = Context(access.get());
+        ClearMacroLog();
+        CPF_YIXING_BANAnalyse analyse;
+        EXPECT_EQ(1, analyse.Analyse(ctx.get())) << label;
+        const std::vector<std::string> keys = Keys();
+        if (!c.key) {
+            EXPECT_TRUE(keys.empty()) << label;
+            continue;
+        }
+        ASSERT_EQ(1u, keys.size()) << label;
+        EXPECT_EQ(c.key, keys[0]) << label;
+    }
+}
+
+TEST_F(SlabAnalysisTest, RowsWithoutRangeOrCountAreSkipped)
+{
+    auto access = Component(4131);
+    AddRow(access.get(), {{L"gjxx", L"C10@200"}, {L"gjlb", L"7"}, {L"fbfw", L"0"}});
+    AddRow(access.get(), {{L"gjxx", L"8C12"}, {L"gjlb", L"6"}, {L"fbfw", L"0"}});
+    auto ctx = Context(access.get());
+    CPF_YIXING_BANAnalyse analyse;
+    EXPECT_EQ(1, analyse.Analyse(ctx.get()));
+    EXPECT_EQ(std::vector<std::string>({"向导法宏\\异形板\\双挑支座负筋.js"}), Keys());
+}
+
+TEST_F(SlabAnalysisTest, GraphicRowsShareTheFirstBar)
+{
+    auto access = Graphic(4131, 2);
+    AddRow(access.get(), {{L"gjxx", L"C10@200"}, {L"gjlb", L"1"}, {L"zzlx", L"1"}, {L"yzlx", L"1"},
+                          {L"bzjc", L"3600"}, {L"fbfw", L"1000"}, {L"gs", L"1"}});
+    AddRow(access.get(), {{L"gjxx", L""}, {L"gjlb", L"3"}, {L"zzlx", L"4"}, {L"yzlx", L"4"}, {L"bzjc", L"3000"},
+                          {L"fbfw", L"1000"}, {L"gs", L"2"}});
+    AddRow(access.get(), {{L"gjxx", L""}, {L"gjlb", L"7"}, {L"zzlx", L"9"}, {L"yzlx", L"9"}, {L"fbfw", L"800"},
+                          {L"gs", L"3"}});
+    auto ctx = Context(access.get());
+    CPF_YIXING_BANAnalyse analyse;
+    EXPECT_EQ(1, analyse.Analyse(ctx.get()));
+    EXPECT_EQ(std::vector<std::string>({"图形法钢筋\\异形板\\底筋2.js", "图形法钢筋\\异形板\\面筋2.js",
+                                        "图形法钢筋\\异形板\\分布筋1.js"}),
+              Keys());
+    EXPECT_EQ(1, analyse.m_bParamsBuilt);
+    // The last row's own fields, the first row's bar and name; the range is
+    // not among the values later rows add again.
+    EXPECT_EQ("1000", U(analyse.m_parms.GetValue(L"fbfw")));
+    EXPECT_EQ("3", U(analyse.m_parms.GetValue(L"GJSL")));
+    EXPECT_EQ("9", U(analyse.m_parms.GetValue(L"zzlx")));
+    EXPECT_EQ("200", U(analyse.m_parms.GetValue(L"jj")));
+    EXPECT_EQ("底筋", U(analyse.m_parms.GetValue(L"GJLB")));
+}
