@@ -1,8 +1,9 @@
 #pragma once
 // Longitudinal bars of the foundation beams (types 131 and 132).
-// Stand-in until the foundation-beam subsystem lands: it checks and builds
+// Stand-in until the foundation-beam coordinator lands: it checks and builds
 // the bottom continuous bars of "xbtcj" as the real analysis does first, and
-// answers 0 when that fails; it writes no row.
+// answers 0 when that fails; it writes no row. The section-code steps below
+// are the real ones the coordinator runs.
 #include "beam/CPF_LIANG_Analyse.h"
 
 class CPF_JCZLIANG_XBPJAnalyse : public CPF_LIANG_Analyse
@@ -11,4 +12,33 @@ public:
     CPF_JCZLIANG_XBPJAnalyse();
     ~CPF_JCZLIANG_XBPJAnalyse() override;
     virtual int Calculate(CBizContext_PF_LIANG* context);
+
+    // ---- section codes: where the width or a side face changes at a support
+    // by more than the cover, the bars outside the narrower section end there ----
+    // Mid-span runs with the support runs; the mid-span runs' codes become letters.
+    void DeriveSectionCodes(CLIANG_Matrix* mid, CLIANG_Matrix* left, CLIANG_Matrix* right);
+    // The top runs alone.
+    void DeriveTopSectionCodes(CLIANG_Matrix* top);
+    // One support, between spans a and a + 1.
+    void SplitAtFaceSteps(CLIANG_Matrix* mid, CLIANG_Matrix* left, CLIANG_Matrix* right, int a);
+    void SplitTopAtFaceSteps(CLIANG_Matrix* top, int a);
+    // Detaches k bars at support a with the code ("UC", "UH", "BC", "BH");
+    // returns the bars no run could give.
+    static int DetachBarsAtSupport(CLIANG_Matrix* matrix, int a, int k, const CString& code);
+    // Runs covering span whose width letter equals code (mode 1) or not (mode 0).
+    static void CollectRunsByCode(CLIANG_Matrix* matrix, int span, const CString& code, int mode, CellArray& out);
+    // list without the runs carrying code.
+    static void FilterRunsByCode(CellArray& list, const CString& code);
+    static int DetachFromRuns(CLIANG_Matrix* matrix, CellArray& list, int a, int k, const CString& code);
+    // Two pieces of m bars ending at and starting after support b; 0 when the
+    // run does not cross it.
+    static int CutRunAtSupport(CLIANG_MatrixCell* run, int b, int m, CLIANG_MatrixCell*& left,
+                               CLIANG_MatrixCell*& right);
+    // The letter the rules read for a mid-span or top run's code.
+    static void SetSectionLetters(CLIANG_Matrix* matrix);
+
+private:
+    // Bars detached on one side of a support: 0 and a message when the wider
+    // span is too narrow to space its bars.
+    int CutCount(CBizContext_PF_LIANG* c, int wider, int bars, long long step, int a);
 };
