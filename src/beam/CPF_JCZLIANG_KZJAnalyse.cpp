@@ -118,7 +118,7 @@ void CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrixCell::AddExtensionParms(CBizContex
 
     // Into the span before: its left-support text may give the length.
     CPF_LIANG_ZZZFJRegularExp leftTexts(context);
-    const CString leftWritten = leftTexts.GetExtensionLength(first - 1, row);
+    const CString leftWritten = beam::WrittenLength(leftTexts, first - 1, row);
     const int kcBefore = context->GetKC(first - 1);
     int left = !leftWritten.IsEmpty()
                    ? CStringToInt(leftWritten)
@@ -127,7 +127,7 @@ void CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrixCell::AddExtensionParms(CBizContex
     left = std::min(left, kcBefore);
 
     CPF_LIANG_YZZFJRegularExp rightTexts(context);
-    const CString rightWritten = rightTexts.GetExtensionLength(last + 1, row);
+    const CString rightWritten = beam::WrittenLength(rightTexts, last + 1, row);
     const int kcAfter = context->GetKC(last + 1);
     int right = !rightWritten.IsEmpty()
                     ? CStringToInt(rightWritten)

@@ -8,6 +8,13 @@
 #include "beam/CPF_LIANG_Analyse.h"
 
 class CBizContext_PF_LIANG;
+class CPF_LIANG_SupportBarRegularExp;
+
+namespace beam {
+// The explicit length a support text writes for a run of the given row
+// (foundation rows count from the last row written); "" when none.
+CString WrittenLength(CPF_LIANG_SupportBarRegularExp& texts, int span, int row);
+} // namespace beam
 
 class CPF_JCZLIANG_KZJAnalyse : public CPF_LIANG_Analyse
 {
@@ -109,6 +116,9 @@ public:
     static void ExtendRightOverSupportBars(CLIANG_KZJMatrix* mid, CLIANG_Matrix* right);
     // Runs two spans apart whose extensions meet across the span between join.
     static void JoinRunsOverSpan(CLIANG_KZJMatrix* mid);
+    // Main beams: marks the ends of this analysis's runs and of the support
+    // runs that continue into the top bars.
+    void JoinWithTopBars(CLIANG_Matrix* left, CLIANG_Matrix* right, CLIANG_Matrix* top);
 
 private:
     int Calculate(CBizContext_PF_LIANG* context, int type);

@@ -29,6 +29,19 @@ int Extension(CBizContext_PF_LIANG* c, Run* run, const CString& written, int hbS
     return std::min(length, cap);
 }
 
+} // namespace
+
+// Foundation beams number their rows from the bottom: row 1 is the last row
+// written. The support text's length of the same row is the one written for
+// that group.
+CString beam::WrittenLength(CPF_LIANG_SupportBarRegularExp& texts, int span, int row)
+{
+    const int rows = texts.GetRowCount(span);
+    return texts.GetExtensionLength(span, rows > 0 && row <= rows ? rows - row + 1 : row);
+}
+
+namespace {
+
 bool SameBars(Run* a, Run* b)
 {
     return a->GetRow() == b->GetRow() && a->GetDiameter() == b->GetDiameter() && a->GetText() == b->GetText();
@@ -72,7 +85,7 @@ int CPF_JCZLIANG_KZJAnalyse::GetLeftSupportExtension(CLIANG_Matrix* matrix, CLIA
     const int s = run->GetSpan();
     CPF_LIANG_ZZZFJRegularExp texts(c);
     const int before = run->m_strLeftEndFlag == L"1" ? c->GetKC(s - 1) : c->GetKC(s);
-    return Extension(c, run, texts.GetExtensionLength(s, run->GetRow()), s, c->GetA1(s) + c->GetA2(s), c->GetKC(s),
+    return Extension(c, run, beam::WrittenLength(texts, s, run->GetRow()), s, c->GetA1(s) + c->GetA2(s), c->GetKC(s),
                      before, c->GetKC(s));
 }
 
@@ -85,7 +98,7 @@ int CPF_JCZLIANG_KZJAnalyse::GetRightSupportExtension(CLIANG_Matrix* matrix, CLI
     CPF_LIANG_YZZFJRegularExp texts(c);
     const int after = continues ? c->GetKC(s + 1) : c->GetKC(s);
     const int cap = side == 1 && continues ? c->GetKC(s + 1) : c->GetKC(s);
-    return Extension(c, run, texts.GetExtensionLength(s, run->GetRow()), s, c->GetA3(s) + c->GetA4(s), c->GetKC(s),
+    return Extension(c, run, beam::WrittenLength(texts, s, run->GetRow()), s, c->GetA3(s) + c->GetA4(s), c->GetKC(s),
                      after, cap);
 }
 
@@ -95,7 +108,7 @@ int CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrix::GetLeftNeighbourExtension(CLIANG_
     if (!c || !run || run->m_strLeftEndFlag != L"1") return 0;
     const int first = run->GetFirstSpan(), s = first - 1;
     CPF_LIANG_YZZFJRegularExp texts(c);
-    return Extension(c, run, texts.GetExtensionLength(s, run->GetRow()), first, c->GetA3(s) + c->GetA4(s),
+    return Extension(c, run, beam::WrittenLength(texts, s, run->GetRow()), first, c->GetA3(s) + c->GetA4(s),
                      c->GetKC(s), c->GetKC(first), c->GetKC(s));
 }
 
@@ -105,7 +118,7 @@ int CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrix::GetRightNeighbourExtension(CLIANG
     if (!c || !run || run->m_strRightEndFlag != L"1") return 0;
     const int last = run->GetLastSpan(), s = last + 1;
     CPF_LIANG_ZZZFJRegularExp texts(c);
-    return Extension(c, run, texts.GetExtensionLength(s, run->GetRow()), last, c->GetA1(s) + c->GetA2(s),
+    return Extension(c, run, beam::WrittenLength(texts, s, run->GetRow()), last, c->GetA1(s) + c->GetA2(s),
                      c->GetKC(s), c->GetKC(last), c->GetKC(s));
 }
 
@@ -348,4 +361,11 @@ void CPF_JCZLIANG_KZJAnalyse::JoinRunsOverSpan(CLIANG_KZJMatrix* mid)
         mid->RemoveEmptyCells();
         if (!joined) break;
     }
+}
+
+void CPF_JCZLIANG_KZJAnalyse::JoinWithTopBars(CLIANG_Matrix* left, CLIANG_Matrix* right, CLIANG_Matrix* top)
+{
+    JoinRunsAcross(m_pMatrix, top, 0);
+    JoinRunsAcross(left, top, 1);
+    JoinRunsAcross(right, top, 2);
 }

@@ -1,9 +1,8 @@
 #pragma once
-// Longitudinal bars of the foundation beams (types 131 and 132).
-// Stand-in until the foundation-beam coordinator lands: it checks and builds
-// the bottom continuous bars of "xbtcj" as the real analysis does first, and
-// answers 0 when that fails; it writes no row. The section-code steps below
-// are the real ones the coordinator runs.
+// Longitudinal bars of the foundation beams (types 131 and 132): builds the
+// matrices of the four kinds (and of "xbtcj", only so that a bad text stops
+// it), reconciles them in a fixed order, marks section changes, has each kind
+// calculate its runs and writes the per-span summaries the stirrups read.
 #include "beam/CPF_LIANG_Analyse.h"
 
 class CPF_JCZLIANG_XBPJAnalyse : public CPF_LIANG_Analyse
@@ -11,7 +10,20 @@ class CPF_JCZLIANG_XBPJAnalyse : public CPF_LIANG_Analyse
 public:
     CPF_JCZLIANG_XBPJAnalyse();
     ~CPF_JCZLIANG_XBPJAnalyse() override;
+    // 1 when all five matrices could be built; 0 after the first notation
+    // error, before anything is reconciled or written.
     virtual int Calculate(CBizContext_PF_LIANG* context);
+
+    // "fjpjfs" missing or "1".
+    int IsSupportJoinOn();
+    // Support runs at a bottom step steeper than 1/6 of the support width.
+    void MarkSupportSteps(CLIANG_Matrix* left, CLIANG_Matrix* right);
+    // "ZJSL_KZJ", "ZJSL_ZZZFJ", "ZJSL_YZZFJ", "ZJSL_XBGJ" and "ZJSL".
+    void WriteSpanBarCounts();
+    // "ZSRCD" and "YSRCD": the shortest first-row extension at each support.
+    void WriteExtensionLengths();
+    // "MaxDia" of every span.
+    void UpdateMaxDiameters();
 
     // ---- section codes: where the width or a side face changes at a support
     // by more than the cover, the bars outside the narrower section end there ----
@@ -36,6 +48,14 @@ public:
                                CLIANG_MatrixCell*& right);
     // The letter the rules read for a mid-span or top run's code.
     static void SetSectionLetters(CLIANG_Matrix* matrix);
+
+    // Borrowed from the analyses of one Calculate; null outside it.
+    CBizContext_PF_LIANG* m_pContext = nullptr;
+    CLIANG_Matrix* m_pContinuousMatrix = nullptr;
+    CLIANG_Matrix* m_pLeftMatrix = nullptr;
+    CLIANG_Matrix* m_pRightMatrix = nullptr;
+    CLIANG_Matrix* m_pMidMatrix = nullptr;
+    CLIANG_Matrix* m_pTopMatrix = nullptr;
 
 private:
     // Bars detached on one side of a support: 0 and a message when the wider
