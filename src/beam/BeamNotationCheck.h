@@ -7,13 +7,14 @@
 namespace beam {
 
 // 1 when every span of the beam passes; otherwise the message format (one %d,
-// the span counted from 1) goes to the analysis's error text and 0 returns.
-inline int CheckSpans(CAnalyse& analysis, CRegularExp& parser, int spans, const wchar_t* format)
+// the span counted from firstNumber) goes to the analysis's error text and 0
+// returns. Ordinary beams count their spans from 1, foundation beams from 0.
+inline int CheckSpans(CAnalyse& analysis, CRegularExp& parser, int spans, const wchar_t* format, int firstNumber = 1)
 {
     for (int i = 0; i < spans; ++i) {
         if (parser.Check(i)) continue;
         CString message;
-        message.Format(format, i + 1);
+        message.Format(format, i + firstNumber);
         analysis.SetErrorInfo(message);
         return 0;
     }

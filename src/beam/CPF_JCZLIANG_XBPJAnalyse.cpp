@@ -2,19 +2,211 @@
 
 #include <memory>
 
+#include "beam/BeamSpanSummary.h"
+#include "beam/CBizContext_PF_LIANG.h"
+#include "beam/CPF_JCZLIANG_KZJAnalyse.h"
+#include "beam/CPF_JCZLIANG_SBGJAnalyse.h"
+#include "beam/CPF_JCZLIANG_YZZFJAnalyse.h"
+#include "beam/CPF_JCZLIANG_ZZZFJAnalyse.h"
 #include "beam/CPF_LIANG_TCJAnalyse.h"
+
+namespace {
+
+// The value of a component parameter; missing when the component lacks it.
+bool ParmIs(CBizContext_PF_LIANG* c, const wchar_t* name, const wchar_t* value, bool* present = nullptr)
+{
+    CParms* parms = c->GetParms();
+    const CParm* p = parms ? parms->GetParm(name) : nullptr;
+    if (present) *present = p != nullptr;
+    return p && p->GetParmValue() == value;
+}
+
+// A value into a span-table column when the column is empty or holds more.
+void KeepSmallest(CBizContext_PF_LIANG* c, const wchar_t* column, int span, int value)
+{
+    if (span < 0 || span >= c->GetRowCount()) return;
+    const CString held = c->GetSpanText(column, span);
+    if (held.IsEmpty() || value < CStringToInt(held)) c->SetSpanText(column, span, IntToCString(value));
+}
+
+} // namespace
 
 CPF_JCZLIANG_XBPJAnalyse::CPF_JCZLIANG_XBPJAnalyse() = default;
 
 CPF_JCZLIANG_XBPJAnalyse::~CPF_JCZLIANG_XBPJAnalyse() = default;
 
+int CPF_JCZLIANG_XBPJAnalyse::IsSupportJoinOn()
+{
+    bool present = false;
+    const bool one = ParmIs(m_pContext, L"fjpjfs", L"1", &present);
+    return !present || one;
+}
+
+void CPF_JCZLIANG_XBPJAnalyse::MarkSupportSteps(CLIANG_Matrix* left, CLIANG_Matrix* right)
+{
+    beam::MarkSupportSteps(m_pContext, left, right, &CBizContext_PF_LIANG::GetBottomLevel);
+}
+
+void CPF_JCZLIANG_XBPJAnalyse::WriteSpanBarCounts()
+{
+    CLIANG_Matrix* const matrices[4] = {m_pMidMatrix, m_pLeftMatrix, m_pRightMatrix, m_pTopMatrix};
+    beam::WriteSpanBarCounts(m_pContext, matrices);
+}
+
+void CPF_JCZLIANG_XBPJAnalyse::WriteExtensionLengths()
+{
+    CBizContext_PF_LIANG* c = m_pContext;
+    typedef CPF_JCZLIANG_SupportBarAnalyse::CSupportCell SupportRun;
+    typedef CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrixCell MidRun;
+    auto each = [](CLIANG_Matrix* m, auto fn) {
+        if (CellArray* cells = m ? m->GetCells() : nullptr)
+            for (CLIANG_MatrixCell* run : *cells)
+                if (run && run->GetRow() <= 1) fn(run);
+    };
+    each(m_pLeftMatrix, [&](CLIANG_MatrixCell* run) {
+        if (auto* s = dynamic_cast<SupportRun*>(run)) KeepSmallest(c, L"ZSRCD", s->GetSpan(), s->m_nExtension);
+    });
+    each(m_pRightMatrix, [&](CLIANG_MatrixCell* run) {
+        auto* s = dynamic_cast<SupportRun*>(run);
+        if (!s) return;
+        KeepSmallest(c, L"YSRCD", s->GetSpan(), s->m_nExtension);
+        if (s->m_strRightEndFlag == L"1") KeepSmallest(c, L"ZSRCD", s->GetSpan() + 1, s->m_nNextExtension);
+    });
+    each(m_pMidMatrix, [&](CLIANG_MatrixCell* run) {
+        auto* m = dynamic_cast<MidRun*>(run);
+        if (m && m->m_strLeftEndFlag == L"1") KeepSmallest(c, L"YSRCD", m->GetSpan() - 1, m->m_nLeftExtension);
+    });
+    each(m_pMidMatrix, [&](CLIANG_MatrixCell* run) {
+        auto* m = dynamic_cast<MidRun*>(run);
+        if (m && m->m_strRightEndFlag == L"1") KeepSmallest(c, L"ZSRCD", m->GetSpan() + 1, m->m_nRightExtension);
+    });
+}
+
+void CPF_JCZLIANG_XBPJAnalyse::UpdateMaxDiameters()
+{
+    CLIANG_Matrix* matrices[] = {m_pLeftMatrix, m_pRightMatrix, m_pMidMatrix, m_pTopMatrix};
+    for (CLIANG_Matrix* m : matrices)
+        if (m) m->UpdateMaxDia();
+}
+
 int CPF_JCZLIANG_XBPJAnalyse::Calculate(CBizContext_PF_LIANG* context)
 {
+    if (!context) return 0;
+    m_pContext = context;
+    const int type = context->GetComType();
     CPF_LIANG_TCJAnalyse continuous(L"xbtcj");
-    std::unique_ptr<CLIANG_Matrix> matrix(continuous.BuildMatrix(context));
-    if (!matrix) {
-        m_strErrorInfo = continuous.m_strErrorInfo;
+    CPF_JCZLIANG_KZJAnalyse mid;
+    CPF_JCZLIANG_ZZZFJAnalyse left;
+    CPF_JCZLIANG_YZZFJAnalyse right;
+    CPF_JCZLIANG_SBGJAnalyse top;
+    // The matrices belong to their analyses; ours are borrowed for this call.
+    struct Release
+    {
+        CPF_JCZLIANG_XBPJAnalyse* self;
+        ~Release()
+        {
+            self->m_pContinuousMatrix = self->m_pLeftMatrix = self->m_pRightMatrix = nullptr;
+            self->m_pMidMatrix = self->m_pTopMatrix = nullptr;
+        }
+    } release{this};
+
+    // Step 2: the first notation error stops everything before any change.
+    CPF_LIANG_Analyse* failed = nullptr;
+    if (!(m_pContinuousMatrix = continuous.m_pMatrix = continuous.BuildMatrix(context)))
+        failed = &continuous;
+    else if (!(m_pMidMatrix = mid.m_pMatrix = mid.BuildMatrix(context)))
+        failed = &mid;
+    else if (!(m_pLeftMatrix = left.m_pMatrix = left.BuildSupportMatrix(context)))
+        failed = &left;
+    else if (!(m_pRightMatrix = right.m_pMatrix = right.BuildSupportMatrix(context)))
+        failed = &right;
+    else if (!(m_pTopMatrix = top.m_pMatrix = top.BuildMatrix(context)))
+        failed = &top;
+    if (failed)
+    {
+        m_strErrorInfo = failed->m_strErrorInfo;
         return 0;
     }
+    auto* midMatrix = static_cast<CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrix*>(m_pMidMatrix);
+    auto* topMatrix = static_cast<CPF_JCZLIANG_SBGJAnalyse::CLIANG_SBGJMatrix*>(m_pTopMatrix);
+
+    m_pLeftMatrix->SubtractCountsOf(m_pMidMatrix);
+    m_pRightMatrix->SubtractCountsOf(m_pMidMatrix);
+    const bool join = IsSupportJoinOn() != 0;
+    PairSupportRuns(m_pLeftMatrix, m_pRightMatrix);
+    MarkSupportSteps(m_pLeftMatrix, m_pRightMatrix);
+    if (join) CPF_JCZLIANG_KZJAnalyse::MergeCoveringSupportBars(midMatrix, m_pLeftMatrix, m_pRightMatrix);
+    m_pMidMatrix->SortBySpanRow();
+    m_pMidMatrix->MergeAdjacentRuns();
+    midMatrix->JoinSupportBarsAtEnds(m_pLeftMatrix, m_pRightMatrix);
+    midMatrix->SetNeighbourExtensions();
+    if (join)
+    {
+        CPF_JCZLIANG_KZJAnalyse::ExtendRightOverSupportBars(midMatrix, m_pRightMatrix);
+        CPF_JCZLIANG_KZJAnalyse::ExtendLeftOverSupportBars(midMatrix, m_pLeftMatrix);
+        CPF_JCZLIANG_KZJAnalyse::JoinRunsOverSpan(midMatrix);
+        PairSupportRuns(m_pLeftMatrix, m_pRightMatrix);
+    }
+    m_pMidMatrix->SplitAtHeightSteps();
+    m_pMidMatrix->SetHeightLetters();
+    m_pTopMatrix->SplitRunsPerSpan();
+    m_pTopMatrix->MergeAdjacentRuns();
+    m_pTopMatrix->SplitAtHeightSteps();
+    m_pTopMatrix->SetHeightLetters();
+    DeriveSectionCodes(m_pMidMatrix, m_pLeftMatrix, m_pRightMatrix);
+    DeriveTopSectionCodes(m_pTopMatrix);
+    m_pMidMatrix->MergeAdjacentRuns();
+    m_pTopMatrix->MergeAdjacentRuns();
+
+    // "sbpjfs" compared as written; a missing one is neither "2" nor "3".
+    const bool perSpan = ParmIs(context, L"sbpjfs", L"2");
+    const bool joinTop = ParmIs(context, L"sbpjfs", L"3");
+    if (type == 131)
+    {
+        midMatrix->SortByFirstSpan();
+        mid.JoinWithTopBars(m_pLeftMatrix, m_pRightMatrix, m_pTopMatrix);
+    }
+    if (perSpan) m_pTopMatrix->SplitRunsPerSpan();
+
+    if (type == 131)
+    {
+        mid.Calculate131(context);
+        left.Calculate131(context);
+        right.Calculate131(context);
+        if (joinTop && topMatrix->m_Cells.GetSize() == 2)
+        {
+            // Each of the two runs alone, split per span and calculated; their
+            // calculated pieces all stay, so the span summaries count both.
+            CellArray copies, done;
+            topMatrix->CloneCellsInto(copies);
+            topMatrix->DeleteCells();
+            for (CLIANG_MatrixCell* copy : copies)
+            {
+                topMatrix->m_Cells.Add(copy);
+                topMatrix->SplitRunsPerSpan();
+                top.Calculate131(context);
+                for (CLIANG_MatrixCell* piece : topMatrix->m_Cells) done.Add(piece);
+                topMatrix->m_Cells.RemoveAll();
+            }
+            for (CLIANG_MatrixCell* piece : done) topMatrix->m_Cells.Add(piece);
+        }
+        else
+        {
+            if (joinTop) m_pTopMatrix->SplitRunsPerSpan();
+            top.Calculate131(context);
+        }
+    }
+    else if (type == 132)
+    {
+        if (joinTop) m_pTopMatrix->SplitRunsPerSpan();
+        mid.Calculate132(context);
+        left.Calculate132(context);
+        right.Calculate132(context);
+        top.Calculate132(context);
+    }
+
+    WriteSpanBarCounts();
+    WriteExtensionLengths();
+    UpdateMaxDiameters();
     return 1;
 }

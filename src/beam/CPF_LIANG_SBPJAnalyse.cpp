@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <memory>
 
+#include "beam/BeamSpanSummary.h"
 #include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_TCJAnalyse.h"
@@ -254,42 +255,13 @@ int CPF_LIANG_SBPJAnalyse::Calculate(CBizContext_PF_LIANG* context)
 
 void CPF_LIANG_SBPJAnalyse::WriteSpanBarCounts(CBizContext_PF_LIANG* context)
 {
-    static const wchar_t* const kColumns[] = {L"ZJSL_KZJ", L"ZJSL_ZZZFJ", L"ZJSL_YZZFJ", L"ZJSL_XBGJ"};
-    CLIANG_Matrix* matrices[] = {m_pTopMatrix, m_pLeftMatrix, m_pRightMatrix, m_pBottomMatrix};
-    for (int k = 0; k < 4; ++k)
-        if (matrices[k]) matrices[k]->StoreSpanMaxCount(context, kColumns[k]);
-    for (int span = 0; span < context->GetRowCount(); ++span) {
-        int most = 0;
-        for (const wchar_t* column : kColumns) most = std::max(most, CStringToInt(context->GetSpanText(column, span)));
-        context->SetSpanText(L"ZJSL", span, IntToCString(most));
-    }
+    CLIANG_Matrix* const matrices[4] = {m_pTopMatrix, m_pLeftMatrix, m_pRightMatrix, m_pBottomMatrix};
+    beam::WriteSpanBarCounts(context, matrices);
 }
 
 void CPF_LIANG_SBPJAnalyse::MarkSupportSteps(SupportMatrix* left, SupportMatrix* right)
 {
-    CBizContext_PF_LIANG* c = m_pContext;
-    if (!c) return;
-    const int spans = c->GetRowCount();
-    // A step steeper than 1/6 of the support's width stops the bars there.
-    auto steep = [](int d, double w) { return w != 0 && d / w > 1.0 / 6; };
-    if (CellArray* items = right ? right->GetCells() : nullptr)
-        for (Cell* item : *items) {
-            const int s = item ? item->GetSpan() : -1;
-            if (s < 0 || s >= spans - 1) continue;
-            const int d = std::abs(c->GetTopLevel(s) - c->GetTopLevel(s + 1));
-            if (!steep(d, static_cast<double>(c->GetA3(s)) + c->GetA4(s))) continue;
-            item->m_strHeightLetter = c->GetTopLevel(s) > c->GetTopLevel(s + 1) ? L"H" : L"L";
-            item->m_strRightEndFlag = L"2";
-        }
-    if (CellArray* items = left ? left->GetCells() : nullptr)
-        for (Cell* item : *items) {
-            const int s = item ? item->GetSpan() : 0;
-            if (s <= 0 || s >= spans) continue;
-            const int d = std::abs(c->GetTopLevel(s - 1) - c->GetTopLevel(s));
-            if (!steep(d, static_cast<double>(c->GetA1(s)) + c->GetA2(s))) continue;
-            item->m_strHeightLetter = c->GetTopLevel(s) > c->GetTopLevel(s - 1) ? L"H" : L"L";
-            item->m_strLeftEndFlag = L"2";
-        }
+    beam::MarkSupportSteps(m_pContext, left, right, &CBizContext_PF_LIANG::GetTopLevel);
 }
 
 void CPF_LIANG_SBPJAnalyse::WriteExtensionLengths(CBizContext_PF_LIANG* context)

@@ -54,7 +54,7 @@ public:
     static void CollectRunsAtSpan(CLIANG_Matrix* matrix, int span, const CString& tag, CellArray& list, int flag);
     // target = source without the runs whose width letter equals tag ("!=") or differs ("=").
     static void FilterByWidthTag(const CellArray& source, const CString& op, const CString& tag, CellArray& target);
-    int TakeBarsAtSupport(CLIANG_Matrix* matrix, int span, CellArray& list, int count, const CString& tag);
+    static int TakeBarsAtSupport(CLIANG_Matrix* matrix, int span, CellArray& list, int count, const CString& tag);
     // 1 when the run crosses the support after span: two new pieces of count
     // bars end there and start after it, and the run loses count bars.
     static int SplitOffAtSupport(CLIANG_MatrixCell* run, int span, int count, CLIANG_MatrixCell*& left,

@@ -35,6 +35,7 @@ public:
         int NotAnchoredCount = -1;       // k of a (-k) mark; -1 for anchored bars
         CString CantileverSpanTag = L"0"; // "1"/"2" cut out of the left/right cantilever span
         double BarLength = 0;            // mm, found by measuring; 0 until then
+        bool Unmeasurable = false;       // measuring gave no length: never joined
 
     private:
         // The steps both parameter lists share; full selects the result-row list.

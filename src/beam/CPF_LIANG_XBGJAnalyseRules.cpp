@@ -5,6 +5,7 @@
 #include "beam/BeamEndTypes.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_XBGJRules.h"
+#include "beam/StockLengthJoin.h"
 #include "common/FirstMatch.h"
 #include "frame/CBizContext.h"
 #include "macro/CMacroImpManager.h"
@@ -277,121 +278,81 @@ int CPF_LIANG_XBGJAnalyse::CalculateCellLength121(CBizContext_PF_LIANG* context,
     return MeasureWithChain(context, cell, Measure121);
 }
 
-int CPF_LIANG_XBGJAnalyse::EvaluateCellLength(CBizContext_PF_LIANG* context, const CString& script, CParms* parms,
-                                              CLIANG_MatrixCell* cell)
+int beam::RunLengthScript(CBizContext_PF_LIANG* context, const CString& script, CParms& parms, double& length)
 {
-    ++m_nMeasureCount;
     QVCommon::BeginClock(6, CString());
-    const int lapForm = CStringToInt(context->AddRunParms(*parms));
+    const int lapForm = CStringToInt(context->AddRunParms(parms));
 
     CParms out;
     out.Add(L"cd", CString(), L"长度", 2);
     out.Add(L"DJ", CString(), L"搭接", 1);
     CString text = LoadMacroScripts(script, L"平法宏");
-    context->SubstituteParmExpressions(text, *parms);
-    const int ran = context->RunScriptLogged(text, script, *parms, out);
+    context->SubstituteParmExpressions(text, parms);
+    const int ran = context->RunScriptLogged(text, script, parms, out);
     QVCommon::EndClock(6);
     if (!ran) return 0;
 
     const double cd = CStringToDouble(out.GetValue(L"cd"));
-    double length = cd;
+    length = cd;
     if (lapForm >= 1 && lapForm <= 3) {
         // A lapped bar is cut into stock lengths: take the laps back out.
         const double lap = qvcommon::CalcString(out.GetValue(L"DJ"));
-        const double stock = CStringToDouble(parms->GetValue(L"d_length")) * 1000;
+        const double stock = CStringToDouble(parms.GetValue(L"d_length")) * 1000;
         if (stock > 0) length = cd / (1 + lap / stock);
     }
+    return 1;
+}
+
+int CPF_LIANG_XBGJAnalyse::EvaluateCellLength(CBizContext_PF_LIANG* context, const CString& script, CParms* parms,
+                                              CLIANG_MatrixCell* cell)
+{
+    ++m_nMeasureCount;
+    double length = 0;
+    if (!beam::RunLengthScript(context, script, *parms, length)) return 0;
     Bottom(cell)->BarLength = length;
     return 1;
 }
 
 // ---- joining up to the stock length ----
 
+namespace {
+
+// How the bottom runs are copied and measured for the shared join.
+struct BottomJoinOps
+{
+    CPF_LIANG_XBGJAnalyse* analysis;
+    CBizContext_PF_LIANG* context;
+
+    CPF_LIANG_Analyse::CLIANG_MatrixCell* Copy(CPF_LIANG_Analyse::CLIANG_MatrixCell* run)
+    {
+        return Bottom(run)->MakeCopy();
+    }
+    int Fits(CPF_LIANG_Analyse::CLIANG_MatrixCell* run, double stock)
+    {
+        CPF_LIANG_XBGJAnalyse::CLIANG_XBGJMatrixCell* cell = Bottom(run);
+        if (cell->Unmeasurable) return 0;
+        if (cell->BarLength == 0 && (!analysis->CalculateCellLength(context, cell) || !(cell->BarLength > 0)))
+        {
+            // No rule, a failed script or no usable "cd": a bar of unknown
+            // length never fits, and is not measured again.
+            cell->Unmeasurable = true;
+            return 0;
+        }
+        return cell->BarLength <= stock;
+    }
+};
+
+} // namespace
+
 void CPF_LIANG_XBGJAnalyse::JoinCellsUpToLength(CellArray* cells, CBizContext_PF_LIANG* context, double maxLength)
 {
-    if (!cells) return;
-    for (INT_PTR i = 0; i < cells->GetSize(); ++i) {
-        CLIANG_XBGJMatrixCell* a = Bottom(cells->GetAt(i));
-        // A run a join has emptied takes part in nothing: it is not measured.
-        if (!a || a->m_nCount == 0) continue;
-        if (a->BarLength == 0) CalculateCellLength(context, a);
-        if (a->m_strWidthLetter != L"Z" || a->m_strHeightLetter != L"Z" || a->BarLength > maxLength ||
-            a->m_nCount == 0)
-            continue;
-        for (INT_PTR k = i + 1; k < cells->GetSize(); ++k) {
-            CLIANG_MatrixCell* b = cells->GetAt(k);
-            if (b && b->m_nCount != 0 && b->m_strWidthLetter == L"Z" && b->m_strHeightLetter == L"Z")
-                JoinCellPair(cells, context, static_cast<int>(i), static_cast<int>(k), maxLength);
-            if (a->m_nCount == 0) break;
-        }
-    }
-    for (INT_PTR i = cells->GetSize() - 1; i >= 0; --i) {
-        CLIANG_MatrixCell* cell = cells->GetAt(i);
-        if (cell && cell->m_nCount > 0) continue;
-        delete cell;
-        cells->RemoveAt(i);
-    }
+    BottomJoinOps ops{this, context};
+    beam::JoinUpToLength(cells, maxLength, ops);
 }
 
 int CPF_LIANG_XBGJAnalyse::JoinCellPair(CellArray* cells, CBizContext_PF_LIANG* context, int i, int k,
                                         double maxLength)
 {
-    CLIANG_XBGJMatrixCell* a = Bottom(cells->GetAt(i));
-    CLIANG_XBGJMatrixCell* b = Bottom(cells->GetAt(k));
-    const int relation = a->GetAdjacency(b);
-    if (a->m_nCount == 0 || b->m_nCount == 0) return 0;
-    CLIANG_XBGJMatrixCell* first;
-    CLIANG_XBGJMatrixCell* second;
-    if (relation == 1 || relation == 3) {
-        first = a;
-        second = b;
-    } else if (relation == 2 || relation == 4) {
-        first = b;
-        second = a;
-    } else {
-        return 0;
-    }
-    const int c1 = first->m_nCount, c2 = second->m_nCount;
-    const int f = c1 < c2 ? c1 : c2;
-    first->m_nCount -= f;
-    second->m_nCount -= f;
-
-    // A joined run that could not be measured is never taken to fit.
-    auto joined = [&](CLIANG_XBGJMatrixCell* from, int lastSpan) -> CLIANG_XBGJMatrixCell* {
-        CLIANG_XBGJMatrixCell* run = from->MakeCopy();
-        run->m_nCount = f;
-        run->m_nLastSpan = lastSpan;
-        if (CalculateCellLength(context, run) && run->BarLength <= maxLength) return run;
-        delete run;
-        return nullptr;
-    };
-    auto insertAfter = [cells](CLIANG_MatrixCell* at, CLIANG_MatrixCell* run) {
-        for (INT_PTR p = 0; p < cells->GetSize(); ++p)
-            if (cells->GetAt(p) == at) {
-                cells->InsertAt(p + 1, run);
-                return;
-            }
-        cells->Add(run);
-    };
-
-    if (relation == 1 || relation == 2) {
-        if (CLIANG_XBGJMatrixCell* run = joined(first, second->m_nLastSpan)) {
-            insertAfter(a, run);
-        } else {
-            first->m_nCount = c1;
-            second->m_nCount = c2;
-        }
-        return 1;
-    }
-    CLIANG_XBGJMatrixCell* one = joined(first, second->m_nLastSpan);
-    CLIANG_XBGJMatrixCell* two = joined(second, first->m_nLastSpan);
-    if (one)
-        insertAfter(a, one);
-    else
-        first->m_nCount = c1;
-    if (two)
-        insertAfter(b, two);
-    else
-        second->m_nCount = c2;
-    return 1;
+    BottomJoinOps ops{this, context};
+    return beam::JoinPairUpToLength(cells, i, k, maxLength, ops);
 }
