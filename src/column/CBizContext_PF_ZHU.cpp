@@ -464,6 +464,12 @@ CParms* CBizContext_PF_ZHU::GetRowParms(int row)
     return it == RowParmsMap.end() ? nullptr : it->second;
 }
 
+CParm* CBizContext_PF_ZHU::GetRowParm(int row, const CString& name)
+{
+    CParms* list = GetRowParms(row);
+    return list ? list->GetParm(name) : nullptr;
+}
+
 void CBizContext_PF_ZHU::AddRowParms(int row, CParms& target)
 {
     CParms* list = GetRowParms(row);
@@ -568,8 +574,20 @@ int PairPart(const CString& text, int k, int fallback)
 }
 } // namespace
 
-int CBizContext_PF_ZHU::GetBLegCount(int row) { return PairPart(GetValue(row, L"kjzh"), 0, -1); }
-int CBizContext_PF_ZHU::GetHLegCount(int row) { return PairPart(GetValue(row, L"kjzh"), 1, -1); }
+// Leg counts are whole numbers on both sides of the "*": "4*x" or "*" names
+// no legs (-1 both ways), which leaves only the outer hoop to a stirrup.
+static int LegCountPart(const CString& text, int k)
+{
+    CStringArray parts;
+    QVCommon::Split(text, L"*", parts);
+    if (parts.GetSize() != 2) return -1;
+    for (int i = 0; i < 2; ++i)
+        if (!CQvRegex::checkValue(L"\\s*\\d+\\s*", parts[i])) return -1;
+    return CStringToInt(parts[k]);
+}
+
+int CBizContext_PF_ZHU::GetBLegCount(int row) { return LegCountPart(GetValue(row, L"kjzh"), 0); }
+int CBizContext_PF_ZHU::GetHLegCount(int row) { return LegCountPart(GetValue(row, L"kjzh"), 1); }
 int CBizContext_PF_ZHU::GetBLegType(int row) { return PairPart(GetValue(row, L"kjzhlx"), 0, 1); }
 int CBizContext_PF_ZHU::GetHLegType(int row) { return PairPart(GetValue(row, L"kjzhlx"), 1, 1); }
 

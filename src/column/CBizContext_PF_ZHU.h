@@ -55,6 +55,8 @@ public:
     int GetRowFloorId(int row);
     // Prepared list of the row; null when there is none.
     CParms* GetRowParms(int row);
+    // The named parameter of the row's prepared list; null when missing.
+    CParm* GetRowParm(int row, const CString& name);
     // Appends the row's prepared list and its "jdygj" text to target.
     void AddRowParms(int row, CParms& target);
     void SetFloorValue(const CString& field, int row, const CString& value);
