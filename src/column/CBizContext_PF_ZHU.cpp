@@ -353,15 +353,32 @@ void CBizContext_PF_ZHU::AddParmsFromDataSet(NDataModelDataSet& dataSet, CParms&
                 dataSet.GetAsInteger(L"DataType", r));
 }
 
+void CBizContext_PF_ZHU::DeclareVectorLayout(NDataModelDataSet& dataSet)
+{
+    dataSet.AddField(L"ParmID", 3, 0);
+    dataSet.AddField(L"VectorID", 3, 0);
+    dataSet.AddField(L"DataType", 3, 0);
+    dataSet.AddField(L"parmName", 15, 0);
+    dataSet.AddField(L"ParmValue", 15, 0);
+}
+
+int CBizContext_PF_ZHU::ImportVectorXml(const CString& xml, CParms& out)
+{
+    out.RemoveAll();
+    NDataModelDataSet vector;
+    DeclareVectorLayout(vector);
+    if (!vector.LoadDataSetXMLBuf(xml, 0)) return 0;
+    for (int r = 1, n = vector.GetRowCount(); r <= n; ++r)
+        out.Add(vector.GetAsString(L"parmName", r), vector.GetAsString(L"ParmValue", r), CString(),
+                vector.GetAsInteger(L"DataType", r));
+    return 1;
+}
+
 int CBizContext_PF_ZHU::GetConcealedSectionSize(int row)
 {
     const int code = CStringToInt(GetValue(row, L"JMLX"));
     NDataModelDataSet vector;
-    vector.AddField(L"ParmID", 3, 0);
-    vector.AddField(L"VectorID", 3, 0);
-    vector.AddField(L"DataType", 3, 0);
-    vector.AddField(L"parmName", 15, 0);
-    vector.AddField(L"ParmValue", 15, 0);
+    DeclareVectorLayout(vector);
     CParms parms;
     // A text that does not load gives no parameters: the sizes read 0.
     if (vector.LoadDataSetXMLBuf(GetValue(row, L"VectorParms"), 0)) AddParmsFromDataSet(vector, parms);

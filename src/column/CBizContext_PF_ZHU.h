@@ -44,6 +44,12 @@ public:
     int GetConcealedSectionSize(int row);
     // Turns the rows of a "parmName"/"ParmValue"/"DataType" data set into parameters.
     static void AddParmsFromDataSet(NDataModelDataSet& dataSet, CParms& out);
+    // The layout of vector-parameter XML: "ParmID", "VectorID", "DataType",
+    // "parmName", "ParmValue".
+    static void DeclareVectorLayout(NDataModelDataSet& dataSet);
+    // Empties out, then one parameter per row of the vector XML (empty
+    // caption, type from "DataType"); 0 when the text does not load.
+    static int ImportVectorXml(const CString& xml, CParms& out);
     // Count passes of the B-side, H-side, all-bar and corner analyses.
     void CountSideBars();
     void FillFloorDJXS();

@@ -58,6 +58,9 @@ public:
 
         // The result-row template every column stirrup, tie and other-stirrup run fills.
         void DeclareResultParms(CParms& parms);
+        // The same template for any record: its row, grade, diameter and count text.
+        static void DeclareTemplate(CParms& parms, int row, const CString& grade, float diameter,
+                                    const CString& count);
         // The whole list of one frame-driver rule hit.
         void BuildStirrupParms(CBizContext_PF_ZHU* context, CParms& parms);
         void BuildStirrupParms(CBizContext_PF_ZHU* context, CParms* parms) { BuildStirrupParms(context, *parms); }

@@ -20,15 +20,17 @@ bool IsConstructionalType(int type) { return type >= 221 && type <= 223; }
 
 } // namespace
 
-void GJCell::DeclareResultParms(CParms& parms)
+void GJCell::DeclareResultParms(CParms& parms) { DeclareTemplate(parms, m_nRow, m_strGrade, m_fDiameter, CString()); }
+
+void GJCell::DeclareTemplate(CParms& parms, int row, const CString& grade, float diameter, const CString& count)
 {
-    CString name, diameter;
-    name.Format(L"%d.箍筋", m_nRow);
-    diameter.Format(L"%.1f", static_cast<double>(m_fDiameter));
+    CString name, d;
+    name.Format(L"%d.箍筋", row);
+    d.Format(L"%.1f", static_cast<double>(diameter));
     parms.Add(L"GJLB", name, L"钢筋类别", 1);
-    parms.Add(L"JB", m_strGrade, L"钢筋级别", 1);
-    parms.Add(L"d", diameter, L"钢筋直径", 2);
-    parms.Add(L"GJSL", L"", L"钢筋根数", 2);
+    parms.Add(L"JB", grade, L"钢筋级别", 1);
+    parms.Add(L"d", d, L"钢筋直径", 2);
+    parms.Add(L"GJSL", count, L"钢筋根数", 2);
     parms.Add(L"GJJT", L"", L"简图", 2);
     parms.Add(L"expression", L"", L"计算公式", 1);
     parms.Add(L"jtgs", L"0", L"接头个数", 2);

@@ -1,6 +1,7 @@
 // The demo project's frame column through the calculation entry: its
-// longitudinal bars, stirrups and joint-core stirrups become rows; the other
-// stirrups and hanger bars are still stand-ins that say so in the log.
+// longitudinal bars, stirrups and joint-core stirrups become rows (its hanger
+// bars are "2", none); the other stirrups are still a stand-in that says so
+// in the log.
 #include "ColumnFixture.h"
 
 #include <algorithm>
@@ -79,7 +80,8 @@ TEST_F(DemoColumn, LongitudinalBarsAndStirrupsCalculated)
 
     const std::string log = ReadLog("CalAnalyse.log");
     EXPECT_EQ(std::string::npos, log.find("not calculated yet: CPF_KJZHU_GJAnalyse")) << log;
-    const char* steps[] = {"CPF_KJZHU_QTGJAnalyse::Analyse", "CPF_KJZHU_JQDJAnalyse::Analyse"};
+    EXPECT_EQ(std::string::npos, log.find("not calculated yet: CPF_KJZHU_JQDJAnalyse")) << log;
+    const char* steps[] = {"CPF_KJZHU_QTGJAnalyse::Analyse"};
     size_t at = 0;
     for (const char* step : steps) {
         at = log.find(std::string("not calculated yet: ") + step + " ComID : 1002", at);
