@@ -211,12 +211,6 @@ int CPF_KJZHU_GJAnalyse::AnalyseJointCoreStirrups(CBizContext_PF_ZHU* context)
     return 1;
 }
 
-void CPF_KJZHU_GJAnalyse::BuildCompoundStirrups(CBizContext_PF_ZHU* /*context*/, int /*code*/, int /*row*/)
-{
-    // Drawn compound sections come with the compound-stirrup builders; until
-    // then such a row writes nothing here.
-}
-
 // ---- parsers ---------------------------------------------------------------
 
 void CPF_KJZHU_GJAnalyse::ParseKJCells(int index, int row, const CString& item)

@@ -64,6 +64,9 @@ public:
         // The whole list of one frame-driver rule hit.
         void BuildStirrupParms(CBizContext_PF_ZHU* context, CParms& parms);
         void BuildStirrupParms(CBizContext_PF_ZHU* context, CParms* parms) { BuildStirrupParms(context, *parms); }
+        // The lists of a compound section's sub-stirrup and tie.
+        void BuildSubStirrupParms(CBizContext_PF_ZHU* context, CParms* parms);
+        void BuildTieParms(CBizContext_PF_ZHU* context, CParms* parms);
         void AddNonConnectionParms(CBizContext_PF_ZHU* context, CParms& parms);
         void SetParmTypes(CBizContext_PF_ZHU* context, CParms& parms);
 
@@ -145,9 +148,36 @@ public:
     void DriveConstructionalStirrup(CBizContext_PF_ZHU* context, CPF_ZHU_GJCell* cell);
     int DriveCoreColumnStirrup(CBizContext_PF_ZHU* context, CPF_ZHU_GJCell* cell);
 
-    // Compound sections of drawn patterns; not calculated here yet: the row's
-    // stirrups are the compound builders' (hanger and compound stirrup work).
+    // ---- compound sections of drawn patterns (CPF_KJZHU_GJCompound.cpp) --------
     void BuildCompoundStirrups(CBizContext_PF_ZHU* context, int code, int row);
+    void SetDefaultLengthScripts();
+    void LoadFloorVectorParms(int row, CBizContext_PF_ZHU* context);
+    void CalcSection20114(int row, CBizContext_PF_ZHU* context);
+    void CalcSection20115(int row, CBizContext_PF_ZHU* context);
+    void CalcSection20116(int row, CBizContext_PF_ZHU* context);
+    void CalcSection20117(int row, CBizContext_PF_ZHU* context);
+    void CalcSection20118(int row, CBizContext_PF_ZHU* context);
+    void CalcSection20119(int row, CBizContext_PF_ZHU* context);
+    // Every leg rule that holds for the record, with the length script at
+    // its position; 1 when one ran.
+    int RunSubStirrup(CBizContext_PF_ZHU* context, CPF_ZHU_GJCell* cell, CParms* pieceParms,
+                      const CString& countScript, const CStringArray& lengthScripts);
+
+    // One piece of a section: a sub-stirrup with its two sides, or a tie
+    // (strengthening when it has labels) with its "BD".
+    struct SectionPiece
+    {
+        const wchar_t* name;
+        bool tie;
+        const wchar_t* parm1;
+        const wchar_t* expr1;
+        const wchar_t* parm2; // null for a tie
+        const wchar_t* expr2;
+        const wchar_t* label;           // strengthening tie: "%d.H边加强拉筋", ...
+        const wchar_t* jointCoreLabel;  // and in the joint-core pass
+    };
+    // Runs the pieces of one section in order, with the tie gate before the first tie.
+    void CalcSection(int row, CBizContext_PF_ZHU* context, const SectionPiece* pieces, int count);
 
     const CellArray& GetCells() const { return m_GjCells; }
     const BarCellArray& GetBarCells() const { return m_ZjCells; }

@@ -220,3 +220,73 @@ void GJCell::SetParmTypes(CBizContext_PF_ZHU* context, CParms& parms)
         p->SetType(4);
     }
 }
+
+void GJCell::BuildSubStirrupParms(CBizContext_PF_ZHU* context, CParms* list)
+{
+    if (!context || !list) return;
+    CParms& parms = *list;
+    const int r = m_nRow;
+    context->AddRowParms(r, parms);
+    if (CParm* p = parms.GetParm(L"bjmwzcd")) p->SetType(1);
+    DeclareResultParms(parms);
+    AddRowName(context, parms, L"gj", 23, context->GetFloorPosition(r) == 0, L"%d.基础附加箍筋%2d", L"%d.箍筋 %2d",
+               L"%d.节点域箍筋 %2d");
+    AddNumber(parms, L"MGZ", context->GetMGZ(r, m_fDiameter, m_strGrade, context->GetTQD(r)), L"锚固值");
+    AddNumber(parms, L"jj", m_nJj, L"间距");
+    AddNumber(parms, L"jmjj", m_nJj, L"加密间距");
+    AddNumber(parms, L"fjmjj", m_nFjmjj, L"非加密间距");
+    AddNumber(parms, L"zs", m_nLegs, L"肢数");
+    AddNumber(parms, L"Nz", context->GetSideBarTotal(r, m_nLegs), L"纵筋数量");
+    AddNumber(parms, L"lx", context->GetCombinedType(m_nLegs), L"箍筋类型");
+    QVCommon::BeginClock(22, CString());
+    AddNumber(parms, L"GJJSGZ", context->GetGJJSGZ(), L"箍筋计算规则");
+    parms.Add(L"D", context->GetFloorValue(L"MaxDia", r), L"主筋最大直径", 2);
+    AddNumber(parms, L"Dz", context->GetQBZJDiameter(r), L"全部纵筋直径");
+    CParms* component = context->GetParms(nullptr);
+    parms.Add(L"GJLX", component ? component->GetValue(L"GJLX") : CString(), L"钢筋类型", 2);
+    AddNumber(parms, L"zcg", context->GetTotalHeight(), L"总层高");
+    QVCommon::EndClock(22);
+
+    AddLapForm(context, parms);
+    AddLapValues(context, parms, false);
+    AddSpacingFormula(context, parms);
+    AddAnchorageFormula(context, parms);
+    AddRowPosition(context, parms);
+    context->AddFloorParms(r, parms);
+    AddOwnLapForm(context, parms);
+    parms.Add(L"GJSL", IntToCString(m_nCount), L"", 2);
+    AddZoneParms(context, parms);
+}
+
+void GJCell::BuildTieParms(CBizContext_PF_ZHU* context, CParms* list)
+{
+    if (!context || !list) return;
+    CParms& parms = *list;
+    const int r = m_nRow;
+    context->AddRowParms(r, parms);
+    if (CParm* p = parms.GetParm(L"bjmwzcd")) p->SetType(1);
+    DeclareResultParms(parms);
+    AddRowName(context, parms, L"lj", 24, context->GetFloorPosition(r) == 0, L"%d.基础附加拉筋%2d", L"%d.拉筋 %2d",
+               L"%d.节点域拉筋 %2d");
+    AddNumber(parms, L"MGZ", context->GetMGZ(r, m_fDiameter, m_strGrade, context->GetTQD(r)), L"锚固值");
+    AddNumber(parms, L"spgs", m_nCount != 0 ? m_nCount : 1, L"水平根数");
+    AddNumber(parms, L"jj", m_nJj, L"间距");
+    AddNumber(parms, L"jmjj", m_nJj, L"加密间距");
+    AddNumber(parms, L"fjmjj", m_nFjmjj, L"非加密间距");
+    AddNumber(parms, L"GJJSGZ", context->GetGJJSGZ(), L"箍筋计算规则");
+    QVCommon::BeginClock(22, CString());
+    const int diameter = context->GetQBZJDiameter(r);
+    AddNumber(parms, L"D", diameter, L"主筋直筋");
+    AddNumber(parms, L"Dz", diameter, L"主筋直筋");
+    QVCommon::EndClock(22);
+
+    AddLapForm(context, parms);
+    AddLapValues(context, parms, false);
+    AddSpacingFormula(context, parms);
+    AddRowPosition(context, parms);
+    context->AddFloorParms(r, parms);
+    AddOwnLapForm(context, parms);
+    AddAnchorageFormula(context, parms);
+    parms.Add(L"GJSL", IntToCString(m_nCount), L"", 2);
+    AddZoneParms(context, parms);
+}
