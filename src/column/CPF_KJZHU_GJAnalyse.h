@@ -85,7 +85,6 @@ public:
         int m_bJointCore = 0;
         std::map<int, int> m_JointCoreNumbers;
 
-    protected:
         // Lap form, lap values, spacing and anchorage formulas, floor position
         // and row: the steps every builder shares. singleFloorZeroLap: a column
         // of one row laps nothing ("jmcd_23" "0").
@@ -96,6 +95,7 @@ public:
         void AddRowPosition(CBizContext_PF_ZHU* context, CParms& parms);
         void AddOwnLapForm(CBizContext_PF_ZHU* context, CParms& parms);
         void AddZoneParms(CBizContext_PF_ZHU* context, CParms& parms);
+    protected:
         // Advances the counter, adds the index numbers and "GJLB" (the joint-core
         // name and kind 26 where they apply).
         void AddRowName(CBizContext_PF_ZHU* context, CParms& parms, const wchar_t* counter, int kind,

@@ -1,7 +1,6 @@
 // The demo project's frame column through the calculation entry: its
-// longitudinal bars, stirrups and joint-core stirrups become rows (its hanger
-// bars are "2", none); the other stirrups are still a stand-in that says so
-// in the log.
+// longitudinal bars, stirrups, joint-core stirrups, other stirrups and
+// hanger bars become rows; nothing is left "not calculated yet".
 #include "ColumnFixture.h"
 
 #include <algorithm>
@@ -79,14 +78,7 @@ TEST_F(DemoColumn, LongitudinalBarsAndStirrupsCalculated)
     EXPECT_EQ(std::string::npos, macros.find("Error")) << macros;
 
     const std::string log = ReadLog("CalAnalyse.log");
-    EXPECT_EQ(std::string::npos, log.find("not calculated yet: CPF_KJZHU_GJAnalyse")) << log;
-    EXPECT_EQ(std::string::npos, log.find("not calculated yet: CPF_KJZHU_JQDJAnalyse")) << log;
-    const char* steps[] = {"CPF_KJZHU_QTGJAnalyse::Analyse"};
-    size_t at = 0;
-    for (const char* step : steps) {
-        at = log.find(std::string("not calculated yet: ") + step + " ComID : 1002", at);
-        ASSERT_NE(std::string::npos, at) << step << "\n" << log;
-    }
+    EXPECT_EQ(std::string::npos, log.find("not calculated yet")) << log;
     EXPECT_EQ(std::string::npos, log.find("CPF_ANZHU_LJAnalyse")) << log;
 }
 
