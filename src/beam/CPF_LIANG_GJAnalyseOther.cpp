@@ -9,6 +9,7 @@
 #include "beam/CPF_LIANG_GJAnalyse.h"
 #include "beam/CPF_LIANG_GJRegularExp.h"
 #include "common/FirstMatch.h"
+#include "common/OtherStirrupText.h"
 #include "platform/base/CParms.h"
 #include "platform/base/qvcommon.h"
 #include "platform/steel/CPfLiang.h"
@@ -231,9 +232,7 @@ void GJ::RunOtherStirrupCell(CBizContext_PF_LIANG* context, CLIANG_QTGJMatrixCel
 {
     CParms parms;
     cell->BuildParms(context, parms);
-    const CString t = IntToCString(cell->m_nFigureNumber);
-    parms.Add(L"th_wg", t != L"0" && t.GetLength() > 1 ? t.Mid(1, 1) : CString(L"0"), CString(), CParm::NUMBER);
-    if (t == L"1002" || t == L"1004") parms.Add(L"th_wg", L"2", CString(), CParm::NUMBER);
+    tavrin::AddFigureHookClass(parms, cell->m_nFigureNumber);
 
     CString script;
     const CParm* jj = parms.GetParm(L"jj");
@@ -261,14 +260,8 @@ void GJ::RunOtherStirrupCell(CBizContext_PF_LIANG* context, CLIANG_QTGJMatrixCel
     parms.SetValue(L"gsms", L"自定义长度");
     if (parms.GetParm(L"DJ")) parms.SetValue(L"DJ", CGetTZSheet::GetDJZ(parms));
 
-    // Whole names only: "d" inside another name and "La" inside "LaE" stay.
     CString e = parms.GetValue(L"expression");
-    const CString mgz = parms.GetValue(L"MGZ");
-    QVCommon::ReplaceJSGS(e, L"bhc", parms.GetValue(L"bhc"));
-    QVCommon::ReplaceJSGS(e, L"LaE", mgz);
-    QVCommon::ReplaceJSGS(e, L"La", mgz);
-    QVCommon::ReplaceJSGS(e, L"Ll", parms.GetValue(L"DJ"));
-    QVCommon::ReplaceJSGS(e, L"d", parms.GetValue(L"d"));
+    tavrin::SubstituteLapSymbols(e, parms);
     parms.Add(L"expression", e, CString(), CParm::TEXT);
 
     if (context->GetComType() == 144) AddPileCapParms(cell, context, parms);

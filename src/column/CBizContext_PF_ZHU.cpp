@@ -353,15 +353,32 @@ void CBizContext_PF_ZHU::AddParmsFromDataSet(NDataModelDataSet& dataSet, CParms&
                 dataSet.GetAsInteger(L"DataType", r));
 }
 
+void CBizContext_PF_ZHU::DeclareVectorLayout(NDataModelDataSet& dataSet)
+{
+    dataSet.AddField(L"ParmID", 3, 0);
+    dataSet.AddField(L"VectorID", 3, 0);
+    dataSet.AddField(L"DataType", 3, 0);
+    dataSet.AddField(L"parmName", 15, 0);
+    dataSet.AddField(L"ParmValue", 15, 0);
+}
+
+int CBizContext_PF_ZHU::ImportVectorXml(const CString& xml, CParms& out)
+{
+    out.RemoveAll();
+    NDataModelDataSet vector;
+    DeclareVectorLayout(vector);
+    if (!vector.LoadDataSetXMLBuf(xml, 0)) return 0;
+    for (int r = 1, n = vector.GetRowCount(); r <= n; ++r)
+        out.Add(vector.GetAsString(L"parmName", r), vector.GetAsString(L"ParmValue", r), CString(),
+                vector.GetAsInteger(L"DataType", r));
+    return 1;
+}
+
 int CBizContext_PF_ZHU::GetConcealedSectionSize(int row)
 {
     const int code = CStringToInt(GetValue(row, L"JMLX"));
     NDataModelDataSet vector;
-    vector.AddField(L"ParmID", 3, 0);
-    vector.AddField(L"VectorID", 3, 0);
-    vector.AddField(L"DataType", 3, 0);
-    vector.AddField(L"parmName", 15, 0);
-    vector.AddField(L"ParmValue", 15, 0);
+    DeclareVectorLayout(vector);
     CParms parms;
     // A text that does not load gives no parameters: the sizes read 0.
     if (vector.LoadDataSetXMLBuf(GetValue(row, L"VectorParms"), 0)) AddParmsFromDataSet(vector, parms);
@@ -462,6 +479,12 @@ CParms* CBizContext_PF_ZHU::GetRowParms(int row)
     else
         return nullptr;
     return it == RowParmsMap.end() ? nullptr : it->second;
+}
+
+CParm* CBizContext_PF_ZHU::GetRowParm(int row, const CString& name)
+{
+    CParms* list = GetRowParms(row);
+    return list ? list->GetParm(name) : nullptr;
 }
 
 void CBizContext_PF_ZHU::AddRowParms(int row, CParms& target)
@@ -568,8 +591,20 @@ int PairPart(const CString& text, int k, int fallback)
 }
 } // namespace
 
-int CBizContext_PF_ZHU::GetBLegCount(int row) { return PairPart(GetValue(row, L"kjzh"), 0, -1); }
-int CBizContext_PF_ZHU::GetHLegCount(int row) { return PairPart(GetValue(row, L"kjzh"), 1, -1); }
+// Leg counts are whole numbers on both sides of the "*": "4*x" or "*" names
+// no legs (-1 both ways), which leaves only the outer hoop to a stirrup.
+static int LegCountPart(const CString& text, int k)
+{
+    CStringArray parts;
+    QVCommon::Split(text, L"*", parts);
+    if (parts.GetSize() != 2) return -1;
+    for (int i = 0; i < 2; ++i)
+        if (!CQvRegex::checkValue(L"\\s*\\d+\\s*", parts[i])) return -1;
+    return CStringToInt(parts[k]);
+}
+
+int CBizContext_PF_ZHU::GetBLegCount(int row) { return LegCountPart(GetValue(row, L"kjzh"), 0); }
+int CBizContext_PF_ZHU::GetHLegCount(int row) { return LegCountPart(GetValue(row, L"kjzh"), 1); }
 int CBizContext_PF_ZHU::GetBLegType(int row) { return PairPart(GetValue(row, L"kjzhlx"), 0, 1); }
 int CBizContext_PF_ZHU::GetHLegType(int row) { return PairPart(GetValue(row, L"kjzhlx"), 1, 1); }
 

@@ -44,6 +44,12 @@ public:
     int GetConcealedSectionSize(int row);
     // Turns the rows of a "parmName"/"ParmValue"/"DataType" data set into parameters.
     static void AddParmsFromDataSet(NDataModelDataSet& dataSet, CParms& out);
+    // The layout of vector-parameter XML: "ParmID", "VectorID", "DataType",
+    // "parmName", "ParmValue".
+    static void DeclareVectorLayout(NDataModelDataSet& dataSet);
+    // Empties out, then one parameter per row of the vector XML (empty
+    // caption, type from "DataType"); 0 when the text does not load.
+    static int ImportVectorXml(const CString& xml, CParms& out);
     // Count passes of the B-side, H-side, all-bar and corner analyses.
     void CountSideBars();
     void FillFloorDJXS();
@@ -55,6 +61,8 @@ public:
     int GetRowFloorId(int row);
     // Prepared list of the row; null when there is none.
     CParms* GetRowParms(int row);
+    // The named parameter of the row's prepared list; null when missing.
+    CParm* GetRowParm(int row, const CString& name);
     // Appends the row's prepared list and its "jdygj" text to target.
     void AddRowParms(int row, CParms& target);
     void SetFloorValue(const CString& field, int row, const CString& value);

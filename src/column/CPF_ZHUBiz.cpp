@@ -168,7 +168,9 @@ struct KindName
     const wchar_t* name;
 };
 const KindName kKindNames[] = {{19, L"全部纵筋"}, {20, L"角筋"}, {21, L"B边纵筋"}, {22, L"H边纵筋"},
-                               {23, L"箍筋"},     {24, L"拉筋"}, {25, L"其它钢筋"}};
+                               {23, L"箍筋"},     {24, L"拉筋"}, {25, L"其它钢筋"},
+                               // Joint-core stirrups of merged floors keep their name.
+                               {26, L"节点域箍筋"}};
 
 bool IsIntegerNumber(CString text)
 {

@@ -22,6 +22,7 @@ public:
     void SetCount(int v) { m_nCount = v; }
     void SetRow(int v) { m_nRow = v; }
     void SetDiameter(int v) { m_nDiameter = v; }
+    int GetDiameter() const { return m_nDiameter; }
     void SetCJNamedByZJ(int v) { m_CJNamedByZJ = v; }
     void SetCJ(int v) { m_CJ = v; }
     void SetBjmBend(int v) { m_nBjmBend = v; }

@@ -74,6 +74,14 @@ public:
     int GetFloorIdOf(int) override { return 11; }
     int GetFloorId() override { return 11; }
     int GetVectorParms(CParms&, int) override { return 0; }
+    // Drawn components answer with their floor's parameters (graphic method only).
+    int GetGraphParms(CParms& out, int key, int) override
+    {
+        auto it = floorParms.find(key);
+        if (m_mode != 2 || it == floorParms.end()) return 1;
+        for (CParm* p : it->second) out.Add(*p);
+        return 1;
+    }
 
     NDataModelDataSet input;
     NDataModelDataSet result;

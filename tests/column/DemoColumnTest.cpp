@@ -1,9 +1,11 @@
 // The demo project's frame column through the calculation entry: its
-// longitudinal bars become rows; the stirrup analyses are still stand-ins
-// that say so in the calculation log.
+// longitudinal bars, stirrups, joint-core stirrups, other stirrups and
+// hanger bars become rows; nothing is left "not calculated yet".
 #include "ColumnFixture.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "frame/CBizDataAccess_Com.h"
 #include "macro/CMacroImpManager.h"
@@ -44,7 +46,7 @@ void ShowRowsIn(NDataModelDataSet& rows)
     CComponentExcute::SetShowResult2Dlg(1, &rows);
 }
 
-TEST_F(DemoColumn, LongitudinalBarsCalculatedStirrupsStillStandIns)
+TEST_F(DemoColumn, LongitudinalBarsAndStirrupsCalculated)
 {
     NDataModelDataSet rows;
     ShowRowsIn(rows);
@@ -52,30 +54,31 @@ TEST_F(DemoColumn, LongitudinalBarsCalculatedStirrupsStillStandIns)
     ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1002, 211));
 
     // Corner, H-side and B-side bars of the four storeys, none an error row.
-    int corner = 0, hSide = 0, bSide = 0;
+    // Stirrups: outer hoop and the two inner hoops of 4*4 on each storey
+    // (storeys 2 and 3 share one floor and so one set of rows), and as many
+    // joint-core rows.
+    int corner = 0, hSide = 0, bSide = 0, stirrups = 0, jointCore = 0;
     for (int r = 1; r <= rows.GetRowCount(); ++r) {
         const std::string name = Utf8(rows.GetAsString(L"GJLB", r));
         corner += name.find("角筋") != std::string::npos;
         hSide += name.find("H边纵筋") != std::string::npos;
         bSide += name.find("B边纵筋") != std::string::npos;
+        stirrups += name.find(".箍筋") != std::string::npos;
+        jointCore += name.find(".节点域箍筋") != std::string::npos;
         EXPECT_EQ("0", Utf8(rows.GetAsString(L"errortype", r))) << RowLine(rows, r);
         EXPECT_GT(rows.GetAsFloat(L"ZZ", r), 0) << RowLine(rows, r);
     }
     EXPECT_EQ(4, corner);
     EXPECT_EQ(5, hSide);
     EXPECT_EQ(5, bSide);
+    EXPECT_EQ(9, stirrups);
+    EXPECT_EQ(9, jointCore);
     const std::string macros = ReadLog("macrolist.log");
     EXPECT_EQ(std::string::npos, macros.find("not found")) << macros;
     EXPECT_EQ(std::string::npos, macros.find("Error")) << macros;
 
     const std::string log = ReadLog("CalAnalyse.log");
-    const char* steps[] = {"CPF_KJZHU_GJAnalyse::Analyse", "CPF_KJZHU_GJAnalyse::AnalyseJointCoreStirrups",
-                           "CPF_KJZHU_QTGJAnalyse::Analyse", "CPF_KJZHU_JQDJAnalyse::Analyse"};
-    size_t at = 0;
-    for (const char* step : steps) {
-        at = log.find(std::string("not calculated yet: ") + step + " ComID : 1002", at);
-        ASSERT_NE(std::string::npos, at) << step << "\n" << log;
-    }
+    EXPECT_EQ(std::string::npos, log.find("not calculated yet")) << log;
     EXPECT_EQ(std::string::npos, log.find("CPF_ANZHU_LJAnalyse")) << log;
 }
 
@@ -118,9 +121,47 @@ TEST_F(DemoColumn, TwoFloorCopyWorkedOutByHand)
     // 2.角筋 1, top storey of an interior column: jdg - bhc = 630 < 880, so a
     //   12 d bend: cg - xlccd - bhc + 12 d = 3600 - 600 - 20 + 264 = 3244,
     //   figure 18 (L + H); 4 × 3.244 × 2.98 = 38.66848 → 38.668.
-    ASSERT_EQ(2, rows.GetRowCount());
-    EXPECT_EQ("1.角筋 1 | C | 25 | 4 | 7185 | 1 | 110.649 | 18 | 0", RowLine(rows, 1));
-    EXPECT_EQ("2.角筋 1 | C | 22 | 4 | 3244 | 0 | 38.668 | 18 | 0", RowLine(rows, 2));
+    //
+    // Stirrups C10@100/200 of 4*4 legs: an outer hoop and two inner hoops per
+    // storey, C10 at 0.617 kg/m. The cover bhc 20 leaves a core of 560 × 560;
+    // a hook is max(10 d, 75) + 1.9 d = 119 (seismic grade 2).
+    // Outer hoop: 2 × (560 + 560) + 2 × 119 = 2478.
+    // Inner hoops: one space of the evenly spread legs plus a main bar D:
+    //   storey 1 (D 25): (560 - 25) / 3 + 25 = 203.33, 2 × (203.33 + 560) + 238
+    //   = 1764.67 → 1765; storey 2 (D 22): 201.33 → 1760.67 → 1761.
+    // Counts over the clear height Hn, the first and last 50 from the floor
+    // and the soffit, dense at 100 over the lower and upper zones, 200 between:
+    //   storey 1: Hn 5000, lower Hn/3 = 1666.67 (first storey), upper
+    //   max(Hn/6, Hc, 500) = 833.33: (ceil(1616.67/100) + 1) + (ceil(783.33/100)
+    //   + 1) + (ceil(2500/200) - 1) = 18 + 9 + 12 = 39;
+    //   storey 2: Hn 2950, both zones 600: 7 + 7 + (ceil(1750/200) - 1) = 22.
+    // Joint cores C10@100 over jdg 650: ceil(650/100) = 7 each.
+    // Weights: 39 × 2.478 × 0.617 = 59.628, 39 × 1.765 × 0.617 = 42.471,
+    //   22 × 2.478 × 0.617 = 33.636, 22 × 1.761 × 0.617 = 23.904,
+    //   7 × 2.478 × 0.617 = 10.702, 7 × 1.765 × 0.617 = 7.623,
+    //   7 × 1.761 × 0.617 = 7.606.
+    const std::vector<std::string> want = {
+        "1.角筋 1 | C | 25 | 4 | 7185 | 1 | 110.649 | 18 | 0",
+        "2.角筋 1 | C | 22 | 4 | 3244 | 0 | 38.668 | 18 | 0",
+        "1.箍筋  1 | C | 10 | 39 | 2478 | 0 | 59.628 | 195 | 0",
+        "1.箍筋  2 | C | 10 | 39 | 1765 | 0 | 42.471 | 195 | 0",
+        "1.箍筋  3 | C | 10 | 39 | 1765 | 0 | 42.471 | 195 | 0",
+        "2.箍筋  1 | C | 10 | 22 | 2478 | 0 | 33.636 | 195 | 0",
+        "2.箍筋  2 | C | 10 | 22 | 1761 | 0 | 23.904 | 195 | 0",
+        "2.箍筋  3 | C | 10 | 22 | 1761 | 0 | 23.904 | 195 | 0",
+        "1.节点域箍筋  1 | C | 10 | 7 | 2478 | 0 | 10.702 | 195 | 0",
+        "1.节点域箍筋  2 | C | 10 | 7 | 1765 | 0 | 7.623 | 195 | 0",
+        "1.节点域箍筋  3 | C | 10 | 7 | 1765 | 0 | 7.623 | 195 | 0",
+        "2.节点域箍筋  1 | C | 10 | 7 | 2478 | 0 | 10.702 | 195 | 0",
+        "2.节点域箍筋  2 | C | 10 | 7 | 1761 | 0 | 7.606 | 195 | 0",
+        "2.节点域箍筋  3 | C | 10 | 7 | 1761 | 0 | 7.606 | 195 | 0",
+    };
+    std::vector<std::string> got;
+    for (int r = 1; r <= rows.GetRowCount(); ++r) got.push_back(RowLine(rows, r));
+    std::sort(got.begin(), got.end(), [&want](const std::string& a, const std::string& b) {
+        return std::find(want.begin(), want.end(), a) < std::find(want.begin(), want.end(), b);
+    });
+    EXPECT_EQ(want, got);
 }
 
 TEST_F(DemoColumn, LappedBarsCarryTheirLapAndLapForm)
@@ -137,7 +178,8 @@ TEST_F(DemoColumn, LappedBarsCarryTheirLapAndLapForm)
 
     std::map<std::string, std::string> got;
     for (int r = 1; r <= rows.GetRowCount(); ++r)
-        got[Utf8(rows.GetAsString(L"GJLB", r))] =
+        if (Utf8(rows.GetAsString(L"GJLB", r)).find("箍筋") == std::string::npos)
+            got[Utf8(rows.GetAsString(L"GJLB", r))] =
             RowLine(rows, r) + " | " + Utf8(rows.GetAsString(L"DJXS", r)) + " | " + Utf8(rows.GetAsString(L"DJ", r));
     // "row | grade | d | count | length | joints | weight | figure | error | lap form | lap"
     const std::map<std::string, std::string> want = {

@@ -234,7 +234,9 @@ TEST(ColumnNames, RebarKindsAndFloorRanges)
 {
     const char* names[] = {"全部纵筋", "角筋", "B边纵筋", "H边纵筋", "箍筋", "拉筋", "其它钢筋"};
     for (int k = 19; k <= 25; ++k) EXPECT_EQ(names[k - 19], Utf8(CPF_ZHUBiz::GetRebarKindName(k)));
-    EXPECT_EQ("", Utf8(CPF_ZHUBiz::GetRebarKindName(26)));
+    // Joint-core stirrup rows of merged floors keep their name.
+    EXPECT_EQ("节点域箍筋", Utf8(CPF_ZHUBiz::GetRebarKindName(26)));
+    EXPECT_EQ("", Utf8(CPF_ZHUBiz::GetRebarKindName(27)));
 
     struct Case { const wchar_t* text; int lo; int hi; };
     const Case cases[] = {{L"3~5", 3, 5}, {L"4", 4, 4}, {L"", -7, -7}, {L"6~7~9", 6, 7}};

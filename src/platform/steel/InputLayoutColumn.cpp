@@ -28,6 +28,8 @@ InputLayout ColumnInputLayout()
         {L"hbzbj", 15},     // middle bars of the h side
         {L"JMLX", 15},      // concealed-column section code
         {L"VectorParms", 15}, // concealed-column section parameters (data-set XML)
+        {L"bFillGjxx", 15}, // "1": the stirrups are the drawn pattern's pieces
+        {L"qtgj", 15},      // other stirrups of the floor (data-set XML)
     };
     return Layout(kFields);
 }
