@@ -79,7 +79,40 @@ public:
     // Sets the working parameter name (name, value, caption, type), adding it when missing.
     void SetOrAddParm(const CString& name, const CString& value, const CString& caption, int type);
     // The value of a working parameter; "" when there is none.
-    CString GetParmValue(const CString& name) const;
+    CString GetParmValue(const CString& name);
+    CParms& GetWorkingParms() { return m_parms; }
+
+    // Shared operations of the handlers and analyses.
+    // A field (d, GJSL, JB, jj) of the prefixed bar spec held by the working
+    // parameter code; "" when empty or unparsable.
+    CString GetRebarSpecValue(const CString& code, const CString& field);
+    int GetRebarDiameter(const CString& code);
+    // Grade text first, then diameter: 1 when bar 1 is the larger, -1 when bar
+    // 2 is, 0 when equal.
+    static int CompareRebar(CParms& parms, const CString& name1, const CString& name2);
+    // name1 when it holds the larger bar, else name2 (ties go to name2).
+    static CString GetLargerRebar(CParms& parms, const CString& name1, const CString& name2);
+    // The count held within legs .. 2 * legs - 1.
+    int ClampBarCount(int count, int legs);
+    // One item per "+" piece of the bar, the whole text restored afterwards; 1.
+    int ImpMacroByPlus(const CString& code, const CString& name, const CString& script);
+    // One item per "/" piece of each "+" piece, the whole text restored afterwards; 1.
+    int ImpMacroByPlusSlash(const CString& code, const CString& name, const CString& script);
+    // "扭筋" for a torsion bar ("N..."), "构造筋" for any other, "" for none.
+    CString GetSideBarName(const CString& code);
+    // The manual support-bar arrangement (CJGFJS "2") joins the working parameters.
+    void ExpandManualSupportBarParms();
+    // Parameters of the XML data set held by the text (after "|" when there is one).
+    static void AddParmsFromXml(CParms& target, const CString& text, const CString& caption);
+    // The combined stirrup type of a leg count from the rebar setup; "1" without one.
+    CString GetCombinedType(int legs);
+    // Piece j of entry i of "a$b;c$d"; "" outside the text.
+    static CString GetTableCell(const CString& text, int i, int j);
+
+    // Other bars: one item per bar piece of each row, named 其它钢筋.k.
+    int CalcOtherRebar(const CString& xml, const CString& script, const CString& name);
+    int CalcInputOtherRebar(const CString& script, const CString& name);
+    static void ParseOtherBarSpec(const CString& text, CParms& parms);
 
     // Anchorage: "-1" without component parameters, "" without TQD, else the
     // anchorage length of the diameter and grade as an integer text.
@@ -120,6 +153,7 @@ protected:
     NDataModelDataSet* m_pResultDataSet = nullptr;
 
 private:
+    int RunOtherRows(NDataModelDataSet* rows, const CString& script, bool fromInput);
     void WriteResultRow(const CParms& run, CParms& results, const CString& orderedFrom, const CString& name);
 
     tavrin::LapFormCache m_lapForms;
