@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the demo project database from demo/, calculates every component and
-# prints the result rows of KL1, KZ1, the wall Q1, the irregular slab YXB1 and
-# the irregular raft FB1, and the bill of quantities.
+# prints the result rows of KL1, KZ1, the wall Q1, the irregular slab YXB1,
+# the irregular raft FB1 and the corbel column NZ1, and the bill of quantities.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build/release}" && pwd)
@@ -28,6 +28,9 @@ echo "YXB1 (component 1031)"
 echo
 echo "FB1 (component 1032)"
 "$build/tavrin" results "$out/demo.db" 1032
+echo
+echo "NZ1 (component 1041)"
+"$build/tavrin" results "$out/demo.db" 1041
 echo
 "$build/tavrin" bill "$out/demo.db"
 exit $status

@@ -1,4 +1,5 @@
 #include "frame/CBizContext.h"
+#include "frame/ContextHelpers.h"
 
 #include <string>
 #include <vector>
@@ -142,21 +143,7 @@ CString CBizContext::BuildLapFormTable(const int* row)
         value = CBizDataAccess::GetDJXSValue(floorId, m_nComType);
     }
 
-    NDataModelDataSet lapForms;
-    lapForms.AddField(L"ZJFW", 15, 0);
-    lapForms.AddField(L"Value", 15, 0);
-    CString table;
-    if (!value.IsEmpty() && lapForms.LoadDataSetXMLBuf(value, 0)) {
-        const int rows = lapForms.GetRowCount();
-        const int cols = lapForms.GetFieldCount();
-        for (int r = 1; r <= rows; ++r) {
-            if (r > 1) table += L';';
-            for (int c = 0; c < cols; ++c) {
-                table += lapForms.GetAsString(c, r);
-                if (c == 0) table += L'$';
-            }
-        }
-    }
+    const CString table = tavrin::LapFormTableFromXml(value);
     m_strLapFormTable = table;
     return table;
 }
@@ -246,22 +233,14 @@ CString CBizContext::ConvertFormula(const CString& formula)
 CString CBizContext::EvalSteeldiagramParms(const CString& diagramId)
 {
     CStringArray names;
-    QVCommon::Split(CBizDataAccess::GetSteeldiagramParmsDataSet(CStringToInt(diagramId)), L"|", names);
-
-    m_nBadDiagram = 0;
-    CMacroImpManager* engine = CMacroImpManager::Instance();
+    std::vector<int> values;
+    tavrin::EvalFigureParms(diagramId, names, values, m_nBadDiagram);
     const int n = static_cast<int>(names.GetSize());
-    std::vector<int> values(static_cast<size_t>(n));
     std::wstring key;
     for (int i = 0; i < n; ++i) {
-        CString text;
-        if (!engine->EvalParam(names.GetAt(i), text)) text.Empty();
-        const int value = CStringToInt(text);
-        values[static_cast<size_t>(i)] = value;
-        if (value < 1) m_nBadDiagram = 1;
         key += names.GetAt(i).str();
         key += L'\x1f';
-        key += IntToCString(value).str();
+        key += IntToCString(values[static_cast<size_t>(i)]).str();
         key += L'\x1e';
     }
     // The text is a function of the names and values alone, and a building's
@@ -287,19 +266,7 @@ CString CBizContext::EvalSteeldiagramParms(const CString& diagramId)
 int CBizContext::SubstituteParmExpressions(CString& script, CParms& in)
 {
     if (in.GetParm(L"cd")) in.MoveParmToLast(L"cd");
-    // Most rule scripts hold no placeholder: a plain search spares the regex.
-    if (script.Find(L"//$") == -1) return 1;
-
-    CStringArray names;
-    CQvRegex::searchValue(L"//\\$([a-zA-Z0-9_]+)\\$", script, names, 1);
-    for (int i = 0, n = static_cast<int>(names.GetSize()); i < n; ++i) {
-        const CString name = names.GetAt(i);
-        CParm* parm = in.GetParm(name);
-        if (!parm) continue;
-        parm->combine();
-        script.Replace(L"//$" + name + L"$", parm->GetExpression());
-    }
-    return 1;
+    return tavrin::SubstituteParmMarkers(script, in);
 }
 
 void CBizContext::ReadRuleSettings()
@@ -389,8 +356,5 @@ int CBizContext::WriteResultRow(CParms& in, CParms& out, int floorId, int floorA
 
 CString CBizContext::GetErrorType(CParms& out) const
 {
-    const bool bad = m_nBadDiagram == 1 || CStringToInt(out.GetValue(L"GJSL")) < 1 ||
-                     CStringToDouble(out.GetValue(L"d")) <= 0 || CStringToDouble(out.GetValue(L"cd")) <= 0 ||
-                     CStringToDouble(out.GetValue(L"GJ_weight")) <= 0 || CStringToInt(out.GetValue(L"gjth")) < 1;
-    return bad ? L"1" : L"0";
+    return tavrin::ErrorTypeOf(m_nBadDiagram, out);
 }

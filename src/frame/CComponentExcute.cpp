@@ -20,6 +20,7 @@
 #include "platform/os/OsTime.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CalcFamilies.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CCalcReport.h"
 #include "tavrin/CLogFileContent.h"
@@ -37,32 +38,20 @@ tavrin::BuilderMaker g_builderOverride = nullptr;
 
 const wchar_t* const kCaption = L"Tavrin17";
 
-// Builders of the type codes; a code in no row goes to the wizard builder in the
-// component method and to the graphic builder in the graphic method.
+// Builders of the type codes: the plane-notation families of the shared list; a
+// code outside it goes to the wizard builder in the component method and to the
+// graphic builder in the graphic method.
 enum BuilderKind { kBeam, kColumn, kWall, kIrregular, kWizard, kGraphic };
-
-struct BuilderRow
-{
-    int codes[12];       // 0 ends the list
-    BuilderKind component;
-    BuilderKind graphic;
-};
-
-const BuilderRow kBuilderTable[] = {
-    {{111, 112, 113, 115, 116, 121, 122, 123, 125, 131, 132, 134}, kBeam, kBeam},
-    {{144}, kWizard, kBeam},
-    {{211, 212, 213, 214, 215, 221, 222, 223, 231, 321}, kColumn, kColumn},
-    {{313}, kWall, kWall},
-    {{413, 563}, kIrregular, kIrregular},
-};
 
 BuilderKind ChooseBuilder(int comType, int graphic)
 {
-    for (const BuilderRow& row : kBuilderTable)
-        for (int code : row.codes) {
-            if (code == 0) break;
-            if (code == comType) return graphic ? row.graphic : row.component;
-        }
+    switch (calcfamilies::FamilyOf(comType, graphic)) {
+    case calcfamilies::kBeam: return kBeam;
+    case calcfamilies::kColumn: return kColumn;
+    case calcfamilies::kWall: return kWall;
+    case calcfamilies::kIrregular: return kIrregular;
+    case calcfamilies::kOutside: break;
+    }
     return graphic ? kGraphic : kWizard;
 }
 

@@ -1,7 +1,11 @@
 #include "frame/ContextHelpers.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
+
 #include "frame/CBizDataAccess.h"
+#include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
 #include "tavrin/CGetTZSheet.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -30,6 +34,11 @@ int ReadFloorCount(CBizDataAccess* access, int& floorId, int& floorCount)
 
 CString LookupLapForm(const CString& table, const CString& diameter, LapFormCache& cache)
 {
+    return LookupLapForm(table, static_cast<double>(CStringToInt(diameter)), cache);
+}
+
+CString LookupLapForm(const CString& table, double d, LapFormCache& cache)
+{
     if (!cache.parsed || table != cache.source) {
         cache.entries.clear();
         cache.source = table;
@@ -48,10 +57,88 @@ CString LookupLapForm(const CString& table, const CString& diameter, LapFormCach
             cache.entries.push_back({CStringToInt(range.Left(dash)), CStringToInt(range.Mid(dash + 1)), form});
         }
     }
-    const int d = CStringToInt(diameter);
     for (const LapFormCache::Entry& e : cache.entries)
         if (e.lo <= d && d <= e.hi) return e.form;
     return L"1";
+}
+
+CString LapFormTableFromXml(const CString& xml)
+{
+    CString table;
+    if (xml.IsEmpty()) return table;
+    NDataModelDataSet lapForms;
+    lapForms.AddField(L"ZJFW", 15, 0);
+    lapForms.AddField(L"Value", 15, 0);
+    if (!lapForms.LoadDataSetXMLBuf(xml, 0)) return table;
+    const int rows = lapForms.GetRowCount();
+    const int cols = lapForms.GetFieldCount();
+    for (int r = 1; r <= rows; ++r) {
+        if (r > 1) table += L';';
+        for (int c = 0; c < cols; ++c) {
+            table += lapForms.GetAsString(c, r);
+            if (c == 0) table += L'$';
+        }
+    }
+    return table;
+}
+
+void EvalFigureParms(const CString& figure, CStringArray& names, std::vector<int>& values, int& bad)
+{
+    names.RemoveAll();
+    QVCommon::Split(CBizDataAccess::GetSteeldiagramParmsDataSet(CStringToInt(figure)), L"|", names);
+    bad = 0;
+    CMacroImpManager* engine = CMacroImpManager::Instance();
+    const int n = static_cast<int>(names.GetSize());
+    values.assign(static_cast<size_t>(n), 0);
+    for (int i = 0; i < n; ++i) {
+        CString text;
+        if (!engine->EvalParam(names.GetAt(i), text)) text.Empty();
+        const int value = CStringToInt(text);
+        values[static_cast<size_t>(i)] = value;
+        if (value < 1) bad = 1;
+    }
+}
+
+int SubstituteParmMarkers(CString& script, CParms& in)
+{
+    static const std::wstring kOpen = L"//$";
+    const std::wstring& src = script.str();
+    // Most rule scripts hold no marker.
+    size_t at = src.find(kOpen);
+    if (at == std::wstring::npos) return 1;
+    std::wstring out;
+    out.reserve(src.size());
+    size_t from = 0;
+    auto isNameChar = [](wchar_t c) {
+        return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c == L'_';
+    };
+    while (at != std::wstring::npos) {
+        size_t end = at + kOpen.size();
+        while (end < src.size() && isNameChar(src[end])) ++end;
+        if (end > at + kOpen.size() && end < src.size() && src[end] == L'$') {
+            const CString name(src.substr(at + kOpen.size(), end - at - kOpen.size()).c_str());
+            out.append(src, from, at - from);
+            if (CParm* parm = in.GetParm(name))
+                out += parm->combine().str();
+            else
+                out.append(src, at, end + 1 - at);
+            from = end + 1;
+            at = src.find(kOpen, from);
+        } else {
+            at = src.find(kOpen, at + kOpen.size());
+        }
+    }
+    out.append(src, from, std::wstring::npos);
+    script = CString(std::move(out));
+    return 1;
+}
+
+CString ErrorTypeOf(int badDiagram, const CParms& out)
+{
+    const bool bad = badDiagram == 1 || CStringToInt(out.GetValue(L"GJSL")) < 1 ||
+                     CStringToDouble(out.GetValue(L"d")) <= 0 || CStringToDouble(out.GetValue(L"cd")) <= 0 ||
+                     CStringToDouble(out.GetValue(L"GJ_weight")) <= 0 || CStringToInt(out.GetValue(L"gjth")) < 1;
+    return bad ? L"1" : L"0";
 }
 
 namespace {

@@ -31,6 +31,27 @@ struct LapFormCache
 // The form of the first entry whose range holds the integer of diameter; "1"
 // when none does. Entries without both bounds or without a form are skipped.
 CString LookupLapForm(const CString& table, const CString& diameter, LapFormCache& cache);
+// The same for a diameter taken as it is (12.5 lies in neither 0-12 nor 13-50).
+CString LookupLapForm(const CString& table, double diameter, LapFormCache& cache);
+
+// The lap-form table "lo-hi$form;..." of a lap-form data-set XML (fields ZJFW
+// and Value); empty when the text is empty, does not load or has no rows.
+CString LapFormTableFromXml(const CString& xml);
+
+// Evaluates each name of the figure on the shared engine, against the variables
+// of the run just finished: names in the figure's order, each value the integer
+// of its text (0 when empty or not evaluable). bad becomes 1 when a value is
+// below 1, else 0.
+void EvalFigureParms(const CString& figure, CStringArray& names, std::vector<int>& values, int& bad);
+
+// Puts in place of every marker "//$name$" of the script the expression of
+// the parameter name, in one pass (an expression is never scanned again);
+// markers of names the list lacks stay as they are. 1.
+int SubstituteParmMarkers(CString& script, CParms& in);
+
+// "1" when a result row is in error: its figure's values were bad (badDiagram),
+// or its count, diameter, length, weight or figure is 0, empty or below; "0".
+CString ErrorTypeOf(int badDiagram, const CParms& out);
 
 // Records one more row of name in the counters ("name|count|row"). When the
 // name had one row so far, that row becomes name + "1" in result, and with

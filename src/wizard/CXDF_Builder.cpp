@@ -1,7 +1,68 @@
 #include "wizard/CXDF_Builder.h"
 
+#include <new>
+
+#include "wizard/CXDF_BanBiz.h"
+#include "wizard/CXDF_JCBiz.h"
+#include "wizard/CXDF_JLQBiz.h"
+#include "wizard/CXDF_LTBiz.h"
+#include "wizard/CXDF_LianBiz.h"
+#include "wizard/CXDF_OtherBiz.h"
+#include "wizard/CXDF_ZhuBiz.h"
+
+namespace {
+
+bool g_standInsOffered = false;
+
+template <class T>
+CBizCommon* Make()
+{
+    return new (std::nothrow) T;
+}
+
+// The business class of each family, and the type codes it calculates: a
+// family whose handler is still a stand-in has none, so the host counts its
+// components as skipped rather than calculated with no rows.
+struct FamilyRow
+{
+    int family;
+    CBizCommon* (*make)();
+    int codes[8]; // 0 ends the list
+};
+
+const FamilyRow kFamilies[] = {
+    {1, Make<CXDF_LianBiz>, {0}},
+    {2, Make<CXDF_ZhuBiz>, {241}},
+    {3, Make<CXDF_JLQBiz>, {0}},
+    {4, Make<CXDF_BanBiz>, {0}},
+    {5, Make<CXDF_JCBiz>, {0}},
+    {6, Make<CXDF_LTBiz>, {0}},
+    {7, Make<CXDF_OtherBiz>, {0}},
+};
+
+bool SwitchedOn(const FamilyRow& row, int comType)
+{
+    for (int code : row.codes) {
+        if (code == 0) break;
+        if (code == comType) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 CBizCommon* CXDF_Builder::CreateBiz()
 {
-    // No business class yet: the entry reports the type code as having no calculation.
+    const int family = m_nComType / 100;
+    for (const FamilyRow& row : kFamilies) {
+        if (row.family != family) continue;
+        if (!g_standInsOffered && !SwitchedOn(row, m_nComType)) return nullptr;
+        return row.make();
+    }
     return nullptr;
+}
+
+void CXDF_Builder::SetStandInsOffered(bool offered)
+{
+    g_standInsOffered = offered;
 }

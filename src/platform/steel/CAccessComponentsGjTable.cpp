@@ -29,7 +29,7 @@ bool LoadInput(int comId, int comType, NDataModelDataSet& ds)
     CString problem;
     if (!steelcom::CheckInputRows(steelsql::Project(), comId, problem))
         return false;
-    // The family's standard fields, then the project's layout rows: those of the
+    // The standard fields of the code, then the project's layout rows: those of the
     // family digit, then those of the exact code. A row adds a field or changes
     // the type of one already listed, which keeps its place.
     struct Declared {
@@ -45,7 +45,7 @@ bool LoadInput(int comId, int comType, NDataModelDataSet& ds)
             }
         declared.push_back({name, type});
     };
-    const steellayout::InputLayout standard = steellayout::StandardInputLayout(comType / 100);
+    const steellayout::InputLayout standard = steellayout::InputLayoutOf(comType);
     for (int i = 0; i < standard.count; ++i)
         declare(standard.fields[i].name, standard.fields[i].type);
     Statement layout(steelsql::Project(),

@@ -1,4 +1,5 @@
 #include "platform/steel/InputLayout.h"
+#include "platform/steel/CalcFamilies.h"
 
 namespace steellayout {
 
@@ -11,6 +12,11 @@ InputLayout StandardInputLayout(int family)
     if (family < 1 || family > 9)
         return {};
     return kFamilies[family - 1]();
+}
+
+InputLayout InputLayoutOf(int comType)
+{
+    return calcfamilies::IsWizardCode(comType) ? WizardInputLayout() : StandardInputLayout(comType / 100);
 }
 
 } // namespace steellayout

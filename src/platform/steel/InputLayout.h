@@ -37,8 +37,14 @@ InputLayout StairInputLayout();
 InputLayout AncillaryInputLayout();
 InputLayout OpeningInputLayout();
 InputLayout LineInputLayout();
+InputLayout WizardInputLayout();
 
 // The layout of a family digit (1 beams ... 9 line members); empty for others.
 InputLayout StandardInputLayout(int family);
+
+// The layout of a component type code in the component method: the wizard's
+// drawing-parameter rows for every code plane notation does not calculate,
+// else the layout of its family digit.
+InputLayout InputLayoutOf(int comType);
 
 } // namespace steellayout

@@ -1,0 +1,101 @@
+// The wizard engine's preparation of a component with 150 parameters and 30
+// drawing-parameter rows, and its bar-spec parsers over a table of mixed texts.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "frame/CBizDataAccess.h"
+#include "platform/base/CParms.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectFolderLoader.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "wizard/CXDF_Biz.h"
+#include "wizard/CXDF_RegularExp.h"
+
+namespace {
+
+std::string FixtureDir()
+{
+    std::string here = __FILE__;
+    return here.substr(0, here.rfind('/')) + "/../tests/fixtures/wizard";
+}
+
+class Component : public CBizDataAccess
+{
+public:
+    Component()
+    {
+        input.AddField(L"parmName", 15, 0);
+        input.AddField(L"ParmValue", 15, 0);
+        input.AddField(L"DataType", 3, 0);
+        for (int i = 0; i < 30; ++i) {
+            const int row = input.InsertRow(0);
+            input.SetAsString(L"parmName", row, CString((L"h" + std::to_wstring(i)).c_str()));
+            input.SetAsString(L"ParmValue", row, CString(std::to_wstring(100 + i).c_str()));
+            input.SetAsInteger(L"DataType", row, 2);
+        }
+        static const wchar_t* const kSettings[] = {L"MG1", L"MG2", L"MG3", L"MG4", L"MG5", L"MG6",
+                                                   L"DJ1", L"DJ2", L"DJ3", L"DJ4", L"DJ5", L"DJ6",
+                                                   L"GJJSGZ", L"GJ_rule", L"GJWG", L"ZJWG", L"TQD"};
+        for (const wchar_t* s : kSettings) base.Add(s, L"35*d", L"", 1);
+        for (int i = static_cast<int>(std::size(kSettings)); i < 150; ++i)
+            base.Add(CString((L"p" + std::to_wstring(i)).c_str()), CString(std::to_wstring(i).c_str()), L"", 2);
+    }
+    int GetCalMode() override { return 1; }
+    int GetComType() override { return 241; }
+    CString Describe() override { return L"bench"; }
+    NDataModelDataSet* GetInputDataSet() override { return &input; }
+    NDataModelDataSet* GetResultDataSet() override { return &result; }
+    CParms* GetParmsOf(int) override { return &parms; }
+    CParms* GetParms() override { return &parms; }
+    int SaveResult() override { return 1; }
+    int GetFloorIdOf(int) override { return 2; }
+    int GetFloorId() override { return 2; }
+    int GetVectorParms(CParms&, int) override { return 0; }
+
+    NDataModelDataSet input, result;
+    CParms base, parms;
+};
+
+void BM_WizardPrepare(benchmark::State& state)
+{
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    db->OpenMemory();
+    CProjectFolderLoader::LoadFolder(*db, CString(FixtureDir().c_str()));
+    Component component;
+    for (auto _ : state) {
+        state.PauseTiming();
+        component.parms = component.base; // each calculation starts from the stored parameters
+        state.ResumeTiming();
+        CXDF_Biz biz;
+        biz.SetDataAccess(&component);
+        biz.Prepare();
+        benchmark::DoNotOptimize(biz.GetWorkParms().GetCount());
+    }
+    db->Close();
+}
+BENCHMARK(BM_WizardPrepare)->Unit(benchmark::kMicrosecond);
+
+void BM_WizardParsers(benchmark::State& state)
+{
+    static const wchar_t* const kTexts[] = {
+        L"2C25",        L"C12@200",      L"G4C12",       L"N2C25@150",   L"N2C16#250",    L"A8@100/200(2)",
+        L"C10@150*300", L"3C12",         L"C12.5",       L"C12 -200",    L"4C16",         L"A8@100",
+        L"abc",         L"c12@200",      L"10C20",       L"B14@180",     L"N4C18",        L"A10@100(4)/200(4)",
+        L"C8@150*150",  L"2C25xyz",      L"G2C12",       L"D32",         L"A6@200",       L"12C28@100"};
+    CParms parms;
+    parms.Add(L"gjsl", L"2");
+    int n = 0;
+    for (auto _ : state) {
+        for (const wchar_t* text : kTexts) {
+            const int form = (n++ % 8) + 1;
+            benchmark::DoNotOptimize(CXDF_RegularExp::ParseByForm(form, text, &parms));
+        }
+    }
+    state.counters["per_parse_us"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * std::size(kTexts) / 1e6,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WizardParsers)->Unit(benchmark::kMicrosecond);
+
+} // namespace

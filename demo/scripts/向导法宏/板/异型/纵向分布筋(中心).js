@@ -1,0 +1,2 @@
+// Longitudinal distribution bars of an irregular slab (centre line): not a case of the demo's slabs, so the rule does not apply.
+g_bSuccess = 0;

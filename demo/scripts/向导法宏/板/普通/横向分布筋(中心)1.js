@@ -1,0 +1,2 @@
+// Transverse distribution bars with the support bars measured from the centre line: not a case of the demo's slabs, so the rule does not apply.
+g_bSuccess = 0;

@@ -1,0 +1,16 @@
+// Transverse bottom bars of a slab on beams: the clear span Lx plus max(5d, b/2) into each beam,
+// one bar per spacing across Ly, the first half a spacing from the beam face.
+if (dzzlx == 2 || dzzlx == 3) {
+    g_bSuccess = 0;
+} else {
+    var into = Math.max(5 * d, lkb / 2);
+    GJSL = ceilCount((Ly - jj) / jj) + 1;
+    L = Lx + 2 * into;
+    cd = L;
+    GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);
+    gjth = 1;
+    expression = Lx + "+2*" + into;
+    gsms = "净跨+2*max(5d,梁宽/2)";
+    countExpression = "ceil((" + Ly + "-" + jj + ")/" + jj + ")+1";
+    g_bSuccess = 1;
+}

@@ -1,0 +1,9 @@
+// Horizontal stirrups of a two-sided corbel by count: the count as written.
+if (ntms != 2 || jj > 0) {
+    g_bSuccess = 0;
+} else {
+    B = zh + 2 * ntc - 2 * bhc; H = ntk - 2 * bhc; LW = Math.round(stirrupHook(KZDJ, d));
+    cd = 2 * (B + H) + 2 * LW; GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);
+    gjth = 195; expression = "2*(" + B + "+" + H + ")+2*" + LW; gsms = "2*(B+H)+2*弯钩";
+    g_bSuccess = 1;
+}

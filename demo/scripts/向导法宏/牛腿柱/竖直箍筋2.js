@@ -1,0 +1,10 @@
+// Vertical stirrups given by count (no spacing written): the count as written.
+if (jj > 0 || !(GJSL > 0)) {
+    g_bSuccess = 0;
+} else {
+    B = ntk - 2 * bhc; H = (ntgd + ntdg) / 2 - 2 * bhc; LW = Math.round(stirrupHook(KZDJ, d));
+    cd = 2 * (B + H) + 2 * LW;
+    GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);
+    gjth = 195; expression = "2*(" + B + "+" + H + ")+2*" + LW; gsms = "2*(B+H)+2*弯钩";
+    g_bSuccess = 1;
+}

@@ -1,0 +1,163 @@
+#pragma once
+// Business base of the wizard and graphic calculations. It keeps no context:
+// it holds the data access's input rows, parameters and result rows, prepares
+// one list of working parameters from them, and lets its subclass run the
+// rebar items of the component's type code.
+#include <map>
+
+#include "frame/CBizCommon.h"
+#include "frame/ContextHelpers.h"
+#include "platform/base/CParms.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/CStringArray.h"
+
+class NDataModelDataSet;
+
+class CXDF_Biz : public CBizCommon
+{
+public:
+    CXDF_Biz();
+    ~CXDF_Biz() override;
+
+    // Stores the data access, then caches its input rows, parameters, result
+    // rows and type code, in that order.
+    void SetDataAccess(CBizDataAccess* dataAccess) override;
+    // Prepare, then the type's rebar items; always 1 (single items report
+    // through the log and the rows they do not write).
+    int ExeCalculate() override;
+    CBizContext* CreateContext() override { return nullptr; }
+    // The rebar items of the type code; the base has none.
+    virtual int CalcByType();
+    // One rebar item: the bar text of the working parameter code parsed by its
+    // notation form (1 to 8, any other as 1) into a copy of the working
+    // parameters, then run. 1 when skipped (no bar), else ImpMacro's answer.
+    virtual int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form);
+    // One script run with a prepared list (unchanged): not applicable when the
+    // rule completes without the shared scripts; otherwise the run on the shared
+    // engine, and a row when the rule says g_bSuccess "1". 0 on an engine error.
+    virtual int ImpMacro(CParms& parms, const CString& script, const CString& name);
+
+    // The item step on a bar text given directly: no skip, no upper-casing.
+    int ImpMacroItem(const CString& text, const CString& name, const CString& script, int form);
+    // 1 when the working parameter code holds a bar ("" and "0" hold none).
+    int HasRebar(const CString& code) const;
+    void FillRebarParms(CParms& item, const CString& code, const CString& name, int form);
+    void ParseRebarSpec(CParms& item, const CString& text, const CString& name, int form);
+    // The script folder of this calculation method and type.
+    CString GetScriptFolder() const;
+    static int SubstituteParmExpressions(CString& script, CParms& parms);
+    // DJ becomes 0 unless it reads "factor*..." with a factor other than 0.
+    static void FixLapValue(CParms& results);
+    // "1" when the row just evaluated is in error (bad figure values, or a
+    // count, diameter, length, weight or figure that is 0 or empty).
+    CString GetErrorType(const CParms& results) const;
+
+    // Row names: the name the script gets, and the numbering once a row is written.
+    CString GetOrderedName(const CString& name) const;
+    CString SetIndexedName(const CString& name, int row);
+    // Index numbers: k * 1000 + n for the rows of the k-th name.
+    int GetNextRowIndex(const CString& name);
+    int AddRowIndexEntry(const CString& name);
+    void AddOutputOrder(const CString& name);
+    void BuildIndexParms(int kind, int seq);
+
+    // Preparation and its steps.
+    void Prepare();
+    void ReadRulesAndLapTable();
+    void ReadRuleSettings();
+    CString BuildLapFormTable();
+    void InitDefaultParms(CParms& parms);
+    void SetRuleParms(CParms& parms);
+    void ReadFloorCount();
+    static void BuildResultParms(CParms& parms);
+    static void AddDiagramParms(NDataModelDataSet* input, CParms& parms);
+
+    // The lap form of a diameter from the lap-form table; "1" when no range holds it.
+    CString LookupLapForm(const CString& diameter);
+    // The rebar-setup data set, fetched once.
+    NDataModelDataSet* GetSetupDataSet();
+    // Sets the working parameter name (name, value, caption, type), adding it when missing.
+    void SetOrAddParm(const CString& name, const CString& value, const CString& caption, int type);
+    // The value of a working parameter; "" when there is none.
+    CString GetParmValue(const CString& name);
+    CParms& GetWorkingParms() { return m_parms; }
+
+    // Shared operations of the handlers and analyses.
+    // A field (d, GJSL, JB, jj) of the prefixed bar spec held by the working
+    // parameter code; "" when empty or unparsable.
+    CString GetRebarSpecValue(const CString& code, const CString& field);
+    int GetRebarDiameter(const CString& code);
+    // Grade text first, then diameter: 1 when bar 1 is the larger, -1 when bar
+    // 2 is, 0 when equal.
+    static int CompareRebar(CParms& parms, const CString& name1, const CString& name2);
+    // name1 when it holds the larger bar, else name2 (ties go to name2).
+    static CString GetLargerRebar(CParms& parms, const CString& name1, const CString& name2);
+    // The count held within legs .. 2 * legs - 1.
+    int ClampBarCount(int count, int legs);
+    // One item per "+" piece of the bar, the whole text restored afterwards; 1.
+    int ImpMacroByPlus(const CString& code, const CString& name, const CString& script);
+    // One item per "/" piece of each "+" piece, the whole text restored afterwards; 1.
+    int ImpMacroByPlusSlash(const CString& code, const CString& name, const CString& script);
+    // "扭筋" for a torsion bar ("N..."), "构造筋" for any other, "" for none.
+    CString GetSideBarName(const CString& code);
+    // The manual support-bar arrangement (CJGFJS "2") joins the working parameters.
+    void ExpandManualSupportBarParms();
+    // Parameters of the XML data set held by the text (after "|" when there is one).
+    static void AddParmsFromXml(CParms& target, const CString& text, const CString& caption);
+    // The combined stirrup type of a leg count from the rebar setup; "1" without one.
+    CString GetCombinedType(int legs);
+    // Piece j of entry i of "a$b;c$d"; "" outside the text.
+    static CString GetTableCell(const CString& text, int i, int j);
+
+    // Other bars: one item per bar piece of each row, named 其它钢筋.k.
+    int CalcOtherRebar(const CString& xml, const CString& script, const CString& name);
+    int CalcInputOtherRebar(const CString& script, const CString& name);
+    static void ParseOtherBarSpec(const CString& text, CParms& parms);
+
+    // Anchorage: "-1" without component parameters, "" without TQD, else the
+    // anchorage length of the diameter and grade as an integer text.
+    CString GetMGZ(double diameter, const CString& grade);
+    // The anchorage of a bar text (prefixed form); "0" when it does not parse.
+    CString CalcMGZ(const CString& barText);
+    // The figure's parameters evaluated on the shared engine, as data-set XML,
+    // one row per name in the figure's order; sets the diagram-parameter flag.
+    CString EvalSteeldiagramParms(const CString& figure);
+    CString GetJTFormula(const CString& figure);
+
+    // Read access for subclasses and tests.
+    int GetComType() const { return m_nComType; }
+    CParms& GetWorkParms() { return m_parms; }
+    const CString& GetLapFormTable() const { return m_strLapFormTable; }
+    int GetFloorId() const { return m_nFloorId; }
+    int GetFloorCount() const { return m_nFloorCount; }
+    int GetDiagramFlag() const { return m_nDiagramFlag; }
+    int GetGJJSGZ() const { return m_GJJSGZ; }
+    int GetGJRule() const { return m_GJ_rule; }
+
+protected:
+    int m_nComType = 0;
+    CStringArray m_rowNames;      // "name|rows|latest row"
+    CStringArray m_outputOrder;   // "name|index"
+    int m_GJJSGZ = 0;
+    CString m_ZJWG;
+    CString m_GJWG;
+    int m_GJ_rule = 0;
+    CString m_strLapFormTable;
+    int m_nFloorId = 0;
+    int m_nFloorCount = 1;
+    CParms m_parms;               // working parameters
+    int m_nDiagramFlag = 0;
+    NDataModelDataSet* m_pSetupDataSet = nullptr;
+    CParms* m_pComParms = nullptr;
+    NDataModelDataSet* m_pInputDataSet = nullptr;
+    NDataModelDataSet* m_pResultDataSet = nullptr;
+
+private:
+    int RunOtherRows(NDataModelDataSet* rows, const CString& script, bool fromInput);
+    void WriteResultRow(const CParms& run, CParms& results, const CString& orderedFrom, const CString& name);
+
+    tavrin::LapFormCache m_lapForms;
+    // Row -> the last row of the same write: the graphic method's data access
+    // adds a copy per further entity, and a renamed row takes its copies along.
+    std::map<int, int> m_rowCopies;
+};

@@ -1,0 +1,160 @@
+// Other bars (其它钢筋): free bars the user adds by figure, bar text, figure
+// dimensions, length formula and count, from an XML text or the input rows.
+#include <climits>
+#include <cmath>
+#include <memory>
+
+#include "frame/CBizDataAccess.h"
+#include "platform/base/CQvRegex.h"
+#include "platform/steel/CQvSpecialDataSet.h"
+#include "platform/steel/DataSetFun.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "tavrin/CGetTZSheet.h"
+#include "tavrin/QVCommon.h"
+#include "wizard/CXDF_Biz.h"
+
+namespace {
+
+const wchar_t kOtherBar[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>@|\\s*-)?(\\d+)?";
+
+// What the two sources of other bars do differently.
+struct OtherBarRules
+{
+    bool bracketSigned;     // figure values holding "+" or "-" enter the formula in brackets
+    bool moveFigureParms;   // each figure parameter moves to the end of the list
+    bool expressionIsFormula;
+    bool fullReplacements;  // "LaE" and "LlE" replaced too
+    bool addExpression;     // a further expression parameter, rather than the existing one changed
+};
+
+const OtherBarRules kFromXml = {true, true, true, true, true};
+const OtherBarRules kFromInput = {false, false, false, false, false};
+
+void SetOrAdd(CParms& parms, const CString& name, const CString& value, int type)
+{
+    if (!parms.SetValue(name, value)) parms.Add(name, value, L"", type);
+}
+
+int Truncated(double value)
+{
+    if (!std::isfinite(value)) return 0;
+    return value >= INT_MAX ? INT_MAX : value <= INT_MIN ? INT_MIN : static_cast<int>(value);
+}
+
+} // namespace
+
+void CXDF_Biz::ParseOtherBarSpec(const CString& text, CParms& parms)
+{
+    CStringArray g;
+    if (!CQvRegex::getValue(kOtherBar, text, g) || g.GetSize() < 4) return;
+    parms.Add(L"GJSL", g.GetAt(0).IsEmpty() ? CString(L"0") : g.GetAt(0), L"", 2);
+    parms.Add(L"JB", g.GetAt(1), L"", 1);
+    parms.Add(L"d", g.GetAt(2), L"", 2);
+    parms.Add(L"jj", g.GetAt(3), L"", 2);
+}
+
+int CXDF_Biz::CalcOtherRebar(const CString& xml, const CString& script, const CString&)
+{
+    if (xml.IsEmpty()) return 0;
+    std::unique_ptr<NDataModelDataSet> rows(CQvSpecialDataSet::GetQTGJDataSet());
+    if (!rows || !rows->LoadDataSetXMLBuf(xml, 0) || rows->GetRowCount() == 0) return 0;
+    return RunOtherRows(rows.get(), script, false);
+}
+
+int CXDF_Biz::CalcInputOtherRebar(const CString& script, const CString&)
+{
+    if (!m_pInputDataSet || m_pInputDataSet->GetRowCount() == 0) return 0;
+    return RunOtherRows(m_pInputDataSet, script, true);
+}
+
+int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, bool fromInput)
+{
+    const OtherBarRules& rules = fromInput ? kFromInput : kFromXml;
+    const int floorId = m_pDataAccess ? m_pDataAccess->GetFloorId() : 0;
+    int k = 0;
+    for (int i = 1, n = rows->GetRowCount(); i <= n; ++i) {
+        CParms list(m_parms);
+        const int th = rows->GetAsInteger(L"th", i);
+        CStringArray pieces;
+        QVCommon::Split(rows->GetAsString(L"gj", i), L"+", pieces);
+        for (int j = 0, m = static_cast<int>(pieces.GetSize()); j < m; ++j) {
+            ParseOtherBarSpec(pieces.GetAt(j), list);
+            SetOrAdd(list, L"gjth", IntToCString(th), 2);
+            SetOrAdd(list, L"gs", IntToCString(rows->GetAsInteger(L"xl", i)), 2);
+
+            // The figure's dimensions, as numbers, put into its length formula.
+            NDataModelDataSet figure;
+            figure.AddField(L"parmName", 15, 0);
+            figure.AddField(L"ParmValue", 15, 0);
+            CParms figureParms;
+            const CString jtParms = rows->GetAsString(L"JTParms", i);
+            if (!jtParms.IsEmpty() && figure.LoadDataSetXMLBuf(jtParms, 0))
+                DataSetFun::GetGrighParmsFromDataset(&figure, figureParms);
+            for (CParm* p : figureParms) p->SetType(2);
+            list.Append(figureParms);
+            CString formula = QVCommon::NormalizeFormula(rows->GetAsString(L"JTFormula", i));
+            for (const CParm* p : figureParms) {
+                CString value = p->GetParmValue();
+                if (rules.bracketSigned && (value.Find(L'+') >= 0 || value.Find(L'-') >= 0)) value = L"(" + value + L")";
+                QVCommon::ReplaceJSGS(formula, p->GetParmName(), value);
+                if (rules.moveFigureParms) list.MoveParmToLast(p->GetParmName());
+            }
+            if (rules.expressionIsFormula) SetOrAdd(list, L"expression", formula, 1);
+            SetOrAdd(list, L"cd", formula, 2);
+            SetOrAdd(list, L"gsms", L"自定义长度", 1);
+
+            if (CParm* djxs = list.GetParm(L"DJXS")) {
+                const CString form = LookupLapForm(list.GetValue(L"d"));
+                if (QVCommon::IsNumeric(form)) djxs->SetParmValue(form);
+            }
+            list.Add(L"MGZ", IntToCString(Truncated(CGetTZSheet::GetMGZ(list))), L"", 2);
+            const CString lap = CGetTZSheet::GetDJZ(list);
+            list.Add(L"DJ", lap, L"", 2);
+            list.Add(L"La", list.GetValue(L"MGZ"), L"", 2);
+            list.Add(L"Ll", list.GetValue(L"DJ"), L"", 2);
+            list.Add(L"D", list.GetValue(L"d"), L"", 2);
+            list.MoveParmToBegin(L"La");
+            list.MoveParmToBegin(L"Ll");
+            list.MoveParmToBegin(L"D");
+
+            // The displayed expression with the settings written out.
+            CString e;
+            if (fromInput) {
+                e = formula;
+                if (e.Find(L'+') >= 0 && e.Find(L'(') < 0) e = L"(" + e + L")";
+            } else {
+                e = list.GetValue(L"expression");
+            }
+            e.Replace(L"bhc", list.GetValue(L"bhc"));
+            if (rules.fullReplacements) {
+                e.Replace(L"LaE", list.GetValue(L"MGZ"));
+                e.Replace(L"LlE", CGetTZSheet::GetDJZ(list));
+            }
+            e.Replace(L"La", list.GetValue(L"MGZ"));
+            e.Replace(L"Ll", lap);
+            e.Replace(L"d", list.GetValue(L"d"));
+            if (rules.addExpression)
+                list.Add(L"expression", e, L"", 1);
+            else
+                SetOrAdd(list, L"expression", e, 1);
+
+            const long long index0 = (static_cast<long long>(floorId) + 1) * 10000 + 900 + 10LL * i + j;
+            list.Add(L"INDEX1", 9, L"钢筋类别索引", 1);
+            list.Add(L"INDEX2", floorId == INT_MAX ? INT_MAX : floorId + 1, L"跨号/层号索引", 1);
+            list.Add(L"INDEX0", index0 > INT_MAX ? INT_MAX : static_cast<int>(index0), L"序号", 1);
+
+            ++k;
+            CString plain;
+            plain.Format(L"其它钢筋.%d", k);
+            const CString gjth = list.GetValue(L"gjth");
+            const CString name = QVCommon::GetGjName(plain, gjth);
+            SetOrAdd(list, L"GJLB", name, 1);
+
+            list.Add(L"th_wg", gjth.IsEmpty() ? CString(L"0") : gjth.Mid(1, 1), L"", 2);
+            list.Add(L"DJXS", L"1", L"搭接形式", 2);
+            if (gjth == L"1002" || gjth == L"1004") list.Add(L"th_wg", 2, L"", 2);
+            ImpMacro(list, script, name);
+        }
+    }
+    return 1;
+}

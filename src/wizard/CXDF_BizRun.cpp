@@ -1,0 +1,354 @@
+// The rebar-item step and the script run of the wizard business base: parse a
+// bar text, run its rule script, write one numbered result row.
+#include <climits>
+
+#include "common/ModuleHandle.h"
+#include "frame/CBizDataAccess.h"
+#include "macro/CMacroImpManager.h"
+#include "platform/base/CTiming.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "tavrin/CGetTZSheet.h"
+#include "tavrin/QVCommon.h"
+#include "wizard/CXDF_Biz.h"
+#include "wizard/CXDF_RegularExp.h"
+
+namespace {
+
+const wchar_t kWizardFolder[] = L"向导法宏";
+const wchar_t kGraphicFolder[] = L"图形法钢筋";
+
+// Where each column of a wizard result row comes from.
+enum Source { kResult, kRunList, kFigureParms, kFigureFormula, kConstant, kIndex0, kIndex1, kIndex2, kErrorType,
+              kFloor, kFloorCount };
+
+struct Column
+{
+    const wchar_t* column;
+    Source source;
+    const wchar_t* name; // the result or run-list name, or the constant
+};
+
+const Column kColumns[] = {
+    {L"GJLB", kResult, L"GJLB"},
+    {L"GJJB", kResult, L"JB"},
+    {L"ZJ", kResult, L"d"},
+    {L"GS", kResult, L"GJSL"},
+    {L"JSGS", kResult, L"expression"},
+    {L"JTGS", kResult, L"jtgs"},
+    {L"DJ", kResult, L"DJ"},
+    {L"CD", kResult, L"cd"},
+    {L"ZZ", kResult, L"GJ_weight"},
+    {L"GSMS", kResult, L"gsms"},
+    {L"TH", kResult, L"gjth"},
+    {L"JT", kResult, L"gjth"},
+    {L"JTParms", kFigureParms, L"gjth"},
+    {L"JTFormula", kFigureFormula, L"gjth"},
+    {L"WG", kResult, L"wg"},
+    {L"GJLX", kRunList, L"GJLX"},
+    {L"TQD", kRunList, L"TQD"},
+    {L"INDEX0", kIndex0, L"INDEX0"},
+    {L"INDEX1", kIndex1, L"INDEX1"},
+    {L"INDEX2", kIndex2, L"INDEX2"},
+    {L"resulttype", kConstant, L"1"},
+    {L"DJXS", kRunList, L"DJXS"},
+    {L"errortype", kErrorType, L""},
+    {L"cc", kFloor, L""},
+    {L"ccAmount", kFloorCount, L""},
+};
+
+// Log lines of the script run.
+const wchar_t kNotApplicable[] = L"(NotExecute)\r\n";
+const wchar_t kErrorOpen[] = L":(";
+const wchar_t kErrorClose[] = L")\r\n";
+const wchar_t kAccepted[] = L":";
+const wchar_t kLineEnd[] = L"\r\n";
+
+void Log(const CString& line)
+{
+    QVCommon::AppendFileContent(tavrin::SysDataFile(L"\\macrolist.log"), line);
+}
+
+// Types whose scripts number their own rows and keep plain names.
+bool ScriptIndexed(int type)
+{
+    return type == 513 || type == 720;
+}
+
+// The name and number of an entry "name|n" or "name|n|row" (first piece, second piece).
+bool SplitEntry(const CString& entry, const CString& name, int& second, int& third)
+{
+    const int bar = entry.Find(L'|');
+    const CString first = bar < 0 ? entry : entry.Left(bar);
+    if (first != name) return false;
+    const CString rest = bar < 0 ? CString() : entry.Mid(bar + 1);
+    const int bar2 = rest.Find(L'|');
+    second = CStringToInt(bar2 < 0 ? rest : rest.Left(bar2));
+    third = bar2 < 0 ? 0 : CStringToInt(rest.Mid(bar2 + 1));
+    return true;
+}
+
+int AddSaturated(int a, int b)
+{
+    const long long sum = static_cast<long long>(a) + b;
+    return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
+}
+
+} // namespace
+
+int CXDF_Biz::HasRebar(const CString& code) const
+{
+    const CParm* parm = m_parms.GetParm(code);
+    if (!parm) return 0;
+    const CString& value = parm->GetParmValue();
+    return value.IsEmpty() || value == L"0" ? 0 : 1;
+}
+
+int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form)
+{
+    if (!HasRebar(code)) return 1;
+    CParms item(m_parms);
+    FillRebarParms(item, code, name, form);
+    // The anchorage reads the text as stored, not upper-cased.
+    item.SetValue(L"MGZ", CalcMGZ(item.GetValue(code)));
+    return ImpMacro(item, script, name);
+}
+
+int CXDF_Biz::ImpMacroItem(const CString& text, const CString& name, const CString& script, int form)
+{
+    CParms item(m_parms);
+    ParseRebarSpec(item, text, name, form);
+    item.SetValue(L"MGZ", CalcMGZ(text));
+    return ImpMacro(item, script, name);
+}
+
+void CXDF_Biz::FillRebarParms(CParms& item, const CString& code, const CString& name, int form)
+{
+    CString text = m_parms.GetValue(code);
+    text.MakeUpper();
+    ParseRebarSpec(item, text, name, form);
+}
+
+void CXDF_Biz::ParseRebarSpec(CParms& item, const CString& text, const CString& name, int form)
+{
+    CParms parsed;
+    if (form == 8)
+        if (const CParm* scaled = item.GetParm(L"gjsl")) parsed.Add(*scaled);
+    CXDF_RegularExp::ParseByForm(form, text, &parsed);
+    item.Append(parsed);
+    if (!item.SetValue(L"GJLB", name)) item.Add(L"GJLB", name, L"钢筋类别", 1);
+}
+
+CString CXDF_Biz::GetScriptFolder() const
+{
+    const int method = m_pDataAccess ? m_pDataAccess->GetCalMode() : 1;
+    return method == 2 && m_nComType != 538 ? kGraphicFolder : kWizardFolder;
+}
+
+int CXDF_Biz::SubstituteParmExpressions(CString& script, CParms& parms)
+{
+    return tavrin::SubstituteParmMarkers(script, parms);
+}
+
+void CXDF_Biz::FixLapValue(CParms& results)
+{
+    CParm* dj = results.GetParm(L"DJ");
+    if (!dj) return;
+    CStringArray parts;
+    QVCommon::Split(dj->GetParmValue(), L"*", parts);
+    if (parts.GetSize() < 2 || parts.GetAt(0) == L"0") dj->SetParmValue(0);
+}
+
+CString CXDF_Biz::GetErrorType(const CParms& results) const
+{
+    return tavrin::ErrorTypeOf(m_nDiagramFlag, results);
+}
+
+int CXDF_Biz::ImpMacro(CParms& parms, const CString& script, const CString& name)
+{
+    QVCommon::BeginClock(11, L"ImpMacro to the first run");
+    const CString given = parms.GetValue(L"GJLB");
+    CParms run(parms);
+    const CString folder = GetScriptFolder();
+    CString text = LoadMacroScripts(script, folder);
+    const CString path = folder + L"\\" + script;
+
+    CParms results;
+    BuildResultParms(results);
+
+    run.Add(L"GJBZ", CBizDataAccess::GetSpecificGravity(run.GetValue(L"JB"), run.GetValue(L"d")), L"钢筋理论重量", 2);
+    if (CParm* djxs = run.GetParm(L"DJXS")) {
+        const CParm* byWall = run.GetParm(L"JLQ_ISSXGJ");
+        if (byWall && byWall->GetParmValue() == L"1") {
+            djxs->SetParmValue(run.GetValue(L"SJDJ"));
+        } else {
+            const CString form = LookupLapForm(run.GetValue(L"d"));
+            if (QVCommon::IsNumeric(form)) djxs->SetParmValue(form);
+        }
+    }
+    if (CParm* dj = run.GetParm(L"DJ")) dj->SetParmValue(CGetTZSheet::GetDJZ(run));
+    SubstituteParmExpressions(text, run);
+    run.SetValue(L"GJLB", GetOrderedName(given));
+
+    CMacroImpManager* engine = CMacroImpManager::Instance();
+    int alone = 0;
+    {
+        QVCommon::BeginClock(14, L"ImpMacro first run");
+        CTiming timing(L"CMacroImpManager::ExecuteScript", true, L"ExecuteScript", false);
+        CParms probe(results);
+        alone = engine->ExecuteScriptWithShare(L"", text, run, probe, 0);
+        QVCommon::EndClock(14);
+    }
+    QVCommon::EndClock(11);
+    if (alone) {
+        Log(path + kNotApplicable);
+        return 1;
+    }
+
+    int ran = 0;
+    {
+        CTiming timing(L"CMacroImpManager::Instance()->ExecuteScript", true, L"Instance()->ExecuteScript", false);
+        ran = engine->ExecuteScript(text, run, results, 1);
+    }
+    if (!ran) {
+        Log(path + kErrorOpen + engine->GetLastErrorInfo() + kErrorClose);
+        return 0;
+    }
+
+    QVCommon::BeginClock(12, L"ImpMacro row");
+    const CString success = results.GetValue(L"g_bSuccess");
+    if (success != L"0" && !results.GetValue(L"JB").IsEmpty()) {
+        CTiming timing(L"CMacroImpManager::AppendFileContent", true, L"AppendFileContent", false);
+        Log(path + kAccepted + given + kLineEnd);
+    }
+    if (success == L"1") WriteResultRow(run, results, given, name);
+    QVCommon::EndClock(12);
+    return 1;
+}
+
+void CXDF_Biz::WriteResultRow(const CParms& run, CParms& results, const CString& given, const CString& name)
+{
+    if (!m_pResultDataSet) return;
+    NDataModelDataSet* rows = m_pResultDataSet;
+    const int row = rows->InsertRow(0);
+    if (m_nComType != 720) SetIndexedName(given, row);
+    FixLapValue(results);
+
+    const bool scriptIndexed = ScriptIndexed(m_nComType);
+    CString figureParms, figureFormula;
+    for (const Column& c : kColumns) {
+        switch (c.source) {
+        case kResult: rows->SetAsString(c.column, row, results.GetValue(c.name)); break;
+        case kRunList: rows->SetAsString(c.column, row, run.GetValue(c.name)); break;
+        case kFigureParms: {
+            QVCommon::BeginClock(15, L"ImpMacro figure columns");
+            QVCommon::BeginClock(17, L"ImpMacro JTParms and JTFormula");
+            QVCommon::BeginClock(16, L"EvalSteeldiagramParms");
+            rows->SetAsString(c.column, row, EvalSteeldiagramParms(results.GetValue(c.name)));
+            QVCommon::EndClock(16);
+            break;
+        }
+        case kFigureFormula:
+            rows->SetAsString(c.column, row, GetJTFormula(results.GetValue(c.name)));
+            QVCommon::EndClock(17);
+            QVCommon::EndClock(15);
+            break;
+        case kConstant: rows->SetAsString(c.column, row, c.name); break;
+        case kIndex0:
+            rows->SetAsString(c.column, row,
+                              scriptIndexed ? results.GetValue(c.name) : IntToCString(GetNextRowIndex(name)));
+            break;
+        case kIndex1:
+        case kIndex2: rows->SetAsString(c.column, row, scriptIndexed ? results.GetValue(c.name) : CString(L"0")); break;
+        case kErrorType: rows->SetAsString(c.column, row, GetErrorType(results)); break;
+        case kFloor: rows->SetAsInteger(c.column, row, m_nFloorId); break;
+        case kFloorCount: rows->SetAsInteger(c.column, row, m_nFloorCount); break;
+        }
+    }
+    if (m_pDataAccess) m_pDataAccess->OnResultRow(row, m_nFloorId);
+    // The graphic method may have added copies of the row for further entities.
+    const int last = rows->GetRowCount();
+    if (last > row) m_rowCopies[row] = last;
+}
+
+CString CXDF_Biz::GetOrderedName(const CString& name) const
+{
+    for (int i = 0, n = static_cast<int>(m_rowNames.GetSize()); i < n; ++i) {
+        int count = 0, row = 0;
+        if (!SplitEntry(m_rowNames.GetAt(i), name, count, row)) continue;
+        CString ordered;
+        ordered.Format(L"%s%d", name.GetString(), AddSaturated(count, 1));
+        return ordered;
+    }
+    return name;
+}
+
+CString CXDF_Biz::SetIndexedName(const CString& name, int row)
+{
+    CString entry;
+    for (int i = 0, n = static_cast<int>(m_rowNames.GetSize()); i < n; ++i) {
+        int count = 0, first = 0;
+        if (!SplitEntry(m_rowNames.GetAt(i), name, count, first)) continue;
+        if (count == 1 && m_pResultDataSet && first >= 1 && first <= m_pResultDataSet->GetRowCount()) {
+            const CString numbered = name + L"1";
+            m_pResultDataSet->SetAsString(L"GJLB", first, numbered);
+            const auto copies = m_rowCopies.find(first);
+            if (copies != m_rowCopies.end())
+                for (int r = first + 1; r <= copies->second && r <= m_pResultDataSet->GetRowCount(); ++r)
+                    m_pResultDataSet->SetAsString(L"GJLB", r, numbered);
+        }
+        entry.Format(L"%s|%d|%d", name.GetString(), AddSaturated(count, 1), row);
+        m_rowNames.SetAt(i, entry);
+        return entry;
+    }
+    entry.Format(L"%s|%d|%d", name.GetString(), 1, row);
+    m_rowNames.Add(entry);
+    return entry;
+}
+
+int CXDF_Biz::GetNextRowIndex(const CString& name)
+{
+    for (int i = 0, n = static_cast<int>(m_outputOrder.GetSize()); i < n; ++i) {
+        int index = 0, unused = 0;
+        if (!SplitEntry(m_outputOrder.GetAt(i), name, index, unused)) continue;
+        const int next = AddSaturated(index, 1);
+        CString entry;
+        entry.Format(L"%s|%d", name.GetString(), next);
+        m_outputOrder.SetAt(i, entry);
+        return next;
+    }
+    return AddRowIndexEntry(name);
+}
+
+int CXDF_Biz::AddRowIndexEntry(const CString& name)
+{
+    const long long wide = static_cast<long long>(m_outputOrder.GetSize()) * 1000 + 1001;
+    const int index = wide > INT_MAX ? INT_MAX : static_cast<int>(wide);
+    for (int i = 0, n = static_cast<int>(m_outputOrder.GetSize()); i < n; ++i) {
+        int unusedIndex = 0, unused = 0;
+        if (SplitEntry(m_outputOrder.GetAt(i), name, unusedIndex, unused)) {
+            m_outputOrder.RemoveAt(i);
+            break;
+        }
+    }
+    CString entry;
+    entry.Format(L"%s|%d", name.GetString(), index);
+    m_outputOrder.Add(entry);
+    return index;
+}
+
+void CXDF_Biz::AddOutputOrder(const CString& name)
+{
+    const long long wide = (static_cast<long long>(m_outputOrder.GetSize()) + 1) * 1000;
+    CString entry;
+    entry.Format(L"%s|%d", name.GetString(), wide > INT_MAX ? INT_MAX : static_cast<int>(wide));
+    m_outputOrder.Add(entry);
+}
+
+void CXDF_Biz::BuildIndexParms(int kind, int seq)
+{
+    const int floorId = m_pDataAccess ? m_pDataAccess->GetFloorId() : 0;
+    const long long index0 = (static_cast<long long>(floorId) + 1) * 10000 + static_cast<long long>(kind) * 100 + seq;
+    m_parms.Add(L"INDEX1", kind, L"钢筋类别索引", 1);
+    m_parms.Add(L"INDEX2", AddSaturated(floorId, 1), L"跨号/层号索引", 1);
+    m_parms.Add(L"INDEX0", index0 > INT_MAX ? INT_MAX : index0 < INT_MIN ? INT_MIN : static_cast<int>(index0), L"序号", 1);
+}

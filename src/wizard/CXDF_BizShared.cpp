@@ -1,0 +1,169 @@
+// Shared operations of the wizard handlers and analyses: bar fields and
+// comparisons, one item per piece of a bar text, side-bar names, embedded
+// parameter XML and the rebar setup.
+#include <climits>
+#include <functional>
+
+#include "frame/CBizDataAccess.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "tavrin/QVCommon.h"
+#include "wizard/CXDF_Biz.h"
+#include "wizard/CXDF_RegularExp.h"
+
+namespace {
+
+// The value of name split on the separators in turn; each leaf runs one item.
+void ForEachPiece(const CString& text, const wchar_t* const* separators, int depth, const std::function<void(const CString&)>& run)
+{
+    if (!separators[depth]) {
+        run(text);
+        return;
+    }
+    CStringArray pieces;
+    QVCommon::Split(text, separators[depth], pieces);
+    for (int i = 0, n = static_cast<int>(pieces.GetSize()); i < n; ++i) ForEachPiece(pieces.GetAt(i), separators, depth + 1, run);
+}
+
+} // namespace
+
+CString CXDF_Biz::GetRebarSpecValue(const CString& code, const CString& field)
+{
+    const CString text = m_parms.GetValue(code);
+    if (text.IsEmpty()) return CString();
+    CParms parsed;
+    if (!CXDF_RegularExp::ParsePrefixedBarSpec(text, &parsed)) return CString();
+    return parsed.GetValue(field);
+}
+
+int CXDF_Biz::GetRebarDiameter(const CString& code)
+{
+    return CStringToInt(GetRebarSpecValue(code, L"d"));
+}
+
+int CXDF_Biz::CompareRebar(CParms& parms, const CString& name1, const CString& name2)
+{
+    auto read = [&parms](const CString& name, CString& grade, double& d) {
+        grade.Empty();
+        d = 0;
+        const CParm* p = parms.GetParm(name);
+        if (!p) return;
+        CParms parsed;
+        CXDF_RegularExp::ParseBarSpec(p->GetParmValue(), &parsed);
+        grade = parsed.GetValue(L"JB");
+        d = CStringToDouble(parsed.GetValue(L"d"));
+    };
+    CString grade1, grade2;
+    double d1 = 0, d2 = 0;
+    read(name1, grade1, d1);
+    read(name2, grade2, d2);
+    const int byGrade = grade1.Compare(grade2);
+    if (byGrade > 0) return 1;
+    if (byGrade < 0) return -1;
+    if (d2 < d1) return 1;
+    if (d2 > d1) return -1;
+    return 0;
+}
+
+CString CXDF_Biz::GetLargerRebar(CParms& parms, const CString& name1, const CString& name2)
+{
+    return CompareRebar(parms, name1, name2) == 1 ? name1 : name2;
+}
+
+int CXDF_Biz::ClampBarCount(int count, int legs)
+{
+    if (count < legs) return legs;
+    const long long most = 2LL * legs - 1;
+    return count > most ? static_cast<int>(most < INT_MIN ? INT_MIN : most) : count;
+}
+
+int CXDF_Biz::ImpMacroByPlus(const CString& code, const CString& name, const CString& script)
+{
+    if (!HasRebar(code)) return 1;
+    static const wchar_t* const kPlus[] = {L"+", nullptr};
+    const CString whole = m_parms.GetValue(code);
+    ForEachPiece(whole, kPlus, 0, [&](const CString& piece) {
+        m_parms.SetValue(code, piece);
+        ImpMacro_XDF(code, name, script, 1);
+    });
+    m_parms.SetValue(code, whole);
+    return 1;
+}
+
+int CXDF_Biz::ImpMacroByPlusSlash(const CString& code, const CString& name, const CString& script)
+{
+    if (!HasRebar(code)) return 1;
+    static const wchar_t* const kPlusSlash[] = {L"+", L"/", nullptr};
+    const CString whole = m_parms.GetValue(code);
+    ForEachPiece(whole, kPlusSlash, 0, [&](const CString& piece) {
+        m_parms.SetValue(code, piece);
+        ImpMacro_XDF(code, name, script, 1);
+    });
+    // Later items of the same bar need all of it, not its last piece.
+    m_parms.SetValue(code, whole);
+    return 1;
+}
+
+CString CXDF_Biz::GetSideBarName(const CString& code)
+{
+    const CString value = m_pComParms ? m_pComParms->GetValue(code) : CString();
+    if (value.IsEmpty()) return CString();
+    return value.Left(1) == L"N" ? CString(L"扭筋") : CString(L"构造筋");
+}
+
+void CXDF_Biz::ExpandManualSupportBarParms()
+{
+    const CParm* arrangement = m_pComParms ? m_pComParms->GetParm(L"CJGFJS") : nullptr;
+    if (!arrangement || arrangement->GetParmValue() != L"2") return;
+    CStringArray pieces;
+    QVCommon::Split(arrangement->GetInvalidMsg(), L"|", pieces);
+    if (pieces.GetSize() != 2) return;
+    NDataModelDataSet rows;
+    rows.AddField(L"ParmID", 3, 0);
+    rows.AddField(L"VectorID", 3, 0);
+    rows.AddField(L"DataType", 3, 0);
+    rows.AddField(L"parmName", 15, 0);
+    rows.AddField(L"ParmValue", 15, 0);
+    if (!rows.LoadDataSetXMLBuf(pieces.GetAt(1), 0)) return;
+    CParms manual;
+    AddDiagramParms(&rows, manual);
+    m_parms.Append(manual);
+}
+
+void CXDF_Biz::AddParmsFromXml(CParms& target, const CString& text, const CString& caption)
+{
+    CStringArray pieces;
+    QVCommon::Split(text, L"|", pieces);
+    const CString xml = pieces.GetSize() >= 2 ? pieces.GetAt(1) : text;
+    NDataModelDataSet rows;
+    rows.AddField(L"vectorid", 3, 0);
+    rows.AddField(L"datatype", 3, 0);
+    rows.AddField(L"parmname", 15, 0);
+    rows.AddField(L"parmvalue", 15, 0);
+    if (xml.IsEmpty() || !rows.LoadDataSetXMLBuf(xml, 0)) return;
+    for (int r = 1, n = rows.GetRowCount(); r <= n; ++r) {
+        const CString name = rows.GetAsString(L"parmname", r);
+        if (name.IsEmpty()) continue; // a row without a name names nothing
+        target.Add(name, rows.GetAsString(L"parmvalue", r), caption, rows.GetAsInteger(L"datatype", r));
+    }
+}
+
+CString CXDF_Biz::GetCombinedType(int legs)
+{
+    NDataModelDataSet* setup = GetSetupDataSet();
+    if (setup) {
+        const CString key = IntToCString(legs);
+        for (int r = 1, n = setup->GetRowCount(); r <= n; ++r)
+            if (setup->GetAsString(L"combinedzs", r) == key) return setup->GetAsString(L"combinedType", r);
+    }
+    return L"1";
+}
+
+CString CXDF_Biz::GetTableCell(const CString& text, int i, int j)
+{
+    CStringArray entries, pieces;
+    QVCommon::Split(text, L";", entries);
+    if (i < 0 || i >= entries.GetSize()) return CString();
+    QVCommon::Split(entries.GetAt(i), L"$", pieces);
+    if (j < 0 || j >= pieces.GetSize()) return CString();
+    return pieces.GetAt(j);
+}

@@ -1,0 +1,178 @@
+#include "wizard/CXDF_RegularExp.h"
+
+#include <string>
+
+#include "platform/base/CQvRegex.h"
+#include "platform/base/CQvWhat.h"
+
+namespace {
+
+// The notation patterns as stored.
+const wchar_t kP1[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>(?>@|\\s*-)?(\\d+))?";
+const wchar_t kP2[] = L"[NG]?(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>(?>@|\\s*-)?(\\d+))?";
+const wchar_t kP3[] = L"(?>G|N)?(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>#(\\d+))?";
+const wchar_t kP4[] =
+    L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>@|\\s*-)(\\d+)(?>\\(\\d+\\))?(?>/(\\d+)(?>\\(\\d+\\))?)?";
+const wchar_t kP5[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)";
+const wchar_t kP6[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>@|\\s*-)(\\d+)(?>\\*(\\d+))?";
+const wchar_t kP7[] =
+    L"([NG]?(?>\\d+)?[A-G]\\d+(?>\\.\\d+)?)(?>\\+([NG]?(?>\\d+)?[A-G]\\d+(?>\\.\\d+)?))*"
+    L"(?>/([NG]?(?>\\d+)?[A-G]\\d+(?>\\.\\d+)?)(?>\\+([NG]?(?>\\d+)?[A-G]\\d+(?>\\.\\d+)?))*)*"
+    L"((?>@|\\s*-|#)?(?>\\d+))?";
+const wchar_t kP8[] =
+    L"(?>([NG]?)(?>\\d+)?([A-G]\\d+(?>\\.\\d+)?))(?>\\s+(\\d+)(?>/(\\d+))*)?((?>@|\\s*-|#)?(?>\\d+))?";
+
+// What a form writes after the common count, grade and diameter.
+enum Extra { kSpacing, kHanger, kStirrup, kTwoSpacing, kScaled };
+
+struct FormRow
+{
+    int form;
+    const wchar_t* pattern;
+    bool clears;
+    Extra extra;
+};
+
+const FormRow kForms[] = {
+    {1, kP1, true, kSpacing},    {2, kP2, true, kSpacing}, {3, kP3, true, kHanger},
+    {4, kP4, true, kStirrup},    {5, kP2, true, kSpacing}, {6, kP6, true, kTwoSpacing},
+    {7, kP1, true, kSpacing},    {8, kP1, false, kScaled},
+};
+
+// Captions of the parsed parameters.
+const wchar_t kCount[] = L"数量";
+const wchar_t kGrade[] = L"类型";
+const wchar_t kDiameter[] = L"直径";
+const wchar_t kSpacingCaption[] = L"间距";
+const wchar_t kDense[] = L"加密间距";
+const wchar_t kLoose[] = L"非加密间距";
+const wchar_t kHangerWidth[] = L"次梁宽";
+const wchar_t kSpacing1[] = L"间距1";
+const wchar_t kSpacing2[] = L"间距2";
+
+// Every form needs a grade letter: a text without one is answered at once,
+// not by a search that retries each of its digits.
+bool HasGrade(const CString& text)
+{
+    return text.str().find_first_of(L"ABCDEFG") != std::wstring::npos;
+}
+
+CString OrZero(const CString& s)
+{
+    return s.IsEmpty() ? CString(L"0") : s;
+}
+
+int Parse(const FormRow& row, const CString& text, CParms* parms)
+{
+    if (!parms) return 0;
+    if (row.clears) parms->RemoveAll();
+    CStringArray g;
+    if (!HasGrade(text) || !CQvRegex::getValue(row.pattern, text, g) || g.GetSize() < 3) return 0;
+    auto group = [&g](int k) { return k <= g.GetSize() ? g.GetAt(k - 1) : CString(); };
+    const CString count = OrZero(group(1));
+    parms->Add(L"GJSL", count, kCount, 2);
+    if (row.extra == kScaled) {
+        // The count scales a count the caller already holds (per-row counts).
+        CParm* scaled = parms->GetParm(L"gjsl");
+        if (scaled && count != L"0") scaled->SetParmValue(count + L"*" + scaled->GetParmValue());
+    }
+    parms->Add(L"JB", group(2), kGrade, 1);
+    parms->Add(L"d", group(3), kDiameter, 2);
+    switch (row.extra) {
+    case kSpacing:
+    case kScaled: {
+        const CString jj = OrZero(group(4));
+        parms->Add(L"jj", jj, kSpacingCaption, 2);
+        parms->Add(L"jmjj", jj, kDense, 2);
+        break;
+    }
+    case kHanger: parms->Add(L"clk", OrZero(group(4)), kHangerWidth, 2); break;
+    case kStirrup: {
+        const CString jj = OrZero(group(4));
+        parms->Add(L"jj", jj, kSpacingCaption, 2);
+        parms->Add(L"jmjj", jj, kDense, 2);
+        parms->Add(L"fjmjj", group(5).IsEmpty() ? group(4) : group(5), kLoose, 2);
+        break;
+    }
+    case kTwoSpacing: {
+        const CString jj1 = OrZero(group(4));
+        parms->Add(L"jj1", jj1, kSpacing1, 2);
+        parms->Add(L"jj2", group(5).IsEmpty() ? jj1 : group(5), kSpacing2, 2);
+        break;
+    }
+    }
+    return 1;
+}
+
+const FormRow& RowOf(int form)
+{
+    return kForms[(form >= 1 && form <= 8 ? form : 1) - 1];
+}
+
+} // namespace
+
+CXDF_RegularExp::CXDF_RegularExp() : CRegularExp(nullptr) {}
+
+CXDF_RegularExp::~CXDF_RegularExp() = default;
+
+int CXDF_RegularExp::Check(int)
+{
+    return 1;
+}
+
+int CXDF_RegularExp::ParseByForm(int form, const CString& text, CParms* parms)
+{
+    return Parse(RowOf(form), text, parms);
+}
+
+int CXDF_RegularExp::ParseBarSpec(CString text, CParms* parms) { return ParseByForm(1, text, parms); }
+int CXDF_RegularExp::ParsePrefixedBarSpec(CString text, CParms* parms) { return ParseByForm(2, text, parms); }
+int CXDF_RegularExp::ParseHangerBarSpec(CString text, CParms* parms) { return ParseByForm(3, text, parms); }
+int CXDF_RegularExp::ParseStirrupSpec(CString text, CParms* parms) { return ParseByForm(4, text, parms); }
+int CXDF_RegularExp::ParsePrefixedBarSpec2(CString text, CParms* parms) { return ParseByForm(5, text, parms); }
+int CXDF_RegularExp::ParseTwoSpacingSpec(CString text, CParms* parms) { return ParseByForm(6, text, parms); }
+int CXDF_RegularExp::ParseBarSpec2(CString text, CParms* parms) { return ParseByForm(7, text, parms); }
+int CXDF_RegularExp::ParseBarSpecScaled(CString text, CParms* parms) { return ParseByForm(8, text, parms); }
+
+int CXDF_RegularExp::ParseCountBar(CString text, CParms* parms)
+{
+    if (!parms) return 0;
+    parms->RemoveAll();
+    CStringArray g;
+    if (!HasGrade(text) || !CQvRegex::getValue(kP5, text, g) || g.GetSize() < 3) return 0;
+    parms->Add(L"GJSL", g.GetAt(0).IsEmpty() ? CString(L"1") : g.GetAt(0), kCount, 2);
+    parms->Add(L"JB", g.GetAt(1), kGrade, 1);
+    parms->Add(L"d", g.GetAt(2), kDiameter, 2);
+    return 1;
+}
+
+int CXDF_RegularExp::ParseMultiRowBars(CString text, CParms* parms)
+{
+    if (!parms) return 0;
+    parms->RemoveAll();
+    CQvWhat what;
+    if (!HasGrade(text) || !CQvRegex::getValue(kP7, text, what, CQvRegex::match_extra)) return 0;
+    const CString suffix = what[5];
+    if (!what[1].IsEmpty()) parms->Add(what[1] + suffix, L"1", L"", 1);
+    if (!what[3].IsEmpty()) parms->Add(what[3] + suffix, L"2", L"", 1);
+    for (int j = 0, n = what.capturesSize(2); j < n; ++j) parms->Add(what.captures(2, j) + suffix, L"1", L"", 1);
+    for (int j = 0, n = what.capturesSize(4); j < n; ++j) parms->Add(what.captures(4, j) + suffix, L"2", L"", 1);
+    return 1;
+}
+
+int CXDF_RegularExp::ParseRowCounts(CString text, CParms* parms)
+{
+    if (!parms) return 0;
+    CQvWhat what;
+    if (!HasGrade(text) || !CQvRegex::getValue(kP8, text, what, CQvRegex::match_extra)) return 0;
+    const CString prefix = what[1], bar = what[2], suffix = what[5];
+    if (!what[3].IsEmpty()) parms->Add(prefix + what[3] + bar + suffix, L"1", L"", 1);
+    for (int j = 0, n = what.capturesSize(4); j < n; ++j)
+        parms->Add(prefix + what.captures(4, j) + bar + suffix, L"2", L"", 1);
+    return 1;
+}
+
+int CXDF_RegularExp::IsMatch(const CString& pattern, const CString& text)
+{
+    return CQvRegex::checkValue(pattern, text, 0) ? 1 : 0;
+}

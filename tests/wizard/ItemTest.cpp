@@ -1,0 +1,364 @@
+// The rebar-item step and the script run: which list a rule sees, the verdicts
+// of the first run and of the shared engine, the row written, its name and
+// index numbers, and the log lines.
+#include <gtest/gtest.h>
+#include <string>
+
+#include "platform/table/NDataModelDataSet.h"
+#include "support/RecordingBiz.h"
+#include "tavrin/CCalcReport.h"
+#include "wizard/CXDF_Biz.h"
+#include "wizard/WizardFixture.h"
+
+using tavrintest::MemoryWizardAccess;
+using tavrintest::RecordingBiz;
+using wizardtest::U;
+
+namespace {
+
+const wchar_t kApplies[] = L"测试\\适用.js";
+
+class WizardItemTest : public wizardtest::WizardFixture
+{
+protected:
+    // A straight bar component: span 3000, grade C30, anchorage settings.
+    void Component(MemoryWizardAccess& access)
+    {
+        access.m_parms.Add(L"bc", L"3000", L"跨度", 2);
+        access.m_parms.Add(L"TQD", L"C30", L"砼强度", 1);
+        access.m_parms.Add(L"GJLX", L"普通钢筋", L"钢筋类型", 1);
+        access.m_parms.Add(L"MG3", L"40*d", L"", 1);
+    }
+    template <class Biz>
+    void Start(Biz& biz, MemoryWizardAccess& access)
+    {
+        biz.SetDataAccess(&access);
+        biz.Prepare();
+    }
+    std::string Cell(MemoryWizardAccess& a, const wchar_t* column, int row) { return U(a.m_result.GetAsString(column, row)); }
+};
+
+TEST_F(WizardItemTest, BarsThatAreNotThereRunNothing)
+{
+    LogsOn();
+    MemoryWizardAccess access(241);
+    access.AddDrawing({{L"kj1", L"", 1}, {L"kj2", L"0", 1}});
+    RecordingBiz biz;
+    Start(biz, access);
+    for (const wchar_t* code : {L"kj1", L"kj2", L"kj3"}) EXPECT_EQ(1, biz.ImpMacro_XDF(code, L"箍筋", kApplies, 1));
+    EXPECT_TRUE(biz.runs.empty());
+    EXPECT_EQ("", MacroLog());
+}
+
+TEST_F(WizardItemTest, TheListTheRuleSeesByForm)
+{
+    struct Case { const wchar_t* text; int form; const char* expect; const char* mgz; };
+    const Case cases[] = {
+        {L"4C12", 1, "GJSL=4,JB=C,d=12,jj=0", "480"},
+        {L"N2C25@150", 2, "GJSL=2,JB=C,d=25,jj=150", "1000"},
+        {L"N2C16#250", 3, "GJSL=2,JB=C,d=16,clk=250", "640"},
+        // Lower case is parsed upper-cased; the anchorage reads the stored text.
+        {L"a8@100/200(2)", 4, "GJSL=0,JB=A,d=8,jj=100,fjmjj=200", "0"},
+        {L"N2C12", 5, "GJSL=2,JB=C,d=12,jj=0", "480"},
+        {L"C10@150*300", 6, "GJSL=0,JB=C,d=10,jj1=150,jj2=300", "400"},
+        {L"4C12@100", 7, "GJSL=4,JB=C,d=12,jj=100", "480"},
+        {L"3C12", 8, "GJSL=3,JB=C,d=12,gjsl=3*2", "480"},
+        {L"4C12@100", 9, "GJSL=4,JB=C,d=12,jj=100", "480"},
+        // Nothing matches: the defaults run.
+        {L"xyz", 1, "GJSL=1,JB=B,d=0,jj=0", "0"},
+    };
+    for (const Case& c : cases) {
+        MemoryWizardAccess access(241);
+        Component(access);
+        access.m_parms.Add(L"gjsl", L"2", L"根数", 2);
+        access.AddDrawing({{L"bar", c.text, 1}});
+        RecordingBiz biz;
+        Start(biz, access);
+        ASSERT_EQ(1, biz.ImpMacro_XDF(L"bar", L"纵筋", kApplies, c.form));
+        ASSERT_EQ(1u, biz.runs.size());
+        const auto& run = biz.runs[0];
+        // Each "name=value" of the case is what the rule reads.
+        const std::string expect = c.expect;
+        for (size_t at = 0; at < expect.size();) {
+            size_t comma = expect.find(',', at);
+            if (comma == std::string::npos) comma = expect.size();
+            const std::string pair = expect.substr(at, comma - at);
+            const size_t eq = pair.find('=');
+            EXPECT_EQ(pair.substr(eq + 1), run.Get(CString(pair.substr(0, eq).c_str()).GetString()))
+                << U(c.text) << " form " << c.form << " " << pair;
+            at = comma + 1;
+        }
+        EXPECT_EQ("纵筋", run.Get(L"GJLB"));
+        EXPECT_EQ(c.mgz, run.Get(L"MGZ")) << U(c.text);
+        EXPECT_EQ(U(c.text), U(biz.GetParmValue(L"bar"))); // the working parameters are untouched
+        EXPECT_EQ("0", U(biz.GetParmValue(L"MGZ")));
+    }
+}
+
+TEST_F(WizardItemTest, GivenTextNeitherSkippedNorUpperCased)
+{
+    MemoryWizardAccess access(241);
+    Component(access);
+    RecordingBiz biz;
+    Start(biz, access);
+    EXPECT_EQ(1, biz.ImpMacroItem(L"0", L"a", kApplies, 1));
+    EXPECT_EQ(1, biz.ImpMacroItem(L"c12@200", L"b", kApplies, 1));
+    EXPECT_EQ(1, biz.ImpMacroItem(L"N2C12@200", L"c", kApplies, 2));
+    ASSERT_EQ(3u, biz.runs.size());
+    EXPECT_EQ("B", biz.runs[1].Get(L"JB")); // lower case matches nothing here
+    EXPECT_EQ("C", biz.runs[2].Get(L"JB"));
+    EXPECT_EQ("480", biz.runs[2].Get(L"MGZ"));
+    EXPECT_EQ("c", biz.runs[2].Get(L"GJLB"));
+}
+
+TEST_F(WizardItemTest, ApplicableRunWritesTheWholeRow)
+{
+    LogsOn();
+    MemoryWizardAccess access(241, 2);
+    Component(access);
+    access.AddDrawing({{L"zj", L"4C12", 1}});
+    CXDF_Biz biz;
+    Start(biz, access);
+    ASSERT_EQ(1, biz.ImpMacro_XDF(L"zj", L"直筋", kApplies, 1));
+    ASSERT_EQ(1, access.m_result.GetRowCount());
+
+    // hook = max(11.9 * 12, 75 + 1.9 * 12) = 142.8; cd = round(3000 + 2 * 142.8) = 3286;
+    // weight = round(4 * 3286 * 0.888) / 1000 = 11.672 (C12 weighs 0.888 kg/m).
+    struct Col { const wchar_t* column; std::string value; };
+    const Col cols[] = {
+        {L"GJLB", "直筋"}, {L"GJJB", "C"}, {L"ZJ", "12"}, {L"GS", "4"}, {L"JSGS", "3000+2*143"}, {L"JTGS", "0"},
+        {L"DJ", "0"}, {L"CD", "3286"}, {L"ZZ", "11.672"}, {L"GSMS", "bc+2*11.9d"}, {L"TH", "3"}, {L"JT", "3"},
+        {L"JTFormula", "L+H+B"}, {L"WG", "0"}, {L"GJLX", "普通钢筋"}, {L"TQD", "C30"}, {L"INDEX0", "1001"},
+        {L"INDEX1", "0"}, {L"INDEX2", "0"}, {L"resulttype", "1"}, {L"DJXS", ""}, {L"errortype", "0"},
+        {L"cc", "2"}, {L"ccAmount", "3"},
+    };
+    for (const Col& c : cols) EXPECT_EQ(c.value, Cell(access, c.column, 1)) << U(c.column);
+    const std::string parms = Cell(access, L"JTParms", 1);
+    const size_t l = parms.find("3286"), h = parms.find("3000"), b = parms.find("143");
+    EXPECT_TRUE(l != std::string::npos && l < h && h < b) << parms;
+    EXPECT_NE(std::string::npos, MacroLog().find("向导法宏\\测试\\适用.js:直筋\r\n")) << MacroLog();
+}
+
+TEST_F(WizardItemTest, VerdictsOfTheRuns)
+{
+    struct Case { const wchar_t* script; int result; int rows; const char* line; };
+    const Case cases[] = {
+        {L"测试\\不适用.js", 1, 0, "向导法宏\\测试\\不适用.js(NotExecute)\r\n"},
+        {L"测试\\成功0.js", 1, 0, ""},
+        {L"测试\\成功2.js", 1, 0, "向导法宏\\测试\\成功2.js:筋\r\n"},
+        {L"测试\\无级别.js", 1, 1, ""},
+        {L"测试\\错误.js", 0, 0, "向导法宏\\测试\\错误.js:("},
+        // The second script is missing: the first runs alone, the line names both.
+        {L"测试\\适用.js|测试\\缺失.js", 1, 1, "向导法宏\\测试\\适用.js|测试\\缺失.js:筋\r\n"},
+        // A missing script is reported, never taken for not applicable.
+        {L"测试\\缺失.js", 0, 0, "向导法宏\\测试\\缺失.js:(rule script not found: 向导法宏\\测试\\缺失.js"},
+    };
+    for (const Case& c : cases) {
+        LogsOn();
+        const std::string before = MacroLog();
+        const int failedBefore = CCalcReport::Instance()->GetFailedRunCount();
+        MemoryWizardAccess access(241);
+        Component(access);
+        access.AddDrawing({{L"zj", L"4C12", 1}});
+        CXDF_Biz biz;
+        Start(biz, access);
+        EXPECT_EQ(c.result, biz.ImpMacro_XDF(L"zj", L"筋", c.script, 1)) << U(c.script);
+        EXPECT_EQ(c.rows, access.m_result.GetRowCount()) << U(c.script);
+        const std::string added = MacroLog().substr(before.size());
+        if (*c.line)
+            EXPECT_EQ(0u, added.find(c.line)) << U(c.script) << ": " << added;
+        else
+            EXPECT_EQ("", added) << U(c.script);
+        // Only a failure of the shared engine's run counts as a failed run.
+        EXPECT_EQ(failedBefore + (c.result ? 0 : 1), CCalcReport::Instance()->GetFailedRunCount()) << U(c.script);
+    }
+}
+
+TEST_F(WizardItemTest, MarkersTakeTheFormulaOnce)
+{
+    MemoryWizardAccess access(241);
+    Component(access);
+    access.m_parms.Add(L"cd", L"bc*2", L"长度", 2);
+    access.AddDrawing({{L"zj", L"4C12", 1}});
+    CXDF_Biz biz;
+    Start(biz, access);
+    ASSERT_EQ(1, biz.ImpMacro_XDF(L"zj", L"筋", L"测试\\标记.js", 1));
+    ASSERT_EQ(1, access.m_result.GetRowCount());
+    EXPECT_EQ("6000", Cell(access, L"CD", 1));
+    EXPECT_EQ("//$nosuch$", Cell(access, L"JSGS", 1));
+
+    CParms list;
+    list.Add(L"a", L"'//$b$'", L"", 2);
+    list.Add(L"b", L"'$x$'", L"", 2);
+    CString text = L"x = //$a$; y = //$b$; z = //$c$; w = //$; v = //$a";
+    EXPECT_EQ(1, CXDF_Biz::SubstituteParmExpressions(text, list));
+    EXPECT_EQ("x = '//$b$'; y = '$x$'; z = //$c$; w = //$; v = //$a", U(text));
+}
+
+TEST_F(WizardItemTest, LapFormOfTheRun)
+{
+    const CString lapXml = L"<DataSet><Field name=\"ZJFW\" type=\"15\"/><Field name=\"Value\" type=\"15\"/>"
+                           L"<Row><Col name=\"ZJFW\">0-12</Col><Col name=\"Value\">2</Col></Row>"
+                           L"<Row><Col name=\"ZJFW\">13-50</Col><Col name=\"Value\">x</Col></Row></DataSet>";
+    struct Case { const wchar_t* bar; const wchar_t* wall; const char* djxs; };
+    const Case cases[] = {
+        {L"4C12", nullptr, "2"},                 // the lap form of d 12
+        {L"4C16", nullptr, nullptr},             // "x" is no lap form: the text stays
+        {L"4C12", L"1", "3"},                    // the wall rule's own setting
+    };
+    for (const Case& c : cases) {
+        MemoryWizardAccess access(241);
+        Component(access);
+        access.m_parms.Add(L"DJXS", lapXml, L"", 1);
+        if (c.wall) {
+            access.m_parms.Add(L"JLQ_ISSXGJ", c.wall, L"", 1);
+            access.m_parms.Add(L"SJDJ", L"3", L"", 1);
+        }
+        access.AddDrawing({{L"zj", c.bar, 1}});
+        CXDF_Biz biz;
+        Start(biz, access);
+        ASSERT_EQ(1, biz.ImpMacro_XDF(L"zj", L"筋", kApplies, 1));
+        EXPECT_EQ(c.djxs ? std::string(c.djxs) : U(lapXml), Cell(access, L"DJXS", 1)) << U(c.bar);
+    }
+
+    struct Lap { const wchar_t* dj; const char* fixed; };
+    const Lap laps[] = {{L"0*46*d", "0"}, {L"46", "0"}, {L"2*46*d", "2*46*d"}, {L"", "0"}};
+    for (const Lap& l : laps) {
+        CParms results;
+        results.Add(L"DJ", l.dj, L"", 1);
+        CXDF_Biz::FixLapValue(results);
+        EXPECT_EQ(l.fixed, U(results.GetValue(L"DJ"))) << U(l.dj);
+    }
+}
+
+TEST_F(WizardItemTest, FolderByMethodAndType)
+{
+    struct Case { int method; int type; const char* folder; };
+    const Case cases[] = {{1, 241, "向导法宏"}, {2, 241, "图形法钢筋"}, {1, 538, "向导法宏"}, {2, 538, "向导法宏"}};
+    for (const Case& c : cases) {
+        LogsOn();
+        const std::string before = MacroLog();
+        MemoryWizardAccess access(c.type, 1, c.method);
+        Component(access);
+        access.AddDrawing({{L"zj", L"4C12", 1}});
+        CXDF_Biz biz;
+        Start(biz, access);
+        EXPECT_EQ(c.folder, U(biz.GetScriptFolder()));
+        ASSERT_EQ(1, biz.ImpMacro_XDF(L"zj", L"筋", kApplies, 1)) << c.method << " " << c.type;
+        EXPECT_EQ(0u, MacroLog().substr(before.size()).find(std::string(c.folder) + "\\测试\\适用.js:筋"))
+            << MacroLog().substr(before.size());
+    }
+}
+
+TEST_F(WizardItemTest, ErrorType)
+{
+    struct Case { int flag; const wchar_t* count; const wchar_t* d; const wchar_t* cd; const wchar_t* weight;
+                  const wchar_t* figure; const char* type; };
+    const Case cases[] = {
+        {0, L"4", L"12", L"3000", L"10.6", L"3", "0"},  {1, L"4", L"12", L"3000", L"10.6", L"3", "1"},
+        {0, L"0", L"12", L"3000", L"10.6", L"3", "1"},  {0, L"abc", L"12", L"3000", L"10.6", L"3", "1"},
+        {0, L"4", L"", L"3000", L"10.6", L"3", "1"},    {0, L"4", L"12", L"0", L"10.6", L"3", "1"},
+        {0, L"4", L"12", L"3000", L"-1", L"3", "1"},    {0, L"4", L"12", L"3000", L"10.6", L"", "1"},
+        {0, L"4", L"12", L"3000", L"10.6", L"0", "1"},  {0, L"4", L"0.5", L"0.5", L"0.1", L"1", "0"},
+    };
+    for (const Case& c : cases) {
+        // The flag comes from the figure just evaluated: figure 1 reads L, undefined here, unless set.
+        CParms out;
+        out.Add(L"GJSL", c.count);
+        out.Add(L"d", c.d);
+        out.Add(L"cd", c.cd);
+        out.Add(L"GJ_weight", c.weight);
+        out.Add(L"gjth", c.figure);
+        EXPECT_EQ(c.type, U(tavrin::ErrorTypeOf(c.flag, out)));
+    }
+}
+
+TEST_F(WizardItemTest, RowNamesAndIndexNumbers)
+{
+    MemoryWizardAccess access(241);
+    Component(access);
+    access.AddDrawing({{L"zj", L"4C12", 1}});
+    CXDF_Biz biz;
+    Start(biz, access);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(1, biz.ImpMacro_XDF(L"zj", L"A", kApplies, 1));
+    ASSERT_EQ(1, biz.ImpMacro_XDF(L"zj", L"B", kApplies, 1));
+    const char* const names[] = {"A1", "A2", "A3", "B"};
+    const char* const indexes[] = {"1001", "1002", "1003", "2001"};
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(names[r - 1], Cell(access, L"GJLB", r));
+        EXPECT_EQ(indexes[r - 1], Cell(access, L"INDEX0", r));
+    }
+
+    // Reserved first, B takes the first thousand whatever order the rows come in.
+    CXDF_Biz reserved;
+    MemoryWizardAccess second(241);
+    Start(reserved, second);
+    reserved.AddOutputOrder(L"B");
+    reserved.AddOutputOrder(L"A");
+    EXPECT_EQ(2001, reserved.GetNextRowIndex(L"A"));
+    EXPECT_EQ(2002, reserved.GetNextRowIndex(L"A"));
+    EXPECT_EQ(1001, reserved.GetNextRowIndex(L"B"));
+    EXPECT_EQ(3001, reserved.GetNextRowIndex(L"C"));
+    EXPECT_EQ("A", U(reserved.GetOrderedName(L"A")));
+}
+
+TEST_F(WizardItemTest, ScriptIndexedTypes)
+{
+    for (int type : {720, 513}) {
+        MemoryWizardAccess access(type);
+        Component(access);
+        access.AddDrawing({{L"zj", L"4C12", 1}});
+        CXDF_Biz biz;
+        Start(biz, access);
+        ASSERT_EQ(1, biz.ImpMacro_XDF(L"zj", L"A", L"测试\\序号.js", 1));
+        ASSERT_EQ(1, biz.ImpMacro_XDF(L"zj", L"A", L"测试\\序号.js", 1));
+        EXPECT_EQ(type == 720 ? "A" : "A1", Cell(access, L"GJLB", 1)) << type;
+        EXPECT_EQ(type == 720 ? "A" : "A2", Cell(access, L"GJLB", 2)) << type;
+        EXPECT_EQ("777", Cell(access, L"INDEX0", 2));
+        EXPECT_EQ("7", Cell(access, L"INDEX1", 2));
+        EXPECT_EQ("2", Cell(access, L"INDEX2", 2));
+    }
+}
+
+TEST_F(WizardItemTest, IndexParameters)
+{
+    for (int floor : {0, 3}) {
+        MemoryWizardAccess access(720, floor);
+        CXDF_Biz biz;
+        Start(biz, access);
+        biz.BuildIndexParms(5, 7);
+        EXPECT_EQ("5", U(biz.GetParmValue(L"INDEX1")));
+        EXPECT_EQ(std::to_string(floor + 1), U(biz.GetParmValue(L"INDEX2")));
+        EXPECT_EQ(std::to_string((floor + 1) * 10000 + 507), U(biz.GetParmValue(L"INDEX0")));
+        EXPECT_EQ("序号", U(biz.GetWorkParms().GetParm(L"INDEX0")->GetCaption()));
+    }
+}
+
+// The graphic method's data access copies each row for a second entity.
+class TwoEntityAccess : public MemoryWizardAccess
+{
+public:
+    TwoEntityAccess() : MemoryWizardAccess(241, 1, 2) {}
+    int OnResultRow(int row, int) override
+    {
+        const int copy = m_result.InsertRow(0);
+        for (const wchar_t* c : ResultColumns()) m_result.SetAsString(c, copy, m_result.GetAsString(c, row));
+        return 1;
+    }
+};
+
+TEST_F(WizardItemTest, CopiesOfARowAreRenamedTogether)
+{
+    TwoEntityAccess access;
+    Component(access);
+    access.AddDrawing({{L"zj", L"4C12", 1}});
+    CXDF_Biz biz;
+    Start(biz, access);
+    ASSERT_EQ(1, biz.ImpMacro_XDF(L"zj", L"G", kApplies, 1));
+    ASSERT_EQ(1, biz.ImpMacro_XDF(L"zj", L"G", kApplies, 1));
+    ASSERT_EQ(4, access.m_result.GetRowCount());
+    const char* const names[] = {"G1", "G1", "G2", "G2"};
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(names[r - 1], Cell(access, L"GJLB", r)) << r;
+}
+
+} // namespace
