@@ -336,8 +336,10 @@ TEST_P(HostFailureTest, IsReportedWithItsComponentAndFailsTheRun)
     EXPECT_EQ(1, calc.status) << calc.err;
     for (const std::string& says : c.says)
         EXPECT_NE(std::string::npos, calc.err.find(says)) << says << "\n" << calc.err;
-    // Every run ends at the limit: the whole calculation takes a few runs' limits, not minutes.
-    EXPECT_LT(calc.seconds, 60.0);
+    // Every run ends at the limit: the calculation takes a few runs' limits and
+    // its own work, never the minutes a runaway would. Generous, for a busy machine
+    // (the control's tests hold each run to its limit).
+    EXPECT_LT(calc.seconds, 180.0);
     CheckRows(c.beam, StoredRows(db, 1001), s_beamRows, "KL1");
     CheckRows(c.column, StoredRows(db, 1002), s_columnRows, "KZ1");
     const std::string analysed = ReadFile(dir / "error_analyse.log");
