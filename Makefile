@@ -44,18 +44,22 @@ demo: configure-release
 bench: release
 	@for b in build/release/bench_*; do echo "== $$b"; $$b; done
 
-# The beam-notation fuzzer: a clang build with libFuzzer (its packages are
-# installed here, not by deps), run for FUZZ_RUNS inputs from the seed corpus.
-# Inputs it finds at fault land in build/fuzz/ as crash-*; add each to
-# tests/fuzz/corpus/beam_notation/ once mended, where make test runs it.
+# The notation fuzzers: a clang build with libFuzzer (its packages are
+# installed here, not by deps), each run for FUZZ_RUNS inputs from its seed
+# corpus (FUZZ_TARGETS picks some). Inputs found at fault land in build/fuzz/
+# as crash-*; add each to tests/fuzz/corpus/<target>/ once mended, where make
+# test runs it.
 FUZZ_RUNS ?= 10000000
+FUZZ_TARGETS ?= beam_notation column_notation beam_aux_notation
 fuzz: deps
 	$(call install_missing,clang libclang-rt-14-dev)
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_FUZZ=ON \
 	  -DTAVRIN_TESTS=OFF -DTAVRIN_BENCH=OFF >/dev/null
-	cmake --build build/fuzz -j $(JOBS) --target fuzz_beam_notation $(QUIET)
-	mkdir -p build/fuzz/corpus && cp -n tests/fuzz/corpus/beam_notation/* build/fuzz/corpus/
-	cd build/fuzz && ./fuzz_beam_notation -runs=$(FUZZ_RUNS) -max_len=512 -print_final_stats=1 corpus
+	cmake --build build/fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS)) $(QUIET)
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build/fuzz/corpus/$$t && cp -n tests/fuzz/corpus/$$t/* build/fuzz/corpus/$$t/ && \
+	  (cd build/fuzz && ./fuzz_$$t -runs=$(FUZZ_RUNS) -max_len=512 -print_final_stats=1 corpus/$$t) || exit 1; \
+	done
 
 clean:
 	rm -rf build

@@ -38,16 +38,26 @@ public:
     CString GetShareScript() const;
     CString GetLastErrorInfo() const;
     CString GetScriptsIntegrity() const;
+    // The key of the rule script the next runs come from ("" when unknown): a
+    // failed run's error names its line within that script and the key.
+    void SetRuleName(const CString& key);
 
 private:
     void SetErrorInfo(const CString& text);
     // 1 (and the error set) when script stands for scripts the project lacks.
     int FailsForMissingScripts(const CString& script);
+    // 1 (and the error set) when a settings formula among the inputs is more than arithmetic.
+    int FailsForFormulaSettings(CParms& in);
     CString CombineResult(CParms& out);
     int GetResult(CString value, CParms& out);
     // The run text up to the input declarations; told to the host as its prelude.
     CString RunHead() const;
     void AssembleAndStore(const CString& script, CParms& in, CParms* out, int log);
+    // Runs the text that AssembleAndStore made; a failure's line is told as a
+    // line of the part of that text it lies in.
+    int ExecuteAssembled();
+    // Where line (of the assembled text) lies, as the error tells it.
+    CString WhereInAssembled(long line) const;
 
     CString m_strLastError;
     CString m_strShareScript;
@@ -55,4 +65,8 @@ private:
     CScriptHost* m_pScriptHost = nullptr;
     CString m_strResultName;
     bool m_bPreludeToldHost = false;
+    CString m_strRuleName;
+    // Offsets of the parts of m_strLastScript: the share script, the input
+    // declarations, the rule script and (after its end) the result packing.
+    size_t m_shareAt = 0, m_inputsAt = 0, m_scriptAt = 0, m_scriptEnd = 0;
 };

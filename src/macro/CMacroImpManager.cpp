@@ -138,6 +138,7 @@ CMacroImplement* CMacroImpManager::GetMacroImplement()
 int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& out, int log)
 {
     CMacroImplement* engine = GetMacroImplement();
+    engine->SetRuleName(LoadedKey());
     int result = engine->ExecuteScript(script, in, out, log);
     if (result) {
         LoadedKey().Empty();
@@ -157,6 +158,7 @@ int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CSt
     QVCommon::Split(shareList, L"|", names);
     for (INT_PTR i = 0; i < names.GetSize(); ++i)
         engine->AddShareScript(LoadShared(names.GetAt(i)));
+    engine->SetRuleName(LoadedKey());
     const int result = engine->ExecuteScript(script, in, out, log);
     if (shareList.IsEmpty()) {
         // Without shared scripts the run is the test of whether a candidate

@@ -7,7 +7,9 @@
 #include "common/ModuleHandle.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CTiming.h"
+#include "platform/base/qvcommon.h"
 #include "platform/mfc/CStringArray.h"
+#include "platform/script/ScriptTextScan.h"
 #include "tavrin/CLogFileContent.h"
 #include "tavrin/QVCommon.h"
 
@@ -56,11 +58,15 @@ void CMacroImplement::AssembleAndStore(const CString& script, CParms& in, CParms
         std::wstring text;
         text.reserve(64 + m_strShareScript.GetLength() + inputs.GetLength() + script.GetLength() + packing.GetLength());
         text += kSeparator;
+        m_shareAt = text.size();
         text += m_strShareScript.str();
         text += L"\r\n";
+        m_inputsAt = text.size();
         text += inputs.str();
         text += L"\r\n";
+        m_scriptAt = text.size();
         text += script.str();
+        m_scriptEnd = text.size();
         if (out) {
             text += L"\r\n";
             text += packing.str();
@@ -80,10 +86,10 @@ void CMacroImplement::AssembleAndStore(const CString& script, CParms& in, CParms
 int CMacroImplement::ExecuteScript(const CString& script, CParms& in, CParms& out, int log)
 {
     CTiming timing(L"CMacroImplement1::ExecuteScript", true, kTimingTag, false);
-    if (FailsForMissingScripts(script))
+    if (FailsForMissingScripts(script) || FailsForFormulaSettings(in))
         return 0;
     AssembleAndStore(script, in, &out, log);
-    if (!ExecuteScript(m_strLastScript))
+    if (!ExecuteAssembled())
         return 0;
     CString value;
     {
@@ -107,6 +113,41 @@ int CMacroImplement::ExecuteScript(const CString& text)
     return 0;
 }
 
+int CMacroImplement::ExecuteAssembled()
+{
+    CTiming timing(L"CMacroImplement::ExecuteScript", true, kTimingTag, false);
+    m_pScriptHost->Reset();
+    if (m_pScriptHost->ExecuteStatement(m_strLastScript))
+        return 1;
+    SetErrorInfo(m_pScriptHost->GetErrorText([this](long line) { return WhereInAssembled(line); }));
+    return 0;
+}
+
+// A project author knows the rule script and its line, not the text the engine
+// ran: the line is counted from the start of the part it lies in (the lines
+// are counted only for a failed run).
+CString CMacroImplement::WhereInAssembled(long line) const
+{
+    const wchar_t* text = m_strLastScript.GetString();
+    auto lineAt = [text](size_t offset) {
+        return static_cast<long>(scriptscan::CountLines(text, offset)) + 1;
+    };
+    CString where;
+    if (line <= 0) {
+        where = L"line 0";
+    } else if (line >= lineAt(m_scriptAt) && line <= lineAt(m_scriptEnd)) {
+        where.Format(L"line %ld of %s", line - lineAt(m_scriptAt) + 1,
+                     m_strRuleName.IsEmpty() ? L"the rule script" : m_strRuleName.GetString());
+    } else if (line >= lineAt(m_inputsAt) && line < lineAt(m_scriptAt)) {
+        where.Format(L"line %ld of the input values", line - lineAt(m_inputsAt) + 1);
+    } else if (line < lineAt(m_inputsAt)) {
+        where.Format(L"line %ld of the shared scripts", line - lineAt(m_shareAt) + 1);
+    } else {
+        where = L"the line that reads the results";
+    }
+    return where;
+}
+
 int CMacroImplement::EvalParam(const CString& name, CString& value)
 {
     CScriptVariant result = m_pScriptHost->Eval(name);
@@ -128,10 +169,10 @@ int CMacroImplement::ExecuteScriptFromFile(const CString& path, CParms& in, CPar
 
 int CMacroImplement::ExecuteScriptOld(const CString& script, CParms& in, CParms& out, int log)
 {
-    if (FailsForMissingScripts(script))
+    if (FailsForMissingScripts(script) || FailsForFormulaSettings(in))
         return 0;
     AssembleAndStore(script, in, nullptr, log);
-    if (!ExecuteScript(m_strLastScript))
+    if (!ExecuteAssembled())
         return 0;
     for (int i = 0; i < out.GetCount(); ++i) {
         CParm* parm = out.GetAt(i);
@@ -188,6 +229,31 @@ int CMacroImplement::FailsForMissingScripts(const CString& script)
         return 0;
     SetErrorInfo(message);
     return 1;
+}
+
+// The formulas of the project's settings that rule scripts evaluate (eval(DJ),
+// eval(expression)): a mistyped setting must not run as code, nor change every
+// row silently, so a run whose formula is more than arithmetic fails, naming it.
+int CMacroImplement::FailsForFormulaSettings(CParms& in)
+{
+    static const wchar_t* const kFormulaSettings[] = {L"DJ", L"expression"};
+    for (const wchar_t* name : kFormulaSettings) {
+        const CParm* parm = in.GetParm(name);
+        if (!parm || qvcommon::IsArithmeticFormula(parm->GetParmValue()))
+            continue;
+        const CString caption = parm->GetCaption().IsEmpty() ? CString() : L" (" + parm->GetCaption() + L")";
+        CString message;
+        message.Format(L"setting %s%s is no arithmetic formula: %s", name, caption.GetString(),
+                       parm->GetParmValue().GetString());
+        SetErrorInfo(message);
+        return 1;
+    }
+    return 0;
+}
+
+void CMacroImplement::SetRuleName(const CString& key)
+{
+    m_strRuleName = key;
 }
 
 void CMacroImplement::SetErrorInfo(const CString& text)

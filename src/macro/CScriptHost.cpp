@@ -99,21 +99,35 @@ CScriptVariant CScriptHost::Eval(const wchar_t* expression)
 
 const wchar_t* CScriptHost::GetErrorText()
 {
-    m_szError[0] = 0;
+    return GetErrorText([](long line) {
+        CString where;
+        where.Format(L"line %ld", line);
+        return where;
+    });
+}
+
+bool CScriptHost::TakeError(CString& description, CString& text, long& line)
+{
     if (!m_pControl)
-        return m_szError;
+        return false;
     try {
         CScriptError* error = m_pControl->get_Error();
-        if (error && error->HasError()) {
-            CString text;
-            text.Format(L"Error: %s, %s; in line %ld", error->Description().GetString(), error->Text().GetString(),
-                        error->Line());
-            std::wcsncpy(m_szError, text.GetString(), 256);
-            m_szError[256] = 0;
-            error->Clear();
-        }
+        if (!error || !error->HasError())
+            return false;
+        description = error->Description();
+        text = error->Text();
+        line = error->Line();
+        error->Clear();
+        return true;
     } catch (...) {
+        return false;
     }
+}
+
+const wchar_t* CScriptHost::StoreError(const CString& text)
+{
+    std::wcsncpy(m_szError, text.GetString(), 256);
+    m_szError[256] = 0;
     return m_szError;
 }
 

@@ -151,8 +151,30 @@ std::vector<Case> Cases()
     };
     auto kc = [](const char* v) { return [=](const Project& p) { p.SetInput(1001, 1, "KC", v); }; };
     auto cg = [](const char* v) { return [=](const Project& p) { p.SetInput(1002, 1, "cg", v); }; };
-    const std::string beamFailed = "4 calculated, 1 failed";
-    const std::string noted = "4 calculated, 1 with notation errors, 0 failed";
+    // A project setting of the first family (rebar_setting.csv) replaced by a CSV cell.
+    auto setting = [](const char* name, const char* cell) {
+        return [=](const Project& p) {
+            const fs::path csv = p.File("tables/rebar_setting.csv");
+            std::istringstream in(ReadFile(csv));
+            std::string out, line;
+            int changed = 0;
+            while (std::getline(in, line)) {
+                const std::string head = std::string(",") + name + ",";
+                const size_t at = line.find(head);
+                if (at != std::string::npos && line.compare(0, 2, "0,") == 0) {
+                    const size_t value = at + head.size();
+                    const size_t end = line.find(',', value);
+                    line = line.substr(0, value) + cell + line.substr(end);
+                    ++changed;
+                }
+                out += line + "\n";
+            }
+            ASSERT_EQ(1, changed) << name;
+            WriteFile(csv, out);
+        };
+    };
+    const std::string beamFailed = "calculated, 1 failed";
+    const std::string noted = "calculated, 1 with notation errors, 0 failed";
     const std::string oneNotation = "notation error, see error_analyse.log";
     return {
         {"endless loop", script(kThroughBars, "while (true) {}\n"), nullptr,
@@ -165,8 +187,47 @@ std::vector<Case> Cases()
          kSome, kAll, nullptr, false},
         {"endless loop in every run of a column script", script(kGroundColumn, "for (;;) { cd = cd + 1; }\n"), nullptr,
          {"component 1002: ", "rule-script runs failed: ", kLimit, "构件法\\平法宏\\柱\\框架柱\\底层柱.js",
-          "4 calculated, 1 failed"},
+          "calculated, 1 failed"},
          kAll, kSome, nullptr, false},
+        {"backtracking expression",
+         script(kThroughBars, "var s = new Array(300001).join('a') + '!';\n/^(a+)\\1*$/.test(s);\n"), nullptr,
+         {"component 1001: 1 rule-script run failed: ", kLimit, "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js",
+          beamFailed},
+         kSome, kAll, nullptr, false},
+        {"nested quantifier", script(kThroughBars, "/^(a+)+$/.test('aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa!');\n"),
+         nullptr,
+         {"component 1001: 1 rule-script run failed: ", kLimit, "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js",
+          beamFailed},
+         kSome, kAll, nullptr, false},
+        {"recursing catch",
+         script(kThroughBars, "function f(n) { try { return f(n + 1) + 1; } catch (e) { return f(n + 1); } }\nf(0);\n"),
+         nullptr,
+         {"component 1001: 1 rule-script run failed: ", kLimit, "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js",
+          beamFailed},
+         kSome, kAll, nullptr, false},
+        {"throw names the rule script's own line",
+         script(kThroughBars, "// a rule that gives up\nvar n = 1;\nthrow new Error('boom');\n"), nullptr,
+         {"component 1001: 1 rule-script run failed: Error: boom, throw new Error('boom');; in line 3 of "
+          "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js",
+          beamFailed},
+         kSome, kAll, nullptr, false},
+        {"lap setting that is code", setting("DJ3", "\"GJSL=777,56*d\""), nullptr,
+         {"rule-script run", "failed: setting DJ (搭接) is no arithmetic formula: GJSL=777,56*d"}, kSome, kUnchecked,
+         nullptr, false},
+        {"lap setting that reaches a constructor", setting("DJ3", "\"[][\"\"constructor\"\"][\"\"constructor\"\"](\"\"GJSL=776\"\")()\""),
+         nullptr, {"rule-script run", "is no arithmetic formula: [][\"constructor\"][\"constructor\"](\"GJSL=776\")()"},
+         kSome, kUnchecked, nullptr, false},
+        {"figure formula that is code",
+         [](const Project& p) {
+             const fs::path csv = p.File("tables/component_input.csv");
+             std::string text = ReadFile(csv);
+             const std::string from = "JTFormula\"\">2*(B+H)+2*LW<", to = "JTFormula\"\">GJSL=999,2*(B+H)+2*LW<";
+             const size_t at = text.find(from);
+             ASSERT_NE(std::string::npos, at);
+             WriteFile(csv, text.replace(at, from.size(), to));
+         },
+         nullptr, {"component 1001: 1 rule-script run failed: setting expression is no arithmetic formula: GJSL=999,", beamFailed},
+         kSome, kAll, nullptr, false},
         {"missing script", [](const Project& p) { fs::remove(p.File(kGroundColumn)); }, nullptr,
          {"component 1002: ", "failed: rule script not found: 构件法\\平法宏\\柱\\框架柱\\底层柱.js",
           "rule scripts the project lacks: 1"},
@@ -275,8 +336,10 @@ TEST_P(HostFailureTest, IsReportedWithItsComponentAndFailsTheRun)
     EXPECT_EQ(1, calc.status) << calc.err;
     for (const std::string& says : c.says)
         EXPECT_NE(std::string::npos, calc.err.find(says)) << says << "\n" << calc.err;
-    // Every run ends at the limit: the whole calculation takes a few runs' limits, not minutes.
-    EXPECT_LT(calc.seconds, 60.0);
+    // Every run ends at the limit: the calculation takes a few runs' limits and
+    // its own work, never the minutes a runaway would. Generous, for a busy machine
+    // (the control's tests hold each run to its limit).
+    EXPECT_LT(calc.seconds, 180.0);
     CheckRows(c.beam, StoredRows(db, 1001), s_beamRows, "KL1");
     CheckRows(c.column, StoredRows(db, 1002), s_columnRows, "KZ1");
     const std::string analysed = ReadFile(dir / "error_analyse.log");

@@ -2,7 +2,9 @@
 // every kind, width changes, the supports too narrow to space their bars,
 // cantilevers, break points, bad texts) and over every input the fuzzer found
 // at fault, and the wall-notation harness over its seeds (wall texts under
-// every category); the sanitizers of the test build are the check.
+// every category), and the column and beam auxiliary-bar harnesses over theirs
+// (each on its fixture project, in a folder of its own for the notation log);
+// the sanitizers of the test build are the check.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/BeamAuxNotationHarness.h"
 #include "fuzz/BeamNotationHarness.h"
+#include "fuzz/ColumnNotationHarness.h"
 #include "fuzz/WallNotationHarness.h"
+#include "support/ProjectFixture.h"
 
 namespace {
 
@@ -40,6 +45,40 @@ TEST(BeamNotationFuzz, SeedCorpusRunsClean)
 TEST(WallNotationFuzz, SeedCorpusRunsClean)
 {
     RunCorpus("wall_notation", fuzz::WallNotationOneInput);
+}
+
+// The harnesses that calculate read a fixture project's steel data.
+class ProjectCorpus : public tavrintest::ProjectFixture
+{
+protected:
+    explicit ProjectCorpus(const char* folder) : ProjectFixture(folder, "tavrin-fuzz") {}
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        WorkInSysDataFolder();
+    }
+};
+
+class ColumnCorpus : public ProjectCorpus
+{
+protected:
+    ColumnCorpus() : ProjectCorpus("column/project") {}
+};
+
+class BeamAuxCorpus : public ProjectCorpus
+{
+protected:
+    BeamAuxCorpus() : ProjectCorpus("beam") {}
+};
+
+TEST_F(ColumnCorpus, SeedCorpusRunsClean)
+{
+    RunCorpus("column_notation", fuzz::ColumnNotationOneInput);
+}
+
+TEST_F(BeamAuxCorpus, SeedCorpusRunsClean)
+{
+    RunCorpus("beam_aux_notation", fuzz::BeamAuxNotationOneInput);
 }
 
 } // namespace

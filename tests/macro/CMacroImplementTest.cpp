@@ -106,13 +106,21 @@ TEST_P(MacroImplement, ScriptErrorsGiveTheHostText)
     engine.AddShareScript(L"function f() {\r\n  return missing;\r\n}");
     CParms in;
     CParms out = Outputs({ L"a" });
-    // Lines count in the whole text: separator (2), share script (lines 3-6), "\r\n", inputs, script.
+    // The line is told within the part of the run it lies in: the share script
+    // (which starts with its own line break) or the rule script.
     EXPECT_EQ(0, engine.ExecuteScript(L"var a = 1;\r\na = f();", in, out, 0));
-    EXPECT_EQ(CString(L"Error: identifier 'missing' undefined,   return missing;; in line 5"), engine.GetLastErrorInfo());
+    EXPECT_EQ(CString(L"Error: identifier 'missing' undefined,   return missing;; in line 3 of the shared scripts"),
+              engine.GetLastErrorInfo());
     EXPECT_EQ(CString(L"old"), out.GetAt(0)->GetParmValue());
 
     EXPECT_EQ(0, engine.ExecuteScript(L"var a = 1;\r\nthrow 'stop';", in, out, 0));
-    EXPECT_EQ(CString(L"Error: Exception thrown and not caught, throw 'stop';; in line 9"), engine.GetLastErrorInfo());
+    EXPECT_EQ(CString(L"Error: Exception thrown and not caught, throw 'stop';; in line 2 of the rule script"),
+              engine.GetLastErrorInfo());
+    engine.SetRuleName(L"梁\\stop.js");
+    EXPECT_EQ(0, engine.ExecuteScript(L"var a = 1;\r\nthrow 'stop';", in, out, 0));
+    EXPECT_EQ(CString(L"Error: Exception thrown and not caught, throw 'stop';; in line 2 of 梁\\stop.js"),
+              engine.GetLastErrorInfo());
+    engine.SetRuleName(L"");
 
     // A long source line: the text is cut at 256 characters.
     CString longLine = L"var a = '" + CString(L'x', 400) + L"' + nosuch;";

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <string>
+#include "platform/base/ScriptLexicon.h"
 #include "platform/os/CodePage.h"
 #include "platform/os/OsFile.h"
 
@@ -178,4 +180,158 @@ int qvcommon::AppendFileContent(const wchar_t* path, const CString& text)
 {
     if (!path || !*path) return 0;
     return OsFile::Append(path, CodePage::WideToAnsi(text.str()));
+}
+
+// A recursive reading of the grammar: sum := product (("+"|"-") product)*,
+// product := unary (("*"|"/") unary)*, unary := ("+"|"-")* primary,
+// primary := number | name | call | "(" sum ")", call := [Math.]function "(" sum ("," sum)* ")".
+// Nesting is bounded, so no formula can exhaust the stack.
+namespace {
+
+class ArithmeticReader
+{
+public:
+    explicit ArithmeticReader(const std::wstring& text) : m_s(text) {}
+
+    bool Read()
+    {
+        // A script reads "++" and "--" as its increments, never as two signs.
+        if (m_s.find(L"++") != std::wstring::npos || m_s.find(L"--") != std::wstring::npos)
+            return false;
+        Blanks();
+        if (m_i == m_s.size())
+            return true;
+        if (!Sum(0))
+            return false;
+        Blanks();
+        return m_i == m_s.size();
+    }
+
+private:
+    static const int kDeepest = 64;
+
+    void Blanks()
+    {
+        while (m_i < m_s.size() && (m_s[m_i] == L' ' || m_s[m_i] == L'\t' || m_s[m_i] == 0x3000))
+            ++m_i;
+    }
+    bool Take(wchar_t c)
+    {
+        Blanks();
+        if (m_i < m_s.size() && m_s[m_i] == c) {
+            ++m_i;
+            return true;
+        }
+        return false;
+    }
+    bool Sum(int depth)
+    {
+        if (depth > kDeepest || !Product(depth))
+            return false;
+        while (Take(L'+') || Take(L'-'))
+            if (!Product(depth))
+                return false;
+        return true;
+    }
+    bool Product(int depth)
+    {
+        if (!Unary(depth))
+            return false;
+        while (Take(L'*') || Take(L'/'))
+            if (!Unary(depth))
+                return false;
+        return true;
+    }
+    bool Unary(int depth)
+    {
+        while (Take(L'+') || Take(L'-')) {
+        }
+        return Primary(depth);
+    }
+    void Digits()
+    {
+        while (m_i < m_s.size() && scriptlex::IsAsciiDigit(m_s[m_i]))
+            ++m_i;
+    }
+    bool Number()
+    {
+        const size_t start = m_i;
+        Digits();
+        bool digits = m_i > start;
+        if (m_i < m_s.size() && m_s[m_i] == L'.') {
+            const size_t fraction = ++m_i;
+            Digits();
+            digits = digits || m_i > fraction;
+        }
+        if (!digits)
+            return false;
+        if (m_i < m_s.size() && (m_s[m_i] == L'e' || m_s[m_i] == L'E')) {
+            ++m_i;
+            if (m_i < m_s.size() && (m_s[m_i] == L'+' || m_s[m_i] == L'-'))
+                ++m_i;
+            const size_t exponent = m_i;
+            Digits();
+            if (m_i == exponent)
+                return false;
+        }
+        // "2d" or "1.5.2" is no number a script reads.
+        return m_i == m_s.size() || !(scriptlex::IsPlainNamePart(m_s[m_i]) || m_s[m_i] == L'.');
+    }
+    std::wstring Name()
+    {
+        const size_t start = m_i;
+        if (m_i < m_s.size() && scriptlex::IsPlainNameStart(m_s[m_i]))
+            while (m_i < m_s.size() && scriptlex::IsPlainNamePart(m_s[m_i]))
+                ++m_i;
+        return m_s.substr(start, m_i - start);
+    }
+    static bool IsFunction(const std::wstring& name)
+    {
+        static const wchar_t* const kFunctions[] = {L"max", L"min",  L"abs",   L"sqrt", L"sin",
+                                                    L"cos", L"tan",  L"round", L"ceil", L"floor"};
+        for (const wchar_t* f : kFunctions)
+            if (name == f)
+                return true;
+        return false;
+    }
+    bool Primary(int depth)
+    {
+        Blanks();
+        if (m_i == m_s.size())
+            return false;
+        if (Take(L'('))
+            return Sum(depth + 1) && Take(L')');
+        if (scriptlex::IsAsciiDigit(m_s[m_i]) || m_s[m_i] == L'.')
+            return Number();
+        std::wstring name = Name();
+        if (name.empty() || scriptlex::IsReservedWord(name.data(), name.size()))
+            return false;
+        bool member = false;
+        if (name == L"Math") {
+            if (m_i == m_s.size() || m_s[m_i] != L'.')
+                return false;
+            ++m_i;
+            name = Name();
+            member = true;
+        }
+        if (!Take(L'('))
+            return !member;   // a plain name; Math's members only as calls
+        if (!IsFunction(name))
+            return false;
+        do {
+            if (!Sum(depth + 1))
+                return false;
+        } while (Take(L','));
+        return Take(L')');
+    }
+
+    const std::wstring& m_s;
+    size_t m_i = 0;
+};
+
+} // namespace
+
+bool qvcommon::IsArithmeticFormula(const CString& formula)
+{
+    return ArithmeticReader(formula.str()).Read();
 }

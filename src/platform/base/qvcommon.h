@@ -38,6 +38,14 @@ TAVRIN_API double Calc(const wchar_t* expression);
 // The same evaluation for a text.
 TAVRIN_API double CalcString(const CString& expression);
 
+// True when a formula from the project's settings (a lap, anchorage or figure
+// formula that a rule script evaluates) is plain arithmetic: decimal numbers,
+// names (parameters, the diameter d), + - * /, unary signs, parentheses and
+// calls of max, min, abs, sqrt, sin, cos, tan, round, ceil and floor, each
+// also as Math.name; blanks between tokens. A blank text is arithmetic (it
+// stands for 0). Anything else ("GJSL=777,56*d", a member, a string, "[") is not.
+TAVRIN_API bool IsArithmeticFormula(const CString& formula);
+
 // Compares two reals: 0 when they differ by at most tolerance, -1 when a is smaller,
 // 1 when a is larger.
 TAVRIN_API int CompareDbl(double a, double b, double tolerance = 1e-6);

@@ -12,6 +12,34 @@ endif()
 if(NOT old STREQUAL config)
   file(WRITE ${OUT_DIR}/duk_config.h "${config}")
 endif()
-foreach(f duktape.h duktape.c)
-  configure_file(${SRC_DIR}/${f} ${OUT_DIR}/${f} COPYONLY)
-endforeach()
+configure_file(${SRC_DIR}/duktape.h ${OUT_DIR}/duktape.h COPYONLY)
+
+# Two small patches of the engine's source, so that the time limit holds
+# whatever a script does (the hooks are defined in DuktapeConfig.h). A changed
+# engine whose source no longer holds a patched spot fails the build here.
+file(READ ${SRC_DIR}/duktape.c source)
+function(patch_engine what old new)
+  string(FIND "${source}" "${old}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "duktape.c: the spot for the patch ${what} is not there")
+  endif()
+  string(REPLACE "${old}" "${new}" patched "${source}")
+  set(source "${patched}" PARENT_SCOPE)
+endfunction()
+# The regular-expression matcher runs no instructions, so the executor never
+# asks for the clock while it backtracks: it asks itself every so many steps.
+patch_engine("regexp deadline"
+  "if (re_ctx->steps_count >= re_ctx->steps_limit) {"
+  "if (re_ctx->steps_count >= re_ctx->steps_limit ||\n\t\t    ((re_ctx->steps_count & TAVRIN_DUK_REGEXP_STEPS) == 0 && TAVRIN_DUK_TIME_IS_UP(re_ctx->thr))) {")
+# A throw past the deadline is caught by no catch and runs no finally: no script
+# code runs again in that call, and the call stack unwinds at once.
+patch_engine("no catch after the deadline"
+  "\t\t\t\tif (DUK_CAT_HAS_CATCH_ENABLED(cat)) {\n\t\t\t\t\tDUK_ASSERT(DUK_CAT_GET_TYPE(cat) == DUK_CAT_TYPE_TCF);\n\n\t\t\t\t\tDUK_DDD(DUK_DDDPRINT(\"before catch part 1"
+  "\t\t\t\tif (TAVRIN_DUK_TIME_IS_UP(thr)) {\n\t\t\t\t\tduk_hthread_catcher_unwind_norz(thr, act);\n\t\t\t\t\tcontinue;\n\t\t\t\t}\n\t\t\t\tif (DUK_CAT_HAS_CATCH_ENABLED(cat)) {\n\t\t\t\t\tDUK_ASSERT(DUK_CAT_GET_TYPE(cat) == DUK_CAT_TYPE_TCF);\n\n\t\t\t\t\tDUK_DDD(DUK_DDDPRINT(\"before catch part 1")
+set(old_source "")
+if(EXISTS ${OUT_DIR}/duktape.c)
+  file(READ ${OUT_DIR}/duktape.c old_source)
+endif()
+if(NOT old_source STREQUAL source)
+  file(WRITE ${OUT_DIR}/duktape.c "${source}")
+endif()

@@ -24,6 +24,18 @@
 #undef DUK_USE_EXEC_TIMEOUT_CHECK
 #define DUK_USE_EXEC_TIMEOUT_CHECK(udata) tavrin_script_time_is_up((udata))
 
+/* Once a run's time is up it ends whatever the script does (see the patches in
+ * DuktapeConfig.cmake): the regular-expression matcher looks at the clock every
+ * TAVRIN_DUK_REGEXP_STEPS steps, and a throw past the deadline passes every
+ * catch and finally clause. */
+#define TAVRIN_DUK_TIME_IS_UP(thr) tavrin_script_time_is_up((thr)->heap->heap_udata)
+#define TAVRIN_DUK_REGEXP_STEPS 0x3FFUL
+
+/* Rule scripts are small: a thousand nested calls is far beyond any of them,
+ * and few enough that a stopped run unwinds at once. */
+#undef DUK_USE_CALLSTACK_LIMIT
+#define DUK_USE_CALLSTACK_LIMIT 1000
+
 #if defined(__cplusplus)
 extern "C" {
 #endif

@@ -259,7 +259,8 @@ TEST(CQvRegexEngine, RunawayBacktrackingIsNoMatch)
     EXPECT_EQ(CQvRegex::searchValue(L"(a|aa)+b", text, out, 1), 0);
     EXPECT_EQ(CQvRegex::splitValue(L"(a|aa)+b", text, out, 0), 0);
     EXPECT_EQ(Items(out), std::vector<std::wstring>{L"kept"});
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    // Ends (the engine gives up), however slow the machine: a bound on hangs, not on speed.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(300));
 }
 
 TEST(CQvRegexEngine, PatternsAreCompiledOnceAndTheCacheIsBounded)

@@ -77,6 +77,27 @@ TEST(QvCommon, IsNumeric)
     EXPECT_EQ(qvcommon::IsNumeric(CString(L"42")), 1);
 }
 
+// A settings formula that a rule script evaluates is plain arithmetic or nothing.
+TEST(QvCommon, ArithmeticFormulasFromSettings)
+{
+    struct Case { const wchar_t* formula; bool arithmetic; };
+    const Case cases[] = {
+        {L"", true}, {L"  ", true}, {L"56*d", true}, {L"1.2*LaE + 5", true}, {L"-(B+H)*2/3", true},
+        {L"2*(B+H)+2*LW", true}, {L"max(35*d, 300)", true}, {L"Math.max(35*d,300)+Math.floor(d/2)", true},
+        {L"sqrt(2)*round(1.5e3)", true}, {L"ceil(abs(-d))", true}, {L"钢筋长度*2", true}, {L".5*d", true},
+        {L"GJSL=777,56*d", false}, {L"[][\"constructor\"][\"constructor\"](\"GJSL=776\")()", false},
+        {L"56*d;x()", false}, {L"56*d,1", false}, {L"d.constructor", false}, {L"Math.PI", false},
+        {L"Math", false}, {L"eval(DJ)", false}, {L"Function(\"x\")", false}, {L"'56'*d", false},
+        {L"35d", false}, {L"1.2.3", false}, {L"(56*d", false}, {L"56*d)", false}, {L"d++", false},
+        {L"d--1", false}, {L"d - -1", true}, {L"1e", false}, {L"max()", false}, {L"new Date()", false}, {L"this", false},
+        {L"d % 2", false}, {L"d > 2", false}, {L"a ? b : c", false}, {L"max(1,)", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.arithmetic, qvcommon::IsArithmeticFormula(c.formula)) << CString(c.formula).ToUtf8();
+    // Deep nesting is refused rather than read down the stack.
+    EXPECT_FALSE(qvcommon::IsArithmeticFormula(CString(std::wstring(100000, L'(') + L"1" + std::wstring(100000, L')'))));
+}
+
 TEST(QvCommon, CalcArithmeticAndMalformedTexts)
 {
     struct { const wchar_t* expr; double want; } cases[] = {

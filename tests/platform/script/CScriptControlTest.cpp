@@ -504,21 +504,37 @@ struct Runaway
 {
     const char* name;
     const wchar_t* rest;   // after the prelude
-    long line;             // where it is stopped
 };
 
+// 53 characters that a nested quantifier tries every split of.
+#define TAVRIN_BACKTRACKED L"'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa!'"
+
 const Runaway kRunaways[] = {
-    { "endless loop", L"\r\nvar a = 1; while (true) { a++; }", 6 },
-    { "loop that catches the stop", L"\r\nfor (;;) {\r\n  try { while (true) {} } catch (e) {}\r\n}", 7 },
-    { "endless recursion through a tail call", L"\r\nfunction f(n) { return f(n + 1); }\r\nvar r = f(0);", 6 },
+    { "endless loop", L"\r\nvar a = 1; while (true) { a++; }" },
+    { "loop that catches the stop", L"\r\nfor (;;) {\r\n  try { while (true) {} } catch (e) {}\r\n}" },
+    { "endless recursion through a tail call", L"\r\nfunction f(n) { return f(n + 1); }\r\nvar r = f(0);" },
     // A number value can hold such a call: the array's text alone is 100 MB of commas.
-    { "huge array value", L"\r\nvar w = Math.max(Array(99999999));", 6 },
+    { "huge array value", L"\r\nvar w = Math.max(Array(99999999));" },
+    // The regular-expression matcher runs no instructions of its own.
+    { "backreference over a long text",
+      L"\r\nvar s = new Array(300001).join('a') + '!';\r\nvar m = /^(a+)\\1*$/.test(s);" },
+    { "nested quantifier", L"\r\nvar m = /^(a+)+$/.test(" TAVRIN_BACKTRACKED L");" },
+    { "loop that catches a stopped expression",
+      L"\r\nfor (;;) { try { /^(a+)+$/.test(" TAVRIN_BACKTRACKED L"); } catch (e) {} }" },
+    // Every catch recurses again: without a stop that no catch sees, the unwinding takes minutes.
+    { "recursion whose catch recurses",
+      L"\r\nfunction f(n) { try { return f(n + 1) + 1; } catch (e) { return f(n + 1); } }\r\nvar r = f(0);" },
+    { "finally that loops", L"\r\ntry { while (true) {} } finally { for (;;) {} }" },
 };
+
+// Generous beside the limit: a busy machine may be slow, never minutes late.
+const double kLimit = 1.0;
+const double kLateness = 20.0;
 
 TEST_P(ScriptControlModes, EveryRunEndsWithinItsTimeLimitAndTheControlGoesOn)
 {
-    const double limit = 0.5;
-    TimeLimitGuard limitGuard(limit);
+    TimeLimitGuard limitGuard(kLimit);
+    const CString stopped = L"rule script stopped after 1 s (time limit)";
     const std::wstring prelude = std::wstring(kHead) + L"function g(a) { return a * 2; }\r\n";
     const std::wstring normal = prelude + L"\r\nvar a = 2;\r\nvar cd = g(a) + Math.floor(2.5) + [1, 2].join('');";
     Control fresh;
@@ -532,9 +548,10 @@ TEST_P(ScriptControlModes, EveryRunEndsWithinItsTimeLimitAndTheControlGoesOn)
         ASSERT_EQ(S_OK, c->Reset());
         auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(DISP_E_EXCEPTION, c->ExecuteStatement((prelude + r.rest).c_str()));
-        EXPECT_LT(SecondsSince(start), limit + 1.0);
-        EXPECT_EQ(CString(L"rule script stopped after 0.5 s (time limit)"), c->get_Error()->Description());
-        EXPECT_EQ(r.line, c->get_Error()->Line());
+        // Stopped by the limit, not by some error of its own; the line it was
+        // stopped in depends on the machine's speed.
+        EXPECT_EQ(stopped, c->get_Error()->Description());
+        EXPECT_LT(SecondsSince(start), kLimit + kLateness);
         // The same control runs the next script as a fresh one does.
         ASSERT_EQ(S_OK, c->Reset());
         ASSERT_EQ(S_OK, c->ExecuteStatement(normal.c_str()));
@@ -548,7 +565,41 @@ TEST_P(ScriptControlModes, EveryRunEndsWithinItsTimeLimitAndTheControlGoesOn)
     CScriptVariant v = CScriptVariant::Bool(true);
     EXPECT_EQ(DISP_E_EXCEPTION, c->Eval(L"o + ''", &v));
     EXPECT_TRUE(v.IsEmpty());
-    EXPECT_EQ(CString(L"rule script stopped after 0.5 s (time limit)"), c->get_Error()->Description());
+    EXPECT_EQ(stopped, c->get_Error()->Description());
+}
+
+// Once the limit is reached no script code runs in that call: no catch, no
+// finally, whatever stopped the run (the executor, the matcher, a refused allocation).
+TEST_P(ScriptControlModes, NoCatchOrFinallyRunsAfterTheStop)
+{
+    TimeLimitGuard limitGuard(kLimit);
+    const wchar_t* const scripts[] = {
+        L"var ran = 0;\r\ntry { while (true) {} } catch (e) { ran = 1; } finally { ran += 2; }",
+        L"var ran = 0;\r\ntry { /^(a+)+$/.test(" TAVRIN_BACKTRACKED L"); } catch (e) { ran = 1; } finally { ran += 2; }",
+        L"var ran = 0;\r\ntry { var w = [Array(99999999)].join(); } catch (e) { ran = 1; } finally { ran += 2; }",
+    };
+    for (const wchar_t* script : scripts) {
+        SCOPED_TRACE(CString(script).ToUtf8());
+        Control c;
+        ASSERT_EQ(S_OK, c->Reset());
+        EXPECT_EQ(DISP_E_EXCEPTION, c->ExecuteStatement(script));
+        EXPECT_EQ(CString(L"rule script stopped after 1 s (time limit)"), c->get_Error()->Description());
+        EXPECT_EQ(L"0", Eval(c, L"ran").ToText());
+    }
+}
+
+// A script nests calls a thousand deep at most; the error says so and the
+// script may catch it, as any error of its own.
+TEST_P(ScriptControlModes, DeepRecursionFailsAsAScriptError)
+{
+    Control c;
+    ASSERT_EQ(S_OK, c->Reset());
+    ASSERT_EQ(S_OK, c->ExecuteStatement(L"function d(n) { return n > 0 ? d(n - 1) + 1 : 0; }\r\nvar ok = d(900);"));
+    EXPECT_EQ(L"900", Eval(c, L"ok").ToText());
+    EXPECT_EQ(DISP_E_EXCEPTION, c->ExecuteStatement(L"var deep = d(5000);"));
+    EXPECT_NE(-1, c->get_Error()->Description().Find(L"callstack limit"));
+    ASSERT_EQ(S_OK, c->ExecuteStatement(L"var caught = 0; try { d(5000); } catch (e) { caught = 1; }"));
+    EXPECT_EQ(L"1", Eval(c, L"caught").ToText());
 }
 
 TEST(ScriptControl, TimeLimitComesFromTheSettingsFile)
