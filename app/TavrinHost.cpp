@@ -361,11 +361,39 @@ int CmdCalc(int argc, char** argv)
     CComponentExcute::SetShowResult2Dlg(0, nullptr);
 
     int calculated = 0, failed = 0, skipped = 0, notation = 0, done = 0;
+    // The saves go to the file in batches of about a quarter of a second, each
+    // component's save a savepoint of its batch: a sync per component would
+    // cost more than its calculation. A batch that cannot be committed leaves
+    // its components as they were before the run; they count as failed.
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    const auto batchTime = std::chrono::milliseconds(250);
+    auto batchStart = std::chrono::steady_clock::now();
+    std::vector<std::pair<int, bool>> batch;   // id, and whether it counted as calculated
+    bool inBatch = false;
+    auto endBatch = [&](bool lost) {
+        inBatch = false;
+        if (!lost && db->CommitBatch()) {
+            batch.clear();
+            return;
+        }
+        if (tty) std::fputs("\r\033[K", stderr);
+        const CString reason = lost ? CString(L"the project gave up the save") : db->GetLastError();
+        for (const auto& b : batch) {
+            std::fprintf(stderr, "component %d: results not saved: %s\n", b.first, reason.ToUtf8().c_str());
+            --(b.second ? calculated : notation);
+            ++failed;
+        }
+        batch.clear();
+    };
     CComponentExcute::BeginCalculationRun();
     const auto start = std::chrono::steady_clock::now();
     for (const auto& c : todo) {
         if (tty) ShowProgress(done, static_cast<int>(todo.size()), c);
         ++done;
+        if (!inBatch) {
+            inBatch = db->BeginBatch() != 0;
+            batchStart = std::chrono::steady_clock::now();
+        }
         // Whatever one component throws fails that component only; the rest of
         // the building is still calculated.
         CString thrown;
@@ -382,22 +410,29 @@ int CmdCalc(int argc, char** argv)
         }
         const std::vector<CString> problems = Problems(thrown);
         const CCalcReport* report = CCalcReport::Instance();
+        // A batch SQLite rolled back by itself (a failed write) took the saves of
+        // this component and the ones before it in the batch along.
+        if (inBatch && !db->InBatch()) endBatch(true);
         if (ok && report->GetFailedRunCount() == 0 && report->GetInputErrorCount() == 0) {
             ++calculated;
-            continue;
-        }
-        // A component that lost bars is not calculated: the failed runs fail
-        // it, input errors count apart; its other rows stay saved either way.
-        if (!ok || report->GetFailedRunCount() > 0)
+            if (inBatch) batch.emplace_back(c.id, true);
+        } else if (!ok || report->GetFailedRunCount() > 0) {
+            // A component that lost bars is not calculated: the failed runs fail
+            // it, input errors count apart; its other rows stay saved either way.
             ++failed;
-        else
+        } else {
             ++notation;
+            if (inBatch) batch.emplace_back(c.id, false);
+        }
+        if (inBatch && std::chrono::steady_clock::now() - batchStart >= batchTime) endBatch(false);
+        if (ok && report->GetFailedRunCount() == 0 && report->GetInputErrorCount() == 0) continue;
         if (tty) std::fputs("\r\033[K", stderr);
         for (const CString& line : problems)
             std::fprintf(stderr, "component %d%s\n", c.id, line.ToUtf8().c_str());
         if (problems.empty())
             std::fprintf(stderr, "component %d (type %d, %s) failed\n", c.id, c.comType, c.name.ToUtf8().c_str());
     }
+    if (inBatch) endBatch(!db->InBatch());
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (tty) std::fputs("\r\033[K", stderr);

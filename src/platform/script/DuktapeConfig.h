@@ -17,6 +17,18 @@
 #define DUK_EXTERNAL __attribute__ ((visibility("hidden")))
 #endif
 
+/* Every run makes a fresh global environment; with the built-in functions as
+ * light functions (no object of their own) it costs a few dozen objects
+ * instead of some four hundred. Objects grow their property tables in larger
+ * steps: rule scripts fill their globals one declaration at a time. */
+#if !defined(DUK_USE_LIGHTFUNC_BUILTINS)
+#define DUK_USE_LIGHTFUNC_BUILTINS
+#endif
+#undef DUK_USE_HOBJECT_ENTRY_MINGROW_ADD
+#undef DUK_USE_HOBJECT_ENTRY_MINGROW_DIVISOR
+#define DUK_USE_HOBJECT_ENTRY_MINGROW_ADD 32
+#define DUK_USE_HOBJECT_ENTRY_MINGROW_DIVISOR 4
+
 #if !defined(DUK_USE_INTERRUPT_COUNTER)
 #define DUK_USE_INTERRUPT_COUNTER
 #endif

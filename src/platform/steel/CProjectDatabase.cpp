@@ -330,6 +330,33 @@ int CProjectDatabase::OpenMemory()
     return 1;
 }
 
+int CProjectDatabase::BeginBatch()
+{
+    if (!m_db)
+        return Fail(L"No project is open.");
+    if (InBatch())
+        return 1;
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return Fail(CString(Utf8ToWide(sqlite3_errmsg(m_db))));
+    return 1;
+}
+
+int CProjectDatabase::InBatch() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db) ? 1 : 0;
+}
+
+int CProjectDatabase::CommitBatch()
+{
+    if (!InBatch())
+        return 1;
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return 1;
+    CString reason(Utf8ToWide(sqlite3_errmsg(m_db)));
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return Fail(reason);
+}
+
 int CProjectDatabase::Exec(const CString& sql)
 {
     if (!m_db)

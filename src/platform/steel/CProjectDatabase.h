@@ -62,6 +62,13 @@ public:
     // goes through CProjectFolderLoader, which restricts what it may do.
     int Exec(const CString& sql);
     void Close();
+    // A batch: one transaction around the saves of many components, each save a
+    // savepoint of it, so that the file is synced once per batch instead of once
+    // per component. Committed (or, failing, rolled back whole) by CommitBatch;
+    // a batch SQLite gave up on its own (a full disk) is no longer InBatch.
+    int BeginBatch();
+    int CommitBatch();
+    int InBatch() const;
 
     int IsOpen() const { return m_db != nullptr; }
     int IsReadOnly() const { return m_readOnly; }

@@ -185,7 +185,10 @@ CString Statement::Text(int c) const
 
 Transaction::Transaction(CProjectDatabase& project) : m_project(project)
 {
-    m_open = Exec(project, "BEGIN IMMEDIATE");
+    // Inside a transaction already open (the host's batch of components) this
+    // one is a savepoint of it: its writes are kept or dropped whole all the same.
+    m_nested = project.Handle() && !sqlite3_get_autocommit(project.Handle());
+    m_open = Exec(project, m_nested ? "SAVEPOINT tv_save" : "BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction()
@@ -193,7 +196,8 @@ Transaction::~Transaction()
     if (m_open && m_project.Handle()) {
         // Keep the reason of the failure, not the rollback's.
         CString reason = m_project.GetLastError();
-        sqlite3_exec(m_project.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_project.Handle(), m_nested ? "ROLLBACK TO tv_save; RELEASE tv_save" : "ROLLBACK",
+                     nullptr, nullptr, nullptr);
         m_project.SetLastError(reason);
     }
 }
@@ -202,7 +206,7 @@ bool Transaction::Commit()
 {
     if (!m_open)
         return false;
-    if (!Exec(m_project, "COMMIT"))
+    if (!Exec(m_project, m_nested ? "RELEASE tv_save" : "COMMIT"))
         return false;   // the destructor rolls back
     m_open = false;
     return true;

@@ -90,7 +90,8 @@ private:
     bool m_failed = false;
 };
 
-// BEGIN IMMEDIATE … COMMIT; rolled back when destroyed uncommitted.
+// BEGIN IMMEDIATE … COMMIT, or a savepoint when a transaction is open already;
+// rolled back when destroyed uncommitted.
 class Transaction
 {
 public:
@@ -102,6 +103,7 @@ public:
 private:
     CProjectDatabase& m_project;
     bool m_open = false;
+    bool m_nested = false;
 };
 
 // Runs one statement without results; true on success (error recorded).

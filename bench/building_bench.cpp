@@ -1,0 +1,195 @@
+// A whole building as a user calculates it: the demo project's components
+// copied N times (ids 1001 + 10k ... with their parameters, attributes and
+// input rows), made into a project file, and calculated by the host's own
+// "tavrin calc" in this process; beside it the same calculating components
+// through the calculation entry the way the other benchmarks run them (project
+// in memory, rows handed back instead of saved). The two times per calculated
+// component are the figures to compare.
+// Counters: calculated components per second, time per calculated component,
+// fast script runs per second, peak resident memory of the process.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../app/TavrinHost.h"
+#include "platform/script/CScriptControl.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectFolderLoader.h"
+#include "platform/steel/CProjectReport.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "tavrin/CComponentExcute.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string DemoDir()
+{
+    std::string here = __FILE__;
+    return here.substr(0, here.rfind('/')) + "/../demo";
+}
+
+// Splits one CSV line of the demo tables (quoted fields kept as they are).
+std::vector<std::string> Fields(const std::string& line)
+{
+    std::vector<std::string> out(1);
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"') quoted = !quoted;
+        if (c == ',' && !quoted) out.emplace_back();
+        else out.back() += c;
+    }
+    return out;
+}
+
+// The demo's component tables with every component copied: copy k of id i gets
+// i + 10k (the demo's ids end in 1 to 9, so no copy meets another's id).
+void CopyTable(const fs::path& from, const fs::path& to, int copies)
+{
+    std::ifstream in(from, std::ios::binary);
+    std::ofstream out(to, std::ios::binary);
+    std::string header, line;
+    std::getline(in, header);
+    out << header << '\n';
+    std::vector<std::vector<std::string>> rows;
+    while (std::getline(in, line))
+        if (!line.empty()) rows.push_back(Fields(line));
+    for (int k = 0; k < copies; ++k)
+        for (const auto& r : rows) {
+            out << std::stol(r[0]) + 10L * k;
+            for (size_t i = 1; i < r.size(); ++i) out << ',' << r[i];
+            out << '\n';
+        }
+}
+
+struct Building
+{
+    fs::path folder;          // the project folder (tables and scripts)
+    fs::path pristine;        // the project file before any calculation
+    int copies = 0;
+};
+
+const Building& MakeBuilding(int copies)
+{
+    static Building b;
+    if (b.copies == copies) return b;
+    char dir[] = "/tmp/tavrin-bench-building-XXXXXX";
+    if (!mkdtemp(dir)) std::abort();
+    b.folder = fs::path(dir) / "project";
+    fs::copy(DemoDir(), b.folder, fs::copy_options::recursive);
+    for (const char* t : {"component.csv", "component_attr.csv", "component_parm.csv", "component_input.csv"})
+        CopyTable(fs::path(DemoDir()) / "tables" / t, b.folder / "tables" / t, copies);
+    fs::create_directories(fs::path(dir) / "sysdata");
+    setenv("TAVRIN_SYSDATA", (fs::path(dir) / "sysdata").c_str(), 1);
+    b.pristine = fs::path(dir) / "building.db";
+    CString error;
+    if (!CProjectFolderLoader::CreateFromFolder(CString(b.folder.c_str()), CString(b.pristine.c_str()), error))
+        std::abort();
+    b.copies = copies;
+    return b;
+}
+
+double PeakMegabytes()
+{
+    struct rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024.0;
+}
+
+// How many components of the building calculate (the others are skipped).
+int CalculatingCount(std::vector<CProjectReport::Component>* list = nullptr)
+{
+    std::vector<CProjectReport::Component> all;
+    CProjectReport::ListComponents(all);
+    int n = 0;
+    for (const auto& c : all)
+        if (CComponentExcute::HasCalculation(c.comType, 0)) {
+            ++n;
+            if (list) list->push_back(c);
+        }
+    return n;
+}
+
+void Report(benchmark::State& state, int calculated, double seconds, unsigned long runs)
+{
+    state.counters["components/s"] = calculated / seconds;
+    state.counters["ms/component"] = 1000.0 * seconds / calculated;
+    state.counters["script runs/s"] = runs / seconds;
+    state.counters["peak MB"] = PeakMegabytes();
+}
+
+// "tavrin calc BUILDING.db" on a fresh copy of the project file, saves and logs included.
+void BM_BuildingHost(benchmark::State& state)
+{
+    const Building& b = MakeBuilding(static_cast<int>(state.range(0)));
+    const fs::path work = b.pristine.parent_path() / "work.db";
+    int calculated = 0;
+    double seconds = 0;
+    unsigned long runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::copy_file(b.pristine, work, fs::copy_options::overwrite_existing);
+        CProjectDatabase::Instance()->Open(CString(work.c_str()), 1);
+        const int n = CalculatingCount();
+        CProjectDatabase::Release();
+        const unsigned long before = CScriptControl::TotalStats().preludeRuns;
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        std::string path = work.string();
+        char cmd[] = "tavrin", calc[] = "calc";
+        char* argv[] = {cmd, calc, path.data(), nullptr};
+        if (RunTavrin(3, argv) != 0) {
+            state.SkipWithError("tavrin calc failed");
+            return;
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        calculated += n;
+        runs += CScriptControl::TotalStats().preludeRuns - before;
+    }
+    Report(state, calculated, seconds, runs);
+}
+BENCHMARK(BM_BuildingHost)->Arg(50)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The same calculating components through the calculation entry, project in
+// memory and rows handed back, as the component benchmarks run them.
+void BM_BuildingEngine(benchmark::State& state)
+{
+    const Building& b = MakeBuilding(static_cast<int>(state.range(0)));
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    db->OpenMemory();
+    CProjectFolderLoader::LoadFolder(*db, CString(b.folder.c_str()));
+    std::vector<CProjectReport::Component> todo;
+    CalculatingCount(&todo);
+    NDataModelDataSet rows;
+    for (const wchar_t* f : {L"GJLB", L"GJJB", L"ZJ", L"GS", L"CD", L"DJ", L"ZZ", L"errortype"})
+        rows.AddField(f, 15, 0);
+    CComponentExcute::SetShowResult2Dlg(1, &rows);
+    int calculated = 0;
+    double seconds = 0;
+    unsigned long runs = 0;
+    for (auto _ : state) {
+        const unsigned long before = CScriptControl::TotalStats().preludeRuns;
+        const auto start = std::chrono::steady_clock::now();
+        for (const auto& c : todo) {
+            while (rows.GetRowCount() > 0) rows.DeleteRow(rows.GetRowCount());
+            CComponentExcute::Instance()->ExeCalculateComponent(c.id, c.comType);
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        calculated += static_cast<int>(todo.size());
+        runs += CScriptControl::TotalStats().preludeRuns - before;
+    }
+    CComponentExcute::SetShowResult2Dlg(0, nullptr);
+    CProjectDatabase::Release();
+    Report(state, calculated, seconds, runs);
+}
+BENCHMARK(BM_BuildingEngine)->Arg(50)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
