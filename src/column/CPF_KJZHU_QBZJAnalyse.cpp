@@ -170,7 +170,8 @@ void CPF_KJZHU_QBZJAnalyse::CountBars(CBizContext_PF_ZHU* context)
             const int m = CStringToInt(legs[0]);
             const int hCount = CStringToInt(context->GetFloorValue(L"HBZJSL", i));
             b.Format(L"%d", m);
-            h.Format(L"%d", (hCount - 2 * m) / 2);
+            // A leg count typed near the int range must not overflow; the text reads back clamped.
+            h.Format(L"%lld", (static_cast<long long>(hCount) - 2LL * m) / 2);
         }
         else
         {

@@ -142,6 +142,9 @@ struct Case {
     bool createFails;
 };
 
+// ctest lists a case by its name, not by its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 const std::string kLimit = "rule script stopped after 1 s (time limit)";
 
 std::vector<Case> Cases()

@@ -315,7 +315,7 @@ private:
             member = true;
         }
         if (!Take(L'('))
-            return !member;   // a plain name; Math's members only as calls
+            return !member || name == L"PI" || name == L"E";   // formulas write π as Math.PI
         if (!IsFunction(name))
             return false;
         do {

@@ -42,7 +42,7 @@ TAVRIN_API double CalcString(const CString& expression);
 // formula that a rule script evaluates) is plain arithmetic: decimal numbers,
 // names (parameters, the diameter d), + - * /, unary signs, parentheses and
 // calls of max, min, abs, sqrt, sin, cos, tan, round, ceil and floor, each
-// also as Math.name; blanks between tokens. A blank text is arithmetic (it
+// also as Math.name, and the constants Math.PI and Math.E; blanks between tokens. A blank text is arithmetic (it
 // stands for 0). Anything else ("GJSL=777,56*d", a member, a string, "[") is not.
 TAVRIN_API bool IsArithmeticFormula(const CString& formula);
 

@@ -86,7 +86,7 @@ TEST(QvCommon, ArithmeticFormulasFromSettings)
         {L"2*(B+H)+2*LW", true}, {L"max(35*d, 300)", true}, {L"Math.max(35*d,300)+Math.floor(d/2)", true},
         {L"sqrt(2)*round(1.5e3)", true}, {L"ceil(abs(-d))", true}, {L"钢筋长度*2", true}, {L".5*d", true},
         {L"GJSL=777,56*d", false}, {L"[][\"constructor\"][\"constructor\"](\"GJSL=776\")()", false},
-        {L"56*d;x()", false}, {L"56*d,1", false}, {L"d.constructor", false}, {L"Math.PI", false},
+        {L"56*d;x()", false}, {L"56*d,1", false}, {L"d.constructor", false}, {L"Math.PI*d", true}, {L"Math.constructor", false},
         {L"Math", false}, {L"eval(DJ)", false}, {L"Function(\"x\")", false}, {L"'56'*d", false},
         {L"35d", false}, {L"1.2.3", false}, {L"(56*d", false}, {L"56*d)", false}, {L"d++", false},
         {L"d--1", false}, {L"d - -1", true}, {L"1e", false}, {L"max()", false}, {L"new Date()", false}, {L"this", false},
