@@ -1,8 +1,12 @@
 // The irregular business object: numbering and, in the graphic method, the
 // regrouping of rows of one name, bar type, grade and diameter.
+#include <algorithm>
+
 #include "irregular/CPF_YIXINGBiz.h"
 #include "irregular/IrregularFixture.h"
 #include "platform/steel/CGraphicsResult.h"
+#include "tavrin/CComponentExcute.h"
+#include "tavrin/CalHeaderInfo_.h"
 
 using namespace irregulartest;
 
@@ -79,9 +83,7 @@ TEST_F(BizTest, ComponentMethodOnlyNumbers)
 
 TEST_F(BizTest, RaftWithoutRegroupingSetting)
 {
-    CParms host;
-    host.Add(L"pjzsz", L"2", CString(), 2);
-    auto access = Graphic(5631, 1, host);
+    auto access = Graphic(5631, 1); // "pjzsz" 2
     CPF_YIXINGBiz biz;
     biz.SetDataAccess(access.get());
     biz.CreateContext();
@@ -108,4 +110,36 @@ TEST_F(BizTest, EachTypeRunsItsAnalysis)
         EXPECT_EQ(1, biz.ExeCalculate());
         EXPECT_EQ(std::vector<std::string>({c.key}), Keys());
     }
+}
+
+TEST_F(BizTest, GraphicEntryRunsRegroupsAndShowsTheRows)
+{
+    NDataModelDataSet* input = new NDataModelDataSet;
+    for (const wchar_t* f : {L"gjxx", L"gjlb", L"fbfw", L"zzlx", L"yzlx", L"gs", L"index", L"wzsm"})
+        input->AddField(f, 15, 0);
+    for (const wchar_t* text : {L"C10@200", L""}) {
+        const int r = input->InsertRow(0);
+        input->SetAsString(L"gjxx", r, text);
+        input->SetAsString(L"gjlb", r, L"7");
+        input->SetAsString(L"zzlx", r, L"1");
+        input->SetAsString(L"yzlx", r, L"1");
+        input->SetAsString(L"fbfw", r, L"1000");
+    }
+    CalHeaderInfo_ header;
+    header.ComID = 4131;
+    header.FloorID = 2;
+    header.Handles = L"H1";
+    CParms host; // the slab's "pjzsz" 1 is the component's own
+    NDataModelDataSet shown;
+    for (const wchar_t* f : {L"GJLB", L"GS", L"CD", L"TH", L"Index0"}) shown.AddField(f, 15, 0);
+    CComponentExcute::SetShowResult2Dlg(1, &shown);
+    ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateGraphics(header, input, host));
+    // Both rows ran the one-metre distribution rule and were regrouped into one.
+    ASSERT_EQ(1, shown.GetRowCount());
+    EXPECT_EQ("分布筋", U(shown.GetAsString(L"GJLB", 1)));
+    EXPECT_EQ(2, shown.GetAsInteger(L"GS", 1));
+    EXPECT_EQ(1000, shown.GetAsInteger(L"CD", 1));
+    EXPECT_EQ(1001, shown.GetAsInteger(L"TH", 1));
+    const std::vector<std::string> keys = Keys();
+    EXPECT_EQ(2, std::count(keys.begin(), keys.end(), "图形法钢筋\\异形板\\分布筋.js"));
 }

@@ -101,6 +101,10 @@ TEST_F(SlabAnalysisTest, ScriptsBySupportTypes)
         {false, L"9", L"7", L"1", {}, L"", "向导法宏\\异形板\\跨板支座负筋1.js"},
         {false, L"10", L"6", L"1", {}, L"", "向导法宏\\异形板\\跨板单边支座负筋4.js"},
         {false, L"7", L"9", L"1", {}, L"", "向导法宏\\异形板\\分布筋2.js"},
+        // Support types that are no number or beyond the int range find no rule.
+        {false, L"1", L"x", L"1", {}, L"3600", "向导法宏\\"},
+        {false, L"22", L"99999999999", L"1", {}, L"", "向导法宏\\"},
+        {false, L"x", L"1", L"1", {}, L"", "向导法宏\\"},
     };
     for (const Case& c : cases) {
         const std::string label = U(c.category) + " " + U(c.z) + "/" + U(c.y);
