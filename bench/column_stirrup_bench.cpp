@@ -7,6 +7,7 @@
 #include "ColumnBenchProject.h"
 #include "column/CPF_KJZHU_GJAnalyse.h"
 #include "column/CPF_KJZHU_JQDJAnalyse.h"
+#include "column/CPF_KJZHU_QTGJAnalyse.h"
 #include "platform/base/CParm.h"
 
 namespace {
@@ -149,5 +150,34 @@ void BM_HangerBars(benchmark::State& state)
     state.counters["runs"] = static_cast<double>(runs);
 }
 BENCHMARK(BM_HangerBars)->Unit(benchmark::kMillisecond);
+
+// A two-item other-stirrup row on every storey, one of them a ring item: 60
+// records, 90 runs.
+void BM_OtherStirrups(benchmark::State& state)
+{
+    if (!OpenProject()) return state.SkipWithError("no project");
+    BenchAccess access;
+    access.input.AddField(L"qtgj", 15, 0);
+    const wchar_t* table =
+        L"<DataSet><Field name=\"th\" type=\"3\"/><Field name=\"gj\"/><Field name=\"JTParms\"/>"
+        L"<Field name=\"JTFormula\"/><Field name=\"xl\" type=\"3\"/><Row><Col name=\"th\">195</Col>"
+        L"<Col name=\"gj\">2C12+LA8@100</Col><Col name=\"JTParms\">&lt;DataSet&gt;&lt;Field name=\"parmName\"/&gt;"
+        L"&lt;Field name=\"ParmValue\"/&gt;&lt;Row&gt;&lt;Col name=\"parmName\"&gt;B&lt;/Col&gt;&lt;Col name=\"ParmValue\"&gt;"
+        L"560&lt;/Col&gt;&lt;/Row&gt;&lt;/DataSet&gt;</Col><Col name=\"JTFormula\">2*(B+H)+2*LW</Col>"
+        L"<Col name=\"xl\">1</Col></Row></DataSet>";
+    for (int r = 2; r <= access.input.GetRowCount(); ++r) access.input.SetAsString(L"qtgj", r, table);
+    CountingContext ctx;
+    ctx.Attach(&access);
+    ctx.Init();
+    long long runs = 0;
+    for (auto _ : state) {
+        const long long before = ctx.runs;
+        CPF_KJZHU_QTGJAnalyse other(&ctx);
+        other.Analyse(&ctx);
+        runs = ctx.runs - before;
+    }
+    state.counters["runs"] = static_cast<double>(runs);
+}
+BENCHMARK(BM_OtherStirrups)->Unit(benchmark::kMillisecond);
 
 } // namespace
