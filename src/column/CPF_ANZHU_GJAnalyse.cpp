@@ -84,20 +84,30 @@ void CPF_ANZHU_GJAnalyse::RunDrawnSection(int row, int code, CBizContext_PF_ZHU*
     }
 }
 
+void CPF_ANZHU_GJAnalyse::RunDrawnRow(int row, CBizContext_PF_ZHU* context)
+{
+    CParms list;
+    context->AddRowParms(row, list);
+    const int code = CStringToInt(list.GetValue(L"VectorID_Gj"));
+    // A free notation: the row's "KJ", or in the joint-core pass its "jdygj".
+    if (code == 20315) {
+        CPF_ZHU_GJRegularExp parser(context);
+        CStringArray items;
+        if (m_bJointCore) parser.SplitJdygj(row, items);
+        else parser.SplitKJ(row, items);
+        for (int k = 0; k < items.GetSize(); ++k) {
+            if (m_bJointCore) ParseJointCoreCells(0, row, items[k]);
+            else ParseKJCells(0, row, items[k]);
+        }
+    }
+    RunDrawnSection(row, code, context);
+}
+
 int CPF_ANZHU_GJAnalyse::AnalyseGraphic(CBizContext_PF_ZHU* context)
 {
     for (int i = 0; i < context->GetRowCount(); ++i) {
         if (context->GetValue(i, L"bFillGjxx") != L"1") continue;
-        CParms row;
-        context->AddRowParms(i, row);
-        const int code = CStringToInt(row.GetValue(L"VectorID_Gj"));
-        if (code == 20315) {
-            CPF_ZHU_GJRegularExp parser(context);
-            CStringArray items;
-            parser.SplitKJ(i, items);
-            for (int k = 0; k < items.GetSize(); ++k) ParseKJCells(0, i, items[k]);
-        }
-        RunDrawnSection(i, code, context);
+        RunDrawnRow(i, context);
     }
     for (CPF_ZHU_GJCell* cell : m_GjCells) {
         CParms row;
@@ -131,16 +141,7 @@ int CPF_ANZHU_GJAnalyse::AnalyseGraphicJointCorePass(CBizContext_PF_ZHU* context
     for (int i = 0; i < context->GetRowCount(); ++i) {
         if (context->GetValue(i, L"bFillGjxx") != L"1" || context->GetFloorPosition(i) == 0) continue;
         ClearCells();
-        CParms row;
-        context->AddRowParms(i, row);
-        const int code = CStringToInt(row.GetValue(L"VectorID_Gj"));
-        if (code == 20315) {
-            CPF_ZHU_GJRegularExp parser(context);
-            CStringArray items;
-            parser.SplitJdygj(i, items);
-            for (int k = 0; k < items.GetSize(); ++k) ParseJointCoreCells(0, i, items[k]);
-        }
-        RunDrawnSection(i, code, context);
+        RunDrawnRow(i, context);
         for (CPF_ZHU_GJCell* cell : m_GjCells) DriveFrameStirrup(context, cell);
     }
     return 1;

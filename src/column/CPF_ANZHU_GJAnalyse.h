@@ -25,6 +25,8 @@ protected:
     // Default length scripts, the drawn parameters of the row's floor, "kj"
     // standing for the pieces of 20308, then the routine of the code.
     void RunDrawnSection(int row, int code, CBizContext_PF_ZHU* context);
+    // The records of a free notation, then the drawn section of the row.
+    void RunDrawnRow(int row, CBizContext_PF_ZHU* context);
     CString ChooseConcealedScript(const CString& name, int row, CBizContext_PF_ZHU* context, bool tie);
 
     CBizContext_PF_ZHU* m_pAnzhuContext = nullptr; // not owned
