@@ -176,6 +176,8 @@ public:
         const wchar_t* label;           // strengthening tie: "%d.H边加强拉筋", ...
         const wchar_t* jointCoreLabel;  // and in the joint-core pass
     };
+    // 1 when row 0 of an outer-hoop-only floor ("gjfg" 2) leaves its ties out.
+    static int TiesLeftOut(CBizContext_PF_ZHU* context, const CString& gjfg, int row);
     // Runs the pieces of one section in order, with the tie gate before the first tie.
     void CalcSection(int row, CBizContext_PF_ZHU* context, const SectionPiece* pieces, int count);
 
