@@ -429,16 +429,7 @@ void CPF_ANZHU_GJAnalyse::CPF_ZHU_GJCell::BuildStirrupParms(CBizContext_PF_ZHU* 
     shared.AddAnchorageFormula(context, parms);
     shared.AddRowPosition(context, parms);
     context->AddFloorParms(r, parms);
-    const int position = context->GetFloorPosition(r);
-    const bool below = r > 0 && !context->GetValue(r - 1, L"jdygj").IsEmpty() && position != 0 && position != 2;
-    parms.Add(L"xcjdgj", below ? L"0" : L"1", L"下层柱是否有节点域箍筋", 2);
-    if (r + 1 < context->GetRowCount()) {
-        parms.Add(L"scxlccd", context->GetXlccdFormula(r + 1), L"抗震柱纵筋上层下部非连接区长度", 2);
-        parms.Add(L"xlxcds", context->GetXlxcdFormula(r + 1), L"上层柱箍筋下部加密长度", 2);
-    } else {
-        parms.Add(L"scxlccd", context->GetXlccdFormula(r), L"抗震柱纵筋上层下部非连接区长度", 2);
-        parms.Add(L"xlxcds", L"0", L"上层柱箍筋下部加密长度", 2);
-    }
+    shared.AddNeighbourFloorParms(context, parms);
     shared.AddOwnLapForm(context, parms);
     parms.Add(L"GJSL", IntToCString(m_nCount), L"", 2);
 }

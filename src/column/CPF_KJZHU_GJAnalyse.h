@@ -95,6 +95,8 @@ public:
         void AddRowPosition(CBizContext_PF_ZHU* context, CParms& parms);
         void AddOwnLapForm(CBizContext_PF_ZHU* context, CParms& parms);
         void AddZoneParms(CBizContext_PF_ZHU* context, CParms& parms);
+        // "xcjdgj" (joint core below) and the floor above's "scxlccd" and "xlxcds".
+        void AddNeighbourFloorParms(CBizContext_PF_ZHU* context, CParms& parms);
     protected:
         // Advances the counter, adds the index numbers and "GJLB" (the joint-core
         // name and kind 26 where they apply).
