@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the demo project database from demo/, calculates every component and
-# prints the result rows of KL1, KZ1 and the wall Q1 and the bill of quantities.
+# prints the result rows of KL1, KZ1, AZ1 and the wall Q1 and the bill of quantities.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build/release}" && pwd)
@@ -18,6 +18,9 @@ echo "KL1 (component 1001)"
 echo
 echo "KZ1 (component 1002)"
 "$build/tavrin" results "$out/demo.db" 1002
+echo
+echo "AZ1 (component 1021)"
+"$build/tavrin" results "$out/demo.db" 1021
 echo
 echo "Q1 (component 1003)"
 "$build/tavrin" results "$out/demo.db" 1003

@@ -88,6 +88,31 @@ TEST_F(DemoColumn, LongitudinalBarsAndStirrupsCalculated)
     EXPECT_EQ(std::string::npos, log.find("CPF_ANZHU_LJAnalyse")) << log;
 }
 
+// The concealed column AZ1: its all-bar rows, stirrup pieces and ties, none an
+// error row, no failed run and nothing left uncalculated.
+TEST_F(DemoColumn, ConcealedColumnCalculated)
+{
+    NDataModelDataSet rows;
+    ShowRowsIn(rows);
+    ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1021, 231));
+    int bars = 0, stirrups = 0, ties = 0;
+    for (int r = 1; r <= rows.GetRowCount(); ++r) {
+        const std::string name = Utf8(rows.GetAsString(L"GJLB", r));
+        bars += name.find("纵筋") != std::string::npos;
+        stirrups += name.find(".箍筋") != std::string::npos;
+        ties += name.find(".拉筋") != std::string::npos;
+        EXPECT_EQ("0", Utf8(rows.GetAsString(L"errortype", r))) << RowLine(rows, r);
+        EXPECT_GT(rows.GetAsFloat(L"ZZ", r), 0) << RowLine(rows, r);
+    }
+    EXPECT_EQ(2, bars);
+    EXPECT_EQ(4, stirrups);
+    EXPECT_EQ(4, ties);
+    const std::string macros = ReadLog("macrolist.log");
+    EXPECT_EQ(std::string::npos, macros.find("not found")) << macros;
+    EXPECT_EQ(std::string::npos, macros.find("Error")) << macros;
+    EXPECT_EQ(std::string::npos, ReadLog("CalAnalyse.log").find("not calculated yet"));
+}
+
 // KZ1's first two storeys as a new column 1007 on floor 1, with the corner
 // bars and B-side bars given; the H sides have none.
 void CopyTwoFloors(CProjectDatabase* db, const wchar_t* corner1, const wchar_t* corner2, const wchar_t* bSide)
