@@ -111,6 +111,27 @@ TEST_F(DemoColumn, ConcealedColumnCalculated)
     EXPECT_EQ(std::string::npos, macros.find("not found")) << macros;
     EXPECT_EQ(std::string::npos, macros.find("Error")) << macros;
     EXPECT_EQ(std::string::npos, ReadLog("CalAnalyse.log").find("not calculated yet"));
+
+    // Worked by hand (cover 20, seismic grade 2, C8 0.395 and A6 0.222 kg/m):
+    // kj3 (Bb b2 = 200, Hb h1+h2 = 400) and kj4 (Bb h2, Hb b1+b2) of 4 legs,
+    //   composed as type 2 by the demo's setup: inner hoops only; core 160 by
+    //   360, one space (160 - D 16)/3 + 16 = 64, hooks max(10 d, 75) + 1.9 d
+    //   = 95.2: 2 × (64 + 360) + 190.4 = 1038.4 → 1038; counted at 100 over
+    //   Hn less 100: storey 1 (Hn 5000) 50, storey 2 (Hn 2950) 30;
+    //   50 × 1.038 × 0.395 = 20.501, 30 × 1.038 × 0.395 = 12.300.
+    // lj1 (BD b2) and lj2 (BD h2) A6@200: 200 - 40 + 2 × 6 + 2 × 86.4 = 344.8
+    //   → 345; counted at 200: 26 and 16; 26 × 0.345 × 0.222 = 1.991,
+    //   16 × 0.345 × 0.222 = 1.225.
+    std::vector<std::string> got;
+    for (int r = 1; r <= rows.GetRowCount(); ++r)
+        if (Utf8(rows.GetAsString(L"GJLB", r)).find("纵筋") == std::string::npos) got.push_back(RowLine(rows, r));
+    const std::vector<std::string> want = {
+        "1.箍筋  1 | C | 8 | 50 | 1038 | 0 | 20.501 | 195 | 0", "1.箍筋  2 | C | 8 | 50 | 1038 | 0 | 20.501 | 195 | 0",
+        "2.箍筋  1 | C | 8 | 30 | 1038 | 0 | 12.3 | 195 | 0",   "2.箍筋  2 | C | 8 | 30 | 1038 | 0 | 12.3 | 195 | 0",
+        "1.拉筋  1 | A | 6 | 26 | 345 | 0 | 1.991 | 1 | 0",     "1.拉筋  2 | A | 6 | 26 | 345 | 0 | 1.991 | 1 | 0",
+        "2.拉筋  1 | A | 6 | 16 | 345 | 0 | 1.225 | 1 | 0",     "2.拉筋  2 | A | 6 | 16 | 345 | 0 | 1.225 | 1 | 0",
+    };
+    EXPECT_EQ(want, got);
 }
 
 // KZ1's first two storeys as a new column 1007 on floor 1, with the corner
