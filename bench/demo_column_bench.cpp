@@ -86,6 +86,13 @@ void BM_DemoColumn(benchmark::State& state)
 }
 BENCHMARK(BM_DemoColumn)->Unit(benchmark::kMillisecond);
 
+// The demo's concealed column AZ1 the same way.
+void BM_DemoConcealedColumn(benchmark::State& state)
+{
+    TimeComponent(state, 1021, 231);
+}
+BENCHMARK(BM_DemoConcealedColumn)->Unit(benchmark::kMillisecond);
+
 // The demo's shear wall Q1 the same way.
 void BM_DemoWall(benchmark::State& state)
 {

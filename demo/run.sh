@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the demo project database from demo/, calculates every component and
-# prints the result rows of KL1, KZ1, the wall Q1, the irregular slab YXB1,
+# prints the result rows of KL1, KZ1, AZ1, the wall Q1, the irregular slab YXB1,
 # the irregular raft FB1 and the corbel column NZ1, and the bill of quantities.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,6 +19,9 @@ echo "KL1 (component 1001)"
 echo
 echo "KZ1 (component 1002)"
 "$build/tavrin" results "$out/demo.db" 1002
+echo
+echo "AZ1 (component 1021)"
+"$build/tavrin" results "$out/demo.db" 1021
 echo
 echo "Q1 (component 1003)"
 "$build/tavrin" results "$out/demo.db" 1003

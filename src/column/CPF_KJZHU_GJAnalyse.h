@@ -95,6 +95,8 @@ public:
         void AddRowPosition(CBizContext_PF_ZHU* context, CParms& parms);
         void AddOwnLapForm(CBizContext_PF_ZHU* context, CParms& parms);
         void AddZoneParms(CBizContext_PF_ZHU* context, CParms& parms);
+        // "xcjdgj" (joint core below) and the floor above's "scxlccd" and "xlxcds".
+        void AddNeighbourFloorParms(CBizContext_PF_ZHU* context, CParms& parms);
     protected:
         // Advances the counter, adds the index numbers and "GJLB" (the joint-core
         // name and kind 26 where they apply).
@@ -176,6 +178,8 @@ public:
         const wchar_t* label;           // strengthening tie: "%d.H边加强拉筋", ...
         const wchar_t* jointCoreLabel;  // and in the joint-core pass
     };
+    // 1 when row 0 of an outer-hoop-only floor ("gjfg" 2) leaves its ties out.
+    static int TiesLeftOut(CBizContext_PF_ZHU* context, const CString& gjfg, int row);
     // Runs the pieces of one section in order, with the tie gate before the first tie.
     void CalcSection(int row, CBizContext_PF_ZHU* context, const SectionPiece* pieces, int count);
 

@@ -182,10 +182,9 @@ void GJCell::BuildStirrupParms(CBizContext_PF_ZHU* context, CParms& parms)
     parms.Add(L"m_bSingle", context->GetRowCount() == 1 ? L"1" : L"0", L"是否为单层,1时为单层,0时为非单层", 4);
 }
 
-void GJCell::AddNonConnectionParms(CBizContext_PF_ZHU* context, CParms& parms)
+void GJCell::AddNeighbourFloorParms(CBizContext_PF_ZHU* context, CParms& parms)
 {
     const int r = m_nRow;
-    parms.SetValue(L"bjmwzcd", L"0");
     const int position = context->GetFloorPosition(r);
     const bool below = r > 0 && !context->GetValue(r - 1, L"jdygj").IsEmpty() && position != 0 && position != 2;
     parms.Add(L"xcjdgj", below ? L"0" : L"1", L"下层柱是否有节点域箍筋", 2);
@@ -196,6 +195,13 @@ void GJCell::AddNonConnectionParms(CBizContext_PF_ZHU* context, CParms& parms)
         parms.Add(L"scxlccd", context->GetXlccdFormula(r), L"抗震柱纵筋上层下部非连接区长度", 2);
         parms.Add(L"xlxcds", L"0", L"上层柱箍筋下部加密长度", 2);
     }
+}
+
+void GJCell::AddNonConnectionParms(CBizContext_PF_ZHU* context, CParms& parms)
+{
+    const int r = m_nRow;
+    parms.SetValue(L"bjmwzcd", L"0");
+    AddNeighbourFloorParms(context, parms);
     struct Zone
     {
         const wchar_t* name;

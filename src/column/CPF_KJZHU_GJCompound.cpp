@@ -39,19 +39,19 @@ const Piece k20118[] = {SUB(L"kj3", L"Hb", L"H1+H2+H3", L"Bb", L"B2"), SUB(L"kj4
 #undef BLJ
 #undef LLJ
 
+} // namespace
+
 // Ties of row 0 are left out of an outer-hoop-only floor ("gjfg" 2) that
 // stands on a foundation layer, a beam or a wall.
-bool TiesLeftOut(CBizContext_PF_ZHU* context, const CString& gjfg, int row)
+int CPF_KJZHU_GJAnalyse::TiesLeftOut(CBizContext_PF_ZHU* context, const CString& gjfg, int row)
 {
-    if (gjfg != L"2" || row != 0) return false;
-    if (context->GetFloorPosition(0) == 0) return true;
+    if (gjfg != L"2" || row != 0) return 0;
+    if (context->GetFloorPosition(0) == 0) return 1;
     const int type = context->GetComType();
-    if (type == 212 || type == 213 || type == 222 || type == 223) return true;
+    if (type == 212 || type == 213 || type == 222 || type == 223) return 1;
     const int kind = context->GetANZLX();
-    return type == 231 && (kind == 2 || kind == 3);
+    return type == 231 && (kind == 2 || kind == 3) ? 1 : 0;
 }
-
-} // namespace
 
 void CPF_KJZHU_GJAnalyse::BuildCompoundStirrups(CBizContext_PF_ZHU* context, int code, int row)
 {

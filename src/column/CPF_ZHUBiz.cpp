@@ -407,9 +407,17 @@ int CPF_ZHUBiz::MergeFloorRows()
             CString head, tail;
             head.Format(L"%d~%d.", f, top);
             tail.Format(L"%2d", seq);
-            result->SetAsString(R::GJLB, o,
-                                head + QVCommon::GetGjName(GetRebarKindName(kind), result->GetAsString(R::TH, o)) +
-                                    tail);
+            // A row named otherwise than its kind (a hanger bar among the
+            // stirrups) keeps its own name behind the merged floors.
+            const CString old = result->GetAsString(R::GJLB, o);
+            const int dot = old.Find(L'.');
+            const CString own = dot >= 0 ? old.Mid(dot + 1) : old;
+            const CString kindName = GetRebarKindName(kind);
+            if (!kindName.IsEmpty() && own.Find(kindName) != 0 && own.Find(L"其它") != 0)
+                result->SetAsString(R::GJLB, o, head + own);
+            else
+                result->SetAsString(R::GJLB, o,
+                                    head + QVCommon::GetGjName(kindName, result->GetAsString(R::TH, o)) + tail);
         }
     }
     return 1;

@@ -190,7 +190,7 @@ std::vector<Case> Cases()
          kSome, kAll, nullptr, false},
         {"endless loop in every run of a column script", script(kGroundColumn, "for (;;) { cd = cd + 1; }\n"), nullptr,
          {"component 1002: ", "rule-script runs failed: ", kLimit, "构件法\\平法宏\\柱\\框架柱\\底层柱.js",
-          "calculated, 1 failed"},
+          "calculated, 2 failed"},
          kAll, kSome, nullptr, false},
         {"backtracking expression",
          script(kThroughBars, "var s = new Array(300001).join('a') + '!';\n/^(a+)\\1*$/.test(s);\n"), nullptr,

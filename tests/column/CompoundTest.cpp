@@ -53,22 +53,6 @@ protected:
         return out;
     }
     static std::string V(const ScriptRun& r, const wchar_t* name) { return r.parms.GetValue(name).ToUtf8(); }
-
-    // The rebar setup composes legs as type.
-    void SetCombinedType(int legs, int type)
-    {
-        NDataModelDataSet* setup = context().GetSetupDataSet();
-        ASSERT_NE(nullptr, setup);
-        const std::wstring key = std::to_wstring(legs);
-        for (int r = 1; r <= setup->GetRowCount(); ++r)
-            if (setup->GetAsString(L"combinedzs", r) == key.c_str()) {
-                setup->SetAsString(L"combinedType", r, std::to_wstring(type).c_str());
-                return;
-            }
-        const int r = setup->InsertRow(0);
-        setup->SetAsString(L"combinedzs", r, key.c_str());
-        setup->SetAsString(L"combinedType", r, std::to_wstring(type).c_str());
-    }
 };
 
 const char* const kJointOne = "柱\\箍筋\\节点根数\\单个间距.js";

@@ -57,7 +57,9 @@ TEST_F(DemoColumn, LongitudinalBarsAndStirrupsCalculated)
     // Stirrups: outer hoop and the two inner hoops of 4*4 on each storey
     // (storeys 2 and 3 share one floor and so one set of rows), and as many
     // joint-core rows.
-    int corner = 0, hSide = 0, bSide = 0, stirrups = 0, jointCore = 0;
+    // The other stirrup of storey 4 and the hanger bars of figure 20001 on
+    // every storey (two per floor).
+    int corner = 0, hSide = 0, bSide = 0, stirrups = 0, jointCore = 0, other = 0, hangers = 0;
     for (int r = 1; r <= rows.GetRowCount(); ++r) {
         const std::string name = Utf8(rows.GetAsString(L"GJLB", r));
         corner += name.find("角筋") != std::string::npos;
@@ -65,6 +67,8 @@ TEST_F(DemoColumn, LongitudinalBarsAndStirrupsCalculated)
         bSide += name.find("B边纵筋") != std::string::npos;
         stirrups += name.find(".箍筋") != std::string::npos;
         jointCore += name.find(".节点域箍筋") != std::string::npos;
+        other += name.find(".其它箍筋") != std::string::npos;
+        hangers += name.find("加强吊筋") != std::string::npos;
         EXPECT_EQ("0", Utf8(rows.GetAsString(L"errortype", r))) << RowLine(rows, r);
         EXPECT_GT(rows.GetAsFloat(L"ZZ", r), 0) << RowLine(rows, r);
     }
@@ -73,6 +77,8 @@ TEST_F(DemoColumn, LongitudinalBarsAndStirrupsCalculated)
     EXPECT_EQ(5, bSide);
     EXPECT_EQ(9, stirrups);
     EXPECT_EQ(9, jointCore);
+    EXPECT_EQ(1, other);
+    EXPECT_EQ(6, hangers);
     const std::string macros = ReadLog("macrolist.log");
     EXPECT_EQ(std::string::npos, macros.find("not found")) << macros;
     EXPECT_EQ(std::string::npos, macros.find("Error")) << macros;
@@ -82,19 +88,68 @@ TEST_F(DemoColumn, LongitudinalBarsAndStirrupsCalculated)
     EXPECT_EQ(std::string::npos, log.find("CPF_ANZHU_LJAnalyse")) << log;
 }
 
+// The concealed column AZ1: its all-bar rows, stirrup pieces and ties, none an
+// error row, no failed run and nothing left uncalculated.
+TEST_F(DemoColumn, ConcealedColumnCalculated)
+{
+    NDataModelDataSet rows;
+    ShowRowsIn(rows);
+    ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1021, 231));
+    int bars = 0, stirrups = 0, ties = 0;
+    for (int r = 1; r <= rows.GetRowCount(); ++r) {
+        const std::string name = Utf8(rows.GetAsString(L"GJLB", r));
+        bars += name.find("纵筋") != std::string::npos;
+        stirrups += name.find(".箍筋") != std::string::npos;
+        ties += name.find(".拉筋") != std::string::npos;
+        EXPECT_EQ("0", Utf8(rows.GetAsString(L"errortype", r))) << RowLine(rows, r);
+        EXPECT_GT(rows.GetAsFloat(L"ZZ", r), 0) << RowLine(rows, r);
+    }
+    EXPECT_EQ(2, bars);
+    EXPECT_EQ(4, stirrups);
+    EXPECT_EQ(4, ties);
+    const std::string macros = ReadLog("macrolist.log");
+    EXPECT_EQ(std::string::npos, macros.find("not found")) << macros;
+    EXPECT_EQ(std::string::npos, macros.find("Error")) << macros;
+    EXPECT_EQ(std::string::npos, ReadLog("CalAnalyse.log").find("not calculated yet"));
+
+    // Worked by hand (cover 20, seismic grade 2, C8 0.395 and A6 0.222 kg/m):
+    // kj3 (Bb b2 = 200, Hb h1+h2 = 400) and kj4 (Bb h2, Hb b1+b2) of 4 legs,
+    //   composed as type 2 by the demo's setup: inner hoops only; core 160 by
+    //   360, one space (160 - D 16)/3 + 16 = 64, hooks max(10 d, 75) + 1.9 d
+    //   = 95.2: 2 × (64 + 360) + 190.4 = 1038.4 → 1038; counted at 100 over
+    //   Hn less 100: storey 1 (Hn 5000) 50, storey 2 (Hn 2950) 30;
+    //   50 × 1.038 × 0.395 = 20.501, 30 × 1.038 × 0.395 = 12.300.
+    // lj1 (BD b2) and lj2 (BD h2) A6@200: 200 - 40 + 2 × 6 + 2 × 86.4 = 344.8
+    //   → 345; counted at 200: 26 and 16; 26 × 0.345 × 0.222 = 1.991,
+    //   16 × 0.345 × 0.222 = 1.225.
+    std::vector<std::string> got;
+    for (int r = 1; r <= rows.GetRowCount(); ++r)
+        if (Utf8(rows.GetAsString(L"GJLB", r)).find("纵筋") == std::string::npos) got.push_back(RowLine(rows, r));
+    const std::vector<std::string> want = {
+        "1.箍筋  1 | C | 8 | 50 | 1038 | 0 | 20.501 | 195 | 0", "1.箍筋  2 | C | 8 | 50 | 1038 | 0 | 20.501 | 195 | 0",
+        "2.箍筋  1 | C | 8 | 30 | 1038 | 0 | 12.3 | 195 | 0",   "2.箍筋  2 | C | 8 | 30 | 1038 | 0 | 12.3 | 195 | 0",
+        "1.拉筋  1 | A | 6 | 26 | 345 | 0 | 1.991 | 1 | 0",     "1.拉筋  2 | A | 6 | 26 | 345 | 0 | 1.991 | 1 | 0",
+        "2.拉筋  1 | A | 6 | 16 | 345 | 0 | 1.225 | 1 | 0",     "2.拉筋  2 | A | 6 | 16 | 345 | 0 | 1.225 | 1 | 0",
+    };
+    EXPECT_EQ(want, got);
+}
+
 // KZ1's first two storeys as a new column 1007 on floor 1, with the corner
 // bars and B-side bars given; the H sides have none.
 void CopyTwoFloors(CProjectDatabase* db, const wchar_t* corner1, const wchar_t* corner2, const wchar_t* bSide)
 {
     CString sql;
     sql.Format(L"INSERT INTO component (id, com_type, floor_id, name) VALUES (1007, 211, 1, 'KZ1 两层');"
-               L"INSERT INTO component_parm (com_id, seq, parmname, parmvalue, caption, datatype, parmtype)"
-               L" SELECT 1007, seq, parmname, parmvalue, caption, datatype, parmtype FROM component_parm"
+               L"INSERT INTO component_parm (com_id, seq, parmname, parmvalue, caption, datatype, parmtype,"
+               L" invalid_msg)"
+               L" SELECT 1007, seq, parmname, parmvalue, caption, datatype, parmtype, invalid_msg FROM component_parm"
                L" WHERE com_id = 1002;"
+               L"INSERT INTO component_input (com_id, row_no, field, value)"
+               L" SELECT 1007, 2, field, value FROM component_input WHERE com_id = 1002 AND field = 'qtgj';"
                L"INSERT INTO component_input (com_id, row_no, field, value)"
                L" SELECT 1007, row_no, field, CASE WHEN field = 'hbzbj' THEN '' WHEN field = 'bbzbj' THEN '%ls'"
                L" WHEN field = 'jj' AND row_no = 1 THEN '%ls' WHEN field = 'jj' THEN '%ls' ELSE value END"
-               L" FROM component_input WHERE com_id = 1002 AND row_no <= 2;",
+               L" FROM component_input WHERE com_id = 1002 AND row_no <= 2 AND field <> 'qtgj';",
                bSide, corner1, corner2);
     ASSERT_EQ(1, db->Exec(sql)) << Utf8(db->GetLastError());
 }
@@ -136,6 +191,12 @@ TEST_F(DemoColumn, TwoFloorCopyWorkedOutByHand)
     //   + 1) + (ceil(2500/200) - 1) = 18 + 9 + 12 = 39;
     //   storey 2: Hn 2950, both zones 600: 7 + 7 + (ceil(1750/200) - 1) = 22.
     // Joint cores C10@100 over jdg 650: ceil(650/100) = 7 each.
+    // Other stirrup of storey 2 (KZ1's of storey 4): C8@200 of the closed hoop
+    //   195 with B 560, H 560, LW 95: 2 × (560 + 560) + 2 × 95 = 2430, counted
+    //   at one spacing over Hn 2950: ceil(2850/200) + 1 = 16;
+    //   16 × 2.43 × 0.395 = 15.3576 → 15.358.
+    // Hanger figure 20001 on both storeys: 2C18 across B and across H, the
+    //   560 core plus 20 d = 360 at each end: 1280; 2 × 1.28 × 2.0 = 5.12.
     // Weights: 39 × 2.478 × 0.617 = 59.628, 39 × 1.765 × 0.617 = 42.471,
     //   22 × 2.478 × 0.617 = 33.636, 22 × 1.761 × 0.617 = 23.904,
     //   7 × 2.478 × 0.617 = 10.702, 7 × 1.765 × 0.617 = 7.623,
@@ -155,6 +216,11 @@ TEST_F(DemoColumn, TwoFloorCopyWorkedOutByHand)
         "2.节点域箍筋  1 | C | 10 | 7 | 2478 | 0 | 10.702 | 195 | 0",
         "2.节点域箍筋  2 | C | 10 | 7 | 1761 | 0 | 7.606 | 195 | 0",
         "2.节点域箍筋  3 | C | 10 | 7 | 1761 | 0 | 7.606 | 195 | 0",
+        "2.其它箍筋  1 | C | 8 | 16 | 2430 | 0 | 15.358 | 195 | 0",
+        "1.横向加强吊筋 | C | 18 | 2 | 1280 | 0 | 5.12 | 1 | 0",
+        "1.纵向加强吊筋 | C | 18 | 2 | 1280 | 0 | 5.12 | 1 | 0",
+        "2.横向加强吊筋 | C | 18 | 2 | 1280 | 0 | 5.12 | 1 | 0",
+        "2.纵向加强吊筋 | C | 18 | 2 | 1280 | 0 | 5.12 | 1 | 0",
     };
     std::vector<std::string> got;
     for (int r = 1; r <= rows.GetRowCount(); ++r) got.push_back(RowLine(rows, r));
@@ -178,7 +244,8 @@ TEST_F(DemoColumn, LappedBarsCarryTheirLapAndLapForm)
 
     std::map<std::string, std::string> got;
     for (int r = 1; r <= rows.GetRowCount(); ++r)
-        if (Utf8(rows.GetAsString(L"GJLB", r)).find("箍筋") == std::string::npos)
+        if (Utf8(rows.GetAsString(L"GJLB", r)).find("箍筋") == std::string::npos &&
+            Utf8(rows.GetAsString(L"GJLB", r)).find("吊筋") == std::string::npos)
             got[Utf8(rows.GetAsString(L"GJLB", r))] =
             RowLine(rows, r) + " | " + Utf8(rows.GetAsString(L"DJXS", r)) + " | " + Utf8(rows.GetAsString(L"DJ", r));
     // "row | grade | d | count | length | joints | weight | figure | error | lap form | lap"

@@ -67,6 +67,21 @@ protected:
         return *m_context;
     }
     columntest::ColumnAccess& access() { return *m_access; }
+    // The rebar setup of the started context composes legs as type.
+    void SetCombinedType(int legs, int type)
+    {
+        NDataModelDataSet* setup = m_context->GetSetupDataSet();
+        ASSERT_NE(nullptr, setup);
+        const std::wstring key = std::to_wstring(legs);
+        for (int r = 1; r <= setup->GetRowCount(); ++r)
+            if (setup->GetAsString(L"combinedzs", r) == key.c_str()) {
+                setup->SetAsString(L"combinedType", r, std::to_wstring(type).c_str());
+                return;
+            }
+        const int r = setup->InsertRow(0);
+        setup->SetAsString(L"combinedzs", r, key.c_str());
+        setup->SetAsString(L"combinedType", r, std::to_wstring(type).c_str());
+    }
     RecordingColumnContext& context() { return *m_context; }
 
     void TearDown() override
