@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the demo project database from demo/, calculates every component and
-# prints the result rows of KL1, KZ1, the wall Q1 and the corbel column NZ1 and
-# the bill of quantities.
+# prints the result rows of KL1, KZ1, the wall Q1, the slab LB1 and the corbel
+# column NZ1 and the bill of quantities.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build/release}" && pwd)
@@ -22,6 +22,9 @@ echo "KZ1 (component 1002)"
 echo
 echo "Q1 (component 1003)"
 "$build/tavrin" results "$out/demo.db" 1003
+echo
+echo "LB1 (component 1004)"
+"$build/tavrin" results "$out/demo.db" 1004
 echo
 echo "NZ1 (component 1041)"
 "$build/tavrin" results "$out/demo.db" 1041

@@ -79,8 +79,7 @@ public:
     // Sets the working parameter name (name, value, caption, type), adding it when missing.
     void SetOrAddParm(const CString& name, const CString& value, const CString& caption, int type);
     // The value of a working parameter; "" when there is none.
-    CString GetParmValue(const CString& name);
-    CParms& GetWorkingParms() { return m_parms; }
+    CString GetParmValue(const CString& name) const;
 
     // Shared operations of the handlers and analyses.
     // A field (d, GJSL, JB, jj) of the prefixed bar spec held by the working

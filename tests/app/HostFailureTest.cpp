@@ -151,8 +151,8 @@ std::vector<Case> Cases()
     };
     auto kc = [](const char* v) { return [=](const Project& p) { p.SetInput(1001, 1, "KC", v); }; };
     auto cg = [](const char* v) { return [=](const Project& p) { p.SetInput(1002, 1, "cg", v); }; };
-    const std::string beamFailed = "2 calculated, 1 failed";
-    const std::string noted = "2 calculated, 1 with notation errors, 0 failed";
+    const std::string beamFailed = "4 calculated, 1 failed";
+    const std::string noted = "4 calculated, 1 with notation errors, 0 failed";
     const std::string oneNotation = "notation error, see error_analyse.log";
     return {
         {"endless loop", script(kThroughBars, "while (true) {}\n"), nullptr,
@@ -165,7 +165,7 @@ std::vector<Case> Cases()
          kSome, kAll, nullptr, false},
         {"endless loop in every run of a column script", script(kGroundColumn, "for (;;) { cd = cd + 1; }\n"), nullptr,
          {"component 1002: ", "rule-script runs failed: ", kLimit, "构件法\\平法宏\\柱\\框架柱\\底层柱.js",
-          "2 calculated, 1 failed"},
+          "4 calculated, 1 failed"},
          kAll, kSome, nullptr, false},
         {"missing script", [](const Project& p) { fs::remove(p.File(kGroundColumn)); }, nullptr,
          {"component 1002: ", "failed: rule script not found: 构件法\\平法宏\\柱\\框架柱\\底层柱.js",

@@ -137,7 +137,8 @@ TEST_F(WizardSharedTest, ParametersFromEmbeddedXml)
         {L"2", L"x|" + VectorRows(L"", {{L"cjsl", L"4"}, {L"cjjj", L"600"}}), "cjsl=4,cjjj=600"},
         {L"2", L"x|" + VectorRows(L"", {{L"cjsl", L"4"}, {L"cjjj", L"600"}, {L"cjd", L"C12"}}),
          "cjsl=4,cjjj=600,cjd=C12"},
-        {L"2", VectorRows(L"", {{L"cjsl", L"4"}}), ""},         // not two pieces
+        {L"2", VectorRows(L"", {{L"cjsl", L"4"}}), ""},         // one piece
+        {L"2", L"x|" + VectorRows(L"", {{L"cjsl", L"4"}}) + L"|y", ""}, // three pieces
         {L"2", L"x|<broken", ""},
     };
     for (const Case& c : cases) {
@@ -264,7 +265,7 @@ TEST_F(WizardSharedTest, BuilderByFamily)
     struct Case { int type; const char* off; const char* on; };
     const Case cases[] = {
         {99, "", ""},        {100, "", "Lian"}, {144, "", "Lian"}, {199, "", "Lian"}, {241, "Zhu", "Zhu"},
-        {242, "", "Zhu"},    {411, "", "Ban"},  {521, "", "JC"},   {613, "", "LT"},   {799, "", "Other"},
+        {242, "", "Zhu"},    {411, "Ban", "Ban"},  {521, "", "JC"},   {613, "", "LT"},   {799, "", "Other"},
         {800, "", ""},
     };
     auto kind = [](CBizCommon* biz) -> std::string {
