@@ -9,6 +9,7 @@
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectFolderLoader.h"
 #include "platform/table/NDataModelDataSet.h"
+#include "macro/CMacroImpManager.h"
 #include "wizard/CXDF_Biz.h"
 #include "wizard/CXDF_RegularExp.h"
 
@@ -97,5 +98,90 @@ void BM_WizardParsers(benchmark::State& state)
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WizardParsers)->Unit(benchmark::kMicrosecond);
+
+// The item step against the two runs it makes: a component with about 150
+// working parameters and the fixture's applicable and not-applicable rules.
+class ItemBench
+{
+public:
+    ItemBench()
+    {
+        CProjectDatabase* db = CProjectDatabase::Instance();
+        db->OpenMemory();
+        CProjectFolderLoader::LoadFolder(*db, CString(FixtureDir().c_str()));
+        component.base.Add(L"bc", L"3000", L"", 2);
+        component.base.Add(L"zj", L"4C12", L"", 1);
+        component.parms = component.base;
+        component.input.Reset();
+        biz.SetDataAccess(&component);
+        biz.Prepare();
+    }
+    ~ItemBench() { CProjectDatabase::Instance()->Close(); }
+
+    // The list and text a run of the script sees, as the item step builds them.
+    void RunList(const wchar_t* script, CParms& list, CString& text)
+    {
+        list = biz.GetWorkParms();
+        CXDF_RegularExp::ParseByForm(1, L"4C12", &parsed);
+        list.Append(parsed);
+        list.SetValue(L"GJLB", L"直筋");
+        list.Add(L"GJBZ", L"0.888", L"", 2);
+        text = LoadMacroScripts(script, L"向导法宏");
+    }
+
+    Component component;
+    CXDF_Biz biz;
+    CParms parsed;
+};
+
+void BM_ItemStepApplicable(benchmark::State& state)
+{
+    ItemBench b;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(b.biz.ImpMacro_XDF(L"zj", L"直筋", L"测试\\适用.js", 1));
+        if (b.component.result.GetRowCount() > 1000) b.component.result.Reset();
+    }
+    state.counters["working_parms"] = b.biz.GetWorkParms().GetCount();
+}
+BENCHMARK(BM_ItemStepApplicable)->Unit(benchmark::kMicrosecond);
+
+void BM_TwoRunsApplicable(benchmark::State& state)
+{
+    ItemBench b;
+    CParms list;
+    CString text;
+    b.RunList(L"测试\\适用.js", list, text);
+    CMacroImpManager* engine = CMacroImpManager::Instance();
+    for (auto _ : state) {
+        CParms first, second;
+        CXDF_Biz::BuildResultParms(first);
+        CXDF_Biz::BuildResultParms(second);
+        benchmark::DoNotOptimize(engine->ExecuteScriptWithShare(L"", text, list, first, 0));
+        benchmark::DoNotOptimize(engine->ExecuteScript(text, list, second, 1));
+    }
+}
+BENCHMARK(BM_TwoRunsApplicable)->Unit(benchmark::kMicrosecond);
+
+void BM_ItemStepNotApplicable(benchmark::State& state)
+{
+    ItemBench b;
+    for (auto _ : state) benchmark::DoNotOptimize(b.biz.ImpMacro_XDF(L"zj", L"直筋", L"测试\\不适用.js", 1));
+}
+BENCHMARK(BM_ItemStepNotApplicable)->Unit(benchmark::kMicrosecond);
+
+void BM_FirstRunNotApplicable(benchmark::State& state)
+{
+    ItemBench b;
+    CParms list;
+    CString text;
+    b.RunList(L"测试\\不适用.js", list, text);
+    CMacroImpManager* engine = CMacroImpManager::Instance();
+    for (auto _ : state) {
+        CParms first;
+        CXDF_Biz::BuildResultParms(first);
+        benchmark::DoNotOptimize(engine->ExecuteScriptWithShare(L"", text, list, first, 0));
+    }
+}
+BENCHMARK(BM_FirstRunNotApplicable)->Unit(benchmark::kMicrosecond);
 
 } // namespace

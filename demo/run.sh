@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the demo project database from demo/, calculates every component and
-# prints the result rows of KL1, KZ1, AZ1, the wall Q1, the irregular slab YXB1,
-# the irregular raft FB1 and the corbel column NZ1, and the bill of quantities.
+# prints the result rows of KL1, KZ1, AZ1, the wall Q1, the slab LB1, the irregular
+# slab YXB1, the irregular raft FB1 and the corbel column NZ1, and the bill of quantities.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build/release}" && pwd)
@@ -25,6 +25,9 @@ echo "AZ1 (component 1021)"
 echo
 echo "Q1 (component 1003)"
 "$build/tavrin" results "$out/demo.db" 1003
+echo
+echo "LB1 (component 1004)"
+"$build/tavrin" results "$out/demo.db" 1004
 echo
 echo "YXB1 (component 1031)"
 "$build/tavrin" results "$out/demo.db" 1031

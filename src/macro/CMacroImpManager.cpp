@@ -160,15 +160,12 @@ int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CSt
         engine->AddShareScript(LoadShared(names.GetAt(i)));
     engine->SetRuleName(LoadedKey());
     const int result = engine->ExecuteScript(script, in, out, log);
-    if (shareList.IsEmpty()) {
-        // Without shared scripts the run is the test of whether a candidate
-        // rule applies: its failure is the verdict, not a failed run, and the
-        // run on the shared engine that follows reports under the same key.
-        return result;
-    }
+    // Without shared scripts the run is the test of whether a candidate rule
+    // applies: its failure is the verdict, not a failed run, and the run on the
+    // shared engine that follows reports under the same key.
     if (result)
         LoadedKey().Empty();
-    else
+    else if (!shareList.IsEmpty())
         CountFailedRun(engine.get());
     return result;
 }

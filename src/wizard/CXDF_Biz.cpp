@@ -202,7 +202,7 @@ void CXDF_Biz::SetOrAddParm(const CString& name, const CString& value, const CSt
         m_parms.Add(name, value, caption, type);
 }
 
-CString CXDF_Biz::GetParmValue(const CString& name)
+CString CXDF_Biz::GetParmValue(const CString& name) const
 {
     return m_parms.GetValue(name);
 }

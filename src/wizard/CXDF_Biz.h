@@ -7,13 +7,15 @@
 
 #include "frame/CBizCommon.h"
 #include "frame/ContextHelpers.h"
+#include "wizard/CXDF_AnalyseOwner.h"
 #include "platform/base/CParms.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CStringArray.h"
 
 class NDataModelDataSet;
 
-class CXDF_Biz : public CBizCommon
+// It also owns the stirrup and multi-row cell analyses of its items.
+class CXDF_Biz : public CBizCommon, public CXDF_AnalyseOwner
 {
 public:
     CXDF_Biz();
@@ -79,8 +81,7 @@ public:
     // Sets the working parameter name (name, value, caption, type), adding it when missing.
     void SetOrAddParm(const CString& name, const CString& value, const CString& caption, int type);
     // The value of a working parameter; "" when there is none.
-    CString GetParmValue(const CString& name);
-    CParms& GetWorkingParms() { return m_parms; }
+    CString GetParmValue(const CString& name) const;
 
     // Shared operations of the handlers and analyses.
     // A field (d, GJSL, JB, jj) of the prefixed bar spec held by the working
@@ -94,6 +95,11 @@ public:
     static CString GetLargerRebar(CParms& parms, const CString& name1, const CString& name2);
     // The count held within legs .. 2 * legs - 1.
     int ClampBarCount(int count, int legs);
+    // One item per bar item of the multi-row text of the component parameter
+    // code (row -1: every row, else only that row), with its row number as
+    // `range` and `isNJ` "1" from the first torsion bar on. 0, also when the
+    // component lacks code; 1 when there is no bar.
+    int ImpMacroByRow(int row, const CString& code, const CString& name, const CString& script, int form);
     // One item per "+" piece of the bar, the whole text restored afterwards; 1.
     int ImpMacroByPlus(const CString& code, const CString& name, const CString& script);
     // One item per "/" piece of each "+" piece, the whole text restored afterwards; 1.

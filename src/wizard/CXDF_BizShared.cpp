@@ -8,6 +8,7 @@
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/QVCommon.h"
 #include "wizard/CXDF_Biz.h"
+#include "wizard/CXDF_CellRegularExp.h"
 #include "wizard/CXDF_RegularExp.h"
 
 namespace {
@@ -74,6 +75,34 @@ int CXDF_Biz::ClampBarCount(int count, int legs)
     if (count < legs) return legs;
     const long long most = 2LL * legs - 1;
     return count > most ? static_cast<int>(most < INT_MIN ? INT_MIN : most) : count;
+}
+
+int CXDF_Biz::ImpMacroByRow(int row, const CString& code, const CString& name, const CString& script, int form)
+{
+    if (!HasRebar(code)) return 1;
+    CParms item(m_parms);
+    item.Add(L"range", L"1", L"排号", 2);
+    item.Add(L"isNJ", L"0", L"是否扭筋", 2);
+    // The component's own text: the working value may hold one piece of it.
+    const CParm* bar = m_pComParms ? m_pComParms->GetParm(code) : nullptr;
+    if (!bar) return 0;
+    const CString text = bar->GetParmValue();
+    CXDF_CellRegularExp cells;
+    const int rows = cells.GetRowCount(text);
+    for (int e = 1; e <= rows; ++e) {
+        CStringArray items;
+        cells.GetRowItems(text, e, items);
+        for (int i = 0, n = static_cast<int>(items.GetSize()); i < n; ++i) {
+            const CString piece = items.GetAt(i);
+            if (piece.Left(1) == L"N") item.SetValue(L"isNJ", L"1");
+            item.SetValue(L"range", IntToCString(e));
+            if (row != -1 && row != e) continue;
+            ParseRebarSpec(item, piece, name, form);
+            item.SetValue(L"MGZ", CalcMGZ(piece));
+            ImpMacro(item, script, name);
+        }
+    }
+    return 0;
 }
 
 int CXDF_Biz::ImpMacroByPlus(const CString& code, const CString& name, const CString& script)

@@ -2,10 +2,12 @@
 // entry, against rows worked out by hand from its dimensions, the demo's
 // settings and the formulas of its rule scripts.
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "macro/CMacroImpManager.h"
+#include "platform/steel/CProjectReport.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "support/ProjectFixture.h"
 #include "tavrin/CComponentExcute.h"
@@ -77,6 +79,30 @@ TEST_F(DemoCorbel, ComponentMethodGivesTheHandRows)
     for (const char* script : {"竖直箍筋1.js:竖直箍筋", "水平钢筋1.js:水平钢筋", "水平钢筋2.js:水平钢筋",
                                "水平箍筋1.js:水平箍筋"})
         EXPECT_NE(std::string::npos, log.find(std::string("向导法宏\\牛腿柱\\") + script + "\r\n")) << script;
+}
+
+// The whole demo through the entry: the wizard components NZ1 and LB1 give their
+// rows beside the others, none of them an error row.
+TEST_F(DemoCorbel, WholeDemoHoldsTheWizardRows)
+{
+    std::vector<CProjectReport::Component> components;
+    ASSERT_EQ(1, CProjectReport::ListComponents(components));
+    NDataModelDataSet rows;
+    for (const wchar_t* f : {L"GJLB", L"errortype"}) rows.AddField(f, 15, 0);
+    CComponentExcute::SetShowResult2Dlg(1, &rows);
+    std::map<int, int> rowsOf;
+    for (const auto& c : components) {
+        const int before = rows.GetRowCount();
+        if (!CComponentExcute::HasCalculation(c.comType, 0)) continue;
+        EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(c.id, c.comType)) << c.id;
+        rowsOf[c.id] = rows.GetRowCount() - before;
+        if (c.id == 1041 || c.id == 1004)
+            for (int r = before + 1; r <= rows.GetRowCount(); ++r)
+                EXPECT_EQ("0", U(rows.GetAsString(L"errortype", r))) << c.id << " " << U(rows.GetAsString(L"GJLB", r));
+    }
+    EXPECT_EQ(4, rowsOf[1041]);
+    EXPECT_EQ(11, rowsOf[1004]);
+    EXPECT_EQ(5u, rowsOf.size()); // beam, column, wall, slab, corbel column
 }
 
 } // namespace

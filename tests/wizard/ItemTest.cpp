@@ -150,6 +150,8 @@ TEST_F(WizardItemTest, VerdictsOfTheRuns)
         {L"测试\\错误.js", 0, 0, "向导法宏\\测试\\错误.js:("},
         // The second script is missing: the first runs alone, the line names both.
         {L"测试\\适用.js|测试\\缺失.js", 1, 1, "向导法宏\\测试\\适用.js|测试\\缺失.js:筋\r\n"},
+        // Empty parts of a list name nothing.
+        {L"测试\\适用.js||", 1, 1, "向导法宏\\测试\\适用.js||:筋\r\n"},
         // A missing script is reported, never taken for not applicable.
         {L"测试\\缺失.js", 0, 0, "向导法宏\\测试\\缺失.js:(rule script not found: 向导法宏\\测试\\缺失.js"},
     };

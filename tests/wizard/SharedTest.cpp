@@ -85,6 +85,38 @@ TEST_F(WizardSharedTest, PiecesRunOneItemEachAndTheBarStaysWhole)
     }
 }
 
+TEST_F(WizardSharedTest, MultiRowItems)
+{
+    struct Case { int row; std::vector<std::string> runs; };
+    const Case cases[] = {
+        {-1, {"N2C16 1 1", "2C18 1 1", "2C20 2 1"}},
+        {2, {"2C20 2 1"}}, // the torsion bar of row 1 marks the later items all the same
+        {3, {}},
+    };
+    for (const Case& c : cases) {
+        MemoryWizardAccess access(241);
+        access.AddDrawing({{L"yb", L"N2C16+2C18/2C20", 1}});
+        RecordingBiz biz;
+        Start(biz, access);
+        // The working value may hold one piece; the rows come from the component's text.
+        biz.SetOrAddParm(L"yb", L"4C25", L"", 1);
+        EXPECT_EQ(0, biz.ImpMacroByRow(c.row, L"yb", L"腰筋", L"s.js", 2));
+        std::vector<std::string> runs;
+        for (const auto& r : biz.runs)
+            runs.push_back(r.Get(L"GJSL") + "C" + r.Get(L"d") + " " + r.Get(L"range") + " " + r.Get(L"isNJ"));
+        for (std::string& r : runs)
+            if (r.rfind("2C16", 0) == 0) r = "N" + r; // the parsed count of N2C16 is 2
+        EXPECT_EQ(c.runs, runs) << c.row;
+    }
+    MemoryWizardAccess access(241);
+    RecordingBiz biz;
+    Start(biz, access);
+    biz.SetOrAddParm(L"only", L"2C20", L"", 1);
+    EXPECT_EQ(0, biz.ImpMacroByRow(-1, L"only", L"腰筋", L"s.js", 1)); // not a component parameter
+    EXPECT_EQ(1, biz.ImpMacroByRow(-1, L"none", L"腰筋", L"s.js", 1));
+    EXPECT_TRUE(biz.runs.empty());
+}
+
 TEST_F(WizardSharedTest, BarFieldsNamesAndSetup)
 {
     MemoryWizardAccess access(241);
@@ -137,7 +169,8 @@ TEST_F(WizardSharedTest, ParametersFromEmbeddedXml)
         {L"2", L"x|" + VectorRows(L"", {{L"cjsl", L"4"}, {L"cjjj", L"600"}}), "cjsl=4,cjjj=600"},
         {L"2", L"x|" + VectorRows(L"", {{L"cjsl", L"4"}, {L"cjjj", L"600"}, {L"cjd", L"C12"}}),
          "cjsl=4,cjjj=600,cjd=C12"},
-        {L"2", VectorRows(L"", {{L"cjsl", L"4"}}), ""},         // not two pieces
+        {L"2", VectorRows(L"", {{L"cjsl", L"4"}}), ""},         // one piece
+        {L"2", L"x|" + VectorRows(L"", {{L"cjsl", L"4"}}) + L"|y", ""}, // three pieces
         {L"2", L"x|<broken", ""},
     };
     for (const Case& c : cases) {
@@ -264,7 +297,7 @@ TEST_F(WizardSharedTest, BuilderByFamily)
     struct Case { int type; const char* off; const char* on; };
     const Case cases[] = {
         {99, "", ""},        {100, "", "Lian"}, {144, "", "Lian"}, {199, "", "Lian"}, {241, "Zhu", "Zhu"},
-        {242, "", "Zhu"},    {411, "", "Ban"},  {521, "", "JC"},   {613, "", "LT"},   {799, "", "Other"},
+        {242, "", "Zhu"},    {411, "Ban", "Ban"},  {521, "", "JC"},   {613, "", "LT"},   {799, "", "Other"},
         {800, "", ""},
     };
     auto kind = [](CBizCommon* biz) -> std::string {

@@ -7,5 +7,6 @@ if ((typeof hxbsbgj != "string" || hxbsbgj == "" || hxbsbgj == "0") && (typeof z
     cd = L + 2 * H;
     GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);
     gjth = 64; expression = L + "+2*" + H; gsms = "200+2*100+2*(板厚-2*保护层)";
+    DJ = 0; // no lap: the bar is shorter than a stock length
     g_bSuccess = 1;
 }

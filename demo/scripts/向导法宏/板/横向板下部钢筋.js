@@ -12,5 +12,6 @@ if (dzzlx == 2 || dzzlx == 3) {
     expression = Lx + "+2*" + into;
     gsms = "净跨+2*max(5d,梁宽/2)";
     countExpression = "ceil((" + Ly + "-" + jj + ")/" + jj + ")+1";
+    DJ = 0; // no lap: the bar is shorter than a stock length
     g_bSuccess = 1;
 }

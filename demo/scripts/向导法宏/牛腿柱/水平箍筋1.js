@@ -10,5 +10,6 @@ if (ntms != 1 || !(jj > 0)) {
     expression = "2*(" + B + "+" + H + ")+2*" + LW;
     gsms = "2*(柱高+挑出长-2*保护层+牛腿宽-2*保护层)+2*弯钩";
     countExpression = "ceil((" + ntgd + "-2*" + bhc + ")/" + jj + ")+1";
+    DJ = 0; // no lap: the bar is shorter than a stock length
     g_bSuccess = 1;
 }

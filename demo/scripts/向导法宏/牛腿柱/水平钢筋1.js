@@ -9,5 +9,6 @@ if (ntms != 1) {
     gjth = 18;
     expression = (ntc - bhc) + "+" + mgLength(MGZ, zh, bhc, d) + "+" + H;
     gsms = "挑出长-保护层+柱内锚固+端部高-2*保护层";
+    DJ = 0; // no lap: the bar is shorter than a stock length
     g_bSuccess = 1;
 }

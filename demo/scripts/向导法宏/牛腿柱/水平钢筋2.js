@@ -9,5 +9,6 @@ if (ntms != 1) {
     gjth = 18;
     expression = L + "+sqrt(" + (ntc - bhc) + "^2+" + (ntgd - ntdg) + "^2)";
     gsms = "柱内锚固+斜段长";
+    DJ = 0; // no lap: the bar is shorter than a stock length
     g_bSuccess = 1;
 }

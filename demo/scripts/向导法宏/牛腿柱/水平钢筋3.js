@@ -6,5 +6,6 @@ if (ntms != 2) {
     cd = L + 2 * H;
     GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);
     gjth = 64; expression = L + "+2*" + H; gsms = "2*挑出长+柱高+2*端部高";
+    DJ = 0; // no lap: the bar is shorter than a stock length
     g_bSuccess = 1;
 }

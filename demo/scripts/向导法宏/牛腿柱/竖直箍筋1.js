@@ -11,5 +11,6 @@ if (!(jj > 0)) {
     expression = "2*(" + B + "+" + H + ")+2*" + LW;
     gsms = "2*(牛腿宽-2*保护层+平均高-2*保护层)+2*弯钩";
     countExpression = "ceil((" + ntc + "-" + bhc + ")/" + jj + ")+1";
+    DJ = 0; // no lap: the bar is shorter than a stock length
     g_bSuccess = 1;
 }

@@ -6,5 +6,6 @@ if (jj > 0 || !(GJSL > 0)) {
     cd = 2 * (B + H) + 2 * LW;
     GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);
     gjth = 195; expression = "2*(" + B + "+" + H + ")+2*" + LW; gsms = "2*(B+H)+2*弯钩";
+    DJ = 0; // no lap: the bar is shorter than a stock length
     g_bSuccess = 1;
 }

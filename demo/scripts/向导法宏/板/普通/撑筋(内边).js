@@ -12,5 +12,6 @@ if (dzzlx == 2 || dzzlx == 3 || fjbz != 1) {
     expression = L + "+2*" + H;
     gsms = "200+2*100+2*(板厚-2*保护层)";
     countExpression = "ceil(" + area + "/1000000)";
+    DJ = 0; // no lap: the bar is shorter than a stock length
     g_bSuccess = 1;
 }

@@ -11,5 +11,6 @@ if (dzzlx == 2 || dzzlx == 3 || fjbz != 1 || typeof hfj2 != "string" || hfj2 == 
     expression = Ly + "-2*" + fjcd + "+2*150";
     gsms = "净跨-两侧负筋伸出长度+2*150搭接";
     countExpression = "ceil(" + fjcd + "/" + jj + ")";
+    DJ = 0; // no lap: the bar is shorter than a stock length
     g_bSuccess = 1;
 }

@@ -12,5 +12,6 @@ if (dzzlx == 2 || dzzlx == 3 || fjbz != 1) {
     expression = fjcd + "+" + (lkb - bhc) + "+15*" + d + "+" + H;
     gsms = "伸出长度+梁宽-保护层+15d+板厚-2*保护层";
     countExpression = "ceil((" + Lx + "-" + jj + ")/" + jj + ")+1";
+    DJ = 0; // no lap: the bar is shorter than a stock length
     g_bSuccess = 1;
 }
