@@ -44,7 +44,7 @@ demo: configure-release
 bench: release
 	@for b in build/release/bench_*; do echo "== $$b"; $$b; done
 
-# The beam-notation fuzzer: a clang build with libFuzzer (its packages are
+# The beam-notation and foundation-beam fuzzers: a clang build with libFuzzer (its packages are
 # installed here, not by deps), run for FUZZ_RUNS inputs from the seed corpus.
 # Inputs it finds at fault land in build/fuzz/ as crash-*; add each to
 # tests/fuzz/corpus/beam_notation/ once mended, where make test runs it.
@@ -53,9 +53,11 @@ fuzz: deps
 	$(call install_missing,clang libclang-rt-14-dev)
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_FUZZ=ON \
 	  -DTAVRIN_TESTS=OFF -DTAVRIN_BENCH=OFF >/dev/null
-	cmake --build build/fuzz -j $(JOBS) --target fuzz_beam_notation $(QUIET)
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_beam_notation fuzz_foundation_beam $(QUIET)
 	mkdir -p build/fuzz/corpus && cp -n tests/fuzz/corpus/beam_notation/* build/fuzz/corpus/
 	cd build/fuzz && ./fuzz_beam_notation -runs=$(FUZZ_RUNS) -max_len=512 -print_final_stats=1 corpus
+	mkdir -p build/fuzz/corpus_foundation && cp -n tests/fuzz/corpus/foundation_beam/* build/fuzz/corpus_foundation/
+	cd build/fuzz && ./fuzz_foundation_beam -runs=$(FUZZ_RUNS) -max_len=1024 -print_final_stats=1 corpus_foundation
 
 clean:
 	rm -rf build

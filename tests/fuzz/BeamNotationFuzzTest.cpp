@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fuzz/BeamNotationHarness.h"
+#include "fuzz/FoundationBeamHarness.h"
 #include "fuzz/WallNotationHarness.h"
 
 namespace {
@@ -35,6 +36,11 @@ void RunCorpus(const char* folder, Harness harness)
 TEST(BeamNotationFuzz, SeedCorpusRunsClean)
 {
     RunCorpus("beam_notation", fuzz::BeamNotationOneInput);
+}
+
+TEST(FoundationBeamFuzz, SeedCorpusRunsClean)
+{
+    RunCorpus("foundation_beam", fuzz::FoundationBeamOneInput);
 }
 
 TEST(WallNotationFuzz, SeedCorpusRunsClean)
