@@ -51,17 +51,6 @@ protected:
     }
 };
 
-class BeamBuilder : public CBizBuilder
-{
-public:
-    CBizCommon* CreateBiz() override { return new CPF_LIANGBiz; }
-};
-
-CBizBuilder* MakeBeamBuilder(int, int)
-{
-    return new BeamBuilder;
-}
-
 const char* const kFrameSteps =
     "DJ::Calculate GZJ::Calculate GZJ::CalculateSpecialSection LJ::Calculate NJ::Calculate "
     "NJ::CalculateSpecialSection JYJ::Calculate SBPJ::Calculate JLJ::Calculate GJ::Calculate "
@@ -213,7 +202,7 @@ TEST_F(Driver, BuilderMakesBeamsWhoseAnalysesExist)
 {
     struct Case { int type; bool made; };
     const Case cases[] = {{111, true}, {112, true}, {113, true}, {115, true}, {116, true}, {121, true},
-                          {122, true}, {123, true}, {125, true}, {134, true}, {131, false}, {132, true},
+                          {122, true}, {123, true}, {125, true}, {134, true}, {131, true}, {132, true},
                           {144, true}};
     for (const Case& c : cases) {
         CPF_LIANGBuilder builder;
@@ -233,6 +222,7 @@ TEST_F(Driver, EveryTypeCodeRunsThroughTheEntry)
                           {6021, 122}, {6021, 123}, {6021, 125}, {6001, 134}};
     for (const Case& c : built) EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(c.comId, c.type));
     EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(6032, 132));
+    EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(6031, 131));
 
 
     NDataModelDataSet* input = new NDataModelDataSet;
@@ -249,8 +239,4 @@ TEST_F(Driver, EveryTypeCodeRunsThroughTheEntry)
     header.FloorID = 60;
     header.Handles = L"H1";
     EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateGraphics(header, input, CParms()));
-
-    // Foundation main beams are not built yet: through an override.
-    tavrin::SetBuilderOverride(&MakeBeamBuilder);
-    EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(6031, 131));
 }
