@@ -50,7 +50,7 @@ bench: release
 # as crash-*; add each to tests/fuzz/corpus/<target>/ once mended, where make
 # test runs it.
 FUZZ_RUNS ?= 10000000
-FUZZ_TARGETS ?= beam_notation column_notation beam_aux_notation
+FUZZ_TARGETS ?= beam_notation column_notation beam_aux_notation foundation_beam
 fuzz: deps
 	$(call install_missing,clang libclang-rt-14-dev)
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_FUZZ=ON \

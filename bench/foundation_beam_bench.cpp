@@ -169,4 +169,48 @@ void BM_JoinsAndSectionCodes20Spans(benchmark::State& state)
 }
 BENCHMARK(BM_JoinsAndSectionCodes20Spans)->Unit(benchmark::kMillisecond);
 
+// A context whose script runs are recorded, not run: the coordinator's own
+// work is what is timed.
+class RecordingContext : public CBizContext_PF_LIANG
+{
+public:
+    int ImpMacro(const CString&, CParms&) override { return ++runs, 1; }
+    int ImpMacroLnz(const CString&, CParms&) override { return ++runs, 1; }
+    int runs = 0;
+};
+
+void BM_CoordinatorTwelveSpanMainBeam(benchmark::State& state)
+{
+    LoadProject();
+    FoundationBeam access(131, 12);
+    access.parms.Add(L"sbpjfs", L"2");
+    int runs = 0;
+    for (auto _ : state)
+    {
+        RecordingContext context;
+        context.Attach(&access);
+        context.Init();
+        CPF_JCZLIANG_XBPJAnalyse coordinator;
+        coordinator.Calculate(&context);
+        runs = context.runs;
+        benchmark::DoNotOptimize(runs);
+    }
+    state.counters["script_runs"] = runs;
+}
+BENCHMARK(BM_CoordinatorTwelveSpanMainBeam)->Unit(benchmark::kMillisecond);
+
+void BM_ContextInitTwelveSpans(benchmark::State& state)
+{
+    LoadProject();
+    FoundationBeam access(131, 12);
+    for (auto _ : state)
+    {
+        RecordingContext context;
+        context.Attach(&access);
+        context.Init();
+        benchmark::DoNotOptimize(context.runs);
+    }
+}
+BENCHMARK(BM_ContextInitTwelveSpans)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -24,4 +24,17 @@ inline int AllNumbersFitInt(const CString& text)
     return 1;
 }
 
+// The number a run of digits writes, INT_MAX when it is larger: item counts
+// pass the parsers' checks first, this only keeps a conversion from wrapping.
+inline int ClampedCount(const CString& digits)
+{
+    long long n = 0;
+    for (int i = 0; i < digits.GetLength(); ++i) {
+        const wchar_t c = digits.GetAt(i);
+        if (c < L'0' || c > L'9') break;
+        if ((n = n * 10 + (c - L'0')) > 2147483647LL) return 2147483647;
+    }
+    return static_cast<int>(n);
+}
+
 } // namespace beam

@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "beam/BeamNotationCheck.h"
+#include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_KZJRegularExp.h"
 #include "beam/CPF_LIANG_YZZFJRegularExp.h"
@@ -20,19 +21,6 @@ const CString& ItemPattern()
 {
     static const CString p = L"\\A(?>(\\d+)-)?(\\d+)([A-G]\\d+)\\z";
     return p;
-}
-
-// A count as written; the parser's check refuses counts beyond an int, this
-// clamps whatever reaches it anyway.
-int CountOf(const CString& digits)
-{
-    long long n = 0;
-    for (int i = 0; i < digits.GetLength(); ++i)
-    {
-        n = n * 10 + (digits.GetAt(i) - L'0');
-        if (n > INT_MAX) return INT_MAX;
-    }
-    return static_cast<int>(n);
 }
 
 int AddCounts(int a, int b)
@@ -164,7 +152,7 @@ void CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrix::AddCell(int row, int span, const
     CLIANG_KZJMatrixCell* run = new CLIANG_KZJMatrixCell;
     run->SetSpan(span);
     run->SetRow(row);
-    run->SetCount(CountOf(what[2]));
+    run->SetCount(beam::ClampedCount(what[2]));
     run->SetText(what[3]);
     run->ParseDiameter();
     m_Cells.Add(run);

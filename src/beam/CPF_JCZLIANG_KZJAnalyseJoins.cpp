@@ -74,6 +74,25 @@ void AddCopy(CPF_LIANG_Analyse::CellArray& cells, Run* run, int count, const wch
     cells.Add(copy);
 }
 
+// A run continues over the bars of other: when other has fewer bars, a copy of
+// the run takes them over and the run keeps the rest; otherwise the run itself
+// goes on and other keeps what is left. Returns the run that goes on.
+MidRun* TakeOver(CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrix* mid, MidRun* run, Run* other)
+{
+    if (other->GetCount() < run->GetCount())
+    {
+        const int k = other->GetCount();
+        run->SetCount(run->GetCount() - k);
+        other->SetCount(0);
+        MidRun* copy = static_cast<MidRun*>(run->Clone());
+        copy->SetCount(k);
+        mid->m_Cells.Add(copy);
+        return copy;
+    }
+    other->SetCount(other->GetCount() - run->GetCount());
+    return run;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- extensions
@@ -256,18 +275,7 @@ void CPF_JCZLIANG_KZJAnalyse::ExtendLeftOverSupportBars(CLIANG_KZJMatrix* mid, C
             if (!s || s->GetSpan() != before || !SameBars(s, run)) continue;
             const long long reach = static_cast<long long>(GetLeftSupportExtension(left, s)) + run->m_nLeftExtension;
             if (reach < c->GetLn(before)) continue;
-            CLIANG_KZJMatrixCell* target = run;
-            if (s->GetCount() < run->GetCount())
-            {
-                const int k = s->GetCount();
-                run->SetCount(run->GetCount() - k);
-                s->SetCount(0);
-                target = static_cast<CLIANG_KZJMatrixCell*>(run->Clone());
-                target->SetCount(k);
-                mid->m_Cells.Add(target);
-            }
-            else
-                s->SetCount(s->GetCount() - run->GetCount());
+            CLIANG_KZJMatrixCell* target = TakeOver(mid, run, s);
             target->SetFirstSpan(before);
             target->m_strLeftEndFlag = s->m_strLeftEndFlag;
             target->m_nLeftExtension = mid->GetLeftNeighbourExtension(target);
@@ -295,18 +303,7 @@ void CPF_JCZLIANG_KZJAnalyse::ExtendRightOverSupportBars(CLIANG_KZJMatrix* mid, 
             const long long reach =
                 static_cast<long long>(GetRightSupportExtension(right, s, 0)) + run->m_nRightExtension;
             if (reach < c->GetLn(after)) continue;
-            CLIANG_KZJMatrixCell* target = run;
-            if (s->GetCount() < run->GetCount())
-            {
-                const int k = s->GetCount();
-                run->SetCount(run->GetCount() - k);
-                s->SetCount(0);
-                target = static_cast<CLIANG_KZJMatrixCell*>(run->Clone());
-                target->SetCount(k);
-                mid->m_Cells.Add(target);
-            }
-            else
-                s->SetCount(s->GetCount() - run->GetCount());
+            CLIANG_KZJMatrixCell* target = TakeOver(mid, run, s);
             target->SetLastSpan(after);
             target->m_strRightEndFlag = s->m_strRightEndFlag;
             // The support run's own reach into the span after it.
@@ -339,18 +336,7 @@ void CPF_JCZLIANG_KZJAnalyse::JoinRunsOverSpan(CLIANG_KZJMatrix* mid)
                 if (b->GetFirstSpan() != a->GetLastSpan() + 2 || !SameBars(a, b)) continue;
                 const long long reach = static_cast<long long>(a->m_nRightExtension) + b->m_nLeftExtension;
                 if (reach < c->GetLn(a->GetLastSpan() + 1)) continue;
-                CLIANG_KZJMatrixCell* target = a;
-                if (b->GetCount() < a->GetCount())
-                {
-                    const int k = b->GetCount();
-                    a->SetCount(a->GetCount() - k);
-                    b->SetCount(0);
-                    target = static_cast<CLIANG_KZJMatrixCell*>(a->Clone());
-                    target->SetCount(k);
-                    mid->m_Cells.Add(target);
-                }
-                else
-                    b->SetCount(b->GetCount() - a->GetCount());
+                CLIANG_KZJMatrixCell* target = TakeOver(mid, a, b);
                 target->SetLastSpan(b->GetLastSpan());
                 target->m_strRightEndFlag = b->m_strRightEndFlag;
                 target->m_nRightExtension = b->m_nRightExtension;

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "beam/BeamNotationCheck.h"
+#include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_XBGJRegularExp.h"
 #include "beam/StockLengthJoin.h"
@@ -19,17 +20,6 @@ const CString& ItemPattern()
 {
     static const CString p = L"\\A(\\d+)([A-G]\\d+)(?>\\s*\\(-(\\d+)\\))?\\z";
     return p;
-}
-
-int ToInt(const CString& digits)
-{
-    long long n = 0;
-    for (int i = 0; i < digits.GetLength(); ++i)
-    {
-        n = n * 10 + (digits.GetAt(i) - L'0');
-        if (n > INT_MAX) return INT_MAX;
-    }
-    return static_cast<int>(n);
 }
 
 void AddNumber(CParms* parms, const wchar_t* name, int value, const wchar_t* caption)
@@ -125,9 +115,9 @@ void CPF_JCZLIANG_SBGJAnalyse::CLIANG_SBGJMatrix::AddCellFromItem(int row, int s
     CLIANG_SBGJMatrixCell* cell = new CLIANG_SBGJMatrixCell;
     cell->SetSpan(span);
     cell->SetRow(row);
-    cell->SetCount(ToInt(what[1]));
+    cell->SetCount(beam::ClampedCount(what[1]));
     cell->SetText(what[2]);
-    if (!what[3].IsEmpty()) cell->m_nNotAnchored = ToInt(what[3]);
+    if (!what[3].IsEmpty()) cell->m_nNotAnchored = beam::ClampedCount(what[3]);
     cell->ParseDiameter();
     m_Cells.Add(cell);
 }

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "beam/BeamNotationCheck.h"
+#include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_JCZLIANG_KZJAnalyse.h"
 #include "beam/CPF_LIANG_YZZFJRegularExp.h"
@@ -20,17 +21,6 @@ const CString& ItemPattern()
 {
     static const CString p = L"\\A(\\d+)([A-G]\\d+)(?>\\s+-(\\d+))?\\z";
     return p;
-}
-
-int ToInt(const CString& digits)
-{
-    long long n = 0;
-    for (int i = 0; i < digits.GetLength(); ++i)
-    {
-        n = n * 10 + (digits.GetAt(i) - L'0');
-        if (n > INT_MAX) return INT_MAX;
-    }
-    return static_cast<int>(n);
 }
 
 void AddNumber(CParms* parms, const wchar_t* name, int value, const wchar_t* caption)
@@ -297,10 +287,10 @@ void CPF_JCZLIANG_SupportBarAnalyse::CSupportMatrix::AddCellFromItem(int row, in
     CSupportCell* cell = NewCell();
     cell->SetSpan(span);
     cell->SetRow(row);
-    cell->SetCount(ToInt(what[1]));
+    cell->SetCount(beam::ClampedCount(what[1]));
     cell->SetText(what[2]);
     // Stored as written; the computed extensions replace it before any rule reads it.
-    if (!what[3].IsEmpty()) cell->m_nExtension = ToInt(what[3]);
+    if (!what[3].IsEmpty()) cell->m_nExtension = beam::ClampedCount(what[3]);
     cell->ParseDiameter();
     m_Cells.Add(cell);
 }

@@ -175,9 +175,4 @@ int CPF_LIANG_GJAnalyse::GetSpanSpacing(CBizContext_PF_LIANG* context, int span)
     return 0;
 }
 
-// ---- per-cell steps (the other chains are in CPF_LIANG_GJAnalyseChains.cpp) ----
-
-// Stand-in: the foundation main beams' stirrup rules replace it.
-void CPF_LIANG_GJAnalyse::RunCell131(CBizContext_PF_LIANG*, CLIANG_GJMatrixCell*) {}
-// Stand-in: the foundation main beams' special-section rules replace it.
-void CPF_LIANG_GJAnalyse::RunSpecialSectionCell131(CBizContext_PF_LIANG*, CLIANG_GJMatrixCell*) {}
+// The per-cell steps and their chains are in CPF_LIANG_GJAnalyseChains.cpp.

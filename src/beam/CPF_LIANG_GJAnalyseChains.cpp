@@ -47,15 +47,26 @@ void Substitute(CParms& parms, const wchar_t* name, const wchar_t* from)
     if (CParm* p = parms.GetParm(name)) p->SetParmValue(parms.GetValue(from));
 }
 
-// The steps a frame or frame-supporting cell shares; the chains differ.
-void RunFrameCell(GJ* analysis, CBizContext_PF_LIANG* context, GJCell* cell, Chain plain, Chain haunched)
+// The steps a frame, frame-supporting or foundation main-beam cell shares; the
+// chains and the variable-height cantilever's count scripts differ.
+struct CantileverCounts
+{
+    const wchar_t* plain;
+    const wchar_t* haunched; // outside the haunch
+};
+const CantileverCounts kFrameCantilever = {L"梁\\框架梁\\箍筋\\根数\\悬挑端根数.js",
+                                           L"梁\\框架梁\\加腋箍筋\\除加腋部分箍筋根数\\除加腋部分悬挑端根数.js"};
+const CantileverCounts kMainCantilever = {L"梁\\基础主梁\\箍筋\\悬挑端根数.js",
+                                          L"梁\\基础主梁\\除加腋部分箍筋\\悬挑端根数.js"};
+
+void RunFrameCell(GJ* analysis, CBizContext_PF_LIANG* context, GJCell* cell, Chain plain, Chain haunched,
+                  const CantileverCounts& cantilever = kFrameCantilever)
 {
     const CellFacts facts = GetCellFacts(context, cell);
     const bool variableCantilever = cell->m_strCantilever == L"1" && cell->m_strVariableHeight == L"1";
     const StirrupRule* rule = nullptr;
     if (facts.h == 0) {
-        if (variableCantilever &&
-            RunPieces(analysis, context, cell, L"梁\\框架梁\\箍筋\\根数\\悬挑端根数.js", VariableHeightPieces, false))
+        if (variableCantilever && RunPieces(analysis, context, cell, cantilever.plain, VariableHeightPieces, false))
             return;
         rule = FirstRule(plain, facts);
     } else {
@@ -64,10 +75,7 @@ void RunFrameCell(GJ* analysis, CBizContext_PF_LIANG* context, GJCell* cell, Cha
                   facts.h == 3 ? L"梁\\框架梁\\加腋箍筋\\加腋箍筋根数\\两端加腋根数.js"
                                : L"梁\\框架梁\\加腋箍筋\\加腋箍筋根数\\一端加腋根数.js",
                   HaunchPieces, false);
-        if (variableCantilever &&
-            RunPieces(analysis, context, cell,
-                      L"梁\\框架梁\\加腋箍筋\\除加腋部分箍筋根数\\除加腋部分悬挑端根数.js", VariableHeightPieces,
-                      false))
+        if (variableCantilever && RunPieces(analysis, context, cell, cantilever.haunched, VariableHeightPieces, false))
             return;
         rule = FirstRule(haunched, facts);
     }
@@ -91,6 +99,18 @@ void GJ::RunCell(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell)
 void GJ::RunCell113(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell)
 {
     RunFrameCell(this, context, cell, SupportingChain, SupportingHaunchChain);
+}
+
+void GJ::RunCell131(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell)
+{
+    RunFrameCell(this, context, cell, MainChain, MainHaunchChain, kMainCantilever);
+}
+
+void GJ::RunSpecialSectionCell131(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell)
+{
+    // Without regard to a haunch.
+    if (const StirrupRule* rule = FirstRule(MainChain, GetCellFacts(context, cell)))
+        CalcSpecialSectionStirrup(context, cell, rule->count);
 }
 
 void GJ::RunSpecialSectionCell(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell)

@@ -8,6 +8,7 @@
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_GJAnalyse.h"
 #include "beam/CPF_LIANG_GJRegularExp.h"
+#include "beam/CPF_LIANG_GJRules.h"
 #include "common/FirstMatch.h"
 #include "common/OtherStirrupText.h"
 #include "platform/base/CParms.h"
@@ -283,10 +284,13 @@ int GJ::ChooseOtherStirrupCountScript(CBizContext_PF_LIANG*, CLIANG_GJMatrixCell
     return rule ? 1 : 0;
 }
 
-// The foundation main beam's count rules (with and without haunches) join this
-// chain with the foundation-beam stirrups; until then no rule takes a cell.
-int GJ::ChooseOtherStirrupCountScript131(CBizContext_PF_LIANG*, CLIANG_GJMatrixCell*, CString& script)
+// Foundation main beams count their other stirrups with the rows of their own
+// stirrup chains (with or without a haunch): the count script alone.
+int GJ::ChooseOtherStirrupCountScript131(CBizContext_PF_LIANG* context, CLIANG_GJMatrixCell* cell, CString& script)
 {
-    script.Empty();
-    return 0;
+    const gjrules::CellFacts facts = gjrules::GetCellFacts(context, cell);
+    const gjrules::StirrupRule* rule =
+        gjrules::FirstRule(facts.h == 0 ? gjrules::MainChain : gjrules::MainHaunchChain, facts);
+    script = rule ? CString(rule->count) : CString();
+    return rule ? 1 : 0;
 }

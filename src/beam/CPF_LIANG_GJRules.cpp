@@ -133,6 +133,87 @@ const StirrupRule* const kTieTwoCaps[] = {&B1, &B2, &B3, &B4f, &B4l, &B4m, &B5f,
 const StirrupRule* const kTieOneCap[] = {&O1fs, &O1f1, &O1f2, &O1ls, &O1l1, &O1l2,
                                          &O1ms, &O1m1, &O1m2, &O2s,  &O2d1, &O2d2};
 
+// ---- foundation main beams (131): J1 to J7 and, on haunched spans, JH1 to JH14;
+// a script named by span position is one row per position
+constexpr StirrupRule Main(const wchar_t* name, const wchar_t* cf, const wchar_t* vf, const wchar_t* pf,
+                           const wchar_t* st, Count n1, Count n2, unsigned h, Position position, const wchar_t* count)
+{
+    return {name, cf, vf, pf, st, -1, n1, n2, h, position, AnyClass, false, count};
+}
+
+const StirrupRule J1 = Main(L"J1", L"1", L"0", nullptr, nullptr, AnyCount, AnyCount, HAny, AnyPosition, L"梁\\基础主梁\\箍筋\\悬挑端根数.js");
+const StirrupRule J2s = Main(L"J2", L"0", nullptr, L"0", L"0", AnyCount, AnyCount, HAny, SingleSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\单跨单个间距根数.js");
+const StirrupRule J2f = Main(L"J2", L"0", nullptr, L"0", L"0", AnyCount, AnyCount, HAny, FirstSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\首跨单个间距根数.js");
+const StirrupRule J2l = Main(L"J2", L"0", nullptr, L"0", L"0", AnyCount, AnyCount, HAny, LastSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\尾跨单个间距根数.js");
+const StirrupRule J2m = Main(L"J2", L"0", nullptr, L"0", L"0", AnyCount, AnyCount, HAny, MiddleSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\中间跨单个间距根数.js");
+const StirrupRule J3s = Main(L"J3", L"0", nullptr, L"0", L"2", Zero, AnyCount, HAny, SingleSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\单跨根数.js");
+const StirrupRule J3f = Main(L"J3", L"0", nullptr, L"0", L"2", Zero, AnyCount, HAny, FirstSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\首跨根数.js");
+const StirrupRule J3l = Main(L"J3", L"0", nullptr, L"0", L"2", Zero, AnyCount, HAny, LastSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\尾跨根数.js");
+const StirrupRule J3m = Main(L"J3", L"0", nullptr, L"0", L"2", Zero, AnyCount, HAny, MiddleSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\中间跨根数.js");
+const StirrupRule J4s = Main(L"J4", L"0", nullptr, L"0", L"2", Given, Zero, HAny, SingleSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\单跨加密根数已知根数1.js");
+const StirrupRule J4f = Main(L"J4", L"0", nullptr, L"0", L"2", Given, Zero, HAny, FirstSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\首跨加密根数已知根数1.js");
+const StirrupRule J4l = Main(L"J4", L"0", nullptr, L"0", L"2", Given, Zero, HAny, LastSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\尾跨加密根数已知根数1.js");
+const StirrupRule J4m = Main(L"J4", L"0", nullptr, L"0", L"2", Given, Zero, HAny, MiddleSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\中间跨加密根数已知根数1.js");
+const StirrupRule J5s = Main(L"J5", L"0", nullptr, L"0", L"2", Given, Given, HAny, SingleSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\单跨加密根数已知根数2.js");
+const StirrupRule J5f = Main(L"J5", L"0", nullptr, L"0", L"2", Given, Given, HAny, FirstSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\首跨加密根数已知根数2.js");
+const StirrupRule J5l = Main(L"J5", L"0", nullptr, L"0", L"2", Given, Given, HAny, LastSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\尾跨加密根数已知根数2.js");
+const StirrupRule J5m = Main(L"J5", L"0", nullptr, L"0", L"2", Given, Given, HAny, MiddleSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\中间跨加密根数已知根数2.js");
+const StirrupRule J6s = Main(L"J6", L"0", nullptr, L"1", L"0", AnyCount, AnyCount, HAny, SingleSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\单跨加密部分根数.js");
+const StirrupRule J6f = Main(L"J6", L"0", nullptr, L"1", L"0", AnyCount, AnyCount, HAny, FirstSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\首跨加密部分根数.js");
+const StirrupRule J6l = Main(L"J6", L"0", nullptr, L"1", L"0", AnyCount, AnyCount, HAny, LastSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\尾跨加密部分根数.js");
+const StirrupRule J6m = Main(L"J6", L"0", nullptr, L"1", L"0", AnyCount, AnyCount, HAny, MiddleSpan, L"梁\\基础主梁\\箍筋\\非悬挑端\\中间跨加密部分根数.js");
+const StirrupRule J7 = Main(L"J7", L"0", nullptr, L"1", L"1", AnyCount, AnyCount, HAny, AnyPosition, L"梁\\框架梁\\箍筋\\根数\\非加密根数.js");
+const StirrupRule JH1 = Main(L"JH1", L"1", L"0", nullptr, nullptr, AnyCount, AnyCount, HSome, AnyPosition, L"梁\\基础主梁\\除加腋部分箍筋\\悬挑端根数.js");
+const StirrupRule JH2s = Main(L"JH2", L"0", nullptr, L"0", L"0", AnyCount, AnyCount, HOneEnd, SingleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\一端加腋单跨单个间距根数.js");
+const StirrupRule JH2f = Main(L"JH2", L"0", nullptr, L"0", L"0", AnyCount, AnyCount, HOneEnd, FirstSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\一端加腋首跨单个间距根数.js");
+const StirrupRule JH2l = Main(L"JH2", L"0", nullptr, L"0", L"0", AnyCount, AnyCount, HOneEnd, LastSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\一端加腋尾跨单个间距根数.js");
+const StirrupRule JH2m = Main(L"JH2", L"0", nullptr, L"0", L"0", AnyCount, AnyCount, HOneEnd, MiddleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\一端加腋中间跨单个间距根数.js");
+const StirrupRule JH3s = Main(L"JH3", L"0", nullptr, L"0", L"2", Zero, AnyCount, HOneEnd, SingleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\一端加腋单跨根数.js");
+const StirrupRule JH3f = Main(L"JH3", L"0", nullptr, L"0", L"2", Zero, AnyCount, HOneEnd, FirstSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\一端加腋首跨根数.js");
+const StirrupRule JH3l = Main(L"JH3", L"0", nullptr, L"0", L"2", Zero, AnyCount, HOneEnd, LastSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\一端加腋尾跨根数.js");
+const StirrupRule JH3m = Main(L"JH3", L"0", nullptr, L"0", L"2", Zero, AnyCount, HOneEnd, MiddleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\一端加腋中间跨根数.js");
+const StirrupRule JH4s = Main(L"JH4", L"0", nullptr, L"0", L"2", Given, Zero, HOneEnd, SingleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\左端加腋\\左端加腋加密根数已知单跨根数1.js");
+const StirrupRule JH4f = Main(L"JH4", L"0", nullptr, L"0", L"2", Given, Zero, HOneEnd, FirstSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\左端加腋\\左端加腋加密根数已知首跨根数1.js");
+const StirrupRule JH4l = Main(L"JH4", L"0", nullptr, L"0", L"2", Given, Zero, HOneEnd, LastSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\左端加腋\\左端加腋加密根数已知尾跨根数1.js");
+const StirrupRule JH4m = Main(L"JH4", L"0", nullptr, L"0", L"2", Given, Zero, HOneEnd, MiddleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\左端加腋\\左端加腋加密根数已知中间跨根数1.js");
+const StirrupRule JH5s = Main(L"JH5", L"0", nullptr, L"0", L"2", Given, Given, HLeft, SingleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\左端加腋\\左端加腋加密根数已知单跨根数2.js");
+const StirrupRule JH5f = Main(L"JH5", L"0", nullptr, L"0", L"2", Given, Given, HLeft, FirstSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\左端加腋\\左端加腋加密根数已知首跨根数2.js");
+const StirrupRule JH5l = Main(L"JH5", L"0", nullptr, L"0", L"2", Given, Given, HLeft, LastSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\左端加腋\\左端加腋加密根数已知尾跨根数2.js");
+const StirrupRule JH5m = Main(L"JH5", L"0", nullptr, L"0", L"2", Given, Given, HLeft, MiddleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\左端加腋\\左端加腋加密根数已知中间跨根数2.js");
+const StirrupRule JH6s = Main(L"JH6", L"0", nullptr, L"0", L"2", Given, Given, HRight, SingleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\右端加腋\\右端加腋加密根数已知单跨根数2.js");
+const StirrupRule JH6f = Main(L"JH6", L"0", nullptr, L"0", L"2", Given, Given, HRight, FirstSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\右端加腋\\右端加腋加密根数已知首跨根数2.js");
+const StirrupRule JH6l = Main(L"JH6", L"0", nullptr, L"0", L"2", Given, Given, HRight, LastSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\右端加腋\\右端加腋加密根数已知尾跨根数2.js");
+const StirrupRule JH6m = Main(L"JH6", L"0", nullptr, L"0", L"2", Given, Given, HRight, MiddleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\右端加腋\\右端加腋加密根数已知中间跨根数2.js");
+const StirrupRule JH7s = Main(L"JH7", L"0", nullptr, L"1", L"0", AnyCount, AnyCount, HOneEnd, SingleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\一端加腋单跨加密根数.js");
+const StirrupRule JH7f = Main(L"JH7", L"0", nullptr, L"1", L"0", AnyCount, AnyCount, HOneEnd, FirstSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\一端加腋首跨加密根数.js");
+const StirrupRule JH7l = Main(L"JH7", L"0", nullptr, L"1", L"0", AnyCount, AnyCount, HOneEnd, LastSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\一端加腋尾跨加密根数.js");
+const StirrupRule JH7m = Main(L"JH7", L"0", nullptr, L"1", L"0", AnyCount, AnyCount, HOneEnd, MiddleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\一端加腋\\一端加腋中间跨加密根数.js");
+const StirrupRule JH8 = Main(L"JH8", L"0", nullptr, L"1", L"1", AnyCount, AnyCount, HOneEnd, AnyPosition, L"梁\\框架梁\\箍筋\\根数\\非加密根数.js");
+const StirrupRule JH9s = Main(L"JH9", L"0", nullptr, L"0", L"0", AnyCount, AnyCount, HBoth, SingleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋单跨单个间距根数.js");
+const StirrupRule JH9f = Main(L"JH9", L"0", nullptr, L"0", L"0", AnyCount, AnyCount, HBoth, FirstSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋首跨单个间距根数.js");
+const StirrupRule JH9l = Main(L"JH9", L"0", nullptr, L"0", L"0", AnyCount, AnyCount, HBoth, LastSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋尾跨单个间距根数.js");
+const StirrupRule JH9m = Main(L"JH9", L"0", nullptr, L"0", L"0", AnyCount, AnyCount, HBoth, MiddleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋中间跨单个间距根数.js");
+const StirrupRule JH10s = Main(L"JH10", L"0", nullptr, L"0", L"2", Zero, AnyCount, HBoth, SingleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋单跨根数.js");
+const StirrupRule JH10f = Main(L"JH10", L"0", nullptr, L"0", L"2", Zero, AnyCount, HBoth, FirstSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋首跨根数.js");
+const StirrupRule JH10l = Main(L"JH10", L"0", nullptr, L"0", L"2", Zero, AnyCount, HBoth, LastSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋尾跨根数.js");
+const StirrupRule JH10m = Main(L"JH10", L"0", nullptr, L"0", L"2", Zero, AnyCount, HBoth, MiddleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋中间跨根数.js");
+const StirrupRule JH11s = Main(L"JH11", L"0", nullptr, L"0", L"2", Given, Zero, HBoth, SingleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋加密根数已知单跨根数1.js");
+const StirrupRule JH11f = Main(L"JH11", L"0", nullptr, L"0", L"2", Given, Zero, HBoth, FirstSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋加密根数已知首跨根数1.js");
+const StirrupRule JH11l = Main(L"JH11", L"0", nullptr, L"0", L"2", Given, Zero, HBoth, LastSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋加密根数已知尾跨根数1.js");
+const StirrupRule JH11m = Main(L"JH11", L"0", nullptr, L"0", L"2", Given, Zero, HBoth, MiddleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋加密根数已知中间跨根数1.js");
+const StirrupRule JH12s = Main(L"JH12", L"0", nullptr, L"0", L"2", Given, Given, HBoth, SingleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋加密根数已知单跨根数2.js");
+const StirrupRule JH12f = Main(L"JH12", L"0", nullptr, L"0", L"2", Given, Given, HBoth, FirstSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋加密根数已知首跨根数2.js");
+const StirrupRule JH12l = Main(L"JH12", L"0", nullptr, L"0", L"2", Given, Given, HBoth, LastSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋加密根数已知尾跨根数2.js");
+const StirrupRule JH12m = Main(L"JH12", L"0", nullptr, L"0", L"2", Given, Given, HBoth, MiddleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋加密根数已知中间跨根数2.js");
+const StirrupRule JH13s = Main(L"JH13", L"0", nullptr, L"1", L"0", AnyCount, AnyCount, HBoth, SingleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋单跨加密根数.js");
+const StirrupRule JH13f = Main(L"JH13", L"0", nullptr, L"1", L"0", AnyCount, AnyCount, HBoth, FirstSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋首跨加密根数.js");
+const StirrupRule JH13l = Main(L"JH13", L"0", nullptr, L"1", L"0", AnyCount, AnyCount, HBoth, LastSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋尾跨加密根数.js");
+const StirrupRule JH13m = Main(L"JH13", L"0", nullptr, L"1", L"0", AnyCount, AnyCount, HBoth, MiddleSpan, L"梁\\基础主梁\\除加腋部分箍筋\\两端加腋\\两端加腋中间跨加密根数.js");
+const StirrupRule JH14 = Main(L"JH14", L"0", nullptr, L"1", L"1", AnyCount, AnyCount, HBoth, AnyPosition, L"梁\\框架梁\\箍筋\\根数\\非加密根数.js");
+
+const StirrupRule* const kMain[] = {&J1, &J2s, &J2f, &J2l, &J2m, &J3s, &J3f, &J3l, &J3m, &J4s, &J4f, &J4l, &J4m, &J5s, &J5f, &J5l, &J5m, &J6s, &J6f, &J6l, &J6m, &J7};
+const StirrupRule* const kMainHaunch[] = {&JH1, &JH2s, &JH2f, &JH2l, &JH2m, &JH3s, &JH3f, &JH3l, &JH3m, &JH4s, &JH4f, &JH4l, &JH4m, &JH5s, &JH5f, &JH5l, &JH5m, &JH6s, &JH6f, &JH6l, &JH6m, &JH7s, &JH7f, &JH7l, &JH7m, &JH8, &JH9s, &JH9f, &JH9l, &JH9m, &JH10s, &JH10f, &JH10l, &JH10m, &JH11s, &JH11f, &JH11l, &JH11m, &JH12s, &JH12f, &JH12l, &JH12m, &JH13s, &JH13f, &JH13l, &JH13m, &JH14};
+
 #undef FRAME_COUNT
 #undef HAUNCH_REST
 #undef SUPPORTING
@@ -148,6 +229,8 @@ const ChainRows kChains[] = {
     {kTiePlain, std::size(kTiePlain)},
     {kTieTwoCaps, std::size(kTieTwoCaps)},
     {kTieOneCap, std::size(kTieOneCap)},
+    {kMain, std::size(kMain)},
+    {kMainHaunch, std::size(kMainHaunch)},
 };
 static_assert(std::size(kChains) == ChainCount, "one entry per chain");
 

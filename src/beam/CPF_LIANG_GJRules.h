@@ -65,6 +65,8 @@ enum Chain
     TiePlainChain,         // T1-T3
     TieTwoCapsChain,       // B1-B6
     TieOneCapChain,        // O1, then O2
+    MainChain,             // J1-J7 of foundation main beams
+    MainHaunchChain,       // JH1-JH14
     ChainCount
 };
 

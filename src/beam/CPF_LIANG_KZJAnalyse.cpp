@@ -395,10 +395,3 @@ int CPF_LIANG_KZJAnalyse::Calculate121(CBizContext_PF_LIANG* context)
         for (INT_PTR i = 0; i < m->m_Cells.GetSize(); ++i) CalculateCell121(context, m->Cell(static_cast<int>(i)));
     return 1;
 }
-
-int CPF_LIANG_KZJAnalyse::Calculate144(CBizContext_PF_LIANG* context)
-{
-    // The tie-beam rules come with the foundation beams; until then the check
-    // still reports bad notation and no run is calculated.
-    return CheckNotation(context);
-}

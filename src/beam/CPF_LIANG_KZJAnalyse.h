@@ -108,7 +108,8 @@ public:
     virtual int Calculate112(CBizContext_PF_LIANG* context);
     // Types 121, 122, 123, 125.
     virtual int Calculate121(CBizContext_PF_LIANG* context);
-    // Foundation tie beams: the notation check only until their rules exist.
+    // Foundation tie beams (type 144): the kind's steps, then one tie-beam
+    // script per run.
     virtual int Calculate144(CBizContext_PF_LIANG* context);
     // 1 valid; 0 with "第%d跨，跨中筋格式不正确" stored for the first bad span.
     virtual int CheckNotation(CBizContext_PF_LIANG* context);
@@ -123,6 +124,12 @@ public:
     void CalculateCell121(CBizContext_PF_LIANG* context, CLIANG_KZJMatrixCell* run);
     void CalculateCell113(CBizContext_PF_LIANG* context, CLIANG_KZJMatrixCell* run);
     void CalculateCell112(CBizContext_PF_LIANG* context, CLIANG_KZJMatrixCell* run);
+    void CalcCell144(CBizContext_PF_LIANG* context, CLIANG_KZJMatrixCell* run);
+    // The tie-beam script of a top run; "" when no rule takes it.
+    static CString ChooseScript144(CBizContext_PF_LIANG* context, CLIANG_KZJMatrixCell* run);
+    // Tie beams on pile caps ("ldgz" "10703"): the clear length and the
+    // support parts from the caps' widths at the run's ends.
+    static void AdjustForPileCaps(CBizContext_PF_LIANG* context, CLIANG_MatrixCell* run, CParms& parms);
 
     // Marked runs: adds the run's "ztype" and "ytype" to the template; always 1.
     static int ChooseMidSpanByFlags(CBizContext_PF_LIANG* context, CLIANG_KZJMatrixCell* run, CString& script);

@@ -495,10 +495,6 @@ int CPF_LIANG_SupportBarAnalyse::Calculate121(CBizContext_PF_LIANG* context)
     return 1;
 }
 
-int CPF_LIANG_SupportBarAnalyse::Calculate144(CBizContext_PF_LIANG* context)
-{
-    return CheckNotation(context);
-}
 
 // ---- rules ----
 

@@ -89,8 +89,11 @@ public:
     virtual int Calculate113(CBizContext_PF_LIANG* context);
     virtual int Calculate112(CBizContext_PF_LIANG* context);
     virtual int Calculate121(CBizContext_PF_LIANG* context);
-    // Stands in for the foundation-beam calculation: the notation check only.
+    // Foundation tie beams: the side's steps, then one script per run.
     virtual int Calculate144(CBizContext_PF_LIANG* context);
+    void CalcCell144(CBizContext_PF_LIANG* context, CLIANG_MatrixCell* run);
+    // The tie-beam script of a support run of the side; "" when none.
+    static CString ChooseScript144(Side side, CLIANG_MatrixCell* run);
     virtual int CheckNotation(CBizContext_PF_LIANG* context);
 
     // End kinds (4 fold point, 2 level step, 8 end stops at its support, 0),

@@ -438,8 +438,3 @@ int CPF_LIANG_XBGJAnalyse::Calculate121(CBizContext_PF_LIANG* context)
                                                      : &CPF_LIANG_XBGJAnalyse::CalculateCell121);
     return 1;
 }
-
-int CPF_LIANG_XBGJAnalyse::Calculate144(CBizContext_PF_LIANG* context)
-{
-    return CheckNotation(context);
-}

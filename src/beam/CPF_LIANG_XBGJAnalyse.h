@@ -84,7 +84,12 @@ public:
     virtual int Calculate113(CBizContext_PF_LIANG* context);
     virtual int Calculate121(CBizContext_PF_LIANG* context);
     // Stands in for the foundation-beam calculation: the notation check only.
+    // Foundation tie beams: the kind's steps, then one script per run, the
+    // main array first, then the not-anchored array.
     virtual int Calculate144(CBizContext_PF_LIANG* context);
+    void CalcCell144(CBizContext_PF_LIANG* context, CLIANG_MatrixCell* run);
+    // The tie-beam script of a bottom run; "" for a code outside "0" to "3".
+    static CString ChooseScript144(CLIANG_MatrixCell* run);
     virtual int CheckNotation(CBizContext_PF_LIANG* context);
 
     // ---- rules ----

@@ -254,6 +254,14 @@ int CPF_LIANG_XBGJAnalyse::CalculateCellLength(CBizContext_PF_LIANG* context, CL
     case 122:
     case 123:
     case 125: return CalculateCellLength121(context, cell);
+    case 144: {
+        // Tie beams measure with the script that writes their row.
+        const CString script = ChooseScript144(cell);
+        if (script.IsEmpty()) return 0;
+        CParms parms;
+        Bottom(cell)->BuildLengthParms(context, &parms);
+        return EvaluateCellLength(context, script, &parms, cell);
+    }
     default: return 0;
     }
 }

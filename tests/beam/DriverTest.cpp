@@ -51,17 +51,6 @@ protected:
     }
 };
 
-class BeamBuilder : public CBizBuilder
-{
-public:
-    CBizCommon* CreateBiz() override { return new CPF_LIANGBiz; }
-};
-
-CBizBuilder* MakeBeamBuilder(int, int)
-{
-    return new BeamBuilder;
-}
-
 const char* const kFrameSteps =
     "DJ::Calculate GZJ::Calculate GZJ::CalculateSpecialSection LJ::Calculate NJ::Calculate "
     "NJ::CalculateSpecialSection JYJ::Calculate SBPJ::Calculate JLJ::Calculate GJ::Calculate "
@@ -213,8 +202,8 @@ TEST_F(Driver, BuilderMakesBeamsWhoseAnalysesExist)
 {
     struct Case { int type; bool made; };
     const Case cases[] = {{111, true}, {112, true}, {113, true}, {115, true}, {116, true}, {121, true},
-                          {122, true}, {123, true}, {125, true}, {134, true}, {131, false}, {132, false},
-                          {144, false}};
+                          {122, true}, {123, true}, {125, true}, {134, true}, {131, true}, {132, true},
+                          {144, true}};
     for (const Case& c : cases) {
         CPF_LIANGBuilder builder;
         builder.SetComType(c.type);
@@ -232,10 +221,9 @@ TEST_F(Driver, EveryTypeCodeRunsThroughTheEntry)
     const Case built[] = {{6001, 111}, {6002, 115}, {6003, 116}, {6012, 112}, {6013, 113}, {6021, 121},
                           {6021, 122}, {6021, 123}, {6021, 125}, {6001, 134}};
     for (const Case& c : built) EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(c.comId, c.type));
-
-    tavrin::SetBuilderOverride(&MakeBeamBuilder);
-    EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(6031, 131));
     EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(6032, 132));
+    EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(6031, 131));
+
 
     NDataModelDataSet* input = new NDataModelDataSet;
     for (const wchar_t* field : {L"kh", L"KC", L"JM", L"A1", L"A2", L"A3", L"A4", L"BG", L"sbkzgj"})

@@ -992,4 +992,39 @@ TEST_F(FoundationChooserTest, OnlyTheText4IsAPileCap)
     EXPECT_EQ("梁\\基础主梁\\下部钢筋\\两端与支座负筋不同.js", U8(JK::ChooseScript131(&ctx, &inner)));
 }
 
+TEST_F(FoundationChooserTest, OneRunPerChooserOnTheRealEngine)
+{
+    struct Case
+    {
+        int type;
+        int bend; // d times this at each end, as the fixture script writes it
+        const char* name;
+    };
+    const Case cases[] = {{131, 15, "1.下通长筋 1"}, {132, 12, "1.下通长筋 1"}};
+    for (const Case& c : cases)
+    {
+        RecordingBeamContext& ctx = MakeBeam(c.type, {Span(), Span()}, {{L"xbtcj", L""}});
+        ctx.runScripts = true;
+        MidRun run;
+        run.SetSpan(0);
+        run.SetLastSpan(1);
+        run.SetRow(1);
+        run.SetCount(4);
+        run.SetText(L"C25");
+        run.ParseDiameter();
+        JK analysis;
+        if (c.type == 131)
+            analysis.RunCell131(&ctx, &run);
+        else
+            analysis.RunCell132(&ctx, &run);
+        ASSERT_EQ(1u, ctx.calls.size()) << c.type;
+        NDataModelDataSet& rows = m_access->m_result;
+        ASSERT_EQ(1, rows.GetRowCount()) << c.type;
+        const int lnz = CStringToInt(ctx.calls[0].parms.GetValue(L"Lnz"));
+        EXPECT_EQ(lnz + 2 * c.bend * 25, CStringToInt(rows.GetAsString(L"CD", 1))) << c.type;
+        EXPECT_EQ(4, CStringToInt(rows.GetAsString(L"GS", 1))) << c.type;
+        EXPECT_EQ(c.name, U8(rows.GetAsString(L"GJLB", 1))) << c.type;
+    }
+}
+
 } // namespace

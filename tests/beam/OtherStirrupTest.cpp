@@ -123,9 +123,10 @@ TEST_F(OtherStirrupTest, RowsIntoCellsAndScripts)
         {"rows of a span share the numbering", 111,
          {{L"9002", L"2C10", none, L"L", L"1"}, {L"9002", L"3C12", none, L"L", L"1"}},
          {{kWeight, "1.其它钢筋 1", "2", "10.0"}, {kWeight, "1.其它钢筋 2", "3", "12.0"}}},
-        // The foundation main beam's count rules are not in the chain yet.
-        {"a foundation main beam weighs without a count rule", 131,
-         {{L"9002", L"C10@100/200(2)", none, L"L", L"1"}}, {{kWeight, "1.其它钢筋 1", "0", "10.0"}}},
+        // The foundation main beam counts with its own rules, by span position.
+        {"a foundation main beam counts with its own rule", 131,
+         {{L"9002", L"C10@100/200(2)", none, L"L", L"1"}},
+         {{"梁\\基础主梁\\箍筋\\非悬挑端\\单跨根数.js" + weight, "1.其它钢筋 1", "0", "10.0"}}},
         {"a tie beam without caps: the tie beam's rule", 144, {{L"9002", L"C10@200(2)", none, L"L", L"1"}},
          {{"梁\\基础连梁\\箍筋根数\\单个间距.js" + weight, "1.其它钢筋 1", "0", "10.0"}}},
     };

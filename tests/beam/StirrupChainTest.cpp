@@ -165,6 +165,67 @@ TEST_F(StirrupChainTest, LegPiecesFollowLegsAndLegsType)
     }
 }
 
+TEST_F(StirrupChainTest, FoundationMainBeamChainByPosition)
+{
+    const std::wstring main = L"梁\\基础主梁\\箍筋\\";
+    const std::wstring plain = main + L"非悬挑端\\";
+    const std::wstring rest = L"梁\\基础主梁\\除加腋部分箍筋\\";
+    const Scripts haunch1 = Runs(kHaunchCount + L"一端加腋根数.js", kHaunchLength, {kOuter});
+    const Scripts haunch3 = Runs(kHaunchCount + L"两端加腋根数.js", kHaunchLength, {kOuter});
+    Check(131, &CPF_LIANG_GJAnalyse::RunCell131,
+          {
+              {"J1", L"", {L"1", L"0", L"0", L"2", 0, 0, 0}, Plain(main + L"悬挑端根数.js"), 3, 0},
+              // A three-span beam with C12@100/200(4): first, middle, last.
+              {"J3 first", L"", kInnerSpan, Plain(plain + L"首跨根数.js"), 3, 0},
+              {"J3 middle", L"", kInnerSpan, Plain(plain + L"中间跨根数.js"), 3, 1},
+              {"J3 last", L"", kInnerSpan, Plain(plain + L"尾跨根数.js"), 3, 2},
+              {"J2 single span", L"", {L"0", L"0", L"0", L"0", 0, 0, 0}, Plain(plain + L"单跨单个间距根数.js"), 1, 0},
+              {"J4", L"", {L"0", L"0", L"0", L"2", 0, 6, 0}, Plain(plain + L"中间跨加密根数已知根数1.js")},
+              {"J5", L"", {L"0", L"0", L"0", L"2", 0, 6, 4}, Plain(plain + L"尾跨加密根数已知根数2.js"), 3, 2},
+              {"J6", L"", {L"0", L"0", L"1", L"0", 0, 0, 0}, Plain(plain + L"首跨加密部分根数.js"), 3, 0},
+              {"J7", L"", {L"0", L"0", L"1", L"1", 0, 0, 0}, Plain(kCount + L"非加密根数.js")},
+              {"variable-height cantilever: its own pieces only", L"", {L"1", L"1", L"0", L"2", 0, 0, 0, 3},
+               Runs(main + L"悬挑端根数.js", kVariable, {kOuter, kSingle}), 3, 0},
+              {"no rule", L"", {L"0", L"0", L"0", L"1", 0, 0, 0}, {}},
+              {"JH1", L"2C16|2C16", {L"1", L"0", L"0", L"2", 0, 0, 0}, haunch3 + Plain(rest + L"悬挑端根数.js"), 3, 0},
+              {"JH2", L"|2C16", {L"0", L"0", L"0", L"0", 0, 0, 0},
+               haunch1 + Plain(rest + L"一端加腋\\一端加腋中间跨单个间距根数.js")},
+              {"JH3", L"2C16", kInnerSpan, haunch1 + Plain(rest + L"一端加腋\\一端加腋中间跨根数.js")},
+              // Either end with only the first dense count known: the left-end script.
+              {"JH4 right haunch", L"|2C16", {L"0", L"0", L"0", L"2", 0, 6, 0},
+               haunch1 + Plain(rest + L"一端加腋\\左端加腋\\左端加腋加密根数已知中间跨根数1.js")},
+              {"JH5", L"2C16", {L"0", L"0", L"0", L"2", 0, 6, 4},
+               haunch1 + Plain(rest + L"一端加腋\\左端加腋\\左端加腋加密根数已知尾跨根数2.js"), 3, 2},
+              {"JH6 first span, right haunch", L"|2C16", {L"0", L"0", L"0", L"2", 0, 6, 4},
+               haunch1 + Plain(rest + L"一端加腋\\右端加腋\\右端加腋加密根数已知首跨根数2.js"), 3, 0},
+              {"JH7", L"2C16", {L"0", L"0", L"1", L"0", 0, 0, 0},
+               haunch1 + Plain(rest + L"一端加腋\\一端加腋中间跨加密根数.js")},
+              {"JH8", L"|2C16", {L"0", L"0", L"1", L"1", 0, 0, 0}, haunch1 + Plain(kCount + L"非加密根数.js")},
+              {"JH9", L"2C16|2C16", {L"0", L"0", L"0", L"0", 0, 0, 0},
+               haunch3 + Plain(rest + L"两端加腋\\两端加腋单跨单个间距根数.js"), 1, 0},
+              {"JH10", L"2C16|2C16", kInnerSpan, haunch3 + Plain(rest + L"两端加腋\\两端加腋中间跨根数.js")},
+              {"JH11", L"2C16|2C16", {L"0", L"0", L"0", L"2", 0, 6, 0},
+               haunch3 + Plain(rest + L"两端加腋\\两端加腋加密根数已知中间跨根数1.js")},
+              {"JH12", L"2C16|2C16", {L"0", L"0", L"0", L"2", 0, 6, 4},
+               haunch3 + Plain(rest + L"两端加腋\\两端加腋加密根数已知首跨根数2.js"), 3, 0},
+              {"JH13", L"2C16|2C16", {L"0", L"0", L"1", L"0", 0, 0, 0},
+               haunch3 + Plain(rest + L"两端加腋\\两端加腋尾跨加密根数.js"), 3, 2},
+              {"JH14", L"2C16|2C16", {L"0", L"0", L"1", L"1", 0, 0, 0}, haunch3 + Plain(kCount + L"非加密根数.js")},
+          });
+    // The other-stirrup pass counts with the same rows, count script only.
+    RecordingBeamContext& ctx = MakeBeam(131, {Span(), Span(L"|2C16"), Span()});
+    GJCell cell;
+    Fill(cell, {L"0", L"0", L"0", L"2", 0, 6, 4}, 1);
+    CPF_LIANG_GJAnalyse analysis;
+    CString script;
+    EXPECT_EQ(1, analysis.ChooseOtherStirrupCountScript131(&ctx, &cell, script));
+    EXPECT_EQ(rest + L"一端加腋\\右端加腋\\右端加腋加密根数已知中间跨根数2.js", std::wstring(script.GetString()));
+    EXPECT_TRUE(ctx.calls.empty());
+    Fill(cell, {L"0", L"0", L"0", L"1", 0, 0, 0}, 1);
+    EXPECT_EQ(0, analysis.ChooseOtherStirrupCountScript131(&ctx, &cell, script));
+    EXPECT_TRUE(script.IsEmpty());
+}
+
 TEST_F(StirrupChainTest, FrameChain)
 {
     const Scripts haunch1 = Runs(kHaunchCount + L"一端加腋根数.js", kHaunchLength, {kOuter});

@@ -314,7 +314,7 @@ TEST_F(BottomTest, SupportItemThroughTheRealEngine)
     EXPECT_EQ(1900 + 150 + 150 + 1900, CStringToInt(beam.access.m_result.GetAsString(L"CD", 1)));
     EXPECT_EQ(2, CStringToInt(beam.access.m_result.GetAsString(L"GS", 1)));
 
-    // Both support kinds stand in for the foundation tie beams with the check alone.
+    // The tie-beam calculation of both kinds answers 1 on good notation.
     CPF_LIANG_ZZZFJAnalyse left;
     EXPECT_EQ(1, left.Calculate144(&beam.Context()));
     EXPECT_EQ(1, analysis.Calculate144(&beam.Context()));

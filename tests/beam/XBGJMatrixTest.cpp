@@ -190,12 +190,14 @@ TEST_F(BottomTest, SecondaryBeamPipelineMergesSpansAndRunsTheRealEngine)
     EXPECT_EQ((Strings{"1:2C25 0-0", "1:2C25 1-1"}), Describe(split.Matrix()->m_Cells));
 }
 
-TEST_F(BottomTest, FoundationTieBeamStandInChecksTheNotationOnly)
+TEST_F(BottomTest, FoundationTieBeamBottomRunsTakeTheTieScripts)
 {
     Beam beam(144, 2);
     beam.Set(0, L"XBGJ", L"4C25");
     EXPECT_EQ(1, beam.Analysis().Calculate144(&beam.Context()));
-    EXPECT_TRUE(beam.Context().calls.empty());
+    ASSERT_EQ(1u, beam.Context().calls.size());
+    EXPECT_EQ(CString(L"梁\\基础连梁\\下部钢筋\\两端无外伸.js").ToUtf8(), beam.Context().calls[0].script.ToUtf8());
+    EXPECT_TRUE(beam.Context().calls[0].lnz);
     Beam bad(144, 2);
     bad.Set(1, L"XBGJ", L"4C25 X");
     CPF_LIANG_XBGJAnalyse analysis;

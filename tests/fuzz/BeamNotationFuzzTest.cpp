@@ -16,6 +16,7 @@
 #include "fuzz/BeamAuxNotationHarness.h"
 #include "fuzz/BeamNotationHarness.h"
 #include "fuzz/ColumnNotationHarness.h"
+#include "fuzz/FoundationBeamHarness.h"
 #include "fuzz/WallNotationHarness.h"
 #include "support/ProjectFixture.h"
 
@@ -40,6 +41,11 @@ void RunCorpus(const char* folder, Harness harness)
 TEST(BeamNotationFuzz, SeedCorpusRunsClean)
 {
     RunCorpus("beam_notation", fuzz::BeamNotationOneInput);
+}
+
+TEST(FoundationBeamFuzz, SeedCorpusRunsClean)
+{
+    RunCorpus("foundation_beam", fuzz::FoundationBeamOneInput);
 }
 
 TEST(WallNotationFuzz, SeedCorpusRunsClean)

@@ -34,6 +34,10 @@ InputLayout BeamInputLayout()
         {L"jygj", 15},      // haunch bars
         {L"zzzType", 15},   // left support type
         {L"yzzType", 15},   // right support type
+        {L"zzctjl", 15},    // tie beam on a left pile cap: the cap's part on the span's side
+        {L"zzzk", 15},      // the left pile cap's width
+        {L"yzctjl", 15},    // the right pile cap's part on the span's side
+        {L"yzzk", 15},      // the right pile cap's width
         {L"dj2", 15},       // drawn hanger bars: "width|component id" pairs joined by ";"
         {L"cljj2", 15},     // drawn additional stirrups
         {L"qtgj", 15},      // other stirrups
