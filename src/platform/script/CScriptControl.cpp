@@ -74,6 +74,9 @@ const size_t kHeapLimit = 256u * 1024u * 1024u;
 
 const char kErrorUncaught[] = "Exception thrown and not caught";
 
+// Fast-path runs between two collections of the heap.
+const int kRunsPerCollection = 4;
+
 // ---- the time limit of a run ------------------------------------------------
 // Every call that runs script code (a text, an expression, the listing of the
 // functions) gets a deadline on a monotonic clock. The engine's executor asks
@@ -321,6 +324,7 @@ struct CScriptControl::Impl
     duk_context* base = nullptr;
     void* builtins = nullptr;
     unsigned long sharedRuns = 0;
+    int runsSinceGc = 0;
     RunMode mode = FastPath;
     bool heapFresh = false;          // made and not yet used by any script
     size_t bytes = 0;
@@ -547,6 +551,15 @@ struct CScriptControl::Impl
             DestroyHeap();
         else if (base && builtins) {
             duk_set_top(base, 0);   // the run's thread and global object become garbage
+            // Every run leaves cycles (its functions and their prototypes) that
+            // only a collection frees. Left to the engine's own trigger they pile
+            // up to some fifty times the live heap, and every run then allocates
+            // from memory long gone cold; collected every few runs the heap stays
+            // small and warm, which costs less than the collections.
+            if (++runsSinceGc >= kRunsPerCollection) {
+                runsSinceGc = 0;
+                duk_gc(heap, 0);
+            }
         }
         else if (heap) {
             DropBase();             // a prepared environment that served its one run
