@@ -74,6 +74,11 @@ void CopyTable(const fs::path& from, const fs::path& to, int copies)
 
 struct Building
 {
+    ~Building()
+    {
+        std::error_code ignored;
+        if (!pristine.empty()) fs::remove_all(pristine.parent_path(), ignored);
+    }
     fs::path folder;          // the project folder (tables and scripts)
     fs::path pristine;        // the project file before any calculation
     int copies = 0;
