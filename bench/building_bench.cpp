@@ -35,8 +35,7 @@ namespace {
 
 std::string DemoDir()
 {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../demo";
+    return TAVRIN_DEMO_DIR;
 }
 
 // Splits one CSV line of the demo tables (quoted fields kept as they are).
