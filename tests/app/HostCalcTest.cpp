@@ -66,7 +66,8 @@ public:
 CBizBuilder* MakeThrowingBuilder(int, int) { return new CThrowingBuilder; }
 
 // Component 57 saves a row; component 58 leaves the open save batch with a
-// deferred constraint it breaks, so that the batch's commit fails.
+// deferred constraint it breaks, so that the batch's commit fails; the others
+// calculate nothing.
 class CSpoilingBiz : public CBizCommon
 {
 public:
@@ -78,6 +79,8 @@ public:
             rows->SetAsString(L"GJLB", rows->InsertRow(0), L"new");
             return CComponentGjManager::SetCalResultDataSet(57, rows.get());
         }
+        if (id != 58)
+            return 1;
         return CProjectDatabase::Instance()->Exec(
             L"CREATE TEMP TABLE p (id INTEGER PRIMARY KEY); "
             L"CREATE TEMP TABLE c (pid INTEGER REFERENCES p (id) DEFERRABLE INITIALLY DEFERRED); "
@@ -148,10 +151,12 @@ TEST_F(HostCalc, ABatchOfSavesThatCannotBeCommittedFailsItsComponents)
 {
     const std::vector<std::string> before = StoredNames(db, 57);
     tavrin::SetBuilderOverride(&MakeSpoilingBuilder);
-    HostRun r = Tavrin({"calc", db, "57", "58"});
+    // The first component is saved on its own (others may take the write lock
+    // meanwhile), the next two in a batch.
+    HostRun r = Tavrin({"calc", db, "61", "57", "58"});
     EXPECT_EQ(1, r.status);
     for (const char* line : {"component 57: results not saved: FOREIGN KEY constraint failed\n",
-                             "component 58: results not saved: ", "2 components: 0 calculated, 2 failed"})
+                             "component 58: results not saved: ", "3 components: 1 calculated, 2 failed"})
         EXPECT_NE(std::string::npos, r.err.find(line)) << line << "\n" << r.err;
     EXPECT_EQ(before, StoredNames(db, 57));
 }
