@@ -369,7 +369,7 @@ int CmdCalc(int argc, char** argv)
     const auto batchTime = std::chrono::milliseconds(250);
     auto batchStart = std::chrono::steady_clock::now();
     std::vector<std::pair<int, bool>> batch;   // id, and whether it counted as calculated
-    bool inBatch = false;
+    bool inBatch = false, yielded = false;
     auto endBatch = [&](bool lost) {
         inBatch = false;
         if (!lost && db->CommitBatch()) {
@@ -390,9 +390,14 @@ int CmdCalc(int argc, char** argv)
     for (const auto& c : todo) {
         if (tty) ShowProgress(done, static_cast<int>(todo.size()), c);
         ++done;
-        if (!inBatch) {
+        // Between two batches one component is saved on its own, so that another
+        // program waiting for the project's write lock gets it while that one calculates.
+        if (!inBatch && !yielded) {
+            yielded = true;
+        } else if (!inBatch) {
             inBatch = db->BeginBatch() != 0;
             batchStart = std::chrono::steady_clock::now();
+            yielded = false;
         }
         // Whatever one component throws fails that component only; the rest of
         // the building is still calculated.

@@ -12,7 +12,9 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,8 +35,7 @@ namespace {
 
 std::string DemoDir()
 {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../demo";
+    return TAVRIN_DEMO_DIR;
 }
 
 // Splits one CSV line of the demo tables (quoted fields kept as they are).
@@ -72,6 +73,11 @@ void CopyTable(const fs::path& from, const fs::path& to, int copies)
 
 struct Building
 {
+    ~Building()
+    {
+        std::error_code ignored;
+        if (!pristine.empty()) fs::remove_all(pristine.parent_path(), ignored);
+    }
     fs::path folder;          // the project folder (tables and scripts)
     fs::path pristine;        // the project file before any calculation
     int copies = 0;
@@ -118,10 +124,46 @@ int CalculatingCount(std::vector<CProjectReport::Component>* list = nullptr)
     return n;
 }
 
-void Report(benchmark::State& state, int calculated, double seconds, unsigned long runs)
+// One component of each calculating kind through the engine, untimed: both
+// paths are then timed with the process's compiled scripts and patterns warm,
+// as in a long run.
+void WarmUp(const Building& b)
+{
+    static bool warm = false;
+    if (warm) return;
+    warm = true;
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    db->OpenMemory();
+    CProjectFolderLoader::LoadFolder(*db, CString(b.folder.c_str()));
+    std::vector<CProjectReport::Component> todo;
+    CalculatingCount(&todo);
+    NDataModelDataSet rows;
+    rows.AddField(L"GJLB", 15, 0);
+    CComponentExcute::SetShowResult2Dlg(1, &rows);
+    std::vector<int> seen;
+    for (const auto& c : todo)
+        if (std::find(seen.begin(), seen.end(), c.comType) == seen.end()) {
+            seen.push_back(c.comType);
+            CComponentExcute::Instance()->ExeCalculateComponent(c.id, c.comType);
+        }
+    CComponentExcute::SetShowResult2Dlg(0, nullptr);
+    CProjectDatabase::Release();
+}
+
+// Processor seconds of the process: on a shared machine the wall clock also
+// counts the time others had the processor.
+double CpuSeconds()
+{
+    struct timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+void Report(benchmark::State& state, int calculated, double seconds, double cpu, unsigned long runs)
 {
     state.counters["components/s"] = calculated / seconds;
     state.counters["ms/component"] = 1000.0 * seconds / calculated;
+    state.counters["cpu ms/component"] = 1000.0 * cpu / calculated;
     state.counters["script runs/s"] = runs / seconds;
     state.counters["peak MB"] = PeakMegabytes();
 }
@@ -130,9 +172,10 @@ void Report(benchmark::State& state, int calculated, double seconds, unsigned lo
 void BM_BuildingHost(benchmark::State& state)
 {
     const Building& b = MakeBuilding(static_cast<int>(state.range(0)));
+    WarmUp(b);
     const fs::path work = b.pristine.parent_path() / "work.db";
     int calculated = 0;
-    double seconds = 0;
+    double seconds = 0, cpu = 0;
     unsigned long runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -143,6 +186,7 @@ void BM_BuildingHost(benchmark::State& state)
         const unsigned long before = CScriptControl::TotalStats().preludeRuns;
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = CpuSeconds();
         std::string path = work.string();
         char cmd[] = "tavrin", calc[] = "calc";
         char* argv[] = {cmd, calc, path.data(), nullptr};
@@ -151,10 +195,11 @@ void BM_BuildingHost(benchmark::State& state)
             return;
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += CpuSeconds() - cpuStart;
         calculated += n;
         runs += CScriptControl::TotalStats().preludeRuns - before;
     }
-    Report(state, calculated, seconds, runs);
+    Report(state, calculated, seconds, cpu, runs);
 }
 BENCHMARK(BM_BuildingHost)->Arg(50)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -163,6 +208,7 @@ BENCHMARK(BM_BuildingHost)->Arg(50)->Unit(benchmark::kSecond)->Iterations(1);
 void BM_BuildingEngine(benchmark::State& state)
 {
     const Building& b = MakeBuilding(static_cast<int>(state.range(0)));
+    WarmUp(b);
     CProjectDatabase* db = CProjectDatabase::Instance();
     db->OpenMemory();
     CProjectFolderLoader::LoadFolder(*db, CString(b.folder.c_str()));
@@ -173,22 +219,24 @@ void BM_BuildingEngine(benchmark::State& state)
         rows.AddField(f, 15, 0);
     CComponentExcute::SetShowResult2Dlg(1, &rows);
     int calculated = 0;
-    double seconds = 0;
+    double seconds = 0, cpu = 0;
     unsigned long runs = 0;
     for (auto _ : state) {
         const unsigned long before = CScriptControl::TotalStats().preludeRuns;
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = CpuSeconds();
         for (const auto& c : todo) {
             while (rows.GetRowCount() > 0) rows.DeleteRow(rows.GetRowCount());
             CComponentExcute::Instance()->ExeCalculateComponent(c.id, c.comType);
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += CpuSeconds() - cpuStart;
         calculated += static_cast<int>(todo.size());
         runs += CScriptControl::TotalStats().preludeRuns - before;
     }
     CComponentExcute::SetShowResult2Dlg(0, nullptr);
     CProjectDatabase::Release();
-    Report(state, calculated, seconds, runs);
+    Report(state, calculated, seconds, cpu, runs);
 }
 BENCHMARK(BM_BuildingEngine)->Arg(50)->Unit(benchmark::kSecond)->Iterations(1);
 

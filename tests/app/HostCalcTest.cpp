@@ -3,6 +3,7 @@
 // throws fails that component only, and the rule scripts a project lacks are
 // reported after the summary.
 #include <gtest/gtest.h>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "../../app/TavrinHost.cpp"
 #include "frame/CBizDataAccess_Com.h"
+#include "platform/steel/CComponentGjManager.h"
 #include "frame/FrameFixture.h"
 #include "platform/mfc/CArray.h"
 
@@ -63,6 +65,38 @@ public:
 
 CBizBuilder* MakeThrowingBuilder(int, int) { return new CThrowingBuilder; }
 
+// Component 57 saves a row; component 58 leaves the open save batch with a
+// deferred constraint it breaks, so that the batch's commit fails; the others
+// calculate nothing.
+class CSpoilingBiz : public CBizCommon
+{
+public:
+    int ExeCalculate() override
+    {
+        const int id = static_cast<CBizDataAccess_Com*>(m_pDataAccess)->GetComId();
+        if (id == 57) {
+            std::unique_ptr<NDataModelDataSet> rows(CAccessComponentsGjTable::NewResultDataSet());
+            rows->SetAsString(L"GJLB", rows->InsertRow(0), L"new");
+            return CComponentGjManager::SetCalResultDataSet(57, rows.get());
+        }
+        if (id != 58)
+            return 1;
+        return CProjectDatabase::Instance()->Exec(
+            L"CREATE TEMP TABLE p (id INTEGER PRIMARY KEY); "
+            L"CREATE TEMP TABLE c (pid INTEGER REFERENCES p (id) DEFERRABLE INITIALLY DEFERRED); "
+            L"INSERT INTO c VALUES (7);");
+    }
+    CBizContext* CreateContext() override { return nullptr; }
+};
+
+class CSpoilingBuilder : public CBizBuilder
+{
+public:
+    CBizCommon* CreateBiz() override { return new CSpoilingBiz; }
+};
+
+CBizBuilder* MakeSpoilingBuilder(int, int) { return new CSpoilingBuilder; }
+
 std::vector<std::string> StoredNames(const std::string& db, int comId)
 {
     std::vector<std::string> names;
@@ -109,6 +143,22 @@ TEST_F(HostCalc, AnyExceptionFailsItsComponentOnlyAndKeepsWhatWasSaved)
     HostRun ok = Tavrin({"calc", db, "61", "61", "62"});
     EXPECT_EQ(0, ok.status) << ok.err;
     EXPECT_NE(std::string::npos, ok.err.find("2 components: 2 calculated")) << ok.err;
+}
+
+// The saves go to the file in batches; a batch the file does not take fails
+// every component in it, and none of them keeps rows of this run.
+TEST_F(HostCalc, ABatchOfSavesThatCannotBeCommittedFailsItsComponents)
+{
+    const std::vector<std::string> before = StoredNames(db, 57);
+    tavrin::SetBuilderOverride(&MakeSpoilingBuilder);
+    // The first component is saved on its own (others may take the write lock
+    // meanwhile), the next two in a batch.
+    HostRun r = Tavrin({"calc", db, "61", "57", "58"});
+    EXPECT_EQ(1, r.status);
+    for (const char* line : {"component 57: results not saved: FOREIGN KEY constraint failed\n",
+                             "component 58: results not saved: ", "3 components: 1 calculated, 2 failed"})
+        EXPECT_NE(std::string::npos, r.err.find(line)) << line << "\n" << r.err;
+    EXPECT_EQ(before, StoredNames(db, 57));
 }
 
 TEST_F(HostCalc, RuleScriptsTheProjectLacksAreListedAndFailTheRun)

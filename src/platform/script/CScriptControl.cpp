@@ -21,8 +21,10 @@
 #include "platform/script/ScriptTextScan.h"
 
 // How the fast path stays faithful to a whole-text run:
-//  - every Reset gives a fresh global environment with its own built-in objects,
-//    so nothing one run changes (globals, Math.max, prototypes) reaches the next;
+//  - every Reset gives a fresh global environment: a new global object over
+//    built-in objects that no earlier run changed (they are compared with their
+//    record after each run, and made anew when they differ), so nothing one run
+//    changes (globals, Math.max, prototypes) reaches the next;
 //  - the prelude is compiled once, starting at the same line as in the whole text,
 //    so line numbers of errors inside its functions are those of the whole text;
 //    the rest is compiled behind as many line breaks as the prelude holds;
@@ -50,9 +52,18 @@
 //    compiled behind as many line breaks as precede it, so its line numbers
 //    and its cached bytecode belong to that position.
 
+// The built-ins shared between runs (DuktapeSharedEnv.inc, in the engine's unit).
+extern "C" {
+void* tavrin_record_builtins(duk_context* ctx);
+int tavrin_builtins_unchanged(void* record);
+void tavrin_free_builtins_record(void* record);
+void tavrin_push_global_copy(duk_context* ctx, duk_context* base);
+}
+
 namespace {
 
 std::atomic<int> g_runMode{CScriptControl::FastPath};
+std::atomic<unsigned long> g_sharedRuns{0};
 std::atomic<unsigned long> g_preludeRuns{0};
 std::atomic<unsigned long> g_literalRuns{0};
 std::atomic<unsigned long> g_cachedRests{0};
@@ -62,6 +73,9 @@ std::atomic<unsigned long> g_cachedRests{0};
 const size_t kHeapLimit = 256u * 1024u * 1024u;
 
 const char kErrorUncaught[] = "Exception thrown and not caught";
+
+// Fast-path runs between two collections of the heap.
+const int kRunsPerCollection = 4;
 
 // ---- the time limit of a run ------------------------------------------------
 // Every call that runs script code (a text, an expression, the listing of the
@@ -303,6 +317,14 @@ struct CScriptControl::Impl
 
     duk_context* heap = nullptr;     // the heap's own thread
     duk_context* env = nullptr;      // where scripts run: the heap itself, or a fresh-environment thread
+    // Fast path: a prepared environment (kept at the bottom of the heap's stack)
+    // whose built-ins the runs share, each run on a thread of its own with a
+    // new global object; the record of its built-ins, null when it serves one
+    // run only (it could not be recorded).
+    duk_context* base = nullptr;
+    void* builtins = nullptr;
+    unsigned long sharedRuns = 0;
+    int runsSinceGc = 0;
     RunMode mode = FastPath;
     bool heapFresh = false;          // made and not yet used by any script
     size_t bytes = 0;
@@ -453,10 +475,18 @@ struct CScriptControl::Impl
 
     void DestroyHeap()
     {
+        DropBase();
         if (heap)
             duk_destroy_heap(heap);
         heap = nullptr;
         env = nullptr;
+    }
+
+    void DropBase()
+    {
+        tavrin_free_builtins_record(builtins);
+        builtins = nullptr;
+        base = nullptr;
     }
 
     bool CreateHeap()
@@ -519,8 +549,22 @@ struct CScriptControl::Impl
         // heap costs little next to the time the call already took.
         if (mode == WholeText || spoiled)
             DestroyHeap();
-        else if (heap)
-            duk_set_top(heap, 0);   // the spent environment becomes garbage
+        else if (base && builtins) {
+            duk_set_top(base, 0);   // the run's thread and global object become garbage
+            // Every run leaves cycles (its functions and their prototypes) that
+            // only a collection frees. Left to the engine's own trigger they pile
+            // up to some fifty times the live heap, and every run then allocates
+            // from memory long gone cold; collected every few runs the heap stays
+            // small and warm, which costs less than the collections.
+            if (++runsSinceGc >= kRunsPerCollection) {
+                runsSinceGc = 0;
+                duk_gc(heap, 0);
+            }
+        }
+        else if (heap) {
+            DropBase();             // a prepared environment that served its one run
+            duk_set_top(heap, 0);
+        }
         spoiled = false;
     }
 
@@ -537,18 +581,67 @@ struct CScriptControl::Impl
         }
         heapFresh = false;
         mode = newMode;
-        duk_context* scope = heap;
-        if (mode == FastPath) {
-            duk_set_top(heap, 0);
-            if (duk_safe_call(heap, PushEnv, nullptr, 0, 1) != DUK_EXEC_SUCCESS || !duk_is_thread(heap, -1)) {
-                duk_set_top(heap, 0);
-                return E_OUTOFMEMORY;
-            }
-            scope = duk_get_context(heap, -1);
-        }
-        if (duk_safe_call(scope, PrepareEnv, nullptr, 0, 0) != DUK_EXEC_SUCCESS)
+        if (mode == FastPath)
+            return SharedScope();
+        if (duk_safe_call(heap, PrepareEnv, nullptr, 0, 0) != DUK_EXEC_SUCCESS)
             return E_OUTOFMEMORY;
-        env = scope;
+        env = heap;
+        return S_OK;
+    }
+
+    // Makes the prepared environment whose built-ins the next runs share.
+    bool MakeBase()
+    {
+        DropBase();
+        duk_set_top(heap, 0);
+        if (duk_safe_call(heap, PushEnv, nullptr, 0, 1) != DUK_EXEC_SUCCESS || !duk_is_thread(heap, -1)) {
+            duk_set_top(heap, 0);
+            return false;
+        }
+        base = duk_get_context(heap, -1);
+        if (duk_safe_call(base, PrepareEnv, nullptr, 0, 0) != DUK_EXEC_SUCCESS) {
+            duk_set_top(heap, 0);
+            base = nullptr;
+            return false;
+        }
+        duk_set_top(base, 0);
+        builtins = tavrin_record_builtins(base);
+        return true;
+    }
+
+    // [ ] → [ thread ]: a thread on the prepared environment's built-ins with a
+    // global object of its own, a copy of the prepared one.
+    static duk_ret_t PushRunEnv(duk_context* ctx, void*)
+    {
+        duk_push_thread(ctx);
+        duk_context* run = duk_get_context(ctx, -1);
+        tavrin_push_global_copy(ctx, ctx);
+        duk_xmove_top(run, ctx, 1);
+        duk_set_global_object(run);
+        return 1;
+    }
+
+    // A fresh global scope on the fast path: on the shared built-ins when no
+    // earlier run changed them, else on a newly prepared environment.
+    HRESULT SharedScope()
+    {
+        if (!base || !builtins || !tavrin_builtins_unchanged(builtins)) {
+            if (!MakeBase())
+                return E_OUTOFMEMORY;
+            if (!builtins) {
+                env = base;   // serves this run alone
+                return S_OK;
+            }
+        }
+        duk_set_top(base, 0);
+        if (duk_safe_call(base, PushRunEnv, nullptr, 0, 1) != DUK_EXEC_SUCCESS || !duk_is_thread(base, -1)) {
+            duk_set_top(heap, 0);
+            DropBase();
+            return E_OUTOFMEMORY;
+        }
+        env = duk_get_context(base, -1);
+        ++sharedRuns;
+        ++g_sharedRuns;
         return S_OK;
     }
 
@@ -1330,6 +1423,7 @@ CScriptControl::Stats CScriptControl::GetStats() const
     s.preludeRuns = m_impl->preludeRuns;
     s.literalRuns = m_impl->literalRuns;
     s.cachedRests = m_impl->cachedRests;
+    s.sharedRuns = m_impl->sharedRuns;
     return s;
 }
 
@@ -1339,5 +1433,6 @@ CScriptControl::Stats CScriptControl::TotalStats()
     s.preludeRuns = g_preludeRuns.load();
     s.literalRuns = g_literalRuns.load();
     s.cachedRests = g_cachedRests.load();
+    s.sharedRuns = g_sharedRuns.load();
     return s;
 }

@@ -7,7 +7,9 @@
 // Two ways of running, which behave the same:
 //  - whole text: every Reset makes a fresh heap, every text is compiled whole;
 //  - fast (the default): one heap for the life of the control; every Reset makes
-//    a fresh global environment (with its own built-in objects) on it; a text
+//    a fresh global environment on it: a new global object over the built-in
+//    objects of a prepared environment, which are checked after every run and
+//    made anew when a run changed any of them (so no run sees another's); a text
 //    that starts with the declared prelude (put_Prelude) runs the prelude from
 //    bytecode compiled once, sets the leading "var name = literal;" declarations
 //    after it directly, and runs the rest from bytecode compiled the first time
@@ -126,6 +128,7 @@ public:
         unsigned long preludeRuns = 0;    // texts whose prelude ran from bytecode
         unsigned long literalRuns = 0;    // of those, texts whose leading literal declarations were set directly and whose rest was looked up among compiled ones
         unsigned long cachedRests = 0;    // of those, texts whose rest came from bytecode compiled before
+        unsigned long sharedRuns = 0;     // global scopes made on the built-ins of earlier runs, unchanged by them
     };
     Stats GetStats() const;
     // The same over every control of the process.

@@ -24,7 +24,9 @@ extern "C" const char tv_steel_schema_text[];
 namespace {
 
 const char kFormat[] = "Tavrin17 project";
-const int kBusyTimeoutMs = 1000;
+// Another program's write lock is waited for this long: a calculation holds it
+// for a batch of saves (a quarter of a second and the component then running).
+const int kBusyTimeoutMs = 10000;
 
 // The steps of schema.sql by version.
 const std::map<int, std::string>& SchemaSteps()

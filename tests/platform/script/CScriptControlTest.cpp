@@ -131,6 +131,49 @@ TEST_P(ScriptControlModes, ResetForgetsGlobalsAndReplacedBuiltIns)
     EXPECT_EQ(CString(L"undefined"), Eval(c, L"typeof ({}).extra").ToText());
 }
 
+// Runs of the fast path share built-in objects while no run changes them; every
+// change of a built-in, however made, is gone at the next Reset, and the global
+// object each run gets is the one a fresh environment has.
+TEST_P(ScriptControlModes, NoChangeOfABuiltInReachesTheNextRun)
+{
+    const struct
+    {
+        const wchar_t* change;
+        const wchar_t* check;     // evaluated after the next Reset
+        const wchar_t* fresh;     // what it gives in a fresh environment
+    } cases[] = {
+        { L"Math.max = function () { return -1; };", L"Math.max(1, 2)", L"2" },
+        { L"delete Math.PI;", L"typeof Math.PI", L"number" },
+        { L"Object.freeze(Math);", L"Object.isFrozen(Math)", L"false" },
+        { L"Object.prototype.extra = {};", L"typeof ({}).extra", L"undefined" },
+        { L"Array.prototype.push(7);", L"Array.prototype.length + ',' + [][0]", L"0,undefined" },
+        { L"Object.defineProperty(String.prototype, 'x', { get: function () { return 1; } });", L"typeof ''.x", L"undefined" },
+        { L"Object.setPrototypeOf(Math, null);", L"Object.getPrototypeOf(Math) === Object.prototype", L"true" },
+        { L"JSON.cache = [1]; Function.prototype.tag = 2;", L"typeof JSON.cache + typeof Math.max.tag", L"undefinedundefined" },
+        { L"Error.prototype.name = 'E';", L"new TypeError('m').name + String(new Error('m'))", L"TypeErrorError: m" },
+        { L"undefined = 5; NaN = 1; var Infinity = 0;", L"typeof undefined + isNaN(NaN) + (1 / 0)", L"undefinedtrueInfinity" },
+        { L"var g = 1;", L"Object.prototype.toString.call(this) + typeof g", L"[object global]undefined" },
+    };
+    Control c;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(CString(k.change).ToUtf8());
+        ASSERT_EQ(S_OK, c->Reset());
+        EXPECT_EQ(CString(k.fresh), Eval(c, k.check).ToText());
+        ASSERT_EQ(S_OK, c->Reset());
+        ASSERT_EQ(S_OK, c->ExecuteStatement(k.change));
+        ASSERT_EQ(S_OK, c->Reset());
+        EXPECT_EQ(CString(k.fresh), Eval(c, k.check).ToText());
+    }
+    // Runs that change no built-in share them.
+    const unsigned long before = c->GetStats().sharedRuns;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(S_OK, c->Reset());
+        ASSERT_EQ(S_OK, c->ExecuteStatement(L"var a = [1, 2]; a.push(Math.max(3, 4)); var o = { s: a.join('-') };"));
+    }
+    if (GetParam() == CScriptControl::FastPath)
+        EXPECT_EQ(before + 3, c->GetStats().sharedRuns);
+}
+
 TEST_P(ScriptControlModes, ScriptsReachNothingOutside)
 {
     Control c;

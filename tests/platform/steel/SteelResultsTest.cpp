@@ -147,6 +147,44 @@ TEST_F(SteelResults, AFailedSaveKeepsTheEarlierRows)
     EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"old1:0,old2:2");
 }
 
+// The host saves many components in one batch: each save is still whole or
+// nothing, one that fails leaves the others of the batch, and nothing is kept
+// of a batch that is not committed.
+TEST_F(SteelResults, SavesInABatchAreEachWholeOrNothing)
+{
+    CAccessComponentsGjTable* table = CAccessComponentsGjTable::Instance();
+    NDataModelDataSet* results = table->GetCalResultDataSet(2);
+    AddRow(*results, L"old", L"C", 25, 2, 50.44, L"0");
+    ASSERT_EQ(CComponentGjManager::SetCalResultDataSet(2, results), 1);
+    Fixture("CREATE TEMP TRIGGER refuse BEFORE INSERT ON result_row WHEN NEW.GJLB = 'boom' "
+            "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;");
+    auto save = [](int id, std::initializer_list<const wchar_t*> names) {
+        std::unique_ptr<NDataModelDataSet> rows(CAccessComponentsGjTable::NewResultDataSet());
+        for (const wchar_t* n : names)
+            AddRow(*rows, n, L"C", 25, 2, 50.44, L"0");
+        return CComponentGjManager::SetCalResultDataSet(id, rows.get());
+    };
+
+    ASSERT_EQ(Project()->BeginBatch(), 1);
+    EXPECT_EQ(Project()->InBatch(), 1);
+    EXPECT_EQ(save(1, {L"a1", L"a2"}), 1);
+    EXPECT_EQ(save(2, {L"b1", L"boom"}), 0);
+    EXPECT_EQ(save(3, {L"c1"}), 1);
+    EXPECT_EQ(Project()->InBatch(), 1);
+    ASSERT_EQ(Project()->CommitBatch(), 1);
+    EXPECT_EQ(Project()->InBatch(), 0);
+    EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"a1:0,a2:0");
+    EXPECT_EQ(Names(table->GetCalResultDataSet(2)), L"old:0");
+    EXPECT_EQ(Names(table->GetCalResultDataSet(3)), L"c1:0");
+
+    // A batch given up (the process ends, the commit fails) keeps nothing of it.
+    ASSERT_EQ(Project()->BeginBatch(), 1);
+    EXPECT_EQ(save(1, {L"x"}), 1);
+    Fixture("ROLLBACK");
+    EXPECT_EQ(Project()->InBatch(), 0);
+    EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"a1:0,a2:0");
+}
+
 TEST_F(SteelResults, AFilterHidesRowsButTheSaveKeepsThem)
 {
     NDataModelDataSet* results = CAccessComponentsGjTable::Instance()->GetCalResultDataSet(2);
