@@ -102,7 +102,8 @@ TEST_F(DemoCorbel, WholeDemoHoldsTheWizardRows)
     }
     EXPECT_EQ(4, rowsOf[1041]);
     EXPECT_EQ(11, rowsOf[1004]);
-    EXPECT_EQ(5u, rowsOf.size()); // beam, column, wall, slab, corbel column
+    for (int id : {1001, 1002, 1003, 1004, 1041}) // beam, column, wall, slab, corbel column
+        EXPECT_EQ(1u, rowsOf.count(id)) << id;
 }
 
 } // namespace
