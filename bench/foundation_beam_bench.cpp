@@ -1,6 +1,8 @@
 // Foundation beams' bottom runs: the rule choice of the main-beam chain alone
 // over many varied runs, and the joins and section codes of a 20-span beam
 // with two rows of mid-span bars and support bars on both sides of every support.
+// Their top bars: a six-span main beam joined up to the stock length on the
+// real engine, measuring and calculating every run.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_JCZLIANG_KZJAnalyse.h"
+#include "beam/CPF_JCZLIANG_SBGJAnalyse.h"
 #include "beam/CPF_JCZLIANG_XBPJAnalyse.h"
 #include "beam/CPF_JCZLIANG_YZZFJAnalyse.h"
 #include "beam/CPF_JCZLIANG_ZZZFJAnalyse.h"
@@ -212,5 +215,41 @@ void BM_ContextInitTwelveSpans(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ContextInitTwelveSpans)->Unit(benchmark::kMillisecond);
+
+// Six spans of top bars in two rows ("4C22/2C20"), "sbpjfs" "3" with a stock
+// length of 13 m: every run and joined copy measured by its script (at most
+// once each), then every run calculated. No pile caps, so the ordinary groups
+// choose both the measuring and the calculating scripts.
+void BM_SixSpanMainBeamTopBarsJoinedToStockLength(benchmark::State& state)
+{
+    LoadProject();
+    int measured = 0, rows = 0;
+    for (auto _ : state)
+    {
+        FoundationBeam access(131, 6);
+        for (int row = 1; row <= 6; ++row)
+        {
+            access.input.SetAsString(L"XBGJ", row, L"4C22/2C20");
+            access.input.SetAsString(L"zzzType", row, L"1");
+            access.input.SetAsString(L"yzzType", row, L"1");
+        }
+        access.parms.Add(L"sbpjfs", L"3");
+        access.parms.Add(L"d_length", L"13");
+        access.parms.Add(L"lap", L"500");
+        CBizContext_PF_LIANG context;
+        context.Attach(&access);
+        context.Init();
+        CPF_JCZLIANG_SBGJAnalyse analysis;
+        analysis.m_pMatrix = analysis.BuildMatrix(&context);
+        analysis.Calculate131(&context);
+        measured = analysis.GetMeasureCount();
+        rows = access.result.GetRowCount();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["measuring_runs"] = measured;
+    state.counters["rows"] = rows;
+    state.counters["script_runs"] = measured + rows;
+}
+BENCHMARK(BM_SixSpanMainBeamTopBarsJoinedToStockLength)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 // Foundation beams' support bars: the runs read from the notation, their
 // merge, parameters and row names, and the rule chains of both sides and types.
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -271,6 +272,55 @@ TEST_F(FoundationSupportBarTest, ChainsOfBothSidesAndTypes)
         else
             EXPECT_EQ(c.path, U8(ctx.calls[0].script)) << "case " << i;
         ++i;
+    }
+}
+
+TEST_F(FoundationSupportBarTest, OneRunPerSideOnTheRealEngine)
+{
+    struct Case
+    {
+        int side; // 0 left, 1 right
+        int type;
+        const char* path;
+        const char* name;
+    };
+    const Case cases[] = {{1, 131, "梁\\基础主梁\\支座负筋\\右支座负筋.js", "1.右支座负筋 1"},
+                          {0, 132, "梁\\基础次梁\\支座负筋\\左支座负筋.js", "2.左支座负筋 1"}};
+    for (const Case& c : cases)
+    {
+        RecordingBeamContext& ctx = MakeBeam(c.type, {Span(), Span(), Span()});
+        ctx.runScripts = true;
+        std::unique_ptr<SB> analysis;
+        std::unique_ptr<SB::CSupportCell> cell;
+        if (c.side == 0)
+        {
+            analysis = std::make_unique<CPF_JCZLIANG_ZZZFJAnalyse>();
+            cell = std::make_unique<CPF_JCZLIANG_ZZZFJAnalyse::CLIANG_ZZZFJMatrixCell>();
+        }
+        else
+        {
+            analysis = std::make_unique<CPF_JCZLIANG_YZZFJAnalyse>();
+            cell = std::make_unique<CPF_JCZLIANG_YZZFJAnalyse::CLIANG_YZZFJMatrixCell>();
+        }
+        cell->SetSpan(c.side == 0 ? 1 : 0);
+        cell->SetRow(1);
+        cell->SetCount(2);
+        cell->SetText(L"C25");
+        cell->ParseDiameter();
+        cell->m_nExtension = 2000;
+        (c.side == 0 ? cell->m_strLeftEndFlag : cell->m_strRightEndFlag) = L"2";
+        if (c.type == 131)
+            analysis->CalculateCell131(&ctx, cell.get());
+        else
+            analysis->CalculateCell132(&ctx, cell.get());
+        ASSERT_EQ(1u, ctx.calls.size()) << c.type;
+        EXPECT_EQ(c.path, U8(ctx.calls[0].script)) << c.type;
+        NDataModelDataSet& rows = m_access->m_result;
+        ASSERT_EQ(1, rows.GetRowCount()) << c.type;
+        // The fixture script: the extension into the span and a 12d bend into the support.
+        EXPECT_EQ(2000 + 12 * 25, CStringToInt(rows.GetAsString(L"CD", 1))) << c.type;
+        EXPECT_EQ(2, CStringToInt(rows.GetAsString(L"GS", 1))) << c.type;
+        EXPECT_EQ(c.name, U8(rows.GetAsString(L"GJLB", 1))) << c.type;
     }
 }
 

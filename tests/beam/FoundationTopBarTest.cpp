@@ -415,6 +415,31 @@ TEST_F(FoundationTopChooserTest, MeasuringUsesTheOrdinaryGroupsAlone)
     EXPECT_EQ("梁\\基础主梁\\上部钢筋\\通长筋与下部两端都不连通.js", U8(SBGJ::ChooseLengthScript(&ctx, &run)));
 }
 
+TEST_F(FoundationTopChooserTest, OneRunOnTheRealEngine)
+{
+    RecordingBeamContext& ctx = MakeBeam(131, {Span(), Span(), Span()}, {{L"d_length", L"13"}, {L"lap", L"500"}});
+    ctx.runScripts = true;
+    TopRun run;
+    run.SetSpan(0);
+    run.SetLastSpan(2);
+    run.SetRow(1);
+    run.SetCount(4);
+    run.SetText(L"C25");
+    run.ParseDiameter();
+    SBGJ analysis;
+    analysis.CalculateCell131(&ctx, &run);
+    ASSERT_EQ(1u, ctx.calls.size());
+    EXPECT_EQ("梁\\基础主梁\\上部钢筋\\通长筋与下部两端都不连通.js", U8(ctx.calls[0].script));
+    NDataModelDataSet& rows = m_access->m_result;
+    ASSERT_EQ(1, rows.GetRowCount());
+    // The fixture script: clear length and a 12d bend at each end.
+    const int lnz = CStringToInt(ctx.calls[0].parms.GetValue(L"Lnz"));
+    EXPECT_LT(0, lnz);
+    EXPECT_EQ(lnz + 2 * 12 * 25, CStringToInt(rows.GetAsString(L"CD", 1)));
+    EXPECT_EQ(4, CStringToInt(rows.GetAsString(L"GS", 1)));
+    EXPECT_EQ("1.上通长筋 1", U8(rows.GetAsString(L"GJLB", 1)));
+}
+
 // ---------------------------------------------------------------- joining
 
 // Lengths by extent: (first, last) -> mm; missing or below 1: cannot be measured.
