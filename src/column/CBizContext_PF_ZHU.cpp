@@ -18,6 +18,7 @@
 #include "platform/base/TextMemo.h"
 #include "platform/base/qvcommon.h"
 #include "platform/steel/CAccessFloorTable.h"
+#include "tavrin/CCalcReport.h"
 #include "tavrin/CGetTZSheet.h"
 #include "tavrin/CLogFileContent.h"
 #include "tavrin/CMacroImplement.h"
@@ -1198,11 +1199,67 @@ CString CBizContext_PF_ZHU::GetBjmwzcdFormula(int row, int row2, int kind)
     return f;
 }
 
+namespace {
+
+// The fxlccd setting runs as script text, so every formula in it must be
+// arithmetic; returns the first item that is not ("" when all are). Without an
+// insert expression the text is the value's list "key$formula;key$formula",
+// every item checked, keys included, since they run too. With one, each
+// statement "fxlccd = formula" of it is checked, "$value" standing for the
+// value, which the parameter writes as a checked expression or a quoted text.
+CString NonArithmeticFxlccdItem(const CParm& fx)
+{
+    const bool statements = !fx.GetInsertExpress().IsEmpty();
+    CString text = statements ? fx.GetInsertExpress() : fx.GetParmValue();
+    if (statements) {
+        text.Replace(L"$parm", fx.GetParmName());
+        text.Replace(L"$value", L"0");
+    }
+    const std::wstring& t = text.str();
+    const std::wstring name = fx.GetParmName().str();
+    size_t begin = 0;
+    while (begin <= t.size()) {
+        size_t end = t.find(L';', begin);
+        if (end == std::wstring::npos) end = t.size();
+        std::wstring part = t.substr(begin, end - begin);
+        begin = end + 1;
+        if (statements) {
+            const size_t first = part.find_first_not_of(L" \t\r\n");
+            if (first != std::wstring::npos && part.compare(first, name.size(), name) == 0) {
+                const size_t eq = part.find_first_not_of(L" \t", first + name.size());
+                if (eq != std::wstring::npos && part[eq] == L'=' && (eq + 1 == part.size() || part[eq + 1] != L'='))
+                    part.erase(0, eq + 1);
+            }
+            if (!qvcommon::IsArithmeticFormula(CBizContext::ConvertFormula(CString(part)))) return CString(part);
+            continue;
+        }
+        size_t from = 0;
+        while (from <= part.size()) {
+            size_t to = part.find(L'$', from);
+            if (to == std::wstring::npos) to = part.size();
+            const CString item(part.substr(from, to - from));
+            if (!qvcommon::IsArithmeticFormula(CBizContext::ConvertFormula(item))) return item;
+            from = to + 1;
+        }
+    }
+    return CString();
+}
+
+} // namespace
+
 CString CBizContext_PF_ZHU::EvalFxlccd(int row)
 {
     CParms* p = GetParms(&row);
     CParm* fx = p ? p->GetParm(L"fxlccd") : nullptr;
     if (!fx) return CString();
+    // Refused unrun, and counted as a failed run of the component.
+    const CString bad = NonArithmeticFxlccdItem(*fx);
+    if (!bad.IsEmpty()) {
+        const CString caption = fx->GetCaption().IsEmpty() ? CString(L"非抗震纵筋下部非连接区长度") : fx->GetCaption();
+        CCalcReport::Instance()->AddFailedRun(
+            L"setting fxlccd (" + caption + L") is no arithmetic formula: " + bad, CString());
+        return CString();
+    }
     const CString script = ConvertFormula(L"var fxlccd\r\n" + fx->GetExpression());
     CParms in;
     in.Add(L"DJXS", p->GetValue(L"DJXS"), CString(), 2);

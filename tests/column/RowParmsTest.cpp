@@ -1,6 +1,7 @@
 // Row parameters of the column context: formula parts, lap symbols, the
 // non-connection formulas of a floor and the filled template.
 #include "ColumnFixture.h"
+#include "tavrin/CCalcReport.h"
 
 using namespace columntest;
 
@@ -135,20 +136,46 @@ TEST_F(ColumnTest, FilledTemplateOfAConstructionalColumn)
 
 TEST_F(ColumnTest, LowerNonConnectionLengthOfTheSecondKind)
 {
-    struct Case { const wchar_t* expression; const wchar_t* djxs; const char* out; };
+    // The setting runs as script: an arithmetic one evaluates as it always did,
+    // anything else is refused unrun and counted as a failed run naming it.
+    struct Case {
+        const wchar_t* expression; // insert expression, or none: the value runs
+        const wchar_t* value;
+        const wchar_t* djxs;
+        const char* out;
+        const char* refused; // the failed run's text, or nullptr
+    };
     const Case cases[] = {
-        {L"fxlccd = DJXS == 1 ? max(500, 400) : 300;", L"1", "500"},
-        {L"fxlccd = DJXS == 1 ? max(500, 400) : 300;", L"2", "300"},
-        {L"fxlccd = ;", L"1", ""},  // a broken formula
+        {L"fxlccd = max(500, 400);", L"", L"1", "500", nullptr},
+        {L"fxlccd = 300 + 2*(50);", L"", L"2", "400", nullptr},
+        {L"$parm=$value;", L"max(500,600)", L"1", "600", nullptr},
+        {L"fxlccd = ;", L"", L"1", "", nullptr},  // a broken formula
+        {nullptr, L"0$0;0$0", L"1", "", nullptr}, // the list form: no statement, no value
+        {nullptr, L"0$max(Hn/3,500);0$max(Hn/6,Hc,500)", L"1", "", nullptr},
+        {L"fxlccd = DJXS == 1 ? max(500, 400) : 300;", L"", L"1", "",
+         "setting fxlccd (非抗震纵筋下部非连接区长度) is no arithmetic formula:  DJXS == 1 ? max(500, 400) : 300"},
+        {L"fxlccd = GJSL=777,500;", L"", L"1", "",
+         "setting fxlccd (非抗震纵筋下部非连接区长度) is no arithmetic formula:  GJSL=777,500"},
+        {L"fxlccd = 500; GJSL=777", L"", L"1", "", "is no arithmetic formula:  GJSL=777"},
+        {nullptr, L"0$GJSL=777,500;0$500", L"2", "",
+         "setting fxlccd (非抗震纵筋下部非连接区长度) is no arithmetic formula: GJSL=777,500"},
+        {nullptr, L"0$500;[][\"constructor\"][\"constructor\"](\"GJSL=776\")()$500", L"1", "",
+         "is no arithmetic formula: [][\"constructor\"][\"constructor\"](\"GJSL=776\")()"},
     };
     for (const Case& c : cases) {
         ColumnAccess a(221);
         AddFrameFloors(a);
-        CParm* fx = a.parms.Add(L"fxlccd", L"", L"", 3);
-        fx->SetInsertExpress(c.expression);
+        CParm* fx = a.parms.Add(L"fxlccd", c.value, L"非抗震纵筋下部非连接区长度", 3);
+        if (c.expression) fx->SetInsertExpress(c.expression);
         a.parms.Add(L"DJXS", c.djxs, L"", 2);
-        EXPECT_EQ(c.out, Utf8(Context(a)->EvalFxlccd(1))) << Utf8(c.expression) << Utf8(c.djxs);
+        CCalcReport::Instance()->Reset();
+        EXPECT_EQ(c.out, Utf8(Context(a)->EvalFxlccd(1))) << Utf8(c.value) << Utf8(c.djxs);
+        const auto& texts = CCalcReport::Instance()->GetFailedRunTexts();
+        EXPECT_EQ(c.refused ? 1 : 0, CCalcReport::Instance()->GetFailedRunCount()) << Utf8(c.value);
+        if (c.refused && !texts.empty())
+            EXPECT_NE(std::string::npos, Utf8(texts.front()).find(c.refused)) << Utf8(texts.front());
     }
+    CCalcReport::Instance()->Reset();
     ColumnAccess none(221);
     AddFrameFloors(none);
     EXPECT_EQ("", Utf8(Context(none)->EvalFxlccd(1)));
