@@ -1,5 +1,5 @@
 // A whole building as a user calculates it: the demo project's components
-// copied N times (ids 1001 + 10k ... with their parameters, attributes and
+// copied N times (ids 1001 + 10000k ... with their parameters, attributes and
 // input rows), made into a project file, and calculated by the host's own
 // "tavrin calc" in this process; beside it the same calculating components
 // through the calculation entry the way the other benchmarks run them (project
@@ -52,7 +52,7 @@ std::vector<std::string> Fields(const std::string& line)
 }
 
 // The demo's component tables with every component copied: copy k of id i gets
-// i + 10k (the demo's ids end in 1 to 9, so no copy meets another's id).
+// i + 10000k (the demo's ids are below 10000, so no copy meets another's id).
 void CopyTable(const fs::path& from, const fs::path& to, int copies)
 {
     std::ifstream in(from, std::ios::binary);
@@ -65,7 +65,7 @@ void CopyTable(const fs::path& from, const fs::path& to, int copies)
         if (!line.empty()) rows.push_back(Fields(line));
     for (int k = 0; k < copies; ++k)
         for (const auto& r : rows) {
-            out << std::stol(r[0]) + 10L * k;
+            out << std::stol(r[0]) + 10000L * k;
             for (size_t i = 1; i < r.size(); ++i) out << ',' << r[i];
             out << '\n';
         }
