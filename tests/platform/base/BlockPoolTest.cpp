@@ -39,8 +39,11 @@ TEST(BlockPool, BlocksAreReusedPerThreadAndReturnedWhenItEnds)
 }
 
 #if defined(TAVRIN_POOL_ASAN)
-#include <sanitizer/allocator_interface.h>
 #include <sanitizer/lsan_interface.h>
+
+// The sanitizer runtime's own (GCC ships no header declaring it): true while
+// p is a live allocation.
+extern "C" int __sanitizer_get_ownership(const volatile void* p);
 
 // A leak check made while the thread lives (libFuzzer's after each input)
 // cannot see the blocks a pool keeps behind the first: after
