@@ -1,5 +1,6 @@
 // libFuzzer driver of the beam-aux-notation harness (make fuzz).
 #include "fuzz/BeamAuxNotationHarness.h"
+#include "platform/base/BlockPool.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <cstdlib>
@@ -12,5 +13,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    return fuzz::BeamAuxNotationOneInput(data, size);
+    const int result = fuzz::BeamAuxNotationOneInput(data, size);
+    // libFuzzer checks for leaks while this thread lives, and the leak checker
+    // cannot see the blocks a pool keeps: they go back to the heap first.
+    tavrin::ReleasePooledBlocks();
+    return result;
 }

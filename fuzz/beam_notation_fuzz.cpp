@@ -1,7 +1,12 @@
 // libFuzzer driver of the beam-notation harness (make fuzz).
 #include "fuzz/BeamNotationHarness.h"
+#include "platform/base/BlockPool.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    return fuzz::BeamNotationOneInput(data, size);
+    const int result = fuzz::BeamNotationOneInput(data, size);
+    // libFuzzer checks for leaks while this thread lives, and the leak checker
+    // cannot see the blocks a pool keeps: they go back to the heap first.
+    tavrin::ReleasePooledBlocks();
+    return result;
 }

@@ -5,6 +5,12 @@
 // C heap's own small caches and every free and the allocations after it take
 // its slow path. Bounded per thread; blocks kept are poisoned for the address
 // sanitizer, so a use after free is still reported.
+//
+// The leak checker does not follow pointers stored in poisoned memory, so a
+// check made while a thread lives (libFuzzer's after each input) reports the
+// kept blocks behind the first of each pool as leaked. ReleasePooledBlocks
+// returns them to the C heap first; a check at exit needs nothing, the
+// thread's end empties its pools before it.
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -27,6 +33,29 @@
 #endif
 
 namespace tavrin {
+
+namespace pool_detail {
+// The emptying operations of the pools the calling thread has kept blocks in.
+struct UsedPools
+{
+    static constexpr std::size_t kMax = 64;
+    void (*empty[kMax])();
+    std::size_t count;
+};
+inline UsedPools& ThreadPools()
+{
+    static thread_local UsedPools pools{};
+    return pools;
+}
+} // namespace pool_detail
+
+// Returns every block the calling thread's pools keep to the C heap; the
+// pools go on keeping blocks afterwards.
+inline void ReleasePooledBlocks()
+{
+    pool_detail::UsedPools& used = pool_detail::ThreadPools();
+    for (std::size_t i = 0; i < used.count; ++i) used.empty[i]();
+}
 
 template <std::size_t Size>
 class BlockPool
@@ -55,6 +84,10 @@ public:
             // Made on first use, so that the thread's end empties the pool.
             (void)&reaper;
             k.watched = true;
+            pool_detail::UsedPools& used = pool_detail::ThreadPools();
+            // Only a handful of block sizes are pooled; one past the table
+            // is still emptied when its thread ends.
+            if (used.count < pool_detail::UsedPools::kMax) used.empty[used.count++] = &Empty;
         }
         if (k.ended || k.count >= kKeep) {
             std::free(p);
@@ -83,18 +116,22 @@ private:
         bool watched;
         bool ended;
     };
+    static void Empty()
+    {
+        Kept& k = kept;
+        while (Link* b = k.head) {
+            TAVRIN_POOL_UNPOISON(b, Size);
+            k.head = b->next;
+            std::free(b);
+        }
+        k.count = 0;
+    }
     struct Reaper
     {
         ~Reaper()
         {
-            Kept& k = kept;
-            while (Link* b = k.head) {
-                TAVRIN_POOL_UNPOISON(b, Size);
-                k.head = b->next;
-                std::free(b);
-            }
-            k.count = 0;
-            k.ended = true;
+            Empty();
+            kept.ended = true;
         }
     };
     static thread_local Kept kept;
