@@ -313,24 +313,26 @@ int CBizContext_PF_LIANG::GetBGmm(int span)
 
 int CBizContext_PF_LIANG::GetTopLevel(int span)
 {
-    return BottomElevationType(m_nComType) ? GetBGmm(span) + GetHb(span) : GetBGmm(span);
+    const long long bg = GetBGmm(span);
+    return beam::SaturatedInt(BottomElevationType(m_nComType) ? bg + GetHb(span) : bg);
 }
 
 int CBizContext_PF_LIANG::GetBottomLevel(int span)
 {
-    return BottomElevationType(m_nComType) ? GetBGmm(span) : GetBGmm(span) - GetHb(span);
+    const long long bg = GetBGmm(span);
+    return beam::SaturatedInt(BottomElevationType(m_nComType) ? bg : bg - GetHb(span));
 }
 
 int CBizContext_PF_LIANG::GetTopStep(int span)
 {
     if (span - 1 < 0 || span >= GetRowCount()) return 0;
-    return std::abs(GetTopLevel(span) - GetTopLevel(span - 1));
+    return beam::SaturatedInt(std::llabs(static_cast<long long>(GetTopLevel(span)) - GetTopLevel(span - 1)));
 }
 
 int CBizContext_PF_LIANG::GetBottomStep(int span)
 {
     if (span - 1 < 0 || span >= GetRowCount()) return 0;
-    return std::abs(GetBottomLevel(span) - GetBottomLevel(span - 1));
+    return beam::SaturatedInt(std::llabs(static_cast<long long>(GetBottomLevel(span)) - GetBottomLevel(span - 1)));
 }
 
 CString CBizContext_PF_LIANG::GetR()

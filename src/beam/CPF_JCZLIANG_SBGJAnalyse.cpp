@@ -104,7 +104,9 @@ CPF_JCZLIANG_SBGJAnalyse::CLIANG_SBGJMatrix::~CLIANG_SBGJMatrix()
 
 int CPF_JCZLIANG_SBGJAnalyse::CLIANG_SBGJMatrix::GetLevelStep(int spanA, int spanB)
 {
-    return m_pContext ? m_pContext->GetTopLevel(spanA) - m_pContext->GetTopLevel(spanB) : 0;
+    return m_pContext ? beam::SaturatedInt(static_cast<long long>(m_pContext->GetTopLevel(spanA)) -
+                                           m_pContext->GetTopLevel(spanB))
+                      : 0;
 }
 
 void CPF_JCZLIANG_SBGJAnalyse::CLIANG_SBGJMatrix::AddCellFromItem(int row, int span, const CString& item)

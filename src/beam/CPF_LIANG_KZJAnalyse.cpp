@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_KZJRegularExp.h"
 #include "platform/base/CQvRegex.h"
@@ -97,7 +98,9 @@ CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrix* CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrix::
 
 int CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrix::GetLevelStep(int spanA, int spanB)
 {
-    return m_pContext ? m_pContext->GetTopLevel(spanA) - m_pContext->GetTopLevel(spanB) : 0;
+    return m_pContext ? beam::SaturatedInt(static_cast<long long>(m_pContext->GetTopLevel(spanA)) -
+                                           m_pContext->GetTopLevel(spanB))
+                      : 0;
 }
 
 void CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrix::AddCellFromItem(const CString& item, int span, int row)
