@@ -1,5 +1,5 @@
 // The wizard engine's preparation of a component with 150 parameters and 30
-// drawing-parameter rows, and its bar-spec parsers over a table of mixed texts.
+// drawing-parameter rows, and its bar-text parsers over a table of mixed texts.
 #include <benchmark/benchmark.h>
 
 #include <string>

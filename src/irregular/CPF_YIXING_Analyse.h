@@ -38,7 +38,7 @@ public:
         int GetSpacing2() const { return m_nSpacing2; }
         void SetSpacing2(int v) { m_nSpacing2 = v; }
 
-        // Stores the spec; a grade letter and diameter in it set both.
+        // Stores the bar text; a grade letter and diameter in it set both.
         void SetSpec(const CString& spec);
         // The sixteen result parameters at their starting values, from the cell.
         virtual void AddResultParms(CParms* parms);

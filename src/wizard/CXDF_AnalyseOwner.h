@@ -28,6 +28,6 @@ public:
     virtual CString GetCombinedType(int legs) = 0;
     // The count clamped to legs .. 2 * legs - 1.
     virtual int ClampBarCount(int count, int legs) = 0;
-    // A field (GJSL, d, JB, jj) of the bar spec held by a working parameter, "" when empty or unparsable.
+    // A field (GJSL, d, JB, jj) of the bar text held by a working parameter, "" when empty or unparsable.
     virtual CString GetRebarSpecValue(const CString& code, const CString& field) = 0;
 };

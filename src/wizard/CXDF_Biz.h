@@ -84,7 +84,7 @@ public:
     CString GetParmValue(const CString& name) const;
 
     // Shared operations of the handlers and analyses.
-    // A field (d, GJSL, JB, jj) of the prefixed bar spec held by the working
+    // A field (d, GJSL, JB, jj) of the prefixed bar text held by the working
     // parameter code; "" when empty or unparsable.
     CString GetRebarSpecValue(const CString& code, const CString& field);
     int GetRebarDiameter(const CString& code);

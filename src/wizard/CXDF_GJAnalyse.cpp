@@ -13,7 +13,7 @@ namespace {
 const wchar_t kSpecPattern[] =
     L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>(?>(?>@|\\s*-)?(\\d+))(?>\\((\\d+)(?>-(\\d))?\\))?)?";
 
-// The fields of one stirrup spec: group, name, value when the group is empty, caption, type.
+// The fields of one stirrup bar text: group, name, value when the group is empty, caption, type.
 struct SpecField
 {
     int group;

@@ -125,7 +125,7 @@ public:
     // Notation and cells: appends the text's cells (an empty text adds none
     // and keeps the form).
     void ParseNotation(const CString& text);
-    // The fields of one stirrup spec into a cleared list: 1 on a match.
+    // The fields of one stirrup bar text into a cleared list: 1 on a match.
     static int ParseStirrupSpec(const CString& spec, CParms& parms);
     void CellsFromZones(const CStringArray& specs);
     void CellsFromPlus(const CStringArray& specs);
@@ -141,7 +141,7 @@ public:
     int RunStripFootingLegScripts(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell, const CString& script);
 
 protected:
-    // Split specs, each parsed: the cells of every spec of SplitSpecs.
+    // Split bar texts, each parsed: the cells of every text of SplitSpecs.
     void ParseEachSpec(const CString& text);
     // Notation parse: the text's cells and their spacing types.
     void ParseWithSpacingTypes(const CString& text);

@@ -12,7 +12,7 @@ const wchar_t* const kPatterns[] = {
     L"(\\d+([A-G]\\d+(?>\\.\\d+)?)(?>-|@)\\d+/\\d+\\2(?>-|@)\\d+/\\2(?>-|@)\\d+)(\\(\\d+(?>-\\d)?\\))?",
 };
 
-// One zone-form spec with its legs, from the grade letter on (no count).
+// One zone-form bar text with its legs, from the grade letter on (no count).
 const wchar_t kLegsPattern[] =
     L"([A-G]\\d+(?>\\.\\d+)?(?>@|-)\\d+(?>/\\d+)?)(?>\\((\\d+(?>-\\d)?)\\))?(/\\d+\\((\\d+(?>-\\d)?)\\))?";
 

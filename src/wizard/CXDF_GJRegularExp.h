@@ -1,6 +1,6 @@
 #pragma once
 // The stirrup notation of the wizard and graphic calculations: which of the
-// three forms a text is written in, and the zone specs it cuts into.
+// three forms a text is written in, and the zone texts it cuts into.
 #include "platform/mfc/CStringArray.h"
 
 class CXDF_GJRegularExp
@@ -19,10 +19,10 @@ public:
     void SplitPlus(CString text, CStringArray& out);
     // Pieces between the "/" signs.
     void SplitSlash(CString text, CStringArray& out);
-    // At most one spec: grade, diameter, first spacing and legs, with the second
+    // At most one bar text: grade, diameter, first spacing and legs, with the second
     // spacing kept only when it carries legs of its own.
     void ExpandLegs(CString text, CStringArray& out);
-    // One spec per zone of a zone-form text, always written with "@"; the first
+    // One bar text per zone of a zone-form text, always written with "@"; the first
     // zone takes the legs written at the end when it has none of its own.
     void ExpandZones(CString text, CStringArray& out);
     // Form 0 by ExpandLegs, form 1 by SplitPlus, nothing otherwise.

@@ -1,5 +1,5 @@
 #pragma once
-// Bar-spec parsers of the wizard and graphic calculations: one bar text (count,
+// Bar-text parsers of the wizard and graphic calculations: one bar text (count,
 // grade letter, diameter and, by notation, spacings, a secondary-beam width or
 // a count factor) into named parameters a rule script reads. The parsers are
 // static; callers keep an object on the stack around them all the same.

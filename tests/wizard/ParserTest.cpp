@@ -1,4 +1,4 @@
-// The bar-spec parsers of the wizard: one table of (form, text) to the list
+// The bar-text parsers of the wizard: one table of (form, text) to the list
 // each leaves, and the two multi-row readers no form selects.
 #include <gtest/gtest.h>
 #include <string>
