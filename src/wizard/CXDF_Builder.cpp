@@ -27,7 +27,7 @@ struct FamilyRow
 {
     int family;
     CBizCommon* (*make)();
-    int codes[8]; // 0 ends the list
+    int codes[24]; // 0 ends the list
 };
 
 const FamilyRow kFamilies[] = {
