@@ -1,7 +1,7 @@
 #include "wizard/CXDF_BanBiz.h"
 
-
 #include "wizard/ItemTable.h"
+#include "wizard/LargestBarChooser.h"
 
 namespace {
 
@@ -127,18 +127,16 @@ const SplitRow kSupportLengths[] = {
 const wchar_t kUnused[] = L"not in use,but needed";
 const wchar_t* const kMovedLast[] = {L"swzcd", L"xwzcd", L"fjwzcd"};
 
-const wchar_t* const kMainBars[] = {L"hxbxbgj", L"hxbsbgj", L"zxbsbgj", L"zxbxbgj"};
-const wchar_t* const kAllBars[] = {L"hxbxbgj", L"hxbsbgj", L"zxbsbgj", L"zxbxbgj",
-                                   L"zfj1",    L"zfj2",    L"hfj1",    L"hfj2"};
-
-template <size_t N>
-CString Largest(CParms& parms, const wchar_t* const (&names)[N])
-{
-    CString current = names[0];
-    // The next bar takes over only when it is larger: among equals the earliest stays.
-    for (size_t i = 1; i < N; ++i) current = CXDF_Biz::GetLargerRebar(parms, names[i], current);
-    return current;
-}
+// The earliest of equal bars stays.
+const tavrin::LargestBarStep kMainBars[] = {{L"hxbxbgj", tavrin::OnTie::KeepCurrent},
+                                            {L"hxbsbgj", tavrin::OnTie::KeepCurrent},
+                                            {L"zxbsbgj", tavrin::OnTie::KeepCurrent},
+                                            {L"zxbxbgj", tavrin::OnTie::KeepCurrent}};
+const tavrin::LargestBarStep kAllBars[] = {
+    {L"hxbxbgj", tavrin::OnTie::KeepCurrent}, {L"hxbsbgj", tavrin::OnTie::KeepCurrent},
+    {L"zxbsbgj", tavrin::OnTie::KeepCurrent}, {L"zxbxbgj", tavrin::OnTie::KeepCurrent},
+    {L"zfj1", tavrin::OnTie::KeepCurrent},    {L"zfj2", tavrin::OnTie::KeepCurrent},
+    {L"hfj1", tavrin::OnTie::KeepCurrent},    {L"hfj2", tavrin::OnTie::KeepCurrent}};
 
 template <size_t N>
 void RunChairs(CXDF_Biz& biz, const CString& code, const wchar_t* const (&scripts)[N])
@@ -199,10 +197,10 @@ void CXDF_BanBiz::PrepareSupportParms()
 
 CString CXDF_BanBiz::GetLargestMainBar(CParms& parms)
 {
-    return Largest(parms, kMainBars);
+    return tavrin::ChooseLargestBar(parms, kMainBars);
 }
 
 CString CXDF_BanBiz::GetLargestBar(CParms& parms)
 {
-    return Largest(parms, kAllBars);
+    return tavrin::ChooseLargestBar(parms, kAllBars);
 }

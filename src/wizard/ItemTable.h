@@ -1,12 +1,21 @@
 #pragma once
 // A handler's rebar items are data: rows of (bar parameter, rebar name, rule
-// script, notation form) run in order through the item step. Several rows of
-// one bar are its candidate scripts; each rule decides whether it applies.
+// script, notation form, run form, condition) run in order through the item
+// step. Several rows of one bar are its candidate scripts; each rule decides
+// whether it applies.
 #include <cstddef>
 
 #include "wizard/CXDF_Biz.h"
 
 namespace tavrin {
+
+// How a row reaches the item step.
+enum class RunForm
+{
+    Plain,       // the bar text as it stands
+    PerPlusPart, // once per "+" part of the bar, the text restored afterwards
+    PerRow,      // once per bar item of every row of the component's text
+};
 
 struct ItemRow
 {
@@ -14,19 +23,48 @@ struct ItemRow
     const wchar_t* name;   // the rebar name
     const wchar_t* script; // rule script(s), "|"-joined, relative to the method folder
     int form;              // notation form 1 to 8
+    RunForm run = RunForm::Plain;
+    int condition = 0;     // 0: always; else a value the handler's test reads
 };
 
-// Runs every row through the item step in order; 1 whatever the items answered.
+inline int RunItem(CXDF_Biz& biz, const ItemRow& row)
+{
+    switch (row.run) {
+    case RunForm::PerPlusPart: return biz.ImpMacroByPlus(row.code, row.name, row.script);
+    case RunForm::PerRow: return biz.ImpMacroByRow(-1, row.code, row.name, row.script, row.form);
+    case RunForm::Plain: break;
+    }
+    return biz.ImpMacro_XDF(row.code, row.name, row.script, row.form);
+}
+
+// Runs every row whose condition holds through the item step in order; 1
+// whatever the items answered. holds(condition) is asked only for rows with a
+// condition other than 0.
+template <class Holds>
+int RunItems(CXDF_Biz& biz, const ItemRow* rows, size_t count, Holds&& holds)
+{
+    for (size_t i = 0; i < count; ++i) {
+        if (rows[i].condition != 0 && !holds(rows[i].condition)) continue;
+        RunItem(biz, rows[i]);
+    }
+    return 1;
+}
+
 inline int RunItems(CXDF_Biz& biz, const ItemRow* rows, size_t count)
 {
-    for (size_t i = 0; i < count; ++i) biz.ImpMacro_XDF(rows[i].code, rows[i].name, rows[i].script, rows[i].form);
-    return 1;
+    return RunItems(biz, rows, count, [](int) { return true; });
 }
 
 template <size_t N>
 int RunItems(CXDF_Biz& biz, const ItemRow (&rows)[N])
 {
     return RunItems(biz, rows, N);
+}
+
+template <size_t N, class Holds>
+int RunItems(CXDF_Biz& biz, const ItemRow (&rows)[N], Holds&& holds)
+{
+    return RunItems(biz, rows, N, holds);
 }
 
 } // namespace tavrin
