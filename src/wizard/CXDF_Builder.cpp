@@ -36,7 +36,7 @@ const FamilyRow kFamilies[] = {
     {3, Make<CXDF_JLQBiz>, {0}},
     {4, Make<CXDF_BanBiz>, {411, 412}},
     {5, Make<CXDF_JCBiz>, {0}},
-    {6, Make<CXDF_LTBiz>, {0}},
+    {6, Make<CXDF_LTBiz>, {611, 612, 613, 614, 621}},
     {7, Make<CXDF_OtherBiz>, {0}},
 };
 
