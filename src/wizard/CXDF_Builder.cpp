@@ -35,7 +35,7 @@ const FamilyRow kFamilies[] = {
     {2, Make<CXDF_ZhuBiz>, {241}},
     {3, Make<CXDF_JLQBiz>, {0}},
     {4, Make<CXDF_BanBiz>, {411, 412}},
-    {5, Make<CXDF_JCBiz>, {0}},
+    {5, Make<CXDF_JCBiz>, {531, 532, 533, 534, 535, 536, 538}},
     {6, Make<CXDF_LTBiz>, {611, 612, 613, 614, 621}},
     {7, Make<CXDF_OtherBiz>, {0}},
 };
