@@ -298,7 +298,7 @@ TEST_F(WizardSharedTest, BuilderByFamily)
     const Case cases[] = {
         {99, "", ""},        {100, "", "Lian"}, {144, "", "Lian"}, {199, "", "Lian"}, {241, "Zhu", "Zhu"},
         {242, "", "Zhu"},    {411, "Ban", "Ban"},  {521, "", "JC"},   {613, "", "LT"},   {799, "", "Other"},
-        {800, "", ""},
+        {800, "", ""},       {311, "JLQ", "JLQ"}, {312, "JLQ", "JLQ"}, {322, "JLQ", "JLQ"}, {321, "", "JLQ"},
     };
     auto kind = [](CBizCommon* biz) -> std::string {
         if (!biz) return "";
