@@ -38,5 +38,8 @@ echo
 echo "NZ1 (component 1041)"
 "$build/tavrin" results "$out/demo.db" 1041
 echo
+echo "Q2 (component 1061)"
+"$build/tavrin" results "$out/demo.db" 1061
+echo
 "$build/tavrin" bill "$out/demo.db"
 exit $status
