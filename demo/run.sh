@@ -41,6 +41,8 @@ echo "NZ1 (component 1041)"
 echo
 echo "AT1 (component 1006)"
 "$build/tavrin" results "$out/demo.db" 1006
+echo "Q2 (component 1061)"
+"$build/tavrin" results "$out/demo.db" 1061
 echo
 "$build/tavrin" bill "$out/demo.db"
 exit $status

@@ -300,6 +300,7 @@ TEST_F(WizardSharedTest, BuilderByFamily)
         {242, "", "Zhu"},    {411, "Ban", "Ban"},  {521, "", "JC"},   {531, "JC", "JC"}, {538, "JC", "JC"}, {537, "", "JC"},   {613, "LT", "LT"}, {799, "", "Other"},
         {800, "", ""},
         {611, "LT", "LT"}, {612, "LT", "LT"}, {614, "LT", "LT"}, {615, "", "LT"}, {621, "LT", "LT"},
+        {311, "JLQ", "JLQ"}, {312, "JLQ", "JLQ"}, {322, "JLQ", "JLQ"}, {321, "", "JLQ"},
     };
     auto kind = [](CBizCommon* biz) -> std::string {
         if (!biz) return "";
