@@ -127,6 +127,9 @@ TEST_F(WizardLianTest, DerivedParameters)
         {142, {{L"szj", L"2C25"}, {L"zxj", L"3C20"}}, {"D=25"}, nullptr},
         {142, {{L"szj", L"2C16"}, {L"zxj", L"3C16"}}, {"D=16"}, nullptr},
         {142, {}, {"D=0"}, nullptr},
+        // A text that does not parse counts as no bar; a diameter beyond the int range saturates.
+        {142, {{L"szj", L"2C99999999999"}, {L"zxj", L"xyz"}}, {"D=2147483647"}, nullptr},
+        {141, {{L"yj", L"abc"}}, {"ps=0"}, nullptr},
         {141, {{L"szj", L"2C16"}, {L"xzj", L"2C18"}, {L"yj", L"G4C12"}}, {"D=18", "ps=4"}, nullptr},
         {141, {{L"yj", L"0"}}, {"D=0", "ps=0"}, nullptr},
         {141, {}, {"ps=0"}, nullptr},
