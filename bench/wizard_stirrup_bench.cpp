@@ -3,26 +3,20 @@
 #include <string>
 
 #include "../tests/wizard/RecordingOwner.h"
+#include "StirrupNotations.h"
 #include "wizard/CXDF_CellAnalyse.h"
 #include "wizard/CXDF_GJAnalyse.h"
 #include "wizard/CXDF_GJRegularExp.h"
 
 namespace {
 
-// Twenty stirrup texts of every form, as surveyors write them, and a few that match nothing.
-const wchar_t* const kNotations[] = {
-    L"A8@100/200(2)",        L"A8@100(4)/200(2)",          L"10A8@100/200(4-2)",     L"A8",
-    L"A10@100(4)+A8@200(2)", L"10A8@100/8A8@150/A8@200(4)", L"C10-150(4)",            L"A8@150",
-    L"12C12@100/200(6-3)",   L"A8-100/200",                 L"C8@100(4-1)+C8@200(4)", L"B12.5@120(4)",
-    L"10A8",                 L"C10@100(5)",                 L"a8@100",                L"A8@100(4-12)",
-    L"A8@100(",              L"8C10@100/6C10@150/C10@200",  L"C12@100/200(6-2)",      L"A10@100+A8@200",
-};
+using benchnotations::kStirrupNotations;
 
 void BM_SplitSpecsByZone(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        for (const wchar_t* text : kNotations)
+        for (const wchar_t* text : kStirrupNotations)
         {
             CXDF_GJRegularExp re;
             CStringArray out;
@@ -39,7 +33,7 @@ void BM_ParseNotationAndSpacingTypes(benchmark::State& state)
     tavrin_test::RecordingOwner owner;
     for (auto _ : state)
     {
-        for (const wchar_t* text : kNotations)
+        for (const wchar_t* text : kStirrupNotations)
         {
             CXDF_GJAnalyse a(&owner);
             a.ParseNotation(text);

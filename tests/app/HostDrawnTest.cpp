@@ -1,0 +1,115 @@
+// Drawn components through the command-line host: calculated by the graphic
+// method, listed with floor and handle, billed with the rest.
+#include <gtest/gtest.h>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include "platform/steel/CProjectDatabase.h"
+#include "support/SysDataFolder.h"
+
+namespace {
+
+struct HostOut
+{
+    int status;
+    std::string out; // standard output and error
+};
+
+HostOut Tavrin(const std::string& args)
+{
+    const std::string cmd = std::string(TAVRIN_HOST_EXE) + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    HostOut r{-1, {}};
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    const int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+// One number the SQL gives.
+long long Number(const std::string& db, const std::string& sql)
+{
+    sqlite3* h = nullptr;
+    long long value = -1;
+    if (sqlite3_open(db.c_str(), &h) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            value = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return value;
+}
+
+class HostDrawn : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setenv("TAVRIN_SYSDATA", dir.str().c_str(), 1);
+        const HostOut made = Tavrin("create '" + std::string(TAVRIN_FIXTURES) + "/graphic' '" + db + "'");
+        ASSERT_EQ(0, made.status) << made.out;
+    }
+    bool Has(const HostOut& r, const std::string& text) const { return r.out.find(text) != std::string::npos; }
+
+    tavrintest::SysDataFolder dir{"tavrin-host-drawn"};
+    std::string db = (dir / "g.db").string();
+};
+
+TEST_F(HostDrawn, LintelCalculatedListedAndBilled)
+{
+    // 3001 a lintel, 3002 a type without a graphic class, 3003 drawn with no handle.
+    const HostOut calc = Tavrin("calc '" + db + "' 3001 3002 3003");
+    EXPECT_EQ(1, calc.status) << calc.out;
+    EXPECT_TRUE(Has(calc, "component 3003 has no CAD handle")) << calc.out;
+    EXPECT_TRUE(Has(calc, "3 components: 1 calculated, 1 failed, 1 skipped")) << calc.out;
+    EXPECT_EQ(0, Number(db, "SELECT count(*) FROM graphic_result_row WHERE comid = 3003"));
+    const long long rows = Number(db, "SELECT count(*) FROM graphic_result_row WHERE comid = 3001");
+    EXPECT_EQ(3, rows);
+
+    // Fixture rules: bars 1500 + 250 + 250 - 2*25 = 1950; 11 hoops 2*(240 + 300 - 100) = 880.
+    const HostOut csv = Tavrin("results '" + db + "' 3001 --csv");
+    EXPECT_EQ(0, csv.status) << csv.out;
+    for (const char* line : {"INDEX0,floorid,cadhandle,GJLB,GJJB,ZJ,GS,CD", "1001,1,1A2,上通长筋,C,12,2,1950",
+                             "2001,1,1A2,下通长筋,C,14,3,1950", "3001,1,1A2,箍筋,A,6,11,880"})
+        EXPECT_TRUE(Has(csv, line)) << line << "\n" << csv.out;
+    const HostOut table = Tavrin("results '" + db + "' 3001");
+    EXPECT_TRUE(Has(table, "floor  handle")) << table.out;
+
+    // 2 * 1.95 * 0.888 = 3.4632; 3 * 1.95 * 1.21 = 7.0785, a binary 7.07849... that rounds down;
+    // 11 * 0.88 * 0.222 = 2.14896.
+    const HostOut bill = Tavrin("bill '" + db + "' --csv");
+    EXPECT_EQ(0, bill.status) << bill.out;
+    for (const char* line : {"grade,C,12,1,3.900,3.463", "grade,C,14,1,5.850,7.078", "grade,A,6,1,9.680,2.149",
+                             "family,beams,,3,19.430,12.690"})
+        EXPECT_TRUE(Has(bill, line)) << line << "\n" << bill.out;
+
+    // A recalculation replaces the rows.
+    EXPECT_EQ(0, Tavrin("calc '" + db + "' 3001").status);
+    EXPECT_EQ(rows, Number(db, "SELECT count(*) FROM graphic_result_row WHERE comid = 3001"));
+}
+
+// A project of schema version 2 is brought to the drawn-component schema.
+TEST_F(HostDrawn, VersionTwoProjectUpgraded)
+{
+    const std::string old = (dir / "v2.db").string();
+    std::string schema = CProjectDatabase::GetSchemaText();
+    schema = schema.substr(0, schema.find("-- @version 3"));
+    sqlite3* h = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(old.c_str(), &h));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, (schema + "INSERT INTO tv_project VALUES ('schema_version', '2');").c_str(),
+                                      nullptr, nullptr, nullptr));
+    sqlite3_close(h);
+    const HostOut up = Tavrin("upgrade '" + old + "'");
+    EXPECT_EQ(0, up.status) << up.out;
+    EXPECT_TRUE(Has(up, "schema version 3")) << up.out;
+    EXPECT_EQ(0, Number(old, "SELECT count(*) FROM component_drawing"));
+}
+
+} // namespace
