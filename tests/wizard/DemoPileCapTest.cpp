@@ -1,44 +1,24 @@
 // The demo project's rectangular pile cap CT1 (component 1051) end to end
 // through the entry, against rows worked out by hand from its sizes, the
 // demo's settings and the formulas of its rule scripts.
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "macro/CMacroImpManager.h"
 #include "platform/steel/CProjectReport.h"
 #include "platform/table/NDataModelDataSet.h"
-#include "support/ProjectFixture.h"
 #include "tavrin/CComponentExcute.h"
-#include "tavrin/CLogFileContent.h"
-#include "wizard/WizardFixture.h"
+#include "wizard/DemoWizardFixture.h"
 
+using wizardtest::RowLine;
 using wizardtest::U;
 
 namespace {
 
-class DemoPileCap : public tavrintest::ProjectFixture
+class DemoPileCap : public wizardtest::DemoWizardFixture
 {
 protected:
-    DemoPileCap() : ProjectFixture("../../demo", "tavrin-demo-pilecap") {}
-    void SetUp() override
-    {
-        ProjectFixture::SetUp();
-        CMacroImpManager::Release();
-        CLogFileContent::Instance()->SetCalsripValue(L"1");
-    }
+    DemoPileCap() : DemoWizardFixture("tavrin-demo-pilecap") {}
 };
-
-// "name | grade | diameter | count | length | weight | figure | error".
-std::string RowLine(NDataModelDataSet& rows, int r)
-{
-    char numbers[160];
-    std::snprintf(numbers, sizeof numbers, "%g | %d | %.1f | %.3f | %d", rows.GetAsFloat(L"ZJ", r),
-                  rows.GetAsInteger(L"GS", r), rows.GetAsFloat(L"CD", r), rows.GetAsFloat(L"ZZ", r),
-                  rows.GetAsInteger(L"TH", r));
-    return U(rows.GetAsString(L"GJLB", r)) + " | " + U(rows.GetAsString(L"GJJB", r)) + " | " + numbers + " | " +
-           U(rows.GetAsString(L"errortype", r));
-}
 
 // CT1: A 2400 (X) x B 1600 (Y), h 1000, cover 40 (foundation family); unit
 // weights C12 0.888, C14 1.21, C16 1.58.
