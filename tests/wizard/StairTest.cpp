@@ -350,6 +350,43 @@ TEST_F(WizardStairTest, SupportCodeChosenOnceAfterTheCountItems)
     EXPECT_EQ(std::vector<std::string>(11, "sfj"), supportCodes);
 }
 
+TEST_F(WizardStairTest, LandingAndOrdinaryStairItems)
+{
+    struct Case { int type; std::vector<Bar> bars; size_t items, firstSupport; const char* code; };
+    const Case cases[] = {
+        {612, {{L"djs", L"C10@150"}, {L"djl", L"C10@150"}, {L"fdj", L"A6@250"}, {L"CJ", L"C8"}}, 20, 18, "djs"},
+        {612, {{L"djs", L"C10@150"}, {L"j2", L"C12@150"}, {L"CJ", L"C8"}}, 20, 18, "j2"},
+        // Without bars the support items take dj, which holds none: skipped.
+        {621, {}, 39, 33, "dj"},
+        {621, {{L"dj", L"C12@150"}, {L"fbj", L"A8@250"}, {L"zzxbj2", L"C14@150"}, {L"CJ", L"C8"}}, 39, 33, "zzxbj2"},
+    };
+    for (const Case& c : cases) {
+        MemoryWizardAccess access(c.type);
+        RecordingStair stair;
+        Calc(stair, access, c.bars);
+        ASSERT_EQ(c.items, stair.tried.size()) << c.type;
+        for (size_t i = c.firstSupport; i < c.items; ++i)
+            EXPECT_EQ("撑筋", stair.tried[i].name) << c.type << " " << i;
+        const size_t support = c.type == 612 ? 1 : 6; // the last items of 612 are its count item
+        for (size_t i = c.firstSupport; i < c.firstSupport + support; ++i) {
+            EXPECT_EQ(c.code, stair.tried[i].code) << c.type << " " << i;
+            EXPECT_EQ(1, stair.tried[i].form);
+        }
+        if (c.type == 612) EXPECT_EQ("CJ|楼梯平台\\撑筋根数.js|7", stair.tried[19].code + "|" + stair.tried[19].script + "|" +
+                                                                      std::to_string(stair.tried[19].form));
+        if (c.type == 621) EXPECT_EQ("普通楼梯\\撑筋6.js", stair.tried[38].script);
+        if (c.bars.empty()) EXPECT_TRUE(stair.runs.empty());
+    }
+    // The ordinary stair chooses after its count items: a count run that makes fj the largest bar decides.
+    MemoryWizardAccess access(621);
+    RecordingStair stair;
+    stair.onRun = [&](const RecordingStair::Run& r) {
+        if (r.script == "普通楼梯\\撑筋根数6.js") access.m_parms.SetValue(L"fj", L"C16@150");
+    };
+    Calc(stair, access, {{L"dj", L"C12@150"}, {L"fj", L"C10@150"}, {L"CJ", L"C8"}});
+    EXPECT_EQ("fj", stair.tried.back().code);
+}
+
 TEST_F(WizardStairTest, FlightsFtoLItemsIndexBlocksAndSections)
 {
     MemoryWizardAccess access(614);
