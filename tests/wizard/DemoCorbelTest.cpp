@@ -12,34 +12,19 @@
 #include "support/ProjectFixture.h"
 #include "tavrin/CComponentExcute.h"
 #include "tavrin/CLogFileContent.h"
+#include "wizard/DemoWizardFixture.h"
 #include "wizard/WizardFixture.h"
 
+using wizardtest::RowLine;
 using wizardtest::U;
 
 namespace {
 
-class DemoCorbel : public tavrintest::ProjectFixture
+class DemoCorbel : public wizardtest::DemoWizardFixture
 {
 protected:
-    DemoCorbel() : ProjectFixture("../../demo", "tavrin-demo-corbel") {}
-    void SetUp() override
-    {
-        ProjectFixture::SetUp();
-        CMacroImpManager::Release();
-        CLogFileContent::Instance()->SetCalsripValue(L"1");
-    }
+    DemoCorbel() : DemoWizardFixture("tavrin-demo-corbel") {}
 };
-
-// "name | grade | diameter | count | length | weight | figure | error".
-std::string RowLine(NDataModelDataSet& rows, int r)
-{
-    char numbers[160];
-    std::snprintf(numbers, sizeof numbers, "%g | %d | %.1f | %.3f | %d", rows.GetAsFloat(L"ZJ", r),
-                  rows.GetAsInteger(L"GS", r), rows.GetAsFloat(L"CD", r), rows.GetAsFloat(L"ZZ", r),
-                  rows.GetAsInteger(L"TH", r));
-    return U(rows.GetAsString(L"GJLB", r)) + " | " + U(rows.GetAsString(L"GJJB", r)) + " | " + numbers + " | " +
-           U(rows.GetAsString(L"errortype", r));
-}
 
 // NZ1: column 400x400, corbel 400 wide, projection 300, 600 high at the column
 // face and 400 at the free end, one side; cover 20 (column family), seismic

@@ -3,22 +3,20 @@
 // blocks of the FT to LT flights, bad input, and the demo's AT flight AT1 end
 // to end against rows worked out by hand.
 #include <gtest/gtest.h>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "macro/CMacroImpManager.h"
 #include "platform/steel/CProjectReport.h"
 #include "platform/table/NDataModelDataSet.h"
-#include "support/ProjectFixture.h"
 #include "tavrin/CComponentExcute.h"
-#include "tavrin/CLogFileContent.h"
 #include "wizard/CXDF_LTBiz.h"
+#include "wizard/DemoWizardFixture.h"
 #include "wizard/WizardFixture.h"
 
 using tavrintest::MemoryWizardAccess;
+using wizardtest::RowLine;
 using wizardtest::U;
 
 namespace {
@@ -466,28 +464,11 @@ TEST_F(WizardStairTest, BadInputStillRunsEveryItem)
 
 // ---- The demo's AT flight ----
 
-class DemoStair : public tavrintest::ProjectFixture
+class DemoStair : public wizardtest::DemoWizardFixture
 {
 protected:
-    DemoStair() : ProjectFixture("../../demo", "tavrin-demo-stair") {}
-    void SetUp() override
-    {
-        ProjectFixture::SetUp();
-        CMacroImpManager::Release();
-        CLogFileContent::Instance()->SetCalsripValue(L"1");
-    }
+    DemoStair() : DemoWizardFixture("tavrin-demo-stair") {}
 };
-
-// "name | grade | diameter | count | length | weight | figure | error".
-std::string RowLine(NDataModelDataSet& rows, int r)
-{
-    char numbers[160];
-    std::snprintf(numbers, sizeof numbers, "%g | %d | %.1f | %.3f | %d", rows.GetAsFloat(L"ZJ", r),
-                  rows.GetAsInteger(L"GS", r), rows.GetAsFloat(L"CD", r), rows.GetAsFloat(L"ZZ", r),
-                  rows.GetAsInteger(L"TH", r));
-    return U(rows.GetAsString(L"GJLB", r)) + " | " + U(rows.GetAsString(L"GJJB", r)) + " | " + numbers + " | " +
-           U(rows.GetAsString(L"errortype", r));
-}
 
 // AT1: clear span ln 3080, steps 280 × 163.6, slab 120, flight 1600 wide between
 // beams 200 wide at both ends, cover 15 (stair family); unit weights A8 0.395,
