@@ -1,8 +1,9 @@
 // The demo's wizard components end to end through the entry, on an in-memory
 // copy of the demo project with the real script engine: the corbel column NZ1,
-// the slab LB1 and the pile cap CT1. Counters: the first runs (without the shared scripts) and
-// the engine runs per component, the share of the time inside all runs, and
-// the share inside the first runs of candidates that do not apply.
+// the slab LB1, the pile cap CT1, the stair flight AT1 and the lintel GL1.
+// Counters: the first runs (without the shared scripts) and the engine runs
+// per component, the share of the time inside all runs, and the share inside
+// the first runs of candidates that do not apply.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -72,14 +73,16 @@ void BM_DemoPileCapCT1(benchmark::State& state)
 }
 BENCHMARK(BM_DemoPileCapCT1)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-namespace {
-
 void BM_DemoLintelGL1(benchmark::State& state)
 {
     TimeComponent(state, 1071, 142);
 }
 BENCHMARK(BM_DemoLintelGL1)->Unit(benchmark::kMillisecond);
+
+void BM_DemoStairAT1(benchmark::State& state)
+{
+    TimeComponent(state, 1006, 613);
+}
+BENCHMARK(BM_DemoStairAT1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -16,15 +16,29 @@ namespace {
 // A row without a code takes the support-bar code its group was given.
 const wchar_t* const kSupportCode = nullptr;
 
-// Runs the rows in order; rows without a code run with supportCode (an empty
-// code holds no bar, so its items are skipped by the item step).
-void RunWithSupportCode(CXDF_Biz& biz, const ItemRow* rows, size_t count, const CString& supportCode)
+// Runs the rows in order; rows without a code take the support-bar code,
+// chosen once when the first of them is reached (an empty code holds no bar,
+// so the item step skips its items).
+template <class Choose>
+void RunWithSupportCode(CXDF_Biz& biz, const ItemRow* rows, size_t count, Choose&& choose)
 {
+    CString code;
+    bool chosen = false;
     for (size_t i = 0; i < count; ++i) {
         ItemRow row = rows[i];
-        if (row.code == kSupportCode) row.code = supportCode.GetString();
+        if (row.code == kSupportCode) {
+            if (!chosen) code = choose();
+            chosen = true;
+            row.code = code.GetString();
+        }
         tavrin::RunItem(biz, row);
     }
+}
+
+template <size_t N, class Choose>
+void RunWithSupportCode(CXDF_Biz& biz, const ItemRow (&rows)[N], Choose&& choose)
+{
+    RunWithSupportCode(biz, rows, N, choose);
 }
 
 // Support bars: the earliest of equal largest bars keeps the code.
@@ -130,7 +144,7 @@ const ItemRow kOrdinaryItems[] = {
     {L"CJ", L"撑筋", L"普通楼梯\\撑筋根数4.js", 7},
     {L"CJ", L"撑筋", L"普通楼梯\\撑筋根数5.js", 7},
     {L"CJ", L"撑筋", L"普通楼梯\\撑筋根数6.js", 7},
-    // The support-bar code is chosen once the count items have run.
+    // The support-bar code is chosen once, after the count items.
     {kSupportCode, L"撑筋", L"普通楼梯\\撑筋1.js", 1},
     {kSupportCode, L"撑筋", L"普通楼梯\\撑筋2.js", 1},
     {kSupportCode, L"撑筋", L"普通楼梯\\撑筋3.js", 1},
@@ -138,7 +152,6 @@ const ItemRow kOrdinaryItems[] = {
     {kSupportCode, L"撑筋", L"普通楼梯\\撑筋5.js", 1},
     {kSupportCode, L"撑筋", L"普通楼梯\\撑筋6.js", 1},
 };
-const size_t kOrdinaryCountItems = 33;
 
 const LargestBarStep kOrdinaryScan[] = {KEEP(L"dj"),    KEEP(L"fj"),    KEEP(L"sbzj"),
                                         KEEP(L"xbzj"),  KEEP(L"zzsbj"), KEEP(L"zzxbj"),
@@ -498,8 +511,7 @@ int CXDF_LTBiz::CalcStairBeam()
 int CXDF_LTBiz::CalcLanding()
 {
     ExpandManualSupportBarParms();
-    const size_t count = sizeof kLandingItems / sizeof kLandingItems[0];
-    RunWithSupportCode(*this, kLandingItems, count, GetLandingSupportBarCode(ComParms()));
+    RunWithSupportCode(*this, kLandingItems, [this] { return GetLandingSupportBarCode(ComParms()); });
     return 1;
 }
 
@@ -511,10 +523,7 @@ void CXDF_LTBiz::PrepareOrdinaryStair()
 int CXDF_LTBiz::CalcOrdinaryStair()
 {
     PrepareOrdinaryStair();
-    tavrin::RunItems(*this, kOrdinaryItems, kOrdinaryCountItems);
-    const size_t count = sizeof kOrdinaryItems / sizeof kOrdinaryItems[0];
-    RunWithSupportCode(*this, kOrdinaryItems + kOrdinaryCountItems, count - kOrdinaryCountItems,
-                       GetOrdinarySupportBarCode(ComParms()));
+    RunWithSupportCode(*this, kOrdinaryItems, [this] { return GetOrdinarySupportBarCode(ComParms()); });
     return 1;
 }
 

@@ -14,6 +14,7 @@
 #include "tavrin/CComponentExcute.h"
 #include "tavrin/CLogFileContent.h"
 #include "wizard/DemoWizardFixture.h"
+#include "wizard/WizardFixture.h"
 
 using wizardtest::RowLine;
 using wizardtest::U;

@@ -3,22 +3,20 @@
 // blocks of the FT to LT flights, bad input, and the demo's AT flight AT1 end
 // to end against rows worked out by hand.
 #include <gtest/gtest.h>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "macro/CMacroImpManager.h"
 #include "platform/steel/CProjectReport.h"
 #include "platform/table/NDataModelDataSet.h"
-#include "support/ProjectFixture.h"
 #include "tavrin/CComponentExcute.h"
-#include "tavrin/CLogFileContent.h"
 #include "wizard/CXDF_LTBiz.h"
+#include "wizard/DemoWizardFixture.h"
 #include "wizard/WizardFixture.h"
 
 using tavrintest::MemoryWizardAccess;
+using wizardtest::RowLine;
 using wizardtest::U;
 
 namespace {
@@ -350,6 +348,43 @@ TEST_F(WizardStairTest, SupportCodeChosenOnceAfterTheCountItems)
     EXPECT_EQ(std::vector<std::string>(11, "sfj"), supportCodes);
 }
 
+TEST_F(WizardStairTest, LandingAndOrdinaryStairItems)
+{
+    struct Case { int type; std::vector<Bar> bars; size_t items, firstSupport; const char* code; };
+    const Case cases[] = {
+        {612, {{L"djs", L"C10@150"}, {L"djl", L"C10@150"}, {L"fdj", L"A6@250"}, {L"CJ", L"C8"}}, 20, 18, "djs"},
+        {612, {{L"djs", L"C10@150"}, {L"j2", L"C12@150"}, {L"CJ", L"C8"}}, 20, 18, "j2"},
+        // Without bars the support items take dj, which holds none: skipped.
+        {621, {}, 39, 33, "dj"},
+        {621, {{L"dj", L"C12@150"}, {L"fbj", L"A8@250"}, {L"zzxbj2", L"C14@150"}, {L"CJ", L"C8"}}, 39, 33, "zzxbj2"},
+    };
+    for (const Case& c : cases) {
+        MemoryWizardAccess access(c.type);
+        RecordingStair stair;
+        Calc(stair, access, c.bars);
+        ASSERT_EQ(c.items, stair.tried.size()) << c.type;
+        for (size_t i = c.firstSupport; i < c.items; ++i)
+            EXPECT_EQ("撑筋", stair.tried[i].name) << c.type << " " << i;
+        const size_t support = c.type == 612 ? 1 : 6; // the last items of 612 are its count item
+        for (size_t i = c.firstSupport; i < c.firstSupport + support; ++i) {
+            EXPECT_EQ(c.code, stair.tried[i].code) << c.type << " " << i;
+            EXPECT_EQ(1, stair.tried[i].form);
+        }
+        if (c.type == 612) EXPECT_EQ("CJ|楼梯平台\\撑筋根数.js|7", stair.tried[19].code + "|" + stair.tried[19].script + "|" +
+                                                                      std::to_string(stair.tried[19].form));
+        if (c.type == 621) EXPECT_EQ("普通楼梯\\撑筋6.js", stair.tried[38].script);
+        if (c.bars.empty()) EXPECT_TRUE(stair.runs.empty());
+    }
+    // The ordinary stair chooses after its count items: a count run that makes fj the largest bar decides.
+    MemoryWizardAccess access(621);
+    RecordingStair stair;
+    stair.onRun = [&](const RecordingStair::Run& r) {
+        if (r.script == "普通楼梯\\撑筋根数6.js") access.m_parms.SetValue(L"fj", L"C16@150");
+    };
+    Calc(stair, access, {{L"dj", L"C12@150"}, {L"fj", L"C10@150"}, {L"CJ", L"C8"}});
+    EXPECT_EQ("fj", stair.tried.back().code);
+}
+
 TEST_F(WizardStairTest, FlightsFtoLItemsIndexBlocksAndSections)
 {
     MemoryWizardAccess access(614);
@@ -429,28 +464,11 @@ TEST_F(WizardStairTest, BadInputStillRunsEveryItem)
 
 // ---- The demo's AT flight ----
 
-class DemoStair : public tavrintest::ProjectFixture
+class DemoStair : public wizardtest::DemoWizardFixture
 {
 protected:
-    DemoStair() : ProjectFixture("../../demo", "tavrin-demo-stair") {}
-    void SetUp() override
-    {
-        ProjectFixture::SetUp();
-        CMacroImpManager::Release();
-        CLogFileContent::Instance()->SetCalsripValue(L"1");
-    }
+    DemoStair() : DemoWizardFixture("tavrin-demo-stair") {}
 };
-
-// "name | grade | diameter | count | length | weight | figure | error".
-std::string RowLine(NDataModelDataSet& rows, int r)
-{
-    char numbers[160];
-    std::snprintf(numbers, sizeof numbers, "%g | %d | %.1f | %.3f | %d", rows.GetAsFloat(L"ZJ", r),
-                  rows.GetAsInteger(L"GS", r), rows.GetAsFloat(L"CD", r), rows.GetAsFloat(L"ZZ", r),
-                  rows.GetAsInteger(L"TH", r));
-    return U(rows.GetAsString(L"GJLB", r)) + " | " + U(rows.GetAsString(L"GJJB", r)) + " | " + numbers + " | " +
-           U(rows.GetAsString(L"errortype", r));
-}
 
 // AT1: clear span ln 3080, steps 280 × 163.6, slab 120, flight 1600 wide between
 // beams 200 wide at both ends, cover 15 (stair family); unit weights A8 0.395,
