@@ -85,4 +85,11 @@ void BM_DemoStairAT1(benchmark::State& state)
 }
 BENCHMARK(BM_DemoStairAT1)->Unit(benchmark::kMillisecond);
 
+// The wall Q2: 57 candidates (52 of them vertical), 6 applying.
+void BM_DemoWallQ2(benchmark::State& state)
+{
+    TimeComponent(state, 1061, 311);
+}
+BENCHMARK(BM_DemoWallQ2)->Unit(benchmark::kMillisecond);
+
 } // namespace

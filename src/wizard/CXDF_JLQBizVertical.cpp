@@ -147,6 +147,7 @@ void RunDowels(CXDF_JLQBiz& biz, const std::vector<Candidate>& chain, int crossS
     const bool crossed = CStringToInt(biz.GetParmValue(L"PMLX")) == crossSection;
     const wchar_t* base = biz.GetWorkParms().GetParm(L"cj") ? L"cj" : L"zj";
     for (size_t first = 0; first < chain.size();) {
+        // The candidates of one name, in a row (the names are the tables' own texts).
         size_t end = first;
         while (end < chain.size() && chain[end].name == chain[first].name) ++end;
         for (const wchar_t* code : {L"cj1", L"cj2"}) {
