@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -24,7 +25,10 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/MfcExceptions.h"
 #include "platform/script/CComError.h"
+#include "platform/base/CParms.h"
+#include "platform/steel/CAccessGraphicsResultTable.h"
 #include "platform/steel/CAccessMacrosTable.h"
+#include "tavrin/CalHeaderInfo_.h"
 #include "platform/os/CStderrHostUi.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/steel/CProjectDatabase.h"
@@ -315,6 +319,26 @@ std::vector<CString> Problems(const CString& thrown)
     return lines;
 }
 
+// A drawn component goes through the graphic method as a CAD host would send
+// it: its header, a copy of its input rows (the graphic data access deletes
+// the set it gets) and no parameters of the host's own. 1 calculated, 0 failed.
+int CalculateDrawn(const CProjectReport::Component& c)
+{
+    CAccessComponentsGjTable* table = CAccessComponentsGjTable::Instance();
+    CString problem;
+    if (!table->CheckInputRows(c.id, problem)) {
+        CCalcReport::Instance()->SetRefusal(problem);
+        return 0;
+    }
+    CalHeaderInfo_ header;
+    header.ComID = c.id;
+    header.FloorID = c.floorId;
+    header.Handles = c.handles;
+    NDataModelDataSet* input = table->GetInputDataSet(c.id);
+    NDataModelDataSet* copy = input ? input->Clone() : new NDataModelDataSet();
+    return CComponentExcute::Instance()->ExeCalculateGraphics(header, copy, CParms()) == 1 ? 1 : 0;
+}
+
 int CmdCalc(int argc, char** argv)
 {
     std::vector<const char*> pos;
@@ -405,11 +429,13 @@ int CmdCalc(int argc, char** argv)
         int ok = 0;
         CCalcReport::Instance()->Reset();
         try {
-            if (!CComponentExcute::HasCalculation(c.comType, 0)) {
+            const int graphic = c.handles.IsEmpty() ? 0 : 1;
+            if (!CComponentExcute::HasCalculation(c.comType, graphic)) {
                 ++skipped;
                 continue;
             }
-            ok = CComponentExcute::Instance()->ExeCalculateComponent(c.id, c.comType) == 1;
+            ok = graphic ? CalculateDrawn(c) == 1
+                         : CComponentExcute::Instance()->ExeCalculateComponent(c.id, c.comType) == 1;
         } catch (...) {
             thrown = ExceptionText();
         }
@@ -465,7 +491,25 @@ int CmdResults(int argc, char** argv)
     int id;
     if (!ParseId(pos[1], id)) return BadUsage(CString("not a component id: ") + CString(pos[1]));
     if (!OpenProject(pos[0], 1)) return 1;
-    NDataModelDataSet* ds = CAccessComponentsGjTable::Instance()->GetCalResultDataSet(id);
+    std::vector<CProjectReport::Component> all;
+    if (!CProjectReport::ListComponents(all)) {
+        Err(CProjectDatabase::Instance()->GetLastError());
+        return 1;
+    }
+    auto it = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.id == id; });
+    // A drawn component's rows are the graphic method's, one per floor and handle.
+    std::unique_ptr<NDataModelDataSet> drawn;
+    NDataModelDataSet* ds = nullptr;
+    if (it != all.end() && !it->handles.IsEmpty()) {
+        drawn.reset(CAccessGraphicsResultTable::Instance()->GetResultDataSet(id));
+        ds = drawn.get();
+        if (!ds) {
+            Err(CProjectDatabase::Instance()->GetLastError());
+            return 1;
+        }
+    } else if (it != all.end()) {
+        ds = CAccessComponentsGjTable::Instance()->GetCalResultDataSet(id);
+    }
     if (!ds) {
         Err(CString("no component ") + Int(id) + L" in the project");
         return 1;
@@ -477,6 +521,8 @@ int CmdResults(int argc, char** argv)
         bool numeric;
     } cols[] = {
         {L"INDEX0", L"index", true},
+        {L"floorid", L"floor", true},
+        {L"cadhandle", L"handle", false},
         {L"GJLB", L"row name", false},
         {L"GJJB", L"grade", false},
         {L"ZJ", L"diameter (mm)", true},

@@ -2,6 +2,24 @@
 
 #include <new>
 
+#include "graphic/CGraphCT_BIZ.h"
+#include "graphic/CGraphDJ_Biz.h"
+#include "graphic/CGraphFsj_Biz.h"
+#include "graphic/CGraphHjd_Biz.h"
+#include "graphic/CGraphJsj_Biz.h"
+#include "graphic/CGraphLanBan_Biz.h"
+#include "graphic/CGraphMTJ_biz.h"
+#include "graphic/CGraphPsg_biz.h"
+#include "graphic/CGraphQTJJBiz.h"
+#include "graphic/CGraphQTLJJ_Biz.h"
+#include "graphic/CGraphTestHooks.h"
+#include "graphic/CGraphWqjd_Biz.h"
+#include "graphic/CGraphXGJ_Biz.h"
+#include "graphic/CGraphYG_Biz.h"
+#include "graphic/CGraphYLSTJBiz.h"
+#include "graphic/CGraphYd_Biz.h"
+#include "graphic/CGraphZHM_BIZ.h"
+#include "graphic/CGraph_Biz.h"
 #include "wizard/CXDF_JCBiz.h"
 
 namespace {
@@ -23,15 +41,46 @@ struct GraphRow
 };
 
 const GraphRow kGraphRows[] = {
-    {538, Make<CXDF_JCBiz>, false},
+    {538, Make<CXDF_JCBiz>, true},
+    {141, Make<CGraph_Biz>, true},
+    {142, Make<CGraph_Biz>, true},
+    {146, Make<CGraph_Biz>, true},
+    {147, Make<CGraph_Biz>, true},
+    {148, Make<CGraph_Biz>, true},
+    {421, Make<CGraph_Biz>, true},
+    {811, Make<CGraph_Biz>, true},
+    {428, Make<CGraphFsj_Biz>, true},
+    {429, Make<CGraphFsj_Biz>, true},
+    {242, Make<CGraphZHM_BIZ>, false},
+    {323, Make<CGraphQTJJBiz>, false},
+    {324, Make<CGraphQTLJJ_Biz>, false},
+    {513, Make<CGraphYLSTJBiz>, false},
+    {524, Make<CGraphDJ_Biz>, false},
+    {537, Make<CGraphCT_BIZ>, false},
+    {571, Make<CGraphMTJ_biz>, false},
+    {581, Make<CGraphJsj_Biz>, false},
+    {713, Make<CGraphLanBan_Biz>, false},
+    {720, Make<CGraphHjd_Biz>, false},
+    {721, Make<CGraphWqjd_Biz>, false},
+    {722, Make<CGraphPsg_biz>, false},
+    {723, Make<CGraphYd_Biz>, false},
+    {724, Make<CGraphYG_Biz>, false},
+    {901, Make<CGraphXGJ_Biz>, false},
 };
 
+bool g_standInsOn = false;
+
 } // namespace
+
+void tavrin::SetGraphicStandInsOn(bool on)
+{
+    g_standInsOn = on;
+}
 
 CBizCommon* CGraphBuilder::CreateBiz()
 {
     for (const GraphRow& row : kGraphRows) {
-        if (row.code == m_nComType) return row.on ? row.make() : nullptr;
+        if (row.code == m_nComType) return row.on || g_standInsOn ? row.make() : nullptr;
     }
     return nullptr;
 }

@@ -209,16 +209,21 @@ CString CXDF_Biz::GetParmValue(const CString& name) const
 
 CString CXDF_Biz::GetMGZ(double diameter, const CString& grade)
 {
-    if (!m_pComParms) return L"-1";
+    return GetMGZOf(m_pComParms, diameter, grade);
+}
+
+CString CXDF_Biz::GetMGZOf(CParms* parms, double diameter, const CString& grade)
+{
+    if (!parms) return L"-1";
     for (const wchar_t* name : kTextSettings) {
         if (name[0] != L'M') break;
-        if (CParm* p = m_pComParms->GetParm(name)) p->SetType(1);
+        if (CParm* p = parms->GetParm(name)) p->SetType(1);
     }
-    if (!m_pComParms->GetParm(L"TQD")) return L"";
+    if (!parms->GetParm(L"TQD")) return L"";
 
     CParms settings;
     for (const wchar_t* name : kAnchorageSettings)
-        if (const CParm* p = m_pComParms->GetParm(name)) settings.Add(*p);
+        if (const CParm* p = parms->GetParm(name)) settings.Add(*p);
     CString d;
     d.Format(L"%f", diameter);
     settings.Add(L"d", d, L"直径", 2);

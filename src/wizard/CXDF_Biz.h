@@ -62,6 +62,8 @@ public:
     int AddRowIndexEntry(const CString& name);
     void AddOutputOrder(const CString& name);
     void BuildIndexParms(int kind, int seq);
+    // INDEX1 = kind, INDEX2 = floor + 1, INDEX0 = (floor + 1) * 10000 + kind * 100 + seq, added to the list.
+    static void AddIndexParms(CParms& parms, int floorId, int kind, int seq);
 
     // Preparation and its steps.
     void Prepare();
@@ -123,6 +125,8 @@ public:
     // Anchorage: "-1" without component parameters, "" without TQD, else the
     // anchorage length of the diameter and grade as an integer text.
     CString GetMGZ(double diameter, const CString& grade);
+    // The same with the anchorage settings of the given list ("-1" without one).
+    static CString GetMGZOf(CParms* parms, double diameter, const CString& grade);
     // The anchorage of a bar text (prefixed form); "0" when it does not parse.
     CString CalcMGZ(const CString& barText);
     // The figure's parameters evaluated on the shared engine, as data-set XML,

@@ -346,9 +346,13 @@ void CXDF_Biz::AddOutputOrder(const CString& name)
 
 void CXDF_Biz::BuildIndexParms(int kind, int seq)
 {
-    const int floorId = m_pDataAccess ? m_pDataAccess->GetFloorId() : 0;
+    AddIndexParms(m_parms, m_pDataAccess ? m_pDataAccess->GetFloorId() : 0, kind, seq);
+}
+
+void CXDF_Biz::AddIndexParms(CParms& parms, int floorId, int kind, int seq)
+{
     const long long index0 = (static_cast<long long>(floorId) + 1) * 10000 + static_cast<long long>(kind) * 100 + seq;
-    m_parms.Add(L"INDEX1", kind, L"钢筋类别索引", 1);
-    m_parms.Add(L"INDEX2", AddSaturated(floorId, 1), L"跨号/层号索引", 1);
-    m_parms.Add(L"INDEX0", index0 > INT_MAX ? INT_MAX : index0 < INT_MIN ? INT_MIN : static_cast<int>(index0), L"序号", 1);
+    parms.Add(L"INDEX1", kind, L"钢筋类别索引", 1);
+    parms.Add(L"INDEX2", AddSaturated(floorId, 1), L"跨号/层号索引", 1);
+    parms.Add(L"INDEX0", index0 > INT_MAX ? INT_MAX : index0 < INT_MIN ? INT_MIN : static_cast<int>(index0), L"序号", 1);
 }

@@ -298,8 +298,11 @@ TEST_F(WizardSharedTest, BuilderByFamily)
     struct Case { int type; const char* off; const char* on; };
     const Case cases[] = {
         {99, "", ""},        {100, "", "Lian"}, {199, "", "Lian"}, {241, "Zhu", "Zhu"},
-        {242, "", "Zhu"},    {411, "Ban", "Ban"},  {521, "", "JC"},   {613, "", "LT"},   {799, "", "Other"},
-        {800, "", ""},       {114, "Lian", "Lian"}, {124, "Lian", "Lian"}, {133, "Lian", "Lian"},
+        {242, "", "Zhu"},    {411, "Ban", "Ban"},  {521, "", "JC"},   {531, "JC", "JC"}, {538, "JC", "JC"}, {537, "", "JC"},   {613, "LT", "LT"}, {799, "", "Other"},
+        {800, "", ""},
+        {611, "LT", "LT"}, {612, "LT", "LT"}, {614, "LT", "LT"}, {615, "", "LT"}, {621, "LT", "LT"},
+        {311, "JLQ", "JLQ"}, {312, "JLQ", "JLQ"}, {322, "JLQ", "JLQ"}, {321, "", "JLQ"},
+        {114, "Lian", "Lian"}, {124, "Lian", "Lian"}, {133, "Lian", "Lian"},
         {141, "Lian", "Lian"}, {142, "Lian", "Lian"}, {143, "Lian", "Lian"}, {144, "Lian", "Lian"},
         {134, "", "Lian"},   {710, "", "Other"}, {711, "Other", "Other"}, {715, "Other", "Other"},
         {719, "Other", "Other"}, {720, "", "Other"},

@@ -88,3 +88,15 @@ int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results)
     }
     return tx.Commit() ? 1 : 0;
 }
+
+NDataModelDataSet* CAccessGraphicsResultTable::GetResultDataSet(int comId)
+{
+    if (!steelsql::Db())
+        return nullptr;
+    std::unique_ptr<NDataModelDataSet> rows(GetEmptyDataSet());
+    steelsql::Statement s(steelsql::Project(), "SELECT * FROM graphic_result_row WHERE comid = ?1 ORDER BY id");
+    s.Bind(1, comId);
+    if (!steelsql::AppendRows(s, *rows))
+        return nullptr;
+    return rows.release();
+}

@@ -18,6 +18,10 @@ public:
     // rows of each (component, floor) the set names are replaced, except rows
     // of result type "2", which stay. 1/0; on failure nothing changes.
     int InsertResult(NDataModelDataSet* results);
+    // The stored rows of one component (every floor and handle) in id order,
+    // in the layout of GetEmptyDataSet. New, the caller deletes it; null when
+    // no project is open or the read failed.
+    NDataModelDataSet* GetResultDataSet(int comId);
 
 private:
     CAccessGraphicsResultTable() = default;

@@ -16,6 +16,10 @@ namespace {
 // One weight expression for both bills, so they always add up to the same total.
 #define TV_ROW_FLOORS "(CASE WHEN r.ccAmount > 0 THEN r.ccAmount ELSE 1 END)"
 #define TV_ROW_WEIGHT "COALESCE(r.ZZ, 0) * " TV_ROW_FLOORS
+// The rows of both methods under one set of names; row_no of a graphic row is its id.
+#define TV_ALL_ROWS                                                                                   \
+    "(SELECT 'result row' AS kind, com_id, row_no, GJJB, ZJ, GS, CD, ZZ, ccAmount FROM result_row "   \
+    "UNION ALL SELECT 'graphic result row', comid, id, GJJB, ZJ, GS, CD, ZZ, ccAmount FROM graphic_result_row)"
 #define TV_ROW_LENGTH "COALESCE(r.CD, 0) * COALESCE(r.GS, 0) / 1000.0 * " TV_ROW_FLOORS
 
 // Empties out, then appends one line a row of the query, as read makes it from
@@ -38,21 +42,23 @@ int ReadLines(const char* sql, std::vector<Line>& out, Read read)
 
 int CProjectReport::ListComponents(std::vector<Component>& out)
 {
-    return ReadLines("SELECT c.id, c.com_type, COALESCE(c.floor_id, 0), COALESCE(f.lcmc, ''), c.name "
-                     "FROM component c LEFT JOIN floor f ON f.id = c.floor_id WHERE " TV_COMPONENT_OK " ORDER BY c.id",
+    return ReadLines("SELECT c.id, c.com_type, COALESCE(c.floor_id, 0), COALESCE(f.lcmc, ''), c.name, "
+                     "COALESCE(d.handles, '') FROM component c LEFT JOIN floor f ON f.id = c.floor_id "
+                     "LEFT JOIN component_drawing d ON d.com_id = c.id WHERE " TV_COMPONENT_OK " ORDER BY c.id",
                      out, [](const Statement& st, Component& c) {
                          c.id = st.Int(0);
                          c.comType = st.Int(1);
                          c.floorId = st.Int(2);
                          c.floorName = st.Text(3);
                          c.name = st.Text(4);
+                         c.handles = st.Text(5);
                      });
 }
 
 int CProjectReport::BillByGradeDiameter(std::vector<BillLine>& out)
 {
     return ReadLines("SELECT COALESCE(r.GJJB, ''), COALESCE(r.ZJ, 0), SUM(" TV_ROW_WEIGHT "), SUM(" TV_ROW_LENGTH
-                     "), COUNT(*) FROM result_row r WHERE " TV_ROW_OK " GROUP BY 1, 2 ORDER BY 1, 2",
+                     "), COUNT(*) FROM " TV_ALL_ROWS " r WHERE " TV_ROW_OK " GROUP BY 1, 2 ORDER BY 1, 2",
                      out, [](const Statement& st, BillLine& l) {
                          l.key1 = st.Text(0);
                          l.key2.Format(L"%.10g", st.Double(1));
@@ -65,7 +71,7 @@ int CProjectReport::BillByGradeDiameter(std::vector<BillLine>& out)
 int CProjectReport::BillByFamily(std::vector<BillLine>& out)
 {
     return ReadLines("SELECT c.com_type / 100, SUM(" TV_ROW_WEIGHT "), SUM(" TV_ROW_LENGTH "), COUNT(*) "
-                     "FROM result_row r JOIN component c ON c.id = r.com_id WHERE " TV_ROW_OK " GROUP BY 1 ORDER BY 1",
+                     "FROM " TV_ALL_ROWS " r JOIN component c ON c.id = r.com_id WHERE " TV_ROW_OK " GROUP BY 1 ORDER BY 1",
                      out, [](const Statement& st, BillLine& l) {
                          l.key1 = FamilyName(st.Int(0) * 100);
                          l.weight = st.Double(1);
@@ -85,14 +91,14 @@ int CProjectReport::ListBadRows(std::vector<CString>& out, int resultRows)
     if (!resultRows)
         return 1;
     std::vector<CString> rows;
-    if (!ReadLines("SELECT 'component ' || r.com_id || ', result row ' || r.row_no || ': ' || "
+    if (!ReadLines("SELECT 'component ' || r.com_id || ', ' || r.kind || ' ' || r.row_no || ': ' || "
                      "CASE WHEN NOT " TV_REAL_OK("r.ZJ") " THEN 'ZJ = ' || quote(r.ZJ) "
                      "WHEN NOT " TV_REAL_OK("r.GS") " THEN 'GS = ' || quote(r.GS) "
                      "WHEN NOT " TV_REAL_OK("r.CD") " THEN 'CD = ' || quote(r.CD) "
                      "WHEN NOT " TV_REAL_OK("r.ZZ") " THEN 'ZZ = ' || quote(r.ZZ) "
                      "WHEN NOT " TV_REAL_OK("r.ccAmount") " THEN 'ccAmount = ' || quote(r.ccAmount) "
                      "ELSE 'the component id' END || ' is out of range' "
-                     "FROM result_row r WHERE NOT " TV_ROW_OK " ORDER BY r.com_id, r.row_no",
+                     "FROM " TV_ALL_ROWS " r WHERE NOT " TV_ROW_OK " ORDER BY r.com_id, r.kind DESC, r.row_no",
                      rows, read))
         return 0;
     out.insert(out.end(), rows.begin(), rows.end());

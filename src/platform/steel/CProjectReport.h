@@ -6,6 +6,9 @@
 // floor multiplier ccAmount (a row of a standard floor "2~5" stands for four
 // floors); a missing or non-positive multiplier counts as 1.
 //
+// The rows are those of both methods: result_row (component method) and
+// graphic_result_row (drawn components, one row per CAD handle).
+//
 // Rows whose stored numbers are out of range (a text or a magnitude above 1e9 in
 // a number column, an id that does not fit an int) are left out of every view
 // and listed by ListBadRows, never converted.
@@ -22,6 +25,7 @@ public:
         int floorId = 0;
         CString floorName;
         CString name;
+        CString handles;       // CAD handles joined by ";" of a drawn component, else ""
     };
     struct BillLine {
         CString key1;          // grade letter, or family name

@@ -263,3 +263,12 @@ CREATE TABLE vector_graph (
     vector_id INTEGER PRIMARY KEY,
     ct_number INTEGER NOT NULL            -- drawing number of a standard pile cap
 );
+
+-- @version 3
+-- Drawn components: a component with a row here was drawn in the CAD drawing
+-- and is calculated by the graphic method; handles are the CAD handles of its
+-- drawn entities joined by ";".
+CREATE TABLE component_drawing (
+    com_id  INTEGER PRIMARY KEY REFERENCES component(id) ON DELETE CASCADE,
+    handles TEXT NOT NULL CHECK (handles <> '')
+);

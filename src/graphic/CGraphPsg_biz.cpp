@@ -1,0 +1,8 @@
+#include "graphic/CGraphPsg_biz.h"
+
+#include "wizard/StandIn.h"
+
+int CGraphPsg_biz::CalcByType()
+{
+    return tavrin::NotCalculatedYet(L"CGraphPsg_biz", m_nComType, m_pDataAccess);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Drainage ditch (type 722) of the graphic method: a stand-in until [Y4] builds it.
+#include "wizard/CXDF_Biz.h"
+
+class CGraphPsg_biz : public CXDF_Biz
+{
+public:
+    // Writes no row, says so in the analysis log; 0.
+    int CalcByType() override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// Strip footing with beam (type 513) of the graphic method: a stand-in until [Y3] builds it.
+#include "wizard/CXDF_Biz.h"
+
+class CGraphYLSTJBiz : public CXDF_Biz
+{
+public:
+    // Writes no row, says so in the analysis log; 0.
+    int CalcByType() override;
+};

@@ -1,0 +1,423 @@
+#include "graphic/CGraph_Biz.h"
+
+#include <memory>
+
+#include "frame/CBizDataAccess.h"
+#include "graphic/CGraph_GJAnalyse.h"
+#include "platform/steel/CVectorParmsTable.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "tavrin/CGetTZSheet.h"
+#include "tavrin/QVCommon.h"
+#include "wizard/CXDF_CellRegularExp.h"
+#include "wizard/CXDF_RegularExp.h"
+#include "wizard/ItemTable.h"
+
+namespace {
+
+// How a row reaches the calculation.
+enum class Op
+{
+    Item,       // one rebar item
+    Plus,       // one item per "+" part
+    Rows,       // one item per bar item of every "/" row
+    Stirrups,   // the graphic stirrup analysis on kj
+    InputOther, // the other bars of the input rows
+};
+
+// When a row runs: its bar parameter holds text, always, or a test of its own.
+enum class When
+{
+    Filled,
+    Always,
+    RingStirrup, // kj filled and a drawing whose ring beam has stirrups
+};
+
+// Torsion bars are marked by an "N": the row then takes its torsion name (and
+// script, when it has one of its own).
+enum class Torsion
+{
+    None,
+    FirstN,
+    AnyN,
+};
+
+struct GraphItem
+{
+    Op op;
+    When when;
+    int index; // rebar category set just before the row; 0: left as it is
+    const wchar_t* code;
+    const wchar_t* name;
+    const wchar_t* script;
+    int form;
+    Torsion torsion = Torsion::None;
+    const wchar_t* torsionName = nullptr;
+    const wchar_t* torsionScript = nullptr; // null: the row's script
+};
+
+const GraphItem kRingBeam[] = {
+    {Op::Plus, When::Filled, 1, L"sbzj", L"上部纵筋", L"梁\\圈梁\\纵筋.js", 1},
+    {Op::Plus, When::Filled, 2, L"xbzj", L"下部纵筋", L"梁\\圈梁\\纵筋.js", 1},
+    {Op::Item, When::Filled, 3, L"cmlj", L"拉筋", L"梁\\圈梁\\拉筋.js", 1},
+    {Op::Item, When::Filled, 4, L"cmyj", L"构造筋", L"梁\\圈梁\\构造筋.js", 2, Torsion::FirstN, L"扭筋",
+     L"梁\\圈梁\\扭筋.js"},
+    {Op::Item, When::RingStirrup, 5, L"kj", L"箍筋", L"梁\\圈梁\\箍筋1.js", 4},
+    {Op::InputOther, When::Always, 0, nullptr, L"", L"梁\\圈梁\\其他箍筋.js", 0},
+};
+
+const GraphItem kLintel[] = {
+    {Op::Plus, When::Filled, 1, L"stcj", L"上通长筋", L"梁\\过梁\\上部纵筋、侧面纵筋.js", 1},
+    {Op::Plus, When::Filled, 2, L"xbtcj", L"下通长筋", L"梁\\过梁\\下部纵筋.js", 1},
+    {Op::Item, When::Filled, 3, L"cmyj", L"腰筋", L"梁\\过梁\\上部纵筋、侧面纵筋.js", 2},
+    {Op::Stirrups, When::Filled, 4, L"kj", L"箍筋", nullptr, 0},
+    {Op::Item, When::Filled, 5, L"cmlj", L"拉筋", L"梁\\过梁\\拉筋.js", 1},
+    {Op::InputOther, When::Always, 0, nullptr, L"", L"梁\\过梁\\其他箍筋根数.js", 0},
+};
+
+// The coupling beam's anchorage texts run between its side bars and its stirrups.
+const GraphItem kCouplingBars[] = {
+    {Op::Rows, When::Filled, 1, L"stcj", L"上部纵筋", L"梁\\连梁\\上部纵筋.js", 1},
+    {Op::Rows, When::Filled, 2, L"xbtcj", L"下部纵筋", L"梁\\连梁\\下部纵筋.js", 1},
+    {Op::Item, When::Filled, 3, L"cmyj", L"腰筋", L"梁\\连梁\\侧面纵筋.js", 2, Torsion::FirstN, L"扭筋"},
+};
+const GraphItem kCouplingStirrups[] = {
+    {Op::Stirrups, When::Filled, 4, L"kj", L"箍筋", nullptr, 0},
+    {Op::Item, When::Filled, 5, L"cmlj", L"拉筋", L"梁\\连梁\\拉筋.js", 1},
+    {Op::InputOther, When::Always, 0, nullptr, L"", L"梁\\连梁\\其他箍筋根数.js", 0},
+};
+
+// Per input row of the concealed beam; the side-bar count joins before the ties.
+const GraphItem kConcealedBeam[] = {
+    {Op::Item, When::Filled, 0, L"stcj", L"上部纵筋", L"梁\\暗梁\\上部纵筋.js", 1},
+    {Op::Item, When::Filled, 0, L"xbtcj", L"下部纵筋", L"梁\\暗梁\\下部纵筋.js", 1},
+    {Op::Item, When::Filled, 0, L"cmyj", L"腰筋", L"梁\\暗梁\\上部纵筋.js", 2, Torsion::AnyN, L"扭筋"},
+    {Op::Stirrups, When::Filled, 0, L"kj", L"箍筋", nullptr, 0},
+    {Op::Item, When::Filled, 0, L"cmlj", L"拉筋", L"梁\\暗梁\\拉筋.js", 1},
+};
+
+// The concealed beam's input rows, as the host lays them out: parameter,
+// field, caption.
+struct RowField
+{
+    const wchar_t* parm;
+    const wchar_t* field;
+    const wchar_t* caption;
+};
+const RowField kConcealedRowFields[] = {
+    {L"Ln", L"Ln", L"净长"},
+    {L"zzk", L"zzk", L"左支座宽"},
+    {L"yzk", L"yzk", L"右支座宽"},
+    // The captions of the two end types are crossed, as the host has them.
+    {L"zdType", L"zdType", L"右端类型"},
+    {L"ydType", L"ydType", L"左端类型"},
+    {L"cd_KJLn", L"KJLn", L"箍筋用净长"},
+};
+
+bool IsTorsion(Torsion rule, const CString& text)
+{
+    switch (rule) {
+    case Torsion::FirstN: return !text.IsEmpty() && text[0] == L'N';
+    case Torsion::AnyN: return text.Find(L'N') >= 0;
+    case Torsion::None: break;
+    }
+    return false;
+}
+
+// An integer text held in an int: beyond its range the value saturates.
+CString IntText(double value)
+{
+    const double held = value >= 2147483647.0 ? 2147483647.0 : value <= -2147483648.0 ? -2147483648.0 : value;
+    CString text;
+    text.Format(L"%d", static_cast<int>(held));
+    return text;
+}
+
+double Real(const CString& text)
+{
+    return CStringToDouble(text.GetString());
+}
+
+int Integer(const CString& text)
+{
+    return CStringToInt(text.GetString());
+}
+
+// Walks a table in order; hooks run just before the row they name.
+template <size_t N, class Before>
+void RunTable(CGraph_Biz& biz, const GraphItem (&rows)[N], Before&& before)
+{
+    for (const GraphItem& row : rows) {
+        const CString value = row.code ? biz.GetParmValue(row.code) : CString();
+        bool runs = row.when == When::Always || !value.IsEmpty();
+        if (row.when == When::RingStirrup) {
+            const CString drawing = biz.GetParmValue(L"VectorID_Gj");
+            runs = runs && (drawing == L"10501" || drawing == L"10511");
+        }
+        if (!runs) continue;
+        if (row.index) biz.BuildIndexParms(row.index, 1);
+        before(row);
+        const bool torsion = IsTorsion(row.torsion, value);
+        const wchar_t* name = torsion ? row.torsionName : row.name;
+        const wchar_t* script = torsion && row.torsionScript ? row.torsionScript : row.script;
+        switch (row.op) {
+        case Op::Item:
+            tavrin::RunItem(biz, {row.code, name, script, row.form});
+            break;
+        case Op::Plus:
+            tavrin::RunItem(biz, {row.code, name, script, row.form, tavrin::RunForm::PerPlusPart});
+            break;
+        case Op::Rows:
+            tavrin::RunItem(biz, {row.code, name, script, row.form, tavrin::RunForm::PerRow});
+            break;
+        case Op::Stirrups: {
+            CGraph_GJAnalyse stirrups(&biz);
+            stirrups.AnalyseSplit();
+            break;
+        }
+        case Op::InputOther:
+            biz.CalcInputOtherRebar(script, name);
+            break;
+        }
+    }
+}
+
+template <size_t N>
+void RunTable(CGraph_Biz& biz, const GraphItem (&rows)[N])
+{
+    RunTable(biz, rows, [](const GraphItem&) {});
+}
+
+} // namespace
+
+int CGraph_Biz::CalcByType()
+{
+    switch (m_nComType) {
+    case 141: CalcRingBeam(); break;
+    case 142: CalcLintel(); break;
+    case 146: CalcCornerBars(); break;
+    case 147: CalcCouplingBeam(); break;
+    case 148: CalcConcealedBeam(); break;
+    case 421:
+    case 811: CalcOpening(); break;
+    default: break;
+    }
+    return 1;
+}
+
+int CGraph_Biz::CalcRingBeam()
+{
+    m_parms.Remove(L"qtgj");
+    for (const wchar_t* name : {L"gzjmg", L"zjwzcd", L"zjmgz"}) ConvertMathNames(name);
+    RunTable(*this, kRingBeam, [this](const GraphItem& row) {
+        if (row.index == 3) {
+            const CString rows = GetRebarSpecValue(L"cmyj", L"GJSL");
+            m_parms.Add(L"ps", rows.IsEmpty() ? CString(L"0") : rows, L"排数", 2);
+        } else if (row.index == 5 && m_parms.GetParm(L"Ln")) {
+            // The stirrups run over the net length less the column bars and stirrup cover.
+            const double net = Real(GetParmValue(L"Ln")) -
+                               (Real(GetParmValue(L"zzcd")) +
+                                Integer(GetParmValue(L"pqgs")) * Real(GetParmValue(L"kjjzzjl")));
+            m_parms.SetValue(L"Ln", IntText(net));
+        }
+    });
+    return 1;
+}
+
+int CGraph_Biz::CalcLintel()
+{
+    AddLargerDiameterD();
+    if (CParm* p = m_parms.GetParm(L"dbg")) p->SetType(1);
+    m_parms.Remove(L"qtgj");
+    if (CParm* p = m_parms.GetParm(L"GMGZHU")) {
+        CString value = p->GetParmValue();
+        value.Replace(L"La", L"MGZ");
+        p->SetParmValue(value);
+        m_parms.MoveParmToLast(L"GMGZHU");
+    }
+    RunTable(*this, kLintel);
+    return 1;
+}
+
+int CGraph_Biz::CalcCornerBars()
+{
+    CParms vector;
+    if (m_pDataAccess) m_pDataAccess->GetVectorParms(vector, 0);
+    for (CParm* p : vector) m_parms.Add(*p);
+    ImpMacro_XDF(L"G_ZJJ", L"转角筋", L"梁\\圈梁\\转角筋.js", 1);
+    return 1;
+}
+
+int CGraph_Biz::CalcCouplingBeam()
+{
+    PrepareCouplingBeamParms();
+    m_parms.Remove(L"qtgj");
+    if (CParm* p = m_parms.GetParm(L"mg")) {
+        CString value = p->GetParmValue();
+        for (const wchar_t* lap : {L"LaE(La)", L"LaE", L"La"}) value.Replace(lap, L"MGZ");
+        for (const wchar_t* lap : {L"LlE(Ll)", L"LlE", L"Ll"}) value.Replace(lap, L"DJ");
+        p->SetParmValue(value);
+        m_parms.MoveParmToLast(L"mg");
+    }
+    if (CParm* p = m_parms.GetParm(L"cmjmg")) {
+        CString value = p->GetParmValue();
+        value.Replace(L"LaE", L"MGZ");
+        p->SetParmValue(value);
+        m_parms.MoveParmToLast(L"cmjmg");
+    }
+    RunTable(*this, kCouplingBars);
+    AddCouplingAnchorageTexts();
+    RunTable(*this, kCouplingStirrups);
+    return 1;
+}
+
+void CGraph_Biz::AddCouplingAnchorageTexts()
+{
+    const CString mg = GetParmValue(L"mg");
+    if (mg.IsEmpty()) {
+        // Both captioned "上锚固", as the host reads them.
+        m_parms.Add(L"mg1", 0, L"上锚固", 2);
+        m_parms.Add(L"mg2", 0, L"上锚固", 2);
+        return;
+    }
+    if (mg.Find(L"MGZ") < 0 && mg.Find(L"DJ") < 0) return;
+    struct Side
+    {
+        const wchar_t* parm;
+        const wchar_t* code;
+        const wchar_t* name;
+    };
+    for (const Side& side : {Side{L"mg1", L"stcj", L"上部纵筋"}, Side{L"mg2", L"xbtcj", L"下部纵筋"}}) {
+        double anchorage = 0, lap = 0;
+        GetMaxAnchorageAndLap(side.code, side.name, anchorage, lap, 1);
+        CString a, b, text = mg;
+        a.Format(L"%f", anchorage);
+        b.Format(L"%f", lap);
+        text.Replace(L"MGZ", a);
+        text.Replace(L"DJ", b);
+        m_parms.Add(side.parm, text, L"上锚固", 2);
+    }
+}
+
+int CGraph_Biz::CalcConcealedBeam()
+{
+    AddLargerDiameterD();
+    CString other;
+    if (const CParm* p = m_parms.GetParm(L"qtgj")) {
+        other = p->GetParmValue();
+        m_parms.Remove(L"qtgj");
+    }
+    if (CParm* p = m_parms.GetParm(L"dbjjs")) {
+        const CString code = p->GetParmValue();
+        p->SetParmValue(code == L"11201" ? L"1" : code == L"11202" ? L"2" : L"3");
+        if (code == L"11202") ReadConcealedBendLength();
+    }
+    const int rows = m_pInputDataSet ? m_pInputDataSet->GetRowCount() : 0;
+    for (int r = 1; r <= rows; ++r) {
+        m_parms.Remove(L"dbg");
+        // A row lacking a field gives it the empty text.
+        for (const RowField& f : kConcealedRowFields) {
+            const CString value =
+                m_pInputDataSet->GetColNum(f.field) >= 0 ? m_pInputDataSet->GetAsString(f.field, r) : CString();
+            m_parms.Add(f.parm, value, f.caption, 2);
+        }
+        RunTable(*this, kConcealedBeam, [this](const GraphItem& row) {
+            if (row.code == kConcealedBeam[4].code)
+                m_parms.Add(L"gjsl_cmgzj", GetRebarSpecValue(L"cmyj", L"GJSL"), L"侧面构造筋根数", 2);
+        });
+    }
+    CalcOtherRebar(other, L"梁\\暗梁\\其他箍筋根数.js", L"");
+    return 1;
+}
+
+void CGraph_Biz::ReadConcealedBendLength()
+{
+    CString bend;
+    auto table = std::make_unique<CVectorParmsTable>();
+    table->InitFieldStr();
+    // Loaded as the host saved it; flag 1 reads the same as 0 here.
+    const CParm* p = m_parms.GetParm(L"dbjjs");
+    if (table->LoadDataSetXMLBuf(p->GetInvalidMsg(), 1) && table->GetRowCount() >= 1 &&
+        table->GetColNum(L"parmvalue") >= 0)
+        bend = table->GetAsString(L"parmvalue", 1);
+    m_parms.Add(L"wzcd", bend, L"弯折长度", 2);
+}
+
+int CGraph_Biz::CalcOpening()
+{
+    if (!m_pInputDataSet || m_pInputDataSet->GetRowCount() == 0) return 0;
+    QVCommon::BeginClock(41, CString());
+    m_parms.Remove(L"dkjj");
+    m_parms.Remove(L"bdjqj");
+    // The opening script lies at the root of the method folder.
+    CalcInputOtherRebar(L"洞口加强筋根数.js", L"");
+    QVCommon::EndClock(41);
+    return 1;
+}
+
+int CGraph_Biz::LargerDiameter()
+{
+    int d = 0;
+    const int top = GetRebarDiameter(L"stcj");
+    if (top >= 0) d = top;
+    const int bottom = GetRebarDiameter(L"xbtcj");
+    if (bottom >= d) d = bottom;
+    return d;
+}
+
+void CGraph_Biz::AddLargerDiameterD()
+{
+    m_parms.Add(L"D", LargerDiameter(), L"箍筋计算用大D", 2);
+}
+
+void CGraph_Biz::PrepareCouplingBeamParms()
+{
+    AddLargerDiameterD();
+    CParm* ps = m_parms.Add(L"ps", L"1", L"排数", 2);
+    CParms side;
+    CXDF_RegularExp::ParsePrefixedBarSpec(GetParmValue(L"cmyj"), &side);
+    const CString count = side.GetValue(L"GJSL");
+    const CString spacing = side.GetValue(L"jj");
+    // A spacing that reads as 0 ("00", "0.5", "abc") would divide by zero:
+    // such a side bar counts its rows as written.
+    const int step = Integer(spacing);
+    int rows = Integer(count);
+    if (count == L"1" && spacing != L"0" && step != 0) rows = Integer(GetParmValue(L"h")) / step - 1;
+    ps->SetParmValue(IntText(rows));
+}
+
+void CGraph_Biz::ConvertMathNames(const CString& name)
+{
+    CParm* p = m_parms.GetParm(name);
+    if (!p) return;
+    // Not idempotent: "Math.max" becomes "Math.Math.max", as stored texts expect.
+    CString value = p->GetParmValue();
+    value.Replace(L"max", L"Math.max");
+    value.Replace(L"min", L"Math.min");
+    p->SetParmValue(value);
+    m_parms.MoveParmToLast(name);
+}
+
+void CGraph_Biz::GetMaxAnchorageAndLap(const CString& code, const CString& name, double& maxMGZ, double& maxDJ,
+                                       int form)
+{
+    CParms copy(m_parms);
+    const CParm* bar = m_parms.GetParm(code);
+    if (!bar) return;
+    const CString text = bar->GetParmValue();
+    CXDF_CellRegularExp cells;
+    const int rows = cells.GetRowCount(text);
+    for (int r = 1; r <= rows; ++r) {
+        CStringArray items;
+        cells.GetRowItems(text, r, items);
+        for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+            ParseRebarSpec(copy, items[i], name, form);
+            const CString anchorage = CalcMGZ(items[i]);
+            const CString lapText = CGetTZSheet::GetDJZ(copy);
+            const int d = Integer(copy.GetValue(L"d"));
+            const int star = lapText.Find(L'*');
+            const double lap = star < 0 ? 0.0 : Real(lapText.Left(star)) * d;
+            if (Integer(anchorage) >= maxMGZ) maxMGZ = Real(anchorage);
+            if (lap >= maxDJ) maxDJ = lap;
+        }
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The graphic tests' project: tests/fixtures/graphic on the real steel service,
+// with the stirrup sequences back at 1 and the stand-ins off for every test.
+#include <gtest/gtest.h>
+#include <string>
+
+#include "graphic/CGraphTestHooks.h"
+#include "macro/CMacroImpManager.h"
+#include "platform/mfc/CString.h"
+#include "support/ProjectFixture.h"
+
+namespace graphictest {
+
+inline std::string U(const CString& text)
+{
+    return text.ToUtf8();
+}
+
+class GraphicFixture : public tavrintest::ProjectFixture
+{
+protected:
+    explicit GraphicFixture(std::string folder = "graphic") : ProjectFixture(std::move(folder), "tavrin-graphic") {}
+
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        tavrin::ResetGraphicSequences();
+        tavrin::SetGraphicStandInsOn(false);
+        CMacroImpManager::Release();
+    }
+    void TearDown() override
+    {
+        tavrin::SetGraphicStandInsOn(false);
+        ProjectFixture::TearDown();
+    }
+};
+
+} // namespace graphictest
