@@ -86,41 +86,41 @@ bool OpenFixture()
     return db->OpenMemory() && CProjectFolderLoader::LoadFolder(*db, CString(FixtureDir().c_str()));
 }
 
-void BM_FoldedBeamPrepare(benchmark::State& state)
+// Times step on a freshly prepared handler of the folded beam, per iteration.
+template <class Biz, class Step>
+void TimePrepared(benchmark::State& state, bool denseZoneFormula, Step step)
 {
     if (!OpenFixture()) return state.SkipWithError("fixture project not loaded");
-    FoldedBeam component(true);
+    FoldedBeam component(denseZoneFormula);
     for (auto _ : state) {
         state.PauseTiming();
-        component.parms = component.base;
-        CXDF_LianBiz biz;
+        component.parms = component.base; // each calculation starts from the stored parameters
+        Biz biz;
         biz.SetDataAccess(&component);
         biz.Prepare();
         state.ResumeTiming();
-        biz.PrepareFoldedBeam();
-        benchmark::DoNotOptimize(biz.GetWorkParms().GetCount());
+        step(biz);
     }
     CProjectDatabase::Instance()->Close();
+}
+
+void BM_FoldedBeamPrepare(benchmark::State& state)
+{
+    TimePrepared<CXDF_LianBiz>(state, true, [](CXDF_LianBiz& biz) {
+        biz.PrepareFoldedBeam();
+        benchmark::DoNotOptimize(biz.GetWorkParms().GetCount());
+    });
 }
 BENCHMARK(BM_FoldedBeamPrepare)->Unit(benchmark::kMicrosecond);
 
 void BM_FoldedBeam114Recorded(benchmark::State& state)
 {
-    if (!OpenFixture()) return state.SkipWithError("fixture project not loaded");
-    FoldedBeam component(false);
     int runs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        component.parms = component.base;
-        RecordingLian biz;
-        biz.SetDataAccess(&component);
-        biz.Prepare();
-        state.ResumeTiming();
+    TimePrepared<RecordingLian>(state, false, [&runs](RecordingLian& biz) {
         biz.CalcByType();
         runs = biz.runs;
-    }
+    });
     state.counters["recorded_runs"] = runs;
-    CProjectDatabase::Instance()->Close();
 }
 BENCHMARK(BM_FoldedBeam114Recorded)->Unit(benchmark::kMicrosecond);
 

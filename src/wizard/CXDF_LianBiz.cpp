@@ -1,7 +1,6 @@
 #include "wizard/CXDF_LianBiz.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "platform/base/CParms.h"
 #include "tavrin/CMacroImplement.h"
@@ -266,9 +265,9 @@ int CXDF_LianBiz::CalcFoundationBeamHaunch()
 int CXDF_LianBiz::CalcPileCapBeam()
 {
     tavrin::RunItems(*this, kPileCapBeamItems);
-    std::unique_ptr<CXDF_GJAnalyse> stirrups(new CXDF_GJAnalyse(this));
+    CXDF_GJAnalyse stirrups(this);
     CString stirrupCount;
-    stirrups->AnalysePileCapBeam(Names({L"sbj", L"xbj"}), stirrupCount);
+    stirrups.AnalysePileCapBeam(Names({L"sbj", L"xbj"}), stirrupCount);
     const CString sideBars = GetRebarSpecValue(L"gzj", L"GJSL");
     if (Holds(sideBars) && Holds(stirrupCount)) {
         m_parms.Add(L"yjgs", sideBars, CString(), 2);
@@ -295,8 +294,8 @@ int CXDF_LianBiz::CalcFoundationTieBeam()
         m_parms.Add(L"gzjgs", waistBars, L"拉筋根数", 2);
         tavrin::RunItem(*this, kTieBeamTie);
     }
-    std::unique_ptr<CXDF_GJAnalyse> stirrups(new CXDF_GJAnalyse(this));
-    stirrups->AnalyseTieBeam(Names({L"sbj", L"xbj"}));
+    CXDF_GJAnalyse stirrups(this);
+    stirrups.AnalyseTieBeam(Names({L"sbj", L"xbj"}));
     return tavrin::RunItems(*this, kPierItems);
 }
 
@@ -318,17 +317,16 @@ int CXDF_LianBiz::CalcFoldedBeam(int type)
     tavrin::RunItems(*this, kFoldedBeamItems, [this, type](int condition) {
         return condition == kType114Only ? type == 114 : HasRebar(L"yj") == 1;
     });
-    std::unique_ptr<CXDF_CellAnalyse> cells(new CXDF_CellAnalyse(this));
-    cells->AnalyseLeftSupportBars();
-    cells->AnalyseRightSupportBars();
-    cells->AnalyseWaistBars();
+    CXDF_CellAnalyse cells(this);
+    cells.AnalyseLeftSupportBars();
+    cells.AnalyseRightSupportBars();
+    cells.AnalyseWaistBars();
     // The secondary-beam entry reads the main stirrups' first cell: one analysis for all three.
-    std::unique_ptr<CXDF_GJAnalyse> stirrups(new CXDF_GJAnalyse(this));
-    stirrups->AnalyseFoldedBeam();
-    stirrups->AnalyseSecondaryBeamStirrups();
-    stirrups->AnalyseCornerBracketStirrups();
-    stirrups.reset();
-    cells.reset();
+    // Made after the cells, so it goes before them.
+    CXDF_GJAnalyse stirrups(this);
+    stirrups.AnalyseFoldedBeam();
+    stirrups.AnalyseSecondaryBeamStirrups();
+    stirrups.AnalyseCornerBracketStirrups();
     return 1;
 }
 

@@ -47,21 +47,10 @@ const std::vector<std::string> kHandRows = {
 
 TEST_F(DemoCorbel, ComponentMethodGivesTheHandRows)
 {
-    NDataModelDataSet rows;
-    for (const wchar_t* f : {L"GJLB", L"GJJB", L"ZJ", L"GS", L"CD", L"ZZ", L"TH", L"errortype"}) rows.AddField(f, 15, 0);
-    CComponentExcute::SetShowResult2Dlg(1, &rows);
-    EXPECT_EQ(1, CComponentExcute::HasCalculation(241, 0));
-    ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1041, 241));
-    std::vector<std::string> lines;
-    for (int r = 1; r <= rows.GetRowCount(); ++r) lines.push_back(RowLine(rows, r));
-    EXPECT_EQ(kHandRows, lines);
-
+    EXPECT_EQ(kHandRows, CalculatedLines(1041, 241));
     // The six candidates that do not apply to a one-sided corbel given by spacings.
+    ExpectNotApplicable("牛腿柱", {"竖直箍筋2", "水平钢筋3", "水平钢筋4", "水平箍筋2", "水平箍筋3", "水平箍筋4"});
     const std::string log = ReadLog("macrolist.log");
-    EXPECT_EQ(std::string::npos, log.find(":(")) << log;
-    for (const char* script : {"竖直箍筋2", "水平钢筋3", "水平钢筋4", "水平箍筋2", "水平箍筋3", "水平箍筋4"})
-        EXPECT_NE(std::string::npos, log.find(std::string("向导法宏\\牛腿柱\\") + script + ".js(NotExecute)\r\n"))
-            << script << "\n" << log;
     for (const char* script : {"竖直箍筋1.js:竖直箍筋", "水平钢筋1.js:水平钢筋", "水平钢筋2.js:水平钢筋",
                                "水平箍筋1.js:水平箍筋"})
         EXPECT_NE(std::string::npos, log.find(std::string("向导法宏\\牛腿柱\\") + script + "\r\n")) << script;
@@ -81,23 +70,11 @@ const std::vector<std::string> kLintelRows = {
 
 TEST_F(DemoCorbel, LintelGivesTheHandRows)
 {
-    NDataModelDataSet rows;
-    for (const wchar_t* f : {L"GJLB", L"GJJB", L"ZJ", L"GS", L"CD", L"ZZ", L"TH", L"errortype"}) rows.AddField(f, 15, 0);
-    CComponentExcute::SetShowResult2Dlg(1, &rows);
-    EXPECT_EQ(1, CComponentExcute::HasCalculation(142, 0));
-    ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1071, 142));
-    std::vector<std::string> lines;
-    for (int r = 1; r <= rows.GetRowCount(); ++r) lines.push_back(RowLine(rows, r));
-    EXPECT_EQ(kLintelRows, lines);
-
+    EXPECT_EQ(kLintelRows, CalculatedLines(1071, 142));
     // Every candidate GL1 reaches is in the demo; those that do not apply say so.
-    const std::string log = ReadLog("macrolist.log");
-    EXPECT_EQ(std::string::npos, log.find(":(")) << log;
-    for (const char* script : {"剖面类型一\\拉筋", "剖面类型一\\附加筋2", "剖面类型一\\附加筋3", "剖面类型二\\上部纵筋",
-                               "剖面类型二\\下部纵筋", "剖面类型二\\箍筋", "剖面类型二\\拉筋",
-                               "剖面类型二\\附加筋2", "剖面类型二\\附加筋3"})
-        EXPECT_NE(std::string::npos, log.find(std::string("向导法宏\\过梁\\") + script + ".js(NotExecute)\r\n"))
-            << script << "\n" << log;
+    ExpectNotApplicable("过梁", {"剖面类型一\\拉筋", "剖面类型一\\附加筋2", "剖面类型一\\附加筋3",
+                                 "剖面类型二\\上部纵筋", "剖面类型二\\下部纵筋", "剖面类型二\\箍筋",
+                                 "剖面类型二\\拉筋", "剖面类型二\\附加筋2", "剖面类型二\\附加筋3"});
 }
 
 // The whole demo through the entry: the wizard components NZ1, LB1 and GL1 give their
@@ -115,9 +92,10 @@ TEST_F(DemoCorbel, WholeDemoHoldsTheWizardRows)
         if (!CComponentExcute::HasCalculation(c.comType, 0)) continue;
         EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(c.id, c.comType)) << c.id;
         rowsOf[c.id] = rows.GetRowCount() - before;
-        if (c.id == 1041 || c.id == 1004 || c.id == 1071)
+        if (c.id == 1041 || c.id == 1004 || c.id == 1071) {
             for (int r = before + 1; r <= rows.GetRowCount(); ++r)
                 EXPECT_EQ("0", U(rows.GetAsString(L"errortype", r))) << c.id << " " << U(rows.GetAsString(L"GJLB", r));
+        }
     }
     EXPECT_EQ(4, rowsOf[1041]);
     EXPECT_EQ(11, rowsOf[1004]);
