@@ -116,10 +116,18 @@ private:
     }
 };
 
-// Replays the recorded runs of one beam for each iteration, emptying the
-// result rows between beams outside the timing.
-void ReplayRuns(benchmark::State& state, RecordingContext& context, CBizDataAccess_Com& access)
+// Records the runs that analyses(context) asks for on beam id, then replays
+// them for each iteration, emptying the result rows between beams outside the
+// timing.
+template <typename Analyses>
+void RecordAndReplay(benchmark::State& state, long id, int type, Analyses analyses)
 {
+    LoadDemo();
+    CBizDataAccess_Com access(id, type);
+    RecordingContext context;
+    context.Attach(&access);
+    context.Init();
+    analyses(&context);
     NDataModelDataSet* result = access.GetResultDataSet();
     for (auto _ : state) {
         for (RecordingContext::Run& run : context.runs) context.Replay(run);
@@ -132,38 +140,34 @@ void ReplayRuns(benchmark::State& state, RecordingContext& context, CBizDataAcce
 
 void BM_KL1ScriptRunsOnly(benchmark::State& state)
 {
-    LoadDemo();
-    CBizDataAccess_Com access(1001, 111);
-    RecordingContext context;
-    context.Attach(&access);
-    context.Init();
-    // The analyses of a frame beam in the driver's order, so that every run of
-    // the beam is replayed.
-    CPF_LIANG_DJAnalyse hangers;
-    hangers.Calculate(&context);
-    hangers.CalculateGraphic(&context);
-    CPF_LIANG_GZJAnalyse sides;
-    sides.Calculate(&context);
-    sides.CalculateSpecialSection(&context);
-    CPF_LIANG_LJAnalyse ties;
-    ties.Calculate(&context);
-    CPF_LIANG_NJAnalyse torsion;
-    torsion.Calculate(&context);
-    torsion.CalculateSpecialSection(&context);
-    CPF_LIANG_JYJAnalyse haunches;
-    haunches.Calculate(&context);
-    CPF_LIANG_SBPJAnalyse coordinator;
-    coordinator.Calculate(&context);
-    CPF_LIANG_JLJAnalyse erection;
-    erection.Calculate(&context);
-    CPF_LIANG_GJAnalyse stirrups;
-    stirrups.Calculate(&context);
-    stirrups.CalculateSpecialSection(&context);
-    stirrups.CalculateOtherStirrups(&context);
-    CPF_LIANG_FJGJAnalyse additional;
-    additional.Calculate(&context);
-    additional.CalculateGraphic(&context);
-    ReplayRuns(state, context, access);
+    RecordAndReplay(state, 1001, 111, [](RecordingContext* context) {
+        // The analyses of a frame beam in the driver's order, so that every run of
+        // the beam is replayed.
+        CPF_LIANG_DJAnalyse hangers;
+        hangers.Calculate(context);
+        hangers.CalculateGraphic(context);
+        CPF_LIANG_GZJAnalyse sides;
+        sides.Calculate(context);
+        sides.CalculateSpecialSection(context);
+        CPF_LIANG_LJAnalyse ties;
+        ties.Calculate(context);
+        CPF_LIANG_NJAnalyse torsion;
+        torsion.Calculate(context);
+        torsion.CalculateSpecialSection(context);
+        CPF_LIANG_JYJAnalyse haunches;
+        haunches.Calculate(context);
+        CPF_LIANG_SBPJAnalyse coordinator;
+        coordinator.Calculate(context);
+        CPF_LIANG_JLJAnalyse erection;
+        erection.Calculate(context);
+        CPF_LIANG_GJAnalyse stirrups;
+        stirrups.Calculate(context);
+        stirrups.CalculateSpecialSection(context);
+        stirrups.CalculateOtherStirrups(context);
+        CPF_LIANG_FJGJAnalyse additional;
+        additional.Calculate(context);
+        additional.CalculateGraphic(context);
+    });
 }
 BENCHMARK(BM_KL1ScriptRunsOnly)->Unit(benchmark::kMillisecond);
 
@@ -172,20 +176,16 @@ BENCHMARK(BM_KL1ScriptRunsOnly)->Unit(benchmark::kMillisecond);
 // texts are empty).
 void BM_JZL1ScriptRunsOnly(benchmark::State& state)
 {
-    LoadDemo();
-    CBizDataAccess_Com access(1011, 131);
-    RecordingContext context;
-    context.Attach(&access);
-    context.Init();
-    CPF_JCZLIANG_XBPJAnalyse coordinator;
-    coordinator.Calculate(&context);
-    CPF_LIANG_JLJAnalyse erection;
-    erection.Calculate(&context);
-    CPF_LIANG_GJAnalyse stirrups;
-    stirrups.Calculate131(&context);
-    stirrups.CalculateSpecialSection131(&context);
-    stirrups.CalculateOtherStirrups(&context);
-    ReplayRuns(state, context, access);
+    RecordAndReplay(state, 1011, 131, [](RecordingContext* context) {
+        CPF_JCZLIANG_XBPJAnalyse coordinator;
+        coordinator.Calculate(context);
+        CPF_LIANG_JLJAnalyse erection;
+        erection.Calculate(context);
+        CPF_LIANG_GJAnalyse stirrups;
+        stirrups.Calculate131(context);
+        stirrups.CalculateSpecialSection131(context);
+        stirrups.CalculateOtherStirrups(context);
+    });
 }
 BENCHMARK(BM_JZL1ScriptRunsOnly)->Unit(benchmark::kMillisecond);
 

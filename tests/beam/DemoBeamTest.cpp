@@ -15,6 +15,7 @@
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectReport.h"
 #include "platform/table/NDataModelDataSet.h"
+#include "DemoRows.h"
 #include "support/ProjectFixture.h"
 #include "tavrin/CComponentExcute.h"
 
@@ -28,15 +29,7 @@ namespace {
 // shorter than laE for every diameter here, so bars end there bent 15d:
 // sbwmcd = xbwmcd = 600 - 20 + 15d. Support-bar extensions srcd1 = Ln/3,
 // srcd2 = Ln/4 of the larger span beside the support.
-struct Row
-{
-    const char* name;
-    int diameter, count, length, joints;
-    const char* laps;
-    double weight; // count x length / 1000 x the bar's nominal kg/m, to 3 decimals
-    int figure;
-    const char* grade = nullptr; // null: C
-};
+using demorows::Row;
 
 // Stirrups and auxiliary bars. Stirrups C10@100/200(2): dense zones of max(1.5
 // x 650, 500) = 975 at each end, the first stirrup 50 from the support face;
@@ -133,34 +126,14 @@ protected:
     // KL1's rows as the entry hands them to a display data set.
     void Calculate(NDataModelDataSet& rows)
     {
-        for (const wchar_t* f : {L"GJLB", L"GJJB", L"ZJ", L"GS", L"JTGS", L"DJ", L"CD", L"ZZ", L"TH", L"errortype"})
-            rows.AddField(f, 15, 0);
+        demorows::AddFields(rows);
         CComponentExcute::SetShowResult2Dlg(1, &rows);
         ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1001, 111));
     }
 
     static std::vector<Row> AllRows() { return DemoBeam_AllRows(); }
 
-    void ExpectHandRows(NDataModelDataSet& rows, const char* path)
-    {
-        const std::vector<Row> all = AllRows();
-        ASSERT_EQ(static_cast<int>(all.size()), rows.GetRowCount()) << path;
-        for (int i = 0; i < rows.GetRowCount(); ++i) {
-            const Row& r = all[i];
-            const int n = i + 1;
-            SCOPED_TRACE(std::string(path) + " " + r.name);
-            EXPECT_EQ(r.name, rows.GetAsString(L"GJLB", n).ToUtf8());
-            EXPECT_EQ(r.grade ? r.grade : "C", rows.GetAsString(L"GJJB", n).ToUtf8());
-            EXPECT_EQ(r.diameter, static_cast<int>(rows.GetAsFloat(L"ZJ", n)));
-            EXPECT_EQ(r.count, rows.GetAsInteger(L"GS", n));
-            EXPECT_EQ(r.length, static_cast<int>(std::lround(rows.GetAsFloat(L"CD", n))));
-            EXPECT_EQ(r.joints, rows.GetAsInteger(L"JTGS", n));
-            EXPECT_EQ(r.laps, rows.GetAsString(L"DJ", n).ToUtf8());
-            EXPECT_NEAR(r.weight, rows.GetAsFloat(L"ZZ", n), 1e-9);
-            EXPECT_EQ(r.figure, rows.GetAsInteger(L"TH", n));
-            EXPECT_EQ("0", rows.GetAsString(L"errortype", n).ToUtf8());
-        }
-    }
+    void ExpectHandRows(NDataModelDataSet& rows, const char* path) { demorows::ExpectRows(rows, AllRows(), path); }
 };
 
 TEST_F(DemoBeam, RowsOfKL1AsWorkedOutByHand)

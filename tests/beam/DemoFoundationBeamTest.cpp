@@ -3,13 +3,13 @@
 // by hand from the demo's data, and the bill it makes.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/steel/CProjectReport.h"
 #include "platform/table/NDataModelDataSet.h"
+#include "DemoRows.h"
 #include "support/ProjectFixture.h"
 #include "tavrin/CComponentExcute.h"
 
@@ -21,14 +21,7 @@ namespace {
 // Extensions "jcsrcd1" = Ln/3 with Ln the larger axis length beside the
 // support: 6000 / 3 = 2000. End anchorages "jclmgcd" and "zzfjmg" =
 // Hc - bhc + 15d = 600 - 40 + 15d.
-struct Row
-{
-    const char* name;
-    int diameter, count, length, joints;
-    const char* laps;
-    double weight; // count x length / 1000 x the bar's nominal kg/m, to 3 decimals
-    int figure;
-};
+using demorows::Row;
 
 const Row kRows[] = {
     // "xbtcj" 4C25, joined with the top bars at both ends: 11400 + 2 x (600 - 40)
@@ -77,28 +70,12 @@ protected:
 TEST_F(DemoFoundationBeam, RowsOfJZL1AsWorkedOutByHandAndTheBill)
 {
     NDataModelDataSet rows;
-    for (const wchar_t* f : {L"GJLB", L"GJJB", L"ZJ", L"GS", L"JTGS", L"DJ", L"CD", L"ZZ", L"TH", L"errortype"})
-        rows.AddField(f, 15, 0);
+    demorows::AddFields(rows);
     CComponentExcute::SetShowResult2Dlg(1, &rows);
     ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1011, 131));
     CComponentExcute::SetShowResult2Dlg(0, nullptr);
 
-    ASSERT_EQ(static_cast<int>(std::size(kRows)), rows.GetRowCount());
-    for (int i = 0; i < rows.GetRowCount(); ++i) {
-        const Row& r = kRows[i];
-        const int n = i + 1;
-        SCOPED_TRACE(r.name);
-        EXPECT_EQ(r.name, rows.GetAsString(L"GJLB", n).ToUtf8());
-        EXPECT_EQ("C", rows.GetAsString(L"GJJB", n).ToUtf8());
-        EXPECT_EQ(r.diameter, static_cast<int>(rows.GetAsFloat(L"ZJ", n)));
-        EXPECT_EQ(r.count, rows.GetAsInteger(L"GS", n));
-        EXPECT_EQ(r.length, static_cast<int>(std::lround(rows.GetAsFloat(L"CD", n))));
-        EXPECT_EQ(r.joints, rows.GetAsInteger(L"JTGS", n));
-        EXPECT_EQ(r.laps, rows.GetAsString(L"DJ", n).ToUtf8());
-        EXPECT_NEAR(r.weight, rows.GetAsFloat(L"ZZ", n), 1e-9);
-        EXPECT_EQ(r.figure, rows.GetAsInteger(L"TH", n));
-        EXPECT_EQ("0", rows.GetAsString(L"errortype", n).ToUtf8());
-    }
+    demorows::ExpectRows(rows, std::vector<Row>(std::begin(kRows), std::end(kRows)), "JZL1");
     // Every script ran: a failed run leaves "name:(error)" in the log.
     const std::string log = ReadLog("macrolist.log");
     EXPECT_EQ(std::string::npos, log.find(":(")) << log;

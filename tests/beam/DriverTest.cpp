@@ -240,3 +240,24 @@ TEST_F(Driver, EveryTypeCodeRunsThroughTheEntry)
     header.Handles = L"H1";
     EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateGraphics(header, input, CParms()));
 }
+
+TEST_F(Driver, FoundationSecondaryBeamWritesARowOfEveryKindOnTheRealEngine)
+{
+    // 6132: two spans, bottom through bars 2C20 ("xbtcj"), span 2's 2C20+2C14, support
+    // bars beyond the through bars (2C18 at the ends, 2C16 alike on both sides of the
+    // middle support), top bars 2C20 in both spans and C10@200(2) stirrups.
+    NDataModelDataSet rows;
+    for (const wchar_t* f : {L"GJLB", L"ZJ", L"GS"}) rows.AddField(f, 15, 0);
+    CComponentExcute::SetShowResult2Dlg(1, &rows);
+    ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(6132, 132));
+    CComponentExcute::SetShowResult2Dlg(0, nullptr);
+    std::string got;
+    for (int n = 1; n <= rows.GetRowCount(); ++n)
+        got += rows.GetAsString(L"GJLB", n).ToUtf8() + " " + std::to_string(rows.GetAsInteger(L"GS", n)) + "C" +
+               std::to_string(rows.GetAsInteger(L"ZJ", n)) + "|";
+    EXPECT_EQ("1.下通长筋 1 2C20|2.跨中筋 1 2C14|1.左支座负筋 1 2C18|2.右支座负筋 1 2C18|1.右支座负筋 1 2C16|"
+              "1.上通长筋 1 2C20|1.箍筋 1 28C10|2.箍筋 1 28C10|",
+              got);
+    const std::string log = ReadLog("macrolist.log");
+    EXPECT_EQ(std::string::npos, log.find(":(")) << log;
+}

@@ -27,3 +27,14 @@ function jointCount(len, dLength) {
 function lapLength(len, dLength, lap) {
     return jointCount(len, dLength) * lap;
 }
+
+// Outputs of a longitudinal bar of length bars before its laps: the joints
+// from the stock length (jtgs), one lap of the bar's lap formula DJ per joint
+// added to cd, DJ as "joints*lap", and the weight of the row.
+function setLappedBar(bars) {
+    jtgs = jointCount(bars, d_length);
+    var lap = eval(DJ);
+    cd = bars + jtgs * lap;
+    DJ = jtgs + "*" + lap;
+    GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);
+}

@@ -4,10 +4,6 @@
 var hcz = A1 + A2, hcy = A3 + A4;
 H = Hb - 2 * bhc;
 var bars = Lnz + (hcz - bhc) + (hcy - bhc) + 2 * H;
-jtgs = jointCount(bars, d_length);
-var lap = eval(DJ);
-cd = bars + jtgs * lap;
-DJ = jtgs + "*" + lap;
-GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);
+setLappedBar(bars);
 gjth = 64;
 L = cd - 2 * H;
