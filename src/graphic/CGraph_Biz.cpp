@@ -41,13 +41,15 @@ enum class Torsion
     AnyN,
 };
 
-// A value worked out just before a row runs, when it runs.
+// A value worked out for a row: the side-bar figures before its test, for
+// the later rows too, whether the row runs or not; the net length only when
+// the row runs.
 enum class Prep
 {
     None,
-    SideBarRows,  // ps, the rows of the side bars cmyj ("0" without)
+    SideBarRows,   // ps, the rows of the side bars cmyj ("0" without)
+    SideBarCount,  // gjsl_cmgzj, the count of the side bars cmyj
     RingNetLength, // Ln less the column bars and their spacing
-    SideBarCount, // gjsl_cmgzj, the count of the side bars cmyj
 };
 
 struct GraphItem
@@ -176,11 +178,13 @@ void PrepareRow(CGraph_Biz& biz, Prep prep)
     }
 }
 
-// Walks a table in order: the test, the index, the row's preparation, the operation.
+// Walks a table in order: the row's figures, its test, its index, the operation.
 template <size_t N>
 void RunTable(CGraph_Biz& biz, const GraphItem (&rows)[N])
 {
     for (const GraphItem& row : rows) {
+        const bool onlyWhenRuns = row.prep == Prep::RingNetLength;
+        if (!onlyWhenRuns) PrepareRow(biz, row.prep);
         const CString value = row.code ? biz.GetParmValue(row.code) : CString();
         bool runs = row.when == When::Always || !value.IsEmpty();
         if (row.when == When::RingStirrup) {
@@ -189,7 +193,7 @@ void RunTable(CGraph_Biz& biz, const GraphItem (&rows)[N])
         }
         if (!runs) continue;
         if (row.index) biz.BuildIndexParms(row.index, 1);
-        PrepareRow(biz, row.prep);
+        if (onlyWhenRuns) PrepareRow(biz, row.prep);
         const bool torsion = IsTorsion(row.torsion, value);
         const wchar_t* name = torsion ? row.torsionName : row.name;
         const wchar_t* script = torsion && row.torsionScript ? row.torsionScript : row.script;

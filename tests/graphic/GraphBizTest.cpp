@@ -77,14 +77,14 @@ TEST_F(GraphBiz, RingBeamItems)
          {"梁\\圈梁\\纵筋.js:上部纵筋,1,,5000", "梁\\圈梁\\纵筋.js:下部纵筋,2,,5000",
           "梁\\圈梁\\纵筋.js:下部纵筋,2,,5000", "梁\\圈梁\\拉筋.js:拉筋,3,2,5000",
           "梁\\圈梁\\扭筋.js:扭筋,4,2,5000", "梁\\圈梁\\箍筋1.js:箍筋,5,2,4659"}},
-        // Structural side bars; another drawing has no stirrup item and keeps Ln.
+        // Structural side bars see ps without ties; another drawing has no stirrup item and keeps Ln.
         {{{L"cmyj", L"2C12"}, {L"kj", L"A8@200"}, {L"VectorID_Gj", L"10512"}, {L"Ln", L"5000"}},
-         {"梁\\圈梁\\构造筋.js:构造筋,4,,5000"}},
+         {"梁\\圈梁\\构造筋.js:构造筋,4,2,5000"}},
         // Lengths that are not numbers read 0; a magnitude beyond the int range saturates.
         {{{L"kj", L"A8@200"}, {L"VectorID_Gj", L"10501"}, {L"Ln", L"abc"}, {L"zzcd", L"x"}},
-         {"梁\\圈梁\\箍筋1.js:箍筋,5,,0"}},
+         {"梁\\圈梁\\箍筋1.js:箍筋,5,0,0"}},
         {{{L"kj", L"A8@200"}, {L"VectorID_Gj", L"10501"}, {L"Ln", L"99999999999"}},
-         {"梁\\圈梁\\箍筋1.js:箍筋,5,,2147483647"}},
+         {"梁\\圈梁\\箍筋1.js:箍筋,5,0,2147483647"}},
     };
     for (const Case& c : cases) {
         Generic ring(3004, c.values, {}, {L"INDEX1", L"ps", L"Ln"});
