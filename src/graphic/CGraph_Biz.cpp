@@ -41,10 +41,22 @@ enum class Torsion
     AnyN,
 };
 
+// A value worked out for a row: the side-bar figures before its test, for
+// the later rows too, whether the row runs or not; the net length only when
+// the row runs.
+enum class Prep
+{
+    None,
+    SideBarRows,   // ps, the rows of the side bars cmyj ("0" without)
+    SideBarCount,  // gjsl_cmgzj, the count of the side bars cmyj
+    RingNetLength, // Ln less the column bars and their spacing
+};
+
 struct GraphItem
 {
     Op op;
     When when;
+    Prep prep;
     int index; // rebar category set just before the row; 0: left as it is
     const wchar_t* code;
     const wchar_t* name;
@@ -56,43 +68,43 @@ struct GraphItem
 };
 
 const GraphItem kRingBeam[] = {
-    {Op::Plus, When::Filled, 1, L"sbzj", L"上部纵筋", L"梁\\圈梁\\纵筋.js", 1},
-    {Op::Plus, When::Filled, 2, L"xbzj", L"下部纵筋", L"梁\\圈梁\\纵筋.js", 1},
-    {Op::Item, When::Filled, 3, L"cmlj", L"拉筋", L"梁\\圈梁\\拉筋.js", 1},
-    {Op::Item, When::Filled, 4, L"cmyj", L"构造筋", L"梁\\圈梁\\构造筋.js", 2, Torsion::FirstN, L"扭筋",
+    {Op::Plus, When::Filled, Prep::None, 1, L"sbzj", L"上部纵筋", L"梁\\圈梁\\纵筋.js", 1},
+    {Op::Plus, When::Filled, Prep::None, 2, L"xbzj", L"下部纵筋", L"梁\\圈梁\\纵筋.js", 1},
+    {Op::Item, When::Filled, Prep::SideBarRows, 3, L"cmlj", L"拉筋", L"梁\\圈梁\\拉筋.js", 1},
+    {Op::Item, When::Filled, Prep::None, 4, L"cmyj", L"构造筋", L"梁\\圈梁\\构造筋.js", 2, Torsion::FirstN, L"扭筋",
      L"梁\\圈梁\\扭筋.js"},
-    {Op::Item, When::RingStirrup, 5, L"kj", L"箍筋", L"梁\\圈梁\\箍筋1.js", 4},
-    {Op::InputOther, When::Always, 0, nullptr, L"", L"梁\\圈梁\\其他箍筋.js", 0},
+    {Op::Item, When::RingStirrup, Prep::RingNetLength, 5, L"kj", L"箍筋", L"梁\\圈梁\\箍筋1.js", 4},
+    {Op::InputOther, When::Always, Prep::None, 0, nullptr, L"", L"梁\\圈梁\\其他箍筋.js", 0},
 };
 
 const GraphItem kLintel[] = {
-    {Op::Plus, When::Filled, 1, L"stcj", L"上通长筋", L"梁\\过梁\\上部纵筋、侧面纵筋.js", 1},
-    {Op::Plus, When::Filled, 2, L"xbtcj", L"下通长筋", L"梁\\过梁\\下部纵筋.js", 1},
-    {Op::Item, When::Filled, 3, L"cmyj", L"腰筋", L"梁\\过梁\\上部纵筋、侧面纵筋.js", 2},
-    {Op::Stirrups, When::Filled, 4, L"kj", L"箍筋", nullptr, 0},
-    {Op::Item, When::Filled, 5, L"cmlj", L"拉筋", L"梁\\过梁\\拉筋.js", 1},
-    {Op::InputOther, When::Always, 0, nullptr, L"", L"梁\\过梁\\其他箍筋根数.js", 0},
+    {Op::Plus, When::Filled, Prep::None, 1, L"stcj", L"上通长筋", L"梁\\过梁\\上部纵筋、侧面纵筋.js", 1},
+    {Op::Plus, When::Filled, Prep::None, 2, L"xbtcj", L"下通长筋", L"梁\\过梁\\下部纵筋.js", 1},
+    {Op::Item, When::Filled, Prep::None, 3, L"cmyj", L"腰筋", L"梁\\过梁\\上部纵筋、侧面纵筋.js", 2},
+    {Op::Stirrups, When::Filled, Prep::None, 4, L"kj", L"箍筋", nullptr, 0},
+    {Op::Item, When::Filled, Prep::None, 5, L"cmlj", L"拉筋", L"梁\\过梁\\拉筋.js", 1},
+    {Op::InputOther, When::Always, Prep::None, 0, nullptr, L"", L"梁\\过梁\\其他箍筋根数.js", 0},
 };
 
 // The coupling beam's anchorage texts run between its side bars and its stirrups.
 const GraphItem kCouplingBars[] = {
-    {Op::Rows, When::Filled, 1, L"stcj", L"上部纵筋", L"梁\\连梁\\上部纵筋.js", 1},
-    {Op::Rows, When::Filled, 2, L"xbtcj", L"下部纵筋", L"梁\\连梁\\下部纵筋.js", 1},
-    {Op::Item, When::Filled, 3, L"cmyj", L"腰筋", L"梁\\连梁\\侧面纵筋.js", 2, Torsion::FirstN, L"扭筋"},
+    {Op::Rows, When::Filled, Prep::None, 1, L"stcj", L"上部纵筋", L"梁\\连梁\\上部纵筋.js", 1},
+    {Op::Rows, When::Filled, Prep::None, 2, L"xbtcj", L"下部纵筋", L"梁\\连梁\\下部纵筋.js", 1},
+    {Op::Item, When::Filled, Prep::None, 3, L"cmyj", L"腰筋", L"梁\\连梁\\侧面纵筋.js", 2, Torsion::FirstN, L"扭筋"},
 };
 const GraphItem kCouplingStirrups[] = {
-    {Op::Stirrups, When::Filled, 4, L"kj", L"箍筋", nullptr, 0},
-    {Op::Item, When::Filled, 5, L"cmlj", L"拉筋", L"梁\\连梁\\拉筋.js", 1},
-    {Op::InputOther, When::Always, 0, nullptr, L"", L"梁\\连梁\\其他箍筋根数.js", 0},
+    {Op::Stirrups, When::Filled, Prep::None, 4, L"kj", L"箍筋", nullptr, 0},
+    {Op::Item, When::Filled, Prep::None, 5, L"cmlj", L"拉筋", L"梁\\连梁\\拉筋.js", 1},
+    {Op::InputOther, When::Always, Prep::None, 0, nullptr, L"", L"梁\\连梁\\其他箍筋根数.js", 0},
 };
 
 // Per input row of the concealed beam; the side-bar count joins before the ties.
 const GraphItem kConcealedBeam[] = {
-    {Op::Item, When::Filled, 0, L"stcj", L"上部纵筋", L"梁\\暗梁\\上部纵筋.js", 1},
-    {Op::Item, When::Filled, 0, L"xbtcj", L"下部纵筋", L"梁\\暗梁\\下部纵筋.js", 1},
-    {Op::Item, When::Filled, 0, L"cmyj", L"腰筋", L"梁\\暗梁\\上部纵筋.js", 2, Torsion::AnyN, L"扭筋"},
-    {Op::Stirrups, When::Filled, 0, L"kj", L"箍筋", nullptr, 0},
-    {Op::Item, When::Filled, 0, L"cmlj", L"拉筋", L"梁\\暗梁\\拉筋.js", 1},
+    {Op::Item, When::Filled, Prep::None, 0, L"stcj", L"上部纵筋", L"梁\\暗梁\\上部纵筋.js", 1},
+    {Op::Item, When::Filled, Prep::None, 0, L"xbtcj", L"下部纵筋", L"梁\\暗梁\\下部纵筋.js", 1},
+    {Op::Item, When::Filled, Prep::None, 0, L"cmyj", L"腰筋", L"梁\\暗梁\\上部纵筋.js", 2, Torsion::AnyN, L"扭筋"},
+    {Op::Stirrups, When::Filled, Prep::None, 0, L"kj", L"箍筋", nullptr, 0},
+    {Op::Item, When::Filled, Prep::SideBarCount, 0, L"cmlj", L"拉筋", L"梁\\暗梁\\拉筋.js", 1},
 };
 
 // The concealed beam's input rows, as the host lays them out: parameter,
@@ -142,11 +154,37 @@ int Integer(const CString& text)
     return CStringToInt(text.GetString());
 }
 
-// Walks a table in order; hooks run just before the row they name.
-template <size_t N, class Before>
-void RunTable(CGraph_Biz& biz, const GraphItem (&rows)[N], Before&& before)
+void PrepareRow(CGraph_Biz& biz, Prep prep)
+{
+    CParms& parms = biz.GetWorkParms();
+    switch (prep) {
+    case Prep::SideBarRows: {
+        const CString rows = biz.GetRebarSpecValue(L"cmyj", L"GJSL");
+        parms.Add(L"ps", rows.IsEmpty() ? CString(L"0") : rows, L"排数", 2);
+        break;
+    }
+    case Prep::RingNetLength:
+        if (parms.GetParm(L"Ln")) {
+            const double net = Real(biz.GetParmValue(L"Ln")) -
+                               (Real(biz.GetParmValue(L"zzcd")) +
+                                Integer(biz.GetParmValue(L"pqgs")) * Real(biz.GetParmValue(L"kjjzzjl")));
+            parms.SetValue(L"Ln", IntText(net));
+        }
+        break;
+    case Prep::SideBarCount:
+        parms.Add(L"gjsl_cmgzj", biz.GetRebarSpecValue(L"cmyj", L"GJSL"), L"侧面构造筋根数", 2);
+        break;
+    case Prep::None: break;
+    }
+}
+
+// Walks a table in order: the row's figures, its test, its index, the operation.
+template <size_t N>
+void RunTable(CGraph_Biz& biz, const GraphItem (&rows)[N])
 {
     for (const GraphItem& row : rows) {
+        const bool onlyWhenRuns = row.prep == Prep::RingNetLength;
+        if (!onlyWhenRuns) PrepareRow(biz, row.prep);
         const CString value = row.code ? biz.GetParmValue(row.code) : CString();
         bool runs = row.when == When::Always || !value.IsEmpty();
         if (row.when == When::RingStirrup) {
@@ -155,7 +193,7 @@ void RunTable(CGraph_Biz& biz, const GraphItem (&rows)[N], Before&& before)
         }
         if (!runs) continue;
         if (row.index) biz.BuildIndexParms(row.index, 1);
-        before(row);
+        if (onlyWhenRuns) PrepareRow(biz, row.prep);
         const bool torsion = IsTorsion(row.torsion, value);
         const wchar_t* name = torsion ? row.torsionName : row.name;
         const wchar_t* script = torsion && row.torsionScript ? row.torsionScript : row.script;
@@ -181,12 +219,6 @@ void RunTable(CGraph_Biz& biz, const GraphItem (&rows)[N], Before&& before)
     }
 }
 
-template <size_t N>
-void RunTable(CGraph_Biz& biz, const GraphItem (&rows)[N])
-{
-    RunTable(biz, rows, [](const GraphItem&) {});
-}
-
 } // namespace
 
 int CGraph_Biz::CalcByType()
@@ -208,18 +240,7 @@ int CGraph_Biz::CalcRingBeam()
 {
     m_parms.Remove(L"qtgj");
     for (const wchar_t* name : {L"gzjmg", L"zjwzcd", L"zjmgz"}) ConvertMathNames(name);
-    RunTable(*this, kRingBeam, [this](const GraphItem& row) {
-        if (row.index == 3) {
-            const CString rows = GetRebarSpecValue(L"cmyj", L"GJSL");
-            m_parms.Add(L"ps", rows.IsEmpty() ? CString(L"0") : rows, L"排数", 2);
-        } else if (row.index == 5 && m_parms.GetParm(L"Ln")) {
-            // The stirrups run over the net length less the column bars and stirrup cover.
-            const double net = Real(GetParmValue(L"Ln")) -
-                               (Real(GetParmValue(L"zzcd")) +
-                                Integer(GetParmValue(L"pqgs")) * Real(GetParmValue(L"kjjzzjl")));
-            m_parms.SetValue(L"Ln", IntText(net));
-        }
-    });
+    RunTable(*this, kRingBeam);
     return 1;
 }
 
@@ -320,10 +341,7 @@ int CGraph_Biz::CalcConcealedBeam()
                 m_pInputDataSet->GetColNum(f.field) >= 0 ? m_pInputDataSet->GetAsString(f.field, r) : CString();
             m_parms.Add(f.parm, value, f.caption, 2);
         }
-        RunTable(*this, kConcealedBeam, [this](const GraphItem& row) {
-            if (row.code == kConcealedBeam[4].code)
-                m_parms.Add(L"gjsl_cmgzj", GetRebarSpecValue(L"cmyj", L"GJSL"), L"侧面构造筋根数", 2);
-        });
+        RunTable(*this, kConcealedBeam);
     }
     CalcOtherRebar(other, L"梁\\暗梁\\其他箍筋根数.js", L"");
     return 1;

@@ -8,11 +8,16 @@
 
 #include "graphic/CGraphFsj_Biz.h"
 #include "graphic/CGraph_Biz.h"
+#include "graphic/GraphicComId.h"
 #include "graphic/GraphicFixture.h"
 #include "graphic/RecordingGraph.h"
+#include "platform/steel/CAccessGraphicsResultTable.h"
+#include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CQvSpecialDataSet.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "support/GraphicRequest.h"
+#include "tavrin/CComponentExcute.h"
+#include "tavrin/CLogFileContent.h"
 
 namespace {
 
@@ -72,12 +77,14 @@ TEST_F(GraphBiz, RingBeamItems)
          {"梁\\圈梁\\纵筋.js:上部纵筋,1,,5000", "梁\\圈梁\\纵筋.js:下部纵筋,2,,5000",
           "梁\\圈梁\\纵筋.js:下部纵筋,2,,5000", "梁\\圈梁\\拉筋.js:拉筋,3,2,5000",
           "梁\\圈梁\\扭筋.js:扭筋,4,2,5000", "梁\\圈梁\\箍筋1.js:箍筋,5,2,4659"}},
-        // Structural side bars; another drawing has no stirrup item and keeps Ln.
+        // Structural side bars see ps without ties; another drawing has no stirrup item and keeps Ln.
         {{{L"cmyj", L"2C12"}, {L"kj", L"A8@200"}, {L"VectorID_Gj", L"10512"}, {L"Ln", L"5000"}},
-         {"梁\\圈梁\\构造筋.js:构造筋,4,,5000"}},
-        // Lengths that are not numbers read 0.
+         {"梁\\圈梁\\构造筋.js:构造筋,4,2,5000"}},
+        // Lengths that are not numbers read 0; a magnitude beyond the int range saturates.
         {{{L"kj", L"A8@200"}, {L"VectorID_Gj", L"10501"}, {L"Ln", L"abc"}, {L"zzcd", L"x"}},
-         {"梁\\圈梁\\箍筋1.js:箍筋,5,,0"}},
+         {"梁\\圈梁\\箍筋1.js:箍筋,5,0,0"}},
+        {{{L"kj", L"A8@200"}, {L"VectorID_Gj", L"10501"}, {L"Ln", L"99999999999"}},
+         {"梁\\圈梁\\箍筋1.js:箍筋,5,0,2147483647"}},
     };
     for (const Case& c : cases) {
         Generic ring(3004, c.values, {}, {L"INDEX1", L"ps", L"Ln"});
@@ -166,7 +173,7 @@ TEST_F(GraphBiz, CouplingBeamSideBarRows)
     } cases[] = {
         {L"1C12@200", "2"}, {L"4C12", "4"}, {L"1C12@0", "1"},
         // A spacing that reads as 0 but is not "0" no longer divides by zero.
-        {L"1C12@00", "1"},  {L"G1C12@00", "1"}, {L"", "0"},
+        {L"1C12@00", "1"},  {L"G1C12@00", "1"}, {L"1C12@0.5", "1"}, {L"1C12@abc", "1"}, {L"", "0"},
     };
     for (const Case& c : cases) {
         Generic beam(3005, {{L"h", L"600"}, {L"cmyj", c.cmyj}});
@@ -289,6 +296,35 @@ TEST_F(GraphBiz, RadialBarsByModeAndType)
         const CParms& parms = slab.biz.GetWorkParms();
         EXPECT_EQ("fsjwzcd", parms.GetAt(parms.GetCount() - 1)->GetParmName().ToUtf8());
     }
+}
+
+// A stand-in, reached with the switch on, writes nothing and says so in the log.
+TEST_F(GraphBiz, StandInsWriteNothingAndSaySo)
+{
+    tavrin::SetGraphicStandInsOn(true);
+    CLogFileContent::Instance()->SetCalsripValue(L"1");
+    EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateGraphics(tavrintest::Header(3012, 1, L"AA1"),
+                                                                    new NDataModelDataSet(), CParms()));
+    std::unique_ptr<NDataModelDataSet> rows(CAccessGraphicsResultTable::Instance()->GetResultDataSet(3012));
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(0, rows->GetRowCount());
+    const std::string log = ReadLog("CalAnalyse.log");
+    EXPECT_NE(std::string::npos, log.find("not calculated yet: CGraphHjd_Biz type 720")) << log;
+}
+
+TEST_F(GraphBiz, ComponentIdOfAGraphicRequestOnly)
+{
+    GraphicRequest request(3001, 1, L"1A2");
+    EXPECT_EQ(3001, tavrin::GraphicComId(request.access.get()));
+    EXPECT_EQ(0, tavrin::GraphicComId(nullptr));
+}
+
+// What is drawn must be a component of the project, with a handle text.
+TEST_F(GraphBiz, DrawingRowsNameAComponentAndHandles)
+{
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    EXPECT_EQ(0, db->Exec(L"INSERT INTO component_drawing (com_id, handles) VALUES (9999, '1A')"));
+    EXPECT_EQ(0, db->Exec(L"UPDATE component_drawing SET handles = '' WHERE com_id = 3001"));
 }
 
 } // namespace
