@@ -76,7 +76,7 @@ public:
     static const wchar_t kSupportBarCode[]; // the flow's support-bar code
     static const wchar_t kStirrupStep[];    // the flow's stirrup analysis runs here
     // The three-pile cap's connecting bars split through ImpMacroEachPlusPart.
-    static constexpr tavrin::RunForm kEachPlusPart = static_cast<tavrin::RunForm>(16);
+    static constexpr tavrin::RunForm kEachPlusPart = tavrin::RunForm::HandlerOwn;
 
     // Walks a flow's rows: rows whose condition holds run in order, a script
     // relative to folder when one is given; kSupportBarCode rows run with

@@ -15,6 +15,7 @@ enum class RunForm
     Plain,       // the bar text as it stands
     PerPlusPart, // once per "+" part of the bar, the text restored afterwards
     PerRow,      // once per bar item of every row of the component's text
+    HandlerOwn,  // a form only its handler knows; the handler runs such rows itself
 };
 
 struct ItemRow
@@ -32,7 +33,8 @@ inline int RunItem(CXDF_Biz& biz, const ItemRow& row)
     switch (row.run) {
     case RunForm::PerPlusPart: return biz.ImpMacroByPlus(row.code, row.name, row.script);
     case RunForm::PerRow: return biz.ImpMacroByRow(-1, row.code, row.name, row.script, row.form);
-    case RunForm::Plain: break;
+    case RunForm::Plain:
+    case RunForm::HandlerOwn: break;
     }
     return biz.ImpMacro_XDF(row.code, row.name, row.script, row.form);
 }
