@@ -1,6 +1,7 @@
-// The demo frame beam KL1 (component 1001) end to end through the calculation
-// entry on the real engine, on the fast and the plain script path, and its
-// script runs alone (the same runs with the same parameters, replayed through
+// The demo frame beam KL1 (component 1001) and foundation main beam JZL1
+// (component 1011) end to end through the calculation entry on the real
+// engine, KL1 on the fast and the plain script path, and their script runs
+// alone (the same runs with the same parameters, replayed through
 // the beam context), so that their share of a beam shows.
 // Counters: result rows and script runs per beam.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "beam/CBizContext_PF_LIANG.h"
+#include "beam/CPF_JCZLIANG_XBPJAnalyse.h"
 #include "beam/CPF_LIANG_DJAnalyse.h"
 #include "beam/CPF_LIANG_FJGJAnalyse.h"
 #include "beam/CPF_LIANG_GJAnalyse.h"
@@ -55,19 +57,19 @@ void AddResultFields(NDataModelDataSet& rows)
         rows.AddField(f, 15, 0);
 }
 
-void RunKL1(benchmark::State& state, CScriptControl::RunMode mode)
+void RunBeam(benchmark::State& state, CScriptControl::RunMode mode, long id, int type)
 {
     LoadDemo();
     CScriptControl::SetRunMode(mode);
     NDataModelDataSet rows;
     AddResultFields(rows);
     CComponentExcute::SetShowResult2Dlg(1, &rows);
-    CComponentExcute::Instance()->ExeCalculateComponent(1001, 111); // warm the engine and the caches
+    CComponentExcute::Instance()->ExeCalculateComponent(id, type); // warm the engine and the caches
     const unsigned long before = CScriptControl::TotalStats().preludeRuns;
     long made = 0;
     for (auto _ : state) {
         while (rows.GetRowCount() > 0) rows.DeleteRow(rows.GetRowCount());
-        CComponentExcute::Instance()->ExeCalculateComponent(1001, 111);
+        CComponentExcute::Instance()->ExeCalculateComponent(id, type);
         made += rows.GetRowCount();
     }
     const double beams = static_cast<double>(state.iterations());
@@ -78,11 +80,14 @@ void RunKL1(benchmark::State& state, CScriptControl::RunMode mode)
     CScriptControl::SetRunMode(CScriptControl::FastPath);
 }
 
-void BM_KL1EndToEndFastPath(benchmark::State& state) { RunKL1(state, CScriptControl::FastPath); }
+void BM_KL1EndToEndFastPath(benchmark::State& state) { RunBeam(state, CScriptControl::FastPath, 1001, 111); }
 BENCHMARK(BM_KL1EndToEndFastPath)->Unit(benchmark::kMillisecond);
 
-void BM_KL1EndToEndPlainPath(benchmark::State& state) { RunKL1(state, CScriptControl::WholeText); }
+void BM_KL1EndToEndPlainPath(benchmark::State& state) { RunBeam(state, CScriptControl::WholeText, 1001, 111); }
 BENCHMARK(BM_KL1EndToEndPlainPath)->Unit(benchmark::kMillisecond);
+
+void BM_JZL1EndToEnd(benchmark::State& state) { RunBeam(state, CScriptControl::FastPath, 1011, 131); }
+BENCHMARK(BM_JZL1EndToEnd)->Unit(benchmark::kMillisecond);
 
 // A beam context that keeps every script run the coordinator asks for.
 class RecordingContext : public CBizContext_PF_LIANG
@@ -110,6 +115,20 @@ private:
         return 1;
     }
 };
+
+// Replays the recorded runs of one beam for each iteration, emptying the
+// result rows between beams outside the timing.
+void ReplayRuns(benchmark::State& state, RecordingContext& context, CBizDataAccess_Com& access)
+{
+    NDataModelDataSet* result = access.GetResultDataSet();
+    for (auto _ : state) {
+        for (RecordingContext::Run& run : context.runs) context.Replay(run);
+        state.PauseTiming();
+        while (result && result->GetRowCount() > 0) result->DeleteRow(result->GetRowCount());
+        state.ResumeTiming();
+    }
+    state.counters["script runs/beam"] = static_cast<double>(context.runs.size());
+}
 
 void BM_KL1ScriptRunsOnly(benchmark::State& state)
 {
@@ -144,15 +163,30 @@ void BM_KL1ScriptRunsOnly(benchmark::State& state)
     CPF_LIANG_FJGJAnalyse additional;
     additional.Calculate(&context);
     additional.CalculateGraphic(&context);
-    NDataModelDataSet* result = access.GetResultDataSet();
-    for (auto _ : state) {
-        for (RecordingContext::Run& run : context.runs) context.Replay(run);
-        state.PauseTiming();
-        while (result && result->GetRowCount() > 0) result->DeleteRow(result->GetRowCount());
-        state.ResumeTiming();
-    }
-    state.counters["script runs/beam"] = static_cast<double>(context.runs.size());
+    ReplayRuns(state, context, access);
 }
 BENCHMARK(BM_KL1ScriptRunsOnly)->Unit(benchmark::kMillisecond);
+
+// JZL1's runs: the foundation-beam coordinator, the erection bars and the
+// stirrups, as the driver calls them for a foundation main beam (its other
+// texts are empty).
+void BM_JZL1ScriptRunsOnly(benchmark::State& state)
+{
+    LoadDemo();
+    CBizDataAccess_Com access(1011, 131);
+    RecordingContext context;
+    context.Attach(&access);
+    context.Init();
+    CPF_JCZLIANG_XBPJAnalyse coordinator;
+    coordinator.Calculate(&context);
+    CPF_LIANG_JLJAnalyse erection;
+    erection.Calculate(&context);
+    CPF_LIANG_GJAnalyse stirrups;
+    stirrups.Calculate131(&context);
+    stirrups.CalculateSpecialSection131(&context);
+    stirrups.CalculateOtherStirrups(&context);
+    ReplayRuns(state, context, access);
+}
+BENCHMARK(BM_JZL1ScriptRunsOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace

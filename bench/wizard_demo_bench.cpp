@@ -67,3 +67,13 @@ void BM_DemoSlabLB1(benchmark::State& state)
 BENCHMARK(BM_DemoSlabLB1)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+void BM_DemoLintelGL1(benchmark::State& state)
+{
+    TimeComponent(state, 1071, 142);
+}
+BENCHMARK(BM_DemoLintelGL1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the demo project database from demo/, calculates every component and
-# prints the result rows of KL1, KZ1, AZ1, the wall Q1, the slab LB1, the irregular
-# slab YXB1, the irregular raft FB1, the corbel column NZ1 and the drawn lintel GL1,
-# and the bill of quantities.
+# prints the result rows of KL1, the foundation beam JZL1, KZ1, AZ1, the wall Q1, the slab
+# LB1, the irregular slab YXB1, the irregular raft FB1, the corbel column NZ1, the stair
+# flight AT1, the wizard wall Q2, the lintel GL1 and the drawn lintel GL1, and the bill of
+# quantities.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build/release}" && pwd)
@@ -17,6 +18,9 @@ status=0
 echo
 echo "KL1 (component 1001)"
 "$build/tavrin" results "$out/demo.db" 1001
+echo
+echo "JZL1 (component 1011)"
+"$build/tavrin" results "$out/demo.db" 1011
 echo
 echo "KZ1 (component 1002)"
 "$build/tavrin" results "$out/demo.db" 1002
@@ -38,6 +42,15 @@ echo "FB1 (component 1032)"
 echo
 echo "NZ1 (component 1041)"
 "$build/tavrin" results "$out/demo.db" 1041
+echo
+echo "AT1 (component 1006)"
+"$build/tavrin" results "$out/demo.db" 1006
+echo
+echo "Q2 (component 1061)"
+"$build/tavrin" results "$out/demo.db" 1061
+echo
+echo "GL1 (component 1071)"
+"$build/tavrin" results "$out/demo.db" 1071
 echo
 echo "GL1, drawn (component 1081)"
 "$build/tavrin" results "$out/demo.db" 1081

@@ -41,7 +41,7 @@ struct GraphRow
 };
 
 const GraphRow kGraphRows[] = {
-    {538, Make<CXDF_JCBiz>, false},
+    {538, Make<CXDF_JCBiz>, true},
     {141, Make<CGraph_Biz>, true},
     {142, Make<CGraph_Biz>, true},
     {146, Make<CGraph_Biz>, true},

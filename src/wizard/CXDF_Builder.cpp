@@ -31,13 +31,13 @@ struct FamilyRow
 };
 
 const FamilyRow kFamilies[] = {
-    {1, Make<CXDF_LianBiz>, {0}},
+    {1, Make<CXDF_LianBiz>, {114, 124, 133, 141, 142, 143, 144}},
     {2, Make<CXDF_ZhuBiz>, {241}},
-    {3, Make<CXDF_JLQBiz>, {0}},
+    {3, Make<CXDF_JLQBiz>, {311, 312, 322}},
     {4, Make<CXDF_BanBiz>, {411, 412}},
-    {5, Make<CXDF_JCBiz>, {0}},
-    {6, Make<CXDF_LTBiz>, {0}},
-    {7, Make<CXDF_OtherBiz>, {0}},
+    {5, Make<CXDF_JCBiz>, {531, 532, 533, 534, 535, 536, 538}},
+    {6, Make<CXDF_LTBiz>, {611, 612, 613, 614, 621}},
+    {7, Make<CXDF_OtherBiz>, {711, 712, 713, 714, 715, 716, 717, 718, 719}},
 };
 
 bool SwitchedOn(const FamilyRow& row, int comType)

@@ -458,6 +458,38 @@ TEST_F(FlangedStirrupTest, SpecialSectionShapesWriteAdditionalStirrups)
     EXPECT_TRUE(rect.calls.empty());
 }
 
+TEST_F(FlangedStirrupTest, FoundationMainBeamSpecialSectionsTakeTheJRulesWhateverTheHaunch)
+{
+    // A single spacing takes J2 by span position, also on a span with a haunch.
+    const wchar_t* const kSection =
+        L"002|<DataSet><Row><Col name=\"parmName\">HLFJJ</Col><Col name=\"ParmValue\">C10@200</Col></Row></DataSet>";
+    const std::wstring plain = L"梁\\基础主梁\\箍筋\\非悬挑端\\";
+    const struct
+    {
+        const wchar_t* shape;
+        Scripts scripts;
+    } cases[] = {
+        {L"花篮形1",
+         {plain + L"首跨单个间距根数.js|梁\\异形梁\\附加箍筋1.js", plain + L"中间跨单个间距根数.js|梁\\异形梁\\附加箍筋1.js"}},
+        {L"矩形", {}},
+    };
+    for (const auto& c : cases) {
+        RecordingBeamContext& ctx = MakeBeam(
+            131, {With(Span(), {{L"jmlxnr", kSection}}), With(Span(L"2C16"), {{L"jmlxnr", kSection}}), Span()});
+        SetTemplate(ctx, L"JMLX", c.shape);
+        CPF_LIANG_GJAnalyse analysis;
+        analysis.CalculateSpecialSection131(&ctx);
+        Scripts got;
+        std::vector<std::wstring> names;
+        for (const ScriptCall& call : ctx.calls) {
+            got.push_back(call.script.GetString());
+            names.push_back(call.parms.GetValue(L"GJLB").GetString());
+        }
+        EXPECT_EQ(c.scripts, got) << U(c.shape);
+        if (!c.scripts.empty()) EXPECT_EQ((std::vector<std::wstring>{L"1.附加箍筋 1", L"2.附加箍筋 1"}), names);
+    }
+}
+
 TEST_F(StirrupChainTest, FrameSupportingSpecialSectionsTakeTheKRulesOnlyWithoutHaunch)
 {
     const Scripts extra1 = {kSupporting + L"箍筋\\非悬挑端根数.js|梁\\异形梁\\附加箍筋1.js"};

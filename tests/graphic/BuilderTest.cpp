@@ -42,7 +42,7 @@ const Case kCases[] = {
     {429, &typeid(CGraphFsj_Biz), true},    {242, &typeid(CGraphZHM_BIZ), false},
     {323, &typeid(CGraphQTJJBiz), false},   {324, &typeid(CGraphQTLJJ_Biz), false},
     {513, &typeid(CGraphYLSTJBiz), false},  {524, &typeid(CGraphDJ_Biz), false},
-    {537, &typeid(CGraphCT_BIZ), false},    {538, &typeid(CXDF_JCBiz), false},
+    {537, &typeid(CGraphCT_BIZ), false},    {538, &typeid(CXDF_JCBiz), true},
     {571, &typeid(CGraphMTJ_biz), false},   {581, &typeid(CGraphJsj_Biz), false},
     {713, &typeid(CGraphLanBan_Biz), false}, {720, &typeid(CGraphHjd_Biz), false},
     {721, &typeid(CGraphWqjd_Biz), false},  {722, &typeid(CGraphPsg_biz), false},

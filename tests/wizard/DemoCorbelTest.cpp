@@ -1,6 +1,7 @@
-// The demo project's corbel column NZ1 (component 1041) end to end through the
-// entry, against rows worked out by hand from its dimensions, the demo's
-// settings and the formulas of its rule scripts.
+// The demo project's corbel column NZ1 (component 1041) and lintel GL1
+// (component 1071) end to end through the entry, against rows worked out by
+// hand from their dimensions, the demo's settings and the formulas of their
+// rule scripts.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -81,7 +82,40 @@ TEST_F(DemoCorbel, ComponentMethodGivesTheHandRows)
         EXPECT_NE(std::string::npos, log.find(std::string("向导法宏\\牛腿柱\\") + script + "\r\n")) << script;
 }
 
-// The whole demo through the entry: the wizard components NZ1 and LB1 give their
+// GL1: 240 x 180 over an opening of 1800, bearing 250 at each end, cover 20 (beam family),
+// seismic grade 2; unit weights A6 0.222, C12 0.888, C14 1.21.
+const std::vector<std::string> kLintelRows = {
+    // 2C12: 1800 + 2*250 - 2*20 = 2260; 2 * 2.260 * 0.888 = 4.01376
+    "上部纵筋 | C | 12 | 2 | 2260.0 | 4.014 | 1 | 0",
+    // 3C14: 2260; 3 * 2.260 * 1.21 = 8.2038
+    "下部纵筋 | C | 14 | 3 | 2260.0 | 8.204 | 1 | 0",
+    // A6@200: ceil((1800 - 2*50) / 200) + 1 = 10; B = 240 - 40 = 200, H = 180 - 40 = 140,
+    // hook max(10*6, 75) + 1.9*6 = 86.4 -> 86; 2*(200 + 140) + 2*86 = 852; 10 * 0.852 * 0.222 = 1.89144
+    "箍筋 | A | 6 | 10 | 852.0 | 1.891 | 195 | 0",
+};
+
+TEST_F(DemoCorbel, LintelGivesTheHandRows)
+{
+    NDataModelDataSet rows;
+    for (const wchar_t* f : {L"GJLB", L"GJJB", L"ZJ", L"GS", L"CD", L"ZZ", L"TH", L"errortype"}) rows.AddField(f, 15, 0);
+    CComponentExcute::SetShowResult2Dlg(1, &rows);
+    EXPECT_EQ(1, CComponentExcute::HasCalculation(142, 0));
+    ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1071, 142));
+    std::vector<std::string> lines;
+    for (int r = 1; r <= rows.GetRowCount(); ++r) lines.push_back(RowLine(rows, r));
+    EXPECT_EQ(kLintelRows, lines);
+
+    // Every candidate GL1 reaches is in the demo; those that do not apply say so.
+    const std::string log = ReadLog("macrolist.log");
+    EXPECT_EQ(std::string::npos, log.find(":(")) << log;
+    for (const char* script : {"剖面类型一\\拉筋", "剖面类型一\\附加筋2", "剖面类型一\\附加筋3", "剖面类型二\\上部纵筋",
+                               "剖面类型二\\下部纵筋", "剖面类型二\\箍筋", "剖面类型二\\拉筋",
+                               "剖面类型二\\附加筋2", "剖面类型二\\附加筋3"})
+        EXPECT_NE(std::string::npos, log.find(std::string("向导法宏\\过梁\\") + script + ".js(NotExecute)\r\n"))
+            << script << "\n" << log;
+}
+
+// The whole demo through the entry: the wizard components NZ1, LB1 and GL1 give their
 // rows beside the others, none of them an error row.
 TEST_F(DemoCorbel, WholeDemoHoldsTheWizardRows)
 {
@@ -96,13 +130,14 @@ TEST_F(DemoCorbel, WholeDemoHoldsTheWizardRows)
         if (!CComponentExcute::HasCalculation(c.comType, 0)) continue;
         EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(c.id, c.comType)) << c.id;
         rowsOf[c.id] = rows.GetRowCount() - before;
-        if (c.id == 1041 || c.id == 1004)
+        if (c.id == 1041 || c.id == 1004 || c.id == 1071)
             for (int r = before + 1; r <= rows.GetRowCount(); ++r)
                 EXPECT_EQ("0", U(rows.GetAsString(L"errortype", r))) << c.id << " " << U(rows.GetAsString(L"GJLB", r));
     }
     EXPECT_EQ(4, rowsOf[1041]);
     EXPECT_EQ(11, rowsOf[1004]);
-    for (int id : {1001, 1002, 1003, 1004, 1041}) // beam, column, wall, slab, corbel column
+    EXPECT_EQ(3, rowsOf[1071]);
+    for (int id : {1001, 1002, 1003, 1004, 1041, 1071}) // beam, column, wall, slab, corbel column, lintel
         EXPECT_EQ(1u, rowsOf.count(id)) << id;
 }
 

@@ -13,6 +13,7 @@
 #include "wizard/CXDF_JLQBiz.h"
 #include "wizard/CXDF_LTBiz.h"
 #include "wizard/CXDF_LianBiz.h"
+#include "wizard/StandIn.h"
 #include "wizard/CXDF_OtherBiz.h"
 #include "wizard/CXDF_ZhuBiz.h"
 #include "wizard/WizardFixture.h"
@@ -296,9 +297,15 @@ TEST_F(WizardSharedTest, BuilderByFamily)
 {
     struct Case { int type; const char* off; const char* on; };
     const Case cases[] = {
-        {99, "", ""},        {100, "", "Lian"}, {144, "", "Lian"}, {199, "", "Lian"}, {241, "Zhu", "Zhu"},
-        {242, "", "Zhu"},    {411, "Ban", "Ban"},  {521, "", "JC"},   {613, "", "LT"},   {799, "", "Other"},
+        {99, "", ""},        {100, "", "Lian"}, {199, "", "Lian"}, {241, "Zhu", "Zhu"},
+        {242, "", "Zhu"},    {411, "Ban", "Ban"},  {521, "", "JC"},   {531, "JC", "JC"}, {538, "JC", "JC"}, {537, "", "JC"},   {613, "LT", "LT"}, {799, "", "Other"},
         {800, "", ""},
+        {611, "LT", "LT"}, {612, "LT", "LT"}, {614, "LT", "LT"}, {615, "", "LT"}, {621, "LT", "LT"},
+        {311, "JLQ", "JLQ"}, {312, "JLQ", "JLQ"}, {322, "JLQ", "JLQ"}, {321, "", "JLQ"},
+        {114, "Lian", "Lian"}, {124, "Lian", "Lian"}, {133, "Lian", "Lian"},
+        {141, "Lian", "Lian"}, {142, "Lian", "Lian"}, {143, "Lian", "Lian"}, {144, "Lian", "Lian"},
+        {134, "", "Lian"},   {710, "", "Other"}, {711, "Other", "Other"}, {715, "Other", "Other"},
+        {719, "Other", "Other"}, {720, "", "Other"},
     };
     auto kind = [](CBizCommon* biz) -> std::string {
         if (!biz) return "";
@@ -323,17 +330,24 @@ TEST_F(WizardSharedTest, BuilderByFamily)
     CXDF_Builder::SetStandInsOffered(false);
 }
 
+// A handler not built yet, whichever families still have one.
+class StandInBiz : public CXDF_Biz
+{
+public:
+    int CalcByType() override { return tavrin::NotCalculatedYet(L"StandInBiz", m_nComType, m_pDataAccess); }
+};
+
 TEST_F(WizardSharedTest, StandInsSayWhatTheyAre)
 {
     LogsOn();
     MemoryWizardAccess access(131);
-    CXDF_LianBiz biz;
+    StandInBiz biz;
     biz.SetDataAccess(&access);
     EXPECT_EQ(1, biz.ExeCalculate());
     EXPECT_EQ(0, biz.CalcByType());
     EXPECT_EQ(0, access.m_result.GetRowCount());
     const std::string log = ReadLog("CalAnalyse.log");
-    EXPECT_NE(std::string::npos, log.find("not calculated yet: CXDF_LianBiz type 131 memory wizard component")) << log;
+    EXPECT_NE(std::string::npos, log.find("not calculated yet: StandInBiz type 131 memory wizard component")) << log;
 }
 
 TEST_F(WizardSharedTest, CorbelColumnItems)

@@ -29,3 +29,24 @@ function spanStirrups(ln, zone, s1, s2) {
         return countWithEnds(ln - 100, s1);
     return 2 * countWithEnds(zone - 50, s1) + countBetween(ln - 2 * zone, s2);
 }
+
+// Stirrups of a foundation main beam's clear span ln of height hb: dense zones
+// of max(1.5 hb, 500) at each end at spacing s1, the first 50 from the support
+// face, spacing s2 between them.
+function foundationSpanStirrups(ln, hb, s1, s2) {
+    return spanStirrups(ln, Math.max(1.5 * hb, 500), s1, s2);
+}
+
+// Stirrups through an end support of width hc at spacing s: on from the span's
+// first stirrup (50 from the face) to the far face less the cover c.
+function endSupportStirrups(hc, c, s) {
+    if (!(s > 0) || !(hc > 0))
+        return 0;
+    return Math.floor((hc + 50 - c) / s + 1e-9);
+}
+
+// Stirrups through a middle support of width hc at spacing s, between the
+// first stirrups of the two spans, 50 from each face.
+function middleSupportStirrups(hc, s) {
+    return countBetween(hc + 100, s);
+}

@@ -1,0 +1,127 @@
+// The folded beam of the beam-like member handler on a component of 150
+// parameters: its preparation with a dense-zone formula (one engine made and
+// run), and the whole type-114 calculation with its bar texts given and the
+// script runs recorded instead of run (cell and stirrup analyses included).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "frame/CBizDataAccess.h"
+#include "platform/base/CParms.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectFolderLoader.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "wizard/CXDF_LianBiz.h"
+
+namespace {
+
+std::string FixtureDir()
+{
+    std::string here = __FILE__;
+    return here.substr(0, here.rfind('/')) + "/../tests/fixtures/wizard";
+}
+
+struct Bar
+{
+    const wchar_t* name;
+    const wchar_t* value;
+};
+const Bar kFoldedBeam[] = {
+    {L"JM", L"300*700"},          {L"KZDJ", L"2"},           {L"stcj", L"2C25"},
+    {L"xpj", L"4C22 2/2"},        {L"zspj", L"6C25 4/2"},     {L"yspj", L"4C25"},
+    {L"yj", L"N4C16"},            {L"lj", L"A6@400"},         {L"dj", L"2C18#250"},
+    {L"jtj", L"2C16"},            {L"KJ", L"C10@100/200(2)"}, {L"cldjsl", L"6"},
+    {L"fjkj", L"C10@100(2)"},     {L"sbzmcd", L"0.4*laE+Hc-bhc+15*d"},
+    {L"xbzmcd", L"12*d"},         {L"srcd1", L"Ln/3"},        {L"srcd2", L"Ln/4"},
+    {L"sbwzsccd", L"150"},        {L"jcmg", L"35*d"},         {L"jtmg", L"35*d"},
+    {L"Lnz", L"3000"},            {L"Lny", L"2400"},
+};
+
+class FoldedBeam : public CBizDataAccess
+{
+public:
+    explicit FoldedBeam(bool denseZoneFormula)
+    {
+        input.AddField(L"parmName", 15, 0);
+        input.AddField(L"ParmValue", 15, 0);
+        input.AddField(L"DataType", 3, 0);
+        for (const Bar& b : kFoldedBeam) base.Add(b.name, b.value, L"", 1);
+        if (denseZoneFormula)
+            base.Add(L"kjjmcd", L"kjjmcd = KZDJ == 1 ? Math.max(2 * Hb, 500) : Math.max(1.5 * Hb, 500);", L"", 1);
+        for (int i = base.GetCount(); i < 150; ++i)
+            base.Add(CString((L"p" + std::to_wstring(i)).c_str()), CString(std::to_wstring(i).c_str()), L"", 2);
+    }
+    int GetCalMode() override { return 1; }
+    int GetComType() override { return 114; }
+    CString Describe() override { return L"bench"; }
+    NDataModelDataSet* GetInputDataSet() override { return &input; }
+    NDataModelDataSet* GetResultDataSet() override { return &result; }
+    CParms* GetParmsOf(int) override { return &parms; }
+    CParms* GetParms() override { return &parms; }
+    int SaveResult() override { return 1; }
+    int GetFloorIdOf(int) override { return 2; }
+    int GetFloorId() override { return 2; }
+    int GetVectorParms(CParms&, int) override { return 0; }
+
+    NDataModelDataSet input, result;
+    CParms base, parms;
+};
+
+// The script runs counted, not run.
+class RecordingLian : public CXDF_LianBiz
+{
+public:
+    int ImpMacro(CParms& parms, const CString&, const CString&) override
+    {
+        benchmark::DoNotOptimize(parms.GetCount());
+        ++runs;
+        return 1;
+    }
+    int runs = 0;
+};
+
+bool OpenFixture()
+{
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    return db->OpenMemory() && CProjectFolderLoader::LoadFolder(*db, CString(FixtureDir().c_str()));
+}
+
+void BM_FoldedBeamPrepare(benchmark::State& state)
+{
+    if (!OpenFixture()) return state.SkipWithError("fixture project not loaded");
+    FoldedBeam component(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        component.parms = component.base;
+        CXDF_LianBiz biz;
+        biz.SetDataAccess(&component);
+        biz.Prepare();
+        state.ResumeTiming();
+        biz.PrepareFoldedBeam();
+        benchmark::DoNotOptimize(biz.GetWorkParms().GetCount());
+    }
+    CProjectDatabase::Instance()->Close();
+}
+BENCHMARK(BM_FoldedBeamPrepare)->Unit(benchmark::kMicrosecond);
+
+void BM_FoldedBeam114Recorded(benchmark::State& state)
+{
+    if (!OpenFixture()) return state.SkipWithError("fixture project not loaded");
+    FoldedBeam component(false);
+    int runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        component.parms = component.base;
+        RecordingLian biz;
+        biz.SetDataAccess(&component);
+        biz.Prepare();
+        state.ResumeTiming();
+        biz.CalcByType();
+        runs = biz.runs;
+    }
+    state.counters["recorded_runs"] = runs;
+    CProjectDatabase::Instance()->Close();
+}
+BENCHMARK(BM_FoldedBeam114Recorded)->Unit(benchmark::kMicrosecond);
+
+} // namespace

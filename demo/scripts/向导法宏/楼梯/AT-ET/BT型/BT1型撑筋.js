@@ -1,0 +1,2 @@
+// Support bars (撑筋) of a BT1 flight: the demo's only flight is an AT flight, so the rule does not apply.
+g_bSuccess = 0;

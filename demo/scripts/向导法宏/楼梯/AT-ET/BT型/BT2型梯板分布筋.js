@@ -1,0 +1,2 @@
+// Distribution bars of a BT2 flight: the demo's only flight is an AT flight, so the rule does not apply.
+g_bSuccess = 0;

@@ -1,0 +1,2 @@
+// Top support bars at the high end of an ET3 flight: the demo's only flight is an AT flight, so the rule does not apply.
+g_bSuccess = 0;
