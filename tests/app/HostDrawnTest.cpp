@@ -95,6 +95,23 @@ TEST_F(HostDrawn, LintelCalculatedListedAndBilled)
     EXPECT_EQ(rows, Number(db, "SELECT count(*) FROM graphic_result_row WHERE comid = 3001"));
 }
 
+// The demo's drawn lintel GL1 through the host: its hand-checked rows (see
+// tests/graphic/DemoLintelTest.cpp for the working) with floor and handle.
+TEST_F(HostDrawn, DemoLintelGL1)
+{
+    const std::string demo = (dir / "demo.db").string();
+    ASSERT_EQ(0, Tavrin("create '" + std::string(TAVRIN_SOURCE_DIR) + "/demo' '" + demo + "'").status);
+    const HostOut calc = Tavrin("calc '" + demo + "' 1081");
+    EXPECT_EQ(0, calc.status) << calc.out;
+    EXPECT_TRUE(Has(calc, "1 components: 1 calculated, 0 failed, 0 skipped")) << calc.out;
+    const HostOut rows = Tavrin("results '" + demo + "' 1081 --csv");
+    for (const char* line : {"1001,1,2F1A,上通长筋,C,12,2,1960,0,0,3.481,1", "2001,1,2F1A,下通长筋,C,14,3,1960,0,0,7.115,1",
+                             "3001,1,2F1A,箍筋,A,6,11,972,0,0,2.374,195"})
+        EXPECT_TRUE(Has(rows, line)) << line << "\n" << rows.out;
+    const HostOut bill = Tavrin("bill '" + demo + "' --csv");
+    EXPECT_TRUE(Has(bill, "family,beams,,3,")) << bill.out;
+}
+
 // A project of schema version 2 is brought to the drawn-component schema.
 TEST_F(HostDrawn, VersionTwoProjectUpgraded)
 {

@@ -18,6 +18,7 @@
 #include "support/GraphicRequest.h"
 #include "tavrin/CComponentExcute.h"
 #include "tavrin/CLogFileContent.h"
+#include "tavrin/QVCommon.h"
 
 namespace {
 
@@ -250,10 +251,19 @@ TEST_F(GraphBiz, OpeningsRunTheOtherBarsOfTheirRows)
     EXPECT_EQ((std::vector<std::string>{"洞口加强筋根数.js:其它钢筋.1,12", "洞口加强筋根数.js:其它钢筋.2,14"}), seen[0]);
     EXPECT_EQ(seen[0], seen[1]);
 
+    // Without rows nothing runs, not even clock 41.
+    CLogFileContent::Instance()->SetCalsripValue(L"1");
+    QVCommon::ReleaseAllClock();
     Generic empty(3007, {{L"dkjj", L"x"}});
     empty.biz.CalcByType();
     EXPECT_TRUE(empty.biz.runs.empty());
     EXPECT_NE(nullptr, empty.biz.GetWorkParms().GetParm(L"dkjj"));
+    QVCommon::ShowAllClock();
+    EXPECT_EQ(std::string::npos, ReadLog("macrolist.log").find("clock[41]"));
+    Generic opening(3008, {}, rows);
+    opening.biz.CalcByType();
+    QVCommon::ShowAllClock();
+    EXPECT_NE(std::string::npos, ReadLog("macrolist.log").find("clock[41]"));
 }
 
 TEST_F(GraphBiz, MathNamesForTheScriptEngine)
