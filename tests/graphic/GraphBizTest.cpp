@@ -160,7 +160,9 @@ TEST_F(GraphBiz, CouplingBeamAnchorageTextForms)
         beam.biz.CalcByType();
         const CParm* p = beam.biz.GetWorkParms().GetParm(L"mg1");
         EXPECT_EQ(c.mg1, p ? p->GetParmValue().ToUtf8() : std::string("-")) << CString(c.mg).ToUtf8();
-        if (p) EXPECT_EQ("上锚固", beam.biz.GetWorkParms().GetParm(L"mg2")->GetCaption().ToUtf8());
+        if (p) {
+            EXPECT_EQ("上锚固", beam.biz.GetWorkParms().GetParm(L"mg2")->GetCaption().ToUtf8());
+        }
     }
 }
 
