@@ -14,6 +14,7 @@
 #include "tavrin/CLogFileContent.h"
 #include "wizard/WizardFixture.h"
 
+using wizardtest::RowLine;
 using wizardtest::U;
 
 namespace {
@@ -29,17 +30,6 @@ protected:
         CLogFileContent::Instance()->SetCalsripValue(L"1");
     }
 };
-
-// "name | grade | diameter | count | length | weight | figure | error".
-std::string RowLine(NDataModelDataSet& rows, int r)
-{
-    char numbers[160];
-    std::snprintf(numbers, sizeof numbers, "%g | %d | %.1f | %.3f | %d", rows.GetAsFloat(L"ZJ", r),
-                  rows.GetAsInteger(L"GS", r), rows.GetAsFloat(L"CD", r), rows.GetAsFloat(L"ZZ", r),
-                  rows.GetAsInteger(L"TH", r));
-    return U(rows.GetAsString(L"GJLB", r)) + " | " + U(rows.GetAsString(L"GJJB", r)) + " | " + numbers + " | " +
-           U(rows.GetAsString(L"errortype", r));
-}
 
 // NZ1: column 400x400, corbel 400 wide, projection 300, 600 high at the column
 // face and 400 at the free end, one side; cover 20 (column family), seismic
@@ -81,7 +71,7 @@ TEST_F(DemoCorbel, ComponentMethodGivesTheHandRows)
         EXPECT_NE(std::string::npos, log.find(std::string("向导法宏\\牛腿柱\\") + script + "\r\n")) << script;
 }
 
-// The whole demo through the entry: the wizard components NZ1 and LB1 give their
+// The whole demo through the entry: the wizard components NZ1, LB1 and DJ1 give their
 // rows beside the others, none of them an error row.
 TEST_F(DemoCorbel, WholeDemoHoldsTheWizardRows)
 {
@@ -96,12 +86,13 @@ TEST_F(DemoCorbel, WholeDemoHoldsTheWizardRows)
         if (!CComponentExcute::HasCalculation(c.comType, 0)) continue;
         EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(c.id, c.comType)) << c.id;
         rowsOf[c.id] = rows.GetRowCount() - before;
-        if (c.id == 1041 || c.id == 1004)
+        if (c.id == 1041 || c.id == 1004 || c.id == 1005)
             for (int r = before + 1; r <= rows.GetRowCount(); ++r)
                 EXPECT_EQ("0", U(rows.GetAsString(L"errortype", r))) << c.id << " " << U(rows.GetAsString(L"GJLB", r));
     }
     EXPECT_EQ(4, rowsOf[1041]);
     EXPECT_EQ(11, rowsOf[1004]);
+    EXPECT_EQ(2, rowsOf[1005]); // the isolated footing's bars in both directions
     for (int id : {1001, 1002, 1003, 1004, 1041}) // beam, column, wall, slab, corbel column
         EXPECT_EQ(1u, rowsOf.count(id)) << id;
 }
