@@ -10,6 +10,7 @@
 #include "platform/steel/CAccessWpTable.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/table/NDataModelDataSet.h"
+#include "tavrin/CCalcReport.h"
 #include "support/RecordingBiz.h"
 #include "wizard/CXDF_JCBiz.h"
 #include "wizard/WizardFixture.h"
@@ -137,6 +138,24 @@ TEST_F(FoundationFlows, BeamlessStripFootingWithoutDistributionBars)
     EXPECT_EQ("条基\\有梁式条基与独立基础相交\\支座为独立基础时两端有支座\\分布筋.js", dist.back());
     // No derived parameters.
     EXPECT_EQ(0, CountOf(g->biz.GetWorkParms(), L"D"));
+}
+
+// The store's key written with an ASCII comma names another script: the
+// flow's full-width path does not find it and reports its own as missing.
+TEST_F(FoundationFlows, FullWidthCommaPathIsItsOwnKey)
+{
+    MemoryWizardAccess access(512);
+    access.m_parms.Add(L"bc", L"3000", L"跨度", 2);
+    access.AddDrawing({{L"zj", L"C12@150", 1}});
+    CCalcReport::Instance()->Reset();
+    CXDF_JCBiz biz;
+    biz.SetDataAccess(&access);
+    ASSERT_EQ(1, biz.ExeCalculate());
+    EXPECT_EQ(0, access.m_result.GetRowCount());
+    EXPECT_EQ(9, CCalcReport::Instance()->GetFailedRunCount());
+    std::string failed;
+    for (const CString& t : CCalcReport::Instance()->GetFailedRunTexts()) failed += U(t) + "\n";
+    EXPECT_NE(std::string::npos, failed.find("向导法宏\\条基\\无梁式条基\\一端L，一端T\\条基主筋.js")) << failed;
 }
 
 // ---- pad footings ----
@@ -327,6 +346,10 @@ TEST_F(FoundationFlows, RaftEdgeLengthsAndExpressionCopies)
 
     auto g = Run(562, {{L"zwzcd2", L"jcl*2", 4}, {L"zwzcd1", L"1", 4}, {L"zwzcd6", L"6", 4}, {L"wzcd2", L"jcl", 4}});
     EXPECT_EQ("jcl3*2", g->Work(L"zwzcd2_3"));
+    // A very long expression without "jcl" is copied as it stands.
+    const std::wstring longText(20000, L'x');
+    auto h = Run(562, {{L"zwzcd2", longText.c_str(), 4}});
+    EXPECT_EQ(20000u, h->Work(L"zwzcd2_4").size());
     EXPECT_EQ(0, CountOf(g->biz.GetWorkParms(), L"wzcd2_1"));
     const int m = g->biz.GetWorkParms().GetCount();
     EXPECT_EQ("zwzcd1", U(g->biz.GetWorkParms().GetAt(m - 4)->GetParmName()));
