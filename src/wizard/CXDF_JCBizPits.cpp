@@ -1,5 +1,7 @@
 // Pits and joints of a foundation slab: the sump pit (581), the base-slab
 // post-cast strip (582) and the lift-pit foundation (583) with its support bars.
+#include <iterator>
+
 #include "wizard/CXDF_JCBiz.h"
 #include "wizard/ItemTable.h"
 #include "wizard/LargestBarChooser.h"
@@ -150,16 +152,20 @@ int CXDF_JCBiz::CalcLiftPitFoundation()
     PrepareLiftPitParms();
     tavrin::RunItems(*this, kLiftPit);
     const CString code = tavrin::ChooseLargestBar(m_parms, kLiftPitSupportBar);
+    ItemRow supportBars[std::size(kLiftPitSupportBars)];
+    for (size_t i = 0; i < std::size(supportBars); ++i) {
+        supportBars[i] = kLiftPitSupportBars[i];
+        if (!supportBars[i].code) supportBars[i].code = code;
+    }
     const CString wall = GetParmValue(L"QCJGFJS");
     const CString slab = GetParmValue(L"CJGFJS");
-    for (const ItemRow& row : kLiftPitSupportBars) {
-        const bool holds = row.condition == kWallAutomatic ? wall == L"1"
-                           : row.condition == kSlabAutomatic ? slab == L"1"
-                                                             : slab == L"2";
-        if (!holds) continue;
-        ItemRow item = row;
-        if (!item.code) item.code = code;
-        tavrin::RunItem(*this, item);
-    }
+    tavrin::RunItems(*this, supportBars, [&wall, &slab](int condition) {
+        switch (condition) {
+        case kWallAutomatic: return wall == L"1";
+        case kSlabAutomatic: return slab == L"1";
+        case kSlabManual: return slab == L"2";
+        default: return false;
+        }
+    });
     return 1;
 }
