@@ -23,7 +23,7 @@ struct GraphRow
 };
 
 const GraphRow kGraphRows[] = {
-    {538, Make<CXDF_JCBiz>, false},
+    {538, Make<CXDF_JCBiz>, true},
 };
 
 } // namespace

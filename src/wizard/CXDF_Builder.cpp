@@ -35,7 +35,8 @@ const FamilyRow kFamilies[] = {
     {2, Make<CXDF_ZhuBiz>, {241}},
     {3, Make<CXDF_JLQBiz>, {0}},
     {4, Make<CXDF_BanBiz>, {411, 412}},
-    {5, Make<CXDF_JCBiz>, {511, 512, 521, 522, 523, 541, 542, 551, 552, 561, 562, 581, 582, 583}},
+    {5, Make<CXDF_JCBiz>, {511, 512, 521, 522, 523, 531, 532, 533, 534, 535, 536, 538, 541, 542, 551, 552, 561,
+                           562, 581, 582, 583}},
     {6, Make<CXDF_LTBiz>, {0}},
     {7, Make<CXDF_OtherBiz>, {0}},
 };

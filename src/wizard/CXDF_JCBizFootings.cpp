@@ -1,8 +1,6 @@
 // Strip footings (511, 512) and pad footings: isolated (521), cup (522) and
 // twin-column (523). Each bar is tried against every candidate script of its
 // junction or size cases; the scripts decide which applies.
-#include "platform/mfc/CStringArray.h"
-#include "wizard/CXDF_GJAnalyse.h"
 #include "wizard/CXDF_JCBiz.h"
 #include "wizard/ItemTable.h"
 
@@ -10,17 +8,6 @@ namespace {
 
 using tavrin::ItemRow;
 using tavrin::RunForm;
-
-// Named conditions of the footing tables. A step row (the stirrups) is a
-// condition too: asking it runs the step in its place and answers false.
-enum FootingCondition
-{
-    kStripStirrups = 1, // the beam's stirrups through the strip-footing analysis
-    kSideBarsTorsion,   // the working value of cmzj holds "N"
-    kSideBarsPlain,     // it does not
-    kSideBarsCounted,   // the count of cmzj is neither empty nor "0" (adds zjgs)
-    kTwinBeamStirrups,  // the footing beam's stirrups
-};
 
 #define STRIP_WITH_BEAM L"条基\\有梁式条基\\"
 #define STRIP_BEAMLESS L"条基\\无梁式条基\\"
@@ -57,7 +44,7 @@ const ItemRow kStripWithBeam[] = {
     {L"xbj", L"下部筋", STRIP_WITH_BEAM L"T型支座\\下部筋.js", 1, RunForm::PerRow},
     {L"xbj", L"下部筋", STRIP_WITH_BEAM L"下部筋.js", 1, RunForm::PerRow},
     {L"xbj", L"下部筋", BEAM_MEETS_PAD L"端支座为独立基础时一端有支座\\下部筋.js", 1, RunForm::PerRow},
-    {L"gj", L"箍筋", L"", 0, RunForm::Plain, kStripStirrups},
+    {CXDF_JCBiz::kStirrupStep, L"箍筋", L"", 0},
     // Form 2 lets a side-bar text carry its N or G prefix.
     {L"yj", L"构造筋", STRIP_WITH_BEAM L"T型条基\\构造筋.js", 2, RunForm::PerRow},
     {L"yj", L"构造筋", STRIP_WITH_BEAM L"T型支座\\构造筋.js", 2, RunForm::PerRow},
@@ -140,10 +127,11 @@ const ItemRow kTwinColumnFooting[] = {
     {L"jchj", L"基础底板长向配筋", TWIN L"底部长向配筋.js", 1},
     {L"szj", L"基础梁顶部纵筋", TWIN L"基础梁顶部钢筋.js", 1, RunForm::PerRow},
     {L"xzj", L"基础梁底部纵筋", TWIN L"基础梁底部钢筋.js", 1, RunForm::PerRow},
-    {L"cmzj", L"基础梁侧面扭筋", TWIN L"扭筋.js", 2, RunForm::Plain, kSideBarsTorsion},
-    {L"cmzj", L"基础梁侧面纵筋", TWIN L"基础梁侧面纵筋.js", 2, RunForm::Plain, kSideBarsPlain},
-    {L"lj", L"基础梁拉筋", TWIN L"基础梁拉筋.js", 1, RunForm::Plain, kSideBarsCounted},
-    {L"kj", L"基础梁箍筋", L"", 0, RunForm::Plain, kTwinBeamStirrups},
+    {L"cmzj", L"基础梁侧面扭筋", TWIN L"扭筋.js", 2, RunForm::Plain, CXDF_JCBiz::kSideBarsTorsion},
+    {L"cmzj", L"基础梁侧面纵筋", TWIN L"基础梁侧面纵筋.js", 2, RunForm::Plain, CXDF_JCBiz::kSideBarsPlain},
+    {CXDF_JCBiz::kSideBarCountStep, L"梁侧面纵筋根数", L"", 0, RunForm::Plain, CXDF_JCBiz::kSideBarsCounted},
+    {L"lj", L"基础梁拉筋", TWIN L"基础梁拉筋.js", 1, RunForm::Plain, CXDF_JCBiz::kSideBarsCounted},
+    {CXDF_JCBiz::kStirrupStep, L"基础梁箍筋", L"", 0},
 };
 #undef TWIN
 
@@ -165,23 +153,17 @@ void CXDF_JCBiz::PrepareStripFootingParms()
 int CXDF_JCBiz::CalcStripFootingWithBeam()
 {
     PrepareStripFootingParms();
-    return tavrin::RunItems(*this, kStripWithBeam, [this](int condition) {
-        if (condition == kStripStirrups) {
-            CXDF_GJAnalyse stirrups(this);
-            stirrups.Analyse();
-        }
-        return false;
-    });
+    return RunFoundationItems(kStripWithBeam, nullptr, CString(), &CXDF_JCBiz::RunStripFootingStirrups);
 }
 
 int CXDF_JCBiz::CalcBeamlessStripFooting()
 {
-    return tavrin::RunItems(*this, kBeamlessStrip);
+    return RunFoundationItems(kBeamlessStrip);
 }
 
 int CXDF_JCBiz::CalcIsolatedFooting()
 {
-    return tavrin::RunItems(*this, kIsolatedFooting);
+    return RunFoundationItems(kIsolatedFooting);
 }
 
 void CXDF_JCBiz::PrepareCupFootingParms()
@@ -193,33 +175,10 @@ void CXDF_JCBiz::PrepareCupFootingParms()
 int CXDF_JCBiz::CalcCupFooting()
 {
     PrepareCupFootingParms();
-    return tavrin::RunItems(*this, kCupFooting);
+    return RunFoundationItems(kCupFooting);
 }
 
 int CXDF_JCBiz::CalcTwinColumnFooting()
 {
-    // The torsion mark is looked for in the text as entered, before any upper-casing.
-    const bool torsion = m_parms.GetValue(L"cmzj").Find(L'N') >= 0;
-    return tavrin::RunItems(*this, kTwinColumnFooting, [this, torsion](int condition) {
-        switch (condition) {
-        case kSideBarsTorsion: return torsion;
-        case kSideBarsPlain: return !torsion;
-        case kSideBarsCounted: {
-            const CString count = GetRebarSpecValue(L"cmzj", L"GJSL");
-            if (count.IsEmpty() || count == L"0") return false;
-            // The tie scripts space the ties by the side bars they hold.
-            m_parms.Add(L"zjgs", count, L"梁侧面纵筋根数", 2);
-            return true;
-        }
-        case kTwinBeamStirrups: {
-            CStringArray names;
-            names.Add(L"szj");
-            names.Add(L"xzj");
-            CXDF_GJAnalyse stirrups(this);
-            stirrups.AnalyseTwinFootingBeam(names);
-            return false;
-        }
-        default: return false;
-        }
-    });
+    return RunFoundationItems(kTwinColumnFooting, nullptr, CString(), &CXDF_JCBiz::RunTwinFootingStirrups);
 }

@@ -4,7 +4,6 @@
 #include "platform/steel/CAccessWpTable.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "wizard/CXDF_JCBiz.h"
-#include "wizard/ItemTable.h"
 
 namespace {
 
@@ -42,10 +41,10 @@ int CalcCastPile(CXDF_JCBiz& biz, const ItemRow& wallBars)
     // The D just added is the one lookups find; both diameters go into it.
     CParm* d = biz.GetWorkParms().GetParm(L"D");
     d->SetParmValue(biz.GetRebarDiameter(L"RFJ2"));
-    tavrin::RunItems(biz, kCastPileBars);
+    biz.RunFoundationItems(kCastPileBars);
     d->SetParmValue(biz.GetRebarDiameter(wallBars.code));
-    tavrin::RunItem(biz, wallBars);
-    return tavrin::RunItems(biz, kCastPileRings);
+    biz.RunFoundationItems(&wallBars, 1);
+    return biz.RunFoundationItems(kCastPileRings);
 }
 
 #define WHOLE L"预制桩\\整桩\\"
@@ -150,14 +149,14 @@ int CXDF_JCBiz::CalcCastPileWallLongBars()
 
 int CXDF_JCBiz::CalcWholePrecastPile()
 {
-    tavrin::RunItems(*this, kWholePrecastPile);
+    RunFoundationItems(kWholePrecastPile);
     CalcWholePileMeshes();
     return 1;
 }
 
 int CXDF_JCBiz::CalcSplicedPrecastPile()
 {
-    tavrin::RunItems(*this, kSplicedPrecastPile);
+    RunFoundationItems(kSplicedPrecastPile);
     CalcSplicedPileMeshes();
     return 1;
 }
@@ -189,5 +188,5 @@ void CXDF_JCBiz::CalcPileMesh(const CString& number, const CString& count)
     // Without the table the mesh has no drawing parameters to be worked from.
     const int n = CStringToInt(number);
     if (!wp || number.IsEmpty() || n < 1 || n > 10) return;
-    tavrin::RunItems(*this, kMeshBars[n - 1]);
+    RunFoundationItems(kMeshBars[n - 1]);
 }

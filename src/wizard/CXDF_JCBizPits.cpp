@@ -1,7 +1,5 @@
 // Pits and joints of a foundation slab: the sump pit (581), the base-slab
 // post-cast strip (582) and the lift-pit foundation (583) with its support bars.
-#include <iterator>
-
 #include "wizard/CXDF_JCBiz.h"
 #include "wizard/ItemTable.h"
 #include "wizard/LargestBarChooser.h"
@@ -105,21 +103,14 @@ const tavrin::LargestBarStep kLiftPitSupportBar[] = {
     {L"xzxfbj", tavrin::OnTie::TakeNew},
 };
 
-enum SupportBarCondition
-{
-    kWallAutomatic = 1, // QCJGFJS "1"
-    kSlabAutomatic,     // CJGFJS "1"
-    kSlabManual,        // CJGFJS "2"
-};
-
-// Rows without a code run with the support-bar code. The last manual item is
-// named "地板撑筋" on purpose, so its rows keep a name of their own.
+// The last manual item is named "地板撑筋" on purpose, so its rows keep a
+// name of their own.
 const ItemRow kLiftPitSupportBars[] = {
-    {nullptr, L"墙撑筋", PIT L"墙撑筋(自动布置).js", 1, RunForm::Plain, kWallAutomatic},
-    {nullptr, L"底板撑筋", PIT L"底板撑筋(自动布置)01.js", 1, RunForm::Plain, kSlabAutomatic},
-    {nullptr, L"底板撑筋", PIT L"底板撑筋(自动布置)0203.js", 1, RunForm::Plain, kSlabAutomatic},
-    {L"CJ", L"底板撑筋", PIT L"底板撑筋(用户自定义).js", 1, RunForm::Plain, kSlabManual},
-    {L"CJ", L"地板撑筋", PIT L"底板撑筋(用户自定义)0203.js", 1, RunForm::Plain, kSlabManual},
+    {CXDF_JCBiz::kSupportBarCode, L"墙撑筋", PIT L"墙撑筋(自动布置).js", 1, RunForm::Plain, CXDF_JCBiz::kWallAutoCJ},
+    {CXDF_JCBiz::kSupportBarCode, L"底板撑筋", PIT L"底板撑筋(自动布置)01.js", 1, RunForm::Plain, CXDF_JCBiz::kSlabAutoCJ},
+    {CXDF_JCBiz::kSupportBarCode, L"底板撑筋", PIT L"底板撑筋(自动布置)0203.js", 1, RunForm::Plain, CXDF_JCBiz::kSlabAutoCJ},
+    {L"CJ", L"底板撑筋", PIT L"底板撑筋(用户自定义).js", 1, RunForm::Plain, CXDF_JCBiz::kSlabManualCJ},
+    {L"CJ", L"地板撑筋", PIT L"底板撑筋(用户自定义)0203.js", 1, RunForm::Plain, CXDF_JCBiz::kSlabManualCJ},
 };
 #undef PIT
 
@@ -130,12 +121,12 @@ const wchar_t* const kLiftPitTexts[] = {L"mg", L"spjwzcd", L"spjjl"};
 
 int CXDF_JCBiz::CalcSumpPit()
 {
-    return tavrin::RunItems(*this, kSumpPit);
+    return RunFoundationItems(kSumpPit);
 }
 
 int CXDF_JCBiz::CalcPostCastStrip()
 {
-    return tavrin::RunItems(*this, kPostCastStrip);
+    return RunFoundationItems(kPostCastStrip);
 }
 
 void CXDF_JCBiz::PrepareLiftPitParms()
@@ -150,22 +141,6 @@ void CXDF_JCBiz::PrepareLiftPitParms()
 int CXDF_JCBiz::CalcLiftPitFoundation()
 {
     PrepareLiftPitParms();
-    tavrin::RunItems(*this, kLiftPit);
-    const CString code = tavrin::ChooseLargestBar(m_parms, kLiftPitSupportBar);
-    ItemRow supportBars[std::size(kLiftPitSupportBars)];
-    for (size_t i = 0; i < std::size(supportBars); ++i) {
-        supportBars[i] = kLiftPitSupportBars[i];
-        if (!supportBars[i].code) supportBars[i].code = code;
-    }
-    const CString wall = GetParmValue(L"QCJGFJS");
-    const CString slab = GetParmValue(L"CJGFJS");
-    tavrin::RunItems(*this, supportBars, [&wall, &slab](int condition) {
-        switch (condition) {
-        case kWallAutomatic: return wall == L"1";
-        case kSlabAutomatic: return slab == L"1";
-        case kSlabManual: return slab == L"2";
-        default: return false;
-        }
-    });
-    return 1;
+    RunFoundationItems(kLiftPit);
+    return RunFoundationItems(kLiftPitSupportBars, nullptr, tavrin::ChooseLargestBar(m_parms, kLiftPitSupportBar));
 }

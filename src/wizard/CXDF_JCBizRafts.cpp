@@ -2,17 +2,16 @@
 // every bar against the scripts of the raft without and with an overhang, in
 // one shape of items over the two folders of each raft kind.
 #include "wizard/CXDF_JCBiz.h"
-#include "wizard/ItemTable.h"
 
 namespace {
 
 using tavrin::ItemRow;
 
 // The folders of the four raft kinds.
-const wchar_t kBeamSlabPlain[] = L"筏形板基础\\无外伸梁板式筏形基础";
-const wchar_t kBeamSlabOverhang[] = L"筏形板基础\\有外伸梁板式筏形板基础";
-const wchar_t kColumnStripPlain[] = L"筏形板基础\\无外伸柱下板带筏形基础";
-const wchar_t kColumnStripOverhang[] = L"筏形板基础\\有外伸式柱下板带筏形基础";
+#define BEAM_SLAB_PLAIN L"筏形板基础\\无外伸梁板式筏形基础\\"
+#define BEAM_SLAB_OVERHANG L"筏形板基础\\有外伸梁板式筏形板基础\\"
+#define COLUMN_STRIP_PLAIN L"筏形板基础\\无外伸柱下板带筏形基础\\"
+#define COLUMN_STRIP_OVERHANG L"筏形板基础\\有外伸式柱下板带筏形基础\\"
 
 struct RaftKind
 {
@@ -20,8 +19,8 @@ struct RaftKind
     const wchar_t* overhang; // with one
     bool plainSideBars;      // the raft without an overhang has side-bar scripts of its own
 };
-const RaftKind kBeamSlab = {kBeamSlabPlain, kBeamSlabOverhang, false};
-const RaftKind kColumnStrip = {kColumnStripPlain, kColumnStripOverhang, true};
+const RaftKind kBeamSlab = {BEAM_SLAB_PLAIN, BEAM_SLAB_OVERHANG, false};
+const RaftKind kColumnStrip = {COLUMN_STRIP_PLAIN, COLUMN_STRIP_OVERHANG, true};
 
 enum RaftFolder
 {
@@ -32,76 +31,74 @@ enum RaftFolder
 
 struct RaftItem
 {
-    const wchar_t* code; // null: the support-bar code of the through bars
-    const wchar_t* name;
-    const wchar_t* leaf;
-    int form;
+    ItemRow row; // its script relative to the folder
     RaftFolder folder;
 };
 
-// Every raft item up to the support bars, in order.
+#define THROUGH(code, name, leaf, folder) {{code, name, leaf, 1}, folder}
+// Every raft item up to the support bars, in order; the support bars take the
+// largest through bar.
 const RaftItem kRaftItems[] = {
-    {L"dxxgtj", L"底部X向贯通纵筋", L"底部X向贯通纵筋.js", 1, kPlain},
-    {L"dxxgtj", L"底部X向贯通纵筋", L"底部X向贯通纵筋1.js", 1, kOverhang},
-    {L"dxxgtj", L"底部X向贯通纵筋", L"底部X向贯通纵筋2.js", 1, kOverhang},
-    {L"dxxgtj", L"底部X向贯通纵筋", L"底部X向贯通纵筋3.js", 1, kOverhang},
-    {L"dyxgtj", L"底部Y向贯通纵筋", L"底部Y向贯通纵筋.js", 1, kPlain},
-    {L"dyxgtj", L"底部Y向贯通纵筋", L"底部Y向贯通纵筋1.js", 1, kOverhang},
-    {L"dyxgtj", L"底部Y向贯通纵筋", L"底部Y向贯通纵筋2.js", 1, kOverhang},
-    {L"dyxgtj", L"底部Y向贯通纵筋", L"底部Y向贯通纵筋3.js", 1, kOverhang},
-    {L"txxgtj", L"顶部X向贯通纵筋", L"顶部X向贯通纵筋.js", 1, kPlain},
-    {L"txxgtj", L"顶部X向贯通纵筋", L"顶部X向贯通纵筋1.js", 1, kOverhang},
-    {L"txxgtj", L"顶部X向贯通纵筋", L"顶部X向贯通纵筋2.js", 1, kOverhang},
-    {L"txxgtj", L"顶部X向贯通纵筋", L"顶部X向贯通纵筋3.js", 1, kOverhang},
-    {L"tyxgtj", L"顶部Y向贯通纵筋", L"顶部Y向贯通纵筋.js", 1, kPlain},
-    {L"tyxgtj", L"顶部Y向贯通纵筋", L"顶部Y向贯通纵筋1.js", 1, kOverhang},
-    {L"tyxgtj", L"顶部Y向贯通纵筋", L"顶部Y向贯通纵筋2.js", 1, kOverhang},
-    {L"tyxgtj", L"顶部Y向贯通纵筋", L"顶部Y向贯通纵筋3.js", 1, kOverhang},
-    {L"cmgzzj", L"横向侧面构造纵筋", L"横向侧面构造纵筋.js", 1, kPlainSideBars},
-    {L"cmgzzj", L"横向侧面构造纵筋", L"侧面X向钢筋.js", 1, kOverhang},
-    {L"cmgzzj", L"横向侧面构造纵筋", L"横向侧面构造纵筋.js", 1, kOverhang},
-    {L"cmgzzj", L"纵向侧面构造纵筋", L"纵向侧面构造纵筋.js", 1, kPlainSideBars},
-    {L"cmgzzj", L"纵向侧面构造纵筋", L"侧面Y向钢筋.js", 1, kOverhang},
-    {L"cmgzzj", L"纵向侧面构造纵筋", L"纵向侧面构造纵筋.js", 1, kOverhang},
-    {L"ugzfbj", L"U形构造封边筋", L"U形构造封边筋.js", 1, kOverhang},
-    {L"zjxxgj", L"中层X向钢筋", L"中层X向钢筋.js", 1, kPlain},
-    {L"zjxxgj", L"中层X向钢筋", L"中层X向钢筋.js", 1, kOverhang},
-    {L"zjyxgj", L"中层Y向钢筋", L"中层Y向钢筋.js", 1, kPlain},
-    {L"zjyxgj", L"中层Y向钢筋", L"中层Y向钢筋.js", 1, kOverhang},
-    // The support bars take the largest through bar.
-    {nullptr, L"撑筋", L"撑筋.js", 1, kPlain},
-    {nullptr, L"撑筋", L"撑筋.js", 1, kOverhang},
+    THROUGH(L"dxxgtj", L"底部X向贯通纵筋", L"底部X向贯通纵筋.js", kPlain),
+    THROUGH(L"dxxgtj", L"底部X向贯通纵筋", L"底部X向贯通纵筋1.js", kOverhang),
+    THROUGH(L"dxxgtj", L"底部X向贯通纵筋", L"底部X向贯通纵筋2.js", kOverhang),
+    THROUGH(L"dxxgtj", L"底部X向贯通纵筋", L"底部X向贯通纵筋3.js", kOverhang),
+    THROUGH(L"dyxgtj", L"底部Y向贯通纵筋", L"底部Y向贯通纵筋.js", kPlain),
+    THROUGH(L"dyxgtj", L"底部Y向贯通纵筋", L"底部Y向贯通纵筋1.js", kOverhang),
+    THROUGH(L"dyxgtj", L"底部Y向贯通纵筋", L"底部Y向贯通纵筋2.js", kOverhang),
+    THROUGH(L"dyxgtj", L"底部Y向贯通纵筋", L"底部Y向贯通纵筋3.js", kOverhang),
+    THROUGH(L"txxgtj", L"顶部X向贯通纵筋", L"顶部X向贯通纵筋.js", kPlain),
+    THROUGH(L"txxgtj", L"顶部X向贯通纵筋", L"顶部X向贯通纵筋1.js", kOverhang),
+    THROUGH(L"txxgtj", L"顶部X向贯通纵筋", L"顶部X向贯通纵筋2.js", kOverhang),
+    THROUGH(L"txxgtj", L"顶部X向贯通纵筋", L"顶部X向贯通纵筋3.js", kOverhang),
+    THROUGH(L"tyxgtj", L"顶部Y向贯通纵筋", L"顶部Y向贯通纵筋.js", kPlain),
+    THROUGH(L"tyxgtj", L"顶部Y向贯通纵筋", L"顶部Y向贯通纵筋1.js", kOverhang),
+    THROUGH(L"tyxgtj", L"顶部Y向贯通纵筋", L"顶部Y向贯通纵筋2.js", kOverhang),
+    THROUGH(L"tyxgtj", L"顶部Y向贯通纵筋", L"顶部Y向贯通纵筋3.js", kOverhang),
+    THROUGH(L"cmgzzj", L"横向侧面构造纵筋", L"横向侧面构造纵筋.js", kPlainSideBars),
+    THROUGH(L"cmgzzj", L"横向侧面构造纵筋", L"侧面X向钢筋.js", kOverhang),
+    THROUGH(L"cmgzzj", L"横向侧面构造纵筋", L"横向侧面构造纵筋.js", kOverhang),
+    THROUGH(L"cmgzzj", L"纵向侧面构造纵筋", L"纵向侧面构造纵筋.js", kPlainSideBars),
+    THROUGH(L"cmgzzj", L"纵向侧面构造纵筋", L"侧面Y向钢筋.js", kOverhang),
+    THROUGH(L"cmgzzj", L"纵向侧面构造纵筋", L"纵向侧面构造纵筋.js", kOverhang),
+    THROUGH(L"ugzfbj", L"U形构造封边筋", L"U形构造封边筋.js", kOverhang),
+    THROUGH(L"zjxxgj", L"中层X向钢筋", L"中层X向钢筋.js", kPlain),
+    THROUGH(L"zjxxgj", L"中层X向钢筋", L"中层X向钢筋.js", kOverhang),
+    THROUGH(L"zjyxgj", L"中层Y向钢筋", L"中层Y向钢筋.js", kPlain),
+    THROUGH(L"zjyxgj", L"中层Y向钢筋", L"中层Y向钢筋.js", kOverhang),
+    THROUGH(CXDF_JCBiz::kSupportBarCode, L"撑筋", L"撑筋.js", kPlain),
+    THROUGH(CXDF_JCBiz::kSupportBarCode, L"撑筋", L"撑筋.js", kOverhang),
 };
+#undef THROUGH
 
 // Both rafts count their support bars by the scripts of all four kinds.
 const ItemRow kSupportBarCounts[] = {
-    {L"CJ", L"撑筋", L"筏形板基础\\无外伸梁板式筏形基础\\撑筋根数.js", 7},
-    {L"CJ", L"撑筋", L"筏形板基础\\无外伸柱下板带筏形基础\\撑筋根数.js", 7},
-    {L"CJ", L"撑筋", L"筏形板基础\\有外伸梁板式筏形板基础\\撑筋根数.js", 7},
-    {L"CJ", L"撑筋", L"筏形板基础\\有外伸式柱下板带筏形基础\\撑筋根数.js", 7},
+    {L"CJ", L"撑筋", BEAM_SLAB_PLAIN L"撑筋根数.js", 7},
+    {L"CJ", L"撑筋", COLUMN_STRIP_PLAIN L"撑筋根数.js", 7},
+    {L"CJ", L"撑筋", BEAM_SLAB_OVERHANG L"撑筋根数.js", 7},
+    {L"CJ", L"撑筋", COLUMN_STRIP_OVERHANG L"撑筋根数.js", 7},
 };
 
 int CalcRaft(CXDF_JCBiz& biz, const RaftKind& kind)
 {
     CString supportBarCode;
-    bool supportChosen = false;
-    CString script;
+    bool chosen = false;
     for (const RaftItem& item : kRaftItems) {
         if (item.folder == kPlainSideBars && !kind.plainSideBars) continue;
-        const wchar_t* code = item.code;
-        if (!code) {
+        if (item.row.code == CXDF_JCBiz::kSupportBarCode && !chosen) {
             // Chosen once the through and middle-layer bars have run.
-            if (!supportChosen) supportBarCode = CXDF_JCBiz::GetRaftSupportBarCode(&biz.GetWorkParms());
-            supportChosen = true;
-            code = supportBarCode;
+            supportBarCode = biz.GetRaftSupportBarCode(&biz.GetWorkParms());
+            chosen = true;
         }
-        script = item.folder == kOverhang ? kind.overhang : kind.plain;
-        script += L"\\";
-        script += item.leaf;
-        tavrin::RunItem(biz, ItemRow{code, item.name, script, item.form});
+        biz.RunFoundationItems(&item.row, 1, item.folder == kOverhang ? kind.overhang : kind.plain, supportBarCode);
     }
-    return tavrin::RunItems(biz, kSupportBarCounts);
+    return biz.RunFoundationItems(kSupportBarCounts);
 }
+
+#undef BEAM_SLAB_PLAIN
+#undef BEAM_SLAB_OVERHANG
+#undef COLUMN_STRIP_PLAIN
+#undef COLUMN_STRIP_OVERHANG
 
 // An expression of the raft's edge lengths written once for any of jcl1 to
 // jcl4, and its four copies.

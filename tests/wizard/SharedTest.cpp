@@ -297,7 +297,7 @@ TEST_F(WizardSharedTest, BuilderByFamily)
     struct Case { int type; const char* off; const char* on; };
     const Case cases[] = {
         {99, "", ""},        {100, "", "Lian"}, {144, "", "Lian"}, {199, "", "Lian"}, {241, "Zhu", "Zhu"},
-        {242, "", "Zhu"},    {411, "Ban", "Ban"},  {521, "", "JC"},   {613, "", "LT"},   {799, "", "Other"},
+        {242, "", "Zhu"},    {411, "Ban", "Ban"},  {521, "JC", "JC"}, {531, "JC", "JC"}, {583, "JC", "JC"}, {538, "JC", "JC"}, {537, "", "JC"},   {613, "", "LT"},   {799, "", "Other"},
         {800, "", ""},
     };
     auto kind = [](CBizCommon* biz) -> std::string {
