@@ -14,21 +14,34 @@ using tavrin::RunForm;
 #define BEAMLESS_MEETS_PAD L"条基\\无梁式条基与独立基础相交\\"
 #define BEAM_MEETS_PAD L"条基\\有梁式条基与独立基础相交\\"
 
-const ItemRow kStripWithBeam[] = {
-    {L"zj", L"主筋", STRIP_WITH_BEAM L"L型条基\\条基主筋.js", 1},
-    {L"zj", L"主筋", STRIP_WITH_BEAM L"L型支座\\条基主筋.js", 1},
-    {L"zj", L"主筋", STRIP_WITH_BEAM L"T型条基\\条基主筋.js", 1},
-    {L"zj", L"主筋", STRIP_WITH_BEAM L"T型支座\\条基主筋.js", 1},
-    {L"zj", L"主筋", STRIP_WITH_BEAM L"一端L，一端T\\条基主筋.js", 1},
-    {L"zj", L"主筋", STRIP_WITH_BEAM L"条基主筋.js", 1},
+// Both strip footings try their main and distribution bars against the
+// junction cases in their own folder, and their main bars against a beamless
+// footing meeting isolated footings.
+const ItemRow kStripMainBars[] = {
+    {L"zj", L"主筋", L"L型条基\\条基主筋.js", 1},
+    {L"zj", L"主筋", L"L型支座\\条基主筋.js", 1},
+    {L"zj", L"主筋", L"T型条基\\条基主筋.js", 1},
+    {L"zj", L"主筋", L"T型支座\\条基主筋.js", 1},
+    {L"zj", L"主筋", L"一端L，一端T\\条基主筋.js", 1},
+    {L"zj", L"主筋", L"条基主筋.js", 1},
+};
+const ItemRow kMainBarsMeetingPads[] = {
     {L"zj", L"主筋", BEAMLESS_MEETS_PAD L"端支座为独立基础时一端有支座\\主筋.js", 1},
     {L"zj", L"主筋", BEAMLESS_MEETS_PAD L"条形基础与独立基础相交L型两端支座\\主筋.js", 1},
     {L"zj", L"主筋", BEAMLESS_MEETS_PAD L"条形基础与独立基础相交T型两端支座\\主筋.js", 1},
-    {L"fbj", L"分布筋", STRIP_WITH_BEAM L"L型条基\\条基分布筋.js", 1},
-    {L"fbj", L"分布筋", STRIP_WITH_BEAM L"L型支座\\条基分布筋.js", 1},
-    {L"fbj", L"分布筋", STRIP_WITH_BEAM L"T型条基\\条基分布筋.js", 1},
-    {L"fbj", L"分布筋", STRIP_WITH_BEAM L"T型支座\\条基分布筋.js", 1},
-    {L"fbj", L"分布筋", STRIP_WITH_BEAM L"一端L，一端T\\条基分布筋.js", 1},
+};
+const ItemRow kStripDistributionBars[] = {
+    {L"fbj", L"分布筋", L"L型条基\\条基分布筋.js", 1},
+    {L"fbj", L"分布筋", L"L型支座\\条基分布筋.js", 1},
+    {L"fbj", L"分布筋", L"T型条基\\条基分布筋.js", 1},
+    {L"fbj", L"分布筋", L"T型支座\\条基分布筋.js", 1},
+    {L"fbj", L"分布筋", L"一端L，一端T\\条基分布筋.js", 1},
+};
+
+// The further distribution bars of each kind, in the order each tries them:
+// the beamless footing also tries those of a beam footing meeting isolated
+// footings.
+const ItemRow kBeamDistributionBars[] = {
     {L"fbj", L"分布筋", BEAMLESS_MEETS_PAD L"端支座为独立基础时一端有支座\\分布筋.js", 1},
     {L"fbj", L"分布筋", BEAMLESS_MEETS_PAD L"条形基础与独立基础相交T型两端支座\\分布筋.js", 1},
     {L"fbj", L"分布筋", BEAMLESS_MEETS_PAD L"支座为独立基础时两端有支座\\分布筋.js", 1},
@@ -36,6 +49,20 @@ const ItemRow kStripWithBeam[] = {
     {L"fbj", L"分布筋", STRIP_WITH_BEAM L"条基分布筋.js", 1},
     {L"fbj", L"分布筋", BEAM_MEETS_PAD L"条形基础与独立基础相交T型两端支座\\分布筋.js", 1},
     {L"fbj", L"分布筋", BEAM_MEETS_PAD L"支座为独立基础时两端有支座\\分布筋.js", 1},
+};
+const ItemRow kBeamlessDistributionBars[] = {
+    {L"fbj", L"分布筋", STRIP_BEAMLESS L"条基分布筋.js", 1},
+    {L"fbj", L"分布筋", BEAMLESS_MEETS_PAD L"端支座为独立基础时一端有支座\\分布筋.js", 1},
+    {L"fbj", L"分布筋", BEAMLESS_MEETS_PAD L"条形基础与独立基础相交T型两端支座\\分布筋.js", 1},
+    {L"fbj", L"分布筋", BEAMLESS_MEETS_PAD L"支座为独立基础时两端有支座\\分布筋.js", 1},
+    {L"fbj", L"分布筋", BEAM_MEETS_PAD L"端支座为独立基础时一端有支座\\分布筋.js", 1},
+    {L"fbj", L"分布筋", BEAM_MEETS_PAD L"条形基础与独立基础相交T型两端支座\\分布筋.js", 1},
+    {L"fbj", L"分布筋", BEAM_MEETS_PAD L"支座为独立基础时两端有支座\\分布筋.js", 1},
+};
+
+// The beam of the footing with a beam: top and bottom bars per row, the
+// stirrups, side bars per row (form 2 lets a text carry its N or G prefix), ties.
+const ItemRow kStripBeamBars[] = {
     {L"sbj", L"上部筋", STRIP_WITH_BEAM L"T型条基\\上部筋.js", 1, RunForm::PerRow},
     {L"sbj", L"上部筋", STRIP_WITH_BEAM L"T型支座\\上部筋.js", 1, RunForm::PerRow},
     {L"sbj", L"上部筋", STRIP_WITH_BEAM L"上部筋.js", 1, RunForm::PerRow},
@@ -45,7 +72,6 @@ const ItemRow kStripWithBeam[] = {
     {L"xbj", L"下部筋", STRIP_WITH_BEAM L"下部筋.js", 1, RunForm::PerRow},
     {L"xbj", L"下部筋", BEAM_MEETS_PAD L"端支座为独立基础时一端有支座\\下部筋.js", 1, RunForm::PerRow},
     {CXDF_JCBiz::kStirrupStep, L"箍筋", L"", 0},
-    // Form 2 lets a side-bar text carry its N or G prefix.
     {L"yj", L"构造筋", STRIP_WITH_BEAM L"T型条基\\构造筋.js", 2, RunForm::PerRow},
     {L"yj", L"构造筋", STRIP_WITH_BEAM L"T型支座\\构造筋.js", 2, RunForm::PerRow},
     {L"yj", L"构造筋", STRIP_WITH_BEAM L"构造筋.js", 2, RunForm::PerRow},
@@ -60,36 +86,16 @@ const ItemRow kStripWithBeam[] = {
     {L"lj", L"拉筋", BEAM_MEETS_PAD L"端支座为独立基础时一端有支座\\拉筋.js", 1},
 };
 
-// The beamless footing also tries the distribution bars of a beam footing
-// meeting an isolated footing (the last three).
-const ItemRow kBeamlessStrip[] = {
-    {L"zj", L"主筋", STRIP_BEAMLESS L"L型条基\\条基主筋.js", 1},
-    {L"zj", L"主筋", STRIP_BEAMLESS L"L型支座\\条基主筋.js", 1},
-    {L"zj", L"主筋", STRIP_BEAMLESS L"T型条基\\条基主筋.js", 1},
-    {L"zj", L"主筋", STRIP_BEAMLESS L"T型支座\\条基主筋.js", 1},
-    {L"zj", L"主筋", STRIP_BEAMLESS L"一端L，一端T\\条基主筋.js", 1},
-    {L"zj", L"主筋", STRIP_BEAMLESS L"条基主筋.js", 1},
-    {L"zj", L"主筋", BEAMLESS_MEETS_PAD L"端支座为独立基础时一端有支座\\主筋.js", 1},
-    {L"zj", L"主筋", BEAMLESS_MEETS_PAD L"条形基础与独立基础相交L型两端支座\\主筋.js", 1},
-    {L"zj", L"主筋", BEAMLESS_MEETS_PAD L"条形基础与独立基础相交T型两端支座\\主筋.js", 1},
-    {L"fbj", L"分布筋", STRIP_BEAMLESS L"L型条基\\条基分布筋.js", 1},
-    {L"fbj", L"分布筋", STRIP_BEAMLESS L"L型支座\\条基分布筋.js", 1},
-    {L"fbj", L"分布筋", STRIP_BEAMLESS L"T型条基\\条基分布筋.js", 1},
-    {L"fbj", L"分布筋", STRIP_BEAMLESS L"T型支座\\条基分布筋.js", 1},
-    {L"fbj", L"分布筋", STRIP_BEAMLESS L"一端L，一端T\\条基分布筋.js", 1},
-    {L"fbj", L"分布筋", STRIP_BEAMLESS L"条基分布筋.js", 1},
-    {L"fbj", L"分布筋", BEAMLESS_MEETS_PAD L"端支座为独立基础时一端有支座\\分布筋.js", 1},
-    {L"fbj", L"分布筋", BEAMLESS_MEETS_PAD L"条形基础与独立基础相交T型两端支座\\分布筋.js", 1},
-    {L"fbj", L"分布筋", BEAMLESS_MEETS_PAD L"支座为独立基础时两端有支座\\分布筋.js", 1},
-    {L"fbj", L"分布筋", BEAM_MEETS_PAD L"端支座为独立基础时一端有支座\\分布筋.js", 1},
-    {L"fbj", L"分布筋", BEAM_MEETS_PAD L"条形基础与独立基础相交T型两端支座\\分布筋.js", 1},
-    {L"fbj", L"分布筋", BEAM_MEETS_PAD L"支座为独立基础时两端有支座\\分布筋.js", 1},
-};
+// The footing's main and distribution bars; folder ends with a backslash.
+template <size_t N>
+void RunStripBars(CXDF_JCBiz& biz, const wchar_t* folder, const ItemRow (&furtherDistribution)[N])
+{
+    biz.RunFoundationItems(kStripMainBars, folder);
+    biz.RunFoundationItems(kMainBarsMeetingPads);
+    biz.RunFoundationItems(kStripDistributionBars, folder);
+    biz.RunFoundationItems(furtherDistribution);
+}
 
-#undef STRIP_WITH_BEAM
-#undef STRIP_BEAMLESS
-#undef BEAMLESS_MEETS_PAD
-#undef BEAM_MEETS_PAD
 
 const ItemRow kIsolatedFooting[] = {
     {L"jchj", L"基础横筋", L"独立基础\\基础横筋1.js", 1},
@@ -153,12 +159,14 @@ void CXDF_JCBiz::PrepareStripFootingParms()
 int CXDF_JCBiz::CalcStripFootingWithBeam()
 {
     PrepareStripFootingParms();
-    return RunFoundationItems(kStripWithBeam, nullptr, CString(), &CXDF_JCBiz::RunStripFootingStirrups);
+    RunStripBars(*this, STRIP_WITH_BEAM, kBeamDistributionBars);
+    return RunFoundationItems(kStripBeamBars, nullptr, CString(), &CXDF_JCBiz::RunStripFootingStirrups);
 }
 
 int CXDF_JCBiz::CalcBeamlessStripFooting()
 {
-    return RunFoundationItems(kBeamlessStrip);
+    RunStripBars(*this, STRIP_BEAMLESS, kBeamlessDistributionBars);
+    return 1;
 }
 
 int CXDF_JCBiz::CalcIsolatedFooting()
@@ -182,3 +190,8 @@ int CXDF_JCBiz::CalcTwinColumnFooting()
 {
     return RunFoundationItems(kTwinColumnFooting, nullptr, CString(), &CXDF_JCBiz::RunTwinFootingStirrups);
 }
+
+#undef STRIP_WITH_BEAM
+#undef STRIP_BEAMLESS
+#undef BEAMLESS_MEETS_PAD
+#undef BEAM_MEETS_PAD

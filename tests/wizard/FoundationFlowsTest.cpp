@@ -119,7 +119,11 @@ TEST_F(FoundationFlows, StripFootingItemsInOrder)
     EXPECT_EQ((Lines{"主筋", "分布筋", "上部筋", "下部筋", "箍筋", "构造筋", "扭筋", "拉筋"}), kinds);
     EXPECT_EQ((Lines{"条基\\箍筋\\根数\\非悬挑端单个间距根数.js|箍筋\\外侧钢筋1#.js"}), f->ScriptsOf(L"箍筋"));
     EXPECT_EQ(9u, f->ScriptsOf(L"主筋").size());
-    EXPECT_EQ(12u, f->ScriptsOf(L"分布筋").size());
+    const Lines dist = f->ScriptsOf(L"分布筋");
+    ASSERT_EQ(12u, dist.size());
+    EXPECT_EQ("条基\\有梁式条基\\一端L，一端T\\条基分布筋.js", dist[4]);
+    EXPECT_EQ("条基\\有梁式条基与独立基础相交\\端支座为独立基础时一端有支座\\分布筋.js", dist[8]);
+    EXPECT_EQ("条基\\有梁式条基\\条基分布筋.js", dist[9]);
     // Form 2 side bars keep their per-row torsion flag.
     EXPECT_EQ("0", f->First(L"构造筋")->Get(L"isNJ"));
     // The junction "one end L, one end T" is written with a full-width comma.
@@ -135,6 +139,8 @@ TEST_F(FoundationFlows, BeamlessStripFootingWithoutDistributionBars)
     auto g = Run(512, {{L"fbj", L"A8@200", 1}});
     const Lines dist = g->ScriptsOf(L"分布筋");
     ASSERT_EQ(12u, dist.size());
+    EXPECT_EQ("条基\\无梁式条基\\条基分布筋.js", dist[5]);
+    EXPECT_EQ("条基\\无梁式条基与独立基础相交\\支座为独立基础时两端有支座\\分布筋.js", dist[8]);
     EXPECT_EQ("条基\\有梁式条基与独立基础相交\\支座为独立基础时两端有支座\\分布筋.js", dist.back());
     // No derived parameters.
     EXPECT_EQ(0, CountOf(g->biz.GetWorkParms(), L"D"));
