@@ -12,23 +12,15 @@
 #include "macro/CMacroImpManager.h"
 #include "wizard/CXDF_Biz.h"
 #include "wizard/CXDF_RegularExp.h"
+#include "WizardBenchComponent.h"
 
 namespace {
 
-std::string FixtureDir()
-{
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../tests/fixtures/wizard";
-}
-
-class Component : public CBizDataAccess
+class Component : public WizardBenchComponent
 {
 public:
-    Component()
+    Component() : WizardBenchComponent(241, 2)
     {
-        input.AddField(L"parmName", 15, 0);
-        input.AddField(L"ParmValue", 15, 0);
-        input.AddField(L"DataType", 3, 0);
         for (int i = 0; i < 30; ++i) {
             const int row = input.InsertRow(0);
             input.SetAsString(L"parmName", row, CString((L"h" + std::to_wstring(i)).c_str()));
@@ -42,27 +34,13 @@ public:
         for (int i = static_cast<int>(std::size(kSettings)); i < 150; ++i)
             base.Add(CString((L"p" + std::to_wstring(i)).c_str()), CString(std::to_wstring(i).c_str()), L"", 2);
     }
-    int GetCalMode() override { return 1; }
-    int GetComType() override { return 241; }
-    CString Describe() override { return L"bench"; }
-    NDataModelDataSet* GetInputDataSet() override { return &input; }
-    NDataModelDataSet* GetResultDataSet() override { return &result; }
-    CParms* GetParmsOf(int) override { return &parms; }
-    CParms* GetParms() override { return &parms; }
-    int SaveResult() override { return 1; }
-    int GetFloorIdOf(int) override { return 2; }
-    int GetFloorId() override { return 2; }
-    int GetVectorParms(CParms&, int) override { return 0; }
-
-    NDataModelDataSet input, result;
-    CParms base, parms;
 };
 
 void BM_WizardPrepare(benchmark::State& state)
 {
     CProjectDatabase* db = CProjectDatabase::Instance();
     db->OpenMemory();
-    CProjectFolderLoader::LoadFolder(*db, CString(FixtureDir().c_str()));
+    CProjectFolderLoader::LoadFolder(*db, CString(WizardFixtureDir().c_str()));
     Component component;
     for (auto _ : state) {
         state.PauseTiming();
@@ -108,7 +86,7 @@ public:
     {
         CProjectDatabase* db = CProjectDatabase::Instance();
         db->OpenMemory();
-        CProjectFolderLoader::LoadFolder(*db, CString(FixtureDir().c_str()));
+        CProjectFolderLoader::LoadFolder(*db, CString(WizardFixtureDir().c_str()));
         component.base.Add(L"bc", L"3000", L"", 2);
         component.base.Add(L"zj", L"4C12", L"", 1);
         component.parms = component.base;

@@ -1,9 +1,9 @@
 // The demo's wizard components end to end through the entry, on an in-memory
 // copy of the demo project with the real script engine: the corbel column NZ1,
-// the slab LB1 and the isolated footing DJ1. Counters: the first runs (without
-// the shared scripts) and the engine runs per component, the share of the time
-// inside all runs, and the share inside the first runs of candidates that do
-// not apply.
+// the slab LB1, the pile cap CT1 and the isolated footing DJ1. Counters: the
+// first runs (without the shared scripts) and the engine runs per component,
+// the share of the time inside all runs, and the share inside the first runs
+// of candidates that do not apply.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -102,6 +102,12 @@ void BM_DemoSlabLB1(benchmark::State& state)
     TimeComponent(state, 1004, 411);
 }
 BENCHMARK(BM_DemoSlabLB1)->Unit(benchmark::kMillisecond);
+
+void BM_DemoPileCapCT1(benchmark::State& state)
+{
+    TimeComponent(state, 1051, 531);
+}
+BENCHMARK(BM_DemoPileCapCT1)->Unit(benchmark::kMillisecond);
 
 void BM_DemoFootingDJ1(benchmark::State& state)
 {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the demo project database from demo/, calculates every component and
 # prints the result rows of KL1, KZ1, AZ1, the wall Q1, the slab LB1, the irregular
-# slab YXB1, the irregular raft FB1, the corbel column NZ1 and the isolated footing DJ1, and the bill of quantities.
+# slab YXB1, the irregular raft FB1, the corbel column NZ1, the pile cap CT1 and the
+# isolated footing DJ1, and the bill of quantities.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build/release}" && pwd)
@@ -37,6 +38,9 @@ echo "FB1 (component 1032)"
 echo
 echo "NZ1 (component 1041)"
 "$build/tavrin" results "$out/demo.db" 1041
+echo
+echo "CT1 (component 1051)"
+"$build/tavrin" results "$out/demo.db" 1051
 echo
 echo "DJ1 (component 1005)"
 "$build/tavrin" results "$out/demo.db" 1005

@@ -12,23 +12,17 @@
 #include "support/ProjectFixture.h"
 #include "tavrin/CComponentExcute.h"
 #include "tavrin/CLogFileContent.h"
-#include "wizard/WizardFixture.h"
+#include "wizard/DemoWizardFixture.h"
 
 using wizardtest::RowLine;
 using wizardtest::U;
 
 namespace {
 
-class DemoCorbel : public tavrintest::ProjectFixture
+class DemoCorbel : public wizardtest::DemoWizardFixture
 {
 protected:
-    DemoCorbel() : ProjectFixture("../../demo", "tavrin-demo-corbel") {}
-    void SetUp() override
-    {
-        ProjectFixture::SetUp();
-        CMacroImpManager::Release();
-        CLogFileContent::Instance()->SetCalsripValue(L"1");
-    }
+    DemoCorbel() : DemoWizardFixture("tavrin-demo-corbel") {}
 };
 
 // NZ1: column 400x400, corbel 400 wide, projection 300, 600 high at the column

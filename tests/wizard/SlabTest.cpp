@@ -13,11 +13,13 @@
 #include "tavrin/CComponentExcute.h"
 #include "tavrin/CLogFileContent.h"
 #include "wizard/CXDF_BanBiz.h"
+#include "wizard/DemoWizardFixture.h"
 #include "wizard/WizardFixture.h"
 
 using tavrintest::DrawingRow;
 using tavrintest::MemoryWizardAccess;
 using tavrintest::RecordingBizOf;
+using wizardtest::RowLine;
 using wizardtest::U;
 
 namespace {
@@ -156,27 +158,11 @@ TEST_F(WizardSlabTest, SupportLengthNames)
     }
 }
 
-class DemoSlab : public tavrintest::ProjectFixture
+class DemoSlab : public wizardtest::DemoWizardFixture
 {
 protected:
-    DemoSlab() : ProjectFixture("../../demo", "tavrin-demo-slab") {}
-    void SetUp() override
-    {
-        ProjectFixture::SetUp();
-        CMacroImpManager::Release();
-        CLogFileContent::Instance()->SetCalsripValue(L"1");
-    }
+    DemoSlab() : DemoWizardFixture("tavrin-demo-slab") {}
 };
-
-std::string RowLine(NDataModelDataSet& rows, int r)
-{
-    char numbers[160];
-    std::snprintf(numbers, sizeof numbers, "%g | %d | %.1f | %.3f | %d", rows.GetAsFloat(L"ZJ", r),
-                  rows.GetAsInteger(L"GS", r), rows.GetAsFloat(L"CD", r), rows.GetAsFloat(L"ZZ", r),
-                  rows.GetAsInteger(L"TH", r));
-    return U(rows.GetAsString(L"GJLB", r)) + " | " + U(rows.GetAsString(L"GJJB", r)) + " | " + numbers + " | " +
-           U(rows.GetAsString(L"errortype", r));
-}
 
 // LB1: clear spans Lx 6000 (transverse) and Ly 4500, 120 thick, on beams 250 wide, cover 15 (slabs),
 // support bars 1200 from the beam's inner edge; unit weights A6 0.222, C8 0.395, C10 0.617.

@@ -1,0 +1,44 @@
+#pragma once
+// A wizard component in memory for the benchmarks: drawing-parameter rows,
+// stored parameters that each calculation starts from, a result set, on the
+// wizard fixture project.
+#include <string>
+
+#include "frame/CBizDataAccess.h"
+#include "platform/base/CParms.h"
+#include "platform/table/NDataModelDataSet.h"
+
+inline std::string WizardFixtureDir()
+{
+    std::string here = __FILE__;
+    return here.substr(0, here.rfind('/')) + "/../tests/fixtures/wizard";
+}
+
+class WizardBenchComponent : public CBizDataAccess
+{
+public:
+    WizardBenchComponent(int type, int floorId) : m_type(type), m_floorId(floorId)
+    {
+        input.AddField(L"parmName", 15, 0);
+        input.AddField(L"ParmValue", 15, 0);
+        input.AddField(L"DataType", 3, 0);
+    }
+    int GetCalMode() override { return 1; }
+    int GetComType() override { return m_type; }
+    CString Describe() override { return L"bench"; }
+    NDataModelDataSet* GetInputDataSet() override { return &input; }
+    NDataModelDataSet* GetResultDataSet() override { return &result; }
+    CParms* GetParmsOf(int) override { return &parms; }
+    CParms* GetParms() override { return &parms; }
+    int SaveResult() override { return 1; }
+    int GetFloorIdOf(int) override { return m_floorId; }
+    int GetFloorId() override { return m_floorId; }
+    int GetVectorParms(CParms&, int) override { return 0; }
+
+    NDataModelDataSet input, result;
+    CParms base, parms;
+
+private:
+    int m_type;
+    int m_floorId;
+};

@@ -1,0 +1,9 @@
+// Bottom bars along Y of a rectangular pile cap: B - 2c long with 10d bent up at each end, count ceil((A - 2c)/s) + 1.
+L = B - 2 * bhc; H = 10 * d;
+GJSL = ceilCount((A - 2 * bhc) / jj) + 1;
+cd = L + 2 * H;
+GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);
+gjth = 64; expression = L + "+2*" + H; gsms = "承台宽-2*保护层+2*10d";
+countExpression = "ceil((" + A + "-2*" + bhc + ")/" + jj + ")+1";
+DJ = 0; // no lap: the bar is shorter than a stock length
+g_bSuccess = 1;
