@@ -4,28 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "macro/CMacroImpManager.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/table/NDataModelDataSet.h"
-#include "support/ProjectFixture.h"
 #include "tavrin/CComponentExcute.h"
-#include "tavrin/CLogFileContent.h"
-#include "wizard/WizardFixture.h"
+#include "wizard/DemoWizardFixture.h"
 
 using wizardtest::RowLine;
 
 namespace {
 
-class DemoFooting : public tavrintest::ProjectFixture
+class DemoFooting : public wizardtest::DemoWizardFixture
 {
 protected:
-    DemoFooting() : ProjectFixture("../../demo", "tavrin-demo-footing") {}
-    void SetUp() override
-    {
-        ProjectFixture::SetUp();
-        CMacroImpManager::Release();
-        CLogFileContent::Instance()->SetCalsripValue(L"1");
-    }
+    DemoFooting() : DemoWizardFixture("tavrin-demo-footing") {}
 
     std::vector<std::string> Rows(int id)
     {

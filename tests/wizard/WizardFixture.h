@@ -3,12 +3,10 @@
 // tests/fixtures/wizard and the real macro engine, with a component held in
 // memory (MemoryWizardAccess).
 #include <gtest/gtest.h>
-#include <cstdio>
 #include <string>
 
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
-#include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CLogFileContent.h"
 #include "support/MemoryWizardAccess.h"
 #include "support/ProjectFixture.h"
@@ -38,17 +36,6 @@ inline int CountOf(const CParms& parms, const wchar_t* name)
     for (const CParm* p : parms)
         if (p->GetParmName() == name) ++n;
     return n;
-}
-
-// A result row as "name | grade | diameter | count | length | weight | figure | error".
-inline std::string RowLine(NDataModelDataSet& rows, int r)
-{
-    char numbers[160];
-    std::snprintf(numbers, sizeof numbers, "%g | %d | %.1f | %.3f | %d", rows.GetAsFloat(L"ZJ", r),
-                  rows.GetAsInteger(L"GS", r), rows.GetAsFloat(L"CD", r), rows.GetAsFloat(L"ZZ", r),
-                  rows.GetAsInteger(L"TH", r));
-    return U(rows.GetAsString(L"GJLB", r)) + " | " + U(rows.GetAsString(L"GJJB", r)) + " | " + numbers + " | " +
-           U(rows.GetAsString(L"errortype", r));
 }
 
 class WizardFixture : public tavrintest::ProjectFixture
