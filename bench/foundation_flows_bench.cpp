@@ -6,21 +6,14 @@
 
 #include <string>
 
-#include "frame/CBizDataAccess.h"
 #include "platform/base/CParms.h"
 #include "platform/steel/CAccessWpTable.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectFolderLoader.h"
-#include "platform/table/NDataModelDataSet.h"
 #include "wizard/CXDF_JCBiz.h"
+#include "WizardBenchComponent.h"
 
 namespace {
-
-std::string FixtureDir()
-{
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../tests/fixtures/wizard";
-}
 
 // Counts the runs a flow asks for and runs none.
 class RecordingJC : public CXDF_JCBiz
@@ -28,49 +21,17 @@ class RecordingJC : public CXDF_JCBiz
 public:
     int ImpMacro(CParms& parms, const CString&, const CString&) override
     {
-        runs += parms.GetCount() > 0;
+        ++runs;
+        benchmark::DoNotOptimize(parms.GetCount());
         return 1;
     }
     long long runs = 0;
 };
 
-class Component : public CBizDataAccess
-{
-public:
-    explicit Component(int type) : type(type)
-    {
-        input.AddField(L"parmName", 15, 0);
-        input.AddField(L"ParmValue", 15, 0);
-        input.AddField(L"DataType", 3, 0);
-    }
-    void Add(const wchar_t* name, const wchar_t* value)
-    {
-        const int row = input.InsertRow(0);
-        input.SetAsString(L"parmName", row, name);
-        input.SetAsString(L"ParmValue", row, value);
-        input.SetAsInteger(L"DataType", row, 1);
-    }
-    int GetCalMode() override { return 1; }
-    int GetComType() override { return type; }
-    CString Describe() override { return L"bench"; }
-    NDataModelDataSet* GetInputDataSet() override { return &input; }
-    NDataModelDataSet* GetResultDataSet() override { return &result; }
-    CParms* GetParmsOf(int) override { return &parms; }
-    CParms* GetParms() override { return &parms; }
-    int SaveResult() override { return 1; }
-    int GetFloorIdOf(int) override { return 1; }
-    int GetFloorId() override { return 1; }
-    int GetVectorParms(CParms&, int) override { return 0; }
-
-    int type;
-    NDataModelDataSet input, result;
-    CParms parms;
-};
-
 bool OpenProject()
 {
     CProjectDatabase* db = CProjectDatabase::Instance();
-    if (!db->OpenMemory() || !CProjectFolderLoader::LoadFolder(*db, CString(FixtureDir().c_str()))) return false;
+    if (!db->OpenMemory() || !CProjectFolderLoader::LoadFolder(*db, CString(WizardFixtureDir().c_str()))) return false;
     db->Exec(L"DELETE FROM wp_mesh");
     std::wstring sql = L"INSERT INTO wp_mesh (parmtype, seq, parmName, ParmValue, DataType) VALUES ";
     for (int type = 1; type <= 10; ++type)
@@ -84,12 +45,12 @@ bool OpenProject()
 }
 
 template <class Flow>
-void TimeFlow(benchmark::State& state, Component& component, Flow flow)
+void TimeFlow(benchmark::State& state, WizardBenchComponent& component, Flow flow)
 {
     long long runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        component.parms.RemoveAll();
+        component.parms = component.base; // each calculation starts from the stored parameters
         RecordingJC biz;
         biz.SetDataAccess(&component);
         biz.Prepare();
@@ -103,14 +64,14 @@ void TimeFlow(benchmark::State& state, Component& component, Flow flow)
 void BM_SplicedPileMeshes(benchmark::State& state)
 {
     if (!OpenProject()) return state.SkipWithError("fixture project not loaded");
-    Component pile(552);
+    WizardBenchComponent pile(552, 1);
     const wchar_t* const pairs[][3] = {{L"SWP1", L"SWNUM1", L"WP1"}, {L"SWP2", L"SWNUM2", L"WP2"},
                                        {L"SWP6", L"SWNUM3", L"WP6"}, {L"ZWP5", L"ZWNUM1", L"WP5"},
                                        {L"ZWP6", L"ZWNUM2", L"WP6"}, {L"XWP5", L"XWNUM1", L"WP5"},
                                        {L"XWP3", L"XWNUM2", L"WP10"}};
     for (const auto& p : pairs) {
-        pile.Add(p[0], p[2]);
-        pile.Add(p[1], L"2");
+        pile.base.Add(p[0], p[2], L"", 1);
+        pile.base.Add(p[1], L"2", L"", 2);
     }
     TimeFlow(state, pile, [](RecordingJC& biz) { biz.CalcSplicedPileMeshes(); });
     CAccessWpTable::Release();
@@ -121,11 +82,11 @@ BENCHMARK(BM_SplicedPileMeshes)->Unit(benchmark::kMicrosecond);
 void BM_ColumnStripRaft(benchmark::State& state)
 {
     if (!OpenProject()) return state.SkipWithError("fixture project not loaded");
-    Component raft(562);
-    for (const wchar_t* bar : {L"dxxgtj", L"dyxgtj", L"txxgtj", L"tyxgtj"}) raft.Add(bar, L"C20@200");
-    for (const wchar_t* bar : {L"cmgzzj", L"ugzfbj", L"zjxxgj", L"zjyxgj"}) raft.Add(bar, L"C12@200");
-    raft.Add(L"CJ", L"C12");
-    raft.Add(L"zwzcd2", L"max(jcl,15*d)");
+    WizardBenchComponent raft(562, 1);
+    for (const wchar_t* bar : {L"dxxgtj", L"dyxgtj", L"txxgtj", L"tyxgtj"}) raft.base.Add(bar, L"C20@200", L"", 1);
+    for (const wchar_t* bar : {L"cmgzzj", L"ugzfbj", L"zjxxgj", L"zjyxgj"}) raft.base.Add(bar, L"C12@200", L"", 1);
+    raft.base.Add(L"CJ", L"C12", L"", 1);
+    raft.base.Add(L"zwzcd2", L"max(jcl,15*d)", L"", 4);
     TimeFlow(state, raft, [](RecordingJC& biz) { biz.CalcColumnStripRaft(); });
     CProjectDatabase::Instance()->Close();
 }
