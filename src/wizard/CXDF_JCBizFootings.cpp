@@ -96,7 +96,6 @@ void RunStripBars(CXDF_JCBiz& biz, const wchar_t* folder, const ItemRow (&furthe
     biz.RunFoundationItems(furtherDistribution);
 }
 
-
 const ItemRow kIsolatedFooting[] = {
     {L"jchj", L"基础横筋", L"独立基础\\基础横筋1.js", 1},
     {L"jchj", L"基础横筋", L"独立基础\\基础横筋2.js", 1},
