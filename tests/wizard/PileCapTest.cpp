@@ -318,6 +318,12 @@ TEST_F(PileCapTest, FivePileCapCountsBeforeEachConnectingBar)
                                         "横向分布筋 ps=4"}),
               seen);
     EXPECT_EQ("4", f.Work(L"ps"));
+
+    // A count beyond the int range passes as it stands.
+    Foundation big(533, 1, {{L"LJ1", L"99999999999C16", 1}});
+    big.Calc();
+    ASSERT_EQ(1u, big.biz.runs.size());
+    EXPECT_EQ("99999999999", big.biz.runs[0].Get(L"ps"));
 }
 
 TEST_F(PileCapTest, PolygonCapsFolderAndSupportBars)
