@@ -1,9 +1,9 @@
 // The demo's wizard components end to end through the entry, on an in-memory
 // copy of the demo project with the real script engine: the corbel column NZ1,
-// the slab LB1, the pile cap CT1, the stair flight AT1 and the lintel GL1.
-// Counters: the first runs (without the shared scripts) and the engine runs
-// per component, the share of the time inside all runs, and the share inside
-// the first runs of candidates that do not apply.
+// the slab LB1, the pile cap CT1, the isolated footing DJ1, the stair flight AT1,
+// the wall Q2 and the lintel GL1. Counters: the first runs (without the shared
+// scripts) and the engine runs per component, the share of the time inside all
+// runs, and the share inside the first runs of candidates that do not apply.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -91,5 +91,11 @@ void BM_DemoWallQ2(benchmark::State& state)
     TimeComponent(state, 1061, 311);
 }
 BENCHMARK(BM_DemoWallQ2)->Unit(benchmark::kMillisecond);
+
+void BM_DemoFootingDJ1(benchmark::State& state)
+{
+    TimeComponent(state, 1005, 521);
+}
+BENCHMARK(BM_DemoFootingDJ1)->Unit(benchmark::kMillisecond);
 
 } // namespace

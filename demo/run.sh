@@ -56,5 +56,8 @@ echo
 echo "CT1 (component 1051)"
 "$build/tavrin" results "$out/demo.db" 1051
 echo
+echo "DJ1 (component 1005)"
+"$build/tavrin" results "$out/demo.db" 1005
+echo
 "$build/tavrin" bill "$out/demo.db"
 exit $status

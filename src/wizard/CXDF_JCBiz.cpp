@@ -71,6 +71,7 @@ CString ChooseFrom(CParms* list, const LargestBarStep* steps, size_t count)
 
 const wchar_t CXDF_JCBiz::kSupportBarCode[] = L"(support-bar code)";
 const wchar_t CXDF_JCBiz::kStirrupStep[] = L"(stirrups)";
+const wchar_t CXDF_JCBiz::kSideBarCountStep[] = L"(side-bar count)";
 
 CXDF_JCBiz::CXDF_JCBiz() = default;
 
@@ -97,6 +98,17 @@ int CXDF_JCBiz::ConditionHolds(int condition) const
         const CString yj = GetParmValue(L"yj");
         return !yj.IsEmpty() && yj != L"0";
     }
+    case kSideBarsTorsion: return GetParmValue(L"cmzj").Find(L'N') >= 0;
+    case kSideBarsPlain: return GetParmValue(L"cmzj").Find(L'N') < 0;
+    case kSideBarsCounted: {
+        // Reads the bar's count field only.
+        const CString count = const_cast<CXDF_JCBiz*>(this)->GetRebarSpecValue(L"cmzj", L"GJSL");
+        return !count.IsEmpty() && count != L"0";
+    }
+    // The lift pit reads its arrangements in either method; absent counts as "".
+    case kWallAutoCJ: return GetParmValue(L"QCJGFJS") == L"1";
+    case kSlabAutoCJ: return GetParmValue(L"CJGFJS") == L"1";
+    case kSlabManualCJ: return GetParmValue(L"CJGFJS") == L"2";
     default: return 0;
     }
 }
@@ -110,6 +122,11 @@ int CXDF_JCBiz::RunFoundationItems(const tavrin::ItemRow* rows, size_t count, co
         if (row.condition != kAlways && !ConditionHolds(row.condition)) continue;
         if (row.code == kStirrupStep) {
             if (stirrups) (this->*stirrups)();
+            continue;
+        }
+        if (row.code == kSideBarCountStep) {
+            // The tie scripts space the ties by the side bars they hold.
+            m_parms.Add(L"zjgs", GetRebarSpecValue(L"cmzj", L"GJSL"), L"梁侧面纵筋根数", 2);
             continue;
         }
         tavrin::ItemRow item = row;
@@ -160,6 +177,21 @@ int CXDF_JCBiz::RunPileCapStirrups()
 {
     CXDF_GJAnalyse analysis(this);
     return analysis.AnalysePileCap();
+}
+
+int CXDF_JCBiz::RunStripFootingStirrups()
+{
+    CXDF_GJAnalyse analysis(this);
+    return analysis.Analyse();
+}
+
+int CXDF_JCBiz::RunTwinFootingStirrups()
+{
+    CXDF_GJAnalyse analysis(this);
+    CStringArray names;
+    names.Add(L"szj");
+    names.Add(L"xzj");
+    return analysis.AnalyseTwinFootingBeam(names);
 }
 
 int CXDF_JCBiz::RunStdCapStirrups()

@@ -51,6 +51,19 @@ public:
     // through ImpMacroByPlus), the whole value restored afterwards.
     void ImpMacroEachPlusPart(const CString& code, const CString& name, const CString& script);
 
+    // Footings, piles, rafts and the lift pit: the parameters their items read.
+    void PrepareStripFootingParms();
+    void PrepareCupFootingParms();
+    void AddMainBarDiameterParm();
+    void PrepareBeamSlabRaftParms();
+    void PrepareColumnStripRaftParms();
+    void PrepareLiftPitParms();
+    // The steel meshes of the precast piles: every mesh pair of the pile, and
+    // one mesh group (its WP-table rows, its count WPS and its two bar directions).
+    void CalcWholePileMeshes();
+    void CalcSplicedPileMeshes();
+    void CalcPileMesh(const CString& number, const CString& count);
+
     // Pile caps.
     void PrepareRectPileCapParms();
     void AddRowCountParm();
@@ -69,12 +82,19 @@ public:
         kGraphicAutoCJ,     // graphic method, CJGFJS "1": support bars arranged automatically
         kGraphicManualCJ,   // graphic method, CJGFJS "2": support bars arranged by hand
         kWaistBarsGiven,    // yj is neither "" nor "0"
+        kSideBarsTorsion,   // the working value of cmzj holds "N" (as entered)
+        kSideBarsPlain,     // it does not
+        kSideBarsCounted,   // the count of cmzj is neither "" nor "0"
+        kWallAutoCJ,        // QCJGFJS "1": wall support bars arranged automatically
+        kSlabAutoCJ,        // CJGFJS "1", either method
+        kSlabManualCJ,      // CJGFJS "2", either method
     };
     int ConditionHolds(int condition) const;
 
     // Codes of the rows that are not a working parameter of their own.
     static const wchar_t kSupportBarCode[]; // the flow's support-bar code
     static const wchar_t kStirrupStep[];    // the flow's stirrup analysis runs here
+    static const wchar_t kSideBarCountStep[]; // zjgs, the count of the side bars, joins here
     // The three-pile cap's connecting bars split through ImpMacroEachPlusPart.
     static constexpr tavrin::RunForm kEachPlusPart = tavrin::RunForm::HandlerOwn;
 
@@ -93,6 +113,9 @@ public:
     // The stirrup entries of the pile caps, each on a local analysis owned by this handler.
     int RunPileCapStirrups();
     int RunStdCapStirrups();
+    // The stirrups of the strip footing's beam and of the twin-column footing's beam.
+    int RunStripFootingStirrups();
+    int RunTwinFootingStirrups();
 
 private:
     int CalcPolygonPileCap(const wchar_t* folder);

@@ -298,7 +298,7 @@ TEST_F(WizardSharedTest, BuilderByFamily)
     struct Case { int type; const char* off; const char* on; };
     const Case cases[] = {
         {99, "", ""},        {100, "", "Lian"}, {199, "", "Lian"}, {241, "Zhu", "Zhu"},
-        {242, "", "Zhu"},    {411, "Ban", "Ban"},  {521, "", "JC"},   {531, "JC", "JC"}, {538, "JC", "JC"}, {537, "", "JC"},   {613, "LT", "LT"}, {799, "", "Other"},
+        {242, "", "Zhu"},    {411, "Ban", "Ban"},  {521, "JC", "JC"}, {531, "JC", "JC"}, {583, "JC", "JC"}, {538, "JC", "JC"}, {537, "", "JC"},   {613, "LT", "LT"}, {799, "", "Other"},
         {800, "", ""},
         {611, "LT", "LT"}, {612, "LT", "LT"}, {614, "LT", "LT"}, {615, "", "LT"}, {621, "LT", "LT"},
         {311, "JLQ", "JLQ"}, {312, "JLQ", "JLQ"}, {322, "JLQ", "JLQ"}, {321, "", "JLQ"},

@@ -1,0 +1,17 @@
+// Bottom bars along A of an isolated footing with A of 2500 or more (22G101-3): the bars between the two
+// outermost ones are cut to 0.9 A and placed staggered, the first and last min(75, s/2) from the edges.
+if (A < 2500) {
+    g_bSuccess = 0;
+} else {
+    var edge = Math.min(75, jj / 2);
+    GJSL = ceilCount((B - 2 * edge) / jj) + 1 - 2;
+    L = roundTo(0.9 * A, 0);
+    cd = L;
+    GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);
+    gjth = 1;
+    expression = "0.9*" + A;
+    gsms = "0.9*底板长";
+    countExpression = "ceil((" + B + "-2*" + edge + ")/" + jj + ")+1-2";
+    DJ = 0; // no lap: the bar is shorter than a stock length
+    g_bSuccess = 1;
+}

@@ -1,0 +1,2 @@
+// Bottom bars along A of a stepped footing with a column off its centre: not a case of the demo's footing, so the rule does not apply.
+g_bSuccess = 0;
