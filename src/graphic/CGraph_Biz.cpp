@@ -10,62 +10,12 @@
 #include "tavrin/QVCommon.h"
 #include "wizard/CXDF_CellRegularExp.h"
 #include "wizard/CXDF_RegularExp.h"
+#include "graphic/GraphItemTable.h"
 #include "wizard/ItemTable.h"
 
+using namespace tavrin::graph;
+
 namespace {
-
-// How a row reaches the calculation.
-enum class Op
-{
-    Item,       // one rebar item
-    Plus,       // one item per "+" part
-    Rows,       // one item per bar item of every "/" row
-    Stirrups,   // the graphic stirrup analysis on kj
-    InputOther, // the other bars of the input rows
-};
-
-// When a row runs: its bar parameter holds text, always, or a test of its own.
-enum class When
-{
-    Filled,
-    Always,
-    RingStirrup, // kj filled and a drawing whose ring beam has stirrups
-};
-
-// Torsion bars are marked by an "N": the row then takes its torsion name (and
-// script, when it has one of its own).
-enum class Torsion
-{
-    None,
-    FirstN,
-    AnyN,
-};
-
-// A value worked out for a row: the side-bar figures before its test, for
-// the later rows too, whether the row runs or not; the net length only when
-// the row runs.
-enum class Prep
-{
-    None,
-    SideBarRows,   // ps, the rows of the side bars cmyj ("0" without)
-    SideBarCount,  // gjsl_cmgzj, the count of the side bars cmyj
-    RingNetLength, // Ln less the column bars and their spacing
-};
-
-struct GraphItem
-{
-    Op op;
-    When when;
-    Prep prep;
-    int index; // rebar category set just before the row; 0: left as it is
-    const wchar_t* code;
-    const wchar_t* name;
-    const wchar_t* script;
-    int form;
-    Torsion torsion = Torsion::None;
-    const wchar_t* torsionName = nullptr;
-    const wchar_t* torsionScript = nullptr; // null: the row's script
-};
 
 const GraphItem kRingBeam[] = {
     {Op::Plus, When::Filled, Prep::None, 1, L"sbzj", L"上部纵筋", L"梁\\圈梁\\纵筋.js", 1},
@@ -107,119 +57,8 @@ const GraphItem kConcealedBeam[] = {
     {Op::Item, When::Filled, Prep::SideBarCount, 0, L"cmlj", L"拉筋", L"梁\\暗梁\\拉筋.js", 1},
 };
 
-// The concealed beam's input rows, as the host lays them out: parameter,
-// field, caption.
-struct RowField
-{
-    const wchar_t* parm;
-    const wchar_t* field;
-    const wchar_t* caption;
-};
-const RowField kConcealedRowFields[] = {
-    {L"Ln", L"Ln", L"净长"},
-    {L"zzk", L"zzk", L"左支座宽"},
-    {L"yzk", L"yzk", L"右支座宽"},
-    // The captions of the two end types are crossed, as the host has them.
-    {L"zdType", L"zdType", L"右端类型"},
-    {L"ydType", L"ydType", L"左端类型"},
-    {L"cd_KJLn", L"KJLn", L"箍筋用净长"},
-};
-
-bool IsTorsion(Torsion rule, const CString& text)
-{
-    switch (rule) {
-    case Torsion::FirstN: return !text.IsEmpty() && text[0] == L'N';
-    case Torsion::AnyN: return text.Find(L'N') >= 0;
-    case Torsion::None: break;
-    }
-    return false;
-}
-
-// An integer text held in an int: beyond its range the value saturates.
-CString IntText(double value)
-{
-    const double held = value >= 2147483647.0 ? 2147483647.0 : value <= -2147483648.0 ? -2147483648.0 : value;
-    CString text;
-    text.Format(L"%d", static_cast<int>(held));
-    return text;
-}
-
-double Real(const CString& text)
-{
-    return CStringToDouble(text.GetString());
-}
-
-int Integer(const CString& text)
-{
-    return CStringToInt(text.GetString());
-}
-
-void PrepareRow(CGraph_Biz& biz, Prep prep)
-{
-    CParms& parms = biz.GetWorkParms();
-    switch (prep) {
-    case Prep::SideBarRows: {
-        const CString rows = biz.GetRebarSpecValue(L"cmyj", L"GJSL");
-        parms.Add(L"ps", rows.IsEmpty() ? CString(L"0") : rows, L"排数", 2);
-        break;
-    }
-    case Prep::RingNetLength:
-        if (parms.GetParm(L"Ln")) {
-            const double net = Real(biz.GetParmValue(L"Ln")) -
-                               (Real(biz.GetParmValue(L"zzcd")) +
-                                Integer(biz.GetParmValue(L"pqgs")) * Real(biz.GetParmValue(L"kjjzzjl")));
-            parms.SetValue(L"Ln", IntText(net));
-        }
-        break;
-    case Prep::SideBarCount:
-        parms.Add(L"gjsl_cmgzj", biz.GetRebarSpecValue(L"cmyj", L"GJSL"), L"侧面构造筋根数", 2);
-        break;
-    case Prep::None: break;
-    }
-}
-
-// Walks a table in order: the row's figures, its test, its index, the operation.
-template <size_t N>
-void RunTable(CGraph_Biz& biz, const GraphItem (&rows)[N])
-{
-    for (const GraphItem& row : rows) {
-        const bool onlyWhenRuns = row.prep == Prep::RingNetLength;
-        if (!onlyWhenRuns) PrepareRow(biz, row.prep);
-        const CString value = row.code ? biz.GetParmValue(row.code) : CString();
-        bool runs = row.when == When::Always || !value.IsEmpty();
-        if (row.when == When::RingStirrup) {
-            const CString drawing = biz.GetParmValue(L"VectorID_Gj");
-            runs = runs && (drawing == L"10501" || drawing == L"10511");
-        }
-        if (!runs) continue;
-        if (row.index) biz.BuildIndexParms(row.index, 1);
-        if (onlyWhenRuns) PrepareRow(biz, row.prep);
-        const bool torsion = IsTorsion(row.torsion, value);
-        const wchar_t* name = torsion ? row.torsionName : row.name;
-        const wchar_t* script = torsion && row.torsionScript ? row.torsionScript : row.script;
-        switch (row.op) {
-        case Op::Item:
-            tavrin::RunItem(biz, {row.code, name, script, row.form});
-            break;
-        case Op::Plus:
-            tavrin::RunItem(biz, {row.code, name, script, row.form, tavrin::RunForm::PerPlusPart});
-            break;
-        case Op::Rows:
-            tavrin::RunItem(biz, {row.code, name, script, row.form, tavrin::RunForm::PerRow});
-            break;
-        case Op::Stirrups: {
-            CGraph_GJAnalyse stirrups(&biz);
-            stirrups.AnalyseSplit();
-            break;
-        }
-        case Op::InputOther:
-            biz.CalcInputOtherRebar(script, name);
-            break;
-        }
-    }
-}
-
 } // namespace
+
 
 int CGraph_Biz::CalcByType()
 {
@@ -261,10 +100,7 @@ int CGraph_Biz::CalcLintel()
 
 int CGraph_Biz::CalcCornerBars()
 {
-    CParms vector;
-    if (m_pDataAccess) m_pDataAccess->GetVectorParms(vector, 0);
-    for (CParm* p : vector) m_parms.Add(*p);
-    ImpMacro_XDF(L"G_ZJJ", L"转角筋", L"梁\\圈梁\\转角筋.js", 1);
+    RunCornerBars(*this);
     return 1;
 }
 
@@ -335,12 +171,7 @@ int CGraph_Biz::CalcConcealedBeam()
     const int rows = m_pInputDataSet ? m_pInputDataSet->GetRowCount() : 0;
     for (int r = 1; r <= rows; ++r) {
         m_parms.Remove(L"dbg");
-        // A row lacking a field gives it the empty text.
-        for (const RowField& f : kConcealedRowFields) {
-            const CString value =
-                m_pInputDataSet->GetColNum(f.field) >= 0 ? m_pInputDataSet->GetAsString(f.field, r) : CString();
-            m_parms.Add(f.parm, value, f.caption, 2);
-        }
+        AddConcealedRowParms(*this, *m_pInputDataSet, r, true);
         RunTable(*this, kConcealedBeam);
     }
     CalcOtherRebar(other, L"梁\\暗梁\\其他箍筋根数.js", L"");
@@ -372,19 +203,14 @@ int CGraph_Biz::CalcOpening()
     return 1;
 }
 
-int CGraph_Biz::LargerDiameter()
+int CGraph_Biz::ImpMacroToResultSet(CParms& parms, const CString& script, const CString& name)
 {
-    int d = 0;
-    const int top = GetRebarDiameter(L"stcj");
-    if (top >= 0) d = top;
-    const int bottom = GetRebarDiameter(L"xbtcj");
-    if (bottom >= d) d = bottom;
-    return d;
+    return RunScriptToRow(parms, script, name, false);
 }
 
 void CGraph_Biz::AddLargerDiameterD()
 {
-    m_parms.Add(L"D", LargerDiameter(), L"箍筋计算用大D", 2);
+    tavrin::graph::AddLargerDiameterD(*this);
 }
 
 void CGraph_Biz::PrepareCouplingBeamParms()

@@ -11,6 +11,9 @@ public:
     // The item list of the type code; 1, also for codes it does not handle.
     int CalcByType() override;
 
+    // The script run on the shared engine alone, its row written as the item
+    // step writes it; no item calls it.
+    int ImpMacroToResultSet(CParms& parms, const CString& script, const CString& name);
     // D, the larger diameter of the top and bottom through bars, for stirrups.
     void AddLargerDiameterD();
     // D, and ps, the side-bar rows of a coupling beam.
@@ -29,7 +32,6 @@ private:
     int CalcCouplingBeam();
     int CalcConcealedBeam();
     int CalcOpening();
-    int LargerDiameter();
     void AddCouplingAnchorageTexts();
     void ReadConcealedBendLength();
 };

@@ -101,6 +101,17 @@ int CGraph_GJAnalyse::AnalyseSplit()
     return 1;
 }
 
+int CGraph_GJAnalyse::FillFirstCellCountParms(const CString& text, CParms& parms)
+{
+    if (text.IsEmpty()) return 0;
+    CXDF_GJRegularExp re;
+    CStringArray specs;
+    re.SplitSpecs(text, specs);
+    for (INT_PTR i = 0; i < specs.GetSize(); ++i) ParseNotation(specs[i]);
+    if (!m_cells.IsEmpty()) m_cells[0]->AddCountParms(m_biz, parms);
+    return 1;
+}
+
 void CGraph_GJAnalyse::RunCells()
 {
     const int comType = m_biz->GetComType();

@@ -22,6 +22,9 @@ public:
     int Analyse() override;
     // kj split into specs first, the first cell only; 0 when the owner has no kj.
     int AnalyseSplit();
+    // The count parameters of the first cell of text (split into specs, each
+    // parsed) added to parms; 0 for an empty text, else 1. No item calls it.
+    int FillFirstCellCountParms(const CString& text, CParms& parms);
     // The count script of the owner's type, then the first cell.
     void RunCells();
     void RunCell(CXDF_GJCell* cell, const CString& name, const CString& script);

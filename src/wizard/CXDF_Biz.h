@@ -145,6 +145,10 @@ public:
     int GetGJRule() const { return m_GJ_rule; }
 
 protected:
+    // ImpMacro's run and row; without probeFirst the script runs only on the
+    // shared engine, with no first run to find it not applicable.
+    int RunScriptToRow(CParms& parms, const CString& script, const CString& name, bool probeFirst);
+
     int m_nComType = 0;
     CStringArray m_rowNames;      // "name|rows|latest row"
     CStringArray m_outputOrder;   // "name|index"

@@ -165,6 +165,11 @@ CString CXDF_Biz::GetErrorType(const CParms& results) const
 
 int CXDF_Biz::ImpMacro(CParms& parms, const CString& script, const CString& name)
 {
+    return RunScriptToRow(parms, script, name, true);
+}
+
+int CXDF_Biz::RunScriptToRow(CParms& parms, const CString& script, const CString& name, bool probeFirst)
+{
     QVCommon::BeginClock(11, L"ImpMacro to the first run");
     const CString given = parms.GetValue(L"GJLB");
     CParms run(parms);
@@ -191,7 +196,7 @@ int CXDF_Biz::ImpMacro(CParms& parms, const CString& script, const CString& name
 
     CMacroImpManager* engine = CMacroImpManager::Instance();
     int alone = 0;
-    {
+    if (probeFirst) {
         QVCommon::BeginClock(14, L"ImpMacro first run");
         CTiming timing(L"CMacroImpManager::ExecuteScript", true, L"ExecuteScript", false);
         CParms probe(results);

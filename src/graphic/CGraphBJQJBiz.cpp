@@ -1,0 +1,79 @@
+#include "graphic/CGraphBJQJBiz.h"
+
+#include <memory>
+
+#include "frame/CBizDataAccess.h"
+#include "graphic/GraphItemTable.h"
+#include "platform/steel/CVectorParmsTable.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "tavrin/QVCommon.h"
+
+using tavrin::graph::Integer;
+
+namespace {
+
+void SetOrAdd(CParms& parms, const wchar_t* name, const CString& value, int type)
+{
+    if (CParm* p = parms.GetParm(name))
+        p->SetParmValue(value);
+    else
+        parms.Add(name, value, CString(), type);
+}
+
+CString IntegerText(int value)
+{
+    CString text;
+    text.Format(L"%d", value);
+    return text;
+}
+
+} // namespace
+
+int CGraphBJQJBiz::CalcByType()
+{
+    const int rows = m_pInputDataSet ? m_pInputDataSet->GetRowCount() : 0;
+    if (rows == 0) return 0;
+    m_parms.Remove(L"dkjj");
+    m_parms.Remove(L"bdjqj");
+    // A field the row lacks reads as the empty text (0 as a number).
+    auto field = [this](const wchar_t* name, int r) {
+        return m_pInputDataSet->GetColNum(name) >= 0 ? m_pInputDataSet->GetAsString(name, r) : CString();
+    };
+    const int floor = m_pDataAccess ? m_pDataAccess->GetFloorId() : m_nFloorId;
+    const wchar_t* kind = m_nComType == 421 ? L"板洞加强筋" : L"洞口加强筋";
+    for (int i = 1; i <= rows; ++i) {
+        CParms list(m_parms);
+        const int th = Integer(field(L"th", i));
+        m_parms.Add(L"dkjqj", field(L"gj", i), L"洞口加强筋", 1);
+        FillRebarParms(list, L"dkjqj", L"洞口加强筋", 1);
+        SetOrAdd(list, L"gjth", IntegerText(th), 2);
+        SetOrAdd(list, L"gs", IntegerText(Integer(field(L"xl", i))), 2);
+
+        // The joint parameters; XML that does not load gives none.
+        auto joints = std::make_unique<CVectorParmsTable>();
+        joints->InitFieldStr();
+        const bool loaded = joints->LoadDataSetXMLBuf(field(L"JTParms", i), 1) &&
+                            joints->GetColNum(L"parmName") >= 0 && joints->GetColNum(L"ParmValue") >= 0;
+        const int joinRows = loaded ? joints->GetRowCount() : 0;
+        for (int r = 1; r <= joinRows; ++r)
+            list.Add(joints->GetAsString(L"parmName", r), joints->GetAsString(L"ParmValue", r), CString(), 2);
+        // Names the joint parameters lack stay in the formula as written.
+        CString formula = QVCommon::NormalizeFormula(field(L"JTFormula", i));
+        for (int r = 1; r <= joinRows; ++r)
+            QVCommon::ReplaceJSGS(formula, joints->GetAsString(L"parmName", r), joints->GetAsString(L"ParmValue", r));
+        SetOrAdd(list, L"expression", formula, 1);
+        SetOrAdd(list, L"cd", formula, 1);
+
+        CString name;
+        name.Format(L"%d.%s", floor, kind);
+        if (rows > 1) {
+            CString row;
+            row.Format(L".%d", i);
+            name += row;
+        }
+        SetOrAdd(list, L"GJLB", name, 1);
+        ImpMacro(list, L"洞口加强筋根数.js", L"洞口加强筋");
+        m_parms.Remove(L"dkjqj");
+    }
+    return 1;
+}

@@ -1,0 +1,9 @@
+#include "graphic/CGraphZZJBiz.h"
+
+#include "graphic/GraphItemTable.h"
+
+int CGraphZZJBiz::CalcByType()
+{
+    tavrin::graph::RunCornerBars(*this);
+    return 0;
+}
