@@ -2,7 +2,8 @@
 # Builds the demo project database from demo/, calculates every component and
 # prints the result rows of KL1, the foundation beam JZL1, KZ1, AZ1, the wall Q1, the slab
 # LB1, the irregular slab YXB1, the irregular raft FB1, the corbel column NZ1, the stair
-# flight AT1, the wizard wall Q2, the lintel GL1 and the drawn lintel GL1, and the bill of
+# flight AT1, the wizard wall Q2, the lintel GL1, the drawn lintel GL1 and the drawn isolated
+# footing DJ2 and column cap ZM1, and the bill of
 # quantities.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -54,6 +55,12 @@ echo "GL1 (component 1071)"
 echo
 echo "GL1, drawn (component 1081)"
 "$build/tavrin" results "$out/demo.db" 1081
+echo
+echo "DJ2, drawn (component 1084)"
+"$build/tavrin" results "$out/demo.db" 1084
+echo
+echo "ZM1, drawn (component 1085)"
+"$build/tavrin" results "$out/demo.db" 1085
 echo
 "$build/tavrin" bill "$out/demo.db"
 exit $status
