@@ -15,6 +15,6 @@ INSERT INTO component_parm (com_id, seq, parmname, parmvalue, caption, datatype)
  (1084, 2, 'JCTQD', 'C30', '基础砼强度等级', 1),
  (1084, 3, 'bhc', '40', '保护层', 2),
  (1084, 4, 'dsljfwsz', '2500', '缩短钢筋起始边长', 2),
- (1084, 5, 'dsljcdsz', '0.9*Ln', '缩短钢筋长度', 4),
+ (1084, 5, 'dsljcdsz', '0.9*Ln', '缩短钢筋长度', 2),
  (1084, 6, 'jchj', 'C12@150', '横向受力筋', 1),
  (1084, 7, 'jczj', 'C12@200', '纵向受力筋', 1);

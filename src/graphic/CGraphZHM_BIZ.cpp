@@ -218,8 +218,8 @@ int CGraphZHM_BIZ::CalcCapRebar()
 
     if (m_pDataAccess) m_pDataAccess->GetVectorParms(m_parms, 0);
     const int shape = CStringToInt(GetParmValue(L"VectorID_Gj"));
-    // The bar rows' own formulas must not reach the shape items.
-    for (const wchar_t* name : {L"expression_ZM", L"gsms_ZM", L"Length"}) m_parms.Remove(name);
+    // The bar rows' own formulas, the count included, must not reach the shape items.
+    for (const wchar_t* name : {L"expression_ZM", L"gsms_ZM", L"Length", L"gjgs"}) m_parms.Remove(name);
     switch (shape) {
     case 20507: CalcRectCapItems(); break;
     case 20508: CalcRectCapStirrups(); break;
