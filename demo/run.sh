@@ -59,5 +59,11 @@ echo
 echo "DJ1 (component 1005)"
 "$build/tavrin" results "$out/demo.db" 1005
 echo
+echo "DJ2, drawn (component 1084)"
+"$build/tavrin" results "$out/demo.db" 1084
+echo
+echo "ZM1, drawn (component 1085)"
+"$build/tavrin" results "$out/demo.db" 1085
+echo
 "$build/tavrin" bill "$out/demo.db"
 exit $status
