@@ -55,5 +55,11 @@ echo
 echo "GL1, drawn (component 1081)"
 "$build/tavrin" results "$out/demo.db" 1081
 echo
+echo "XGJ1, drawn line member (component 1086)"
+"$build/tavrin" results "$out/demo.db" 1086
+echo
+echo "YD1, drawn coping (component 1087)"
+"$build/tavrin" results "$out/demo.db" 1087
+echo
 "$build/tavrin" bill "$out/demo.db"
 exit $status
