@@ -62,7 +62,7 @@ const GraphRow kGraphRows[] = {
     {713, Make<CGraphLanBan_Biz>, false},
     {720, Make<CGraphHjd_Biz>, false},
     {721, Make<CGraphWqjd_Biz>, true},
-    {722, Make<CGraphPsg_biz>, false},
+    {722, Make<CGraphPsg_biz>, true},
     {723, Make<CGraphYd_Biz>, true},
     {724, Make<CGraphYG_Biz>, true},
     {901, Make<CGraphXGJ_Biz>, true},

@@ -1,9 +1,9 @@
 #include "graphic/CGraphJsj_Biz.h"
 
 #include <cmath>
-#include <memory>
+#include <utility>
 
-#include "platform/steel/CVectorParmsTable.h"
+#include "graphic/GraphicNodeParms.h"
 #include "platform/table/NDataModelDataSet.h"
 
 namespace {
@@ -174,19 +174,6 @@ void CGraphJsj_Biz::AddRowParms(NDataModelDataSet* rows, CParms& parms, int row,
         parms.Add(slope ? p.slopeParm : p.parm, RowText(rows, p.field, row), slope ? p.slopeCaption : p.caption, 2);
 }
 
-void CGraphJsj_Biz::AddNodeParms()
-{
-    const CParm* node = m_parms.GetParm(L"diggz");
-    if (!node) return;
-    auto table = std::make_unique<CVectorParmsTable>();
-    table->InitFieldStr();
-    // A text that does not load holds no node parameters.
-    if (!table->LoadDataSetXMLBuf(node->GetInvalidMsg(), 0)) return;
-    if (table->GetColNum(L"parmname") < 0 || table->GetColNum(L"parmvalue") < 0) return;
-    for (int r = 1, n = table->GetRowCount(); r <= n; ++r)
-        m_parms.Add(table->GetAsString(L"parmname", r), Rewritten(table->GetAsString(L"parmvalue", r), true), L"", 2);
-}
-
 void CGraphJsj_Biz::RewriteLength(const wchar_t* name)
 {
     const CParm* p = m_parms.GetParm(name);
@@ -204,7 +191,8 @@ int CGraphJsj_Biz::CalcByType()
 
     int node = -1;
     if (const CParm* p = m_parms.GetParm(L"diggz")) node = CStringToInt(p->GetParmValue());
-    AddNodeParms();
+    if (const CParm* p = m_parms.GetParm(L"diggz"))
+        tavrin::AddNodeParms(m_parms, *p, [](CString v) { return Rewritten(std::move(v), true); });
     RewriteLength(L"mgcd");
     RewriteLength(L"wzcd");
 

@@ -22,6 +22,5 @@ public:
     int PickSlopeBarScript(NDataModelDataSet* rows, CString* script, int row, int node);
 
 private:
-    void AddNodeParms();
     void RewriteLength(const wchar_t* name);
 };

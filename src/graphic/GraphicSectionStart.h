@@ -5,6 +5,7 @@
 
 #include "platform/mfc/CString.h"
 
+class CParms;
 class CXDF_Biz;
 
 namespace tavrin {
@@ -15,7 +16,11 @@ struct SectionStart
     CString otherBars; // qtgj, "" when absent
 };
 
-// Each named expression present has max, min and Ll rewritten and moves last.
+// An expression parameter made script-ready when present: max, min and Ll
+// rewritten, then moved to the end of the list.
+void RewriteScriptExpression(CParms& parms, const wchar_t* name);
+
+// Each named expression present rewritten as above.
 SectionStart StartSectionMember(CXDF_Biz& biz, std::initializer_list<const wchar_t*> expressions);
 
 } // namespace tavrin

@@ -45,7 +45,7 @@ const Case kCases[] = {
     {537, &typeid(CGraphCT_BIZ), false},    {538, &typeid(CXDF_JCBiz), true},
     {571, &typeid(CGraphMTJ_biz), false},   {581, &typeid(CGraphJsj_Biz), true},
     {713, &typeid(CGraphLanBan_Biz), false}, {720, &typeid(CGraphHjd_Biz), false},
-    {721, &typeid(CGraphWqjd_Biz), true},  {722, &typeid(CGraphPsg_biz), false},
+    {721, &typeid(CGraphWqjd_Biz), true},  {722, &typeid(CGraphPsg_biz), true},
     {723, &typeid(CGraphYd_Biz), true},    {724, &typeid(CGraphYG_Biz), true},
     {901, &typeid(CGraphXGJ_Biz), true},
     {143, nullptr, false}, {425, nullptr, false}, {712, nullptr, false}, {900, nullptr, false},
