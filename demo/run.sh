@@ -65,5 +65,11 @@ echo
 echo "ZM1, drawn (component 1085)"
 "$build/tavrin" results "$out/demo.db" 1085
 echo
+echo "XGJ1, drawn line member (component 1086)"
+"$build/tavrin" results "$out/demo.db" 1086
+echo
+echo "YD1, drawn coping (component 1087)"
+"$build/tavrin" results "$out/demo.db" 1087
+echo
 "$build/tavrin" bill "$out/demo.db"
 exit $status

@@ -58,14 +58,14 @@ const GraphRow kGraphRows[] = {
     {524, Make<CGraphDJ_Biz>, true},
     {537, Make<CGraphCT_BIZ>, false},
     {571, Make<CGraphMTJ_biz>, false},
-    {581, Make<CGraphJsj_Biz>, false},
+    {581, Make<CGraphJsj_Biz>, true},
     {713, Make<CGraphLanBan_Biz>, false},
     {720, Make<CGraphHjd_Biz>, false},
-    {721, Make<CGraphWqjd_Biz>, false},
-    {722, Make<CGraphPsg_biz>, false},
-    {723, Make<CGraphYd_Biz>, false},
-    {724, Make<CGraphYG_Biz>, false},
-    {901, Make<CGraphXGJ_Biz>, false},
+    {721, Make<CGraphWqjd_Biz>, true},
+    {722, Make<CGraphPsg_biz>, true},
+    {723, Make<CGraphYd_Biz>, true},
+    {724, Make<CGraphYG_Biz>, true},
+    {901, Make<CGraphXGJ_Biz>, true},
 };
 
 bool g_standInsOn = false;

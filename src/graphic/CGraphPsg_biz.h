@@ -1,10 +1,11 @@
 #pragma once
-// Drainage ditch (type 722) of the graphic method: a stand-in until [Y4] builds it.
+// Drainage ditch (type 722) of the graphic method: the wall and trough bars,
+// then the bottom bars of the section's reinforcement group and node.
 #include "wizard/CXDF_Biz.h"
 
 class CGraphPsg_biz : public CXDF_Biz
 {
 public:
-    // Writes no row, says so in the analysis log; 0.
+    // Always 1.
     int CalcByType() override;
 };

@@ -1,8 +1,8 @@
 #include "graphic/CGraphWqjd_Biz.h"
 
-#include "wizard/StandIn.h"
+#include "graphic/GraphicLineMember.h"
 
 int CGraphWqjd_Biz::CalcByType()
 {
-    return tavrin::NotCalculatedYet(L"CGraphWqjd_Biz", m_nComType, m_pDataAccess);
+    return tavrin::CalcLineMember(*this, L"外墙节点\\纵筋.js");
 }

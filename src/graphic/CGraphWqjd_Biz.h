@@ -1,10 +1,11 @@
 #pragma once
-// External-wall joint (type 721) of the graphic method: a stand-in until [Y4] builds it.
+// External-wall joint (type 721) of the graphic method: longitudinal bars with an
+// optional bend at each end, then the other bars.
 #include "wizard/CXDF_Biz.h"
 
 class CGraphWqjd_Biz : public CXDF_Biz
 {
 public:
-    // Writes no row, says so in the analysis log; 0.
+    // The answer of the longitudinal-bar run.
     int CalcByType() override;
 };

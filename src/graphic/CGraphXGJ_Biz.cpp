@@ -1,8 +1,8 @@
 #include "graphic/CGraphXGJ_Biz.h"
 
-#include "wizard/StandIn.h"
+#include "graphic/GraphicLineMember.h"
 
 int CGraphXGJ_Biz::CalcByType()
 {
-    return tavrin::NotCalculatedYet(L"CGraphXGJ_Biz", m_nComType, m_pDataAccess);
+    return tavrin::CalcLineMember(*this, L"线构件\\线构件纵筋.js");
 }

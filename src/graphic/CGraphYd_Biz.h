@@ -1,10 +1,11 @@
 #pragma once
-// Coping (type 723) of the graphic method: a stand-in until [Y4] builds it.
+// Coping (type 723) of the graphic method: per input row (length, end type)
+// the whole bars and the items of the section type; the other bars once.
 #include "wizard/CXDF_Biz.h"
 
 class CGraphYd_Biz : public CXDF_Biz
 {
 public:
-    // Writes no row, says so in the analysis log; 0.
+    // The answer of the last item run, 0 when none ran.
     int CalcByType() override;
 };

@@ -1,0 +1,18 @@
+#include "graphic/GraphicNodeParms.h"
+
+#include <memory>
+
+#include "platform/base/CParms.h"
+#include "platform/steel/CVectorParmsTable.h"
+
+void tavrin::AddNodeParms(CParms& parms, const CParm& node, CString (*rewrite)(CString))
+{
+    auto table = std::make_unique<CVectorParmsTable>();
+    table->InitFieldStr();
+    if (!table->LoadDataSetXMLBuf(node.GetInvalidMsg(), 0)) return;
+    if (table->GetColNum(L"parmname") < 0 || table->GetColNum(L"parmvalue") < 0) return;
+    for (int r = 1, n = table->GetRowCount(); r <= n; ++r) {
+        const CString value = table->GetAsString(L"parmvalue", r);
+        parms.Add(table->GetAsString(L"parmname", r), rewrite ? rewrite(value) : value, L"", 2);
+    }
+}

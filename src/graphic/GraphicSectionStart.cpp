@@ -1,0 +1,30 @@
+#include "graphic/GraphicSectionStart.h"
+
+#include "frame/CBizDataAccess.h"
+#include "wizard/CXDF_Biz.h"
+
+void tavrin::RewriteScriptExpression(CParms& parms, const wchar_t* name)
+{
+    CParm* p = parms.GetParm(name);
+    if (!p) return;
+    CString value = p->GetParmValue();
+    value.Replace(L"max", L"Math.max");
+    value.Replace(L"min", L"Math.min");
+    value.Replace(L"Ll", L"eval(get_dj())");
+    p->SetParmValue(value);
+    parms.MoveParmToLast(name);
+}
+
+tavrin::SectionStart tavrin::StartSectionMember(CXDF_Biz& biz, std::initializer_list<const wchar_t*> expressions)
+{
+    CParms& parms = biz.GetWorkParms();
+    if (CBizDataAccess* access = biz.GetDataAccess()) access->GetVectorParms(parms, 0);
+    SectionStart start;
+    start.section = CStringToInt(parms.GetValue(L"VectorID_Gj"));
+    for (const wchar_t* name : expressions) RewriteScriptExpression(parms, name);
+    if (const CParm* p = parms.GetParm(L"qtgj")) {
+        start.otherBars = p->GetParmValue();
+        parms.Remove(L"qtgj");
+    }
+    return start;
+}
