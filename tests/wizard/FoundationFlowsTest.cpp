@@ -494,7 +494,9 @@ TEST_F(FoundationFlows, LiftPitManualParametersAndTextInputs)
         ASSERT_EQ(1, f->biz.CalcByType());
         CParms& w = f->biz.GetWorkParms();
         EXPECT_EQ(c.added, CountOf(w, L"cjjj")) << U(CString(c.text));
-        if (c.added) EXPECT_EQ("撑筋手动布置参数", U(w.GetParm(L"cjjj")->GetCaption()));
+        if (c.added) {
+            EXPECT_EQ("撑筋手动布置参数", U(w.GetParm(L"cjjj")->GetCaption()));
+        }
         // The manual items are still tried.
         EXPECT_EQ((Lines{"底板撑筋", "地板撑筋"}), f->Names());
         EXPECT_EQ(1, w.GetParm(L"mg")->GetType());

@@ -370,10 +370,16 @@ TEST_F(WizardStairTest, LandingAndOrdinaryStairItems)
             EXPECT_EQ(c.code, stair.tried[i].code) << c.type << " " << i;
             EXPECT_EQ(1, stair.tried[i].form);
         }
-        if (c.type == 612) EXPECT_EQ("CJ|楼梯平台\\撑筋根数.js|7", stair.tried[19].code + "|" + stair.tried[19].script + "|" +
-                                                                      std::to_string(stair.tried[19].form));
-        if (c.type == 621) EXPECT_EQ("普通楼梯\\撑筋6.js", stair.tried[38].script);
-        if (c.bars.empty()) EXPECT_TRUE(stair.runs.empty());
+        if (c.type == 612) {
+            EXPECT_EQ("CJ|楼梯平台\\撑筋根数.js|7", stair.tried[19].code + "|" + stair.tried[19].script + "|" +
+                                                                          std::to_string(stair.tried[19].form));
+        }
+        if (c.type == 621) {
+            EXPECT_EQ("普通楼梯\\撑筋6.js", stair.tried[38].script);
+        }
+        if (c.bars.empty()) {
+            EXPECT_TRUE(stair.runs.empty());
+        }
     }
     // The ordinary stair chooses after its count items: a count run that makes fj the largest bar decides.
     MemoryWizardAccess access(621);
