@@ -7,7 +7,11 @@
 // component are the figures to compare.
 // Counters: calculated components per second, time per calculated component,
 // fast script runs per second, peak resident memory of the process.
+// The second argument picks the mix: 0 every demo component, 1 the frame beam
+// KL1 and the frame column KZ1 alone (the mix the first speed figures were
+// taken on, before the other families calculated).
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -81,12 +85,29 @@ struct Building
     fs::path folder;          // the project folder (tables and scripts)
     fs::path pristine;        // the project file before any calculation
     int copies = 0;
+    int mix = -1;
 };
 
-const Building& MakeBuilding(int copies)
+// Keeps only the copies of KL1 (1001) and KZ1 (1002); the component's rows go
+// with it.
+void KeepBeamAndColumn(const fs::path& db)
+{
+    sqlite3* h = nullptr;
+    if (sqlite3_open(db.c_str(), &h) != SQLITE_OK) std::abort();
+    const char* sql = "PRAGMA foreign_keys = ON;"
+                      "DELETE FROM component WHERE id % 10000 NOT IN (1001, 1002);";
+    if (sqlite3_exec(h, sql, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
+    sqlite3_close(h);
+}
+
+const Building& MakeBuilding(int copies, int mix)
 {
     static Building b;
-    if (b.copies == copies) return b;
+    if (b.copies == copies && b.mix == mix) return b;
+    if (!b.pristine.empty()) {
+        std::error_code ignored;
+        fs::remove_all(b.pristine.parent_path(), ignored);
+    }
     char dir[] = "/tmp/tavrin-bench-building-XXXXXX";
     if (!mkdtemp(dir)) std::abort();
     b.folder = fs::path(dir) / "project";
@@ -99,7 +120,9 @@ const Building& MakeBuilding(int copies)
     CString error;
     if (!CProjectFolderLoader::CreateFromFolder(CString(b.folder.c_str()), CString(b.pristine.c_str()), error))
         std::abort();
+    if (mix == 1) KeepBeamAndColumn(b.pristine);
     b.copies = copies;
+    b.mix = mix;
     return b;
 }
 
@@ -171,7 +194,7 @@ void Report(benchmark::State& state, int calculated, double seconds, double cpu,
 // "tavrin calc BUILDING.db" on a fresh copy of the project file, saves and logs included.
 void BM_BuildingHost(benchmark::State& state)
 {
-    const Building& b = MakeBuilding(static_cast<int>(state.range(0)));
+    const Building& b = MakeBuilding(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     WarmUp(b);
     const fs::path work = b.pristine.parent_path() / "work.db";
     int calculated = 0;
@@ -201,13 +224,13 @@ void BM_BuildingHost(benchmark::State& state)
     }
     Report(state, calculated, seconds, cpu, runs);
 }
-BENCHMARK(BM_BuildingHost)->Arg(50)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_BuildingHost)->Args({50, 0})->Args({50, 1})->Unit(benchmark::kSecond)->Iterations(1);
 
 // The same calculating components through the calculation entry, project in
 // memory and rows handed back, as the component benchmarks run them.
 void BM_BuildingEngine(benchmark::State& state)
 {
-    const Building& b = MakeBuilding(static_cast<int>(state.range(0)));
+    const Building& b = MakeBuilding(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     WarmUp(b);
     CProjectDatabase* db = CProjectDatabase::Instance();
     db->OpenMemory();
@@ -238,6 +261,6 @@ void BM_BuildingEngine(benchmark::State& state)
     CProjectDatabase::Release();
     Report(state, calculated, seconds, cpu, runs);
 }
-BENCHMARK(BM_BuildingEngine)->Arg(50)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_BuildingEngine)->Args({50, 0})->Args({50, 1})->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
