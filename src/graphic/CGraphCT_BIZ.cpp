@@ -1,8 +1,137 @@
 #include "graphic/CGraphCT_BIZ.h"
 
-#include "wizard/StandIn.h"
+#include "frame/CBizDataAccess.h"
+#include "graphic/GraphicComId.h"
+#include "platform/steel/CAccessComponentsTable.h"
+#include "platform/table/NDataModelDataSet.h"
+
+namespace {
+
+struct Size
+{
+    const wchar_t* parm;
+    const wchar_t* from;
+};
+
+struct Section
+{
+    int first, last;
+    Size sizes[6];
+    const wchar_t* codeName;
+    int offset;              // code = section type + offset, when fixedCode is null
+    const wchar_t* fixedCode;
+    bool attributeBars;
+    int (CXDF_JCBiz::*flow)();
+};
+
+// Drawn section type to the pile-cap flow and the names its scripts read.
+const Section kSections[] = {
+    {50415, 50420, {{L"CTH", L"H"}, {L"CTK", L"B"}, {L"CTL", L"A"}}, L"PJLX", 2686, nullptr, false,
+     &CXDF_JCBiz::CalcRectPileCap},
+    {50426, 50427,
+     {{L"CTH", L"H"}, {L"spcd1", L"B2"}, {L"spcd2", L"B1"}, {L"spcd3", L"B3"}, {L"stcd", L"B4"}, {L"xtcd", L"B5"}},
+     L"XZ", 2975, nullptr, false, &CXDF_JCBiz::CalcHexPileCap},
+    {50428, 50429, {{L"CTH", L"H"}, {L"bc", L"B1"}}, L"XZ", 2975, nullptr, false, &CXDF_JCBiz::CalcHexPileCap},
+    {50432, 50433, {{L"CTH", L"H"}, {L"bc", L"B"}}, L"XZ", 3071, nullptr, false, &CXDF_JCBiz::CalcOctPileCap},
+    {50434, 50434,
+     {{L"CTH", L"H"}, {L"bc2", L"A1"}, {L"bc5", L"A2"}, {L"bc1", L"A3"}, {L"bc4", L"B2"}, {L"bc3", L"B1"}}, L"XZ", 0,
+     L"53202", true, &CXDF_JCBiz::CalcThreePileCap},
+    {50436, 50436, {{L"CTH", L"H"}}, L"XZ", 0, L"53201", true, &CXDF_JCBiz::CalcThreePileCap},
+};
+
+struct RowBar
+{
+    const wchar_t* gjlb;
+    const wchar_t* code; // also the parameter holding the row's bar text
+    const wchar_t* name; // also that parameter's caption
+};
+
+const RowBar kRowBars[] = {
+    {L"1", L"hxslj", L"横向受力筋"},
+    {L"2", L"sxslj", L"纵向受力筋"},
+};
+
+} // namespace
+
+CGraphCT_BIZ::CGraphCT_BIZ() = default;
+CGraphCT_BIZ::~CGraphCT_BIZ() = default;
 
 int CGraphCT_BIZ::CalcByType()
 {
-    return tavrin::NotCalculatedYet(L"CGraphCT_BIZ", m_nComType, m_pDataAccess);
+    const int section = CStringToInt(GetParmValue(L"VectorID_Gj"));
+    // The anchorage lookup reads the concrete grade from the component's own list.
+    if (m_pComParms) m_pComParms->Add(L"TQD", GetParmValue(L"JCTQD"), L"铜墙度", CParm::TEXT);
+    for (const wchar_t* name : {L"JCTQD", L"DCTQD", L"fsljcd", L"sljqpcd", L"fbjqpcd"})
+        if (CParm* p = m_parms.GetParm(name)) p->SetType(CParm::TEXT);
+    if (CParm* p = m_parms.GetParm(L"ctwz")) {
+        // The script engine's own names for the bounds and the lap length.
+        CString length = p->GetParmValue();
+        length.Replace(L"max", L"Math.max");
+        length.Replace(L"min", L"Math.min");
+        length.Replace(L"LlE(Ll)", L"eval(get_dj())");
+        length.Replace(L"Ll", L"eval(get_dj())");
+        p->SetParmValue(length);
+        m_parms.MoveParmToLast(L"ctwz");
+    }
+    CString other;
+    if (const CParm* p = m_parms.GetParm(L"qtgj")) {
+        other = p->GetParmValue();
+        m_parms.Remove(L"qtgj");
+    }
+    if (m_pDataAccess) m_pDataAccess->GetVectorParms(m_parms, 0);
+
+    const Section* found = nullptr;
+    for (const Section& s : kSections)
+        if (section >= s.first && section <= s.last) found = &s;
+    if (found) {
+        for (const Size& size : found->sizes)
+            if (size.parm) m_parms.Add(size.parm, GetParmValue(size.from), L"净长", CParm::NUMBER);
+        if (found->attributeBars) AddAttributeBars();
+        const CString code = found->fixedCode ? CString(found->fixedCode) : IntToCString(section + found->offset);
+        m_parms.Add(found->codeName, code, L"剖面类型", CParm::TEXT);
+        (this->*found->flow)();
+    } else {
+        m_parms.Add(L"CTH", GetParmValue(L"H"), L"净长", CParm::NUMBER);
+        m_parms.MoveParmToBegin(L"CTH");
+        CalcRowBars();
+    }
+    CalcOtherRebar(other, L"洞口加强筋根数.js", L"");
+    return 1;
+}
+
+void CGraphCT_BIZ::AddAttributeBars()
+{
+    NDataModelDataSet* rows = CAccessComponentsTable::Instance()->GetComAttributes(tavrin::GraphicComId(m_pDataAccess));
+    if (!rows || rows->GetColNum(L"parmName") < 0 || rows->GetColNum(L"ParmValue") < 0) return;
+    // Kept as the drawing tool writes it: two rows of one name add it twice.
+    int added = 0;
+    for (int r = 1; r <= rows->GetRowCount() && added < 2; ++r) {
+        const CString name = rows->GetAsString(L"parmName", r);
+        const wchar_t* bar = name == L"jchj" ? L"hxslj" : name == L"jczj" ? L"sxslj" : nullptr;
+        if (!bar) continue;
+        m_parms.Add(bar, rows->GetAsString(L"ParmValue", r), L"净长", CParm::TEXT);
+        ++added;
+    }
+}
+
+void CGraphCT_BIZ::CalcRowBars()
+{
+    const int rows = m_pInputDataSet ? m_pInputDataSet->GetRowCount() : 0;
+    const long long twiceCover = 2LL * CStringToInt(GetParmValue(L"bhc"));
+    for (int r = 1; r <= rows; ++r) {
+        // A row lacking a field gives it the empty text.
+        auto field = [&](const wchar_t* name) {
+            return m_pInputDataSet->GetColNum(name) >= 0 ? m_pInputDataSet->GetAsString(name, r) : CString();
+        };
+        const CString length = field(L"Ln");
+        m_parms.Add(L"gjsl", field(L"gs"), L"钢筋数量", CParm::NUMBER);
+        m_parms.Add(L"Ln", length, L"净长", CParm::NUMBER);
+        if (CStringToInt(length) <= twiceCover) continue;
+        const CString kind = field(L"GJLB");
+        for (const RowBar& bar : kRowBars) {
+            if (kind != bar.gjlb) continue;
+            m_parms.Add(bar.code, field(L"gjxx"), bar.name, CParm::TEXT);
+            ImpMacro_XDF(bar.code, bar.name, L"承台\\钢筋.js", 1);
+        }
+    }
 }

@@ -1,10 +1,21 @@
 #pragma once
-// Pile cap (type 537) of the graphic method: a stand-in until [Y2] builds it.
+// Pile cap (type 537) of the graphic method: the drawn section is translated into
+// the sizes and section code the pile-cap flows read, and its flow runs; a section
+// without a flow is calculated one bar per input row.
 #include "wizard/CXDF_JCBiz.h"
 
 class CGraphCT_BIZ : public CXDF_JCBiz
 {
 public:
-    // Writes no row, says so in the analysis log; 0.
+    CGraphCT_BIZ();
+    ~CGraphCT_BIZ() override;
+
+    // 1 in every case.
     int CalcByType() override;
+
+private:
+    // Sections 50434 and 50436: the bar texts from the component's attribute rows.
+    void AddAttributeBars();
+    // Any section without a flow: one item per input row.
+    void CalcRowBars();
 };

@@ -1,10 +1,11 @@
 #pragma once
-// Raft side bars (type 571) of the graphic method: a stand-in until [Y2] builds it.
+// Raft side bars (type 571) of the graphic method: one side-bar item per drawn run of
+// raft edge, each with its own count and length.
 #include "wizard/CXDF_Biz.h"
 
 class CGraphMTJ_biz : public CXDF_Biz
 {
 public:
-    // Writes no row, says so in the analysis log; 0.
+    // 1; 0 when the side bar text `GZJ` is empty or "0" (no later row is calculated).
     int CalcByType() override;
 };

@@ -124,9 +124,10 @@ TEST_F(PileCapTest, DispatchByTypeAndMethod)
     }
 }
 
+// 537, the drawn pile cap, has a graphic class of its own.
 TEST(PileCapBuilder, GraphicBuilderMakesTheHandlerFor538Only)
 {
-    for (int type : {538, 537, 531}) {
+    for (int type : {538, 531}) {
         CGraphBuilder builder;
         builder.SetComType(type);
         std::unique_ptr<CBizCommon> biz(builder.CreateBiz());
