@@ -237,6 +237,13 @@ void BM_BuildingEngine(benchmark::State& state)
     CProjectFolderLoader::LoadFolder(*db, CString(b.folder.c_str()));
     std::vector<CProjectReport::Component> todo;
     CalculatingCount(&todo);
+    // The folder holds every component; the beam-and-column mix keeps the same ones the host's file keeps.
+    if (state.range(1) == 1)
+        todo.erase(std::remove_if(todo.begin(), todo.end(),
+                                  [](const CProjectReport::Component& c) {
+                                      return c.id % 10000 != 1001 && c.id % 10000 != 1002;
+                                  }),
+                   todo.end());
     NDataModelDataSet rows;
     for (const wchar_t* f : {L"GJLB", L"GJJB", L"ZJ", L"GS", L"CD", L"DJ", L"ZZ", L"errortype"})
         rows.AddField(f, 15, 0);
