@@ -77,7 +77,7 @@ TEST_F(DemoCorbel, LintelGivesTheHandRows)
                                  "剖面类型二\\拉筋", "剖面类型二\\附加筋2", "剖面类型二\\附加筋3"});
 }
 
-// The whole demo through the entry: the wizard components NZ1, LB1, DJ1 and GL1 give their
+// The whole demo through the entry: the wizard components NZ1, LB1, DJ1, Q2 and GL1 give their
 // rows beside the others, none of them an error row.
 TEST_F(DemoCorbel, WholeDemoHoldsTheWizardRows)
 {
@@ -92,7 +92,7 @@ TEST_F(DemoCorbel, WholeDemoHoldsTheWizardRows)
         if (!CComponentExcute::HasCalculation(c.comType, 0)) continue;
         EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(c.id, c.comType)) << c.id;
         rowsOf[c.id] = rows.GetRowCount() - before;
-        if (c.id == 1041 || c.id == 1004 || c.id == 1005 || c.id == 1071) {
+        if (c.id == 1041 || c.id == 1004 || c.id == 1005 || c.id == 1061 || c.id == 1071) {
             for (int r = before + 1; r <= rows.GetRowCount(); ++r)
                 EXPECT_EQ("0", U(rows.GetAsString(L"errortype", r))) << c.id << " " << U(rows.GetAsString(L"GJLB", r));
         }
@@ -100,6 +100,7 @@ TEST_F(DemoCorbel, WholeDemoHoldsTheWizardRows)
     EXPECT_EQ(4, rowsOf[1041]);
     EXPECT_EQ(11, rowsOf[1004]);
     EXPECT_EQ(3, rowsOf[1071]);
+    EXPECT_EQ(6, rowsOf[1061]); // the wall Q2
     EXPECT_EQ(2, rowsOf[1005]); // the isolated footing's bars in both directions
     for (int id : {1001, 1002, 1003, 1004, 1041, 1071}) // beam, column, wall, slab, corbel column, lintel
         EXPECT_EQ(1u, rowsOf.count(id)) << id;

@@ -1,45 +1,18 @@
 // The demo project's wizard wall Q2 (component 1061) end to end through the
 // entry, against rows worked out by hand from its dimensions, the demo's
 // settings and the formulas of its rule scripts.
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "macro/CMacroImpManager.h"
-#include "platform/steel/CProjectReport.h"
-#include "platform/table/NDataModelDataSet.h"
-#include "support/ProjectFixture.h"
-#include "tavrin/CComponentExcute.h"
-#include "tavrin/CLogFileContent.h"
-#include "wizard/WizardFixture.h"
-
-using wizardtest::U;
+#include "wizard/DemoWizardFixture.h"
 
 namespace {
 
-class DemoWall : public tavrintest::ProjectFixture
+class DemoWall : public wizardtest::DemoWizardFixture
 {
 protected:
-    DemoWall() : ProjectFixture("../../demo", "tavrin-demo-wall") {}
-    void SetUp() override
-    {
-        ProjectFixture::SetUp();
-        CMacroImpManager::Release();
-        CLogFileContent::Instance()->SetCalsripValue(L"1");
-    }
+    DemoWall() : DemoWizardFixture("tavrin-demo-wall") {}
 };
-
-// "name | grade | diameter | count | length | weight | figure | error".
-std::string RowLine(NDataModelDataSet& rows, int r)
-{
-    char numbers[160];
-    std::snprintf(numbers, sizeof numbers, "%g | %d | %.1f | %.3f | %d", rows.GetAsFloat(L"ZJ", r),
-                  rows.GetAsInteger(L"GS", r), rows.GetAsFloat(L"CD", r), rows.GetAsFloat(L"ZZ", r),
-                  rows.GetAsInteger(L"TH", r));
-    return U(rows.GetAsString(L"GJLB", r)) + " | " + U(rows.GetAsString(L"GJJB", r)) + " | " + numbers + " | " +
-           U(rows.GetAsString(L"errortype", r));
-}
 
 // Q2: 250 thick, 6000 long between the outer faces of two end columns 600
 // wide, storey 4200, one storey (PMLX 31102), no opening; cover 15 (wall
@@ -67,46 +40,16 @@ const std::vector<std::string> kHandRows = {
 
 TEST_F(DemoWall, ComponentMethodGivesTheHandRows)
 {
-    NDataModelDataSet rows;
-    for (const wchar_t* f : {L"GJLB", L"GJJB", L"ZJ", L"GS", L"CD", L"ZZ", L"TH", L"errortype"}) rows.AddField(f, 15, 0);
-    CComponentExcute::SetShowResult2Dlg(1, &rows);
-    EXPECT_EQ(1, CComponentExcute::HasCalculation(311, 0));
-    ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1061, 311));
-    std::vector<std::string> lines;
-    for (int r = 1; r <= rows.GetRowCount(); ++r) lines.push_back(RowLine(rows, r));
-    EXPECT_EQ(kHandRows, lines);
+    EXPECT_EQ(kHandRows, CalculatedLines(1061, 311));
 
     // Every candidate Q2 reaches is in the demo: none failed, the others do not apply.
+    ExpectNotApplicable("剪力墙(一次搭接)", {"有洞口\\洞口上部竖向钢筋1", "撑筋2"});
     const std::string log = ReadLog("macrolist.log");
-    EXPECT_EQ(std::string::npos, log.find(":(")) << log;
-    EXPECT_NE(std::string::npos, log.find("向导法宏\\剪力墙(一次搭接)\\有洞口\\洞口上部竖向钢筋1.js(NotExecute)\r\n"));
-    EXPECT_NE(std::string::npos, log.find("向导法宏\\剪力墙(一次搭接)\\撑筋2.js(NotExecute)\r\n"));
     EXPECT_NE(std::string::npos,
               log.find("向导法宏\\剪力墙(一次搭接)\\水平\\一型端柱左1.js|剪力墙(一次搭接)\\水平\\一型端柱右1.js|"
                        "剪力墙(一次搭接)\\水平\\无洞口\\无洞口5.js|剪力墙(一次搭接)\\水平\\无洞口\\单层根数.js:"
                        "外侧水平钢筋\r\n"))
         << log;
-}
-
-// The whole demo through the entry: Q2's rows beside the others, none an error row.
-TEST_F(DemoWall, WholeDemoHoldsTheWallRows)
-{
-    std::vector<CProjectReport::Component> components;
-    ASSERT_EQ(1, CProjectReport::ListComponents(components));
-    NDataModelDataSet rows;
-    for (const wchar_t* f : {L"GJLB", L"errortype"}) rows.AddField(f, 15, 0);
-    CComponentExcute::SetShowResult2Dlg(1, &rows);
-    std::map<int, int> rowsOf;
-    for (const auto& c : components) {
-        const int before = rows.GetRowCount();
-        if (!CComponentExcute::HasCalculation(c.comType, 0)) continue;
-        EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(c.id, c.comType)) << c.id;
-        rowsOf[c.id] = rows.GetRowCount() - before;
-        if (c.id != 1061) continue;
-        for (int r = before + 1; r <= rows.GetRowCount(); ++r)
-            EXPECT_EQ("0", U(rows.GetAsString(L"errortype", r))) << U(rows.GetAsString(L"GJLB", r));
-    }
-    EXPECT_EQ(6, rowsOf[1061]);
 }
 
 } // namespace
