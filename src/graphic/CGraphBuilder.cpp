@@ -59,7 +59,7 @@ const GraphRow kGraphRows[] = {
     {537, Make<CGraphCT_BIZ>, true},
     {571, Make<CGraphMTJ_biz>, true},
     {581, Make<CGraphJsj_Biz>, true},
-    {713, Make<CGraphLanBan_Biz>, false},
+    {713, Make<CGraphLanBan_Biz>, true},
     {720, Make<CGraphHjd_Biz>, false},
     {721, Make<CGraphWqjd_Biz>, true},
     {722, Make<CGraphPsg_biz>, true},

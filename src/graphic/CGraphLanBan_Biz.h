@@ -1,10 +1,14 @@
 #pragma once
-// Parapet panel (type 713) of the graphic method: a stand-in until [Y4] builds it.
+// Parapet panel (type 713) of the graphic method: per input row (segment
+// length, support type) the bars of the drawn section and the support bars;
+// the other bars once.
 #include "wizard/CXDF_Biz.h"
 
 class CGraphLanBan_Biz : public CXDF_Biz
 {
 public:
-    // Writes no row, says so in the analysis log; 0.
+    // The answer of the last item run, 0 when none ran.
     int CalcByType() override;
+    // CJGFJS1 and the support-bar parameters from CJGFJS's message; Lbcj as text.
+    void AddSupportBarParms();
 };

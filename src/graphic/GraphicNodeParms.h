@@ -12,4 +12,9 @@ namespace tavrin {
 // rewrite when given), empty caption, type 2; nothing when it does not load.
 void AddNodeParms(CParms& parms, const CParm& node, CString (*rewrite)(CString) = nullptr);
 
+// The same from a data-set XML text; with takeRows, only when it accepts the
+// row count (otherwise nothing is added).
+void AddXmlParms(CParms& parms, const CString& xml, CString (*rewrite)(CString) = nullptr,
+                 bool (*takeRows)(int) = nullptr);
+
 } // namespace tavrin

@@ -3,13 +3,17 @@
 #include "frame/CBizDataAccess.h"
 #include "wizard/CXDF_Biz.h"
 
-void tavrin::RewriteScriptExpression(CParms& parms, const wchar_t* name)
+void tavrin::RewriteScriptExpression(CParms& parms, const wchar_t* name, bool lapToMGZ)
 {
     CParm* p = parms.GetParm(name);
     if (!p) return;
     CString value = p->GetParmValue();
     value.Replace(L"max", L"Math.max");
     value.Replace(L"min", L"Math.min");
+    if (lapToMGZ) {
+        value.Replace(L"LaE", L"MGZ");
+        value.Replace(L"La", L"MGZ");
+    }
     value.Replace(L"Ll", L"eval(get_dj())");
     p->SetParmValue(value);
     parms.MoveParmToLast(name);

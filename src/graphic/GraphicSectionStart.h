@@ -17,8 +17,9 @@ struct SectionStart
 };
 
 // An expression parameter made script-ready when present: max, min and Ll
-// rewritten, then moved to the end of the list.
-void RewriteScriptExpression(CParms& parms, const wchar_t* name);
+// rewritten (with lapToMGZ the lap lengths LaE and La too, before Ll), then
+// moved to the end of the list.
+void RewriteScriptExpression(CParms& parms, const wchar_t* name, bool lapToMGZ = false);
 
 // Each named expression present rewritten as above.
 SectionStart StartSectionMember(CXDF_Biz& biz, std::initializer_list<const wchar_t*> expressions);
