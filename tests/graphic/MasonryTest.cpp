@@ -8,6 +8,7 @@
 #include "graphic/CGraphQTLJJ_Biz.h"
 #include "graphic/DrawnGraph.h"
 #include "graphic/GraphicFixture.h"
+#include "platform/table/NDataModelDataSet.h"
 
 namespace {
 
@@ -18,6 +19,13 @@ class Masonry : public graphictest::GraphicFixture
 {
 };
 
+// Working values and the two leg texts they give.
+struct LegCase
+{
+    Values values;
+    std::string first, second;
+};
+
 Values With(Values values, const Values& more)
 {
     values.insert(values.end(), more.begin(), more.end());
@@ -26,11 +34,7 @@ Values With(Values values, const Values& more)
 
 TEST_F(Masonry, OneBarLegsStopShortOfTheLeftWall)
 {
-    struct Case
-    {
-        Values values;
-        std::string qsrcd, gsrcd;
-    } cases[] = {
+    const LegCase cases[] = {
         // Reached and not reached: a leg as long as the wall stops 50 short of it.
         {{{L"S_qsrcd", L"Ln"}, {L"S_gsrcd", L"Ln/2"}, {L"wallLn_Left", L"2400"}}, "2400-50", "2400/2"},
         {{{L"S_qsrcd", L"Ln+100"}, {L"S_gsrcd", L"300"}, {L"wallLn_Left", L"2400"}}, "2400-50", "300"},
@@ -44,16 +48,16 @@ TEST_F(Masonry, OneBarLegsStopShortOfTheLeftWall)
         {{{L"S_qsrcd", L"Ln+100"}, {L"S_gsrcd", L"300"}}, "Ln+100", "300"},
         {{{L"S_qsrcd", L"Ln+100"}, {L"S_gsrcd", L""}, {L"wallLn_Left", L""}}, "Ln+100", ""},
     };
-    for (const Case& c : cases) {
+    for (const LegCase& c : cases) {
         Drawn<CGraphQTJJBiz> wall(3411, L"B11",
                                   With({{L"QTJJType", L"1"}, {L"JJ1", L"2A6"}, {L"GJSL", L"2"}, {L"gjgs", L"3"}},
                                        c.values));
         wall.biz.asked = {L"S_qsrcd", L"S_gsrcd"};
         EXPECT_EQ(1, wall.biz.CalcByType());
-        ASSERT_EQ(1u, wall.biz.runs.size()) << c.qsrcd;
+        ASSERT_EQ(1u, wall.biz.runs.size()) << c.first;
         const auto& run = wall.biz.runs[0];
         EXPECT_EQ("砌体加筋\\1#钢筋.js:1#钢筋", run.script + ":" + run.name);
-        EXPECT_EQ((std::vector<std::string>{c.qsrcd, c.gsrcd}), run.values) << c.qsrcd;
+        EXPECT_EQ((std::vector<std::string>{c.first, c.second}), run.values) << c.first;
         EXPECT_EQ("3", wall.biz.GetWorkParms().GetValue(L"GJSL").ToUtf8()); // gjgs wins
     }
 }
@@ -77,17 +81,17 @@ TEST_F(Masonry, TwoBarScriptByEndTypes)
     // An end type outside 0 to 3 leaves the item without a script.
     Drawn<CGraphQTJJBiz> odd(3411, L"B11",
                              {{L"QTJJType", L"2"}, {L"JJ2", L"2A6"}, {L"zdtype", L"4"}, {L"ydtype", L"0"}});
+    odd.biz.passThrough = true;
     odd.biz.CalcByType();
     EXPECT_EQ((std::vector<std::string>{":2#钢筋"}), odd.biz.Sequence());
+    // The item step asks the store for nothing and writes no row.
+    const NDataModelDataSet* written = odd.request.access->GetResultDataSet();
+    EXPECT_TRUE(!written || written->GetRowCount() == 0);
 }
 
 TEST_F(Masonry, TwoBarLegsIntoEachWall)
 {
-    struct Case
-    {
-        Values values;
-        std::string left, right;
-    } cases[] = {
+    const LegCase cases[] = {
         {{{L"S_qsrcd", L"Ln"}, {L"wallLn_Left", L"2400"}, {L"wallLn_Right", L"1000"}}, "2400-50", "1000-50"},
         {{{L"S_qsrcd", L"Ln/2"}, {L"wallLn_Left", L"2400"}, {L"wallLn_Right", L"1000"}}, "2400/2", "1000/2"},
         {{{L"S_qsrcd", L"1500"}, {L"wallLn_Left", L"2400"}, {L"wallLn_Right", L"1000"}}, "1500", "1000-50"},
@@ -100,12 +104,12 @@ TEST_F(Masonry, TwoBarLegsIntoEachWall)
         {{}, "", ""},
         {{{L"S_qsrcd", L"Ln"}, {L"wallLn_Left", L"2400"}}, "2400-50", "Ln"},
     };
-    for (const Case& c : cases) {
+    for (const LegCase& c : cases) {
         Drawn<CGraphQTJJBiz> wall(3411, L"B11", With({{L"QTJJType", L"2"}, {L"JJ2", L"2A6"}}, c.values));
         wall.biz.asked = {L"S_qsrcd1", L"S_qsrcd2"};
         wall.biz.CalcByType();
         ASSERT_EQ(1u, wall.biz.runs.size());
-        EXPECT_EQ((std::vector<std::string>{c.left, c.right}), wall.biz.runs[0].values) << c.left << "|" << c.right;
+        EXPECT_EQ((std::vector<std::string>{c.first, c.second}), wall.biz.runs[0].values) << c.first << "|" << c.second;
         const CParm* left = wall.biz.GetWorkParms().GetParm(L"S_qsrcd1");
         ASSERT_NE(nullptr, left);
         EXPECT_EQ("左边墙长", left->GetCaption().ToUtf8());
