@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "graphic/GraphicNodeParms.h"
+#include "graphic/GraphItemTable.h"
 #include "platform/table/NDataModelDataSet.h"
 
 namespace {
@@ -101,10 +102,7 @@ const SolidScripts kSolidScripts[] = {
      {L"两端斜坡\\节点二坑深.js", L"两端斜坡\\节点二坑浅在右侧.js", L"两端斜坡\\节点二坑浅在左侧.js"}, nullptr},
 };
 
-CString RowText(NDataModelDataSet* rows, const wchar_t* field, int row)
-{
-    return rows && rows->GetColNum(field) >= 0 ? rows->GetAsString(field, row) : CString();
-}
+using tavrin::graph::RowText;
 
 // A side given in radians is vertical within 0.0001 degrees of 90; anything
 // else, an unreadable angle (0) included, is a slope.

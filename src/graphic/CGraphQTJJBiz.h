@@ -1,10 +1,12 @@
 #pragma once
-// Masonry-wall reinforcement (type 323) of the graphic method: a stand-in until [Y4] builds it.
+// Masonry-wall joint reinforcement (type 323) of the graphic method: 1# bars
+// measured against the left wall, or 2# bars against both walls with a script
+// chosen by the two end types.
 #include "wizard/CXDF_Biz.h"
 
 class CGraphQTJJBiz : public CXDF_Biz
 {
 public:
-    // Writes no row, says so in the analysis log; 0.
+    // 1.
     int CalcByType() override;
 };

@@ -1,10 +1,11 @@
 #pragma once
-// Masonry through tie bars (type 324) of the graphic method: a stand-in until [Y4] builds it.
+// Full-length through tie bars of masonry walls (type 324) of the graphic
+// method: one bar line per input row, named after the component's floor.
 #include "wizard/CXDF_Biz.h"
 
 class CGraphQTLJJ_Biz : public CXDF_Biz
 {
 public:
-    // Writes no row, says so in the analysis log; 0.
+    // 1.
     int CalcByType() override;
 };

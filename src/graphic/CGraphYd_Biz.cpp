@@ -1,6 +1,7 @@
 #include "graphic/CGraphYd_Biz.h"
 
 #include "graphic/GraphicSectionStart.h"
+#include "graphic/GraphItemTable.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/QVCommon.h"
 
@@ -47,10 +48,7 @@ int EndColumn(int endType)
     return endType == 3 ? 2 : -1;
 }
 
-CString RowText(NDataModelDataSet* rows, const wchar_t* field, int row)
-{
-    return rows->GetColNum(field) >= 0 ? rows->GetAsString(field, row) : CString();
-}
+using tavrin::graph::RowText;
 
 } // namespace
 

@@ -42,6 +42,11 @@ int Integer(const CString& text)
     return CStringToInt(text.GetString());
 }
 
+CString RowText(NDataModelDataSet* rows, const wchar_t* field, int r)
+{
+    return rows && rows->GetColNum(field) >= 0 ? rows->GetAsString(field, r) : CString();
+}
+
 namespace {
 
 void PrepareRow(CXDF_Biz& biz, Prep prep)

@@ -88,5 +88,7 @@ CString IntText(double value);
 // A text read as a number; 0 when it is not one.
 double Real(const CString& text);
 int Integer(const CString& text);
+// The text of field in input row r (1-based); empty when the rows or the field are missing.
+CString RowText(NDataModelDataSet* rows, const wchar_t* field, int r);
 
 } // namespace tavrin::graph

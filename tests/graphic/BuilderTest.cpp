@@ -40,7 +40,7 @@ const Case kCases[] = {
     {148, &typeid(CGraph_Biz), true},       {421, &typeid(CGraph_Biz), true},
     {811, &typeid(CGraph_Biz), true},       {428, &typeid(CGraphFsj_Biz), true},
     {429, &typeid(CGraphFsj_Biz), true},    {242, &typeid(CGraphZHM_BIZ), true},
-    {323, &typeid(CGraphQTJJBiz), false},   {324, &typeid(CGraphQTLJJ_Biz), false},
+    {323, &typeid(CGraphQTJJBiz), true},    {324, &typeid(CGraphQTLJJ_Biz), true},
     {513, &typeid(CGraphYLSTJBiz), true},  {524, &typeid(CGraphDJ_Biz), true},
     {537, &typeid(CGraphCT_BIZ), true},     {538, &typeid(CXDF_JCBiz), true},
     {571, &typeid(CGraphMTJ_biz), true},    {581, &typeid(CGraphJsj_Biz), true},

@@ -8,6 +8,7 @@
 
 #include "graphic/CGraphYG_Biz.h"
 #include "graphic/CGraphYd_Biz.h"
+#include "graphic/DrawnGraph.h"
 #include "graphic/GraphicFixture.h"
 #include "graphic/RecordingGraph.h"
 #include "platform/steel/CQvSpecialDataSet.h"
@@ -16,24 +17,8 @@
 
 namespace {
 
-using graphictest::RecordingGraph;
-using tavrintest::GraphicRequest;
-using tavrintest::InputRow;
-typedef std::vector<std::pair<const wchar_t*, const wchar_t*>> Values;
-
-template <class Biz>
-struct Drawn
-{
-    Drawn(int comId, const wchar_t* handles, const Values& values, const std::vector<InputRow>& rows = {})
-        : request(comId, 1, handles, rows)
-    {
-        biz.SetDataAccess(request.access.get());
-        biz.Prepare();
-        for (const auto& v : values) biz.SetOrAddParm(v.first, v.second, L"", 1);
-    }
-    GraphicRequest request;
-    RecordingGraph<Biz> biz;
-};
+using graphictest::Drawn;
+using graphictest::Values;
 
 CString OneOtherBar()
 {
