@@ -4,15 +4,12 @@
 // in-memory copy of the demo with the real script engine.
 #include <benchmark/benchmark.h>
 
+#include "DrawnDemoBench.h"
+
 #include "graphic/CGraphJsj_Biz.h"
 #include "graphic/CGraphYG_Biz.h"
 #include "platform/base/CParms.h"
-#include "platform/steel/CAccessComponentsGjTable.h"
-#include "platform/steel/CProjectDatabase.h"
-#include "platform/steel/CProjectFolderLoader.h"
 #include "platform/table/NDataModelDataSet.h"
-#include "tavrin/CComponentExcute.h"
-#include "tavrin/CalHeaderInfo_.h"
 
 namespace {
 
@@ -86,24 +83,7 @@ BENCHMARK(BM_Eaves80515EveryCode)->Unit(benchmark::kMicrosecond);
 
 void BM_DemoCopingYD1(benchmark::State& state)
 {
-    CProjectDatabase* db = CProjectDatabase::Instance();
-    if (!db->OpenMemory() || !CProjectFolderLoader::LoadFolder(*db, CString(TAVRIN_DEMO_DIR)))
-        return state.SkipWithError("demo project not loaded");
-    NDataModelDataSet rows;
-    CComponentExcute::SetShowResult2Dlg(1, &rows);
-    CalHeaderInfo_ header;
-    header.ComID = 1087;
-    header.FloorID = 2;
-    header.Handles = L"3B2D";
-    for (auto _ : state) {
-        rows.Reset();
-        NDataModelDataSet* input = CAccessComponentsGjTable::Instance()->GetInputDataSet(1087);
-        NDataModelDataSet* copy = input ? input->Clone() : new NDataModelDataSet();
-        if (!CComponentExcute::Instance()->ExeCalculateGraphics(header, copy, CParms()))
-            return state.SkipWithError("failed");
-    }
-    state.counters["rows"] = rows.GetRowCount();
-    CComponentExcute::SetShowResult2Dlg(0, nullptr);
+    benchdrawn::TimeDrawnDemoComponent(state, 1087, 2, L"3B2D");
 }
 BENCHMARK(BM_DemoCopingYD1)->Unit(benchmark::kMillisecond);
 

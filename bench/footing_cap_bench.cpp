@@ -4,17 +4,14 @@
 // an in-memory copy of the demo with the real script engine.
 #include <benchmark/benchmark.h>
 
+#include "DrawnDemoBench.h"
+
 #include <string>
 
 #include "graphic/CGraphYLSTJBiz.h"
 #include "graphic/CGraphZHM_BIZ.h"
 #include "platform/base/CParms.h"
-#include "platform/steel/CAccessComponentsGjTable.h"
-#include "platform/steel/CProjectDatabase.h"
-#include "platform/steel/CProjectFolderLoader.h"
 #include "platform/table/NDataModelDataSet.h"
-#include "tavrin/CComponentExcute.h"
-#include "tavrin/CalHeaderInfo_.h"
 
 namespace {
 
@@ -87,24 +84,7 @@ BENCHMARK(BM_StripFooting40Rows)->Unit(benchmark::kMicrosecond);
 
 void BM_DemoFootingDJ2(benchmark::State& state)
 {
-    CProjectDatabase* db = CProjectDatabase::Instance();
-    if (!db->OpenMemory() || !CProjectFolderLoader::LoadFolder(*db, CString(TAVRIN_DEMO_DIR)))
-        return state.SkipWithError("demo project not loaded");
-    NDataModelDataSet rows;
-    CComponentExcute::SetShowResult2Dlg(1, &rows);
-    CalHeaderInfo_ header;
-    header.ComID = 1084;
-    header.FloorID = 1;
-    header.Handles = L"3A0C";
-    for (auto _ : state) {
-        rows.Reset();
-        NDataModelDataSet* input = CAccessComponentsGjTable::Instance()->GetInputDataSet(1084);
-        NDataModelDataSet* copy = input ? input->Clone() : new NDataModelDataSet();
-        if (!CComponentExcute::Instance()->ExeCalculateGraphics(header, copy, CParms()))
-            return state.SkipWithError("failed");
-    }
-    state.counters["rows"] = rows.GetRowCount();
-    CComponentExcute::SetShowResult2Dlg(0, nullptr);
+    benchdrawn::TimeDrawnDemoComponent(state, 1084, 1, L"3A0C");
 }
 BENCHMARK(BM_DemoFootingDJ2)->Unit(benchmark::kMillisecond);
 

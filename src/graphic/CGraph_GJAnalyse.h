@@ -32,7 +32,7 @@ public:
     void RunPostCastCell(CXDF_GJCell* cell, const CString& name, const CString& script);
 
     // Anchorage of a stirrup bar text: "0" when it does not parse.
-    CString CalcCellMGZ(const CString& spec);
+    CString CalcCellMGZ(const CString& stirrupText);
     // Anchorage from the settings of the cell being run: "-1" outside a cell
     // run, "" without TQD, else an integer text.
     CString GetMGZ(float d, const CString& grade);
