@@ -71,5 +71,8 @@ echo
 echo "YD1, drawn coping (component 1087)"
 "$build/tavrin" results "$out/demo.db" 1087
 echo
+echo "CT2, drawn pile cap (component 1083)"
+"$build/tavrin" results "$out/demo.db" 1083
+echo
 "$build/tavrin" bill "$out/demo.db"
 exit $status

@@ -112,6 +112,23 @@ TEST_F(HostDrawn, DemoLintelGL1)
     EXPECT_TRUE(Has(bill, "family,beams,,3,")) << bill.out;
 }
 
+// The demo's drawn pile cap CT2 through the host: its hand-checked rows (see
+// tests/graphic/DemoFootingCapTest.cpp for the working) with floor and handle, and
+// the index columns the listing leaves out.
+TEST_F(HostDrawn, DemoPileCapCT2)
+{
+    const std::string demo = (dir / "demo.db").string();
+    ASSERT_EQ(0, Tavrin("create '" + std::string(TAVRIN_SOURCE_DIR) + "/demo' '" + demo + "'").status);
+    const HostOut calc = Tavrin("calc '" + demo + "' 1083");
+    EXPECT_EQ(0, calc.status) << calc.out;
+    EXPECT_TRUE(Has(calc, "1 components: 1 calculated, 0 failed, 0 skipped")) << calc.out;
+    const HostOut rows = Tavrin("results '" + demo + "' 1083 --csv");
+    for (const char* line : {"1001,1,3C4E,横向受力筋,C,16,14,2640,0,0,58.397,64,2320+2*160",
+                             "2001,1,3C4E,纵向受力筋,C,14,17,2200,0,0,45.254,64,1920+2*140"})
+        EXPECT_TRUE(Has(rows, line)) << line << "\n" << rows.out;
+    EXPECT_EQ(2, Number(demo, "SELECT count(*) FROM graphic_result_row WHERE comid = 1083 AND INDEX1 = 0 AND INDEX2 = 0"));
+}
+
 // A project of schema version 2 is brought to the drawn-component schema.
 TEST_F(HostDrawn, VersionTwoProjectUpgraded)
 {

@@ -1,5 +1,5 @@
-// The demo's drawn isolated footing DJ2 (1084) and column cap ZM1 (1085)
-// through the graphic entry, as a CAD host sends them, against rows worked out
+// The demo's drawn isolated footing DJ2 (1084), column cap ZM1 (1085) and pile
+// cap CT2 (1083) through the graphic entry, as a CAD host sends them, against rows worked out
 // by hand from their parameters, vector rows and rule scripts.
 #include <cstdio>
 #include <memory>
@@ -47,6 +47,19 @@ protected:
         }
         return got;
     }
+
+    // "INDEX0 | INDEX1 | INDEX2" of the rows the last calculation of comId stored.
+    std::vector<std::string> Indexes(int comId)
+    {
+        std::unique_ptr<NDataModelDataSet> rows(CAccessGraphicsResultTable::Instance()->GetResultDataSet(comId));
+        std::vector<std::string> got;
+        if (!rows) return got;
+        for (int r = 1; r <= rows->GetRowCount(); ++r)
+            got.push_back(graphictest::U(rows->GetAsString(L"INDEX0", r)) + " | " +
+                          graphictest::U(rows->GetAsString(L"INDEX1", r)) + " | " +
+                          graphictest::U(rows->GetAsString(L"INDEX2", r)));
+        return got;
+    }
 };
 
 // DJ2: A 2500 (length), B 2000 (width), cover 40, range 2500, C12 0.888 kg/m.
@@ -78,6 +91,25 @@ TEST_F(DemoFootingCap, ColumnCapZM1)
         "圆柱头抗冲切箍筋（2） | A | 8 | 8 | 2630.0 | 8.311 | 195 | 0 | 4B2D | 2 | 2*(截面宽-2*保护层+截面高-2*保护层)+2*弯钩 | 2*(760+460)+2*95",
     };
     EXPECT_EQ(hand, Rows(1085, 2, L"4B2D"));
+}
+
+// CT2: section 50430 has no pile-cap flow, so each input row is one bar kind run by
+// "承台\钢筋.js": the net length less the cover 40 at each end with 10d bent up at
+// each end, as many bars as the row gives. C16 1.58 kg/m, C14 1.21 kg/m.
+TEST_F(DemoFootingCap, PileCapCT2)
+{
+    const std::vector<std::string> hand = {
+        // GJLB 1, C16@150, gs 14, Ln 2400: 2400 - 2*40 = 2320, 2320 + 2*160 = 2640;
+        // 14 * 2.640 * 1.58 = 58.3968
+        "横向受力筋 | C | 16 | 14 | 2640.0 | 58.397 | 64 | 0 | 3C4E | 1 | 净长-2*保护层+2*10d | 2320+2*160",
+        // GJLB 2, C14@150, gs 17, Ln 2000: 2000 - 80 = 1920, 1920 + 2*140 = 2200;
+        // 17 * 2.200 * 1.21 = 45.254
+        "纵向受力筋 | C | 14 | 17 | 2200.0 | 45.254 | 64 | 0 | 3C4E | 1 | 净长-2*保护层+2*10d | 1920+2*140",
+    };
+    EXPECT_EQ(hand, Rows(1083, 1, L"3C4E"));
+    // Type 537 numbers its rows by name in the order written (1001, 2001) and keeps
+    // no script index.
+    EXPECT_EQ((std::vector<std::string>{"1001 | 0 | 0", "2001 | 0 | 0"}), Indexes(1083));
 }
 
 } // namespace
