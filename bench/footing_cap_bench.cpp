@@ -1,7 +1,7 @@
 // Drawn footings and caps: the cap's formula texts over twenty formulas, a
 // strip footing of forty input rows through a counting owner (no script runs),
-// and the demo's isolated footing DJ2 end to end through the graphic entry on
-// an in-memory copy of the demo with the real script engine.
+// and the demo's isolated footing DJ2 and pile cap CT2 end to end through the
+// graphic entry on an in-memory copy of the demo with the real script engine.
 #include <benchmark/benchmark.h>
 
 #include "DrawnDemoBench.h"
@@ -87,5 +87,11 @@ void BM_DemoFootingDJ2(benchmark::State& state)
     benchdrawn::TimeDrawnDemoComponent(state, 1084, 1, L"3A0C");
 }
 BENCHMARK(BM_DemoFootingDJ2)->Unit(benchmark::kMillisecond);
+
+void BM_DemoPileCapCT2(benchmark::State& state)
+{
+    benchdrawn::TimeDrawnDemoComponent(state, 1083, 1, L"3C4E");
+}
+BENCHMARK(BM_DemoPileCapCT2)->Unit(benchmark::kMillisecond);
 
 } // namespace
