@@ -8,8 +8,10 @@
 
 #include "graphic/CGraphHjd_Biz.h"
 #include "platform/base/CParms.h"
-#include "platform/steel/CAccessComponentsTable.h"
+#include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/steel/CHjdDataSetOpr.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectFolderLoader.h"
 #include "platform/steel/CVectorParmsTable.h"
 #include "platform/table/NDataModelDataSet.h"
 
@@ -68,5 +70,36 @@ void BM_MergeResultRows500HalfMerge(benchmark::State& state)
     state.counters["rows_left"] = left;
 }
 BENCHMARK(BM_MergeResultRows500HalfMerge)->Unit(benchmark::kMillisecond);
+
+void BM_DemoPostCastStripHJD1(benchmark::State& state)
+{
+    benchdrawn::TimeDrawnDemoComponent(state, 1082, 2, L"5C1E");
+}
+BENCHMARK(BM_DemoPostCastStripHJD1)->Unit(benchmark::kMillisecond);
+
+// The crossing XML parsing inside one HJD1 calculation: its slab crossing's
+// document split once for the vector rows and once per input row for the bar.
+void BM_DemoPostCastStripHJD1CrossingXml(benchmark::State& state)
+{
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    if (!db->OpenMemory() || !CProjectFolderLoader::LoadFolder(*db, CString(TAVRIN_DEMO_DIR)))
+        return state.SkipWithError("demo project not loaded");
+    CParms* parms = CAccessComponentsGjTable::Instance()->GetComponentParms(1082);
+    const CParm* crossing = parms ? parms->GetParm(L"bhjd") : nullptr;
+    if (!crossing) return state.SkipWithError("HJD1 has no crossing");
+    const CString xml = crossing->GetInvalidMsg();
+    const int inputRows = 2;
+    CHjdDataSetOpr* opr = CHjdDataSetOpr::Instance();
+    for (auto _ : state) {
+        CVectorParmsTable vectors;
+        vectors.InitFieldStr();
+        benchmark::DoNotOptimize(opr->GetDataSet(xml, opr->GetMainFaceDataSet(), &vectors));
+        for (int r = 0; r < inputRows; ++r) {
+            NDataModelDataSet other;
+            benchmark::DoNotOptimize(opr->GetDataSet(xml, opr->GetMainFaceDataSet(), &other));
+        }
+    }
+}
+BENCHMARK(BM_DemoPostCastStripHJD1CrossingXml)->Unit(benchmark::kMicrosecond);
 
 } // namespace
