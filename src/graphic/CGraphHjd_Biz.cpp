@@ -5,6 +5,7 @@
 #include "graphic/CGraph_GJAnalyse.h"
 #include "graphic/GraphicFoundationGrade.h"
 #include "graphic/GraphicNumbers.h"
+#include "graphic/TextReplacements.h"
 #include "platform/steel/CGraphHJD.h"
 #include "platform/steel/CGraphicsResult.h"
 #include "platform/steel/CHjdDataSetOpr.h"
@@ -133,17 +134,8 @@ const wchar_t* BeamCodeOf(const CString& name, bool stirrup)
     return nullptr;
 }
 
-struct Replacement
-{
-    const wchar_t* from;
-    const wchar_t* to;
-};
-
-template <size_t N>
-void ReplaceAll(CString& text, const Replacement (&list)[N])
-{
-    for (const Replacement& r : list) text.Replace(r.from, r.to);
-}
+using tavrin::Replacement;
+using tavrin::ReplaceAll;
 
 // The script knows the anchorage as La; a stirrup's as MGZ.
 const Replacement kLengthAnchorage[] = {{L"LaE", L"La"}, {L"LA", L"La"}};

@@ -204,39 +204,54 @@ TEST_F(PostCastStrip, RowValuesReachTheItem)
     for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], strip.biz.runs[i].values) << i;
 }
 
+// Both beam kinds: the same operation on their own crossing parameter, names and index kinds.
 TEST_F(PostCastStrip, BeamCrossingsTakeTheirItemByKeysAndTheStirrupAnchorageFromTheTransverseBars)
 {
-    const std::vector<FaceBar> bars300 = {{L"梁内加强箍筋", L"A8@100(2)", L"2*(b+h)+2*LaE", L"gs"},
-                                          {L"梁内横向上部加强筋", L"C20", L"HJDK+2*LaE", L"2"},
-                                          {L"梁内横向下部加强筋", L"D14", L"HJDK+2*LA", L"3"}};
-    const std::vector<FaceBar> bars250 = {{L"梁内横向上部加强筋", L"C16", L"HJDK+2*LaE", L"2"}};
-    DrawnStrip strip({Row(L"3", L"2", L"800", L"500", L"500", L"250"), Row(L"3", L"1", L"800", L"600", L"600", L"300"),
-                      Row(L"3", L"2", L"800", L"600", L"1", L"1"), Row(L"3", L"3", L"800", L"600", L"600", L"300")});
-    strip.Crossing(L"lhjd", {{300, 600, bars300, {{L"cover", L"25"}}}, {250, 500, bars250, {{L"cover", L"20"}}}});
-    strip.biz.asked = {L"gjxx", L"MGZ", L"SPEMGZ", L"INDEX1", L"kj", L"fbfw", L"b", L"h", L"cover", L"Length"};
-    EXPECT_EQ(1, strip.biz.CalcByType());
+    struct Kind
+    {
+        const wchar_t* comtype;
+        const wchar_t* code;
+        const wchar_t* names[3]; // stirrup, top, bottom
+        const char* kinds[3];
+    } kinds[] = {
+        {L"3", L"lhjd", {L"梁内加强箍筋", L"梁内横向上部加强筋", L"梁内横向下部加强筋"}, {"9", "10", "11"}},
+        {L"4", L"jlhjd", {L"基础梁加强箍筋", L"基础梁横向上部加强筋", L"基础梁横向下部加强筋"}, {"12", "13", "14"}},
+    };
+    for (const Kind& k : kinds) {
+        const std::vector<FaceBar> bars300 = {{k.names[0], L"A8@100(2)", L"2*(b+h)+2*LaE", L"gs"},
+                                              {k.names[1], L"C20", L"HJDK+2*LaE", L"2"},
+                                              {k.names[2], L"D14", L"HJDK+2*LA", L"3"}};
+        const std::vector<FaceBar> bars250 = {{k.names[1], L"C16", L"HJDK+2*LaE", L"2"}};
+        DrawnStrip strip({Row(k.comtype, L"2", L"800", L"500", L"500", L"250"),
+                          Row(k.comtype, L"1", L"800", L"600", L"600", L"300"),
+                          Row(k.comtype, L"2", L"800", L"600", L"1", L"1"),
+                          Row(k.comtype, L"3", L"800", L"600", L"600", L"300")});
+        strip.Crossing(k.code, {{300, 600, bars300, {{L"cover", L"25"}}}, {250, 500, bars250, {{L"cover", L"20"}}}});
+        strip.biz.asked = {L"gjxx", L"MGZ", L"SPEMGZ", L"INDEX1", L"kj", L"fbfw", L"b", L"h", L"cover", L"Length"};
+        EXPECT_EQ(1, strip.biz.CalcByType());
 
-    // The largest diameter (20, of C20) and the highest grade (D, of D14), each taken on its own.
-    const std::string special = U(strip.biz.GetMGZ(20, L"D"));
-    ASSERT_NE(special, U(strip.biz.GetMGZ(20, L"C")));
-    ASSERT_NE(special, U(strip.biz.GetMGZ(14, L"D")));
-    ASSERT_EQ(3u, strip.biz.runs.size());
-    // A transverse row before any stirrup row: its own anchorage, SPEMGZ empty.
-    EXPECT_EQ("后浇带\\后浇带1.js", strip.biz.runs[0].script);
-    EXPECT_EQ((std::vector<std::string>{"C16", U(strip.biz.GetMGZ(16, L"C")), "", "10", "", "", "", "", "20",
-                                        "HJDK+2*La"}),
-              strip.biz.runs[0].values);
-    // The stirrup row: the count script and the outer shape, MGZ of the transverse bars.
-    EXPECT_EQ("后浇带\\后浇带.js|梁\\箍筋\\外侧钢筋1#.js", strip.biz.runs[1].script);
-    EXPECT_EQ("梁内加强箍筋", strip.biz.runs[1].name);
-    EXPECT_EQ((std::vector<std::string>{"A8@100(2)", special, special, "5", "A8@100(2)", "600", "300", "600", "25",
-                                        "2*(b+h)+2*MGZ"}),
-              strip.biz.runs[1].values);
-    // Bc 1, Hc 1 match no Item: that row alone is skipped. The last row keeps SPEMGZ.
-    EXPECT_EQ("梁内横向下部加强筋", strip.biz.runs[2].name);
-    EXPECT_EQ((std::vector<std::string>{"D14", U(strip.biz.GetMGZ(14, L"D")), special, "11", "A8@100(2)", "600", "300",
-                                        "600", "25", "HJDK+2*La"}),
-              strip.biz.runs[2].values);
+        // The largest diameter (20, of C20) and the highest grade (D, of D14), each taken on its own.
+        const std::string special = U(strip.biz.GetMGZ(20, L"D"));
+        ASSERT_NE(special, U(strip.biz.GetMGZ(20, L"C")));
+        ASSERT_NE(special, U(strip.biz.GetMGZ(14, L"D")));
+        ASSERT_EQ(3u, strip.biz.runs.size()) << U(k.code);
+        // A transverse row before any stirrup row: its own anchorage, SPEMGZ empty.
+        EXPECT_EQ("后浇带\\后浇带1.js", strip.biz.runs[0].script);
+        EXPECT_EQ((std::vector<std::string>{"C16", U(strip.biz.GetMGZ(16, L"C")), "", k.kinds[1], "", "", "", "", "20",
+                                            "HJDK+2*La"}),
+                  strip.biz.runs[0].values);
+        // The stirrup row: the count script and the outer shape, MGZ of the transverse bars.
+        EXPECT_EQ("后浇带\\后浇带.js|梁\\箍筋\\外侧钢筋1#.js", strip.biz.runs[1].script);
+        EXPECT_EQ(U(k.names[0]), strip.biz.runs[1].name);
+        EXPECT_EQ((std::vector<std::string>{"A8@100(2)", special, special, "5", "A8@100(2)", "600", "300", "600",
+                                            "25", "2*(b+h)+2*MGZ"}),
+                  strip.biz.runs[1].values);
+        // Bc 1, Hc 1 match no Item: that row alone is skipped. The last row keeps SPEMGZ.
+        EXPECT_EQ(U(k.names[2]), strip.biz.runs[2].name);
+        EXPECT_EQ((std::vector<std::string>{"D14", U(strip.biz.GetMGZ(14, L"D")), special, k.kinds[2], "A8@100(2)",
+                                            "600", "300", "600", "25", "HJDK+2*La"}),
+                  strip.biz.runs[2].values);
+    }
 }
 
 TEST_F(PostCastStrip, SpecialAnchorageWithoutATransverseBarSetsNothing)
