@@ -53,6 +53,9 @@ echo
 echo "GL1, drawn (component 1081)"
 "$build/tavrin" results "$out/demo.db" 1081
 echo
+echo "HJD1, drawn post-cast strip (component 1082)"
+"$build/tavrin" results "$out/demo.db" 1082
+echo
 echo "CT1 (component 1051)"
 "$build/tavrin" results "$out/demo.db" 1051
 echo

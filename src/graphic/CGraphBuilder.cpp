@@ -60,7 +60,7 @@ const GraphRow kGraphRows[] = {
     {571, Make<CGraphMTJ_biz>, true},
     {581, Make<CGraphJsj_Biz>, true},
     {713, Make<CGraphLanBan_Biz>, true},
-    {720, Make<CGraphHjd_Biz>, false},
+    {720, Make<CGraphHjd_Biz>, true},
     {721, Make<CGraphWqjd_Biz>, true},
     {722, Make<CGraphPsg_biz>, true},
     {723, Make<CGraphYd_Biz>, true},

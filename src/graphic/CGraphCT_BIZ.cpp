@@ -2,6 +2,7 @@
 
 #include "frame/CBizDataAccess.h"
 #include "graphic/GraphicComId.h"
+#include "graphic/GraphicFoundationGrade.h"
 #include "platform/steel/CAccessComponentsTable.h"
 #include "platform/table/NDataModelDataSet.h"
 
@@ -59,10 +60,7 @@ CGraphCT_BIZ::~CGraphCT_BIZ() = default;
 int CGraphCT_BIZ::CalcByType()
 {
     const int section = CStringToInt(GetParmValue(L"VectorID_Gj"));
-    // The anchorage lookup reads the concrete grade from the component's own list.
-    if (m_pComParms) m_pComParms->Add(L"TQD", GetParmValue(L"JCTQD"), L"铜墙度", CParm::TEXT);
-    for (const wchar_t* name : {L"JCTQD", L"DCTQD", L"fsljcd", L"sljqpcd", L"fbjqpcd"})
-        if (CParm* p = m_parms.GetParm(name)) p->SetType(CParm::TEXT);
+    tavrin::AddFoundationGrade(m_pComParms, m_parms);
     if (CParm* p = m_parms.GetParm(L"ctwz")) {
         // The script engine's own names for the bounds and the lap length.
         CString length = p->GetParmValue();

@@ -1,8 +1,471 @@
 #include "graphic/CGraphHjd_Biz.h"
 
-#include "wizard/StandIn.h"
+#include <climits>
+
+#include "graphic/CGraph_GJAnalyse.h"
+#include "graphic/GraphicFoundationGrade.h"
+#include "graphic/GraphicNumbers.h"
+#include "graphic/TextReplacements.h"
+#include "platform/steel/CGraphHJD.h"
+#include "platform/steel/CGraphicsResult.h"
+#include "platform/steel/CHjdDataSetOpr.h"
+#include "platform/steel/CVectorParms.h"
+#include "platform/steel/CVectorParmsTable.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "wizard/CXDF_RegularExp.h"
+
+namespace {
+
+const wchar_t kWidthCaption[] = L"后浇带宽";
+const wchar_t kDrawnCaption[] = L"后浇带绘制长度";
+const wchar_t kNetCaption[] = L"后浇带在板、筏板交集的净长(扣除相交梁宽、基础梁宽)";
+const wchar_t kStrip1[] = L"后浇带\\后浇带1.js";
+
+// How a crossing row's own values enter the working parameters.
+enum class RowValues { Wall, Slab, Raft, Beam };
+
+} // namespace
+
+// One bar kind of a crossing: its name, the parameter the row's bzjc length
+// becomes (with its caption), its index kind and its script (none: the stirrups).
+struct StripBar
+{
+    const wchar_t* gjlb;
+    const wchar_t* name;
+    const wchar_t* lengthParm;
+    const wchar_t* lengthCaption;
+    int kind;
+    const wchar_t* script;
+    const wchar_t* script80901; // when VectorID is "80901" (the raft's strengthening band)
+};
+
+// One crossing kind: the comtype, its crossing parameter, its operation, and
+// whether the keys of the XML come from each row (beams) or are -1, -1.
+struct StripCrossing
+{
+    const wchar_t* comType;
+    const wchar_t* code;
+    int (CGraphHjd_Biz::*run)(NDataModelDataSet*);
+    RowValues values;
+    const StripBar* bars;
+    size_t barCount;
+    const wchar_t* transverse[2]; // the beam kinds' transverse bars
+};
+
+namespace {
+
+const StripBar kWallBars[] = {
+    {L"1", L"墙内竖向内侧加强筋", nullptr, nullptr, 1, kStrip1, nullptr},
+    {L"2", L"墙内竖向外侧加强筋", nullptr, nullptr, 2, kStrip1, nullptr},
+    {L"3", L"墙横向内侧加强筋", nullptr, nullptr, 3, kStrip1, nullptr},
+    {L"4", L"墙横向外侧加强筋", nullptr, nullptr, 4, kStrip1, nullptr},
+};
+
+const StripBar kSlabBars[] = {
+    {L"1", L"板内上部横向加强筋", L"Ln", kNetCaption, 5, kStrip1, nullptr},
+    {L"2", L"板内下部横向加强筋", L"Ln", kNetCaption, 6, kStrip1, nullptr},
+    {L"3", L"板内纵向上部分布筋", L"L", kDrawnCaption, 7, kStrip1, nullptr},
+    {L"4", L"板内纵向下部分布筋", L"L", kDrawnCaption, 8, kStrip1, nullptr},
+};
+
+const StripBar kBeamBars[] = {
+    {L"1", L"梁内加强箍筋", nullptr, nullptr, 9, nullptr, nullptr},
+    {L"2", L"梁内横向上部加强筋", nullptr, nullptr, 10, kStrip1, nullptr},
+    {L"3", L"梁内横向下部加强筋", nullptr, nullptr, 11, kStrip1, nullptr},
+};
+
+const StripBar kFoundationBeamBars[] = {
+    {L"1", L"基础梁加强箍筋", nullptr, nullptr, 12, nullptr, nullptr},
+    {L"2", L"基础梁横向上部加强筋", nullptr, nullptr, 13, kStrip1, nullptr},
+    {L"3", L"基础梁横向下部加强筋", nullptr, nullptr, 14, kStrip1, nullptr},
+};
+
+const StripBar kRaftBars[] = {
+    {L"1", L"筏板内上部横向加强筋", L"Ln", kNetCaption, 15, kStrip1, nullptr},
+    {L"2", L"筏板内下部横向加强筋", L"Ln", kNetCaption, 16, kStrip1, nullptr},
+    {L"3", L"筏板内上部纵向分布筋", L"L", kDrawnCaption, 17, kStrip1, nullptr},
+    {L"4", L"筏板内下部纵向分布筋", L"L", kDrawnCaption, 18, kStrip1, nullptr},
+    {L"5", L"筏板加强带上部横向加强筋", L"Ln", kDrawnCaption, 19, L"后浇带\\后浇带4.js", L"后浇带\\后浇带2.js"},
+    {L"6", L"筏板加强带下部横向加强筋", L"Ln", kDrawnCaption, 20, L"后浇带\\后浇带4.js", L"后浇带\\后浇带3.js"},
+    {L"7", L"筏板加强带纵向上部分布筋", L"L", kDrawnCaption, 21, kStrip1, nullptr},
+    {L"8", L"筏板加强带纵向下部分布筋", L"L", kDrawnCaption, 22, kStrip1, nullptr},
+    {L"9", L"筏板加强带内截高方向拉筋1", L"Ln", kDrawnCaption, 23, L"后浇带\\后浇带5.js", nullptr},
+    {L"10", L"筏板加强带内截高方向拉筋2", L"Ln", kDrawnCaption, 24, L"后浇带\\后浇带5.js", nullptr},
+    {L"11", L"筏板加强带内纵向上部分布筋", L"L", kDrawnCaption, 25, kStrip1, nullptr},
+    {L"12", L"筏板加强带内纵向下部分布筋", L"L", kDrawnCaption, 26, kStrip1, nullptr},
+};
+
+template <size_t N>
+constexpr size_t CountOf(const StripBar (&)[N])
+{
+    return N;
+}
+
+const StripCrossing kCrossings[] = {
+    {L"1", L"tqhjd", &CGraphHjd_Biz::CalcWallHost, RowValues::Wall, kWallBars, CountOf(kWallBars), {}},
+    {L"2", L"bhjd", &CGraphHjd_Biz::CalcSlabHost, RowValues::Slab, kSlabBars, CountOf(kSlabBars), {}},
+    {L"3", L"lhjd", &CGraphHjd_Biz::CalcBeamHost, RowValues::Beam, kBeamBars, CountOf(kBeamBars),
+     {L"梁内横向上部加强筋", L"梁内横向下部加强筋"}},
+    {L"4", L"jlhjd", &CGraphHjd_Biz::CalcFoundationBeamHost, RowValues::Beam, kFoundationBeamBars,
+     CountOf(kFoundationBeamBars), {L"基础梁横向上部加强筋", L"基础梁横向下部加强筋"}},
+    {L"5", L"fbhjd", &CGraphHjd_Biz::CalcRaftHost, RowValues::Raft, kRaftBars, CountOf(kRaftBars), {}},
+};
+
+const StripCrossing& CrossingOf(int comType)
+{
+    return kCrossings[comType - 1];
+}
+
+// The bar of a GJLB; null outside the crossing's table.
+const StripBar* BarOf(const StripCrossing& crossing, const CString& gjlb)
+{
+    for (size_t i = 0; i < crossing.barCount; ++i)
+        if (gjlb == crossing.bars[i].gjlb) return &crossing.bars[i];
+    return nullptr;
+}
+
+// The crossing parameter of a bar name: a beam kind's stirrups or transverse bars.
+const wchar_t* BeamCodeOf(const CString& name, bool stirrup)
+{
+    for (const StripCrossing& c : kCrossings) {
+        if (c.values != RowValues::Beam) continue;
+        if (stirrup ? name == c.bars[0].name : (name == c.transverse[0] || name == c.transverse[1])) return c.code;
+    }
+    return nullptr;
+}
+
+using tavrin::Replacement;
+using tavrin::ReplaceAll;
+
+// The script knows the anchorage as La; a stirrup's as MGZ.
+const Replacement kLengthAnchorage[] = {{L"LaE", L"La"}, {L"LA", L"La"}};
+const Replacement kStirrupAnchorage[] = {{L"La", L"MGZ"}};
+const wchar_t* const kStirrupNames[] = {L"基础梁加强箍筋", L"梁内加强箍筋"};
+
+// The formula turned into an expression printing itself: functions and
+// bracketed factors are marked first, then every operator and bracket is
+// quoted between the operands, then the marks become quoted texts.
+const Replacement kExpressionMarks[] = {
+    {L"max(", L"max"}, {L"min(", L"min"}, {L"sqrt(", L"sqrt"}, {L"*(", L"乘"}, {L"/(", L"除"}};
+const Replacement kExpressionOperators[] = {{L"+", L"+\"+\"+"}, {L"-", L"+\"-\"+"}, {L"*", L"+\"*\"+"},
+                                            {L"/", L"+\"/\"+"}, {L")", L"+\")\""}, {L"(", L"\"(\"+"}};
+const Replacement kExpressionFunctions[] = {{L"max", L"\"max(\"+"}, {L"min", L"\"min(\"+"}, {L"sqrt", L"\"sqrt(\"+"},
+                                            {L"乘", L"+\"*(\"+"}, {L"除", L"+\"/(\"+"}};
+
+// The formula in words, each replacement on what the earlier ones left.
+const Replacement kFormulaWords[] = {
+    {L"LaE", L"MGZ"},          {L"La", L"MGZ"},
+    {L"LlE", L"DJZ"},          {L"Ll", L"DJZ"},
+    {L"HJDK", L"后浇带宽度"},  {L"HJDXJQG", L"后浇带相交的墙高"},
+    {L"djcd", L"搭接长度"},    {L"LN", kNetCaption},
+    {L"L", kDrawnCaption},     {L"DJZ", L"搭接长度"},
+    {L"MGZ", L"锚固长度"},     {L"bhc", L"保护层"},
+    {L"H1", L"板下厚度"},      {L"B1", L"外伸宽度1"},
+    {L"B2", L"斜边水平宽度"},  {L"A1", L"指定钢筋长度1"},
+};
+
+// The input set is left without a filter on every way out.
+class FilterReset
+{
+public:
+    explicit FilterReset(NDataModelDataSet* rows) : m_rows(rows) {}
+    ~FilterReset()
+    {
+        if (m_rows) m_rows->ResetFilter(1);
+    }
+    FilterReset(const FilterReset&) = delete;
+    FilterReset& operator=(const FilterReset&) = delete;
+
+private:
+    NDataModelDataSet* m_rows;
+};
+
+} // namespace
 
 int CGraphHjd_Biz::CalcByType()
 {
-    return tavrin::NotCalculatedYet(L"CGraphHjd_Biz", m_nComType, m_pDataAccess);
+    FilterReset reset(m_pInputDataSet);
+    PrepareStripParms();
+    for (const StripCrossing& crossing : kCrossings) {
+        NDataModelDataSet* rows = FilterHostRows(crossing.comType);
+        if (rows && rows->GetRowCount() > 0) (this->*crossing.run)(rows);
+    }
+    if (m_pInputDataSet) m_pInputDataSet->ResetFilter(1);
+    MergeResultRows();
+    return 1;
+}
+
+int CGraphHjd_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form)
+{
+    if (!HasRebar(code)) return 1;
+    CParms item(m_parms);
+    FillRebarParms(item, code, name, form);
+    item.Add(L"S", item.GetValue(L"jj"), CString(), CParm::NUMBER);
+    // The anchorage of the item's own bar, read as stored (not upper-cased).
+    if (item.GetParm(L"MGZ")) item.SetValue(L"MGZ", CalcMGZ(item.GetValue(code)));
+    return ImpMacro(item, script, name);
+}
+
+void CGraphHjd_Biz::PrepareStripParms()
+{
+    tavrin::AddFoundationGrade(m_pComParms, m_parms);
+    m_parms.Add(L"L", CString(), kDrawnCaption, CParm::TEXT);
+    m_parms.Add(L"Ln", CString(), kNetCaption, CParm::NUMBER);
+    m_parms.Add(L"MGZ", CString(), L"锚固值", CParm::NUMBER);
+    for (const wchar_t* name : {L"S", L"d", L"H", L"H2", L"SPEMGZ"})
+        m_parms.Add(name, CString(), CString(), CParm::NUMBER);
+}
+
+NDataModelDataSet* CGraphHjd_Biz::FilterHostRows(const CString& comType)
+{
+    if (!m_pInputDataSet) return nullptr;
+    m_pInputDataSet->ResetFilter(1);
+    // Rows without a comtype field: the filter hides every row.
+    m_pInputDataSet->SetFilter(L"comtype", L"=", comType);
+    m_pInputDataSet->DoFilter();
+    return m_pInputDataSet;
+}
+
+int CGraphHjd_Biz::CalcWallHost(NDataModelDataSet* rows)
+{
+    return RunCrossing(rows, CrossingOf(1));
+}
+
+int CGraphHjd_Biz::CalcSlabHost(NDataModelDataSet* rows)
+{
+    return RunCrossing(rows, CrossingOf(2));
+}
+
+int CGraphHjd_Biz::CalcBeamHost(NDataModelDataSet* rows)
+{
+    return RunBeamCrossing(rows, CrossingOf(3));
+}
+
+int CGraphHjd_Biz::CalcFoundationBeamHost(NDataModelDataSet* rows)
+{
+    return RunBeamCrossing(rows, CrossingOf(4));
+}
+
+int CGraphHjd_Biz::CalcRaftHost(NDataModelDataSet* rows)
+{
+    return RunCrossing(rows, CrossingOf(5));
+}
+
+CString CGraphHjd_Biz::RowText(NDataModelDataSet* rows, const wchar_t* field, int row) const
+{
+    return rows->GetAsString(field, row);
+}
+
+int CGraphHjd_Biz::RunCrossing(NDataModelDataSet* rows, const StripCrossing& crossing)
+{
+    if (!rows || !LoadStripVectorParms(crossing.code, -1, -1)) return 0;
+    for (int r = 1; r <= rows->GetRowCount(); ++r) {
+        const StripBar* bar = BarOf(crossing, RowText(rows, L"GJLB", r));
+        const CString width = RowText(rows, CGraphHJD::hjdk, r);
+        m_parms.Add(L"HJDK", width, kWidthCaption, CParm::NUMBER);
+        if (crossing.values == RowValues::Raft) {
+            m_parms.Add(L"hjdk", width, kWidthCaption, CParm::NUMBER);
+            m_parms.Add(L"H", RowText(rows, CGraphHJD::Hc, r), kDrawnCaption, CParm::NUMBER);
+            m_parms.Add(L"H2", GetParmValue(L"H1"), kDrawnCaption, CParm::NUMBER);
+        }
+        m_parms.Add(L"gs", IntToCString(CStringToInt(RowText(rows, L"gs", r))), CString(), CParm::NUMBER);
+        if (crossing.values == RowValues::Wall)
+            m_parms.Add(L"HJDXJQG", RowText(rows, CGraphHJD::bzjc, r), L"后浇带相交的墙高", CParm::NUMBER);
+        else if (bar && bar->lengthParm)
+            m_parms.Add(bar->lengthParm, RowText(rows, CGraphHJD::bzjc, r), bar->lengthCaption, CParm::NUMBER);
+
+        CString name, script;
+        if (bar) {
+            name = bar->name;
+            script = bar->script80901 && GetParmValue(L"VectorID") == L"80901" ? bar->script80901 : bar->script;
+            BuildIndexParms(bar->kind, r);
+        }
+        if (!LoadStripBar(crossing.code, name, -1, -1)) continue;
+        if (crossing.values == RowValues::Slab)
+            m_parms.Add(L"H", RowText(rows, CGraphHJD::Hc, r), kDrawnCaption, CParm::NUMBER);
+        ImpMacro_XDF(L"gjxx", name, script, 1);
+    }
+    return 1;
+}
+
+int CGraphHjd_Biz::RunBeamCrossing(NDataModelDataSet* rows, const StripCrossing& crossing)
+{
+    if (!rows) return 0;
+    CStringArray transverse;
+    for (const wchar_t* name : crossing.transverse) transverse.Add(name);
+    int read = 0;
+    for (int r = 1; r <= rows->GetRowCount(); ++r) {
+        m_parms.Add(L"HJDK", RowText(rows, CGraphHJD::hjdk, r), kWidthCaption, CParm::NUMBER);
+        const int bc = CStringToInt(RowText(rows, CGraphHJD::Bc, r));
+        const int hc = CStringToInt(RowText(rows, CGraphHJD::Hc, r));
+        m_parms.Add(L"gs", IntToCString(CStringToInt(RowText(rows, L"gs", r))), CString(), CParm::NUMBER);
+        if (!LoadStripVectorParms(crossing.code, bc, hc)) continue;
+        read = 1;
+        const StripBar* bar = BarOf(crossing, RowText(rows, L"GJLB", r));
+        if (bar && !bar->script) {
+            SetSpecialAnchorage(transverse, bc, hc);
+            BuildIndexParms(bar->kind, r);
+            CalcBeamStirrups(rows, r, bar->name);
+            continue;
+        }
+        if (bar) BuildIndexParms(bar->kind, r);
+        const CString name = bar ? bar->name : L"";
+        if (LoadStripBar(crossing.code, name, bc, hc)) ImpMacro_XDF(L"gjxx", name, bar ? bar->script : L"", 1);
+    }
+    return read;
+}
+
+int CGraphHjd_Biz::CalcBeamStirrups(NDataModelDataSet* rows, int row, const CString& name)
+{
+    const int hc = CStringToInt(RowText(rows, CGraphHJD::Hc, row));
+    const int bc = CStringToInt(RowText(rows, CGraphHJD::Bc, row));
+    // A stirrup the crossing does not hold writes no row (no stale bar text is counted).
+    const wchar_t* code = BeamCodeOf(name, true);
+    if (!code || !LoadStripBar(code, name, bc, hc)) return 0;
+    m_parms.Add(L"D", L"d", L"箍筋分部范围", CParm::NUMBER);
+    m_parms.Add(L"fbfw", RowText(rows, CGraphHJD::bzjc, row), L"箍筋分部范围", CParm::NUMBER);
+    m_parms.Add(L"b", RowText(rows, CGraphHJD::Bc, row), L"b边", CParm::NUMBER);
+    m_parms.Add(L"h", RowText(rows, CGraphHJD::Hc, row), L"h边", CParm::NUMBER);
+    m_parms.Add(L"kj", GetParmValue(L"gjxx"), name, CParm::TEXT);
+    CGraph_GJAnalyse analyse(this);
+    analyse.SetName(name);
+    return analyse.Analyse();
+}
+
+NDataModelDataSet* CGraphHjd_Biz::SplitCrossing(const CString& code, int k1, int k2, NDataModelDataSet* other)
+{
+    const CParm* crossing = m_parms.GetParm(code);
+    if (!crossing) return nullptr;
+    CHjdDataSetOpr* opr = CHjdDataSetOpr::Instance();
+    NDataModelDataSet* face = opr->GetMainFaceDataSet();
+    const CString& xml = crossing->GetInvalidMsg();
+    const int read = k1 == -1 && k2 == -1 ? opr->GetDataSet(xml, face, other) : opr->GetDataSet(k1, k2, xml, face, other);
+    return read ? face : nullptr;
+}
+
+int CGraphHjd_Biz::LoadStripBar(const CString& code, const CString& name, int k1, int k2)
+{
+    NDataModelDataSet other;
+    NDataModelDataSet* face = SplitCrossing(code, k1, k2, &other);
+    if (!face) return 0;
+    const int gjmc = face->GetColNum(L"GJMC");
+    int row = 1;
+    for (const int n = face->GetRowCount(); row <= n && face->GetAsString(gjmc, row) != name; ++row) {
+    }
+    if (row > face->GetRowCount()) return 0;
+
+    m_parms.Remove(L"Length");
+    m_parms.Remove(L"gjgs");
+    m_parms.Add(L"gjxx", face->GetAsString(L"GJValue", row), name, CParm::TEXT);
+    CString length = face->GetAsString(L"LenValue", row);
+    ReplaceAll(length, kLengthAnchorage);
+    for (const wchar_t* stirrup : kStirrupNames)
+        if (name == stirrup) ReplaceAll(length, kStirrupAnchorage);
+    m_parms.Add(L"Length", length, L"长度", CParm::NUMBER);
+    m_parms.Add(L"gjgs", face->GetAsString(L"SLValue", row), L"钢筋数量", CParm::NUMBER);
+    BuildFormulaTexts(length);
+    return 1;
+}
+
+int CGraphHjd_Biz::LoadStripVectorParms(const CString& code, int k1, int k2)
+{
+    CVectorParmsTable vectors;
+    vectors.InitFieldStr();
+    if (!SplitCrossing(code, k1, k2, &vectors)) return 0;
+    const int name = vectors.GetColNum(CVectorParms::parmName), value = vectors.GetColNum(CVectorParms::ParmValue);
+    for (int r = 1, n = vectors.GetRowCount(); r <= n; ++r)
+        m_parms.Add(vectors.GetAsString(name, r), vectors.GetAsString(value, r), CString(), CParm::NUMBER);
+    return 1;
+}
+
+CString CGraphHjd_Biz::SetSpecialAnchorage(const CStringArray& names, int k1, int k2)
+{
+    // "-1000": no bar yet; a grade letter and any diameter are above it.
+    CString maxD = L"-1000", maxJB = L"-1000";
+    for (INT_PTR i = 0; i < names.GetSize(); ++i) {
+        const wchar_t* code = BeamCodeOf(names[i], false);
+        if (!code) continue;
+        LoadStripVectorParms(code, k1, k2);
+        if (!LoadStripBar(code, names[i], k1, k2)) continue;
+        CParms bar;
+        if (!CXDF_RegularExp::ParseBarSpec(GetParmValue(L"gjxx"), &bar)) continue;
+        const CString d = bar.GetValue(L"d"), grade = bar.GetValue(L"JB");
+        if (CStringToDouble(d) >= CStringToDouble(maxD)) maxD = d;
+        const wchar_t first = grade.IsEmpty() ? L'\0' : grade[0];
+        if (first >= maxJB[0]) maxJB = grade;
+    }
+    if (maxD == L"-1000") return CString();
+    const CString mgz = GetMGZ(CStringToDouble(maxD), maxJB);
+    if (m_parms.GetParm(L"SPEMGZ")) m_parms.SetValue(L"SPEMGZ", mgz);
+    if (m_parms.GetParm(L"MGZ")) m_parms.SetValue(L"MGZ", mgz);
+    return mgz;
+}
+
+CString CGraphHjd_Biz::FormulaExpression(const CString& formula)
+{
+    CString text = formula;
+    ReplaceAll(text, kExpressionMarks);
+    ReplaceAll(text, kExpressionOperators);
+    ReplaceAll(text, kExpressionFunctions);
+    return text;
+}
+
+CString CGraphHjd_Biz::FormulaInWords(const CString& formula)
+{
+    CString text = formula;
+    ReplaceAll(text, kFormulaWords);
+    return text;
+}
+
+void CGraphHjd_Biz::BuildFormulaTexts(const CString& formula)
+{
+    m_parms.Remove(L"expression_HJD");
+    m_parms.Remove(L"gsms_HJD");
+    m_parms.Add(L"expression_HJD", FormulaExpression(formula), CString(), CParm::NUMBER);
+    m_parms.Add(L"gsms_HJD", FormulaInWords(formula), CString(), CParm::TEXT);
+}
+
+int CGraphHjd_Biz::MergeResultRows()
+{
+    if (GetParmValue(L"HBGJ") != L"1") return 0;
+    NDataModelDataSet* ds = m_pResultDataSet;
+    if (!ds) return 1;
+    // Field positions once per merge: every pair of rows is compared.
+    const int index1 = ds->GetColNum(L"Index1");
+    const int gjjb = ds->GetColNum(CGraphicsResult::GJJB), jsgs = ds->GetColNum(CGraphicsResult::JSGS);
+    const int wg = ds->GetColNum(CGraphicsResult::WG), dj = ds->GetColNum(CGraphicsResult::DJ);
+    const int djxs = ds->GetColNum(CGraphicsResult::DJXS), jtgs = ds->GetColNum(CGraphicsResult::JTGS);
+    const int jt = ds->GetColNum(CGraphicsResult::JT), zj = ds->GetColNum(CGraphicsResult::ZJ);
+    const int gs = ds->GetColNum(CGraphicsResult::GS), zz = ds->GetColNum(CGraphicsResult::ZZ);
+    // The graphic method's copies of a row for further entities belong to those entities.
+    const int handle = ds->GetColNum(CGraphicsResult::cadhandle);
+
+    auto same = [&](int i, int j) {
+        return ds->GetAsInteger(index1, i) == ds->GetAsInteger(index1, j) &&
+               ds->GetAsString(gjjb, i) == ds->GetAsString(gjjb, j) &&
+               ds->GetAsString(jsgs, i) == ds->GetAsString(jsgs, j) &&
+               ds->GetAsString(wg, i) == ds->GetAsString(wg, j) && ds->GetAsString(dj, i) == ds->GetAsString(dj, j) &&
+               ds->GetAsInteger(djxs, i) == ds->GetAsInteger(djxs, j) &&
+               ds->GetAsInteger(jtgs, i) == ds->GetAsInteger(jtgs, j) &&
+               ds->GetAsInteger(jt, i) == ds->GetAsInteger(jt, j) &&
+               AbsValue(ds->GetAsFloat(zj, i) - ds->GetAsFloat(zj, j)) <= 0.01 &&
+               (handle < 0 || ds->GetAsString(handle, i) == ds->GetAsString(handle, j));
+    };
+    for (int i = 1; i <= ds->GetRowCount(); ++i) {
+        for (int j = i + 1; j <= ds->GetRowCount();) {
+            if (!same(i, j)) {
+                ++j;
+                continue;
+            }
+            long long count = static_cast<long long>(ds->GetAsInteger(gs, i)) + ds->GetAsInteger(gs, j);
+            count = count > INT_MAX ? INT_MAX : count < INT_MIN ? INT_MIN : count;
+            ds->SetAsInteger(gs, i, static_cast<int>(count));
+            const long long hundredths =
+                static_cast<long long>(NearestInt(100 * ds->GetAsFloat(zz, i))) + NearestInt(100 * ds->GetAsFloat(zz, j));
+            ds->SetAsFloat(zz, i, hundredths / 100.0);
+            // j now holds the next row.
+            ds->DeleteRow(j);
+        }
+    }
+    return 1;
 }

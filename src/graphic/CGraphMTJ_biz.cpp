@@ -1,17 +1,13 @@
 #include "graphic/CGraphMTJ_biz.h"
 
 #include "frame/CBizDataAccess.h"
+#include "graphic/GraphicFoundationGrade.h"
 #include "platform/base/CTiming.h"
 #include "platform/table/NDataModelDataSet.h"
 
 int CGraphMTJ_biz::CalcByType()
 {
-    // The anchorage lookup reads the concrete grade from the component's own list.
-    const CString grade = GetParmValue(L"JCTQD");
-    if (m_pComParms) m_pComParms->Add(L"TQD", grade, L"铜墙度", CParm::TEXT);
-
-    for (const wchar_t* name : {L"JCTQD", L"DCTQD", L"fsljcd", L"sljqpcd", L"fbjqpcd"})
-        if (CParm* p = m_parms.GetParm(name)) p->SetType(CParm::TEXT);
+    tavrin::AddFoundationGrade(m_pComParms, m_parms);
 
     if (CParm* p = m_parms.GetParm(L"wzcd3")) {
         // The script knows the anchorage as MGZ and the lap length by get_dj().

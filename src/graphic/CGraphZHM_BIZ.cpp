@@ -3,6 +3,7 @@
 #include "frame/CBizDataAccess.h"
 #include "graphic/CGraph_GJAnalyse.h"
 #include "graphic/GraphicComId.h"
+#include "graphic/TextReplacements.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/steel/CAccessComponentsTable.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -19,17 +20,8 @@ struct CGraphZHM_BIZ::ShapeStep
 
 namespace {
 
-struct Replacement
-{
-    const wchar_t* from;
-    const wchar_t* to;
-};
-
-template <size_t N>
-void ReplaceAll(CString& text, const Replacement (&list)[N])
-{
-    for (const Replacement& r : list) text.Replace(r.from, r.to);
-}
+using tavrin::Replacement;
+using tavrin::ReplaceAll;
 
 // The bar rows' formulas in script form: anchorage names to MGZ, the maths
 // functions of the script engine, π to three places.

@@ -129,6 +129,22 @@ TEST_F(HostDrawn, DemoPileCapCT2)
     EXPECT_EQ(2, Number(demo, "SELECT count(*) FROM graphic_result_row WHERE comid = 1083 AND INDEX1 = 0 AND INDEX2 = 0"));
 }
 
+// The demo's drawn post-cast strip HJD1 through the host: its hand-checked rows
+// (see tests/graphic/DemoPostCastStripTest.cpp for the working) with floor and handle.
+TEST_F(HostDrawn, DemoPostCastStripHJD1)
+{
+    const std::string demo = (dir / "demo.db").string();
+    ASSERT_EQ(0, Tavrin("create '" + std::string(TAVRIN_SOURCE_DIR) + "/demo' '" + demo + "'").status);
+    const HostOut calc = Tavrin("calc '" + demo + "' 1082");
+    EXPECT_EQ(0, calc.status) << calc.out;
+    EXPECT_TRUE(Has(calc, "1 components: 1 calculated, 0 failed, 0 skipped")) << calc.out;
+    const HostOut rows = Tavrin("results '" + demo + "' 1082 --csv");
+    for (const char* line : {"30501,2,5C1E,板内上部横向加强筋,C,12,37,1760,0,0,57.827,1,800+2*480,1,0",
+                             "30702,2,5C1E,板内纵向上部分布筋,C,10,5,5970,0,0,18.417,1,6000-2*15,1,0"})
+        EXPECT_TRUE(Has(rows, line)) << line << "\n" << rows.out;
+    EXPECT_EQ(2, Number(demo, "SELECT count(*) FROM graphic_result_row WHERE comid = 1082"));
+}
+
 // A project of schema version 2 is brought to the drawn-component schema.
 TEST_F(HostDrawn, VersionTwoProjectUpgraded)
 {

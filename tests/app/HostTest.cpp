@@ -88,7 +88,7 @@ TEST_F(HostTest, CreatesTheDemoProjectAndAccountsForEveryComponent)
 
     HostRun calc = Host("calc " + Q(db), true);
     EXPECT_EQ(calc.status, 0) << calc.out;
-    EXPECT_NE(calc.out.find("20 components: 20 calculated, 0 failed, 0 skipped"), std::string::npos) << calc.out;
+    EXPECT_NE(calc.out.find("21 components: 21 calculated, 0 failed, 0 skipped"), std::string::npos) << calc.out;
     // The demo holds every rule script its beam reaches.
     EXPECT_EQ(calc.out.find("rule scripts the project lacks"), std::string::npos) << calc.out;
 
@@ -191,7 +191,7 @@ TEST_F(HostTest, BillNamesRowsWithNumbersOutOfRange)
     HostRun calc = Host("calc " + Q(db), true);
     EXPECT_EQ(calc.status, 1);
     EXPECT_NE(calc.out.find("component 5000000000: its id"), std::string::npos) << calc.out;
-    EXPECT_NE(calc.out.find("20 components: 20 calculated, 0 failed, 0 skipped"), std::string::npos) << calc.out;
+    EXPECT_NE(calc.out.find("21 components: 21 calculated, 0 failed, 0 skipped"), std::string::npos) << calc.out;
     // The demo holds every rule script its beam reaches.
     EXPECT_EQ(calc.out.find("rule scripts the project lacks"), std::string::npos) << calc.out;
 }

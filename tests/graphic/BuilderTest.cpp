@@ -44,7 +44,7 @@ const Case kCases[] = {
     {513, &typeid(CGraphYLSTJBiz), true},  {524, &typeid(CGraphDJ_Biz), true},
     {537, &typeid(CGraphCT_BIZ), true},     {538, &typeid(CXDF_JCBiz), true},
     {571, &typeid(CGraphMTJ_biz), true},    {581, &typeid(CGraphJsj_Biz), true},
-    {713, &typeid(CGraphLanBan_Biz), true}, {720, &typeid(CGraphHjd_Biz), false},
+    {713, &typeid(CGraphLanBan_Biz), true}, {720, &typeid(CGraphHjd_Biz), true},
     {721, &typeid(CGraphWqjd_Biz), true},  {722, &typeid(CGraphPsg_biz), true},
     {723, &typeid(CGraphYd_Biz), true},    {724, &typeid(CGraphYG_Biz), true},
     {901, &typeid(CGraphXGJ_Biz), true},

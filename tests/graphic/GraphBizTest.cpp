@@ -310,8 +310,9 @@ TEST_F(GraphBiz, RadialBarsByModeAndType)
     }
 }
 
-// A stand-in, reached with the switch on, writes nothing and says so in the log.
-TEST_F(GraphBiz, StandInsWriteNothingAndSaySo)
+// Every drawn type is built now: the strip, even without crossings and with the
+// stand-in switch on, is calculated (no row) and no stand-in speaks in the log.
+TEST_F(GraphBiz, NoStandInIsLeft)
 {
     tavrin::SetGraphicStandInsOn(true);
     CLogFileContent::Instance()->SetCalsripValue(L"1");
@@ -321,7 +322,7 @@ TEST_F(GraphBiz, StandInsWriteNothingAndSaySo)
     ASSERT_TRUE(rows);
     EXPECT_EQ(0, rows->GetRowCount());
     const std::string log = ReadLog("CalAnalyse.log");
-    EXPECT_NE(std::string::npos, log.find("not calculated yet: CGraphHjd_Biz type 720")) << log;
+    EXPECT_EQ(std::string::npos, log.find("not calculated yet")) << log;
 }
 
 TEST_F(GraphBiz, ComponentIdOfAGraphicRequestOnly)
