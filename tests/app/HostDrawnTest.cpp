@@ -57,6 +57,16 @@ protected:
         ASSERT_EQ(0, made.status) << made.out;
     }
     bool Has(const HostOut& r, const std::string& text) const { return r.out.find(text) != std::string::npos; }
+    // Makes the demo project at demo, calculates one of its components alone and answers its rows as CSV.
+    HostOut DemoRows(const std::string& demo, const std::string& id) const
+    {
+        const HostOut made = Tavrin("create '" + std::string(TAVRIN_SOURCE_DIR) + "/demo' '" + demo + "'");
+        EXPECT_EQ(0, made.status) << made.out;
+        const HostOut calc = Tavrin("calc '" + demo + "' " + id);
+        EXPECT_EQ(0, calc.status) << calc.out;
+        EXPECT_TRUE(Has(calc, "1 components: 1 calculated, 0 failed, 0 skipped")) << calc.out;
+        return Tavrin("results '" + demo + "' " + id + " --csv");
+    }
 
     tavrintest::SysDataFolder dir{"tavrin-host-drawn"};
     std::string db = (dir / "g.db").string();
@@ -100,11 +110,7 @@ TEST_F(HostDrawn, LintelCalculatedListedAndBilled)
 TEST_F(HostDrawn, DemoLintelGL1)
 {
     const std::string demo = (dir / "demo.db").string();
-    ASSERT_EQ(0, Tavrin("create '" + std::string(TAVRIN_SOURCE_DIR) + "/demo' '" + demo + "'").status);
-    const HostOut calc = Tavrin("calc '" + demo + "' 1081");
-    EXPECT_EQ(0, calc.status) << calc.out;
-    EXPECT_TRUE(Has(calc, "1 components: 1 calculated, 0 failed, 0 skipped")) << calc.out;
-    const HostOut rows = Tavrin("results '" + demo + "' 1081 --csv");
+    const HostOut rows = DemoRows(demo, "1081");
     for (const char* line : {"1001,1,2F1A,上通长筋,C,12,2,1960,0,0,3.481,1", "2001,1,2F1A,下通长筋,C,14,3,1960,0,0,7.115,1",
                              "3001,1,2F1A,箍筋,A,6,11,972,0,0,2.374,195"})
         EXPECT_TRUE(Has(rows, line)) << line << "\n" << rows.out;
@@ -118,11 +124,7 @@ TEST_F(HostDrawn, DemoLintelGL1)
 TEST_F(HostDrawn, DemoPileCapCT2)
 {
     const std::string demo = (dir / "demo.db").string();
-    ASSERT_EQ(0, Tavrin("create '" + std::string(TAVRIN_SOURCE_DIR) + "/demo' '" + demo + "'").status);
-    const HostOut calc = Tavrin("calc '" + demo + "' 1083");
-    EXPECT_EQ(0, calc.status) << calc.out;
-    EXPECT_TRUE(Has(calc, "1 components: 1 calculated, 0 failed, 0 skipped")) << calc.out;
-    const HostOut rows = Tavrin("results '" + demo + "' 1083 --csv");
+    const HostOut rows = DemoRows(demo, "1083");
     for (const char* line : {"1001,1,3C4E,横向受力筋,C,16,14,2640,0,0,58.397,64,2320+2*160",
                              "2001,1,3C4E,纵向受力筋,C,14,17,2200,0,0,45.254,64,1920+2*140"})
         EXPECT_TRUE(Has(rows, line)) << line << "\n" << rows.out;
@@ -134,11 +136,7 @@ TEST_F(HostDrawn, DemoPileCapCT2)
 TEST_F(HostDrawn, DemoPostCastStripHJD1)
 {
     const std::string demo = (dir / "demo.db").string();
-    ASSERT_EQ(0, Tavrin("create '" + std::string(TAVRIN_SOURCE_DIR) + "/demo' '" + demo + "'").status);
-    const HostOut calc = Tavrin("calc '" + demo + "' 1082");
-    EXPECT_EQ(0, calc.status) << calc.out;
-    EXPECT_TRUE(Has(calc, "1 components: 1 calculated, 0 failed, 0 skipped")) << calc.out;
-    const HostOut rows = Tavrin("results '" + demo + "' 1082 --csv");
+    const HostOut rows = DemoRows(demo, "1082");
     for (const char* line : {"30501,2,5C1E,板内上部横向加强筋,C,12,37,1760,0,0,57.827,1,800+2*480,1,0",
                              "30702,2,5C1E,板内纵向上部分布筋,C,10,5,5970,0,0,18.417,1,6000-2*15,1,0"})
         EXPECT_TRUE(Has(rows, line)) << line << "\n" << rows.out;
