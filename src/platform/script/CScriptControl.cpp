@@ -58,6 +58,7 @@ void* tavrin_record_builtins(duk_context* ctx);
 int tavrin_builtins_unchanged(void* record);
 void tavrin_free_builtins_record(void* record);
 void tavrin_push_global_copy(duk_context* ctx, duk_context* base);
+void tavrin_bind_program(duk_context* ctx, duk_idx_t idx, duk_context* of);
 }
 
 namespace {
@@ -261,6 +262,8 @@ std::unordered_map<std::wstring, std::shared_ptr<const CompiledRest>> g_rests;
 // Both stay small: a project has a handful of preludes and some hundred rule scripts.
 const size_t kPreludeCacheLimit = 16;
 const size_t kRestCacheLimit = 512;
+// Programs a heap keeps loaded (the prelude and the rests it ran) at most.
+const size_t kKeptLimit = kRestCacheLimit + kPreludeCacheLimit;
 
 // ---- the engine ---------------------------------------------------------------
 
@@ -480,6 +483,131 @@ struct CScriptControl::Impl
             duk_destroy_heap(heap);
         heap = nullptr;
         env = nullptr;
+        kept.clear();
+        keptInUse.clear();
+        keptNext = 0;
+    }
+
+    // ---- programs kept loaded -------------------------------------------------
+    // Loading bytecode makes the program's function with its constants and
+    // names anew; the heap keeps each program it loaded (in its stash, under
+    // kKeptKey) and binds it to the global scope of the run that calls it. The
+    // program function itself is out of the scripts' reach (program code has no
+    // reference to the function it runs in): what a run can see it makes anew,
+    // as a loaded program would. After the run the programs are bound to the
+    // heap's own global scope again, so that none keeps a finished run's
+    // globals alive.
+    static constexpr const char* kKeptKey = "tavrinKept";
+    struct Kept
+    {
+        std::shared_ptr<const void> owner;   // keeps the bytecode (and so its address) alive
+        duk_uarridx_t slot;
+    };
+    std::unordered_map<const std::string*, Kept> kept;
+    std::vector<duk_uarridx_t> keptInUse;   // slots bound to the current run's scope
+    duk_uarridx_t keptNext = 0;             // the next free slot
+
+    struct KeptLoad
+    {
+        const std::string* code;
+        duk_uarridx_t slot;
+        bool known;
+    };
+
+    // [ ] → [ program ]: the kept program of the slot, or the bytecode loaded
+    // and kept there; bound to the global scope of ctx.
+    static duk_ret_t PushKept(duk_context* ctx, void* udata)
+    {
+        const KeptLoad* k = static_cast<const KeptLoad*>(udata);
+        duk_push_heap_stash(ctx);
+        if (!duk_get_prop_string(ctx, -1, kKeptKey)) {
+            duk_pop(ctx);
+            duk_push_array(ctx);
+            duk_dup_top(ctx);
+            duk_put_prop_string(ctx, -3, kKeptKey);
+        }
+        // [ stash kept ]
+        if (!k->known || !duk_get_prop_index(ctx, -1, k->slot) || !duk_is_ecmascript_function(ctx, -1)) {
+            if (k->known)
+                duk_pop(ctx);
+            duk_push_external_buffer(ctx);
+            duk_config_buffer(ctx, -1, const_cast<char*>(k->code->data()), k->code->size());
+            duk_load_function(ctx);
+            duk_dup_top(ctx);
+            duk_put_prop_index(ctx, -3, k->slot);
+        }
+        tavrin_bind_program(ctx, -1, ctx);
+        duk_remove(ctx, -2);
+        duk_remove(ctx, -2);
+        return 1;
+    }
+
+    // Leaves the program of the bytecode (which owner keeps alive) on the
+    // stack, bound to the run's scope; false with the error on the stack.
+    bool PushProgram(const std::string& code, const std::shared_ptr<const void>& owner)
+    {
+        KeptLoad load{&code, 0, false};
+        auto it = kept.find(&code);
+        if (it != kept.end()) {
+            load.slot = it->second.slot;
+            load.known = true;
+        } else {
+            if (kept.size() >= kKeptLimit)
+                DropKept();
+            load.slot = keptNext++;
+            kept.emplace(&code, Kept{owner, load.slot});
+        }
+        keptInUse.push_back(load.slot);
+        if (duk_safe_call(env, PushKept, &load, 0, 1) == DUK_EXEC_SUCCESS)
+            return true;
+        kept.erase(&code);
+        return false;
+    }
+
+    // [ ] → [ ]: the programs the run used, bound to the heap's own global scope.
+    static duk_ret_t UnbindKept(duk_context* ctx, void* udata)
+    {
+        const std::vector<duk_uarridx_t>* slots = static_cast<const std::vector<duk_uarridx_t>*>(udata);
+        duk_push_heap_stash(ctx);
+        if (duk_get_prop_string(ctx, -1, kKeptKey))
+            for (duk_uarridx_t slot : *slots) {
+                if (duk_get_prop_index(ctx, -1, slot) && duk_is_ecmascript_function(ctx, -1))
+                    tavrin_bind_program(ctx, -1, ctx);
+                duk_pop(ctx);
+            }
+        duk_pop_2(ctx);
+        return 0;
+    }
+
+    static duk_ret_t ForgetKept(duk_context* ctx, void*)
+    {
+        duk_push_heap_stash(ctx);
+        duk_del_prop_string(ctx, -1, kKeptKey);
+        duk_pop(ctx);
+        return 0;
+    }
+
+    void ReleaseKept()
+    {
+        if (heap && !keptInUse.empty() && duk_safe_call(heap, UnbindKept, &keptInUse, 0, 1) != DUK_EXEC_SUCCESS) {
+            duk_pop(heap);
+            DropKept();
+            return;
+        }
+        if (heap && !keptInUse.empty())
+            duk_pop(heap);
+        keptInUse.clear();
+    }
+
+    void DropKept()
+    {
+        if (heap) {
+            duk_safe_call(heap, ForgetKept, nullptr, 0, 1);
+            duk_pop(heap);
+        }
+        kept.clear();
+        keptInUse.clear();
+        keptNext = 0;
     }
 
     void DropBase()
@@ -543,6 +671,8 @@ struct CScriptControl::Impl
     // engine made, set up and reset before its first run makes one scope, not three.
     void DropScope()
     {
+        if (mode != WholeText && !spoiled)
+            ReleaseKept();
         env = nullptr;
         throwLine = 0;
         // A stopped call may have left the heap mid-way through native work; a new
@@ -593,6 +723,8 @@ struct CScriptControl::Impl
     bool MakeBase()
     {
         DropBase();
+        // Programs loaded on the built-ins of the environment given up go with it.
+        DropKept();
         duk_set_top(heap, 0);
         if (duk_safe_call(heap, PushEnv, nullptr, 0, 1) != DUK_EXEC_SUCCESS || !duk_is_thread(heap, -1)) {
             duk_set_top(heap, 0);
@@ -787,15 +919,6 @@ struct CScriptControl::Impl
         return *preludeInfo;
     }
 
-    static duk_ret_t LoadPrelude(duk_context* ctx, void* udata)
-    {
-        const std::string* code = static_cast<const std::string*>(udata);
-        duk_push_external_buffer(ctx);
-        duk_config_buffer(ctx, -1, const_cast<char*>(code->data()), code->size());
-        duk_load_function(ctx);
-        return 1;
-    }
-
     // Whether the text can run as prelude + rest; rest receives where the rest begins.
     bool CanSplit(const wchar_t* text, size_t length, size_t& rest)
     {
@@ -914,11 +1037,6 @@ struct CScriptControl::Impl
         return 0;
     }
 
-    static duk_ret_t LoadBytecode(duk_context* ctx, void* udata)
-    {
-        return LoadPrelude(ctx, udata);
-    }
-
     // Leaves the compiled rest on the stack, from the cache or compiled now; its
     // cache entry in entry. False with the error on the stack when it does not compile.
     bool CompiledBody(const wchar_t* body, size_t length, size_t lineOffset, std::shared_ptr<const CompiledRest>& entry)
@@ -935,7 +1053,7 @@ struct CScriptControl::Impl
         }
         lastBodyCached = false;
         if (entry) {
-            if (duk_safe_call(env, LoadBytecode, const_cast<std::string*>(&entry->bytecode), 0, 1) == DUK_EXEC_SUCCESS) {
+            if (PushProgram(entry->bytecode, entry)) {
                 lastBodyCached = true;
                 return true;
             }
@@ -1030,8 +1148,7 @@ struct CScriptControl::Impl
     template <class Step>
     HRESULT RunPreludeThen(const wchar_t* text, size_t length, CScriptError& error, Step step)
     {
-        if (duk_safe_call(env, LoadPrelude, const_cast<std::string*>(&preludeInfo->bytecode), 0, 1) != DUK_EXEC_SUCCESS ||
-            !Call()) {
+        if (!PushProgram(preludeInfo->bytecode, preludeInfo) || !Call()) {
             duk_remove(env, -2);
             TakeError(error, text, length);
             return DISP_E_EXCEPTION;

@@ -478,6 +478,37 @@ TEST(ScriptControlFastPath, CompiledRestsKeepTheirLinesAndTakeNewValues)
     }
 }
 
+// The prelude and the rests run from programs the heap keeps loaded: each run
+// binds them to its own global scope, so what the prelude's functions and the
+// rest read is that run's, whichever run loaded them, and also after a run that
+// changed a built-in (which gives the next runs new built-ins).
+TEST(ScriptControlFastPath, KeptProgramsSeeOnlyTheirOwnRun)
+{
+    const std::wstring prelude = std::wstring(kHead) + L"function seen() { return typeof leaked + ':' + a; }\r\n";
+    const struct
+    {
+        const wchar_t* rest;
+        const wchar_t* expected;   // the value of r after the run
+    } runs[] = {
+        { L"\r\nvar a = 1;\r\nleaked = 1; var r = seen();", L"number:1" },
+        { L"\r\nvar a = 2;\r\nvar r = seen();", L"undefined:2" },
+        { L"\r\nvar a = 3;\r\nleaked = 1; var r = seen(); Math.max = null;", L"number:3" },
+        { L"\r\nvar a = 4;\r\nvar r = seen() + typeof Math.max;", L"undefined:4function" },
+        { L"\r\nvar a = 5;\r\nleaked = 1; var r = seen();", L"number:5" },
+        { L"\r\nvar a = 6;\r\nvar r = seen() + typeof Math.max;", L"undefined:6function" },
+    };
+    ModeGuard guard(CScriptControl::FastPath);
+    Control c;
+    c->put_Prelude(prelude.c_str());
+    for (const auto& run : runs) {
+        SCOPED_TRACE(CString(run.rest).ToUtf8());
+        ASSERT_EQ(S_OK, c->Reset());
+        ASSERT_EQ(S_OK, c->ExecuteStatement((prelude + run.rest).c_str()));
+        EXPECT_EQ(CString(run.expected), Eval(c, L"r").ToText());
+    }
+    EXPECT_EQ(6u, c->GetStats().literalRuns);
+}
+
 TEST(ScriptControlFastPath, TextsNotStartingWithThePreludeRunWhole)
 {
     ModeGuard guard(CScriptControl::FastPath);
