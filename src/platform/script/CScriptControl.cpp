@@ -75,8 +75,10 @@ const size_t kHeapLimit = 256u * 1024u * 1024u;
 
 const char kErrorUncaught[] = "Exception thrown and not caught";
 
-// Fast-path runs between two collections of the heap.
-const int kRunsPerCollection = 4;
+// Fast-path runs between two collections of the heap: a collection marks every
+// live object (the shared built-ins and the kept programs), while what a run
+// leaves for it is a few dozen small cycles.
+const int kRunsPerCollection = 16;
 
 // ---- the time limit of a run ------------------------------------------------
 // Every call that runs script code (a text, an expression, the listing of the
@@ -684,7 +686,7 @@ struct CScriptControl::Impl
             // Every run leaves cycles (its functions and their prototypes) that
             // only a collection frees. Left to the engine's own trigger they pile
             // up to some fifty times the live heap, and every run then allocates
-            // from memory long gone cold; collected every few runs the heap stays
+            // from memory long gone cold; collected every some runs the heap stays
             // small and warm, which costs less than the collections.
             if (++runsSinceGc >= kRunsPerCollection) {
                 runsSinceGc = 0;
