@@ -12,6 +12,7 @@
 #include <cwchar>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -230,6 +231,20 @@ bool IsPlainName(const std::string& s)
             return false;
     }
     return !IsReservedWord(s.c_str());
+}
+
+// The value of a number literal made of decimal digits, a point and an
+// exponent, rounded as the language reads it (to the nearest double); false for
+// any other form (hexadecimal, a leading zero), which the engine reads.
+bool ReadDecimal(const std::string& text, double& value)
+{
+    if (text.empty() || (text[0] == '0' && text.size() > 1 && text[1] != '.' && text[1] != 'e' && text[1] != 'E'))
+        return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'))
+            return false;
+    auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    return read.ec == std::errc() && read.ptr == text.data() + text.size() && std::isfinite(value);
 }
 
 } // namespace
@@ -953,8 +968,12 @@ struct CScriptControl::Impl
         std::string name;
         scriptscan::LiteralDecl::Kind kind;
         bool negative;
+        bool repeated;        // an earlier literal of the text has the same name
+        bool numberRead;      // number holds the value (a decimal text read here)
+        double number;
         std::string value;
     };
+    std::unordered_set<std::wstring_view> literalNames;
     std::vector<scriptscan::LiteralDecl> declScratch;
     std::vector<Literal> literalScratch;
 
@@ -1015,11 +1034,17 @@ struct CScriptControl::Impl
     {
         const std::vector<Literal>* literals = static_cast<const std::vector<Literal>*>(udata);
         duk_push_global_object(ctx);
+        // No name was bound before (AnyNameBound) and the prelude declares none
+        // of them, so a name is bound here only when an earlier literal set it.
         for (const Literal& l : *literals) {
-            bool declared = duk_has_prop_lstring(ctx, -1, l.name.data(), l.name.size());
+            const bool declared = l.repeated;
             duk_push_lstring(ctx, l.name.data(), l.name.size());
             switch (l.kind) {
             case scriptscan::LiteralDecl::Number:
+                if (l.numberRead) {
+                    duk_push_number(ctx, l.negative ? -l.number : l.number);
+                    break;
+                }
                 duk_push_lstring(ctx, l.value.data(), l.value.size());
                 duk_push_number(ctx, l.negative ? -duk_to_number(ctx, -1) : duk_to_number(ctx, -1));
                 duk_remove(ctx, -2);
@@ -1097,12 +1122,15 @@ struct CScriptControl::Impl
             if (preludeInfo->declared.count(d.name))
                 return false;
         literalScratch.clear();
+        literalNames.clear();
         for (const scriptscan::LiteralDecl& d : declScratch) {
             Literal l;
             AppendCesu8(l.name, d.name.data(), d.name.size());
             l.kind = d.kind;
             l.negative = d.negative;
+            l.repeated = !literalNames.insert(std::wstring_view(d.name)).second;
             AppendCesu8(l.value, d.value.data(), d.value.size());
+            l.numberRead = l.kind == scriptscan::LiteralDecl::Number && ReadDecimal(l.value, l.number);
             literalScratch.push_back(std::move(l));
         }
         if (!literalScratch.empty()) {
