@@ -60,6 +60,11 @@ int tavrin_builtins_unchanged(void* record);
 void tavrin_free_builtins_record(void* record);
 void tavrin_push_global_copy(duk_context* ctx, duk_context* base);
 void tavrin_bind_program(duk_context* ctx, duk_idx_t idx, duk_context* of);
+void* tavrin_record_builtins_with(duk_context* ctx, duk_idx_t part_idx);
+void tavrin_push_prelude_part(duk_context* ctx, duk_context* base);
+void tavrin_bind_prelude_part(duk_context* ctx, duk_idx_t part_idx, duk_context* of);
+void tavrin_add_prelude_part(duk_context* ctx, duk_idx_t part_idx);
+void tavrin_push_record_objects(duk_context* ctx, void* record);
 }
 
 namespace {
@@ -503,6 +508,10 @@ struct CScriptControl::Impl
         kept.clear();
         keptInUse.clear();
         keptNext = 0;
+        partFor = nullptr;
+        partFailed = false;
+        partInUse = false;
+        rebase = false;
     }
 
     // ---- programs kept loaded -------------------------------------------------
@@ -627,6 +636,154 @@ struct CScriptControl::Impl
         keptNext = 0;
     }
 
+    // ---- the prelude's part of the global scope, made once --------------------
+    // The prelude declares functions and literal values only. What running it
+    // adds to a fresh global object is made once per prepared environment (by
+    // running it on a scratch copy) and kept in the heap's stash as the
+    // "part"; a run then gets those properties copied onto its global object,
+    // in the same order and with the same attributes, and the part's functions
+    // bound to its global scope, as running the prelude would have left them.
+    // The functions (and what they reach: their prototype objects) are shared
+    // by the runs like the built-ins: recorded with them and compared after
+    // every run, so a run that changed one gets the environment made anew.
+    static constexpr const char* kPartKey = "tavrinPrelude";
+    static constexpr const char* kPartKeepKey = "tavrinPreludeReach";
+    std::shared_ptr<const PreludeInfo> partFor;   // the prelude the part was made of (held, so that
+                                                  // no other prelude takes its address); null: none made
+    bool partFailed = false;                // the prelude cannot be made a part on this environment
+    bool partInUse = false;                 // the part's functions are bound to the current run's scope
+    bool rebase = false;                    // a part of another prelude: make the environment anew
+
+    static duk_ret_t LoadCode(duk_context* ctx, void* udata)
+    {
+        const std::string* code = static_cast<const std::string*>(udata);
+        duk_push_external_buffer(ctx);
+        duk_config_buffer(ctx, -1, const_cast<char*>(code->data()), code->size());
+        duk_load_function(ctx);
+        return 1;
+    }
+
+    // [ ] → [ part ] on the scratch thread whose global object the prelude ran on;
+    // the part is kept in the stash with its functions bound to the heap's scope.
+    static duk_ret_t TakePart(duk_context* ctx, void* udata)
+    {
+        Impl* self = static_cast<Impl*>(udata);
+        tavrin_push_prelude_part(ctx, self->base);
+        tavrin_bind_prelude_part(ctx, -1, self->heap);
+        duk_push_heap_stash(ctx);
+        duk_dup(ctx, -2);
+        duk_put_prop_string(ctx, -2, kPartKey);
+        duk_pop(ctx);
+        return 1;
+    }
+
+    // [ part ] → [ part ]: the objects of the record kept alive with the part.
+    static duk_ret_t KeepRecorded(duk_context* ctx, void* udata)
+    {
+        duk_push_heap_stash(ctx);
+        tavrin_push_record_objects(ctx, udata);
+        duk_put_prop_string(ctx, -2, kPartKeepKey);
+        duk_pop(ctx);
+        return 0;
+    }
+
+    // [ ] → [ undefined ]: the part added to ctx's global scope.
+    static duk_ret_t AddPart(duk_context* ctx, void*)
+    {
+        duk_push_heap_stash(ctx);
+        if (!duk_get_prop_string(ctx, -1, kPartKey))
+            return DUK_RET_ERROR;
+        tavrin_add_prelude_part(ctx, -1);
+        duk_pop_2(ctx);
+        duk_push_undefined(ctx);
+        return 1;
+    }
+
+    // [ ] → [ ]: the part's functions bound to ctx's global scope.
+    static duk_ret_t UnbindPart(duk_context* ctx, void*)
+    {
+        duk_push_heap_stash(ctx);
+        if (duk_get_prop_string(ctx, -1, kPartKey))
+            tavrin_bind_prelude_part(ctx, -1, ctx);
+        duk_pop_2(ctx);
+        return 0;
+    }
+
+    static duk_ret_t DeletePart(duk_context* ctx, void*)
+    {
+        duk_push_heap_stash(ctx);
+        duk_del_prop_string(ctx, -1, kPartKey);
+        duk_del_prop_string(ctx, -1, kPartKeepKey);
+        duk_pop(ctx);
+        return 0;
+    }
+
+    void ForgetPart()
+    {
+        if (heap && partFor) {
+            duk_safe_call(heap, DeletePart, nullptr, 0, 1);
+            duk_pop(heap);
+        }
+        partFor = nullptr;
+        partFailed = false;
+        partInUse = false;
+    }
+
+    // Whether the current run (a thread on the prepared environment) can take
+    // the prelude's part; makes it on first need.
+    bool PartReady()
+    {
+        const std::shared_ptr<const PreludeInfo>& want = preludeInfo;
+        if (!base || !builtins || env == base || !want)
+            return false;
+        if (partFor == want)
+            return !partFailed;
+        if (partFor) {
+            rebase = true;
+            return false;
+        }
+        partFor = want;
+        partFailed = true;
+        // [ run ] → [ run scratch ] on the prepared environment's stack.
+        const duk_idx_t top = duk_get_top(base);
+        bool made = false;
+        if (duk_safe_call(base, PushRunEnv, nullptr, 0, 1) == DUK_EXEC_SUCCESS && duk_is_thread(base, -1)) {
+            duk_context* scratch = duk_get_context(base, -1);
+            if (duk_safe_call(scratch, LoadCode, const_cast<std::string*>(&want->bytecode), 0, 1) == DUK_EXEC_SUCCESS &&
+                duk_pcall(scratch, 0) == DUK_EXEC_SUCCESS) {
+                duk_pop(scratch);
+                if (duk_safe_call(scratch, TakePart, this, 0, 1) == DUK_EXEC_SUCCESS) {
+                    duk_xmove_top(base, scratch, 1);
+                    void* record = tavrin_record_builtins_with(base, -1);
+                    if (record && duk_safe_call(base, KeepRecorded, record, 0, 1) == DUK_EXEC_SUCCESS) {
+                        tavrin_free_builtins_record(builtins);
+                        builtins = record;
+                        made = true;
+                    } else {
+                        tavrin_free_builtins_record(record);
+                    }
+                }
+            }
+        }
+        duk_set_top(base, top);
+        if (!made) {
+            duk_safe_call(heap, DeletePart, nullptr, 0, 1);
+            duk_pop(heap);
+            return false;
+        }
+        partFailed = false;
+        return true;
+    }
+
+    void ReleasePart()
+    {
+        if (heap && partInUse) {
+            duk_safe_call(heap, UnbindPart, nullptr, 0, 1);
+            duk_pop(heap);
+        }
+        partInUse = false;
+    }
+
     void DropBase()
     {
         tavrin_free_builtins_record(builtins);
@@ -688,14 +845,24 @@ struct CScriptControl::Impl
     // engine made, set up and reset before its first run makes one scope, not three.
     void DropScope()
     {
-        if (mode != WholeText && !spoiled)
+        if (mode != WholeText && !spoiled) {
             ReleaseKept();
+            ReleasePart();
+        }
         env = nullptr;
         throwLine = 0;
         // A stopped call may have left the heap mid-way through native work; a new
         // heap costs little next to the time the call already took.
         if (mode == WholeText || spoiled)
             DestroyHeap();
+        else if (base && builtins && rebase) {
+            // The prepared environment holds another prelude's part: the next run makes one anew.
+            rebase = false;
+            DropBase();
+            DropKept();
+            ForgetPart();
+            duk_set_top(heap, 0);
+        }
         else if (base && builtins) {
             duk_set_top(base, 0);   // the run's thread and global object become garbage
             // Every run leaves cycles (its functions and their prototypes) that
@@ -740,8 +907,10 @@ struct CScriptControl::Impl
     bool MakeBase()
     {
         DropBase();
-        // Programs loaded on the built-ins of the environment given up go with it.
+        // Programs loaded on the built-ins of the environment given up go with
+        // it, and so does the prelude's part (its record went with DropBase).
         DropKept();
+        ForgetPart();
         duk_set_top(heap, 0);
         if (duk_safe_call(heap, PushEnv, nullptr, 0, 1) != DUK_EXEC_SUCCESS || !duk_is_thread(heap, -1)) {
             duk_set_top(heap, 0);
@@ -1178,7 +1347,14 @@ struct CScriptControl::Impl
     template <class Step>
     HRESULT RunPreludeThen(const wchar_t* text, size_t length, CScriptError& error, Step step)
     {
-        if (!PushProgram(preludeInfo->bytecode, preludeInfo) || !Call()) {
+        bool ran;
+        if (PartReady()) {
+            partInUse = true;
+            ran = duk_safe_call(env, AddPart, nullptr, 0, 1) == DUK_EXEC_SUCCESS;
+        } else {
+            ran = PushProgram(preludeInfo->bytecode, preludeInfo) && Call();
+        }
+        if (!ran) {
             duk_remove(env, -2);
             TakeError(error, text, length);
             return DISP_E_EXCEPTION;

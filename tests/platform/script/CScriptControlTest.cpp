@@ -509,6 +509,39 @@ TEST(ScriptControlFastPath, KeptProgramsSeeOnlyTheirOwnRun)
     EXPECT_EQ(6u, c->GetStats().literalRuns);
 }
 
+// The prelude's functions and values are made once and shared by the runs like
+// the built-ins: whatever a run does to them, the next run gets them as the
+// prelude makes them.
+TEST(ScriptControlFastPath, PreludeDeclarationsAreFreshForEveryRun)
+{
+    const std::wstring prelude = std::wstring(kHead) + L"var pv = 3;\r\nfunction f() { return pv; }\r\n";
+    const wchar_t* check = L"\r\nvar a = 1;\r\nvar r = f() + ',' + pv + ',' + typeof f.tag + ',' + typeof new f().x + ',' + "
+                           L"Object.keys(this).join(' ');";
+    const wchar_t* fresh = L"3,3,undefined,undefined,performance f pv a r";
+    const wchar_t* changes[] = {
+        L"\r\nvar a = 1;\r\nf.tag = 5;",
+        L"\r\nvar a = 1;\r\nf.prototype.x = 2;",
+        L"\r\nvar a = 1;\r\nf.prototype = { x: 1 };",
+        L"\r\nvar a = 1;\r\npv = 9; f = null;",
+        L"\r\nvar a = 1;\r\nObject.defineProperty(f, 'name', { value: 'g' }); Object.freeze(f);",
+        L"\r\nvar a = 1;\r\ndelete f.prototype.constructor;",
+    };
+    ModeGuard guard(CScriptControl::FastPath);
+    Control c;
+    c->put_Prelude(prelude.c_str());
+    for (const wchar_t* change : changes) {
+        SCOPED_TRACE(CString(change).ToUtf8());
+        for (const wchar_t* rest : { check, change, check, check }) {
+            ASSERT_EQ(S_OK, c->Reset());
+            ASSERT_EQ(S_OK, c->ExecuteStatement((prelude + rest).c_str()));
+            if (rest == check) {
+                EXPECT_EQ(CString(fresh).ToUtf8(), Eval(c, L"r").ToText().ToUtf8());
+            }
+        }
+    }
+    EXPECT_EQ(24u, c->GetStats().literalRuns);
+}
+
 TEST(ScriptControlFastPath, TextsNotStartingWithThePreludeRunWhole)
 {
     ModeGuard guard(CScriptControl::FastPath);
