@@ -789,7 +789,15 @@ struct CScriptControl::Impl
         tavrin_free_builtins_record(builtins);
         builtins = nullptr;
         base = nullptr;
+        unboundNames.clear();
     }
+
+    // Names a fresh global scope on the prepared environment's built-ins was
+    // seen not to hold: every such scope holds the same (its global object a
+    // copy of the prepared one, the built-ins unchanged), so the inputs of the
+    // next runs need not be looked up in the engine again.
+    std::unordered_set<std::string> unboundNames;
+    static constexpr size_t kUnboundNamesLimit = 4096;
 
     bool CreateHeap()
     {
@@ -1278,7 +1286,8 @@ struct CScriptControl::Impl
     // The prelude from bytecode, then the rest's literal declarations set directly,
     // then the rest of the rest from its cached bytecode. False when this text does
     // not allow it (nothing has run then); handled tells whether the run is over.
-    bool RunWithLiterals(const wchar_t* text, size_t length, size_t restAt, CScriptError& error, HRESULT& hr)
+    bool RunWithLiterals(const wchar_t* text, size_t length, size_t restAt, bool freshScope, CScriptError& error,
+                         HRESULT& hr)
     {
         const wchar_t* rest = text + restAt;
         size_t n = length - restAt;
@@ -1302,12 +1311,23 @@ struct CScriptControl::Impl
             l.numberRead = l.kind == scriptscan::LiteralDecl::Number && ReadDecimal(l.value, l.number);
             literalScratch.push_back(std::move(l));
         }
-        if (!literalScratch.empty()) {
+        // A scope that ran nothing yet, on the shared built-ins: the names seen unbound before are unbound.
+        const bool shared = freshScope && base && builtins && env != base;
+        bool known = shared;
+        for (size_t i = 0; known && i < literalScratch.size(); ++i)
+            known = unboundNames.count(literalScratch[i].name) != 0;
+        if (!literalScratch.empty() && !known) {
             bool bound = duk_safe_call(env, AnyNameBound, &literalScratch, 0, 1) != DUK_EXEC_SUCCESS ||
                          duk_get_boolean(env, -1);
             duk_pop(env);
             if (bound)
                 return false;
+            if (shared) {
+                if (unboundNames.size() + literalScratch.size() > kUnboundNamesLimit)
+                    unboundNames.clear();
+                for (const Literal& l : literalScratch)
+                    unboundNames.insert(l.name);
+            }
         }
         std::shared_ptr<const CompiledRest> entry;
         if (!CompiledBody(body, bodyLength, padding.size() + scriptscan::CountLines(rest, bodyAt), entry)) {
@@ -1386,6 +1406,7 @@ struct CScriptControl::Impl
 
     HRESULT RunText(const wchar_t* text, CScriptError& error, bool allowSplit)
     {
+        const bool freshScope = env == nullptr;
         HRESULT scope = EnsureScope(error);
         if (FAILED(scope))
             return scope;
@@ -1394,7 +1415,7 @@ struct CScriptControl::Impl
         std::string source;
         if (allowSplit && CanSplit(text, length, rest)) {
             HRESULT hr = S_OK;
-            if (RunWithLiterals(text, length, rest, error, hr))
+            if (RunWithLiterals(text, length, rest, freshScope, error, hr))
                 return hr;
             if (RestKeepsDeclarations(text + rest, length - rest)) {
                 source.reserve(padding.size() + (length - rest) * 3 / 2);

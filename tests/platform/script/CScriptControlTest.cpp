@@ -542,6 +542,29 @@ TEST(ScriptControlFastPath, PreludeDeclarationsAreFreshForEveryRun)
     EXPECT_EQ(24u, c->GetStats().literalRuns);
 }
 
+// A second text run without a Reset finds the first one's globals: its inputs
+// are declared again as the whole text would, whatever earlier runs saw unbound.
+TEST(ScriptControlFastPath, TextsRunOnOneScopeSeeTheirInputsDeclared)
+{
+    const std::wstring prelude = std::wstring(kHead) + L"function f() { return a; }\r\n";
+    const wchar_t* rests[] = { L"\r\nvar a = 1;\r\nObject.defineProperty(this, 'a', { writable: false }); var r = f();",
+                               L"\r\nvar a = 2;\r\nvar r = f() + ',' + delete a;" };
+    CString results[2];
+    for (CScriptControl::RunMode mode : kModes) {
+        ModeGuard guard(mode);
+        Control c;
+        c->put_Prelude(prelude.c_str());
+        for (int fresh = 0; fresh < 3; ++fresh) {   // the names are seen unbound first
+            ASSERT_EQ(S_OK, c->Reset());
+            ASSERT_EQ(S_OK, c->ExecuteStatement((prelude + rests[0]).c_str()));
+        }
+        EXPECT_EQ(S_OK, c->ExecuteStatement((prelude + rests[1]).c_str()));
+        results[mode] = Eval(c, L"r").ToText();
+    }
+    EXPECT_EQ(CString(L"1,false").ToUtf8(), results[CScriptControl::WholeText].ToUtf8());
+    EXPECT_EQ(results[CScriptControl::WholeText].ToUtf8(), results[CScriptControl::FastPath].ToUtf8());
+}
+
 TEST(ScriptControlFastPath, TextsNotStartingWithThePreludeRunWhole)
 {
     ModeGuard guard(CScriptControl::FastPath);
