@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The JScript macro engine: runs one rule script with a list of input
 // parameters and fills a list of outputs with the values of the script
 // variables of the same names. Each engine owns its own script control.
@@ -69,4 +70,8 @@ private:
     // Offsets of the parts of m_strLastScript: the share script, the input
     // declarations, the rule script and (after its end) the result packing.
     size_t m_shareAt = 0, m_inputsAt = 0, m_scriptAt = 0, m_scriptEnd = 0;
+    // The head of every assembled text (up to the input declarations) in the
+    // ANSI code page, for the script log: made once per share script.
+    std::string m_headLogBytes;
+    bool m_bHeadLogReady = false;
 };

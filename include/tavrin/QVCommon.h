@@ -51,6 +51,9 @@ TAVRIN_API int SaveFileContent(const wchar_t* path, const CString& text);
 // The module's only log writer: writes only while the calculation-log switch is
 // "1"; with the switch off it returns 1 and touches nothing.
 TAVRIN_API int AppendFileContent(const wchar_t* path, const CString& text);
+// The same for a text whose head is already in the ANSI code page (a head that
+// many appends share, converted once): the head's bytes, then the text.
+TAVRIN_API int AppendFileContent(const wchar_t* path, const std::string& ansiHead, const wchar_t* text, size_t length);
 
 // ---- dated logs and dumps ----------------------------------------------------
 

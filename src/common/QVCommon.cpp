@@ -158,6 +158,17 @@ int AppendFileContent(const wchar_t* path, const CString& text)
     return qvcommon::AppendFileContent(path, text) ? 1 : 0;
 }
 
+int AppendFileContent(const wchar_t* path, const std::string& ansiHead, const wchar_t* text, size_t length)
+{
+    if (CLogFileContent::Instance()->GetCalsripValue() != L"1")
+        return 1;
+    if (!path || !*path)
+        return 0;
+    std::string bytes = ansiHead;
+    bytes += CodePage::WideToAnsi(text, length);
+    return OsFile::Append(path, bytes) ? 1 : 0;
+}
+
 // ---- dated logs and dumps ---------------------------------------------------
 
 void PrintErrMsg(const CString& file, const CString& message)

@@ -103,10 +103,13 @@ void CMacroImpManager::Release()
 
 CMacroImpManager::~CMacroImpManager()
 {
-    // The engine is dropped, not deleted (see AbandonedEngines).
+    // The engines are dropped, not deleted (see AbandonedEngines).
     if (m_pMacroImp)
         AbandonedEngines()->push_back(m_pMacroImp);
     m_pMacroImp = nullptr;
+    for (auto& e : m_shareEngines)
+        AbandonedEngines()->push_back(e.second);
+    m_shareEngines.clear();
 }
 
 CString CMacroImpManager::GetShareScript()
@@ -150,14 +153,48 @@ int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& o
     return result;
 }
 
+// A run with a share list of its own once got an engine made and destroyed for
+// it alone (a heap and its built-ins each time). Every run starts from a fresh
+// global scope (CMacroImplement::ExecuteAssembled resets it), so an engine that
+// holds the same share script serves as a new one would: the engines are kept
+// by their share script, the text the store gives now, so a changed script
+// gets an engine of its own.
+CMacroImplement* CMacroImpManager::EngineForShare(const CString& shareScript)
+{
+    for (size_t i = 0; i < m_shareEngines.size(); ++i) {
+        if (m_shareEngines[i].first != shareScript)
+            continue;
+        auto found = m_shareEngines[i];
+        m_shareEngines.erase(m_shareEngines.begin() + static_cast<std::ptrdiff_t>(i));
+        m_shareEngines.push_back(found);
+        return found.second;
+    }
+    // A handful of share lists serve a project; the least recently used goes.
+    const size_t kKept = 8;
+    if (m_shareEngines.size() >= kKept) {
+        delete m_shareEngines.front().second;
+        m_shareEngines.erase(m_shareEngines.begin());
+    }
+    std::unique_ptr<CMacroImplement> engine(new CMacroImplement());
+    // The text starts with the line break AddShareScript puts before each piece.
+    if (!shareScript.IsEmpty())
+        engine->AddShareScript(shareScript.Mid(2));
+    m_shareEngines.emplace_back(shareScript, engine.get());
+    return engine.release();
+}
+
 int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CString& script, CParms& in, CParms& out,
                                              int log)
 {
-    std::unique_ptr<CMacroImplement> engine(new CMacroImplement());
     CStringArray names;
     QVCommon::Split(shareList, L"|", names);
-    for (INT_PTR i = 0; i < names.GetSize(); ++i)
-        engine->AddShareScript(LoadShared(names.GetAt(i)));
+    CString shareScript;
+    for (INT_PTR i = 0; i < names.GetSize(); ++i) {
+        // As CMacroImplement::AddShareScript joins them.
+        shareScript += L"\r\n";
+        shareScript += LoadShared(names.GetAt(i));
+    }
+    CMacroImplement* engine = EngineForShare(shareScript);
     engine->SetRuleName(LoadedKey());
     const int result = engine->ExecuteScript(script, in, out, log);
     // Without shared scripts the run is the test of whether a candidate rule
@@ -166,7 +203,7 @@ int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CSt
     if (result)
         LoadedKey().Empty();
     else if (!shareList.IsEmpty())
-        CountFailedRun(engine.get());
+        CountFailedRun(engine);
     return result;
 }
 

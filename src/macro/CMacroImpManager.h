@@ -3,6 +3,9 @@
 // script (the prelude) once, runs rule scripts on the shared engine and corrects
 // the lap and joint-count outputs. The engine outlives the manager: it is never
 // deleted, so no script-control call happens while the module unloads.
+#include <memory>
+#include <utility>
+#include <vector>
 #include "platform/mfc/CString.h"
 
 class CParms;
@@ -29,8 +32,14 @@ private:
     CMacroImpManager(const CMacroImpManager&) = delete;
     CMacroImpManager& operator=(const CMacroImpManager&) = delete;
 
+    // The engine of runs with a share list of their own, made for the share
+    // script it holds (see ExecuteScriptWithShare).
+    CMacroImplement* EngineForShare(const CString& shareScript);
+
     CMacroImplement* m_pMacroImp = nullptr;
     CString m_strShareScript;
+    // Engines of runs with share lists, by their share script, the latest used last.
+    std::vector<std::pair<CString, CMacroImplement*>> m_shareEngines;
     static CMacroImpManager* s_pInstance;
 };
 

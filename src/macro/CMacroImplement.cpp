@@ -8,6 +8,7 @@
 #include "platform/base/CParms.h"
 #include "platform/base/CTiming.h"
 #include "platform/base/qvcommon.h"
+#include "platform/os/CodePage.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/script/ScriptTextScan.h"
 #include "tavrin/CLogFileContent.h"
@@ -73,8 +74,16 @@ void CMacroImplement::AssembleAndStore(const CString& script, CParms& in, CParms
         }
         m_strLastScript = CString(std::move(text));
     }
-    if (CalScriptLogOn(log))
-        QVCommon::AppendFileContent(tavrin::SysDataFile(L"\\CalScript.log"), m_strLastScript);
+    if (CalScriptLogOn(log)) {
+        // The head is the same for every run of this engine: converted once.
+        const std::wstring& text = m_strLastScript.str();
+        if (!m_bHeadLogReady) {
+            m_headLogBytes = CodePage::WideToAnsi(text.data(), m_inputsAt);
+            m_bHeadLogReady = true;
+        }
+        QVCommon::AppendFileContent(tavrin::SysDataFile(L"\\CalScript.log"), m_headLogBytes, text.data() + m_inputsAt,
+                                    text.size() - m_inputsAt);
+    }
     // Runs start with the separator and the share script; the control runs that
     // head from its compiled form when it safely can.
     if (!m_bPreludeToldHost) {
@@ -199,12 +208,14 @@ void CMacroImplement::AddShareScript(const CString& text)
     m_strShareScript += L"\r\n";
     m_strShareScript += text;
     m_bPreludeToldHost = false;
+    m_bHeadLogReady = false;
 }
 
 void CMacroImplement::ResetShareScript()
 {
     m_strShareScript.Empty();
     m_bPreludeToldHost = false;
+    m_bHeadLogReady = false;
 }
 
 CString CMacroImplement::GetShareScript() const

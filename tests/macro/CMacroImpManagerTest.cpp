@@ -4,6 +4,7 @@
 
 #include "MacroTestSupport.h"
 #include "macro/CMacroImpManager.h"
+#include "platform/steel/CAccessMacrosTable.h"
 #include "tavrin/CMacroImplement.h"
 
 using namespace macrotest;
@@ -188,6 +189,42 @@ TEST(MacroImpManager, RunsOnAFreshEngineWithListedShareScripts)
     bad.Add(L"cd", L"");
     EXPECT_EQ(0, m->ExecuteScriptWithShare(L"share_bad.js", L"cd = 1;", in, bad, 0));
     EXPECT_EQ(CString(L""), bad.GetValue(L"cd"));
+}
+
+// Runs with the same share list share an engine, yet each starts as on a new
+// one: nothing a run leaves reaches the next, and a share script the store
+// changed meanwhile is the one the next run gets.
+TEST(MacroImpManager, RunsWithOneShareListStartAsOnANewEngine)
+{
+    CMacroImpManager* m = CMacroImpManager::Instance();
+    CParms in = BarInputs();
+    CAccessMacrosTable* store = CAccessMacrosTable::Instance();
+    CString original;
+    ASSERT_TRUE(store->GetMacroContent(L"平法宏\\share_good.js", original));
+    const struct
+    {
+        const wchar_t* script;
+        const wchar_t* cd;   // "" when the run fails
+    } runs[] = {
+        { L"left = 1; twice.tag = 2; cd = twice(3);", L"6" },
+        { L"cd = typeof left + typeof twice.tag + twice(4);", L"undefinedundefined8" },
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& run : runs) {
+            CParms out;
+            out.Add(L"cd", L"");
+            EXPECT_EQ(*run.cd ? 1 : 0, m->ExecuteScriptWithShare(L"share_good.js", run.script, in, out, 0))
+                << m->GetLastErrorInfo().ToUtf8();
+            EXPECT_EQ(CString(run.cd).ToUtf8(), out.GetValue(L"cd").ToUtf8());
+        }
+        // The store's script changes: the next runs get the new one.
+        ASSERT_TRUE(store->SetMacroContent(L"平法宏\\share_good.js", L"function twice(x) { return 3 * x; }"));
+        CParms out;
+        out.Add(L"cd", L"");
+        EXPECT_EQ(1, m->ExecuteScriptWithShare(L"share_good.js", L"cd = twice(2);", in, out, 0));
+        EXPECT_EQ(CString(L"6").ToUtf8(), out.GetValue(L"cd").ToUtf8());
+        ASSERT_TRUE(store->SetMacroContent(L"平法宏\\share_good.js", original));
+    }
 }
 
 TEST(MacroImpManager, ReleaseDropsTheManagerButKeepsTheEngine)

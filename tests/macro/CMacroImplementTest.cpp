@@ -6,6 +6,7 @@
 #include "MacroTestSupport.h"
 #include "tavrin/CLogFileContent.h"
 #include "tavrin/CMacroImplement.h"
+#include "platform/os/CodePage.h"
 
 using namespace macrotest;
 namespace fs = std::filesystem;
@@ -226,6 +227,37 @@ TEST_P(MacroImplement, CalScriptLogFollowsTheSwitchAndTheCaller)
             EXPECT_NE(std::string::npos, text.find("a = '日志';"));
         }
     }
+    sw->SetCalsripValue(old);
+    fs::remove(log);
+}
+
+// The log holds every assembled text whole, share script and all, in the ANSI
+// code page; the share script's head is converted once per engine, and again
+// after the share script changed.
+TEST_P(MacroImplement, CalScriptLogHoldsEveryAssembledTextWhole)
+{
+    fs::path log = fs::path(SysDataDir()) / "CalScript.log";
+    CLogFileContent* sw = CLogFileContent::Instance();
+    CString old = sw->GetCalsripValue();
+    sw->SetCalsripValue(L"1");
+    fs::remove(log);
+    CMacroImplement engine;
+    engine.AddShareScript(L"// 共享\r\nfunction half(x) { return x / 2; }");
+    std::string expected;
+    const wchar_t* scripts[] = { L"a = half(d) + '钢';", L"a = d;", L"a = half(d);" };
+    for (int i = 0; i < 3; ++i) {
+        if (i == 2)
+            engine.AddShareScript(L"var extra = '新';");
+        CParms in;
+        in.Add(L"d", 10 * (i + 1), L"直径");
+        CParms out = Outputs({ L"a" });
+        EXPECT_EQ(1, engine.ExecuteScript(scripts[i], in, out, 1));
+        expected += CodePage::WideToAnsi(engine.GetScriptsIntegrity().str());
+    }
+    std::ifstream f(log, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(expected, text);
+    EXPECT_NE(std::string::npos, text.find("var extra"));
     sw->SetCalsripValue(old);
     fs::remove(log);
 }

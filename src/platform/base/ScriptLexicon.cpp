@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace scriptlex {
 
@@ -76,7 +77,24 @@ bool IsReservedWord(const wchar_t* word, size_t length)
         L"public", L"return", L"static", L"super", L"switch", L"this", L"throw", L"true",
         L"try", L"typeof", L"var", L"void", L"while", L"with", L"yield",
     };
-    return InWordList(kReserved, word, length);
+    // Every name of every input and formula comes here: the words are looked up
+    // by first letter (all are lower-case ASCII, two to ten letters long).
+    if (length < 2 || length > 10 || word[0] < L'a' || word[0] > L'z')
+        return false;
+    struct ByLetter
+    {
+        std::vector<std::wstring> words[26];
+        ByLetter()
+        {
+            for (const wchar_t* r : kReserved)
+                words[r[0] - L'a'].emplace_back(r);
+        }
+    };
+    static const ByLetter table;
+    for (const std::wstring& r : table.words[word[0] - L'a'])
+        if (r.size() == length && std::wmemcmp(r.data(), word, length) == 0)
+            return true;
+    return false;
 }
 
 } // namespace scriptlex

@@ -12,6 +12,7 @@
 #include <cwchar>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -58,6 +59,12 @@ void* tavrin_record_builtins(duk_context* ctx);
 int tavrin_builtins_unchanged(void* record);
 void tavrin_free_builtins_record(void* record);
 void tavrin_push_global_copy(duk_context* ctx, duk_context* base);
+void tavrin_bind_program(duk_context* ctx, duk_idx_t idx, duk_context* of);
+void* tavrin_record_builtins_with(duk_context* ctx, duk_idx_t part_idx);
+void tavrin_push_prelude_part(duk_context* ctx, duk_context* base);
+void tavrin_bind_prelude_part(duk_context* ctx, duk_idx_t part_idx, duk_context* of);
+void tavrin_add_prelude_part(duk_context* ctx, duk_idx_t part_idx);
+void tavrin_push_record_objects(duk_context* ctx, void* record);
 }
 
 namespace {
@@ -74,8 +81,10 @@ const size_t kHeapLimit = 256u * 1024u * 1024u;
 
 const char kErrorUncaught[] = "Exception thrown and not caught";
 
-// Fast-path runs between two collections of the heap.
-const int kRunsPerCollection = 4;
+// Fast-path runs between two collections of the heap: a collection marks every
+// live object (the shared built-ins and the kept programs), while what a run
+// leaves for it is a few dozen small cycles.
+const int kRunsPerCollection = 16;
 
 // ---- the time limit of a run ------------------------------------------------
 // Every call that runs script code (a text, an expression, the listing of the
@@ -229,6 +238,20 @@ bool IsPlainName(const std::string& s)
     return !IsReservedWord(s.c_str());
 }
 
+// The value of a number literal made of decimal digits, a point and an
+// exponent, rounded as the language reads it (to the nearest double); false for
+// any other form (hexadecimal, a leading zero), which the engine reads.
+bool ReadDecimal(const std::string& text, double& value)
+{
+    if (text.empty() || (text[0] == '0' && text.size() > 1 && text[1] != '.' && text[1] != 'e' && text[1] != 'E'))
+        return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'))
+            return false;
+    auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    return read.ec == std::errc() && read.ptr == text.data() + text.size() && std::isfinite(value);
+}
+
 } // namespace
 
 // ---- what the fast path compiles once --------------------------------------------
@@ -261,6 +284,8 @@ std::unordered_map<std::wstring, std::shared_ptr<const CompiledRest>> g_rests;
 // Both stay small: a project has a handful of preludes and some hundred rule scripts.
 const size_t kPreludeCacheLimit = 16;
 const size_t kRestCacheLimit = 512;
+// Programs a heap keeps loaded (the prelude and the rests it ran) at most.
+const size_t kKeptLimit = kRestCacheLimit + kPreludeCacheLimit;
 
 // ---- the engine ---------------------------------------------------------------
 
@@ -480,6 +505,283 @@ struct CScriptControl::Impl
             duk_destroy_heap(heap);
         heap = nullptr;
         env = nullptr;
+        kept.clear();
+        keptInUse.clear();
+        keptNext = 0;
+        partFor = nullptr;
+        partFailed = false;
+        partInUse = false;
+        rebase = false;
+    }
+
+    // ---- programs kept loaded -------------------------------------------------
+    // Loading bytecode makes the program's function with its constants and
+    // names anew; the heap keeps each program it loaded (in its stash, under
+    // kKeptKey) and binds it to the global scope of the run that calls it. The
+    // program function itself is out of the scripts' reach (program code has no
+    // reference to the function it runs in): what a run can see it makes anew,
+    // as a loaded program would. After the run the programs are bound to the
+    // heap's own global scope again, so that none keeps a finished run's
+    // globals alive.
+    static constexpr const char* kKeptKey = "tavrinKept";
+    struct Kept
+    {
+        std::shared_ptr<const void> owner;   // keeps the bytecode (and so its address) alive
+        duk_uarridx_t slot;
+    };
+    std::unordered_map<const std::string*, Kept> kept;
+    std::vector<duk_uarridx_t> keptInUse;   // slots bound to the current run's scope
+    duk_uarridx_t keptNext = 0;             // the next free slot
+
+    struct KeptLoad
+    {
+        const std::string* code;
+        duk_uarridx_t slot;
+        bool known;
+    };
+
+    // [ ] → [ program ]: the kept program of the slot, or the bytecode loaded
+    // and kept there; bound to the global scope of ctx.
+    static duk_ret_t PushKept(duk_context* ctx, void* udata)
+    {
+        const KeptLoad* k = static_cast<const KeptLoad*>(udata);
+        duk_push_heap_stash(ctx);
+        if (!duk_get_prop_string(ctx, -1, kKeptKey)) {
+            duk_pop(ctx);
+            duk_push_array(ctx);
+            duk_dup_top(ctx);
+            duk_put_prop_string(ctx, -3, kKeptKey);
+        }
+        // [ stash kept ]
+        if (!k->known || !duk_get_prop_index(ctx, -1, k->slot) || !duk_is_ecmascript_function(ctx, -1)) {
+            if (k->known)
+                duk_pop(ctx);
+            duk_push_external_buffer(ctx);
+            duk_config_buffer(ctx, -1, const_cast<char*>(k->code->data()), k->code->size());
+            duk_load_function(ctx);
+            duk_dup_top(ctx);
+            duk_put_prop_index(ctx, -3, k->slot);
+        }
+        tavrin_bind_program(ctx, -1, ctx);
+        duk_remove(ctx, -2);
+        duk_remove(ctx, -2);
+        return 1;
+    }
+
+    // Leaves the program of the bytecode (which owner keeps alive) on the
+    // stack, bound to the run's scope; false with the error on the stack.
+    bool PushProgram(const std::string& code, const std::shared_ptr<const void>& owner)
+    {
+        KeptLoad load{&code, 0, false};
+        auto it = kept.find(&code);
+        if (it != kept.end()) {
+            load.slot = it->second.slot;
+            load.known = true;
+        } else {
+            if (kept.size() >= kKeptLimit)
+                DropKept();
+            load.slot = keptNext++;
+            kept.emplace(&code, Kept{owner, load.slot});
+        }
+        keptInUse.push_back(load.slot);
+        if (duk_safe_call(env, PushKept, &load, 0, 1) == DUK_EXEC_SUCCESS)
+            return true;
+        kept.erase(&code);
+        return false;
+    }
+
+    // [ ] → [ ]: the programs the run used, bound to the heap's own global scope.
+    static duk_ret_t UnbindKept(duk_context* ctx, void* udata)
+    {
+        const std::vector<duk_uarridx_t>* slots = static_cast<const std::vector<duk_uarridx_t>*>(udata);
+        duk_push_heap_stash(ctx);
+        if (duk_get_prop_string(ctx, -1, kKeptKey))
+            for (duk_uarridx_t slot : *slots) {
+                if (duk_get_prop_index(ctx, -1, slot) && duk_is_ecmascript_function(ctx, -1))
+                    tavrin_bind_program(ctx, -1, ctx);
+                duk_pop(ctx);
+            }
+        duk_pop_2(ctx);
+        return 0;
+    }
+
+    static duk_ret_t ForgetKept(duk_context* ctx, void*)
+    {
+        duk_push_heap_stash(ctx);
+        duk_del_prop_string(ctx, -1, kKeptKey);
+        duk_pop(ctx);
+        return 0;
+    }
+
+    void ReleaseKept()
+    {
+        if (heap && !keptInUse.empty() && duk_safe_call(heap, UnbindKept, &keptInUse, 0, 1) != DUK_EXEC_SUCCESS) {
+            duk_pop(heap);
+            DropKept();
+            return;
+        }
+        if (heap && !keptInUse.empty())
+            duk_pop(heap);
+        keptInUse.clear();
+    }
+
+    void DropKept()
+    {
+        if (heap) {
+            duk_safe_call(heap, ForgetKept, nullptr, 0, 1);
+            duk_pop(heap);
+        }
+        kept.clear();
+        keptInUse.clear();
+        keptNext = 0;
+    }
+
+    // ---- the prelude's part of the global scope, made once --------------------
+    // The prelude declares functions and literal values only. What running it
+    // adds to a fresh global object is made once per prepared environment (by
+    // running it on a scratch copy) and kept in the heap's stash as the
+    // "part"; a run then gets those properties copied onto its global object,
+    // in the same order and with the same attributes, and the part's functions
+    // bound to its global scope, as running the prelude would have left them.
+    // The functions (and what they reach: their prototype objects) are shared
+    // by the runs like the built-ins: recorded with them and compared after
+    // every run, so a run that changed one gets the environment made anew.
+    static constexpr const char* kPartKey = "tavrinPrelude";
+    static constexpr const char* kPartKeepKey = "tavrinPreludeReach";
+    std::shared_ptr<const PreludeInfo> partFor;   // the prelude the part was made of (held, so that
+                                                  // no other prelude takes its address); null: none made
+    bool partFailed = false;                // the prelude cannot be made a part on this environment
+    bool partInUse = false;                 // the part's functions are bound to the current run's scope
+    bool rebase = false;                    // a part of another prelude: make the environment anew
+
+    static duk_ret_t LoadCode(duk_context* ctx, void* udata)
+    {
+        const std::string* code = static_cast<const std::string*>(udata);
+        duk_push_external_buffer(ctx);
+        duk_config_buffer(ctx, -1, const_cast<char*>(code->data()), code->size());
+        duk_load_function(ctx);
+        return 1;
+    }
+
+    // [ ] → [ part ] on the scratch thread whose global object the prelude ran on;
+    // the part is kept in the stash with its functions bound to the heap's scope.
+    static duk_ret_t TakePart(duk_context* ctx, void* udata)
+    {
+        Impl* self = static_cast<Impl*>(udata);
+        tavrin_push_prelude_part(ctx, self->base);
+        tavrin_bind_prelude_part(ctx, -1, self->heap);
+        duk_push_heap_stash(ctx);
+        duk_dup(ctx, -2);
+        duk_put_prop_string(ctx, -2, kPartKey);
+        duk_pop(ctx);
+        return 1;
+    }
+
+    // [ part ] → [ part ]: the objects of the record kept alive with the part.
+    static duk_ret_t KeepRecorded(duk_context* ctx, void* udata)
+    {
+        duk_push_heap_stash(ctx);
+        tavrin_push_record_objects(ctx, udata);
+        duk_put_prop_string(ctx, -2, kPartKeepKey);
+        duk_pop(ctx);
+        return 0;
+    }
+
+    // [ ] → [ undefined ]: the part added to ctx's global scope.
+    static duk_ret_t AddPart(duk_context* ctx, void*)
+    {
+        duk_push_heap_stash(ctx);
+        if (!duk_get_prop_string(ctx, -1, kPartKey))
+            return DUK_RET_ERROR;
+        tavrin_add_prelude_part(ctx, -1);
+        duk_pop_2(ctx);
+        duk_push_undefined(ctx);
+        return 1;
+    }
+
+    // [ ] → [ ]: the part's functions bound to ctx's global scope.
+    static duk_ret_t UnbindPart(duk_context* ctx, void*)
+    {
+        duk_push_heap_stash(ctx);
+        if (duk_get_prop_string(ctx, -1, kPartKey))
+            tavrin_bind_prelude_part(ctx, -1, ctx);
+        duk_pop_2(ctx);
+        return 0;
+    }
+
+    static duk_ret_t DeletePart(duk_context* ctx, void*)
+    {
+        duk_push_heap_stash(ctx);
+        duk_del_prop_string(ctx, -1, kPartKey);
+        duk_del_prop_string(ctx, -1, kPartKeepKey);
+        duk_pop(ctx);
+        return 0;
+    }
+
+    void ForgetPart()
+    {
+        if (heap && partFor) {
+            duk_safe_call(heap, DeletePart, nullptr, 0, 1);
+            duk_pop(heap);
+        }
+        partFor = nullptr;
+        partFailed = false;
+        partInUse = false;
+    }
+
+    // Whether the current run (a thread on the prepared environment) can take
+    // the prelude's part; makes it on first need.
+    bool PartReady()
+    {
+        const std::shared_ptr<const PreludeInfo>& want = preludeInfo;
+        if (!base || !builtins || env == base || !want)
+            return false;
+        if (partFor == want)
+            return !partFailed;
+        if (partFor) {
+            rebase = true;
+            return false;
+        }
+        partFor = want;
+        partFailed = true;
+        // [ run ] → [ run scratch ] on the prepared environment's stack.
+        const duk_idx_t top = duk_get_top(base);
+        bool made = false;
+        if (duk_safe_call(base, PushRunEnv, nullptr, 0, 1) == DUK_EXEC_SUCCESS && duk_is_thread(base, -1)) {
+            duk_context* scratch = duk_get_context(base, -1);
+            if (duk_safe_call(scratch, LoadCode, const_cast<std::string*>(&want->bytecode), 0, 1) == DUK_EXEC_SUCCESS &&
+                duk_pcall(scratch, 0) == DUK_EXEC_SUCCESS) {
+                duk_pop(scratch);
+                if (duk_safe_call(scratch, TakePart, this, 0, 1) == DUK_EXEC_SUCCESS) {
+                    duk_xmove_top(base, scratch, 1);
+                    void* record = tavrin_record_builtins_with(base, -1);
+                    if (record && duk_safe_call(base, KeepRecorded, record, 0, 1) == DUK_EXEC_SUCCESS) {
+                        tavrin_free_builtins_record(builtins);
+                        builtins = record;
+                        made = true;
+                    } else {
+                        tavrin_free_builtins_record(record);
+                    }
+                }
+            }
+        }
+        duk_set_top(base, top);
+        if (!made) {
+            duk_safe_call(heap, DeletePart, nullptr, 0, 1);
+            duk_pop(heap);
+            return false;
+        }
+        partFailed = false;
+        return true;
+    }
+
+    void ReleasePart()
+    {
+        if (heap && partInUse) {
+            duk_safe_call(heap, UnbindPart, nullptr, 0, 1);
+            duk_pop(heap);
+        }
+        partInUse = false;
     }
 
     void DropBase()
@@ -487,7 +789,15 @@ struct CScriptControl::Impl
         tavrin_free_builtins_record(builtins);
         builtins = nullptr;
         base = nullptr;
+        unboundNames.clear();
     }
+
+    // Names a fresh global scope on the prepared environment's built-ins was
+    // seen not to hold: every such scope holds the same (its global object a
+    // copy of the prepared one, the built-ins unchanged), so the inputs of the
+    // next runs need not be looked up in the engine again.
+    std::unordered_set<std::string> unboundNames;
+    static constexpr size_t kUnboundNamesLimit = 4096;
 
     bool CreateHeap()
     {
@@ -543,18 +853,30 @@ struct CScriptControl::Impl
     // engine made, set up and reset before its first run makes one scope, not three.
     void DropScope()
     {
+        if (mode != WholeText && !spoiled) {
+            ReleaseKept();
+            ReleasePart();
+        }
         env = nullptr;
         throwLine = 0;
         // A stopped call may have left the heap mid-way through native work; a new
         // heap costs little next to the time the call already took.
         if (mode == WholeText || spoiled)
             DestroyHeap();
+        else if (base && builtins && rebase) {
+            // The prepared environment holds another prelude's part: the next run makes one anew.
+            rebase = false;
+            DropBase();
+            DropKept();
+            ForgetPart();
+            duk_set_top(heap, 0);
+        }
         else if (base && builtins) {
             duk_set_top(base, 0);   // the run's thread and global object become garbage
             // Every run leaves cycles (its functions and their prototypes) that
             // only a collection frees. Left to the engine's own trigger they pile
             // up to some fifty times the live heap, and every run then allocates
-            // from memory long gone cold; collected every few runs the heap stays
+            // from memory long gone cold; collected every some runs the heap stays
             // small and warm, which costs less than the collections.
             if (++runsSinceGc >= kRunsPerCollection) {
                 runsSinceGc = 0;
@@ -593,6 +915,10 @@ struct CScriptControl::Impl
     bool MakeBase()
     {
         DropBase();
+        // Programs loaded on the built-ins of the environment given up go with
+        // it, and so does the prelude's part (its record went with DropBase).
+        DropKept();
+        ForgetPart();
         duk_set_top(heap, 0);
         if (duk_safe_call(heap, PushEnv, nullptr, 0, 1) != DUK_EXEC_SUCCESS || !duk_is_thread(heap, -1)) {
             duk_set_top(heap, 0);
@@ -787,15 +1113,6 @@ struct CScriptControl::Impl
         return *preludeInfo;
     }
 
-    static duk_ret_t LoadPrelude(duk_context* ctx, void* udata)
-    {
-        const std::string* code = static_cast<const std::string*>(udata);
-        duk_push_external_buffer(ctx);
-        duk_config_buffer(ctx, -1, const_cast<char*>(code->data()), code->size());
-        duk_load_function(ctx);
-        return 1;
-    }
-
     // Whether the text can run as prelude + rest; rest receives where the rest begins.
     bool CanSplit(const wchar_t* text, size_t length, size_t& rest)
     {
@@ -828,8 +1145,12 @@ struct CScriptControl::Impl
         std::string name;
         scriptscan::LiteralDecl::Kind kind;
         bool negative;
+        bool repeated;        // an earlier literal of the text has the same name
+        bool numberRead;      // number holds the value (a decimal text read here)
+        double number;
         std::string value;
     };
+    std::unordered_set<std::wstring_view> literalNames;
     std::vector<scriptscan::LiteralDecl> declScratch;
     std::vector<Literal> literalScratch;
 
@@ -890,11 +1211,17 @@ struct CScriptControl::Impl
     {
         const std::vector<Literal>* literals = static_cast<const std::vector<Literal>*>(udata);
         duk_push_global_object(ctx);
+        // No name was bound before (AnyNameBound) and the prelude declares none
+        // of them, so a name is bound here only when an earlier literal set it.
         for (const Literal& l : *literals) {
-            bool declared = duk_has_prop_lstring(ctx, -1, l.name.data(), l.name.size());
+            const bool declared = l.repeated;
             duk_push_lstring(ctx, l.name.data(), l.name.size());
             switch (l.kind) {
             case scriptscan::LiteralDecl::Number:
+                if (l.numberRead) {
+                    duk_push_number(ctx, l.negative ? -l.number : l.number);
+                    break;
+                }
                 duk_push_lstring(ctx, l.value.data(), l.value.size());
                 duk_push_number(ctx, l.negative ? -duk_to_number(ctx, -1) : duk_to_number(ctx, -1));
                 duk_remove(ctx, -2);
@@ -914,11 +1241,6 @@ struct CScriptControl::Impl
         return 0;
     }
 
-    static duk_ret_t LoadBytecode(duk_context* ctx, void* udata)
-    {
-        return LoadPrelude(ctx, udata);
-    }
-
     // Leaves the compiled rest on the stack, from the cache or compiled now; its
     // cache entry in entry. False with the error on the stack when it does not compile.
     bool CompiledBody(const wchar_t* body, size_t length, size_t lineOffset, std::shared_ptr<const CompiledRest>& entry)
@@ -935,7 +1257,7 @@ struct CScriptControl::Impl
         }
         lastBodyCached = false;
         if (entry) {
-            if (duk_safe_call(env, LoadBytecode, const_cast<std::string*>(&entry->bytecode), 0, 1) == DUK_EXEC_SUCCESS) {
+            if (PushProgram(entry->bytecode, entry)) {
                 lastBodyCached = true;
                 return true;
             }
@@ -964,7 +1286,8 @@ struct CScriptControl::Impl
     // The prelude from bytecode, then the rest's literal declarations set directly,
     // then the rest of the rest from its cached bytecode. False when this text does
     // not allow it (nothing has run then); handled tells whether the run is over.
-    bool RunWithLiterals(const wchar_t* text, size_t length, size_t restAt, CScriptError& error, HRESULT& hr)
+    bool RunWithLiterals(const wchar_t* text, size_t length, size_t restAt, bool freshScope, CScriptError& error,
+                         HRESULT& hr)
     {
         const wchar_t* rest = text + restAt;
         size_t n = length - restAt;
@@ -977,20 +1300,34 @@ struct CScriptControl::Impl
             if (preludeInfo->declared.count(d.name))
                 return false;
         literalScratch.clear();
+        literalNames.clear();
         for (const scriptscan::LiteralDecl& d : declScratch) {
             Literal l;
             AppendCesu8(l.name, d.name.data(), d.name.size());
             l.kind = d.kind;
             l.negative = d.negative;
+            l.repeated = !literalNames.insert(std::wstring_view(d.name)).second;
             AppendCesu8(l.value, d.value.data(), d.value.size());
+            l.numberRead = l.kind == scriptscan::LiteralDecl::Number && ReadDecimal(l.value, l.number);
             literalScratch.push_back(std::move(l));
         }
-        if (!literalScratch.empty()) {
+        // A scope that ran nothing yet, on the shared built-ins: the names seen unbound before are unbound.
+        const bool shared = freshScope && base && builtins && env != base;
+        bool known = shared;
+        for (size_t i = 0; known && i < literalScratch.size(); ++i)
+            known = unboundNames.count(literalScratch[i].name) != 0;
+        if (!literalScratch.empty() && !known) {
             bool bound = duk_safe_call(env, AnyNameBound, &literalScratch, 0, 1) != DUK_EXEC_SUCCESS ||
                          duk_get_boolean(env, -1);
             duk_pop(env);
             if (bound)
                 return false;
+            if (shared) {
+                if (unboundNames.size() + literalScratch.size() > kUnboundNamesLimit)
+                    unboundNames.clear();
+                for (const Literal& l : literalScratch)
+                    unboundNames.insert(l.name);
+            }
         }
         std::shared_ptr<const CompiledRest> entry;
         if (!CompiledBody(body, bodyLength, padding.size() + scriptscan::CountLines(rest, bodyAt), entry)) {
@@ -1030,8 +1367,14 @@ struct CScriptControl::Impl
     template <class Step>
     HRESULT RunPreludeThen(const wchar_t* text, size_t length, CScriptError& error, Step step)
     {
-        if (duk_safe_call(env, LoadPrelude, const_cast<std::string*>(&preludeInfo->bytecode), 0, 1) != DUK_EXEC_SUCCESS ||
-            !Call()) {
+        bool ran;
+        if (PartReady()) {
+            partInUse = true;
+            ran = duk_safe_call(env, AddPart, nullptr, 0, 1) == DUK_EXEC_SUCCESS;
+        } else {
+            ran = PushProgram(preludeInfo->bytecode, preludeInfo) && Call();
+        }
+        if (!ran) {
             duk_remove(env, -2);
             TakeError(error, text, length);
             return DISP_E_EXCEPTION;
@@ -1063,6 +1406,7 @@ struct CScriptControl::Impl
 
     HRESULT RunText(const wchar_t* text, CScriptError& error, bool allowSplit)
     {
+        const bool freshScope = env == nullptr;
         HRESULT scope = EnsureScope(error);
         if (FAILED(scope))
             return scope;
@@ -1071,7 +1415,7 @@ struct CScriptControl::Impl
         std::string source;
         if (allowSplit && CanSplit(text, length, rest)) {
             HRESULT hr = S_OK;
-            if (RunWithLiterals(text, length, rest, error, hr))
+            if (RunWithLiterals(text, length, rest, freshScope, error, hr))
                 return hr;
             if (RestKeepsDeclarations(text + rest, length - rest)) {
                 source.reserve(padding.size() + (length - rest) * 3 / 2);

@@ -478,6 +478,93 @@ TEST(ScriptControlFastPath, CompiledRestsKeepTheirLinesAndTakeNewValues)
     }
 }
 
+// The prelude and the rests run from programs the heap keeps loaded: each run
+// binds them to its own global scope, so what the prelude's functions and the
+// rest read is that run's, whichever run loaded them, and also after a run that
+// changed a built-in (which gives the next runs new built-ins).
+TEST(ScriptControlFastPath, KeptProgramsSeeOnlyTheirOwnRun)
+{
+    const std::wstring prelude = std::wstring(kHead) + L"function seen() { return typeof leaked + ':' + a; }\r\n";
+    const struct
+    {
+        const wchar_t* rest;
+        const wchar_t* expected;   // the value of r after the run
+    } runs[] = {
+        { L"\r\nvar a = 1;\r\nleaked = 1; var r = seen();", L"number:1" },
+        { L"\r\nvar a = 2;\r\nvar r = seen();", L"undefined:2" },
+        { L"\r\nvar a = 3;\r\nleaked = 1; var r = seen(); Math.max = null;", L"number:3" },
+        { L"\r\nvar a = 4;\r\nvar r = seen() + typeof Math.max;", L"undefined:4function" },
+        { L"\r\nvar a = 5;\r\nleaked = 1; var r = seen();", L"number:5" },
+        { L"\r\nvar a = 6;\r\nvar r = seen() + typeof Math.max;", L"undefined:6function" },
+    };
+    ModeGuard guard(CScriptControl::FastPath);
+    Control c;
+    c->put_Prelude(prelude.c_str());
+    for (const auto& run : runs) {
+        SCOPED_TRACE(CString(run.rest).ToUtf8());
+        ASSERT_EQ(S_OK, c->Reset());
+        ASSERT_EQ(S_OK, c->ExecuteStatement((prelude + run.rest).c_str()));
+        EXPECT_EQ(CString(run.expected), Eval(c, L"r").ToText());
+    }
+    EXPECT_EQ(6u, c->GetStats().literalRuns);
+}
+
+// The prelude's functions and values are made once and shared by the runs like
+// the built-ins: whatever a run does to them, the next run gets them as the
+// prelude makes them.
+TEST(ScriptControlFastPath, PreludeDeclarationsAreFreshForEveryRun)
+{
+    const std::wstring prelude = std::wstring(kHead) + L"var pv = 3;\r\nfunction f() { return pv; }\r\n";
+    const wchar_t* check = L"\r\nvar a = 1;\r\nvar r = f() + ',' + pv + ',' + typeof f.tag + ',' + typeof new f().x + ',' + "
+                           L"Object.keys(this).join(' ');";
+    const wchar_t* fresh = L"3,3,undefined,undefined,performance f pv a r";
+    const wchar_t* changes[] = {
+        L"\r\nvar a = 1;\r\nf.tag = 5;",
+        L"\r\nvar a = 1;\r\nf.prototype.x = 2;",
+        L"\r\nvar a = 1;\r\nf.prototype = { x: 1 };",
+        L"\r\nvar a = 1;\r\npv = 9; f = null;",
+        L"\r\nvar a = 1;\r\nObject.defineProperty(f, 'name', { value: 'g' }); Object.freeze(f);",
+        L"\r\nvar a = 1;\r\ndelete f.prototype.constructor;",
+    };
+    ModeGuard guard(CScriptControl::FastPath);
+    Control c;
+    c->put_Prelude(prelude.c_str());
+    for (const wchar_t* change : changes) {
+        SCOPED_TRACE(CString(change).ToUtf8());
+        for (const wchar_t* rest : { check, change, check, check }) {
+            ASSERT_EQ(S_OK, c->Reset());
+            ASSERT_EQ(S_OK, c->ExecuteStatement((prelude + rest).c_str()));
+            if (rest == check) {
+                EXPECT_EQ(CString(fresh).ToUtf8(), Eval(c, L"r").ToText().ToUtf8());
+            }
+        }
+    }
+    EXPECT_EQ(24u, c->GetStats().literalRuns);
+}
+
+// A second text run without a Reset finds the first one's globals: its inputs
+// are declared again as the whole text would, whatever earlier runs saw unbound.
+TEST(ScriptControlFastPath, TextsRunOnOneScopeSeeTheirInputsDeclared)
+{
+    const std::wstring prelude = std::wstring(kHead) + L"function f() { return a; }\r\n";
+    const wchar_t* rests[] = { L"\r\nvar a = 1;\r\nObject.defineProperty(this, 'a', { writable: false }); var r = f();",
+                               L"\r\nvar a = 2;\r\nvar r = f() + ',' + delete a;" };
+    CString results[2];
+    for (CScriptControl::RunMode mode : kModes) {
+        ModeGuard guard(mode);
+        Control c;
+        c->put_Prelude(prelude.c_str());
+        for (int fresh = 0; fresh < 3; ++fresh) {   // the names are seen unbound first
+            ASSERT_EQ(S_OK, c->Reset());
+            ASSERT_EQ(S_OK, c->ExecuteStatement((prelude + rests[0]).c_str()));
+        }
+        EXPECT_EQ(S_OK, c->ExecuteStatement((prelude + rests[1]).c_str()));
+        results[mode] = Eval(c, L"r").ToText();
+    }
+    EXPECT_EQ(CString(L"1,false").ToUtf8(), results[CScriptControl::WholeText].ToUtf8());
+    EXPECT_EQ(results[CScriptControl::WholeText].ToUtf8(), results[CScriptControl::FastPath].ToUtf8());
+}
+
 TEST(ScriptControlFastPath, TextsNotStartingWithThePreludeRunWhole)
 {
     ModeGuard guard(CScriptControl::FastPath);
