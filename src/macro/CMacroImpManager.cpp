@@ -176,7 +176,7 @@ CMacroImplement* CMacroImpManager::EngineForShare(const CString& shareScript)
         m_shareEngines.erase(m_shareEngines.begin());
     }
     std::unique_ptr<CMacroImplement> engine(new CMacroImplement());
-    // The text starts with the line break AddShareScript puts before each piece.
+    // The text starts with the line break AddShareScript puts before each script.
     if (!shareScript.IsEmpty())
         engine->AddShareScript(shareScript.Mid(2));
     m_shareEngines.emplace_back(shareScript, engine.get());
