@@ -10,8 +10,7 @@
 
 inline std::string WizardFixtureDir()
 {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../tests/fixtures/wizard";
+    return TAVRIN_FIXTURES "/wizard";
 }
 
 class WizardBenchComponent : public CBizDataAccess

@@ -17,8 +17,7 @@ namespace {
 
 std::string FixtureDir()
 {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../tests/fixtures/beam";
+    return TAVRIN_FIXTURES "/beam";
 }
 
 // Six spans of 6000 with bottom bars that join into runs of two spans at 13 m.

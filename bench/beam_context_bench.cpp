@@ -21,8 +21,7 @@ const wchar_t* const kScript = L"梁\\上部通长筋.js";
 
 std::string FixtureDir()
 {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../tests/fixtures/beam";
+    return TAVRIN_FIXTURES "/beam";
 }
 
 // The fixture beam's context, made once: the project stays open for the whole run.

@@ -34,8 +34,7 @@ namespace {
 
 std::string DemoDir()
 {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../demo";
+    return TAVRIN_DEMO_DIR;
 }
 
 // The demo project in memory, logs in a folder of their own.

@@ -22,8 +22,7 @@ typedef std::chrono::steady_clock Clock;
 
 std::string FixtureDir()
 {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../tests/fixtures/beam";
+    return TAVRIN_FIXTURES "/beam";
 }
 
 const wchar_t* const kFlanges =

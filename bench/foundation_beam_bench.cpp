@@ -26,8 +26,7 @@ namespace {
 
 std::string FixtureDir()
 {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../tests/fixtures/beam";
+    return TAVRIN_FIXTURES "/beam";
 }
 
 void LoadProject()

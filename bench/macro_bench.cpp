@@ -18,10 +18,10 @@
 
 namespace {
 
+// An absolute path: __FILE__ is relative under a compiler cache.
 std::string FixtureDir()
 {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../tests/fixtures/scripts/";
+    return TAVRIN_FIXTURES "/scripts/";
 }
 
 CString ReadText(const std::string& relative)

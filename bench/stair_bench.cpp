@@ -17,8 +17,7 @@ namespace {
 
 std::string FixtureDir()
 {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../tests/fixtures/wizard";
+    return TAVRIN_FIXTURES "/wizard";
 }
 
 class Flight : public CBizDataAccess
