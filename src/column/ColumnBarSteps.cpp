@@ -1,5 +1,6 @@
 #include "column/ColumnBarSteps.h"
 
+#include "beam/BeamText.h"
 #include "column/CBizContext_PF_ZHU.h"
 #include "column/CPF_KJZHU_Analyse.h"
 #include "column/CPF_ZHU_BZJRegularExp.h"
@@ -47,8 +48,9 @@ int FillFromItem(CPF_ZHU_Cell& cell, int row, const CString& item)
 void AddToFloorCount(CBizContext_PF_ZHU* context, const wchar_t* field, int row, int n)
 {
     const CString current = context->GetFloorValue(field, row);
+    // Counts read from absurd texts saturate; their sum must not wrap into a plausible one.
     CString sum;
-    sum.Format(L"%d", (current.IsEmpty() ? 0 : CStringToInt(current)) + n);
+    sum.Format(L"%d", beam::SaturatedInt(static_cast<long long>(current.IsEmpty() ? 0 : CStringToInt(current)) + n));
     context->SetFloorValue(field, row, sum);
 }
 
