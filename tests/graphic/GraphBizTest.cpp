@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "graphic/CGraphFsj_Biz.h"
 #include "graphic/CGraph_Biz.h"
+#include "graphic/DrawnGraph.h"
 #include "graphic/GraphicComId.h"
 #include "graphic/GraphicFixture.h"
-#include "graphic/RecordingGraph.h"
 #include "platform/steel/CAccessGraphicsResultTable.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CQvSpecialDataSet.h"
@@ -22,46 +21,15 @@
 
 namespace {
 
-using graphictest::RecordingGraph;
+using graphictest::Drawn;
+using graphictest::Values;
 using tavrintest::GraphicRequest;
 using tavrintest::InputRow;
-typedef std::vector<std::pair<const wchar_t*, const wchar_t*>> Values;
-
-// A prepared business object of a fixture component with the given working
-// values; its runs recorded with the asked values.
-template <class Biz>
-struct Drawn
-{
-    Drawn(int comId, const Values& values, const std::vector<InputRow>& rows = {},
-          std::vector<const wchar_t*> asked = {})
-        : request(comId, 1, L"1A2", rows)
-    {
-        biz.SetDataAccess(request.access.get());
-        biz.Prepare();
-        for (const auto& v : values) biz.SetOrAddParm(v.first, v.second, L"", 1);
-        biz.asked = std::move(asked);
-    }
-    GraphicRequest request;
-    RecordingGraph<Biz> biz;
-};
-
 typedef Drawn<CGraph_Biz> Generic;
 
 class GraphBiz : public graphictest::GraphicFixture
 {
 };
-
-// "script:name" with the asked values joined by ",".
-std::vector<std::string> Lines(const RecordingGraph<CGraph_Biz>& biz)
-{
-    std::vector<std::string> out;
-    for (const auto& r : biz.runs) {
-        std::string line = r.script + ":" + r.name;
-        for (const std::string& v : r.values) line += "," + v;
-        out.push_back(line);
-    }
-    return out;
-}
 
 TEST_F(GraphBiz, RingBeamItems)
 {
@@ -90,7 +58,7 @@ TEST_F(GraphBiz, RingBeamItems)
     for (const Case& c : cases) {
         Generic ring(3004, c.values, {}, {L"INDEX1", L"ps", L"Ln"});
         EXPECT_EQ(1, ring.biz.CalcByType());
-        EXPECT_EQ(c.lines, Lines(ring.biz));
+        EXPECT_EQ(c.lines, ring.biz.Lines());
     }
 }
 
@@ -106,7 +74,7 @@ TEST_F(GraphBiz, LintelItems)
                   "梁\\过梁\\箍筋根数.js|梁\\箍筋\\外侧钢筋1#.js:箍筋,5,14,MGZ+5*d",
                   "梁\\过梁\\拉筋.js:拉筋,5,14,MGZ+5*d",
               }),
-              Lines(lintel.biz));
+              lintel.biz.Lines());
     EXPECT_EQ(nullptr, lintel.biz.GetWorkParms().GetParm(L"qtgj"));
 }
 
@@ -114,7 +82,7 @@ TEST_F(GraphBiz, CornerBarsComeFromTheVectorRows)
 {
     Generic corner(3009, {}, {}, {L"VectorID_Gj"});
     corner.biz.CalcByType();
-    EXPECT_EQ((std::vector<std::string>{"梁\\圈梁\\转角筋.js:转角筋,14601"}), Lines(corner.biz));
+    EXPECT_EQ((std::vector<std::string>{"梁\\圈梁\\转角筋.js:转角筋,14601"}), corner.biz.Lines());
 }
 
 TEST_F(GraphBiz, CouplingBeamItemsAndAnchorageTexts)
@@ -128,7 +96,7 @@ TEST_F(GraphBiz, CouplingBeamItemsAndAnchorageTexts)
                   "梁\\连梁\\上部纵筋.js:上部纵筋,1,4,MGZ+15*d", "梁\\连梁\\下部纵筋.js:下部纵筋,2,4,MGZ+15*d",
                   "梁\\连梁\\侧面纵筋.js:扭筋,3,4,MGZ+15*d",
                   "梁\\连梁\\箍筋根数.js|梁\\箍筋\\外侧钢筋1#.js:箍筋,5,4,MGZ+15*d"}),
-              Lines(beam.biz));
+              beam.biz.Lines());
     // The largest top anchorage is C28's 44d = 1232; the bottom C20's 40d = 800.
     EXPECT_EQ("1232.000000+15*d", beam.biz.GetParmValue(L"mg1").ToUtf8());
     EXPECT_EQ("800.000000+15*d", beam.biz.GetParmValue(L"mg2").ToUtf8());
@@ -209,7 +177,7 @@ TEST_F(GraphBiz, ConcealedBeamRunsItsItemsPerInputRow)
                   "梁\\暗梁\\上部纵筋.js:上部纵筋,5000,4800,1", "梁\\暗梁\\上部纵筋.js:扭筋,5000,4800,1",
                   // The other bars once, after the rows.
                   "梁\\暗梁\\其他箍筋根数.js:其它钢筋.1,5000,4800,1"}),
-              Lines(beam.biz));
+              beam.biz.Lines());
     EXPECT_EQ(nullptr, beam.biz.GetWorkParms().GetParm(L"wzcd"));
 }
 
@@ -247,7 +215,7 @@ TEST_F(GraphBiz, OpeningsRunTheOtherBarsOfTheirRows)
     for (int com : {3007, 3008}) {
         Generic opening(com, {{L"dkjj", L"x"}, {L"bdjqj", L"y"}}, rows, {L"d"});
         EXPECT_EQ(1, opening.biz.CalcByType());
-        seen[i++] = Lines(opening.biz);
+        seen[i++] = opening.biz.Lines();
         EXPECT_EQ(nullptr, opening.biz.GetWorkParms().GetParm(L"dkjj"));
     }
     EXPECT_EQ((std::vector<std::string>{"洞口加强筋根数.js:其它钢筋.1,12", "洞口加强筋根数.js:其它钢筋.2,14"}), seen[0]);

@@ -39,6 +39,18 @@ public:
         return out;
     }
 
+    // "script:name" of every run with the asked values joined by ",".
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> out;
+        for (const Run& r : runs) {
+            std::string line = r.script + ":" + r.name;
+            for (const std::string& v : r.values) line += "," + v;
+            out.push_back(line);
+        }
+        return out;
+    }
+
     std::vector<const wchar_t*> asked;
     std::vector<Run> runs;
     bool passThrough = false;

@@ -3,7 +3,6 @@
 // operations no item calls.
 #include <gtest/gtest.h>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "graphic/CGraphALBiz.h"
@@ -12,48 +11,17 @@
 #include "graphic/CGraphZZJBiz.h"
 #include "graphic/CGraph_Biz.h"
 #include "graphic/CGraph_GJAnalyse.h"
+#include "graphic/DrawnGraph.h"
 #include "graphic/GraphicFixture.h"
-#include "graphic/RecordingGraph.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "support/GraphicRequest.h"
 #include "tavrin/CLogFileContent.h"
 
 namespace {
 
-using graphictest::RecordingGraph;
-using tavrintest::GraphicRequest;
+using graphictest::Drawn;
+using graphictest::Values;
 using tavrintest::InputRow;
-typedef std::vector<std::pair<const wchar_t*, const wchar_t*>> Values;
-
-// A prepared object of the class over a fixture component, with the given
-// working values; its runs recorded with the asked values.
-template <class Biz>
-struct Direct
-{
-    Direct(int comId, const Values& values, const std::vector<InputRow>& rows = {},
-           std::vector<const wchar_t*> asked = {})
-        : request(comId, 1, L"1A2", rows)
-    {
-        biz.SetDataAccess(request.access.get());
-        biz.Prepare();
-        for (const auto& v : values) biz.SetOrAddParm(v.first, v.second, L"", 1);
-        biz.asked = std::move(asked);
-    }
-    // "script:name" with the asked values joined by ",".
-    std::vector<std::string> Lines() const
-    {
-        std::vector<std::string> out;
-        for (const auto& r : biz.runs) {
-            std::string line = r.script + ":" + r.name;
-            for (const std::string& v : r.values) line += "," + v;
-            out.push_back(line);
-        }
-        return out;
-    }
-    GraphicRequest request;
-    RecordingGraph<Biz> biz;
-};
-
 class Unbuilt : public graphictest::GraphicFixture
 {
 };
@@ -77,12 +45,12 @@ TEST_F(Unbuilt, RingBeamItems)
         {{{L"kj", L"A8@200"}, {L"Ln", L"abc"}, {L"zzcd", L"x"}}, {"梁\\圈梁\\箍筋1.js:箍筋,0,0"}},
     };
     for (const Case& c : cases) {
-        Direct<CGraphQLBiz> ring(3004, c.values, {}, {L"ps", L"Ln"});
+        Drawn<CGraphQLBiz> ring(3004, c.values, {}, {L"ps", L"Ln"});
         EXPECT_EQ(1, ring.biz.CalcByType());
-        EXPECT_EQ(c.lines, ring.Lines());
+        EXPECT_EQ(c.lines, ring.biz.Lines());
     }
     // Without Ln the stirrup step has nothing to write into.
-    Direct<CGraphQLBiz> ring(3004, {{L"kj", L"A8@200"}});
+    Drawn<CGraphQLBiz> ring(3004, {{L"kj", L"A8@200"}});
     ring.biz.GetWorkParms().Remove(L"Ln");
     ring.biz.CalcByType();
     EXPECT_EQ(nullptr, ring.biz.GetWorkParms().GetParm(L"Ln"));
@@ -91,9 +59,9 @@ TEST_F(Unbuilt, RingBeamItems)
 
 TEST_F(Unbuilt, CornerBarsFromTheVectorRowsAnswerZero)
 {
-    Direct<CGraphZZJBiz> corner(3009, {}, {}, {L"VectorID_Gj", L"d"});
+    Drawn<CGraphZZJBiz> corner(3009, {}, {}, {L"VectorID_Gj", L"d"});
     EXPECT_EQ(0, corner.biz.CalcByType());
-    EXPECT_EQ((std::vector<std::string>{"梁\\圈梁\\转角筋.js:转角筋,14601,12"}), corner.Lines());
+    EXPECT_EQ((std::vector<std::string>{"梁\\圈梁\\转角筋.js:转角筋,14601,12"}), corner.biz.Lines());
 }
 
 TEST_F(Unbuilt, ConcealedBeamRunsFiveItemsPerRow)
@@ -104,7 +72,7 @@ TEST_F(Unbuilt, ConcealedBeamRunsFiveItemsPerRow)
     };
     const Values values = {{L"stcj", L"2C12"}, {L"xbtcj", L"3C14"}, {L"cmyj", L"N4C12"}, {L"kj", L"A8@200(2)"},
                            {L"cmlj", L"A6@400"}, {L"dbg", L"x"}};
-    Direct<CGraphALBiz> beam(3006, values, rows, {L"Ln", L"zzk", L"D", L"gjsl_cmgzj", L"cd_KJLn", L"dbg"});
+    Drawn<CGraphALBiz> beam(3006, values, rows, {L"Ln", L"zzk", L"D", L"gjsl_cmgzj", L"cd_KJLn", L"dbg"});
     EXPECT_EQ(1, beam.biz.CalcByType());
     std::vector<std::string> expected;
     for (const std::string ln : {"3000,200", "4000,"}) {
@@ -118,7 +86,7 @@ TEST_F(Unbuilt, ConcealedBeamRunsFiveItemsPerRow)
         expected.push_back("STIRRUP" + v);
         expected.push_back("梁\\暗梁\\拉筋.js:拉筋" + v + "4,,");
     }
-    std::vector<std::string> lines = beam.Lines();
+    std::vector<std::string> lines = beam.biz.Lines();
     ASSERT_EQ(expected.size(), lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         if (expected[i].rfind("STIRRUP", 0) == 0)
@@ -128,7 +96,7 @@ TEST_F(Unbuilt, ConcealedBeamRunsFiveItemsPerRow)
     }
 
     // No rows: D only, nothing runs, still 1.
-    Direct<CGraphALBiz> empty(3006, values);
+    Drawn<CGraphALBiz> empty(3006, values);
     EXPECT_EQ(1, empty.biz.CalcByType());
     EXPECT_TRUE(empty.biz.runs.empty());
     EXPECT_EQ("14", empty.biz.GetParmValue(L"D").ToUtf8());
@@ -157,14 +125,14 @@ TEST_F(Unbuilt, OpeningBarsRowByRow)
           "洞口加强筋根数.js:洞口加强筋,1.洞口加强筋.2,0,0,14,,,"}},
     };
     for (const Case& c : cases) {
-        Direct<CGraphBJQJBiz> opening(c.com, {{L"dkjj", L"x"}, {L"bdjqj", L"y"}}, c.rows, asked);
+        Drawn<CGraphBJQJBiz> opening(c.com, {{L"dkjj", L"x"}, {L"bdjqj", L"y"}}, c.rows, asked);
         EXPECT_EQ(1, opening.biz.CalcByType());
-        EXPECT_EQ(c.lines, opening.Lines()) << c.com;
+        EXPECT_EQ(c.lines, opening.biz.Lines()) << c.com;
         const CParms& parms = opening.biz.GetWorkParms();
         for (const wchar_t* gone : {L"dkjj", L"bdjqj", L"dkjqj"}) EXPECT_EQ(nullptr, parms.GetParm(gone));
     }
     // No rows: 0, nothing removed, nothing run.
-    Direct<CGraphBJQJBiz> empty(3007, {{L"dkjj", L"x"}});
+    Drawn<CGraphBJQJBiz> empty(3007, {{L"dkjj", L"x"}});
     EXPECT_EQ(0, empty.biz.CalcByType());
     EXPECT_TRUE(empty.biz.runs.empty());
     EXPECT_NE(nullptr, empty.biz.GetWorkParms().GetParm(L"dkjj"));
@@ -176,13 +144,13 @@ TEST_F(Unbuilt, ResultSetRowMatchesTheScriptRunRow)
     const Values values = {{L"xbtcj", L"2C14"}, {L"Ln", L"3000"}, {L"zzk", L"200"}, {L"yzk", L"300"}};
     const wchar_t* script = L"梁\\过梁\\下部纵筋.js";
     CLogFileContent::Instance()->SetCalsripValue(L"1");
-    Direct<CGraph_Biz> item(3001, values);
+    Drawn<CGraph_Biz> item(3001, values);
     item.biz.passThrough = true;
     CParms a(item.biz.GetWorkParms());
     item.biz.FillRebarParms(a, L"xbtcj", L"下通长筋", 1);
     EXPECT_EQ(1, item.biz.ImpMacro(a, script, L"下通长筋"));
 
-    Direct<CGraph_Biz> direct(3001, values);
+    Drawn<CGraph_Biz> direct(3001, values);
     CParms b(direct.biz.GetWorkParms());
     direct.biz.FillRebarParms(b, L"xbtcj", L"下通长筋", 1);
     EXPECT_EQ(1, direct.biz.ImpMacroToResultSet(b, script, L"下通长筋"));
@@ -203,7 +171,7 @@ TEST_F(Unbuilt, ResultSetRowMatchesTheScriptRunRow)
 
 TEST_F(Unbuilt, FirstCellCountParms)
 {
-    Direct<CGraph_Biz> owner(3001, {});
+    Drawn<CGraph_Biz> owner(3001, {});
     CGraph_GJAnalyse analysis(&owner.biz);
     CParms none;
     EXPECT_EQ(0, analysis.FillFirstCellCountParms(L"", none));
