@@ -6,11 +6,20 @@
 
 #include "frame/CBizDataAccess.h"
 #include "platform/base/CParms.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectFolderLoader.h"
 #include "platform/table/NDataModelDataSet.h"
 
 inline std::string WizardFixtureDir()
 {
     return TAVRIN_FIXTURES "/wizard";
+}
+
+// The wizard fixture project in memory; false when it cannot be loaded.
+inline bool OpenWizardFixture()
+{
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    return db->OpenMemory() && CProjectFolderLoader::LoadFolder(*db, CString(WizardFixtureDir().c_str()));
 }
 
 class WizardBenchComponent : public CBizDataAccess
@@ -21,6 +30,14 @@ public:
         input.AddField(L"parmName", 15, 0);
         input.AddField(L"ParmValue", 15, 0);
         input.AddField(L"DataType", 3, 0);
+    }
+    // One drawing-parameter row.
+    void AddInput(const wchar_t* name, const wchar_t* value, int dataType)
+    {
+        const int row = input.InsertRow(0);
+        input.SetAsString(L"parmName", row, name);
+        input.SetAsString(L"ParmValue", row, value);
+        input.SetAsInteger(L"DataType", row, dataType);
     }
     int GetCalMode() override { return 1; }
     int GetComType() override { return m_type; }

@@ -6,19 +6,12 @@
 
 #include <string>
 
-#include "frame/CBizDataAccess.h"
 #include "platform/base/CParms.h"
 #include "platform/steel/CProjectDatabase.h"
-#include "platform/steel/CProjectFolderLoader.h"
-#include "platform/table/NDataModelDataSet.h"
 #include "wizard/CXDF_LianBiz.h"
+#include "WizardBenchComponent.h"
 
 namespace {
-
-std::string FixtureDir()
-{
-    return TAVRIN_FIXTURES "/wizard";
-}
 
 struct Bar
 {
@@ -36,34 +29,17 @@ const Bar kFoldedBeam[] = {
     {L"Lnz", L"3000"},            {L"Lny", L"2400"},
 };
 
-class FoldedBeam : public CBizDataAccess
+class FoldedBeam : public WizardBenchComponent
 {
 public:
-    explicit FoldedBeam(bool denseZoneFormula)
+    explicit FoldedBeam(bool denseZoneFormula) : WizardBenchComponent(114, 2)
     {
-        input.AddField(L"parmName", 15, 0);
-        input.AddField(L"ParmValue", 15, 0);
-        input.AddField(L"DataType", 3, 0);
         for (const Bar& b : kFoldedBeam) base.Add(b.name, b.value, L"", 1);
         if (denseZoneFormula)
             base.Add(L"kjjmcd", L"kjjmcd = KZDJ == 1 ? Math.max(2 * Hb, 500) : Math.max(1.5 * Hb, 500);", L"", 1);
         for (int i = base.GetCount(); i < 150; ++i)
             base.Add(CString((L"p" + std::to_wstring(i)).c_str()), CString(std::to_wstring(i).c_str()), L"", 2);
     }
-    int GetCalMode() override { return 1; }
-    int GetComType() override { return 114; }
-    CString Describe() override { return L"bench"; }
-    NDataModelDataSet* GetInputDataSet() override { return &input; }
-    NDataModelDataSet* GetResultDataSet() override { return &result; }
-    CParms* GetParmsOf(int) override { return &parms; }
-    CParms* GetParms() override { return &parms; }
-    int SaveResult() override { return 1; }
-    int GetFloorIdOf(int) override { return 2; }
-    int GetFloorId() override { return 2; }
-    int GetVectorParms(CParms&, int) override { return 0; }
-
-    NDataModelDataSet input, result;
-    CParms base, parms;
 };
 
 // The script runs counted, not run.
@@ -79,17 +55,11 @@ public:
     int runs = 0;
 };
 
-bool OpenFixture()
-{
-    CProjectDatabase* db = CProjectDatabase::Instance();
-    return db->OpenMemory() && CProjectFolderLoader::LoadFolder(*db, CString(FixtureDir().c_str()));
-}
-
 // Times step on a freshly prepared handler of the folded beam, per iteration.
 template <class Biz, class Step>
 void TimePrepared(benchmark::State& state, bool denseZoneFormula, Step step)
 {
-    if (!OpenFixture()) return state.SkipWithError("fixture project not loaded");
+    if (!OpenWizardFixture()) return state.SkipWithError("fixture project not loaded");
     FoldedBeam component(denseZoneFormula);
     for (auto _ : state) {
         state.PauseTiming();
