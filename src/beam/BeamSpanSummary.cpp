@@ -10,15 +10,16 @@ void beam::MarkSupportSteps(CBizContext_PF_LIANG* c, CPF_LIANG_Analyse::CLIANG_M
 {
     if (!c) return;
     const int spans = c->GetRowCount();
-    // A step steeper than 1/6 of the support's width stops the bars there.
-    auto steep = [](int d, double w) { return w != 0 && d / w > 1.0 / 6; };
+    // A step steeper than 1/6 of the support's width stops the bars there. The
+    // step is taken in 64 bits: levels read from absurd texts reach the int range.
+    auto steep = [](long long d, double w) { return w != 0 && d / w > 1.0 / 6; };
     if (CPF_LIANG_Analyse::CellArray* items = right ? right->GetCells() : nullptr)
         for (CPF_LIANG_Analyse::CLIANG_MatrixCell* item : *items)
         {
             const int s = item ? item->GetSpan() : -1;
             if (s < 0 || s >= spans - 1) continue;
             const int here = (c->*level)(s), next = (c->*level)(s + 1);
-            if (!steep(std::abs(here - next), static_cast<double>(c->GetA3(s)) + c->GetA4(s))) continue;
+            if (!steep(std::llabs(static_cast<long long>(here) - next), static_cast<double>(c->GetA3(s)) + c->GetA4(s))) continue;
             item->m_strHeightLetter = here > next ? L"H" : L"L";
             item->m_strRightEndFlag = L"2";
         }
@@ -28,7 +29,7 @@ void beam::MarkSupportSteps(CBizContext_PF_LIANG* c, CPF_LIANG_Analyse::CLIANG_M
             const int s = item ? item->GetSpan() : 0;
             if (s <= 0 || s >= spans) continue;
             const int here = (c->*level)(s), before = (c->*level)(s - 1);
-            if (!steep(std::abs(before - here), static_cast<double>(c->GetA1(s)) + c->GetA2(s))) continue;
+            if (!steep(std::llabs(static_cast<long long>(before) - here), static_cast<double>(c->GetA1(s)) + c->GetA2(s))) continue;
             item->m_strHeightLetter = here > before ? L"H" : L"L";
             item->m_strLeftEndFlag = L"2";
         }

@@ -141,7 +141,9 @@ CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrix::~CLIANG_KZJMatrix()
 
 int CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrix::GetLevelStep(int spanA, int spanB)
 {
-    return m_pContext ? m_pContext->GetBottomLevel(spanA) - m_pContext->GetBottomLevel(spanB) : 0;
+    return m_pContext ? beam::SaturatedInt(static_cast<long long>(m_pContext->GetBottomLevel(spanA)) -
+                                           m_pContext->GetBottomLevel(spanB))
+                      : 0;
 }
 
 void CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrix::AddCell(int row, int span, const CString& item)

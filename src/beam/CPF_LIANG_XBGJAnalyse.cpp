@@ -175,7 +175,8 @@ void CPF_LIANG_XBGJAnalyse::CLIANG_XBGJMatrix::CopyFrom(const CLIANG_XBGJMatrix&
 
 int CPF_LIANG_XBGJAnalyse::CLIANG_XBGJMatrix::GetLevelStep(int spanA, int spanB)
 {
-    return m_pContext->GetBottomLevel(spanA) - m_pContext->GetBottomLevel(spanB);
+    return beam::SaturatedInt(static_cast<long long>(m_pContext->GetBottomLevel(spanA)) -
+                              m_pContext->GetBottomLevel(spanB));
 }
 
 void CPF_LIANG_XBGJAnalyse::CLIANG_XBGJMatrix::AddCellFromItem(int row, int span, const CString& item)
