@@ -8,6 +8,7 @@
 //
 // Exit status: 0 success, 1 a calculation or a project operation failed, 2 bad usage.
 #include <algorithm>
+#include <utility>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +38,8 @@
 #include "platform/table/NDataModelDataSet.h"
 
 namespace {
+
+std::chrono::milliseconds g_saveBatchTime(250);
 
 const char* const kUsage =
     "usage: tavrin create FOLDER PROJECT.db\n"
@@ -390,7 +393,7 @@ int CmdCalc(int argc, char** argv)
     // cost more than its calculation. A batch that cannot be committed leaves
     // its components as they were before the run; they count as failed.
     CProjectDatabase* db = CProjectDatabase::Instance();
-    const auto batchTime = std::chrono::milliseconds(250);
+    const auto batchTime = g_saveBatchTime;
     auto batchStart = std::chrono::steady_clock::now();
     std::vector<std::pair<int, bool>> batch;   // id, and whether it counted as calculated
     bool inBatch = false, yielded = false;
@@ -629,6 +632,12 @@ int Dispatch(int argc, char** argv)
 }
 
 } // namespace
+
+std::chrono::milliseconds SetSaveBatchTime(std::chrono::milliseconds time)
+{
+    std::swap(time, g_saveBatchTime);
+    return time;
+}
 
 int RunTavrin(int argc, char** argv)
 {

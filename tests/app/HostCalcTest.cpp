@@ -3,6 +3,7 @@
 // throws fails that component only, and the rule scripts a project lacks are
 // reported after the summary.
 #include <gtest/gtest.h>
+#include <chrono>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -152,8 +153,10 @@ TEST_F(HostCalc, ABatchOfSavesThatCannotBeCommittedFailsItsComponents)
     const std::vector<std::string> before = StoredNames(db, 57);
     tavrin::SetBuilderOverride(&MakeSpoilingBuilder);
     // The first component is saved on its own (others may take the write lock
-    // meanwhile), the next two in a batch.
+    // meanwhile), the next two in a batch, however slowly this machine runs them.
+    const std::chrono::milliseconds batchTime = SetSaveBatchTime(std::chrono::minutes(1));
     HostRun r = Tavrin({"calc", db, "61", "57", "58"});
+    SetSaveBatchTime(batchTime);
     EXPECT_EQ(1, r.status);
     for (const char* line : {"component 57: results not saved: FOREIGN KEY constraint failed\n",
                              "component 58: results not saved: ", "3 components: 1 calculated, 2 failed"})
