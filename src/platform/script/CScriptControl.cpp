@@ -273,14 +273,31 @@ struct PreludeInfo
 // The part of a text after the prelude's literal declarations.
 struct CompiledRest
 {
+    std::wstring body;         // the text compiled, and
+    size_t lineOffset = 0;     // the line it started on: the same text further down has other line numbers
     std::string bytecode;
     bool namesKnown = false;
     std::vector<std::wstring> functionNames;   // names that may be declared as functions
 };
 
+// Rests are found by a hash of their length and of characters spread over
+// them, then compared whole: every run looks its rest up, and a hash of the
+// whole text (and a key copied from it) cost more than the comparison alone.
+size_t SampleHash(const wchar_t* text, size_t length, size_t lineOffset)
+{
+    const size_t kSamples = 64;
+    size_t h = length * 0x9E3779B97F4A7C15ull ^ lineOffset;
+    const size_t step = length > kSamples ? length / kSamples : 1;
+    for (size_t i = 0; i < length; i += step)
+        h = (h ^ static_cast<size_t>(text[i])) * 0x100000001B3ull;
+    if (length > 0)
+        h = (h ^ static_cast<size_t>(text[length - 1])) * 0x100000001B3ull;
+    return h;
+}
+
 std::mutex g_cacheMutex;
 std::unordered_map<std::wstring, std::shared_ptr<const PreludeInfo>> g_preludes;
-std::unordered_map<std::wstring, std::shared_ptr<const CompiledRest>> g_rests;
+std::unordered_multimap<size_t, std::shared_ptr<const CompiledRest>> g_rests;   // by SampleHash
 // Both stay small: a project has a handful of preludes and some hundred rule scripts.
 const size_t kPreludeCacheLimit = 16;
 const size_t kRestCacheLimit = 512;
@@ -1245,15 +1262,18 @@ struct CScriptControl::Impl
     // cache entry in entry. False with the error on the stack when it does not compile.
     bool CompiledBody(const wchar_t* body, size_t length, size_t lineOffset, std::shared_ptr<const CompiledRest>& entry)
     {
-        // The same text compiled further down has other line numbers.
-        std::wstring key = std::to_wstring(lineOffset);
-        key += L':';
-        key.append(body, length);
+        const size_t key = SampleHash(body, length, lineOffset);
+        auto same = [&](const CompiledRest& r) {
+            return r.lineOffset == lineOffset && r.body.size() == length &&
+                   std::wmemcmp(r.body.data(), body, length) == 0;
+        };
         {
             std::lock_guard<std::mutex> lock(g_cacheMutex);
-            auto it = g_rests.find(key);
-            if (it != g_rests.end())
-                entry = it->second;
+            for (auto range = g_rests.equal_range(key); range.first != range.second; ++range.first)
+                if (same(*range.first->second)) {
+                    entry = range.first->second;
+                    break;
+                }
         }
         lastBodyCached = false;
         if (entry) {
@@ -1268,6 +1288,8 @@ struct CScriptControl::Impl
         if (!Compile(source))
             return false;
         auto fresh = std::make_shared<CompiledRest>();
+        fresh->body.assign(body, length);
+        fresh->lineOffset = lineOffset;
         fresh->namesKnown = scriptscan::FunctionNames(body, length, fresh->functionNames);
         duk_dup(env, -1);
         duk_dump_function(env);
@@ -1279,7 +1301,12 @@ struct CScriptControl::Impl
         std::lock_guard<std::mutex> lock(g_cacheMutex);
         if (g_rests.size() >= kRestCacheLimit)
             g_rests.clear();
-        g_rests[std::move(key)] = std::move(fresh);
+        for (auto range = g_rests.equal_range(key); range.first != range.second; ++range.first)
+            if (same(*range.first->second)) {
+                range.first->second = std::move(fresh);   // compiled meanwhile by another engine
+                return true;
+            }
+        g_rests.emplace(key, std::move(fresh));
         return true;
     }
 

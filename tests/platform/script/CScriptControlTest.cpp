@@ -478,6 +478,27 @@ TEST(ScriptControlFastPath, CompiledRestsKeepTheirLinesAndTakeNewValues)
     }
 }
 
+// Rests are found by characters spread over them: two of one length that differ
+// only between those characters still run their own code.
+TEST(ScriptControlFastPath, RestsOfOneLengthRunTheirOwnCode)
+{
+    std::wstring prelude = std::wstring(kHead) + L"function f(x) { return x; }\r\n";
+    const std::wstring filler(300, L'x');
+    Control c;
+    c->put_Prelude(prelude.c_str());
+    for (wchar_t letter : { L'A', L'B', L'C', L'A' }) {
+        for (size_t at : { size_t(1), size_t(150), size_t(298) }) {
+            std::wstring text = filler;
+            text[at] = letter;
+            EXPECT_EQ(S_OK, c->Reset());
+            ASSERT_EQ(S_OK, c->ExecuteStatement((prelude + L"\r\nvar a = 1;\r\nvar cd = f('" + text + L"');").c_str()));
+            EXPECT_EQ(CString(text), Eval(c, L"cd").ToText());
+        }
+    }
+    EXPECT_EQ(12u, c->GetStats().literalRuns);
+    EXPECT_EQ(3u, c->GetStats().cachedRests);   // the second run of each 'A' text
+}
+
 // The prelude and the rests run from programs the heap keeps loaded: each run
 // binds them to its own global scope, so what the prelude's functions and the
 // rest read is that run's, whichever run loaded them, and also after a run that
