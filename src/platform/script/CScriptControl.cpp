@@ -1167,9 +1167,18 @@ struct CScriptControl::Impl
         double number;
         std::string value;
     };
+    // The literals of the text being run: the first count elements of literalScratch.
+    struct LiteralList
+    {
+        const Literal* items = nullptr;
+        size_t count = 0;
+        const Literal* begin() const { return items; }
+        const Literal* end() const { return items + count; }
+    };
     std::unordered_set<std::wstring_view> literalNames;
     std::vector<scriptscan::LiteralDecl> declScratch;
     std::vector<Literal> literalScratch;
+    LiteralList literals;
 
     // [ ] → [ whether the global object has (or inherits) any of the names ]
     static duk_ret_t AnyOfNamesBound(duk_context* ctx, void* udata)
@@ -1212,7 +1221,7 @@ struct CScriptControl::Impl
 
     static duk_ret_t AnyNameBound(duk_context* ctx, void* udata)
     {
-        const std::vector<Literal>* literals = static_cast<const std::vector<Literal>*>(udata);
+        const LiteralList* literals = static_cast<const LiteralList*>(udata);
         duk_push_global_object(ctx);
         bool bound = false;
         for (const Literal& l : *literals)
@@ -1226,7 +1235,7 @@ struct CScriptControl::Impl
     // The effect of "var NAME = LITERAL;" in global code for names not bound before.
     static duk_ret_t DefineLiterals(duk_context* ctx, void* udata)
     {
-        const std::vector<Literal>* literals = static_cast<const std::vector<Literal>*>(udata);
+        const LiteralList* literals = static_cast<const LiteralList*>(udata);
         duk_push_global_object(ctx);
         // No name was bound before (AnyNameBound) and the prelude declares none
         // of them, so a name is bound here only when an earlier literal set it.
@@ -1318,46 +1327,53 @@ struct CScriptControl::Impl
     {
         const wchar_t* rest = text + restAt;
         size_t n = length - restAt;
-        size_t bodyAt = scriptscan::ReadLiteralDeclarations(rest, n, declScratch);
+        size_t declCount = 0, declLines = 0;
+        size_t bodyAt = scriptscan::ReadLiteralDeclarations(rest, n, declScratch, declCount, declLines);
+        const scriptscan::LiteralDecl* const decls = declScratch.data();
         const wchar_t* body = rest + bodyAt;
         size_t bodyLength = n - bodyAt;
         if (!scriptscan::StartsNewStatement(body, bodyLength))
             return false;
-        for (const scriptscan::LiteralDecl& d : declScratch)
-            if (preludeInfo->declared.count(d.name))
+        for (size_t i = 0; i < declCount; ++i)
+            if (preludeInfo->declared.count(decls[i].name))
                 return false;
-        literalScratch.clear();
+        // The scratch elements are reused for their room: a run sets some hundred inputs.
+        if (literalScratch.size() < declCount)
+            literalScratch.resize(declCount);
         literalNames.clear();
-        for (const scriptscan::LiteralDecl& d : declScratch) {
-            Literal l;
+        for (size_t i = 0; i < declCount; ++i) {
+            const scriptscan::LiteralDecl& d = decls[i];
+            Literal& l = literalScratch[i];
+            l.name.clear();
             AppendCesu8(l.name, d.name.data(), d.name.size());
             l.kind = d.kind;
             l.negative = d.negative;
             l.repeated = !literalNames.insert(std::wstring_view(d.name)).second;
+            l.value.clear();
             AppendCesu8(l.value, d.value.data(), d.value.size());
             l.numberRead = l.kind == scriptscan::LiteralDecl::Number && ReadDecimal(l.value, l.number);
-            literalScratch.push_back(std::move(l));
         }
+        literals = {literalScratch.data(), declCount};
         // A scope that ran nothing yet, on the shared built-ins: the names seen unbound before are unbound.
         const bool shared = freshScope && base && builtins && env != base;
         bool known = shared;
-        for (size_t i = 0; known && i < literalScratch.size(); ++i)
+        for (size_t i = 0; known && i < declCount; ++i)
             known = unboundNames.count(literalScratch[i].name) != 0;
-        if (!literalScratch.empty() && !known) {
-            bool bound = duk_safe_call(env, AnyNameBound, &literalScratch, 0, 1) != DUK_EXEC_SUCCESS ||
+        if (declCount > 0 && !known) {
+            bool bound = duk_safe_call(env, AnyNameBound, &literals, 0, 1) != DUK_EXEC_SUCCESS ||
                          duk_get_boolean(env, -1);
             duk_pop(env);
             if (bound)
                 return false;
             if (shared) {
-                if (unboundNames.size() + literalScratch.size() > kUnboundNamesLimit)
+                if (unboundNames.size() + declCount > kUnboundNamesLimit)
                     unboundNames.clear();
-                for (const Literal& l : literalScratch)
-                    unboundNames.insert(l.name);
+                for (size_t i = 0; i < declCount; ++i)
+                    unboundNames.insert(literalScratch[i].name);
             }
         }
         std::shared_ptr<const CompiledRest> entry;
-        if (!CompiledBody(body, bodyLength, padding.size() + scriptscan::CountLines(rest, bodyAt), entry)) {
+        if (!CompiledBody(body, bodyLength, padding.size() + declLines, entry)) {
             TakeError(error, text, length);
             hr = DISP_E_EXCEPTION;
             return true;
@@ -1370,8 +1386,8 @@ struct CScriptControl::Impl
         for (const std::wstring& name : entry->functionNames) {
             if (!preludeInfo->functions.count(name))
                 clash = true;
-            for (const scriptscan::LiteralDecl& d : declScratch)
-                if (d.name == name)
+            for (size_t i = 0; i < declCount; ++i)
+                if (decls[i].name == name)
                     clash = true;
         }
         if (clash) {
@@ -1385,7 +1401,7 @@ struct CScriptControl::Impl
             ++g_cachedRests;
         }
         hr = RunPreludeThen(text, length, error, [this]() {
-            return duk_safe_call(env, DefineLiterals, &literalScratch, 0, 1) == DUK_EXEC_SUCCESS;
+            return duk_safe_call(env, DefineLiterals, &literals, 0, 1) == DUK_EXEC_SUCCESS;
         });
         return true;
     }

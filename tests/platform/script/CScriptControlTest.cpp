@@ -332,6 +332,10 @@ const SplitCase kSplitCases[] = {
       L"\r\nvar a = 1;\r\nvar big = 1e99999999;\r\nvar cd = a;", 0, 0 },
     { "booleans and null", L"function f() { return 1; }\r\n",
       L"\r\nvar a = true;\r\nvar b = false;\r\nvar c = null;\r\nvar cd = a + ',' + b + ',' + c;", 2, 2 },
+    // Every line terminator between the inputs counts for the lines of the rest.
+    { "inputs split by every line terminator", L"function f() { return 1; }\r\n",
+      L"\r\nvar a = 1;\u2028var b = 2;\rvar c = 3;\nvar e = 4;\u2029\r\n\r\r\nvar cd = a + b + c + e;\r\nvar r = nosuch;",
+      2, 2 },
     // Where prelude and rest meet without a line break, tokens and comments run on.
     { "rest joined to a number", L"var k = 1", L"e5; var cd = k;", 0, 0 },
     { "rest joined to a line comment", L"function f() { return 1; } // end", L" var cd = f();", 0, 0 },
