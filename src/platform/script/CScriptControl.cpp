@@ -65,6 +65,7 @@ void tavrin_push_prelude_part(duk_context* ctx, duk_context* base);
 void tavrin_bind_prelude_part(duk_context* ctx, duk_idx_t part_idx, duk_context* of);
 void tavrin_add_prelude_part(duk_context* ctx, duk_idx_t part_idx);
 void tavrin_push_record_objects(duk_context* ctx, void* record);
+void tavrin_reserve_globals(duk_context* ctx, duk_size_t n);
 }
 
 namespace {
@@ -1236,6 +1237,7 @@ struct CScriptControl::Impl
     static duk_ret_t DefineLiterals(duk_context* ctx, void* udata)
     {
         const LiteralList* literals = static_cast<const LiteralList*>(udata);
+        tavrin_reserve_globals(ctx, literals->count);
         duk_push_global_object(ctx);
         // No name was bound before (AnyNameBound) and the prelude declares none
         // of them, so a name is bound here only when an earlier literal set it.
