@@ -12,6 +12,7 @@
 #include "platform/base/qvcommon.h"
 #include "platform/os/CodePage.h"
 #include "platform/os/OsFile.h"
+#include "platform/mfc/WideToUtf8Into.h"
 #include "platform/os/OsTime.h"
 #include "platform/steel/CAccessSteeldiagramTable.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -164,9 +165,17 @@ int AppendFileContent(const wchar_t* path, const std::string& ansiHead, const wc
         return 1;
     if (!path || !*path)
         return 0;
-    std::string bytes = ansiHead;
-    bytes += CodePage::WideToAnsi(text, length);
-    return OsFile::Append(path, bytes) ? 1 : 0;
+    if (!CodePage::AnsiIsUtf8()) {
+        const std::string rest = CodePage::WideToAnsi(text, length);
+        return OsFile::Append(path, ansiHead.data(), ansiHead.size(), rest.data(), rest.size()) ? 1 : 0;
+    }
+    // Every run logs its whole text: converted into room kept from the last
+    // time (grown, never cleared), and written after the head in one call.
+    thread_local std::string room;
+    if (room.size() < length * 4)
+        room.resize(length * 4);
+    const size_t used = WideToUtf8Into(&room[0], text, length);
+    return OsFile::Append(path, ansiHead.data(), ansiHead.size(), room.data(), used) ? 1 : 0;
 }
 
 // ---- dated logs and dumps ---------------------------------------------------

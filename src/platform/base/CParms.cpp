@@ -450,13 +450,14 @@ CString CParms::GetParmMacro() const
     {
         if (!CParm::IsScriptName(p->GetParmName()))
             continue;
-        out += L"var ";
+        // Lengths given: this runs for every input of every run.
+        out.append(L"var ", 4);
         out += p->GetParmName().str();
-        out += L" = ";
+        out.append(L" = ", 3);
         bool callsEval = false;
         p->AppendScriptValue(out, callsEval);
         evalUsed = evalUsed || callsEval;
-        out += L";\r\n";
+        out.append(L";\r\n", 3);
     }
     // eval(DJ) runs DJ's text: it must be a formula, or nothing is declared.
     if (evalUsed)

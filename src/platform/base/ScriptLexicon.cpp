@@ -7,22 +7,6 @@
 
 namespace scriptlex {
 
-bool IsLineTerminator(wchar_t c)
-{
-    return c == L'\n' || c == L'\r' || c == 0x2028 || c == 0x2029;
-}
-
-bool IsBlank(wchar_t c)
-{
-    switch (c) {
-    case L' ': case L'\t': case L'\v': case L'\f': case 0xA0: case 0xFEFF: case 0x1680: case 0x180E:
-    case 0x202F: case 0x205F: case 0x3000:
-        return true;
-    default:
-        return c >= 0x2000 && c <= 0x200A;
-    }
-}
-
 bool IsFiniteNumberLiteral(const wchar_t* text, size_t length)
 {
     const long kEngineExponentLimit = 10000000;

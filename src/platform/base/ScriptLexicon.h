@@ -9,9 +9,22 @@
 
 namespace scriptlex {
 
-bool IsLineTerminator(wchar_t c);
+// Inline: the scanners ask these of every character of every run text.
+inline bool IsLineTerminator(wchar_t c)
+{
+    return c == L'\n' || c == L'\r' || c == 0x2028 || c == 0x2029;
+}
 // Blanks between tokens, line terminators not included.
-bool IsBlank(wchar_t c);
+inline bool IsBlank(wchar_t c)
+{
+    switch (c) {
+    case L' ': case L'\t': case L'\v': case L'\f': case 0xA0: case 0xFEFF: case 0x1680: case 0x180E:
+    case 0x202F: case 0x205F: case 0x3000:
+        return true;
+    default:
+        return c >= 0x2000 && c <= 0x200A;
+    }
+}
 // A blank or a line terminator.
 inline bool IsBlankOrLineEnd(wchar_t c) { return IsBlank(c) || IsLineTerminator(c); }
 inline bool IsAsciiDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }

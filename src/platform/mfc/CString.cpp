@@ -1,5 +1,6 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/MfcExceptions.h"
+#include "platform/mfc/WideToUtf8Into.h"
 
 #include <algorithm>
 #include <charconv>
@@ -34,12 +35,9 @@ std::wstring Utf8ToWide(const std::string& s)
     return out;
 }
 
-std::string WideToUtf8(const wchar_t* s, size_t length)
+size_t WideToUtf8Into(char* out, const wchar_t* s, size_t length)
 {
-    // Written in place into room for the longest form, then cut to size: logs
-    // hand whole rule scripts here, mostly ASCII.
-    std::string out(length * 4, '\0');
-    unsigned char* o = reinterpret_cast<unsigned char*>(&out[0]);
+    unsigned char* o = reinterpret_cast<unsigned char*>(out);
     const unsigned char* const begin = o;
     for (size_t i = 0; i < length; ++i) {
         const uint32_t cp = static_cast<uint32_t>(s[i]);
@@ -63,7 +61,15 @@ std::string WideToUtf8(const wchar_t* s, size_t length)
             *o++ = 0xBD;
         }
     }
-    out.resize(static_cast<size_t>(o - begin));
+    return static_cast<size_t>(o - begin);
+}
+
+std::string WideToUtf8(const wchar_t* s, size_t length)
+{
+    // Written in place into room for the longest form, then cut to size: logs
+    // hand whole rule scripts here, mostly ASCII.
+    std::string out(length * 4, '\0');
+    out.resize(WideToUtf8Into(&out[0], s, length));
     return out;
 }
 

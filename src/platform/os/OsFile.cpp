@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -12,21 +13,39 @@ bool StatPath(const std::string& p, struct stat& st)
     return !p.empty() && ::stat(p.c_str(), &st) == 0;
 }
 
-// Writes every byte, retrying after interruptions and short writes.
-bool WriteFully(int fd, const std::string& bytes)
+// Writes every byte of the parts in order, retrying after interruptions and
+// short writes.
+bool WriteFully(int fd, struct iovec* parts, int count)
 {
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+    while (count > 0) {
+        if (parts->iov_len == 0) {
+            ++parts;
+            --count;
+            continue;
+        }
+        ssize_t n = count == 1 ? ::write(fd, parts->iov_base, parts->iov_len) : ::writev(fd, parts, count);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        p += n;
-        left -= static_cast<size_t>(n);
+        size_t done = static_cast<size_t>(n);
+        while (count > 0 && done >= parts->iov_len) {
+            done -= parts->iov_len;
+            ++parts;
+            --count;
+        }
+        if (count > 0) {
+            parts->iov_base = static_cast<char*>(parts->iov_base) + done;
+            parts->iov_len -= done;
+        }
     }
     return true;
+}
+
+bool WriteFully(int fd, const std::string& bytes)
+{
+    struct iovec part = {const_cast<char*>(bytes.data()), bytes.size()};
+    return WriteFully(fd, &part, 1);
 }
 
 int WriteWithFlags(const wchar_t* path, const std::string& bytes, int flags)
@@ -60,7 +79,7 @@ public:
             if (e.fd >= 0) ::close(e.fd);
     }
 
-    int Append(const std::string& p, const std::string& bytes)
+    int Append(const std::string& p, struct iovec* parts, int count)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         struct stat st;
@@ -77,7 +96,7 @@ public:
             if (!e) return 0;
         }
         e->used = ++m_clock;
-        if (WriteFully(e->fd, bytes)) return 1;
+        if (WriteFully(e->fd, parts, count)) return 1;
         const int saved = errno;
         Close(*e);
         errno = saved;
@@ -222,9 +241,15 @@ int OsFile::WriteAll(const wchar_t* path, const std::string& bytes)
 
 int OsFile::Append(const wchar_t* path, const std::string& bytes)
 {
+    return Append(path, bytes.data(), bytes.size(), nullptr, 0);
+}
+
+int OsFile::Append(const wchar_t* path, const char* head, size_t headLength, const char* rest, size_t restLength)
+{
     const std::string p = NativePath(path);
     if (p.empty()) return 0;
-    return TheAppendHandles().Append(p, bytes);
+    struct iovec parts[2] = {{const_cast<char*>(head), headLength}, {const_cast<char*>(rest), restLength}};
+    return TheAppendHandles().Append(p, parts, 2);
 }
 
 int OsFile::Remove(const wchar_t* path)

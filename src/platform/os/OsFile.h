@@ -33,6 +33,8 @@ public:
     // Writes the bytes at the end of the file, creating it when missing. A read-only
     // file gets its attribute cleared first; when that fails the result is 0.
     static int Append(const wchar_t* path, const std::string& bytes);
+    // The same for bytes in two parts, written with one call as if joined.
+    static int Append(const wchar_t* path, const char* head, size_t headLength, const char* rest, size_t restLength);
 
     // Deletes the file: 1 when it was deleted.
     static int Remove(const wchar_t* path);

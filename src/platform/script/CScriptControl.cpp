@@ -65,6 +65,7 @@ void tavrin_push_prelude_part(duk_context* ctx, duk_context* base);
 void tavrin_bind_prelude_part(duk_context* ctx, duk_idx_t part_idx, duk_context* of);
 void tavrin_add_prelude_part(duk_context* ctx, duk_idx_t part_idx);
 void tavrin_push_record_objects(duk_context* ctx, void* record);
+void tavrin_reserve_globals(duk_context* ctx, duk_size_t n);
 }
 
 namespace {
@@ -273,14 +274,31 @@ struct PreludeInfo
 // The part of a text after the prelude's literal declarations.
 struct CompiledRest
 {
+    std::wstring body;         // the text compiled, and
+    size_t lineOffset = 0;     // the line it started on: the same text further down has other line numbers
     std::string bytecode;
     bool namesKnown = false;
     std::vector<std::wstring> functionNames;   // names that may be declared as functions
 };
 
+// Rests are found by a hash of their length and of characters spread over
+// them, then compared whole: every run looks its rest up, and a hash of the
+// whole text (and a key copied from it) cost more than the comparison alone.
+size_t SampleHash(const wchar_t* text, size_t length, size_t lineOffset)
+{
+    const size_t kSamples = 64;
+    size_t h = length * 0x9E3779B97F4A7C15ull ^ lineOffset;
+    const size_t step = length > kSamples ? length / kSamples : 1;
+    for (size_t i = 0; i < length; i += step)
+        h = (h ^ static_cast<size_t>(text[i])) * 0x100000001B3ull;
+    if (length > 0)
+        h = (h ^ static_cast<size_t>(text[length - 1])) * 0x100000001B3ull;
+    return h;
+}
+
 std::mutex g_cacheMutex;
 std::unordered_map<std::wstring, std::shared_ptr<const PreludeInfo>> g_preludes;
-std::unordered_map<std::wstring, std::shared_ptr<const CompiledRest>> g_rests;
+std::unordered_multimap<size_t, std::shared_ptr<const CompiledRest>> g_rests;   // by SampleHash
 // Both stay small: a project has a handful of preludes and some hundred rule scripts.
 const size_t kPreludeCacheLimit = 16;
 const size_t kRestCacheLimit = 512;
@@ -1150,9 +1168,18 @@ struct CScriptControl::Impl
         double number;
         std::string value;
     };
+    // The literals of the text being run: the first count elements of literalScratch.
+    struct LiteralList
+    {
+        const Literal* items = nullptr;
+        size_t count = 0;
+        const Literal* begin() const { return items; }
+        const Literal* end() const { return items + count; }
+    };
     std::unordered_set<std::wstring_view> literalNames;
     std::vector<scriptscan::LiteralDecl> declScratch;
     std::vector<Literal> literalScratch;
+    LiteralList literals;
 
     // [ ] → [ whether the global object has (or inherits) any of the names ]
     static duk_ret_t AnyOfNamesBound(duk_context* ctx, void* udata)
@@ -1195,7 +1222,7 @@ struct CScriptControl::Impl
 
     static duk_ret_t AnyNameBound(duk_context* ctx, void* udata)
     {
-        const std::vector<Literal>* literals = static_cast<const std::vector<Literal>*>(udata);
+        const LiteralList* literals = static_cast<const LiteralList*>(udata);
         duk_push_global_object(ctx);
         bool bound = false;
         for (const Literal& l : *literals)
@@ -1209,7 +1236,8 @@ struct CScriptControl::Impl
     // The effect of "var NAME = LITERAL;" in global code for names not bound before.
     static duk_ret_t DefineLiterals(duk_context* ctx, void* udata)
     {
-        const std::vector<Literal>* literals = static_cast<const std::vector<Literal>*>(udata);
+        const LiteralList* literals = static_cast<const LiteralList*>(udata);
+        tavrin_reserve_globals(ctx, literals->count);
         duk_push_global_object(ctx);
         // No name was bound before (AnyNameBound) and the prelude declares none
         // of them, so a name is bound here only when an earlier literal set it.
@@ -1245,15 +1273,18 @@ struct CScriptControl::Impl
     // cache entry in entry. False with the error on the stack when it does not compile.
     bool CompiledBody(const wchar_t* body, size_t length, size_t lineOffset, std::shared_ptr<const CompiledRest>& entry)
     {
-        // The same text compiled further down has other line numbers.
-        std::wstring key = std::to_wstring(lineOffset);
-        key += L':';
-        key.append(body, length);
+        const size_t key = SampleHash(body, length, lineOffset);
+        auto same = [&](const CompiledRest& r) {
+            return r.lineOffset == lineOffset && r.body.size() == length &&
+                   std::wmemcmp(r.body.data(), body, length) == 0;
+        };
         {
             std::lock_guard<std::mutex> lock(g_cacheMutex);
-            auto it = g_rests.find(key);
-            if (it != g_rests.end())
-                entry = it->second;
+            for (auto range = g_rests.equal_range(key); range.first != range.second; ++range.first)
+                if (same(*range.first->second)) {
+                    entry = range.first->second;
+                    break;
+                }
         }
         lastBodyCached = false;
         if (entry) {
@@ -1268,6 +1299,8 @@ struct CScriptControl::Impl
         if (!Compile(source))
             return false;
         auto fresh = std::make_shared<CompiledRest>();
+        fresh->body.assign(body, length);
+        fresh->lineOffset = lineOffset;
         fresh->namesKnown = scriptscan::FunctionNames(body, length, fresh->functionNames);
         duk_dup(env, -1);
         duk_dump_function(env);
@@ -1279,7 +1312,12 @@ struct CScriptControl::Impl
         std::lock_guard<std::mutex> lock(g_cacheMutex);
         if (g_rests.size() >= kRestCacheLimit)
             g_rests.clear();
-        g_rests[std::move(key)] = std::move(fresh);
+        for (auto range = g_rests.equal_range(key); range.first != range.second; ++range.first)
+            if (same(*range.first->second)) {
+                range.first->second = std::move(fresh);   // compiled meanwhile by another engine
+                return true;
+            }
+        g_rests.emplace(key, std::move(fresh));
         return true;
     }
 
@@ -1291,46 +1329,53 @@ struct CScriptControl::Impl
     {
         const wchar_t* rest = text + restAt;
         size_t n = length - restAt;
-        size_t bodyAt = scriptscan::ReadLiteralDeclarations(rest, n, declScratch);
+        size_t declCount = 0, declLines = 0;
+        size_t bodyAt = scriptscan::ReadLiteralDeclarations(rest, n, declScratch, declCount, declLines);
+        const scriptscan::LiteralDecl* const decls = declScratch.data();
         const wchar_t* body = rest + bodyAt;
         size_t bodyLength = n - bodyAt;
         if (!scriptscan::StartsNewStatement(body, bodyLength))
             return false;
-        for (const scriptscan::LiteralDecl& d : declScratch)
-            if (preludeInfo->declared.count(d.name))
+        for (size_t i = 0; i < declCount; ++i)
+            if (preludeInfo->declared.count(decls[i].name))
                 return false;
-        literalScratch.clear();
+        // The scratch elements are reused for their room: a run sets some hundred inputs.
+        if (literalScratch.size() < declCount)
+            literalScratch.resize(declCount);
         literalNames.clear();
-        for (const scriptscan::LiteralDecl& d : declScratch) {
-            Literal l;
+        for (size_t i = 0; i < declCount; ++i) {
+            const scriptscan::LiteralDecl& d = decls[i];
+            Literal& l = literalScratch[i];
+            l.name.clear();
             AppendCesu8(l.name, d.name.data(), d.name.size());
             l.kind = d.kind;
             l.negative = d.negative;
             l.repeated = !literalNames.insert(std::wstring_view(d.name)).second;
+            l.value.clear();
             AppendCesu8(l.value, d.value.data(), d.value.size());
             l.numberRead = l.kind == scriptscan::LiteralDecl::Number && ReadDecimal(l.value, l.number);
-            literalScratch.push_back(std::move(l));
         }
+        literals = {literalScratch.data(), declCount};
         // A scope that ran nothing yet, on the shared built-ins: the names seen unbound before are unbound.
         const bool shared = freshScope && base && builtins && env != base;
         bool known = shared;
-        for (size_t i = 0; known && i < literalScratch.size(); ++i)
+        for (size_t i = 0; known && i < declCount; ++i)
             known = unboundNames.count(literalScratch[i].name) != 0;
-        if (!literalScratch.empty() && !known) {
-            bool bound = duk_safe_call(env, AnyNameBound, &literalScratch, 0, 1) != DUK_EXEC_SUCCESS ||
+        if (declCount > 0 && !known) {
+            bool bound = duk_safe_call(env, AnyNameBound, &literals, 0, 1) != DUK_EXEC_SUCCESS ||
                          duk_get_boolean(env, -1);
             duk_pop(env);
             if (bound)
                 return false;
             if (shared) {
-                if (unboundNames.size() + literalScratch.size() > kUnboundNamesLimit)
+                if (unboundNames.size() + declCount > kUnboundNamesLimit)
                     unboundNames.clear();
-                for (const Literal& l : literalScratch)
-                    unboundNames.insert(l.name);
+                for (size_t i = 0; i < declCount; ++i)
+                    unboundNames.insert(literalScratch[i].name);
             }
         }
         std::shared_ptr<const CompiledRest> entry;
-        if (!CompiledBody(body, bodyLength, padding.size() + scriptscan::CountLines(rest, bodyAt), entry)) {
+        if (!CompiledBody(body, bodyLength, padding.size() + declLines, entry)) {
             TakeError(error, text, length);
             hr = DISP_E_EXCEPTION;
             return true;
@@ -1343,8 +1388,8 @@ struct CScriptControl::Impl
         for (const std::wstring& name : entry->functionNames) {
             if (!preludeInfo->functions.count(name))
                 clash = true;
-            for (const scriptscan::LiteralDecl& d : declScratch)
-                if (d.name == name)
+            for (size_t i = 0; i < declCount; ++i)
+                if (decls[i].name == name)
                     clash = true;
         }
         if (clash) {
@@ -1358,7 +1403,7 @@ struct CScriptControl::Impl
             ++g_cachedRests;
         }
         hr = RunPreludeThen(text, length, error, [this]() {
-            return duk_safe_call(env, DefineLiterals, &literalScratch, 0, 1) == DUK_EXEC_SUCCESS;
+            return duk_safe_call(env, DefineLiterals, &literals, 0, 1) == DUK_EXEC_SUCCESS;
         });
         return true;
     }

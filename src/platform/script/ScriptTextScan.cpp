@@ -325,9 +325,15 @@ namespace {
 
 // The language's reserved words, and two more that only some contexts reserve:
 // a name the engine might read differently is no plain name to the scanner.
+bool IsWord(const wchar_t* s, size_t length, const wchar_t* word, size_t wordLength)
+{
+    return length == wordLength && std::wmemcmp(s, word, length) == 0;
+}
+
 bool IsReserved(const std::wstring& w)
 {
-    return scriptlex::IsReservedWord(w.data(), w.size()) || w == L"await" || w == L"of";
+    return scriptlex::IsReservedWord(w.data(), w.size()) || IsWord(w.data(), w.size(), L"await", 5) ||
+           IsWord(w.data(), w.size(), L"of", 2);
 }
 
 using scriptlex::IsPlainNamePart;
@@ -362,15 +368,29 @@ bool ReadHex(const wchar_t* s, size_t n, size_t& p, int digits, wchar_t& out)
     return true;
 }
 
-void SkipWhite(const wchar_t* s, size_t n, size_t& p)
+// Skips blanks and line terminators, counting the terminators as CountLines does.
+void SkipWhite(const wchar_t* s, size_t n, size_t& p, size_t& lines)
 {
-    while (p < n && (IsBlank(s[p]) || IsLineTerminator(s[p])))
-        ++p;
+    for (; p < n; ++p) {
+        const wchar_t c = s[p];
+        if (c == L'\r') {
+            if (p + 1 < n && s[p + 1] == L'\n')
+                ++p;
+            ++lines;
+        } else if (IsLineTerminator(c)) {
+            ++lines;
+        } else if (!IsBlank(c)) {
+            return;
+        }
+    }
 }
 
-// A literal at p; p moves past it.
+// A literal at p; p moves past it. d's fields are all set (it may hold an earlier literal).
 bool ReadLiteral(const wchar_t* s, size_t n, size_t& p, LiteralDecl& d)
 {
+    d.kind = LiteralDecl::Number;
+    d.negative = false;
+    d.value.clear();
     if (p < n && s[p] == L'-') {
         d.negative = true;
         ++p;
@@ -414,7 +434,7 @@ bool ReadLiteral(const wchar_t* s, size_t n, size_t& p, LiteralDecl& d)
     if (c == L'"' || c == L'\'') {
         wchar_t quote = c;
         ++p;
-        std::wstring v;
+        std::wstring& v = d.value;
         while (p < n && s[p] != quote) {
             wchar_t ch = s[p];
             if (IsLineTerminator(ch))
@@ -460,18 +480,18 @@ bool ReadLiteral(const wchar_t* s, size_t n, size_t& p, LiteralDecl& d)
             return false;
         ++p;
         d.kind = LiteralDecl::String;
-        d.value = std::move(v);
         return true;
     }
     size_t begin = p;
     while (p < n && IsIdentPart(s[p]))
         ++p;
-    std::wstring w(s + begin, p - begin);
-    if (w == L"true")
+    const wchar_t* w = s + begin;
+    const size_t wl = p - begin;
+    if (IsWord(w, wl, L"true", 4))
         d.kind = LiteralDecl::True;
-    else if (w == L"false")
+    else if (IsWord(w, wl, L"false", 5))
         d.kind = LiteralDecl::False;
-    else if (w == L"null")
+    else if (IsWord(w, wl, L"null", 4))
         d.kind = LiteralDecl::Null;
     else
         return false;
@@ -480,17 +500,20 @@ bool ReadLiteral(const wchar_t* s, size_t n, size_t& p, LiteralDecl& d)
 
 } // namespace
 
-size_t ReadLiteralDeclarations(const wchar_t* text, size_t length, std::vector<LiteralDecl>& decls)
+size_t ReadLiteralDeclarations(const wchar_t* text, size_t length, std::vector<LiteralDecl>& decls, size_t& count,
+                               size_t& lines)
 {
-    decls.clear();
+    count = 0;
+    lines = 0;
     size_t end = 0;
     size_t p = 0;
+    size_t seen = 0;   // line terminators up to p
     for (;;) {
-        SkipWhite(text, length, p);
+        SkipWhite(text, length, p, seen);
         if (p + 4 > length || std::wmemcmp(text + p, L"var", 3) != 0 || !(IsBlank(text[p + 3]) || IsLineTerminator(text[p + 3])))
             return end;
         p += 3;
-        SkipWhite(text, length, p);
+        SkipWhite(text, length, p, seen);
         if (p >= length || !IsPlainNameStart(text[p]))
             return end;
         size_t nameBegin = p;
@@ -498,15 +521,17 @@ size_t ReadLiteralDeclarations(const wchar_t* text, size_t length, std::vector<L
             ++p;
         if (p < length && (IsIdentPart(text[p]) || text[p] == L'\\'))
             return end;
-        LiteralDecl d;
+        if (count == decls.size())
+            decls.emplace_back();
+        LiteralDecl& d = decls[count];
         d.name.assign(text + nameBegin, p - nameBegin);
         if (IsReserved(d.name))
             return end;
-        SkipWhite(text, length, p);
+        SkipWhite(text, length, p, seen);
         if (p >= length || text[p] != L'=')
             return end;
         ++p;
-        SkipWhite(text, length, p);
+        SkipWhite(text, length, p, seen);
         if (!ReadLiteral(text, length, p, d))
             return end;
         while (p < length && IsBlank(text[p]))
@@ -514,8 +539,9 @@ size_t ReadLiteralDeclarations(const wchar_t* text, size_t length, std::vector<L
         if (p >= length || text[p] != L';')
             return end;
         ++p;
-        decls.push_back(std::move(d));
+        ++count;
         end = p;
+        lines = seen;
     }
 }
 

@@ -48,9 +48,12 @@ bool MayDeclareFunction(const wchar_t* text, size_t length, const std::wstring& 
 
 // Reads the leading statements of the form var NAME = LITERAL; (a plain name; a
 // decimal number with an optional "-", a quoted text with simple escapes, true,
-// false or null; blanks and line breaks between them, no comments). Returns
-// where the text after the last one begins (0 when there is none).
-size_t ReadLiteralDeclarations(const wchar_t* text, size_t length, std::vector<LiteralDecl>& decls);
+// false or null; blanks and line breaks between them, no comments) into
+// decls[0, count); the elements after them keep their room for the next call.
+// Returns where the text after the last one begins (0 when there is none), and
+// in lines the line terminators before it (as CountLines counts them).
+size_t ReadLiteralDeclarations(const wchar_t* text, size_t length, std::vector<LiteralDecl>& decls, size_t& count,
+                               size_t& lines);
 
 // The names that follow "function" anywhere in the text (more than it declares,
 // never fewer); false when a name cannot be read (a comment or an escape after

@@ -103,4 +103,15 @@ TEST(OsFile, AppendsFollowTheFileAtItsPath)
     ASSERT_EQ(OsFile::Append(path, "5\r\n"), 1);
     ASSERT_EQ(OsFile::ReadAll(path, bytes), 1);
     EXPECT_EQ(bytes, "new\r\n5\r\n");
+
+    // Renamed away: the appends in two parts start a new file at the path.
+    const CString moved = dir.Join(L"\\moved.log");
+    ASSERT_EQ(::rename(native.c_str(), OsFile::NativePath(moved).c_str()), 0);
+    ASSERT_EQ(OsFile::Append(path, "6", 1, "\r\n", 2), 1);
+    ASSERT_EQ(OsFile::Append(path, "", 0, "7\r\n", 3), 1);
+    ASSERT_EQ(OsFile::Append(path, "8\r\n", 3, nullptr, 0), 1);
+    ASSERT_EQ(OsFile::ReadAll(path, bytes), 1);
+    EXPECT_EQ(bytes, "6\r\n7\r\n8\r\n");
+    ASSERT_EQ(OsFile::ReadAll(moved, bytes), 1);
+    EXPECT_EQ(bytes, "new\r\n5\r\n");
 }

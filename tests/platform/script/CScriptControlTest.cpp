@@ -332,6 +332,10 @@ const SplitCase kSplitCases[] = {
       L"\r\nvar a = 1;\r\nvar big = 1e99999999;\r\nvar cd = a;", 0, 0 },
     { "booleans and null", L"function f() { return 1; }\r\n",
       L"\r\nvar a = true;\r\nvar b = false;\r\nvar c = null;\r\nvar cd = a + ',' + b + ',' + c;", 2, 2 },
+    // Every line terminator between the inputs counts for the lines of the rest.
+    { "inputs split by every line terminator", L"function f() { return 1; }\r\n",
+      L"\r\nvar a = 1;\u2028var b = 2;\rvar c = 3;\nvar e = 4;\u2029\r\n\r\r\nvar cd = a + b + c + e;\r\nvar r = nosuch;",
+      2, 2 },
     // Where prelude and rest meet without a line break, tokens and comments run on.
     { "rest joined to a number", L"var k = 1", L"e5; var cd = k;", 0, 0 },
     { "rest joined to a line comment", L"function f() { return 1; } // end", L" var cd = f();", 0, 0 },
@@ -476,6 +480,27 @@ TEST(ScriptControlFastPath, CompiledRestsKeepTheirLinesAndTakeNewValues)
             EXPECT_EQ(CString(L"throw new Error('v' + cd);"), results[mode][i].text);
         }
     }
+}
+
+// Rests are found by characters spread over them: two of one length that differ
+// only between those characters still run their own code.
+TEST(ScriptControlFastPath, RestsOfOneLengthRunTheirOwnCode)
+{
+    std::wstring prelude = std::wstring(kHead) + L"function f(x) { return x; }\r\n";
+    const std::wstring filler(300, L'x');
+    Control c;
+    c->put_Prelude(prelude.c_str());
+    for (wchar_t letter : { L'A', L'B', L'C', L'A' }) {
+        for (size_t at : { size_t(1), size_t(150), size_t(298) }) {
+            std::wstring text = filler;
+            text[at] = letter;
+            EXPECT_EQ(S_OK, c->Reset());
+            ASSERT_EQ(S_OK, c->ExecuteStatement((prelude + L"\r\nvar a = 1;\r\nvar cd = f('" + text + L"');").c_str()));
+            EXPECT_EQ(CString(text), Eval(c, L"cd").ToText());
+        }
+    }
+    EXPECT_EQ(12u, c->GetStats().literalRuns);
+    EXPECT_EQ(3u, c->GetStats().cachedRests);   // the second run of each 'A' text
 }
 
 // The prelude and the rests run from programs the heap keeps loaded: each run
