@@ -170,8 +170,9 @@ TEST_P(ScriptControlModes, NoChangeOfABuiltInReachesTheNextRun)
         ASSERT_EQ(S_OK, c->Reset());
         ASSERT_EQ(S_OK, c->ExecuteStatement(L"var a = [1, 2]; a.push(Math.max(3, 4)); var o = { s: a.join('-') };"));
     }
-    if (GetParam() == CScriptControl::FastPath)
+    if (GetParam() == CScriptControl::FastPath) {
         EXPECT_EQ(before + 3, c->GetStats().sharedRuns);
+    }
 }
 
 TEST_P(ScriptControlModes, ScriptsReachNothingOutside)
