@@ -2,6 +2,7 @@
 // Small text helpers of the beam context's sources.
 #include <string>
 
+#include "common/SaturatedInt.h"
 #include "platform/mfc/CString.h"
 
 namespace beam {
@@ -24,12 +25,8 @@ inline int AllNumbersFitInt(const CString& text)
     return 1;
 }
 
-// A level or a step worked out in 64 bits, held to the int range: an absurd
-// elevation saturates instead of wrapping into a plausible one.
-inline int SaturatedInt(long long value)
-{
-    return value > 2147483647LL ? 2147483647 : value < -2147483647LL - 1 ? -2147483647 - 1 : static_cast<int>(value);
-}
+// Levels and steps are worked out in 64 bits and held to the int range.
+using tavrin::SaturatedInt;
 
 // The number a run of digits writes, INT_MAX when it is larger: item counts
 // pass the parsers' checks first, this only keeps a conversion from wrapping.

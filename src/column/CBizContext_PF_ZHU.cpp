@@ -12,6 +12,7 @@
 #include "column/CPF_KJZHU_JJAnalyse.h"
 #include "column/CPF_KJZHU_QBZJAnalyse.h"
 #include "common/FirstMatch.h"
+#include "common/SaturatedInt.h"
 #include "frame/CBizDataAccess.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CQvRegex.h"
@@ -37,13 +38,7 @@ const wchar_t* const kCounters[] = {L"row", L"qbzj", L"jj", L"bbzj", L"hbzj", L"
 // Floor names longer than this are typing errors: expanding them would only stall.
 const int kMaxFloorRange = 1000;
 
-int SaturatedInt(double value)
-{
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
+using tavrin::SaturatedInt;
 
 // Metres to whole millimetres, truncated. A value that is a whole millimetre
 // but lands a hair below it in binary (2.01 * 1000 = 2009.9999...) keeps its

@@ -1,10 +1,10 @@
 #include "column/ColumnBarSteps.h"
 
-#include "beam/BeamText.h"
 #include "column/CBizContext_PF_ZHU.h"
 #include "column/CPF_KJZHU_Analyse.h"
 #include "column/CPF_ZHU_BZJRegularExp.h"
 #include "column/CPF_ZHU_Cell.h"
+#include "common/SaturatedInt.h"
 #include "frame/CAnalyse.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
@@ -50,7 +50,7 @@ void AddToFloorCount(CBizContext_PF_ZHU* context, const wchar_t* field, int row,
     const CString current = context->GetFloorValue(field, row);
     // Counts read from absurd texts saturate; their sum must not wrap into a plausible one.
     CString sum;
-    sum.Format(L"%d", beam::SaturatedInt(static_cast<long long>(current.IsEmpty() ? 0 : CStringToInt(current)) + n));
+    sum.Format(L"%d", tavrin::SaturatedInt(static_cast<long long>(current.IsEmpty() ? 0 : CStringToInt(current)) + n));
     context->SetFloorValue(field, row, sum);
 }
 

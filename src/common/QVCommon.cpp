@@ -12,7 +12,6 @@
 #include "platform/base/qvcommon.h"
 #include "platform/os/CodePage.h"
 #include "platform/os/OsFile.h"
-#include "platform/mfc/WideToUtf8Into.h"
 #include "platform/os/OsTime.h"
 #include "platform/steel/CAccessSteeldiagramTable.h"
 #include "platform/table/NDataModelDataSet.h"

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "common/SaturatedInt.h"
 #include "platform/base/CQvRegex.h"
 #include "tavrin/CMacroImplement.h"
 #include "tavrin/QVCommon.h"
@@ -90,19 +91,7 @@ const ItemRow kCouplingBeamTies[] = {
     {L"lj", L"拉筋", L"连梁\\拉筋2.js", 1},
 };
 
-// A real held to the int range (its integer part; NaN reads 0).
-int SaturatedInt(double value)
-{
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
-
-int SaturatedInt(long long value)
-{
-    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
-}
+using tavrin::SaturatedInt;
 
 bool InList(int value, const int (&list)[4])
 {

@@ -486,7 +486,9 @@ TEST_F(FlangedStirrupTest, FoundationMainBeamSpecialSectionsTakeTheJRulesWhateve
             names.push_back(call.parms.GetValue(L"GJLB").GetString());
         }
         EXPECT_EQ(c.scripts, got) << U(c.shape);
-        if (!c.scripts.empty()) EXPECT_EQ((std::vector<std::wstring>{L"1.附加箍筋 1", L"2.附加箍筋 1"}), names);
+        if (!c.scripts.empty()) {
+            EXPECT_EQ((std::vector<std::wstring>{L"1.附加箍筋 1", L"2.附加箍筋 1"}), names);
+        }
     }
 }
 

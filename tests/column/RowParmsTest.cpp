@@ -172,8 +172,9 @@ TEST_F(ColumnTest, LowerNonConnectionLengthOfTheSecondKind)
         EXPECT_EQ(c.out, Utf8(Context(a)->EvalFxlccd(1))) << Utf8(c.value) << Utf8(c.djxs);
         const auto& texts = CCalcReport::Instance()->GetFailedRunTexts();
         EXPECT_EQ(c.refused ? 1 : 0, CCalcReport::Instance()->GetFailedRunCount()) << Utf8(c.value);
-        if (c.refused && !texts.empty())
+        if (c.refused && !texts.empty()) {
             EXPECT_NE(std::string::npos, Utf8(texts.front()).find(c.refused)) << Utf8(texts.front());
+        }
     }
     CCalcReport::Instance()->Reset();
     ColumnAccess none(221);

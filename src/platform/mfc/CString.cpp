@@ -1,6 +1,5 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/MfcExceptions.h"
-#include "platform/mfc/WideToUtf8Into.h"
 
 #include <algorithm>
 #include <charconv>

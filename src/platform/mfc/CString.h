@@ -143,3 +143,6 @@ TAVRIN_API double CStringToDouble(const wchar_t* text);
 TAVRIN_API std::wstring Utf8ToWide(const std::string& s);
 TAVRIN_API std::string WideToUtf8(const std::wstring& s);
 TAVRIN_API std::string WideToUtf8(const wchar_t* s, size_t length);
+// The same bytes written into room the caller keeps (out has room for 4 *
+// length bytes), for writers that convert long texts over and over; the bytes written.
+TAVRIN_API size_t WideToUtf8Into(char* out, const wchar_t* s, size_t length);
