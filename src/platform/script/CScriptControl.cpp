@@ -214,6 +214,17 @@ CString StackText(duk_context* ctx, duk_idx_t idx)
     return s ? CString(FromCesu8(s, len)) : CString();
 }
 
+// [ function ] → [ ]: the compiled function's bytecode, kept to be loaded again.
+std::string TakeBytecode(duk_context* ctx)
+{
+    duk_dump_function(ctx);
+    duk_size_t size = 0;
+    const char* code = static_cast<const char*>(duk_get_buffer(ctx, -1, &size));
+    std::string bytecode(code ? code : "", code ? size : 0);
+    duk_pop(ctx);
+    return bytecode;
+}
+
 bool IsReservedWord(const char* w)
 {
     static const char* const words[] = {
@@ -1177,11 +1188,7 @@ struct CScriptControl::Impl
             duk_pop(heap);
             return info;
         }
-        duk_dump_function(heap);
-        duk_size_t size = 0;
-        const char* code = static_cast<const char*>(duk_get_buffer(heap, -1, &size));
-        info->bytecode.assign(code ? code : "", code ? size : 0);
-        duk_pop(heap);
+        info->bytecode = TakeBytecode(heap);
         info->lines = scriptscan::CountLines(prelude.data(), prelude.size());
         info->initialized = shape.initializedVars;
         info->declared.insert(shape.declaredNames.begin(), shape.declaredNames.end());
@@ -1372,21 +1379,20 @@ struct CScriptControl::Impl
             }
             duk_pop(env);
         }
-        std::string source(lineOffset, '\n');
-        AppendCesu8(source, body, length);
-        if (!Compile(source))
-            return false;
+        std::unique_ptr<const ClosingJoin> closing = CompileApart(body, length, lineOffset);
+        if (!closing) {
+            std::string source(lineOffset, '\n');
+            AppendCesu8(source, body, length);
+            if (!Compile(source))
+                return false;
+        }
         auto fresh = std::make_shared<CompiledRest>();
         fresh->body.assign(body, length);
         fresh->lineOffset = lineOffset;
         fresh->namesKnown = scriptscan::FunctionNames(body, length, fresh->functionNames);
-        fresh->closing = TakeClosingApart(body, length, lineOffset);
+        fresh->closing = std::move(closing);
         duk_dup(env, -1);
-        duk_dump_function(env);
-        duk_size_t size = 0;
-        const char* code = static_cast<const char*>(duk_get_buffer(env, -1, &size));
-        fresh->bytecode.assign(code ? code : "", code ? size : 0);
-        duk_pop(env);
+        fresh->bytecode = TakeBytecode(env);
         entry = fresh;
         std::lock_guard<std::mutex> lock(g_cacheMutex);
         if (g_rests.size() >= kRestCacheLimit)
@@ -1400,16 +1406,19 @@ struct CScriptControl::Impl
         return true;
     }
 
-    // With the whole body's function on the stack: when the body ends in a
-    // closing statement that can run apart (the text before it compiles on its
-    // own, so that the statement's tokens cannot belong to anything before it),
-    // that function gives way to the one of the text before it, and the
-    // statement is returned to run after it (RunClosing).
-    std::unique_ptr<const ClosingJoin> TakeClosingApart(const wchar_t* body, size_t length, size_t lineOffset)
+    // A body ending in a closing statement that can run apart: the text before
+    // it compiles on its own, so the statement's tokens (a name first, on a line
+    // of its own) cannot belong to anything before it, and together they compile
+    // as the whole body does (a body this short cannot reach the compiler's
+    // limits of constants and registers, and the statement declares nothing).
+    // Leaves the function of the text before it on the stack and returns the
+    // statement, to run after it (RunClosing); null with the stack unchanged otherwise.
+    static constexpr size_t kApartLimit = 64u * 1024u;
+    std::unique_ptr<const ClosingJoin> CompileApart(const wchar_t* body, size_t length, size_t lineOffset)
     {
         auto join = std::make_unique<ClosingJoin>();
         size_t at = 0;
-        if (!ReadClosingStatement(body, length, at, *join))
+        if (length > kApartLimit || !ReadClosingStatement(body, length, at, *join))
             return nullptr;
         std::string source(lineOffset + scriptscan::CountLines(body, at), '\n');
         AppendCesu8(source, body + at, length - at);
@@ -1417,18 +1426,13 @@ struct CScriptControl::Impl
             duk_pop(env);
             return nullptr;
         }
-        duk_dump_function(env);
-        duk_size_t size = 0;
-        const char* code = static_cast<const char*>(duk_get_buffer(env, -1, &size));
-        join->bytecode.assign(code ? code : "", code ? size : 0);
-        duk_pop(env);
+        join->bytecode = TakeBytecode(env);
         source.assign(lineOffset, '\n');
         AppendCesu8(source, body, at);
         if (!Compile(source)) {
             duk_pop(env);
             return nullptr;
         }
-        duk_remove(env, -2);
         return join;
     }
 
@@ -1468,10 +1472,17 @@ struct CScriptControl::Impl
                     ok = false;
                     break;
                 }
-                // The conversion "+" makes of a plain value.
-                duk_size_t n = 0;
-                const char* s = duk_to_lstring(ctx, -1, &n);
-                out.append(s, n);
+                // The conversion "+" makes of a plain value; a whole number
+                // (below 2^53) is its digits, as the language writes it.
+                const double d = duk_get_type(ctx, -1) == DUK_TYPE_NUMBER ? duk_get_number(ctx, -1) : 0.5;
+                if (d == std::floor(d) && std::fabs(d) < 9007199254740992.0) {
+                    char digits[24];
+                    out.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<long long>(d)).ptr);
+                } else {
+                    duk_size_t n = 0;
+                    const char* s = duk_to_lstring(ctx, -1, &n);
+                    out.append(s, n);
+                }
                 duk_pop(ctx);
                 if (out.size() > kJoinLimit) {
                     ok = false;

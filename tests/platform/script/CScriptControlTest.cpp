@@ -273,6 +273,15 @@ Outcome RunOnce(CScriptControl::RunMode mode, const std::wstring& prelude, const
     return o;
 }
 
+void ExpectSameOutcome(const Outcome& whole, const Outcome& fast)
+{
+    EXPECT_EQ(whole.hr, fast.hr);
+    EXPECT_EQ(whole.description, fast.description);
+    EXPECT_EQ(whole.text, fast.text);
+    EXPECT_EQ(whole.line, fast.line);
+    EXPECT_EQ(whole.values, fast.values);
+}
+
 const wchar_t kHead[] = L"\r\n//***************************************\r\n\r\n";
 
 struct SplitCase
@@ -371,11 +380,7 @@ TEST(ScriptControlFastPath, BehavesAsTheWholeText)
         Outcome fast = RunOnce(CScriptControl::FastPath, prelude, k.rest, names);
         Outcome whole = RunOnce(CScriptControl::WholeText, prelude, k.rest, names);
         SCOPED_TRACE(k.name);
-        EXPECT_EQ(whole.hr, fast.hr);
-        EXPECT_EQ(whole.description, fast.description);
-        EXPECT_EQ(whole.text, fast.text);
-        EXPECT_EQ(whole.line, fast.line);
-        EXPECT_EQ(whole.values, fast.values);
+        ExpectSameOutcome(whole, fast);
         EXPECT_EQ(0u, whole.preludeRuns);
         // The prelude path runs exactly when the split is safe and the rest compiles.
         EXPECT_EQ(k.preludeRuns, fast.preludeRuns);
@@ -398,8 +403,10 @@ const ClosingCase kClosingCases[] = {
     { "plain values joined",
       L"\r\nvar a = -0;\r\nvar b = 1e21;\r\nvar c = 'x}{y';\r\nvar t = true;\r\nvar n = null;\r\nvar cd = 1;\r\nvar u;\r\n"
       L"var small = 5e-324, big = 1.7976931348623157e308, nan = 0 / 0, neg = -1.5, sum = 0.1 + 0.2, e = '', w = '钢\\ud800';\r\n"
+      L"var big1 = 9007199254740991, big2 = -9007199254740991, big3 = 9007199254740992, neg2 = -123;\r\n"
       L"ExecuteScript = a+\"}\"+\"{\"+b+\"}\"+\"{\"+c+\"}\"+\"{\"+t+\"}\"+\"{\"+n+\"}\"+\"{\"+u+\"}\"+\"{\"+nan+\"}\"+\"{\"+small"
-      L"+\"}\"+\"{\"+big+\"}\"+\"{\"+neg+\"}\"+\"{\"+sum+\"}\"+\"{\"+e+\"}\"+\"{\"+w+\"}\"+\"{\"+cd", 2, 2 },
+      L"+\"}\"+\"{\"+big+\"}\"+\"{\"+neg+\"}\"+\"{\"+sum+\"}\"+\"{\"+e+\"}\"+\"{\"+w+\"}\"+\"{\"+cd"
+      L"+\"}\"+\"{\"+big1+\"}\"+\"{\"+big2+\"}\"+\"{\"+big3+\"}\"+\"{\"+neg2", 2, 2 },
     { "only inputs and the closing statement", L"\r\nvar cd = 3;\r\nvar r = 'x';\r\nExecuteScript = cd + \"}\" + \"{\" + r", 2, 2 },
     { "single output keeps its type", L"\r\nvar cd = 2.5;\r\nvar r = typeof cd;\r\nExecuteScript = cd", 2, 2 },
     { "single output object is not converted",
@@ -458,11 +465,7 @@ TEST(ScriptControlFastPath, ClosingStatementBehavesAsTheWholeText)
         Outcome fast = RunOnce(CScriptControl::FastPath, prelude, k.rest, names);
         Outcome whole = RunOnce(CScriptControl::WholeText, prelude, k.rest, names);
         SCOPED_TRACE(k.name);
-        EXPECT_EQ(whole.hr, fast.hr);
-        EXPECT_EQ(whole.description, fast.description);
-        EXPECT_EQ(whole.text, fast.text);
-        EXPECT_EQ(whole.line, fast.line);
-        EXPECT_EQ(whole.values, fast.values);
+        ExpectSameOutcome(whole, fast);
         EXPECT_EQ(k.literalRuns, fast.literalRuns);
         EXPECT_EQ(k.nativeJoins, fast.nativeJoins);
     }
