@@ -51,7 +51,13 @@
 //    declares no function of such a name (it would be hoisted above them in the
 //    whole text); the remaining text starts a statement of its own and is
 //    compiled behind as many line breaks as precede it, so its line numbers
-//    and its cached bytecode belong to that position.
+//    and its cached bytecode belong to that position;
+//  - a closing statement "NAME = a+"}"+"{"+b..." on the text's last line, when
+//    the text before it compiles on its own, runs after that text: joined here
+//    when every name is an own data property of the global object holding a
+//    plain value and the target takes the result as the assignment would (no
+//    script code can run, nothing can fail), else as its own bytecode compiled
+//    at its line, so that its errors are the whole text's.
 
 // The built-ins shared between runs (DuktapeSharedEnv.inc, in the engine's unit).
 extern "C" {
