@@ -1483,7 +1483,8 @@ struct CScriptControl::Impl
                 const double d = duk_get_type(ctx, -1) == DUK_TYPE_NUMBER ? duk_get_number(ctx, -1) : 0.5;
                 if (d == std::floor(d) && std::fabs(d) < 9007199254740992.0) {
                     char digits[24];
-                    out.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<long long>(d)).ptr);
+                    const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(d)).ptr;
+                    out.append(digits, static_cast<size_t>(end - digits));
                 } else {
                     duk_size_t n = 0;
                     const char* s = duk_to_lstring(ctx, -1, &n);
