@@ -51,7 +51,13 @@
 //    declares no function of such a name (it would be hoisted above them in the
 //    whole text); the remaining text starts a statement of its own and is
 //    compiled behind as many line breaks as precede it, so its line numbers
-//    and its cached bytecode belong to that position.
+//    and its cached bytecode belong to that position;
+//  - a closing statement "NAME = a+"}"+"{"+b..." on the text's last line, when
+//    the text before it compiles on its own, runs after that text: joined here
+//    when every name is an own data property of the global object holding a
+//    plain value and the target takes the result as the assignment would (no
+//    script code can run, nothing can fail), else as its own bytecode compiled
+//    at its line, so that its errors are the whole text's.
 
 // The built-ins shared between runs (DuktapeSharedEnv.inc, in the engine's unit).
 extern "C" {
@@ -66,6 +72,8 @@ void tavrin_bind_prelude_part(duk_context* ctx, duk_idx_t part_idx, duk_context*
 void tavrin_add_prelude_part(duk_context* ctx, duk_idx_t part_idx);
 void tavrin_push_record_objects(duk_context* ctx, void* record);
 void tavrin_reserve_globals(duk_context* ctx, duk_size_t n);
+int tavrin_push_own_global(duk_context* ctx, const char* name, duk_size_t len, int plain_only);
+int tavrin_put_own_global(duk_context* ctx, const char* name, duk_size_t len);
 }
 
 namespace {
@@ -75,6 +83,7 @@ std::atomic<unsigned long> g_sharedRuns{0};
 std::atomic<unsigned long> g_preludeRuns{0};
 std::atomic<unsigned long> g_literalRuns{0};
 std::atomic<unsigned long> g_cachedRests{0};
+std::atomic<unsigned long> g_nativeJoins{0};
 
 // Scripts have no business holding this much; past it allocations fail and the
 // run ends with a script error instead of exhausting the machine.
@@ -211,6 +220,17 @@ CString StackText(duk_context* ctx, duk_idx_t idx)
     return s ? CString(FromCesu8(s, len)) : CString();
 }
 
+// [ function ] → [ ]: the compiled function's bytecode, kept to be loaded again.
+std::string TakeBytecode(duk_context* ctx)
+{
+    duk_dump_function(ctx);
+    duk_size_t size = 0;
+    const char* code = static_cast<const char*>(duk_get_buffer(ctx, -1, &size));
+    std::string bytecode(code ? code : "", code ? size : 0);
+    duk_pop(ctx);
+    return bytecode;
+}
+
 bool IsReservedWord(const char* w)
 {
     static const char* const words[] = {
@@ -271,6 +291,20 @@ struct PreludeInfo
     bool hasVars = false;                              // it declares variables too
 };
 
+// A text's closing statement "NAME = ID + "}" + ID ..." (the run's outputs joined
+// for the host), when it stands alone on the text's last line.
+struct ClosingJoin
+{
+    struct Piece
+    {
+        bool name;          // a global's name, else a literal text
+        std::string text;   // the name, or the literal's characters
+    };
+    std::string target;
+    std::vector<Piece> pieces;
+    std::string bytecode;   // the statement alone, at its line: what runs when the join cannot
+};
+
 // The part of a text after the prelude's literal declarations.
 struct CompiledRest
 {
@@ -279,6 +313,7 @@ struct CompiledRest
     std::string bytecode;
     bool namesKnown = false;
     std::vector<std::wstring> functionNames;   // names that may be declared as functions
+    std::unique_ptr<const ClosingJoin> closing;  // set: bytecode holds the text before its closing statement
 };
 
 // Rests are found by a hash of their length and of characters spread over
@@ -294,6 +329,66 @@ size_t SampleHash(const wchar_t* text, size_t length, size_t lineOffset)
     if (length > 0)
         h = (h ^ static_cast<size_t>(text[length - 1])) * 0x100000001B3ull;
     return h;
+}
+
+// Reads the text's last line as a closing statement NAME = P + P ... of plain
+// names and double-quoted ASCII texts without escapes, every "+" joining texts
+// (a text is among its first two pieces); at receives where that line begins.
+// False for anything else: the text then runs as it stands.
+bool ReadClosingStatement(const wchar_t* text, size_t length, size_t& at, ClosingJoin& join)
+{
+    at = length;
+    while (at > 0 && !(text[at - 1] == L'\n' || text[at - 1] == L'\r' || text[at - 1] == 0x2028 || text[at - 1] == 0x2029))
+        --at;
+    size_t p = at;
+    auto skipBlanks = [&]() {
+        while (p < length && (text[p] == L' ' || text[p] == L'\t'))
+            ++p;
+    };
+    auto readName = [&](std::string& name) {
+        name.clear();
+        while (p < length && text[p] < 0x80 &&
+               ((text[p] >= L'a' && text[p] <= L'z') || (text[p] >= L'A' && text[p] <= L'Z') || text[p] == L'_' ||
+                text[p] == L'$' || (!name.empty() && text[p] >= L'0' && text[p] <= L'9')))
+            name += static_cast<char>(text[p++]);
+        return IsPlainName(name);
+    };
+    skipBlanks();
+    if (!readName(join.target))
+        return false;
+    skipBlanks();
+    if (p >= length || text[p] != L'=')
+        return false;
+    ++p;
+    join.pieces.clear();
+    for (;;) {
+        skipBlanks();
+        ClosingJoin::Piece piece;
+        if (p < length && text[p] == L'"') {
+            piece.name = false;
+            for (++p; p < length && text[p] != L'"'; ++p) {
+                if (text[p] < 0x20 || text[p] > 0x7E || text[p] == L'\\')
+                    return false;
+                piece.text += static_cast<char>(text[p]);
+            }
+            if (p >= length)
+                return false;
+            ++p;
+        } else {
+            piece.name = true;
+            if (!readName(piece.text))
+                return false;
+        }
+        join.pieces.push_back(std::move(piece));
+        skipBlanks();
+        if (p == length)
+            break;
+        if (text[p] != L'+')
+            return false;
+        ++p;
+    }
+    // Two names first would add numbers; from a text on, "+" only joins texts.
+    return join.pieces.size() == 1 || !join.pieces[0].name || !join.pieces[1].name;
 }
 
 std::mutex g_cacheMutex;
@@ -1099,11 +1194,7 @@ struct CScriptControl::Impl
             duk_pop(heap);
             return info;
         }
-        duk_dump_function(heap);
-        duk_size_t size = 0;
-        const char* code = static_cast<const char*>(duk_get_buffer(heap, -1, &size));
-        info->bytecode.assign(code ? code : "", code ? size : 0);
-        duk_pop(heap);
+        info->bytecode = TakeBytecode(heap);
         info->lines = scriptscan::CountLines(prelude.data(), prelude.size());
         info->initialized = shape.initializedVars;
         info->declared.insert(shape.declaredNames.begin(), shape.declaredNames.end());
@@ -1294,20 +1385,20 @@ struct CScriptControl::Impl
             }
             duk_pop(env);
         }
-        std::string source(lineOffset, '\n');
-        AppendCesu8(source, body, length);
-        if (!Compile(source))
-            return false;
+        std::unique_ptr<const ClosingJoin> closing = CompileApart(body, length, lineOffset);
+        if (!closing) {
+            std::string source(lineOffset, '\n');
+            AppendCesu8(source, body, length);
+            if (!Compile(source))
+                return false;
+        }
         auto fresh = std::make_shared<CompiledRest>();
         fresh->body.assign(body, length);
         fresh->lineOffset = lineOffset;
         fresh->namesKnown = scriptscan::FunctionNames(body, length, fresh->functionNames);
+        fresh->closing = std::move(closing);
         duk_dup(env, -1);
-        duk_dump_function(env);
-        duk_size_t size = 0;
-        const char* code = static_cast<const char*>(duk_get_buffer(env, -1, &size));
-        fresh->bytecode.assign(code ? code : "", code ? size : 0);
-        duk_pop(env);
+        fresh->bytecode = TakeBytecode(env);
         entry = fresh;
         std::lock_guard<std::mutex> lock(g_cacheMutex);
         if (g_rests.size() >= kRestCacheLimit)
@@ -1319,6 +1410,122 @@ struct CScriptControl::Impl
             }
         g_rests.emplace(key, std::move(fresh));
         return true;
+    }
+
+    // A body ending in a closing statement that can run apart: the text before
+    // it compiles on its own, so the statement's tokens (a name first, on a line
+    // of its own) cannot belong to anything before it, and together they compile
+    // as the whole body does (a body this short cannot reach the compiler's
+    // limits of constants and registers, and the statement declares nothing).
+    // Leaves the function of the text before it on the stack and returns the
+    // statement, to run after it (RunClosing); null with the stack unchanged otherwise.
+    static constexpr size_t kApartLimit = 64u * 1024u;
+    std::unique_ptr<const ClosingJoin> CompileApart(const wchar_t* body, size_t length, size_t lineOffset)
+    {
+        auto join = std::make_unique<ClosingJoin>();
+        size_t at = 0;
+        if (length > kApartLimit || !ReadClosingStatement(body, length, at, *join))
+            return nullptr;
+        std::string source(lineOffset + scriptscan::CountLines(body, at), '\n');
+        AppendCesu8(source, body + at, length - at);
+        if (!Compile(source)) {
+            duk_pop(env);
+            return nullptr;
+        }
+        join->bytecode = TakeBytecode(env);
+        source.assign(lineOffset, '\n');
+        AppendCesu8(source, body, at);
+        if (!Compile(source)) {
+            duk_pop(env);
+            return nullptr;
+        }
+        return join;
+    }
+
+    // A join longer than this runs as bytecode: the engine then meets any limit
+    // of the heap (and of a text's length) as the statement would.
+    static constexpr size_t kJoinLimit = 256u * 1024u;
+    std::string joinScratch;
+    unsigned long nativeJoins = 0;
+
+    struct JoinCall
+    {
+        const ClosingJoin* join;
+        std::string* out;
+    };
+
+    // [ ] → [ whether done ]: the closing statement's effect, made here when it
+    // runs no script code and cannot fail (every name an own data property of
+    // the global object, every value joined a plain one, the target writable or
+    // made anew); nothing is changed when it is not done.
+    static duk_ret_t JoinClosing(duk_context* ctx, void* udata)
+    {
+        const JoinCall* call = static_cast<const JoinCall*>(udata);
+        const ClosingJoin& j = *call->join;
+        std::string& out = *call->out;
+        bool ok = true;
+        if (j.pieces.size() == 1 && j.pieces[0].name) {
+            // No "+": the value itself, whatever it is.
+            ok = tavrin_push_own_global(ctx, j.pieces[0].text.data(), j.pieces[0].text.size(), 0) != 0;
+        } else {
+            out.clear();
+            for (const ClosingJoin::Piece& piece : j.pieces) {
+                if (!piece.name) {
+                    out += piece.text;
+                    continue;
+                }
+                if (!tavrin_push_own_global(ctx, piece.text.data(), piece.text.size(), 1)) {
+                    ok = false;
+                    break;
+                }
+                // The conversion "+" makes of a plain value; a whole number
+                // (below 2^53) is its digits, as the language writes it.
+                const double d = duk_get_type(ctx, -1) == DUK_TYPE_NUMBER ? duk_get_number(ctx, -1) : 0.5;
+                if (d == std::floor(d) && std::fabs(d) < 9007199254740992.0) {
+                    char digits[24];
+                    const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(d)).ptr;
+                    out.append(digits, static_cast<size_t>(end - digits));
+                } else {
+                    duk_size_t n = 0;
+                    const char* s = duk_to_lstring(ctx, -1, &n);
+                    out.append(s, n);
+                }
+                duk_pop(ctx);
+                if (out.size() > kJoinLimit) {
+                    ok = false;
+                    break;
+                }
+            }
+            if (ok)
+                duk_push_lstring(ctx, out.data(), out.size());
+        }
+        ok = ok && tavrin_put_own_global(ctx, j.target.data(), j.target.size()) != 0;
+        duk_push_boolean(ctx, ok);
+        return 1;
+    }
+
+    // Runs the closing statement taken apart from the rest: joined here when it
+    // can be, else its own bytecode, whose errors carry the line of the whole text.
+    HRESULT RunClosing(const std::shared_ptr<const CompiledRest>& entry, const wchar_t* text, size_t length,
+                       CScriptError& error)
+    {
+        const ClosingJoin& join = *entry->closing;
+        if (bytes < kHeapLimit / 2) {
+            JoinCall call{&join, &joinScratch};
+            const bool done = duk_safe_call(env, JoinClosing, &call, 0, 1) == DUK_EXEC_SUCCESS && duk_get_boolean(env, -1);
+            duk_pop(env);
+            if (done) {
+                ++nativeJoins;
+                ++g_nativeJoins;
+                return S_OK;
+            }
+        }
+        if (!PushProgram(join.bytecode, entry) || !Call()) {
+            TakeError(error, text, length);
+            return DISP_E_EXCEPTION;
+        }
+        duk_pop(env);
+        return S_OK;
     }
 
     // The prelude from bytecode, then the rest's literal declarations set directly,
@@ -1405,6 +1612,8 @@ struct CScriptControl::Impl
         hr = RunPreludeThen(text, length, error, [this]() {
             return duk_safe_call(env, DefineLiterals, &literals, 0, 1) == DUK_EXEC_SUCCESS;
         });
+        if (SUCCEEDED(hr) && entry->closing)
+            hr = RunClosing(entry, text, length, error);
         return true;
     }
 
@@ -1813,6 +2022,7 @@ CScriptControl::Stats CScriptControl::GetStats() const
     s.literalRuns = m_impl->literalRuns;
     s.cachedRests = m_impl->cachedRests;
     s.sharedRuns = m_impl->sharedRuns;
+    s.nativeJoins = m_impl->nativeJoins;
     return s;
 }
 
@@ -1823,5 +2033,6 @@ CScriptControl::Stats CScriptControl::TotalStats()
     s.literalRuns = g_literalRuns.load();
     s.cachedRests = g_cachedRests.load();
     s.sharedRuns = g_sharedRuns.load();
+    s.nativeJoins = g_nativeJoins.load();
     return s;
 }

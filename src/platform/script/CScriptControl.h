@@ -129,6 +129,7 @@ public:
         unsigned long literalRuns = 0;    // of those, texts whose leading literal declarations were set directly and whose rest was looked up among compiled ones
         unsigned long cachedRests = 0;    // of those, texts whose rest came from bytecode compiled before
         unsigned long sharedRuns = 0;     // global scopes made on the built-ins of earlier runs, unchanged by them
+        unsigned long nativeJoins = 0;    // closing statements joining the outputs made without running them
     };
     Stats GetStats() const;
     // The same over every control of the process.

@@ -241,6 +241,7 @@ struct Outcome
     std::vector<CString> values;
     unsigned long preludeRuns = 0;
     unsigned long literalRuns = 0;
+    unsigned long nativeJoins = 0;
 };
 
 Outcome RunOnce(CScriptControl::RunMode mode, const std::wstring& prelude, const std::wstring& rest,
@@ -268,7 +269,17 @@ Outcome RunOnce(CScriptControl::RunMode mode, const std::wstring& prelude, const
     }
     o.preludeRuns = c->GetStats().preludeRuns;
     o.literalRuns = c->GetStats().literalRuns;
+    o.nativeJoins = c->GetStats().nativeJoins;
     return o;
+}
+
+void ExpectSameOutcome(const Outcome& whole, const Outcome& fast)
+{
+    EXPECT_EQ(whole.hr, fast.hr);
+    EXPECT_EQ(whole.description, fast.description);
+    EXPECT_EQ(whole.text, fast.text);
+    EXPECT_EQ(whole.line, fast.line);
+    EXPECT_EQ(whole.values, fast.values);
 }
 
 const wchar_t kHead[] = L"\r\n//***************************************\r\n\r\n";
@@ -369,15 +380,94 @@ TEST(ScriptControlFastPath, BehavesAsTheWholeText)
         Outcome fast = RunOnce(CScriptControl::FastPath, prelude, k.rest, names);
         Outcome whole = RunOnce(CScriptControl::WholeText, prelude, k.rest, names);
         SCOPED_TRACE(k.name);
-        EXPECT_EQ(whole.hr, fast.hr);
-        EXPECT_EQ(whole.description, fast.description);
-        EXPECT_EQ(whole.text, fast.text);
-        EXPECT_EQ(whole.line, fast.line);
-        EXPECT_EQ(whole.values, fast.values);
+        ExpectSameOutcome(whole, fast);
         EXPECT_EQ(0u, whole.preludeRuns);
         // The prelude path runs exactly when the split is safe and the rest compiles.
         EXPECT_EQ(k.preludeRuns, fast.preludeRuns);
         EXPECT_EQ(k.literalRuns, fast.literalRuns);
+    }
+}
+
+// The closing statement that joins a run's outputs (ExecuteScript = a+"}"+"{"+b...)
+// runs apart from the rest, joined without the engine's "+" where that cannot
+// differ, else as its own bytecode at its own line.
+struct ClosingCase
+{
+    const char* name;
+    const wchar_t* rest;
+    unsigned long literalRuns;   // of the two runs, how many took the fast path (0: the text does not compile)
+    unsigned long nativeJoins;   // of those, how many joined the outputs without running the statement
+};
+
+const ClosingCase kClosingCases[] = {
+    { "plain values joined",
+      L"\r\nvar a = -0;\r\nvar b = 1e21;\r\nvar c = 'x}{y';\r\nvar t = true;\r\nvar n = null;\r\nvar cd = 1;\r\nvar u;\r\n"
+      L"var small = 5e-324, big = 1.7976931348623157e308, nan = 0 / 0, neg = -1.5, sum = 0.1 + 0.2, e = '', w = '钢\\ud800';\r\n"
+      L"var big1 = 9007199254740991, big2 = -9007199254740991, big3 = 9007199254740992, neg2 = -123;\r\n"
+      L"ExecuteScript = a+\"}\"+\"{\"+b+\"}\"+\"{\"+c+\"}\"+\"{\"+t+\"}\"+\"{\"+n+\"}\"+\"{\"+u+\"}\"+\"{\"+nan+\"}\"+\"{\"+small"
+      L"+\"}\"+\"{\"+big+\"}\"+\"{\"+neg+\"}\"+\"{\"+sum+\"}\"+\"{\"+e+\"}\"+\"{\"+w+\"}\"+\"{\"+cd"
+      L"+\"}\"+\"{\"+big1+\"}\"+\"{\"+big2+\"}\"+\"{\"+big3+\"}\"+\"{\"+neg2", 2, 2 },
+    { "only inputs and the closing statement", L"\r\nvar cd = 3;\r\nvar r = 'x';\r\nExecuteScript = cd + \"}\" + \"{\" + r", 2, 2 },
+    { "single output keeps its type", L"\r\nvar cd = 2.5;\r\nvar r = typeof cd;\r\nExecuteScript = cd", 2, 2 },
+    { "single output object is not converted",
+      L"\r\nvar cd = 1;\r\nvar o = { valueOf: function () { cd = 9; return 1; } };\r\nExecuteScript = o", 2, 2 },
+    { "target declared by the rule", L"\r\nvar cd = 2;\r\nvar ExecuteScript = 'old';\r\nExecuteScript = cd+\"}\"+\"{\"+cd", 2, 2 },
+    { "target an input", L"\r\nvar ExecuteScript = 'in';\r\nvar cd = 2;\r\nExecuteScript = ExecuteScript+\"}\"+\"{\"+cd", 2, 2 },
+    { "literal first", L"\r\nvar cd = 2;\r\ncd = cd * 2;\r\nExecuteScript = \"[\"+cd+cd", 2, 2 },
+    // Anything that could run script code, fail or land elsewhere runs as bytecode.
+    { "object with valueOf",
+      L"\r\nvar cd = 1;\r\nvar o = { valueOf: function () { cd = cd + 1; return 7; } };\r\n"
+      L"ExecuteScript = cd+\"}\"+\"{\"+o+\"}\"+\"{\"+cd", 2, 0 },
+    { "missing output", L"\r\nvar cd = 1;\r\n\r\nExecuteScript = cd+\"}\"+\"{\"+nosuch", 2, 0 },
+    { "output deleted by the rule", L"\r\nvar cd = 1;\r\nr = 2; delete r;\r\nExecuteScript = cd+\"}\"+\"{\"+r", 2, 0 },
+    { "accessor defined by the rule",
+      L"\r\nvar cd = 1;\r\nObject.defineProperty(this, 'g', { get: function () { cd = 5; return 3; } });\r\n"
+      L"ExecuteScript = g+\"}\"+\"{\"+cd", 2, 0 },
+    { "inherited output", L"\r\nvar cd = 1;\r\nObject.prototype.inh = 4;\r\nExecuteScript = inh+\"}\"+\"{\"+cd", 2, 0 },
+    { "symbol output", L"\r\nvar cd = 1;\r\nvar s = Symbol('q');\r\nExecuteScript = cd+\"}\"+\"{\"+s", 2, 0 },
+    { "target made non-writable",
+      L"\r\nvar cd = 1;\r\nObject.defineProperty(this, 'ExecuteScript', { value: 'fixed', writable: false });\r\n"
+      L"ExecuteScript = cd+\"}\"+\"{\"+cd", 2, 0 },
+    { "target an accessor",
+      L"\r\nvar cd = 1;\r\nObject.defineProperty(this, 'ExecuteScript', { get: function () { return 'g'; }, "
+      L"set: function (v) { cd = 'set ' + v; } });\r\nExecuteScript = cd+\"}\"+\"{\"+cd", 2, 0 },
+    { "target setter inherited",
+      L"\r\nvar cd = 1;\r\nObject.defineProperty(Object.prototype, 'ExecuteScript', { set: function (v) { cd = v; } });\r\n"
+      L"ExecuteScript = cd+\"}\"+\"{\"+cd", 2, 0 },
+    { "target a built-in that cannot change", L"\r\nvar cd = 1;\r\nvar r = 2;\r\nNaN = cd+\"}\"+\"{\"+r", 2, 0 },
+    { "global object not extensible",
+      L"\r\nvar cd = 1;\r\nObject.preventExtensions(this);\r\nExecuteScript = cd+\"}\"+\"{\"+cd", 2, 0 },
+    { "global object's prototype a proxy",
+      L"\r\nvar cd = 1;\r\nObject.setPrototypeOf(this, new Proxy({}, { has: function () { cd = 'trap'; return false; } }));\r\n"
+      L"ExecuteScript = cd+\"}\"+\"{\"+cd", 2, 0 },
+    { "join too long", L"\r\nvar cd = new Array(200000).join('x');\r\nExecuteScript = cd+\"}\"+\"{\"+cd", 2, 0 },
+    // Texts whose last line is no closing statement of its own run whole.
+    { "two names first add numbers", L"\r\nvar cd = 1;\r\nvar r = 2;\r\nExecuteScript = cd+r+\"}\"+\"{\"+cd", 2, 0 },
+    { "closing statement with a semicolon", L"\r\nvar cd = 1;\r\nExecuteScript = cd+\"}\"+\"{\"+cd;", 2, 0 },
+    { "rule ends in an open comment", L"\r\nvar cd = 1;\r\n/* open\r\nExecuteScript = cd+\"}\"+\"{\"+cd", 0, 0 },
+    { "rule ends in an unfinished expression", L"\r\nvar cd = 1 +\r\nExecuteScript = cd+\"}\"+\"{\"+cd", 2, 0 },
+    { "rule ends in an open block", L"\r\nvar cd = 1;\r\nif (cd) {\r\nExecuteScript = cd+\"}\"+\"{\"+cd", 0, 0 },
+    { "rule ends in a condition", L"\r\nvar cd = 1;\r\nif (cd > 5)\r\nExecuteScript = cd+\"}\"+\"{\"+cd", 2, 0 },
+    { "rule ends in a label", L"\r\nvar cd = 1;\r\nL:\r\nExecuteScript = cd+\"}\"+\"{\"+cd", 2, 0 },
+    { "rule ends in an open string", L"\r\nvar cd = 1;\r\nvar r = 'a\\\r\nExecuteScript = cd+\"}\"+\"{\"+cd", 0, 0 },
+    { "rule ends in let", L"\r\nvar cd = 1;\r\nlet\r\nExecuteScript = cd+\"}\"+\"{\"+cd", 2, 0 },
+    { "rule ends in else", L"\r\nvar cd = 1;\r\nif (cd > 5) cd = 2; else\r\nExecuteScript = cd+\"}\"+\"{\"+cd", 2, 0 },
+    { "rule fails before the closing statement", L"\r\nvar cd = 1;\r\nvar r = nosuch;\r\nExecuteScript = cd+\"}\"+\"{\"+cd", 2, 0 },
+};
+
+TEST(ScriptControlFastPath, ClosingStatementBehavesAsTheWholeText)
+{
+    const std::vector<const wchar_t*> names = {
+        L"cd", L"r", L"ExecuteScript", L"typeof ExecuteScript",
+        L"JSON.stringify(Object.getOwnPropertyDescriptor(this, 'ExecuteScript'))", L"String(NaN)" };
+    const std::wstring prelude = std::wstring(kHead) + L"function f() { return 1; }\r\n";
+    for (const ClosingCase& k : kClosingCases) {
+        Outcome fast = RunOnce(CScriptControl::FastPath, prelude, k.rest, names);
+        Outcome whole = RunOnce(CScriptControl::WholeText, prelude, k.rest, names);
+        SCOPED_TRACE(k.name);
+        ExpectSameOutcome(whole, fast);
+        EXPECT_EQ(k.literalRuns, fast.literalRuns);
+        EXPECT_EQ(k.nativeJoins, fast.nativeJoins);
     }
 }
 
@@ -401,12 +491,14 @@ TEST(ScriptControlFastPath, RandomTextsBehaveAsTheWholeText)
         L"delete d;", L"(function () { cd = 3; })()", L"throw new Error('v' + cd);", L"function pv() {}",
         L"cd = this.DJ;", L"if (d) { function inner() {} }", L"var h = function hh() {};", L"'use strict'; cd = 1;" };
     const std::vector<std::wstring> joins = { L"\r\n", L"\n", L"\r", L" ", L"" };
+    const std::vector<std::wstring> outputs = { L"cd", L"d", L"DJ", L"a", L"k", L"pv", L"nosuch", L"f",
+                                                L"NaN", L"Infinity", L"undefined" };
     const wchar_t* dump = L"(function () { var s = ''; for (var n in this) s += n + '=' + "
                           L"(typeof this[n] == 'function' ? 'F' : this[n]) + ','; return s; })()";
     std::mt19937 rng(17);
     auto pick = [&rng](const std::vector<std::wstring>& v) { return v[rng() % v.size()]; };
     Control controls[2];
-    unsigned long fastRuns = 0;
+    unsigned long fastRuns = 0, nativeJoins = 0;
     for (int i = 0; i < 600; ++i) {
         std::wstring prelude = kHead;
         for (int j = rng() % 4; j > 0; --j)
@@ -417,20 +509,28 @@ TEST(ScriptControlFastPath, RandomTextsBehaveAsTheWholeText)
         rest += L"\r\n";
         for (int j = rng() % 4; j > 0; --j)
             rest += pick(bodies) + pick(joins);
+        // Most runs end in the statement that joins their outputs.
+        if (rng() % 4) {
+            rest += (rng() % 4 ? L"\r\n" : pick(joins)) + L"ExecuteScript = ";
+            for (int j = rng() % 3; j >= 0; --j)
+                rest += pick(outputs) + (j > 0 ? L"+\"}\"+\"{\"+" : L"");
+        }
         Outcome o[2];
         for (CScriptControl::RunMode mode : kModes) {
             ModeGuard guard(mode);
             Control& c = controls[mode];
             c->put_Prelude(prelude.c_str());
             unsigned long before = c->GetStats().preludeRuns;
+            unsigned long joinsBefore = c->GetStats().nativeJoins;
             ASSERT_EQ(S_OK, c->Reset());
             o[mode].hr = c->ExecuteStatement((prelude + rest).c_str());
             o[mode].description = c->get_Error()->Description();
             o[mode].text = c->get_Error()->Text();
             o[mode].line = c->get_Error()->Line();
-            for (const wchar_t* expr : { dump, L"cd" })
+            for (const wchar_t* expr : { dump, L"cd", L"ExecuteScript" })
                 o[mode].values.push_back(Eval(c, expr).ToText());
             fastRuns += c->GetStats().preludeRuns - before;
+            nativeJoins += c->GetStats().nativeJoins - joinsBefore;
         }
         SCOPED_TRACE(CString(prelude + L"\n--\n" + rest).ToUtf8());
         EXPECT_EQ(o[1].hr, o[0].hr);
@@ -441,6 +541,7 @@ TEST(ScriptControlFastPath, RandomTextsBehaveAsTheWholeText)
     }
     // The comparison means something only while the fast path takes many of them.
     EXPECT_GT(fastRuns, 150u);
+    EXPECT_GT(nativeJoins, 10u);
 }
 
 TEST(ScriptControlFastPath, CompiledRestsKeepTheirLinesAndTakeNewValues)
