@@ -5,6 +5,7 @@
 // variables of the same names. Each engine owns its own script control.
 #include "tavrin/TavrinApi.h"
 #include "platform/mfc/CString.h"
+#include "platform/base/LiteralDecl.h"
 
 class CParms;
 class CScriptHost;
@@ -74,4 +75,7 @@ private:
     // ANSI code page, for the script log: made once per share script.
     std::string m_headLogBytes;
     bool m_bHeadLogReady = false;
+    // The input declarations of m_strLastScript, handed to the control beside
+    // it so that it need not read them back from the text.
+    scriptscan::DeclarationList m_inputDecls;
 };

@@ -54,7 +54,7 @@ void CMacroImplement::AssembleAndStore(const CString& script, CParms& in, CParms
 {
     {
         CTiming timing(kAssemblyTiming, true, "CMacroImplement", false);
-        CString inputs = in.GetParmMacro();
+        CString inputs = in.GetParmMacro(&m_inputDecls);
         CString packing = out ? CombineResult(*out) : CString();
         std::wstring text;
         text.reserve(64 + m_strShareScript.GetLength() + inputs.GetLength() + script.GetLength() + packing.GetLength());
@@ -63,6 +63,8 @@ void CMacroImplement::AssembleAndStore(const CString& script, CParms& in, CParms
         text += m_strShareScript.str();
         text += L"\r\n";
         m_inputsAt = text.size();
+        m_inputDecls.begin += m_inputsAt;
+        m_inputDecls.end += m_inputsAt;
         text += inputs.str();
         text += L"\r\n";
         m_scriptAt = text.size();
@@ -126,7 +128,7 @@ int CMacroImplement::ExecuteAssembled()
 {
     CTiming timing(L"CMacroImplement::ExecuteScript", true, kTimingTag, false);
     m_pScriptHost->Reset();
-    if (m_pScriptHost->ExecuteStatement(m_strLastScript))
+    if (m_pScriptHost->ExecuteStatement(m_strLastScript, &m_inputDecls))
         return 1;
     SetErrorInfo(m_pScriptHost->GetErrorText([this](long line) { return WhereInAssembled(line); }));
     return 0;

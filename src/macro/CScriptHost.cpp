@@ -60,10 +60,15 @@ void CScriptHost::Reset()
 
 bool CScriptHost::ExecuteStatement(const wchar_t* text)
 {
+    return ExecuteStatement(text, nullptr);
+}
+
+bool CScriptHost::ExecuteStatement(const wchar_t* text, const scriptscan::DeclarationList* inputs)
+{
     if (!m_pControl)
         return false;
     try {
-        return SUCCEEDED(m_pControl->ExecuteStatement(text ? text : L""));
+        return SUCCEEDED(m_pControl->ExecuteStatement(text ? text : L"", inputs));
     } catch (...) {
         return false;
     }

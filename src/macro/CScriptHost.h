@@ -8,6 +8,9 @@
 #include "platform/script/CScriptVariant.h"
 
 class CScriptControl;
+namespace scriptscan {
+struct DeclarationList;
+}
 
 class CScriptHost
 {
@@ -22,6 +25,8 @@ public:
     void SetLanguage(const wchar_t* language);
     void Reset();
     bool ExecuteStatement(const wchar_t* text);
+    // The same, with the text's leading input declarations as its writer listed them.
+    bool ExecuteStatement(const wchar_t* text, const scriptscan::DeclarationList* inputs);
     bool AddCode(const wchar_t* text);
     CScriptVariant Eval(const wchar_t* expression);
     // "Error: " + description + ", " + source line + "; in line " + line, at most

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include "platform/base/BlockPool.h"
+#include "platform/base/LiteralDecl.h"
 #include "platform/base/ScriptLexicon.h"
 
 #include <cmath>
@@ -389,11 +390,16 @@ bool IsPlainNumber(const std::wstring& v)
 
 // Appends the expression rebuilt from its tokens; false (out untouched) when
 // the text is not one. callsEval tells whether it calls eval.
+// Without an exponent only hundreds of digits can pass the largest double.
+bool IsShortPlainNumber(const std::wstring& value)
+{
+    return IsPlainNumber(value) && value.size() < 300;
+}
+
 bool AppendSafeExpression(const std::wstring& value, std::wstring& out, bool& callsEval)
 {
     callsEval = false;
-    // Without an exponent only hundreds of digits can pass the largest double.
-    if (IsPlainNumber(value) && value.size() < 300)
+    if (IsShortPlainNumber(value))
     {
         out += value;
         return true;
@@ -462,6 +468,54 @@ void AppendQuoted(const std::wstring& s, std::wstring& out)
         }
     }
     out += L'"';
+}
+
+// A value as the script reads it (see CParm::GetScriptValue). When literal is
+// given, true tells that what was written is a literal the run text scanner
+// reads, and literal holds what it reads: a number's text as written, or a
+// quoted text's own characters (every escape AppendQuoted writes reads back as
+// the character it stands for). Expressions are left to the scanner.
+bool AppendValueOfType(bool number, const std::wstring& v, std::wstring& out, bool& callsEval,
+                       scriptscan::LiteralDecl* literal)
+{
+    using scriptscan::LiteralDecl;
+    callsEval = false;
+    if (number)
+    {
+        // A number nobody filled in counts 0: as "" it would turn sums into
+        // text ("300" + "" + 100 gives "300100"), while 0 == "" still holds
+        // for scripts that test for an empty value.
+        if (IsBlankText(v))
+        {
+            out += L'0';
+            if (!literal)
+                return false;
+            literal->kind = LiteralDecl::Number;
+            literal->negative = false;
+            literal->value.assign(1, L'0');
+            return true;
+        }
+        if (literal && IsShortPlainNumber(v))
+        {
+            out += v;
+            const size_t sign = v[0] == L'-' ? 1 : 0;
+            literal->kind = LiteralDecl::Number;
+            literal->negative = sign == 1;
+            literal->value.assign(v, sign, std::wstring::npos);
+            // Fewer than 300 digits without an exponent: a finite number, as the scanner requires.
+            return true;
+        }
+        // Tokens point into the value, so the check and the rebuild need no copy.
+        if (AppendSafeExpression(v, out, callsEval))
+            return false;
+    }
+    AppendQuoted(v, out);
+    if (!literal)
+        return false;
+    literal->kind = LiteralDecl::String;
+    literal->negative = false;
+    literal->value.assign(v);
+    return true;
 }
 
 std::wstring DoubleText(double v)
@@ -712,23 +766,14 @@ void CParm::AppendScriptValue(std::wstring& out) const
 
 void CParm::AppendScriptValue(std::wstring& out, bool& callsEval) const
 {
-    callsEval = false;
-    if (m_d->type == NUMBER || m_d->type == TYPE3 || m_d->type == FORMULA)
-    {
-        const std::wstring& v = m_d->value.str();
-        // A number nobody filled in counts 0: as "" it would turn sums into
-        // text ("300" + "" + 100 gives "300100"), while 0 == "" still holds
-        // for scripts that test for an empty value.
-        if (IsBlankText(v))
-        {
-            out += L'0';
-            return;
-        }
-        // Tokens point into the value, so the check and the rebuild need no copy.
-        if (AppendSafeExpression(v, out, callsEval))
-            return;
-    }
-    AppendQuoted(m_d->value.str(), out);
+    AppendValueOfType(m_d->type == NUMBER || m_d->type == TYPE3 || m_d->type == FORMULA, m_d->value.str(), out,
+                      callsEval, nullptr);
+}
+
+bool CParm::AppendScriptValue(std::wstring& out, bool& callsEval, scriptscan::LiteralDecl& literal) const
+{
+    return AppendValueOfType(m_d->type == NUMBER || m_d->type == TYPE3 || m_d->type == FORMULA, m_d->value.str(), out,
+                             callsEval, &literal);
 }
 
 bool CParm::IsLapFormula(const CString& value)

@@ -7,6 +7,10 @@
 #include <string>
 #include "platform/mfc/CString.h"
 
+namespace scriptscan {
+struct LiteralDecl;
+}
+
 class TAVRIN_API CParm
 {
 public:
@@ -127,6 +131,10 @@ public:
     void AppendScriptValue(std::wstring& out) const;
     // The same; callsEval tells whether the expression written calls eval.
     void AppendScriptValue(std::wstring& out, bool& callsEval) const;
+    // The same; true when what it wrote is a blank number's 0, a plain number
+    // or a quoted text, with literal set to what the run text scanner reads of
+    // it (the other forms are left to the scanner).
+    bool AppendScriptValue(std::wstring& out, bool& callsEval, scriptscan::LiteralDecl& literal) const;
     // True when the value may be what eval(DJ) evaluates: blank, or an
     // expression of the grammar above without eval.
     static bool IsLapFormula(const CString& value);

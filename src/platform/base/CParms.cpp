@@ -1,4 +1,6 @@
 #include "platform/base/CParms.h"
+#include "platform/base/LiteralDecl.h"
+#include "platform/base/ScriptLexicon.h"
 
 #include <algorithm>
 #include <array>
@@ -443,19 +445,51 @@ int CParms::SplitParm(const CString& newName, const CString& source, const CStri
 
 CString CParms::GetParmMacro() const
 {
+    return GetParmMacro(nullptr);
+}
+
+CString CParms::GetParmMacro(scriptscan::DeclarationList* list) const
+{
     std::wstring out;
     out.reserve(m_parms.size() * 32);
     bool evalUsed = false;
+    // The list takes the declarations up to the first one the scanner would not read.
+    bool listing = list != nullptr;
+    if (list)
+    {
+        list->count = 0;
+        list->begin = 0;
+        list->end = 0;
+    }
     for (const CParm* p : m_parms)
     {
         if (!CParm::IsScriptName(p->GetParmName()))
             continue;
+        const std::wstring& name = p->GetParmName().str();
         // Lengths given: this runs for every input of every run.
         out.append(L"var ", 4);
-        out += p->GetParmName().str();
+        out += name;
         out.append(L" = ", 3);
         bool callsEval = false;
-        p->AppendScriptValue(out, callsEval);
+        if (listing)
+        {
+            if (list->count == list->decls.size())
+                list->decls.emplace_back();
+            scriptscan::LiteralDecl& d = list->decls[list->count];
+            // IsScriptName has refused the reserved words.
+            listing = p->AppendScriptValue(out, callsEval, d) &&
+                      !scriptlex::IsContextReservedWord(name.data(), name.size());
+            if (listing)
+            {
+                d.name.assign(name);
+                ++list->count;
+                list->end = out.size() + 1;
+            }
+        }
+        else
+        {
+            p->AppendScriptValue(out, callsEval);
+        }
         evalUsed = evalUsed || callsEval;
         out.append(L";\r\n", 3);
     }
@@ -464,7 +498,11 @@ CString CParms::GetParmMacro() const
     {
         for (const CParm* p : m_parms)
             if (p->GetParmName() == kLapName && !CParm::IsLapFormula(p->GetParmValue()))
+            {
+                if (list)
+                    list->count = 0;
                 return CString(kLapRefused);
+            }
     }
     return CString(std::move(out));
 }

@@ -16,6 +16,10 @@
 #include <vector>
 #include "platform/base/CParm.h"
 
+namespace scriptscan {
+struct DeclarationList;
+}
+
 class TAVRIN_API CParms
 {
 public:
@@ -92,6 +96,10 @@ public:
     // parameter sees it only when that one comes first (callers move such
     // formulas to the end); a name declared nowhere fails the run.
     CString GetParmMacro() const;
+    // The same; list gets the leading declarations the script control's scanner
+    // reads of it (see scriptscan::DeclarationList), its offsets counted from
+    // the start of the text returned.
+    CString GetParmMacro(scriptscan::DeclarationList* list) const;
 
 private:
     // Appends a parameter the list takes over; returns it.

@@ -60,5 +60,15 @@ bool IsFiniteNumberLiteral(const wchar_t* text, size_t length);
 
 // Reserved words of the language (strict-mode future words included): no variable may carry them.
 bool IsReservedWord(const wchar_t* word, size_t length);
+// Two words only some contexts reserve: a name the engine might read
+// differently is left to it by the run text scanner.
+inline bool IsContextReservedWord(const wchar_t* word, size_t length)
+{
+    return (length == 5 && std::wmemcmp(word, L"await", 5) == 0) || (length == 2 && std::wmemcmp(word, L"of", 2) == 0);
+}
+inline bool IsReservedInAnyContext(const wchar_t* word, size_t length)
+{
+    return IsReservedWord(word, length) || IsContextReservedWord(word, length);
+}
 
 } // namespace scriptlex

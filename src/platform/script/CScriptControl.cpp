@@ -1,6 +1,7 @@
 #include "platform/script/CScriptControl.h"
 
 #include <atomic>
+#include <cassert>
 #include <charconv>
 #include <chrono>
 #include <memory>
@@ -474,6 +475,7 @@ struct CScriptControl::Impl
     unsigned long preludeRuns = 0;
     unsigned long literalRuns = 0;
     unsigned long cachedRests = 0;
+    unsigned long listedRuns = 0;
     bool lastBodyCached = false;
 
     long long deadline = 0;          // steady-clock ns by which the current call must end; 0 none
@@ -902,15 +904,34 @@ struct CScriptControl::Impl
         tavrin_free_builtins_record(builtins);
         builtins = nullptr;
         base = nullptr;
-        unboundNames.clear();
+        ++unboundGeneration;
     }
 
-    // Names a fresh global scope on the prepared environment's built-ins was
-    // seen not to hold: every such scope holds the same (its global object a
-    // copy of the prepared one, the built-ins unchanged), so the inputs of the
-    // next runs need not be looked up in the engine again.
-    std::unordered_set<std::string> unboundNames;
+    // What the runs found out about the names of their literal declarations,
+    // so that one lookup per input answers it all: the name as the engine
+    // takes it, whether the prelude declares it (for inputNamesPrelude), the
+    // last run that declared it (a repeated name), and whether a fresh global
+    // scope on the prepared environment's built-ins was seen not to hold it.
+    // Every such scope holds the same (its global object a copy of the
+    // prepared one, the built-ins unchanged), so the inputs of the next runs
+    // need not be looked up in the engine again until the built-ins are made
+    // anew (unboundGeneration).
+    struct InputName
+    {
+        std::string engineName;
+        bool preludeDeclares = false;
+        unsigned long lastRun = 0;
+        unsigned long unboundGeneration = 0;
+    };
+    std::unordered_map<std::wstring, InputName> inputNames;
+    std::shared_ptr<const PreludeInfo> inputNamesPrelude;
+    std::vector<InputName*> inputNameScratch;
+    unsigned long inputNamesRun = 0;
+    unsigned long unboundGeneration = 1;
     static constexpr size_t kUnboundNamesLimit = 4096;
+    // The declarations the writer of the text being run listed beside it (null: none).
+    const scriptscan::DeclarationList* handedInputs = nullptr;
+    bool declsListed = false;        // the last text's declarations were the handed ones
 
     bool CreateHeap()
     {
@@ -1267,7 +1288,6 @@ struct CScriptControl::Impl
         const Literal* begin() const { return items; }
         const Literal* end() const { return items + count; }
     };
-    std::unordered_set<std::wstring_view> literalNames;
     std::vector<scriptscan::LiteralDecl> declScratch;
     std::vector<Literal> literalScratch;
     LiteralList literals;
@@ -1528,6 +1548,38 @@ struct CScriptControl::Impl
         return S_OK;
     }
 
+    // The rest's leading literal declarations, as ReadLiteralDeclarations reads
+    // them: the list the text's writer handed over where it ends where the
+    // reading would, else read from the text.
+    const scriptscan::LiteralDecl* LiteralDeclarations(const wchar_t* rest, size_t n, size_t restAt, size_t& count,
+                                                       size_t& lines, size_t& bodyAt)
+    {
+        const scriptscan::DeclarationList* list = handedInputs;
+        declsListed = false;
+        if (declScratch.empty())
+            declScratch.emplace_back();
+        if (list && list->begin >= restAt &&
+            scriptscan::EndOfListedDeclarations(rest, n, list->count, list->begin - restAt, list->end - restAt,
+                                                declScratch[0], bodyAt, lines)) {
+            count = list->count;
+#ifndef NDEBUG
+            // The writer's list is made to be what reading gives: every test run checks it.
+            size_t readCount = 0, readLines = 0;
+            assert(scriptscan::ReadLiteralDeclarations(rest, n, declScratch, readCount, readLines) == bodyAt);
+            assert(readCount == count && readLines == lines);
+            for (size_t i = 0; i < count; ++i) {
+                const scriptscan::LiteralDecl& a = list->decls[i];
+                const scriptscan::LiteralDecl& b = declScratch[i];
+                assert(a.name == b.name && a.kind == b.kind && a.negative == b.negative && a.value == b.value);
+            }
+#endif
+            declsListed = true;
+            return list->decls.data();
+        }
+        bodyAt = scriptscan::ReadLiteralDeclarations(rest, n, declScratch, count, lines);
+        return declScratch.data();
+    }
+
     // The prelude from bytecode, then the rest's literal declarations set directly,
     // then the rest of the rest from its cached bytecode. False when this text does
     // not allow it (nothing has run then); handled tells whether the run is over.
@@ -1537,49 +1589,58 @@ struct CScriptControl::Impl
         const wchar_t* rest = text + restAt;
         size_t n = length - restAt;
         size_t declCount = 0, declLines = 0;
-        size_t bodyAt = scriptscan::ReadLiteralDeclarations(rest, n, declScratch, declCount, declLines);
-        const scriptscan::LiteralDecl* const decls = declScratch.data();
+        size_t bodyAt = 0;
+        const scriptscan::LiteralDecl* const decls = LiteralDeclarations(rest, n, restAt, declCount, declLines, bodyAt);
         const wchar_t* body = rest + bodyAt;
         size_t bodyLength = n - bodyAt;
         if (!scriptscan::StartsNewStatement(body, bodyLength))
             return false;
-        for (size_t i = 0; i < declCount; ++i)
-            if (preludeInfo->declared.count(decls[i].name))
-                return false;
         // The scratch elements are reused for their room: a run sets some hundred inputs.
         if (literalScratch.size() < declCount)
             literalScratch.resize(declCount);
-        literalNames.clear();
-        for (size_t i = 0; i < declCount; ++i) {
-            const scriptscan::LiteralDecl& d = decls[i];
-            Literal& l = literalScratch[i];
-            l.name.clear();
-            AppendCesu8(l.name, d.name.data(), d.name.size());
-            l.kind = d.kind;
-            l.negative = d.negative;
-            l.repeated = !literalNames.insert(std::wstring_view(d.name)).second;
-            l.value.clear();
-            AppendCesu8(l.value, d.value.data(), d.value.size());
-            l.numberRead = l.kind == scriptscan::LiteralDecl::Number && ReadDecimal(l.value, l.number);
+        if (inputNameScratch.size() < declCount)
+            inputNameScratch.resize(declCount);
+        if (inputNamesPrelude != preludeInfo || inputNames.size() + declCount > kUnboundNamesLimit) {
+            inputNames.clear();
+            inputNamesPrelude = preludeInfo;
         }
-        literals = {literalScratch.data(), declCount};
+        ++inputNamesRun;
         // A scope that ran nothing yet, on the shared built-ins: the names seen unbound before are unbound.
         const bool shared = freshScope && base && builtins && env != base;
         bool known = shared;
-        for (size_t i = 0; known && i < declCount; ++i)
-            known = unboundNames.count(literalScratch[i].name) != 0;
+        for (size_t i = 0; i < declCount; ++i) {
+            const scriptscan::LiteralDecl& d = decls[i];
+            auto found = inputNames.find(d.name);
+            if (found == inputNames.end()) {
+                found = inputNames.emplace(d.name, InputName()).first;
+                AppendCesu8(found->second.engineName, d.name.data(), d.name.size());
+                found->second.preludeDeclares = preludeInfo->declared.count(d.name) != 0;
+            }
+            InputName& facts = found->second;
+            if (facts.preludeDeclares)
+                return false;
+            inputNameScratch[i] = &facts;
+            Literal& l = literalScratch[i];
+            l.name.assign(facts.engineName);
+            l.kind = d.kind;
+            l.negative = d.negative;
+            l.repeated = facts.lastRun == inputNamesRun;
+            facts.lastRun = inputNamesRun;
+            l.value.clear();
+            AppendCesu8(l.value, d.value.data(), d.value.size());
+            l.numberRead = l.kind == scriptscan::LiteralDecl::Number && ReadDecimal(l.value, l.number);
+            known = known && facts.unboundGeneration == unboundGeneration;
+        }
+        literals = {literalScratch.data(), declCount};
         if (declCount > 0 && !known) {
             bool bound = duk_safe_call(env, AnyNameBound, &literals, 0, 1) != DUK_EXEC_SUCCESS ||
                          duk_get_boolean(env, -1);
             duk_pop(env);
             if (bound)
                 return false;
-            if (shared) {
-                if (unboundNames.size() + declCount > kUnboundNamesLimit)
-                    unboundNames.clear();
+            if (shared)
                 for (size_t i = 0; i < declCount; ++i)
-                    unboundNames.insert(literalScratch[i].name);
-            }
+                    inputNameScratch[i]->unboundGeneration = unboundGeneration;
         }
         std::shared_ptr<const CompiledRest> entry;
         if (!CompiledBody(body, bodyLength, padding.size() + declLines, entry)) {
@@ -1605,6 +1666,8 @@ struct CScriptControl::Impl
         }
         ++literalRuns;
         ++g_literalRuns;
+        if (declsListed)
+            ++listedRuns;
         if (lastBodyCached) {
             ++cachedRests;
             ++g_cachedRests;
@@ -1914,8 +1977,19 @@ HRESULT CScriptControl::Reset()
 
 HRESULT CScriptControl::ExecuteStatement(const wchar_t* text)
 {
+    return ExecuteStatement(text, nullptr);
+}
+
+HRESULT CScriptControl::ExecuteStatement(const wchar_t* text, const scriptscan::DeclarationList* inputs)
+{
     if (!text)
         return E_POINTER;
+    struct Handed
+    {
+        Impl& impl;
+        ~Handed() { impl.handedInputs = nullptr; }
+    } handed{*m_impl};
+    m_impl->handedInputs = inputs;
     return m_impl->Run(text, m_error, true);
 }
 
@@ -2021,6 +2095,7 @@ CScriptControl::Stats CScriptControl::GetStats() const
     s.preludeRuns = m_impl->preludeRuns;
     s.literalRuns = m_impl->literalRuns;
     s.cachedRests = m_impl->cachedRests;
+    s.listedRuns = m_impl->listedRuns;
     s.sharedRuns = m_impl->sharedRuns;
     s.nativeJoins = m_impl->nativeJoins;
     return s;

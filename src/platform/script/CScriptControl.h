@@ -22,6 +22,10 @@
 #include "platform/script/CComError.h"
 #include "platform/script/CScriptVariant.h"
 
+namespace scriptscan {
+struct DeclarationList;
+}
+
 // The control's error object: the last script error.
 class CScriptError
 {
@@ -88,6 +92,10 @@ public:
     // Runs the whole text in the global scope. DISP_E_EXCEPTION when the script fails
     // (syntax or run-time error; the error object describes it).
     HRESULT ExecuteStatement(const wchar_t* text);
+    // The same, with the text's leading "var name = literal;" declarations as
+    // its writer listed them (null: none listed); the list must be what the
+    // control would read of the text (see scriptscan::DeclarationList).
+    HRESULT ExecuteStatement(const wchar_t* text, const scriptscan::DeclarationList* inputs);
     // Same, and the functions the code defines show in get_Procedures.
     HRESULT AddCode(const wchar_t* code);
     // Evaluates an expression in the global scope. A failure (a name that is not
@@ -128,6 +136,7 @@ public:
         unsigned long preludeRuns = 0;    // texts whose prelude ran from bytecode
         unsigned long literalRuns = 0;    // of those, texts whose leading literal declarations were set directly and whose rest was looked up among compiled ones
         unsigned long cachedRests = 0;    // of those, texts whose rest came from bytecode compiled before
+        unsigned long listedRuns = 0;     // of the literal runs, texts whose declarations came from their writer's list (this control only)
         unsigned long sharedRuns = 0;     // global scopes made on the built-ins of earlier runs, unchanged by them
         unsigned long nativeJoins = 0;    // closing statements joining the outputs made without running them
     };

@@ -323,17 +323,9 @@ bool MayDeclareFunction(const wchar_t* text, size_t length, const std::wstring& 
 
 namespace {
 
-// The language's reserved words, and two more that only some contexts reserve:
-// a name the engine might read differently is no plain name to the scanner.
 bool IsWord(const wchar_t* s, size_t length, const wchar_t* word, size_t wordLength)
 {
     return length == wordLength && std::wmemcmp(s, word, length) == 0;
-}
-
-bool IsReserved(const std::wstring& w)
-{
-    return scriptlex::IsReservedWord(w.data(), w.size()) || IsWord(w.data(), w.size(), L"await", 5) ||
-           IsWord(w.data(), w.size(), L"of", 2);
 }
 
 using scriptlex::IsPlainNamePart;
@@ -498,6 +490,41 @@ bool ReadLiteral(const wchar_t* s, size_t n, size_t& p, LiteralDecl& d)
     return p >= n || !(IsIdentPart(s[p]) || s[p] == L'\\');
 }
 
+// One declaration "var NAME = LITERAL;" at p (after blanks and line breaks) into
+// d; p moves past it and lines counts the terminators skipped. False when none
+// stands there (p and d then hold no meaning).
+bool ReadLiteralDeclaration(const wchar_t* text, size_t length, size_t& p, size_t& lines, LiteralDecl& d)
+{
+    SkipWhite(text, length, p, lines);
+    if (p + 4 > length || std::wmemcmp(text + p, L"var", 3) != 0 || !(IsBlank(text[p + 3]) || IsLineTerminator(text[p + 3])))
+        return false;
+    p += 3;
+    SkipWhite(text, length, p, lines);
+    if (p >= length || !IsPlainNameStart(text[p]))
+        return false;
+    size_t nameBegin = p;
+    while (p < length && IsPlainNamePart(text[p]))
+        ++p;
+    if (p < length && (IsIdentPart(text[p]) || text[p] == L'\\'))
+        return false;
+    d.name.assign(text + nameBegin, p - nameBegin);
+    if (scriptlex::IsReservedInAnyContext(d.name.data(), d.name.size()))
+        return false;
+    SkipWhite(text, length, p, lines);
+    if (p >= length || text[p] != L'=')
+        return false;
+    ++p;
+    SkipWhite(text, length, p, lines);
+    if (!ReadLiteral(text, length, p, d))
+        return false;
+    while (p < length && IsBlank(text[p]))
+        ++p;
+    if (p >= length || text[p] != L';')
+        return false;
+    ++p;
+    return true;
+}
+
 } // namespace
 
 size_t ReadLiteralDeclarations(const wchar_t* text, size_t length, std::vector<LiteralDecl>& decls, size_t& count,
@@ -509,40 +536,34 @@ size_t ReadLiteralDeclarations(const wchar_t* text, size_t length, std::vector<L
     size_t p = 0;
     size_t seen = 0;   // line terminators up to p
     for (;;) {
-        SkipWhite(text, length, p, seen);
-        if (p + 4 > length || std::wmemcmp(text + p, L"var", 3) != 0 || !(IsBlank(text[p + 3]) || IsLineTerminator(text[p + 3])))
-            return end;
-        p += 3;
-        SkipWhite(text, length, p, seen);
-        if (p >= length || !IsPlainNameStart(text[p]))
-            return end;
-        size_t nameBegin = p;
-        while (p < length && IsPlainNamePart(text[p]))
-            ++p;
-        if (p < length && (IsIdentPart(text[p]) || text[p] == L'\\'))
-            return end;
         if (count == decls.size())
             decls.emplace_back();
-        LiteralDecl& d = decls[count];
-        d.name.assign(text + nameBegin, p - nameBegin);
-        if (IsReserved(d.name))
+        if (!ReadLiteralDeclaration(text, length, p, seen, decls[count]))
             return end;
-        SkipWhite(text, length, p, seen);
-        if (p >= length || text[p] != L'=')
-            return end;
-        ++p;
-        SkipWhite(text, length, p, seen);
-        if (!ReadLiteral(text, length, p, d))
-            return end;
-        while (p < length && IsBlank(text[p]))
-            ++p;
-        if (p >= length || text[p] != L';')
-            return end;
-        ++p;
         ++count;
         end = p;
         lines = seen;
     }
+}
+
+bool EndOfListedDeclarations(const wchar_t* text, size_t length, size_t count, size_t begin, size_t end,
+                             LiteralDecl& scratch, size_t& bodyAt, size_t& lines)
+{
+    if (count == 0 || begin >= end || end > length)
+        return false;
+    size_t p = 0;
+    size_t seen = 0;
+    SkipWhite(text, length, p, seen);
+    if (p != begin)
+        return false;
+    size_t after = end;
+    size_t ignored = 0;
+    if (ReadLiteralDeclaration(text, length, after, ignored, scratch))
+        return false;
+    bodyAt = end;
+    // The writer puts one line terminator between each two declarations.
+    lines = seen + count - 1;
+    return true;
 }
 
 bool FunctionNames(const wchar_t* text, size_t length, std::vector<std::wstring>& names)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include <cstddef>
+#include "platform/base/LiteralDecl.h"
 
 namespace scriptscan {
 
@@ -19,16 +20,6 @@ struct PreludeShape
     // The names of its function declarations, and of its var declarations.
     std::vector<std::wstring> functionNames;
     std::vector<std::wstring> varNames;
-};
-
-// One leading statement "var NAME = LITERAL;" of a text.
-struct LiteralDecl
-{
-    enum Kind { Number, String, True, False, Null };
-    std::wstring name;
-    Kind kind = Number;
-    bool negative = false;     // a "-" before the number
-    std::wstring value;        // the number's text, or the string's characters (escapes decoded)
 };
 
 // True when the text's top level holds nothing but function declarations, empty
@@ -54,6 +45,15 @@ bool MayDeclareFunction(const wchar_t* text, size_t length, const std::wstring& 
 // in lines the line terminators before it (as CountLines counts them).
 size_t ReadLiteralDeclarations(const wchar_t* text, size_t length, std::vector<LiteralDecl>& decls, size_t& count,
                                size_t& lines);
+
+// Where the reading of ReadLiteralDeclarations ends in a text whose leading
+// declarations its writer listed: count of them at [begin, end) of the text.
+// True, with bodyAt and lines as ReadLiteralDeclarations gives them, when only
+// blanks and line terminators stand before begin and no further declaration
+// follows end; false (read the text then) otherwise. scratch is room for
+// reading the declaration after the list.
+bool EndOfListedDeclarations(const wchar_t* text, size_t length, size_t count, size_t begin, size_t end,
+                             LiteralDecl& scratch, size_t& bodyAt, size_t& lines);
 
 // The names that follow "function" anywhere in the text (more than it declares,
 // never fewer); false when a name cannot be read (a comment or an escape after

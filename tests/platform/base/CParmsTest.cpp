@@ -6,6 +6,7 @@
 
 #include "platform/base/CParms.h"
 #include "platform/script/CScriptControl.h"
+#include "platform/script/ScriptTextScan.h"
 
 namespace {
 
@@ -659,4 +660,144 @@ TEST(CParmsMacro, EvalRunsOnlyALapFormula)
     }
     ScriptRun run(L"function get_dj() { return DJ; }\r\nvar d = 25;\r\nvar DJ = \"42*d\";\r\n");
     EXPECT_EQ(run.Eval("eval(get_dj())+10*d"), "number:1300");
+}
+
+namespace {
+
+// The declarations list handed to the script control beside the text: the
+// control takes it only where it ends where reading the text would end, and it
+// must then be exactly what reading gives.
+void ExpectListIsWhatReadingGives(const CParms& list, const std::wstring& after, bool listTaken)
+{
+    scriptscan::DeclarationList listed;
+    const std::wstring inputs = list.GetParmMacro(&listed).str();
+    EXPECT_EQ(inputs, list.GetParmMacro().str());
+    // As in a run text: the prelude's line break, the inputs, the rule script.
+    const std::wstring text = L"\r\n" + inputs + L"\r\n" + after;
+    std::vector<scriptscan::LiteralDecl> read;
+    size_t count = 0, lines = 0;
+    const size_t bodyAt = scriptscan::ReadLiteralDeclarations(text.data(), text.size(), read, count, lines);
+    ASSERT_LE(listed.count, count) << CString(inputs).ToUtf8();
+    for (size_t i = 0; i < listed.count; ++i)
+    {
+        SCOPED_TRACE(CString(read[i].name).ToUtf8());
+        EXPECT_EQ(read[i].name, listed.decls[i].name);
+        EXPECT_EQ(read[i].kind, listed.decls[i].kind);
+        EXPECT_EQ(read[i].negative, listed.decls[i].negative);
+        EXPECT_EQ(read[i].value, listed.decls[i].value);
+    }
+    scriptscan::LiteralDecl scratch;
+    size_t listedBodyAt = 0, listedLines = 0;
+    const bool taken = scriptscan::EndOfListedDeclarations(text.data(), text.size(), listed.count, listed.begin + 2,
+                                                           listed.end + 2, scratch, listedBodyAt, listedLines);
+    EXPECT_EQ(listTaken, taken) << CString(inputs).ToUtf8();
+    if (taken)
+    {
+        EXPECT_EQ(count, listed.count);
+        EXPECT_EQ(bodyAt, listedBodyAt);
+        EXPECT_EQ(lines, listedLines);
+    }
+}
+
+} // namespace
+
+TEST(CParmsMacro, DeclarationListIsWhatReadingTheTextGives)
+{
+    const std::wstring long299(299, L'9');
+    const std::wstring long300(300, L'9');
+    struct Case
+    {
+        const wchar_t* name;
+        std::wstring value;
+        int type;
+        bool listed;   // the list takes it (else the control reads on from there)
+        bool read;     // reading the text takes it
+    };
+    const Case cases[] = {
+        // Numbers as they stand, and a blank one's 0.
+        {L"b", L"300", CParm::NUMBER, true, true},
+        {L"z", L"0", CParm::NUMBER, true, true},
+        {L"nz", L"-0", CParm::NUMBER, true, true},
+        {L"h", L"-1.5", CParm::FORMULA, true, true},
+        {L"q", L"0.25", CParm::TYPE3, true, true},
+        {L"l299", long299, CParm::NUMBER, true, true},
+        {L"zzk", L"", CParm::NUMBER, true, true},
+        {L"blank", L" \t\r\n", CParm::FORMULA, true, true},
+        // Texts, every escape the quoting writes included.
+        {L"t", L"plain", CParm::TEXT, true, true},
+        {L"num", L"300", CParm::TEXT, true, true},
+        {L"untyped", L"300", 0, true, true},
+        {L"q1", L"say \"hi\" C:\\path\\", CParm::TEXT, true, true},
+        {L"lt", L"a\r\nb\nc\rd\u2028e\u2029f", CParm::TEXT, true, true},
+        {L"ctl", std::wstring(L"nul\0\x01\x1f\x7f\ttab", 11), CParm::TEXT, true, true},
+        {L"sur", std::wstring(1, static_cast<wchar_t>(0xD800)) + L"x" + std::wstring(1, static_cast<wchar_t>(0xDFFF)),
+         CParm::TEXT, true, true},
+        {L"astral", L"\U0001F600\u4E2D", CParm::TEXT, true, true},
+        {L"esc", L"\\u0041\\x41\\0", CParm::TEXT, true, true},
+        {L"item", L"4C25", CParm::NUMBER, true, true},
+        {L"inf", L"1e400", CParm::NUMBER, true, true},
+        {L"hex", L"0x10", CParm::NUMBER, true, true},
+        {L"钢筋", L"C25", CParm::TEXT, true, true},
+        {L"NaN", L"3", CParm::NUMBER, true, true},       // the control then leaves the run to the whole text
+        {L"b", L"7", CParm::NUMBER, true, true},         // a repeated name
+        // Expressions: left to the reading, literal or not.
+        {L"l300", long300, CParm::NUMBER, false, true},
+        {L"pad", L" 25 ", CParm::NUMBER, false, true},
+        {L"e", L"-1.5e2", CParm::NUMBER, false, true},
+        {L"dot", L".5", CParm::NUMBER, false, true},
+        {L"oct", L"010", CParm::NUMBER, false, true},
+        {L"yes", L"true", CParm::NUMBER, false, true},
+        {L"str", L"\"a\"", CParm::NUMBER, false, true},
+        {L"mx", L"max(2950/6,600,500)", CParm::FORMULA, false, false},
+        {L"jm", L"2.3*0", CParm::NUMBER, false, false},
+        {L"wrap", L"2\r\n-1", CParm::NUMBER, false, false},
+        // Names the reading leaves to the engine.
+        {L"await", L"1", CParm::NUMBER, false, false},
+        {L"of", L"1", CParm::NUMBER, false, false},
+    };
+    const std::wstring afters[] = {L"cd = 1;", L"", L"// rule\r\nvar cd = f();"};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(CString(c.name).ToUtf8());
+        CParms one;
+        one.Add(c.name, CString(c.value), L"", c.type);
+        for (const std::wstring& after : afters)
+            ExpectListIsWhatReadingGives(one, after, c.listed);
+        // A rule script that starts with a declaration of its own is read on.
+        ExpectListIsWhatReadingGives(one, L"var own = 1;", false);
+        // Behind a literal the list keeps the first and stops where this one stops.
+        CParms two;
+        two.Add(L"first", L"1", L"", CParm::NUMBER);
+        two.Add(c.name, CString(c.value), L"", c.type);
+        two.Add(L"last", L"\"x\"", L"", CParm::TEXT);
+        ExpectListIsWhatReadingGives(two, L"cd = 1;", c.listed || !c.read);
+    }
+    // All of them in one list, both ways round; names that declare nothing are skipped.
+    CParms all, reversed;
+    for (const Case& c : cases)
+        all.Add(c.name, CString(c.value), L"", c.type);
+    for (auto c = std::rbegin(cases); c != std::rend(cases); ++c)
+        reversed.Add(c->name, CString(c->value), L"", c->type);
+    for (CParms* list : {&all, &reversed})
+    {
+        list->Add(L"var", L"1", L"", CParm::NUMBER);
+        list->Add(L"x=1;evil", L"1", L"", CParm::NUMBER);
+        list->Add(L"\x9FF0", L"1", L"", CParm::NUMBER);
+        ExpectListIsWhatReadingGives(*list, L"cd = 1;", false);
+    }
+    CParms literals;
+    for (const Case& c : cases)
+        if (c.listed)
+            literals.Add(c.name, CString(c.value), L"", c.type);
+    literals.Add(L"var", L"1", L"", CParm::NUMBER);
+    ExpectListIsWhatReadingGives(literals, L"cd = 1;", true);
+    // A lap formula that cannot run replaces the declarations: nothing is listed.
+    CParms lap;
+    lap.Add(L"d", L"25", L"", CParm::NUMBER);
+    lap.Add(L"DJ", L"evil=1", L"", CParm::TEXT);
+    lap.Add(L"wzcd", L"eval(get_dj())+10*d", L"", CParm::NUMBER);
+    scriptscan::DeclarationList listed;
+    lap.GetParmMacro(&listed);
+    EXPECT_EQ(0u, listed.count);
+    ExpectListIsWhatReadingGives(lap, L"cd = 1;", false);
 }

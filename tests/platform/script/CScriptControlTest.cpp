@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/CParms.h"
 #include "platform/script/CScriptControl.h"
 #include "platform/script/ScriptTextScan.h"
 #include "support/SysDataFolder.h"
@@ -542,6 +543,79 @@ TEST(ScriptControlFastPath, RandomTextsBehaveAsTheWholeText)
     // The comparison means something only while the fast path takes many of them.
     EXPECT_GT(fastRuns, 150u);
     EXPECT_GT(nativeJoins, 10u);
+}
+
+// Random input lists as the macro engine writes them, run with their
+// declarations handed over beside the text, with the text read, and whole: the
+// three must give the same results, errors and error lines.
+TEST(ScriptControlFastPath, ListedInputsBehaveAsTheReadText)
+{
+    const std::vector<std::wstring> names = {
+        L"d", L"b", L"DJ", L"cd", L"k", L"f", L"pv", L"NaN", L"escape", L"constructor", L"钢筋", L"await", L"of",
+        L"var", L"x1", L"own", L"ExecuteScript", L"a", L"c", L"h", L"m", L"n", L"r", L"s", L"t", L"u", L"w" };
+    const std::vector<std::wstring> numbers = {
+        L"300", L"-0", L"", L"0.5", L"-2.5", L" 25 ", L"1e400", L"max(2950/6,600,500)", L"2.3*0", L"true", L"010",
+        L"4C25", L"35*d", L"f(2)", L"-1.5e2", L".5", std::wstring(300, L'9'), L"2\r\n-1", L"1", L"25", L"3.85",
+        L"-7", L"1000", L"0.001", L"12", L"560" };
+    const std::vector<std::wstring> texts = {
+        L"plain", L"a\"b\\c", L"x\r\ny\u2028z", std::wstring(L"n\0l", 3), std::wstring(1, static_cast<wchar_t>(0xD800)),
+        L"钢", L"\U0001F600", L"\\u0041" };
+    const std::vector<std::wstring> preludes = {
+        L"function f(a) { return a * 2; }\r\nfunction max(a, b, c) { return Math.max(a, b, c); }\r\n",
+        L"var pv = 3;\r\nfunction f(a) { return a + pv; }\r\nfunction max(a, b, c) { return a; }\r\n",
+        L"function f() { return d; }\r\nfunction max() { return nosuch; }\r\n" };
+    const std::vector<std::wstring> bodies = {
+        L"cd = f(2) + d;", L"var cd = typeof k;", L"function k() {}", L"cd = nosuch;", L"var own = 1;\r\ncd = own;",
+        L"throw new Error('v' + d);", L"cd = b + DJ;", L"delete d;", L"var cd = (1;", L"function x1() { return 2; }",
+        L"ExecuteScript = cd+\"}\"+\"{\"+d" };
+    const wchar_t* dump = L"(function () { var s = ''; for (var n in this) s += n + '=' + "
+                          L"(typeof this[n] == 'function' ? 'F' : this[n]) + ','; return s; })()";
+    std::mt19937 rng(56);
+    auto pick = [&rng](const std::vector<std::wstring>& v) { return v[rng() % v.size()]; };
+    // Listed, read, whole; kept from text to text as the macro engine keeps them.
+    Control controls[3];
+    const CScriptControl::RunMode modes[3] = { CScriptControl::FastPath, CScriptControl::FastPath,
+                                               CScriptControl::WholeText };
+    for (int i = 0; i < 600; ++i) {
+        CParms in;
+        for (int j = rng() % 7; j > 0; --j) {
+            const int type = rng() % 3 == 0 ? CParm::TEXT : CParm::NUMBER;
+            in.Add(CString(pick(names)), CString(pick(type == CParm::TEXT ? texts : numbers)), L"", type);
+        }
+        scriptscan::DeclarationList listed;
+        const std::wstring inputs = in.GetParmMacro(&listed).str();
+        const std::wstring prelude = std::wstring(kHead) + pick(preludes);
+        std::wstring text = prelude + L"\r\n" + inputs + L"\r\n" + pick(bodies);
+        if (rng() % 2)
+            text += L"\r\nExecuteScript = cd+\"}\"+\"{\"+b";
+        listed.begin += prelude.size() + 2;
+        listed.end += prelude.size() + 2;
+        Outcome o[3];
+        for (int way = 0; way < 3; ++way) {
+            ModeGuard guard(modes[way]);
+            Control& c = controls[way];
+            c->put_Prelude(prelude.c_str());
+            ASSERT_EQ(S_OK, c->Reset());
+            o[way].hr = c->ExecuteStatement(text.c_str(), way == 0 ? &listed : nullptr);
+            o[way].description = c->get_Error()->Description();
+            o[way].text = c->get_Error()->Text();
+            o[way].line = c->get_Error()->Line();
+            for (const wchar_t* expr : { dump, L"cd", L"d", L"DJ" })
+                o[way].values.push_back(Eval(c, expr).ToText());
+        }
+        SCOPED_TRACE(CString(text).ToUtf8());
+        for (int way = 0; way < 2; ++way) {
+            EXPECT_EQ(o[2].hr, o[way].hr);
+            EXPECT_EQ(o[2].description, o[way].description);
+            EXPECT_EQ(o[2].text, o[way].text);
+            EXPECT_EQ(o[2].line, o[way].line);
+            EXPECT_EQ(o[2].values, o[way].values);
+        }
+    }
+    // The comparison means something only while many texts take the list.
+    EXPECT_GT(controls[0]->GetStats().listedRuns, 100u);
+    EXPECT_EQ(0u, controls[1]->GetStats().listedRuns);
+    EXPECT_EQ(controls[0]->GetStats().literalRuns, controls[1]->GetStats().literalRuns);
 }
 
 TEST(ScriptControlFastPath, CompiledRestsKeepTheirLinesAndTakeNewValues)
