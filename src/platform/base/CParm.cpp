@@ -591,6 +591,7 @@ CParm& CParm::operator=(const CParm& other)
     const bool sameName = m_d->name.str() == other.m_d->name.str();
     m_d = other.m_d;
     m_nameHash = other.m_nameHash;
+    m_scriptName = other.m_scriptName;
     if (!sameName) g_renames.fetch_add(1, std::memory_order_relaxed);
     return *this;
 }
