@@ -92,6 +92,16 @@ void CParms::SyncHashes() const
 }
 
 namespace {
+// Names are a few characters long: compared in place rather than through a
+// library call per candidate.
+inline bool SameName(const std::wstring& held, const wchar_t* name, size_t length)
+{
+    if (held.size() != length) return false;
+    const wchar_t* h = held.data();
+    for (size_t i = 0; i < length; ++i)
+        if (h[i] != name[i]) return false;
+    return true;
+}
 // Lists shorter than this are searched along their hashes.
 const size_t kIndexFrom = 24;
 // A list changed in place (a parameter removed or moved) is searched along
@@ -120,7 +130,7 @@ void CParms::IndexPosition(size_t position) const
         uint32_t& slot = m_index[i];
         if (slot != 0) {
             const size_t held = slot - 1;
-            if (m_hashes[held] != hash || m_parms[held]->GetParmName().str() != name) continue;
+            if (m_hashes[held] != hash || !SameName(m_parms[held]->GetParmName().str(), name.data(), name.size())) continue;
         }
         // An empty slot, or the same name at an earlier position: the later wins.
         slot = static_cast<uint32_t>(position + 1);
@@ -157,16 +167,12 @@ int CParms::FindLast(const wchar_t* name, size_t length) const
             if (slot == 0) return -1;
             const size_t at = slot - 1;
             if (hashes[at] != hash) continue;
-            const std::wstring& held = m_parms[at]->GetParmName().str();
-            if (held.size() == length && held.compare(0, length, name, length) == 0)
-                return static_cast<int>(at);
+            if (SameName(m_parms[at]->GetParmName().str(), name, length)) return static_cast<int>(at);
         }
     }
     for (size_t i = m_parms.size(); i-- > 0;) {
         if (hashes[i] != hash) continue;
-        const std::wstring& held = m_parms[i]->GetParmName().str();
-        if (held.size() == length && held.compare(0, length, name, length) == 0)
-            return static_cast<int>(i);
+        if (SameName(m_parms[i]->GetParmName().str(), name, length)) return static_cast<int>(i);
     }
     return -1;
 }
@@ -448,7 +454,7 @@ CString CParms::GetParmMacro() const
     bool evalUsed = false;
     for (const CParm* p : m_parms)
     {
-        if (!CParm::IsScriptName(p->GetParmName()))
+        if (!p->HasScriptName())
             continue;
         // Lengths given: this runs for every input of every run.
         out.append(L"var ", 4);
