@@ -51,6 +51,8 @@ public:
     // A hash of the name (see HashName): lists compare it before the name.
     size_t GetNameHash() const { return m_nameHash; }
     static size_t HashName(const wchar_t* name, size_t length);
+    // The same for a name ending at its NUL, measured on the way.
+    static size_t HashName(const wchar_t* name, size_t* length);
     // Counts the renames of parameters anywhere: lists keep their names'
     // hashes side by side and refresh them when this count moved.
     static unsigned long RenameCount();
