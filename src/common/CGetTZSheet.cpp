@@ -9,16 +9,9 @@
 
 namespace {
 
-const CString& ValueOf(const CParms& parms, const wchar_t* name)
-{
-    static const CString kEmpty;
-    const CParm* parm = parms.GetParm(name);
-    return parm ? parm->GetParmValue() : kEmpty;
-}
-
 wchar_t GradeLetter(const CParms& parms)
 {
-    const CString& jb = ValueOf(parms, L"JB");
+    const CString& jb = parms.ValueOf(L"JB");
     return jb.IsEmpty() ? L'\0' : jb.GetString()[0];
 }
 
@@ -58,10 +51,10 @@ CGetTZSheet::~CGetTZSheet() {}
 double CGetTZSheet::GetMGZ(CParms& parms)
 {
     CTiming timing(L"CGetTZSheet::GetMGZ", true, L"CGetTZSheet", false);
-    const CString& d = ValueOf(parms, L"d");
+    const CString& d = parms.ValueOf(L"d");
     const wchar_t grade = GradeLetter(parms);
     // Only the chosen value is evaluated, so only it gets the diameter put in.
-    CString text = ValueOf(parms, SettingName(grade, CStringToDouble(d) > 25, kMG, kMGB));
+    CString text = parms.ValueOf(SettingName(grade, CStringToDouble(d) > 25, kMG, kMGB));
     text.Replace(L"d", d);
     const double value = QVCommon::Calstr(text);
     const double floor = grade == L'G' ? 200.0 : 250.0;
@@ -76,8 +69,8 @@ CString CGetTZSheet::GetDJZ(CParms& parms)
     CString result;
     switch (djxs) {
     case 1: {
-        const bool big = CStringToDouble(ValueOf(parms, L"d")) > 25;
-        result = ValueOf(parms, SettingName(GradeLetter(parms), big, kDJ, kDJB));
+        const bool big = CStringToDouble(parms.ValueOf(L"d")) > 25;
+        result = parms.ValueOf(SettingName(GradeLetter(parms), big, kDJ, kDJB));
         break;
     }
     case 2: result = L"10*d"; break;
@@ -95,18 +88,18 @@ CString CGetTZSheet::GetWGZ(CParms& parms)
     CTiming timing(L"CGetTZSheet::GetWGZ", true, L"CGetTZSheet", false);
     // GJMode names the stirrup ("GJ") hook: a non-zero mode takes the stirrup
     // rule, zero or an empty mode the longitudinal-bar rule.
-    if (CStringToInt(ValueOf(parms, L"GJMode")) != 0) {
-        const int code = CStringToInt(ValueOf(parms, L"kwgjd"));
+    if (CStringToInt(parms.ValueOf(L"GJMode")) != 0) {
+        const int code = CStringToInt(parms.ValueOf(L"kwgjd"));
         if (code < 1 || code > 4)
             return L"0";
         // Four seismic multiples, then four for non-seismic members.
-        const bool seismic = CStringToInt(ValueOf(parms, L"KZDJ")) >= 1;
-        return HookOf(ValueOf(parms, L"GJWG"), seismic ? code - 1 : code + 3);
+        const bool seismic = CStringToInt(parms.ValueOf(L"KZDJ")) >= 1;
+        return HookOf(parms.ValueOf(L"GJWG"), seismic ? code - 1 : code + 3);
     }
-    const int code = CStringToInt(ValueOf(parms, L"wgjd"));
+    const int code = CStringToInt(parms.ValueOf(L"wgjd"));
     if (code < 1 || code > 4)
         return L"0";
-    return HookOf(ValueOf(parms, L"ZJWG"), code - 1);
+    return HookOf(parms.ValueOf(L"ZJWG"), code - 1);
 }
 
 CString CGetTZSheet::GetDJValue(const DJVALUE& record)

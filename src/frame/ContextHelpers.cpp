@@ -135,9 +135,9 @@ int SubstituteParmMarkers(CString& script, CParms& in)
 
 CString ErrorTypeOf(int badDiagram, const CParms& out)
 {
-    const bool bad = badDiagram == 1 || CStringToInt(out.GetValue(L"GJSL")) < 1 ||
-                     CStringToDouble(out.GetValue(L"d")) <= 0 || CStringToDouble(out.GetValue(L"cd")) <= 0 ||
-                     CStringToDouble(out.GetValue(L"GJ_weight")) <= 0 || CStringToInt(out.GetValue(L"gjth")) < 1;
+    const bool bad = badDiagram == 1 || CStringToInt(out.ValueOf(L"GJSL")) < 1 ||
+                     CStringToDouble(out.ValueOf(L"d")) <= 0 || CStringToDouble(out.ValueOf(L"cd")) <= 0 ||
+                     CStringToDouble(out.ValueOf(L"GJ_weight")) <= 0 || CStringToInt(out.ValueOf(L"gjth")) < 1;
     return bad ? L"1" : L"0";
 }
 

@@ -612,15 +612,29 @@ CParm::Data& CParm::Own()
     return *m_d;
 }
 
+namespace {
+// FNV-1a over the characters: names are short, and a list compares the
+// hash of each of its parameters before comparing names.
+constexpr size_t kNameHashStart = static_cast<size_t>(1469598103934665603ULL);
+inline size_t NameHashStep(size_t h, wchar_t c)
+{
+    return (h ^ static_cast<size_t>(static_cast<uint32_t>(c))) * static_cast<size_t>(1099511628211ULL);
+}
+} // namespace
+
 size_t CParm::HashName(const wchar_t* name, size_t length)
 {
-    // FNV-1a over the characters: names are short, and a list compares the
-    // hash of each of its parameters before comparing names.
-    size_t h = static_cast<size_t>(1469598103934665603ULL);
-    for (size_t i = 0; i < length; ++i) {
-        h ^= static_cast<size_t>(static_cast<uint32_t>(name[i]));
-        h *= static_cast<size_t>(1099511628211ULL);
-    }
+    size_t h = kNameHashStart;
+    for (size_t i = 0; i < length; ++i) h = NameHashStep(h, name[i]);
+    return h;
+}
+
+size_t CParm::HashName(const wchar_t* name, size_t* length)
+{
+    size_t h = kNameHashStart;
+    size_t i = 0;
+    for (; name[i] != L'\0'; ++i) h = NameHashStep(h, name[i]);
+    *length = i;
     return h;
 }
 
@@ -645,6 +659,7 @@ CParm& CParm::operator=(const CParm& other)
     const bool sameName = m_d->name.str() == other.m_d->name.str();
     m_d = other.m_d;
     m_nameHash = other.m_nameHash;
+    m_scriptName = other.m_scriptName;
     if (!sameName) g_renames.fetch_add(1, std::memory_order_relaxed);
     return *this;
 }

@@ -55,6 +55,8 @@ public:
     // A hash of the name (see HashName): lists compare it before the name.
     size_t GetNameHash() const { return m_nameHash; }
     static size_t HashName(const wchar_t* name, size_t length);
+    // The same for a name ending at its NUL, measured on the way.
+    static size_t HashName(const wchar_t* name, size_t* length);
     // Counts the renames of parameters anywhere: lists keep their names'
     // hashes side by side and refresh them when this count moved.
     static unsigned long RenameCount();
@@ -142,6 +144,9 @@ public:
     // True when name can be declared as a script variable (an identifier of
     // ASCII letters, digits, "_" and "$", or CJK ideographs; not a reserved word).
     static bool IsScriptName(const CString& name);
+    // The same for this parameter's name, decided when the name was set
+    // (lists declare their parameters at every run).
+    bool HasScriptName() const { return m_scriptName; }
     // text as a double-quoted script string literal that reads back as text.
     static CString QuoteScriptString(const CString& text);
 
@@ -160,10 +165,15 @@ private:
     };
     // The attributes to change: a copy of its own first when they are shared.
     Data& Own();
-    void RehashName() { m_nameHash = HashName(m_d->name.GetString(), static_cast<size_t>(m_d->name.GetLength())); }
+    void RehashName()
+    {
+        m_nameHash = HashName(m_d->name.GetString(), static_cast<size_t>(m_d->name.GetLength()));
+        m_scriptName = IsScriptName(m_d->name);
+    }
     // After the name may have changed: recounts a real rename.
     void Renamed(size_t oldHash, bool sameName);
 
     std::shared_ptr<Data> m_d; // never null
     size_t m_nameHash = 0;
+    bool m_scriptName = false;
 };

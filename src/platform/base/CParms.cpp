@@ -3,9 +3,7 @@
 #include "platform/base/ScriptLexicon.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cwchar>
 #include <memory>
 
 namespace {
@@ -94,6 +92,16 @@ void CParms::SyncHashes() const
 }
 
 namespace {
+// Names are a few characters long: compared in place rather than through a
+// library call per candidate.
+inline bool SameName(const std::wstring& held, const wchar_t* name, size_t length)
+{
+    if (held.size() != length) return false;
+    const wchar_t* h = held.data();
+    for (size_t i = 0; i < length; ++i)
+        if (h[i] != name[i]) return false;
+    return true;
+}
 // Lists shorter than this are searched along their hashes.
 const size_t kIndexFrom = 24;
 // A list changed in place (a parameter removed or moved) is searched along
@@ -102,10 +110,10 @@ const size_t kIndexFrom = 24;
 const unsigned kWalksBeforeIndex = 8;
 } // namespace
 
-void CParms::BuildIndex() const
+void CParms::BuildIndex(size_t room) const
 {
     size_t size = 64;
-    while (size < m_parms.size() * 2) size *= 2;
+    while (size < std::max(room, m_parms.size()) * 2) size *= 2;
     m_index.assign(size, 0);
     m_indexed = 0;
     m_walks = 0;
@@ -122,7 +130,7 @@ void CParms::IndexPosition(size_t position) const
         uint32_t& slot = m_index[i];
         if (slot != 0) {
             const size_t held = slot - 1;
-            if (m_hashes[held] != hash || m_parms[held]->GetParmName().str() != name) continue;
+            if (m_hashes[held] != hash || !SameName(m_parms[held]->GetParmName().str(), name.data(), name.size())) continue;
         }
         // An empty slot, or the same name at an earlier position: the later wins.
         slot = static_cast<uint32_t>(position + 1);
@@ -145,32 +153,37 @@ int CParms::FindLast(const CString& name) const
 
 int CParms::FindLast(const wchar_t* name, size_t length) const
 {
+    return FindLast(CParm::HashName(name, length), name, length);
+}
+
+int CParms::FindLast(size_t hash, const wchar_t* name, size_t length) const
+{
     // Lists hold a hundred and more parameters and are searched by name at
     // every step: the hashes sort out nearly every other name cheaply.
-    const size_t hash = CParm::HashName(name, length);
     if (m_hashStamp != CParm::RenameCount() || m_hashes.size() != m_parms.size())
         SyncHashes();
     const size_t* hashes = m_hashes.data();
     if (m_parms.size() >= kIndexFrom && (m_indexed == m_parms.size() || ++m_walks > kWalksBeforeIndex)) {
         if (m_indexed != m_parms.size()) BuildIndex();
-        const size_t mask = m_index.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            const uint32_t slot = m_index[i];
-            if (slot == 0) return -1;
-            const size_t at = slot - 1;
-            if (hashes[at] != hash) continue;
-            const std::wstring& held = m_parms[at]->GetParmName().str();
-            if (held.size() == length && held.compare(0, length, name, length) == 0)
-                return static_cast<int>(at);
-        }
+        return FindIndexed(hash, name, length);
     }
     for (size_t i = m_parms.size(); i-- > 0;) {
         if (hashes[i] != hash) continue;
-        const std::wstring& held = m_parms[i]->GetParmName().str();
-        if (held.size() == length && held.compare(0, length, name, length) == 0)
-            return static_cast<int>(i);
+        if (SameName(m_parms[i]->GetParmName().str(), name, length)) return static_cast<int>(i);
     }
     return -1;
+}
+
+int CParms::FindIndexed(size_t hash, const wchar_t* name, size_t length) const
+{
+    const size_t mask = m_index.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const uint32_t slot = m_index[i];
+        if (slot == 0) return -1;
+        const size_t at = slot - 1;
+        if (m_hashes[at] == hash && SameName(m_parms[at]->GetParmName().str(), name, length))
+            return static_cast<int>(at);
+    }
 }
 
 CParm* CParms::GetParm(const CString& name) const
@@ -182,7 +195,9 @@ CParm* CParms::GetParm(const CString& name) const
 CParm* CParms::GetParm(const wchar_t* name) const
 {
     if (!name) return nullptr;
-    int i = FindLast(name, std::wcslen(name));
+    size_t length = 0;
+    const size_t hash = CParm::HashName(name, &length);
+    int i = FindLast(hash, name, length);
     return i < 0 ? nullptr : m_parms[static_cast<size_t>(i)];
 }
 
@@ -194,8 +209,14 @@ CString CParms::GetValue(const CString& name) const
 
 CString CParms::GetValue(const wchar_t* name) const
 {
+    return ValueOf(name);
+}
+
+const CString& CParms::ValueOf(const wchar_t* name) const
+{
+    static const CString kEmpty;
     const CParm* p = GetParm(name);
-    return p ? p->GetParmValue() : CString();
+    return p ? p->GetParmValue() : kEmpty;
 }
 
 int CParms::SetValue(const CString& name, const CString& value)
@@ -260,71 +281,6 @@ int CParms::Append(const CParm& parm)
     return 1;
 }
 
-namespace {
-
-// Positions in a list by name, for merging a whole template at once: open
-// addressing over the parameters' name hashes, one allocation for all of it.
-class NameIndex
-{
-public:
-    NameIndex(const std::vector<CParm*>& parms, size_t expected) : m_parms(parms)
-    {
-        size_t size = 16;
-        while (size < expected * 2) size *= 2;
-        // A template of a few hundred parameters is indexed on the stack: a
-        // heap block of this size would make the allocator sweep its small
-        // free blocks on every merge.
-        if (size <= kLocal) {
-            std::fill_n(m_local.data(), size, 0u);
-            m_data = m_local.data();
-        } else {
-            m_heap.assign(size, 0);
-            m_data = m_heap.data();
-        }
-        m_mask = size - 1;
-    }
-    // Position of the parameter of that name the index holds, or -1.
-    long Find(const CParm& parm) const
-    {
-        const size_t mask = m_mask;
-        for (size_t i = parm.GetNameHash() & mask;; i = (i + 1) & mask) {
-            const size_t slot = m_data[i];
-            if (slot == 0) return -1;
-            const CParm* held = m_parms[slot - 1];
-            if (held->GetNameHash() == parm.GetNameHash() && held->GetParmName().str() == parm.GetParmName().str())
-                return static_cast<long>(slot - 1);
-        }
-    }
-    // Makes position the one found for its name.
-    void Set(size_t position)
-    {
-        const CParm& parm = *m_parms[position];
-        const size_t mask = m_mask;
-        for (size_t i = parm.GetNameHash() & mask;; i = (i + 1) & mask) {
-            uint32_t& slot = m_data[i];
-            if (slot == 0) {
-                slot = static_cast<uint32_t>(position + 1);
-                return;
-            }
-            const CParm* held = m_parms[slot - 1];
-            if (held->GetNameHash() == parm.GetNameHash() && held->GetParmName().str() == parm.GetParmName().str()) {
-                slot = static_cast<uint32_t>(position + 1);
-                return;
-            }
-        }
-    }
-
-private:
-    static constexpr size_t kLocal = 1024;
-    const std::vector<CParm*>& m_parms;
-    std::array<uint32_t, kLocal> m_local;
-    std::vector<uint32_t> m_heap;
-    uint32_t* m_data = nullptr;
-    size_t m_mask = 0;
-};
-
-} // namespace
-
 int CParms::Append(const CParms& other)
 {
     if (this == &other)
@@ -334,26 +290,26 @@ int CParms::Append(const CParms& other)
             Append(*p);
         return 1;
     }
-    // A whole template merged into a list (most often a fresh one): one index
-    // of the last position of each name instead of a walk of the list per
-    // parameter. Replacing in place keeps positions, and an appended name is
-    // found by the later ones.
-    NameIndex last(m_parms, m_parms.size() + other.m_parms.size());
+    // A whole template merged into a list (most often a fresh one): the
+    // list's own index of the last position of each name, made once for the
+    // merged size, instead of a walk of the list per parameter; it serves the
+    // lookups after the merge as well. Replacing in place keeps positions and
+    // names, and an appended name is indexed for the later ones.
     // A list made from a template gets a few dozen parameters of its own
-    // next: room for them now saves growing the arrays twice.
+    // next: room for them now saves growing the arrays (and the index) again.
     const size_t room = m_parms.size() + other.m_parms.size() + (m_parms.empty() ? other.m_parms.size() / 2 : 0);
     m_parms.reserve(room);
     m_hashes.reserve(room);
-    for (size_t i = 0; i < m_parms.size(); ++i)
-        last.Set(i);
+    if (m_hashStamp != CParm::RenameCount() || m_hashes.size() != m_parms.size())
+        SyncHashes();
+    BuildIndex(room);
     for (const CParm* p : other.m_parms) {
-        const long found = last.Find(*p);
-        if (found >= 0) {
+        const std::wstring& name = p->GetParmName().str();
+        const int found = FindIndexed(p->GetNameHash(), name.data(), name.size());
+        if (found >= 0)
             *m_parms[static_cast<size_t>(found)] = *p;
-        } else {
+        else
             Add(*p);
-            last.Set(m_parms.size() - 1);
-        }
     }
     return 1;
 }
@@ -463,7 +419,7 @@ CString CParms::GetParmMacro(scriptscan::DeclarationList* list) const
     }
     for (const CParm* p : m_parms)
     {
-        if (!CParm::IsScriptName(p->GetParmName()))
+        if (!p->HasScriptName())
             continue;
         const std::wstring& name = p->GetParmName().str();
         // Lengths given: this runs for every input of every run.

@@ -49,6 +49,9 @@ public:
     // The same for names given as literals, without making a text of them.
     CParm* GetParm(const wchar_t* name) const;
     CString GetValue(const wchar_t* name) const;
+    // Its value without a copy; an empty text when missing. The reference
+    // holds until the list or that parameter changes.
+    const CString& ValueOf(const wchar_t* name) const;
     int SetValue(const wchar_t* name, const CString& value);
 
     // Appends a copy, duplicate names included; returns the stored parameter.
@@ -106,6 +109,7 @@ private:
     CParm* AddOwned(std::unique_ptr<CParm> parm);
     int FindLast(const CString& name) const;
     int FindLast(const wchar_t* name, size_t length) const;
+    int FindLast(size_t hash, const wchar_t* name, size_t length) const;
     void Clear();
     // Makes m_hashes follow m_parms again.
     void SyncHashes() const;
@@ -121,8 +125,11 @@ private:
     // addressing over the hashes, followed while parameters are only added,
     // dropped by SyncHashes (positions moved or names changed) and made again
     // at the next lookup. Stale unless it holds every parameter.
-    void BuildIndex() const;
+    // Sized for room parameters (at least the present ones).
+    void BuildIndex(size_t room = 0) const;
     void IndexPosition(size_t position) const;
+    // The index's position for that name, -1 when missing (index complete).
+    int FindIndexed(size_t hash, const wchar_t* name, size_t length) const;
     mutable std::vector<uint32_t> m_index;
     mutable size_t m_indexed = 0;
     // Lookups answered by a walk since the index went stale.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -615,6 +616,35 @@ TEST(CParmsMacro, DeclaresInListOrderWithTheLastDuplicateWinning)
     EXPECT_FALSE(run.Defined("evil"));
 
     EXPECT_EQ(CParms().GetParmMacro(), L"");
+}
+
+TEST(CParmsMacro, WhatIsDeclaredFollowsEveryRename)
+{
+    // Whether a name can be declared is decided when it is set: every way of
+    // renaming must decide again, and copies carry the decision with the name.
+    struct Case
+    {
+        const char* how;
+        std::function<void(CParm&)> rename;
+    };
+    const std::vector<Case> cases = {
+        {"SetParmName", [](CParm& p) { p.SetParmName(L"a b"); }},
+        {"SetParm", [](CParm& p) { p.SetParm(L"var", L"1", L"", CParm::NUMBER); }},
+        {"SetParm int", [](CParm& p) { p.SetParm(L"", 1, L"", CParm::NUMBER); }},
+        {"assignment", [](CParm& p) { p = CParm(L"x=1;evil", L"1", L"", CParm::NUMBER); }},
+    };
+    for (const Case& c : cases) {
+        CParms list;
+        CParm* p = list.Add(L"ok", L"1", L"", CParm::NUMBER);
+        c.rename(*p);
+        EXPECT_EQ(list.GetParmMacro(), L"") << c.how;
+        const CParms copy(list);
+        EXPECT_EQ(copy.GetParmMacro(), L"") << c.how;
+        p->SetParmName(L"钢筋");
+        EXPECT_EQ(list.GetParmMacro(), L"var 钢筋 = 1;\r\n") << c.how;
+        *copy.GetAt(0) = *p;
+        EXPECT_EQ(copy.GetParmMacro(), L"var 钢筋 = 1;\r\n") << c.how;
+    }
 }
 
 // eval(DJ) and eval(get_dj()) evaluate DJ's text: a list that uses them declares
