@@ -436,6 +436,22 @@ bool IsBlankText(const std::wstring& v)
     return true;
 }
 
+// Control characters, the two line separators the script treats as line
+// ends, and lone surrogates go as \u escapes.
+inline bool IsEscapedCode(unsigned u)
+{
+    return u < 0x20 || u == 0x7F || u == 0x2028 || u == 0x2029 || (u >= 0xD800 && u <= 0xDFFF);
+}
+
+// True when AppendQuoted writes s between its quotes as it stands.
+bool QuotesAsIs(const std::wstring& s)
+{
+    for (wchar_t c : s)
+        if (c == L'"' || c == L'\\' || IsEscapedCode(static_cast<unsigned>(c)))
+            return false;
+    return true;
+}
+
 void AppendQuoted(const std::wstring& s, std::wstring& out)
 {
     out.reserve(out.size() + s.size() + 2);
@@ -451,10 +467,8 @@ void AppendQuoted(const std::wstring& s, std::wstring& out)
         case L'\t': out += L"\\t"; break;
         default:
         {
-            unsigned u = static_cast<unsigned>(c);
-            // Control characters, the two line separators the script treats as
-            // line ends, and lone surrogates go as escapes.
-            if (u < 0x20 || u == 0x7F || u == 0x2028 || u == 0x2029 || (u >= 0xD800 && u <= 0xDFFF))
+            const unsigned u = static_cast<unsigned>(c);
+            if (IsEscapedCode(u))
             {
                 wchar_t buf[8];
                 std::swprintf(buf, 8, L"\\u%04X", u);
@@ -468,54 +482,6 @@ void AppendQuoted(const std::wstring& s, std::wstring& out)
         }
     }
     out += L'"';
-}
-
-// A value as the script reads it (see CParm::GetScriptValue). When literal is
-// given, true tells that what was written is a literal the run text scanner
-// reads, and literal holds what it reads: a number's text as written, or a
-// quoted text's own characters (every escape AppendQuoted writes reads back as
-// the character it stands for). Expressions are left to the scanner.
-bool AppendValueOfType(bool number, const std::wstring& v, std::wstring& out, bool& callsEval,
-                       scriptscan::LiteralDecl* literal)
-{
-    using scriptscan::LiteralDecl;
-    callsEval = false;
-    if (number)
-    {
-        // A number nobody filled in counts 0: as "" it would turn sums into
-        // text ("300" + "" + 100 gives "300100"), while 0 == "" still holds
-        // for scripts that test for an empty value.
-        if (IsBlankText(v))
-        {
-            out += L'0';
-            if (!literal)
-                return false;
-            literal->kind = LiteralDecl::Number;
-            literal->negative = false;
-            literal->value.assign(1, L'0');
-            return true;
-        }
-        if (literal && IsShortPlainNumber(v))
-        {
-            out += v;
-            const size_t sign = v[0] == L'-' ? 1 : 0;
-            literal->kind = LiteralDecl::Number;
-            literal->negative = sign == 1;
-            literal->value.assign(v, sign, std::wstring::npos);
-            // Fewer than 300 digits without an exponent: a finite number, as the scanner requires.
-            return true;
-        }
-        // Tokens point into the value, so the check and the rebuild need no copy.
-        if (AppendSafeExpression(v, out, callsEval))
-            return false;
-    }
-    AppendQuoted(v, out);
-    if (!literal)
-        return false;
-    literal->kind = LiteralDecl::String;
-    literal->negative = false;
-    literal->value.assign(v);
-    return true;
 }
 
 std::wstring DoubleText(double v)
@@ -589,7 +555,7 @@ CParm::CParm(const CString& name, const CString& value, const CString& caption, 
     m_d->name = name;
     m_d->value = value;
     m_d->caption = caption;
-    m_d->type = type;
+    m_d->SetType(type);
     RehashName();
 }
 
@@ -599,7 +565,7 @@ CParm::CParm(const CString& name, int value, const CString& caption, int type)
     m_d->name = name;
     m_d->value = IntToCString(value);
     m_d->caption = caption;
-    m_d->type = type;
+    m_d->SetType(type);
     RehashName();
 }
 
@@ -676,13 +642,13 @@ void CParm::SetParmName(const CString& name)
 // the lists refilled from a template set most values to what they were.
 void CParm::SetParmValue(const CString& value)
 {
-    if (m_d->value.str() != value.str()) Own().value = value;
+    if (m_d->value.str() != value.str()) Own().SetValue(value);
 }
 
 void CParm::SetParmValue(const wchar_t* value)
 {
     const wchar_t* text = value ? value : L"";
-    if (m_d->value.str() != text) Own().value = text;
+    if (m_d->value.str() != text) Own().SetValue(CString(text));
 }
 
 void CParm::SetParm(const CString& name, const CString& value, const CString& caption, int type)
@@ -695,7 +661,7 @@ void CParm::SetParm(const CString& name, const CString& value, const CString& ca
     d.name = name;
     d.value = value;
     d.caption = caption;
-    d.type = type;
+    d.SetType(type);
     Renamed(oldHash, sameName);
 }
 
@@ -707,18 +673,18 @@ void CParm::SetParm(const CString& name, int value, const CString& caption, int 
     d.name = name;
     d.value = IntToCString(value);
     d.caption = caption;
-    d.type = type;
+    d.SetType(type);
     Renamed(oldHash, sameName);
 }
 
 void CParm::SetParmValue(int value)
 {
-    Own().value = IntToCString(value);
+    Own().SetValue(IntToCString(value));
 }
 
 void CParm::SetParmValue(double value)
 {
-    Own().value = CString(DoubleText(value));
+    Own().SetValue(CString(DoubleText(value)));
 }
 
 CString CParm::combine()
@@ -766,6 +732,43 @@ CString CParm::GetExpression() const
     return CString(std::move(out));
 }
 
+void CParm::Data::DecideWritten()
+{
+    written.clear();
+    callsEval = false;
+    if (type == NUMBER || type == TYPE3 || type == FORMULA)
+    {
+        const std::wstring& v = value.str();
+        // A number nobody filled in counts 0: as "" it would turn sums into
+        // text ("300" + "" + 100 gives "300100"), while 0 == "" still holds
+        // for scripts that test for an empty value.
+        if (IsBlankText(v))
+        {
+            form = Written::Zero;
+            return;
+        }
+        if (IsShortPlainNumber(v))
+        {
+            form = Written::Plain;
+            return;
+        }
+        // Tokens point into the value, so the check and the rebuild need no copy.
+        if (AppendSafeExpression(v, written, callsEval))
+        {
+            form = Written::Expression;
+            return;
+        }
+        written.clear();
+    }
+    if (QuotesAsIs(value.str()))
+    {
+        form = Written::Quoted;
+        return;
+    }
+    form = Written::Escaped;
+    AppendQuoted(value.str(), written);
+}
+
 CString CParm::GetScriptValue() const
 {
     std::wstring out;
@@ -781,14 +784,58 @@ void CParm::AppendScriptValue(std::wstring& out) const
 
 void CParm::AppendScriptValue(std::wstring& out, bool& callsEval) const
 {
-    AppendValueOfType(m_d->type == NUMBER || m_d->type == TYPE3 || m_d->type == FORMULA, m_d->value.str(), out,
-                      callsEval, nullptr);
+    const Data& d = *m_d;
+    callsEval = d.callsEval;
+    switch (d.form)
+    {
+    case Written::Zero: out += L'0'; break;
+    case Written::Plain: out += d.value.str(); break;
+    case Written::Quoted:
+        out.reserve(out.size() + d.value.str().size() + 2);
+        out += L'"';
+        out += d.value.str();
+        out += L'"';
+        break;
+    case Written::Expression:
+    case Written::Escaped: out += d.written; break;
+    }
 }
 
+// When literal is given, true tells that what was written is a literal the run
+// text scanner reads, and literal holds what it reads: a number's text as
+// written, or a quoted text's own characters (every escape AppendQuoted writes
+// reads back as the character it stands for). Expressions are left to the scanner.
 bool CParm::AppendScriptValue(std::wstring& out, bool& callsEval, scriptscan::LiteralDecl& literal) const
 {
-    return AppendValueOfType(m_d->type == NUMBER || m_d->type == TYPE3 || m_d->type == FORMULA, m_d->value.str(), out,
-                             callsEval, &literal);
+    using scriptscan::LiteralDecl;
+    AppendScriptValue(out, callsEval);
+    const Data& d = *m_d;
+    const std::wstring& v = d.value.str();
+    switch (d.form)
+    {
+    case Written::Zero:
+        literal.kind = LiteralDecl::Number;
+        literal.negative = false;
+        literal.value.assign(1, L'0');
+        return true;
+    case Written::Plain:
+    {
+        const size_t sign = v[0] == L'-' ? 1 : 0;
+        literal.kind = LiteralDecl::Number;
+        literal.negative = sign == 1;
+        // Fewer than 300 digits without an exponent: a finite number, as the scanner requires.
+        literal.value.assign(v, sign, std::wstring::npos);
+        return true;
+    }
+    case Written::Quoted:
+    case Written::Escaped:
+        literal.kind = LiteralDecl::String;
+        literal.negative = false;
+        literal.value.assign(v);
+        return true;
+    case Written::Expression: break;
+    }
+    return false;
 }
 
 bool CParm::IsLapFormula(const CString& value)

@@ -72,7 +72,7 @@ public:
     int GetType() const { return m_d->type; }
     void SetType(int type)
     {
-        if (m_d->type != type) Own().type = type;
+        if (m_d->type != type) Own().SetType(type);
     }
 
     const CString& GetInvalidMsg() const { return m_d->invalidMsg; }
@@ -151,6 +151,17 @@ public:
     static CString QuoteScriptString(const CString& text);
 
 private:
+    // How the value is written to a script, decided whenever the value or the
+    // type changes: a template's parameters are declared at every run of every
+    // component, their values are set once.
+    enum class Written : unsigned char
+    {
+        Zero,       // a blank number: 0
+        Plain,      // a plain number: the value as it stands
+        Quoted,     // a text needing no escape: the value in quotes
+        Expression, // the rebuilt expression, kept in written
+        Escaped     // the escaped string literal, kept in written
+    };
     struct Data
     {
         CString name;
@@ -162,6 +173,26 @@ private:
         CString insertValue;
         CString expression;
         int sortIndex = -1;
+        // The value as a script reads it (see GetScriptValue); an empty TEXT is "".
+        Written form = Written::Quoted;
+        bool callsEval = false;
+        std::wstring written; // Expression and Escaped only
+        void SetValue(const CString& text)
+        {
+            value = text;
+            DecideWritten();
+        }
+        void SetValue(CString&& text)
+        {
+            value = std::move(text);
+            DecideWritten();
+        }
+        void SetType(int t)
+        {
+            type = t;
+            DecideWritten();
+        }
+        void DecideWritten();
     };
     // The attributes to change: a copy of its own first when they are shared.
     Data& Own();

@@ -831,3 +831,72 @@ TEST(CParmsMacro, DeclarationListIsWhatReadingTheTextGives)
     EXPECT_EQ(0u, listed.count);
     ExpectListIsWhatReadingGives(lap, L"cd = 1;", false);
 }
+
+TEST(CParmsMacro, WrittenValueFollowsEveryChangeOfASharedParameter)
+{
+    // A parameter's written value is decided when its value or type is set,
+    // and a list copied from a template shares the template's attributes:
+    // every change must decide again, on the copy alone.
+    using scriptscan::LiteralDecl;
+    struct Case
+    {
+        const char* how;
+        std::function<void(CParm&)> change;
+        const wchar_t* declared;
+        bool listed;
+        LiteralDecl::Kind kind;
+        bool negative;
+        const wchar_t* literal;
+    };
+    const std::vector<Case> cases = {
+        {"value", [](CParm& p) { p.SetParmValue(CString(L" 35 * d ")); }, L"var a = 35*d;\r\n", false},
+        {"value text", [](CParm& p) { p.SetParmValue(L"4C25"); }, L"var a = \"4C25\";\r\n", true,
+         LiteralDecl::String, false, L"4C25"},
+        {"value escaped", [](CParm& p) { p.SetParmValue(L"a\"b\n"); }, L"var a = \"a\\\"b\\n\";\r\n", true,
+         LiteralDecl::String, false, L"a\"b\n"},
+        {"value int", [](CParm& p) { p.SetParmValue(-7); }, L"var a = -7;\r\n", true, LiteralDecl::Number, true,
+         L"7"},
+        {"value double", [](CParm& p) { p.SetParmValue(0.5); }, L"var a = 0.5;\r\n", true, LiteralDecl::Number,
+         false, L"0.5"},
+        {"value blank", [](CParm& p) { p.SetParmValue(L" \t"); }, L"var a = 0;\r\n", true, LiteralDecl::Number,
+         false, L"0"},
+        {"type text", [](CParm& p) { p.SetType(CParm::TEXT); }, L"var a = \"010\";\r\n", true,
+         LiteralDecl::String, false, L"010"},
+        {"type unknown", [](CParm& p) { p.SetType(7); }, L"var a = \"010\";\r\n", true, LiteralDecl::String, false,
+         L"010"},
+        {"SetParm", [](CParm& p) { p.SetParm(L"a", L"", L"", CParm::TEXT); }, L"var a = \"\";\r\n", true,
+         LiteralDecl::String, false, L""},
+        {"SetParm formula", [](CParm& p) { p.SetParm(L"a", L"Math.max(1,2)", L"c", CParm::FORMULA); },
+         L"var a = Math.max(1,2);\r\n", false},
+        {"SetParm int", [](CParm& p) { p.SetParm(L"a", 3, L"", CParm::TEXT); }, L"var a = \"3\";\r\n", true,
+         LiteralDecl::String, false, L"3"},
+        {"assignment", [](CParm& p) { p = CParm(L"a", L"C:\\d", L"", CParm::NUMBER); },
+         L"var a = \"C:\\\\d\";\r\n", true, LiteralDecl::String, false, L"C:\\d"},
+    };
+    CParms templ;
+    templ.Add(L"a", L"010", L"", CParm::NUMBER);
+    const CString templMacro = templ.GetParmMacro();
+    ASSERT_EQ(templMacro, L"var a = 10;\r\n");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.how);
+        CParms list(templ);
+        c.change(*list.GetAt(0));
+        scriptscan::DeclarationList listed;
+        EXPECT_EQ(list.GetParmMacro(&listed), c.declared);
+        EXPECT_EQ(list.GetParmMacro(), c.declared);
+        EXPECT_EQ(list.GetAt(0)->GetScriptValue() + L";\r\n", CString(c.declared).Mid(8));
+        ASSERT_EQ(listed.count, c.listed ? 1u : 0u);
+        if (c.listed)
+        {
+            EXPECT_EQ(listed.decls[0].name, L"a");
+            EXPECT_EQ(listed.decls[0].kind, c.kind);
+            EXPECT_EQ(listed.decls[0].negative, c.negative);
+            EXPECT_EQ(listed.decls[0].value, c.literal);
+        }
+        // The template keeps its own; a copy of the changed list carries the change.
+        EXPECT_EQ(templ.GetParmMacro(), templMacro);
+        const CParms copy(list);
+        EXPECT_EQ(copy.GetParmMacro(), c.declared);
+    }
+}
