@@ -922,11 +922,22 @@ struct CScriptControl::Impl
         bool preludeDeclares = false;
         unsigned long lastRun = 0;
         unsigned long unboundGeneration = 0;
+        // The name as an engine string, kept reachable in the heap's stash
+        // (kNamesKey, at keySlot) so that a run pushes it instead of interning
+        // it again; valid only while keyGeneration is namesGeneration.
+        void* key = nullptr;
+        unsigned long keyGeneration = 0;
     };
     std::unordered_map<std::wstring, InputName> inputNames;
     std::shared_ptr<const PreludeInfo> inputNamesPrelude;
     std::vector<InputName*> inputNameScratch;
     unsigned long inputNamesRun = 0;
+    // The kept names' array: a new heap or a cleared table starts it again
+    // (its slots overwritten from 0), so no kept name outlives its heap and
+    // the array never holds more than one table's names.
+    static constexpr const char* kNamesKey = "tavrinNames";
+    unsigned long namesGeneration = 1;
+    duk_uarridx_t namesNext = 0;
     unsigned long unboundGeneration = 1;
     static constexpr size_t kUnboundNamesLimit = 4096;
     // The declarations the writer of the text being run listed beside it (null: none).
@@ -938,6 +949,8 @@ struct CScriptControl::Impl
         DestroyHeap();
         heap = duk_create_heap(Alloc, Realloc, Free, this, Fatal);
         heapFresh = heap != nullptr;
+        ++namesGeneration;
+        namesNext = 0;
         return heap != nullptr;
     }
 
@@ -1272,7 +1285,7 @@ struct CScriptControl::Impl
     // A literal declaration made ready for the engine.
     struct Literal
     {
-        std::string name;
+        InputName* name;      // the name and its kept engine string
         scriptscan::LiteralDecl::Kind kind;
         bool negative;
         bool repeated;        // an earlier literal of the text has the same name
@@ -1285,6 +1298,8 @@ struct CScriptControl::Impl
     {
         const Literal* items = nullptr;
         size_t count = 0;
+        unsigned long namesGeneration = 0;
+        duk_uarridx_t* namesNext = nullptr;
         const Literal* begin() const { return items; }
         const Literal* end() const { return items + count; }
     };
@@ -1337,7 +1352,7 @@ struct CScriptControl::Impl
         duk_push_global_object(ctx);
         bool bound = false;
         for (const Literal& l : *literals)
-            if (duk_has_prop_lstring(ctx, -1, l.name.data(), l.name.size()))
+            if (duk_has_prop_lstring(ctx, -1, l.name->engineName.data(), l.name->engineName.size()))
                 bound = true;
         duk_pop(ctx);
         duk_push_boolean(ctx, bound);
@@ -1349,12 +1364,32 @@ struct CScriptControl::Impl
     {
         const LiteralList* literals = static_cast<const LiteralList*>(udata);
         tavrin_reserve_globals(ctx, literals->count);
+        duk_push_heap_stash(ctx);
+        if (!duk_get_prop_string(ctx, -1, kNamesKey)) {
+            duk_pop(ctx);
+            duk_push_array(ctx);
+            duk_dup_top(ctx);
+            duk_put_prop_string(ctx, -3, kNamesKey);
+        }
+        duk_remove(ctx, -2);
         duk_push_global_object(ctx);
+        // [ names global ]
         // No name was bound before (AnyNameBound) and the prelude declares none
         // of them, so a name is bound here only when an earlier literal set it.
         for (const Literal& l : *literals) {
             const bool declared = l.repeated;
-            duk_push_lstring(ctx, l.name.data(), l.name.size());
+            InputName& name = *l.name;
+            if (name.keyGeneration == literals->namesGeneration) {
+                duk_push_heapptr(ctx, name.key);   // reachable from the names' array
+            } else {
+                duk_push_lstring(ctx, name.engineName.data(), name.engineName.size());
+                duk_dup_top(ctx);
+                duk_put_prop_index(ctx, -4, *literals->namesNext);
+                // Kept only once the array holds it.
+                ++*literals->namesNext;
+                name.key = duk_get_heapptr(ctx, -1);
+                name.keyGeneration = literals->namesGeneration;
+            }
             switch (l.kind) {
             case scriptscan::LiteralDecl::Number:
                 if (l.numberRead) {
@@ -1376,7 +1411,7 @@ struct CScriptControl::Impl
                 duk_def_prop(ctx, -3, DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WRITABLE | DUK_DEFPROP_SET_ENUMERABLE |
                                           DUK_DEFPROP_CLEAR_CONFIGURABLE);
         }
-        duk_pop(ctx);
+        duk_pop_2(ctx);
         return 0;
     }
 
@@ -1603,6 +1638,8 @@ struct CScriptControl::Impl
         if (inputNamesPrelude != preludeInfo || inputNames.size() + declCount > kUnboundNamesLimit) {
             inputNames.clear();
             inputNamesPrelude = preludeInfo;
+            ++namesGeneration;
+            namesNext = 0;
         }
         ++inputNamesRun;
         // A scope that ran nothing yet, on the shared built-ins: the names seen unbound before are unbound.
@@ -1621,7 +1658,7 @@ struct CScriptControl::Impl
                 return false;
             inputNameScratch[i] = &facts;
             Literal& l = literalScratch[i];
-            l.name.assign(facts.engineName);
+            l.name = &facts;
             l.kind = d.kind;
             l.negative = d.negative;
             l.repeated = facts.lastRun == inputNamesRun;
@@ -1631,7 +1668,7 @@ struct CScriptControl::Impl
             l.numberRead = l.kind == scriptscan::LiteralDecl::Number && ReadDecimal(l.value, l.number);
             known = known && facts.unboundGeneration == unboundGeneration;
         }
-        literals = {literalScratch.data(), declCount};
+        literals = {literalScratch.data(), declCount, namesGeneration, &namesNext};
         if (declCount > 0 && !known) {
             bool bound = duk_safe_call(env, AnyNameBound, &literals, 0, 1) != DUK_EXEC_SUCCESS ||
                          duk_get_boolean(env, -1);

@@ -766,6 +766,56 @@ TEST(ScriptControlFastPath, TextsRunOnOneScopeSeeTheirInputsDeclared)
     EXPECT_EQ(results[CScriptControl::WholeText].ToUtf8(), results[CScriptControl::FastPath].ToUtf8());
 }
 
+// The inputs' names are kept as engine strings from run to run of one heap:
+// through collections, a run that fails on the heap limit, a change of
+// prelude, a table of names cleared for its size and a heap made anew, every
+// run still defines its inputs as the whole text does.
+TEST(ScriptControlFastPath, KeptInputNamesServeEveryRunOfTheirHeap)
+{
+    const std::wstring preludes[] = { std::wstring(kHead) + L"function f() { return 1; }\r\n",
+                                      std::wstring(kHead) + L"var n7 = 7;\r\nfunction g() { return 2; }\r\n" };
+    const std::wstring body = L"\r\nvar r = ''; for (var k in this) r += k + '=' + this[k] + ','; r += delete n3;";
+    const std::wstring runaway = L"\r\nvar s = 'x';\r\nwhile (true) s = s + s;";
+    std::mt19937 random(56);
+    Control controls[2];
+    for (int mode = 0; mode < 2; ++mode)
+        controls[mode]->put_Prelude(preludes[0].c_str());
+    int prelude = 0;
+    for (int run = 0; run < 40; ++run) {
+        SCOPED_TRACE(run);
+        if (run == 15 || run == 30) {
+            prelude = 1 - prelude;
+            for (Control& c : controls)
+                c->put_Prelude(preludes[prelude].c_str());
+        }
+        // 150 names of a pool of 5,000: the table of names fills and is cleared.
+        std::wstring text = preludes[prelude] + L"\r\n";
+        const unsigned first = random() % 4850;
+        for (unsigned i = 0; i < 150; ++i)
+            text += L"var n" + std::to_wstring(first + i) + L" = " + std::to_wstring(i) + L";\r\n";
+        text += L"var n" + std::to_wstring(first) + L" = 'again';\r\nvar n3 = 3;\r\n";
+        text += run == 20 ? runaway : body;
+        Outcome o[2];
+        for (int mode = 0; mode < 2; ++mode) {
+            ModeGuard guard(mode == 0 ? CScriptControl::FastPath : CScriptControl::WholeText);
+            Control& c = controls[mode];
+            if (mode == 0 && run == 25) {   // a text run whole: the next fast run gets a new heap
+                ModeGuard whole(CScriptControl::WholeText);
+                ASSERT_EQ(S_OK, c->Reset());
+                ASSERT_EQ(S_OK, c->ExecuteStatement(L"var w = 1;"));
+            }
+            ASSERT_EQ(S_OK, c->Reset());
+            o[mode].hr = c->ExecuteStatement(text.c_str());
+            o[mode].description = c->get_Error()->Description();
+            o[mode].line = c->get_Error()->Line();
+            o[mode].values.push_back(Eval(c, L"r").ToText());
+        }
+        ExpectSameOutcome(o[1], o[0]);
+    }
+    // Nearly every run took the inputs directly (not those naming the prelude's n7).
+    EXPECT_GE(controls[0]->GetStats().literalRuns, 35u);
+}
+
 TEST(ScriptControlFastPath, TextsNotStartingWithThePreludeRunWhole)
 {
     ModeGuard guard(CScriptControl::FastPath);
