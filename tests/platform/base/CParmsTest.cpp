@@ -849,7 +849,8 @@ TEST(CParmsMacro, WrittenValueFollowsEveryChangeOfASharedParameter)
         const wchar_t* literal;
     };
     const std::vector<Case> cases = {
-        {"value", [](CParm& p) { p.SetParmValue(CString(L" 35 * d ")); }, L"var a = 35*d;\r\n", false},
+        {"value", [](CParm& p) { p.SetParmValue(CString(L" 35 * d ")); }, L"var a = 35*d;\r\n", false,
+         LiteralDecl::Number, false, nullptr},
         {"value text", [](CParm& p) { p.SetParmValue(L"4C25"); }, L"var a = \"4C25\";\r\n", true,
          LiteralDecl::String, false, L"4C25"},
         {"value escaped", [](CParm& p) { p.SetParmValue(L"a\"b\n"); }, L"var a = \"a\\\"b\\n\";\r\n", true,
@@ -867,7 +868,7 @@ TEST(CParmsMacro, WrittenValueFollowsEveryChangeOfASharedParameter)
         {"SetParm", [](CParm& p) { p.SetParm(L"a", L"", L"", CParm::TEXT); }, L"var a = \"\";\r\n", true,
          LiteralDecl::String, false, L""},
         {"SetParm formula", [](CParm& p) { p.SetParm(L"a", L"Math.max(1,2)", L"c", CParm::FORMULA); },
-         L"var a = Math.max(1,2);\r\n", false},
+         L"var a = Math.max(1,2);\r\n", false, LiteralDecl::Number, false, nullptr},
         {"SetParm int", [](CParm& p) { p.SetParm(L"a", 3, L"", CParm::TEXT); }, L"var a = \"3\";\r\n", true,
          LiteralDecl::String, false, L"3"},
         {"assignment", [](CParm& p) { p = CParm(L"a", L"C:\\d", L"", CParm::NUMBER); },
