@@ -655,18 +655,24 @@ struct CScriptControl::Impl
         bool known;
     };
 
+    // [ ] → [ stash array ]: the array the heap's stash holds under key, made empty when missing.
+    static void PushStashArray(duk_context* ctx, const char* key)
+    {
+        duk_push_heap_stash(ctx);
+        if (!duk_get_prop_string(ctx, -1, key)) {
+            duk_pop(ctx);
+            duk_push_array(ctx);
+            duk_dup_top(ctx);
+            duk_put_prop_string(ctx, -3, key);
+        }
+    }
+
     // [ ] → [ program ]: the kept program of the slot, or the bytecode loaded
     // and kept there; bound to the global scope of ctx.
     static duk_ret_t PushKept(duk_context* ctx, void* udata)
     {
         const KeptLoad* k = static_cast<const KeptLoad*>(udata);
-        duk_push_heap_stash(ctx);
-        if (!duk_get_prop_string(ctx, -1, kKeptKey)) {
-            duk_pop(ctx);
-            duk_push_array(ctx);
-            duk_dup_top(ctx);
-            duk_put_prop_string(ctx, -3, kKeptKey);
-        }
+        PushStashArray(ctx, kKeptKey);
         // [ stash kept ]
         if (!k->known || !duk_get_prop_index(ctx, -1, k->slot) || !duk_is_ecmascript_function(ctx, -1)) {
             if (k->known)
@@ -1364,13 +1370,7 @@ struct CScriptControl::Impl
     {
         const LiteralList* literals = static_cast<const LiteralList*>(udata);
         tavrin_reserve_globals(ctx, literals->count);
-        duk_push_heap_stash(ctx);
-        if (!duk_get_prop_string(ctx, -1, kNamesKey)) {
-            duk_pop(ctx);
-            duk_push_array(ctx);
-            duk_dup_top(ctx);
-            duk_put_prop_string(ctx, -3, kNamesKey);
-        }
+        PushStashArray(ctx, kNamesKey);
         duk_remove(ctx, -2);
         duk_push_global_object(ctx);
         // [ names global ]
