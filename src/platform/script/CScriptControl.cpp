@@ -186,6 +186,18 @@ std::wstring FromCesu8(const char* s, size_t n)
     size_t i = 0;
     auto cont = [&](size_t k) { return i + k < n && (p[i + k] & 0xC0) == 0x80; };
     while (i < n) {
+        // A run of ASCII (most of what scripts hand back) is widened at once.
+        size_t j = i;
+        while (j < n && p[j] < 0x80)
+            ++j;
+        if (j > i) {
+            const size_t at = out.size();
+            out.resize(at + (j - i));
+            for (size_t k = i; k < j; ++k)
+                out[at + (k - i)] = static_cast<wchar_t>(p[k]);
+            i = j;
+            continue;
+        }
         uint32_t c = p[i];
         if (c < 0x80) {
             ++i;
@@ -240,8 +252,13 @@ bool IsReservedWord(const char* w)
         "import", "in", "instanceof", "interface", "let", "new", "null", "package", "private",
         "protected", "public", "return", "static", "super", "switch", "this", "throw", "true", "try",
         "typeof", "var", "void", "while", "with", "yield", "await", "of" };
+    // Every expression read back comes here: the words are all lower-case, two
+    // to ten letters long, so most names are told apart by their first letter.
+    const size_t n = std::strlen(w);
+    if (n < 2 || n > 10 || w[0] < 'a' || w[0] > 'z')
+        return false;
     for (const char* r : words)
-        if (std::strcmp(w, r) == 0)
+        if (r[0] == w[0] && std::strcmp(w, r) == 0)
             return true;
     return false;
 }
@@ -1822,16 +1839,25 @@ struct CScriptControl::Impl
         return 3;
     }
 
-    // [ ] → [ value ] for a plain name: a missing name fails as an undefined reference would.
+    // [ ] → [ value type text ] for a plain name, as DescribeValue gives them; a
+    // missing name fails as an undefined reference would, with read left false.
+    struct NameRead
+    {
+        const std::string* name;
+        bool read;
+    };
     static duk_ret_t ReadName(duk_context* ctx, void* udata)
     {
-        const std::string* name = static_cast<const std::string*>(udata);
+        NameRead* r = static_cast<NameRead*>(udata);
         duk_push_global_object(ctx);
-        if (!duk_has_prop_lstring(ctx, -1, name->data(), name->size()))
+        duk_push_lstring(ctx, r->name->data(), r->name->size());
+        duk_dup_top(ctx);
+        if (!duk_has_prop(ctx, -3))
             return DUK_RET_REFERENCE_ERROR;
-        duk_get_prop_lstring(ctx, -1, name->data(), name->size());
+        duk_get_prop(ctx, -2);
         duk_remove(ctx, -2);
-        return 1;
+        r->read = true;
+        return DescribeValue(ctx, nullptr);
     }
 
     HRESULT Evaluate(const wchar_t* expression, CScriptError& error, CScriptVariant& result)
@@ -1852,20 +1878,24 @@ struct CScriptControl::Impl
         size_t length = std::wcslen(expression);
         std::string source;
         AppendCesu8(source, expression, length);
-        bool ok;
-        if (IsPlainName(source) && duk_safe_call(env, ReadName, &source, 0, 1) == DUK_EXEC_SUCCESS) {
-            ok = true;
-        } else {
-            // Anything else, and a missing name (for the error object), through the compiler.
-            if (IsPlainName(source))
-                duk_pop(env);
-            ok = Compile(source) && Call();
+        // A plain name is read and described in one protected call; anything
+        // else, and a name that could not be read (for the error object),
+        // goes through the compiler.
+        NameRead name{&source, false};
+        bool described = false;
+        if (IsPlainName(source)) {
+            described = duk_safe_call(env, ReadName, &name, 0, 3) == DUK_EXEC_SUCCESS;
+            if (!described && !name.read)
+                duk_pop_3(env);   // the error comes first, then two undefined
         }
-        if (!ok) {
-            TakeError(error, expression, length);
-            return DISP_E_EXCEPTION;
+        if (!described && !name.read) {
+            if (!Compile(source) || !Call()) {
+                TakeError(error, expression, length);
+                return DISP_E_EXCEPTION;
+            }
+            described = duk_safe_call(env, DescribeValue, nullptr, 1, 3) == DUK_EXEC_SUCCESS;
         }
-        if (duk_safe_call(env, DescribeValue, nullptr, 1, 3) != DUK_EXEC_SUCCESS) {
+        if (!described) {
             duk_pop_2(env);   // the error comes first, then two undefined
             TakeError(error, expression, length);
             return DISP_E_EXCEPTION;
