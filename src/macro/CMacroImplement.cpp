@@ -1,6 +1,7 @@
 #include "tavrin/CMacroImplement.h"
 
 #include <memory>
+#include <vector>
 
 #include "macro/CScriptHost.h"
 #include "macro/MissingScript.h"
@@ -288,11 +289,29 @@ CString CMacroImplement::CombineResult(CParms& out)
 
 int CMacroImplement::GetResult(CString value, CParms& out)
 {
-    CStringArray pieces;
-    QVCommon::Split(value, L"}{", pieces);
-    if (pieces.GetSize() != out.GetCount())
+    // The values as splitting the text at every "}{" gives them (none for an
+    // empty text), one per output in order; found in one pass, so that nothing
+    // is set when they do not match, then set through one reused piece.
+    const std::wstring& text = value.str();
+    const int count = out.GetCount();
+    std::vector<size_t> ends;   // where each value ends
+    ends.reserve(count > 0 ? static_cast<size_t>(count) : 1u);
+    if (!text.empty()) {
+        const wchar_t* p = text.data();
+        const size_t n = text.size();
+        for (size_t i = 0; i + 1 < n; ++i)
+            if (p[i] == L'}' && p[i + 1] == L'{')
+                ends.push_back(i++);   // the separator is passed whole, as splitting does
+        ends.push_back(n);
+    }
+    if (ends.size() != static_cast<size_t>(count))
         return 0;
-    for (int i = 0; i < out.GetCount(); ++i)
-        out.GetAt(i)->SetParmValue(pieces.GetAt(i));
+    CString piece;
+    size_t from = 0;
+    for (int i = 0; i < count; ++i) {
+        piece.str().assign(text, from, ends[i] - from);
+        out.GetAt(i)->SetParmValue(piece);
+        from = ends[i] + 2;
+    }
     return 1;
 }

@@ -48,6 +48,8 @@ TEST_P(MacroImplement, PacksAndUnpacksOutputs)
         { "single empty text", L"a = '';", { L"a" }, 0, { L"old" }, L"", L"参数获取错误" },
         { "value holding }{", L"a = 'p}{q'; b = 2;", { L"a", L"b" }, 0, { L"old", L"old" }, L"p}{q}{2", L"参数获取错误" },
         { "empty pieces stay", L"a = ''; b = ''; c = 'z';", { L"a", L"b", L"c" }, 1, { L"", L"", L"z" }, L"}{}{z", nullptr },
+        { "braces beside the separator", L"a = 'x}'; b = '{';", { L"a", L"b" }, 1, { L"x}", L"{" }, L"x}}{{", nullptr },
+        { "separators run together", L"a = 'x}{'; b = 1;", { L"a", L"b" }, 0, { L"old", L"old" }, L"x}{}{1", L"参数获取错误" },
         { "no outputs", L"a = 1;", {}, 0, {}, nullptr, L"Error: *" },
         { "undefined output", L"a = 1;", { L"a", L"nosuch" }, 0, { L"old", L"old" }, nullptr, L"Error: *" },
     };
