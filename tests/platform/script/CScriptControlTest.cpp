@@ -154,6 +154,12 @@ TEST_P(ScriptControlModes, NoChangeOfABuiltInReachesTheNextRun)
         { L"Error.prototype.name = 'E';", L"new TypeError('m').name + String(new Error('m'))", L"TypeErrorError: m" },
         { L"undefined = 5; NaN = 1; var Infinity = 0;", L"typeof undefined + isNaN(NaN) + (1 / 0)", L"undefinedtrueInfinity" },
         { L"var g = 1;", L"Object.prototype.toString.call(this) + typeof g", L"[object global]undefined" },
+        // Taken out and put back as it was: the same entries but for their order.
+        { L"var d = Object.getOwnPropertyDescriptor(Math, 'floor'); delete Math.floor; Object.defineProperty(Math, 'floor', d);",
+          L"Object.getOwnPropertyNames(Math).indexOf('floor') < Object.getOwnPropertyNames(Math).indexOf('round')", L"true" },
+        { L"var d = Object.getOwnPropertyDescriptor(JSON, 'stringify'); delete JSON.stringify; JSON.x = 1; delete JSON.x;"
+          L" Object.defineProperty(JSON, 'stringify', d);",
+          L"Object.getOwnPropertyNames(JSON).join()", L"parse,stringify" },
     };
     Control c;
     for (const auto& k : cases) {
