@@ -92,10 +92,12 @@ const size_t kHeapLimit = 256u * 1024u * 1024u;
 
 const char kErrorUncaught[] = "Exception thrown and not caught";
 
-// Fast-path runs between two collections of the heap: a collection marks every
-// live object (the shared built-ins and the kept programs), while what a run
-// leaves for it is a few dozen small cycles.
-const int kRunsPerCollection = 16;
+// When the fast path collects the heap: once it has grown by half of what it
+// held after the last collection, and by this much at least. A collection marks
+// every live object (the shared built-ins, the kept programs and names), while
+// most runs leave nothing for it (their thread and global object are freed as
+// the run is dropped); runs that leave cycles get them collected as they add up.
+const size_t kCollectionSlack = 64u * 1024u;
 
 // ---- the time limit of a run ------------------------------------------------
 // Every call that runs script code (a text, an expression, the listing of the
@@ -480,7 +482,7 @@ struct CScriptControl::Impl
     duk_context* base = nullptr;
     void* builtins = nullptr;
     unsigned long sharedRuns = 0;
-    int runsSinceGc = 0;
+    size_t collectedBytes = 0;       // the heap's bytes after its last collection, or fewer since
     RunMode mode = FastPath;
     bool heapFresh = false;          // made and not yet used by any script
     size_t bytes = 0;
@@ -1043,14 +1045,16 @@ struct CScriptControl::Impl
         }
         else if (base && builtins) {
             duk_set_top(base, 0);   // the run's thread and global object become garbage
-            // Every run leaves cycles (its functions and their prototypes) that
-            // only a collection frees. Left to the engine's own trigger they pile
-            // up to some fifty times the live heap, and every run then allocates
-            // from memory long gone cold; collected every some runs the heap stays
-            // small and warm, which costs less than the collections.
-            if (++runsSinceGc >= kRunsPerCollection) {
-                runsSinceGc = 0;
+            // What a run leaves in cycles (functions and their prototypes, objects
+            // pointing at each other) only a collection frees. Left to the engine's
+            // own trigger they pile up to some fifty times the live heap, and every
+            // run then allocates from memory long gone cold; collected as the heap
+            // grows past what it held, it stays small and warm.
+            if (bytes < collectedBytes)
+                collectedBytes = bytes;
+            if (bytes - collectedBytes > collectedBytes / 2 + kCollectionSlack) {
                 duk_gc(heap, 0);
+                collectedBytes = bytes;
             }
         }
         else if (heap) {

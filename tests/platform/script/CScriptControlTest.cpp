@@ -836,27 +836,34 @@ TEST(ScriptControlFastPath, TextsNotStartingWithThePreludeRunWhole)
 TEST(ScriptControlFastPath, HeapStaysBounded)
 {
     ModeGuard guard(CScriptControl::FastPath);
-    Control c;
     std::wstring prelude = std::wstring(kHead);
     for (int i = 0; i < 40; ++i)
         prelude += L"function f" + std::to_wstring(i) + L"(a, b) { var t = [a, b, {x: a}]; return t[0] + b; }\r\n";
-    c->put_Prelude(prelude.c_str());
-    std::wstring text = prelude + L"\r\nvar a = {}; a.self = a; var s = f3(1, 2) + 'x'; var arr = []; "
-                                  L"for (var i = 0; i < 50; i++) arr.push({i: i, up: arr});";
-    size_t high = 0;
-    size_t afterWarmUp = 0;
-    for (int run = 0; run < 1500; ++run) {
-        ASSERT_EQ(S_OK, c->Reset());
-        ASSERT_EQ(S_OK, c->ExecuteStatement(text.c_str()));
-        if (run == 300)
-            afterWarmUp = high;
-        if (c->HeapBytes() > high)
-            high = c->HeapBytes();
+    // Runs that leave cycles of their own, and runs that change a built-in
+    // (each leaves a whole prepared environment behind).
+    const wchar_t* rests[] = { L"\r\nvar a = {}; a.self = a; var s = f3(1, 2) + 'x'; var arr = []; "
+                               L"for (var i = 0; i < 50; i++) arr.push({i: i, up: arr});",
+                               L"\r\nvar a = 1; Math.tag = [f3(a, 2)];" };
+    for (const wchar_t* rest : rests) {
+        SCOPED_TRACE(CString(rest).ToUtf8());
+        Control c;
+        c->put_Prelude(prelude.c_str());
+        const std::wstring text = prelude + rest;
+        size_t high = 0;
+        size_t afterWarmUp = 0;
+        for (int run = 0; run < 1500; ++run) {
+            ASSERT_EQ(S_OK, c->Reset());
+            ASSERT_EQ(S_OK, c->ExecuteStatement(text.c_str()));
+            if (run == 300)
+                afterWarmUp = high;
+            if (c->HeapBytes() > high)
+                high = c->HeapBytes();
+        }
+        EXPECT_EQ(1500u, c->GetStats().preludeRuns);
+        // Spent environments are collected: the peak does not keep growing.
+        EXPECT_LE(high, afterWarmUp + afterWarmUp / 4);
+        EXPECT_LT(high, 16u * 1024u * 1024u);
     }
-    EXPECT_EQ(1500u, c->GetStats().preludeRuns);
-    // Spent environments are collected: the peak does not keep growing.
-    EXPECT_LE(high, afterWarmUp + afterWarmUp / 4);
-    EXPECT_LT(high, 16u * 1024u * 1024u);
 }
 
 TEST(ScriptTextScan, LinesCountAsTheLanguageDoes)
