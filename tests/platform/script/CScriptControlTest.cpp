@@ -833,6 +833,33 @@ TEST(ScriptControlFastPath, TextsNotStartingWithThePreludeRunWhole)
     EXPECT_EQ(0u, c->GetStats().preludeRuns);
 }
 
+// Every run's global object is a copy of the prepared one: the same properties,
+// in the same order and with the same attributes, as a fresh environment has,
+// whatever the runs before it did to theirs.
+TEST(ScriptControlFastPath, EveryRunGetsTheFreshGlobalObject)
+{
+    const wchar_t* look = L"Object.getOwnPropertyNames(this).map(function (n) {"
+                          L" var d = Object.getOwnPropertyDescriptor(this, n);"
+                          L" return n + (d.writable ? 'w' : '') + (d.enumerable ? 'e' : '') + (d.configurable ? 'c' : '') +"
+                          L" typeof d.value; }, this).join()";
+    CString fresh;
+    {
+        ModeGuard guard(CScriptControl::WholeText);
+        Control c;
+        ASSERT_EQ(S_OK, c->Reset());
+        fresh = Eval(c, look).ToText();
+    }
+    ASSERT_NE(-1, fresh.Find(L"parseIntwcfunction"));
+    ModeGuard guard(CScriptControl::FastPath);
+    Control c;
+    for (const wchar_t* change : { L"var g = 1;", L"delete this.parseInt; NaN = 3; this.x = 2;", L"Object.freeze(this);", L"" }) {
+        SCOPED_TRACE(CString(change).ToUtf8());
+        ASSERT_EQ(S_OK, c->Reset());
+        EXPECT_EQ(fresh.ToUtf8(), Eval(c, look).ToText().ToUtf8());
+        ASSERT_EQ(S_OK, c->ExecuteStatement(change));
+    }
+}
+
 TEST(ScriptControlFastPath, HeapStaysBounded)
 {
     ModeGuard guard(CScriptControl::FastPath);
