@@ -17,6 +17,9 @@ struct CAccessComponentsGjTable::Data
     steelcom::RecentById<NDataModelDataSet> inputs;
     steelcom::RecentById<CParms> parms;
     steelcom::RecentById<NDataModelDataSet> results;
+    // An empty set in the layout of result_row: the table's columns are read
+    // once per generation, not for every component's set.
+    std::unique_ptr<NDataModelDataSet> resultLayout;
 };
 
 namespace {
@@ -197,9 +200,11 @@ NDataModelDataSet* CAccessComponentsGjTable::GetCalResultDataSet(int comId)
     if (!steelcom::FindComponent(comId, nullptr, nullptr))
         return nullptr;
     std::unique_ptr<NDataModelDataSet>& slot = data.results.Slot(comId);
-    if (!slot)
-        slot.reset(NewResultDataSet());
-    else
+    if (!slot) {
+        if (!data.resultLayout)
+            data.resultLayout.reset(NewResultDataSet());
+        slot.reset(new NDataModelDataSet(*data.resultLayout));
+    } else
         slot->Reset();
     steelsql::Statement s(steelsql::Project(), "SELECT * FROM result_row WHERE com_id = ?1 ORDER BY row_no");
     s.Bind(1, comId);
