@@ -37,16 +37,19 @@ bool LoadInput(int comId, int comType, NDataModelDataSet& ds)
     // the type of one already listed, which keeps its place.
     struct Declared {
         CString name;
+        CString lower;   // the name lowered once: a field is matched without regard to case
         int type;
     };
     std::vector<Declared> declared;
     auto declare = [&declared](const CString& name, int type) {
+        CString lower(name);
+        lower.MakeLower();
         for (Declared& d : declared)
-            if (d.name.CompareNoCase(name) == 0) {
+            if (d.lower == lower) {
                 d.type = type;
                 return;
             }
-        declared.push_back({name, type});
+        declared.push_back({name, std::move(lower), type});
     };
     const steellayout::InputLayout standard = steellayout::InputLayoutOf(comType);
     for (int i = 0; i < standard.count; ++i)
