@@ -17,6 +17,9 @@ struct CAccessComponentsGjTable::Data
     steelcom::RecentById<NDataModelDataSet> inputs;
     steelcom::RecentById<CParms> parms;
     steelcom::RecentById<NDataModelDataSet> results;
+    // An empty set in the layout of result_row: the table's columns are read
+    // once per generation, not for every component's set.
+    std::unique_ptr<NDataModelDataSet> resultLayout;
 };
 
 namespace {
@@ -25,25 +28,24 @@ CAccessComponentsGjTable* g_instance = nullptr;
 bool LoadInput(int comId, int comType, NDataModelDataSet& ds)
 {
     using steelsql::Statement;
-    // Rows are filled by position: only rows numbered 1 to n are read.
-    CString problem;
-    if (!steelcom::CheckInputRows(steelsql::Project(), comId, problem))
-        return false;
     // The standard fields of the code, then the project's layout rows: those of the
     // family digit, then those of the exact code. A row adds a field or changes
     // the type of one already listed, which keeps its place.
     struct Declared {
         CString name;
+        CString lower;   // the name lowered once: a field is matched without regard to case
         int type;
     };
     std::vector<Declared> declared;
     auto declare = [&declared](const CString& name, int type) {
+        CString lower(name);
+        lower.MakeLower();
         for (Declared& d : declared)
-            if (d.name.CompareNoCase(name) == 0) {
+            if (d.lower == lower) {
                 d.type = type;
                 return;
             }
-        declared.push_back({name, type});
+        declared.push_back({name, std::move(lower), type});
     };
     const steellayout::InputLayout standard = steellayout::InputLayoutOf(comType);
     for (int i = 0; i < standard.count; ++i)
@@ -61,38 +63,84 @@ bool LoadInput(int comId, int comType, NDataModelDataSet& ds)
     for (const Declared& d : declared)
         ds.AddField(d.name, d.type, 0);
 
-    // Fields without a layout entry, as text, in order of first use.
-    Statement fields(steelsql::Project(),
-                     "SELECT field FROM component_input WHERE com_id = ?1 GROUP BY field ORDER BY min(rowid)");
-    fields.Bind(1, comId);
-    while (fields.Next()) {
-        CString name = fields.Text(0);
-        if (ds.GetColNum(name) < 0)
-            ds.AddField(name, NDataModelBaseDataSet::FT_WSTRING, 0);
-    }
-    if (fields.Failed())
+    // The component's cells in one read, in the order they were stored.
+    struct Cell {
+        long long row;
+        bool wholeRow;   // row_no is an integer
+        CString field;
+        CString value;
+        bool hasValue;
+    };
+    std::vector<Cell> cells;
+    Statement read(steelsql::Project(),
+                   "SELECT row_no, typeof(row_no) = 'integer', field, value FROM component_input WHERE com_id = ?1 "
+                   "ORDER BY rowid");
+    read.Bind(1, comId);
+    while (read.Next())
+        cells.push_back({read.Int64(0), read.Int(1) != 0, read.Text(2), read.Text(3), !read.IsNull(3)});
+    if (read.Failed())
         return false;
 
-    Statement values(steelsql::Project(),
-                     "SELECT row_no, field, value FROM component_input WHERE com_id = ?1 AND value IS NOT NULL "
-                     "ORDER BY row_no, rowid");
-    values.Bind(1, comId);
-    while (values.Next()) {
-        const int row = values.Int(0);
-        while (ds.GetRowCount() < row)
-            ds.InsertRow(0);
-        ds.SetAsString(values.Text(1), row, values.Text(2));
+    // Rows are filled by position: only rows numbered 1 to n are read (the
+    // rule of steelcom::CheckInputRows). The distinct row numbers are 1 to n
+    // exactly when every one is a whole number from 1 to n and n of them are seen.
+    std::vector<char> seen(cells.size() + 1, 0);
+    long long rowCount = 0, distinct = 0;
+    for (const Cell& c : cells) {
+        if (!c.wholeRow || c.row < 1 || c.row > static_cast<long long>(cells.size()))
+            return false;
+        if (!seen[static_cast<size_t>(c.row)]) {
+            seen[static_cast<size_t>(c.row)] = 1;
+            ++distinct;
+        }
+        if (c.row > rowCount)
+            rowCount = c.row;
     }
-    if (values.Failed())
+    if (rowCount != distinct)
         return false;
-    // Rows that exist only with empty cells still count.
-    Statement last(steelsql::Project(), "SELECT max(row_no) FROM component_input WHERE com_id = ?1");
-    last.Bind(1, comId);
-    if (last.Next() && !last.IsNull(0))
-        while (ds.GetRowCount() < last.Int(0))
-            ds.InsertRow(0);
-    if (last.Failed())
-        return false;
+
+    // Fields without a layout entry, as text, in order of first use. Names are
+    // matched without regard to ASCII case, as the table's collation does; a
+    // field spelt two ways takes the spelling the database picks for its group.
+    std::vector<const CString*> firstUse;
+    NDataModelDataSet used;
+    bool spelledTwoWays = false;
+    for (const Cell& c : cells) {
+        if (c.field.IsEmpty())
+            continue;   // no field can hold it
+        const int col = used.GetColNum(c.field);
+        if (col < 0) {
+            used.AddField(c.field, NDataModelBaseDataSet::FT_WSTRING, 0);
+            firstUse.push_back(&c.field);
+        } else if (*firstUse[static_cast<size_t>(col)] != c.field) {
+            spelledTwoWays = true;
+            break;
+        }
+    }
+    if (!spelledTwoWays) {
+        for (const CString* name : firstUse)
+            if (ds.GetColNum(*name) < 0)
+                ds.AddField(*name, NDataModelBaseDataSet::FT_WSTRING, 0);
+    } else {
+        Statement fields(steelsql::Project(),
+                         "SELECT field FROM component_input WHERE com_id = ?1 GROUP BY field ORDER BY min(rowid)");
+        fields.Bind(1, comId);
+        while (fields.Next()) {
+            CString name = fields.Text(0);
+            if (ds.GetColNum(name) < 0)
+                ds.AddField(name, NDataModelBaseDataSet::FT_WSTRING, 0);
+        }
+        if (fields.Failed())
+            return false;
+    }
+
+    // Rows that exist only with empty cells still count. A row and field hold
+    // one cell at most (the table's key), so the order of filling is free.
+    for (long long r = 0; r < rowCount; ++r)
+        ds.InsertRow(0);
+    for (const Cell& c : cells)
+        if (c.hasValue)
+            ds.SetAsString(c.field, static_cast<int>(c.row), c.value);
     // A number the rows leave out reads 0, as a typed column of the host's would.
     for (int c = 0, n = ds.GetFieldCount(); c < n; ++c) {
         const int type = ds.GetFieldType(c);
@@ -197,9 +245,11 @@ NDataModelDataSet* CAccessComponentsGjTable::GetCalResultDataSet(int comId)
     if (!steelcom::FindComponent(comId, nullptr, nullptr))
         return nullptr;
     std::unique_ptr<NDataModelDataSet>& slot = data.results.Slot(comId);
-    if (!slot)
-        slot.reset(NewResultDataSet());
-    else
+    if (!slot) {
+        if (!data.resultLayout)
+            data.resultLayout.reset(NewResultDataSet());
+        slot.reset(new NDataModelDataSet(*data.resultLayout));
+    } else
         slot->Reset();
     steelsql::Statement s(steelsql::Project(), "SELECT * FROM result_row WHERE com_id = ?1 ORDER BY row_no");
     s.Bind(1, comId);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <memory>
+#include <sqlite3.h>
 #include "platform/base/CParms.h"
 #include "platform/steel/SteelService.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -337,6 +338,77 @@ TEST_F(SteelLookups, ComponentCalculationData)
     EXPECT_LT(column->GetColNum(L"qbzj"), column->GetColNum(L"ljgj"));
     EXPECT_EQ(table->GetInputDataSet(3)->GetRowCount(), 0);
     EXPECT_EQ(table->GetInputDataSet(404), nullptr);
+}
+
+TEST_F(SteelLookups, InputRowsReadInAnyOrderAndCase)
+{
+    Fixture(R"SQL(
+INSERT INTO component (id, com_type, floor_id) VALUES (4, 112, 10), (5, 112, 10), (6, 112, 10);
+INSERT INTO input_layout (com_type, seq, field, field_type) VALUES (112, 1, 'LN', 3);
+INSERT INTO component_input (com_id, row_no, field, value) VALUES
+  (4, 3, 'beta', 'b3'), (4, 1, 'ALPHA', 'a1'), (4, 2, 'beta', NULL), (4, 1, 'ln', '4500'), (4, 1, 'beta', 'b1'),
+  (4, 3, 'gamma', NULL),
+  (5, 1, 'Delta', 'd1'), (5, 2, 'DELTA', 'd2'), (5, 2, 'eps', 'e2');
+)SQL");
+    CAccessComponentsGjTable* table = CAccessComponentsGjTable::Instance();
+    auto lastNames = [](NDataModelDataSet* ds, int count) {
+        CString s;
+        for (int c = ds->GetFieldCount() - count; c < ds->GetFieldCount(); ++c)
+            s += ds->GetFieldName(c) + L",";
+        return s;
+    };
+
+    // Stored out of row order, a row with only empty cells. The code's layout
+    // row "LN" retypes the family's "Ln" without regard to case: one field,
+    // the first spelling, its place kept.
+    NDataModelDataSet* beam = table->GetInputDataSet(4);
+    ASSERT_NE(beam, nullptr);
+    ASSERT_EQ(beam->GetRowCount(), 3);
+    const int ln = beam->GetColNum(L"Ln");
+    EXPECT_EQ(beam->GetFieldName(ln), L"Ln");
+    EXPECT_EQ(beam->GetFieldType(ln), NDataModelBaseDataSet::FT_INTEGER);
+    EXPECT_LT(ln, beam->GetFieldCount() - 3);
+    EXPECT_EQ(lastNames(beam, 3), L"beta,ALPHA,gamma,");   // in order of first use
+    struct { const wchar_t* field; int row; const wchar_t* value; } cells[] = {
+        {L"Ln", 1, L"4500"}, {L"Ln", 2, L"0"}, {L"beta", 1, L"b1"}, {L"beta", 2, L""}, {L"beta", 3, L"b3"},
+        {L"alpha", 1, L"a1"}, {L"alpha", 3, L""}, {L"gamma", 3, L""},
+    };
+    for (auto& c : cells)
+        EXPECT_EQ(Field(beam, c.field, c.row), c.value) << Narrow(c.field) << " " << c.row;
+
+    // A field spelt two ways is one field, named as the database groups it.
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(Project()->Handle(),
+                                 "SELECT field FROM component_input WHERE com_id = 5 GROUP BY field ORDER BY min(rowid)",
+                                 -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    const CString grouped(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    NDataModelDataSet* two = table->GetInputDataSet(5);
+    ASSERT_NE(two, nullptr);
+    ASSERT_EQ(two->GetRowCount(), 2);
+    EXPECT_EQ(lastNames(two, 2), grouped + L",eps,");
+    EXPECT_EQ(Field(two, L"delta", 1), L"d1");
+    EXPECT_EQ(Field(two, L"delta", 2), L"d2");
+    EXPECT_EQ(Field(two, L"eps", 2), L"e2");
+
+    // Rows are read only when numbered 1 to n, as the check of the rows says.
+    struct { const char* rows; bool read; } numbers[] = {
+        {"", true}, {"(6, 1, 'a', '1')", true}, {"(6, 2, 'a', '2'), (6, 1, 'b', NULL), (6, 2, 'b', '3')", true},
+        {"('6', '1', 'a', '1'), (6, '2', 'a', '2')", true},
+        {"(6, 2, 'a', '2')", false}, {"(6, 1, 'a', '1'), (6, 3, 'a', '3')", false},
+        {"(6, 1, 'a', '1'), (6, 'x', 'a', '2')", false}, {"(6, 1, 'a', '1'), (6, 2.5, 'a', '2')", false},
+        {"(6, 1, 'a', '1'), (6, 1000000, 'a', '2')", false}, {"(6, 1, 'a', '1'), (6, 2, 'a', '2'), (6, 4, 'a', NULL)", false},
+    };
+    for (auto& n : numbers) {
+        Fixture("DELETE FROM component_input WHERE com_id = 6");
+        if (*n.rows)
+            Fixture((std::string("INSERT INTO component_input (com_id, row_no, field, value) VALUES ") + n.rows).c_str());
+        CString problem;
+        EXPECT_EQ(table->CheckInputRows(6, problem), n.read ? 1 : 0) << n.rows;
+        NDataModelDataSet* input = table->GetInputDataSet(6);
+        EXPECT_EQ(input != nullptr, n.read) << n.rows;
+    }
 }
 
 TEST_F(SteelLookups, ComponentParameters)

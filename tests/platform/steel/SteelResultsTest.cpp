@@ -197,6 +197,35 @@ TEST_F(SteelResults, AFilterHidesRowsButTheSaveKeepsThem)
     EXPECT_EQ(Names(CAccessComponentsGjTable::Instance()->GetCalResultDataSet(2)), L"a:0,b:2");
 }
 
+TEST_F(SteelResults, EveryResultSetHasTheColumnsTheTableHasNow)
+{
+    auto columns = [](const NDataModelDataSet* ds) {
+        CString s;
+        for (int c = 0; ds && c < ds->GetFieldCount(); ++c)
+            s.AppendFormat(L"%s:%d,", ds->GetFieldName(c).GetString(), ds->GetFieldType(c));
+        return s;
+    };
+    CAccessComponentsGjTable* table = CAccessComponentsGjTable::Instance();
+    std::unique_ptr<NDataModelDataSet> layout(CAccessComponentsGjTable::NewResultDataSet());
+    ASSERT_GT(layout->GetFieldCount(), 20);
+    // Sets made one after another share the layout, and a set handed out again
+    // after rows were added and saved keeps it.
+    EXPECT_EQ(columns(table->GetCalResultDataSet(1)), columns(layout.get()));
+    NDataModelDataSet* second = table->GetCalResultDataSet(2);
+    EXPECT_EQ(columns(second), columns(layout.get()));
+    AddRow(*second, L"a", L"C", 12, 2, 1.5, L"0");
+    ASSERT_EQ(CComponentGjManager::SetCalResultDataSet(2, second), 1);
+    EXPECT_EQ(columns(table->GetCalResultDataSet(2)), columns(layout.get()));
+
+    // A column added to the table shows in every set made afterwards.
+    Fixture("ALTER TABLE result_row ADD COLUMN remark TEXT;");
+    layout.reset(CAccessComponentsGjTable::NewResultDataSet());
+    EXPECT_NE(columns(layout.get()).Find(L"remark:"), -1);
+    EXPECT_EQ(columns(table->GetCalResultDataSet(3)), columns(layout.get()));
+    EXPECT_EQ(columns(table->GetCalResultDataSet(1)), columns(layout.get()));
+    EXPECT_EQ(Names(table->GetCalResultDataSet(2)), L"a:0");
+}
+
 TEST_F(SteelResults, GraphicResultsReplaceTheSameComponentOnTheSameFloor)
 {
     CAccessGraphicsResultTable* graphic = CAccessGraphicsResultTable::Instance();
