@@ -70,11 +70,12 @@ void tavrin_bind_program(duk_context* ctx, duk_idx_t idx, duk_context* of);
 void* tavrin_record_builtins_with(duk_context* ctx, duk_idx_t part_idx);
 void tavrin_push_prelude_part(duk_context* ctx, duk_context* base);
 void tavrin_bind_prelude_part(duk_context* ctx, duk_idx_t part_idx, duk_context* of);
-void tavrin_add_prelude_part(duk_context* ctx, duk_idx_t part_idx);
+void tavrin_add_prelude_part(duk_context* ctx, duk_idx_t part_idx, duk_size_t more);
 void tavrin_push_record_objects(duk_context* ctx, void* record);
 void tavrin_reserve_globals(duk_context* ctx, duk_size_t n);
 int tavrin_push_own_global(duk_context* ctx, const char* name, duk_size_t len, int plain_only);
 int tavrin_put_own_global(duk_context* ctx, const char* name, duk_size_t len);
+void tavrin_def_prop_we(duk_context* ctx, duk_idx_t obj_idx);
 }
 
 namespace {
@@ -827,13 +828,14 @@ struct CScriptControl::Impl
         return 0;
     }
 
-    // [ ] → [ undefined ]: the part added to ctx's global scope.
-    static duk_ret_t AddPart(duk_context* ctx, void*)
+    // [ ] → [ undefined ]: the part added to ctx's global scope, with room for
+    // as many properties more as udata (a size_t) says.
+    static duk_ret_t AddPart(duk_context* ctx, void* udata)
     {
         duk_push_heap_stash(ctx);
         if (!duk_get_prop_string(ctx, -1, kPartKey))
             return DUK_RET_ERROR;
-        tavrin_add_prelude_part(ctx, -1);
+        tavrin_add_prelude_part(ctx, -1, *static_cast<const size_t*>(udata));
         duk_pop_2(ctx);
         duk_push_undefined(ctx);
         return 1;
@@ -1429,8 +1431,7 @@ struct CScriptControl::Impl
             if (declared)
                 duk_put_prop(ctx, -3);   // a repeated name: the later value wins
             else
-                duk_def_prop(ctx, -3, DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WRITABLE | DUK_DEFPROP_SET_ENUMERABLE |
-                                          DUK_DEFPROP_CLEAR_CONFIGURABLE);
+                tavrin_def_prop_we(ctx, -3);
         }
         duk_pop_2(ctx);
         return 0;
@@ -1732,20 +1733,21 @@ struct CScriptControl::Impl
         }
         hr = RunPreludeThen(text, length, error, [this]() {
             return duk_safe_call(env, DefineLiterals, &literals, 0, 1) == DUK_EXEC_SUCCESS;
-        });
+        }, declCount);
         if (SUCCEEDED(hr) && entry->closing)
             hr = RunClosing(entry, text, length, error);
         return true;
     }
 
-    // With the rest's function on the stack: runs the prelude, the extra step, then the rest.
+    // With the rest's function on the stack: runs the prelude, the extra step
+    // (which adds some `more` globals), then the rest.
     template <class Step>
-    HRESULT RunPreludeThen(const wchar_t* text, size_t length, CScriptError& error, Step step)
+    HRESULT RunPreludeThen(const wchar_t* text, size_t length, CScriptError& error, Step step, size_t more = 0)
     {
         bool ran;
         if (PartReady()) {
             partInUse = true;
-            ran = duk_safe_call(env, AddPart, nullptr, 0, 1) == DUK_EXEC_SUCCESS;
+            ran = duk_safe_call(env, AddPart, &more, 0, 1) == DUK_EXEC_SUCCESS;
         } else {
             ran = PushProgram(preludeInfo->bytecode, preludeInfo) && Call();
         }

@@ -305,6 +305,10 @@ const SplitCase kSplitCases[] = {
       L"\r\nvar DJ = '2*35*d';\r\nvar cd = L(3) + Math.floor(1.5); var r = get_dj();", 2, 2 },
     { "literal vars", L"var k = 5, s = 'a', neg = -1;\r\nvar none;\r\nfunction f() { return k; }\r\n",
       L"\r\nvar cd = f() + neg; var r = s + none;", 2, 2 },
+    { "inputs as var declares them", L"function f() { return 1; }\r\n",
+      L"\r\nvar a = 1;\r\nvar b = 'x';\r\nvar c = true;\r\nvar n = null;\r\nvar cd = f(); var r = ['a', 'b', 'c', 'n', 'cd']"
+      L".map(function (k) { var d = Object.getOwnPropertyDescriptor(this, k); return k + d.writable + d.enumerable +"
+      L" d.configurable + typeof d.value; }, this).join() + Object.keys(this).join() + delete a;", 2, 2 },
     { "rest redefines a prelude function", L"function f() { return 1; }\r\nfunction g() { return f(); }\r\n",
       L"\r\nfunction f() { return 2; }\r\nvar cd = g();", 2, 2 },
     { "rest redeclares an initialised var as function", L"var k = 5;\r\n",
