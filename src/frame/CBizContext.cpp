@@ -302,13 +302,28 @@ int CBizContext::RunScriptLogged(const CString& scriptText, const CString& logNa
     return 1;
 }
 
+const int* CBizContext::ResultColumnsOf(const NDataModelDataSet& result)
+{
+    static const wchar_t* const kNames[RcCount] = {
+        L"GJLB", L"GJJB", L"ZJ", L"GS", L"JSGS", L"JTGS", L"DJ", L"CD", L"ZZ", L"GSMS", L"TH", L"JT", L"JTParms",
+        L"JTFormula", L"WG", L"GJLX", L"TQD", L"INDEX0", L"INDEX1", L"INDEX2", L"resulttype", L"DJXS", L"errortype",
+        L"cc", L"ccAmount",
+    };
+    if (m_resultColumns.stamp != result.GetFieldsStamp()) {
+        for (int i = 0; i < RcCount; ++i) m_resultColumns.col[i] = result.GetColNum(kNames[i]);
+        m_resultColumns.stamp = result.GetFieldsStamp();
+    }
+    return m_resultColumns.col;
+}
+
 int CBizContext::WriteResultRow(CParms& in, CParms& out, int floorId, int floorAmount, int keepNonPositive,
                                 const CString& jtParms, const CString& jtFormula)
 {
     NDataModelDataSet* result = GetResultDataSet();
     if (!result) return 0;
     const int row = result->InsertRow(0);
-    auto put = [&](const wchar_t* column, const CString& value) { result->SetAsString(column, row, value); };
+    const int* const cols = ResultColumnsOf(*result);
+    auto put = [&](ResultColumn column, const CString& value) { result->SetAsString(cols[column], row, value); };
     // A bar without a positive count or length is no bar, unless asked to keep
     // it; in the whole-number mode a count or length below 1 is none either.
     auto dropped = [&](const CString& value) {
@@ -320,36 +335,36 @@ int CBizContext::WriteResultRow(CParms& in, CParms& out, int floorId, int floorA
         return true;
     };
 
-    put(L"GJLB", out.ValueOf(L"GJLB"));
-    put(L"GJJB", out.ValueOf(L"JB"));
-    put(L"ZJ", out.ValueOf(L"d"));
+    put(RcGJLB, out.ValueOf(L"GJLB"));
+    put(RcGJJB, out.ValueOf(L"JB"));
+    put(RcZJ, out.ValueOf(L"d"));
     const CString& count = out.ValueOf(L"GJSL");
     if (dropped(count)) return 0;
-    put(L"GS", count);
-    put(L"JSGS", out.ValueOf(L"expression"));
-    put(L"JTGS", out.ValueOf(L"jtgs"));
-    put(L"DJ", out.ValueOf(L"DJ"));
+    put(RcGS, count);
+    put(RcJSGS, out.ValueOf(L"expression"));
+    put(RcJTGS, out.ValueOf(L"jtgs"));
+    put(RcDJ, out.ValueOf(L"DJ"));
     const CString& length = out.ValueOf(L"cd");
     if (dropped(length)) return 0;
-    put(L"CD", length);
-    put(L"ZZ", out.ValueOf(L"GJ_weight"));
-    put(L"GSMS", out.ValueOf(L"gsms"));
+    put(RcCD, length);
+    put(RcZZ, out.ValueOf(L"GJ_weight"));
+    put(RcGSMS, out.ValueOf(L"gsms"));
     const CString& figure = out.ValueOf(L"gjth");
-    put(L"TH", figure);
-    put(L"JT", figure);
-    put(L"JTParms", jtParms.IsEmpty() ? EvalSteeldiagramParms(figure) : jtParms);
-    put(L"JTFormula", jtFormula.IsEmpty() ? GetJTFormula(figure) : jtFormula);
-    put(L"WG", out.ValueOf(L"wg"));
-    put(L"GJLX", in.ValueOf(L"GJLX"));
-    put(L"TQD", in.ValueOf(L"TQD"));
-    put(L"INDEX0", out.ValueOf(L"INDEX0"));
-    put(L"INDEX1", out.ValueOf(L"INDEX1"));
-    put(L"INDEX2", out.ValueOf(L"INDEX2"));
-    put(L"resulttype", L"0");
-    put(L"DJXS", in.ValueOf(L"DJXS"));
-    put(L"errortype", GetErrorType(out));
-    result->SetAsInteger(L"cc", row, floorId);
-    result->SetAsInteger(L"ccAmount", row, floorAmount);
+    put(RcTH, figure);
+    put(RcJT, figure);
+    put(RcJTParms, jtParms.IsEmpty() ? EvalSteeldiagramParms(figure) : jtParms);
+    put(RcJTFormula, jtFormula.IsEmpty() ? GetJTFormula(figure) : jtFormula);
+    put(RcWG, out.ValueOf(L"wg"));
+    put(RcGJLX, in.ValueOf(L"GJLX"));
+    put(RcTQD, in.ValueOf(L"TQD"));
+    put(RcINDEX0, out.ValueOf(L"INDEX0"));
+    put(RcINDEX1, out.ValueOf(L"INDEX1"));
+    put(RcINDEX2, out.ValueOf(L"INDEX2"));
+    put(RcResultType, L"0");
+    put(RcDJXS, in.ValueOf(L"DJXS"));
+    put(RcErrorType, GetErrorType(out));
+    result->SetAsInteger(cols[RcCC], row, floorId);
+    result->SetAsInteger(cols[RcCCAmount], row, floorAmount);
     if (m_pDataAccess) m_pDataAccess->OnResultRow(row, floorId);
     return row;
 }

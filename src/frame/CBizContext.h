@@ -113,4 +113,21 @@ protected:
     NDbDataSet* m_pDiagramParms = nullptr;        // owned: "parmName", "ParmValue"
     NDataModelDataSet* m_pSetupDataSet = nullptr; // the service's
     int m_nBadDiagram = 0;
+
+private:
+    // The result set's column of each value WriteResultRow writes, found once
+    // for the set's fields (stamp) instead of by name for every value.
+    enum ResultColumn {
+        RcGJLB, RcGJJB, RcZJ, RcGS, RcJSGS, RcJTGS, RcDJ, RcCD, RcZZ, RcGSMS, RcTH, RcJT, RcJTParms, RcJTFormula,
+        RcWG, RcGJLX, RcTQD, RcINDEX0, RcINDEX1, RcINDEX2, RcResultType, RcDJXS, RcErrorType, RcCC, RcCCAmount,
+        RcCount
+    };
+    struct ResultColumns
+    {
+        uint64_t stamp = 0;   // a set without fields has stamp 0 and no columns
+        int col[RcCount];
+        ResultColumns() { for (int& c : col) c = -1; }
+    };
+    ResultColumns m_resultColumns;
+    const int* ResultColumnsOf(const NDataModelDataSet& result);
 };

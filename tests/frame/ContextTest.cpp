@@ -16,6 +16,25 @@ public:
     CParms* m_pList = nullptr;
 };
 
+// A data access whose result set the test switches between calls.
+class CSwitchedResults : public CBizDataAccess
+{
+public:
+    int GetCalMode() override { return 1; }
+    int GetComType() override { return 111; }
+    CString Describe() override { return L"switched"; }
+    NDataModelDataSet* GetInputDataSet() override { return nullptr; }
+    NDataModelDataSet* GetResultDataSet() override { return m_pResult; }
+    CParms* GetParmsOf(int) override { return &m_parms; }
+    CParms* GetParms() override { return &m_parms; }
+    int SaveResult() override { return 1; }
+    int GetFloorIdOf(int) override { return 0; }
+    int GetFloorId() override { return 0; }
+    int GetVectorParms(CParms&, int) override { return 0; }
+    NDataModelDataSet* m_pResult = nullptr;
+    CParms m_parms;
+};
+
 } // namespace
 
 TEST_F(FrameTest, ContextReadsInputRowsAndRuleSettings)
@@ -159,4 +178,57 @@ TEST(ContextFormulas, ResultParametersInOrder)
     EXPECT_EQ(CString(L"搭接"), out.GetParm(L"DJ")->GetCaption());
     EXPECT_EQ(1, out.GetParm(L"DJ")->GetType());
     EXPECT_EQ(2, out.GetParm(L"cd")->GetType());
+}
+
+TEST(ContextRows, EveryValueLandsInItsColumnWhateverTheSetsLayout)
+{
+    // Result column, the list and name it comes from ("in"/"out"), the value.
+    struct Value { const wchar_t* column; bool fromIn; const wchar_t* name; const wchar_t* value; };
+    const Value values[] = {
+        {L"GJLB", false, L"GJLB", L"1.箍筋"}, {L"GJJB", false, L"JB", L"C"}, {L"ZJ", false, L"d", L"10"},
+        {L"GS", false, L"GJSL", L"4"}, {L"JSGS", false, L"expression", L"2*(B+H)"}, {L"JTGS", false, L"jtgs", L"1"},
+        {L"DJ", false, L"DJ", L"35*d"}, {L"CD", false, L"cd", L"1600"}, {L"ZZ", false, L"GJ_weight", L"3.95"},
+        {L"GSMS", false, L"gsms", L"ceil(kc/200)+1"}, {L"TH", false, L"gjth", L"195"}, {L"JT", false, L"gjth", L"195"},
+        {L"WG", false, L"wg", L"10d"}, {L"GJLX", true, L"GJLX", L"普通钢筋"}, {L"TQD", true, L"TQD", L"C30"},
+        {L"INDEX0", false, L"INDEX0", L"10701"}, {L"INDEX1", false, L"INDEX1", L"7"},
+        {L"INDEX2", false, L"INDEX2", L"1"}, {L"DJXS", true, L"DJXS", L"2"},
+    };
+    CParms in, out;
+    for (const Value& v : values)
+        if (!(v.fromIn ? in : out).GetParm(v.name)) (v.fromIn ? in : out).Add(v.name, v.value, L"", 1);
+    // The given diagram texts, the fixed result type, the error type and floors.
+    const Value fixed[] = {{L"JTParms", false, L"", L"<parms/>"}, {L"JTFormula", false, L"", L"2*(B+H)+2*LW"},
+                           {L"resulttype", false, L"", L"0"}, {L"errortype", false, L"", L"0"},
+                           {L"cc", false, L"", L"5"}, {L"ccAmount", false, L"", L"3"}};
+
+    NDataModelDataSet inOrder;
+    for (const Value& v : values) inOrder.AddField(v.column, 15, 0);
+    for (const Value& v : fixed) inOrder.AddField(v.column, 15, 0);
+    NDataModelDataSet reversed;
+    reversed.AddField(L"remark", 15, 0);
+    for (int c = inOrder.GetFieldCount() - 1; c >= 0; --c) reversed.AddField(inOrder.GetFieldName(c), 15, 0);
+    NDataModelDataSet copy(inOrder);
+    NDataModelDataSet widened(inOrder);
+    widened.AddField(L"late", 15, 0);
+    NDataModelDataSet narrow;   // lacks "DJ" and "cc"
+    for (int c = 0; c < inOrder.GetFieldCount(); ++c)
+        if (inOrder.GetFieldName(c) != L"DJ" && inOrder.GetFieldName(c) != L"cc")
+            narrow.AddField(inOrder.GetFieldName(c), 15, 0);
+
+    CSwitchedResults access;
+    CTestContext ctx;
+    ctx.Attach(&access);
+    for (NDataModelDataSet* set : {&inOrder, &reversed, &copy, &inOrder, &narrow, &widened, &reversed, &copy}) {
+        access.m_pResult = set;
+        const int row = ctx.WriteResultRow(in, out, 5, 3, 0, L"<parms/>", L"2*(B+H)+2*LW");
+        ASSERT_EQ(row, set->GetRowCount());
+        auto check = [&](const wchar_t* column, const wchar_t* value) {
+            const bool held = set->GetColNum(column) >= 0;
+            EXPECT_EQ(set->GetAsString(column, row), held ? CString(value) : CString())
+                << CString(column).ToUtf8() << " of a set of " << set->GetFieldCount() << " fields";
+        };
+        for (const Value& v : values) check(v.column, v.value);
+        for (const Value& v : fixed) check(v.column, v.value);
+        for (const wchar_t* other : {L"remark", L"late"}) check(other, L"");
+    }
 }

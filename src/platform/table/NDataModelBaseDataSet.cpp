@@ -1,5 +1,6 @@
 #include "platform/table/NDataModelBaseDataSet.h"
 
+#include <atomic>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -96,6 +97,8 @@ int NDataModelBaseDataSet::AddField(const wchar_t* name, int type, int width)
     f.storage = StorageOf(type);
     f.hash = HashFolded(name);
     m_fields.push_back(f);
+    static std::atomic<uint64_t> stamps{0};
+    m_fieldsStamp = ++stamps;
     for (Row& r : m_rows) r.cells.emplace_back();
     // Keep the index at most half full so probes stay short.
     RebuildIndex();

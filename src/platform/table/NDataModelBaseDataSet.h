@@ -75,6 +75,10 @@ public:
     int GetFieldWidth(int col) const;
     // 0-based index of the field, -1 when the set has no such field.
     int GetColNum(const wchar_t* name) const;
+    // New whenever a field is added; a copy takes its source's. Two sets of one
+    // stamp have the same fields in the same order, so column numbers found
+    // once serve as long as the stamp stays.
+    uint64_t GetFieldsStamp() const { return m_fieldsStamp; }
 
     // ---- rows ----
     int GetRowCount() const;
@@ -161,6 +165,7 @@ protected:
 
     std::vector<Field> m_fields;
     std::vector<int32_t> m_slots;   // open-addressing index of m_fields by folded name
+    uint64_t m_fieldsStamp = 0;     // 0: no field yet
     std::vector<Row> m_rows;        // every stored row, hidden ones included
     std::vector<size_t> m_view;     // positions in m_rows of the visible rows, while filtered
     bool m_filtered = false;
