@@ -599,6 +599,16 @@ CParm::CParm(const CString& name, const CString& value, const CString& caption, 
     RehashName();
 }
 
+CParm::CParm(CString&& name, CString&& value, CString&& caption, int type)
+    : m_d(std::allocate_shared<Data>(tavrin::PoolAllocator<Data>()))
+{
+    m_d->name = std::move(name);
+    m_d->value = std::move(value);
+    m_d->caption = std::move(caption);
+    m_d->SetType(type);
+    RehashName();
+}
+
 CParm::CParm(const CString& name, int value, const CString& caption, int type)
     : m_d(std::allocate_shared<Data>(tavrin::PoolAllocator<Data>()))
 {

@@ -264,20 +264,21 @@ CParm* CParms::AddOwned(std::unique_ptr<CParm> p)
     return p.release();
 }
 
-// Built in place: no temporary whose shared attributes are counted up and down.
-CParm* CParms::Add(const CString& name, const CString& value, const CString& caption, int type)
+// Built in place: no temporary whose shared attributes are counted up and
+// down, and no second copy of the texts.
+CParm* CParms::Add(CString name, CString value, CString caption, int type)
 {
-    return AddOwned(std::unique_ptr<CParm>(new CParm(name, value, caption, type)));
+    return AddOwned(std::unique_ptr<CParm>(new CParm(std::move(name), std::move(value), std::move(caption), type)));
 }
 
-CParm* CParms::Add(const CString& name, const wchar_t* value, const CString& caption, int type)
+CParm* CParms::Add(CString name, const wchar_t* value, CString caption, int type)
 {
-    return AddOwned(std::unique_ptr<CParm>(new CParm(name, CString(value), caption, type)));
+    return AddOwned(std::unique_ptr<CParm>(new CParm(std::move(name), CString(value), std::move(caption), type)));
 }
 
-CParm* CParms::Add(const CString& name, int value, const CString& caption, int type)
+CParm* CParms::Add(CString name, int value, CString caption, int type)
 {
-    return AddOwned(std::unique_ptr<CParm>(new CParm(name, value, caption, type)));
+    return AddOwned(std::unique_ptr<CParm>(new CParm(std::move(name), IntToCString(value), std::move(caption), type)));
 }
 
 int CParms::Append(const CParm& parm)
