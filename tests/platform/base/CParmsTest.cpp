@@ -299,6 +299,10 @@ TEST(CParmsList, LongListsFindTheLastOfEachNameThroughEveryChange)
 
     CParms list;
     auto somewhere = [&] { return list.GetAt(static_cast<int>(random() % list.GetCount())); };
+    // Renames in another list must leave this one's lookups right, and the
+    // other's own renames must still be followed there.
+    CParms elsewhere;
+    for (int k = 0; k < 40; ++k) elsewhere.Add(any().c_str(), L"e");
     for (int step = 0; step < 3000; ++step) {
         const std::wstring name = any();
         switch (random() % 10) {
@@ -318,12 +322,21 @@ TEST(CParmsList, LongListsFindTheLastOfEachNameThroughEveryChange)
             break;
         }
         case 6: list = CParms(list); break;
+        case 7: {
+            CParm* e = elsewhere.GetAt(static_cast<int>(random() % elsewhere.GetCount()));
+            e->SetParmName(name.c_str());
+            if (random() % 2) list.Add(*e);
+            break;
+        }
         default: list.Add(name.c_str(), std::to_wstring(step).c_str()); break;
         }
         if (list.GetCount() > 120) list.RemoveAll();
-        for (const std::wstring& n : names)
+        for (const std::wstring& n : names) {
             ASSERT_EQ(walk(list, n), list.GetParm(n.c_str()))
                 << "step " << step << ", name " << std::string(n.begin(), n.end());
+            ASSERT_EQ(walk(elsewhere, n), elsewhere.GetParm(n.c_str()))
+                << "elsewhere, step " << step << ", name " << std::string(n.begin(), n.end());
+        }
     }
 }
 
