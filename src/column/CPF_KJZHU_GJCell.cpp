@@ -1,8 +1,11 @@
 // The column stirrup record's parameter lists: the result-row template, the
 // row's name and index numbers, and the stirrup's and floor's values that the
 // count and length scripts read.
+#include <iterator>
+
 #include "column/CBizContext_PF_ZHU.h"
 #include "column/CPF_KJZHU_GJAnalyse.h"
+#include "frame/ResultParmTable.h"
 #include "platform/base/CParm.h"
 #include "tavrin/DizParam.h"
 #include "tavrin/QVCommon.h"
@@ -18,6 +21,20 @@ void AddNumber(CParms& parms, const wchar_t* name, int value, const wchar_t* cap
 
 bool IsConstructionalType(int type) { return type >= 221 && type <= 223; }
 
+// The result parameters after the cell's own four (GJJT to wg) are the same
+// for every stirrup: made once per thread, every cell's list takes copies,
+// which share their texts until a run writes them.
+const CParms& FixedTemplateParms()
+{
+    static thread_local const CParms fixed = [] {
+        CParms t;
+        const auto& rows = tavrin::ResultParmRows();
+        for (size_t i = 4; i < std::size(rows); ++i) t.Add(rows[i].name, rows[i].value, rows[i].caption, rows[i].type);
+        return t;
+    }();
+    return fixed;
+}
+
 } // namespace
 
 void GJCell::DeclareResultParms(CParms& parms) { DeclareTemplate(parms, m_nRow, m_strGrade, m_fDiameter, CString()); }
@@ -31,18 +48,7 @@ void GJCell::DeclareTemplate(CParms& parms, int row, const CString& grade, float
     parms.Add(L"JB", grade, L"钢筋级别", 1);
     parms.Add(L"d", d, L"钢筋直径", 2);
     parms.Add(L"GJSL", count, L"钢筋根数", 2);
-    parms.Add(L"GJJT", L"", L"简图", 2);
-    parms.Add(L"expression", L"", L"计算公式", 1);
-    parms.Add(L"jtgs", L"0", L"接头个数", 2);
-    parms.Add(L"DJ", L"0", L"搭接", 1);
-    parms.Add(L"cd", L"", L"长度", 2);
-    parms.Add(L"GJ_weight", L"", L"总重量", 2);
-    parms.Add(L"CDEXPRESSION", L"", L"长度公式描述", 1);
-    parms.Add(L"gjth", L"", L"图号", 2);
-    parms.Add(L"GJ_LENGTH", L"", L"总长度", 2);
-    parms.Add(L"countExpression", L"", L"根数公式", 1);
-    parms.Add(L"g_DWeight", L"", L"单重", 2);
-    parms.Add(L"wg", L"0", L"弯勾", 1);
+    for (const CParm* p : FixedTemplateParms()) parms.Add(*p);
 }
 
 void GJCell::AddRowName(CBizContext_PF_ZHU* context, CParms& parms, const wchar_t* counter, int kind,

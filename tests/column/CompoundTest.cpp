@@ -198,3 +198,55 @@ TEST_F(Compound, TieParameters)
 }
 
 } // namespace
+
+// Every stirrup's list gets the sixteen result parameters of its own, whatever
+// a run wrote into an earlier list.
+TEST(StirrupResultTemplate, EachListHoldsItsOwnResultParameters)
+{
+    struct Row
+    {
+        const wchar_t* name;
+        const wchar_t* value;
+        const wchar_t* caption;
+        int type;
+    };
+    auto check = [](const CParms& list, const std::vector<Row>& rows) {
+        ASSERT_EQ(list.GetCount(), static_cast<int>(rows.size()));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const CParm* p = list.GetAt(static_cast<int>(i));
+            SCOPED_TRACE(i);
+            EXPECT_EQ(p->GetParmName(), rows[i].name);
+            EXPECT_EQ(p->GetParmValue(), rows[i].value);
+            EXPECT_EQ(p->GetCaption(), rows[i].caption);
+            EXPECT_EQ(p->GetType(), rows[i].type);
+            EXPECT_EQ(p->GetSortIndex(), -1);
+        }
+    };
+    auto rows = [](const wchar_t* label, const wchar_t* grade, const wchar_t* d, const wchar_t* count) {
+        return std::vector<Row>{
+            {L"GJLB", label, L"钢筋类别", 1},     {L"JB", grade, L"钢筋级别", 1},
+            {L"d", d, L"钢筋直径", 2},            {L"GJSL", count, L"钢筋根数", 2},
+            {L"GJJT", L"", L"简图", 2},           {L"expression", L"", L"计算公式", 1},
+            {L"jtgs", L"0", L"接头个数", 2},      {L"DJ", L"0", L"搭接", 1},
+            {L"cd", L"", L"长度", 2},             {L"GJ_weight", L"", L"总重量", 2},
+            {L"CDEXPRESSION", L"", L"长度公式描述", 1}, {L"gjth", L"", L"图号", 2},
+            {L"GJ_LENGTH", L"", L"总长度", 2},    {L"countExpression", L"", L"根数公式", 1},
+            {L"g_DWeight", L"", L"单重", 2},      {L"wg", L"0", L"弯勾", 1},
+        };
+    };
+    CParms first;
+    GJCell::DeclareTemplate(first, 2, L"C", 8.0f, L"5");
+    check(first, rows(L"2.箍筋", L"C", L"8.0", L"5"));
+    // What a run writes back into the first list.
+    first.GetParm(L"cd")->SetParmValue(L"1200");
+    first.GetParm(L"wg")->SetType(CParm::NUMBER);
+    first.GetParm(L"DJ")->SetCaption(L"lap");
+    first.GetParm(L"gjth")->SetParmName(L"gjth2");
+
+    CParms second;
+    GJCell::DeclareTemplate(second, 3, L"B", 10.0f, L"");
+    check(second, rows(L"3.箍筋", L"B", L"10.0", L""));
+    EXPECT_NE(second.GetParmMacro().Find(L"var cd = 0;\r\n"), -1);
+    EXPECT_EQ(first.GetValue(L"cd"), L"1200");
+    EXPECT_EQ(first.GetParm(L"gjth"), nullptr);
+}

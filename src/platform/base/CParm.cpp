@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -428,6 +429,45 @@ bool AppendSafeExpression(const std::wstring& value, std::wstring& out, bool& ca
     return true;
 }
 
+// The floors' formulas reach every cell of a column, so the same formula text
+// is checked again and again: the thread keeps what the check made of each
+// text (the verdict depends on nothing but the text). Bounded: emptied when
+// full, and long texts are checked every time.
+struct ExpressionVerdict
+{
+    bool safe;
+    bool callsEval;
+    std::wstring written;
+};
+constexpr size_t kVerdictsKept = 2048;
+constexpr size_t kVerdictTextMax = 256;
+
+// AppendSafeExpression onto an empty out, through the kept verdicts; out is
+// left empty when the text is no expression.
+bool RecallExpression(const std::wstring& value, std::wstring& out, bool& callsEval)
+{
+    if (value.size() > kVerdictTextMax)
+    {
+        if (AppendSafeExpression(value, out, callsEval)) return true;
+        out.clear();
+        return false;
+    }
+    static thread_local std::unordered_map<std::wstring, ExpressionVerdict> verdicts;
+    auto found = verdicts.find(value);
+    if (found == verdicts.end())
+    {
+        if (verdicts.size() >= kVerdictsKept) verdicts.clear();
+        ExpressionVerdict v{false, false, std::wstring()};
+        v.safe = AppendSafeExpression(value, v.written, v.callsEval);
+        if (!v.safe) v.written.clear();
+        found = verdicts.emplace(value, std::move(v)).first;
+    }
+    const ExpressionVerdict& v = found->second;
+    callsEval = v.callsEval;
+    if (v.safe) out.assign(v.written);
+    return v.safe;
+}
+
 bool IsBlankText(const std::wstring& v)
 {
     for (wchar_t c : v)
@@ -555,6 +595,16 @@ CParm::CParm(const CString& name, const CString& value, const CString& caption, 
     m_d->name = name;
     m_d->value = value;
     m_d->caption = caption;
+    m_d->SetType(type);
+    RehashName();
+}
+
+CParm::CParm(CString&& name, CString&& value, CString&& caption, int type)
+    : m_d(std::allocate_shared<Data>(tavrin::PoolAllocator<Data>()))
+{
+    m_d->name = std::move(name);
+    m_d->value = std::move(value);
+    m_d->caption = std::move(caption);
     m_d->SetType(type);
     RehashName();
 }
@@ -752,13 +802,11 @@ void CParm::Data::DecideWritten()
             form = Written::Plain;
             return;
         }
-        // Tokens point into the value, so the check and the rebuild need no copy.
-        if (AppendSafeExpression(v, written, callsEval))
+        if (RecallExpression(v, written, callsEval))
         {
             form = Written::Expression;
             return;
         }
-        written.clear();
     }
     if (QuotesAsIs(value.str()))
     {

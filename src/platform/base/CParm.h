@@ -29,6 +29,9 @@ public:
     CParm();
     CParm(const CString& name, const CString& value, const CString& caption = CString(), int type = TEXT);
     CParm(const CString& name, int value, const CString& caption = CString(), int type = NUMBER);
+    // The same, taking the texts over (lists build their parameters from
+    // texts made for them).
+    CParm(CString&& name, CString&& value, CString&& caption, int type);
     // Copies every attribute. A copy shares the texts of its source until
     // either of them changes (a list copied from a template of a hundred and
     // more parameters changes a few dozen of them).

@@ -102,6 +102,8 @@ inline bool SameName(const std::wstring& held, const wchar_t* name, size_t lengt
         if (h[i] != name[i]) return false;
     return true;
 }
+// Room a list takes with its first parameter.
+const size_t kFirstRoom = 32;
 // Lists shorter than this are searched along their hashes.
 const size_t kIndexFrom = 24;
 // A list changed in place (a parameter removed or moved) is searched along
@@ -246,6 +248,13 @@ CParm* CParms::AddOwned(std::unique_ptr<CParm> p)
 {
     const bool inStep = m_hashes.size() == m_parms.size();
     const bool indexed = inStep && !m_index.empty() && m_indexed == m_parms.size();
+    // A list is filled by dozens of parameters at a time: room for them at
+    // once instead of growing the arrays from one.
+    if (m_parms.capacity() == 0)
+    {
+        m_parms.reserve(kFirstRoom);
+        if (inStep) m_hashes.reserve(kFirstRoom);
+    }
     m_parms.push_back(p.get());
     if (inStep)
         m_hashes.push_back(p->GetNameHash());
@@ -255,20 +264,21 @@ CParm* CParms::AddOwned(std::unique_ptr<CParm> p)
     return p.release();
 }
 
-// Built in place: no temporary whose shared attributes are counted up and down.
-CParm* CParms::Add(const CString& name, const CString& value, const CString& caption, int type)
+// Built in place: no temporary whose shared attributes are counted up and
+// down, and no second copy of the texts.
+CParm* CParms::Add(CString name, CString value, CString caption, int type)
 {
-    return AddOwned(std::unique_ptr<CParm>(new CParm(name, value, caption, type)));
+    return AddOwned(std::unique_ptr<CParm>(new CParm(std::move(name), std::move(value), std::move(caption), type)));
 }
 
-CParm* CParms::Add(const CString& name, const wchar_t* value, const CString& caption, int type)
+CParm* CParms::Add(CString name, const wchar_t* value, CString caption, int type)
 {
-    return AddOwned(std::unique_ptr<CParm>(new CParm(name, CString(value), caption, type)));
+    return AddOwned(std::unique_ptr<CParm>(new CParm(std::move(name), CString(value), std::move(caption), type)));
 }
 
-CParm* CParms::Add(const CString& name, int value, const CString& caption, int type)
+CParm* CParms::Add(CString name, int value, CString caption, int type)
 {
-    return AddOwned(std::unique_ptr<CParm>(new CParm(name, value, caption, type)));
+    return AddOwned(std::unique_ptr<CParm>(new CParm(std::move(name), IntToCString(value), std::move(caption), type)));
 }
 
 int CParms::Append(const CParm& parm)

@@ -56,9 +56,10 @@ public:
 
     // Appends a copy, duplicate names included; returns the stored parameter.
     CParm* Add(const CParm& parm);
-    CParm* Add(const CString& name, const CString& value, const CString& caption = CString(), int type = CParm::TEXT);
-    CParm* Add(const CString& name, const wchar_t* value, const CString& caption = CString(), int type = CParm::TEXT);
-    CParm* Add(const CString& name, int value, const CString& caption = CString(), int type = CParm::NUMBER);
+    // The texts are taken by value: those made for the call are moved in.
+    CParm* Add(CString name, CString value, CString caption = CString(), int type = CParm::TEXT);
+    CParm* Add(CString name, const wchar_t* value, CString caption = CString(), int type = CParm::TEXT);
+    CParm* Add(CString name, int value, CString caption = CString(), int type = CParm::NUMBER);
 
     // Merges other in its order: when this list has the name, its last parameter
     // of that name is replaced by a copy of other's (every attribute) in place;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/base/CParms.h"
@@ -298,6 +299,10 @@ TEST(CParmsList, LongListsFindTheLastOfEachNameThroughEveryChange)
 
     CParms list;
     auto somewhere = [&] { return list.GetAt(static_cast<int>(random() % list.GetCount())); };
+    // Renames in another list must leave this one's lookups right, and the
+    // other's own renames must still be followed there.
+    CParms elsewhere;
+    for (int k = 0; k < 40; ++k) elsewhere.Add(any().c_str(), L"e");
     for (int step = 0; step < 3000; ++step) {
         const std::wstring name = any();
         switch (random() % 10) {
@@ -317,12 +322,21 @@ TEST(CParmsList, LongListsFindTheLastOfEachNameThroughEveryChange)
             break;
         }
         case 6: list = CParms(list); break;
+        case 7: {
+            CParm* e = elsewhere.GetAt(static_cast<int>(random() % elsewhere.GetCount()));
+            e->SetParmName(name.c_str());
+            if (random() % 2) list.Add(*e);
+            break;
+        }
         default: list.Add(name.c_str(), std::to_wstring(step).c_str()); break;
         }
         if (list.GetCount() > 120) list.RemoveAll();
-        for (const std::wstring& n : names)
+        for (const std::wstring& n : names) {
             ASSERT_EQ(walk(list, n), list.GetParm(n.c_str()))
                 << "step " << step << ", name " << std::string(n.begin(), n.end());
+            ASSERT_EQ(walk(elsewhere, n), elsewhere.GetParm(n.c_str()))
+                << "elsewhere, step " << step << ", name " << std::string(n.begin(), n.end());
+        }
     }
 }
 
@@ -900,4 +914,52 @@ TEST(CParmsMacro, WrittenValueFollowsEveryChangeOfASharedParameter)
         const CParms copy(list);
         EXPECT_EQ(copy.GetParmMacro(), c.declared);
     }
+}
+
+TEST(CParmsMacro, AFormulaTextMetAgainIsWrittenAsTheFirstTime)
+{
+    // The check of a formula text is kept per thread: the same text met again,
+    // under another type, after the kept checks were emptied, or on a thread
+    // of its own must be written exactly as the first time.
+    std::wstring longSum = L"1";
+    for (int i = 0; i < 150; ++i) longSum += L"+d"; // longer than what is kept
+    const std::vector<std::wstring> values = {
+        L"35*d", L"(b+d)/5-Math.max(d,20)%3", L"b>=300&&d!=20?1:0", L"010", L"5- -3", L"\"a\"",
+        L"4C25", L"1;evil=1", L"b++", L"eval(t)", L"eval(DJ)", L"eval(get_dj())", L"2*1e400",
+        L"根据计算设置", L"a\"b", longSum, longSum + L";",
+    };
+    const int types[] = {CParm::NUMBER, CParm::FORMULA, CParm::TYPE3, CParm::TEXT};
+    // DJ is no lap formula: a list whose value calls eval declares nothing.
+    auto declare = [](const std::wstring& value, int type) {
+        CParms list;
+        list.Add(L"DJ", L"x y", L"", CParm::TEXT);
+        CParm* p = list.Add(L"v", L"", L"", CParm::TEXT);
+        p->SetParmValue(CString(value));
+        p->SetType(type);
+        const CString macro = list.GetParmMacro();
+        return (macro + L"|" + list.Add(L"w", value.c_str(), L"", type)->GetScriptValue()).str();
+    };
+    auto pass = [&] {
+        std::vector<std::wstring> out;
+        for (const std::wstring& v : values)
+            for (int type : types) out.push_back(declare(v, type));
+        return out;
+    };
+    std::vector<std::wstring> cold, warm, emptied;
+    std::thread([&] {
+        cold = pass();
+        warm = pass();
+        for (int i = 0; i < 5000; ++i) declare(L"d+" + std::to_wstring(i), CParm::NUMBER);
+        emptied = pass();
+    }).join();
+    const std::vector<std::wstring> here = pass();
+    EXPECT_EQ(warm, cold);
+    EXPECT_EQ(emptied, cold);
+    EXPECT_EQ(here, cold);
+    // What the first time writes, for a few of them.
+    EXPECT_EQ(cold[0], L"var DJ = \"x y\";\r\nvar v = 35*d;\r\n|35*d");
+    EXPECT_EQ(cold[4 * 3], L"var DJ = \"x y\";\r\nvar v = 10;\r\n|10");
+    EXPECT_EQ(cold[4 * 10], L"throw new Error(\"parameter DJ is no lap formula: its value cannot be evaluated\");\r\n|eval(DJ)");
+    EXPECT_EQ(cold[4 * 10 + 3], L"var DJ = \"x y\";\r\nvar v = \"eval(DJ)\";\r\n|\"eval(DJ)\"");
+    EXPECT_EQ(cold[4 * 6], L"var DJ = \"x y\";\r\nvar v = \"4C25\";\r\n|\"4C25\"");
 }
