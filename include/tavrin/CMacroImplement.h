@@ -50,7 +50,8 @@ private:
     int FailsForMissingScripts(const CString& script);
     // 1 (and the error set) when a settings formula among the inputs is more than arithmetic.
     int FailsForFormulaSettings(CParms& in);
-    CString CombineResult(CParms& out);
+    // Appends the statement that joins the outputs' values into the result.
+    void CombineResult(CParms& out, std::wstring& text) const;
     int GetResult(CString value, CParms& out);
     // The run text up to the input declarations; told to the host as its prelude.
     CString RunHead() const;
@@ -75,6 +76,8 @@ private:
     // ANSI code page, for the script log: made once per share script.
     std::string m_headLogBytes;
     bool m_bHeadLogReady = false;
+    // m_strLastScript holds the head for the current share script (up to m_inputsAt).
+    bool m_bHeadTextReady = false;
     // The input declarations of m_strLastScript, handed to the control beside
     // it so that it need not read them back from the text.
     scriptscan::DeclarationList m_inputDecls;

@@ -1,5 +1,6 @@
 #include "tavrin/CMacroImplement.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -55,27 +56,29 @@ void CMacroImplement::AssembleAndStore(const CString& script, CParms& in, CParms
 {
     {
         CTiming timing(kAssemblyTiming, true, "CMacroImplement", false);
-        CString inputs = in.GetParmMacro(&m_inputDecls);
-        CString packing = out ? CombineResult(*out) : CString();
-        std::wstring text;
-        text.reserve(64 + m_strShareScript.GetLength() + inputs.GetLength() + script.GetLength() + packing.GetLength());
-        text += kSeparator;
-        m_shareAt = text.size();
-        text += m_strShareScript.str();
-        text += L"\r\n";
-        m_inputsAt = text.size();
-        m_inputDecls.begin += m_inputsAt;
-        m_inputDecls.end += m_inputsAt;
-        text += inputs.str();
+        // Built in place: the head (separator and share script) stays from the
+        // last run on the same share script, the rest is written after it.
+        std::wstring& text = m_strLastScript.str();
+        if (m_bHeadTextReady) {
+            text.resize(m_inputsAt);
+        } else {
+            text.clear();
+            text += kSeparator;
+            m_shareAt = text.size();
+            text += m_strShareScript.str();
+            text += L"\r\n";
+            m_inputsAt = text.size();
+            m_bHeadTextReady = true;
+        }
+        in.AppendParmMacro(text, &m_inputDecls);
         text += L"\r\n";
         m_scriptAt = text.size();
         text += script.str();
         m_scriptEnd = text.size();
         if (out) {
             text += L"\r\n";
-            text += packing.str();
+            CombineResult(*out, text);
         }
-        m_strLastScript = CString(std::move(text));
     }
     if (CalScriptLogOn(log)) {
         // The head is the same for every run of this engine: converted once.
@@ -212,6 +215,7 @@ void CMacroImplement::AddShareScript(const CString& text)
     m_strShareScript += text;
     m_bPreludeToldHost = false;
     m_bHeadLogReady = false;
+    m_bHeadTextReady = false;
 }
 
 void CMacroImplement::ResetShareScript()
@@ -219,6 +223,7 @@ void CMacroImplement::ResetShareScript()
     m_strShareScript.Empty();
     m_bPreludeToldHost = false;
     m_bHeadLogReady = false;
+    m_bHeadTextReady = false;
 }
 
 CString CMacroImplement::GetShareScript() const
@@ -275,16 +280,31 @@ void CMacroImplement::SetErrorInfo(const CString& text)
     m_strLastError = text;
 }
 
-CString CMacroImplement::CombineResult(CParms& out)
+void CMacroImplement::CombineResult(CParms& out, std::wstring& text) const
 {
-    std::wstring text = m_strResultName.str();
-    text += L" = ";
-    for (int i = 0; i < out.GetCount(); ++i) {
+    static const wchar_t kIs[] = L" = ";
+    static const wchar_t kJoin[] = L"+\"}\"+\"{\"+";
+    const size_t joinLength = sizeof kJoin / sizeof kJoin[0] - 1;
+    const std::wstring& result = m_strResultName.str();
+    const int count = out.GetCount();
+    size_t length = result.size() + 3;
+    for (int i = 0; i < count; ++i)
+        length += (i > 0 ? joinLength : 0) + out.GetAt(i)->GetParmName().str().size();
+    const size_t at = text.size();
+    text.resize(at + length);
+    wchar_t* w = &text[at];
+    auto put = [&w](const wchar_t* s, size_t n) {
+        std::memcpy(w, s, n * sizeof(wchar_t));
+        w += n;
+    };
+    put(result.data(), result.size());
+    put(kIs, 3);
+    for (int i = 0; i < count; ++i) {
         if (i > 0)
-            text += L"+\"}\"+\"{\"+";
-        text += out.GetAt(i)->GetParmName().str();
+            put(kJoin, joinLength);
+        const std::wstring& name = out.GetAt(i)->GetParmName().str();
+        put(name.data(), name.size());
     }
-    return CString(std::move(text));
 }
 
 int CMacroImplement::GetResult(CString value, CParms& out)

@@ -103,6 +103,59 @@ TEST_P(MacroImplement, AssemblesTheRunTextPieceByPiece)
     EXPECT_EQ(CString(kSeparator) + L"\r\n\r\na = 7;\r\nExecuteScript = a", engine.GetScriptsIntegrity());
 }
 
+// One engine keeps its run text from run to run and writes each run's parts
+// over the last one's: every run's text is still the one its pieces make, whether
+// the inputs grow or shrink, the outputs come or go or the share script changes.
+TEST_P(MacroImplement, ReusedRunTextIsAssembledAfreshEveryRun)
+{
+    struct Step
+    {
+        const char* name;
+        const wchar_t* share;   // added before the run; null: unchanged; "" resets
+        int inputs;             // numbers n0, n1, ... declared
+        const wchar_t* lap;     // DJ's value, with a NUMBER that evaluates it; null: none
+        std::initializer_list<const wchar_t*> outputs;   // empty: the run reading each output alone
+    } steps[] = {
+        {"long inputs", L"function f() { return 1; }", 40, nullptr, {L"a", L"b", L"c"}},
+        {"short inputs", nullptr, 2, nullptr, {L"a"}},
+        {"no outputs packed", nullptr, 5, nullptr, {}},
+        {"share script grows", L"var s = '共享';", 1, nullptr, {L"a", L"b"}},
+        {"lap formula taken", nullptr, 3, L"35*d", {L"a"}},
+        {"share script reset", L"", 0, nullptr, {L"a"}},
+        {"long again", L"function g() { return 2; }", 30, nullptr, {L"a", L"b"}},
+    };
+    CMacroImplement engine;
+    for (const Step& k : steps) {
+        if (k.share && !*k.share)
+            engine.ResetShareScript();
+        else if (k.share)
+            engine.AddShareScript(k.share);
+        CParms in;
+        for (int i = 0; i < k.inputs; ++i)
+            in.Add(CString(L"n") + IntToCString(i), IntToCString(i * 7), L"", CParm::NUMBER);
+        if (k.lap) {
+            in.Add(L"d", L"25", L"", CParm::NUMBER);
+            in.Add(L"DJ", k.lap, L"", CParm::FORMULA);
+            in.Add(L"lap", L"eval(DJ)", L"", CParm::NUMBER);
+        }
+        CParms out;
+        for (const wchar_t* n : k.outputs)
+            out.Add(n, L"old");
+        const wchar_t* script = L"a = 1; b = 2; c = 3;";
+        if (k.outputs.size() == 0)
+            engine.ExecuteScriptOld(script, in, out, 0);
+        else
+            engine.ExecuteScript(script, in, out, 0);
+        CString expected = CString(kSeparator) + engine.GetShareScript() + L"\r\n" + in.GetParmMacro() + L"\r\n" + script;
+        if (k.outputs.size() != 0) {
+            expected += L"\r\nExecuteScript = ";
+            for (int i = 0; i < out.GetCount(); ++i)
+                expected += (i > 0 ? L"+\"}\"+\"{\"+" : L"") + out.GetAt(i)->GetParmName();
+        }
+        EXPECT_EQ(expected, engine.GetScriptsIntegrity()) << k.name;
+    }
+}
+
 TEST_P(MacroImplement, ScriptErrorsGiveTheHostText)
 {
     CMacroImplement engine;

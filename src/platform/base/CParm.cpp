@@ -832,31 +832,40 @@ void CParm::AppendScriptValue(std::wstring& out) const
 
 void CParm::AppendScriptValue(std::wstring& out, bool& callsEval) const
 {
-    const Data& d = *m_d;
-    callsEval = d.callsEval;
-    switch (d.form)
-    {
-    case Written::Zero: out += L'0'; break;
-    case Written::Plain: out += d.value.str(); break;
-    case Written::Quoted:
-        out.reserve(out.size() + d.value.str().size() + 2);
-        out += L'"';
-        out += d.value.str();
-        out += L'"';
-        break;
-    case Written::Expression:
-    case Written::Escaped: out += d.written; break;
-    }
+    const size_t at = out.size();
+    out.resize(at + ScriptValueLength());
+    WriteScriptValue(&out[at], callsEval);
 }
 
-// When literal is given, true tells that what was written is a literal the run
-// text scanner reads, and literal holds what it reads: a number's text as
-// written, or a quoted text's own characters (every escape AppendQuoted writes
-// reads back as the character it stands for). Expressions are left to the scanner.
-bool CParm::AppendScriptValue(std::wstring& out, bool& callsEval, scriptscan::LiteralDecl& literal) const
+wchar_t* CParm::WriteScriptValue(wchar_t* out, bool& callsEval) const
+{
+    const Data& d = *m_d;
+    callsEval = d.callsEval;
+    auto put = [&out](const std::wstring& s) {
+        std::memcpy(out, s.data(), s.size() * sizeof(wchar_t));
+        out += s.size();
+    };
+    switch (d.form)
+    {
+    case Written::Zero: *out++ = L'0'; break;
+    case Written::Plain: put(d.value.str()); break;
+    case Written::Quoted:
+        *out++ = L'"';
+        put(d.value.str());
+        *out++ = L'"';
+        break;
+    case Written::Expression:
+    case Written::Escaped: put(d.written); break;
+    }
+    return out;
+}
+
+// A number's text as written, or a quoted text's own characters (every escape
+// AppendQuoted writes reads back as the character it stands for). Expressions
+// are left to the scanner.
+bool CParm::ScriptLiteral(scriptscan::LiteralDecl& literal) const
 {
     using scriptscan::LiteralDecl;
-    AppendScriptValue(out, callsEval);
     const Data& d = *m_d;
     const std::wstring& v = d.value.str();
     switch (d.form)

@@ -136,10 +136,26 @@ public:
     void AppendScriptValue(std::wstring& out) const;
     // The same; callsEval tells whether the expression written calls eval.
     void AppendScriptValue(std::wstring& out, bool& callsEval) const;
-    // The same; true when what it wrote is a blank number's 0, a plain number
-    // or a quoted text, with literal set to what the run text scanner reads of
-    // it (the other forms are left to the scanner).
-    bool AppendScriptValue(std::wstring& out, bool& callsEval, scriptscan::LiteralDecl& literal) const;
+    // The length of what AppendScriptValue writes, and the same written at out,
+    // returning its end: a run's declarations are measured, then written in place.
+    size_t ScriptValueLength() const
+    {
+        const Data& d = *m_d;
+        switch (d.form)
+        {
+        case Written::Zero: return 1;
+        case Written::Plain: return d.value.str().size();
+        case Written::Quoted: return d.value.str().size() + 2;
+        case Written::Expression:
+        case Written::Escaped: break;
+        }
+        return d.written.size();
+    }
+    wchar_t* WriteScriptValue(wchar_t* out, bool& callsEval) const;
+    // True when what AppendScriptValue writes is a blank number's 0, a plain
+    // number or a quoted text, with literal set to what the run text scanner
+    // reads of it (the other forms are left to the scanner).
+    bool ScriptLiteral(scriptscan::LiteralDecl& literal) const;
     // True when the value may be what eval(DJ) evaluates: blank, or an
     // expression of the grammar above without eval.
     static bool IsLapFormula(const CString& value);

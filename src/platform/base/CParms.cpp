@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -417,47 +418,64 @@ CString CParms::GetParmMacro() const
 CString CParms::GetParmMacro(scriptscan::DeclarationList* list) const
 {
     std::wstring out;
-    out.reserve(m_parms.size() * 32);
+    AppendParmMacro(out, list);
+    return CString(std::move(out));
+}
+
+void CParms::AppendParmMacro(std::wstring& out, scriptscan::DeclarationList* list) const
+{
+    static const wchar_t kVar[] = L"var ";
+    static const wchar_t kIs[] = L" = ";
+    static const wchar_t kEnd[] = L";\r\n";
+    auto put = [](wchar_t* at, const wchar_t* s, size_t n) {
+        std::memcpy(at, s, n * sizeof(wchar_t));
+        return at + n;
+    };
+    // This runs for every input of every run: measured first, then written in
+    // place, one growth of out and no append per piece.
+    const size_t start = out.size();
+    size_t length = 0;
+    for (const CParm* p : m_parms)
+        if (p->HasScriptName())
+            length += 4 + p->GetParmName().str().size() + 3 + p->ScriptValueLength() + 3;
+    out.resize(start + length);
+    wchar_t* const base = &out[0];
+    wchar_t* w = base + start;
     bool evalUsed = false;
     // The list takes the declarations up to the first one the scanner would not read.
     bool listing = list != nullptr;
     if (list)
     {
         list->count = 0;
-        list->begin = 0;
-        list->end = 0;
+        list->begin = start;
+        list->end = start;
     }
     for (const CParm* p : m_parms)
     {
         if (!p->HasScriptName())
             continue;
         const std::wstring& name = p->GetParmName().str();
-        // Lengths given: this runs for every input of every run.
-        out.append(L"var ", 4);
-        out += name;
-        out.append(L" = ", 3);
+        w = put(w, kVar, 4);
+        w = put(w, name.data(), name.size());
+        w = put(w, kIs, 3);
         bool callsEval = false;
+        w = p->WriteScriptValue(w, callsEval);
         if (listing)
         {
             if (list->count == list->decls.size())
                 list->decls.emplace_back();
             scriptscan::LiteralDecl& d = list->decls[list->count];
             // IsScriptName has refused the reserved words.
-            listing = p->AppendScriptValue(out, callsEval, d) &&
-                      !scriptlex::IsContextReservedWord(name.data(), name.size());
+            listing = p->ScriptLiteral(d) && !scriptlex::IsContextReservedWord(name.data(), name.size());
             if (listing)
             {
                 d.name.assign(name);
                 ++list->count;
-                list->end = out.size() + 1;
+                list->end = static_cast<size_t>(w - base) + 1;
             }
         }
-        else
-        {
-            p->AppendScriptValue(out, callsEval);
-        }
         evalUsed = evalUsed || callsEval;
-        out.append(L";\r\n", 3);
+        w = put(w, kEnd, 3);
     }
     // eval(DJ) runs DJ's text: it must be a formula, or nothing is declared.
     if (evalUsed)
@@ -467,8 +485,9 @@ CString CParms::GetParmMacro(scriptscan::DeclarationList* list) const
             {
                 if (list)
                     list->count = 0;
-                return CString(kLapRefused);
+                out.resize(start);
+                out += kLapRefused;
+                return;
             }
     }
-    return CString(std::move(out));
 }

@@ -104,6 +104,9 @@ public:
     // reads of it (see scriptscan::DeclarationList), its offsets counted from
     // the start of the text returned.
     CString GetParmMacro(scriptscan::DeclarationList* list) const;
+    // The same appended to out (a run text is assembled in place), list's
+    // offsets counted from the start of out.
+    void AppendParmMacro(std::wstring& out, scriptscan::DeclarationList* list) const;
 
 private:
     // Appends a parameter the list takes over; returns it.

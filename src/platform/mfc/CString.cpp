@@ -6,6 +6,9 @@
 #include <cwchar>
 #include <cwctype>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 std::wstring Utf8ToWide(const std::string& s)
 {
@@ -34,32 +37,82 @@ std::wstring Utf8ToWide(const std::string& s)
     return out;
 }
 
+namespace {
+
+unsigned char* PutUtf8(unsigned char* o, wchar_t c)
+{
+    const uint32_t cp = static_cast<uint32_t>(c);
+    if (cp < 0x80) {
+        *o++ = static_cast<unsigned char>(cp);
+    } else if (cp < 0x800) {
+        *o++ = static_cast<unsigned char>(0xC0 | (cp >> 6));
+        *o++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *o++ = static_cast<unsigned char>(0xE0 | (cp >> 12));
+        *o++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+        *o++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x110000) {
+        *o++ = static_cast<unsigned char>(0xF0 | (cp >> 18));
+        *o++ = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
+        *o++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+        *o++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+    } else {
+        *o++ = 0xEF;
+        *o++ = 0xBF;
+        *o++ = 0xBD;
+    }
+    return o;
+}
+
+// True when the 16 characters at s are ASCII, with their bytes then at o.
+bool PutAscii16(unsigned char* o, const wchar_t* s)
+{
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4, "four lanes of 32 bits per vector");
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 4));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 12));
+    const __m128i high = _mm_and_si128(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)), _mm_set1_epi32(~0x7F));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(high, _mm_setzero_si128())) != 0xFFFF)
+        return false;
+    // Every lane is below 0x80: both narrowings keep it as it is.
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), bytes);
+    return true;
+#else
+    uint32_t any = 0;
+    for (size_t k = 0; k < 16; ++k)
+        any |= static_cast<uint32_t>(s[k]);
+    if (any >= 0x80)
+        return false;
+    for (size_t k = 0; k < 16; ++k)
+        o[k] = static_cast<unsigned char>(s[k]);
+    return true;
+#endif
+}
+
+} // namespace
+
 size_t WideToUtf8Into(char* out, const wchar_t* s, size_t length)
 {
     unsigned char* o = reinterpret_cast<unsigned char*>(out);
     const unsigned char* const begin = o;
-    for (size_t i = 0; i < length; ++i) {
-        const uint32_t cp = static_cast<uint32_t>(s[i]);
-        if (cp < 0x80) {
-            *o++ = static_cast<unsigned char>(cp);
-        } else if (cp < 0x800) {
-            *o++ = static_cast<unsigned char>(0xC0 | (cp >> 6));
-            *o++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            *o++ = static_cast<unsigned char>(0xE0 | (cp >> 12));
-            *o++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
-            *o++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x110000) {
-            *o++ = static_cast<unsigned char>(0xF0 | (cp >> 18));
-            *o++ = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
-            *o++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
-            *o++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+    // Logged run texts are nearly all ASCII: taken sixteen characters at a time,
+    // a block holding any other character one by one.
+    constexpr size_t kBlock = 16;
+    size_t i = 0;
+    while (i + kBlock <= length) {
+        if (PutAscii16(o, s + i)) {
+            o += kBlock;
         } else {
-            *o++ = 0xEF;
-            *o++ = 0xBF;
-            *o++ = 0xBD;
+            for (size_t k = 0; k < kBlock; ++k)
+                o = PutUtf8(o, s[i + k]);
         }
+        i += kBlock;
     }
+    for (; i < length; ++i)
+        o = PutUtf8(o, s[i]);
     return static_cast<size_t>(o - begin);
 }
 

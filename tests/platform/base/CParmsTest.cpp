@@ -846,6 +846,44 @@ TEST(CParmsMacro, DeclarationListIsWhatReadingTheTextGives)
     ExpectListIsWhatReadingGives(lap, L"cd = 1;", false);
 }
 
+// A run text is assembled in place: the declarations appended after what
+// stands in the text are the ones written alone, the list's offsets moved by
+// what stood before, a refused lap formula replacing only the declarations.
+TEST(CParmsMacro, AppendedDeclarationsAreTheOnesWrittenAlone)
+{
+    CParms plain;
+    plain.Add(L"n", L"-12.5", L"", CParm::NUMBER);
+    plain.Add(L"t", L"a\"b", L"", CParm::TEXT);
+    plain.Add(L"e", L"max(2950/6,600,500)", L"", CParm::FORMULA);
+    plain.Add(L"z", L" ", L"", CParm::NUMBER);
+    CParms lap;
+    lap.Add(L"d", L"25", L"", CParm::NUMBER);
+    lap.Add(L"DJ", L"evil=1", L"", CParm::TEXT);
+    lap.Add(L"wzcd", L"eval(get_dj())+10*d", L"", CParm::NUMBER);
+    const CParms empty;
+    const std::wstring prefix = L"// head\r\nvar kept = 1;\r\n";
+    for (const CParms* list : std::initializer_list<const CParms*>{&plain, &lap, &empty})
+    {
+        scriptscan::DeclarationList alone, appended;
+        const std::wstring written = list->GetParmMacro(&alone).str();
+        std::wstring text = prefix;
+        list->AppendParmMacro(text, &appended);
+        EXPECT_EQ(text, prefix + written);
+        ASSERT_EQ(appended.count, alone.count);
+        if (alone.count == 0)
+            continue;
+        EXPECT_EQ(appended.begin, alone.begin + prefix.size());
+        EXPECT_EQ(appended.end, alone.end + prefix.size());
+        for (size_t i = 0; i < alone.count; ++i)
+        {
+            EXPECT_EQ(appended.decls[i].name, alone.decls[i].name);
+            EXPECT_EQ(appended.decls[i].kind, alone.decls[i].kind);
+            EXPECT_EQ(appended.decls[i].negative, alone.decls[i].negative);
+            EXPECT_EQ(appended.decls[i].value, alone.decls[i].value);
+        }
+    }
+}
+
 TEST(CParmsMacro, WrittenValueFollowsEveryChangeOfASharedParameter)
 {
     // A parameter's written value is decided when its value or type is set,

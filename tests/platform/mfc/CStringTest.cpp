@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <random>
 #include <utility>
 #include <vector>
 #include "platform/mfc/CString.h"
@@ -90,6 +91,48 @@ TEST(CString, Utf8RoundTrip)
     CString s(u8.c_str());
     EXPECT_EQ(s.GetLength(), 15);
     EXPECT_EQ(s.ToUtf8(), u8);
+}
+
+// The conversion takes ASCII sixteen characters at a time: every mix of ASCII and
+// wider characters, at every position of a block and across its end, gives the
+// bytes of the character-by-character form.
+TEST(CString, Utf8OfEveryMixMatchesCharacterByCharacter)
+{
+    auto oneByOne = [](const std::wstring& w) {
+        std::string out;
+        for (wchar_t c : w) {
+            const uint32_t cp = static_cast<uint32_t>(c);
+            if (cp < 0x80) {
+                out += static_cast<char>(cp);
+            } else if (cp < 0x800) {
+                out += static_cast<char>(0xC0 | (cp >> 6));
+                out += static_cast<char>(0x80 | (cp & 0x3F));
+            } else if (cp < 0x10000) {
+                out += static_cast<char>(0xE0 | (cp >> 12));
+                out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (cp & 0x3F));
+            } else if (cp < 0x110000) {
+                out += static_cast<char>(0xF0 | (cp >> 18));
+                out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+                out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (cp & 0x3F));
+            } else {
+                out += "\xEF\xBF\xBD";
+            }
+        }
+        return out;
+    };
+    const wchar_t kChars[] = {L'a', L'\0', L'\x7F', L'\x80', L'\x7FF', L'\x800', L'\xD800', L'\xFFFF', L'\x3000',
+                              L'\x94A2', static_cast<wchar_t>(0x10000), static_cast<wchar_t>(0x10FFFF),
+                              static_cast<wchar_t>(0x110000), static_cast<wchar_t>(-1)};
+    std::mt19937 random(56);
+    for (int round = 0; round < 3000; ++round) {
+        std::wstring w(random() % 70, L'x');
+        for (wchar_t& c : w)
+            if (random() % 6 == 0)
+                c = kChars[random() % (sizeof kChars / sizeof kChars[0])];
+        EXPECT_EQ(WideToUtf8(w), oneByOne(w)) << round;
+    }
 }
 
 TEST(Containers, ArrayBoundsAndMapWalk)
