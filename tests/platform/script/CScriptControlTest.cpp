@@ -12,6 +12,13 @@
 
 namespace {
 
+// A limit of its own (0: none) for one test; the settings file's limit again afterwards.
+struct TimeLimitGuard
+{
+    explicit TimeLimitGuard(double seconds) { CScriptControl::SetTimeLimit(seconds); }
+    ~TimeLimitGuard() { CScriptControl::SetTimeLimit(-1); }
+};
+
 // Restores the process-wide run mode when a test ends.
 struct ModeGuard
 {
@@ -786,6 +793,9 @@ TEST(ScriptControlFastPath, KeptInputNamesServeEveryRunOfTheirHeap)
                                       std::wstring(kHead) + L"var n7 = 7;\r\nfunction g() { return 2; }\r\n" };
     const std::wstring body = L"\r\nvar r = ''; for (var k in this) r += k + '=' + this[k] + ','; r += delete n3;";
     const std::wstring runaway = L"\r\nvar s = 'x';\r\nwhile (true) s = s + s;";
+    // The runaway run ends on the heap limit in both modes, however slow the
+    // machine: with a time limit, a loaded one can stop one mode on the clock.
+    TimeLimitGuard noLimit(0);
     std::mt19937 random(56);
     Control controls[2];
     for (int mode = 0; mode < 2; ++mode)
@@ -912,13 +922,6 @@ TEST(ScriptTextScan, LinesCountAsTheLanguageDoes)
 namespace {
 
 // ---- every run ends ---------------------------------------------------------------
-
-// A short limit for one test; the settings file's limit again afterwards.
-struct TimeLimitGuard
-{
-    explicit TimeLimitGuard(double seconds) { CScriptControl::SetTimeLimit(seconds); }
-    ~TimeLimitGuard() { CScriptControl::SetTimeLimit(-1); }
-};
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
