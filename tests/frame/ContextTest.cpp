@@ -2,6 +2,7 @@
 // index numbers, formulas and the substitution of parameter expressions.
 #include "FrameFixture.h"
 
+#include "beam/ResultRows.h"
 #include "frame/CBizDataAccess_Com.h"
 
 using namespace frametest;
@@ -16,23 +17,12 @@ public:
     CParms* m_pList = nullptr;
 };
 
-// A data access whose result set the test switches between calls.
-class CSwitchedResults : public CBizDataAccess
+// Result rows whose set the test switches between calls.
+class CSwitchedResults : public beamtest::ResultRows
 {
 public:
-    int GetCalMode() override { return 1; }
-    int GetComType() override { return 111; }
-    CString Describe() override { return L"switched"; }
-    NDataModelDataSet* GetInputDataSet() override { return nullptr; }
     NDataModelDataSet* GetResultDataSet() override { return m_pResult; }
-    CParms* GetParmsOf(int) override { return &m_parms; }
-    CParms* GetParms() override { return &m_parms; }
-    int SaveResult() override { return 1; }
-    int GetFloorIdOf(int) override { return 0; }
-    int GetFloorId() override { return 0; }
-    int GetVectorParms(CParms&, int) override { return 0; }
     NDataModelDataSet* m_pResult = nullptr;
-    CParms m_parms;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/steel/CProjectDatabase.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -61,6 +62,14 @@ CString Quote(const CString& path)
 
 CProjectDatabase* g_instance = nullptr;
 
+// Generations are numbered across the process, so that a cache kept for one
+// never serves a project opened after the instance was released and made anew.
+unsigned NewGeneration()
+{
+    static std::atomic<unsigned> last{0};
+    return ++last;
+}
+
 } // namespace
 
 CProjectDatabase* CProjectDatabase::Instance()
@@ -76,7 +85,12 @@ void CProjectDatabase::Release()
     g_instance = nullptr;
 }
 
-CProjectDatabase::CProjectDatabase() = default;
+CProjectDatabase::CProjectDatabase() : m_generation(NewGeneration()) {}
+
+void CProjectDatabase::Touch()
+{
+    m_generation = NewGeneration();
+}
 
 CProjectDatabase::~CProjectDatabase()
 {
@@ -136,7 +150,7 @@ void CProjectDatabase::Close()
     m_path.Empty();
     m_readOnly = 0;
     m_version = 0;
-    ++m_generation;
+    m_generation = NewGeneration();
 }
 
 int CProjectDatabase::OpenConnection(const CString& path, int flags)
@@ -294,7 +308,7 @@ int CProjectDatabase::Open(const CString& path, int readOnly)
         Close();
         return Fail(reason);
     }
-    ++m_generation;
+    m_generation = NewGeneration();
     return 1;
 }
 
@@ -315,7 +329,7 @@ int CProjectDatabase::Create(const CString& path)
         ::unlink(path.ToUtf8().c_str());
         return Fail(L"Cannot create the project file " + Quote(path) + L": " + reason);
     }
-    ++m_generation;
+    m_generation = NewGeneration();
     return 1;
 }
 
@@ -328,7 +342,7 @@ int CProjectDatabase::OpenMemory()
         Close();
         return Fail(reason);
     }
-    ++m_generation;
+    m_generation = NewGeneration();
     return 1;
 }
 
@@ -363,7 +377,7 @@ int CProjectDatabase::Exec(const CString& sql)
 {
     if (!m_db)
         return Fail(L"No project is open.");
-    ++m_generation;
+    m_generation = NewGeneration();
     char* err = nullptr;
     if (sqlite3_exec(m_db, sql.ToUtf8().c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         CString msg(Utf8ToWide(err ? err : sqlite3_errmsg(m_db)));

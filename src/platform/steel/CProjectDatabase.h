@@ -90,7 +90,7 @@ public:
     // Changes whenever the open project is replaced or changed by Exec.
     unsigned GetGeneration() const { return m_generation; }
     // Starts a new generation (after writes that bypass the service's caches).
-    void Touch() { ++m_generation; }
+    void Touch();
 
     // The connection, for the service's own sources; null when closed.
     sqlite3* Handle() const { return m_db; }
@@ -117,7 +117,7 @@ private:
     CString m_lastError;
     int m_readOnly = 0;
     int m_version = 0;
-    unsigned m_generation = 1;
+    unsigned m_generation;
     unsigned m_connection = 1;
     std::map<std::string, sqlite3_stmt*, std::less<>> m_idleStatements;
 };

@@ -25,6 +25,51 @@ AttrRow ReadAttrRow(const Statement& s)
     r.invalidMsg = s.Text(6);
     return r;
 }
+
+// The rebar settings a family's components start from (every family's, then
+// the family's own, overlaid by name), with where each name stands. Settings
+// change only with the project's generation, and every component of a family
+// reads the same ones, so they are read once per family and generation.
+struct FamilySettings
+{
+    std::vector<AttrRow> rows;
+    std::unordered_map<std::wstring, size_t> where;
+};
+
+void Overlay(std::vector<AttrRow>& rows, std::unordered_map<std::wstring, size_t>& where, AttrRow&& row)
+{
+    auto it = where.find(row.name.str());
+    if (it != where.end()) {
+        rows[it->second] = std::move(row);
+    } else {
+        where.emplace(row.name.str(), rows.size());
+        rows.push_back(std::move(row));
+    }
+}
+
+const FamilySettings* SettingsOf(int family)
+{
+    static std::unordered_map<int, FamilySettings> kept;
+    static unsigned keptGeneration = 0;
+    const unsigned now = steelsql::Generation();
+    if (now != keptGeneration) {
+        kept.clear();
+        keptGeneration = now;
+    }
+    auto found = kept.find(family);
+    if (found != kept.end())
+        return &found->second;
+    FamilySettings read;
+    Statement settings(Project(),
+        "SELECT parmname, parmvalue, caption, datatype, parmtype, exp, invalid_msg "
+        "FROM rebar_setting WHERE family = 0 OR family = ?1 ORDER BY family <> 0, seq, rowid");
+    settings.Bind(1, family);
+    while (settings.Next())
+        Overlay(read.rows, read.where, ReadAttrRow(settings));
+    if (settings.Failed())
+        return nullptr;
+    return &kept.emplace(family, std::move(read)).first->second;
+}
 } // namespace
 
 bool FindComponent(int comId, int* comType, int* floorId)
@@ -74,25 +119,11 @@ bool EffectiveRows(int comId, bool withSubComponents, std::vector<AttrRow>& rows
     if (!FindComponent(comId, &comType, nullptr))
         return false;
 
-    std::unordered_map<std::wstring, size_t> where;
-    auto overlay = [&](AttrRow&& row) {
-        auto it = where.find(row.name.str());
-        if (it != where.end()) {
-            rows[it->second] = std::move(row);
-        } else {
-            where.emplace(row.name.str(), rows.size());
-            rows.push_back(std::move(row));
-        }
-    };
-
-    Statement settings(Project(),
-        "SELECT parmname, parmvalue, caption, datatype, parmtype, exp, invalid_msg "
-        "FROM rebar_setting WHERE family = 0 OR family = ?1 ORDER BY family <> 0, seq, rowid");
-    settings.Bind(1, comType / 100);
-    while (settings.Next())
-        overlay(ReadAttrRow(settings));
-    if (settings.Failed())
+    const FamilySettings* settings = SettingsOf(comType / 100);
+    if (!settings)
         return false;
+    rows = settings->rows;
+    std::unordered_map<std::wstring, size_t> where = settings->where;
 
     std::vector<AttrRow> sub;
     Statement own(Project(),
@@ -106,7 +137,7 @@ bool EffectiveRows(int comId, bool withSubComponents, std::vector<AttrRow>& rows
         if (r.hide == 1 && r.subComType != 0)
             sub.push_back(std::move(r));
         else
-            overlay(std::move(r));
+            Overlay(rows, where, std::move(r));
     }
     if (own.Failed())
         return false;

@@ -444,6 +444,31 @@ TEST_F(SteelLookups, ComponentParameters)
     EXPECT_EQ(table->GetComponentParms(404), nullptr);
 }
 
+TEST_F(SteelLookups, RebarSettingsFollowTheProject)
+{
+    CAccessComponentsGjTable* table = CAccessComponentsGjTable::Instance();
+    // Settings changed by SQL are seen by the next read, for every family.
+    EXPECT_EQ(table->GetComponentParms(2)->GetValue(L"MG3"), L"35*d");
+    Fixture("UPDATE rebar_setting SET parmvalue = '36*d' WHERE family = 0 AND parmname = 'MG3';"
+            "UPDATE rebar_setting SET parmvalue = '3' WHERE family = 2 AND parmname = 'GJ_rule';");
+    EXPECT_EQ(table->GetComponentParms(2)->GetValue(L"MG3"), L"36*d");
+    EXPECT_EQ(table->GetComponentParms(2)->GetValue(L"GJ_rule"), L"1");   // its own row still wins
+    EXPECT_EQ(table->GetComponentParms(1)->GetValue(L"MG3"), L"40*d");
+
+    // A project opened after the process-wide instance was made anew, through
+    // the same steps as the one before, is read for itself.
+    auto fresh = [this](const std::string& sql) {
+        Project()->Close();
+        CProjectDatabase::Release();
+        ASSERT_TRUE(Project()->OpenMemory());
+        Fixture(sql.c_str());
+    };
+    fresh(kProject);
+    EXPECT_EQ(table->GetComponentParms(2)->GetValue(L"MG3"), L"35*d");
+    fresh(std::string(kProject) + "UPDATE rebar_setting SET parmvalue = '34*d' WHERE family = 0 AND parmname = 'MG3';");
+    EXPECT_EQ(table->GetComponentParms(2)->GetValue(L"MG3"), L"34*d");
+}
+
 TEST_F(SteelLookups, VectorParametersAndShapes)
 {
     CAccessComponentsTable* components = CAccessComponentsTable::Instance();
