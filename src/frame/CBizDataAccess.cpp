@@ -85,6 +85,11 @@ int CBizDataAccess::GetMacroContent(const CString& path, CString& content)
     return CAccessMacrosTable::Instance()->GetMacroContent(path, content);
 }
 
+unsigned long long CBizDataAccess::GetMacroStamp()
+{
+    return CAccessMacrosTable::Instance()->GetStamp();
+}
+
 CString CBizDataAccess::GetDJXSValue(int floorId, int comType)
 {
     CTiming timing(L"CBizDataAccess::GetDJXSValue", true, L"GetDJXSValue", false);

@@ -54,6 +54,8 @@ public:
     static CString GetSpecificGravity(const CString& grade, const CString& diameter);
     // Non-zero when the rule script exists; content receives its text.
     static int GetMacroContent(const CString& path, CString& content);
+    // Changes whenever an answer of GetMacroContent may (CAccessMacrosTable::GetStamp).
+    static unsigned long long GetMacroStamp();
     // Lap-form settings of a floor and type, as data-set XML ("ZJFW", "Value").
     static CString GetDJXSValue(int floorId, int comType);
     // The component's parameter list built from its attribute rows; a new list

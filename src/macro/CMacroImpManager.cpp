@@ -1,6 +1,8 @@
 #include "macro/CMacroImpManager.h"
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 // The one call up into the frame: rule scripts are read through its data access.
@@ -59,6 +61,23 @@ CString& LoadedKey()
     return key;
 }
 
+// Loaded texts by folder and list, kept while the store's answers stay the same
+// (CBizDataAccess::GetMacroStamp): a building runs the same few lists again and
+// again, and reading them from the store each time cost more than the lookup.
+struct KeptTexts
+{
+    unsigned long long stamp = 0;
+    // By folder, then by list: the two are never joined, so folder "a" with
+    // "b\c.js" stays apart from folder "a\b" with "c.js".
+    std::unordered_map<std::wstring, std::unordered_map<std::wstring, CString>> texts;
+};
+
+KeptTexts& Kept()
+{
+    static KeptTexts kept;
+    return kept;
+}
+
 // Every rule-script run of every family and method reaches the shared engine
 // through the manager: a failed one is counted here for the host, whatever the
 // caller does with the 0 (CCalcReport).
@@ -80,11 +99,25 @@ CString LoadShared(const CString& names)
 
 CString LoadMacroScripts(CString names, CString folder)
 {
-    int named = 0, found = 0;
     LoadedKey() = names.IsEmpty() ? CString() : folder + L"\\" + names;
+    KeptTexts& kept = Kept();
+    const unsigned long long stamp = CBizDataAccess::GetMacroStamp();
+    if (stamp != kept.stamp) {
+        kept.texts.clear();
+        kept.stamp = stamp;
+    }
+    std::unordered_map<std::wstring, CString>& inFolder = kept.texts[folder.str()];
+    const auto it = inFolder.find(names.str());
+    if (it != inFolder.end())
+        return it->second;
+
+    int named = 0, found = 0;
     CString result = LoadListed(names, folder, named, found);
     if (named > 0 && found == 0)
-        return tavrin::MissingScriptText(folder + L"\\" + names);
+        result = tavrin::MissingScriptText(folder + L"\\" + names);
+    // Kept only when every read was an answer (a failed one changes the stamp).
+    if (CBizDataAccess::GetMacroStamp() == stamp)
+        inFolder.emplace(names.str(), result);
     return result;
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "MacroTestSupport.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/steel/CAccessMacrosTable.h"
+#include "platform/steel/CProjectDatabase.h"
 #include "tavrin/CMacroImplement.h"
 
 using namespace macrotest;
@@ -30,6 +33,48 @@ TEST(MacroImpManager, LoadsListedScriptsWithTheJointRewrite)
     CString zj = LoadMacroScripts(L"zj.js", L"rules");
     EXPECT_EQ(-1, zj.Find(L"jtgs=0"));
     EXPECT_NE(-1, zj.Find(L"jtgs=Math.floor(cd/(d_length*1000));"));
+}
+
+// A loaded text is kept between runs, but never outlives what it was made from:
+// each step changes the store one way and the next load must show it.
+TEST(MacroImpManager, LoadedTextFollowsTheStore)
+{
+    CAccessMacrosTable* store = CAccessMacrosTable::Instance();
+    const CString missing = LoadMacroScripts(L"k.js", L"留存");
+    EXPECT_NE(-1, missing.Find(L"rule script not found: 留存\\k.js"));
+    EXPECT_EQ(missing, LoadMacroScripts(L"k.js", L"留存"));
+    const struct
+    {
+        const char* step;
+        std::function<void()> change;
+        const wchar_t* text;
+    } steps[] = {
+        { "stored", [&] { ASSERT_TRUE(store->SetMacroContent(L"留存\\k.js", L"a=1;")); }, L"a=1;\r\n" },
+        { "stored again", [&] { ASSERT_TRUE(store->SetMacroContent(L"留存\\K.JS", L"jtgs=0;")); },
+          L"jtgs=Math.floor(cd/(d_length*1000));\r\n" },
+        { "changed by SQL",
+          [] { ASSERT_TRUE(CProjectDatabase::Instance()->Exec(L"UPDATE macro SET content = 'a=3;' WHERE key = '留存\\k.js'")); },
+          L"a=3;\r\n" },
+    };
+    for (const auto& s : steps) {
+        s.change();
+        store = CAccessMacrosTable::Instance();
+        EXPECT_EQ(CString(s.text).ToUtf8(), LoadMacroScripts(L"k.js", L"留存").ToUtf8()) << s.step;
+        EXPECT_EQ(CString(s.text).ToUtf8(), LoadMacroScripts(L"k.js", L"留存").ToUtf8()) << s.step << ", kept";
+    }
+    // A store made anew lists the scripts it lacks again: a kept text must not skip asking.
+    LoadMacroScripts(L"无.js", L"留存");
+    CAccessMacrosTable::Release();
+    store = CAccessMacrosTable::Instance();
+    EXPECT_NE(-1, LoadMacroScripts(L"无.js", L"留存").Find(L"rule script not found: 留存\\无.js"));
+    const std::vector<CString>& lacking = store->GetMissingKeys();
+    EXPECT_NE(lacking.end(), std::find(lacking.begin(), lacking.end(), CString(L"留存\\无.js")));
+    // Two lists that only their folders tell apart.
+    ASSERT_TRUE(store->SetMacroContent(L"留存\\d.js", L"x=1;"));
+    ASSERT_TRUE(store->SetMacroContent(L"留存\\b\\d.js", L"x=2;"));
+    ASSERT_TRUE(store->SetMacroContent(L"留存\\b\\c.js", L"c=0;"));
+    EXPECT_EQ("c=0;\r\nx=1;\r\n", LoadMacroScripts(L"b\\c.js|d.js", L"留存").ToUtf8());
+    EXPECT_EQ("c=0;\r\nx=2;\r\n", LoadMacroScripts(L"c.js|d.js", L"留存\\b").ToUtf8());
 }
 
 // A list naming only scripts the project lacks is a failed run with the folder

@@ -5,6 +5,15 @@
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/SteelSql.h"
 
+namespace {
+// Never the same twice in a process, so a store made anew has a new stamp too.
+unsigned long long NextStamp()
+{
+    static unsigned long long last = 0;
+    return ++last;
+}
+} // namespace
+
 struct CAccessMacrosTable::Data
 {
     struct Entry
@@ -15,6 +24,7 @@ struct CAccessMacrosTable::Data
     // By key with ASCII letters folded, as the table's NOCASE key compares.
     std::unordered_map<std::wstring, Entry> cache;
     std::vector<CString> missing;
+    unsigned long long stamp = NextStamp();
 };
 
 namespace {
@@ -55,6 +65,7 @@ int CAccessMacrosTable::GetMacroContent(const CString& key, CString& content)
     auto it = data.cache.find(folded);
     if (it == data.cache.end()) {
         if (!steelsql::Db()) {
+            data.stamp = NextStamp();
             content.Empty();
             return 0;
         }
@@ -66,6 +77,7 @@ int CAccessMacrosTable::GetMacroContent(const CString& key, CString& content)
             entry.content = s.Text(0);
         } else if (s.Failed()) {
             // A read error is not an answer: leave it out of the cache.
+            data.stamp = NextStamp();
             content.Empty();
             return 0;
         } else {
@@ -98,6 +110,7 @@ int CAccessMacrosTable::SetMacroContent(const CString& key, const CString& conte
         return 0;
     if (m_data && m_generation == steelsql::Generation()) {
         const std::wstring folded = Folded(key);
+        m_data->stamp = NextStamp();
         Data::Entry& e = m_data->cache[folded];
         e.found = true;
         e.content = content;
@@ -112,4 +125,9 @@ int CAccessMacrosTable::SetMacroContent(const CString& key, const CString& conte
 const std::vector<CString>& CAccessMacrosTable::GetMissingKeys()
 {
     return steelsql::CurrentCache(m_data, m_generation).missing;
+}
+
+unsigned long long CAccessMacrosTable::GetStamp()
+{
+    return steelsql::CurrentCache(m_data, m_generation).stamp;
 }

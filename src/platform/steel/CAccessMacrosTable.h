@@ -22,6 +22,11 @@ public:
     // The keys asked for that the open project lacks, each once, in the order
     // first asked; a key stored since is left out.
     const std::vector<CString>& GetMissingKeys();
+    // A mark of the answers GetMacroContent gives: it changes whenever one of them
+    // may change (another project or generation of it, a script stored, a read
+    // that failed and will be tried again, this store made anew). Texts made from
+    // the answers may be kept while it stays the same.
+    unsigned long long GetStamp();
 
 private:
     CAccessMacrosTable() = default;
