@@ -743,6 +743,16 @@ void ExpectListIsWhatReadingGives(const CParms& list, const std::wstring& after,
     }
 }
 
+// A list whose lap formula cannot run: eval(get_dj()) with a DJ that is no formula.
+CParms RefusedLapList()
+{
+    CParms lap;
+    lap.Add(L"d", L"25", L"", CParm::NUMBER);
+    lap.Add(L"DJ", L"evil=1", L"", CParm::TEXT);
+    lap.Add(L"wzcd", L"eval(get_dj())+10*d", L"", CParm::NUMBER);
+    return lap;
+}
+
 } // namespace
 
 TEST(CParmsMacro, DeclarationListIsWhatReadingTheTextGives)
@@ -836,10 +846,7 @@ TEST(CParmsMacro, DeclarationListIsWhatReadingTheTextGives)
     literals.Add(L"var", L"1", L"", CParm::NUMBER);
     ExpectListIsWhatReadingGives(literals, L"cd = 1;", true);
     // A lap formula that cannot run replaces the declarations: nothing is listed.
-    CParms lap;
-    lap.Add(L"d", L"25", L"", CParm::NUMBER);
-    lap.Add(L"DJ", L"evil=1", L"", CParm::TEXT);
-    lap.Add(L"wzcd", L"eval(get_dj())+10*d", L"", CParm::NUMBER);
+    const CParms lap = RefusedLapList();
     scriptscan::DeclarationList listed;
     lap.GetParmMacro(&listed);
     EXPECT_EQ(0u, listed.count);
@@ -856,10 +863,7 @@ TEST(CParmsMacro, AppendedDeclarationsAreTheOnesWrittenAlone)
     plain.Add(L"t", L"a\"b", L"", CParm::TEXT);
     plain.Add(L"e", L"max(2950/6,600,500)", L"", CParm::FORMULA);
     plain.Add(L"z", L" ", L"", CParm::NUMBER);
-    CParms lap;
-    lap.Add(L"d", L"25", L"", CParm::NUMBER);
-    lap.Add(L"DJ", L"evil=1", L"", CParm::TEXT);
-    lap.Add(L"wzcd", L"eval(get_dj())+10*d", L"", CParm::NUMBER);
+    const CParms lap = RefusedLapList();
     const CParms empty;
     const std::wstring prefix = L"// head\r\nvar kept = 1;\r\n";
     for (const CParms* list : std::initializer_list<const CParms*>{&plain, &lap, &empty})
