@@ -36,6 +36,14 @@ patch_engine("regexp deadline"
 patch_engine("no catch after the deadline"
   "\t\t\t\tif (DUK_CAT_HAS_CATCH_ENABLED(cat)) {\n\t\t\t\t\tDUK_ASSERT(DUK_CAT_GET_TYPE(cat) == DUK_CAT_TYPE_TCF);\n\n\t\t\t\t\tDUK_DDD(DUK_DDDPRINT(\"before catch part 1"
   "\t\t\t\tif (TAVRIN_DUK_TIME_IS_UP(thr)) {\n\t\t\t\t\tduk_hthread_catcher_unwind_norz(thr, act);\n\t\t\t\t\tcontinue;\n\t\t\t\t}\n\t\t\t\tif (DUK_CAT_HAS_CATCH_ENABLED(cat)) {\n\t\t\t\t\tDUK_ASSERT(DUK_CAT_GET_TYPE(cat) == DUK_CAT_TYPE_TCF);\n\n\t\t\t\t\tDUK_DDD(DUK_DDDPRINT(\"before catch part 1")
+# A name of global code that is an own data property of the global object is
+# read and written where it stands, as a function's own variables are: the
+# general path finds the name once to know it is bound and again to read or
+# write it, and rule scripts do little else. Accessors, inherited names, the
+# scopes of with statements and exotic objects take the general path.
+patch_engine("global names in place"
+  "\t\t\ttarget = ((duk_hobjenv *) env)->target;\n\t\t\tDUK_ASSERT(target != NULL);\n"
+  "\t\t\ttarget = ((duk_hobjenv *) env)->target;\n\t\t\tDUK_ASSERT(target != NULL);\n\t\t\tif (!((duk_hobjenv *) env)->has_this && !DUK_HOBJECT_HAS_EXOTIC_BEHAVIOR(target)) {\n\t\t\t\ttv = duk_hobject_find_entry_tval_ptr_and_attrs(thr->heap, target, name, &attrs);\n\t\t\t\tif (tv != NULL) {\n\t\t\t\t\tout->value = tv;\n\t\t\t\t\tout->attrs = attrs;\n\t\t\t\t\tout->env = env;\n\t\t\t\t\tout->holder = target;\n\t\t\t\t\tout->has_this = 0;\n\t\t\t\t\treturn 1;\n\t\t\t\t}\n\t\t\t}\n")
 set(old_source "")
 if(EXISTS ${OUT_DIR}/duktape.c)
   file(READ ${OUT_DIR}/duktape.c old_source)

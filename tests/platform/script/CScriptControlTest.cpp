@@ -223,6 +223,47 @@ TEST_P(ScriptControlModes, TextsKeepTheirCharacters)
     EXPECT_EQ(CString(L"4"), Eval(c, L"n").ToText());
 }
 
+// Names of global code read and write the global object's properties as the
+// language has it, whatever kind of property a name meets: accessors run,
+// read-only ones keep their value (strict code fails), inherited ones are read
+// from the prototype and written as own, with statements bind to their object.
+TEST_P(ScriptControlModes, GlobalNamesFollowTheirProperties)
+{
+    const struct
+    {
+        const wchar_t* text;
+        const wchar_t* check;
+        const wchar_t* expected;
+    } cases[] = {
+        { L"var log = ''; Object.defineProperty(this, 'acc', { get: function () { log += 'g'; return 7; },"
+          L" set: function (v) { log += 's' + v; }, configurable: true }); acc = 5; var r = acc + acc;",
+          L"log + r", L"s5gg14" },
+        { L"Object.defineProperty(this, 'ro', { value: 1, writable: false }); ro = 2; var e = '';"
+          L" try { (function () { 'use strict'; ro = 3; })(); } catch (x) { e = x.name; }",
+          L"ro + e", L"1TypeError" },
+        { L"Object.prototype.inh = 4; var r = inh; inh = 5;",
+          L"r + ',' + inh + ',' + ({}).inh + ',' + this.hasOwnProperty('inh')", L"4,5,4,true" },
+        { L"var v = 9; var o = { v: 1, f: function () { return this === o; } }; var r; with (o) { r = f(); v = v + 1; }",
+          L"r + ',' + o.v + ',' + v", L"true,2,9" },
+        { L"x = 1; var y = 2; eval('var z = 3'); var d = [delete x, delete y, delete z].join();",
+          L"d + ',' + typeof x + ',' + y + ',' + typeof z", L"true,false,true,undefined,2,undefined" },
+        { L"q = 1; var r1 = q; Object.defineProperty(this, 'q', { get: function () { return 2; } }); var r2 = q; q = 3;",
+          L"r1 + ',' + r2 + ',' + q", L"1,2,2" },
+        { L"var a = 1; Object.freeze(this); a = 2; b = 3;", L"a + ',' + typeof b", L"1,undefined" },
+        // The global object's table grows while a value is read and written back.
+        { L"var big = 1; function grow() { for (var i = 0; i < 300; i++) this['g' + i] = i; return 1; } big += grow();",
+          L"big + ',' + g299", L"2,299" },
+        { L"var self = function () { return this; }; var r = self() === this;", L"r", L"true" },
+    };
+    Control c;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(CString(k.text).ToUtf8());
+        ASSERT_EQ(S_OK, c->Reset());
+        EXPECT_EQ(S_OK, c->ExecuteStatement(k.text));
+        EXPECT_EQ(CString(k.expected), Eval(c, k.check).ToText());
+    }
+}
+
 TEST_P(ScriptControlModes, RunawayMemoryEndsTheRunNotTheProcess)
 {
     Control c;
