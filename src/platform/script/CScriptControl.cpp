@@ -164,7 +164,16 @@ void AppendCesu8(std::string& out, const wchar_t* s, size_t n)
     for (size_t i = 0; i < n; ++i) {
         uint32_t c = static_cast<uint32_t>(s[i]);
         if (c < 0x80) {
-            out += static_cast<char>(c);
+            // A run of ASCII (names, numbers, most texts) is written at once.
+            size_t j = i + 1;
+            while (j < n && static_cast<uint32_t>(s[j]) < 0x80)
+                ++j;
+            const size_t at = out.size();
+            out.resize(at + (j - i));
+            char* w = &out[at];
+            for (size_t k = i; k < j; ++k)
+                *w++ = static_cast<char>(s[k]);
+            i = j - 1;
         } else if (c < 0x800) {
             out += static_cast<char>(0xC0 | (c >> 6));
             out += static_cast<char>(0x80 | (c & 0x3F));
@@ -280,16 +289,36 @@ bool IsPlainName(const std::string& s)
     return !IsReservedWord(s.c_str());
 }
 
-// The value of a number literal made of decimal digits, a point and an
-// exponent, rounded as the language reads it (to the nearest double); false for
-// any other form (hexadecimal, a leading zero), which the engine reads.
+// The value of a number literal of decimal digits with at most one point and
+// at most 15 significant digits, rounded to the nearest double; false for any
+// other form (an exponent, more digits, hexadecimal, a leading zero), which the
+// engine reads. No such decimal lies halfway between two doubles, so every
+// reading that rounds to the nearest gives the same value; past 15 digits the
+// engine breaks ties otherwise (9007199254740993 is 9007199254740994 to it).
 bool ReadDecimal(const std::string& text, double& value)
 {
-    if (text.empty() || (text[0] == '0' && text.size() > 1 && text[1] != '.' && text[1] != 'e' && text[1] != 'E'))
+    if (text.empty() || (text[0] == '0' && text.size() > 1 && text[1] != '.'))
         return false;
-    for (char c : text)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'))
+    size_t significant = 0;
+    bool point = false;
+    double whole = 0;   // exact: at most 15 digits
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9')
             return false;
+        if (significant > 0 || c != '0')
+            ++significant;
+        whole = whole * 10 + (c - '0');
+    }
+    if (significant > 15 || text.size() == (point ? 1u : 0u))
+        return false;
+    if (!point) {
+        value = whole;   // most inputs are whole numbers
+        return true;
+    }
     auto read = std::from_chars(text.data(), text.data() + text.size(), value);
     return read.ec == std::errc() && read.ptr == text.data() + text.size() && std::isfinite(value);
 }
@@ -956,6 +985,10 @@ struct CScriptControl::Impl
         unsigned long keyGeneration = 0;
     };
     std::unordered_map<std::wstring, InputName> inputNames;
+    // The entries of the last run's inputs, in its order: runs of one rule
+    // script declare the same names in the same order, so a name is compared
+    // with the one at its place before it is looked up.
+    std::vector<std::pair<const std::wstring, InputName>*> inputsInOrder;
     std::shared_ptr<const PreludeInfo> inputNamesPrelude;
     std::vector<InputName*> inputNameScratch;
     unsigned long inputNamesRun = 0;
@@ -1659,6 +1692,7 @@ struct CScriptControl::Impl
             inputNameScratch.resize(declCount);
         if (inputNamesPrelude != preludeInfo || inputNames.size() + declCount > kUnboundNamesLimit) {
             inputNames.clear();
+            inputsInOrder.clear();
             inputNamesPrelude = preludeInfo;
             ++namesGeneration;
             namesNext = 0;
@@ -1669,13 +1703,21 @@ struct CScriptControl::Impl
         bool known = shared;
         for (size_t i = 0; i < declCount; ++i) {
             const scriptscan::LiteralDecl& d = decls[i];
-            auto found = inputNames.find(d.name);
-            if (found == inputNames.end()) {
-                found = inputNames.emplace(d.name, InputName()).first;
-                AppendCesu8(found->second.engineName, d.name.data(), d.name.size());
-                found->second.preludeDeclares = preludeInfo->declared.count(d.name) != 0;
+            std::pair<const std::wstring, InputName>* entry = i < inputsInOrder.size() ? inputsInOrder[i] : nullptr;
+            if (!entry || entry->first != d.name) {
+                auto found = inputNames.find(d.name);
+                if (found == inputNames.end()) {
+                    found = inputNames.emplace(d.name, InputName()).first;
+                    AppendCesu8(found->second.engineName, d.name.data(), d.name.size());
+                    found->second.preludeDeclares = preludeInfo->declared.count(d.name) != 0;
+                }
+                entry = &*found;
+                if (i < inputsInOrder.size())
+                    inputsInOrder[i] = entry;
+                else
+                    inputsInOrder.push_back(entry);
             }
-            InputName& facts = found->second;
+            InputName& facts = entry->second;
             if (facts.preludeDeclares)
                 return false;
             inputNameScratch[i] = &facts;

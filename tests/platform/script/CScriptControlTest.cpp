@@ -390,6 +390,9 @@ const SplitCase kSplitCases[] = {
     { "numbers", L"function f() { return 1; }\r\n",
       L"\r\nvar a = -0;\r\nvar b = 1e21;\r\nvar c = .5;\r\nvar e = 5.;\r\nvar g = 0.1;\r\nvar h = -2.5e-3;\r\n"
       L"var cd = (1/a) + ',' + b + ',' + c + ',' + e + ',' + (g + 0.2) + ',' + h;", 2, 2 },
+    { "whole numbers", L"function f() { return 1; }\r\n",
+      L"\r\nvar a = 0;\r\nvar b = 123456789012345;\r\nvar c = 999999999999999;\r\nvar d = 9007199254740993;\r\n"
+      L"var e = 12345678901234567890123;\r\nvar g = -10;\r\nvar cd = [a, b, c, d, e, g, 1 / a].join();", 2, 2 },
     { "texts with escapes", L"function f() { return 1; }\r\n",
       L"\r\nvar s = \"a\\\"b\\\\c\\u4E2D\\x41\\n\\t钢\";\r\nvar t = '\\0';\r\nvar cd = s + s.length + t.length;", 2, 2 },
     { "octal-looking number ends the literals", L"function f() { return 1; }\r\n",
