@@ -76,6 +76,7 @@ void tavrin_reserve_globals(duk_context* ctx, duk_size_t n);
 int tavrin_push_own_global(duk_context* ctx, const char* name, duk_size_t len, int plain_only);
 int tavrin_put_own_global(duk_context* ctx, const char* name, duk_size_t len);
 void tavrin_def_prop_we(duk_context* ctx, duk_idx_t obj_idx);
+int tavrin_def_global_input(duk_context* ctx, void* name, int kind, double number);
 }
 
 namespace {
@@ -1421,6 +1422,25 @@ struct CScriptControl::Impl
         return 1;
     }
 
+    static void PushLiteralValue(duk_context* ctx, const Literal& l)
+    {
+        switch (l.kind) {
+        case scriptscan::LiteralDecl::Number:
+            if (l.numberRead) {
+                duk_push_number(ctx, l.negative ? -l.number : l.number);
+                break;
+            }
+            duk_push_lstring(ctx, l.value.data(), l.value.size());
+            duk_push_number(ctx, l.negative ? -duk_to_number(ctx, -1) : duk_to_number(ctx, -1));
+            duk_remove(ctx, -2);
+            break;
+        case scriptscan::LiteralDecl::String: duk_push_lstring(ctx, l.value.data(), l.value.size()); break;
+        case scriptscan::LiteralDecl::True: duk_push_true(ctx); break;
+        case scriptscan::LiteralDecl::False: duk_push_false(ctx); break;
+        default: duk_push_null(ctx); break;
+        }
+    }
+
     // The effect of "var NAME = LITERAL;" in global code for names not bound before.
     static duk_ret_t DefineLiterals(duk_context* ctx, void* udata)
     {
@@ -1433,35 +1453,43 @@ struct CScriptControl::Impl
         // No name was bound before (AnyNameBound) and the prelude declares none
         // of them, so a name is bound here only when an earlier literal set it.
         for (const Literal& l : *literals) {
-            const bool declared = l.repeated;
             InputName& name = *l.name;
-            if (name.keyGeneration == literals->namesGeneration) {
-                duk_push_heapptr(ctx, name.key);   // reachable from the names' array
-            } else {
+            if (name.keyGeneration != literals->namesGeneration) {
                 duk_push_lstring(ctx, name.engineName.data(), name.engineName.size());
-                duk_dup_top(ctx);
-                duk_put_prop_index(ctx, -4, *literals->namesNext);
+                void* key = duk_get_heapptr(ctx, -1);
+                duk_put_prop_index(ctx, -3, *literals->namesNext);
                 // Kept only once the array holds it.
                 ++*literals->namesNext;
-                name.key = duk_get_heapptr(ctx, -1);
+                name.key = key;
                 name.keyGeneration = literals->namesGeneration;
             }
-            switch (l.kind) {
-            case scriptscan::LiteralDecl::Number:
-                if (l.numberRead) {
-                    duk_push_number(ctx, l.negative ? -l.number : l.number);
+            // The key is reachable from the names' array. A plain value goes
+            // straight into its entry; a text is made an engine string first.
+            if (!l.repeated) {
+                int kind = 1;
+                double number = 0;
+                switch (l.kind) {
+                case scriptscan::LiteralDecl::Number:
+                    if (l.numberRead) {
+                        kind = 0;
+                        number = l.negative ? -l.number : l.number;
+                    }
                     break;
+                case scriptscan::LiteralDecl::String: break;
+                case scriptscan::LiteralDecl::True: kind = 2; break;
+                case scriptscan::LiteralDecl::False: kind = 3; break;
+                default: kind = 4; break;
                 }
-                duk_push_lstring(ctx, l.value.data(), l.value.size());
-                duk_push_number(ctx, l.negative ? -duk_to_number(ctx, -1) : duk_to_number(ctx, -1));
-                duk_remove(ctx, -2);
-                break;
-            case scriptscan::LiteralDecl::String: duk_push_lstring(ctx, l.value.data(), l.value.size()); break;
-            case scriptscan::LiteralDecl::True: duk_push_true(ctx); break;
-            case scriptscan::LiteralDecl::False: duk_push_false(ctx); break;
-            default: duk_push_null(ctx); break;
+                if (kind == 1)
+                    PushLiteralValue(ctx, l);
+                if (tavrin_def_global_input(ctx, name.key, kind, number))
+                    continue;
+                if (kind == 1)
+                    duk_pop(ctx);
             }
-            if (declared)
+            duk_push_heapptr(ctx, name.key);
+            PushLiteralValue(ctx, l);
+            if (l.repeated)
                 duk_put_prop(ctx, -3);   // a repeated name: the later value wins
             else
                 tavrin_def_prop_we(ctx, -3);
