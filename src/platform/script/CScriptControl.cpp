@@ -77,6 +77,7 @@ int tavrin_push_own_global(duk_context* ctx, const char* name, duk_size_t len, i
 int tavrin_put_own_global(duk_context* ctx, const char* name, duk_size_t len);
 void tavrin_def_prop_we(duk_context* ctx, duk_idx_t obj_idx);
 int tavrin_def_global_input(duk_context* ctx, void* name, int kind, double number);
+duk_size_t tavrin_global_entries(duk_context* ctx);
 }
 
 namespace {
@@ -514,6 +515,11 @@ struct CScriptControl::Impl
     void* builtins = nullptr;
     unsigned long sharedRuns = 0;
     size_t collectedBytes = 0;       // the heap's bytes after its last collection, or fewer since
+    // The entries the global objects of this control's runs ended with, at
+    // most: each run's copy of the prepared global object is made with room
+    // for them, instead of growing entry by entry as the run declares.
+    size_t globalsWanted = 0;
+    static constexpr size_t kGlobalsWantedLimit = 512;
     RunMode mode = FastPath;
     bool heapFresh = false;          // made and not yet used by any script
     size_t bytes = 0;
@@ -1061,6 +1067,7 @@ struct CScriptControl::Impl
     // engine made, set up and reset before its first run makes one scope, not three.
     void DropScope()
     {
+        duk_context* const ran = env;
         if (mode != WholeText && !spoiled) {
             ReleaseKept();
             ReleasePart();
@@ -1080,6 +1087,11 @@ struct CScriptControl::Impl
             duk_set_top(heap, 0);
         }
         else if (base && builtins) {
+            if (ran && ran != base) {
+                const size_t entries = tavrin_global_entries(ran);
+                if (entries > globalsWanted && entries <= kGlobalsWantedLimit)
+                    globalsWanted = entries;
+            }
             duk_set_top(base, 0);   // the run's thread and global object become garbage
             // What a run leaves in cycles (functions and their prototypes, objects
             // pointing at each other) only a collection frees. Left to the engine's
@@ -1146,9 +1158,17 @@ struct CScriptControl::Impl
     }
 
     // [ ] → [ thread ]: a thread on the prepared environment's built-ins with a
-    // global object of its own, a copy of the prepared one.
-    static duk_ret_t PushRunEnv(duk_context* ctx, void*)
+    // global object of its own, a copy of the prepared one; udata, when set, is
+    // how many entries its table is to have room for (the prepared one is
+    // made so large, its entries unchanged).
+    static duk_ret_t PushRunEnv(duk_context* ctx, void* udata)
     {
+        if (udata) {
+            const size_t want = *static_cast<const size_t*>(udata);
+            const size_t have = tavrin_global_entries(ctx);
+            if (want > have)
+                tavrin_reserve_globals(ctx, want - have);
+        }
         duk_push_thread(ctx);
         duk_context* run = duk_get_context(ctx, -1);
         tavrin_push_global_copy(ctx, ctx);
@@ -1170,7 +1190,7 @@ struct CScriptControl::Impl
             }
         }
         duk_set_top(base, 0);
-        if (duk_safe_call(base, PushRunEnv, nullptr, 0, 1) != DUK_EXEC_SUCCESS || !duk_is_thread(base, -1)) {
+        if (duk_safe_call(base, PushRunEnv, &globalsWanted, 0, 1) != DUK_EXEC_SUCCESS || !duk_is_thread(base, -1)) {
             duk_set_top(heap, 0);
             DropBase();
             return E_OUTOFMEMORY;

@@ -910,7 +910,9 @@ TEST(ScriptControlFastPath, EveryRunGetsTheFreshGlobalObject)
     ASSERT_NE(-1, fresh.Find(L"parseIntwcfunction"));
     ModeGuard guard(CScriptControl::FastPath);
     Control c;
-    for (const wchar_t* change : { L"var g = 1;", L"delete this.parseInt; NaN = 3; this.x = 2;", L"Object.freeze(this);", L"" }) {
+    // A run that leaves many globals: the next runs' global objects are made with room for them.
+    for (const wchar_t* change : { L"var g = 1;", L"delete this.parseInt; NaN = 3; this.x = 2;",
+                                   L"for (var i = 0; i < 300; i++) this['g' + i] = i;", L"Object.freeze(this);", L"" }) {
         SCOPED_TRACE(CString(change).ToUtf8());
         ASSERT_EQ(S_OK, c->Reset());
         EXPECT_EQ(fresh.ToUtf8(), Eval(c, look).ToText().ToUtf8());
