@@ -158,27 +158,26 @@ const int kAllocAttempts = 11;
 
 void AppendCesu8(std::string& out, const wchar_t* s, size_t n)
 {
-    auto put3 = [&out](uint32_t c) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+    // Encoded into a buffer on the stack and appended a buffer at a time:
+    // most texts are short (names, input values).
+    char buf[256];
+    size_t b = 0;
+    auto put3 = [&buf, &b](uint32_t c) {
+        buf[b++] = static_cast<char>(0xE0 | (c >> 12));
+        buf[b++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        buf[b++] = static_cast<char>(0x80 | (c & 0x3F));
     };
     for (size_t i = 0; i < n; ++i) {
+        if (b > sizeof buf - 6) {
+            out.append(buf, b);
+            b = 0;
+        }
         uint32_t c = static_cast<uint32_t>(s[i]);
         if (c < 0x80) {
-            // A run of ASCII (names, numbers, most texts) is written at once.
-            size_t j = i + 1;
-            while (j < n && static_cast<uint32_t>(s[j]) < 0x80)
-                ++j;
-            const size_t at = out.size();
-            out.resize(at + (j - i));
-            char* w = &out[at];
-            for (size_t k = i; k < j; ++k)
-                *w++ = static_cast<char>(s[k]);
-            i = j - 1;
+            buf[b++] = static_cast<char>(c);
         } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+            buf[b++] = static_cast<char>(0xC0 | (c >> 6));
+            buf[b++] = static_cast<char>(0x80 | (c & 0x3F));
         } else if (c < 0x10000) {
             put3(c);
         } else if (c <= 0x10FFFF) {
@@ -190,6 +189,7 @@ void AppendCesu8(std::string& out, const wchar_t* s, size_t n)
             put3(0xFFFD);
         }
     }
+    out.append(buf, b);
 }
 
 std::wstring FromCesu8(const char* s, size_t n)

@@ -221,6 +221,13 @@ TEST_P(ScriptControlModes, TextsKeepTheirCharacters)
     ASSERT_EQ(S_OK, c->ExecuteStatement(L"var s = '钢𝄞筋'; var n = s.length;"));
     EXPECT_EQ(CString(L"钢𝄞筋"), Eval(c, L"s").ToText());
     EXPECT_EQ(CString(L"4"), Eval(c, L"n").ToText());
+    // Long enough to be converted in several pieces, characters of every width at every place.
+    std::wstring many;
+    for (int i = 0; i < 300; ++i)
+        many += L"钢a𝄞é";
+    ASSERT_EQ(S_OK, c->ExecuteStatement((L"var m = '" + many + L"'; var k = m.length;").c_str()));
+    EXPECT_EQ(CString(many.c_str()), Eval(c, L"m").ToText());
+    EXPECT_EQ(CString(L"1500"), Eval(c, L"k").ToText());
 }
 
 // Names of global code read and write the global object's properties as the
