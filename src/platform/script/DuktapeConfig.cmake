@@ -44,6 +44,13 @@ patch_engine("no catch after the deadline"
 patch_engine("global names in place"
   "\t\t\ttarget = ((duk_hobjenv *) env)->target;\n\t\t\tDUK_ASSERT(target != NULL);\n"
   "\t\t\ttarget = ((duk_hobjenv *) env)->target;\n\t\t\tDUK_ASSERT(target != NULL);\n\t\t\tif (!((duk_hobjenv *) env)->has_this && !DUK_HOBJECT_HAS_EXOTIC_BEHAVIOR(target)) {\n\t\t\t\ttv = duk_hobject_find_entry_tval_ptr_and_attrs(thr->heap, target, name, &attrs);\n\t\t\t\tif (tv != NULL) {\n\t\t\t\t\tout->value = tv;\n\t\t\t\t\tout->attrs = attrs;\n\t\t\t\t\tout->env = env;\n\t\t\t\t\tout->holder = target;\n\t\t\t\t\tout->has_this = 0;\n\t\t\t\t\treturn 1;\n\t\t\t\t}\n\t\t\t}\n")
+# A var declaration of global code that meets no binding (its name is nowhere on
+# the global object or its prototypes) appends the global object's new entry
+# itself, as the general definition of a property ends up doing: a run declares
+# some dozens. Other scopes and exotic objects take the general path.
+patch_engine("global declarations appended"
+  "\tduk_push_hobject(thr, holder);\n\tduk_push_hstring(thr, name);\n\tduk_push_tval(thr, val);\n\tduk_xdef_prop(thr, -3, prop_flags); /* [holder name val] -> [holder] */\n"
+  "\tif (!DUK_HOBJECT_IS_DECENV(env) && !DUK_HOBJECT_HAS_EXOTIC_BEHAVIOR(holder) && !DUK_HSTRING_HAS_ARRIDX(name)) {\n\t\tduk_int_t tavrin_e_idx = duk__hobject_alloc_entry_checked(thr, holder, name);\n\t\tDUK_HOBJECT_E_SET_FLAGS(thr->heap, holder, tavrin_e_idx, prop_flags & DUK_PROPDESC_FLAGS_MASK);\n\t\ttv = DUK_HOBJECT_E_GET_VALUE_TVAL_PTR(thr->heap, holder, tavrin_e_idx);\n\t\tDUK_TVAL_SET_TVAL(tv, val);\n\t\tDUK_TVAL_INCREF(thr, tv);\n\t\treturn 0;\n\t}\n\tduk_push_hobject(thr, holder);\n\tduk_push_hstring(thr, name);\n\tduk_push_tval(thr, val);\n\tduk_xdef_prop(thr, -3, prop_flags); /* [holder name val] -> [holder] */\n")
 set(old_source "")
 if(EXISTS ${OUT_DIR}/duktape.c)
   file(READ ${OUT_DIR}/duktape.c old_source)

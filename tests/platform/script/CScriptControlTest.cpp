@@ -271,6 +271,42 @@ TEST_P(ScriptControlModes, GlobalNamesFollowTheirProperties)
     }
 }
 
+// Declarations make their global bindings as the language has it: those of
+// global code cannot be deleted, those of eval code can; functions come before
+// variables; a name an object's prototype holds, or a global object that takes
+// no more properties, makes none.
+TEST_P(ScriptControlModes, DeclarationsMakeTheirBindings)
+{
+    const wchar_t* describe = L"function (k) { var d = Object.getOwnPropertyDescriptor(this, k);"
+                              L" return k + (d.writable ? 'w' : '') + (d.enumerable ? 'e' : '') + (d.configurable ? 'c' : '') +"
+                              L" typeof d.value; }";
+    const struct
+    {
+        const wchar_t* text;
+        CString check;
+        const wchar_t* expected;
+    } cases[] = {
+        { L"var a; var b = 2; function f() { return 1; }",
+          CString(L"['a', 'b', 'f'].map(") + describe + L", this).join()", L"aweundefined,bwenumber,fwefunction" },
+        { L"eval('var e1 = 1; function e2() {}');",
+          CString(L"['e1', 'e2'].map(") + describe + L", this).join()", L"e1wecnumber,e2wecfunction" },
+        { L"var z1; function z2() {} var z3 = 1;", L"Object.keys(this).filter(function (k) { return k[0] == 'z'; }).join()",
+          L"z2,z1,z3" },
+        { L"var toString; var own = this.hasOwnProperty('toString');", L"own + typeof toString", L"falsefunction" },
+        { L"Object.preventExtensions(this); var r = ''; try { eval('var late = 1'); } catch (x) { r = x.name; }",
+          L"r + typeof late", L"TypeErrorundefined" },
+        { L"var o = {}; with (o) { var w = 5; }", L"('w' in o) + ',' + w + ',' + this.hasOwnProperty('w')", L"false,5,true" },
+        { L"function g() { eval('var inner = 3'); return inner; } var gi = g();", L"gi + typeof inner", L"3undefined" },
+    };
+    Control c;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(CString(k.text).ToUtf8());
+        ASSERT_EQ(S_OK, c->Reset());
+        EXPECT_EQ(S_OK, c->ExecuteStatement(k.text));
+        EXPECT_EQ(CString(k.expected), Eval(c, k.check).ToText());
+    }
+}
+
 TEST_P(ScriptControlModes, RunawayMemoryEndsTheRunNotTheProcess)
 {
     Control c;
