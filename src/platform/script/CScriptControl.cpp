@@ -73,8 +73,8 @@ void tavrin_bind_prelude_part(duk_context* ctx, duk_idx_t part_idx, duk_context*
 void tavrin_add_prelude_part(duk_context* ctx, duk_idx_t part_idx, duk_size_t more);
 void tavrin_push_record_objects(duk_context* ctx, void* record);
 void tavrin_reserve_globals(duk_context* ctx, duk_size_t n);
-int tavrin_push_own_global(duk_context* ctx, const char* name, duk_size_t len, int plain_only);
-int tavrin_put_own_global(duk_context* ctx, const char* name, duk_size_t len);
+int tavrin_push_own_global(duk_context* ctx, void* name, int plain_only);
+int tavrin_put_own_global(duk_context* ctx, void* name);
 void tavrin_def_prop_we(duk_context* ctx, duk_idx_t obj_idx);
 int tavrin_def_global_input(duk_context* ctx, void* name, int kind, double number);
 duk_size_t tavrin_global_entries(duk_context* ctx);
@@ -1606,11 +1606,44 @@ struct CScriptControl::Impl
     std::string joinScratch;
     unsigned long nativeJoins = 0;
 
+    // The names of a closing statement (its pieces', then its target's) as
+    // engine strings kept in the names' array (kNamesKey): valid while
+    // generation is namesGeneration. The rest is held so that no other
+    // statement takes its address.
+    struct JoinNames
+    {
+        std::shared_ptr<const CompiledRest> rest;
+        unsigned long generation = 0;
+        std::vector<void*> keys;
+    };
+    std::unordered_map<const ClosingJoin*, JoinNames> joinNames;
+
     struct JoinCall
     {
         const ClosingJoin* join;
         std::string* out;
+        JoinNames* names;
+        unsigned long generation;
+        duk_uarridx_t* namesNext;
     };
+
+    // [ ] → [ ]: the names of the closing statement made engine strings and kept.
+    static void KeepJoinNames(duk_context* ctx, const JoinCall& call)
+    {
+        const ClosingJoin& j = *call.join;
+        PushStashArray(ctx, kNamesKey);
+        for (size_t i = 0; i <= j.pieces.size(); ++i) {
+            const std::string& name = i < j.pieces.size() ? j.pieces[i].text : j.target;
+            if (i < j.pieces.size() && !j.pieces[i].name)
+                continue;
+            duk_push_lstring(ctx, name.data(), name.size());
+            void* key = duk_get_heapptr(ctx, -1);
+            duk_put_prop_index(ctx, -2, (*call.namesNext)++);
+            call.names->keys[i] = key;   // kept only once the array holds it
+        }
+        duk_pop_2(ctx);
+        call.names->generation = call.generation;
+    }
 
     // [ ] → [ whether done ]: the closing statement's effect, made here when it
     // runs no script code and cannot fail (every name an own data property of
@@ -1621,18 +1654,22 @@ struct CScriptControl::Impl
         const JoinCall* call = static_cast<const JoinCall*>(udata);
         const ClosingJoin& j = *call->join;
         std::string& out = *call->out;
+        if (call->names->generation != call->generation)
+            KeepJoinNames(ctx, *call);
+        void* const* keys = call->names->keys.data();
         bool ok = true;
         if (j.pieces.size() == 1 && j.pieces[0].name) {
             // No "+": the value itself, whatever it is.
-            ok = tavrin_push_own_global(ctx, j.pieces[0].text.data(), j.pieces[0].text.size(), 0) != 0;
+            ok = tavrin_push_own_global(ctx, keys[0], 0) != 0;
         } else {
             out.clear();
-            for (const ClosingJoin::Piece& piece : j.pieces) {
+            for (size_t i = 0; i < j.pieces.size(); ++i) {
+                const ClosingJoin::Piece& piece = j.pieces[i];
                 if (!piece.name) {
                     out += piece.text;
                     continue;
                 }
-                if (!tavrin_push_own_global(ctx, piece.text.data(), piece.text.size(), 1)) {
+                if (!tavrin_push_own_global(ctx, keys[i], 1)) {
                     ok = false;
                     break;
                 }
@@ -1657,7 +1694,7 @@ struct CScriptControl::Impl
             if (ok)
                 duk_push_lstring(ctx, out.data(), out.size());
         }
-        ok = ok && tavrin_put_own_global(ctx, j.target.data(), j.target.size()) != 0;
+        ok = ok && tavrin_put_own_global(ctx, keys[j.pieces.size()]) != 0;
         duk_push_boolean(ctx, ok);
         return 1;
     }
@@ -1669,7 +1706,17 @@ struct CScriptControl::Impl
     {
         const ClosingJoin& join = *entry->closing;
         if (bytes < kHeapLimit / 2) {
-            JoinCall call{&join, &joinScratch};
+            if (joinNames.size() >= kKeptLimit && !joinNames.count(&join)) {
+                // The next run starts the names' array again, so that it holds no more than these.
+                joinNames.clear();
+                inputNamesPrelude = nullptr;
+            }
+            JoinNames& names = joinNames[&join];
+            if (names.generation != namesGeneration) {
+                names.rest = entry;
+                names.keys.assign(join.pieces.size() + 1, nullptr);
+            }
+            JoinCall call{&join, &joinScratch, &names, namesGeneration, &namesNext};
             const bool done = duk_safe_call(env, JoinClosing, &call, 0, 1) == DUK_EXEC_SUCCESS && duk_get_boolean(env, -1);
             duk_pop(env);
             if (done) {

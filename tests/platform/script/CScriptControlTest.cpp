@@ -878,7 +878,9 @@ TEST(ScriptControlFastPath, KeptInputNamesServeEveryRunOfTheirHeap)
 {
     const std::wstring preludes[] = { std::wstring(kHead) + L"function f() { return 1; }\r\n",
                                       std::wstring(kHead) + L"var n7 = 7;\r\nfunction g() { return 2; }\r\n" };
-    const std::wstring body = L"\r\nvar r = ''; for (var k in this) r += k + '=' + this[k] + ','; r += delete n3;";
+    // The closing statement joins its names as kept engine strings, made again when the table is cleared.
+    const std::wstring body = L"\r\nvar r = ''; for (var k in this) r += k + '=' + this[k] + ','; r += delete n3;"
+                              L"\r\nExecuteScript = r+\"}\"+\"{\"+n3";
     const std::wstring runaway = L"\r\nvar s = 'x';\r\nwhile (true) s = s + s;";
     // The runaway run ends on the heap limit in both modes, however slow the
     // machine: with a time limit, a loaded one can stop one mode on the clock.
@@ -916,11 +918,13 @@ TEST(ScriptControlFastPath, KeptInputNamesServeEveryRunOfTheirHeap)
             o[mode].description = c->get_Error()->Description();
             o[mode].line = c->get_Error()->Line();
             o[mode].values.push_back(Eval(c, L"r").ToText());
+            o[mode].values.push_back(Eval(c, L"ExecuteScript").ToText());
         }
         ExpectSameOutcome(o[1], o[0]);
     }
     // Nearly every run took the inputs directly (not those naming the prelude's n7).
     EXPECT_GE(controls[0]->GetStats().literalRuns, 35u);
+    EXPECT_GE(controls[0]->GetStats().nativeJoins, 35u);
 }
 
 TEST(ScriptControlFastPath, TextsNotStartingWithThePreludeRunWhole)
