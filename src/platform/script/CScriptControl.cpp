@@ -676,6 +676,7 @@ struct CScriptControl::Impl
             duk_destroy_heap(heap);
         heap = nullptr;
         env = nullptr;
+        stashedKept = stashedNames = stashedPart = nullptr;
         kept.clear();
         keptInUse.clear();
         keptNext = 0;
@@ -711,16 +712,56 @@ struct CScriptControl::Impl
         bool known;
     };
 
-    // [ ] → [ stash array ]: the array the heap's stash holds under key, made empty when missing.
-    static void PushStashArray(duk_context* ctx, const char* key)
+    // What the heap's stash holds under kKeptKey, kNamesKey and kPartKey, once
+    // found: every run reaches them several times, and a pointer is pushed for
+    // less than a key is looked up. Forgotten whenever the stash's entry is
+    // replaced or deleted (and with the heap).
+    void* stashedKept = nullptr;
+    void* stashedNames = nullptr;
+    void* stashedPart = nullptr;
+
+    static Impl* ImplOf(duk_context* ctx)
     {
+        duk_memory_functions funcs;
+        duk_get_memory_functions(ctx, &funcs);
+        return static_cast<Impl*>(funcs.udata);
+    }
+
+    void*& Stashed(const char* key)
+    {
+        return key == kKeptKey ? stashedKept : key == kNamesKey ? stashedNames : stashedPart;
+    }
+
+    // [ ] → [ object ]: what the heap's stash holds under key (one of the three
+    // above); when there is none, a new array kept there if makeArray, else
+    // nothing pushed and false.
+    static bool PushStashed(duk_context* ctx, const char* key, bool makeArray)
+    {
+        void*& cached = ImplOf(ctx)->Stashed(key);
+        if (cached) {
+            duk_push_heapptr(ctx, cached);   // reachable from the stash
+            return true;
+        }
         duk_push_heap_stash(ctx);
         if (!duk_get_prop_string(ctx, -1, key)) {
             duk_pop(ctx);
+            if (!makeArray) {
+                duk_pop(ctx);
+                return false;
+            }
             duk_push_array(ctx);
             duk_dup_top(ctx);
             duk_put_prop_string(ctx, -3, key);
         }
+        duk_remove(ctx, -2);
+        cached = duk_get_heapptr(ctx, -1);
+        return true;
+    }
+
+    // [ ] → [ array ]: the array the heap's stash holds under key, made empty when missing.
+    static void PushStashArray(duk_context* ctx, const char* key)
+    {
+        PushStashed(ctx, key, true);
     }
 
     // [ ] → [ program ]: the kept program of the slot, or the bytecode loaded
@@ -729,7 +770,7 @@ struct CScriptControl::Impl
     {
         const KeptLoad* k = static_cast<const KeptLoad*>(udata);
         PushStashArray(ctx, kKeptKey);
-        // [ stash kept ]
+        // [ kept ]
         if (!k->known || !duk_get_prop_index(ctx, -1, k->slot) || !duk_is_ecmascript_function(ctx, -1)) {
             if (k->known)
                 duk_pop(ctx);
@@ -740,7 +781,6 @@ struct CScriptControl::Impl
             duk_put_prop_index(ctx, -3, k->slot);
         }
         tavrin_bind_program(ctx, -1, ctx);
-        duk_remove(ctx, -2);
         duk_remove(ctx, -2);
         return 1;
     }
@@ -771,19 +811,20 @@ struct CScriptControl::Impl
     static duk_ret_t UnbindKept(duk_context* ctx, void* udata)
     {
         const std::vector<duk_uarridx_t>* slots = static_cast<const std::vector<duk_uarridx_t>*>(udata);
-        duk_push_heap_stash(ctx);
-        if (duk_get_prop_string(ctx, -1, kKeptKey))
-            for (duk_uarridx_t slot : *slots) {
-                if (duk_get_prop_index(ctx, -1, slot) && duk_is_ecmascript_function(ctx, -1))
-                    tavrin_bind_program(ctx, -1, ctx);
-                duk_pop(ctx);
-            }
-        duk_pop_2(ctx);
+        if (!PushStashed(ctx, kKeptKey, false))
+            return 0;
+        for (duk_uarridx_t slot : *slots) {
+            if (duk_get_prop_index(ctx, -1, slot) && duk_is_ecmascript_function(ctx, -1))
+                tavrin_bind_program(ctx, -1, ctx);
+            duk_pop(ctx);
+        }
+        duk_pop(ctx);
         return 0;
     }
 
     static duk_ret_t ForgetKept(duk_context* ctx, void*)
     {
+        ImplOf(ctx)->stashedKept = nullptr;
         duk_push_heap_stash(ctx);
         duk_del_prop_string(ctx, -1, kKeptKey);
         duk_pop(ctx);
@@ -847,6 +888,7 @@ struct CScriptControl::Impl
         Impl* self = static_cast<Impl*>(udata);
         tavrin_push_prelude_part(ctx, self->base);
         tavrin_bind_prelude_part(ctx, -1, self->heap);
+        self->stashedPart = nullptr;
         duk_push_heap_stash(ctx);
         duk_dup(ctx, -2);
         duk_put_prop_string(ctx, -2, kPartKey);
@@ -868,11 +910,10 @@ struct CScriptControl::Impl
     // as many properties more as udata (a size_t) says.
     static duk_ret_t AddPart(duk_context* ctx, void* udata)
     {
-        duk_push_heap_stash(ctx);
-        if (!duk_get_prop_string(ctx, -1, kPartKey))
+        if (!PushStashed(ctx, kPartKey, false))
             return DUK_RET_ERROR;
         tavrin_add_prelude_part(ctx, -1, *static_cast<const size_t*>(udata));
-        duk_pop_2(ctx);
+        duk_pop(ctx);
         duk_push_undefined(ctx);
         return 1;
     }
@@ -880,15 +921,16 @@ struct CScriptControl::Impl
     // [ ] → [ ]: the part's functions bound to ctx's global scope.
     static duk_ret_t UnbindPart(duk_context* ctx, void*)
     {
-        duk_push_heap_stash(ctx);
-        if (duk_get_prop_string(ctx, -1, kPartKey))
+        if (PushStashed(ctx, kPartKey, false)) {
             tavrin_bind_prelude_part(ctx, -1, ctx);
-        duk_pop_2(ctx);
+            duk_pop(ctx);
+        }
         return 0;
     }
 
     static duk_ret_t DeletePart(duk_context* ctx, void*)
     {
+        ImplOf(ctx)->stashedPart = nullptr;
         duk_push_heap_stash(ctx);
         duk_del_prop_string(ctx, -1, kPartKey);
         duk_del_prop_string(ctx, -1, kPartKeepKey);
@@ -1467,7 +1509,6 @@ struct CScriptControl::Impl
         const LiteralList* literals = static_cast<const LiteralList*>(udata);
         tavrin_reserve_globals(ctx, literals->count);
         PushStashArray(ctx, kNamesKey);
-        duk_remove(ctx, -2);
         duk_push_global_object(ctx);
         // [ names global ]
         // No name was bound before (AnyNameBound) and the prelude declares none
@@ -1641,7 +1682,7 @@ struct CScriptControl::Impl
             duk_put_prop_index(ctx, -2, (*call.namesNext)++);
             call.names->keys[i] = key;   // kept only once the array holds it
         }
-        duk_pop_2(ctx);
+        duk_pop(ctx);
         call.names->generation = call.generation;
     }
 
