@@ -230,18 +230,32 @@ TEST_P(ScriptControlModes, TextsKeepTheirCharacters)
     EXPECT_EQ(CString(L"1500"), Eval(c, L"k").ToText());
 }
 
+// A text run in a fresh scope, and what an expression gives after it.
+struct RunCheck
+{
+    const wchar_t* text;
+    CString check;
+    const wchar_t* expected;
+};
+
+void ExpectRunChecks(const std::vector<RunCheck>& cases)
+{
+    Control c;
+    for (const RunCheck& k : cases) {
+        SCOPED_TRACE(CString(k.text).ToUtf8());
+        ASSERT_EQ(S_OK, c->Reset());
+        EXPECT_EQ(S_OK, c->ExecuteStatement(k.text));
+        EXPECT_EQ(CString(k.expected), Eval(c, k.check).ToText());
+    }
+}
+
 // Names of global code read and write the global object's properties as the
 // language has it, whatever kind of property a name meets: accessors run,
 // read-only ones keep their value (strict code fails), inherited ones are read
 // from the prototype and written as own, with statements bind to their object.
 TEST_P(ScriptControlModes, GlobalNamesFollowTheirProperties)
 {
-    const struct
-    {
-        const wchar_t* text;
-        const wchar_t* check;
-        const wchar_t* expected;
-    } cases[] = {
+    const std::vector<RunCheck> cases = {
         { L"var log = ''; Object.defineProperty(this, 'acc', { get: function () { log += 'g'; return 7; },"
           L" set: function (v) { log += 's' + v; }, configurable: true }); acc = 5; var r = acc + acc;",
           L"log + r", L"s5gg14" },
@@ -262,13 +276,7 @@ TEST_P(ScriptControlModes, GlobalNamesFollowTheirProperties)
           L"big + ',' + g299", L"2,299" },
         { L"var self = function () { return this; }; var r = self() === this;", L"r", L"true" },
     };
-    Control c;
-    for (const auto& k : cases) {
-        SCOPED_TRACE(CString(k.text).ToUtf8());
-        ASSERT_EQ(S_OK, c->Reset());
-        EXPECT_EQ(S_OK, c->ExecuteStatement(k.text));
-        EXPECT_EQ(CString(k.expected), Eval(c, k.check).ToText());
-    }
+    ExpectRunChecks(cases);
 }
 
 // Declarations make their global bindings as the language has it: those of
@@ -280,12 +288,7 @@ TEST_P(ScriptControlModes, DeclarationsMakeTheirBindings)
     const wchar_t* describe = L"function (k) { var d = Object.getOwnPropertyDescriptor(this, k);"
                               L" return k + (d.writable ? 'w' : '') + (d.enumerable ? 'e' : '') + (d.configurable ? 'c' : '') +"
                               L" typeof d.value; }";
-    const struct
-    {
-        const wchar_t* text;
-        CString check;
-        const wchar_t* expected;
-    } cases[] = {
+    const std::vector<RunCheck> cases = {
         { L"var a; var b = 2; function f() { return 1; }",
           CString(L"['a', 'b', 'f'].map(") + describe + L", this).join()", L"aweundefined,bwenumber,fwefunction" },
         { L"eval('var e1 = 1; function e2() {}');",
@@ -298,13 +301,7 @@ TEST_P(ScriptControlModes, DeclarationsMakeTheirBindings)
         { L"var o = {}; with (o) { var w = 5; }", L"('w' in o) + ',' + w + ',' + this.hasOwnProperty('w')", L"false,5,true" },
         { L"function g() { eval('var inner = 3'); return inner; } var gi = g();", L"gi + typeof inner", L"3undefined" },
     };
-    Control c;
-    for (const auto& k : cases) {
-        SCOPED_TRACE(CString(k.text).ToUtf8());
-        ASSERT_EQ(S_OK, c->Reset());
-        EXPECT_EQ(S_OK, c->ExecuteStatement(k.text));
-        EXPECT_EQ(CString(k.expected), Eval(c, k.check).ToText());
-    }
+    ExpectRunChecks(cases);
 }
 
 TEST_P(ScriptControlModes, RunawayMemoryEndsTheRunNotTheProcess)
