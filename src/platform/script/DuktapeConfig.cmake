@@ -43,7 +43,10 @@ patch_engine("no catch after the deadline"
 # scopes of with statements and exotic objects take the general path.
 patch_engine("global names in place"
   "\t\t\ttarget = ((duk_hobjenv *) env)->target;\n\t\t\tDUK_ASSERT(target != NULL);\n"
-  "\t\t\ttarget = ((duk_hobjenv *) env)->target;\n\t\t\tDUK_ASSERT(target != NULL);\n\t\t\tif (!((duk_hobjenv *) env)->has_this && !DUK_HOBJECT_HAS_EXOTIC_BEHAVIOR(target)) {\n\t\t\t\ttv = duk_hobject_find_entry_tval_ptr_and_attrs(thr->heap, target, name, &attrs);\n\t\t\t\tif (tv != NULL) {\n\t\t\t\t\tout->value = tv;\n\t\t\t\t\tout->attrs = attrs;\n\t\t\t\t\tout->env = env;\n\t\t\t\t\tout->holder = target;\n\t\t\t\t\tout->has_this = 0;\n\t\t\t\t\treturn 1;\n\t\t\t\t}\n\t\t\t}\n")
+  "\t\t\ttarget = ((duk_hobjenv *) env)->target;\n\t\t\tDUK_ASSERT(target != NULL);\n\t\t\tduk_small_int_t tavrin_bound = -1;\n\t\t\tif (!((duk_hobjenv *) env)->has_this && !DUK_HOBJECT_HAS_EXOTIC_BEHAVIOR(target) && !DUK_HSTRING_HAS_ARRIDX(name)) {\n\t\t\t\tduk_int_t tavrin_e_idx, tavrin_h_idx;\n\t\t\t\tif (duk_hobject_find_entry(thr->heap, target, name, &tavrin_e_idx, &tavrin_h_idx)) {\n\t\t\t\t\tif (!DUK_HOBJECT_E_SLOT_IS_ACCESSOR(thr->heap, target, tavrin_e_idx)) {\n\t\t\t\t\t\tout->value = DUK_HOBJECT_E_GET_VALUE_TVAL_PTR(thr->heap, target, tavrin_e_idx);\n\t\t\t\t\t\tout->attrs = DUK_HOBJECT_E_GET_FLAGS(thr->heap, target, tavrin_e_idx);\n\t\t\t\t\t\tout->env = env;\n\t\t\t\t\t\tout->holder = target;\n\t\t\t\t\t\tout->has_this = 0;\n\t\t\t\t\t\treturn 1;\n\t\t\t\t\t}\n\t\t\t\t\ttavrin_bound = 1;\n\t\t\t\t} else {\n\t\t\t\t\tduk_hobject *tavrin_proto = DUK_HOBJECT_GET_PROTOTYPE(thr->heap, target);\n\t\t\t\t\ttavrin_bound = tavrin_proto != NULL && duk_hobject_hasprop_raw(thr, tavrin_proto, name);\n\t\t\t\t}\n\t\t\t}\n")
+patch_engine("global names looked up once"
+  "\t\t\t\tfound = duk_hobject_hasprop_raw(thr, target, name);\n"
+  "\t\t\t\tfound = tavrin_bound >= 0 ? (duk_bool_t) tavrin_bound : duk_hobject_hasprop_raw(thr, target, name);\n")
 # A var declaration of global code that meets no binding (its name is nowhere on
 # the global object or its prototypes) appends the global object's new entry
 # itself, as the general definition of a property ends up doing: a run declares

@@ -275,6 +275,10 @@ TEST_P(ScriptControlModes, GlobalNamesFollowTheirProperties)
         { L"var big = 1; function grow() { for (var i = 0; i < 300; i++) this['g' + i] = i; return 1; } big += grow();",
           L"big + ',' + g299", L"2,299" },
         { L"var self = function () { return this; }; var r = self() === this;", L"r", L"true" },
+        // Names the global object lacks are looked for along a prototype chain of its own.
+        { L"var base = Object.create(null); base.pp = 1; Object.setPrototypeOf(this, Object.create(base, { pa: {"
+          L" get: function () { return 7; } } })); var r = pp + pa; var t = typeof toString; pp = 5;",
+          L"r + t + Object.prototype.hasOwnProperty.call(this, 'pp') + base.pp", L"8undefinedtrue1" },
     };
     ExpectRunChecks(cases);
 }
