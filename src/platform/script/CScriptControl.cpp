@@ -1647,7 +1647,7 @@ struct CScriptControl::Impl
     std::string joinScratch;
     unsigned long nativeJoins = 0;
 
-    // The names of a closing statement (its pieces', then its target's) as
+    // The names of a closing statement (those it joins, then its target) as
     // engine strings kept in the names' array (kNamesKey): valid while
     // generation is namesGeneration. The rest is held so that no other
     // statement takes its address.

@@ -221,7 +221,7 @@ TEST_P(ScriptControlModes, TextsKeepTheirCharacters)
     ASSERT_EQ(S_OK, c->ExecuteStatement(L"var s = '钢𝄞筋'; var n = s.length;"));
     EXPECT_EQ(CString(L"钢𝄞筋"), Eval(c, L"s").ToText());
     EXPECT_EQ(CString(L"4"), Eval(c, L"n").ToText());
-    // Long enough to be converted in several pieces, characters of every width at every place.
+    // Long enough to fill the conversion's buffer several times, characters of every width at every place.
     std::wstring many;
     for (int i = 0; i < 300; ++i)
         many += L"钢a𝄞é";
