@@ -1,5 +1,6 @@
 #include "platform/steel/CAccessComponentsGjTable.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 #include "platform/base/CParms.h"
@@ -63,8 +64,11 @@ bool LoadInput(int comId, int comType, NDataModelDataSet& ds)
     for (const Declared& d : declared)
         ds.AddField(d.name, d.type, 0);
 
-    // The component's cells in one read, in the order they were stored.
+    // The component's cells in one read, in the order they were stored. The
+    // read follows the key's index; sorting its few dozen cells by rowid here
+    // spares the database a temporary sort for every component.
     struct Cell {
+        long long rowid;
         long long row;
         bool wholeRow;   // row_no is an integer
         CString field;
@@ -73,13 +77,15 @@ bool LoadInput(int comId, int comType, NDataModelDataSet& ds)
     };
     std::vector<Cell> cells;
     Statement read(steelsql::Project(),
-                   "SELECT row_no, typeof(row_no) = 'integer', field, value FROM component_input WHERE com_id = ?1 "
-                   "ORDER BY rowid");
+                   "SELECT rowid, row_no, typeof(row_no) = 'integer', field, value FROM component_input "
+                   "WHERE com_id = ?1");
     read.Bind(1, comId);
     while (read.Next())
-        cells.push_back({read.Int64(0), read.Int(1) != 0, read.Text(2), read.Text(3), !read.IsNull(3)});
+        cells.push_back(
+            {read.Int64(0), read.Int64(1), read.Int(2) != 0, read.Text(3), read.Text(4), !read.IsNull(4)});
     if (read.Failed())
         return false;
+    std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.rowid < b.rowid; });
 
     // Rows are filled by position: only rows numbered 1 to n are read (the
     // rule of steelcom::CheckInputRows). The distinct row numbers are 1 to n
