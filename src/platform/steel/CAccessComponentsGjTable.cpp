@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 #include "platform/base/CParms.h"
 #include "platform/steel/CComParmsSet_ParmName.h"
@@ -21,12 +22,15 @@ struct CAccessComponentsGjTable::Data
     // An empty set in the layout of result_row: the table's columns are read
     // once per generation, not for every component's set.
     std::unique_ptr<NDataModelDataSet> resultLayout;
+    // Per code, an empty set with the input fields the code's layout declares.
+    std::unordered_map<int, std::unique_ptr<NDataModelDataSet>> inputLayouts;
 };
 
 namespace {
 CAccessComponentsGjTable* g_instance = nullptr;
 
-bool LoadInput(int comId, int comType, NDataModelDataSet& ds)
+// The fields the code's input layout declares, in their order and types.
+bool DeclareInputFields(int comType, NDataModelDataSet& ds)
 {
     using steelsql::Statement;
     // The standard fields of the code, then the project's layout rows: those of the
@@ -63,6 +67,23 @@ bool LoadInput(int comId, int comType, NDataModelDataSet& ds)
     }
     for (const Declared& d : declared)
         ds.AddField(d.name, d.type, 0);
+    return true;
+}
+
+using InputLayouts = std::unordered_map<int, std::unique_ptr<NDataModelDataSet>>;
+
+bool LoadInput(int comId, int comType, NDataModelDataSet& ds, InputLayouts& layouts)
+{
+    using steelsql::Statement;
+    // The layout changes only with the project's generation, as data does.
+    std::unique_ptr<NDataModelDataSet>& layout = layouts[comType];
+    if (!layout) {
+        auto made = std::make_unique<NDataModelDataSet>();
+        if (!DeclareInputFields(comType, *made))
+            return false;
+        layout = std::move(made);
+    }
+    ds = *layout;
 
     // The component's cells in one read, in the order they were stored. The
     // read follows the key's index; sorting its few dozen cells by rowid here
@@ -206,7 +227,7 @@ NDataModelDataSet* CAccessComponentsGjTable::GetInputDataSet(int comId)
     if (!steelcom::FindComponent(comId, &comType, nullptr))
         return nullptr;
     NDataModelDataSet fresh;
-    if (!LoadInput(comId, comType, fresh))
+    if (!LoadInput(comId, comType, fresh, data.inputLayouts))
         return nullptr;
     std::unique_ptr<NDataModelDataSet>& slot = data.inputs.Slot(comId);
     if (!slot)
@@ -233,7 +254,7 @@ CParms* CAccessComponentsGjTable::GetComponentParms(int comId)
     std::unique_ptr<CParms>& slot = data.parms.Slot(comId);
     if (!slot)
         slot.reset(new CParms());
-    *slot = std::move(fresh);
+    *slot = fresh;
     return slot.get();
 }
 
