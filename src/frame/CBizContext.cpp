@@ -335,34 +335,50 @@ int CBizContext::WriteResultRow(CParms& in, CParms& out, int floorId, int floorA
         return true;
     };
 
-    put(RcGJLB, out.ValueOf(L"GJLB"));
-    put(RcGJJB, out.ValueOf(L"JB"));
-    put(RcZJ, out.ValueOf(L"d"));
-    const CString& count = out.ValueOf(L"GJSL");
+    // The run's outputs the row reads, found in one walk of the list.
+    enum { OGJLB, OJB, Od, OGJSL, Oexpression, Ojtgs, ODJ, Ocd, OGJ_weight, Ogsms, Ogjth, Owg, OINDEX0, OINDEX1,
+           OINDEX2, OCount };
+    static const tavrin::ParmNameGroup outputs = {L"GJLB", L"JB", L"d", L"GJSL", L"expression", L"jtgs",
+                                                  L"DJ", L"cd", L"GJ_weight", L"gsms", L"gjth", L"wg",
+                                                  L"INDEX0", L"INDEX1", L"INDEX2"};
+    const CParm* found[OCount];
+    outputs.Find(out, found);
+    auto value = [&](int i) -> const CString& { return tavrin::ParmNameGroup::ValueAt(found, i); };
+    // And the three of the inputs, whose long list is often changed in place
+    // just before (a lookup there would remake its name index).
+    enum { IGJLX, ITQD, IDJXS, ICount };
+    static const tavrin::ParmNameGroup inputs = {L"GJLX", L"TQD", L"DJXS"};
+    const CParm* given[ICount];
+    inputs.Find(in, given);
+
+    put(RcGJLB, value(OGJLB));
+    put(RcGJJB, value(OJB));
+    put(RcZJ, value(Od));
+    const CString& count = value(OGJSL);
     if (dropped(count)) return 0;
     put(RcGS, count);
-    put(RcJSGS, out.ValueOf(L"expression"));
-    put(RcJTGS, out.ValueOf(L"jtgs"));
-    put(RcDJ, out.ValueOf(L"DJ"));
-    const CString& length = out.ValueOf(L"cd");
+    put(RcJSGS, value(Oexpression));
+    put(RcJTGS, value(Ojtgs));
+    put(RcDJ, value(ODJ));
+    const CString& length = value(Ocd);
     if (dropped(length)) return 0;
     put(RcCD, length);
-    put(RcZZ, out.ValueOf(L"GJ_weight"));
-    put(RcGSMS, out.ValueOf(L"gsms"));
-    const CString& figure = out.ValueOf(L"gjth");
+    put(RcZZ, value(OGJ_weight));
+    put(RcGSMS, value(Ogsms));
+    const CString& figure = value(Ogjth);
     put(RcTH, figure);
     put(RcJT, figure);
     put(RcJTParms, jtParms.IsEmpty() ? EvalSteeldiagramParms(figure) : jtParms);
     put(RcJTFormula, jtFormula.IsEmpty() ? GetJTFormula(figure) : jtFormula);
-    put(RcWG, out.ValueOf(L"wg"));
-    put(RcGJLX, in.ValueOf(L"GJLX"));
-    put(RcTQD, in.ValueOf(L"TQD"));
-    put(RcINDEX0, out.ValueOf(L"INDEX0"));
-    put(RcINDEX1, out.ValueOf(L"INDEX1"));
-    put(RcINDEX2, out.ValueOf(L"INDEX2"));
+    put(RcWG, value(Owg));
+    put(RcGJLX, tavrin::ParmNameGroup::ValueAt(given, IGJLX));
+    put(RcTQD, tavrin::ParmNameGroup::ValueAt(given, ITQD));
+    put(RcINDEX0, value(OINDEX0));
+    put(RcINDEX1, value(OINDEX1));
+    put(RcINDEX2, value(OINDEX2));
     put(RcResultType, L"0");
-    put(RcDJXS, in.ValueOf(L"DJXS"));
-    put(RcErrorType, GetErrorType(out));
+    put(RcDJXS, tavrin::ParmNameGroup::ValueAt(given, IDJXS));
+    put(RcErrorType, tavrin::ErrorTypeOf(m_nBadDiagram, count, value(Od), length, value(OGJ_weight), figure));
     result->SetAsInteger(cols[RcCC], row, floorId);
     result->SetAsInteger(cols[RcCCAmount], row, floorAmount);
     if (m_pDataAccess) m_pDataAccess->OnResultRow(row, floorId);

@@ -1,5 +1,6 @@
 #include "frame/ContextHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -135,10 +136,64 @@ int SubstituteParmMarkers(CString& script, CParms& in)
 
 CString ErrorTypeOf(int badDiagram, const CParms& out)
 {
-    const bool bad = badDiagram == 1 || CStringToInt(out.ValueOf(L"GJSL")) < 1 ||
-                     CStringToDouble(out.ValueOf(L"d")) <= 0 || CStringToDouble(out.ValueOf(L"cd")) <= 0 ||
-                     CStringToDouble(out.ValueOf(L"GJ_weight")) <= 0 || CStringToInt(out.ValueOf(L"gjth")) < 1;
+    return ErrorTypeOf(badDiagram, out.ValueOf(L"GJSL"), out.ValueOf(L"d"), out.ValueOf(L"cd"),
+                       out.ValueOf(L"GJ_weight"), out.ValueOf(L"gjth"));
+}
+
+CString ErrorTypeOf(int badDiagram, const CString& count, const CString& diameter, const CString& length,
+                    const CString& weight, const CString& figure)
+{
+    const bool bad = badDiagram == 1 || CStringToInt(count) < 1 || CStringToDouble(diameter) <= 0 ||
+                     CStringToDouble(length) <= 0 || CStringToDouble(weight) <= 0 || CStringToInt(figure) < 1;
     return bad ? L"1" : L"0";
+}
+
+ParmNameGroup::ParmNameGroup(std::initializer_list<const wchar_t*> names)
+{
+    for (const wchar_t* text : names) {
+        Name n{text, 0, 0};
+        n.hash = CParm::HashName(text, &n.length);
+        m_names.push_back(n);
+    }
+    // At most a quarter full, so a name of the list outside the group meets an
+    // empty slot at once.
+    size_t size = 16;
+    while (size < m_names.size() * 4) size *= 2;
+    m_slots.assign(size, 0);
+    for (size_t i = 0; i < m_names.size(); ++i) {
+        size_t s = m_names[i].hash & (size - 1);
+        while (m_slots[s] != 0) s = (s + 1) & (size - 1);
+        m_slots[s] = static_cast<uint8_t>(i + 1);
+    }
+}
+
+void ParmNameGroup::Find(const CParms& list, const CParm** found) const
+{
+    const size_t count = m_names.size();
+    for (size_t i = 0; i < count; ++i) found[i] = nullptr;
+    size_t left = count;
+    const size_t mask = m_slots.size() - 1;
+    const std::vector<CParm*>& parms = list.GetParmsArray();
+    for (size_t p = parms.size(); p-- > 0 && left > 0;) {
+        const CParm* parm = parms[p];
+        const size_t hash = parm->GetNameHash();
+        // Every name of the group spelt so takes it, a name given twice included.
+        for (size_t s = hash & mask; m_slots[s] != 0; s = (s + 1) & mask) {
+            const size_t at = m_slots[s] - 1u;
+            const Name& name = m_names[at];
+            if (name.hash != hash || found[at]) continue;
+            const std::wstring& held = parm->GetParmName().str();
+            if (held.size() != name.length || !std::equal(name.text, name.text + name.length, held.data())) continue;
+            found[at] = parm;
+            --left;
+        }
+    }
+}
+
+const CString& ParmNameGroup::Empty()
+{
+    static const CString kEmpty;
+    return kEmpty;
 }
 
 namespace {

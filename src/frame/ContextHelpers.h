@@ -2,9 +2,13 @@
 // Small steps that several calculation contexts share: the floor a component
 // stands on and how many floors that is, the lap form of a diameter from the
 // lap-form table, and the "name|count|row" counters that number repeated rows.
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <vector>
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CStringArray.h"
+#include "platform/base/CParm.h"
 
 class CBizDataAccess;
 class CParms;
@@ -52,6 +56,40 @@ int SubstituteParmMarkers(CString& script, CParms& in);
 // "1" when a result row is in error: its figure's values were bad (badDiagram),
 // or its count, diameter, length, weight or figure is 0, empty or below; "0".
 CString ErrorTypeOf(int badDiagram, const CParms& out);
+// The same on the values of "GJSL", "d", "cd", "GJ_weight" and "gjth".
+CString ErrorTypeOf(int badDiagram, const CString& count, const CString& diameter, const CString& length,
+                    const CString& weight, const CString& figure);
+
+// Names read together from one list (a result row reads some twenty of a run's
+// outputs), hashed once: Find answers for each the parameter a lookup by that
+// name (CParms::GetParm) answers, the last of the name in list order, in one
+// walk from the list's end instead of a search per name.
+class ParmNameGroup
+{
+public:
+    ParmNameGroup(std::initializer_list<const wchar_t*> names);
+    size_t size() const { return m_names.size(); }
+    // found[i] := the last parameter named as the i-th name, null when none.
+    void Find(const CParms& list, const CParm** found) const;
+    // The i-th name's value as found (an empty text when missing).
+    static const CString& ValueAt(const CParm* const* found, size_t i)
+    {
+        return found[i] ? found[i]->GetParmValue() : Empty();
+    }
+
+private:
+    struct Name
+    {
+        const wchar_t* text;
+        size_t length;
+        size_t hash;
+    };
+    static const CString& Empty();
+    std::vector<Name> m_names;
+    // Open addressing over the names' hashes: 1 + the name's index, 0 empty
+    // (a group holds at most 255 names).
+    std::vector<uint8_t> m_slots;
+};
 
 // Records one more row of name in the counters ("name|count|row"). When the
 // name had one row so far, that row becomes name + "1" in result, and with

@@ -4,6 +4,7 @@
 
 #include "beam/ResultRows.h"
 #include "frame/CBizDataAccess_Com.h"
+#include "frame/ContextHelpers.h"
 
 using namespace frametest;
 
@@ -220,5 +221,57 @@ TEST(ContextRows, EveryValueLandsInItsColumnWhateverTheSetsLayout)
         for (const Value& v : values) check(v.column, v.value);
         for (const Value& v : fixed) check(v.column, v.value);
         for (const wchar_t* other : {L"remark", L"late"}) check(other, L"");
+    }
+}
+
+TEST(ContextRows, ValuesAreTheOnesALookupByNameFinds)
+{
+    // Lists with a history: names given twice, a parameter renamed to a read
+    // name after a decoy of it, one renamed away, names removed, a name in
+    // another case; short lists and long ones (which lookups search by index).
+    const wchar_t* read[] = {L"GJLB", L"JB", L"d", L"GJSL", L"expression", L"jtgs", L"DJ", L"cd", L"GJ_weight",
+                             L"gsms", L"gjth", L"wg", L"INDEX0", L"INDEX1", L"INDEX2", L"GJLX", L"TQD", L"DJXS"};
+    for (int filler : {0, 40, 300}) {
+        CParms in, out;
+        for (CParms* list : {&in, &out}) {
+            for (int i = 0; i < filler; ++i) list->Add(L"x" + IntToCString(i), L"1");
+            int n = 0;
+            for (const wchar_t* name : read) list->Add(name, L"early" + IntToCString(++n));
+            list->GetParm(L"JB")->SetParmName(L"JB_old");     // JB now missing
+            list->Add(L"cd", L"2400");                         // cd given again: the later counts
+            list->Add(L"tmp", L"renamed-gjth")->SetParmName(L"gjth");
+            list->Add(L"gjlb", L"lower case");                 // another name
+            list->Remove(L"INDEX2");
+            list->Add(L"GJSL", L"7");
+            list->Add(L"d", L"12");
+            list->Add(L"GJ_weight", L"3.5");
+        }
+        NDataModelDataSet set;
+        for (const wchar_t* column : {L"GJLB", L"GJJB", L"ZJ", L"GS", L"JSGS", L"JTGS", L"DJ", L"CD", L"ZZ", L"GSMS",
+                                      L"TH", L"WG", L"INDEX0", L"INDEX1", L"INDEX2", L"GJLX", L"TQD", L"DJXS",
+                                      L"errortype"})
+            set.AddField(column, 15, 0);
+        CSwitchedResults access;
+        access.m_pResult = &set;
+        CTestContext ctx;
+        ctx.Attach(&access);
+        const int row = ctx.WriteResultRow(in, out, 1, 1, CBizContext::RowKeepAll, L"<parms/>", L"L");
+        ASSERT_EQ(1, row) << filler;
+        const wchar_t* columns[] = {L"GJLB", L"GJJB", L"ZJ", L"GS", L"JSGS", L"JTGS", L"DJ", L"CD", L"ZZ", L"GSMS",
+                                    L"TH", L"WG", L"INDEX0", L"INDEX1", L"INDEX2", L"GJLX", L"TQD", L"DJXS"};
+        for (size_t i = 0; i < std::size(read); ++i) {
+            const CParms& from = i >= 15 ? in : out;
+            EXPECT_EQ(from.GetValue(read[i]), set.GetAsString(columns[i], row))
+                << CString(read[i]).ToUtf8() << " after " << filler;
+        }
+        EXPECT_EQ(tavrin::ErrorTypeOf(0, out), set.GetAsString(L"errortype", row)) << filler;
+
+        // The group alone, a name given twice included.
+        const tavrin::ParmNameGroup group = {L"cd", L"gjth", L"JB", L"JB_old", L"cd", L"gjlb", L"none", L"x3"};
+        const wchar_t* names[] = {L"cd", L"gjth", L"JB", L"JB_old", L"cd", L"gjlb", L"none", L"x3"};
+        const CParm* found[std::size(names)];
+        group.Find(out, found);
+        for (size_t i = 0; i < std::size(names); ++i)
+            EXPECT_EQ(out.GetParm(names[i]), found[i]) << CString(names[i]).ToUtf8() << " after " << filler;
     }
 }

@@ -1,6 +1,8 @@
 #include "platform/steel/CAccessComponentsGjTable.h"
 
+#include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 #include "platform/base/CParms.h"
 #include "platform/steel/CComParmsSet_ParmName.h"
@@ -20,12 +22,15 @@ struct CAccessComponentsGjTable::Data
     // An empty set in the layout of result_row: the table's columns are read
     // once per generation, not for every component's set.
     std::unique_ptr<NDataModelDataSet> resultLayout;
+    // Per code, an empty set with the input fields the code's layout declares.
+    std::unordered_map<int, std::unique_ptr<NDataModelDataSet>> inputLayouts;
 };
 
 namespace {
 CAccessComponentsGjTable* g_instance = nullptr;
 
-bool LoadInput(int comId, int comType, NDataModelDataSet& ds)
+// The fields the code's input layout declares, in their order and types.
+bool DeclareInputFields(int comType, NDataModelDataSet& ds)
 {
     using steelsql::Statement;
     // The standard fields of the code, then the project's layout rows: those of the
@@ -62,9 +67,29 @@ bool LoadInput(int comId, int comType, NDataModelDataSet& ds)
     }
     for (const Declared& d : declared)
         ds.AddField(d.name, d.type, 0);
+    return true;
+}
 
-    // The component's cells in one read, in the order they were stored.
+using InputLayouts = std::unordered_map<int, std::unique_ptr<NDataModelDataSet>>;
+
+bool LoadInput(int comId, int comType, NDataModelDataSet& ds, InputLayouts& layouts)
+{
+    using steelsql::Statement;
+    // The layout changes only with the project's generation, as data does.
+    std::unique_ptr<NDataModelDataSet>& layout = layouts[comType];
+    if (!layout) {
+        auto made = std::make_unique<NDataModelDataSet>();
+        if (!DeclareInputFields(comType, *made))
+            return false;
+        layout = std::move(made);
+    }
+    ds = *layout;
+
+    // The component's cells in one read, in the order they were stored. The
+    // read follows the key's index; sorting its few dozen cells by rowid here
+    // spares the database a temporary sort for every component.
     struct Cell {
+        long long rowid;
         long long row;
         bool wholeRow;   // row_no is an integer
         CString field;
@@ -73,13 +98,15 @@ bool LoadInput(int comId, int comType, NDataModelDataSet& ds)
     };
     std::vector<Cell> cells;
     Statement read(steelsql::Project(),
-                   "SELECT row_no, typeof(row_no) = 'integer', field, value FROM component_input WHERE com_id = ?1 "
-                   "ORDER BY rowid");
+                   "SELECT rowid, row_no, typeof(row_no) = 'integer', field, value FROM component_input "
+                   "WHERE com_id = ?1");
     read.Bind(1, comId);
     while (read.Next())
-        cells.push_back({read.Int64(0), read.Int(1) != 0, read.Text(2), read.Text(3), !read.IsNull(3)});
+        cells.push_back(
+            {read.Int64(0), read.Int64(1), read.Int(2) != 0, read.Text(3), read.Text(4), !read.IsNull(4)});
     if (read.Failed())
         return false;
+    std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.rowid < b.rowid; });
 
     // Rows are filled by position: only rows numbered 1 to n are read (the
     // rule of steelcom::CheckInputRows). The distinct row numbers are 1 to n
@@ -200,7 +227,7 @@ NDataModelDataSet* CAccessComponentsGjTable::GetInputDataSet(int comId)
     if (!steelcom::FindComponent(comId, &comType, nullptr))
         return nullptr;
     NDataModelDataSet fresh;
-    if (!LoadInput(comId, comType, fresh))
+    if (!LoadInput(comId, comType, fresh, data.inputLayouts))
         return nullptr;
     std::unique_ptr<NDataModelDataSet>& slot = data.inputs.Slot(comId);
     if (!slot)
@@ -227,7 +254,7 @@ CParms* CAccessComponentsGjTable::GetComponentParms(int comId)
     std::unique_ptr<CParms>& slot = data.parms.Slot(comId);
     if (!slot)
         slot.reset(new CParms());
-    *slot = std::move(fresh);
+    *slot = fresh;
     return slot.get();
 }
 

@@ -55,9 +55,12 @@ NDataModelBaseDataSet::Storage NDataModelBaseDataSet::StorageOf(int type)
 
 uint32_t NDataModelBaseDataSet::HashFolded(const wchar_t* name)
 {
+    // Setting the 0x20 bit makes the two cases of a letter one, in one step
+    // per character; the other characters it pairs ("@" and "`", ...) only
+    // share a hash, and EqualFolded tells them apart.
     uint32_t h = 2166136261u;
     for (; *name; ++name) {
-        h ^= static_cast<uint32_t>(FoldAscii(*name));
+        h ^= static_cast<uint32_t>(*name) | 0x20u;
         h *= 16777619u;
     }
     return h;
@@ -65,12 +68,16 @@ uint32_t NDataModelBaseDataSet::HashFolded(const wchar_t* name)
 
 bool NDataModelBaseDataSet::EqualFolded(const std::wstring& a, const wchar_t* b)
 {
+    // Callers mostly spell a field as it was added: the characters equal as
+    // they stand are passed over first (a name never holds a NUL).
     const wchar_t* p = a.c_str();
-    const wchar_t* end = p + a.size();
-    for (; p != end; ++p, ++b) {
-        if (*b == 0 || FoldAscii(*p) != FoldAscii(*b)) return false;
+    const size_t n = a.size();
+    size_t i = 0;
+    while (i < n && p[i] == b[i]) ++i;
+    for (; i < n; ++i) {
+        if (b[i] == 0 || FoldAscii(p[i]) != FoldAscii(b[i])) return false;
     }
-    return *b == 0;
+    return b[n] == 0;
 }
 
 void NDataModelBaseDataSet::RebuildIndex()

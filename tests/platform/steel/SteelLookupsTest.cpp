@@ -411,6 +411,33 @@ INSERT INTO component_input (com_id, row_no, field, value) VALUES
     }
 }
 
+TEST_F(SteelLookups, InputFieldsFollowTheLayoutTable)
+{
+    // Components of one code read after one another share its declared
+    // fields; a layout row added, retyped or removed by SQL is seen at once,
+    // and another code keeps its own.
+    Fixture("INSERT INTO component (id, com_type, floor_id) VALUES (7, 111, 10), (8, 112, 10)");
+    CAccessComponentsGjTable* table = CAccessComponentsGjTable::Instance();
+    auto typeOf = [&](int comId, const wchar_t* field) {
+        NDataModelDataSet* ds = table->GetInputDataSet(comId);
+        if (!ds) return -2;
+        const int col = ds->GetColNum(field);
+        return col < 0 ? -1 : ds->GetFieldType(col);
+    };
+    EXPECT_EQ(typeOf(1, L"Ln"), NDataModelBaseDataSet::FT_FLOAT);
+    EXPECT_EQ(typeOf(7, L"Ln"), NDataModelBaseDataSet::FT_FLOAT);
+    EXPECT_EQ(typeOf(7, L"extra"), -1);
+    Fixture("INSERT INTO input_layout (com_type, seq, field, field_type) VALUES (111, 1, 'extra', 3), (111, 2, 'LN', 15)");
+    EXPECT_EQ(typeOf(7, L"extra"), NDataModelBaseDataSet::FT_INTEGER);
+    EXPECT_EQ(typeOf(1, L"Ln"), NDataModelBaseDataSet::FT_WSTRING);
+    EXPECT_EQ(Field(table->GetInputDataSet(1), L"A1", 3), L"(1500)");
+    EXPECT_EQ(typeOf(8, L"extra"), -1);
+    EXPECT_EQ(typeOf(8, L"Ln"), NDataModelBaseDataSet::FT_FLOAT);
+    Fixture("DELETE FROM input_layout WHERE com_type = 111");
+    EXPECT_EQ(typeOf(7, L"extra"), -1);
+    EXPECT_EQ(typeOf(7, L"Ln"), NDataModelBaseDataSet::FT_FLOAT);
+}
+
 TEST_F(SteelLookups, ComponentParameters)
 {
     CAccessComponentsGjTable* table = CAccessComponentsGjTable::Instance();

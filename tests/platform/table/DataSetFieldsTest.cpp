@@ -48,6 +48,22 @@ TEST(DataSetFields, NamesMatchWithoutRegardToAsciiCase)
     EXPECT_EQ(0, ds.GetFieldType(-1));
 }
 
+TEST(DataSetFields, OnlyAsciiLettersFoldAndOtherCharactersStayApart)
+{
+    // Pairs of names that differ in the case bit of a character that is no
+    // ASCII letter ("@" and "`", "[" and "{", "_" and DEL, "Ä" and "ä"):
+    // two fields each, never one found for the other.
+    NDataModelDataSet ds;
+    const wchar_t* names[] = {L"a@b", L"a`b", L"x[1]", L"x{1}", L"k_", L"k\x7f", L"\x00c4rea", L"\x00e4rea", L"Rz", L"rZ1"};
+    for (const wchar_t* name : names) ASSERT_EQ(1, ds.AddField(name, TEXT, 0)) << CString(name).ToUtf8();
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(i, ds.GetColNum(names[i])) << CString(names[i]).ToUtf8();
+    struct Case { const wchar_t* name; int col; } cases[] = {
+        {L"A@B", 0}, {L"A`B", 1}, {L"X[1]", 2}, {L"X{1}", 3}, {L"K_", 4}, {L"rz", 8}, {L"RZ1", 9},
+        {L"a@", -1}, {L"a@bc", -1}, {L"\x00c4REA", 6}, {L"\x00e4REA", 7}, {L"rZ", 8}, {L"r", -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.col, ds.GetColNum(c.name)) << CString(c.name).ToUtf8();
+}
+
 TEST(DataSetFields, ManyFieldsStayFindable)
 {
     // The name index grows as fields are added; every one must stay reachable.
