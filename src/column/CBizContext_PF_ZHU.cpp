@@ -798,6 +798,7 @@ CBizContext_PF_ZHU::FloorFactsScope::~FloorFactsScope()
     m_context->m_floorIdMemo.clear();
     m_context->m_zoneFormulaMemo.clear();
     m_context->m_anchorageMemo.clear();
+    m_context->m_floorTextsMemo.clear();
 }
 
 int CBizContext_PF_ZHU::GetFloorPosition(int row)
@@ -1005,13 +1006,45 @@ void CBizContext_PF_ZHU::FixGjgsFormula(CParms& p)
     gjgs->SetParmValue(f);
 }
 
+void CBizContext_PF_ZHU::MakeFloorTexts(int row, FloorTexts& out)
+{
+    out.bottom = IntToCString(SaturatedInt(static_cast<double>(GetTopElevation(row)) - GetFloorHeight(row)));
+    out.cover = IntToCString(GetCover(row));
+    out.strength = IntToCString(GetTQD(row));
+    out.clearHeight = IntToCString(GetClearHeight(GetComType(), row));
+    out.top = IntToCString(GetTopElevation(row));
+    if (row >= 1) {
+        out.heightBelow = IntToCString(GetFloorHeight(row - 1));
+        out.topBelow = IntToCString(GetTopElevation(row - 1));
+    }
+    out.node = GetValue(row, L"jdg");
+    out.height = IntToCString(GetFloorHeight(row));
+    out.hc = IntToCString(GetFloorHc(row));
+    out.bc = IntToCString(GetFloorBc(row));
+    out.lapped = CheckHLength(row) == 1 ? L"1" : L"0";
+    out.made = true;
+}
+
+const CBizContext_PF_ZHU::FloorTexts& CBizContext_PF_ZHU::FloorTextsOf(int row)
+{
+    // Every bar group of a floor takes the same values: inside a scope they
+    // are worked out once per row, like the other floor facts.
+    if (m_factScopes > 0 && row >= 0 && row < GetRowCount()) {
+        if (m_floorTextsMemo.size() < static_cast<size_t>(GetRowCount()))
+            m_floorTextsMemo.resize(static_cast<size_t>(GetRowCount()));
+        FloorTexts& texts = m_floorTextsMemo[static_cast<size_t>(row)];
+        if (!texts.made) MakeFloorTexts(row, texts);
+        return texts;
+    }
+    m_floorTextsScratch = FloorTexts();
+    MakeFloorTexts(row, m_floorTextsScratch);
+    return m_floorTextsScratch;
+}
+
 void CBizContext_PF_ZHU::AddFloorParms(int row, CParms& t)
 {
     QVCommon::BeginClock(9, CString());
-    if (CalMode() != 2) {
-        const double bottom = static_cast<double>(GetTopElevation(row)) - GetFloorHeight(row);
-        t.Add(L"dibg", IntToCString(SaturatedInt(bottom)), L"底标高", 2);
-    }
+    if (CalMode() != 2) t.Add(L"dibg", FloorTextsOf(row).bottom, L"底标高", 2);
     const int type = GetComType();
     if (type >= 221 && type <= 223)
         FillConstructionalFloorParms(row, t);
@@ -1023,19 +1056,20 @@ void CBizContext_PF_ZHU::AddFloorParms(int row, CParms& t)
 void CBizContext_PF_ZHU::FillFloorParms(int row, CParms& t)
 {
     const int rows = GetRowCount();
-    t.SetValue(L"bhc", IntToCString(GetCover(row)));
-    t.SetValue(L"TQD", IntToCString(GetTQD(row)));
-    t.SetValue(L"Hn", IntToCString(GetClearHeight(GetComType(), row)));
-    t.SetValue(L"dbg", IntToCString(GetTopElevation(row)));
+    const FloorTexts& f = FloorTextsOf(row);
+    t.SetValue(L"bhc", f.cover);
+    t.SetValue(L"TQD", f.strength);
+    t.SetValue(L"Hn", f.clearHeight);
+    t.SetValue(L"dbg", f.top);
     if (row >= 1) {
-        t.SetValue(L"cgs", IntToCString(GetFloorHeight(row - 1)));
-        t.SetValue(L"dbgx", IntToCString(GetTopElevation(row - 1)));
+        t.SetValue(L"cgs", f.heightBelow);
+        t.SetValue(L"dbgx", f.topBelow);
     }
-    t.SetValue(L"jdg", GetValue(row, L"jdg"));
-    t.SetValue(L"cg", IntToCString(GetFloorHeight(row)));
-    t.SetValue(L"Hc", IntToCString(GetFloorHc(row)));
-    t.SetValue(L"Bc", IntToCString(GetFloorBc(row)));
-    t.SetValue(L"sfdj", CheckHLength(row) == 1 ? L"1" : L"0");
+    t.SetValue(L"jdg", f.node);
+    t.SetValue(L"cg", f.height);
+    t.SetValue(L"Hc", f.hc);
+    t.SetValue(L"Bc", f.bc);
+    t.SetValue(L"sfdj", f.lapped);
     t.SetValue(L"scxlccd", GetXlccdFormula(row + 1 < rows ? row + 1 : row));
     SetValueAndType(t, L"xlccd", GetXlccdFormula(row), 4);
     SetValueAndType(t, L"slccd", GetSlccdFormula(row), 4);
@@ -1045,10 +1079,11 @@ void CBizContext_PF_ZHU::FillFloorParms(int row, CParms& t)
 
 void CBizContext_PF_ZHU::FillConstructionalFloorParms(int row, CParms& t)
 {
-    t.SetValue(L"bhc", IntToCString(GetCover(row)));
-    t.SetValue(L"TQD", IntToCString(GetTQD(row)));
-    t.SetValue(L"Hn", IntToCString(GetClearHeight(GetComType(), row)));
-    t.SetValue(L"dbg", IntToCString(GetTopElevation(row)));
+    const FloorTexts& floor = FloorTextsOf(row);
+    t.SetValue(L"bhc", floor.cover);
+    t.SetValue(L"TQD", floor.strength);
+    t.SetValue(L"Hn", floor.clearHeight);
+    t.SetValue(L"dbg", floor.top);
     if (CalMode() == 1) {
         if (CParm* mgcd = t.GetParm(L"mgcd")) {
             CString f = mgcd->GetParmValue();
@@ -1063,18 +1098,18 @@ void CBizContext_PF_ZHU::FillConstructionalFloorParms(int row, CParms& t)
         al->SetParmValue(f);
     }
     if (row >= 1) {
-        t.SetValue(L"cgs", IntToCString(GetFloorHeight(row - 1)));
-        t.SetValue(L"dbgx", IntToCString(GetTopElevation(row - 1)));
+        t.SetValue(L"cgs", floor.heightBelow);
+        t.SetValue(L"dbgx", floor.topBelow);
     }
     if (GetRowCount() > 1) {
         const int floorId = GetFloorIdOfNumber(GetValue(1, L"xh"));
         t.SetValue(L"dmbg", IntToCString(MetresToMm(CAccessFloorTable::Instance()->GetFloorLdmbg(floorId))));
     }
-    t.SetValue(L"jdg", GetValue(row, L"jdg"));
-    t.SetValue(L"cg", IntToCString(GetFloorHeight(row)));
-    t.SetValue(L"Hc", IntToCString(GetFloorHc(row)));
-    t.SetValue(L"Bc", IntToCString(GetFloorBc(row)));
-    t.SetValue(L"sfdj", CheckHLength(row) == 1 ? L"1" : L"0");
+    t.SetValue(L"jdg", floor.node);
+    t.SetValue(L"cg", floor.height);
+    t.SetValue(L"Hc", floor.hc);
+    t.SetValue(L"Bc", floor.bc);
+    t.SetValue(L"sfdj", floor.lapped);
     t.SetValue(L"xlccd", GetXlccdFormula(row));
 }
 

@@ -206,4 +206,15 @@ private:
         int mgz;
     };
     std::vector<Anchorage> m_anchorageMemo;
+    // The floor's own values every bar group's list takes (FillFloorParms), as
+    // texts: by row in an open FloorFactsScope, made afresh outside one.
+    struct FloorTexts
+    {
+        bool made = false;
+        CString bottom, cover, strength, clearHeight, top, heightBelow, topBelow, node, height, hc, bc, lapped;
+    };
+    const FloorTexts& FloorTextsOf(int row);
+    void MakeFloorTexts(int row, FloorTexts& out);
+    std::vector<FloorTexts> m_floorTextsMemo;
+    FloorTexts m_floorTextsScratch;
 };
