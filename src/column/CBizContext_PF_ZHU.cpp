@@ -1142,9 +1142,11 @@ CString CBizContext_PF_ZHU::SelectFormulaPart(const CString& formula, int part, 
 
 CString CBizContext_PF_ZHU::GetZoneFormula(int row, const wchar_t* name, bool lower)
 {
+    // Read in place: nothing below changes the floor's list.
+    static const CString kNone;
     CParms* p = GetParms(&row);
-    const CString x = p ? p->GetValue(name) : CString();
-    const CString f = p ? p->GetValue(L"DJXS") : CString();
+    const CString& x = p ? p->ValueOf(name) : kNone;
+    const CString& f = p ? p->ValueOf(L"DJXS") : kNone;
     if (m_factScopes == 0) return MakeZoneFormula(row, x, f, lower);
     // A group asks for the same formulas two or three times; the floor's text
     // and lap form are part of the key, as the group may set its "DJXS".
@@ -1198,16 +1200,19 @@ CString CBizContext_PF_ZHU::GetXlxcdFormula(int row)
 
 CString CBizContext_PF_ZHU::GetFxlccdFormula(int row)
 {
-    CParms* p = GetParms(&row);
-    if (!p) return CString();
-    return SelectFormulaPart(p->GetValue(L"fxlccd"), p->GetValue(L"DJXS") == L"1" ? 0 : 1, 1);
+    return GetLapFormPart(row, L"fxlccd");
 }
 
 CString CBizContext_PF_ZHU::GetFslccdFormula(int row)
 {
+    return GetLapFormPart(row, L"fslccd");
+}
+
+CString CBizContext_PF_ZHU::GetLapFormPart(int row, const wchar_t* name)
+{
     CParms* p = GetParms(&row);
     if (!p) return CString();
-    return SelectFormulaPart(p->GetValue(L"fslccd"), p->GetValue(L"DJXS") == L"1" ? 0 : 1, 1);
+    return SelectFormulaPart(p->ValueOf(name), p->ValueOf(L"DJXS") == L"1" ? 0 : 1, 1);
 }
 
 CString CBizContext_PF_ZHU::GetBjmwzcdFormula(int row, int row2, int kind)

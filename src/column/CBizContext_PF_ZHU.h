@@ -169,6 +169,8 @@ private:
     CString GetZoneFormula(int row, const wchar_t* name, bool lower);
     // The same from the floor's formula text x and lap form f.
     CString MakeZoneFormula(int row, const CString& x, const CString& f, bool lower);
+    // The part of the floor's formula named that the lap form picks ("1": the first).
+    CString GetLapFormPart(int row, const wchar_t* name);
     // Floor id of a group: the row its RowNum names (one further for dowels).
     int GetGroupFloorId(CParms& p, bool graphic);
 
