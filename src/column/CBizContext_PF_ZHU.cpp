@@ -542,9 +542,12 @@ int CBizContext_PF_ZHU::GetHeightLessNode(int row)
 
 int CBizContext_PF_ZHU::GetTotalHeight()
 {
+    if (m_factScopes > 0 && m_totalHeightMemo != INT_MIN) return m_totalHeightMemo;
     double sum = 0;
     for (int i = 0, n = GetRowCount(); i < n; ++i) sum += GetFloorHeight(i);
-    return SaturatedInt(sum);
+    const int total = SaturatedInt(sum);
+    if (m_factScopes > 0) m_totalHeightMemo = total;
+    return total;
 }
 
 int CBizContext_PF_ZHU::GetTQD(int row)
@@ -599,21 +602,42 @@ static int LegCountPart(const CString& text, int k)
     return CStringToInt(parts[k]);
 }
 
-int CBizContext_PF_ZHU::GetBLegCount(int row) { return LegCountPart(GetValue(row, L"kjzh"), 0); }
-int CBizContext_PF_ZHU::GetHLegCount(int row) { return LegCountPart(GetValue(row, L"kjzh"), 1); }
-int CBizContext_PF_ZHU::GetBLegType(int row) { return PairPart(GetValue(row, L"kjzhlx"), 0, 1); }
-int CBizContext_PF_ZHU::GetHLegType(int row) { return PairPart(GetValue(row, L"kjzhlx"), 1, 1); }
+// Every stirrup record asks for these several times: one regex each per row
+// while the analyses run (see FloorFactsScope).
+int CBizContext_PF_ZHU::GetBLegCount(int row)
+{
+    return Memoized(m_sectionMemo[kBLegs], row, [&] { return LegCountPart(GetValue(row, L"kjzh"), 0); });
+}
+
+int CBizContext_PF_ZHU::GetHLegCount(int row)
+{
+    return Memoized(m_sectionMemo[kHLegs], row, [&] { return LegCountPart(GetValue(row, L"kjzh"), 1); });
+}
+
+int CBizContext_PF_ZHU::GetBLegType(int row)
+{
+    return Memoized(m_sectionMemo[kBLegType], row, [&] { return PairPart(GetValue(row, L"kjzhlx"), 0, 1); });
+}
+
+int CBizContext_PF_ZHU::GetHLegType(int row)
+{
+    return Memoized(m_sectionMemo[kHLegType], row, [&] { return PairPart(GetValue(row, L"kjzhlx"), 1, 1); });
+}
 
 int CBizContext_PF_ZHU::GetQBZJDiameter(int row)
 {
-    CStringArray groups;
-    if (!CQvRegex::getValue(L"\\d+[A-G](\\d+)", GetValue(row, L"QBZJ"), groups) || groups.GetSize() < 1) return -1;
-    return CStringToInt(groups[0]);
+    return Memoized(m_sectionMemo[kAllBarDiameter], row, [&] {
+        CStringArray groups;
+        if (!CQvRegex::getValue(L"\\d+[A-G](\\d+)", GetValue(row, L"QBZJ"), groups) || groups.GetSize() < 1)
+            return -1;
+        return CStringToInt(groups[0]);
+    });
 }
 
 int CBizContext_PF_ZHU::IsCircularSection(int row)
 {
-    return CQvRegex::checkValue(L"\\d+", GetValue(row, L"jmcc")) ? 1 : 0;
+    return Memoized(m_sectionMemo[kCircular], row,
+                    [&] { return CQvRegex::checkValue(L"\\d+", GetValue(row, L"jmcc")) ? 1 : 0; });
 }
 
 namespace {
@@ -788,6 +812,8 @@ CBizContext_PF_ZHU::FloorFactsScope::FloorFactsScope(CBizContext_PF_ZHU* context
     m_context->m_positionMemo.assign(rows, INT_MIN);
     m_context->m_clearHeightMemo.assign(rows, INT_MIN);
     m_context->m_floorIdMemo.assign(rows, INT_MIN);
+    for (std::vector<int>& memo : m_context->m_sectionMemo) memo.assign(rows, INT_MIN);
+    m_context->m_totalHeightMemo = INT_MIN;
 }
 
 CBizContext_PF_ZHU::FloorFactsScope::~FloorFactsScope()
@@ -796,6 +822,8 @@ CBizContext_PF_ZHU::FloorFactsScope::~FloorFactsScope()
     m_context->m_positionMemo.clear();
     m_context->m_clearHeightMemo.clear();
     m_context->m_floorIdMemo.clear();
+    for (std::vector<int>& memo : m_context->m_sectionMemo) memo.clear();
+    m_context->m_totalHeightMemo = INT_MIN;
     m_context->m_zoneFormulaMemo.clear();
     m_context->m_anchorageMemo.clear();
     m_context->m_floorTextsMemo.clear();

@@ -3,6 +3,7 @@
 // It keeps the per-floor working table the bar analyses fill and read, one
 // prepared script parameter list per row, the project's floor numbers mapped
 // to floor ids, and the per-floor counters that number the result rows.
+#include <climits>
 #include <map>
 #include <set>
 #include <string>
@@ -185,6 +186,11 @@ private:
     std::vector<int> m_positionMemo;
     std::vector<int> m_clearHeightMemo;
     std::vector<int> m_floorIdMemo;
+    // The row's section facts (stirrup legs and their types, round section,
+    // all-bar diameter) and the column's total height, kept the same way.
+    enum SectionFact { kCircular, kBLegs, kHLegs, kBLegType, kHLegType, kAllBarDiameter, kSectionFacts };
+    std::vector<int> m_sectionMemo[kSectionFacts];
+    int m_totalHeightMemo = INT_MIN;
     // Non-connection formulas made in an open FloorFactsScope, by row, name,
     // end, lap form and the floor's formula text (a group may set the floor's
     // "DJXS").
