@@ -1081,9 +1081,8 @@ void CBizContext_PF_ZHU::AddFloorParms(int row, CParms& t)
     QVCommon::EndClock(9);
 }
 
-void CBizContext_PF_ZHU::FillFloorParms(int row, CParms& t)
+void CBizContext_PF_ZHU::SetFloorValues(int row, CParms& t)
 {
-    const int rows = GetRowCount();
     const FloorTexts& f = FloorTextsOf(row);
     t.SetValue(L"bhc", f.cover);
     t.SetValue(L"TQD", f.strength);
@@ -1098,6 +1097,12 @@ void CBizContext_PF_ZHU::FillFloorParms(int row, CParms& t)
     t.SetValue(L"Hc", f.hc);
     t.SetValue(L"Bc", f.bc);
     t.SetValue(L"sfdj", f.lapped);
+}
+
+void CBizContext_PF_ZHU::FillFloorParms(int row, CParms& t)
+{
+    const int rows = GetRowCount();
+    SetFloorValues(row, t);
     t.SetValue(L"scxlccd", GetXlccdFormula(row + 1 < rows ? row + 1 : row));
     SetValueAndType(t, L"xlccd", GetXlccdFormula(row), 4);
     SetValueAndType(t, L"slccd", GetSlccdFormula(row), 4);
@@ -1107,11 +1112,8 @@ void CBizContext_PF_ZHU::FillFloorParms(int row, CParms& t)
 
 void CBizContext_PF_ZHU::FillConstructionalFloorParms(int row, CParms& t)
 {
-    const FloorTexts& floor = FloorTextsOf(row);
-    t.SetValue(L"bhc", floor.cover);
-    t.SetValue(L"TQD", floor.strength);
-    t.SetValue(L"Hn", floor.clearHeight);
-    t.SetValue(L"dbg", floor.top);
+    // The floor's values go in place; the lengths below are added after them.
+    SetFloorValues(row, t);
     if (CalMode() == 1) {
         if (CParm* mgcd = t.GetParm(L"mgcd")) {
             CString f = mgcd->GetParmValue();
@@ -1125,19 +1127,10 @@ void CBizContext_PF_ZHU::FillConstructionalFloorParms(int row, CParms& t)
         f.Replace(L"LaE(La)", L"MGZ");
         al->SetParmValue(f);
     }
-    if (row >= 1) {
-        t.SetValue(L"cgs", floor.heightBelow);
-        t.SetValue(L"dbgx", floor.topBelow);
-    }
     if (GetRowCount() > 1) {
         const int floorId = GetFloorIdOfNumber(GetValue(1, L"xh"));
         t.SetValue(L"dmbg", IntToCString(MetresToMm(CAccessFloorTable::Instance()->GetFloorLdmbg(floorId))));
     }
-    t.SetValue(L"jdg", floor.node);
-    t.SetValue(L"cg", floor.height);
-    t.SetValue(L"Hc", floor.hc);
-    t.SetValue(L"Bc", floor.bc);
-    t.SetValue(L"sfdj", floor.lapped);
     t.SetValue(L"xlccd", GetXlccdFormula(row));
 }
 

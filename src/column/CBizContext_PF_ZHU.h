@@ -222,6 +222,8 @@ private:
         CString bottom, cover, strength, clearHeight, top, heightBelow, topBelow, node, height, hc, bc, lapped;
     };
     const FloorTexts& FloorTextsOf(int row);
+    // Sets those of the list's parameters (in place: no order changes).
+    void SetFloorValues(int row, CParms& t);
     void MakeFloorTexts(int row, FloorTexts& out);
     std::vector<FloorTexts> m_floorTextsMemo;
     FloorTexts m_floorTextsScratch;
