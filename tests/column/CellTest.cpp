@@ -129,7 +129,7 @@ TEST(ColumnCell, ItemsMetAgainFillTheCellAsTheFirstTime)
     {
         const wchar_t* item;
         int filled, count;
-        const wchar_t* spec;
+        const wchar_t* bar;
         int star, cb, core, diameter;
         const wchar_t* bjm;
     };
@@ -153,7 +153,7 @@ TEST(ColumnCell, ItemsMetAgainFillTheCellAsTheFirstTime)
             EXPECT_EQ(c.filled, column_steps::FillFromItem(cell, 3, c.item)) << label;
             EXPECT_EQ(c.filled ? 3 : -1, cell.m_nRow) << label;
             EXPECT_EQ(c.count, cell.m_nCount) << label;
-            EXPECT_EQ(CString(c.spec), cell.m_strBarSpec) << label;
+            EXPECT_EQ(CString(c.bar), cell.m_strBarSpec) << label;
             EXPECT_EQ(c.star, cell.m_Star) << label;
             EXPECT_EQ(c.cb, cell.m_CB) << label;
             EXPECT_EQ(c.core, cell.m_nCore) << label;

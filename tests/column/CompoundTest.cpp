@@ -184,8 +184,8 @@ TEST_F(Compound, AFloorNamingItsSectionTwiceIsRoutedByTheLastCode)
         for (int last = 0; last < 2; ++last) {
             auto runs = [&](const Pairs& sections) {
                 Pairs floor = sections;
-                for (const Pairs::value_type& piece : Pairs{{L"kj3", L"A8@100"}, {L"lj1", L"A6@200"}})
-                    floor.push_back(piece);
+                for (const Pairs::value_type& drawn : Pairs{{L"kj3", L"A8@100"}, {L"lj1", L"A6@200"}})
+                    floor.push_back(drawn);
                 Floors(211, 2, {floor, floor});
                 CPF_KJZHU_GJAnalyse a(&context());
                 if (joint)
