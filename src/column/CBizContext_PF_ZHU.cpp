@@ -542,9 +542,12 @@ int CBizContext_PF_ZHU::GetHeightLessNode(int row)
 
 int CBizContext_PF_ZHU::GetTotalHeight()
 {
+    if (m_factScopes > 0 && m_totalHeightMemo != INT_MIN) return m_totalHeightMemo;
     double sum = 0;
     for (int i = 0, n = GetRowCount(); i < n; ++i) sum += GetFloorHeight(i);
-    return SaturatedInt(sum);
+    const int total = SaturatedInt(sum);
+    if (m_factScopes > 0) m_totalHeightMemo = total;
+    return total;
 }
 
 int CBizContext_PF_ZHU::GetTQD(int row)
@@ -599,21 +602,42 @@ static int LegCountPart(const CString& text, int k)
     return CStringToInt(parts[k]);
 }
 
-int CBizContext_PF_ZHU::GetBLegCount(int row) { return LegCountPart(GetValue(row, L"kjzh"), 0); }
-int CBizContext_PF_ZHU::GetHLegCount(int row) { return LegCountPart(GetValue(row, L"kjzh"), 1); }
-int CBizContext_PF_ZHU::GetBLegType(int row) { return PairPart(GetValue(row, L"kjzhlx"), 0, 1); }
-int CBizContext_PF_ZHU::GetHLegType(int row) { return PairPart(GetValue(row, L"kjzhlx"), 1, 1); }
+// Every stirrup record asks for these several times: one regex each per row
+// while the analyses run (see FloorFactsScope).
+int CBizContext_PF_ZHU::GetBLegCount(int row)
+{
+    return Memoized(m_sectionMemo[kBLegs], row, [&] { return LegCountPart(GetValue(row, L"kjzh"), 0); });
+}
+
+int CBizContext_PF_ZHU::GetHLegCount(int row)
+{
+    return Memoized(m_sectionMemo[kHLegs], row, [&] { return LegCountPart(GetValue(row, L"kjzh"), 1); });
+}
+
+int CBizContext_PF_ZHU::GetBLegType(int row)
+{
+    return Memoized(m_sectionMemo[kBLegType], row, [&] { return PairPart(GetValue(row, L"kjzhlx"), 0, 1); });
+}
+
+int CBizContext_PF_ZHU::GetHLegType(int row)
+{
+    return Memoized(m_sectionMemo[kHLegType], row, [&] { return PairPart(GetValue(row, L"kjzhlx"), 1, 1); });
+}
 
 int CBizContext_PF_ZHU::GetQBZJDiameter(int row)
 {
-    CStringArray groups;
-    if (!CQvRegex::getValue(L"\\d+[A-G](\\d+)", GetValue(row, L"QBZJ"), groups) || groups.GetSize() < 1) return -1;
-    return CStringToInt(groups[0]);
+    return Memoized(m_sectionMemo[kAllBarDiameter], row, [&] {
+        CStringArray groups;
+        if (!CQvRegex::getValue(L"\\d+[A-G](\\d+)", GetValue(row, L"QBZJ"), groups) || groups.GetSize() < 1)
+            return -1;
+        return CStringToInt(groups[0]);
+    });
 }
 
 int CBizContext_PF_ZHU::IsCircularSection(int row)
 {
-    return CQvRegex::checkValue(L"\\d+", GetValue(row, L"jmcc")) ? 1 : 0;
+    return Memoized(m_sectionMemo[kCircular], row,
+                    [&] { return CQvRegex::checkValue(L"\\d+", GetValue(row, L"jmcc")) ? 1 : 0; });
 }
 
 namespace {
@@ -788,6 +812,8 @@ CBizContext_PF_ZHU::FloorFactsScope::FloorFactsScope(CBizContext_PF_ZHU* context
     m_context->m_positionMemo.assign(rows, INT_MIN);
     m_context->m_clearHeightMemo.assign(rows, INT_MIN);
     m_context->m_floorIdMemo.assign(rows, INT_MIN);
+    for (std::vector<int>& memo : m_context->m_sectionMemo) memo.assign(rows, INT_MIN);
+    m_context->m_totalHeightMemo = INT_MIN;
 }
 
 CBizContext_PF_ZHU::FloorFactsScope::~FloorFactsScope()
@@ -796,8 +822,11 @@ CBizContext_PF_ZHU::FloorFactsScope::~FloorFactsScope()
     m_context->m_positionMemo.clear();
     m_context->m_clearHeightMemo.clear();
     m_context->m_floorIdMemo.clear();
+    for (std::vector<int>& memo : m_context->m_sectionMemo) memo.clear();
+    m_context->m_totalHeightMemo = INT_MIN;
     m_context->m_zoneFormulaMemo.clear();
     m_context->m_anchorageMemo.clear();
+    m_context->m_floorTextsMemo.clear();
 }
 
 int CBizContext_PF_ZHU::GetFloorPosition(int row)
@@ -1005,13 +1034,45 @@ void CBizContext_PF_ZHU::FixGjgsFormula(CParms& p)
     gjgs->SetParmValue(f);
 }
 
+void CBizContext_PF_ZHU::MakeFloorTexts(int row, FloorTexts& out)
+{
+    out.bottom = IntToCString(SaturatedInt(static_cast<double>(GetTopElevation(row)) - GetFloorHeight(row)));
+    out.cover = IntToCString(GetCover(row));
+    out.strength = IntToCString(GetTQD(row));
+    out.clearHeight = IntToCString(GetClearHeight(GetComType(), row));
+    out.top = IntToCString(GetTopElevation(row));
+    if (row >= 1) {
+        out.heightBelow = IntToCString(GetFloorHeight(row - 1));
+        out.topBelow = IntToCString(GetTopElevation(row - 1));
+    }
+    out.node = GetValue(row, L"jdg");
+    out.height = IntToCString(GetFloorHeight(row));
+    out.hc = IntToCString(GetFloorHc(row));
+    out.bc = IntToCString(GetFloorBc(row));
+    out.lapped = CheckHLength(row) == 1 ? L"1" : L"0";
+    out.made = true;
+}
+
+const CBizContext_PF_ZHU::FloorTexts& CBizContext_PF_ZHU::FloorTextsOf(int row)
+{
+    // Every bar group of a floor takes the same values: inside a scope they
+    // are worked out once per row, like the other floor facts.
+    if (m_factScopes > 0 && row >= 0 && row < GetRowCount()) {
+        if (m_floorTextsMemo.size() < static_cast<size_t>(GetRowCount()))
+            m_floorTextsMemo.resize(static_cast<size_t>(GetRowCount()));
+        FloorTexts& texts = m_floorTextsMemo[static_cast<size_t>(row)];
+        if (!texts.made) MakeFloorTexts(row, texts);
+        return texts;
+    }
+    m_floorTextsScratch = FloorTexts();
+    MakeFloorTexts(row, m_floorTextsScratch);
+    return m_floorTextsScratch;
+}
+
 void CBizContext_PF_ZHU::AddFloorParms(int row, CParms& t)
 {
     QVCommon::BeginClock(9, CString());
-    if (CalMode() != 2) {
-        const double bottom = static_cast<double>(GetTopElevation(row)) - GetFloorHeight(row);
-        t.Add(L"dibg", IntToCString(SaturatedInt(bottom)), L"底标高", 2);
-    }
+    if (CalMode() != 2) t.Add(L"dibg", FloorTextsOf(row).bottom, L"底标高", 2);
     const int type = GetComType();
     if (type >= 221 && type <= 223)
         FillConstructionalFloorParms(row, t);
@@ -1020,22 +1081,28 @@ void CBizContext_PF_ZHU::AddFloorParms(int row, CParms& t)
     QVCommon::EndClock(9);
 }
 
+void CBizContext_PF_ZHU::SetFloorValues(int row, CParms& t)
+{
+    const FloorTexts& f = FloorTextsOf(row);
+    t.SetValue(L"bhc", f.cover);
+    t.SetValue(L"TQD", f.strength);
+    t.SetValue(L"Hn", f.clearHeight);
+    t.SetValue(L"dbg", f.top);
+    if (row >= 1) {
+        t.SetValue(L"cgs", f.heightBelow);
+        t.SetValue(L"dbgx", f.topBelow);
+    }
+    t.SetValue(L"jdg", f.node);
+    t.SetValue(L"cg", f.height);
+    t.SetValue(L"Hc", f.hc);
+    t.SetValue(L"Bc", f.bc);
+    t.SetValue(L"sfdj", f.lapped);
+}
+
 void CBizContext_PF_ZHU::FillFloorParms(int row, CParms& t)
 {
     const int rows = GetRowCount();
-    t.SetValue(L"bhc", IntToCString(GetCover(row)));
-    t.SetValue(L"TQD", IntToCString(GetTQD(row)));
-    t.SetValue(L"Hn", IntToCString(GetClearHeight(GetComType(), row)));
-    t.SetValue(L"dbg", IntToCString(GetTopElevation(row)));
-    if (row >= 1) {
-        t.SetValue(L"cgs", IntToCString(GetFloorHeight(row - 1)));
-        t.SetValue(L"dbgx", IntToCString(GetTopElevation(row - 1)));
-    }
-    t.SetValue(L"jdg", GetValue(row, L"jdg"));
-    t.SetValue(L"cg", IntToCString(GetFloorHeight(row)));
-    t.SetValue(L"Hc", IntToCString(GetFloorHc(row)));
-    t.SetValue(L"Bc", IntToCString(GetFloorBc(row)));
-    t.SetValue(L"sfdj", CheckHLength(row) == 1 ? L"1" : L"0");
+    SetFloorValues(row, t);
     t.SetValue(L"scxlccd", GetXlccdFormula(row + 1 < rows ? row + 1 : row));
     SetValueAndType(t, L"xlccd", GetXlccdFormula(row), 4);
     SetValueAndType(t, L"slccd", GetSlccdFormula(row), 4);
@@ -1045,10 +1112,8 @@ void CBizContext_PF_ZHU::FillFloorParms(int row, CParms& t)
 
 void CBizContext_PF_ZHU::FillConstructionalFloorParms(int row, CParms& t)
 {
-    t.SetValue(L"bhc", IntToCString(GetCover(row)));
-    t.SetValue(L"TQD", IntToCString(GetTQD(row)));
-    t.SetValue(L"Hn", IntToCString(GetClearHeight(GetComType(), row)));
-    t.SetValue(L"dbg", IntToCString(GetTopElevation(row)));
+    // The floor's values go in place; the lengths below are added after them.
+    SetFloorValues(row, t);
     if (CalMode() == 1) {
         if (CParm* mgcd = t.GetParm(L"mgcd")) {
             CString f = mgcd->GetParmValue();
@@ -1062,19 +1127,10 @@ void CBizContext_PF_ZHU::FillConstructionalFloorParms(int row, CParms& t)
         f.Replace(L"LaE(La)", L"MGZ");
         al->SetParmValue(f);
     }
-    if (row >= 1) {
-        t.SetValue(L"cgs", IntToCString(GetFloorHeight(row - 1)));
-        t.SetValue(L"dbgx", IntToCString(GetTopElevation(row - 1)));
-    }
     if (GetRowCount() > 1) {
         const int floorId = GetFloorIdOfNumber(GetValue(1, L"xh"));
         t.SetValue(L"dmbg", IntToCString(MetresToMm(CAccessFloorTable::Instance()->GetFloorLdmbg(floorId))));
     }
-    t.SetValue(L"jdg", GetValue(row, L"jdg"));
-    t.SetValue(L"cg", IntToCString(GetFloorHeight(row)));
-    t.SetValue(L"Hc", IntToCString(GetFloorHc(row)));
-    t.SetValue(L"Bc", IntToCString(GetFloorBc(row)));
-    t.SetValue(L"sfdj", CheckHLength(row) == 1 ? L"1" : L"0");
     t.SetValue(L"xlccd", GetXlccdFormula(row));
 }
 
@@ -1107,9 +1163,11 @@ CString CBizContext_PF_ZHU::SelectFormulaPart(const CString& formula, int part, 
 
 CString CBizContext_PF_ZHU::GetZoneFormula(int row, const wchar_t* name, bool lower)
 {
+    // Read in place: nothing below changes the floor's list.
+    static const CString kNone;
     CParms* p = GetParms(&row);
-    const CString x = p ? p->GetValue(name) : CString();
-    const CString f = p ? p->GetValue(L"DJXS") : CString();
+    const CString& x = p ? p->ValueOf(name) : kNone;
+    const CString& f = p ? p->ValueOf(L"DJXS") : kNone;
     if (m_factScopes == 0) return MakeZoneFormula(row, x, f, lower);
     // A group asks for the same formulas two or three times; the floor's text
     // and lap form are part of the key, as the group may set its "DJXS".
@@ -1163,16 +1221,19 @@ CString CBizContext_PF_ZHU::GetXlxcdFormula(int row)
 
 CString CBizContext_PF_ZHU::GetFxlccdFormula(int row)
 {
-    CParms* p = GetParms(&row);
-    if (!p) return CString();
-    return SelectFormulaPart(p->GetValue(L"fxlccd"), p->GetValue(L"DJXS") == L"1" ? 0 : 1, 1);
+    return GetLapFormPart(row, L"fxlccd");
 }
 
 CString CBizContext_PF_ZHU::GetFslccdFormula(int row)
 {
+    return GetLapFormPart(row, L"fslccd");
+}
+
+CString CBizContext_PF_ZHU::GetLapFormPart(int row, const wchar_t* name)
+{
     CParms* p = GetParms(&row);
     if (!p) return CString();
-    return SelectFormulaPart(p->GetValue(L"fslccd"), p->GetValue(L"DJXS") == L"1" ? 0 : 1, 1);
+    return SelectFormulaPart(p->ValueOf(name), p->ValueOf(L"DJXS") == L"1" ? 0 : 1, 1);
 }
 
 CString CBizContext_PF_ZHU::GetBjmwzcdFormula(int row, int row2, int kind)

@@ -3,6 +3,7 @@
 // It keeps the per-floor working table the bar analyses fill and read, one
 // prepared script parameter list per row, the project's floor numbers mapped
 // to floor ids, and the per-floor counters that number the result rows.
+#include <climits>
 #include <map>
 #include <set>
 #include <string>
@@ -169,6 +170,8 @@ private:
     CString GetZoneFormula(int row, const wchar_t* name, bool lower);
     // The same from the floor's formula text x and lap form f.
     CString MakeZoneFormula(int row, const CString& x, const CString& f, bool lower);
+    // The part of the floor's formula named that the lap form picks ("1": the first).
+    CString GetLapFormPart(int row, const wchar_t* name);
     // Floor id of a group: the row its RowNum names (one further for dowels).
     int GetGroupFloorId(CParms& p, bool graphic);
 
@@ -183,6 +186,11 @@ private:
     std::vector<int> m_positionMemo;
     std::vector<int> m_clearHeightMemo;
     std::vector<int> m_floorIdMemo;
+    // The row's section facts (stirrup legs and their types, round section,
+    // all-bar diameter) and the column's total height, kept the same way.
+    enum SectionFact { kCircular, kBLegs, kHLegs, kBLegType, kHLegType, kAllBarDiameter, kSectionFacts };
+    std::vector<int> m_sectionMemo[kSectionFacts];
+    int m_totalHeightMemo = INT_MIN;
     // Non-connection formulas made in an open FloorFactsScope, by row, name,
     // end, lap form and the floor's formula text (a group may set the floor's
     // "DJXS").
@@ -206,4 +214,17 @@ private:
         int mgz;
     };
     std::vector<Anchorage> m_anchorageMemo;
+    // The floor's own values every bar group's list takes (FillFloorParms), as
+    // texts: by row in an open FloorFactsScope, made afresh outside one.
+    struct FloorTexts
+    {
+        bool made = false;
+        CString bottom, cover, strength, clearHeight, top, heightBelow, topBelow, node, height, hc, bc, lapped;
+    };
+    const FloorTexts& FloorTextsOf(int row);
+    // Sets those of the list's parameters (in place: no order changes).
+    void SetFloorValues(int row, CParms& t);
+    void MakeFloorTexts(int row, FloorTexts& out);
+    std::vector<FloorTexts> m_floorTextsMemo;
+    FloorTexts m_floorTextsScratch;
 };

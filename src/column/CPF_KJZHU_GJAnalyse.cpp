@@ -127,6 +127,17 @@ int CPF_KJZHU_GJAnalyse::Check(CBizContext_PF_ZHU* context)
     return 1;
 }
 
+namespace {
+// The row's stirrup section code. A list made by AddRowParms holds, for each
+// name, the value of the row template's last parameter of that name: read
+// there, instead of making (and destroying) the whole list for one value.
+int SectionCodeOf(CBizContext_PF_ZHU* context, int row)
+{
+    const CParm* p = context->GetRowParm(row, L"VectorID_Gj");
+    return p ? CStringToInt(p->GetParmValue()) : 0;
+}
+} // namespace
+
 int CPF_KJZHU_GJAnalyse::Analyse(CBizContext_PF_ZHU* context)
 {
     return AnalyseRows(context, Driver::Frame, 20114, 20119);
@@ -152,12 +163,7 @@ int CPF_KJZHU_GJAnalyse::AnalyseRows(CBizContext_PF_ZHU* context, Driver driver,
 {
     if (!context || !Check(context)) return 0;
     for (int i = 0; i < context->GetRowCount(); ++i) {
-        int code = 0;
-        if (firstCompound <= lastCompound) {
-            CParms row;
-            context->AddRowParms(i, row);
-            code = CStringToInt(row.GetValue(L"VectorID_Gj"));
-        }
+        const int code = firstCompound <= lastCompound ? SectionCodeOf(context, i) : 0;
         if (code >= firstCompound && code <= lastCompound) {
             BuildCompoundStirrups(context, code, i);
             continue;
@@ -189,11 +195,9 @@ int CPF_KJZHU_GJAnalyse::AnalyseJointCoreStirrups(CBizContext_PF_ZHU* context)
     CBizDataAccess* access = context->GetDataAccess();
     const int type = access ? access->GetComType() : 0;
     for (int i = 0; i < context->GetRowCount(); ++i) {
-        CParms row;
-        context->AddRowParms(i, row);
         if (context->GetFloorPosition(i) == 0) continue;
         if (i == 0 && (type == 212 || type == 213)) continue;
-        const int code = CStringToInt(row.GetValue(L"VectorID_Gj"));
+        const int code = SectionCodeOf(context, i);
         if (IsCompoundFrameCode(code)) {
             BuildCompoundStirrups(context, code, i);
             continue;

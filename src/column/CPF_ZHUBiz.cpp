@@ -381,10 +381,14 @@ int CPF_ZHUBiz::MergeFloorRows()
         long long merged = 0;
         int last = -1000, top = 0;
         for (int j = o + 1; j <= result->GetRowCount() && merged != static_cast<long long>(hi) - lo;) {
+            // Most rows are of another kind: that is read first, the name only for rows of this kind.
+            if (result->GetAsInteger(R::Index1, j) != kind) {
+                ++j;
+                continue;
+            }
             const CString other = result->GetAsString(R::GJLB, j);
             const int w = CStringToInt(other);
-            if (result->GetAsInteger(R::Index1, j) != kind || other.Find(L'.') == -1 || NameAfterFloor(other) != rest ||
-                w < lo || w > hi || w <= f || w <= last) {
+            if (other.Find(L'.') == -1 || NameAfterFloor(other) != rest || w < lo || w > hi || w <= f || w <= last) {
                 ++j;
                 continue;
             }

@@ -1,7 +1,11 @@
 #include "column/CPF_ZHU_BZJRegularExp.h"
 
+#include <string>
+#include <vector>
+
 #include "frame/CBizContext.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/base/TextMemo.h"
 #include "platform/base/CQvWhat.h"
 
 const CString CPF_ZHU_BZJRegularExp::kPatterns[3] = {
@@ -67,26 +71,51 @@ int CPF_ZHU_BZJRegularExp::Check(int row)
     return Match(text) >= 0 ? 1 : 0;
 }
 
+namespace {
+// The items of a text by one of the two ways of splitting, appended to out.
+// A floor's texts come back in every pass (the counts at the start, then the
+// analyses) and on other floors: each text is matched and split once a way.
+template <typename SplitText>
+void AppendRemembered(wchar_t way, const CString& text, CStringArray& out, SplitText split)
+{
+    static thread_local tavrin::TextMemo<std::vector<CString>> splits;
+    std::wstring key(1, way);
+    key += text.str();
+    const std::vector<CString> items = splits.Get(std::move(key), [&] {
+        CStringArray found;
+        split(found);
+        std::vector<CString> kept;
+        for (int i = 0; i < found.GetSize(); ++i) kept.push_back(found[i]);
+        return kept;
+    });
+    for (const CString& item : items) out.Add(item);
+}
+} // namespace
+
 void CPF_ZHU_BZJRegularExp::Split(int row, CStringArray& out)
 {
     const CString text = GetText(row);
-    switch (Match(text))
-    {
-    case 0: SplitPrefixed(text, out); break;
-    case 1: SplitPlus(text, out); break;
-    case 2: SplitWithCore(text, out); break;
-    default: break;
-    }
+    AppendRemembered(L'p', text, out, [&](CStringArray& items) {
+        switch (Match(text))
+        {
+        case 0: SplitPrefixed(text, items); break;
+        case 1: SplitPlus(text, items); break;
+        case 2: SplitWithCore(text, items); break;
+        default: break;
+        }
+    });
 }
 
 void CPF_ZHU_BZJRegularExp::SplitKeepingPrefixes(int row, CStringArray& out)
 {
     const CString text = GetText(row);
-    const int k = Match(text);
-    if (k == 2)
-        SplitWithCore(text, out);
-    else if (k >= 0)
-        SplitPlus(text, out);
+    AppendRemembered(L'k', text, out, [&](CStringArray& items) {
+        const int k = Match(text);
+        if (k == 2)
+            SplitWithCore(text, items);
+        else if (k >= 0)
+            SplitPlus(text, items);
+    });
 }
 
 void CPF_ZHU_BZJRegularExp::SplitPrefixed(const CString& text, CStringArray& out)

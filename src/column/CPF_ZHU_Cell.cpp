@@ -58,10 +58,13 @@ CPF_ZHU_Cell::~CPF_ZHU_Cell() {}
 
 void CPF_ZHU_Cell::ParseDiameter()
 {
-    m_nDiameter = 0;
-    CStringArray groups;
-    if (CQvRegex::getValue(kDiameter, m_strBarSpec, groups) && groups.GetSize() > 0)
-        m_nDiameter = CStringToInt(groups[0]);
+    // Like the grade: a building has a few dozen bar texts, met in every pass.
+    static thread_local tavrin::TextMemo<int> diameters;
+    m_nDiameter = diameters.Get(m_strBarSpec.str(), [this] {
+        CStringArray groups;
+        return CQvRegex::getValue(kDiameter, m_strBarSpec, groups) && groups.GetSize() > 0 ? CStringToInt(groups[0])
+                                                                                             : 0;
+    });
 }
 
 CString CPF_ZHU_Cell::GetGrade() const

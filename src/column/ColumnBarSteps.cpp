@@ -1,5 +1,7 @@
 #include "column/ColumnBarSteps.h"
 
+#include <vector>
+
 #include "column/CBizContext_PF_ZHU.h"
 #include "column/CPF_KJZHU_Analyse.h"
 #include "column/CPF_ZHU_BZJRegularExp.h"
@@ -8,6 +10,7 @@
 #include "frame/CAnalyse.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/base/TextMemo.h"
 #include "tavrin/DizParam.h"
 
 namespace column_steps {
@@ -28,8 +31,17 @@ int CheckRows(CAnalyse& analysis, CPF_ZHU_BZJRegularExp& parser, int rows)
 int FillFromItem(CPF_ZHU_Cell& cell, int row, const CString& item)
 {
     static const CString kItem = L"(\\()?(\\*|#)?(\\d+)([A-G]\\d+)(\\))?";
-    CStringArray g;
-    if (!CQvRegex::getValue(kItem, item, g) || g.GetSize() < 5) return 0;
+    // The same items come back on every floor and in every pass (the counts
+    // at the start, then the analyses): each text is matched once.
+    static thread_local tavrin::TextMemo<std::vector<CString>> matches;
+    const std::vector<CString> g = matches.Get(item.str(), [&item] {
+        CStringArray groups;
+        std::vector<CString> found;
+        if (CQvRegex::getValue(kItem, item, groups) && groups.GetSize() >= 5)
+            for (int i = 0; i < groups.GetSize(); ++i) found.push_back(groups[i]);
+        return found;
+    });
+    if (g.empty()) return 0;
     cell.m_nRow = row;
     cell.m_nCount = CStringToInt(g[2]);
     cell.m_strBarSpec = g[3];

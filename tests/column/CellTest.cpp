@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "column/CPF_KJZHU_BZJAnalyse.h"
 #include "column/CPF_ZHU_Cell.h"
+#include "column/ColumnBarSteps.h"
 #include "column/RecordingColumnContext.h"
 
 namespace {
@@ -117,6 +119,47 @@ TEST(ColumnCell, DiameterAndGradeOfTheBarText)
         EXPECT_EQ(c.diameter, cell.m_nDiameter) << CString(c.barText).ToUtf8();
         EXPECT_EQ(CString(c.grade), cell.GetGrade()) << CString(c.barText).ToUtf8();
     }
+}
+
+TEST(ColumnCell, ItemsMetAgainFillTheCellAsTheFirstTime)
+{
+    // Each item text is matched once: a second pass, in the other order, must
+    // fill every field as the first did, and leave alone what the item does not name.
+    struct Case
+    {
+        const wchar_t* item;
+        int filled, count;
+        const wchar_t* bar;
+        int star, cb, core, diameter;
+        const wchar_t* bjm;
+    };
+    const Case cases[] = {
+        {L"4B25", 1, 4, L"B25", 7, 7, 7, 25, L"x"},      {L"*2C22", 1, 2, L"C22", 1, 7, 7, 22, L"1"},
+        {L"#3B20", 1, 3, L"B20", 7, 1, 7, 20, L"x"},     {L"(2B18)", 1, 2, L"B18", 7, 7, 1, 18, L"x"},
+        {L"(*2A8)", 1, 2, L"A8", 1, 7, 1, 8, L"1"},      {L"12B25.5", 1, 12, L"B25", 7, 7, 7, 25, L"x"},
+        {L"x", 0, 9, L"K9", 7, 7, 7, 9, L"x"},           {L"", 0, 9, L"K9", 7, 7, 7, 9, L"x"},
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < 8; ++i) {
+            const Case& c = cases[pass == 0 ? i : 7 - i];
+            CPF_ZHU_Cell cell;
+            cell.m_nRow = -1;
+            cell.m_nCount = 9;
+            cell.m_strBarSpec = L"K9";
+            cell.m_nDiameter = 9;
+            cell.m_Star = cell.m_CB = cell.m_nCore = 7;
+            cell.m_BJM = L"x";
+            const std::string label = CString(c.item).ToUtf8() + " pass " + std::to_string(pass);
+            EXPECT_EQ(c.filled, column_steps::FillFromItem(cell, 3, c.item)) << label;
+            EXPECT_EQ(c.filled ? 3 : -1, cell.m_nRow) << label;
+            EXPECT_EQ(c.count, cell.m_nCount) << label;
+            EXPECT_EQ(CString(c.bar), cell.m_strBarSpec) << label;
+            EXPECT_EQ(c.star, cell.m_Star) << label;
+            EXPECT_EQ(c.cb, cell.m_CB) << label;
+            EXPECT_EQ(c.core, cell.m_nCore) << label;
+            EXPECT_EQ(c.diameter, cell.m_nDiameter) << label;
+            EXPECT_EQ(CString(c.bjm), cell.m_BJM) << label;
+        }
 }
 
 TEST(ColumnCell, LapParametersUseTheLappedBarsGradeAndDiameter)

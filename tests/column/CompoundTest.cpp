@@ -176,6 +176,33 @@ TEST_F(Compound, JointCorePassReadsEveryPieceFromTheJointNotation)
     EXPECT_EQ(want, names);
 }
 
+TEST_F(Compound, AFloorNamingItsSectionTwiceIsRoutedByTheLastCode)
+{
+    // Both passes, both orders: the runs are those of a floor naming only its last code.
+    const wchar_t* const codes[] = {L"20115", L"0"};
+    for (bool joint : {false, true})
+        for (int last = 0; last < 2; ++last) {
+            auto runs = [&](const Pairs& sections) {
+                Pairs floor = sections;
+                for (const Pairs::value_type& drawn : Pairs{{L"kj3", L"A8@100"}, {L"lj1", L"A6@200"}})
+                    floor.push_back(drawn);
+                Floors(211, 2, {floor, floor});
+                CPF_KJZHU_GJAnalyse a(&context());
+                if (joint)
+                    a.AnalyseJointCoreStirrups(&context());
+                else
+                    a.Analyse(&context());
+                return Runs();
+            };
+            const std::vector<std::string> once = runs({{L"VectorID_Gj", codes[last]}});
+            EXPECT_EQ(once, runs({{L"VectorID_Gj", codes[1 - last]}, {L"VectorID_Gj", codes[last]}}))
+                << joint << " " << last;
+            if (last == 0) {
+                EXPECT_NE(once, runs({{L"VectorID_Gj", codes[1]}})) << joint;
+            }
+        }
+}
+
 TEST_F(Compound, TieParameters)
 {
     Floors(211, 1, {{}});

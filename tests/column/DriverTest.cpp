@@ -251,7 +251,7 @@ TEST(ColumnNames, RebarKindsAndFloorRanges)
 TEST_F(ColumnTest, EqualRowsOfAStandardFloorBecomeOne)
 {
     // The project's standard floor is 2~4.
-    struct Row { const wchar_t* name; const wchar_t* grade; int storey; const wchar_t* zz; };
+    struct Row { const wchar_t* name; const wchar_t* grade; int storey; const wchar_t* zz; const wchar_t* kind = L"20"; };
     auto fill = [](ColumnAccess& a, std::initializer_list<Row> rows) {
         for (const Row& r : rows) {
             const int n = a.result.InsertRow(0);
@@ -261,7 +261,7 @@ TEST_F(ColumnTest, EqualRowsOfAStandardFloorBecomeOne)
             a.result.SetAsInteger(L"GS", n, 4);
             a.result.SetAsString(L"ZZ", n, r.zz);
             a.result.SetAsString(L"TH", n, L"1");
-            a.result.SetAsString(L"INDEX1", n, L"20");
+            a.result.SetAsString(L"INDEX1", n, r.kind);
             a.result.SetAsString(L"INDEX2", n, CString(std::to_wstring(r.storey).c_str()));
             a.result.SetAsString(L"INDEX0", n, CString(std::to_wstring(r.storey * 10000 + 2000 + 1).c_str()));
         }
@@ -287,6 +287,20 @@ TEST_F(ColumnTest, EqualRowsOfAStandardFloorBecomeOne)
         biz.MergeFloorRows();
         ASSERT_EQ(3, a.result.GetRowCount());
         EXPECT_EQ("2.角筋 1", Utf8(a.result.GetAsString(L"GJLB", 1)));
+    }
+    {
+        // Rows of other kinds between them, one named as they are, are passed over and kept.
+        ColumnAccess a(321);
+        fill(a, {{L"2.角筋 1", L"C", 2, L"46.2"}, {L"3.角筋 1", L"C", 3, L"46.2", L"21"},
+                 {L"3.箍筋 1", L"C", 3, L"1.5", L"23"}, {L"3.角筋 1", L"C", 3, L"46.2"},
+                 {L"4.角筋 1", L"C", 4, L"46.2", L"21"}, {L"4.角筋 1", L"C", 4, L"46.2"}});
+        biz.SetDataAccess(&a);
+        biz.MergeFloorRows();
+        ASSERT_EQ(3, a.result.GetRowCount());
+        const char* const want[] = {"2~4.角筋 1", "3~4.角筋 1", "3.箍筋 1"};
+        for (int r = 1; r <= 3; ++r) EXPECT_EQ(want[r - 1], Utf8(a.result.GetAsString(L"GJLB", r))) << r;
+        EXPECT_EQ(12, a.result.GetAsInteger(L"GS", 1));
+        EXPECT_EQ(21, a.result.GetAsInteger(L"INDEX1", 2));
     }
     {
         // Names without a floor number are left alone.

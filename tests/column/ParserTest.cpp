@@ -80,6 +80,32 @@ TEST(ColumnParsers, LongitudinalTextsCheckMatchAndSplitByParser)
     }
 }
 
+TEST(ColumnParsers, TextsSplitAgainGiveTheFirstItemsAfterWhatTheListHeld)
+{
+    // Each text is split once a way: later splits, in the other order, append
+    // the same items to what the list already holds.
+    const std::pair<const wchar_t*, int> fields[] = {{L"bbzbj", 0}, {L"hbzbj", 0}, {L"jj", 1}, {L"qbzj", 1}};
+    const size_t n = sizeof(kLongCases) / sizeof(kLongCases[0]);
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < n; ++i) {
+            const LongCase& c = kLongCases[pass == 0 ? i : n - 1 - i];
+            tavrintest::RowTextContext ctx;
+            ctx.rows.resize(1);
+            for (const auto& f : fields) ctx.rows[0][f.first] = c.text;
+            CPF_ZHU_QBZJRegularExp q(&ctx);
+            CPF_ZHU_BZJRegularExp b(&ctx);
+            CPF_ZHU_BZJRegularExp* parsers[] = {&q, &b};
+            for (int k = 0; k < 2; ++k) {
+                CStringArray out;
+                out.Add(L"held");
+                parsers[k]->Split(0, out);
+                Items want = {L"held"};
+                for (const std::wstring& item : k == 0 ? c.otherItems : c.sideItems) want.push_back(item);
+                EXPECT_EQ(want, ToItems(out)) << CString(c.text).ToUtf8() << " pass " << pass << " parser " << k;
+            }
+        }
+}
+
 TEST(ColumnParsers, EachParserReadsItsOwnFieldAndRowsOutsideReadEmpty)
 {
     tavrintest::RowTextContext ctx;

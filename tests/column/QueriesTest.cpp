@@ -1,5 +1,8 @@
 // Floor queries of the column context: lap forms, counts, legs, positions,
 // clear heights and the storey-pair test.
+#include <string>
+#include <vector>
+
 #include "ColumnFixture.h"
 
 using namespace columntest;
@@ -50,6 +53,43 @@ TEST_F(ColumnTest, SideBarCountsAreClampedByTheLegs)
     EXPECT_EQ(1, ctx->GetHLegType(0, 7));
     EXPECT_EQ(2, ctx->GetBLegType(1, 7));
     EXPECT_EQ(3, ctx->GetHLegType(1));
+}
+
+TEST_F(ColumnTest, SectionFactsWhileTheAnalysesRunAreThoseReadAfresh)
+{
+    // Kept per row while the analyses run: every row, in any order and again,
+    // rows out of range too, must read as outside them; afterwards changed rows read anew.
+    ColumnAccess a(211);
+    a.AddRow({{L"xh", L"1"}, {L"cc", L"11"}, {L"cg", L"4200"}, {L"kjzh", L"4*3"}, {L"kjzhlx", L"4"},
+              {L"jmcc", L"600*600"}, {L"QBZJ", L"12C25"}});
+    a.AddRow({{L"xh", L"2"}, {L"cc", L"12"}, {L"cg", L"3600"}, {L"kjzh", L"4"}, {L"kjzhlx", L"2*3"},
+              {L"jmcc", L"800"}, {L"QBZJ", L""}});
+    a.AddRow({{L"xh", L"3"}, {L"cc", L"12"}, {L"cg", L"3300"}, {L"kjzh", L"5*6"}, {L"kjzhlx", L"3*2"},
+              {L"jmcc", L"500*400"}, {L"QBZJ", L"8B20"}});
+    auto ctx = Context(a);
+    auto facts = [&](int row) {
+        std::string out;
+        for (int v : {ctx->GetBLegCount(row), ctx->GetHLegCount(row), ctx->GetBLegType(row), ctx->GetHLegType(row),
+                      ctx->IsCircularSection(row), ctx->GetQBZJDiameter(row), ctx->GetTotalHeight()})
+            out += std::to_string(v) + ",";
+        return out;
+    };
+    std::vector<std::string> afresh;
+    for (int row = -1; row <= 3; ++row) afresh.push_back(facts(row));
+    EXPECT_EQ("4,3,1,1,0,25,11100,", afresh[1]);
+    EXPECT_EQ("-1,-1,2,3,1,-1,11100,", afresh[2]);
+    {
+        CBizContext_PF_ZHU::FloorFactsScope analyses(ctx.get());
+        for (int row : {2, 0, 1, -1, 3, 2, 0, 1})
+            EXPECT_EQ(afresh[static_cast<size_t>(row + 1)], facts(row)) << row;
+    }
+    a.input.SetAsString(L"kjzh", 1, L"2*2");
+    a.input.SetAsString(L"QBZJ", 1, L"4C32");
+    a.input.SetAsString(L"cg", 3, L"3000");
+    const std::string changed = facts(0);
+    EXPECT_EQ("2,2,1,1,0,32,10800,", changed);
+    CBizContext_PF_ZHU::FloorFactsScope scope(ctx.get());
+    EXPECT_EQ(changed, facts(0));
 }
 
 TEST_F(ColumnTest, FloorPositions)

@@ -1,5 +1,7 @@
 // Row parameters of the column context: formula parts, lap symbols, the
 // non-connection formulas of a floor and the filled template.
+#include <string>
+
 #include "ColumnFixture.h"
 #include "tavrin/CCalcReport.h"
 
@@ -180,6 +182,69 @@ TEST_F(ColumnTest, LowerNonConnectionLengthOfTheSecondKind)
     ColumnAccess none(221);
     AddFrameFloors(none);
     EXPECT_EQ("", Utf8(Context(none)->EvalFxlccd(1)));
+}
+
+// Every parameter of a list as one text: name, value and type, in order.
+std::string Listed(const CParms& list)
+{
+    std::string out;
+    for (const CParm* p : list)
+        out += Utf8(p->GetParmName()) + "=" + Utf8(p->GetParmValue()) + ":" + std::to_string(p->GetType()) + ";";
+    return out;
+}
+
+TEST_F(ColumnTest, AFloorsValuesWhileTheAnalysesRunAreThoseWorkedOutAfresh)
+{
+    // While the analyses run, a floor's values and formulas are kept: every
+    // row, met again, in any order and after the lap form changed, must get
+    // what a list filled outside the analyses gets; after them, changed floors
+    // are read anew.
+    for (int type : {211, 231, 221}) {
+        ColumnAccess a(type);
+        AddFrameFloors(a);
+        a.parms.Add(L"bhc", L"25", L"", 2);
+        a.parms.Add(L"H_length", L"4", L"", 2);
+        a.parms.Add(L"xlccd", L"a$max(Hn/3,Hc);b$max(Hn/6,Hc,500)", L"", 1);
+        a.parms.Add(L"slccd", L"a$Hn/6;b$max(Hn/5,Hc,500)", L"", 1);
+        a.parms.Add(L"xlxcd", L"a$Hn/4;b$Hc+50", L"", 1);
+        a.parms.Add(L"fxlccd", L"a$Hn/7;b$Hn/8", L"", 1);
+        a.parms.Add(L"fslccd", L"a$Hn/9;b$Hn/10", L"", 1);
+        a.parms.Add(L"mgcd", L"LaE(La)+100", L"", 1);
+        a.parms.Add(L"DJXS", L"1", L"", 2);
+        a.input.AddField(L"tqd", 15, 0);
+        a.input.SetAsString(L"tqd", 3, L"40");
+        auto ctx = Context(a);
+        auto filled = [&](int row) {
+            CParms t(*ctx->GetRowParms(row));
+            ctx->AddFloorParms(row, t);
+            return Listed(t) + Utf8(ctx->GetXlccdFormula(row)) + "|" + Utf8(ctx->GetSlccdFormula(row)) + "|" +
+                   Utf8(ctx->GetXlxcdFormula(row)) + "|" + Utf8(ctx->GetFxlccdFormula(row)) + "|" +
+                   Utf8(ctx->GetFslccdFormula(row));
+        };
+        const wchar_t* const forms[] = {L"1", L"2"};
+        std::string afresh[2][4];
+        for (int f = 0; f < 2; ++f) {
+            a.parms.SetValue(L"DJXS", forms[f]);
+            for (int row = 0; row < 4; ++row) afresh[f][row] = filled(row);
+        }
+        EXPECT_NE(afresh[0][2], afresh[0][3]) << type;
+        {
+            CBizContext_PF_ZHU::FloorFactsScope facts(ctx.get());
+            for (int f : {0, 1, 0})
+                for (int row : {2, 0, 3, 1, 2, 3, 0}) {
+                    a.parms.SetValue(L"DJXS", forms[f]);
+                    EXPECT_EQ(afresh[f][row], filled(row)) << type << " row " << row << " form " << f;
+                }
+        }
+        a.parms.SetValue(L"DJXS", L"1");
+        a.input.SetAsString(L"cg", 3, L"3300");
+        a.input.SetAsString(L"jdg", 3, L"500");
+        a.input.SetAsString(L"dbg", 3, L"7.5");
+        const std::string changed = filled(2);
+        EXPECT_NE(afresh[0][2], changed) << type;
+        CBizContext_PF_ZHU::FloorFactsScope facts(ctx.get());
+        EXPECT_EQ(changed, filled(2)) << type;
+    }
 }
 
 } // namespace
