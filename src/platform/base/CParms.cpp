@@ -343,6 +343,9 @@ int CParms::AppendNotReplace(const CParms& other)
 
 int CParms::Remove(const CString& name)
 {
+    // Runs drop names most lists never held: the lookup says so without
+    // taking the list apart or dropping its index.
+    if (FindLast(name) < 0) return 0;
     const std::wstring& key = name.str();
     size_t before = m_parms.size();
     auto keep = std::stable_partition(m_parms.begin(), m_parms.end(),
@@ -365,6 +368,7 @@ CParm* CParms::MoveParmToLast(const CString& name)
     if (i < 0)
         return nullptr;
     CParm* p = m_parms[static_cast<size_t>(i)];
+    if (static_cast<size_t>(i) + 1 == m_parms.size()) return p; // already last: nothing moves
     m_parms.erase(m_parms.begin() + i);
     m_parms.push_back(p);
     SyncHashes();

@@ -306,8 +306,27 @@ TEST(CParmsList, LongListsFindTheLastOfEachNameThroughEveryChange)
     for (int step = 0; step < 3000; ++step) {
         const std::wstring name = any();
         switch (random() % 10) {
-        case 0: list.Remove(name.c_str()); break;
-        case 1: list.MoveParmToLast(name.c_str()); break;
+        case 0: {
+            // Removing takes every parameter of the name, and only those.
+            const int before = list.GetCount();
+            int held = 0;
+            for (const CParm* p : list) held += p->GetParmName().str() == name ? 1 : 0;
+            ASSERT_EQ(list.Remove(name.c_str()), held > 0 ? 1 : 0) << "step " << step;
+            ASSERT_EQ(list.GetCount(), before - held) << "step " << step;
+            ASSERT_EQ(walk(list, name), nullptr) << "step " << step;
+            break;
+        }
+        case 1: {
+            // The one lookups saw goes last, the others keep their order.
+            CParm* seen = walk(list, name);
+            std::vector<CParm*> rest;
+            for (CParm* p : list)
+                if (p != seen) rest.push_back(p);
+            ASSERT_EQ(list.MoveParmToLast(name.c_str()), seen) << "step " << step;
+            if (seen) rest.push_back(seen);
+            ASSERT_EQ(std::vector<CParm*>(list.begin(), list.end()), rest) << "step " << step;
+            break;
+        }
         case 2: list.MoveParmToBegin(name.c_str(), any().c_str()); break;
         case 3:
             if (list.GetCount() > 0) somewhere()->SetParmName(name.c_str());
