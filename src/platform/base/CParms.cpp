@@ -371,7 +371,23 @@ CParm* CParms::MoveParmToLast(const CString& name)
     if (static_cast<size_t>(i) + 1 == m_parms.size()) return p; // already last: nothing moves
     m_parms.erase(m_parms.begin() + i);
     m_parms.push_back(p);
-    SyncHashes();
+    if (m_hashes.size() != m_parms.size()) {
+        SyncHashes();
+        return p;
+    }
+    // Lookups follow right after a move: the hashes and a complete index are
+    // shifted along (i held the last of its name) instead of made again.
+    m_hashes.erase(m_hashes.begin() + i);
+    m_hashes.push_back(p->GetNameHash());
+    if (m_indexed == m_parms.size()) {
+        const uint32_t from = static_cast<uint32_t>(i) + 1;
+        for (uint32_t& slot : m_index) {
+            if (slot == from)
+                slot = static_cast<uint32_t>(m_parms.size());
+            else if (slot > from)
+                --slot;
+        }
+    }
     return p;
 }
 
