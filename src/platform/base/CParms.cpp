@@ -113,18 +113,9 @@ const size_t kIndexFrom = 24;
 const unsigned kWalksBeforeIndex = 8;
 } // namespace
 
-void CParms::BuildIndex(size_t room) const
-{
-    size_t size = 64;
-    while (size < std::max(room, m_parms.size()) * 2) size *= 2;
-    m_index.assign(size, 0);
-    m_indexed = 0;
-    m_walks = 0;
-    for (size_t i = 0; i < m_parms.size(); ++i)
-        IndexPosition(i);
-}
-
-void CParms::IndexPosition(size_t position) const
+// Inline: it runs for every parameter added to an indexed list and for every
+// position of an index made again.
+inline void CParms::IndexPosition(size_t position) const
 {
     const size_t hash = m_hashes[position];
     const std::wstring& name = m_parms[position]->GetParmName().str();
@@ -140,6 +131,17 @@ void CParms::IndexPosition(size_t position) const
         ++m_indexed;
         return;
     }
+}
+
+void CParms::BuildIndex(size_t room) const
+{
+    size_t size = 64;
+    while (size < std::max(room, m_parms.size()) * 2) size *= 2;
+    m_index.assign(size, 0);
+    m_indexed = 0;
+    m_walks = 0;
+    for (size_t i = 0; i < m_parms.size(); ++i)
+        IndexPosition(i);
 }
 
 CParm* CParms::GetAt(int i) const
