@@ -629,32 +629,6 @@ CParm::Data& CParm::Own()
 }
 
 namespace {
-// FNV-1a over the characters: names are short, and a list compares the
-// hash of each of its parameters before comparing names.
-constexpr size_t kNameHashStart = static_cast<size_t>(1469598103934665603ULL);
-inline size_t NameHashStep(size_t h, wchar_t c)
-{
-    return (h ^ static_cast<size_t>(static_cast<uint32_t>(c))) * static_cast<size_t>(1099511628211ULL);
-}
-} // namespace
-
-size_t CParm::HashName(const wchar_t* name, size_t length)
-{
-    size_t h = kNameHashStart;
-    for (size_t i = 0; i < length; ++i) h = NameHashStep(h, name[i]);
-    return h;
-}
-
-size_t CParm::HashName(const wchar_t* name, size_t* length)
-{
-    size_t h = kNameHashStart;
-    size_t i = 0;
-    for (; name[i] != L'\0'; ++i) h = NameHashStep(h, name[i]);
-    *length = i;
-    return h;
-}
-
-namespace {
 std::atomic<unsigned long> g_renames{0};
 } // namespace
 

@@ -3,6 +3,7 @@
 // the insert expression with its insert value, the invalid-message text (which
 // several components use to carry "code|XML" or an XML data set) and a sort index.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include "platform/mfc/CString.h"
@@ -57,9 +58,24 @@ public:
     void SetParmName(const CString& name);
     // A hash of the name (see HashName): lists compare it before the name.
     size_t GetNameHash() const { return m_nameHash; }
-    static size_t HashName(const wchar_t* name, size_t length);
+    // FNV-1a over the characters: names are short, and a list compares the
+    // hash of each of its parameters before comparing names. Inline, as every
+    // lookup by name starts with it.
+    static size_t HashName(const wchar_t* name, size_t length)
+    {
+        size_t h = kNameHashStart;
+        for (size_t i = 0; i < length; ++i) h = NameHashStep(h, name[i]);
+        return h;
+    }
     // The same for a name ending at its NUL, measured on the way.
-    static size_t HashName(const wchar_t* name, size_t* length);
+    static size_t HashName(const wchar_t* name, size_t* length)
+    {
+        size_t h = kNameHashStart;
+        size_t i = 0;
+        for (; name[i] != L'\0'; ++i) h = NameHashStep(h, name[i]);
+        *length = i;
+        return h;
+    }
     // Counts the renames of parameters anywhere: lists keep their names'
     // hashes side by side and refresh them when this count moved.
     static unsigned long RenameCount();
@@ -170,6 +186,11 @@ public:
     static CString QuoteScriptString(const CString& text);
 
 private:
+    static constexpr size_t kNameHashStart = static_cast<size_t>(1469598103934665603ULL);
+    static size_t NameHashStep(size_t h, wchar_t c)
+    {
+        return (h ^ static_cast<size_t>(static_cast<uint32_t>(c))) * static_cast<size_t>(1099511628211ULL);
+    }
     // How the value is written to a script, decided whenever the value or the
     // type changes: a template's parameters are declared at every run of every
     // component, their values are set once.

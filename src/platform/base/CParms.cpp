@@ -144,6 +144,20 @@ void CParms::BuildIndex(size_t room) const
         IndexPosition(i);
 }
 
+// Inline: every lookup of a long list and every parameter merged into a list
+// probes the index.
+inline int CParms::FindIndexed(size_t hash, const wchar_t* name, size_t length) const
+{
+    const size_t mask = m_index.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const uint32_t slot = m_index[i];
+        if (slot == 0) return -1;
+        const size_t at = slot - 1;
+        if (m_hashes[at] == hash && SameName(m_parms[at]->GetParmName().str(), name, length))
+            return static_cast<int>(at);
+    }
+}
+
 CParm* CParms::GetAt(int i) const
 {
     if (i < 0 || i >= GetCount())
@@ -177,18 +191,6 @@ int CParms::FindLast(size_t hash, const wchar_t* name, size_t length) const
         if (SameName(m_parms[i]->GetParmName().str(), name, length)) return static_cast<int>(i);
     }
     return -1;
-}
-
-int CParms::FindIndexed(size_t hash, const wchar_t* name, size_t length) const
-{
-    const size_t mask = m_index.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const uint32_t slot = m_index[i];
-        if (slot == 0) return -1;
-        const size_t at = slot - 1;
-        if (m_hashes[at] == hash && SameName(m_parms[at]->GetParmName().str(), name, length))
-            return static_cast<int>(at);
-    }
 }
 
 CParm* CParms::GetParm(const CString& name) const
