@@ -619,6 +619,12 @@ CParm::CParm(const CString& name, int value, const CString& caption, int type)
     RehashName();
 }
 
+const CString& CParm::NoText()
+{
+    static const CString empty;
+    return empty;
+}
+
 CParm::Data& CParm::Own()
 {
     // The texts handed in may belong to the shared set: it stays alive while
@@ -626,6 +632,15 @@ CParm::Data& CParm::Own()
     if (m_d.use_count() > 1)
         m_d = std::allocate_shared<Data>(tavrin::PoolAllocator<Data>(), *m_d);
     return *m_d;
+}
+
+template <class Text>
+void CParm::ChangeValue(Text&& text)
+{
+    if (m_d.use_count() > 1)
+        m_d = std::allocate_shared<Data>(tavrin::PoolAllocator<Data>(), *m_d, std::forward<Text>(text));
+    else
+        m_d->SetValue(std::forward<Text>(text));
 }
 
 namespace {
@@ -666,13 +681,13 @@ void CParm::SetParmName(const CString& name)
 // the lists refilled from a template set most values to what they were.
 void CParm::SetParmValue(const CString& value)
 {
-    if (m_d->value.str() != value.str()) Own().SetValue(value);
+    if (m_d->value.str() != value.str()) ChangeValue(value);
 }
 
 void CParm::SetParmValue(const wchar_t* value)
 {
     const wchar_t* text = value ? value : L"";
-    if (m_d->value.str() != text) Own().SetValue(CString(text));
+    if (m_d->value.str() != text) ChangeValue(CString(text));
 }
 
 void CParm::SetParm(const CString& name, const CString& value, const CString& caption, int type)
@@ -703,30 +718,30 @@ void CParm::SetParm(const CString& name, int value, const CString& caption, int 
 
 void CParm::SetParmValue(int value)
 {
-    Own().SetValue(IntToCString(value));
+    ChangeValue(IntToCString(value));
 }
 
 void CParm::SetParmValue(double value)
 {
-    Own().SetValue(CString(DoubleText(value)));
+    ChangeValue(CString(DoubleText(value)));
 }
 
 CString CParm::combine()
 {
     CString expression = GetExpression();
-    Own().expression = expression;
+    Own().Rare().expression = expression;
     return expression;
 }
 
 CString CParm::GetExpression() const
 {
-    if (m_d->insertExpress.IsEmpty())
+    if (GetInsertExpress().IsEmpty())
         return m_d->value;
     // One pass, so that nothing substituted is substituted again (a quoted
     // value may well contain "$parm").
     static const std::wstring parmKey = L"$parm";
     static const std::wstring valueKey = L"$value";
-    const std::wstring& src = m_d->insertExpress.str();
+    const std::wstring& src = GetInsertExpress().str();
     std::wstring out;
     out.reserve(src.size() + m_d->name.GetLength() + m_d->value.GetLength());
     std::wstring scriptValue;

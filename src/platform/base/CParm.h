@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include "platform/mfc/CString.h"
 
 namespace scriptscan {
@@ -94,13 +95,13 @@ public:
         if (m_d->type != type) Own().SetType(type);
     }
 
-    const CString& GetInvalidMsg() const { return m_d->invalidMsg; }
-    void SetInvalidMsg(const CString& text) { Own().invalidMsg = text; }
+    const CString& GetInvalidMsg() const { return m_d->rare ? m_d->rare->invalidMsg : NoText(); }
+    void SetInvalidMsg(const CString& text) { Own().Rare().invalidMsg = text; }
 
-    const CString& GetInsertExpress() const { return m_d->insertExpress; }
-    void SetInsertExpress(const CString& text) { Own().insertExpress = text; }
-    const CString& GetInsertValue() const { return m_d->insertValue; }
-    void SetInsertValue(const CString& text) { Own().insertValue = text; }
+    const CString& GetInsertExpress() const { return m_d->rare ? m_d->rare->insertExpress : NoText(); }
+    void SetInsertExpress(const CString& text) { Own().Rare().insertExpress = text; }
+    const CString& GetInsertValue() const { return m_d->rare ? m_d->rare->insertValue : NoText(); }
+    void SetInsertValue(const CString& text) { Own().Rare().insertValue = text; }
 
     // -1 until someone sets it; the list keeps its own order regardless.
     int GetSortIndex() const { return m_d->sortIndex; }
@@ -202,21 +203,50 @@ private:
         Expression, // the rebuilt expression, kept in written
         Escaped     // the escaped string literal, kept in written
     };
+    // The attributes few parameters carry, kept apart so that making, copying
+    // and dropping the others' sets skips them.
+    struct RareTexts
+    {
+        CString invalidMsg;
+        CString insertExpress;
+        CString insertValue;
+        CString expression;
+    };
+    static const CString& NoText();
     struct Data
     {
         CString name;
         CString value;
         CString caption;
         int type = TEXT;
-        CString invalidMsg;
-        CString insertExpress;
-        CString insertValue;
-        CString expression;
+        std::unique_ptr<RareTexts> rare; // null while all of them are empty
         int sortIndex = -1;
         // The value as a script reads it (see GetScriptValue); an empty TEXT is "".
         Written form = Written::Quoted;
         bool callsEval = false;
         std::wstring written; // Expression and Escaped only
+        Data() = default;
+        Data(const Data& other)
+            : name(other.name), value(other.value), caption(other.caption), type(other.type),
+              rare(other.rare ? new RareTexts(*other.rare) : nullptr), sortIndex(other.sortIndex), form(other.form),
+              callsEval(other.callsEval), written(other.written)
+        {
+        }
+        Data& operator=(const Data&) = delete;
+        RareTexts& Rare()
+        {
+            if (!rare) rare.reset(new RareTexts);
+            return *rare;
+        }
+        // A copy of other holding text as its value: a shared set changed in
+        // its value alone copies neither the old value nor its written form.
+        template <class Text>
+        Data(const Data& other, Text&& text)
+            : name(other.name), value(std::forward<Text>(text)), caption(other.caption), type(other.type),
+              rare(other.rare ? new RareTexts(*other.rare) : nullptr), sortIndex(other.sortIndex)
+        {
+            DecideWritten();
+        }
         void SetValue(const CString& text)
         {
             value = text;
@@ -236,6 +266,9 @@ private:
     };
     // The attributes to change: a copy of its own first when they are shared.
     Data& Own();
+    // Sets the value, on a copy of its own when the attributes are shared.
+    template <class Text>
+    void ChangeValue(Text&& text);
     void RehashName()
     {
         m_nameHash = HashName(m_d->name.GetString(), static_cast<size_t>(m_d->name.GetLength()));

@@ -440,6 +440,80 @@ TEST(CParmAttributes, SettersAssignmentAndExpression)
     EXPECT_EQ(f.GetExpression(), L"kjjmcd=Math.max(2*Hb,500);");
 }
 
+TEST(CParmAttributes, EveryAttributeFollowsCopiesAndChangesOnEitherSide)
+{
+    // A parameter's attributes are shared by its copies until one side
+    // changes; the change of one attribute must carry all the others along.
+    struct Attrs
+    {
+        std::wstring name, value, caption, invalidMsg, insertExpress, insertValue;
+        int type, sortIndex;
+        bool operator==(const Attrs& o) const
+        {
+            return name == o.name && value == o.value && caption == o.caption && invalidMsg == o.invalidMsg &&
+                   insertExpress == o.insertExpress && insertValue == o.insertValue && type == o.type &&
+                   sortIndex == o.sortIndex;
+        }
+    };
+    auto attrs = [](const CParm& p) {
+        return Attrs{p.GetParmName().str(),     p.GetParmValue().str(),     p.GetCaption().str(),
+                     p.GetInvalidMsg().str(),   p.GetInsertExpress().str(), p.GetInsertValue().str(),
+                     p.GetType(),               p.GetSortIndex()};
+    };
+    struct Change
+    {
+        const char* what;
+        std::function<void(CParm&)> apply;
+        std::function<void(Attrs&)> expect;
+    };
+    const Change changes[] = {
+        {"value text", [](CParm& p) { p.SetParmValue(CString(L"35*d")); }, [](Attrs& a) { a.value = L"35*d"; }},
+        {"value C string", [](CParm& p) { p.SetParmValue(L"上部"); }, [](Attrs& a) { a.value = L"上部"; }},
+        {"value int", [](CParm& p) { p.SetParmValue(-12); }, [](Attrs& a) { a.value = L"-12"; }},
+        {"value double", [](CParm& p) { p.SetParmValue(0.25); }, [](Attrs& a) { a.value = L"0.25"; }},
+        {"type", [](CParm& p) { p.SetType(CParm::TEXT); }, [](Attrs& a) { a.type = CParm::TEXT; }},
+        {"caption", [](CParm& p) { p.SetCaption(L"锚固值"); }, [](Attrs& a) { a.caption = L"锚固值"; }},
+        {"name", [](CParm& p) { p.SetParmName(L"MGZ2"); }, [](Attrs& a) { a.name = L"MGZ2"; }},
+        {"sort index", [](CParm& p) { p.SetSortIndex(9); }, [](Attrs& a) { a.sortIndex = 9; }},
+        {"invalid message", [](CParm& p) { p.SetInvalidMsg(L"20002|<rows/>"); },
+         [](Attrs& a) { a.invalidMsg = L"20002|<rows/>"; }},
+        {"insert expression", [](CParm& p) { p.SetInsertExpress(L"$parm+=$value;"); },
+         [](Attrs& a) { a.insertExpress = L"$parm+=$value;"; }},
+        {"insert value", [](CParm& p) { p.SetInsertValue(L"7"); }, [](Attrs& a) { a.insertValue = L"7"; }},
+        {"combine", [](CParm& p) { p.combine(); }, [](Attrs&) {}},
+    };
+    CParm full(L"MGZ", L"40*d", L"锚固长度", CParm::FORMULA);
+    full.SetInvalidMsg(L"20001|<rows/>");
+    full.SetInsertExpress(L"$parm=$value;");
+    full.SetInsertValue(L"2");
+    full.SetSortIndex(3);
+    const CParm plain(L"MGZ", L"40*d", L"锚固长度", CParm::FORMULA);
+    for (const CParm* source : {static_cast<const CParm*>(&full), &plain}) {
+        const Attrs before = attrs(*source);
+        for (const Change& c : changes) {
+            for (bool changeTheCopy : {true, false}) {
+                CParm original(*source);
+                CParms list;
+                list.Add(original);
+                CParm& changed = changeTheCopy ? *list.GetAt(0) : original;
+                const CParm& kept = changeTheCopy ? original : *list.GetAt(0);
+                c.apply(changed);
+                Attrs expected = before;
+                c.expect(expected);
+                EXPECT_TRUE(attrs(changed) == expected) << c.what;
+                EXPECT_TRUE(attrs(kept) == before) << c.what;
+                // A copy of the list copies the changed parameter whole.
+                const CParms copy(list);
+                EXPECT_TRUE(attrs(*copy.GetAt(0)) == attrs(*list.GetAt(0))) << c.what;
+                EXPECT_EQ(copy.GetAt(0)->GetExpression(), list.GetAt(0)->GetExpression()) << c.what;
+            }
+        }
+        EXPECT_TRUE(attrs(*source) == before);
+    }
+    EXPECT_EQ(full.GetExpression(), L"MGZ=40*d;");
+    EXPECT_EQ(plain.GetExpression(), L"40*d");
+}
+
 TEST(CParmsMacro, TextsReadBackExactly)
 {
     const std::vector<std::wstring> texts = {
