@@ -619,6 +619,12 @@ CParm::CParm(const CString& name, int value, const CString& caption, int type)
     RehashName();
 }
 
+const CString& CParm::NoText()
+{
+    static const CString empty;
+    return empty;
+}
+
 CParm::Data& CParm::Own()
 {
     // The texts handed in may belong to the shared set: it stays alive while
@@ -628,30 +634,13 @@ CParm::Data& CParm::Own()
     return *m_d;
 }
 
-namespace {
-// FNV-1a over the characters: names are short, and a list compares the
-// hash of each of its parameters before comparing names.
-constexpr size_t kNameHashStart = static_cast<size_t>(1469598103934665603ULL);
-inline size_t NameHashStep(size_t h, wchar_t c)
+template <class Text>
+void CParm::ChangeValue(Text&& text)
 {
-    return (h ^ static_cast<size_t>(static_cast<uint32_t>(c))) * static_cast<size_t>(1099511628211ULL);
-}
-} // namespace
-
-size_t CParm::HashName(const wchar_t* name, size_t length)
-{
-    size_t h = kNameHashStart;
-    for (size_t i = 0; i < length; ++i) h = NameHashStep(h, name[i]);
-    return h;
-}
-
-size_t CParm::HashName(const wchar_t* name, size_t* length)
-{
-    size_t h = kNameHashStart;
-    size_t i = 0;
-    for (; name[i] != L'\0'; ++i) h = NameHashStep(h, name[i]);
-    *length = i;
-    return h;
+    if (m_d.use_count() > 1)
+        m_d = std::allocate_shared<Data>(tavrin::PoolAllocator<Data>(), *m_d, std::forward<Text>(text));
+    else
+        m_d->SetValue(std::forward<Text>(text));
 }
 
 namespace {
@@ -692,13 +681,13 @@ void CParm::SetParmName(const CString& name)
 // the lists refilled from a template set most values to what they were.
 void CParm::SetParmValue(const CString& value)
 {
-    if (m_d->value.str() != value.str()) Own().SetValue(value);
+    if (m_d->value.str() != value.str()) ChangeValue(value);
 }
 
 void CParm::SetParmValue(const wchar_t* value)
 {
     const wchar_t* text = value ? value : L"";
-    if (m_d->value.str() != text) Own().SetValue(CString(text));
+    if (m_d->value.str() != text) ChangeValue(CString(text));
 }
 
 void CParm::SetParm(const CString& name, const CString& value, const CString& caption, int type)
@@ -729,30 +718,30 @@ void CParm::SetParm(const CString& name, int value, const CString& caption, int 
 
 void CParm::SetParmValue(int value)
 {
-    Own().SetValue(IntToCString(value));
+    ChangeValue(IntToCString(value));
 }
 
 void CParm::SetParmValue(double value)
 {
-    Own().SetValue(CString(DoubleText(value)));
+    ChangeValue(CString(DoubleText(value)));
 }
 
 CString CParm::combine()
 {
     CString expression = GetExpression();
-    Own().expression = expression;
+    Own().Rare().expression = expression;
     return expression;
 }
 
 CString CParm::GetExpression() const
 {
-    if (m_d->insertExpress.IsEmpty())
+    if (GetInsertExpress().IsEmpty())
         return m_d->value;
     // One pass, so that nothing substituted is substituted again (a quoted
     // value may well contain "$parm").
     static const std::wstring parmKey = L"$parm";
     static const std::wstring valueKey = L"$value";
-    const std::wstring& src = m_d->insertExpress.str();
+    const std::wstring& src = GetInsertExpress().str();
     std::wstring out;
     out.reserve(src.size() + m_d->name.GetLength() + m_d->value.GetLength());
     std::wstring scriptValue;

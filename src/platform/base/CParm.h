@@ -3,8 +3,10 @@
 // the insert expression with its insert value, the invalid-message text (which
 // several components use to carry "code|XML" or an XML data set) and a sort index.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include "platform/mfc/CString.h"
 
 namespace scriptscan {
@@ -57,9 +59,24 @@ public:
     void SetParmName(const CString& name);
     // A hash of the name (see HashName): lists compare it before the name.
     size_t GetNameHash() const { return m_nameHash; }
-    static size_t HashName(const wchar_t* name, size_t length);
+    // FNV-1a over the characters: names are short, and a list compares the
+    // hash of each of its parameters before comparing names. Inline, as every
+    // lookup by name starts with it.
+    static size_t HashName(const wchar_t* name, size_t length)
+    {
+        size_t h = kNameHashStart;
+        for (size_t i = 0; i < length; ++i) h = NameHashStep(h, name[i]);
+        return h;
+    }
     // The same for a name ending at its NUL, measured on the way.
-    static size_t HashName(const wchar_t* name, size_t* length);
+    static size_t HashName(const wchar_t* name, size_t* length)
+    {
+        size_t h = kNameHashStart;
+        size_t i = 0;
+        for (; name[i] != L'\0'; ++i) h = NameHashStep(h, name[i]);
+        *length = i;
+        return h;
+    }
     // Counts the renames of parameters anywhere: lists keep their names'
     // hashes side by side and refresh them when this count moved.
     static unsigned long RenameCount();
@@ -78,13 +95,13 @@ public:
         if (m_d->type != type) Own().SetType(type);
     }
 
-    const CString& GetInvalidMsg() const { return m_d->invalidMsg; }
-    void SetInvalidMsg(const CString& text) { Own().invalidMsg = text; }
+    const CString& GetInvalidMsg() const { return m_d->rare ? m_d->rare->invalidMsg : NoText(); }
+    void SetInvalidMsg(const CString& text) { Own().Rare().invalidMsg = text; }
 
-    const CString& GetInsertExpress() const { return m_d->insertExpress; }
-    void SetInsertExpress(const CString& text) { Own().insertExpress = text; }
-    const CString& GetInsertValue() const { return m_d->insertValue; }
-    void SetInsertValue(const CString& text) { Own().insertValue = text; }
+    const CString& GetInsertExpress() const { return m_d->rare ? m_d->rare->insertExpress : NoText(); }
+    void SetInsertExpress(const CString& text) { Own().Rare().insertExpress = text; }
+    const CString& GetInsertValue() const { return m_d->rare ? m_d->rare->insertValue : NoText(); }
+    void SetInsertValue(const CString& text) { Own().Rare().insertValue = text; }
 
     // -1 until someone sets it; the list keeps its own order regardless.
     int GetSortIndex() const { return m_d->sortIndex; }
@@ -170,6 +187,11 @@ public:
     static CString QuoteScriptString(const CString& text);
 
 private:
+    static constexpr size_t kNameHashStart = static_cast<size_t>(1469598103934665603ULL);
+    static size_t NameHashStep(size_t h, wchar_t c)
+    {
+        return (h ^ static_cast<size_t>(static_cast<uint32_t>(c))) * static_cast<size_t>(1099511628211ULL);
+    }
     // How the value is written to a script, decided whenever the value or the
     // type changes: a template's parameters are declared at every run of every
     // component, their values are set once.
@@ -181,21 +203,50 @@ private:
         Expression, // the rebuilt expression, kept in written
         Escaped     // the escaped string literal, kept in written
     };
+    // The attributes few parameters carry, kept apart so that making, copying
+    // and dropping the others' sets skips them.
+    struct RareTexts
+    {
+        CString invalidMsg;
+        CString insertExpress;
+        CString insertValue;
+        CString expression;
+    };
+    static const CString& NoText();
     struct Data
     {
         CString name;
         CString value;
         CString caption;
         int type = TEXT;
-        CString invalidMsg;
-        CString insertExpress;
-        CString insertValue;
-        CString expression;
+        std::unique_ptr<RareTexts> rare; // null while all of them are empty
         int sortIndex = -1;
         // The value as a script reads it (see GetScriptValue); an empty TEXT is "".
         Written form = Written::Quoted;
         bool callsEval = false;
         std::wstring written; // Expression and Escaped only
+        Data() = default;
+        Data(const Data& other)
+            : name(other.name), value(other.value), caption(other.caption), type(other.type),
+              rare(other.rare ? new RareTexts(*other.rare) : nullptr), sortIndex(other.sortIndex), form(other.form),
+              callsEval(other.callsEval), written(other.written)
+        {
+        }
+        Data& operator=(const Data&) = delete;
+        RareTexts& Rare()
+        {
+            if (!rare) rare.reset(new RareTexts);
+            return *rare;
+        }
+        // A copy of other holding text as its value: a shared set changed in
+        // its value alone copies neither the old value nor its written form.
+        template <class Text>
+        Data(const Data& other, Text&& text)
+            : name(other.name), value(std::forward<Text>(text)), caption(other.caption), type(other.type),
+              rare(other.rare ? new RareTexts(*other.rare) : nullptr), sortIndex(other.sortIndex)
+        {
+            DecideWritten();
+        }
         void SetValue(const CString& text)
         {
             value = text;
@@ -215,6 +266,9 @@ private:
     };
     // The attributes to change: a copy of its own first when they are shared.
     Data& Own();
+    // Sets the value, on a copy of its own when the attributes are shared.
+    template <class Text>
+    void ChangeValue(Text&& text);
     void RehashName()
     {
         m_nameHash = HashName(m_d->name.GetString(), static_cast<size_t>(m_d->name.GetLength()));

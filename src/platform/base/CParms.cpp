@@ -113,18 +113,9 @@ const size_t kIndexFrom = 24;
 const unsigned kWalksBeforeIndex = 8;
 } // namespace
 
-void CParms::BuildIndex(size_t room) const
-{
-    size_t size = 64;
-    while (size < std::max(room, m_parms.size()) * 2) size *= 2;
-    m_index.assign(size, 0);
-    m_indexed = 0;
-    m_walks = 0;
-    for (size_t i = 0; i < m_parms.size(); ++i)
-        IndexPosition(i);
-}
-
-void CParms::IndexPosition(size_t position) const
+// Inline: it runs for every parameter added to an indexed list and for every
+// position of an index made again.
+inline void CParms::IndexPosition(size_t position) const
 {
     const size_t hash = m_hashes[position];
     const std::wstring& name = m_parms[position]->GetParmName().str();
@@ -139,6 +130,31 @@ void CParms::IndexPosition(size_t position) const
         slot = static_cast<uint32_t>(position + 1);
         ++m_indexed;
         return;
+    }
+}
+
+void CParms::BuildIndex(size_t room) const
+{
+    size_t size = 64;
+    while (size < std::max(room, m_parms.size()) * 2) size *= 2;
+    m_index.assign(size, 0);
+    m_indexed = 0;
+    m_walks = 0;
+    for (size_t i = 0; i < m_parms.size(); ++i)
+        IndexPosition(i);
+}
+
+// Inline: every lookup of a long list and every parameter merged into a list
+// probes the index.
+inline int CParms::FindIndexed(size_t hash, const wchar_t* name, size_t length) const
+{
+    const size_t mask = m_index.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const uint32_t slot = m_index[i];
+        if (slot == 0) return -1;
+        const size_t at = slot - 1;
+        if (m_hashes[at] == hash && SameName(m_parms[at]->GetParmName().str(), name, length))
+            return static_cast<int>(at);
     }
 }
 
@@ -175,18 +191,6 @@ int CParms::FindLast(size_t hash, const wchar_t* name, size_t length) const
         if (SameName(m_parms[i]->GetParmName().str(), name, length)) return static_cast<int>(i);
     }
     return -1;
-}
-
-int CParms::FindIndexed(size_t hash, const wchar_t* name, size_t length) const
-{
-    const size_t mask = m_index.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const uint32_t slot = m_index[i];
-        if (slot == 0) return -1;
-        const size_t at = slot - 1;
-        if (m_hashes[at] == hash && SameName(m_parms[at]->GetParmName().str(), name, length))
-            return static_cast<int>(at);
-    }
 }
 
 CParm* CParms::GetParm(const CString& name) const
@@ -343,6 +347,9 @@ int CParms::AppendNotReplace(const CParms& other)
 
 int CParms::Remove(const CString& name)
 {
+    // Runs drop names most lists never held: the lookup says so without
+    // taking the list apart or dropping its index.
+    if (FindLast(name) < 0) return 0;
     const std::wstring& key = name.str();
     size_t before = m_parms.size();
     auto keep = std::stable_partition(m_parms.begin(), m_parms.end(),
@@ -365,9 +372,26 @@ CParm* CParms::MoveParmToLast(const CString& name)
     if (i < 0)
         return nullptr;
     CParm* p = m_parms[static_cast<size_t>(i)];
+    if (static_cast<size_t>(i) + 1 == m_parms.size()) return p; // already last: nothing moves
     m_parms.erase(m_parms.begin() + i);
     m_parms.push_back(p);
-    SyncHashes();
+    if (m_hashes.size() != m_parms.size()) {
+        SyncHashes();
+        return p;
+    }
+    // Lookups follow right after a move: the hashes and a complete index are
+    // shifted along (i held the last of its name) instead of made again.
+    m_hashes.erase(m_hashes.begin() + i);
+    m_hashes.push_back(p->GetNameHash());
+    if (m_indexed == m_parms.size()) {
+        const uint32_t from = static_cast<uint32_t>(i) + 1;
+        for (uint32_t& slot : m_index) {
+            if (slot == from)
+                slot = static_cast<uint32_t>(m_parms.size());
+            else if (slot > from)
+                --slot;
+        }
+    }
     return p;
 }
 

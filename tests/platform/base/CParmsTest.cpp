@@ -306,8 +306,27 @@ TEST(CParmsList, LongListsFindTheLastOfEachNameThroughEveryChange)
     for (int step = 0; step < 3000; ++step) {
         const std::wstring name = any();
         switch (random() % 10) {
-        case 0: list.Remove(name.c_str()); break;
-        case 1: list.MoveParmToLast(name.c_str()); break;
+        case 0: {
+            // Removing takes every parameter of the name, and only those.
+            const int before = list.GetCount();
+            int held = 0;
+            for (const CParm* p : list) held += p->GetParmName().str() == name ? 1 : 0;
+            ASSERT_EQ(list.Remove(name.c_str()), held > 0 ? 1 : 0) << "step " << step;
+            ASSERT_EQ(list.GetCount(), before - held) << "step " << step;
+            ASSERT_EQ(walk(list, name), nullptr) << "step " << step;
+            break;
+        }
+        case 1: {
+            // The one lookups saw goes last, the others keep their order.
+            CParm* seen = walk(list, name);
+            std::vector<CParm*> rest;
+            for (CParm* p : list)
+                if (p != seen) rest.push_back(p);
+            ASSERT_EQ(list.MoveParmToLast(name.c_str()), seen) << "step " << step;
+            if (seen) rest.push_back(seen);
+            ASSERT_EQ(std::vector<CParm*>(list.begin(), list.end()), rest) << "step " << step;
+            break;
+        }
         case 2: list.MoveParmToBegin(name.c_str(), any().c_str()); break;
         case 3:
             if (list.GetCount() > 0) somewhere()->SetParmName(name.c_str());
@@ -419,6 +438,80 @@ TEST(CParmAttributes, SettersAssignmentAndExpression)
     // Without an insert expression the expression is the formula itself.
     CParm f(L"kjjmcd", L"kjjmcd=Math.max(2*Hb,500);", L"", CParm::TEXT);
     EXPECT_EQ(f.GetExpression(), L"kjjmcd=Math.max(2*Hb,500);");
+}
+
+TEST(CParmAttributes, EveryAttributeFollowsCopiesAndChangesOnEitherSide)
+{
+    // A parameter's attributes are shared by its copies until one side
+    // changes; the change of one attribute must carry all the others along.
+    struct Attrs
+    {
+        std::wstring name, value, caption, invalidMsg, insertExpress, insertValue;
+        int type, sortIndex;
+        bool operator==(const Attrs& o) const
+        {
+            return name == o.name && value == o.value && caption == o.caption && invalidMsg == o.invalidMsg &&
+                   insertExpress == o.insertExpress && insertValue == o.insertValue && type == o.type &&
+                   sortIndex == o.sortIndex;
+        }
+    };
+    auto attrs = [](const CParm& p) {
+        return Attrs{p.GetParmName().str(),     p.GetParmValue().str(),     p.GetCaption().str(),
+                     p.GetInvalidMsg().str(),   p.GetInsertExpress().str(), p.GetInsertValue().str(),
+                     p.GetType(),               p.GetSortIndex()};
+    };
+    struct Change
+    {
+        const char* what;
+        std::function<void(CParm&)> apply;
+        std::function<void(Attrs&)> expect;
+    };
+    const Change changes[] = {
+        {"value text", [](CParm& p) { p.SetParmValue(CString(L"35*d")); }, [](Attrs& a) { a.value = L"35*d"; }},
+        {"value C string", [](CParm& p) { p.SetParmValue(L"上部"); }, [](Attrs& a) { a.value = L"上部"; }},
+        {"value int", [](CParm& p) { p.SetParmValue(-12); }, [](Attrs& a) { a.value = L"-12"; }},
+        {"value double", [](CParm& p) { p.SetParmValue(0.25); }, [](Attrs& a) { a.value = L"0.25"; }},
+        {"type", [](CParm& p) { p.SetType(CParm::TEXT); }, [](Attrs& a) { a.type = CParm::TEXT; }},
+        {"caption", [](CParm& p) { p.SetCaption(L"锚固值"); }, [](Attrs& a) { a.caption = L"锚固值"; }},
+        {"name", [](CParm& p) { p.SetParmName(L"MGZ2"); }, [](Attrs& a) { a.name = L"MGZ2"; }},
+        {"sort index", [](CParm& p) { p.SetSortIndex(9); }, [](Attrs& a) { a.sortIndex = 9; }},
+        {"invalid message", [](CParm& p) { p.SetInvalidMsg(L"20002|<rows/>"); },
+         [](Attrs& a) { a.invalidMsg = L"20002|<rows/>"; }},
+        {"insert expression", [](CParm& p) { p.SetInsertExpress(L"$parm+=$value;"); },
+         [](Attrs& a) { a.insertExpress = L"$parm+=$value;"; }},
+        {"insert value", [](CParm& p) { p.SetInsertValue(L"7"); }, [](Attrs& a) { a.insertValue = L"7"; }},
+        {"combine", [](CParm& p) { p.combine(); }, [](Attrs&) {}},
+    };
+    CParm full(L"MGZ", L"40*d", L"锚固长度", CParm::FORMULA);
+    full.SetInvalidMsg(L"20001|<rows/>");
+    full.SetInsertExpress(L"$parm=$value;");
+    full.SetInsertValue(L"2");
+    full.SetSortIndex(3);
+    const CParm plain(L"MGZ", L"40*d", L"锚固长度", CParm::FORMULA);
+    for (const CParm* source : {static_cast<const CParm*>(&full), &plain}) {
+        const Attrs before = attrs(*source);
+        for (const Change& c : changes) {
+            for (bool changeTheCopy : {true, false}) {
+                CParm original(*source);
+                CParms list;
+                list.Add(original);
+                CParm& changed = changeTheCopy ? *list.GetAt(0) : original;
+                const CParm& kept = changeTheCopy ? original : *list.GetAt(0);
+                c.apply(changed);
+                Attrs expected = before;
+                c.expect(expected);
+                EXPECT_TRUE(attrs(changed) == expected) << c.what;
+                EXPECT_TRUE(attrs(kept) == before) << c.what;
+                // A copy of the list copies the changed parameter whole.
+                const CParms copy(list);
+                EXPECT_TRUE(attrs(*copy.GetAt(0)) == attrs(*list.GetAt(0))) << c.what;
+                EXPECT_EQ(copy.GetAt(0)->GetExpression(), list.GetAt(0)->GetExpression()) << c.what;
+            }
+        }
+        EXPECT_TRUE(attrs(*source) == before);
+    }
+    EXPECT_EQ(full.GetExpression(), L"MGZ=40*d;");
+    EXPECT_EQ(plain.GetExpression(), L"40*d");
 }
 
 TEST(CParmsMacro, TextsReadBackExactly)
