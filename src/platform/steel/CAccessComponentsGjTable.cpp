@@ -254,7 +254,7 @@ CParms* CAccessComponentsGjTable::GetComponentParms(int comId)
     std::unique_ptr<CParms>& slot = data.parms.Slot(comId);
     if (!slot)
         slot.reset(new CParms());
-    *slot = fresh;
+    *slot = std::move(fresh);
     return slot.get();
 }
 
