@@ -190,12 +190,6 @@ void ParmNameGroup::Find(const CParms& list, const CParm** found) const
     }
 }
 
-const CString& ParmNameGroup::Empty()
-{
-    static const CString kEmpty;
-    return kEmpty;
-}
-
 namespace {
 
 // Index of the counter of name, with its count and row; -1 without one.

@@ -68,13 +68,12 @@ class ParmNameGroup
 {
 public:
     ParmNameGroup(std::initializer_list<const wchar_t*> names);
-    size_t size() const { return m_names.size(); }
     // found[i] := the last parameter named as the i-th name, null when none.
     void Find(const CParms& list, const CParm** found) const;
     // The i-th name's value as found (an empty text when missing).
     static const CString& ValueAt(const CParm* const* found, size_t i)
     {
-        return found[i] ? found[i]->GetParmValue() : Empty();
+        return found[i] ? found[i]->GetParmValue() : CParm::NoText();
     }
 
 private:
@@ -84,7 +83,6 @@ private:
         size_t length;
         size_t hash;
     };
-    static const CString& Empty();
     std::vector<Name> m_names;
     // Open addressing over the names' hashes: 1 + the name's index, 0 empty
     // (a group holds at most 255 names).

@@ -54,6 +54,9 @@ public:
     // for ordinary magnitudes ("0.5", "1200", "-3.25").
     void SetParmValue(double value);
     const CString& GetParmValue() const { return m_d->value; }
+    // The empty text an attribute nobody set, or the value of a parameter a
+    // list lacks, reads as: one instance, so a reference to it stays valid.
+    static const CString& NoText();
 
     const CString& GetParmName() const { return m_d->name; }
     void SetParmName(const CString& name);
@@ -212,7 +215,6 @@ private:
         CString insertValue;
         CString expression;
     };
-    static const CString& NoText();
     struct Data
     {
         CString name;

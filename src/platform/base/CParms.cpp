@@ -221,9 +221,8 @@ CString CParms::GetValue(const wchar_t* name) const
 
 const CString& CParms::ValueOf(const wchar_t* name) const
 {
-    static const CString kEmpty;
     const CParm* p = GetParm(name);
-    return p ? p->GetParmValue() : kEmpty;
+    return p ? p->GetParmValue() : CParm::NoText();
 }
 
 int CParms::SetValue(const CString& name, const CString& value)
