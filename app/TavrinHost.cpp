@@ -475,7 +475,7 @@ int CmdCalc(int argc, char** argv)
     // Components with notation errors only are named when there are some.
     std::string withErrors;
     if (notation) withErrors = ", " + std::to_string(notation) + " with notation errors";
-    std::fprintf(stderr, "%d components: %d calculated%s, %d failed, %d skipped (no calculation for their type yet), %.2f s\n",
+    std::fprintf(stderr, "%d components: %d calculated%s, %d failed, %d skipped (no calculation for their type), %.2f s\n",
                  static_cast<int>(todo.size()), calculated, withErrors.c_str(), failed, skipped, seconds);
     const std::vector<CString>& missing = CAccessMacrosTable::Instance()->GetMissingKeys();
     if (!missing.empty()) {

@@ -6,7 +6,6 @@ class CPF_LIANGBuilder : public CBizBuilder
 {
 public:
     ~CPF_LIANGBuilder() override = default;
-    // A new beam business object owned by the caller; null for the foundation
-    // beam codes, whose analyses are not built yet.
+    // A new beam business object owned by the caller.
     CBizCommon* CreateBiz() override;
 };

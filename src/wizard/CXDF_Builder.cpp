@@ -12,17 +12,16 @@
 
 namespace {
 
-bool g_standInsOffered = false;
-
 template <class T>
 CBizCommon* Make()
 {
     return new (std::nothrow) T;
 }
 
-// The business class of each family, and the type codes it calculates: a
-// family whose handler is still a stand-in has none, so the host counts its
-// components as skipped rather than calculated with no rows.
+// The business class of each family and the type codes it calculates. A code
+// outside these lists (242, 537, 145, 615, 710 and the like) gets no object, by
+// choice: the host counts such a component as skipped, so a component whose
+// bars have no calculation never passes for one that has no bars.
 struct FamilyRow
 {
     int family;
@@ -41,7 +40,7 @@ const FamilyRow kFamilies[] = {
     {7, Make<CXDF_OtherBiz>, {711, 712, 713, 714, 715, 716, 717, 718, 719}},
 };
 
-bool SwitchedOn(const FamilyRow& row, int comType)
+bool Calculates(const FamilyRow& row, int comType)
 {
     for (int code : row.codes) {
         if (code == 0) break;
@@ -57,13 +56,7 @@ CBizCommon* CXDF_Builder::CreateBiz()
     const int family = m_nComType / 100;
     for (const FamilyRow& row : kFamilies) {
         if (row.family != family) continue;
-        if (!g_standInsOffered && !SwitchedOn(row, m_nComType)) return nullptr;
-        return row.make();
+        return Calculates(row, m_nComType) ? row.make() : nullptr;
     }
     return nullptr;
-}
-
-void CXDF_Builder::SetStandInsOffered(bool offered)
-{
-    g_standInsOffered = offered;
 }

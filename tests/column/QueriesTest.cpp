@@ -41,7 +41,7 @@ TEST_F(ColumnTest, SideBarCountsAreClampedByTheLegs)
     }
     EXPECT_EQ(-1, ctx->GetBBZJSL(2, 3));
     EXPECT_EQ(-1, ctx->GetSideBarTotal(-1, 3));
-    // The stand-in count passes write nothing, so the counts read n.
+    // No side-bar pass has written row 2's count, so it reads n.
     EXPECT_EQ(3, ctx->GetBBZJSL(1, 3));
 
     // Legs "4*3" and "4"; leg types "4" and "2*3"; the stirrup form with its unused argument.

@@ -278,19 +278,14 @@ TEST_F(GraphBiz, RadialBarsByModeAndType)
     }
 }
 
-// Every drawn type is built now: the strip, even without crossings and with the
-// stand-in switch on, is calculated (no row) and no stand-in speaks in the log.
-TEST_F(GraphBiz, NoStandInIsLeft)
+// A drawn strip without crossings is calculated through the entry and saves no row.
+TEST_F(GraphBiz, StripWithoutCrossingsSavesNoRow)
 {
-    tavrin::SetGraphicStandInsOn(true);
-    CLogFileContent::Instance()->SetCalsripValue(L"1");
     EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateGraphics(tavrintest::Header(3012, 1, L"AA1"),
                                                                     new NDataModelDataSet(), CParms()));
     std::unique_ptr<NDataModelDataSet> rows(CAccessGraphicsResultTable::Instance()->GetResultDataSet(3012));
     ASSERT_TRUE(rows);
     EXPECT_EQ(0, rows->GetRowCount());
-    const std::string log = ReadLog("CalAnalyse.log");
-    EXPECT_EQ(std::string::npos, log.find("not calculated yet")) << log;
 }
 
 TEST_F(GraphBiz, ComponentIdOfAGraphicRequestOnly)

@@ -1,6 +1,6 @@
 #pragma once
 // The graphic tests' project: tests/fixtures/graphic on the real steel service,
-// with the stirrup sequences back at 1 and the stand-ins off for every test.
+// with the stirrup sequences back at 1 for every test.
 #include <gtest/gtest.h>
 #include <string>
 
@@ -25,13 +25,7 @@ protected:
     {
         ProjectFixture::SetUp();
         tavrin::ResetGraphicSequences();
-        tavrin::SetGraphicStandInsOn(false);
         CMacroImpManager::Release();
-    }
-    void TearDown() override
-    {
-        tavrin::SetGraphicStandInsOn(false);
-        ProjectFixture::TearDown();
     }
 };
 

@@ -13,7 +13,6 @@
 #include "wizard/CXDF_JLQBiz.h"
 #include "wizard/CXDF_LTBiz.h"
 #include "wizard/CXDF_LianBiz.h"
-#include "wizard/StandIn.h"
 #include "wizard/CXDF_OtherBiz.h"
 #include "wizard/CXDF_ZhuBiz.h"
 #include "wizard/WizardFixture.h"
@@ -293,19 +292,18 @@ TEST_F(WizardSharedTest, FigureNumbersGiveTheHookDigit)
     }
 }
 
+// The class of each code's family, and no object for a code its family does not
+// calculate: the host counts that component as skipped.
 TEST_F(WizardSharedTest, BuilderByFamily)
 {
-    struct Case { int type; const char* off; const char* on; };
+    struct Case { int type; const char* made; };
     const Case cases[] = {
-        {99, "", ""},        {100, "", "Lian"}, {199, "", "Lian"}, {241, "Zhu", "Zhu"},
-        {242, "", "Zhu"},    {411, "Ban", "Ban"},  {521, "JC", "JC"}, {531, "JC", "JC"}, {583, "JC", "JC"}, {538, "JC", "JC"}, {537, "", "JC"},   {613, "LT", "LT"}, {799, "", "Other"},
-        {800, "", ""},
-        {611, "LT", "LT"}, {612, "LT", "LT"}, {614, "LT", "LT"}, {615, "", "LT"}, {621, "LT", "LT"},
-        {311, "JLQ", "JLQ"}, {312, "JLQ", "JLQ"}, {322, "JLQ", "JLQ"}, {321, "", "JLQ"},
-        {114, "Lian", "Lian"}, {124, "Lian", "Lian"}, {133, "Lian", "Lian"},
-        {141, "Lian", "Lian"}, {142, "Lian", "Lian"}, {143, "Lian", "Lian"}, {144, "Lian", "Lian"},
-        {134, "", "Lian"},   {710, "", "Other"}, {711, "Other", "Other"}, {715, "Other", "Other"},
-        {719, "Other", "Other"}, {720, "", "Other"},
+        {99, ""},      {100, ""},     {199, ""},     {241, "Zhu"},  {242, ""},     {411, "Ban"},  {412, "Ban"},
+        {521, "JC"},   {531, "JC"},   {583, "JC"},   {538, "JC"},   {537, ""},     {613, "LT"},   {799, ""},
+        {800, ""},     {611, "LT"},   {612, "LT"},   {614, "LT"},   {615, ""},     {621, "LT"},   {311, "JLQ"},
+        {312, "JLQ"},  {322, "JLQ"},  {321, ""},     {114, "Lian"}, {124, "Lian"}, {133, "Lian"}, {141, "Lian"},
+        {142, "Lian"}, {143, "Lian"}, {144, "Lian"}, {134, ""},     {145, ""},     {710, ""},     {711, "Other"},
+        {715, "Other"}, {719, "Other"}, {720, ""},
     };
     auto kind = [](CBizCommon* biz) -> std::string {
         if (!biz) return "";
@@ -318,36 +316,12 @@ TEST_F(WizardSharedTest, BuilderByFamily)
         if (dynamic_cast<CXDF_OtherBiz*>(biz)) return "Other";
         return "?";
     };
-    for (bool on : {false, true}) {
-        CXDF_Builder::SetStandInsOffered(on);
-        for (const Case& c : cases) {
-            CXDF_Builder builder;
-            builder.SetComType(c.type);
-            std::unique_ptr<CBizCommon> biz(builder.CreateBiz());
-            EXPECT_EQ(on ? c.on : c.off, kind(biz.get())) << c.type << (on ? " on" : " off");
-        }
+    for (const Case& c : cases) {
+        CXDF_Builder builder;
+        builder.SetComType(c.type);
+        std::unique_ptr<CBizCommon> biz(builder.CreateBiz());
+        EXPECT_EQ(c.made, kind(biz.get())) << c.type;
     }
-    CXDF_Builder::SetStandInsOffered(false);
-}
-
-// A handler not built yet, whichever families still have one.
-class StandInBiz : public CXDF_Biz
-{
-public:
-    int CalcByType() override { return tavrin::NotCalculatedYet(L"StandInBiz", m_nComType, m_pDataAccess); }
-};
-
-TEST_F(WizardSharedTest, StandInsSayWhatTheyAre)
-{
-    LogsOn();
-    MemoryWizardAccess access(131);
-    StandInBiz biz;
-    biz.SetDataAccess(&access);
-    EXPECT_EQ(1, biz.ExeCalculate());
-    EXPECT_EQ(0, biz.CalcByType());
-    EXPECT_EQ(0, access.m_result.GetRowCount());
-    const std::string log = ReadLog("CalAnalyse.log");
-    EXPECT_NE(std::string::npos, log.find("not calculated yet: StandInBiz type 131 memory wizard component")) << log;
 }
 
 TEST_F(WizardSharedTest, CorbelColumnItems)
