@@ -46,11 +46,12 @@ bench: release
 
 # The notation fuzzers: a clang build with libFuzzer (its packages are
 # installed here, not by deps), each run for FUZZ_RUNS inputs from its seed
-# corpus (FUZZ_TARGETS picks some). Inputs found at fault land in build/fuzz/
-# as crash-*; add each to tests/fuzz/corpus/<target>/ once mended, where make
+# corpus (FUZZ_TARGETS picks some; all by default, one per driver
+# fuzz/<target>_fuzz.cpp). Inputs found at fault land in build/fuzz/ as
+# crash-*; add each to tests/fuzz/corpus/<target>/ once mended, where make
 # test runs it.
 FUZZ_RUNS ?= 10000000
-FUZZ_TARGETS ?= beam_notation column_notation beam_aux_notation foundation_beam
+FUZZ_TARGETS ?= $(patsubst fuzz/%_fuzz.cpp,%,$(sort $(wildcard fuzz/*_fuzz.cpp)))
 fuzz: deps
 	$(call install_missing,clang libclang-rt-14-dev)
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_FUZZ=ON \

@@ -1,4 +1,4 @@
-// libFuzzer driver of the wall-notation harness.
+// libFuzzer driver of the wall-notation harness (make fuzz).
 #include "fuzz/WallNotationHarness.h"
 #include "platform/base/BlockPool.h"
 
