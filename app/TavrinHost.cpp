@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <utility>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -200,10 +201,18 @@ private:
     std::vector<std::vector<CString>> m_rows;
 };
 
-CString Num(double v, const wchar_t* format)
+// A bill figure held in whole thousandths (grams, millimetres) in units with
+// the given decimal places: three show it exactly, fewer round it half up (away
+// from zero), so 70255 g is "70.26" kg, as a surveyor adding the rows gets, and
+// never the "70.25" a binary 70.2549... would print. The figures are whole
+// numbers below 2^53, so the division and the sums before it are exact.
+CString Thousandths(double thousandths, int places)
 {
+    static const double kPowers[] = {1, 10, 100, 1000};
+    const double step = kPowers[3 - places];
+    const double units = std::floor(std::fabs(thousandths) / step + 0.5);
     CString s;
-    s.Format(format, v);
+    s.Format(L"%.*f", places, (thousandths < 0 && units > 0 ? -units : units) / kPowers[places]);
     return s;
 }
 
@@ -584,24 +593,24 @@ int CmdBill(int argc, char** argv)
         Table t({L"by", L"key", L"diameter_mm", L"rows", L"length_m", L"weight_kg"},
                 {false, false, true, true, true, true});
         for (const auto& l : byGrade)
-            t.Add({L"grade", l.key1, l.key2, Int(l.rows), Num(l.length, L"%.3f"), Num(l.weight, L"%.3f")});
+            t.Add({L"grade", l.key1, l.key2, Int(l.rows), Thousandths(l.millimetres, 3), Thousandths(l.grams, 3)});
         for (const auto& l : byFamily)
-            t.Add({L"family", l.key1, L"", Int(l.rows), Num(l.length, L"%.3f"), Num(l.weight, L"%.3f")});
+            t.Add({L"family", l.key1, L"", Int(l.rows), Thousandths(l.millimetres, 3), Thousandths(l.grams, 3)});
         t.Print(true);
         return rc;
     }
-    double total = 0;
+    double grams = 0; // whole grams: the total is exact, rounded once when printed
     Table g({L"grade", L"diameter (mm)", L"rows", L"length (m)", L"weight (kg)"}, {false, true, true, true, true});
     for (const auto& l : byGrade) {
-        g.Add({l.key1, l.key2, Int(l.rows), Num(l.length, L"%.2f"), Num(l.weight, L"%.2f")});
-        total += l.weight;
+        g.Add({l.key1, l.key2, Int(l.rows), Thousandths(l.millimetres, 2), Thousandths(l.grams, 2)});
+        grams += l.grams;
     }
-    g.Add({L"total", L"", L"", L"", Num(total, L"%.2f")});
+    g.Add({L"total", L"", L"", L"", Thousandths(grams, 2)});
     std::printf("Weight by grade and diameter\n");
     g.Print(false);
     Table f({L"family", L"rows", L"length (m)", L"weight (kg)"}, {false, true, true, true});
     for (const auto& l : byFamily)
-        f.Add({l.key1, Int(l.rows), Num(l.length, L"%.2f"), Num(l.weight, L"%.2f")});
+        f.Add({l.key1, Int(l.rows), Thousandths(l.millimetres, 2), Thousandths(l.grams, 2)});
     std::printf("\nWeight by component family\n");
     f.Print(false);
     return rc;

@@ -1,8 +1,11 @@
 // The command-line host, run as a user runs it: exit codes, messages, CSV output.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include "platform/steel/CProjectDatabase.h"
@@ -37,6 +40,17 @@ class HostTest : public ::testing::Test
 protected:
     std::string Demo() const { return std::string(TAVRIN_SOURCE_DIR) + "/demo"; }
     std::string Q(const std::string& s) const { return "'" + s + "'"; }
+
+    // The demo project, not calculated, with the rows the SQL stores.
+    void DemoWithRows(const char* sql)
+    {
+        CString error;
+        ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(Demo()), CString(db), error)) << error.ToUtf8();
+        CProjectDatabase* p = CProjectDatabase::Instance();
+        ASSERT_TRUE(p->Open(CString(db)));
+        ASSERT_TRUE(p->Exec(CString(sql))) << p->GetLastError().ToUtf8();
+        p->Close();
+    }
 
     // The host's logs land in the scratch folder, next to the project file.
     tavrintest::SysDataFolder dir{"tavrin-host"};
@@ -124,18 +138,11 @@ TEST_F(HostTest, BadPathsAreReportedNotCrashedOn)
 
 TEST_F(HostTest, ResultsAndBillFromStoredRows)
 {
-    CString error;
-    ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(Demo()), CString(db), error)) << error.ToUtf8();
-    CProjectDatabase* p = CProjectDatabase::Instance();
-    ASSERT_TRUE(p->Open(CString(db)));
     // Two rows of one beam and one of a column on a standard floor of two storeys.
-    ASSERT_TRUE(p->Exec(CString(
-        "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, INDEX0, resulttype, ccAmount) VALUES "
-        "(1001, 1, '上部通长筋', 'C', 25, 2, 20000, 154.24, 10101, '0', 1),"
-        "(1001, 2, '下部钢筋, 第1跨', 'C', 25, 4, 6000, 92.544, 10201, '0', 1),"
-        "(1002, 1, '角筋', 'C', 22, 4, 3600, 42.95, 30101, '0', 2);")))
-        << p->GetLastError().ToUtf8();
-    p->Close();
+    DemoWithRows("INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, INDEX0, resulttype, ccAmount) VALUES "
+                 "(1001, 1, '上部通长筋', 'C', 25, 2, 20000, 154.24, 10101, '0', 1),"
+                 "(1001, 2, '下部钢筋, 第1跨', 'C', 25, 4, 6000, 92.544, 10201, '0', 1),"
+                 "(1002, 1, '角筋', 'C', 22, 4, 3600, 42.95, 30101, '0', 2);");
 
     HostRun res = Host("results " + Q(db) + " 1001 --csv");
     ASSERT_EQ(res.status, 0);
@@ -160,23 +167,51 @@ TEST_F(HostTest, ResultsAndBillFromStoredRows)
         EXPECT_NE(heading.find(h), std::string::npos) << h << ": " << heading;
 }
 
+// The bill adds the rows as they show (whole grams, whole millimetres) and rounds
+// what it prints half up, in the table and the CSV alike. The sums end in an exact
+// half of the table's last place; added as binary numbers they print 70.25,
+// 1866.90, 1.00 and a total of 1937.26.
+TEST_F(HostTest, BillSumsExactlyAndRoundsHalfUp)
+{
+    // C10: 70.25 + 0.005 kg over 1.005 m; C12: 1800 + 66.905 kg; A6: 0.035 kg
+    // and 1 m on a floor that stands for three storeys.
+    DemoWithRows("INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, ccAmount) VALUES "
+                 "(1001, 1, 'a', 'C', 10, 1, 1005, 70.25, 1), (1001, 2, 'b', 'C', 10, 1, 0, 0.005, 1),"
+                 "(1001, 3, 'c', 'C', 12, 1, 1000, 1800, 1), (1001, 4, 'd', 'C', 12, 1, 0, 66.905, 1),"
+                 "(1001, 5, 'e', 'A', 6, 1, 1000, 0.035, 3);");
+
+    HostRun csv = Host("bill " + Q(db) + " --csv");
+    ASSERT_EQ(csv.status, 0);
+    for (const char* line : {"grade,A,6,1,3.000,0.105\n", "grade,C,10,2,1.005,70.255\n", "grade,C,12,2,1.000,1866.905\n",
+                             "family,beams,,5,5.005,1937.265\n"})
+        EXPECT_NE(csv.out.find(line), std::string::npos) << line << csv.out;
+
+    // The table's lines, their cells one space apart.
+    HostRun table = Host("bill " + Q(db));
+    ASSERT_EQ(table.status, 0);
+    std::vector<std::string> lines;
+    std::istringstream in(table.out);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string cells, w;
+        while (words >> w) cells += (cells.empty() ? "" : " ") + w;
+        lines.push_back(cells);
+    }
+    for (const char* line : {"A 6 1 3.00 0.11", "C 10 2 1.01 70.26", "C 12 2 1.00 1866.91", "total 1937.27",
+                             "beams 5 5.01 1937.27"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << table.out;
+}
+
 // Stored numbers out of range (a real column holding text, a diameter of 3e9,
 // an id beyond int) are named and left out of the bill, never converted.
 TEST_F(HostTest, BillNamesRowsWithNumbersOutOfRange)
 {
-    CString error;
-    ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(Demo()), CString(db), error)) << error.ToUtf8();
-    CProjectDatabase* p = CProjectDatabase::Instance();
-    ASSERT_TRUE(p->Open(CString(db)));
-    ASSERT_TRUE(p->Exec(CString(
-        "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, ccAmount) VALUES "
-        "(1001, 1, 'good', 'C', 25, 2, 20000, 154.24, 1),"
-        "(1001, 2, 'huge', 'C', 3e9, 2, 20000, 1, 1),"
-        "(1001, 3, 'text', 'C', 25, 'two', 20000, 1, 1),"
-        "(1001, 4, 'endless', 'C', 25, 2, 20000, 9e999, 1);"
-        "INSERT INTO component (id, com_type, name) VALUES (5000000000, 111, 'far');")))
-        << p->GetLastError().ToUtf8();
-    p->Close();
+    DemoWithRows("INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, ccAmount) VALUES "
+                 "(1001, 1, 'good', 'C', 25, 2, 20000, 154.24, 1),"
+                 "(1001, 2, 'huge', 'C', 3e9, 2, 20000, 1, 1),"
+                 "(1001, 3, 'text', 'C', 25, 'two', 20000, 1, 1),"
+                 "(1001, 4, 'endless', 'C', 25, 2, 20000, 9e999, 1);"
+                 "INSERT INTO component (id, com_type, name) VALUES (5000000000, 111, 'far');");
 
     HostRun bill = Host("bill " + Q(db) + " --csv", true);
     EXPECT_EQ(bill.status, 1);

@@ -98,7 +98,7 @@ TEST_F(DemoWall, BillOfTheWallIsTheHandRows)
     std::vector<CProjectReport::BillLine> bill;
     ASSERT_EQ(1, CProjectReport::BillByFamily(bill));
     ASSERT_EQ(1u, bill.size());
-    EXPECT_NEAR(814.029, bill[0].weight, 1e-6);
+    EXPECT_EQ(814029, bill[0].grams);
     EXPECT_EQ(7, bill[0].rows);
 }
 

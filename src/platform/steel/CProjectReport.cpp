@@ -13,14 +13,18 @@ namespace {
     "(r.com_id BETWEEN 1 AND 2147483647 AND " TV_REAL_OK("r.ZJ") " AND " TV_REAL_OK("r.GS") " AND " \
     TV_REAL_OK("r.CD") " AND " TV_REAL_OK("r.ZZ") " AND " TV_REAL_OK("r.ccAmount") ")"
 #define TV_COMPONENT_OK "(c.id BETWEEN 1 AND 2147483647 AND (c.floor_id IS NULL OR c.floor_id BETWEEN 0 AND 2147483647))"
+// A row's figure in whole thousandths, as the row shows it to three places
+// (rounded half up on its decimal digits, not on the binary value), so that the
+// bills add integers: exactly what a surveyor adding the rows by hand gets.
+#define TV_THOUSANDTHS(x) "round(round(" x ", 3) * 1000)"
 // One weight expression for both bills, so they always add up to the same total.
 #define TV_ROW_FLOORS "(CASE WHEN r.ccAmount > 0 THEN r.ccAmount ELSE 1 END)"
-#define TV_ROW_WEIGHT "COALESCE(r.ZZ, 0) * " TV_ROW_FLOORS
+#define TV_ROW_WEIGHT TV_THOUSANDTHS("COALESCE(r.ZZ, 0)") " * " TV_ROW_FLOORS
 // The rows of both methods under one set of names; row_no of a graphic row is its id.
 #define TV_ALL_ROWS                                                                                   \
     "(SELECT 'result row' AS kind, com_id, row_no, GJJB, ZJ, GS, CD, ZZ, ccAmount FROM result_row "   \
     "UNION ALL SELECT 'graphic result row', comid, id, GJJB, ZJ, GS, CD, ZZ, ccAmount FROM graphic_result_row)"
-#define TV_ROW_LENGTH "COALESCE(r.CD, 0) * COALESCE(r.GS, 0) / 1000.0 * " TV_ROW_FLOORS
+#define TV_ROW_LENGTH TV_THOUSANDTHS("COALESCE(r.CD, 0) * COALESCE(r.GS, 0) / 1000.0") " * " TV_ROW_FLOORS
 
 // Empties out, then appends one line a row of the query, as read makes it from
 // the statement. 1, or 0 when no project is open or the query failed.
@@ -62,8 +66,8 @@ int CProjectReport::BillByGradeDiameter(std::vector<BillLine>& out)
                      out, [](const Statement& st, BillLine& l) {
                          l.key1 = st.Text(0);
                          l.key2.Format(L"%.10g", st.Double(1));
-                         l.weight = st.Double(2);
-                         l.length = st.Double(3);
+                         l.grams = st.Double(2);
+                         l.millimetres = st.Double(3);
                          l.rows = st.Int(4);
                      });
 }
@@ -74,8 +78,8 @@ int CProjectReport::BillByFamily(std::vector<BillLine>& out)
                      "FROM " TV_ALL_ROWS " r JOIN component c ON c.id = r.com_id WHERE " TV_ROW_OK " GROUP BY 1 ORDER BY 1",
                      out, [](const Statement& st, BillLine& l) {
                          l.key1 = FamilyName(st.Int(0) * 100);
-                         l.weight = st.Double(1);
-                         l.length = st.Double(2);
+                         l.grams = st.Double(1);
+                         l.millimetres = st.Double(2);
                          l.rows = st.Int(3);
                      });
 }

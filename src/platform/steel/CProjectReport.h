@@ -4,7 +4,9 @@
 //
 // Weight of a result row = ZZ (the row's total weight for one floor) times its
 // floor multiplier ccAmount (a row of a standard floor "2~5" stands for four
-// floors); a missing or non-positive multiplier counts as 1.
+// floors); a missing or non-positive multiplier counts as 1. Each row counts
+// as it shows: its weight in whole grams and its length (GS × CD) in whole
+// millimetres, rounded half up, so the sums are exact.
 //
 // The rows are those of both methods: result_row (component method) and
 // graphic_result_row (drawn components, one row per CAD handle).
@@ -30,8 +32,8 @@ public:
     struct BillLine {
         CString key1;          // grade letter, or family name
         CString key2;          // diameter text, or "" for the family bill
-        double weight = 0;     // kg
-        double length = 0;     // m, bars' total length
+        double grams = 0;      // weight, whole grams (exact up to 2^53)
+        double millimetres = 0; // bars' total length, whole millimetres
         int rows = 0;
     };
 
