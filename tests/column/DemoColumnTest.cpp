@@ -92,6 +92,7 @@ TEST_F(DemoColumn, LongitudinalBarsAndStirrupsCalculated)
 TEST_F(DemoColumn, ConcealedColumnCalculated)
 {
     NDataModelDataSet rows;
+    rows.AddField(L"DJ", 15, 0);
     ShowRowsIn(rows);
     ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1021, 231));
     int bars = 0, stirrups = 0, ties = 0;
@@ -120,10 +121,24 @@ TEST_F(DemoColumn, ConcealedColumnCalculated)
     // lj1 (BD b2) and lj2 (BD h2) A6@200: 200 - 40 + 2 × 6 + 2 × 86.4 = 344.8
     //   → 345; counted at 200: 26 and 16; 26 × 0.345 × 0.222 = 1.991,
     //   16 × 0.345 × 0.222 = 1.225.
+    // All bars 8C16, lapped (type 231 takes lap form 1 at every diameter), the
+    //   lap 56 d = 896, the anchorage 40 d = 640; for a lapped concealed column
+    //   the lower non-connection zone is max(Hn/3, 500), storey 2: Hn 2950,
+    //   983.33. The laps column says what the length holds:
+    // 1.纵筋 1, bottom storey: 600 - 40 into the footing, bent 15 d = 240 as
+    //   600 < 640; up 5650 + 983.33 and the lap with the bar above, 896:
+    //   8089.33 → 8089, + 240 = 8329, laps 56*d; 8 × 8.329 × 1.58 = 105.279.
+    // 2.纵筋 1, top storey: 3600 - 983.33 - 20 = 2596.67 → 2597, bent 12 d =
+    //   192 as jdg - bhc = 630 < 640: 2789; no bar above, so no lap, laps 0;
+    //   8 × 2.789 × 1.58 = 35.253.
     std::vector<std::string> got;
     for (int r = 1; r <= rows.GetRowCount(); ++r)
-        if (Utf8(rows.GetAsString(L"GJLB", r)).find("纵筋") == std::string::npos) got.push_back(RowLine(rows, r));
+        got.push_back(RowLine(rows, r) + (Utf8(rows.GetAsString(L"GJLB", r)).find("纵筋") != std::string::npos
+                                              ? " | " + Utf8(rows.GetAsString(L"DJ", r))
+                                              : ""));
     const std::vector<std::string> want = {
+        "1.纵筋 1 | C | 16 | 8 | 8329 | 0 | 105.279 | 18 | 0 | 56*d",
+        "2.纵筋 1 | C | 16 | 8 | 2789 | 0 | 35.253 | 18 | 0 | 0",
         "1.箍筋  1 | C | 8 | 50 | 1038 | 0 | 20.501 | 195 | 0", "1.箍筋  2 | C | 8 | 50 | 1038 | 0 | 20.501 | 195 | 0",
         "2.箍筋  1 | C | 8 | 30 | 1038 | 0 | 12.3 | 195 | 0",   "2.箍筋  2 | C | 8 | 30 | 1038 | 0 | 12.3 | 195 | 0",
         "1.拉筋  1 | A | 6 | 26 | 345 | 0 | 1.991 | 1 | 0",     "1.拉筋  2 | A | 6 | 26 | 345 | 0 | 1.991 | 1 | 0",
@@ -254,8 +269,9 @@ TEST_F(DemoColumn, LappedBarsCarryTheirLapAndLapForm)
         // 560 + 6250 + 784 + 150 = 7744, no joint. 4 × 7.744 × 1.21 = 37.48096.
         {"1.角筋 1", "1.角筋 1 | C | 14 | 4 | 7744 | 0 | 37.481 | 18 | 0 | 1 | 56*d"},
         // Storey 2 is the top: 3600 - 600 - 20 = 2980, straight as 630 >= 560;
-        // nothing above to lap with. 4 × 2.98 × 1.21 = 14.4232.
-        {"2.角筋 1", "2.角筋 1 | C | 14 | 4 | 2980 | 0 | 14.423 | 1 | 0 | 1 | 56*d"},
+        // nothing above to lap with, so its laps say 0 as its length holds
+        // none. 4 × 2.98 × 1.21 = 14.4232.
+        {"2.角筋 1", "2.角筋 1 | C | 14 | 4 | 2980 | 0 | 14.423 | 1 | 0 | 1 | 0"},
         // Jointed C16 of storey 1: bent 15 d = 240 (600 < laE 640):
         // 560 + 6250 + 240 = 7050, one joint and no lap. 4 × 7.05 × 1.58 = 44.556.
         {"1.B边纵筋 1", "1.B边纵筋 1 | C | 16 | 4 | 7050 | 1 | 44.556 | 18 | 0 | 5 | 0"},

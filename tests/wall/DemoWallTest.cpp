@@ -54,8 +54,10 @@ const std::vector<std::string> kHandRows = {
     // 31 * 1.754 * 1.21 = 65.793 each, summed to 0.01: 65.79 + 65.79 = 131.58
     "1.基础插筋1 | C | 14 | 62 | 1754.0000 | 0 | 131.5800 | 0",
     "1.竖向外侧钢筋 | C | 14 | 31 | 4984.0000 | 0 | 186.9500 | 0",
-    // 7 rows * (6000/600 + 1) = 77; 250 - 2*15 + 2*11.9*6 = 362.8; 77 * 0.3628 * 0.222 = 6.2017032
-    "1.拉筋 | A | 6 | 77 | 362.8000 | 0 | 6.2020 | 0",
+    // 7 rows * (6000/600 + 1) = 77; across the wall inside the covers round the bars, with two hooks of
+    // max(10*6, 75) + 1.9*6 = 86.4 (seismic grade 2): 250 - 2*15 + 2*6 + 2*86.4 = 404.8, to the millimetre
+    // 405; 77 * 0.405 * 0.222 = 6.92307
+    "1.拉筋 | A | 6 | 77 | 405.0000 | 0 | 6.9230 | 0",
     // Table row 4C16, xl 1, figure 1 with L = 2400: 4 * 2.4 * 1.58 = 15.168
     "1.竖向加强筋 | C | 16 | 4 | 2400.0000 | 0 | 15.1680 | 0",
 };
@@ -94,11 +96,11 @@ TEST_F(DemoWall, BillOfTheWallIsTheHandRows)
 {
     CComponentExcute::SetShowResult2Dlg(0, nullptr);
     ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1003, 313));
-    // Floor "1" stands for itself: 140.073 + 147.106 + 2 * 186.95 + 131.58 + 6.202 + 15.168.
+    // Floor "1" stands for itself: 140.073 + 147.106 + 2 * 186.95 + 131.58 + 6.923 + 15.168 kg.
     std::vector<CProjectReport::BillLine> bill;
     ASSERT_EQ(1, CProjectReport::BillByFamily(bill));
     ASSERT_EQ(1u, bill.size());
-    EXPECT_EQ(814029, bill[0].grams);
+    EXPECT_EQ(814750, bill[0].grams);
     EXPECT_EQ(7, bill[0].rows);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CBizDataAccess_Com.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "support/ProjectFixture.h"
@@ -207,6 +208,18 @@ TEST_F(DemoSlab, ComponentMethodGivesTheHandRows)
     size_t lines58 = 0;
     for (size_t at = log.find("向导法宏\\板\\"); at != std::string::npos; at = log.find("向导法宏\\板\\", at + 1)) ++lines58;
     EXPECT_EQ(58u, lines58) << log;
+}
+
+// LB1's span captions fit their values: Lx 6000 is the long span, Ly 4500 the short one.
+TEST_F(DemoSlab, SpanCaptionsFitTheirValues)
+{
+    CBizDataAccess_Com access(1004, 411);
+    const CParms& parms = *access.GetParms();
+    const double lx = CStringToDouble(parms.GetValue(L"Lx"));
+    const double ly = CStringToDouble(parms.GetValue(L"Ly"));
+    ASSERT_NE(lx, ly);
+    EXPECT_EQ(lx > ly ? "长跨净长" : "短跨净长", U(parms.GetParm(L"Lx")->GetCaption()));
+    EXPECT_EQ(lx > ly ? "短跨净长" : "长跨净长", U(parms.GetParm(L"Ly")->GetCaption()));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-// Single-sided support bars measured from the support's inner edge: the extension into the slab, over the support to its far face less the cover, a bend of the slab thickness less two covers at each end.
+// Single-sided support bars measured from the support's inner edge: the extension into the slab, over the support to its far face less the cover and bent 15d into it, and bent down the slab thickness less two covers at the slab end.
 GJSL = ceilCount((fbfw - jj) / jj) + 1;
-cd = bzjc + zzk1 - bhc + 2 * (bh - 2 * bhc);
-expression = "bzjc+zzk1-bhc+2*(bh-2*bhc)";
+cd = bzjc + zzk1 - bhc + 15 * d + (bh - 2 * bhc);
+expression = "bzjc+zzk1-bhc+15*d+(bh-2*bhc)";
 jtgs = 0;
 DJ = "0";
 gjth = 1;

@@ -1,7 +1,8 @@
-// Ties: "GJGS" rows up the storey, one per spacing along the wall plus one in each row; across the wall inside the cover with two 135-degree hooks of 11.9d.
+// Ties: "GJGS" rows up the storey, one per spacing along the wall plus one in each row; across the wall inside the covers, round the bars (2 d), with two 135-degree hooks of max(10 d, 75) + 1.9 d (Lw.js), as the beam and column ties.
 GJSL = GJSL * (Math.floor(Ln / jj) + 1);
-cd = bw - 2 * bhc + 2 * 11.9 * d;
-expression = "bw-2*bhc+2*11.9*d";
+LW = roundTo(stirrupHook(KZDJ, d), 1);
+cd = roundTo(bw - 2 * bhc + 2 * d + 2 * LW, 0);
+expression = "bw-2*bhc+2*d+2*LW";
 jtgs = 0;
 DJ = "0";
 gjth = 1;

@@ -4,6 +4,7 @@ L = Math.round(cg - xlccd - bhc);
 H = bend;
 cd = L + H;
 jtgs = jointCount(cd, d_length);
+DJ = "0"; // the bar ends in the slab: no bar above to lap with, so its length holds no lap
 gjth = bend > 0 ? 18 : 1;
 GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);
 expression = bend > 0 ? "cg-xlccd-bhc+12*d" : "cg-xlccd-bhc";
