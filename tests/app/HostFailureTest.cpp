@@ -208,6 +208,14 @@ std::vector<Case> Cases()
          {"component 1001: 1 rule-script run failed: ", kLimit, "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js",
           beamFailed},
          kSome, kAll, nullptr, false},
+        // The loop is one instruction jumping to itself: the stop lies in it, not
+        // in a line before it.
+        {"self-jumping loop names the rule script's own line", script(kThroughBars, "// never ends\nfor(;;){}\n"),
+         nullptr,
+         {"component 1001: 1 rule-script run failed: Error: " + kLimit + ", for(;;){}; in line 2 of "
+          "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js\n",
+          beamFailed},
+         kSome, kAll, nullptr, false},
         {"throw names the rule script's own line",
          script(kThroughBars, "// a rule that gives up\nvar n = 1;\nthrow new Error('boom');\n"), nullptr,
          {"component 1001: 1 rule-script run failed: Error: boom, throw new Error('boom');; in line 3 of "
