@@ -577,6 +577,20 @@ int CmdResults(int argc, char** argv)
     return 0;
 }
 
+// Rows their calculation marked as errors are never summed unseen: how many the
+// bill left out (named above with the other rows out of range) and how many it
+// kept; either makes the bill's status 1. 0 when the project cannot be read.
+int SayErrorRows(int& rc)
+{
+    int leftOut = 0, kept = 0;
+    if (!CProjectReport::CountErrorRows(leftOut, kept)) return 0;
+    if (leftOut + kept == 0) return 1;
+    std::fprintf(stderr, "rows their calculation marked as errors: %d left out of the bill, %d kept in it\n", leftOut,
+                 kept);
+    rc = 1;
+    return 1;
+}
+
 int CmdBill(int argc, char** argv)
 {
     std::vector<const char*> pos;
@@ -593,10 +607,14 @@ int CmdBill(int argc, char** argv)
     }
     // The bill is printed all the same; the rows it leaves out are named and the
     // exit status says it is incomplete.
-    const int rc = bad.empty() ? 0 : 1;
+    int rc = bad.empty() ? 0 : 1;
     if (!bad.empty()) {
         std::fprintf(stderr, "rows left out of the bill (values out of range): %zu\n", bad.size());
         ListLines(bad);
+    }
+    if (!SayErrorRows(rc)) {
+        Err(CProjectDatabase::Instance()->GetLastError());
+        return 1;
     }
     if (csv) {
         Table t({L"by", L"key", L"diameter_mm", L"rows", L"length_m", L"weight_kg"},
