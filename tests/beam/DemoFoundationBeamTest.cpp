@@ -67,17 +67,22 @@ class DemoFoundationBeam : public tavrintest::ProjectFixture
 {
 protected:
     DemoFoundationBeam() : ProjectFixture("../../demo", "tavrin-demo-foundation-beam") {}
+
+    // JZL1 calculated into a display set, its rows checked against the hand's.
+    void ExpectRowsWorkedOutByHand()
+    {
+        NDataModelDataSet rows;
+        demorows::AddFields(rows);
+        CComponentExcute::SetShowResult2Dlg(1, &rows);
+        ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1011, 131));
+        CComponentExcute::SetShowResult2Dlg(0, nullptr);
+        demorows::ExpectRows(rows, std::vector<Row>(std::begin(kRows), std::end(kRows)), "JZL1");
+    }
 };
 
 TEST_F(DemoFoundationBeam, RowsOfJZL1AsWorkedOutByHandAndTheBill)
 {
-    NDataModelDataSet rows;
-    demorows::AddFields(rows);
-    CComponentExcute::SetShowResult2Dlg(1, &rows);
-    ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1011, 131));
-    CComponentExcute::SetShowResult2Dlg(0, nullptr);
-
-    demorows::ExpectRows(rows, std::vector<Row>(std::begin(kRows), std::end(kRows)), "JZL1");
+    ExpectRowsWorkedOutByHand();
     // Every script ran: a failed run leaves "name:(error)" in the log.
     const std::string log = ReadLog("macrolist.log");
     EXPECT_EQ(std::string::npos, log.find(":(")) << log;
@@ -110,12 +115,7 @@ TEST_F(DemoFoundationBeam, NotAnchoredMarkLeavesTheRowsOfItsItem)
         sql.Format(L"UPDATE component_input SET value = '%s' WHERE com_id = 1011 AND row_no = 1 AND field = 'XBGJ';",
                    text);
         ASSERT_EQ(1, db->Exec(sql)) << db->GetLastError().ToUtf8();
-        NDataModelDataSet rows;
-        demorows::AddFields(rows);
-        CComponentExcute::SetShowResult2Dlg(1, &rows);
-        ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1011, 131));
-        CComponentExcute::SetShowResult2Dlg(0, nullptr);
-        demorows::ExpectRows(rows, std::vector<Row>(std::begin(kRows), std::end(kRows)), "JZL1");
+        ExpectRowsWorkedOutByHand();
         EXPECT_EQ(0, CCalcReport::Instance()->GetFailedRunCount());
     }
 }
