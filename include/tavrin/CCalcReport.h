@@ -3,10 +3,10 @@
 // rule-script runs (the script's error, the time limit, a missing script),
 // errors in the component's input (bar texts, numbers the engine cannot use)
 // and result rows it marked as errors, or why the component was refused before
-// anything was calculated. The
-// calculation's operations answer as they always did (a failed run still lets
-// the component's other bars be calculated); a host reads this afterwards to
-// tell a component calculated whole from one that lost bars.
+// anything was calculated. The calculation's operations answer as they always
+// did (a failed run still lets the component's other bars be calculated); a
+// host reads this afterwards to tell a component calculated whole from one
+// that lost bars or wrote rows it could not vouch for.
 //
 // Emptied when a calculation starts (both methods); filled through the paths
 // every family's runs and checks pass, so a family needs nothing of its own.
