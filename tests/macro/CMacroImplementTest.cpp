@@ -223,10 +223,13 @@ private:
 // A run the time limit stops is told where it stopped: in the rule script at
 // its own line and text; in a shared function or in an input value as stopped
 // there, in the run of the rule script, never with that line as the rule's.
+// The limit counts the engine's own work too, and a stopped run leaves the next
+// one a new engine to make: a short run first makes it, so that the runaway
+// meets its limit in the runaway part however busy the machine is.
 TEST_P(MacroImplement, TimeLimitStopIsToldWhereItStruck)
 {
     const CString rule = L"梁\\停.js";
-    const CString stopped = L"Error: rule script stopped after 0.1 s (time limit)";
+    const CString stopped = L"Error: rule script stopped after 0.2 s (time limit)";
     struct Case
     {
         const char* name;
@@ -248,7 +251,7 @@ TEST_P(MacroImplement, TimeLimitStopIsToldWhereItStruck)
         {"input value", L"var k = n;", L"Math.max(Array(99999999))",
          stopped + L" in line 1 of the input values, in the run of " + rule, stopped + L", in the run of " + rule},
     };
-    TimeLimitGuard limit(0.1);
+    TimeLimitGuard limit(0.2);
     CMacroImplement engine;
     engine.AddShareScript(L"function spin() {\r\n  for (;;) {}\r\n}");
     engine.SetRuleName(rule);
@@ -257,8 +260,11 @@ TEST_P(MacroImplement, TimeLimitStopIsToldWhereItStruck)
         SCOPED_TRACE(c.name);
         CParms in;
         in.Add(L"n", c.input, L"", CParm::NUMBER);
-        for (int run = 0; run < 4; ++run) {
+        for (int run = 0; run < 3; ++run) {
+            CParms one;
+            one.Add(L"n", L"1", L"", CParm::NUMBER);
             CParms out = Outputs({ L"k" });
+            ASSERT_EQ(1, engine.ExecuteScript(L"k = n;", one, out, 0)) << engine.GetLastErrorInfo().ToUtf8();
             EXPECT_EQ(0, engine.ExecuteScript(c.script, in, out, 0));
             const CString told = engine.GetLastErrorInfo();
             EXPECT_TRUE(told == c.says || (!c.orSays.IsEmpty() && told == c.orSays)) << told.ToUtf8();
