@@ -311,6 +311,26 @@ CString Plural(int n, const wchar_t* one, const wchar_t* many)
     return text;
 }
 
+// The rows a calculation marked as errors, by name: ": 2 error rows: 1.承台X向钢筋; 1.承台Y向钢筋".
+CString ErrorRowsLine(const CCalcReport& report)
+{
+    CString line = L": " + Plural(report.GetErrorRowCount(), L"error row", L"error rows") + L": ";
+    const std::vector<CString>& names = report.GetErrorRowNames();
+    for (size_t i = 0; i < names.size(); ++i) line += (i ? L"; " : L"") + names[i];
+    if (report.HasMoreErrorRowNames()) line += L"; ...";
+    return line;
+}
+
+// The count a component falls in: a failed run or a failure fails it; notation
+// errors, then rows it marked as errors, set it apart from the calculated ones.
+int* CountOf(bool ok, const CCalcReport& report, int& calculated, int& notation, int& errorRows, int& failed)
+{
+    if (!ok || report.GetFailedRunCount() > 0) return &failed;
+    if (report.GetInputErrorCount() > 0) return &notation;
+    if (report.GetErrorRowCount() > 0) return &errorRows;
+    return &calculated;
+}
+
 // What the host says of a component that did not calculate whole, one line
 // each, every line to follow "component ID": the reason it was refused or what
 // it threw, its failed rule-script runs, its notation errors.
@@ -328,6 +348,8 @@ std::vector<CString> Problems(const CString& thrown)
     }
     if (const int errors = report->GetInputErrorCount())
         lines.push_back(L": " + Plural(errors, L"notation error", L"notation errors") + L", see error_analyse.log");
+    if (report->GetErrorRowCount() > 0)
+        lines.push_back(ErrorRowsLine(*report));
     return lines;
 }
 
@@ -396,7 +418,7 @@ int CmdCalc(int argc, char** argv)
     ui.progressShown = tty;
     CComponentExcute::SetShowResult2Dlg(0, nullptr);
 
-    int calculated = 0, failed = 0, skipped = 0, notation = 0, done = 0;
+    int calculated = 0, failed = 0, skipped = 0, notation = 0, errorRows = 0, done = 0;
     // The saves go to the file in batches of about a quarter of a second, each
     // component's save a savepoint of its batch: a sync per component would
     // cost more than its calculation. A batch that cannot be committed leaves
@@ -404,7 +426,7 @@ int CmdCalc(int argc, char** argv)
     CProjectDatabase* db = CProjectDatabase::Instance();
     const auto batchTime = g_saveBatchTime;
     auto batchStart = std::chrono::steady_clock::now();
-    std::vector<std::pair<int, bool>> batch;   // id, and whether it counted as calculated
+    std::vector<std::pair<int, int*>> batch;   // id, and the count it counted in
     bool inBatch = false, yielded = false;
     auto endBatch = [&](bool lost) {
         inBatch = false;
@@ -416,7 +438,7 @@ int CmdCalc(int argc, char** argv)
         const CString reason = lost ? CString(L"the project gave up the save") : db->GetLastError();
         for (const auto& b : batch) {
             std::fprintf(stderr, "component %d: results not saved: %s\n", b.first, reason.ToUtf8().c_str());
-            --(b.second ? calculated : notation);
+            --*b.second;
             ++failed;
         }
         batch.clear();
@@ -456,19 +478,14 @@ int CmdCalc(int argc, char** argv)
         // A batch SQLite rolled back by itself (a failed write) took the saves of
         // this component and the ones before it in the batch along.
         if (inBatch && !db->InBatch()) endBatch(true);
-        if (ok && report->GetFailedRunCount() == 0 && report->GetInputErrorCount() == 0) {
-            ++calculated;
-            if (inBatch) batch.emplace_back(c.id, true);
-        } else if (!ok || report->GetFailedRunCount() > 0) {
-            // A component that lost bars is not calculated: the failed runs fail
-            // it, input errors count apart; its other rows stay saved either way.
-            ++failed;
-        } else {
-            ++notation;
-            if (inBatch) batch.emplace_back(c.id, false);
-        }
+        // A component that lost bars is not calculated: the failed runs fail
+        // it, input errors and error rows count apart; its other rows stay
+        // saved either way.
+        int* const countedIn = CountOf(ok, *report, calculated, notation, errorRows, failed);
+        ++*countedIn;
+        if (inBatch && countedIn != &failed) batch.emplace_back(c.id, countedIn);
         if (inBatch && std::chrono::steady_clock::now() - batchStart >= batchTime) endBatch(false);
-        if (ok && report->GetFailedRunCount() == 0 && report->GetInputErrorCount() == 0) continue;
+        if (countedIn == &calculated) continue;
         if (tty) std::fputs("\r\033[K", stderr);
         for (const CString& line : problems)
             std::fprintf(stderr, "component %d%s\n", c.id, line.ToUtf8().c_str());
@@ -481,9 +498,10 @@ int CmdCalc(int argc, char** argv)
     if (tty) std::fputs("\r\033[K", stderr);
     CHostUi::Install(before);
 
-    // Components with notation errors only are named when there are some.
+    // Components with notation errors or error rows are named when there are some.
     std::string withErrors;
     if (notation) withErrors = ", " + std::to_string(notation) + " with notation errors";
+    if (errorRows) withErrors += ", " + std::to_string(errorRows) + " with error rows";
     std::fprintf(stderr, "%d components: %d calculated%s, %d failed, %d skipped (no calculation for their type), %.2f s\n",
                  static_cast<int>(todo.size()), calculated, withErrors.c_str(), failed, skipped, seconds);
     const std::vector<CString>& missing = CAccessMacrosTable::Instance()->GetMissingKeys();
@@ -491,7 +509,7 @@ int CmdCalc(int argc, char** argv)
         std::fprintf(stderr, "rule scripts the project lacks: %zu\n", missing.size());
         ListLines(missing);
     }
-    return failed || notation || !missing.empty() || !bad.empty() ? 1 : 0;
+    return failed || notation || errorRows || !missing.empty() || !bad.empty() ? 1 : 0;
 }
 
 int CmdResults(int argc, char** argv)
@@ -568,6 +586,20 @@ int CmdResults(int argc, char** argv)
     return 0;
 }
 
+// Rows their calculation marked as errors are never summed unseen: how many the
+// bill left out (named above with the other rows out of range) and how many it
+// kept; either makes the bill's status 1. 0 when the project cannot be read.
+int SayErrorRows(int& rc)
+{
+    int leftOut = 0, kept = 0;
+    if (!CProjectReport::CountErrorRows(leftOut, kept)) return 0;
+    if (leftOut + kept == 0) return 1;
+    std::fprintf(stderr, "rows their calculation marked as errors: %d left out of the bill, %d kept in it\n", leftOut,
+                 kept);
+    rc = 1;
+    return 1;
+}
+
 int CmdBill(int argc, char** argv)
 {
     std::vector<const char*> pos;
@@ -584,10 +616,14 @@ int CmdBill(int argc, char** argv)
     }
     // The bill is printed all the same; the rows it leaves out are named and the
     // exit status says it is incomplete.
-    const int rc = bad.empty() ? 0 : 1;
+    int rc = bad.empty() ? 0 : 1;
     if (!bad.empty()) {
         std::fprintf(stderr, "rows left out of the bill (values out of range): %zu\n", bad.size());
         ListLines(bad);
+    }
+    if (!SayErrorRows(rc)) {
+        Err(CProjectDatabase::Instance()->GetLastError());
+        return 1;
     }
     if (csv) {
         Table t({L"by", L"key", L"diameter_mm", L"rows", L"length_m", L"weight_kg"},

@@ -1,11 +1,12 @@
 #pragma once
 // What the last component calculation met that did not stop it: failed
-// rule-script runs (the script's error, the time limit, a missing script) and
-// errors in the component's input (bar texts, numbers the engine cannot use),
-// or why the component was refused before anything was calculated. The
-// calculation's operations answer as they always did (a failed run still lets
-// the component's other bars be calculated); a host reads this afterwards to
-// tell a component calculated whole from one that lost bars.
+// rule-script runs (the script's error, the time limit, a missing script),
+// errors in the component's input (bar texts, numbers the engine cannot use)
+// and result rows it marked as errors, or why the component was refused before
+// anything was calculated. The calculation's operations answer as they always
+// did (a failed run still lets the component's other bars be calculated); a
+// host reads this afterwards to tell a component calculated whole from one
+// that lost bars or wrote rows it could not vouch for.
 //
 // Emptied when a calculation starts (both methods); filled through the paths
 // every family's runs and checks pass, so a family needs nothing of its own.
@@ -28,6 +29,9 @@ public:
     void AddInputError();
     // The component could not be calculated at all.
     void SetRefusal(const CString& message);
+    // One result row the calculation marked as an error ("errortype" 1: a count,
+    // size, length or weight not above 0, a figure it could not draw), by its name.
+    void AddErrorRow(const CString& name);
 
     int GetFailedRunCount() const { return m_failedRuns; }
     // The different failures, each "error, key", the first few only: a
@@ -35,13 +39,23 @@ public:
     const std::vector<CString>& GetFailedRunTexts() const { return m_failedTexts; }
     int GetInputErrorCount() const { return m_inputErrors; }
     const CString& GetRefusal() const { return m_refusal; }
+    int GetErrorRowCount() const { return m_errorRows; }
+    // The different names of the error rows, the first kKeptNames only
+    // (HasMoreErrorRowNames: there were more).
+    const std::vector<CString>& GetErrorRowNames() const { return m_errorRowNames; }
+    bool HasMoreErrorRowNames() const { return m_moreErrorRowNames; }
 
     // How many different failure texts are kept.
     static const int kKeptTexts = 5;
+    // How many different error-row names are kept.
+    static const int kKeptNames = 10;
 
 private:
     int m_failedRuns = 0;
     std::vector<CString> m_failedTexts;
     int m_inputErrors = 0;
     CString m_refusal;
+    int m_errorRows = 0;
+    std::vector<CString> m_errorRowNames;
+    bool m_moreErrorRowNames = false;
 };

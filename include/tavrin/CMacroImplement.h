@@ -59,8 +59,9 @@ private:
     // Runs the text that AssembleAndStore made; a failure's line is told as a
     // line of the part of that text it lies in.
     int ExecuteAssembled();
-    // Where line (of the assembled text) lies, as the error tells it.
-    CString WhereInAssembled(long line) const;
+    // A failed run's error, its line told within the part of the assembled
+    // text it lies in.
+    CString TellRunError(const CString& description, const CString& text, long line, bool timeLimit) const;
 
     CString m_strLastError;
     CString m_strShareScript;

@@ -8,9 +8,12 @@
 
 namespace {
 
+// An item's not-anchored mark may stand after a space ("4C25 (-2)"), as the
+// item readers take it: read as a row count of the other form, the text would
+// give a row of 2 bars and drop the other 2.
 const wchar_t kRowsWritten[] =
-    L"(\\d+[A-G]\\d+)(?>\\(-\\d+\\))?(?>\\+(\\d+[A-G]\\d+(?>\\(-\\d+\\))?))*"
-    L"(?>/(\\d+[A-G]\\d+)(?>\\(-\\d+\\))?(?>\\+(\\d+[A-G]\\d+(?>\\(-\\d+\\))?))*)*";
+    L"(\\d+[A-G]\\d+)(?>\\s*\\(-\\d+\\))?(?>\\+(\\d+[A-G]\\d+(?>\\s*\\(-\\d+\\))?))*"
+    L"(?>/(\\d+[A-G]\\d+)(?>\\s*\\(-\\d+\\))?(?>\\+(\\d+[A-G]\\d+(?>\\s*\\(-\\d+\\))?))*)*";
 const wchar_t kCountsAfter[] =
     L"(\\d+[A-G]\\d+)(?>\\+(\\d+[A-G]\\d+))*(?>\\s+(\\d+|\\(-\\d+\\))(?>/(\\d+|\\(-\\d+\\)))*)?";
 

@@ -1,6 +1,7 @@
 #pragma once
 // Parser of a beam's bottom-bar column "XBGJ". Two written forms:
-//   rows written out:   6C25(-2)/4C25, 4C25+2C22/4C25   (first written row is the upper one)
+//   rows written out:   6C25(-2)/4C25, 4C25+2C22/4C25   (first written row is the upper one;
+//                       (-k): k of the item's bars not anchored, also after a space: 4C25 (-2))
 //   items then counts:  6C25 2/4, 4C25+2C22 (-2)/4      ((-n): n bars of that row not anchored)
 #include "common/CRegularExp.h"
 #include "platform/mfc/CStringArray.h"

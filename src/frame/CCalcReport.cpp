@@ -13,6 +13,9 @@ void CCalcReport::Reset()
     m_failedTexts.clear();
     m_inputErrors = 0;
     m_refusal.Empty();
+    m_errorRows = 0;
+    m_errorRowNames.clear();
+    m_moreErrorRowNames = false;
 }
 
 void CCalcReport::AddFailedRun(const CString& error, const CString& key)
@@ -35,4 +38,15 @@ void CCalcReport::AddInputError()
 void CCalcReport::SetRefusal(const CString& message)
 {
     m_refusal = message;
+}
+
+void CCalcReport::AddErrorRow(const CString& name)
+{
+    ++m_errorRows;
+    for (const CString& kept : m_errorRowNames)
+        if (kept == name) return;
+    if (static_cast<int>(m_errorRowNames.size()) < kKeptNames)
+        m_errorRowNames.push_back(name);
+    else
+        m_moreErrorRowNames = true;
 }

@@ -124,6 +124,25 @@ bool SaveFailed(CBizDataAccess* dataAccess)
     return rows && rows->GetRowCount() > 0;
 }
 
+// Rows the calculation marked as errors ("errortype" "1") are results a
+// surveyor must not take unseen: each goes to the host's report by its name.
+// Rows of result type "2" are kept from before, not this calculation's.
+void NoteErrorRows(CBizDataAccess* dataAccess)
+{
+    NDataModelDataSet* rows = dataAccess->GetResultDataSet();
+    if (!rows) return;
+    const int error = rows->GetColNum(L"errortype");
+    const int kind = rows->GetColNum(L"resulttype");
+    const int name = rows->GetColNum(L"GJLB");
+    if (error < 0) return;
+    CCalcReport* report = CCalcReport::Instance();
+    for (int r = 1, n = rows->GetRowCount(); r <= n; ++r) {
+        if (rows->GetAsString(error, r) != L"1") continue;
+        if (kind >= 0 && rows->GetAsString(kind, r) == L"2") continue;
+        report->AddErrorRow(name >= 0 ? rows->GetAsString(name, r) : CString());
+    }
+}
+
 // The script log of a run: emptied when a host begins a run, or at the first
 // calculation that writes into a folder not written to before (a process's
 // first), never between components, so that every component's failures stay
@@ -367,6 +386,7 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
                                0);
         }
     }
+    NoteErrorRows(dataAccess);
     return result;
 }
 

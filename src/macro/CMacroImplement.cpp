@@ -134,25 +134,33 @@ int CMacroImplement::ExecuteAssembled()
     m_pScriptHost->Reset();
     if (m_pScriptHost->ExecuteStatement(m_strLastScript, &m_inputDecls))
         return 1;
-    SetErrorInfo(m_pScriptHost->GetErrorText([this](long line) { return WhereInAssembled(line); }));
+    CScriptHost::Error error;
+    const bool any = m_pScriptHost->TakeError(error);
+    SetErrorInfo(m_pScriptHost->StoreError(
+        any ? TellRunError(error.description, error.text, error.line, error.timeLimit) : CString()));
     return 0;
 }
 
 // A project author knows the rule script and its line, not the text the engine
 // ran: the line is counted from the start of the part it lies in (the lines
-// are counted only for a failed run).
-CString CMacroImplement::WhereInAssembled(long line) const
+// are counted only for a failed run). A run the time limit stopped outside the
+// rule script (in a shared function, or while the input values were set) is
+// told as stopped there, in the run of the rule script, and not with the text
+// of that line as if it were the rule's own fault.
+CString CMacroImplement::TellRunError(const CString& description, const CString& text, long line, bool timeLimit) const
 {
-    const wchar_t* text = m_strLastScript.GetString();
-    auto lineAt = [text](size_t offset) {
-        return static_cast<long>(scriptscan::CountLines(text, offset)) + 1;
+    const wchar_t* run = m_strLastScript.GetString();
+    auto lineAt = [run](size_t offset) {
+        return static_cast<long>(scriptscan::CountLines(run, offset)) + 1;
     };
+    const CString rule = m_strRuleName.IsEmpty() ? CString(L"the rule script") : m_strRuleName;
     CString where;
+    bool inRule = false;
     if (line <= 0) {
         where = L"line 0";
     } else if (line >= lineAt(m_scriptAt) && line <= lineAt(m_scriptEnd)) {
-        where.Format(L"line %ld of %s", line - lineAt(m_scriptAt) + 1,
-                     m_strRuleName.IsEmpty() ? L"the rule script" : m_strRuleName.GetString());
+        where.Format(L"line %ld of %s", line - lineAt(m_scriptAt) + 1, rule.GetString());
+        inRule = true;
     } else if (line >= lineAt(m_inputsAt) && line < lineAt(m_scriptAt)) {
         where.Format(L"line %ld of the input values", line - lineAt(m_inputsAt) + 1);
     } else if (line < lineAt(m_inputsAt)) {
@@ -160,7 +168,10 @@ CString CMacroImplement::WhereInAssembled(long line) const
     } else {
         where = L"the line that reads the results";
     }
-    return where;
+    if (!timeLimit || inRule)
+        return L"Error: " + description + L", " + text + L"; in " + where;
+    const CString stoppedIn = line <= 0 ? CString() : L" in " + where;
+    return L"Error: " + description + stoppedIn + L", in the run of " + rule;
 }
 
 int CMacroImplement::EvalParam(const CString& name, CString& value)

@@ -104,14 +104,15 @@ CScriptVariant CScriptHost::Eval(const wchar_t* expression)
 
 const wchar_t* CScriptHost::GetErrorText()
 {
-    return GetErrorText([](long line) {
-        CString where;
-        where.Format(L"line %ld", line);
-        return where;
-    });
+    Error error;
+    if (!TakeError(error))
+        return StoreError(CString());
+    CString where;
+    where.Format(L"line %ld", error.line);
+    return StoreError(L"Error: " + error.description + L", " + error.text + L"; in " + where);
 }
 
-bool CScriptHost::TakeError(CString& description, CString& text, long& line)
+bool CScriptHost::TakeError(Error& out)
 {
     if (!m_pControl)
         return false;
@@ -119,9 +120,10 @@ bool CScriptHost::TakeError(CString& description, CString& text, long& line)
         CScriptError* error = m_pControl->get_Error();
         if (!error || !error->HasError())
             return false;
-        description = error->Description();
-        text = error->Text();
-        line = error->Line();
+        out.description = error->Description();
+        out.text = error->Text();
+        out.line = error->Line();
+        out.timeLimit = error->StoppedByTimeLimit();
         error->Clear();
         return true;
     } catch (...) {

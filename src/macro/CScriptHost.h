@@ -32,18 +32,18 @@ public:
     // "Error: " + description + ", " + source line + "; in line " + line, at most
     // 256 characters; clears the control's error. "" when there was none.
     const wchar_t* GetErrorText();
-    // The same error as GetErrorText, with the place of the line told by where:
-    // where(line) gives the text after "; in " (the line of the run text, 0 when
-    // the error has none). "" when there was none; clears the control's error.
-    template <class Where>
-    const wchar_t* GetErrorText(Where where)
+    // The control's last error, for a caller that tells it in its own words.
+    struct Error
     {
-        CString description, text;
-        long line = 0;
-        if (!TakeError(description, text, line))
-            return StoreError(CString());
-        return StoreError(L"Error: " + description + L", " + text + L"; in " + where(line));
-    }
+        CString description;
+        CString text;            // the source line (of the run text) it lies in
+        long line = 0;           // 0: the error has none
+        bool timeLimit = false;  // the run was stopped by the time limit, at line
+    };
+    // Reads and clears the control's error; false when there was none.
+    bool TakeError(Error& error);
+    // Keeps at most 256 characters of text as the last error text and returns them.
+    const wchar_t* StoreError(const CString& text);
     bool CollectProcNames();
 
     // The head that the owner's run texts start with (see CScriptControl::put_Prelude).
@@ -53,11 +53,6 @@ public:
     CScriptControl* GetControl() const { return m_pControl; }
 
 private:
-    // Reads and clears the control's error; false when there was none.
-    bool TakeError(CString& description, CString& text, long& line);
-    // Keeps at most 256 characters of text as the last error text.
-    const wchar_t* StoreError(const CString& text);
-
     CScriptControl* m_pControl = nullptr;
     CStringArray m_procNames;
     wchar_t m_szLanguage[41] = {0};

@@ -1,6 +1,7 @@
 // What goes wrong in a project, as the host reports it: a failed rule-script
 // run (an endless loop, a throw, a missing script), input rows numbered with
-// gaps, numbers the engine cannot use and bad bar texts. Each case is a copy of
+// gaps, numbers the engine cannot use, bad bar texts and rows a calculation
+// marks as errors. Each case is a copy of
 // the demo project with one fault; the run names the component and the
 // fault, exits 1, keeps the component's other rows and calculates the other
 // components whole. One table: add a row for a new fault.
@@ -127,6 +128,7 @@ struct Project {
 
 const char kThroughBars[] = "scripts/构件法/平法宏/梁/框架梁/上部钢筋/通长筋.js";
 const char kGroundColumn[] = "scripts/构件法/平法宏/柱/框架柱/底层柱.js";
+const char kPileCapBars[] = "scripts/向导法宏/承台/矩形承台/X方向配筋.js";
 
 // How a case ends for two of the calculated components of the demo, the beam KL1
 // (1001) and the column KZ1 (1002).
@@ -208,6 +210,14 @@ std::vector<Case> Cases()
          {"component 1001: 1 rule-script run failed: ", kLimit, "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js",
           beamFailed},
          kSome, kAll, nullptr, false},
+        // The loop is one instruction jumping to itself: the stop lies in it, not
+        // in a line before it.
+        {"self-jumping loop names the rule script's own line", script(kThroughBars, "// never ends\nfor(;;){}\n"),
+         nullptr,
+         {"component 1001: 1 rule-script run failed: Error: " + kLimit + ", for(;;){}; in line 2 of "
+          "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js\n",
+          beamFailed},
+         kSome, kAll, nullptr, false},
         {"throw names the rule script's own line",
          script(kThroughBars, "// a rule that gives up\nvar n = 1;\nthrow new Error('boom');\n"), nullptr,
          {"component 1001: 1 rule-script run failed: Error: boom, throw new Error('boom');; in line 3 of "
@@ -267,6 +277,15 @@ std::vector<Case> Cases()
          "第1行，层高cg的值不可用：-1", false},
         {"storey height NaN", cg("NaN"), nullptr, {"component 1002: 1 " + oneNotation, noted}, kAll, kSome,
          "层高cg的值不可用：NaN", false},
+        // The pile cap's rule gives a negative count and weight: the row is saved,
+        // marked as an error, and the component is named with it.
+        {"rows marked as errors",
+         [](const Project& p) {
+             const fs::path rule = p.File(kPileCapBars);
+             WriteFile(rule, ReadFile(rule) + "GJSL = -GJSL; GJ_weight = -GJ_weight;\n");
+         },
+         nullptr, {"component 1051: 1 error row: X方向配筋\n", "20 calculated, 1 with error rows, 0 failed"}, kAll, kAll,
+         nullptr, false},
         {"garbage in every longitudinal-bar text of a column",
          [](const Project& p) {
              for (const char* field : {"jj", "bbzbj", "hbzbj", "qbzj"}) p.SetInput(1002, 0, field, "garbage!!");

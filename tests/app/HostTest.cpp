@@ -231,6 +231,39 @@ TEST_F(HostTest, BillNamesRowsWithNumbersOutOfRange)
     EXPECT_EQ(calc.out.find("rule scripts the project lacks"), std::string::npos) << calc.out;
 }
 
+// The bill never subtracts: a row with a negative count, length or weight is
+// named and left out, marked as an error by its calculation or not; the rows
+// marked as errors are counted, left out or kept, and make the bill's status 1.
+TEST_F(HostTest, BillLeavesOutNegativeRowsAndCountsErrorRows)
+{
+    CString error;
+    ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(Demo()), CString(db), error)) << error.ToUtf8();
+    CProjectDatabase* p = CProjectDatabase::Instance();
+    ASSERT_TRUE(p->Open(CString(db)));
+    ASSERT_TRUE(p->Exec(CString(
+        "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, errortype, ccAmount) VALUES "
+        "(1051, 1, 'good', 'C', 16, 2, 2640, 8.342, '0', 1),"
+        "(1051, 2, 'negative count', 'C', 16, -12, 2640, -50.054, '1', 1),"
+        "(1051, 3, 'negative weight', 'C', 16, 2, 2640, -8.342, '0', 1),"
+        "(1051, 4, 'negative length', 'C', 16, 2, -2640, 8.342, NULL, 1),"
+        "(1051, 5, 'half a bar', 'C', 16, 0.5, 2640, 2.086, '1', 1);"
+        "INSERT INTO graphic_result_row (GJLB, GJJB, ZJ, GS, CD, ZZ, errortype, comid, floorid, cadhandle) VALUES "
+        "('drawn', 'C', 16, -1, 2640, -4.171, '1', 1083, 1, 'A1');")))
+        << p->GetLastError().ToUtf8();
+    p->Close();
+
+    HostRun bill = Host("bill " + Q(db) + " --csv", true);
+    EXPECT_EQ(bill.status, 1);
+    for (const char* says : {"rows left out of the bill (values out of range): 4\n",
+                             "component 1051, result row 2: GS = -12.0 is negative\n",
+                             "component 1051, result row 3: ZZ = -8.342 is negative\n",
+                             "component 1051, result row 4: CD = -2640.0 is negative\n",
+                             "component 1083, graphic result row 1: GS = -1.0 is negative\n",
+                             "rows their calculation marked as errors: 2 left out of the bill, 1 kept in it\n",
+                             "grade,C,16,2,6.600,10.428\n", "family,foundations,,2,6.600,10.428\n"})
+        EXPECT_NE(bill.out.find(says), std::string::npos) << says << "\n" << bill.out;
+}
+
 // A project of an older schema read-only says how to upgrade it; upgrade does.
 TEST_F(HostTest, OldProjectNamesTheUpgradeCommand)
 {

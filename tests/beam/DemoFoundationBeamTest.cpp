@@ -11,6 +11,8 @@
 #include "platform/table/NDataModelDataSet.h"
 #include "DemoRows.h"
 #include "support/ProjectFixture.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "tavrin/CCalcReport.h"
 #include "tavrin/CComponentExcute.h"
 
 namespace {
@@ -65,17 +67,22 @@ class DemoFoundationBeam : public tavrintest::ProjectFixture
 {
 protected:
     DemoFoundationBeam() : ProjectFixture("../../demo", "tavrin-demo-foundation-beam") {}
+
+    // JZL1 calculated into a display set, its rows checked against the hand's.
+    void ExpectRowsWorkedOutByHand()
+    {
+        NDataModelDataSet rows;
+        demorows::AddFields(rows);
+        CComponentExcute::SetShowResult2Dlg(1, &rows);
+        ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1011, 131));
+        CComponentExcute::SetShowResult2Dlg(0, nullptr);
+        demorows::ExpectRows(rows, std::vector<Row>(std::begin(kRows), std::end(kRows)), "JZL1");
+    }
 };
 
 TEST_F(DemoFoundationBeam, RowsOfJZL1AsWorkedOutByHandAndTheBill)
 {
-    NDataModelDataSet rows;
-    demorows::AddFields(rows);
-    CComponentExcute::SetShowResult2Dlg(1, &rows);
-    ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1011, 131));
-    CComponentExcute::SetShowResult2Dlg(0, nullptr);
-
-    demorows::ExpectRows(rows, std::vector<Row>(std::begin(kRows), std::end(kRows)), "JZL1");
+    ExpectRowsWorkedOutByHand();
     // Every script ran: a failed run leaves "name:(error)" in the log.
     const std::string log = ReadLog("macrolist.log");
     EXPECT_EQ(std::string::npos, log.find(":(")) << log;
@@ -95,6 +102,22 @@ TEST_F(DemoFoundationBeam, RowsOfJZL1AsWorkedOutByHandAndTheBill)
     }
     ASSERT_EQ(expected.size(), got.size());
     for (const auto& e : expected) EXPECT_NEAR(e.second, got[e.first], 1e-6) << e.first;
+}
+
+// A not-anchored mark on span 1's top bars is read by no rule: written at
+// once or after a space, the beam keeps the rows of "4C25", every script found.
+TEST_F(DemoFoundationBeam, NotAnchoredMarkLeavesTheRowsOfItsItem)
+{
+    for (const wchar_t* text : {L"4C25 (-2)", L"4C25(-2)"}) {
+        SCOPED_TRACE(CString(text).ToUtf8());
+        CProjectDatabase* db = CProjectDatabase::Instance();
+        CString sql;
+        sql.Format(L"UPDATE component_input SET value = '%s' WHERE com_id = 1011 AND row_no = 1 AND field = 'XBGJ';",
+                   text);
+        ASSERT_EQ(1, db->Exec(sql)) << db->GetLastError().ToUtf8();
+        ExpectRowsWorkedOutByHand();
+        EXPECT_EQ(0, CCalcReport::Instance()->GetFailedRunCount());
+    }
 }
 
 } // namespace

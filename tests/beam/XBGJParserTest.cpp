@@ -32,6 +32,11 @@ TEST(XBGJParser, WrittenFormsGiveTheirRows)
         {L"4C25", 0, {L"4C25"}},
         {L"2C25/4C25", 0, {L"2C25", L"4C25"}},
         {L"6C25(-2)/4C25", 0, {L"6C25(-2)", L"4C25"}},
+        // The mark after a space stays the item's, whatever the rows: no bar is
+        // left to a row count that drops the rest.
+        {L"4C25 (-2)", 0, {L"4C25 (-2)"}},
+        {L"4C25+2C22 (-2)", 0, {L"4C25,2C22 (-2)"}},
+        {L"6C25 (-2)/4C25", 0, {L"6C25 (-2)", L"4C25"}},
         {L"2C25+2C25", 0, {L"2C25,2C25"}},
         {L"6C25 2/4", 1, {L"2C25", L"4C25"}},
         {L"4C25+2C22 (-2)/4", 1, {L"2C25 (-2)", L"2C25,2C22"}},

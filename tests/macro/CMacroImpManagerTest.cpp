@@ -381,17 +381,6 @@ TEST(MacroImpManager, FixtureScriptsBehaveAlikeOnBothPaths)
 
 } // namespace
 
-namespace {
-
-// A short limit for one test; the settings file's limit again afterwards.
-struct TimeLimitGuard
-{
-    explicit TimeLimitGuard(double seconds) { CScriptControl::SetTimeLimit(seconds); }
-    ~TimeLimitGuard() { CScriptControl::SetTimeLimit(-1); }
-};
-
-} // namespace
-
 TEST(MacroImpManager, RunawayRunsStopWithinTheLimitAndTheEngineGoesOn)
 {
     // Far above what the prelude takes on a busy machine under the sanitizers,
@@ -418,14 +407,20 @@ TEST(MacroImpManager, RunawayRunsStopWithinTheLimitAndTheEngineGoesOn)
         EXPECT_EQ(0, m->GetLastErrorInfo().Find(stopped)) << m->GetLastErrorInfo().ToUtf8();
         EXPECT_EQ(Dump(ResultOutputs()), Dump(out));
 
-        // A number value that is a huge array's text.
+        // A number value that is a huge array's text: stopped in that input, not
+        // in the rule it was handed to.
         CParms huge = BarInputs();
         huge.Add(L"Lnz", L"Math.max(Array(99999999))", L"净长", CParm::NUMBER);
         CParms hugeOut = ResultOutputs();
         start = std::chrono::steady_clock::now();
         EXPECT_EQ(0, m->ExecuteScript(rule, huge, hugeOut, 0));
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), seconds + lateness);
-        EXPECT_EQ(0, m->GetLastErrorInfo().Find(stopped)) << m->GetLastErrorInfo().ToUtf8();
+        const CString told = m->GetLastErrorInfo();
+        EXPECT_TRUE(told == L"Error: rule script stopped after 2 s (time limit) in line 26 of the input values, in the "
+                            L"run of the rule script" ||
+                    // The engine met the refused allocation in its own work and went on.
+                    told == L"Error: rule script stopped after 2 s (time limit), in the run of the rule script")
+            << told.ToUtf8();
         EXPECT_EQ(Dump(ResultOutputs()), Dump(hugeOut));
 
         // A fresh engine with listed share scripts stops too.

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "MacroTestSupport.h"
 #include "tavrin/CLogFileContent.h"
@@ -187,6 +191,85 @@ TEST_P(MacroImplement, ScriptErrorsGiveTheHostText)
     // A later success keeps the last error.
     EXPECT_EQ(1, engine.ExecuteScript(L"var ok = 1;"));
     EXPECT_EQ(256, engine.GetLastErrorInfo().GetLength());
+}
+
+// Keeps every core busy while it lives, so that runs are cut off by the
+// scheduler at any point and the limit strikes at any instruction of a loop.
+class BusyMachine
+{
+public:
+    BusyMachine()
+    {
+        const unsigned n = std::max(2u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < n; ++i)
+            m_threads.emplace_back([this] {
+                volatile unsigned long spin = 0;
+                while (!m_stop.load(std::memory_order_relaxed))
+                    spin = spin + 1;
+            });
+    }
+    ~BusyMachine()
+    {
+        m_stop = true;
+        for (std::thread& t : m_threads)
+            t.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_threads;
+};
+
+// A run the time limit stops is told where it stopped: in the rule script at
+// its own line and text; in a shared function or in an input value as stopped
+// there, in the run of the rule script, never with that line as the rule's.
+// The limit counts the engine's own work too, and a stopped run leaves the next
+// one a new engine to make: a short run first makes it, so that the runaway
+// meets its limit in the runaway part however busy the machine is.
+TEST_P(MacroImplement, TimeLimitStopIsToldWhereItStruck)
+{
+    const CString rule = L"梁\\停.js";
+    const CString stopped = L"Error: rule script stopped after 0.2 s (time limit)";
+    struct Case
+    {
+        const char* name;
+        const wchar_t* script;
+        const wchar_t* input;   // the value of the one number input "n"
+        CString says;
+        CString orSays;         // where the run may also be told as stopped
+    } cases[] = {
+        {"self-jumping loop", L"for(;;){}", L"1", stopped + L", for(;;){}; in line 1 of " + rule, CString()},
+        {"loop after a comment", L"// waits for nothing\r\nwhile (true) {}", L"1",
+         stopped + L", while (true) {}; in line 2 of " + rule, CString()},
+        {"loop with a body", L"var k = 0;\r\nwhile (k >= 0) { k = k + n; }", L"1",
+         stopped + L", while (k >= 0) { k = k + n; }; in line 2 of " + rule, CString()},
+        {"shared function", L"var k = n;\r\nspin();", L"1",
+         stopped + L" in line 3 of the shared scripts, in the run of " + rule, CString()},
+        // Joining a huge array runs no instruction: the allocator stops it, or
+        // the engine meets the refused allocation in its own work, goes on and
+        // the run fails with no line.
+        {"input value", L"var k = n;", L"Math.max(Array(99999999))",
+         stopped + L" in line 1 of the input values, in the run of " + rule, stopped + L", in the run of " + rule},
+    };
+    TimeLimitGuard limit(0.2);
+    CMacroImplement engine;
+    engine.AddShareScript(L"function spin() {\r\n  for (;;) {}\r\n}");
+    engine.SetRuleName(rule);
+    BusyMachine busy;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CParms in;
+        in.Add(L"n", c.input, L"", CParm::NUMBER);
+        for (int run = 0; run < 3; ++run) {
+            CParms one;
+            one.Add(L"n", L"1", L"", CParm::NUMBER);
+            CParms out = Outputs({ L"k" });
+            ASSERT_EQ(1, engine.ExecuteScript(L"k = n;", one, out, 0)) << engine.GetLastErrorInfo().ToUtf8();
+            EXPECT_EQ(0, engine.ExecuteScript(c.script, in, out, 0));
+            const CString told = engine.GetLastErrorInfo();
+            EXPECT_TRUE(told == c.says || (!c.orSays.IsEmpty() && told == c.orSays)) << told.ToUtf8();
+        }
+    }
 }
 
 TEST_P(MacroImplement, ASyntaxErrorInTheShareScriptFailsEveryRun)

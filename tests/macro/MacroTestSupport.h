@@ -34,4 +34,11 @@ struct ModeGuard
     CScriptControl::RunMode m_old;
 };
 
+// A short limit for one test; the settings file's limit again afterwards.
+struct TimeLimitGuard
+{
+    explicit TimeLimitGuard(double seconds) { CScriptControl::SetTimeLimit(seconds); }
+    ~TimeLimitGuard() { CScriptControl::SetTimeLimit(-1); }
+};
+
 } // namespace macrotest

@@ -1300,7 +1300,7 @@ struct CScriptControl::Impl
         duk_pop_2(env);
         if (timedOut)
             description = TimeLimitText();
-        error.Set(description, CString(scriptscan::LineText(source, length, line)), line);
+        error.Set(description, CString(scriptscan::LineText(source, length, line)), line, timedOut);
     }
 
     // A call that passed its deadline fails even when the script caught what
@@ -1308,7 +1308,7 @@ struct CScriptControl::Impl
     HRESULT CheckStopped(HRESULT hr, CScriptError& error)
     {
         if (SUCCEEDED(hr) && timedOut) {
-            error.Set(TimeLimitText(), CString(), 0);
+            error.Set(TimeLimitText(), CString(), 0, true);
             return DISP_E_EXCEPTION;
         }
         return hr;
@@ -2136,14 +2136,16 @@ void CScriptError::Clear()
     m_text.Empty();
     m_line = 0;
     m_hasError = false;
+    m_timeLimit = false;
 }
 
-void CScriptError::Set(const CString& description, const CString& text, long line)
+void CScriptError::Set(const CString& description, const CString& text, long line, bool timeLimit)
 {
     m_description = description;
     m_text = text;
     m_line = line;
     m_hasError = true;
+    m_timeLimit = timeLimit;
 }
 
 const CScriptProcedure* CScriptProcedureCollection::Item(long index) const

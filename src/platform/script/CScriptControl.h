@@ -35,14 +35,17 @@ public:
     const CString& Text() const { return m_text; }
     long Line() const { return m_line; }
     bool HasError() const { return m_hasError; }
+    // The call was stopped by the time limit; Line is where it stopped (0: not known).
+    bool StoppedByTimeLimit() const { return m_timeLimit; }
     void Clear();
-    void Set(const CString& description, const CString& text, long line);
+    void Set(const CString& description, const CString& text, long line, bool timeLimit = false);
 
 private:
     CString m_description;
     CString m_text;
     long m_line = 0;
     bool m_hasError = false;
+    bool m_timeLimit = false;
 };
 
 class CScriptProcedure

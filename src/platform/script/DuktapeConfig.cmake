@@ -14,7 +14,7 @@ if(NOT old STREQUAL config)
 endif()
 configure_file(${SRC_DIR}/duktape.h ${OUT_DIR}/duktape.h COPYONLY)
 
-# Two small patches of the engine's source, so that the time limit holds
+# Small patches of the engine's source, so that the time limit holds
 # whatever a script does (the hooks are defined in DuktapeConfig.h). A changed
 # engine whose source no longer holds a patched spot fails the build here.
 file(READ ${SRC_DIR}/duktape.c source)
@@ -36,6 +36,14 @@ patch_engine("regexp deadline"
 patch_engine("no catch after the deadline"
   "\t\t\t\tif (DUK_CAT_HAS_CATCH_ENABLED(cat)) {\n\t\t\t\t\tDUK_ASSERT(DUK_CAT_GET_TYPE(cat) == DUK_CAT_TYPE_TCF);\n\n\t\t\t\t\tDUK_DDD(DUK_DDDPRINT(\"before catch part 1"
   "\t\t\t\tif (TAVRIN_DUK_TIME_IS_UP(thr)) {\n\t\t\t\t\tduk_hthread_catcher_unwind_norz(thr, act);\n\t\t\t\t\tcontinue;\n\t\t\t\t}\n\t\t\t\tif (DUK_CAT_HAS_CATCH_ENABLED(cat)) {\n\t\t\t\t\tDUK_ASSERT(DUK_CAT_GET_TYPE(cat) == DUK_CAT_TYPE_TCF);\n\n\t\t\t\t\tDUK_DDD(DUK_DDDPRINT(\"before catch part 1")
+# The executor asks for the clock before it runs an instruction, and an error
+# thrown there takes the line of the instruction before that one in the
+# bytecode: for a loop that jumps to itself ("for (;;) {}") a line before the
+# loop, outside the rule script when the loop is its first statement. The stop
+# is told at the instruction it stopped (the call never resumes there).
+patch_engine("time limit told where it stopped"
+  "\t\tDUK_ERROR_RANGE(thr, \"execution timeout\");"
+  "\t\tif (thr->ptr_curr_pc != NULL) {\n\t\t\t(*thr->ptr_curr_pc)++;\n\t\t}\n\t\tDUK_ERROR_RANGE(thr, \"execution timeout\");")
 # A name of global code that is an own data property of the global object is
 # read and written where it stands, as a function's own variables are: the
 # general path finds the name once to know it is bound and again to read or

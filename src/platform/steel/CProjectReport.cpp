@@ -9,9 +9,12 @@ namespace {
 // text or an absurd value (a diameter of 3e9), an id may not fit an int. Such
 // rows are left out of every view and listed by ListBadRows instead.
 #define TV_REAL_OK(x) "(" x " IS NULL OR (typeof(" x ") IN ('integer', 'real') AND abs(" x ") <= 1e9))"
+// A negative count, length or weight is no quantity: summed, it would take
+// steel off the bill.
+#define TV_NOT_NEGATIVE "(COALESCE(r.GS, 0) >= 0 AND COALESCE(r.CD, 0) >= 0 AND COALESCE(r.ZZ, 0) >= 0)"
 #define TV_ROW_OK                                                                                          \
     "(r.com_id BETWEEN 1 AND 2147483647 AND " TV_REAL_OK("r.ZJ") " AND " TV_REAL_OK("r.GS") " AND " \
-    TV_REAL_OK("r.CD") " AND " TV_REAL_OK("r.ZZ") " AND " TV_REAL_OK("r.ccAmount") ")"
+    TV_REAL_OK("r.CD") " AND " TV_REAL_OK("r.ZZ") " AND " TV_REAL_OK("r.ccAmount") " AND " TV_NOT_NEGATIVE ")"
 #define TV_COMPONENT_OK "(c.id BETWEEN 1 AND 2147483647 AND (c.floor_id IS NULL OR c.floor_id BETWEEN 0 AND 2147483647))"
 // A row's figure in whole thousandths, as the row shows it to three places
 // (rounded half up on its decimal digits, not on the binary value), so that the
@@ -22,8 +25,8 @@ namespace {
 #define TV_ROW_WEIGHT TV_THOUSANDTHS("COALESCE(r.ZZ, 0)") " * " TV_ROW_FLOORS
 // The rows of both methods under one set of names; row_no of a graphic row is its id.
 #define TV_ALL_ROWS                                                                                   \
-    "(SELECT 'result row' AS kind, com_id, row_no, GJJB, ZJ, GS, CD, ZZ, ccAmount FROM result_row "   \
-    "UNION ALL SELECT 'graphic result row', comid, id, GJJB, ZJ, GS, CD, ZZ, ccAmount FROM graphic_result_row)"
+    "(SELECT 'result row' AS kind, com_id, row_no, GJJB, ZJ, GS, CD, ZZ, ccAmount, errortype FROM result_row "   \
+    "UNION ALL SELECT 'graphic result row', comid, id, GJJB, ZJ, GS, CD, ZZ, ccAmount, errortype FROM graphic_result_row)"
 #define TV_ROW_LENGTH TV_THOUSANDTHS("COALESCE(r.CD, 0) * COALESCE(r.GS, 0) / 1000.0") " * " TV_ROW_FLOORS
 
 // Empties out, then appends one line a row of the query, as read makes it from
@@ -96,16 +99,40 @@ int CProjectReport::ListBadRows(std::vector<CString>& out, int resultRows)
         return 1;
     std::vector<CString> rows;
     if (!ReadLines("SELECT 'component ' || r.com_id || ', ' || r.kind || ' ' || r.row_no || ': ' || "
-                     "CASE WHEN NOT " TV_REAL_OK("r.ZJ") " THEN 'ZJ = ' || quote(r.ZJ) "
-                     "WHEN NOT " TV_REAL_OK("r.GS") " THEN 'GS = ' || quote(r.GS) "
-                     "WHEN NOT " TV_REAL_OK("r.CD") " THEN 'CD = ' || quote(r.CD) "
-                     "WHEN NOT " TV_REAL_OK("r.ZZ") " THEN 'ZZ = ' || quote(r.ZZ) "
-                     "WHEN NOT " TV_REAL_OK("r.ccAmount") " THEN 'ccAmount = ' || quote(r.ccAmount) "
-                     "ELSE 'the component id' END || ' is out of range' "
+                     "CASE WHEN NOT " TV_REAL_OK("r.ZJ") " THEN 'ZJ = ' || quote(r.ZJ) || ' is out of range' "
+                     "WHEN NOT " TV_REAL_OK("r.GS") " THEN 'GS = ' || quote(r.GS) || ' is out of range' "
+                     "WHEN NOT " TV_REAL_OK("r.CD") " THEN 'CD = ' || quote(r.CD) || ' is out of range' "
+                     "WHEN NOT " TV_REAL_OK("r.ZZ") " THEN 'ZZ = ' || quote(r.ZZ) || ' is out of range' "
+                     "WHEN NOT " TV_REAL_OK("r.ccAmount") " THEN 'ccAmount = ' || quote(r.ccAmount) || ' is out of range' "
+                     "WHEN r.GS < 0 THEN 'GS = ' || quote(r.GS) || ' is negative' "
+                     "WHEN r.CD < 0 THEN 'CD = ' || quote(r.CD) || ' is negative' "
+                     "WHEN r.ZZ < 0 THEN 'ZZ = ' || quote(r.ZZ) || ' is negative' "
+                     "ELSE 'the component id is out of range' END "
                      "FROM " TV_ALL_ROWS " r WHERE NOT " TV_ROW_OK " ORDER BY r.com_id, r.kind DESC, r.row_no",
                      rows, read))
         return 0;
     out.insert(out.end(), rows.begin(), rows.end());
+    return 1;
+}
+
+int CProjectReport::CountErrorRows(int& leftOut, int& kept)
+{
+    leftOut = kept = 0;
+    struct Counts {
+        int leftOut = 0, kept = 0;
+    };
+    std::vector<Counts> counts;
+    if (!ReadLines("SELECT COALESCE(SUM(NOT " TV_ROW_OK "), 0), COALESCE(SUM(" TV_ROW_OK "), 0) FROM " TV_ALL_ROWS
+                   " r WHERE CAST(r.errortype AS TEXT) = '1'",
+                   counts, [](const Statement& st, Counts& c) {
+                       c.leftOut = st.Int(0);
+                       c.kept = st.Int(1);
+                   }))
+        return 0;
+    if (!counts.empty()) {
+        leftOut = counts[0].leftOut;
+        kept = counts[0].kept;
+    }
     return 1;
 }
 

@@ -12,8 +12,8 @@
 // graphic_result_row (drawn components, one row per CAD handle).
 //
 // Rows whose stored numbers are out of range (a text or a magnitude above 1e9 in
-// a number column, an id that does not fit an int) are left out of every view
-// and listed by ListBadRows, never converted.
+// a number column, an id that does not fit an int, a negative count, length or
+// weight) are left out of every view and listed by ListBadRows, never converted.
 #include <vector>
 #include "platform/mfc/CString.h"
 #include "tavrin/TavrinApi.h"
@@ -47,6 +47,9 @@ public:
     // range ("component 1001, result row 3: ZJ = 3000000000.0 is out of range"):
     // component rows, and result rows too when resultRows is nonzero. 1/0.
     static int ListBadRows(std::vector<CString>& out, int resultRows);
+    // Stored rows their calculation marked as errors ("errortype" 1): how many the
+    // views leave out (ListBadRows names them) and how many they add in. 1/0.
+    static int CountErrorRows(int& leftOut, int& kept);
     // The family's name for a type code ("beams" for 1xx ...).
     static CString FamilyName(int comType);
 };
