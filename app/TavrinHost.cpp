@@ -60,7 +60,8 @@ const char* const kHelp =
     "  bill PROJECT.db [--csv]        bill of quantities: weight by grade and diameter,\n"
     "                                 and by component family\n"
     "  upgrade PROJECT.db             bring a project made by an older version to this\n"
-    "                                 version's format (calc does it too)\n"
+    "                                 version's format (calc does it too), and remove\n"
+    "                                 rows of components the project no longer has\n"
     "\n"
     "Messages go to standard error, results to standard output. Exit status: 0 on\n"
     "success, 1 when a calculation or a project operation failed, 2 for bad usage.\n"
@@ -253,6 +254,23 @@ int CmdCreate(int argc, char** argv)
     return 0;
 }
 
+// Rows a program left of components it deleted with foreign keys off go, and
+// the user is told how many, table by table. 0, or 1 when they could not go.
+int RemoveOrphanRows()
+{
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    std::vector<std::pair<CString, long long>> removed;
+    if (!db->RemoveOrphanRows(removed)) {
+        Err(db->GetLastError());
+        return 1;
+    }
+    long long total = 0;
+    for (const auto& r : removed) total += r.second;
+    std::fprintf(stderr, "rows of components the project does not have: %lld removed\n", total);
+    for (const auto& r : removed) std::fprintf(stderr, "  %s: %lld\n", r.first.ToUtf8().c_str(), r.second);
+    return 0;
+}
+
 int CmdUpgrade(int argc, char** argv)
 {
     std::vector<const char*> pos;
@@ -261,7 +279,7 @@ int CmdUpgrade(int argc, char** argv)
     if (pos.size() != 1) return WrongCount("upgrade");
     if (!OpenProject(pos[0], 0)) return 1;
     std::fprintf(stderr, "%s: schema version %d\n", pos[0], CProjectDatabase::Instance()->GetSchemaVersion());
-    return 0;
+    return RemoveOrphanRows();
 }
 
 void ShowProgress(int done, int total, const CProjectReport::Component& c)
@@ -559,6 +577,16 @@ int CmdResults(int argc, char** argv)
     return 0;
 }
 
+// Result rows of components the project does not have are no part of the
+// bill: named, with the way to remove them.
+void ReportOrphanRows(const std::vector<CString>& orphans, const char* path)
+{
+    if (orphans.empty()) return;
+    std::fprintf(stderr, "rows left out of the bill (their component is not in the project; tavrin upgrade %s "
+                         "removes them):\n", path);
+    ListLines(orphans);
+}
+
 int CmdBill(int argc, char** argv)
 {
     std::vector<const char*> pos;
@@ -567,19 +595,20 @@ int CmdBill(int argc, char** argv)
     if (pos.size() != 1) return WrongCount("bill");
     if (!OpenProject(pos[0], 1)) return 1;
     std::vector<CProjectReport::BillLine> byGrade, byFamily;
-    std::vector<CString> bad;
+    std::vector<CString> bad, orphans;
     if (!CProjectReport::BillByGradeDiameter(byGrade) || !CProjectReport::BillByFamily(byFamily) ||
-        !CProjectReport::ListBadRows(bad, 1)) {
+        !CProjectReport::ListBadRows(bad, 1) || !CProjectReport::ListOrphanRows(orphans)) {
         Err(CProjectDatabase::Instance()->GetLastError());
         return 1;
     }
     // The bill is printed all the same; the rows it leaves out are named and the
     // exit status says it is incomplete.
-    const int rc = bad.empty() ? 0 : 1;
+    const int rc = bad.empty() && orphans.empty() ? 0 : 1;
     if (!bad.empty()) {
         std::fprintf(stderr, "rows left out of the bill (values out of range): %zu\n", bad.size());
         ListLines(bad);
     }
+    ReportOrphanRows(orphans, pos[0]);
     if (csv) {
         Table t({L"by", L"key", L"diameter_mm", L"rows", L"length_m", L"weight_kg"},
                 {false, false, true, true, true, true});

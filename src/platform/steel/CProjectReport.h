@@ -9,6 +9,10 @@
 // The rows are those of both methods: result_row (component method) and
 // graphic_result_row (drawn components, one row per CAD handle).
 //
+// Rows of a component the project does not have (another program deleted it
+// with foreign keys off) are left out of every view and listed by
+// ListOrphanRows.
+//
 // Rows whose stored numbers are out of range (a text or a magnitude above 1e9 in
 // a number column, an id that does not fit an int) are left out of every view
 // and listed by ListBadRows, never converted.
@@ -45,6 +49,9 @@ public:
     // range ("component 1001, result row 3: ZJ = 3000000000.0 is out of range"):
     // component rows, and result rows too when resultRows is nonzero. 1/0.
     static int ListBadRows(std::vector<CString>& out, int resultRows);
+    // One line per missing component that stored result rows still name
+    // ("component 1001 (not in the project): 7 result rows"), in id order. 1/0.
+    static int ListOrphanRows(std::vector<CString>& out);
     // The family's name for a type code ("beams" for 1xx ...).
     static CString FamilyName(int comType);
 };
