@@ -32,6 +32,7 @@
 #include "tavrin/CalHeaderInfo_.h"
 #include "platform/os/CStderrHostUi.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
+#include "platform/steel/CComponentGjManager.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectFolderLoader.h"
 #include "platform/steel/CProjectReport.h"
@@ -347,8 +348,10 @@ int CalculateDrawn(const CProjectReport::Component& c)
 {
     CAccessComponentsGjTable* table = CAccessComponentsGjTable::Instance();
     CString problem;
-    if (!table->CheckInputRows(c.id, problem)) {
+    if (!table->CheckInput(c.id, problem)) {
         CCalcReport::Instance()->SetRefusal(problem);
+        // Refused, it has no rows, as one the engine refuses.
+        CComponentGjManager::SetCalResultDataSet(c.id, nullptr);
         return 0;
     }
     CalHeaderInfo_ header;
@@ -452,6 +455,8 @@ int CmdCalc(int argc, char** argv)
         try {
             const int graphic = c.handles.IsEmpty() ? 0 : 1;
             if (!CComponentExcute::HasCalculation(c.comType, graphic)) {
+                // Rows it has from its earlier method go: a skipped component counts nothing.
+                CComponentGjManager::SetCalResultDataSet(c.id, nullptr);
                 ++skipped;
                 continue;
             }

@@ -112,6 +112,71 @@ bool CheckInputRows(CProjectDatabase& db, long long comId, CString& problem, CSt
     return true;
 }
 
+namespace {
+// Where a component's texts are, table by table: the rows of the component
+// (?1 its id), what names a row in a message, and the text columns.
+struct TextSource
+{
+    const char* table;
+    const char* rows;
+    const char* name;
+    std::vector<const char*> columns;
+};
+
+const TextSource kTextSources[] = {
+    {"component_input", "com_id = ?1", "'input row ' || row_no || ', field ' || field", {"field", "value"}},
+    {"component_parm", "com_id = ?1", "'parameter ' || parmname",
+     {"parmname", "parmvalue", "caption", "exp", "invalid_msg"}},
+    {"rebar_setting", "family IN (0, (SELECT com_type / 100 FROM component WHERE id = ?1))", "'setting ' || parmname",
+     {"parmname", "parmvalue", "caption", "exp", "invalid_msg"}},
+    {"component_attr", "com_id = ?1", "'attribute ' || name", {"name", "value", "caption"}},
+    {"component_vector", "com_id = ?1", "'vector parameter ' || parmname", {"parmname", "parmvalue", "msginfo"}},
+    {"component_drawing", "com_id = ?1", "'handles ' || handles", {"handles"}},
+};
+
+// "SELECT name, column FROM table WHERE rows AND (a column holds a NUL) LIMIT 1".
+std::string NulTextSql(const TextSource& source)
+{
+    std::string which = "CASE", any;
+    for (const char* column : source.columns) {
+        const std::string holds = std::string("instr(CAST(\"") + column + "\" AS BLOB), x'00') > 0";
+        which += std::string(" WHEN ") + holds + " THEN '" + column + "'";
+        any += (any.empty() ? "" : " OR ") + holds;
+    }
+    return std::string("SELECT ") + source.name + ", " + which + " END FROM " + source.table + " WHERE " +
+           source.rows + " AND (" + any + ") ORDER BY rowid LIMIT 1";
+}
+} // namespace
+
+bool FindNulText(CProjectDatabase& db, long long comId, CString& problem)
+{
+    // Made once: the statements are kept by their text for reuse.
+    static const std::vector<std::string> queries = [] {
+        std::vector<std::string> q;
+        for (const TextSource& source : kTextSources)
+            q.push_back(NulTextSql(source));
+        return q;
+    }();
+    for (size_t i = 0; i < queries.size(); ++i) {
+        Statement s(db, queries[i].c_str());
+        s.Bind(1, comId);
+        if (s.Next()) {
+            // The name may hold the NUL itself: shown as \0.
+            std::wstring name = s.Text(0).str();
+            for (size_t at = name.find(L'\0'); at != std::wstring::npos; at = name.find(L'\0', at + 2))
+                name.replace(at, 1, L"\\0");
+            problem = L"the value of " + CString(kTextSources[i].table) + L"." + s.Text(1) + L" (" +
+                      CString(name) + L") holds a NUL character";
+            return true;
+        }
+        if (s.Failed()) {
+            problem = db.GetLastError();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool EffectiveRows(int comId, bool withSubComponents, std::vector<AttrRow>& rows)
 {
     rows.clear();

@@ -54,4 +54,16 @@ std::string InsertSql(const char* table, std::initializer_list<const char*> lead
     return std::string("INSERT INTO ") + table + " (" + names + ") VALUES (" + params + ")";
 }
 
+bool DropCalculatedRows(CProjectDatabase& project, long long comId)
+{
+    for (const char* sql : {"DELETE FROM result_row WHERE com_id = ?1 AND coalesce(resulttype, '') <> '2'",
+                            "DELETE FROM graphic_result_row WHERE comid = ?1 AND coalesce(resulttype, '') <> '2'"}) {
+        steelsql::Statement del(project, sql);
+        del.Bind(1, comId);
+        if (!del.Ok() || !del.Run())
+            return false;
+    }
+    return true;
+}
+
 } // namespace steelres
