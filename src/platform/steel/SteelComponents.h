@@ -72,7 +72,8 @@ bool CheckInputRows(CProjectDatabase& db, long long comId, CString& problem, CSt
 // A text the calculation reads is read whole, and a NUL in it would cut it
 // short further on (the texts become wide C strings): true when one of the
 // component's texts holds a NUL: its input rows, its parameters and the rebar
-// settings it starts from, its attributes, vector parameters and CAD handles.
+// settings it starts from (those its parameters read, one per name), its
+// attributes, vector parameters and CAD handles.
 // The problem names the first ("the value of component_parm.parmvalue
 // (parameter szj) holds a NUL character"). A failed read answers true, with
 // the project's error as the problem.
