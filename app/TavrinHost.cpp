@@ -33,6 +33,7 @@
 #include "tavrin/CalHeaderInfo_.h"
 #include "platform/os/CStderrHostUi.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
+#include "platform/steel/CComponentGjManager.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectFolderLoader.h"
 #include "platform/steel/CProjectReport.h"
@@ -61,7 +62,8 @@ const char* const kHelp =
     "  bill PROJECT.db [--csv]        bill of quantities: weight by grade and diameter,\n"
     "                                 and by component family\n"
     "  upgrade PROJECT.db             bring a project made by an older version to this\n"
-    "                                 version's format (calc does it too)\n"
+    "                                 version's format (calc does it too), and remove\n"
+    "                                 rows of components the project no longer has\n"
     "\n"
     "Messages go to standard error, results to standard output. Exit status: 0 on\n"
     "success, 1 when a calculation or a project operation failed, 2 for bad usage.\n"
@@ -262,6 +264,23 @@ int CmdCreate(int argc, char** argv)
     return 0;
 }
 
+// Rows a program left of components it deleted with foreign keys off go, and
+// the user is told how many, table by table. 0, or 1 when they could not go.
+int RemoveOrphanRows()
+{
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    std::vector<std::pair<CString, long long>> removed;
+    if (!db->RemoveOrphanRows(removed)) {
+        Err(db->GetLastError());
+        return 1;
+    }
+    long long total = 0;
+    for (const auto& r : removed) total += r.second;
+    std::fprintf(stderr, "rows of components the project does not have: %lld removed\n", total);
+    for (const auto& r : removed) std::fprintf(stderr, "  %s: %lld\n", r.first.ToUtf8().c_str(), r.second);
+    return 0;
+}
+
 int CmdUpgrade(int argc, char** argv)
 {
     std::vector<const char*> pos;
@@ -270,7 +289,7 @@ int CmdUpgrade(int argc, char** argv)
     if (pos.size() != 1) return WrongCount("upgrade");
     if (!OpenProject(pos[0], 0)) return 1;
     std::fprintf(stderr, "%s: schema version %d\n", pos[0], CProjectDatabase::Instance()->GetSchemaVersion());
-    return 0;
+    return RemoveOrphanRows();
 }
 
 void ShowProgress(int done, int total, const CProjectReport::Component& c)
@@ -360,8 +379,10 @@ int CalculateDrawn(const CProjectReport::Component& c)
 {
     CAccessComponentsGjTable* table = CAccessComponentsGjTable::Instance();
     CString problem;
-    if (!table->CheckInputRows(c.id, problem)) {
+    if (!table->CheckInput(c.id, problem)) {
         CCalcReport::Instance()->SetRefusal(problem);
+        // Refused, it has no rows, as one the engine refuses.
+        CComponentGjManager::SetCalResultDataSet(c.id, nullptr);
         return 0;
     }
     CalHeaderInfo_ header;
@@ -465,6 +486,8 @@ int CmdCalc(int argc, char** argv)
         try {
             const int graphic = c.handles.IsEmpty() ? 0 : 1;
             if (!CComponentExcute::HasCalculation(c.comType, graphic)) {
+                // Rows it has from its earlier method go: a skipped component counts nothing.
+                CComponentGjManager::SetCalResultDataSet(c.id, nullptr);
                 ++skipped;
                 continue;
             }
@@ -600,6 +623,16 @@ int SayErrorRows(int& rc)
     return 1;
 }
 
+// Result rows of components the project does not have are no part of the
+// bill: named, with the way to remove them.
+void ReportOrphanRows(const std::vector<CString>& orphans, const char* path)
+{
+    if (orphans.empty()) return;
+    std::fprintf(stderr, "rows left out of the bill (their component is not in the project; tavrin upgrade %s "
+                         "removes them):\n", path);
+    ListLines(orphans);
+}
+
 int CmdBill(int argc, char** argv)
 {
     std::vector<const char*> pos;
@@ -608,19 +641,20 @@ int CmdBill(int argc, char** argv)
     if (pos.size() != 1) return WrongCount("bill");
     if (!OpenProject(pos[0], 1)) return 1;
     std::vector<CProjectReport::BillLine> byGrade, byFamily;
-    std::vector<CString> bad;
+    std::vector<CString> bad, orphans;
     if (!CProjectReport::BillByGradeDiameter(byGrade) || !CProjectReport::BillByFamily(byFamily) ||
-        !CProjectReport::ListBadRows(bad, 1)) {
+        !CProjectReport::ListBadRows(bad, 1) || !CProjectReport::ListOrphanRows(orphans)) {
         Err(CProjectDatabase::Instance()->GetLastError());
         return 1;
     }
     // The bill is printed all the same; the rows it leaves out are named and the
     // exit status says it is incomplete.
-    int rc = bad.empty() ? 0 : 1;
+    int rc = bad.empty() && orphans.empty() ? 0 : 1;
     if (!bad.empty()) {
         std::fprintf(stderr, "rows left out of the bill (values out of range): %zu\n", bad.size());
         ListLines(bad);
     }
+    ReportOrphanRows(orphans, pos[0]);
     if (!SayErrorRows(rc)) {
         Err(CProjectDatabase::Instance()->GetLastError());
         return 1;

@@ -333,7 +333,13 @@ CParms* CBizDataAccess_Graph::GetParms()
 
 int CBizDataAccess_Graph::SaveResult()
 {
-    return m_pResultDataSet ? CAccessGraphicsResultTable::Instance()->InsertResult(m_pResultDataSet) : 0;
+    // The request's components lose what they had even when the calculation
+    // made no rows, or no set at all (which still answers 0).
+    std::vector<int> comIds;
+    for (const CComRecord* record : m_Records) comIds.push_back(record->ComID);
+    const bool made = m_pResultDataSet != nullptr;
+    const int saved = CAccessGraphicsResultTable::Instance()->InsertResult(GetResultDataSet(), comIds);
+    return made ? saved : 0;
 }
 
 int CBizDataAccess_Graph::OnResultRow(int row, int floorId)

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cwchar>
 #include <memory>
+#include <set>
+#include <string>
 #include "beam/CPF_LIANGBuilder.h"
 #include "column/CPF_ZHUBuilder.h"
 #include "common/ModuleHandle.h"
@@ -19,6 +21,7 @@
 #include "platform/os/CHostUi.h"
 #include "platform/os/OsTime.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
+#include "platform/steel/CComponentGjManager.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CalcFamilies.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -85,32 +88,51 @@ public:
 };
 
 // A header the graphic method can stamp rows with: at least one CAD handle.
-bool HasHandle(const CalHeaderInfo_& header)
+// A handle listed twice would stamp every row twice on one entity and count
+// its steel twice: repeated gets the first such handle, else stays empty.
+bool HasHandle(const CalHeaderInfo_& header, CString& repeated)
 {
     CStringArray handles;
     QVCommon::Split(header.Handles, L";", handles);
+    std::set<std::wstring> seen;
     for (INT_PTR i = 0; i < handles.GetSize(); ++i)
-        if (!handles[i].IsEmpty()) return true;
-    return false;
+        if (!handles[i].IsEmpty() && !seen.insert(handles[i].str()).second && repeated.IsEmpty())
+            repeated = handles[i];
+    return !seen.empty();
+}
+
+// A refused component has no rows of this calculation: what it had goes, as a
+// save of no rows would (rows of result type "2" stay).
+void DropRowsOfRefused(int comId)
+{
+    if (CComponentExcute::IsSaveResult2DB()) CComponentGjManager::SetCalResultDataSet(comId, nullptr);
 }
 
 // The graphic method's headers are used unchecked further on; a request that
-// cannot be stamped is refused here, the input data set still released.
+// cannot be stamped, or would be stamped twice on one entity, is refused here,
+// the input data set still released.
 bool CheckHeaders(const std::vector<CalHeaderInfo_>& headers, NDataModelDataSet* inputDataSet)
 {
-    CString message;
+    CString message, refusal, handle;
     if (headers.empty()) {
         message = L"graphic calculation without a component header";
     } else {
         for (const CalHeaderInfo_& h : headers)
-            if (!HasHandle(h)) {
+            if (!HasHandle(h, handle)) {
                 message.Format(L"component %d has no CAD handle", h.ComID);
+                break;
+            } else if (!handle.IsEmpty()) {
+                refusal.Format(L"the CAD handle %s is listed more than once", handle.GetString());
                 break;
             }
     }
-    if (message.IsEmpty()) return true;
+    if (message.IsEmpty() && refusal.IsEmpty()) return true;
     delete inputDataSet;
-    ShowMessage(message, MB_ICONERROR);
+    if (!message.IsEmpty())
+        ShowMessage(message, MB_ICONERROR);
+    else
+        CCalcReport::Instance()->SetRefusal(refusal);
+    for (const CalHeaderInfo_& h : headers) DropRowsOfRefused(h.ComID);
     return false;
 }
 
@@ -269,8 +291,9 @@ int CComponentExcute::ExeCalculateComponent(int comId, int comType)
     // Rows are read by position; a component numbered otherwise is refused
     // whole, before its rows are read.
     CString problem;
-    if (!CAccessComponentsGjTable::Instance()->CheckInputRows(comId, problem)) {
+    if (!CAccessComponentsGjTable::Instance()->CheckInput(comId, problem)) {
         CCalcReport::Instance()->SetRefusal(problem);
+        DropRowsOfRefused(comId);
         return 0;
     }
     return ExeCalculate(&dataAccess);

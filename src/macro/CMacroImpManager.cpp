@@ -31,7 +31,9 @@ std::vector<CMacroImplement*>* AbandonedEngines()
 }
 
 // The texts of the listed scripts the store holds; found counts them, named
-// counts the names listed (empty pieces of "a.js||b.js" name nothing).
+// counts the names listed (empty pieces of "a.js||b.js" name nothing). A script
+// holding a NUL character makes the whole text the failing one that names it:
+// cut there, the rule would run on half its text.
 CString LoadListed(const CString& names, const CString& folder, int& named, int& found)
 {
     CString result;
@@ -43,9 +45,12 @@ CString LoadListed(const CString& names, const CString& folder, int& named, int&
             continue;
         ++named;
         CString content;
-        if (!CBizDataAccess::GetMacroContent(folder + L"\\" + list.GetAt(i), content))
+        const CString key = folder + L"\\" + list.GetAt(i);
+        if (!CBizDataAccess::GetMacroContent(key, content))
             continue;
         ++found;
+        if (content.str().find(L'\0') != std::wstring::npos)
+            return tavrin::NulScriptText(key);
         result += content;
         result += L"\r\n";
         result.Replace(L"jtgs=0", L"jtgs=Math.floor(cd/(d_length*1000))");

@@ -1,13 +1,12 @@
 // Drawn components through the command-line host: calculated by the graphic
 // method, listed with floor and handle, billed with the rest.
 #include <gtest/gtest.h>
-#include <array>
 #include <cstdio>
 #include <string>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
 #include "platform/steel/CProjectDatabase.h"
+#include "support/HostCommand.h"
 #include "support/SysDataFolder.h"
 
 namespace {
@@ -20,15 +19,8 @@ struct HostOut
 
 HostOut Tavrin(const std::string& args)
 {
-    const std::string cmd = std::string(TAVRIN_HOST_EXE) + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
     HostOut r{-1, {}};
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.status = tavrintest::RunCommand(std::string(TAVRIN_HOST_EXE) + " " + args + " 2>&1", r.out);
     return r;
 }
 
@@ -143,7 +135,7 @@ TEST_F(HostDrawn, DemoPostCastStripHJD1)
     EXPECT_EQ(2, Number(demo, "SELECT count(*) FROM graphic_result_row WHERE comid = 1082"));
 }
 
-// A project of schema version 2 is brought to the drawn-component schema.
+// A project of schema version 2 is brought to the current schema.
 TEST_F(HostDrawn, VersionTwoProjectUpgraded)
 {
     const std::string old = (dir / "v2.db").string();
@@ -156,7 +148,7 @@ TEST_F(HostDrawn, VersionTwoProjectUpgraded)
     sqlite3_close(h);
     const HostOut up = Tavrin("upgrade '" + old + "'");
     EXPECT_EQ(0, up.status) << up.out;
-    EXPECT_TRUE(Has(up, "schema version 3")) << up.out;
+    EXPECT_TRUE(Has(up, "schema version " + std::to_string(CProjectDatabase::GetCurrentSchemaVersion()))) << up.out;
     EXPECT_EQ(0, Number(old, "SELECT count(*) FROM component_drawing"));
 }
 

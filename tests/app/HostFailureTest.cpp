@@ -6,8 +6,6 @@
 // fault, exits 1, keeps the component's other rows and calculates the other
 // components whole. One table: add a row for a new fault.
 #include <gtest/gtest.h>
-#include <array>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -17,7 +15,7 @@
 #include <string>
 #include <vector>
 #include <sqlite3.h>
-#include <sys/wait.h>
+#include "support/HostCommand.h"
 #include "support/SysDataFolder.h"
 
 namespace {
@@ -35,14 +33,8 @@ HostRun Host(const fs::path& folder, const std::string& args)
 {
     const std::string cmd = "cd '" + folder.string() + "' && " + TAVRIN_HOST_EXE + " " + args + " 2>&1 >/dev/null";
     const auto start = std::chrono::steady_clock::now();
-    FILE* p = popen(cmd.c_str(), "r");
     HostRun r{-1, {}, 0};
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.err.append(buf.data(), n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.status = tavrintest::RunCommand(cmd, r.err);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return r;
 }
@@ -373,11 +365,7 @@ TEST_P(HostFailureTest, IsReportedWithItsComponentAndFailsTheRun)
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 {
-    std::string name;
-    for (const char* p = info.param.name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-        else if (*p == ' ') name += '_';
-    return name;
+    return tavrintest::CaseName(info.param.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, HostFailureTest, ::testing::ValuesIn(Cases()), CaseName);

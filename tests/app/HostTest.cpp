@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectFolderLoader.h"
+#include "support/HostCommand.h"
 #include "support/SysDataFolder.h"
 
 namespace {
@@ -23,15 +23,9 @@ struct HostRun {
 // the output when errToOut is set.
 HostRun Host(const std::string& args, bool errToOut = false)
 {
-    std::string cmd = std::string(TAVRIN_HOST_EXE) + " " + args + (errToOut ? " 2>&1" : " 2>/dev/null");
-    FILE* p = popen(cmd.c_str(), "r");
     HostRun r{-1, {}};
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.status = tavrintest::RunCommand(
+        std::string(TAVRIN_HOST_EXE) + " " + args + (errToOut ? " 2>&1" : " 2>/dev/null"), r.out);
     return r;
 }
 

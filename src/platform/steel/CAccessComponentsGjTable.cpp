@@ -236,13 +236,16 @@ NDataModelDataSet* CAccessComponentsGjTable::GetInputDataSet(int comId)
     return slot.get();
 }
 
-int CAccessComponentsGjTable::CheckInputRows(int comId, CString& problem)
+int CAccessComponentsGjTable::CheckInput(int comId, CString& problem)
 {
     if (!steelsql::Db()) {
         problem = steelsql::Project().GetLastError();
         return 0;
     }
-    return steelcom::CheckInputRows(steelsql::Project(), comId, problem) ? 1 : 0;
+    return steelcom::CheckInputRows(steelsql::Project(), comId, problem) &&
+                   !steelcom::FindNulText(steelsql::Project(), comId, problem)
+               ? 1
+               : 0;
 }
 
 CParms* CAccessComponentsGjTable::GetComponentParms(int comId)

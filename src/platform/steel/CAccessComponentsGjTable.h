@@ -26,12 +26,15 @@ public:
     // it (a row adds a field or changes a type), then the other fields the rows
     // use, as text, in order of first use. A cell the rows leave out is empty,
     // or 0 in a number field. Null for an unknown component, and for one whose
-    // rows are not numbered 1 to n (CheckInputRows).
+    // rows are not numbered 1 to n (CheckInput).
     NDataModelDataSet* GetInputDataSet(int comId);
-    // 1 when the component's input rows are numbered 1 to n without gaps (or it
-    // has none); else 0 and the problem ("input row 1000000 of 2: row numbers
-    // must run from 1 without gaps").
-    int CheckInputRows(int comId, CString& problem);
+    // 1 when the component's stored input can be calculated as it is: its input
+    // rows are numbered 1 to n without gaps (or it has none), and no text of it
+    // that the calculation reads holds a NUL character (steelcom::FindNulText);
+    // else 0 and the problem ("input row 1000000 of 2: row numbers must run from
+    // 1 without gaps", "the value of component_parm.parmvalue (parameter szj)
+    // holds a NUL character").
+    int CheckInput(int comId, CString& problem);
     // The component's parameters: the rebar settings of its family and of every
     // family, overlaid by its own parameters (same rule as
     // CComsContainer::GetComponentFullGJSX, hidden sub-component rows left out),

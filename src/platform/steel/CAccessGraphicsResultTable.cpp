@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <set>
-#include <utility>
 #include "platform/steel/CGraphicsResult.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/SteelResults.h"
@@ -34,7 +33,7 @@ NDataModelDataSet* CAccessGraphicsResultTable::GetEmptyDataSet()
     return ds;
 }
 
-int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results)
+int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results, const std::vector<int>& comIds)
 {
     if (!results)
         return 0;
@@ -47,34 +46,21 @@ int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results)
     std::vector<std::string> columns;
     if (!steelres::MapFields(project, "graphic_result_row", *all, {"id"}, columns))
         return 0;
+    std::set<long long> components(comIds.begin(), comIds.end());
     const int comCol = all->GetColNum(CGraphicsResult::comid);
-    const int floorCol = all->GetColNum(CGraphicsResult::floorid);
+    for (int row = 1; comCol >= 0 && row <= all->GetRowCount(); ++row)
+        if (!all->GetAsString(comCol, row).IsEmpty())
+            components.insert(all->GetAsInteger(comCol, row));
 
     steelsql::Transaction tx(project);
     if (!tx.Ok())
         return 0;
-    // A recalculation replaces the rows of the same component on the same
-    // floor; rows of result type "2" are kept, as in the component method.
-    std::set<std::pair<long long, std::wstring>> replaced;
-    steelsql::Statement del(project,
-                            "DELETE FROM graphic_result_row WHERE comid = ?1 AND floorid IS ?2 "
-                            "AND coalesce(resulttype, '') <> '2'");
-    for (int row = 1; row <= all->GetRowCount(); ++row) {
-        if (comCol < 0)
-            break;
-        CString com = all->GetAsString(comCol, row);
-        CString floor = floorCol < 0 ? CString() : all->GetAsString(floorCol, row);
-        if (com.IsEmpty() || !replaced.insert({all->GetAsInteger(comCol, row), floor.str()}).second)
-            continue;
-        del.Reset();
-        del.Bind(1, static_cast<long long>(all->GetAsInteger(comCol, row)));
-        if (floor.IsEmpty())
-            del.BindNull(2);
-        else
-            del.Bind(2, static_cast<long long>(all->GetAsInteger(floorCol, row)));
-        if (!del.Run())
+    // A recalculation replaces whatever the component had, on another floor or
+    // from the component method included; rows of result type "2" are kept, as
+    // in the component method.
+    for (long long comId : components)
+        if (!steelres::DropCalculatedRows(project, comId))
             return 0;
-    }
     steelsql::Statement ins(project, steelres::InsertSql("graphic_result_row", {}, columns).c_str());
     if (!ins.Ok())
         return 0;

@@ -1,5 +1,6 @@
 #pragma once
 // Result rows of graphic-method calculations (table graphic_result_row).
+#include <vector>
 #include "tavrin/TavrinApi.h"
 
 class NDataModelDataSet;
@@ -14,10 +15,12 @@ public:
     // then CGraphicsResult::floorid, ::comid, ::cadhandle, "Positions",
     // "TopAxis", "ButtonAxis", "RightAxis", "LeftAxis"). The caller deletes it.
     NDataModelDataSet* GetEmptyDataSet();
-    // Stores the rows of a graphic calculation in one transaction: the earlier
-    // rows of each (component, floor) the set names are replaced, except rows
-    // of result type "2", which stay. 1/0; on failure nothing changes.
-    int InsertResult(NDataModelDataSet* results);
+    // Stores the rows of a graphic calculation in one transaction, in place of
+    // everything the components had: the earlier rows of each component the set
+    // names or comIds lists (a calculation that made no rows names none), on
+    // every floor and in both result tables, except rows of result type "2",
+    // which stay. 1/0; on failure nothing changes.
+    int InsertResult(NDataModelDataSet* results, const std::vector<int>& comIds = {});
     // The stored rows of one component (every floor and handle) in id order,
     // in the layout of GetEmptyDataSet. New, the caller deletes it; null when
     // no project is open or the read failed.

@@ -26,8 +26,6 @@ void CComponentGjManager::Release()
 
 int CComponentGjManager::SetCalResultDataSet(int comId, NDataModelDataSet* results)
 {
-    if (!results)
-        return 1;
     CProjectDatabase& project = steelsql::Project();
     if (!steelsql::Db())
         return 0;
@@ -38,16 +36,22 @@ int CComponentGjManager::SetCalResultDataSet(int comId, NDataModelDataSet* resul
         return 0;
     }
     // A filter only hides rows; the saved table is every row of the set.
-    std::unique_ptr<NDataModelDataSet> all(results->Clone());
-    all->ResetFilter(1);
-
+    std::unique_ptr<NDataModelDataSet> all(results ? results->Clone() : nullptr);
     std::vector<std::string> columns;
-    if (!steelres::MapFields(project, "result_row", *all, {"com_id", "row_no"}, columns))
-        return 0;
+    if (all) {
+        all->ResetFilter(1);
+        if (!steelres::MapFields(project, "result_row", *all, {"com_id", "row_no"}, columns))
+            return 0;
+    }
 
     steelsql::Transaction tx(project);
     if (!tx.Ok())
         return 0;
+    // A set holds the kept rows of result type "2" too: the table is rewritten whole.
+    if (!steelres::DropCalculatedRows(project, comId, !all))
+        return 0;
+    if (!all)
+        return tx.Commit() ? 1 : 0;
     steelsql::Statement del(project, "DELETE FROM result_row WHERE com_id = ?1");
     del.Bind(1, comId);
     if (!del.Ok() || !del.Run())

@@ -386,3 +386,42 @@ int CProjectDatabase::Exec(const CString& sql)
     }
     return 1;
 }
+
+int CProjectDatabase::RemoveOrphanRows(std::vector<std::pair<CString, long long>>& removed)
+{
+    removed.clear();
+    if (!m_db)
+        return Fail(L"No project is open.");
+    steelsql::Transaction tx(*this);
+    if (!tx.Ok())
+        return 0;
+    // The tables from the schema itself, so that none is forgotten.
+    std::vector<std::pair<std::string, std::string>> tables;
+    {
+        steelsql::Statement refs(*this, "SELECT m.name, f.\"from\" FROM sqlite_schema m, pragma_foreign_key_list(m.name) f "
+                                        "WHERE m.type = 'table' AND f.\"table\" = 'component' ORDER BY m.name");
+        while (refs.Next())
+            tables.emplace_back(steelsql::Utf8(refs.Text(0)), steelsql::Utf8(refs.Text(1)));
+        if (refs.Failed())
+            return 0;
+    }
+    auto name = [](std::string text) {
+        for (size_t at = text.find('"'); at != std::string::npos; at = text.find('"', at + 2))
+            text.insert(at, 1, '"');
+        return '"' + text + '"';
+    };
+    for (const auto& t : tables) {
+        const std::string sql =
+            "DELETE FROM " + name(t.first) + " WHERE " + name(t.second) + " NOT IN (SELECT id FROM component)";
+        if (!steelsql::Exec(*this, sql.c_str()))
+            return 0;
+        if (const long long n = sqlite3_changes64(m_db))
+            removed.emplace_back(CString(Utf8ToWide(t.first)), n);
+    }
+    if (!tx.Commit()) {
+        removed.clear();
+        return 0;
+    }
+    m_generation = NewGeneration();
+    return 1;
+}

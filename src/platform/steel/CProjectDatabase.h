@@ -28,6 +28,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 #include "platform/mfc/CString.h"
 #include "tavrin/TavrinApi.h"
 
@@ -86,6 +88,13 @@ public:
     static int GetCurrentSchemaVersion();
     // The schema text compiled into the library.
     static const char* GetSchemaText();
+
+    // Deletes, in one transaction, the rows that refer to a component the
+    // project does not have, in every table with a foreign key to component:
+    // rows left by a program that deleted components with foreign keys off
+    // before the schema's triggers took a component's rows along. removed gets
+    // each table that had some, with how many went. 1/0.
+    int RemoveOrphanRows(std::vector<std::pair<CString, long long>>& removed);
 
     // Changes whenever the open project is replaced or changed by Exec.
     unsigned GetGeneration() const { return m_generation; }

@@ -23,10 +23,16 @@ namespace {
 // One weight expression for both bills, so they always add up to the same total.
 #define TV_ROW_FLOORS "(CASE WHEN r.ccAmount > 0 THEN r.ccAmount ELSE 1 END)"
 #define TV_ROW_WEIGHT TV_THOUSANDTHS("COALESCE(r.ZZ, 0)") " * " TV_ROW_FLOORS
-// The rows of both methods under one set of names; row_no of a graphic row is its id.
-#define TV_ALL_ROWS                                                                                   \
-    "(SELECT 'result row' AS kind, com_id, row_no, GJJB, ZJ, GS, CD, ZZ, ccAmount, errortype FROM result_row "   \
-    "UNION ALL SELECT 'graphic result row', comid, id, GJJB, ZJ, GS, CD, ZZ, ccAmount, errortype FROM graphic_result_row)"
+// The rows of both methods under one set of names, of the components that are
+// (or are not) in the project; row_no of a graphic row is its id.
+#define TV_ROWS_OF(components)                                                                             \
+    "(SELECT 'result row' AS kind, com_id, row_no, GJJB, ZJ, GS, CD, ZZ, ccAmount, errortype FROM result_row " \
+    "WHERE com_id " components " UNION ALL SELECT 'graphic result row', comid, id, GJJB, ZJ, GS, CD, ZZ, " \
+    "ccAmount, errortype FROM graphic_result_row WHERE comid " components ")"
+// A row whose component is gone (deleted by a program with foreign keys off)
+// belongs to nothing: never counted, listed by ListOrphanRows.
+#define TV_ALL_ROWS TV_ROWS_OF("IN (SELECT id FROM component)")
+#define TV_ORPHAN_ROWS TV_ROWS_OF("NOT IN (SELECT id FROM component)")
 #define TV_ROW_LENGTH TV_THOUSANDTHS("COALESCE(r.CD, 0) * COALESCE(r.GS, 0) / 1000.0") " * " TV_ROW_FLOORS
 
 // Empties out, then appends one line a row of the query, as read makes it from
@@ -134,6 +140,14 @@ int CProjectReport::CountErrorRows(int& leftOut, int& kept)
         kept = counts[0].kept;
     }
     return 1;
+}
+
+int CProjectReport::ListOrphanRows(std::vector<CString>& out)
+{
+    return ReadLines("SELECT 'component ' || r.com_id || ' (not in the project): ' || count(*) || ' ' || r.kind || "
+                     "CASE count(*) WHEN 1 THEN '' ELSE 's' END FROM " TV_ORPHAN_ROWS " r "
+                     "GROUP BY r.com_id, r.kind ORDER BY r.com_id, r.kind DESC",
+                     out, [](const Statement& st, CString& line) { line = st.Text(0); });
 }
 
 CString CProjectReport::FamilyName(int comType)

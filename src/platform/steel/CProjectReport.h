@@ -11,6 +11,10 @@
 // The rows are those of both methods: result_row (component method) and
 // graphic_result_row (drawn components, one row per CAD handle).
 //
+// Rows of a component the project does not have (another program deleted it
+// with foreign keys off) are left out of every view and listed by
+// ListOrphanRows.
+//
 // Rows whose stored numbers are out of range (a text or a magnitude above 1e9 in
 // a number column, an id that does not fit an int, a negative count, length or
 // weight) are left out of every view and listed by ListBadRows, never converted.
@@ -50,6 +54,9 @@ public:
     // Stored rows their calculation marked as errors ("errortype" 1): how many the
     // views leave out (ListBadRows names them) and how many they add in. 1/0.
     static int CountErrorRows(int& leftOut, int& kept);
+    // One line per missing component that stored result rows still name
+    // ("component 1001 (not in the project): 7 result rows"), in id order. 1/0.
+    static int ListOrphanRows(std::vector<CString>& out);
     // The family's name for a type code ("beams" for 1xx ...).
     static CString FamilyName(int comType);
 };

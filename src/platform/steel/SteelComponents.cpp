@@ -34,7 +34,33 @@ struct FamilySettings
 {
     std::vector<AttrRow> rows;
     std::unordered_map<std::wstring, size_t> where;
+    CString nulProblem;   // the first of the rows holding a NUL character (FindNulText)
 };
+
+// FindNulText's words for a NUL in the column of a table's row (what names it;
+// a NUL there shows as \0).
+CString NulProblem(const CString& table, const CString& column, const CString& row)
+{
+    std::wstring name = row.str();
+    for (size_t at = name.find(L'\0'); at != std::wstring::npos; at = name.find(L'\0', at + 2))
+        name.replace(at, 1, L"\\0");
+    return L"the value of " + table + L"." + column + L" (" + CString(name) + L") holds a NUL character";
+}
+
+// The first of the settings that holds a NUL character, in FindNulText's words.
+CString FindNulSetting(const std::vector<AttrRow>& rows)
+{
+    for (const AttrRow& r : rows) {
+        const std::pair<const CString*, const wchar_t*> texts[] = {
+            {&r.name, L"parmname"}, {&r.value, L"parmvalue"}, {&r.caption, L"caption"},
+            {&r.exp, L"exp"},       {&r.invalidMsg, L"invalid_msg"},
+        };
+        for (const auto& t : texts)
+            if (t.first->str().find(L'\0') != std::wstring::npos)
+                return NulProblem(L"rebar_setting", t.second, L"setting " + r.name);
+    }
+    return CString();
+}
 
 void Overlay(std::vector<AttrRow>& rows, std::unordered_map<std::wstring, size_t>& where, AttrRow&& row)
 {
@@ -68,6 +94,7 @@ const FamilySettings* SettingsOf(int family)
         Overlay(read.rows, read.where, ReadAttrRow(settings));
     if (settings.Failed())
         return nullptr;
+    read.nulProblem = FindNulSetting(read.rows);
     return &kept.emplace(family, std::move(read)).first->second;
 }
 } // namespace
@@ -110,6 +137,72 @@ bool CheckInputRows(CProjectDatabase& db, long long comId, CString& problem, CSt
         return false;
     }
     return true;
+}
+
+namespace {
+// Where a component's own texts are, table by table: what names a row in a
+// message, and the text columns.
+struct TextSource
+{
+    const char* table;
+    const char* name;
+    std::vector<const char*> columns;
+};
+
+const TextSource kTextSources[] = {
+    {"component_input", "'input row ' || row_no || ', field ' || field", {"field", "value"}},
+    {"component_parm", "'parameter ' || parmname", {"parmname", "parmvalue", "caption", "exp", "invalid_msg"}},
+    {"component_attr", "'attribute ' || name", {"name", "value", "caption"}},
+    {"component_vector", "'vector parameter ' || parmname", {"parmname", "parmvalue", "msginfo"}},
+    {"component_drawing", "'handles ' || handles", {"handles"}},
+};
+
+// One query over every source: table, row name and column of a text of
+// component ?1 that holds a NUL. Plain SELECTs joined: a member wrapped for an
+// ORDER BY of its own is made a temporary table, which costs a millisecond
+// inside the host's open batch of saves.
+std::string NulTextSql()
+{
+    std::string sql;
+    for (const TextSource& source : kTextSources) {
+        std::string which = "CASE", any;
+        for (const char* column : source.columns) {
+            const std::string holds = std::string("instr(CAST(\"") + column + "\" AS BLOB), x'00') > 0";
+            which += std::string(" WHEN ") + holds + " THEN '" + column + "'";
+            any += (any.empty() ? "" : " OR ") + holds;
+        }
+        sql += std::string(sql.empty() ? "" : " UNION ALL ") + "SELECT '" + source.table + "', " + source.name +
+               ", " + which + " END FROM " + source.table + " WHERE com_id = ?1 AND (" + any + ")";
+    }
+    return sql + " LIMIT 1";
+}
+} // namespace
+
+bool FindNulText(CProjectDatabase& db, long long comId, CString& problem)
+{
+    // Made once: the statement is kept by its text for reuse.
+    static const std::string query = NulTextSql();
+    Statement s(db, query.c_str());
+    s.Bind(1, comId);
+    if (s.Next()) {
+        problem = NulProblem(s.Text(0), s.Text(2), s.Text(1));
+        return true;
+    }
+    if (s.Failed()) {
+        problem = db.GetLastError();
+        return true;
+    }
+    // The settings it starts from, checked once per family as they are read.
+    int comType = 0;
+    if (!FindComponent(static_cast<int>(comId), &comType, nullptr))
+        return false;
+    const FamilySettings* settings = SettingsOf(comType / 100);
+    if (!settings) {
+        problem = db.GetLastError();
+        return true;
+    }
+    problem = settings->nulProblem;
+    return !problem.IsEmpty();
 }
 
 bool EffectiveRows(int comId, bool withSubComponents, std::vector<AttrRow>& rows)

@@ -69,6 +69,16 @@ bool FindComponent(int comId, int* comType, int* floorId);
 // failed read answers false with the project's error as the problem.
 bool CheckInputRows(CProjectDatabase& db, long long comId, CString& problem, CString* row = nullptr);
 
+// A text the calculation reads is read whole, and a NUL in it would cut it
+// short further on (the texts become wide C strings): true when one of the
+// component's texts holds a NUL: its input rows, its parameters and the rebar
+// settings it starts from (those its parameters read, one per name), its
+// attributes, vector parameters and CAD handles.
+// The problem names the first ("the value of component_parm.parmvalue
+// (parameter szj) holds a NUL character"). A failed read answers true, with
+// the project's error as the problem.
+bool FindNulText(CProjectDatabase& db, long long comId, CString& problem);
+
 // The component's effective attribute rows: the rebar settings of every family,
 // then of its family, then its own parameters; a name keeps its first place and
 // takes the last row's attributes. Rows of sub-components (hide 1 with a

@@ -54,4 +54,19 @@ std::string InsertSql(const char* table, std::initializer_list<const char*> lead
     return std::string("INSERT INTO ") + table + " (" + names + ") VALUES (" + params + ")";
 }
 
+bool DropCalculatedRows(CProjectDatabase& project, long long comId, bool planeRowsToo)
+{
+    static const char* const kDeletes[] = {
+        "DELETE FROM graphic_result_row WHERE comid = ?1 AND coalesce(resulttype, '') <> '2'",
+        "DELETE FROM result_row WHERE com_id = ?1 AND coalesce(resulttype, '') <> '2'",
+    };
+    for (int i = 0, n = planeRowsToo ? 2 : 1; i < n; ++i) {
+        steelsql::Statement del(project, kDeletes[i]);
+        del.Bind(1, comId);
+        if (!del.Ok() || !del.Run())
+            return false;
+    }
+    return true;
+}
+
 } // namespace steelres

@@ -30,13 +30,6 @@ std::string Utf8(const CString& text)
     return WideToUtf8(text.str());
 }
 
-CString Wide(const unsigned char* utf8)
-{
-    if (!utf8)
-        return CString();
-    return CString(Utf8ToWide(reinterpret_cast<const char*>(utf8)));
-}
-
 Statement::Statement(CProjectDatabase& project, const char* sql)
     : m_project(project), m_sql(sql)
 {
@@ -180,7 +173,15 @@ double Statement::Double(int c) const
 
 CString Statement::Text(int c) const
 {
-    return m_stmt ? Wide(sqlite3_column_text(m_stmt, c)) : CString();
+    if (!m_stmt)
+        return CString();
+    // By its length, not up to a NUL: a text is read whole, and whoever reads
+    // it can tell one that holds a NUL (see steelcom::FindNulText).
+    const unsigned char* utf8 = sqlite3_column_text(m_stmt, c);
+    if (!utf8)
+        return CString();
+    return CString(Utf8ToWide(std::string(reinterpret_cast<const char*>(utf8),
+                                          static_cast<size_t>(sqlite3_column_bytes(m_stmt, c)))));
 }
 
 Transaction::Transaction(CProjectDatabase& project) : m_project(project)

@@ -40,7 +40,6 @@ Data& CurrentCache(Data*& data, unsigned& generation)
 }
 
 std::string Utf8(const CString& text);
-CString Wide(const unsigned char* utf8);
 
 // One prepared statement. Failures (prepare or step) are written to the
 // project's last error with the statement's text.
@@ -76,6 +75,7 @@ public:
     int Int(int c) const;
     long long Int64(int c) const;
     double Double(int c) const;
+    // The whole text, a NUL in it included.
     CString Text(int c) const;
 
     sqlite3_stmt* Get() const { return m_stmt; }

@@ -272,3 +272,18 @@ CREATE TABLE component_drawing (
     com_id  INTEGER PRIMARY KEY REFERENCES component(id) ON DELETE CASCADE,
     handles TEXT NOT NULL CHECK (handles <> '')
 );
+
+-- @version 4
+-- A component's rows go with it, whatever program deletes it: other programs
+-- (the sqlite3 shell among them) open a project with foreign keys off, and a
+-- trigger works either way.
+CREATE TRIGGER component_rows_go_with_it AFTER DELETE ON component
+BEGIN
+    DELETE FROM component_input WHERE com_id = OLD.id;
+    DELETE FROM component_parm WHERE com_id = OLD.id;
+    DELETE FROM component_attr WHERE com_id = OLD.id;
+    DELETE FROM component_vector WHERE com_id = OLD.id;
+    DELETE FROM component_drawing WHERE com_id = OLD.id;
+    DELETE FROM result_row WHERE com_id = OLD.id;
+    DELETE FROM graphic_result_row WHERE comid = OLD.id;
+END;

@@ -405,7 +405,7 @@ INSERT INTO component_input (com_id, row_no, field, value) VALUES
         if (*n.rows)
             Fixture((std::string("INSERT INTO component_input (com_id, row_no, field, value) VALUES ") + n.rows).c_str());
         CString problem;
-        EXPECT_EQ(table->CheckInputRows(6, problem), n.read ? 1 : 0) << n.rows;
+        EXPECT_EQ(table->CheckInput(6, problem), n.read ? 1 : 0) << n.rows;
         NDataModelDataSet* input = table->GetInputDataSet(6);
         EXPECT_EQ(input != nullptr, n.read) << n.rows;
     }

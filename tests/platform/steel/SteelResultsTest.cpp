@@ -142,9 +142,10 @@ TEST_F(SteelResults, AFailedSaveKeepsTheEarlierRows)
     // A component that does not exist gets no rows and an error, not a crash.
     EXPECT_EQ(table->GetCalResultDataSet(404), nullptr);
     EXPECT_EQ(CComponentGjManager::SetCalResultDataSet(404, next.get()), 0);
-    // A calculation that never asked for its rows changes nothing.
+    // A calculation that made no rows (it never asked for its set) keeps only
+    // the rows of result type "2".
     EXPECT_EQ(CComponentGjManager::SetCalResultDataSet(1, nullptr), 1);
-    EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"old1:0,old2:2");
+    EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"old2:2");
 }
 
 // The host saves many components in one batch: each save is still whole or
@@ -226,7 +227,9 @@ TEST_F(SteelResults, EveryResultSetHasTheColumnsTheTableHasNow)
     EXPECT_EQ(Names(table->GetCalResultDataSet(2)), L"a:0");
 }
 
-TEST_F(SteelResults, GraphicResultsReplaceTheSameComponentOnTheSameFloor)
+// Whichever method and floor made a component's rows, a save replaces them all
+// but the kept rows of result type "2": it is never counted twice.
+TEST_F(SteelResults, EverySaveReplacesAllTheComponentHad)
 {
     CAccessGraphicsResultTable* graphic = CAccessGraphicsResultTable::Instance();
     auto stamped = [&](const wchar_t* name, int floor, const wchar_t* handle, const wchar_t* type) {
@@ -238,17 +241,39 @@ TEST_F(SteelResults, GraphicResultsReplaceTheSameComponentOnTheSameFloor)
         ds->SetAsInteger(L"TopAxis", 1, 7);
         return ds;
     };
+    auto plane = [&](std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> rows) {
+        std::unique_ptr<NDataModelDataSet> ds(CAccessComponentsGjTable::NewResultDataSet());
+        for (const auto& r : rows)
+            AddRow(*ds, r.first, L"C", 12, 4, 4.2, r.second);
+        return CComponentGjManager::SetCalResultDataSet(3, ds.get());
+    };
+    const char* const both = "SELECT 'plane', GJLB, cc FROM result_row WHERE com_id = 3 UNION ALL "
+                             "SELECT 'drawn', GJLB, floorid FROM graphic_result_row WHERE comid = 3 ORDER BY 1, 2";
+
+    ASSERT_EQ(plane({{L"plane kept", L"2"}, {L"plane", L"0"}}), 1) << Narrow(Project()->GetLastError());
     ASSERT_EQ(graphic->InsertResult(stamped(L"keep", 10, L"1A2", L"2").get()), 1) << Narrow(Project()->GetLastError());
     ASSERT_EQ(graphic->InsertResult(stamped(L"first", 10, L"1A2", L"1").get()), 1);
+    // Moved to another floor: the rows of the first floor go, as do the
+    // component method's; the kept rows stay where they are.
     ASSERT_EQ(graphic->InsertResult(stamped(L"other floor", 20, L"1B7", L"1").get()), 1);
-    ASSERT_EQ(graphic->InsertResult(stamped(L"second", 10, L"1A2", L"1").get()), 1);
+    EXPECT_EQ(Query(both), L"drawn|keep|10;drawn|other floor|20;plane|plane kept|10");
     EXPECT_EQ(Query("SELECT GJLB, floorid, cadhandle, TopAxis FROM graphic_result_row ORDER BY id"),
-              L"keep|10|1A2|7;other floor|20|1B7|7;second|10|1A2|7");
+              L"keep|10|1A2|7;other floor|20|1B7|7");
+
+    // A graphic calculation that made no rows names its component all the same.
+    std::unique_ptr<NDataModelDataSet> none(graphic->GetEmptyDataSet());
+    ASSERT_EQ(graphic->InsertResult(none.get(), {3}), 1);
+    EXPECT_EQ(Query(both), L"drawn|keep|10;plane|plane kept|10");
+
+    // Back to the component method: the drawn rows go, but the kept one.
+    ASSERT_EQ(graphic->InsertResult(stamped(L"drawn", 10, L"1A2", L"1").get()), 1);
+    ASSERT_EQ(plane({{L"plane again", L"0"}}), 1);
+    EXPECT_EQ(Query(both), L"drawn|keep|10;plane|plane again|10");
 
     // Rows of a component the project lacks are refused whole.
     std::unique_ptr<NDataModelDataSet> stray = stamped(L"stray", 10, L"9", L"1");
     stray->SetAsInteger(CGraphicsResult::comid, 1, 404);
     EXPECT_EQ(graphic->InsertResult(stray.get()), 0);
     EXPECT_EQ(graphic->InsertResult(nullptr), 0);
-    EXPECT_EQ(Query("SELECT count(*) FROM graphic_result_row"), L"3");
+    EXPECT_EQ(Query("SELECT count(*) FROM graphic_result_row"), L"1");
 }

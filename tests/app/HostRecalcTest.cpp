@@ -1,0 +1,295 @@
+// A surveyor edits a calculated project and calculates again: the bill and the
+// stored rows must be those of a fresh calculation of the edited project, to
+// the last digit, whatever changed (a component's method, floor or bars, a
+// component deleted by another program) and whatever the edit spoilt (a handle
+// listed twice, a NUL character in a text). Each case is one edit of the
+// demo project, made as the sqlite3 shell makes it (foreign keys off).
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+#include <sqlite3.h>
+#include <unistd.h>
+#include "platform/steel/CProjectDatabase.h"
+#include "support/HostCommand.h"
+#include "support/SysDataFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HostRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the host; standard error is kept apart from the output.
+HostRun Host(const std::string& args)
+{
+    const fs::path errFile = fs::temp_directory_path() / ("tavrin-recalc-err-" + std::to_string(getpid()));
+    HostRun r{-1, {}, {}};
+    r.status = tavrintest::RunCommand(std::string(TAVRIN_HOST_EXE) + " " + args + " 2>'" + errFile.string() + "'", r.out);
+    std::ifstream in(errFile, std::ios::binary);
+    r.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    fs::remove(errFile);
+    return r;
+}
+
+std::string Q(const fs::path& p) { return "'" + p.string() + "'"; }
+
+// Plain SQL on the file, as another program runs it: foreign keys off.
+void Exec(const fs::path& db, const std::string& sql)
+{
+    sqlite3* h = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(db.string().c_str(), &h));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, ("PRAGMA foreign_keys = OFF; " + sql).c_str(), nullptr, nullptr, nullptr))
+        << sqlite3_errmsg(h);
+    sqlite3_close(h);
+}
+
+// The answers of a query, one line per row, every value exact (reals with all
+// their digits); columns named "id" (the graphic rows' own numbering, which
+// differs between two runs) left out.
+std::string Dump(const fs::path& db, const std::string& sql)
+{
+    sqlite3* h = nullptr;
+    std::string out;
+    if (sqlite3_open_v2(db.string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return "<cannot open>";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) out = sqlite3_errmsg(h);
+    while (st && sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            if (std::string(sqlite3_column_name(st, c)) == "id") continue;
+            char real[40];
+            switch (sqlite3_column_type(st, c)) {
+            case SQLITE_NULL: out += "NULL"; break;
+            case SQLITE_FLOAT:
+                std::snprintf(real, sizeof real, "%.17g", sqlite3_column_double(st, c));
+                out += real;
+                break;
+            default: out += reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            }
+            out += '|';
+        }
+        out += '\n';
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return out;
+}
+
+// The one value a query answers.
+std::string Answer(const fs::path& db, const std::string& sql)
+{
+    std::string out = Dump(db, sql);
+    return out.size() > 2 && out.compare(out.size() - 2, 2, "|\n") == 0 ? out.substr(0, out.size() - 2) : out;
+}
+
+// Everything a bill is made of: both result tables, a component's rows in their order.
+std::string StoredRows(const fs::path& db)
+{
+    return Dump(db, "SELECT * FROM result_row ORDER BY com_id, row_no") + "--\n" +
+           Dump(db, "SELECT * FROM graphic_result_row ORDER BY comid, id");
+}
+
+struct Case {
+    const char* name;
+    const char* edit;             // SQL on the calculated project
+    const char* ids;              // calculated again ("": all)
+    int status;                   // of that calculation
+    std::vector<std::string> says;
+    const char* stored;           // a query on the edited project, after the calculation
+    const char* answers;          // what it answers, whichever way the project was made
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+const char kBeamThroughBars[] = "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js";
+
+const Case kCases[] = {
+    // 1003 is a plane-notation wall; drawn, the graphic method stores its rows.
+    {"made drawn", "INSERT INTO component_drawing VALUES (1003, 'CCCC')", "1003", 0, {"1 calculated"},
+     "SELECT (SELECT count(*) FROM result_row WHERE com_id = 1003) || '/' || "
+     "(SELECT count(*) FROM graphic_result_row WHERE comid = 1003)",
+     "0/7"},
+    // The demo's lintel lacks what the component method's stirrup rule needs.
+    {"no longer drawn", "DELETE FROM component_drawing WHERE com_id = 1081", "1081", 1,
+     {"component 1081: 1 rule-script run failed: "},
+     "SELECT (SELECT count(*) FROM result_row WHERE com_id = 1081) || '/' || "
+     "(SELECT count(*) FROM graphic_result_row WHERE comid = 1081)",
+     "0/0"},
+    {"no longer drawn, of a type only the graphic method calculates", "DELETE FROM component_drawing WHERE com_id = 1084",
+     "1084", 0, {"0 calculated, 0 failed, 1 skipped"},
+     "SELECT count(*) FROM graphic_result_row WHERE comid = 1084", "0"},
+    {"drawn component moved to another floor", "UPDATE component SET floor_id = 2 WHERE id = 1081", "1081", 0,
+     {"1 calculated"}, "SELECT group_concat(DISTINCT floorid) FROM graphic_result_row WHERE comid = 1081", "2"},
+    {"drawn component left without bars",
+     "UPDATE component_parm SET parmvalue = '' WHERE com_id = 1081 AND parmname IN ('stcj', 'xbtcj', 'kj')", "1081",
+     0, {"1 calculated"}, "SELECT count(*) FROM graphic_result_row WHERE comid = 1081", "0"},
+    // The beam's analyses never ask for a result set: the save gets none.
+    {"beam left without bars",
+     "UPDATE component_input SET value = '' WHERE com_id = 1001 AND field IN ('SBZZZGJ', 'SBKZGJ', 'SBYZZGJ', "
+     "'XBGJ', 'KJ', 'CMYJ', 'CMLJ', 'DJ', 'cljj', 'qtgjcontent'); "
+     "UPDATE component_parm SET parmvalue = '' WHERE com_id = 1001 AND parmname = 'stcj'",
+     "1001", 0, {"1 calculated"}, "SELECT count(*) FROM result_row WHERE com_id = 1001", "0"},
+    {"components deleted by another program", "DELETE FROM component WHERE id IN (1001, 1084)", "1002", 0,
+     {"1 calculated"},
+     "SELECT (SELECT count(*) FROM result_row WHERE com_id = 1001) + "
+     "(SELECT count(*) FROM graphic_result_row WHERE comid = 1084) + "
+     "(SELECT count(*) FROM component_input WHERE com_id = 1001) + "
+     "(SELECT count(*) FROM component_parm WHERE com_id IN (1001, 1084)) + "
+     "(SELECT count(*) FROM component_attr WHERE com_id = 1001) + "
+     "(SELECT count(*) FROM component_drawing WHERE com_id = 1084)",
+     "0"},
+    {"handle listed three times", "UPDATE component_drawing SET handles = '3A0C;3A0C;3A0C' WHERE com_id = 1081", "1081",
+     1, {"component 1081: the CAD handle 3A0C is listed more than once", "0 calculated, 1 failed"},
+     "SELECT count(*) FROM graphic_result_row WHERE comid = 1081", "0"},
+    // A handle names an entity of one drawing; floors are often drawings of their own.
+    {"one handle on two components", "UPDATE component_drawing SET handles = '2F1A' WHERE com_id = 1082", "1082", 0,
+     {"1 calculated"}, "SELECT group_concat(DISTINCT cadhandle) FROM graphic_result_row WHERE comid = 1082", "2F1A"},
+    {"NUL in a parameter",
+     "UPDATE component_parm SET parmvalue = '2C12' || char(0) || '+2C22' WHERE com_id = 1071 AND parmname = 'szj'",
+     "1071", 1,
+     {"component 1071: the value of component_parm.parmvalue (parameter szj) holds a NUL character",
+      "0 calculated, 1 failed"},
+     "SELECT count(*) FROM result_row WHERE com_id = 1071", "0"},
+    {"NUL in a handle", "UPDATE component_drawing SET handles = '3A' || char(0) || 'C0' WHERE com_id = 1081", "1081", 1,
+     {"component 1081: the value of component_drawing.handles (handles 3A\\0C0) holds a NUL character"},
+     "SELECT count(*) FROM graphic_result_row WHERE comid = 1081", "0"},
+    {"NUL in an input row's field name",
+     "UPDATE component_input SET field = 'j' || char(0) || 'j' WHERE com_id = 1002 AND row_no = 2 AND field = 'jj'",
+     "1002", 1, {"component 1002: the value of component_input.field (input row 2, field j\\0j) holds a NUL character"},
+     "SELECT count(*) FROM result_row WHERE com_id = 1002", "0"},
+    {"NUL in an attribute",
+     "UPDATE component_attr SET value = '300' || char(0) || '0' WHERE com_id = 1001 AND name = 'width'", "1001", 1,
+     {"component 1001: the value of component_attr.value (attribute width) holds a NUL character"},
+     "SELECT count(*) FROM result_row WHERE com_id = 1001", "0"},
+    {"NUL in a setting of the beams",
+     "UPDATE rebar_setting SET parmvalue = '20' || char(0) || '5' WHERE family = 1 AND parmname = 'bhc'", "", 1,
+     {"component 1001: the value of rebar_setting.parmvalue (setting bhc) holds a NUL character"},
+     "SELECT count(*) FROM result_row WHERE com_id = 1001", "0"},
+    // The beam's other bars are still calculated; the run of this script fails.
+    {"NUL in a rule script",
+     "UPDATE macro SET content = content || char(0) || 'cd = 1;' WHERE key = '构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js'",
+     "1001", 1,
+     {std::string("component 1001: 1 rule-script run failed: rule script holds a NUL character: ") + kBeamThroughBars},
+     "SELECT count(*) > 0 FROM result_row WHERE com_id = 1001", "1"},
+};
+
+class HostRecalc : public ::testing::TestWithParam<Case>
+{
+protected:
+    // The demo project calculated once for every case.
+    static void SetUpTestSuite()
+    {
+        s_base = new tavrintest::SysDataFolder("tavrin-recalc-base");
+        ASSERT_EQ(0, Host("create " + Q(Demo()) + " " + Q(Calculated())).status);
+        const HostRun calc = Host("calc " + Q(Calculated()));
+        ASSERT_EQ(0, calc.status) << calc.err;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_base;
+        s_base = nullptr;
+    }
+    static fs::path Demo() { return fs::path(TAVRIN_SOURCE_DIR) / "demo"; }
+    static fs::path Calculated() { return *s_base / "calculated.db"; }
+
+    static tavrintest::SysDataFolder* s_base;
+};
+
+tavrintest::SysDataFolder* HostRecalc::s_base = nullptr;
+
+TEST_P(HostRecalc, GivesTheRowsAndBillOfAFreshCalculation)
+{
+    const Case& c = GetParam();
+    tavrintest::SysDataFolder dir("tavrin-recalc");
+    const fs::path again = dir / "again.db", fresh = dir / "fresh.db";
+
+    fs::copy_file(Calculated(), again);
+    Exec(again, c.edit);
+    const HostRun calc = Host("calc " + Q(again) + " " + c.ids);
+    EXPECT_EQ(c.status, calc.status) << calc.err;
+    for (const std::string& says : c.says) EXPECT_NE(std::string::npos, calc.err.find(says)) << says << "\n" << calc.err;
+
+    ASSERT_EQ(0, Host("create " + Q(Demo()) + " " + Q(fresh)).status);
+    Exec(fresh, c.edit);
+    const HostRun first = Host("calc " + Q(fresh));
+    EXPECT_EQ(c.status, first.status) << first.err;
+
+    EXPECT_EQ(StoredRows(fresh), StoredRows(again));
+    const HostRun bill = Host("bill " + Q(again) + " --csv"), freshBill = Host("bill " + Q(fresh) + " --csv");
+    EXPECT_EQ(0, bill.status) << bill.err;
+    EXPECT_EQ(freshBill.out, bill.out);
+    EXPECT_EQ(c.answers, Answer(again, c.stored)) << c.stored;
+    EXPECT_EQ(c.answers, Answer(fresh, c.stored)) << c.stored;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    return tavrintest::CaseName(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, HostRecalc, ::testing::ValuesIn(kCases), CaseName);
+
+// A project of the version before the schema took a component's rows along,
+// with rows of components another program deleted: the upgrade removes them,
+// saying how many; from then on a deleted component takes its rows along, and
+// rows another program writes for no component are left out of the bill,
+// which says so, until an upgrade removes them.
+TEST(HostUpgrade, RemovesTheRowsOfMissingComponents)
+{
+    tavrintest::SysDataFolder dir("tavrin-recalc-upgrade");
+    const fs::path db = dir / "p.db";
+    ASSERT_EQ(0, Host("create " + Q(fs::path(TAVRIN_SOURCE_DIR) / "demo") + " " + Q(db)).status);
+    ASSERT_EQ(0, Host("calc " + Q(db)).status);
+    Exec(db, "DROP TRIGGER component_rows_go_with_it; UPDATE tv_project SET value = '3' WHERE name = 'schema_version'; "
+             "DELETE FROM component WHERE id IN (1001, 1084)");
+    const std::string left = Answer(db, "SELECT (SELECT count(*) FROM result_row WHERE com_id = 1001) || ',' || "
+                                        "(SELECT count(*) FROM graphic_result_row WHERE comid = 1084)");
+    ASSERT_NE("0,0", left);
+
+    const HostRun old = Host("bill " + Q(db));
+    EXPECT_EQ(1, old.status);
+    EXPECT_NE(std::string::npos, old.err.find("older schema version 3")) << old.err;
+
+    const HostRun up = Host("upgrade " + Q(db));
+    EXPECT_EQ(0, up.status) << up.err;
+    const std::string version = "schema version " + std::to_string(CProjectDatabase::GetCurrentSchemaVersion());
+    for (const std::string& says : {version, std::string("rows of components the project does not have: "),
+                                    "  result_row: " + left.substr(0, left.find(',')) + "\n",
+                                    "  graphic_result_row: " + left.substr(left.find(',') + 1) + "\n",
+                                    std::string("  component_input: "), std::string("  component_drawing: 1\n")})
+        EXPECT_NE(std::string::npos, up.err.find(says)) << says << "\n" << up.err;
+    for (const char* table : {"result_row", "component_input", "component_parm", "component_attr"})
+        EXPECT_EQ("0", Answer(db, std::string("SELECT count(*) FROM ") + table + " WHERE com_id IN (1001, 1084)")) << table;
+    EXPECT_EQ("0", Answer(db, "SELECT count(*) FROM graphic_result_row WHERE comid = 1084"));
+    const HostRun bill = Host("bill " + Q(db) + " --csv");
+    EXPECT_EQ(0, bill.status) << bill.err;
+
+    // Upgraded, a component deleted with foreign keys off takes its rows along.
+    Exec(db, "DELETE FROM component WHERE id IN (1002, 1081)");
+    EXPECT_EQ("0", Answer(db, "SELECT (SELECT count(*) FROM result_row WHERE com_id = 1002) + "
+                              "(SELECT count(*) FROM graphic_result_row WHERE comid = 1081) + "
+                              "(SELECT count(*) FROM component_input WHERE com_id = 1002)"));
+
+    // Rows another program wrote for no component: left out and named, exit 1.
+    const HostRun before = Host("bill " + Q(db) + " --csv");
+    Exec(db, "INSERT INTO result_row (com_id, row_no, GJJB, ZJ, GS, CD, ZZ) VALUES (4242, 1, 'C', 25, 2, 6000, 46.2); "
+             "INSERT INTO graphic_result_row (comid, GJJB, ZJ, GS, CD, ZZ) VALUES (4243, 'C', 25, 2, 6000, 46.2)");
+    const HostRun orphans = Host("bill " + Q(db) + " --csv");
+    EXPECT_EQ(1, orphans.status);
+    EXPECT_EQ(before.out, orphans.out);
+    for (const char* says : {"component 4242 (not in the project): 1 result row\n",
+                             "component 4243 (not in the project): 1 graphic result row\n", "tavrin upgrade"})
+        EXPECT_NE(std::string::npos, orphans.err.find(says)) << says << "\n" << orphans.err;
+    const HostRun again = Host("upgrade " + Q(db));
+    EXPECT_NE(std::string::npos, again.err.find("does not have: 2 removed")) << again.err;
+    EXPECT_EQ(0, Host("bill " + Q(db)).status);
+}
+
+} // namespace
