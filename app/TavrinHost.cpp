@@ -304,7 +304,8 @@ CString Plural(int n, const wchar_t* one, const wchar_t* many)
 
 // What the host says of a component that did not calculate whole, one line
 // each, every line to follow "component ID": the reason it was refused or what
-// it threw, its failed rule-script runs, its notation errors.
+// it threw, its failed rule-script runs, each value or bar text it could not
+// read (with its field, input row and value where they are known).
 std::vector<CString> Problems(const CString& thrown)
 {
     const CCalcReport* report = CCalcReport::Instance();
@@ -317,8 +318,10 @@ std::vector<CString> Problems(const CString& thrown)
         for (size_t i = 0; i < texts.size(); ++i) line += (i ? L"; " : L"") + texts[i];
         lines.push_back(line);
     }
-    if (const int errors = report->GetInputErrorCount())
-        lines.push_back(L": " + Plural(errors, L"notation error", L"notation errors") + L", see error_analyse.log");
+    const std::vector<CString>& inputs = report->GetInputErrorTexts();
+    for (const CString& text : inputs) lines.push_back(L": " + text);
+    if (const int more = report->GetInputErrorCount() - static_cast<int>(inputs.size()))
+        lines.push_back(L": " + Plural(more, L"more input error", L"more input errors") + L", see error_analyse.log");
     return lines;
 }
 
@@ -387,7 +390,7 @@ int CmdCalc(int argc, char** argv)
     ui.progressShown = tty;
     CComponentExcute::SetShowResult2Dlg(0, nullptr);
 
-    int calculated = 0, failed = 0, skipped = 0, notation = 0, done = 0;
+    int calculated = 0, failed = 0, skipped = 0, done = 0;
     // The saves go to the file in batches of about a quarter of a second, each
     // component's save a savepoint of its batch: a sync per component would
     // cost more than its calculation. A batch that cannot be committed leaves
@@ -395,7 +398,7 @@ int CmdCalc(int argc, char** argv)
     CProjectDatabase* db = CProjectDatabase::Instance();
     const auto batchTime = g_saveBatchTime;
     auto batchStart = std::chrono::steady_clock::now();
-    std::vector<std::pair<int, bool>> batch;   // id, and whether it counted as calculated
+    std::vector<int> batch;   // ids of the components calculated in it
     bool inBatch = false, yielded = false;
     auto endBatch = [&](bool lost) {
         inBatch = false;
@@ -405,9 +408,9 @@ int CmdCalc(int argc, char** argv)
         }
         if (tty) std::fputs("\r\033[K", stderr);
         const CString reason = lost ? CString(L"the project gave up the save") : db->GetLastError();
-        for (const auto& b : batch) {
-            std::fprintf(stderr, "component %d: results not saved: %s\n", b.first, reason.ToUtf8().c_str());
-            --(b.second ? calculated : notation);
+        for (const int id : batch) {
+            std::fprintf(stderr, "component %d: results not saved: %s\n", id, reason.ToUtf8().c_str());
+            --calculated;
             ++failed;
         }
         batch.clear();
@@ -447,19 +450,18 @@ int CmdCalc(int argc, char** argv)
         // A batch SQLite rolled back by itself (a failed write) took the saves of
         // this component and the ones before it in the batch along.
         if (inBatch && !db->InBatch()) endBatch(true);
-        if (ok && report->GetFailedRunCount() == 0 && report->GetInputErrorCount() == 0) {
+        // A component that lost bars, to a failed run or to a value or bar text
+        // it could not read, is not calculated: it fails (its other rows stay
+        // saved when it was calculated at all).
+        const bool whole = ok && report->GetFailedRunCount() == 0 && report->GetInputErrorCount() == 0;
+        if (whole) {
             ++calculated;
-            if (inBatch) batch.emplace_back(c.id, true);
-        } else if (!ok || report->GetFailedRunCount() > 0) {
-            // A component that lost bars is not calculated: the failed runs fail
-            // it, input errors count apart; its other rows stay saved either way.
-            ++failed;
+            if (inBatch) batch.push_back(c.id);
         } else {
-            ++notation;
-            if (inBatch) batch.emplace_back(c.id, false);
+            ++failed;
         }
         if (inBatch && std::chrono::steady_clock::now() - batchStart >= batchTime) endBatch(false);
-        if (ok && report->GetFailedRunCount() == 0 && report->GetInputErrorCount() == 0) continue;
+        if (whole) continue;
         if (tty) std::fputs("\r\033[K", stderr);
         for (const CString& line : problems)
             std::fprintf(stderr, "component %d%s\n", c.id, line.ToUtf8().c_str());
@@ -472,17 +474,14 @@ int CmdCalc(int argc, char** argv)
     if (tty) std::fputs("\r\033[K", stderr);
     CHostUi::Install(before);
 
-    // Components with notation errors only are named when there are some.
-    std::string withErrors;
-    if (notation) withErrors = ", " + std::to_string(notation) + " with notation errors";
-    std::fprintf(stderr, "%d components: %d calculated%s, %d failed, %d skipped (no calculation for their type yet), %.2f s\n",
-                 static_cast<int>(todo.size()), calculated, withErrors.c_str(), failed, skipped, seconds);
+    std::fprintf(stderr, "%d components: %d calculated, %d failed, %d skipped (no calculation for their type yet), %.2f s\n",
+                 static_cast<int>(todo.size()), calculated, failed, skipped, seconds);
     const std::vector<CString>& missing = CAccessMacrosTable::Instance()->GetMissingKeys();
     if (!missing.empty()) {
         std::fprintf(stderr, "rule scripts the project lacks: %zu\n", missing.size());
         ListLines(missing);
     }
-    return failed || notation || !missing.empty() || !bad.empty() ? 1 : 0;
+    return failed || !missing.empty() || !bad.empty() ? 1 : 0;
 }
 
 int CmdResults(int argc, char** argv)

@@ -14,7 +14,7 @@ void CAnalyse::SetErrorInfo(const CString& message)
     // it is how a user finds the bar text to correct. No folder: the current one.
     qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + message);
     // Every family's notation checks end here: the host learns of each one.
-    CCalcReport::Instance()->AddInputError();
+    CCalcReport::Instance()->AddInputError(message);
 }
 
 void CAnalyse::ParseFlagValues(const CString& text, int masks[2], double names[8], double values[8])
