@@ -1,10 +1,11 @@
-// Every value the demo's components are calculated from (parameters, input-row
-// cells, attributes), spoiled one at a time with a number that is none and with
-// a text nothing can parse, the component calculated alone by the host in this
-// process: the host either reports it (exit 1, a line naming the component, the
-// field and the value) or the component's rows come out byte for byte as before.
-// A spoiled value that changes rows with exit 0 is a bar the surveyor cannot
-// trust.
+// Values the calculation cannot read, set in the demo project and calculated
+// by the host in this process. The walk spoils every value the demo's
+// components are calculated from (parameters, input-row cells, attributes) one
+// at a time, with a number that is none and with a text nothing can parse: the
+// host either reports it (exit 1, a line naming the component, the field and
+// the value) or the component's rows come out byte for byte as before. A
+// spoiled value that changes rows with exit 0 is a bar the surveyor cannot
+// trust. A table adds values at or below 0, empty ones and unknown codes.
 #include <gtest/gtest.h>
 #include <chrono>
 #include <cstdio>
@@ -73,6 +74,8 @@ public:
         sqlite3_finalize(s);
         return done;
     }
+
+    bool Exec(const std::string& sql) const { return sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 private:
     sqlite3* m_db = nullptr;
@@ -174,17 +177,27 @@ bool Names(const std::string& err, const Field& f, const std::string& value)
     return false;
 }
 
-TEST(HostFieldWalk, EveryUnreadableValueIsReportedOrChangesNoRow)
+// The demo project, calculated whole, in a scratch folder that is the current
+// one (the notation-error log lands there).
+class HostFields : public ::testing::Test
 {
-    tavrintest::SysDataFolder dir("tavrin-field-walk");
-    tavrintest::WorkingFolder here(dir.str());
-    const std::string db = (dir / "p.db").string();
-    CString error;
-    ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(TAVRIN_SOURCE_DIR "/demo"), CString(db), error))
-        << error.ToUtf8();
-    const hosttest::HostRun first = Calc(db);
-    ASSERT_EQ(0, first.status) << first.err;
+protected:
+    void SetUp() override
+    {
+        CString error;
+        ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(TAVRIN_SOURCE_DIR "/demo"), CString(db), error))
+            << error.ToUtf8();
+        const hosttest::HostRun first = Calc(db);
+        ASSERT_EQ(0, first.status) << first.err;
+    }
 
+    tavrintest::SysDataFolder dir{"tavrin-fields"};
+    tavrintest::WorkingFolder here{dir.str()};
+    const std::string db = (dir / "p.db").string();
+};
+
+TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
+{
     Sql sql(db);
     std::map<int, std::vector<std::string>> before;
     const std::vector<Field> fields = Fields(sql);
@@ -242,6 +255,76 @@ TEST(HostFieldWalk, EveryUnreadableValueIsReportedOrChangesNoRow)
                 "%d changed silently (%.1f s)\n",
                 whole ? "whole" : "every other field, one value each", fields.size(), cases, reported, unnamed, unchanged, silent, seconds);
     EXPECT_EQ(0, silent + unnamed) << faults;
+}
+
+// Values at or below 0, empty ones and unknown codes: a size, count or cover
+// must be above 0, a code one its rules know, and an empty value needs
+// something to stand in for it; offsets, elevations and level differences may
+// be negative. A row sets one value (after its statement, with its undo after
+// the run); "says" is the host's line on the component, or empty where the
+// component must calculate whole.
+TEST_F(HostFields, NegativeEmptyAndUnknownValues)
+{
+    struct Case {
+        int comId;
+        int row;           // input row, 0 for a parameter
+        const char* field;
+        const char* value;
+        const char* says;
+        const char* before = nullptr;   // a statement to run first
+        const char* undo = nullptr;
+    };
+    const Case cases[] = {
+        {1051, 0, "A", "-1000", "parameter A = \"-1000\": not above 0"},
+        {1051, 0, "A", "", "parameter A = \"\": empty, and nothing stands in for it"},
+        {1011, 0, "bhc", "0", "parameter bhc = \"0\": not above 0"},
+        {1031, 2, "gs", "0", "input row 2, gs = \"0\": not above 0"},
+        {1003, 1, "GJLB", "2.5", "input row 1, GJLB = \"2.5\": not a whole number"},
+        {1001, 1, "KC", "", "input row 1, KC = \"\": empty, and nothing stands in for it"},
+        {1006, 0, "tblx", "ZZ", "parameter tblx = \"ZZ\": not a code the rules know"},
+        {1006, 0, "tblx", "", "parameter tblx = \"\": empty"},
+        {1071, 0, "PMLX", "-1000", "parameter PMLX = \"-1000\": not a code the rules know"},
+        {1031, 0, "BZWZ", "9", "parameter BZWZ = \"9\": not a code the rules know"},
+        {1001, 0, "TQD", "C33", "parameter TQD = \"C33\": not a code the rules know"},
+        {1021, 1, "JMLX", "99999", "input row 1, JMLX = \"99999\": not a code the rules know"},
+        // Offsets, elevations and level differences (the demo's foundation beam and
+        // column stand at negative elevations already).
+        {1001, 1, "A1", "-50", ""},
+        {1002, 1, "dibg", "-3", ""},
+        {1032, 1, "gc1", "-300", "", "INSERT INTO component_input VALUES (1032, 1, 'gc1', '')",
+         "DELETE FROM component_input WHERE com_id = 1032 AND field = 'gc1'"},
+        // An empty span length takes the span's "hc"; an empty grade is the rules' own.
+        {1001, 3, "KC", "", "", "INSERT INTO component_input VALUES (1001, 3, 'hc', '7000')",
+         "DELETE FROM component_input WHERE com_id = 1001 AND field = 'hc'"},
+        {1001, 0, "TQD", "", ""},
+    };
+    Sql sql(db);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.comId) + " " + c.field + " = \"" + c.value + "\"");
+        if (c.before) {
+            ASSERT_TRUE(sql.Exec(c.before));
+        }
+        const Field* f = nullptr;
+        const std::vector<Field> fields = Fields(sql);
+        for (const Field& g : fields)
+            if (g.comId == c.comId && g.row == c.row && g.name == c.field && std::string(g.table) != "component_attr")
+                f = &g;
+        ASSERT_NE(nullptr, f);
+        ASSERT_TRUE(sql.Set(f->table, f->column, f->rowid, c.value));
+        const hosttest::HostRun r = Calc(db, std::to_string(c.comId));
+        ASSERT_TRUE(sql.Set(f->table, f->column, f->rowid, f->value));
+        if (c.undo) {
+            ASSERT_TRUE(sql.Exec(c.undo));
+        }
+        if (!*c.says) {
+            EXPECT_EQ(0, r.status) << r.err;
+            continue;
+        }
+        EXPECT_EQ(1, r.status);
+        const std::string line = "component " + std::to_string(c.comId) + ": " + c.says;
+        EXPECT_NE(std::string::npos, r.err.find(line)) << line << "\n" << r.err;
+        EXPECT_NE(std::string::npos, r.err.find("1 components: 0 calculated, 1 failed")) << r.err;
+    }
 }
 
 } // namespace
