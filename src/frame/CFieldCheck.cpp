@@ -190,9 +190,9 @@ int CheckParameters(int comType, CParms* parms)
         if (!problem) continue;
         // A value that came from an attribute or a grade table says where from.
         const CString& given = p->GetInsertValue();
-        CString shown = Shown(value);
-        if (!given.IsEmpty() && given != value) shown += L"\" (from \"" + Shown(given);
-        CFieldCheck::Report(CFieldCheck::kParameter, 0, name, shown, problem);
+        CString said = problem;
+        if (!given.IsEmpty() && given != value) said += L" (read from \"" + Shown(given) + L"\")";
+        CFieldCheck::Report(CFieldCheck::kParameter, 0, name, value, said);
         bad += Refuses(rule);
     }
     return bad;
@@ -216,7 +216,7 @@ int CheckInput(int comType, CBizDataAccess* access)
                                      : !std::isfinite(number)    ? L"not a finite number"
                                      : integer                   ? L"not a whole number"
                                                                  : L"not a number";
-            CFieldCheck::Report(CFieldCheck::kInput, c.row, c.field, Shown(c.text), problem);
+            CFieldCheck::Report(CFieldCheck::kInput, c.row, c.field, c.text, problem);
             told.insert(static_cast<long long>(c.row) * 100000 + col);
             ++bad;
         }
@@ -237,7 +237,7 @@ int CheckInput(int comType, CBizDataAccess* access)
             const wchar_t* problem = rule ? CFieldCheck::Problem(rule->kind, text, rule->detail, rule->emptyMeans)
                                           : CFieldCheck::Problem(CFieldCheck::kNumber, text, nullptr, true);
             if (!problem) continue;
-            CFieldCheck::Report(CFieldCheck::kInput, r, field, Shown(text), problem);
+            CFieldCheck::Report(CFieldCheck::kInput, r, field, text, problem);
             bad += Refuses(rule);
         }
     }
@@ -251,7 +251,7 @@ int CheckInput(int comType, CBizDataAccess* access)
             const wchar_t* problem = rule ? CFieldCheck::Problem(rule->kind, value, rule->detail, rule->emptyMeans)
                                           : CFieldCheck::ProblemOfType(parm);
             if (!problem) continue;
-            CFieldCheck::Report(CFieldCheck::kInput, r, name, Shown(value), problem);
+            CFieldCheck::Report(CFieldCheck::kInput, r, name, value, problem);
             bad += Refuses(rule);
         }
     }
@@ -269,7 +269,7 @@ int CheckAttributes(int comType, int comId)
         if (!rule) continue;
         const wchar_t* problem = CFieldCheck::Problem(rule->kind, a->GetParmValue(), rule->detail, rule->emptyMeans);
         if (!problem) continue;
-        CFieldCheck::Report(CFieldCheck::kAttribute, 0, a->GetParmName(), Shown(a->GetParmValue()), problem);
+        CFieldCheck::Report(CFieldCheck::kAttribute, 0, a->GetParmName(), a->GetParmValue(), problem);
         bad += Refuses(rule);
     }
     return bad;
@@ -323,27 +323,38 @@ const wchar_t* CFieldCheck::ProblemOfType(const CParm& parm)
     }
 }
 
-void CFieldCheck::Report(Source source, int row, const CString& field, const CString& value, const wchar_t* problem)
+CString CFieldCheck::Describe(Source source, int row, const CString& field, const CString& value,
+                              const CString& problem)
 {
-    CString text, line;
+    CString text;
+    const CString shown = Shown(value);
     switch (source) {
     case kInput:
-        text.Format(L"input row %d, %s = \"%s\": %s", row, field.GetString(), value.GetString(), problem);
-        line.Format(L"第%d行，%s的值不可用：%s", row, field.GetString(), value.GetString());
+        text.Format(L"input row %d, %s = \"%s\": %s", row, field.GetString(), shown.GetString(), problem.GetString());
         break;
     case kParameter:
-        text.Format(L"parameter %s = \"%s\": %s", field.GetString(), value.GetString(), problem);
-        line.Format(L"参数%s的值不可用：%s", field.GetString(), value.GetString());
+        text.Format(L"parameter %s = \"%s\": %s", field.GetString(), shown.GetString(), problem.GetString());
         break;
     case kAttribute:
-        text.Format(L"attribute %s = \"%s\": %s", field.GetString(), value.GetString(), problem);
-        line.Format(L"属性%s的值不可用：%s", field.GetString(), value.GetString());
+        text.Format(L"attribute %s = \"%s\": %s", field.GetString(), shown.GetString(), problem.GetString());
         break;
+    }
+    return text;
+}
+
+void CFieldCheck::Report(Source source, int row, const CString& field, const CString& value, const CString& problem)
+{
+    CString line;
+    const CString shown = Shown(value);
+    switch (source) {
+    case kInput: line.Format(L"第%d行，%s的值不可用：%s", row, field.GetString(), shown.GetString()); break;
+    case kParameter: line.Format(L"参数%s的值不可用：%s", field.GetString(), shown.GetString()); break;
+    case kAttribute: line.Format(L"属性%s的值不可用：%s", field.GetString(), shown.GetString()); break;
     }
     // The notation-error log stays on whatever the log switch says: it is how
     // a user finds the value to correct. No folder: the current one.
     qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + line);
-    CCalcReport::Instance()->AddInputError(text);
+    CCalcReport::Instance()->AddInputError(Describe(source, row, field, value, problem));
 }
 
 int CFieldCheck::CheckComponent(CBizDataAccess* access)

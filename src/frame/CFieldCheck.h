@@ -69,5 +69,8 @@ public:
     // error (CCalcReport) naming the field, the input row (from 1; 0 for a
     // parameter or an attribute) and the value, and a line of
     // "error_analyse.log".
-    static void Report(Source source, int row, const CString& field, const CString& value, const wchar_t* problem);
+    static void Report(Source source, int row, const CString& field, const CString& value, const CString& problem);
+    // The host's words for such a value: "input row 2, KC = "NaN": not a
+    // number", "parameter A = ...", "attribute length = ..." (a long value cut).
+    static CString Describe(Source source, int row, const CString& field, const CString& value, const CString& problem);
 };

@@ -279,6 +279,7 @@ TEST_F(WizardItemTest, ErrorType)
         {0, L"4", L"", L"3000", L"10.6", L"3", "1"},    {0, L"4", L"12", L"0", L"10.6", L"3", "1"},
         {0, L"4", L"12", L"3000", L"-1", L"3", "1"},    {0, L"4", L"12", L"3000", L"10.6", L"", "1"},
         {0, L"4", L"12", L"3000", L"10.6", L"0", "1"},  {0, L"4", L"0.5", L"0.5", L"0.1", L"1", "0"},
+        {0, L"4", L"12", L"NaN", L"10.6", L"3", "1"},   {0, L"4", L"12", L"3000", L"Infinity", L"3", "1"},
     };
     for (const Case& c : cases) {
         // The flag comes from the figure just evaluated: figure 1 reads L, undefined here, unless set.
