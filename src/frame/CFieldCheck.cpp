@@ -177,7 +177,7 @@ bool HoldsParameterRows(NDataModelDataSet* input)
     return input->GetColNum(L"parmName") >= 0 && input->GetColNum(L"ParmValue") >= 0;
 }
 
-int CheckParameters(int comType, CParms* parms)
+int CheckParameters(int comType, CParms* parms, CFieldCheck::Source source)
 {
     if (!parms) return 0;
     int bad = 0;
@@ -192,7 +192,7 @@ int CheckParameters(int comType, CParms* parms)
         const CString& given = p->GetInsertValue();
         CString said = problem;
         if (!given.IsEmpty() && given != value) said += L" (read from \"" + Shown(given) + L"\")";
-        CFieldCheck::Report(CFieldCheck::kParameter, 0, name, value, said);
+        CFieldCheck::Report(source, 0, name, value, said);
         bad += Refuses(rule);
     }
     return bad;
@@ -279,6 +279,7 @@ int CheckAttributes(int comType, int comId)
 
 const CFieldCheck::Rule* CFieldCheck::Find(int comType, Source source, const CString& field)
 {
+    if (source == kShape) source = kParameter;
     const auto& rules = Rules().bySource[source];
     const auto it = rules.find(Index::Key(source, field));
     if (it == rules.end()) return nullptr;
@@ -338,6 +339,9 @@ CString CFieldCheck::Describe(Source source, int row, const CString& field, cons
     case kAttribute:
         text.Format(L"attribute %s = \"%s\": %s", field.GetString(), shown.GetString(), problem.GetString());
         break;
+    case kShape:
+        text.Format(L"shape parameter %s = \"%s\": %s", field.GetString(), shown.GetString(), problem.GetString());
+        break;
     }
     return text;
 }
@@ -350,6 +354,7 @@ void CFieldCheck::Report(Source source, int row, const CString& field, const CSt
     case kInput: line.Format(L"第%d行，%s的值不可用：%s", row, field.GetString(), shown.GetString()); break;
     case kParameter: line.Format(L"参数%s的值不可用：%s", field.GetString(), shown.GetString()); break;
     case kAttribute: line.Format(L"属性%s的值不可用：%s", field.GetString(), shown.GetString()); break;
+    case kShape: line.Format(L"图形参数%s的值不可用：%s", field.GetString(), shown.GetString()); break;
     }
     // The notation-error log stays on whatever the log switch says: it is how
     // a user finds the value to correct. No folder: the current one.
@@ -361,6 +366,8 @@ int CFieldCheck::CheckComponent(CBizDataAccess* access)
 {
     if (!access) return 0;
     const int comType = access->GetComType();
-    return CheckParameters(comType, access->GetParms()) + CheckInput(comType, access) +
-           CheckAttributes(comType, ComIdOf(access));
+    CParms shape;
+    access->GetVectorParms(shape, 0);
+    return CheckParameters(comType, access->GetParms(), kParameter) + CheckInput(comType, access) +
+           CheckAttributes(comType, ComIdOf(access)) + CheckParameters(comType, &shape, kShape);
 }

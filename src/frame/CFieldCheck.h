@@ -8,8 +8,8 @@
 // name is read by its declared type (a number, a formula), an input field by
 // its layout type.
 //
-// The calculation entry checks a component's parameters, input-row cells and
-// attributes before anything is calculated (CheckComponent) and refuses a
+// The calculation entry checks a component's parameters, input-row cells,
+// attributes and shape parameters before anything is calculated (CheckComponent) and refuses a
 // component with a value it cannot read, which would make rows of garbage. A
 // bar text that does not read is reported but refuses nothing: the families'
 // notation checks leave its bars out and calculate the others, as for any
@@ -23,8 +23,9 @@ class CParm;
 class CFieldCheck
 {
 public:
-    // Where a value is kept.
-    enum Source { kParameter, kInput, kAttribute };
+    // Where a value is kept. A drawn component's shape parameters read by the
+    // rules of parameters.
+    enum Source { kParameter, kInput, kAttribute, kShape };
 
     // What a field holds.
     enum Kind
@@ -50,8 +51,8 @@ public:
         bool emptyMeans;         // an empty value has a meaning (a default, no bar); else it is reported
     };
 
-    // Checks every parameter, input-row cell and attribute of the request's
-    // component; each value it cannot read is reported (Report). The number of
+    // Checks every parameter, input-row cell, attribute and shape parameter of
+    // the request's component; each value it cannot read is reported (Report). The number of
     // them that refuse the component (all but bar texts).
     static int CheckComponent(CBizDataAccess* access);
 

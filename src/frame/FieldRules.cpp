@@ -160,6 +160,14 @@ const CFieldCheck::Rule kRows[] = {
     {200, 299, P, L"DJXS", R::kNumber, nullptr, true},
     {200, 299, P, L"jchd", R::kSize, nullptr, false},
 
+    // ---- Column caps (242): the drawn cap's shape and its bars.
+    {242, 242, P, L"B", R::kSize, nullptr, false},
+    {242, 242, P, L"H", R::kSize, nullptr, false},
+    {242, 242, P, L"T", R::kSize, nullptr, false},
+    {242, 242, P, L"ZTD", R::kSize, nullptr, false},
+    {242, 242, P, L"kxfbj", R::kBarText, nullptr, true},
+    {242, 242, P, L"ytgj", R::kBarText, nullptr, true},
+
     // ---- Corbel columns (241).
     {241, 241, P, L"zb", R::kSize, nullptr, false},
     {241, 241, P, L"zh", R::kSize, nullptr, false},

@@ -1,7 +1,7 @@
 // Values the calculation cannot read, set in the demo project and calculated
 // by the host in this process. The walk spoils every value the demo's
-// components are calculated from (parameters, input-row cells, attributes) one
-// at a time, with a number that is none and with a text nothing can parse: the
+// components are calculated from (parameters, input-row cells, attributes,
+// drawn shape parameters) one at a time, with a number that is none and with a text nothing can parse: the
 // host either reports it (exit 1, a line naming the component, the field and
 // the value) or the component's rows come out byte for byte as before. A
 // spoiled value that changes rows with exit 0 is a bar the surveyor cannot
@@ -133,6 +133,10 @@ std::vector<Field> Fields(const Sql& sql)
         const std::vector<std::string> c = split(r);
         fields.push_back({"component_input", "value", std::stoll(c[0]), std::stoi(c[1]), std::stoi(c[2]), c[3],
                           c.size() > 4 ? c[4] : ""});
+    }
+    for (const std::string& r : sql.Rows("SELECT rowid, com_id, parmname, parmvalue FROM component_vector ORDER BY rowid")) {
+        const std::vector<std::string> c = split(r);
+        fields.push_back({"component_vector", "parmvalue", std::stoll(c[0]), std::stoi(c[1]), 0, c[2], c.size() > 3 ? c[3] : ""});
     }
     for (const std::string& r : sql.Rows("SELECT rowid, com_id, name, value FROM component_attr ORDER BY rowid")) {
         const std::vector<std::string> c = split(r);
