@@ -29,14 +29,14 @@ bool IsBlank(const CString& text)
     return true;
 }
 
-const wchar_t* NumberProblem(CFieldCheck::Kind kind, const CString& value)
+CString NumberProblem(CFieldCheck::Kind kind, const CString& value)
 {
     double number = 0;
     if (!qvcommon::ReadDecimal(value, number)) return L"not a number";
     if (!std::isfinite(number)) return L"not a finite number";
     if (kind == CFieldCheck::kSize && !(number > 0)) return L"not above 0";
     if (kind == CFieldCheck::kNotNegative && number < 0) return L"below 0";
-    return nullptr;
+    return CString();
 }
 
 // Arithmetic a script evaluates: no name that stands for no number.
@@ -95,17 +95,63 @@ bool ReadsAsBarText(const CString& value)
     return bar && depth == 0;
 }
 
-bool ReadsAsTable(const CString& value)
+// A table of other bars, a row per bar: its figure "th", the figure's
+// parameters "JTParms" (a table of names and values) and its length formula
+// "JTFormula" are read here; the bar text "gj" is the families' to read (a
+// notation error), as in the component's other fields.
+CString OtherBarRowsProblem(const NDataModelDataSet& table)
+{
+    const int th = table.GetColNum(L"th"), parms = table.GetColNum(L"JTParms"), formula = table.GetColNum(L"JTFormula");
+    if (th < 0 || table.GetColNum(L"gj") < 0) return CString();
+    CString problem;
+    for (int r = 1, n = table.GetRowCount(); r <= n && problem.IsEmpty(); ++r) {
+        auto say = [&](const CString& where, const CString& value, const CString& what) {
+            problem.Format(L"row %d, %s \"%s\": %s", r, where.GetString(), value.GetString(), what.GetString());
+        };
+        const CString figure = table.GetAsString(th, r);
+        CString what = CFieldCheck::Problem(CFieldCheck::kSize, figure, nullptr, false);
+        if (!what.IsEmpty()) {
+            say(L"th", figure, what);
+            break;
+        }
+        const CString shape = formula < 0 ? CString() : table.GetAsString(formula, r);
+        what = CFieldCheck::Problem(CFieldCheck::kFormula, shape, nullptr, true);
+        if (!what.IsEmpty()) {
+            say(L"JTFormula", shape, what);
+            break;
+        }
+        NDataModelDataSet values;
+        const CString xml = parms < 0 ? CString() : table.GetAsString(parms, r);
+        if (xml.IsEmpty()) continue;
+        if (!values.LoadDataSetXMLBuf(xml, 0)) {
+            say(L"JTParms", xml, L"not a data table");
+            break;
+        }
+        const int name = values.GetColNum(L"parmName"), value = values.GetColNum(L"ParmValue");
+        for (int v = 1, m = values.GetRowCount(); v <= m && value >= 0; ++v) {
+            const CString given = values.GetAsString(value, v);
+            what = CFieldCheck::ProblemOfType(CParm(L"", given, CString(), CParm::NUMBER));
+            if (!what.IsEmpty()) {
+                say(L"JTParms " + (name < 0 ? CString() : values.GetAsString(name, v)), given, what);
+                break;
+            }
+        }
+    }
+    return problem;
+}
+
+CString TableProblem(const CString& value)
 {
     CString xml(value);
     xml.TrimLeft();
     if (!xml.IsEmpty() && xml[0] != L'<') {
         const int bar = xml.Find(L'|');
-        if (bar < 0) return false;
+        if (bar < 0) return L"not a data table";
         xml = xml.Mid(bar + 1);
     }
     NDataModelDataSet table;
-    return table.LoadDataSetXMLBuf(xml, 0) != 0;
+    if (!table.LoadDataSetXMLBuf(xml, 0)) return L"not a data table";
+    return OtherBarRowsProblem(table);
 }
 
 bool ReadsAsFormulaList(const CString& value)
@@ -185,9 +231,9 @@ int CheckParameters(int comType, CParms* parms, CFieldCheck::Source source)
         const CString& name = p->GetParmName();
         const CString& value = p->GetParmValue();
         const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, CFieldCheck::kParameter, name);
-        const wchar_t* problem =
+        const CString problem =
             rule ? CFieldCheck::Problem(rule->kind, value, rule->detail, rule->emptyMeans) : CFieldCheck::ProblemOfType(*p);
-        if (!problem) continue;
+        if (problem.IsEmpty()) continue;
         // A value that came from an attribute or a grade table says where from.
         const CString& given = p->GetInsertValue();
         CString said = problem;
@@ -212,7 +258,7 @@ int CheckInput(int comType, CBizDataAccess* access)
             const int col = input->GetColNum(c.field);
             const bool integer = input->GetFieldType(col) == NDataModelBaseDataSet::FT_INTEGER;
             double number = 0;
-            const wchar_t* problem = !qvcommon::ReadDecimal(c.text, number) ? L"not a number"
+            const wchar_t* const problem = !qvcommon::ReadDecimal(c.text, number) ? L"not a number"
                                      : !std::isfinite(number)    ? L"not a finite number"
                                      : integer                   ? L"not a whole number"
                                                                  : L"not a number";
@@ -234,9 +280,9 @@ int CheckInput(int comType, CBizDataAccess* access)
         for (int r = 1, rows = input->GetRowCount(); r <= rows; ++r) {
             if (told.count(static_cast<long long>(r) * 100000 + c)) continue;
             const CString text = input->GetAsString(c, r);
-            const wchar_t* problem = rule ? CFieldCheck::Problem(rule->kind, text, rule->detail, rule->emptyMeans)
-                                          : CFieldCheck::Problem(CFieldCheck::kNumber, text, nullptr, true);
-            if (!problem) continue;
+            const CString problem = rule ? CFieldCheck::Problem(rule->kind, text, rule->detail, rule->emptyMeans)
+                                         : CFieldCheck::Problem(CFieldCheck::kNumber, text, nullptr, true);
+            if (problem.IsEmpty()) continue;
             CFieldCheck::Report(CFieldCheck::kInput, r, field, text, problem);
             bad += Refuses(rule);
         }
@@ -248,9 +294,9 @@ int CheckInput(int comType, CBizDataAccess* access)
             const CString value = input->GetAsString(valueCol, r);
             const CParm parm(name, value, CString(), typeCol >= 0 ? input->GetAsInteger(typeCol, r) : CParm::TEXT);
             const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, CFieldCheck::kParameter, name);
-            const wchar_t* problem = rule ? CFieldCheck::Problem(rule->kind, value, rule->detail, rule->emptyMeans)
-                                          : CFieldCheck::ProblemOfType(parm);
-            if (!problem) continue;
+            const CString problem = rule ? CFieldCheck::Problem(rule->kind, value, rule->detail, rule->emptyMeans)
+                                         : CFieldCheck::ProblemOfType(parm);
+            if (problem.IsEmpty()) continue;
             CFieldCheck::Report(CFieldCheck::kInput, r, name, value, problem);
             bad += Refuses(rule);
         }
@@ -267,8 +313,8 @@ int CheckAttributes(int comType, int comId)
     for (const CParm* a : attributes.GetParmsArray()) {
         const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, CFieldCheck::kAttribute, a->GetParmName());
         if (!rule) continue;
-        const wchar_t* problem = CFieldCheck::Problem(rule->kind, a->GetParmValue(), rule->detail, rule->emptyMeans);
-        if (!problem) continue;
+        const CString problem = CFieldCheck::Problem(rule->kind, a->GetParmValue(), rule->detail, rule->emptyMeans);
+        if (problem.IsEmpty()) continue;
         CFieldCheck::Report(CFieldCheck::kAttribute, 0, a->GetParmName(), a->GetParmValue(), problem);
         bad += Refuses(rule);
     }
@@ -290,37 +336,38 @@ const CFieldCheck::Rule* CFieldCheck::Find(int comType, Source source, const CSt
     return found;
 }
 
-const wchar_t* CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* detail, bool emptyMeans)
+CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* detail, bool emptyMeans)
 {
-    if (IsBlank(value)) return emptyMeans ? nullptr : L"empty, and nothing stands in for it";
+    if (IsBlank(value)) return emptyMeans ? CString() : CString(L"empty, and nothing stands in for it");
+    const wchar_t* problem = nullptr;
     switch (kind) {
     case kNumber:
     case kNotNegative:
     case kSize: return NumberProblem(kind, value);
-    case kCode: return InCodes(value, detail) ? nullptr : L"not a code the rules know";
-    case kPattern: return CQvRegex::checkValue(detail, value) ? nullptr : L"not in the field's form";
-    case kBarText: return value == L"0" || ReadsAsBarText(value) ? nullptr : L"not a bar text";
-    case kFormula: return ReadsAsFormula(value) ? nullptr : L"not an arithmetic formula";
-    case kFormulaList: return ReadsAsFormulaList(value) ? nullptr : L"not a list of code$formula entries";
-    case kTable: return ReadsAsTable(value) ? nullptr : L"not a data table";
+    case kTable: return TableProblem(value);
+    case kCode: problem = InCodes(value, detail) ? nullptr : L"not a code the rules know"; break;
+    case kPattern: problem = CQvRegex::checkValue(detail, value) ? nullptr : L"not in the field's form"; break;
+    case kBarText: problem = value == L"0" || ReadsAsBarText(value) ? nullptr : L"not a bar text"; break;
+    case kFormula: problem = ReadsAsFormula(value) ? nullptr : L"not an arithmetic formula"; break;
+    case kFormulaList: problem = ReadsAsFormulaList(value) ? nullptr : L"not a list of code$formula entries"; break;
     }
-    return nullptr;
+    return problem ? CString(problem) : CString();
 }
 
-const wchar_t* CFieldCheck::ProblemOfType(const CParm& parm)
+CString CFieldCheck::ProblemOfType(const CParm& parm)
 {
     const CString& value = parm.GetParmValue();
     switch (parm.GetType()) {
     case CParm::NUMBER: {
         // A number parameter may hold a formula of other parameters.
-        if (IsBlank(value)) return nullptr;
+        if (IsBlank(value)) return CString();
         double number = 0;
-        if (qvcommon::ReadDecimal(value, number)) return std::isfinite(number) ? nullptr : L"not a finite number";
-        return ReadsAsFormula(value) ? nullptr : L"not a number";
+        if (qvcommon::ReadDecimal(value, number)) return std::isfinite(number) ? CString() : CString(L"not a finite number");
+        return ReadsAsFormula(value) ? CString() : CString(L"not a number");
     }
     case CParm::TYPE3:
-    case CParm::FORMULA: return ReadsAsFormula(value) ? nullptr : L"not an arithmetic formula";
-    default: return nullptr;
+    case CParm::FORMULA: return ReadsAsFormula(value) ? CString() : CString(L"not an arithmetic formula");
+    default: return CString();
     }
 }
 

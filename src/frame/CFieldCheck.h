@@ -38,7 +38,8 @@ public:
         kBarText,     // bar notation: a grade letter A to G and its diameter, parentheses closed; "0" holds no bar
         kFormula,     // an arithmetic formula (numbers, names, + - * /, max, min ...)
         kFormulaList, // entries "code$formula" joined by ";"
-        kTable        // a data table (data-set XML), after "code|" when there is one
+        kTable        // a data table (data-set XML), after "code|" when there is one; the
+                      // rows of an other-bar table read too (figure, its parameters, formula)
     };
 
     struct Rule
@@ -60,11 +61,11 @@ public:
     // when the tables have none. Input fields match without regard to case.
     static const Rule* Find(int comType, Source source, const CString& field);
 
-    // Null when the value reads as the kind; else what is wrong with it.
-    static const wchar_t* Problem(Kind kind, const CString& value, const wchar_t* detail, bool emptyMeans);
+    // Empty when the value reads as the kind; else what is wrong with it.
+    static CString Problem(Kind kind, const CString& value, const wchar_t* detail, bool emptyMeans);
     // The same for a parameter no rule names, by its declared type: a number
     // or a formula must be one; a text holds anything.
-    static const wchar_t* ProblemOfType(const CParm& parm);
+    static CString ProblemOfType(const CParm& parm);
 
     // Reports a value the calculation cannot read: the component's input
     // error (CCalcReport) naming the field, the input row (from 1; 0 for a

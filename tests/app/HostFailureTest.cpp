@@ -232,8 +232,11 @@ std::vector<Case> Cases()
              ASSERT_NE(std::string::npos, at);
              WriteFile(csv, text.replace(at, from.size(), to));
          },
-         nullptr, {"component 1001: 1 rule-script run failed: setting expression is no arithmetic formula: GJSL=999,", beamFailed},
-         kSome, kAll, nullptr, false},
+         // The other-stirrup table's formula: refused before the run that would evaluate it.
+         nullptr,
+         {"component 1001: input row 1, qtgjcontent = \"<DataSet>",
+          "row 1, JTFormula \"GJSL=999,2*(B+H)+2*LW\": not an arithmetic formula", beamFailed},
+         kNone, kAll, "第1行，qtgjcontent的值不可用：", false},
         {"missing script", [](const Project& p) { fs::remove(p.File(kGroundColumn)); }, nullptr,
          {"component 1002: ", "failed: rule script not found: 构件法\\平法宏\\柱\\框架柱\\底层柱.js",
           "rule scripts the project lacks: 1"},

@@ -14,6 +14,18 @@ TEST(FieldCheck, ValuesReadAsTheirKind)
 {
     const wchar_t kTable[] = L"<DataSet><Field name=\"a\" type=\"15\"/><Row><Col name=\"a\">1</Col></Row></DataSet>";
     const std::wstring coded = std::wstring(L"23101|") + kTable;
+    // Other bars, a row each: the figure, its parameters as a table, its formula.
+    auto bars = [](const wchar_t* th, const wchar_t* value, const wchar_t* formula) {
+        return std::wstring(L"<DataSet><Field name=\"th\" type=\"3\"/><Field name=\"gj\"/><Field name=\"JTParms\"/>"
+                            L"<Field name=\"JTFormula\"/><Row><Col name=\"th\">") +
+               th + L"</Col><Col name=\"gj\">C8@200</Col><Col name=\"JTParms\">&lt;DataSet&gt;&lt;Field "
+                    L"name=\"parmName\"/&gt;&lt;Field name=\"ParmValue\"/&gt;&lt;Row&gt;&lt;Col name=\"parmName\"&gt;B&lt;/Col&gt;"
+                    L"&lt;Col name=\"ParmValue\"&gt;" +
+               value + L"&lt;/Col&gt;&lt;/Row&gt;&lt;/DataSet&gt;</Col><Col name=\"JTFormula\">" + formula +
+               L"</Col></Row></DataSet>";
+    };
+    const std::wstring good = bars(L"195", L"260", L"2*(B+H)"), nan = bars(L"195", L"NaN", L"2*(B+H)"),
+                       figure0 = bars(L"0", L"260", L"2*(B+H)"), code = bars(L"195", L"260", L"B;alert(1)");
     struct Case { R::Kind kind; const wchar_t* value; const wchar_t* detail; bool emptyMeans; const char* problem; };
     const Case cases[] = {
         {R::kNumber, L"12", nullptr, false, nullptr},
@@ -68,10 +80,14 @@ TEST(FieldCheck, ValuesReadAsTheirKind)
         {R::kTable, coded.c_str(), nullptr, false, nullptr},
         {R::kTable, L"((((", nullptr, false, "not a data table"},
         {R::kTable, L"<DataSet><Row>", nullptr, false, "not a data table"},
+        {R::kTable, good.c_str(), nullptr, false, nullptr},
+        {R::kTable, nan.c_str(), nullptr, false, "row 1, JTParms B \"NaN\": not a number"},
+        {R::kTable, figure0.c_str(), nullptr, false, "row 1, th \"0\": not above 0"},
+        {R::kTable, code.c_str(), nullptr, false, "row 1, JTFormula \"B;alert(1)\": not an arithmetic formula"},
     };
     for (const Case& c : cases) {
-        const wchar_t* problem = R::Problem(c.kind, c.value, c.detail, c.emptyMeans);
-        EXPECT_EQ(std::string(c.problem ? c.problem : "(none)"), problem ? CString(problem).ToUtf8() : "(none)")
+        const CString problem = R::Problem(c.kind, c.value, c.detail, c.emptyMeans);
+        EXPECT_EQ(std::string(c.problem ? c.problem : "(none)"), problem.IsEmpty() ? "(none)" : problem.ToUtf8())
             << CString(c.value).ToUtf8() << " as kind " << c.kind;
     }
 }
@@ -86,7 +102,7 @@ TEST(FieldCheck, ParametersWithoutARuleReadByTheirType)
         {CParm::TYPE3, L"35*d", true},     {CParm::TYPE3, L"((((", false},  {CParm::TEXT, L"((((", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.readable, R::ProblemOfType(CParm(L"x", c.value, CString(), c.type)) == nullptr)
+        EXPECT_EQ(c.readable, R::ProblemOfType(CParm(L"x", c.value, CString(), c.type)).IsEmpty())
             << CString(c.value).ToUtf8() << " type " << c.type;
 }
 
@@ -106,7 +122,7 @@ TEST(FieldCheck, RuleOfTheTypeCode)
     for (const Case& c : cases) {
         const R::Rule* rule = R::Find(c.type, c.source, c.field);
         ASSERT_NE(nullptr, rule) << c.type << " " << CString(c.field).ToUtf8();
-        EXPECT_EQ(c.readable, R::Problem(rule->kind, c.value, rule->detail, rule->emptyMeans) == nullptr)
+        EXPECT_EQ(c.readable, R::Problem(rule->kind, c.value, rule->detail, rule->emptyMeans).IsEmpty())
             << c.type << " " << CString(c.field).ToUtf8() << " = " << CString(c.value).ToUtf8();
     }
     // A field no table names, and a parameter of a type the tables leave alone.
