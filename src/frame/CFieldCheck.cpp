@@ -223,6 +223,20 @@ bool HoldsParameterRows(NDataModelDataSet* input)
     return input->GetColNum(L"parmName") >= 0 && input->GetColNum(L"ParmValue") >= 0;
 }
 
+// A parameter's problem by its rule, else by its type. A number parameter may
+// hold a formula of others (the script works it out): a size given so is read
+// as the formula it is, not as a number out of range.
+CString ParameterProblem(const CFieldCheck::Rule* rule, const CParm& parm)
+{
+    if (!rule) return CFieldCheck::ProblemOfType(parm);
+    const CString& value = parm.GetParmValue();
+    const bool number = rule->kind == CFieldCheck::kNumber || rule->kind == CFieldCheck::kNotNegative ||
+                        rule->kind == CFieldCheck::kSize;
+    double plain = 0;
+    if (number && !IsBlank(value) && !qvcommon::ReadDecimal(value, plain) && ReadsAsFormula(value)) return CString();
+    return CFieldCheck::Problem(rule->kind, value, rule->detail, rule->emptyMeans);
+}
+
 int CheckParameters(int comType, CParms* parms, CFieldCheck::Source source)
 {
     if (!parms) return 0;
@@ -231,8 +245,7 @@ int CheckParameters(int comType, CParms* parms, CFieldCheck::Source source)
         const CString& name = p->GetParmName();
         const CString& value = p->GetParmValue();
         const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, CFieldCheck::kParameter, name);
-        const CString problem =
-            rule ? CFieldCheck::Problem(rule->kind, value, rule->detail, rule->emptyMeans) : CFieldCheck::ProblemOfType(*p);
+        const CString problem = ParameterProblem(rule, *p);
         if (problem.IsEmpty()) continue;
         // A value that came from an attribute or a grade table says where from.
         const CString& given = p->GetInsertValue();
@@ -294,8 +307,7 @@ int CheckInput(int comType, CBizDataAccess* access)
             const CString value = input->GetAsString(valueCol, r);
             const CParm parm(name, value, CString(), typeCol >= 0 ? input->GetAsInteger(typeCol, r) : CParm::TEXT);
             const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, CFieldCheck::kParameter, name);
-            const CString problem = rule ? CFieldCheck::Problem(rule->kind, value, rule->detail, rule->emptyMeans)
-                                         : CFieldCheck::ProblemOfType(parm);
+            const CString problem = ParameterProblem(rule, parm);
             if (problem.IsEmpty()) continue;
             CFieldCheck::Report(CFieldCheck::kInput, r, name, value, problem);
             bad += Refuses(rule);

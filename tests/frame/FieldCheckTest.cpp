@@ -5,6 +5,10 @@
 
 #include "frame/CFieldCheck.h"
 #include "platform/base/CParm.h"
+#include "support/MemoryWizardAccess.h"
+#include "support/ScratchFolder.h"
+#include "support/WorkingFolder.h"
+#include "tavrin/CCalcReport.h"
 
 namespace {
 
@@ -128,6 +132,27 @@ TEST(FieldCheck, RuleOfTheTypeCode)
     // A field no table names, and a parameter of a type the tables leave alone.
     EXPECT_EQ(nullptr, R::Find(111, R::kInput, L"wzsm"));
     EXPECT_EQ(nullptr, R::Find(611, R::kParameter, L"tblx"));
+}
+
+// The wizard's drawing-parameter rows hold one parameter each, read by its
+// rule or its data type; a bar text is reported but refuses nothing.
+TEST(FieldCheck, DrawingRowsReadAsTheParametersTheyHold)
+{
+    tavrintest::ScratchFolder folder("tavrin-field-check");
+    tavrintest::WorkingFolder here(folder.str());
+    tavrintest::MemoryWizardAccess access(241);
+    access.AddDrawing({{L"ntk", L"NaN", 2}, {L"zb", L"400", 2}, {L"ntms", L"3", 2}, {L"kj1", L"((((", 1},
+                       {L"note", L"((((", 1}, {L"ntc", L"Ln/2", 2}});
+    access.m_parms.Add(L"TQD", L"C30", CString(), 1);
+    CCalcReport::Instance()->Reset();
+    EXPECT_EQ(2, R::CheckComponent(&access));
+    std::string told;
+    for (const CString& text : CCalcReport::Instance()->GetInputErrorTexts()) told += text.ToUtf8() + "\n";
+    EXPECT_EQ("input row 1, ntk = \"NaN\": not a number\n"
+              "input row 3, ntms = \"3\": not a code the rules know\n"
+              "input row 4, kj1 = \"((((\": not a bar text\n",
+              told);
+    EXPECT_NE(std::string::npos, folder.Read("error_analyse.log").find("第1行，ntk的值不可用：NaN"));
 }
 
 } // namespace
