@@ -340,19 +340,19 @@ CString ErrorRowsLine(const CCalcReport& report)
     return line;
 }
 
-// The count a component falls in: a failed run or a failure fails it; notation
-// errors, then rows it marked as errors, set it apart from the calculated ones.
-int* CountOf(bool ok, const CCalcReport& report, int& calculated, int& notation, int& errorRows, int& failed)
+// The count a component falls in: a failure, a failed run or a value it could
+// not read fails it; rows it marked as errors set it apart from the calculated ones.
+int* CountOf(bool ok, const CCalcReport& report, int& calculated, int& errorRows, int& failed)
 {
-    if (!ok || report.GetFailedRunCount() > 0) return &failed;
-    if (report.GetInputErrorCount() > 0) return &notation;
+    if (!ok || report.GetFailedRunCount() > 0 || report.GetInputErrorCount() > 0) return &failed;
     if (report.GetErrorRowCount() > 0) return &errorRows;
     return &calculated;
 }
 
 // What the host says of a component that did not calculate whole, one line
 // each, every line to follow "component ID": the reason it was refused or what
-// it threw, its failed rule-script runs, its notation errors.
+// it threw, its failed rule-script runs, each value or bar text it could not
+// read (with its field, input row and value where they are known).
 std::vector<CString> Problems(const CString& thrown)
 {
     const CCalcReport* report = CCalcReport::Instance();
@@ -365,8 +365,10 @@ std::vector<CString> Problems(const CString& thrown)
         for (size_t i = 0; i < texts.size(); ++i) line += (i ? L"; " : L"") + texts[i];
         lines.push_back(line);
     }
-    if (const int errors = report->GetInputErrorCount())
-        lines.push_back(L": " + Plural(errors, L"notation error", L"notation errors") + L", see error_analyse.log");
+    const std::vector<CString>& inputs = report->GetInputErrorTexts();
+    for (const CString& text : inputs) lines.push_back(L": " + text);
+    if (const int more = report->GetInputErrorCount() - static_cast<int>(inputs.size()))
+        lines.push_back(L": " + Plural(more, L"more input error", L"more input errors") + L", see error_analyse.log");
     if (report->GetErrorRowCount() > 0)
         lines.push_back(ErrorRowsLine(*report));
     return lines;
@@ -439,7 +441,7 @@ int CmdCalc(int argc, char** argv)
     ui.progressShown = tty;
     CComponentExcute::SetShowResult2Dlg(0, nullptr);
 
-    int calculated = 0, failed = 0, skipped = 0, notation = 0, errorRows = 0, done = 0;
+    int calculated = 0, failed = 0, skipped = 0, errorRows = 0, done = 0;
     // The saves go to the file in batches of about a quarter of a second, each
     // component's save a savepoint of its batch: a sync per component would
     // cost more than its calculation. A batch that cannot be committed leaves
@@ -501,10 +503,11 @@ int CmdCalc(int argc, char** argv)
         // A batch SQLite rolled back by itself (a failed write) took the saves of
         // this component and the ones before it in the batch along.
         if (inBatch && !db->InBatch()) endBatch(true);
-        // A component that lost bars is not calculated: the failed runs fail
-        // it, input errors and error rows count apart; its other rows stay
-        // saved either way.
-        int* const countedIn = CountOf(ok, *report, calculated, notation, errorRows, failed);
+        // A component that lost bars, to a failed run or to a value or bar text
+        // it could not read, is not calculated: it fails (its other rows stay
+        // saved when it was calculated at all); rows it marked as errors count
+        // apart.
+        int* const countedIn = CountOf(ok, *report, calculated, errorRows, failed);
         ++*countedIn;
         if (inBatch && countedIn != &failed) batch.emplace_back(c.id, countedIn);
         if (inBatch && std::chrono::steady_clock::now() - batchStart >= batchTime) endBatch(false);
@@ -521,10 +524,9 @@ int CmdCalc(int argc, char** argv)
     if (tty) std::fputs("\r\033[K", stderr);
     CHostUi::Install(before);
 
-    // Components with notation errors or error rows are named when there are some.
+    // Components with error rows are named when there are some.
     std::string withErrors;
-    if (notation) withErrors = ", " + std::to_string(notation) + " with notation errors";
-    if (errorRows) withErrors += ", " + std::to_string(errorRows) + " with error rows";
+    if (errorRows) withErrors = ", " + std::to_string(errorRows) + " with error rows";
     std::fprintf(stderr, "%d components: %d calculated%s, %d failed, %d skipped (no calculation for their type), %.2f s\n",
                  static_cast<int>(todo.size()), calculated, withErrors.c_str(), failed, skipped, seconds);
     const std::vector<CString>& missing = CAccessMacrosTable::Instance()->GetMissingKeys();
@@ -532,7 +534,7 @@ int CmdCalc(int argc, char** argv)
         std::fprintf(stderr, "rule scripts the project lacks: %zu\n", missing.size());
         ListLines(missing);
     }
-    return failed || notation || errorRows || !missing.empty() || !bad.empty() ? 1 : 0;
+    return failed || errorRows || !missing.empty() || !bad.empty() ? 1 : 0;
 }
 
 int CmdResults(int argc, char** argv)

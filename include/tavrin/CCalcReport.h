@@ -25,8 +25,11 @@ public:
     // One failed rule-script run: the engine's error text and the script's key
     // (empty when the run was no project script, e.g. a formula).
     void AddFailedRun(const CString& error, const CString& key);
-    // One input error of the component (its message is in "error_analyse.log").
-    void AddInputError();
+    // One input error of the component: a value it cannot read as what its
+    // field holds, or a bar text a notation check refused. The text says which
+    // (field, row and value where they are known); it is also in
+    // "error_analyse.log".
+    void AddInputError(const CString& text);
     // The component could not be calculated at all.
     void SetRefusal(const CString& message);
     // One result row the calculation marked as an error ("errortype" 1: a count,
@@ -38,6 +41,8 @@ public:
     // building's component may fail the same script on every floor.
     const std::vector<CString>& GetFailedRunTexts() const { return m_failedTexts; }
     int GetInputErrorCount() const { return m_inputErrors; }
+    // The different input-error texts, the first kKeptInputTexts only.
+    const std::vector<CString>& GetInputErrorTexts() const { return m_inputTexts; }
     const CString& GetRefusal() const { return m_refusal; }
     int GetErrorRowCount() const { return m_errorRows; }
     // The different names of the error rows, the first kKeptNames only
@@ -49,11 +54,14 @@ public:
     static const int kKeptTexts = 5;
     // How many different error-row names are kept.
     static const int kKeptNames = 10;
+    // How many different input-error texts are kept: each names its own field.
+    static const int kKeptInputTexts = 20;
 
 private:
     int m_failedRuns = 0;
     std::vector<CString> m_failedTexts;
     int m_inputErrors = 0;
+    std::vector<CString> m_inputTexts;
     CString m_refusal;
     int m_errorRows = 0;
     std::vector<CString> m_errorRowNames;

@@ -15,7 +15,7 @@ inline int CheckSpans(CAnalyse& analysis, CRegularExp& parser, int spans, const 
         if (parser.Check(i)) continue;
         CString message;
         message.Format(format, i + firstNumber);
-        analysis.SetErrorInfo(message);
+        analysis.SetErrorInfo(message, parser.GetChecked(i), i);
         return 0;
     }
     return 1;

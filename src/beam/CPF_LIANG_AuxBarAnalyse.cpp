@@ -65,7 +65,7 @@ int CPF_LIANG_AuxBarAnalyse::CheckSpans(CBizContext_PF_LIANG* context, CPF_LIANG
         if (parser.Check(span)) continue;
         CString text;
         text.Format(message, span);
-        SetErrorInfo(text);
+        SetErrorInfo(text, parser.GetChecked(span), span);
         return 0;
     }
     return 1;

@@ -10,6 +10,11 @@ CPF_LIANG_AuxBarRegularExp::CPF_LIANG_AuxBarRegularExp(CBizContext_PF_LIANG* con
 
 CPF_LIANG_AuxBarRegularExp::~CPF_LIANG_AuxBarRegularExp() = default;
 
+CRegularExp::Checked CPF_LIANG_AuxBarRegularExp::GetChecked(int span)
+{
+    return {m_column, GetSpanText(span)};
+}
+
 CString CPF_LIANG_AuxBarRegularExp::GetSpanText(int span)
 {
     CBizContext_PF_LIANG* context = GetContext();

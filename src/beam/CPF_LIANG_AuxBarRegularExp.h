@@ -19,6 +19,7 @@ public:
     CString GetSpanText(int span);
     // 1 when the span's text is empty or matches one of the patterns as a whole.
     int Check(int span) override;
+    Checked GetChecked(int span) override;
     // Index of the first pattern that matches the whole text; -1 when none.
     int GetPatternIndex(const CString& text) const;
     // Appends the span's items; the base appends the whole text when it matches.

@@ -112,7 +112,7 @@ int CPF_LIANG_GJAnalyse::CheckNotation(CBizContext_PF_LIANG* context)
         if (parser.Check(span)) continue;
         CString message;
         message.Format(L"第%d跨，箍筋格式不正确", span);
-        SetErrorInfo(message);
+        SetErrorInfo(message, parser.GetChecked(span), span);
         return 0;
     }
     return 1;

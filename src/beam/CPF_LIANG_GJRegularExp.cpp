@@ -61,6 +61,11 @@ void CPF_LIANG_GJRegularExp::AddPatterns()
     for (const wchar_t* pattern : kPatterns) m_Patterns.Add(pattern);
 }
 
+CRegularExp::Checked CPF_LIANG_GJRegularExp::GetChecked(int span)
+{
+    return {L"KJ", GetSpanText(span)};
+}
+
 CString CPF_LIANG_GJRegularExp::GetSpanText(int span)
 {
     CBizContext_PF_LIANG* context = static_cast<CBizContext_PF_LIANG*>(m_pSource);

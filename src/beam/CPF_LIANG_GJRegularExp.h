@@ -45,6 +45,7 @@ public:
     CString GetSpanText(int span);
     // 1 when the span's text is empty or acceptable.
     int Check(int span) override;
+    Checked GetChecked(int span) override;
     // The form the whole text is written in; -1 when none fits.
     int GetPatternIndex(const CString& text) const;
     // Appends the span's text when it is acceptable (one item at most).

@@ -77,6 +77,15 @@ CString CPF_LIANG_KZJRegularExp::GetSpanText(int span)
     return GetContinuousBarText();
 }
 
+CRegularExp::Checked CPF_LIANG_KZJRegularExp::GetChecked(int span)
+{
+    const CString own = m_pContext && span >= 0 && span < m_pContext->GetRowCount()
+                            ? m_pContext->GetValue(span, L"SBKZGJ") : CString();
+    if (!own.IsEmpty() && !IsAllInParentheses(own)) return {L"SBKZGJ", own};
+    const int type = m_pContext ? m_pContext->GetComType() : 0;
+    return {(type == 131 || type == 132) ? L"xbtcj" : L"stcj", GetContinuousBarText(), true};
+}
+
 int CPF_LIANG_KZJRegularExp::GetPatternIndex(const CString& text)
 {
     for (int i = 0; i < m_patterns.GetSize(); ++i)

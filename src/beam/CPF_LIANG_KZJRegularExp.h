@@ -19,6 +19,8 @@ public:
     // 1 when the span's text is empty or matches one of the two forms (and
     // every number in it fits an int), else 0.
     int Check(int span) override;
+    // The span's own text, or the beam's continuous bars it stands for.
+    Checked GetChecked(int span) override;
 
     // Pattern 0 (rows written out) and pattern 1 (row counts), in that order.
     void AddPatterns();

@@ -52,6 +52,11 @@ CString CPF_LIANG_STCJRegularExp::GetParameterText()
     return parms ? parms->GetValue(m_strParmName) : CString();
 }
 
+CRegularExp::Checked CPF_LIANG_STCJRegularExp::GetChecked(int)
+{
+    return {m_strParmName, GetParameterText(), true};
+}
+
 CString CPF_LIANG_STCJRegularExp::GetSpanText(int span)
 {
     CBizContext_PF_LIANG* context = Context();

@@ -16,6 +16,8 @@ public:
     // 1 when the span's text is empty or valid: it matches a pattern and every
     // count and span range fits (ranges inside the beam, first <= last).
     int Check(int span) override;
+    // The beam parameter, whatever the span.
+    Checked GetChecked(int span) override;
     int GetRowCount(int span);
     // Appends the items of row (from 1) to out.
     void GetRowItems(int span, int row, CStringArray& out);

@@ -82,6 +82,11 @@ CString CPF_LIANG_SupportBarRegularExp::GetSpanText(int span)
     return m_pContext->GetValue(span, m_column);
 }
 
+CRegularExp::Checked CPF_LIANG_SupportBarRegularExp::GetChecked(int span)
+{
+    return {m_column, GetSpanText(span)};
+}
+
 int CPF_LIANG_SupportBarRegularExp::GetPatternIndex(const CString& text)
 {
     for (int i = 0; i < m_patterns.GetSize(); ++i)

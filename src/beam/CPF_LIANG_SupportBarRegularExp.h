@@ -18,6 +18,7 @@ public:
     // 1 when the span text is empty or matches form A or B (every number
     // fitting an int), else 0.
     int Check(int span) override;
+    Checked GetChecked(int span) override;
 
     // Form A and form B, in that order.
     void AddPatterns();

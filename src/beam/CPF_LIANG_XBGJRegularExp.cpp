@@ -73,6 +73,11 @@ int CPF_LIANG_XBGJRegularExp::Check(int span)
     return GetPatternIndex(text) >= 0 && NumbersFitInt(text) ? 1 : 0;
 }
 
+CRegularExp::Checked CPF_LIANG_XBGJRegularExp::GetChecked(int span)
+{
+    return {L"XBGJ", GetSpanText(span)};
+}
+
 int CPF_LIANG_XBGJRegularExp::GetRowCount(int span)
 {
     CString text = GetSpanText(span);

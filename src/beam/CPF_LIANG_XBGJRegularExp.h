@@ -18,6 +18,7 @@ public:
     // 1 when the span text is empty or written in one of the two forms with
     // every number within an int, else 0.
     int Check(int span) override;
+    Checked GetChecked(int span) override;
 
     void AddPatterns();
     // "XBGJ" of the span; "" outside the beam's spans.

@@ -144,7 +144,7 @@ void CPF_ANZHU_QBZJAnalyse::RunMember(CBizContext_PF_ZHU* context, CPF_ZHU_BZJRe
             if (parser.Check(i)) continue;
             CString message;
             message.Format(L"第%d行，B一侧中部钢筋格式不正确", i);
-            SetErrorInfo(message);
+            SetErrorInfo(message, parser.GetChecked(i), i);
             return;
         }
     }

@@ -121,7 +121,7 @@ int CPF_KJZHU_GJAnalyse::Check(CBizContext_PF_ZHU* context)
         if (parser.Check(i) && (text.IsEmpty() || HasUsableSpacings(text))) continue;
         CString message;
         message.Format(L"第%d行，箍筋格式不正确", i);
-        SetErrorInfo(message);
+        SetErrorInfo(message, parser.GetChecked(i), i);
         return 0;
     }
     return 1;

@@ -54,7 +54,11 @@ CString CPF_ZHU_BZJRegularExp::ReadRowText(CBizContext* context, int row, const 
     return context->GetValue(row, field);
 }
 
-CString CPF_ZHU_BZJRegularExp::GetText(int row) { return ReadRowText(Context(), row, L"bbzbj"); }
+const wchar_t* CPF_ZHU_BZJRegularExp::GetField() const { return L"bbzbj"; }
+
+CString CPF_ZHU_BZJRegularExp::GetText(int row) { return ReadRowText(Context(), row, GetField()); }
+
+CRegularExp::Checked CPF_ZHU_BZJRegularExp::GetChecked(int row) { return {GetField(), GetText(row)}; }
 
 int CPF_ZHU_BZJRegularExp::Match(const CString& text) const
 {

@@ -17,8 +17,11 @@ public:
     // 1 when the row's text is empty or matches one of the patterns (and no
     // count or diameter has more than four digits), else 0.
     int Check(int row) override;
-    // The row's "bbzbj" text; empty for a row outside the column.
-    virtual CString GetText(int row);
+    // The field the parser reads ("bbzbj" here).
+    virtual const wchar_t* GetField() const;
+    // The row's text of that field; empty for a row outside the column.
+    CString GetText(int row);
+    Checked GetChecked(int row) override;
 
     // Index of the first pattern the whole text matches, -1 when none does.
     int Match(const CString& text) const;

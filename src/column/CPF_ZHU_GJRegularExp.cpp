@@ -15,6 +15,11 @@ CString CPF_ZHU_GJRegularExp::GetKJText(int row)
     return CPF_ZHU_BZJRegularExp::ReadRowText(static_cast<CBizContext*>(m_pSource), row, L"KJ");
 }
 
+CRegularExp::Checked CPF_ZHU_GJRegularExp::GetChecked(int row)
+{
+    return {L"kj", GetKJText(row)};
+}
+
 CString CPF_ZHU_GJRegularExp::GetJdygjText(int row)
 {
     return CPF_ZHU_BZJRegularExp::ReadRowText(static_cast<CBizContext*>(m_pSource), row, L"jdygj");

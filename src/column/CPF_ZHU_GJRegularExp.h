@@ -14,6 +14,7 @@ public:
 
     // 1 when the row's "KJ" text is empty or matches, else 0.
     int Check(int row) override;
+    Checked GetChecked(int row) override;
 
     CString GetKJText(int row);
     CString GetJdygjText(int row);

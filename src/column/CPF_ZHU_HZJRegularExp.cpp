@@ -2,4 +2,4 @@
 
 CPF_ZHU_HZJRegularExp::~CPF_ZHU_HZJRegularExp() {}
 
-CString CPF_ZHU_HZJRegularExp::GetText(int row) { return ReadRowText(Context(), row, L"hbzbj"); }
+const wchar_t* CPF_ZHU_HZJRegularExp::GetField() const { return L"hbzbj"; }

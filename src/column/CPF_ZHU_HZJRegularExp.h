@@ -7,5 +7,5 @@ class CPF_ZHU_HZJRegularExp : public CPF_ZHU_BZJRegularExp
 public:
     using CPF_ZHU_BZJRegularExp::CPF_ZHU_BZJRegularExp;
     ~CPF_ZHU_HZJRegularExp() override;
-    CString GetText(int row) override;
+    const wchar_t* GetField() const override;
 };

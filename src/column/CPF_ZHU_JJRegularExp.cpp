@@ -2,6 +2,6 @@
 
 CPF_ZHU_JJRegularExp::~CPF_ZHU_JJRegularExp() {}
 
-CString CPF_ZHU_JJRegularExp::GetText(int row) { return ReadRowText(Context(), row, L"jj"); }
+const wchar_t* CPF_ZHU_JJRegularExp::GetField() const { return L"jj"; }
 
 void CPF_ZHU_JJRegularExp::Split(int row, CStringArray& out) { SplitKeepingPrefixes(row, out); }

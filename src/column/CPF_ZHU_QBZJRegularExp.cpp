@@ -2,6 +2,6 @@
 
 CPF_ZHU_QBZJRegularExp::~CPF_ZHU_QBZJRegularExp() {}
 
-CString CPF_ZHU_QBZJRegularExp::GetText(int row) { return ReadRowText(Context(), row, L"qbzj"); }
+const wchar_t* CPF_ZHU_QBZJRegularExp::GetField() const { return L"qbzj"; }
 
 void CPF_ZHU_QBZJRegularExp::Split(int row, CStringArray& out) { SplitKeepingPrefixes(row, out); }

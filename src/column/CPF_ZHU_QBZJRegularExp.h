@@ -7,6 +7,6 @@ class CPF_ZHU_QBZJRegularExp : public CPF_ZHU_BZJRegularExp
 public:
     using CPF_ZHU_BZJRegularExp::CPF_ZHU_BZJRegularExp;
     ~CPF_ZHU_QBZJRegularExp() override;
-    CString GetText(int row) override;
+    const wchar_t* GetField() const override;
     void Split(int row, CStringArray& out) override;
 };

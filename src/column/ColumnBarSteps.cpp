@@ -22,7 +22,7 @@ int CheckRows(CAnalyse& analysis, CPF_ZHU_BZJRegularExp& parser, int rows)
         if (parser.Check(i)) continue;
         CString message;
         message.Format(L"第%d行，B一侧中部钢筋格式不正确", i);
-        analysis.SetErrorInfo(message);
+        analysis.SetErrorInfo(message, parser.GetChecked(i), i);
         return 0;
     }
     return 1;

@@ -6,6 +6,11 @@ CRegularExp::CRegularExp(void* source) : m_pSource(source) {}
 
 CRegularExp::~CRegularExp() {}
 
+CRegularExp::Checked CRegularExp::GetChecked(int)
+{
+    return Checked();
+}
+
 int CRegularExp::ParseBarSpec(CString text, int& count, CString& grade, CString& diameter)
 {
     // One pattern text for every call, so the compiled form is found in the cache.

@@ -13,6 +13,18 @@ public:
     // 1 when the notation of the 0-based row or span is acceptable, else 0.
     virtual int Check(int row) = 0;
 
+    // Where the text Check reads for a row lies, so that a refused text is
+    // reported with its field and value: the field (a component parameter
+    // when parameter is set, else the row's input field) and the text. No
+    // field from a parser that does not say.
+    struct Checked
+    {
+        CString field;
+        CString text;
+        bool parameter = false;
+    };
+    virtual Checked GetChecked(int row);
+
     // Reads one bar item "[count]<grade A-G><diameter>" such as 4C25 or 2A6.5.
     // 1 and the outputs on a match (count 1 when not written); 0 and the
     // outputs untouched otherwise.

@@ -1,5 +1,6 @@
 #include "frame/CAnalyse.h"
 
+#include "frame/CFieldCheck.h"
 #include "platform/base/qvcommon.h"
 #include "tavrin/CCalcReport.h"
 
@@ -9,12 +10,20 @@ CAnalyse::~CAnalyse() {}
 
 void CAnalyse::SetErrorInfo(const CString& message)
 {
+    SetErrorInfo(message, CRegularExp::Checked(), 0);
+}
+
+void CAnalyse::SetErrorInfo(const CString& message, const CRegularExp::Checked& where, int row)
+{
     m_strErrorInfo = message;
     // The notation-error log stays on whatever the calculation-log switch says:
     // it is how a user finds the bar text to correct. No folder: the current one.
     qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + message);
     // Every family's notation checks end here: the host learns of each one.
-    CCalcReport::Instance()->AddInputError();
+    CCalcReport::Instance()->AddInputError(
+        where.field.IsEmpty() ? message
+                              : CFieldCheck::Describe(where.parameter ? CFieldCheck::kParameter : CFieldCheck::kInput,
+                                                      row + 1, where.field, where.text, message));
 }
 
 void CAnalyse::ParseFlagValues(const CString& text, int masks[2], double names[8], double values[8])

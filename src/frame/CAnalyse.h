@@ -1,5 +1,6 @@
 #pragma once
 // Root of every rebar analysis: holds the message of the last failed notation check.
+#include "common/CRegularExp.h"
 #include "platform/mfc/CString.h"
 
 class CAnalyse
@@ -11,6 +12,9 @@ public:
     // Stores the message and appends "\r\n" + message to "error_analyse.log" in
     // the current folder, whatever the calculation-log switch says.
     void SetErrorInfo(const CString& message);
+    // The same for the text a parser refused in the 0-based row or span: the
+    // host is told its field and value as well as the message.
+    void SetErrorInfo(const CString& message, const CRegularExp::Checked& where, int row);
 
     // Reads up to 8 "flag;value" entries separated by "|": values[i] the value,
     // names[i] the flag number to 3 decimals, masks[0] and masks[1] the bits

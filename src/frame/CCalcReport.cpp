@@ -12,6 +12,7 @@ void CCalcReport::Reset()
     m_failedRuns = 0;
     m_failedTexts.clear();
     m_inputErrors = 0;
+    m_inputTexts.clear();
     m_refusal.Empty();
     m_errorRows = 0;
     m_errorRowNames.clear();
@@ -30,9 +31,13 @@ void CCalcReport::AddFailedRun(const CString& error, const CString& key)
     m_failedTexts.push_back(text);
 }
 
-void CCalcReport::AddInputError()
+void CCalcReport::AddInputError(const CString& text)
 {
     ++m_inputErrors;
+    if (static_cast<int>(m_inputTexts.size()) >= kKeptInputTexts) return;
+    for (const CString& kept : m_inputTexts)
+        if (kept == text) return;
+    m_inputTexts.push_back(text);
 }
 
 void CCalcReport::SetRefusal(const CString& message)

@@ -1,6 +1,4 @@
 #include "tavrin/CComponentExcute.h"
-#include <cmath>
-#include <cwchar>
 #include <memory>
 #include <set>
 #include <string>
@@ -8,10 +6,10 @@
 #include "column/CPF_ZHUBuilder.h"
 #include "common/ModuleHandle.h"
 #include "frame/BuilderOverride.h"
-#include "frame/CAnalyse.h"
 #include "frame/CBizCommon.h"
 #include "frame/CBizDataAccess_Com.h"
 #include "frame/CBizDataAccess_Graph.h"
+#include "frame/CFieldCheck.h"
 #include "graphic/CGraphBuilder.h"
 #include "irregular/CPF_YIXINGBuilder.h"
 #include "platform/base/CParms.h"
@@ -178,64 +176,6 @@ void StartScriptLog(bool fresh)
     startedAt = macroLog;
 }
 
-// Input numbers that only make sense as sizes, by family (the type code's
-// hundreds): a value that is not a number above 0 loses the bars it measures.
-struct SizeField
-{
-    int family;
-    const wchar_t* field;
-    const wchar_t* message;     // %d the row (from 1), %s the value
-};
-
-const SizeField kSizeFields[] = {
-    {1, L"KC", L"第%d跨，跨长KC的值不可用：%s"},
-    {2, L"cg", L"第%d行，层高cg的值不可用：%s"},
-};
-
-// The number a text holds when it holds one and nothing else.
-bool ReadNumber(const CString& text, double& value)
-{
-    const wchar_t* begin = text.GetString();
-    while (*begin == L' ' || *begin == L'\t') ++begin;
-    wchar_t* end = nullptr;
-    value = std::wcstod(begin, &end);
-    if (end == begin) return false;
-    while (*end == L' ' || *end == L'\t') ++end;
-    return *end == 0;
-}
-
-// Numbers of the input rows the engine cannot use: any number that is not
-// finite, and a size that is not above 0. Each is written to the notation-error
-// log and counted like a notation error; the calculation goes on as before.
-void CheckInputNumbers(CBizDataAccess* dataAccess)
-{
-    NDataModelDataSet* input = dataAccess->GetInputDataSet();
-    if (!input) return;
-    const int family = dataAccess->GetComType() / 100;
-    CAnalyse report;
-    for (int c = 0, n = input->GetFieldCount(); c < n; ++c) {
-        const SizeField* size = nullptr;
-        for (const SizeField& f : kSizeFields)
-            if (f.family == family && input->GetFieldName(c).CompareNoCase(f.field) == 0) size = &f;
-        const int type = input->GetFieldType(c);
-        if (!size && type != NDataModelBaseDataSet::FT_INTEGER && type != NDataModelBaseDataSet::FT_FLOAT) continue;
-        for (int r = 1, rows = input->GetRowCount(); r <= rows; ++r) {
-            const CString text = input->GetAsString(c, r);
-            if (text.IsEmpty()) continue;
-            double value = 0;
-            const bool number = ReadNumber(text, value);
-            const bool bad = size ? !(number && std::isfinite(value) && value > 0) : number && !std::isfinite(value);
-            if (!bad) continue;
-            CString message;
-            if (size)
-                message.Format(size->message, r, text.GetString());
-            else
-                message.Format(L"第%d行，%s的值不可用：%s", r, input->GetFieldName(c).GetString(), text.GetString());
-            report.SetErrorInfo(message);
-        }
-    }
-}
-
 } // namespace
 
 tavrin::BuilderMaker tavrin::SetBuilderOverride(BuilderMaker maker)
@@ -368,13 +308,22 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
         return 0;
     }
 
-    // Every family and both methods pass here. What goes wrong without stopping
-    // the calculation is counted in CCalcReport on the common paths: failed
-    // rule-script runs where every run reaches the shared engine
-    // (CMacroImpManager), notation errors where every check writes its message
-    // (CAnalyse::SetErrorInfo), unusable input numbers just below; a family,
-    // built now or later, needs nothing of its own to be reported.
-    CheckInputNumbers(dataAccess);
+    // Every family and both methods pass here. What goes wrong is counted in
+    // CCalcReport on the common paths: failed rule-script runs where every run
+    // reaches the shared engine (CMacroImpManager), notation errors where every
+    // check writes its message (CAnalyse::SetErrorInfo), values the calculation
+    // cannot read just below; a family, built now or later, needs nothing of
+    // its own to be reported.
+    //
+    // A value that cannot be read as what its field holds would be read as 0, a
+    // default or a text, and its rows would look right: the component is
+    // refused whole before anything is calculated and, as every refused
+    // component, keeps no rows (a save of none), so that a run after an edit
+    // bills what a fresh run of the edited project bills.
+    if (CFieldCheck::CheckComponent(dataAccess) > 0) {
+        if (s_bSave2Db) dataAccess->SaveResult();
+        return 0;
+    }
 
     int result = 0;
     {

@@ -143,8 +143,13 @@ CString ErrorTypeOf(int badDiagram, const CParms& out)
 CString ErrorTypeOf(int badDiagram, const CString& count, const CString& diameter, const CString& length,
                     const CString& weight, const CString& figure)
 {
-    const bool bad = badDiagram == 1 || CStringToInt(count) < 1 || CStringToDouble(diameter) <= 0 ||
-                     CStringToDouble(length) <= 0 || CStringToDouble(weight) <= 0 || CStringToInt(figure) < 1;
+    // A value that is no finite number above 0 (NaN, Infinity) is as wrong as 0.
+    auto above0 = [](const CString& text) {
+        const double value = CStringToDouble(text);
+        return value > 0 && std::isfinite(value);
+    };
+    const bool bad = badDiagram == 1 || CStringToInt(count) < 1 || !above0(diameter) || !above0(length) ||
+                     !above0(weight) || CStringToInt(figure) < 1;
     return bad ? L"1" : L"0";
 }
 

@@ -54,7 +54,8 @@ void EvalFigureParms(const CString& figure, CStringArray& names, std::vector<int
 int SubstituteParmMarkers(CString& script, CParms& in);
 
 // "1" when a result row is in error: its figure's values were bad (badDiagram),
-// or its count, diameter, length, weight or figure is 0, empty or below; "0".
+// or its count, diameter, length, weight or figure is 0, empty or below, or
+// no finite number; "0".
 CString ErrorTypeOf(int badDiagram, const CParms& out);
 // The same on the values of "GJSL", "d", "cd", "GJ_weight" and "gjth".
 CString ErrorTypeOf(int badDiagram, const CString& count, const CString& diameter, const CString& length,

@@ -28,7 +28,7 @@ int CPF_YIXING_Analyse::CheckRows(CBizContext_PF_YIXING* context, CPF_YIXING_Reg
         if (parser.Check(i)) continue;
         CString message;
         message.Format(L"第%d跨，钢筋格式不正确", i);
-        SetErrorInfo(message);
+        SetErrorInfo(message, parser.GetChecked(i), i);
         return 0;
     }
     return 1;

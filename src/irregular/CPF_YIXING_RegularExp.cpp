@@ -16,6 +16,11 @@ CString CPF_YIXING_RegularExp::GetText(int row)
     return m_pContext->GetValue(row, L"gjxx");
 }
 
+CRegularExp::Checked CPF_YIXING_RegularExp::GetChecked(int row)
+{
+    return {L"gjxx", GetText(row)};
+}
+
 int CPF_YIXING_RegularExp::Match(const CString& text)
 {
     for (int i = 0, n = static_cast<int>(m_patterns.GetSize()); i < n; ++i)

@@ -15,6 +15,7 @@ public:
 
     // The row's "gjxx"; "" for a row outside the rows.
     CString GetText(int row);
+    Checked GetChecked(int row) override;
     // Index of the first pattern matching the whole text; -1 for none.
     int Match(const CString& text);
     // Appends the row's whole text once when a pattern matches it.

@@ -31,7 +31,7 @@ int CJLQ_1Analyse::Check(CBizContext_JLQ* context)
         if (parser.Check(span)) continue;
         CString message;
         message.Format(L"第%d跨，钢筋格式不正确", span);
-        SetErrorInfo(message);
+        SetErrorInfo(message, parser.GetChecked(span), span);
         return 0;
     }
     return 1;

@@ -32,6 +32,11 @@ CString CJLQ_CRegularExp::GetText(int span)
     return m_pContext->GetValue(span, L"GJXX");
 }
 
+CRegularExp::Checked CJLQ_CRegularExp::GetChecked(int span)
+{
+    return {L"GJXX", GetText(span)};
+}
+
 int CJLQ_CRegularExp::Match(const CString& text)
 {
     for (int i = 0, n = static_cast<int>(m_patterns.GetSize()); i < n; ++i)

@@ -16,6 +16,7 @@ public:
     int Check(int span) override;
     // The span's "GJXX"; empty for a span outside the rows.
     CString GetText(int span);
+    Checked GetChecked(int span) override;
     // Index (0 to 3) of the first pattern matching the whole text; -1 for none.
     int Match(const CString& text);
     // Appends the span's whole text when a pattern matches it.

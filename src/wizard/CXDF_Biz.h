@@ -32,7 +32,9 @@ public:
     virtual int CalcByType();
     // One rebar item: the bar text of the working parameter code parsed by its
     // notation form (1 to 8, any other as 1) into a copy of the working
-    // parameters, then run. 1 when skipped (no bar), else ImpMacro's answer.
+    // parameters, then run. 1 when skipped (no bar), 0 when the form does not
+    // read the text (reported, no run: its row would have no bar), else
+    // ImpMacro's answer.
     virtual int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form);
     // One script run with a prepared list (unchanged): not applicable when the
     // rule completes without the shared scripts; otherwise the run on the shared
@@ -43,8 +45,10 @@ public:
     int ImpMacroItem(const CString& text, const CString& name, const CString& script, int form);
     // 1 when the working parameter code holds a bar ("" and "0" hold none).
     int HasRebar(const CString& code) const;
-    void FillRebarParms(CParms& item, const CString& code, const CString& name, int form);
-    void ParseRebarSpec(CParms& item, const CString& text, const CString& name, int form);
+    // The parsed bar of the text (of the working parameter code) in the item:
+    // 1 when the notation form read it, else 0.
+    int FillRebarParms(CParms& item, const CString& code, const CString& name, int form);
+    int ParseRebarSpec(CParms& item, const CString& text, const CString& name, int form);
     // The script folder of this calculation method and type.
     CString GetScriptFolder() const;
     static int SubstituteParmExpressions(CString& script, CParms& parms);

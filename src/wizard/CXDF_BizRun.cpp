@@ -4,6 +4,7 @@
 
 #include "common/ModuleHandle.h"
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CTiming.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -107,7 +108,10 @@ int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CStri
 {
     if (!HasRebar(code)) return 1;
     CParms item(m_parms);
-    FillRebarParms(item, code, name, form);
+    if (!FillRebarParms(item, code, name, form)) {
+        CFieldCheck::Report(CFieldCheck::kParameter, 0, code, m_parms.GetValue(code), L"not a bar text of its item's form");
+        return 0;
+    }
     // The anchorage reads the text as stored, not upper-cased.
     item.SetValue(L"MGZ", CalcMGZ(item.GetValue(code)));
     return ImpMacro(item, script, name);
@@ -121,21 +125,22 @@ int CXDF_Biz::ImpMacroItem(const CString& text, const CString& name, const CStri
     return ImpMacro(item, script, name);
 }
 
-void CXDF_Biz::FillRebarParms(CParms& item, const CString& code, const CString& name, int form)
+int CXDF_Biz::FillRebarParms(CParms& item, const CString& code, const CString& name, int form)
 {
     CString text = m_parms.GetValue(code);
     text.MakeUpper();
-    ParseRebarSpec(item, text, name, form);
+    return ParseRebarSpec(item, text, name, form);
 }
 
-void CXDF_Biz::ParseRebarSpec(CParms& item, const CString& text, const CString& name, int form)
+int CXDF_Biz::ParseRebarSpec(CParms& item, const CString& text, const CString& name, int form)
 {
     CParms parsed;
     if (form == 8)
         if (const CParm* scaled = item.GetParm(L"gjsl")) parsed.Add(*scaled);
-    CXDF_RegularExp::ParseByForm(form, text, &parsed);
+    const int read = CXDF_RegularExp::ParseByForm(form, text, &parsed);
     item.Append(parsed);
     if (!item.SetValue(L"GJLB", name)) item.Add(L"GJLB", name, L"钢筋类别", 1);
+    return read;
 }
 
 CString CXDF_Biz::GetScriptFolder() const

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/QVCommon.h"
 #include "wizard/CXDF_Biz.h"
@@ -97,7 +98,11 @@ int CXDF_Biz::ImpMacroByRow(int row, const CString& code, const CString& name, c
             if (piece.Left(1) == L"N") item.SetValue(L"isNJ", L"1");
             item.SetValue(L"range", IntToCString(e));
             if (row != -1 && row != e) continue;
-            ParseRebarSpec(item, piece, name, form);
+            if (!ParseRebarSpec(item, piece, name, form)) {
+                // No row of a bar the form does not read (it would have no grade or diameter).
+                CFieldCheck::Report(CFieldCheck::kParameter, 0, code, piece, L"not a bar text of its item's form");
+                continue;
+            }
             item.SetValue(L"MGZ", CalcMGZ(piece));
             ImpMacro(item, script, name);
         }

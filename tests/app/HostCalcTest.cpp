@@ -14,25 +14,13 @@
 #include "frame/CBizDataAccess_Com.h"
 #include "platform/steel/CComponentGjManager.h"
 #include "frame/FrameFixture.h"
+#include "InProcessHost.h"
 #include "platform/mfc/CArray.h"
 
 namespace {
 
-struct HostRun {
-    int status;
-    std::string err;
-};
-
-HostRun Tavrin(std::vector<std::string> args)
-{
-    args.insert(args.begin(), "tavrin");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(&a[0]);
-    argv.push_back(nullptr);
-    testing::internal::CaptureStderr();
-    const int status = RunTavrin(static_cast<int>(args.size()), argv.data());
-    return {status, testing::internal::GetCapturedStderr()};
-}
+using hosttest::HostRun;
+using hosttest::Tavrin;
 
 // Throws a different kind of exception for each of four components.
 class CThrowingBiz : public CBizCommon

@@ -1,10 +1,11 @@
 // What goes wrong in a project, as the host reports it: a failed rule-script
 // run (an endless loop, a throw, a missing script), input rows numbered with
-// gaps, numbers the engine cannot use, bad bar texts and rows a calculation
+// gaps, values the engine cannot read, bad bar texts and rows a calculation
 // marks as errors. Each case is a copy of
 // the demo project with one fault; the run names the component and the
-// fault, exits 1, keeps the component's other rows and calculates the other
-// components whole. One table: add a row for a new fault.
+// fault, exits 1, keeps the component's other rows (none when the component is
+// refused) and calculates the other components whole. One table: add a row for
+// a new fault.
 #include <gtest/gtest.h>
 #include <chrono>
 #include <cstdio>
@@ -171,8 +172,7 @@ std::vector<Case> Cases()
         };
     };
     const std::string beamFailed = "calculated, 1 failed";
-    const std::string noted = "calculated, 1 with notation errors, 0 failed";
-    const std::string oneNotation = "notation error, see error_analyse.log";
+    const std::string allFailed = "21 components: 0 calculated, 21 failed";
     return {
         {"endless loop", script(kThroughBars, "while (true) {}\n"), nullptr,
          {"component 1001: 1 rule-script run failed: ", kLimit, "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js",
@@ -216,12 +216,15 @@ std::vector<Case> Cases()
           "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js",
           beamFailed},
          kSome, kAll, nullptr, false},
+        // A setting every component reads: each is refused before any of it is calculated.
         {"lap setting that is code", setting("DJ3", "\"GJSL=777,56*d\""), nullptr,
-         {"rule-script run", "failed: setting DJ (搭接) is no arithmetic formula: GJSL=777,56*d"}, kSome, kUnchecked,
-         nullptr, false},
+         {"component 1001: parameter DJ3 = \"GJSL=777,56*d\": not an arithmetic formula",
+          "component 1087: parameter DJ3 = ", allFailed},
+         kNone, kNone, "参数DJ3的值不可用：GJSL=777,56*d", false},
         {"lap setting that reaches a constructor", setting("DJ3", "\"[][\"\"constructor\"\"][\"\"constructor\"\"](\"\"GJSL=776\"\")()\""),
-         nullptr, {"rule-script run", "is no arithmetic formula: [][\"constructor\"][\"constructor\"](\"GJSL=776\")()"},
-         kSome, kUnchecked, nullptr, false},
+         nullptr,
+         {"component 1002: parameter DJ3 = \"[][\"constructor\"][\"constructor\"]", allFailed},
+         kNone, kNone, "参数DJ3的值不可用：", false},
         {"figure formula that is code",
          [](const Project& p) {
              const fs::path csv = p.File("tables/component_input.csv");
@@ -231,8 +234,11 @@ std::vector<Case> Cases()
              ASSERT_NE(std::string::npos, at);
              WriteFile(csv, text.replace(at, from.size(), to));
          },
-         nullptr, {"component 1001: 1 rule-script run failed: setting expression is no arithmetic formula: GJSL=999,", beamFailed},
-         kSome, kAll, nullptr, false},
+         // The other-stirrup table's formula: refused before the run that would evaluate it.
+         nullptr,
+         {"component 1001: input row 1, qtgjcontent = \"<DataSet>",
+          "row 1, JTFormula \"GJSL=999,2*(B+H)+2*LW\": not an arithmetic formula", beamFailed},
+         kNone, kAll, "第1行，qtgjcontent的值不可用：", false},
         {"missing script", [](const Project& p) { fs::remove(p.File(kGroundColumn)); }, nullptr,
          {"component 1002: ", "failed: rule script not found: 构件法\\平法宏\\柱\\框架柱\\底层柱.js",
           "rule scripts the project lacks: 1"},
@@ -255,20 +261,24 @@ std::vector<Case> Cases()
          },
          nullptr, {"tables/zz.sql:1: the value of component_input.value holds a NUL character"}, kUnchecked, kUnchecked,
          nullptr, true},
-        {"span length NaN", kc("NaN"), nullptr, {"component 1001: 1 " + oneNotation, noted}, kSome, kAll,
-         "第1跨，跨长KC的值不可用：NaN", false},
-        {"span length Infinity", kc("Infinity"), nullptr, {"component 1001: 1 " + oneNotation, noted}, kSome, kAll,
-         "跨长KC的值不可用：Infinity", false},
-        {"span length out of range", kc("1e99999999"), nullptr, {"component 1001: 1 " + oneNotation, noted}, kSome,
-         kAll, "跨长KC的值不可用：1e99999999", false},
-        {"negative span length", kc("-1"), nullptr, {"component 1001: 1 " + oneNotation, noted}, kSome, kAll,
-         "跨长KC的值不可用：-1", false},
-        {"zero span length", kc("0"), nullptr, {"component 1001: 1 " + oneNotation, noted}, kSome, kAll,
-         "跨长KC的值不可用：0", false},
-        {"negative storey height", cg("-1"), nullptr, {"component 1002: 1 " + oneNotation, noted}, kAll, kSome,
-         "第1行，层高cg的值不可用：-1", false},
-        {"storey height NaN", cg("NaN"), nullptr, {"component 1002: 1 " + oneNotation, noted}, kAll, kSome,
-         "层高cg的值不可用：NaN", false},
+        // A number the calculation cannot use refuses its component before any of it is calculated.
+        {"span length NaN", kc("NaN"), nullptr, {"component 1001: input row 1, KC = \"NaN\": not a number", beamFailed},
+         kNone, kAll, "第1行，KC的值不可用：NaN", false},
+        {"span length Infinity", kc("Infinity"), nullptr,
+         {"component 1001: input row 1, KC = \"Infinity\": not a number", beamFailed}, kNone, kAll,
+         "KC的值不可用：Infinity", false},
+        {"span length out of range", kc("1e99999999"), nullptr,
+         {"component 1001: input row 1, KC = \"1e99999999\": not a finite number", beamFailed}, kNone, kAll,
+         "KC的值不可用：1e99999999", false},
+        {"negative span length", kc("-1"), nullptr, {"component 1001: input row 1, KC = \"-1\": not above 0", beamFailed},
+         kNone, kAll, "KC的值不可用：-1", false},
+        {"zero span length", kc("0"), nullptr, {"component 1001: input row 1, KC = \"0\": not above 0", beamFailed},
+         kNone, kAll, "KC的值不可用：0", false},
+        {"negative storey height", cg("-1"), nullptr,
+         {"component 1002: input row 1, cg = \"-1\": not above 0", "calculated, 1 failed"}, kAll, kNone,
+         "第1行，cg的值不可用：-1", false},
+        {"storey height NaN", cg("NaN"), nullptr, {"component 1002: input row 1, cg = \"NaN\": not a number"}, kAll,
+         kNone, "cg的值不可用：NaN", false},
         // The pile cap's rule gives a negative count and weight: the row is saved,
         // marked as an error, and the component is named with it.
         {"rows marked as errors",
@@ -282,8 +292,11 @@ std::vector<Case> Cases()
          [](const Project& p) {
              for (const char* field : {"jj", "bbzbj", "hbzbj", "qbzj"}) p.SetInput(1002, 0, field, "garbage!!");
          },
-         nullptr, {"component 1002: ", "notation errors, see error_analyse.log", noted}, kAll, kUnchecked,
-         "格式不正确", false},
+         // Its bars are left out, as for any notation error; the column's other rows are calculated.
+         nullptr,
+         {"component 1002: input row 1, jj = \"garbage!!\": not a bar text",
+          "component 1002: input row 1, bbzbj = \"garbage!!\": 第0行，B一侧中部钢筋格式不正确", "20 calculated, 1 failed"},
+         kAll, kSome, "格式不正确", false},
     };
 }
 

@@ -172,6 +172,16 @@ const Case kCases[] = {
      "UPDATE rebar_setting SET parmvalue = '20' || char(0) || '5' WHERE family = 1 AND parmname = 'bhc'", "", 1,
      {"component 1001: the value of rebar_setting.parmvalue (setting bhc) holds a NUL character"},
      "SELECT count(*) FROM result_row WHERE com_id = 1001", "0"},
+    // A value the calculation cannot read refuses the component: like a fresh
+    // run of the edited project, it keeps no rows of either method.
+    {"span length made NaN", "UPDATE component_input SET value = 'NaN' WHERE com_id = 1001 AND field = 'KC'", "1001", 1,
+     {"component 1001: input row 1, KC = \"NaN\": not a number", "0 calculated, 1 failed"},
+     "SELECT count(*) FROM result_row WHERE com_id = 1001", "0"},
+    {"drawn lintel's width made unreadable", "UPDATE component_parm SET parmvalue = '((((' WHERE com_id = 1081 AND parmname = 'b'",
+     "1081", 1, {"component 1081: ", "0 calculated, 1 failed"},
+     "SELECT (SELECT count(*) FROM result_row WHERE com_id = 1081) || '/' || "
+     "(SELECT count(*) FROM graphic_result_row WHERE comid = 1081)",
+     "0/0"},
     // The beam's other bars are still calculated; the run of this script fails.
     {"NUL in a rule script",
      "UPDATE macro SET content = content || char(0) || 'cd = 1;' WHERE key = '构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js'",

@@ -17,6 +17,7 @@
 #include "platform/table/NDataModelDataSet.h"
 #include "DemoRows.h"
 #include "support/ProjectFixture.h"
+#include "tavrin/CCalcReport.h"
 #include "tavrin/CComponentExcute.h"
 
 namespace {
@@ -234,6 +235,13 @@ TEST_F(DemoScripts, OneBadTextLosesOnlyItsOwnRows)
             if (std::find(c.lost.begin(), c.lost.end(), name) == c.lost.end()) want += name + "|";
         EXPECT_EQ(want, names);
         EXPECT_NE(std::string::npos, ErrorLog().find(c.message)) << ErrorLog();
+        // The host is told the notation check's message with the field, the input row and the text it refused.
+        const std::string where =
+            "input row " + std::to_string(c.span) + ", " + c.field + " = \"" + c.text + "\": ";
+        std::string told;
+        for (const CString& text : CCalcReport::Instance()->GetInputErrorTexts()) told += text.ToUtf8() + "\n";
+        EXPECT_NE(std::string::npos, told.find(where + "第")) << told;
+        EXPECT_NE(std::string::npos, told.find(c.message)) << told;
         // A fresh project for the next case.
         TearDown();
         SetUp();

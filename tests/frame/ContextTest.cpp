@@ -44,8 +44,8 @@ TEST_F(FrameTest, ContextReadsInputRowsAndRuleSettings)
     EXPECT_EQ(4, ctx.GetRowXh(1));
     EXPECT_EQ(2, ctx.GetGJJSGZ());
     EXPECT_EQ(3, ctx.GetGJ_rule());
-    EXPECT_EQ(CString(L"10d"), ctx.GetGJWG());
-    EXPECT_EQ(CString(L"6.25d"), ctx.GetZJWG());
+    EXPECT_EQ(CString(L"10"), ctx.GetGJWG());
+    EXPECT_EQ(CString(L"6.25"), ctx.GetZJWG());
     // The floor's lap forms for the type: one ";" between entries, none after the last.
     EXPECT_EQ(CString(L"6-12$绑扎;14-25$焊接"), ctx.GetLapFormTable());
 
@@ -53,8 +53,8 @@ TEST_F(FrameTest, ContextReadsInputRowsAndRuleSettings)
     for (const wchar_t* name : {L"GJJSGZ", L"GJWG", L"ZJWG", L"GJ_rule"}) rules.Add(name, L"");
     ctx.SetRuleParms(rules);
     EXPECT_EQ(CString(L"2"), rules.GetValue(L"GJJSGZ"));
-    EXPECT_EQ(CString(L"10d"), rules.GetValue(L"GJWG"));
-    EXPECT_EQ(CString(L"6.25d"), rules.GetValue(L"ZJWG"));
+    EXPECT_EQ(CString(L"10"), rules.GetValue(L"GJWG"));
+    EXPECT_EQ(CString(L"6.25"), rules.GetValue(L"ZJWG"));
     EXPECT_EQ(CString(L"3"), rules.GetValue(L"GJ_rule"));
 }
 

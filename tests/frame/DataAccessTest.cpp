@@ -81,6 +81,9 @@ TEST_F(FrameTest, ComponentParameterListFromAttributeRows)
 
 TEST_F(FrameTest, ComponentAccessRepairsSpanLengthsOnItsOwnCopy)
 {
+    // Span 3 without a length of either kind.
+    ASSERT_EQ(1, CProjectDatabase::Instance()->Exec(
+                     L"UPDATE component_input SET value = '' WHERE com_id = 57 AND row_no = 3 AND field = 'kc'"));
     CBizDataAccess_Com access(57, 111);
     EXPECT_EQ(1, access.GetCalMode());
     EXPECT_EQ(111, access.GetComType());

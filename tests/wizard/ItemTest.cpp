@@ -64,8 +64,6 @@ TEST_F(WizardItemTest, TheListTheRuleSeesByForm)
         {L"4C12@100", 7, "GJSL=4,JB=C,d=12,jj=100", "480"},
         {L"3C12", 8, "GJSL=3,JB=C,d=12,gjsl=3*2", "480"},
         {L"4C12@100", 9, "GJSL=4,JB=C,d=12,jj=100", "480"},
-        // Nothing matches: the defaults run.
-        {L"xyz", 1, "GJSL=1,JB=B,d=0,jj=0", "0"},
     };
     for (const Case& c : cases) {
         MemoryWizardAccess access(241);
@@ -92,6 +90,25 @@ TEST_F(WizardItemTest, TheListTheRuleSeesByForm)
         EXPECT_EQ(c.mgz, run.Get(L"MGZ")) << U(c.text);
         EXPECT_EQ(U(c.text), U(biz.GetParmValue(L"bar"))); // the working parameters are untouched
         EXPECT_EQ("0", U(biz.GetParmValue(L"MGZ")));
+    }
+}
+
+// A text no form reads would run the rule with no grade and no diameter: the
+// item runs nothing, fails, and the text is reported with its parameter.
+TEST_F(WizardItemTest, TextNoFormReadsRunsNothingAndIsReported)
+{
+    for (const wchar_t* text : {L"xyz", L"((((", L"NaN"}) {
+        MemoryWizardAccess access(241);
+        Component(access);
+        access.AddDrawing({{L"bar", text, 1}});
+        RecordingBiz biz;
+        Start(biz, access);
+        CCalcReport::Instance()->Reset();
+        EXPECT_EQ(0, biz.ImpMacro_XDF(L"bar", L"纵筋", kApplies, 1)) << U(text);
+        EXPECT_TRUE(biz.runs.empty()) << U(text);
+        ASSERT_EQ(1u, CCalcReport::Instance()->GetInputErrorTexts().size());
+        EXPECT_EQ("parameter bar = \"" + U(text) + "\": not a bar text of its item's form",
+                  U(CCalcReport::Instance()->GetInputErrorTexts()[0]));
     }
 }
 
@@ -262,6 +279,7 @@ TEST_F(WizardItemTest, ErrorType)
         {0, L"4", L"", L"3000", L"10.6", L"3", "1"},    {0, L"4", L"12", L"0", L"10.6", L"3", "1"},
         {0, L"4", L"12", L"3000", L"-1", L"3", "1"},    {0, L"4", L"12", L"3000", L"10.6", L"", "1"},
         {0, L"4", L"12", L"3000", L"10.6", L"0", "1"},  {0, L"4", L"0.5", L"0.5", L"0.1", L"1", "0"},
+        {0, L"4", L"12", L"NaN", L"10.6", L"3", "1"},   {0, L"4", L"12", L"3000", L"Infinity", L"3", "1"},
     };
     for (const Case& c : cases) {
         // The flag comes from the figure just evaluated: figure 1 reads L, undefined here, unless set.

@@ -133,10 +133,11 @@ TEST_F(WizardStairTest, StairBeamStirrupsByItsAdditionalBars)
         // None.
         {nullptr, L"A8@100/200(2)", "梯梁\\箍筋1.js:箍筋"},
         {L"", L"A8@100/200(2)", "梯梁\\箍筋1.js:箍筋"},
-        // Hanger texts that do not parse take the hanger branch with the item step's defaults.
-        {L"#", L"A8@100/200(2)", "梯梁\\吊筋.js:吊筋,梯梁\\箍筋1.js:箍筋"},
-        {L"#250", L"A8@100/200(2)", "梯梁\\吊筋.js:吊筋,梯梁\\箍筋1.js:箍筋"},
-        {L"2CX#abc", L"A8@100/200(2)", "梯梁\\吊筋.js:吊筋,梯梁\\箍筋1.js:箍筋"},
+        // Hanger texts that do not parse take the hanger branch, whose item runs
+        // no rule without a bar to give it (the text is reported).
+        {L"#", L"A8@100/200(2)", "梯梁\\箍筋1.js:箍筋"},
+        {L"#250", L"A8@100/200(2)", "梯梁\\箍筋1.js:箍筋"},
+        {L"2CX#abc", L"A8@100/200(2)", "梯梁\\箍筋1.js:箍筋"},
         // No stirrups at all: the comparison answers from the additional bars alone.
         {L"6A10(2)", nullptr, "梯梁\\附加箍筋.js:附加箍筋"},
     };

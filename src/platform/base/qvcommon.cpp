@@ -80,6 +80,35 @@ int qvcommon::Split(const CString& text, const CString& outer, const CString& in
     }
 }
 
+bool qvcommon::ReadDecimal(const CString& text, double& value, bool whole)
+{
+    const wchar_t* p = text.GetString();
+    while (*p == L' ' || *p == L'\t') ++p;
+    const wchar_t* start = p;
+    if (*p == L'+' || *p == L'-') ++p;
+    const wchar_t* digits = p;
+    while (*p >= L'0' && *p <= L'9') ++p;
+    bool any = p > digits;
+    if (!whole && *p == L'.') {
+        const wchar_t* fraction = ++p;
+        while (*p >= L'0' && *p <= L'9') ++p;
+        any = any || p > fraction;
+    }
+    if (!any) return false;
+    if (!whole && (*p == L'e' || *p == L'E')) {
+        ++p;
+        if (*p == L'+' || *p == L'-') ++p;
+        const wchar_t* exponent = p;
+        while (*p >= L'0' && *p <= L'9') ++p;
+        if (p == exponent) return false;
+    }
+    const std::wstring number(start, p);
+    while (*p == L' ' || *p == L'\t') ++p;
+    if (*p) return false;
+    value = std::wcstod(number.c_str(), nullptr);
+    return true;
+}
+
 int qvcommon::IsNumeric(const wchar_t* text)
 {
     if (!text || !*text) return 0;

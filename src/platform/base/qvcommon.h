@@ -28,6 +28,13 @@ TAVRIN_API int Split(const CString& text, const CString& outer, const CString& i
 // "0.", "05", "00", ".5", "+5", "1.2.3", "1e5", " 5". A null pointer is not numeric.
 TAVRIN_API int IsNumeric(const wchar_t* text);
 
+// Reads a text that is a decimal number and nothing else, blanks around it
+// allowed: an optional sign, digits with an optional fraction (".5", "12."
+// too), an optional exponent ("1e5"); with whole, digits only after the sign.
+// true with value set (possibly not finite: "1e999"); false for anything
+// else ("", "NaN", "inf", "0x10", "12abc", "1,5"), value untouched.
+TAVRIN_API bool ReadDecimal(const CString& text, double& value, bool whole = false);
+
 // The value of an arithmetic expression: decimal numbers (an exponent such as 1e-5 is
 // read too), + - * / and parentheses, unary signs, blanks anywhere between tokens.
 // Anything else (names, other operators, unbalanced parentheses, an empty text, a null

@@ -1,10 +1,13 @@
 #include "platform/steel/CAccessComponentsGjTable.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 #include "platform/base/CParms.h"
+#include "platform/base/qvcommon.h"
 #include "platform/steel/CComParmsSet_ParmName.h"
 #include "platform/steel/CComsContainer.h"
 #include "platform/steel/CProjectDatabase.h"
@@ -17,6 +20,7 @@
 struct CAccessComponentsGjTable::Data
 {
     steelcom::RecentById<NDataModelDataSet> inputs;
+    steelcom::RecentById<std::vector<CAccessComponentsGjTable::UnreadCell>> unread;
     steelcom::RecentById<CParms> parms;
     steelcom::RecentById<NDataModelDataSet> results;
     // An empty set in the layout of result_row: the table's columns are read
@@ -72,7 +76,18 @@ bool DeclareInputFields(int comType, NDataModelDataSet& ds)
 
 using InputLayouts = std::unordered_map<int, std::unique_ptr<NDataModelDataSet>>;
 
-bool LoadInput(int comId, int comType, NDataModelDataSet& ds, InputLayouts& layouts)
+// Whether a number field of the type holds the text as it is: a decimal number
+// (a whole one in the int range for an integer field) that is finite.
+bool HoldsNumber(int type, const CString& text)
+{
+    const bool whole = type == NDataModelBaseDataSet::FT_INTEGER;
+    double value = 0;
+    return qvcommon::ReadDecimal(text, value, whole) && std::isfinite(value) &&
+           (!whole || (value >= INT_MIN && value <= INT_MAX));
+}
+
+bool LoadInput(int comId, int comType, NDataModelDataSet& ds, InputLayouts& layouts,
+               std::vector<CAccessComponentsGjTable::UnreadCell>& unread)
 {
     using steelsql::Statement;
     // The layout changes only with the project's generation, as data does.
@@ -165,9 +180,18 @@ bool LoadInput(int comId, int comType, NDataModelDataSet& ds, InputLayouts& layo
     // one cell at most (the table's key), so the order of filling is free.
     for (long long r = 0; r < rowCount; ++r)
         ds.InsertRow(0);
-    for (const Cell& c : cells)
-        if (c.hasValue)
-            ds.SetAsString(c.field, static_cast<int>(c.row), c.value);
+    unread.clear();
+    for (const Cell& c : cells) {
+        if (!c.hasValue)
+            continue;
+        const int col = ds.GetColNum(c.field);
+        ds.SetAsString(col, static_cast<int>(c.row), c.value);
+        const int type = ds.GetFieldType(col);
+        if ((type == NDataModelBaseDataSet::FT_INTEGER || type == NDataModelBaseDataSet::FT_FLOAT) &&
+            !c.value.IsEmpty() && !ds.GetAsString(col, static_cast<int>(c.row)).IsEmpty() &&
+            !HoldsNumber(type, c.value))
+            unread.push_back({static_cast<int>(c.row), ds.GetFieldName(col), c.value});
+    }
     // A number the rows leave out reads 0, as a typed column of the host's would.
     for (int c = 0, n = ds.GetFieldCount(); c < n; ++c) {
         const int type = ds.GetFieldType(c);
@@ -227,13 +251,24 @@ NDataModelDataSet* CAccessComponentsGjTable::GetInputDataSet(int comId)
     if (!steelcom::FindComponent(comId, &comType, nullptr))
         return nullptr;
     NDataModelDataSet fresh;
-    if (!LoadInput(comId, comType, fresh, data.inputLayouts))
+    std::unique_ptr<std::vector<UnreadCell>>& unread = data.unread.Slot(comId);
+    if (!unread)
+        unread.reset(new std::vector<UnreadCell>());
+    if (!LoadInput(comId, comType, fresh, data.inputLayouts, *unread))
         return nullptr;
     std::unique_ptr<NDataModelDataSet>& slot = data.inputs.Slot(comId);
     if (!slot)
         slot.reset(new NDataModelDataSet());
     *slot = fresh;
     return slot.get();
+}
+
+const std::vector<CAccessComponentsGjTable::UnreadCell>& CAccessComponentsGjTable::GetUnreadInputCells(int comId)
+{
+    static const std::vector<UnreadCell> kNone;
+    Data& data = steelsql::CurrentCache(m_data, m_generation);
+    const std::unique_ptr<std::vector<UnreadCell>>& unread = data.unread.Slot(comId);
+    return unread ? *unread : kNone;
 }
 
 int CAccessComponentsGjTable::CheckInput(int comId, CString& problem)

@@ -8,9 +8,10 @@
 // Release, or the same kind of set has been asked for eight other components
 // since: only the components asked for last are kept, so that calculating a
 // whole building does not hold every component in memory.
+#include <vector>
+#include "platform/mfc/CString.h"
 #include "tavrin/TavrinApi.h"
 
-class CString;
 class NDataModelDataSet;
 class CParms;
 
@@ -28,6 +29,18 @@ public:
     // or 0 in a number field. Null for an unknown component, and for one whose
     // rows are not numbered 1 to n (CheckInput).
     NDataModelDataSet* GetInputDataSet(int comId);
+    // A cell of the input rows whose text its number field cannot hold: no
+    // number, not a finite one, or a fraction in a whole-number field (the
+    // field reads 0, or the number's whole part, in its place). Row from 1.
+    struct UnreadCell
+    {
+        int row;
+        CString field;
+        CString text;
+    };
+    // Those cells of the component's rows as GetInputDataSet read them last;
+    // none before it has.
+    const std::vector<UnreadCell>& GetUnreadInputCells(int comId);
     // 1 when the component's stored input can be calculated as it is: its input
     // rows are numbered 1 to n without gaps (or it has none), and no text of it
     // that the calculation reads holds a NUL character (steelcom::FindNulText);

@@ -1,0 +1,432 @@
+#include "frame/CFieldCheck.h"
+
+#include <cmath>
+#include <cwchar>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "frame/CBizDataAccess.h"
+#include "frame/CBizDataAccess_Com.h"
+#include "frame/CBizDataAccess_Graph.h"
+#include "frame/FieldRules.h"
+#include "platform/base/CParms.h"
+#include "platform/base/CQvRegex.h"
+#include "platform/base/ScriptLexicon.h"
+#include "platform/base/qvcommon.h"
+#include "platform/steel/CAccessComponentsGjTable.h"
+#include "platform/steel/CComsContainer.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "tavrin/CCalcReport.h"
+
+namespace {
+
+bool IsBlank(const CString& text)
+{
+    for (const wchar_t* p = text.GetString(); *p; ++p)
+        if (*p != L' ' && *p != L'\t') return false;
+    return true;
+}
+
+CString NumberProblem(CFieldCheck::Kind kind, const CString& value)
+{
+    double number = 0;
+    if (!qvcommon::ReadDecimal(value, number)) return L"not a number";
+    if (!std::isfinite(number)) return L"not a finite number";
+    if (kind == CFieldCheck::kSize && !(number > 0)) return L"not above 0";
+    if (kind == CFieldCheck::kNotNegative && number < 0) return L"below 0";
+    return CString();
+}
+
+// Arithmetic a script evaluates: no name that stands for no number.
+bool ReadsAsFormula(const CString& value)
+{
+    if (!qvcommon::IsArithmeticFormula(value)) return false;
+    const std::wstring& s = value.str();
+    for (size_t i = 0; i < s.size();) {
+        if (!scriptlex::IsPlainNameStart(s[i]) || (i > 0 && (scriptlex::IsPlainNamePart(s[i - 1]) || s[i - 1] == L'.'))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < s.size() && scriptlex::IsPlainNamePart(s[end])) ++end;
+        const std::wstring name = s.substr(i, end - i);
+        if (name == L"NaN" || name == L"Infinity" || name == L"undefined") return false;
+        i = end;
+    }
+    return true;
+}
+
+bool InCodes(const CString& value, const wchar_t* codes)
+{
+    CString text(value);
+    text.Trim();
+    double number = 0;
+    const bool numeric = qvcommon::ReadDecimal(text, number);
+    CStringArray entries;
+    qvcommon::Split(codes, L",", entries);
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+        const CString& entry = entries[i];
+        if (entry == text) return true;
+        const int dash = entry.Find(L'-');
+        if (!numeric || dash <= 0) continue;
+        if (number >= CStringToDouble(entry.Left(dash)) && number <= CStringToDouble(entry.Mid(dash + 1)) &&
+            number == std::floor(number))
+            return true;
+    }
+    return false;
+}
+
+// Bar notation, as far as every family's notation shares it: some bar item (a
+// grade letter and its diameter) and closed parentheses. The families' own
+// checks read the rest.
+bool ReadsAsBarText(const CString& value)
+{
+    int depth = 0;
+    bool bar = false;
+    const std::wstring& s = value.str();
+    for (size_t i = 0; i < s.size(); ++i) {
+        const wchar_t c = s[i];
+        if (c == L'(') ++depth;
+        else if (c == L')' && --depth < 0) return false;
+        else if (c >= L'A' && c <= L'G' && i + 1 < s.size() && s[i + 1] >= L'0' && s[i + 1] <= L'9') bar = true;
+    }
+    return bar && depth == 0;
+}
+
+// A table of other bars, a row per bar: its figure "th", the figure's
+// parameters "JTParms" (a table of names and values) and its length formula
+// "JTFormula" are read here; the bar text "gj" is the families' to read (a
+// notation error), as in the component's other fields.
+CString OtherBarRowsProblem(const NDataModelDataSet& table)
+{
+    const int th = table.GetColNum(L"th"), parms = table.GetColNum(L"JTParms"), formula = table.GetColNum(L"JTFormula");
+    if (th < 0 || table.GetColNum(L"gj") < 0) return CString();
+    CString problem;
+    for (int r = 1, n = table.GetRowCount(); r <= n && problem.IsEmpty(); ++r) {
+        auto say = [&](const CString& where, const CString& value, const CString& what) {
+            problem.Format(L"row %d, %s \"%s\": %s", r, where.GetString(), value.GetString(), what.GetString());
+        };
+        const CString figure = table.GetAsString(th, r);
+        CString what = CFieldCheck::Problem(CFieldCheck::kSize, figure, nullptr, false);
+        if (!what.IsEmpty()) {
+            say(L"th", figure, what);
+            break;
+        }
+        const CString shape = formula < 0 ? CString() : table.GetAsString(formula, r);
+        what = CFieldCheck::Problem(CFieldCheck::kFormula, shape, nullptr, true);
+        if (!what.IsEmpty()) {
+            say(L"JTFormula", shape, what);
+            break;
+        }
+        NDataModelDataSet values;
+        const CString xml = parms < 0 ? CString() : table.GetAsString(parms, r);
+        if (xml.IsEmpty()) continue;
+        if (!values.LoadDataSetXMLBuf(xml, 0)) {
+            say(L"JTParms", xml, L"not a data table");
+            break;
+        }
+        const int name = values.GetColNum(L"parmName"), value = values.GetColNum(L"ParmValue");
+        for (int v = 1, m = values.GetRowCount(); v <= m && value >= 0; ++v) {
+            const CString given = values.GetAsString(value, v);
+            what = CFieldCheck::ProblemOfType(CParm(L"", given, CString(), CParm::NUMBER));
+            if (!what.IsEmpty()) {
+                say(L"JTParms " + (name < 0 ? CString() : values.GetAsString(name, v)), given, what);
+                break;
+            }
+        }
+    }
+    return problem;
+}
+
+CString TableProblem(const CString& value)
+{
+    CString xml(value);
+    xml.TrimLeft();
+    if (!xml.IsEmpty() && xml[0] != L'<') {
+        const int bar = xml.Find(L'|');
+        if (bar < 0) return L"not a data table";
+        xml = xml.Mid(bar + 1);
+    }
+    NDataModelDataSet table;
+    if (!table.LoadDataSetXMLBuf(xml, 0)) return L"not a data table";
+    return OtherBarRowsProblem(table);
+}
+
+bool ReadsAsFormulaList(const CString& value)
+{
+    CStringArray entries;
+    qvcommon::Split(value, L";", entries);
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+        const CString& entry = entries[i];
+        if (IsBlank(entry)) continue;
+        const int dollar = entry.Find(L'$');
+        if (dollar < 0 || !ReadsAsFormula(entry.Mid(dollar + 1)) || IsBlank(entry.Mid(dollar + 1))) return false;
+    }
+    return true;
+}
+
+// The index of the rules: by source and field name (input fields lowered).
+struct Index
+{
+    std::unordered_map<std::wstring, std::vector<const CFieldCheck::Rule*>> bySource[3];
+
+    Index()
+    {
+        size_t count = 0;
+        const CFieldCheck::Rule* rows = fieldrules::Rows(count);
+        for (size_t i = 0; i < count; ++i)
+            bySource[rows[i].source][Key(rows[i].source, rows[i].field)].push_back(&rows[i]);
+    }
+    static std::wstring Key(CFieldCheck::Source source, const CString& field)
+    {
+        std::wstring key = field.str();
+        if (source == CFieldCheck::kInput)
+            for (wchar_t& c : key)
+                if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
+        return key;
+    }
+};
+
+const Index& Rules()
+{
+    static const Index index;
+    return index;
+}
+
+CString Shown(const CString& value)
+{
+    const int kShown = 40;
+    return value.GetLength() <= kShown ? value : value.Left(kShown) + L"...";
+}
+
+// A bar text no notation reads loses its own bars only (each family's check
+// leaves them out, as for any notation error); any other value the
+// calculation cannot read would make rows of garbage, so it refuses the
+// component. 1 when it refuses.
+int Refuses(const CFieldCheck::Rule* rule)
+{
+    return rule && rule->kind == CFieldCheck::kBarText ? 0 : 1;
+}
+
+int ComIdOf(CBizDataAccess* access)
+{
+    if (auto* com = dynamic_cast<CBizDataAccess_Com*>(access)) return com->GetComId();
+    if (auto* graph = dynamic_cast<CBizDataAccess_Graph*>(access)) return graph->GetComId();
+    return 0;
+}
+
+// The wizard's drawing-parameter rows: one parameter per row.
+bool HoldsParameterRows(NDataModelDataSet* input)
+{
+    return input->GetColNum(L"parmName") >= 0 && input->GetColNum(L"ParmValue") >= 0;
+}
+
+// A parameter's problem by its rule, else by its type. A number parameter may
+// hold a formula of others (the script works it out): a size given so is read
+// as the formula it is, not as a number out of range.
+CString ParameterProblem(const CFieldCheck::Rule* rule, const CParm& parm)
+{
+    if (!rule) return CFieldCheck::ProblemOfType(parm);
+    const CString& value = parm.GetParmValue();
+    const bool number = rule->kind == CFieldCheck::kNumber || rule->kind == CFieldCheck::kNotNegative ||
+                        rule->kind == CFieldCheck::kSize;
+    double plain = 0;
+    if (number && !IsBlank(value) && !qvcommon::ReadDecimal(value, plain) && ReadsAsFormula(value)) return CString();
+    return CFieldCheck::Problem(rule->kind, value, rule->detail, rule->emptyMeans);
+}
+
+int CheckParameters(int comType, CParms* parms, CFieldCheck::Source source)
+{
+    if (!parms) return 0;
+    int bad = 0;
+    for (const CParm* p : parms->GetParmsArray()) {
+        const CString& name = p->GetParmName();
+        const CString& value = p->GetParmValue();
+        const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, CFieldCheck::kParameter, name);
+        const CString problem = ParameterProblem(rule, *p);
+        if (problem.IsEmpty()) continue;
+        // A value that came from an attribute or a grade table says where from.
+        const CString& given = p->GetInsertValue();
+        CString said = problem;
+        if (!given.IsEmpty() && given != value) said += L" (read from \"" + Shown(given) + L"\")";
+        CFieldCheck::Report(source, 0, name, value, said);
+        bad += Refuses(rule);
+    }
+    return bad;
+}
+
+int CheckInput(int comType, CBizDataAccess* access)
+{
+    NDataModelDataSet* input = access->GetInputDataSet();
+    if (!input) return 0;
+    int bad = 0;
+    // Cells whose text their number field could not hold were read as 0 or
+    // cut: the text as the project stores it is what is wrong.
+    std::unordered_set<long long> told;
+    if (dynamic_cast<CBizDataAccess_Com*>(access)) {
+        for (const CAccessComponentsGjTable::UnreadCell& c :
+             CAccessComponentsGjTable::Instance()->GetUnreadInputCells(ComIdOf(access))) {
+            const int col = input->GetColNum(c.field);
+            const bool integer = input->GetFieldType(col) == NDataModelBaseDataSet::FT_INTEGER;
+            double number = 0;
+            const wchar_t* const problem = !qvcommon::ReadDecimal(c.text, number) ? L"not a number"
+                                     : !std::isfinite(number)    ? L"not a finite number"
+                                     : integer                   ? L"not a whole number"
+                                                                 : L"not a number";
+            CFieldCheck::Report(CFieldCheck::kInput, c.row, c.field, c.text, problem);
+            told.insert(static_cast<long long>(c.row) * 100000 + col);
+            ++bad;
+        }
+    }
+    const bool parameterRows = HoldsParameterRows(input);
+    const int nameCol = input->GetColNum(L"parmName"), valueCol = input->GetColNum(L"ParmValue");
+    const int typeCol = input->GetColNum(L"DataType");
+    for (int c = 0, n = input->GetFieldCount(); c < n; ++c) {
+        if (parameterRows && (c == nameCol || c == valueCol)) continue;
+        const CString field = input->GetFieldName(c);
+        const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, CFieldCheck::kInput, field);
+        const int type = input->GetFieldType(c);
+        const bool number = type == NDataModelBaseDataSet::FT_INTEGER || type == NDataModelBaseDataSet::FT_FLOAT;
+        if (!rule && !number) continue;
+        for (int r = 1, rows = input->GetRowCount(); r <= rows; ++r) {
+            if (told.count(static_cast<long long>(r) * 100000 + c)) continue;
+            const CString text = input->GetAsString(c, r);
+            const CString problem = rule ? CFieldCheck::Problem(rule->kind, text, rule->detail, rule->emptyMeans)
+                                         : CFieldCheck::Problem(CFieldCheck::kNumber, text, nullptr, true);
+            if (problem.IsEmpty()) continue;
+            CFieldCheck::Report(CFieldCheck::kInput, r, field, text, problem);
+            bad += Refuses(rule);
+        }
+    }
+    // A drawing parameter row holds one parameter: read as its own rule or type says.
+    if (parameterRows) {
+        for (int r = 1, rows = input->GetRowCount(); r <= rows; ++r) {
+            const CString name = input->GetAsString(nameCol, r);
+            const CString value = input->GetAsString(valueCol, r);
+            const CParm parm(name, value, CString(), typeCol >= 0 ? input->GetAsInteger(typeCol, r) : CParm::TEXT);
+            const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, CFieldCheck::kParameter, name);
+            const CString problem = ParameterProblem(rule, parm);
+            if (problem.IsEmpty()) continue;
+            CFieldCheck::Report(CFieldCheck::kInput, r, name, value, problem);
+            bad += Refuses(rule);
+        }
+    }
+    return bad;
+}
+
+int CheckAttributes(int comType, int comId)
+{
+    if (!comId) return 0;
+    CParms attributes;
+    if (!CComsContainer::Instance()->GetGJDisAllAttParm(comId, attributes)) return 0;
+    int bad = 0;
+    for (const CParm* a : attributes.GetParmsArray()) {
+        const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, CFieldCheck::kAttribute, a->GetParmName());
+        if (!rule) continue;
+        const CString problem = CFieldCheck::Problem(rule->kind, a->GetParmValue(), rule->detail, rule->emptyMeans);
+        if (problem.IsEmpty()) continue;
+        CFieldCheck::Report(CFieldCheck::kAttribute, 0, a->GetParmName(), a->GetParmValue(), problem);
+        bad += Refuses(rule);
+    }
+    return bad;
+}
+
+} // namespace
+
+const CFieldCheck::Rule* CFieldCheck::Find(int comType, Source source, const CString& field)
+{
+    if (source == kShape) source = kParameter;
+    const auto& rules = Rules().bySource[source];
+    const auto it = rules.find(Index::Key(source, field));
+    if (it == rules.end()) return nullptr;
+    const Rule* found = nullptr;
+    for (const Rule* r : it->second)
+        if (comType >= r->from && comType <= r->to && (!found || r->to - r->from < found->to - found->from))
+            found = r;
+    return found;
+}
+
+CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* detail, bool emptyMeans)
+{
+    if (IsBlank(value)) return emptyMeans ? CString() : CString(L"empty, and nothing stands in for it");
+    const wchar_t* problem = nullptr;
+    switch (kind) {
+    case kNumber:
+    case kNotNegative:
+    case kSize: return NumberProblem(kind, value);
+    case kTable: return TableProblem(value);
+    case kCode: problem = InCodes(value, detail) ? nullptr : L"not a code the rules know"; break;
+    case kPattern: problem = CQvRegex::checkValue(detail, value) ? nullptr : L"not in the field's form"; break;
+    case kBarText: problem = value == L"0" || ReadsAsBarText(value) ? nullptr : L"not a bar text"; break;
+    case kFormula: problem = ReadsAsFormula(value) ? nullptr : L"not an arithmetic formula"; break;
+    case kFormulaList: problem = ReadsAsFormulaList(value) ? nullptr : L"not a list of code$formula entries"; break;
+    }
+    return problem ? CString(problem) : CString();
+}
+
+CString CFieldCheck::ProblemOfType(const CParm& parm)
+{
+    const CString& value = parm.GetParmValue();
+    switch (parm.GetType()) {
+    case CParm::NUMBER: {
+        // A number parameter may hold a formula of other parameters.
+        if (IsBlank(value)) return CString();
+        double number = 0;
+        if (qvcommon::ReadDecimal(value, number)) return std::isfinite(number) ? CString() : CString(L"not a finite number");
+        return ReadsAsFormula(value) ? CString() : CString(L"not a number");
+    }
+    case CParm::TYPE3:
+    case CParm::FORMULA: return ReadsAsFormula(value) ? CString() : CString(L"not an arithmetic formula");
+    default: return CString();
+    }
+}
+
+CString CFieldCheck::Describe(Source source, int row, const CString& field, const CString& value,
+                              const CString& problem)
+{
+    CString text;
+    const CString shown = Shown(value);
+    switch (source) {
+    case kInput:
+        text.Format(L"input row %d, %s = \"%s\": %s", row, field.GetString(), shown.GetString(), problem.GetString());
+        break;
+    case kParameter:
+        text.Format(L"parameter %s = \"%s\": %s", field.GetString(), shown.GetString(), problem.GetString());
+        break;
+    case kAttribute:
+        text.Format(L"attribute %s = \"%s\": %s", field.GetString(), shown.GetString(), problem.GetString());
+        break;
+    case kShape:
+        text.Format(L"shape parameter %s = \"%s\": %s", field.GetString(), shown.GetString(), problem.GetString());
+        break;
+    }
+    return text;
+}
+
+void CFieldCheck::Report(Source source, int row, const CString& field, const CString& value, const CString& problem)
+{
+    CString line;
+    const CString shown = Shown(value);
+    switch (source) {
+    case kInput: line.Format(L"第%d行，%s的值不可用：%s", row, field.GetString(), shown.GetString()); break;
+    case kParameter: line.Format(L"参数%s的值不可用：%s", field.GetString(), shown.GetString()); break;
+    case kAttribute: line.Format(L"属性%s的值不可用：%s", field.GetString(), shown.GetString()); break;
+    case kShape: line.Format(L"图形参数%s的值不可用：%s", field.GetString(), shown.GetString()); break;
+    }
+    // The notation-error log stays on whatever the log switch says: it is how
+    // a user finds the value to correct. No folder: the current one.
+    qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + line);
+    CCalcReport::Instance()->AddInputError(Describe(source, row, field, value, problem));
+}
+
+int CFieldCheck::CheckComponent(CBizDataAccess* access)
+{
+    if (!access) return 0;
+    const int comType = access->GetComType();
+    CParms shape;
+    access->GetVectorParms(shape, 0);
+    return CheckParameters(comType, access->GetParms(), kParameter) + CheckInput(comType, access) +
+           CheckAttributes(comType, ComIdOf(access)) + CheckParameters(comType, &shape, kShape);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The one rule every family's values pass: a value the calculation cannot read
+// as what its field holds (a number that is none or not finite, a size at or
+// below 0, a selector code the rules do not know, a bar text, formula or data
+// table that does not parse, an empty value the rules give no meaning) is
+// reported, never read as 0, a default or a text. What each field holds is
+// data: the tables of FieldRules.cpp, by type code; a parameter they do not
+// name is read by its declared type (a number, a formula), an input field by
+// its layout type.
+//
+// The calculation entry checks a component's parameters, input-row cells,
+// attributes and shape parameters before anything is calculated (CheckComponent) and refuses a
+// component with a value it cannot read, which would make rows of garbage. A
+// bar text that does not read is reported but refuses nothing: the families'
+// notation checks leave its bars out and calculate the others, as for any
+// notation error. Calculations that find an unreadable value later (a bar text
+// no notation form takes) report it through Report as well.
+#include "platform/mfc/CString.h"
+
+class CBizDataAccess;
+class CParm;
+
+class CFieldCheck
+{
+public:
+    // Where a value is kept. A drawn component's shape parameters read by the
+    // rules of parameters.
+    enum Source { kParameter, kInput, kAttribute, kShape };
+
+    // What a field holds.
+    enum Kind
+    {
+        kNumber,      // a finite number, of any sign (offsets, elevations)
+        kNotNegative, // a finite number at or above 0 (a length 0 means none)
+        kSize,        // a finite number above 0 (sizes, covers, spacings, counts)
+        kCode,        // one of the codes of the rule: texts and ranges "a-b", joined by ","
+        kPattern,     // a text the rule's pattern matches whole
+        kBarText,     // bar notation: a grade letter A to G and its diameter, parentheses closed; "0" holds no bar
+        kFormula,     // an arithmetic formula (numbers, names, + - * /, max, min ...)
+        kFormulaList, // entries "code$formula" joined by ";"
+        kTable        // a data table (data-set XML), after "code|" when there is one; the
+                      // rows of an other-bar table read too (figure, its parameters, formula)
+    };
+
+    struct Rule
+    {
+        int from, to;            // the type codes it holds for
+        Source source;
+        const wchar_t* field;
+        Kind kind;
+        const wchar_t* detail;   // kCode: the codes; kPattern: the pattern; else null
+        bool emptyMeans;         // an empty value has a meaning (a default, no bar); else it is reported
+    };
+
+    // Checks every parameter, input-row cell, attribute and shape parameter of
+    // the request's component; each value it cannot read is reported (Report). The number of
+    // them that refuse the component (all but bar texts).
+    static int CheckComponent(CBizDataAccess* access);
+
+    // The rule of a field for a type code, the one of the narrowest range; null
+    // when the tables have none. Input fields match without regard to case.
+    static const Rule* Find(int comType, Source source, const CString& field);
+
+    // Empty when the value reads as the kind; else what is wrong with it.
+    static CString Problem(Kind kind, const CString& value, const wchar_t* detail, bool emptyMeans);
+    // The same for a parameter no rule names, by its declared type: a number
+    // or a formula must be one; a text holds anything.
+    static CString ProblemOfType(const CParm& parm);
+
+    // Reports a value the calculation cannot read: the component's input
+    // error (CCalcReport) naming the field, the input row (from 1; 0 for a
+    // parameter or an attribute) and the value, and a line of
+    // "error_analyse.log".
+    static void Report(Source source, int row, const CString& field, const CString& value, const CString& problem);
+    // The host's words for such a value: "input row 2, KC = "NaN": not a
+    // number", "parameter A = ...", "attribute length = ..." (a long value cut).
+    static CString Describe(Source source, int row, const CString& field, const CString& value, const CString& problem);
+};

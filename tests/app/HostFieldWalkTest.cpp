@@ -1,0 +1,334 @@
+// Values the calculation cannot read, set in the demo project and calculated
+// by the host in this process. The walk spoils every value the demo's
+// components are calculated from (parameters, input-row cells, attributes,
+// drawn shape parameters) one at a time, with a number that is none and with a text nothing can parse: the
+// host either reports it (exit 1, a line naming the component, the field and
+// the value) or the component's rows come out byte for byte as before. A
+// spoiled value that changes rows with exit 0 is a bar the surveyor cannot
+// trust. A table adds values at or below 0, empty ones and unknown codes.
+#include <gtest/gtest.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <sqlite3.h>
+
+#include "InProcessHost.h"
+#include "platform/mfc/CString.h"
+#include "platform/steel/CProjectFolderLoader.h"
+#include "support/SysDataFolder.h"
+#include "support/WorkingFolder.h"
+
+namespace {
+
+// How a NULL reads in the rows below.
+const char kNull[] = "<null>";
+
+class Sql
+{
+public:
+    explicit Sql(const std::string& file)
+    {
+        sqlite3_open(file.c_str(), &m_db);
+        // Two writes a case: a scratch project needs no sync to the disk.
+        sqlite3_exec(m_db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+    }
+    ~Sql() { sqlite3_close(m_db); }
+    Sql(const Sql&) = delete;
+    Sql& operator=(const Sql&) = delete;
+
+    // Every row of a query, its columns joined by a unit separator.
+    std::vector<std::string> Rows(const std::string& query, long long bind = 0) const
+    {
+        std::vector<std::string> rows;
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(m_db, query.c_str(), -1, &s, nullptr) != SQLITE_OK) return {sqlite3_errmsg(m_db)};
+        if (bind) sqlite3_bind_int64(s, 1, bind);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            std::string row;
+            for (int c = 0, n = sqlite3_column_count(s); c < n; ++c) {
+                if (c) row += '\x1f';
+                const unsigned char* text = sqlite3_column_text(s, c);
+                row += text ? reinterpret_cast<const char*>(text) : kNull;
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(s);
+        return rows;
+    }
+    // Sets a value, or NULL for kNull.
+    bool Set(const std::string& table, const std::string& column, long long rowid, const std::string& value) const
+    {
+        sqlite3_stmt* s = nullptr;
+        const std::string sql = "UPDATE " + table + " SET " + column + " = ?1 WHERE rowid = ?2";
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) return false;
+        if (value == kNull)
+            sqlite3_bind_null(s, 1);
+        else
+            sqlite3_bind_text(s, 1, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(s, 2, rowid);
+        const bool done = sqlite3_step(s) == SQLITE_DONE;
+        sqlite3_finalize(s);
+        return done;
+    }
+
+    bool Exec(const std::string& sql) const { return sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+hosttest::HostRun Calc(const std::string& db, const std::string& id = "")
+{
+    std::vector<std::string> args = {"calc", db};
+    if (!id.empty()) args.push_back(id);
+    return hosttest::Tavrin(args);
+}
+
+// A component's stored rows, of either method, in their order; the graphic
+// rows' own ids change with every save and are left out.
+std::vector<std::string> StoredRows(const Sql& sql, int comId)
+{
+    std::vector<std::string> rows = sql.Rows("SELECT * FROM result_row WHERE com_id = ?1 ORDER BY row_no", comId);
+    for (const std::string& r :
+         sql.Rows("SELECT GJLB, GJJB, ZJ, GS, JSGS, JTGS, DJ, CD, ZZ, GSMS, TH, JT, JTParms, JTFormula, WG, GJLX, TQD, "
+                  "INDEX0, INDEX1, INDEX2, resulttype, DJXS, errortype, cc, ccAmount, floorid, cadhandle "
+                  "FROM graphic_result_row WHERE comid = ?1 ORDER BY id",
+                  comId))
+        rows.push_back(r);
+    return rows;
+}
+
+// One value the calculation may read: where it is stored and how a message names it.
+struct Field {
+    const char* table;
+    const char* column;
+    long long rowid;
+    int comId;
+    int row;                // input row, 0 for a parameter or an attribute
+    std::string name;
+    std::string value;
+};
+
+std::vector<Field> Fields(const Sql& sql)
+{
+    std::vector<Field> fields;
+    auto split = [](const std::string& row) {
+        std::vector<std::string> cells;
+        std::string cell;
+        std::istringstream in(row);
+        while (std::getline(in, cell, '\x1f')) cells.push_back(cell);
+        if (!row.empty() && row.back() == '\x1f') cells.push_back("");
+        return cells;
+    };
+    for (const std::string& r : sql.Rows("SELECT rowid, com_id, parmname, parmvalue FROM component_parm ORDER BY rowid")) {
+        const std::vector<std::string> c = split(r);
+        fields.push_back({"component_parm", "parmvalue", std::stoll(c[0]), std::stoi(c[1]), 0, c[2], c.size() > 3 ? c[3] : ""});
+    }
+    for (const std::string& r :
+         sql.Rows("SELECT rowid, com_id, row_no, field, value FROM component_input ORDER BY com_id, row_no, rowid")) {
+        const std::vector<std::string> c = split(r);
+        fields.push_back({"component_input", "value", std::stoll(c[0]), std::stoi(c[1]), std::stoi(c[2]), c[3],
+                          c.size() > 4 ? c[4] : ""});
+    }
+    for (const std::string& r : sql.Rows("SELECT rowid, com_id, parmname, parmvalue FROM component_vector ORDER BY rowid")) {
+        const std::vector<std::string> c = split(r);
+        fields.push_back({"component_vector", "parmvalue", std::stoll(c[0]), std::stoi(c[1]), 0, c[2], c.size() > 3 ? c[3] : ""});
+    }
+    for (const std::string& r : sql.Rows("SELECT rowid, com_id, name, value FROM component_attr ORDER BY rowid")) {
+        const std::vector<std::string> c = split(r);
+        fields.push_back({"component_attr", "value", std::stoll(c[0]), std::stoi(c[1]), 0, c[2], c.size() > 3 ? c[3] : ""});
+    }
+    return fields;
+}
+
+// The whole walk is over a thousand calculations: under the sanitizers it
+// takes every other field with one of the two values in turn, unless
+// TAVRIN_WHOLE_FIELD_WALK=1 asks for all of it; other builds walk it whole.
+bool WholeWalk()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    const char* all = std::getenv("TAVRIN_WHOLE_FIELD_WALK");
+    return all && std::string(all) == "1";
+#else
+    return true;
+#endif
+}
+
+// Texts a user writes as they like, which reach the rows as written (a
+// position put before the row name): any text reads as one, so a spoiled one
+// must change nothing in the rows but itself.
+bool IsFreeText(const std::string& field)
+{
+    return field == "wzsm";
+}
+
+// Whether standard error has a line on the component that names the field, its
+// input row when it has one, and the value.
+bool Names(const std::string& err, const Field& f, const std::string& value)
+{
+    std::istringstream in(err);
+    const std::string head = "component " + std::to_string(f.comId) + ": ";
+    for (std::string line; std::getline(in, line);) {
+        if (line.compare(0, head.size(), head) != 0) continue;
+        if (line.find(f.name) == std::string::npos || line.find(value) == std::string::npos) continue;
+        if (f.row && line.find("input row " + std::to_string(f.row)) == std::string::npos) continue;
+        return true;
+    }
+    return false;
+}
+
+// The demo project, calculated whole, in a scratch folder that is the current
+// one (the notation-error log lands there).
+class HostFields : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CString error;
+        ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(TAVRIN_SOURCE_DIR "/demo"), CString(db), error))
+            << error.ToUtf8();
+        const hosttest::HostRun first = Calc(db);
+        ASSERT_EQ(0, first.status) << first.err;
+    }
+
+    tavrintest::SysDataFolder dir{"tavrin-fields"};
+    tavrintest::WorkingFolder here{dir.str()};
+    const std::string db = (dir / "p.db").string();
+};
+
+TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
+{
+    Sql sql(db);
+    std::map<int, std::vector<std::string>> before;
+    const std::vector<Field> fields = Fields(sql);
+    for (const Field& f : fields) {
+        if (before.count(f.comId)) continue;
+        before[f.comId] = StoredRows(sql, f.comId);
+        // Alone, unspoiled, a component gives the rows of the whole run.
+        const hosttest::HostRun alone = Calc(db, std::to_string(f.comId));
+        ASSERT_EQ(0, alone.status) << alone.err;
+        ASSERT_EQ(before[f.comId], StoredRows(sql, f.comId)) << f.comId;
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    const bool whole = WholeWalk();
+    int cases = 0, reported = 0, unnamed = 0, unchanged = 0, silent = 0;
+    std::string faults;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Field& f = fields[i];
+        if (!whole && i % 2) continue;
+        for (const std::string bad : {"NaN", "(((("}) {
+            if (f.value == bad || (!whole && (bad == "NaN") != (i / 2 % 2 == 0))) continue;
+            ++cases;
+            ASSERT_TRUE(sql.Set(f.table, f.column, f.rowid, bad));
+            const hosttest::HostRun r = Calc(db, std::to_string(f.comId));
+            ASSERT_TRUE(sql.Set(f.table, f.column, f.rowid, f.value));
+            std::ostringstream where;
+            where << f.comId << " " << f.table << " " << (f.row ? "row " + std::to_string(f.row) + " " : "") << f.name
+                  << " = " << bad;
+            if (r.status != 0) {
+                if (Names(r.err, f, bad)) {
+                    ++reported;
+                    continue;
+                }
+                ++unnamed;
+                faults += "exit " + std::to_string(r.status) + " without naming the field: " + where.str() + "\n" + r.err;
+                continue;
+            }
+            std::vector<std::string> rows = StoredRows(sql, f.comId);
+            if (IsFreeText(f.name)) {
+                const std::string was = f.value == kNull ? "" : f.value;
+                for (std::string& row : rows)
+                    for (size_t at = row.find(bad); at != std::string::npos; at = row.find(bad, at + was.size()))
+                        row.replace(at, bad.size(), was);
+            }
+            if (rows == before[f.comId]) {
+                ++unchanged;
+                continue;
+            }
+            ++silent;
+            faults += "rows changed, exit 0: " + where.str() + "\n";
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("field walk (%s): %zu fields, %d cases: %d reported, %d exit 1 without the field, %d unchanged, "
+                "%d changed silently (%.1f s)\n",
+                whole ? "whole" : "every other field, one value each", fields.size(), cases, reported, unnamed, unchanged, silent, seconds);
+    EXPECT_EQ(0, silent + unnamed) << faults;
+}
+
+// Values at or below 0, empty ones and unknown codes: a size, count or cover
+// must be above 0, a code one its rules know, and an empty value needs
+// something to stand in for it; offsets, elevations and level differences may
+// be negative. A row sets one value (after its statement, with its undo after
+// the run); "says" is the host's line on the component, or empty where the
+// component must calculate whole.
+TEST_F(HostFields, NegativeEmptyAndUnknownValues)
+{
+    struct Case {
+        int comId;
+        int row;           // input row, 0 for a parameter
+        const char* field;
+        const char* value;
+        const char* says;
+        const char* before = nullptr;   // a statement to run first
+        const char* undo = nullptr;
+    };
+    const Case cases[] = {
+        {1051, 0, "A", "-1000", "parameter A = \"-1000\": not above 0"},
+        {1051, 0, "A", "", "parameter A = \"\": empty, and nothing stands in for it"},
+        {1011, 0, "bhc", "0", "parameter bhc = \"0\": not above 0"},
+        {1031, 2, "gs", "0", "input row 2, gs = \"0\": not above 0"},
+        {1003, 1, "GJLB", "2.5", "input row 1, GJLB = \"2.5\": not a whole number"},
+        {1001, 1, "KC", "", "input row 1, KC = \"\": empty, and nothing stands in for it"},
+        {1006, 0, "tblx", "ZZ", "parameter tblx = \"ZZ\": not a code the rules know"},
+        {1006, 0, "tblx", "", "parameter tblx = \"\": empty"},
+        {1071, 0, "PMLX", "-1000", "parameter PMLX = \"-1000\": not a code the rules know"},
+        {1031, 0, "BZWZ", "9", "parameter BZWZ = \"9\": not a code the rules know"},
+        {1001, 0, "TQD", "C33", "parameter TQD = \"C33\": not a code the rules know"},
+        {1021, 1, "JMLX", "99999", "input row 1, JMLX = \"99999\": not a code the rules know"},
+        // Offsets, elevations and level differences (the demo's foundation beam and
+        // column stand at negative elevations already).
+        {1001, 1, "A1", "-50", ""},
+        {1002, 1, "dibg", "-3", ""},
+        {1032, 1, "gc1", "-300", "", "INSERT INTO component_input VALUES (1032, 1, 'gc1', '')",
+         "DELETE FROM component_input WHERE com_id = 1032 AND field = 'gc1'"},
+        // An empty span length takes the span's "hc"; an empty grade is the rules' own.
+        {1001, 3, "KC", "", "", "INSERT INTO component_input VALUES (1001, 3, 'hc', '7000')",
+         "DELETE FROM component_input WHERE com_id = 1001 AND field = 'hc'"},
+        {1001, 0, "TQD", "", ""},
+    };
+    Sql sql(db);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.comId) + " " + c.field + " = \"" + c.value + "\"");
+        if (c.before) {
+            ASSERT_TRUE(sql.Exec(c.before));
+        }
+        const Field* f = nullptr;
+        const std::vector<Field> fields = Fields(sql);
+        for (const Field& g : fields)
+            if (g.comId == c.comId && g.row == c.row && g.name == c.field && std::string(g.table) != "component_attr")
+                f = &g;
+        ASSERT_NE(nullptr, f);
+        ASSERT_TRUE(sql.Set(f->table, f->column, f->rowid, c.value));
+        const hosttest::HostRun r = Calc(db, std::to_string(c.comId));
+        ASSERT_TRUE(sql.Set(f->table, f->column, f->rowid, f->value));
+        if (c.undo) {
+            ASSERT_TRUE(sql.Exec(c.undo));
+        }
+        if (!*c.says) {
+            EXPECT_EQ(0, r.status) << r.err;
+            continue;
+        }
+        EXPECT_EQ(1, r.status);
+        const std::string line = "component " + std::to_string(c.comId) + ": " + c.says;
+        EXPECT_NE(std::string::npos, r.err.find(line)) << line << "\n" << r.err;
+        EXPECT_NE(std::string::npos, r.err.find("1 components: 0 calculated, 1 failed")) << r.err;
+    }
+}
+
+} // namespace

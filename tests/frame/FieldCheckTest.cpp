@@ -1,0 +1,158 @@
+// How a value is read as what its field holds, and which rule a field of a
+// type code takes.
+#include <gtest/gtest.h>
+#include <string>
+
+#include "frame/CFieldCheck.h"
+#include "platform/base/CParm.h"
+#include "support/MemoryWizardAccess.h"
+#include "support/ScratchFolder.h"
+#include "support/WorkingFolder.h"
+#include "tavrin/CCalcReport.h"
+
+namespace {
+
+using R = CFieldCheck;
+
+TEST(FieldCheck, ValuesReadAsTheirKind)
+{
+    const wchar_t kTable[] = L"<DataSet><Field name=\"a\" type=\"15\"/><Row><Col name=\"a\">1</Col></Row></DataSet>";
+    const std::wstring coded = std::wstring(L"23101|") + kTable;
+    // Other bars, a row each: the figure, its parameters as a table, its formula.
+    auto bars = [](const wchar_t* th, const wchar_t* value, const wchar_t* formula) {
+        return std::wstring(L"<DataSet><Field name=\"th\" type=\"3\"/><Field name=\"gj\"/><Field name=\"JTParms\"/>"
+                            L"<Field name=\"JTFormula\"/><Row><Col name=\"th\">") +
+               th + L"</Col><Col name=\"gj\">C8@200</Col><Col name=\"JTParms\">&lt;DataSet&gt;&lt;Field "
+                    L"name=\"parmName\"/&gt;&lt;Field name=\"ParmValue\"/&gt;&lt;Row&gt;&lt;Col name=\"parmName\"&gt;B&lt;/Col&gt;"
+                    L"&lt;Col name=\"ParmValue\"&gt;" +
+               value + L"&lt;/Col&gt;&lt;/Row&gt;&lt;/DataSet&gt;</Col><Col name=\"JTFormula\">" + formula +
+               L"</Col></Row></DataSet>";
+    };
+    const std::wstring good = bars(L"195", L"260", L"2*(B+H)"), nan = bars(L"195", L"NaN", L"2*(B+H)"),
+                       figure0 = bars(L"0", L"260", L"2*(B+H)"), code = bars(L"195", L"260", L"B;alert(1)");
+    struct Case { R::Kind kind; const wchar_t* value; const wchar_t* detail; bool emptyMeans; const char* problem; };
+    const Case cases[] = {
+        {R::kNumber, L"12", nullptr, false, nullptr},
+        {R::kNumber, L" -3.5 ", nullptr, false, nullptr},
+        {R::kNumber, L"1e3", nullptr, false, nullptr},
+        {R::kNumber, L".5", nullptr, false, nullptr},
+        {R::kNumber, L"NaN", nullptr, false, "not a number"},
+        {R::kNumber, L"inf", nullptr, false, "not a number"},
+        {R::kNumber, L"0x10", nullptr, false, "not a number"},
+        {R::kNumber, L"12abc", nullptr, false, "not a number"},
+        {R::kNumber, L"1,5", nullptr, false, "not a number"},
+        {R::kNumber, L"1e999", nullptr, false, "not a finite number"},
+        {R::kNumber, L"-1000", nullptr, false, nullptr},
+        {R::kNotNegative, L"0", nullptr, false, nullptr},
+        {R::kNotNegative, L"-0.5", nullptr, false, "below 0"},
+        {R::kSize, L"0.1", nullptr, false, nullptr},
+        {R::kSize, L"0", nullptr, false, "not above 0"},
+        {R::kSize, L"-1000", nullptr, false, "not above 0"},
+        // Empty: a meaning of its own, or nothing to read.
+        {R::kSize, L"", nullptr, true, nullptr},
+        {R::kSize, L"  ", nullptr, false, "empty, and nothing stands in for it"},
+        {R::kCode, L"AT", L"AT,BT,CT", false, nullptr},
+        {R::kCode, L" BT ", L"AT,BT,CT", false, nullptr},
+        {R::kCode, L"ZZ", L"AT,BT,CT", false, "not a code the rules know"},
+        {R::kCode, L"31150", L"0,31101-31199", false, nullptr},
+        {R::kCode, L"0", L"0,31101-31199", false, nullptr},
+        {R::kCode, L"31150.5", L"0,31101-31199", false, "not a code the rules know"},
+        {R::kCode, L"-1000", L"1,2", false, "not a code the rules know"},
+        {R::kPattern, L"300*650", L"\\d+\\*\\d+", false, nullptr},
+        {R::kPattern, L"300*", L"\\d+\\*\\d+", false, "not in the field's form"},
+        {R::kBarText, L"4C25", nullptr, false, nullptr},
+        {R::kBarText, L"C10@100/200(2)", nullptr, false, nullptr},
+        {R::kBarText, L"G4C12+N2C14", nullptr, false, nullptr},
+        {R::kBarText, L"0", nullptr, false, nullptr},
+        {R::kBarText, L"((((", nullptr, false, "not a bar text"},
+        {R::kBarText, L"NaN", nullptr, false, "not a bar text"},
+        {R::kBarText, L"C10@100/200(", nullptr, false, "not a bar text"},
+        {R::kBarText, L"2C", nullptr, false, "not a bar text"},
+        {R::kFormula, L"Hc-bhc+15*d", nullptr, false, nullptr},
+        {R::kFormula, L"max(Hn/6,Hc,500)", nullptr, false, nullptr},
+        {R::kFormula, L"0.9*基础边长", nullptr, false, nullptr},
+        {R::kFormula, L"((((", nullptr, false, "not an arithmetic formula"},
+        {R::kFormula, L"Ln/NaN", nullptr, false, "not an arithmetic formula"},
+        {R::kFormula, L"Infinity", nullptr, false, "not an arithmetic formula"},
+        {R::kFormula, L"GJSL=777,56*d", nullptr, false, "not an arithmetic formula"},
+        {R::kFormulaList, L"0$max(Hn/3,500);0$max(Hn/6,Hc,500)", nullptr, false, nullptr},
+        {R::kFormulaList, L"0$0;0$0;", nullptr, false, nullptr},
+        {R::kFormulaList, L"0$", nullptr, false, "not a list of code$formula entries"},
+        {R::kFormulaList, L"max(1,2)", nullptr, false, "not a list of code$formula entries"},
+        {R::kFormulaList, L"0$NaN", nullptr, false, "not a list of code$formula entries"},
+        {R::kTable, kTable, nullptr, false, nullptr},
+        {R::kTable, coded.c_str(), nullptr, false, nullptr},
+        {R::kTable, L"((((", nullptr, false, "not a data table"},
+        {R::kTable, L"<DataSet><Row>", nullptr, false, "not a data table"},
+        {R::kTable, good.c_str(), nullptr, false, nullptr},
+        {R::kTable, nan.c_str(), nullptr, false, "row 1, JTParms B \"NaN\": not a number"},
+        {R::kTable, figure0.c_str(), nullptr, false, "row 1, th \"0\": not above 0"},
+        {R::kTable, code.c_str(), nullptr, false, "row 1, JTFormula \"B;alert(1)\": not an arithmetic formula"},
+    };
+    for (const Case& c : cases) {
+        const CString problem = R::Problem(c.kind, c.value, c.detail, c.emptyMeans);
+        EXPECT_EQ(std::string(c.problem ? c.problem : "(none)"), problem.IsEmpty() ? "(none)" : problem.ToUtf8())
+            << CString(c.value).ToUtf8() << " as kind " << c.kind;
+    }
+}
+
+// A parameter no rule names is read by its declared type.
+TEST(FieldCheck, ParametersWithoutARuleReadByTheirType)
+{
+    struct Case { int type; const wchar_t* value; bool readable; };
+    const Case cases[] = {
+        {CParm::NUMBER, L"12", true},      {CParm::NUMBER, L"Ln/3", true},  {CParm::NUMBER, L"", true},
+        {CParm::NUMBER, L"NaN", false},    {CParm::NUMBER, L"((((", false}, {CParm::NUMBER, L"1e999", false},
+        {CParm::TYPE3, L"35*d", true},     {CParm::TYPE3, L"((((", false},  {CParm::TEXT, L"((((", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.readable, R::ProblemOfType(CParm(L"x", c.value, CString(), c.type)).IsEmpty())
+            << CString(c.value).ToUtf8() << " type " << c.type;
+}
+
+// The rule of the narrowest range holds; input fields match without regard to case.
+TEST(FieldCheck, RuleOfTheTypeCode)
+{
+    struct Case { int type; R::Source source; const wchar_t* field; const wchar_t* value; bool readable; };
+    const Case cases[] = {
+        {613, R::kParameter, L"tblx", L"AT", true},   {613, R::kParameter, L"tblx", L"FT", false},
+        {614, R::kParameter, L"tblx", L"FT", true},   {142, R::kParameter, L"PMLX", L"2", true},
+        {142, R::kParameter, L"PMLX", L"31102", false}, {311, R::kParameter, L"PMLX", L"31102", true},
+        {111, R::kInput, L"a1", L"(1500)", true},     {111, R::kInput, L"A1", L"-50", true},
+        {111, R::kInput, L"A1", L"((((", false},      {231, R::kInput, L"JMLX", L"23112", true},
+        {231, R::kInput, L"JMLX", L"23113", false},   {413, R::kParameter, L"BZWZ", L"", false},
+        {531, R::kParameter, L"A", L"-1000", false},
+    };
+    for (const Case& c : cases) {
+        const R::Rule* rule = R::Find(c.type, c.source, c.field);
+        ASSERT_NE(nullptr, rule) << c.type << " " << CString(c.field).ToUtf8();
+        EXPECT_EQ(c.readable, R::Problem(rule->kind, c.value, rule->detail, rule->emptyMeans).IsEmpty())
+            << c.type << " " << CString(c.field).ToUtf8() << " = " << CString(c.value).ToUtf8();
+    }
+    // A field no table names, and a parameter of a type the tables leave alone.
+    EXPECT_EQ(nullptr, R::Find(111, R::kInput, L"wzsm"));
+    EXPECT_EQ(nullptr, R::Find(611, R::kParameter, L"tblx"));
+}
+
+// The wizard's drawing-parameter rows hold one parameter each, read by its
+// rule or its data type; a bar text is reported but refuses nothing.
+TEST(FieldCheck, DrawingRowsReadAsTheParametersTheyHold)
+{
+    tavrintest::ScratchFolder folder("tavrin-field-check");
+    tavrintest::WorkingFolder here(folder.str());
+    tavrintest::MemoryWizardAccess access(241);
+    access.AddDrawing({{L"ntk", L"NaN", 2}, {L"zb", L"400", 2}, {L"ntms", L"3", 2}, {L"kj1", L"((((", 1},
+                       {L"note", L"((((", 1}, {L"ntc", L"Ln/2", 2}});
+    access.m_parms.Add(L"TQD", L"C30", CString(), 1);
+    CCalcReport::Instance()->Reset();
+    EXPECT_EQ(2, R::CheckComponent(&access));
+    std::string told;
+    for (const CString& text : CCalcReport::Instance()->GetInputErrorTexts()) told += text.ToUtf8() + "\n";
+    EXPECT_EQ("input row 1, ntk = \"NaN\": not a number\n"
+              "input row 3, ntms = \"3\": not a code the rules know\n"
+              "input row 4, kj1 = \"((((\": not a bar text\n",
+              told);
+    EXPECT_NE(std::string::npos, folder.Read("error_analyse.log").find("第1行，ntk的值不可用：NaN"));
+}
+
+} // namespace
