@@ -198,6 +198,7 @@ int CGraphHjd_Biz::CalcByType()
 int CGraphHjd_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form)
 {
     if (!HasRebar(code)) return 1;
+    KeepWorkParmsShort();
     CParms item(m_parms);
     FillRebarParms(item, code, name, form);
     item.Add(L"S", item.GetValue(L"jj"), CString(), CParm::NUMBER);

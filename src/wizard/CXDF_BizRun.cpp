@@ -103,9 +103,15 @@ int CXDF_Biz::HasRebar(const CString& code) const
     return value.IsEmpty() || value == L"0" ? 0 : 1;
 }
 
+void CXDF_Biz::KeepWorkParmsShort()
+{
+    m_parms.DropShadowedWhenGrown([]() -> const CQuietCalls& { return CMacroImpManager::Instance()->GetQuietCalls(true); });
+}
+
 int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form)
 {
     if (!HasRebar(code)) return 1;
+    KeepWorkParmsShort();
     CParms item(m_parms);
     FillRebarParms(item, code, name, form);
     // The anchorage reads the text as stored, not upper-cased.
@@ -115,6 +121,7 @@ int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CStri
 
 int CXDF_Biz::ImpMacroItem(const CString& text, const CString& name, const CString& script, int form)
 {
+    KeepWorkParmsShort();
     CParms item(m_parms);
     ParseRebarSpec(item, text, name, form);
     item.SetValue(L"MGZ", CalcMGZ(text));
