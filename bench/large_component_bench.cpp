@@ -17,7 +17,8 @@
 // over the 100-row time: 10 and 30 at 1,000 and 3,000 rows are linear growth.
 // "rows" and "rows_hash" (FNV-1a of every saved result field) say what the
 // calculation saved, so that two builds can be compared row for row.
-// A child stops at TAVRIN_BENCH_CPU_LIMIT processor seconds (default 120).
+// A child stops at TAVRIN_BENCH_CPU_LIMIT processor seconds (default 120);
+// up to 300 rows the best of three runs counts.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -265,7 +266,8 @@ ChildRun CalculateInChild(const fs::path& project, int id)
     if (pid == 0) {
         const char* limit = getenv("TAVRIN_BENCH_CPU_LIMIT");
         struct rlimit cpu;
-        cpu.rlim_cur = cpu.rlim_max = static_cast<rlim_t>(limit ? atol(limit) : 120);
+        cpu.rlim_cur = static_cast<rlim_t>(limit ? atol(limit) : 120);
+        cpu.rlim_max = cpu.rlim_cur + 10;
         setrlimit(RLIMIT_CPU, &cpu);
         const int out = open("/dev/null", O_WRONLY);
         const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -314,10 +316,19 @@ void BM_LargeComponent(benchmark::State& state, const Family& f, bool varied)
     ChildRun run;
     for (auto _ : state) {
         if (!MakeProject(f, n, varied, project)) return state.SkipWithError("project not grown");
-        run = CalculateInChild(project, f.id);
-        if (!run.ran) return state.SkipWithError("no child process");
-        if (run.signalled)
-            return state.SkipWithError(run.status == SIGXCPU ? "over TAVRIN_BENCH_CPU_LIMIT" : "the calculation crashed");
+        // The small sizes take the best of three: a few hundredths of a second
+        // on a machine others use vary by half.
+        for (int k = 0; k < (n <= 300 ? 3 : 1); ++k) {
+            const ChildRun once = CalculateInChild(project, f.id);
+            if (!once.ran) return state.SkipWithError("no child process");
+            if (once.signalled) {
+                const std::string why = once.status == SIGXCPU || once.status == SIGKILL
+                                            ? "over TAVRIN_BENCH_CPU_LIMIT"
+                                            : "the calculation ended by signal " + std::to_string(once.status);
+                return state.SkipWithError(why.c_str());
+            }
+            if (k == 0 || once.cpu < run.cpu) run = once;
+        }
         state.SetIterationTime(run.cpu);
     }
     std::map<int, ChildRun>& sizes = Measured()[std::string(f.name) + (varied ? "/varied" : "/same")];

@@ -2,8 +2,8 @@
 // component method, or the graphic method for a drawn one), against the rows
 // the engine saved for them before their calculation was made to grow with
 // their rows alone: every field of every row, as text. The components are the
-// demo project's with 60 rows and the same slab and raft drawn, from
-// tests/fixtures/large (loaded over the demo).
+// demo project's with 60 rows, the same slab and raft drawn and the post-cast
+// strip drawn over five entities, from tests/fixtures/large (loaded over the demo).
 //
 // TAVRIN_RECORD_ROWS=FILE writes the rows to FILE instead of comparing them,
 // for a change that is meant to change rows.
@@ -34,7 +34,7 @@ const wchar_t* const kFields[] = {
     L"cadhandle", L"Positions", L"TopAxis", L"ButtonAxis", L"RightAxis", L"LeftAxis",
 };
 
-const int kComponents[] = {1031, 1032, 1131, 1132, 1082, 1083, 1087, 1061};
+const int kComponents[] = {1001, 1003, 1031, 1032, 1131, 1132, 1082, 1182, 1083, 1087, 1061};
 
 const std::string kExpected = TAVRIN_FIXTURES "/large/rows.txt";
 

@@ -88,6 +88,10 @@ public:
     int InsertRow(int before = 0);
     // 1 when the row existed and was removed, else 0.
     int DeleteRow(int row);
+    // Removes every row r (from 1) whose drop[r - 1] is set, in one pass
+    // however many go (entries past the rows count for none). Returns how
+    // many were removed.
+    int DeleteRows(const std::vector<char>& drop);
     // Removes every row, hidden ones included, and drops the filter; fields stay.
     void Reset();
 
