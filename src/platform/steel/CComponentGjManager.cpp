@@ -38,8 +38,8 @@ int CComponentGjManager::SetCalResultDataSet(int comId, NDataModelDataSet* resul
         return 0;
     }
     // A filter only hides rows; the saved table is every row of the set.
-    std::unique_ptr<NDataModelDataSet> all(results->Clone());
-    all->ResetFilter(1);
+    std::unique_ptr<NDataModelDataSet> unfiltered;
+    const NDataModelDataSet* all = &steelres::AllRows(*results, unfiltered);
 
     std::vector<std::string> columns;
     if (!steelres::MapFields(project, "result_row", *all, {"com_id", "row_no"}, columns))

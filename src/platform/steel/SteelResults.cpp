@@ -54,4 +54,13 @@ std::string InsertSql(const char* table, std::initializer_list<const char*> lead
     return std::string("INSERT INTO ") + table + " (" + names + ") VALUES (" + params + ")";
 }
 
+const NDataModelDataSet& AllRows(const NDataModelDataSet& results, std::unique_ptr<NDataModelDataSet>& copy)
+{
+    if (!results.IsFiltered())
+        return results;
+    copy.reset(results.Clone());
+    copy->ResetFilter(1);
+    return *copy;
+}
+
 } // namespace steelres

@@ -40,6 +40,8 @@ int ClampToInt(double v)
 NDataModelBaseDataSet::NDataModelBaseDataSet() = default;
 NDataModelBaseDataSet::NDataModelBaseDataSet(const NDataModelBaseDataSet& other) = default;
 NDataModelBaseDataSet& NDataModelBaseDataSet::operator=(const NDataModelBaseDataSet& other) = default;
+NDataModelBaseDataSet::NDataModelBaseDataSet(NDataModelBaseDataSet&& other) noexcept = default;
+NDataModelBaseDataSet& NDataModelBaseDataSet::operator=(NDataModelBaseDataSet&& other) noexcept = default;
 NDataModelBaseDataSet::~NDataModelBaseDataSet() = default;
 
 // ---------------------------------------------------------------- fields

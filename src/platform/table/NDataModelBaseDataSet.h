@@ -62,6 +62,8 @@ public:
     NDataModelBaseDataSet();
     NDataModelBaseDataSet(const NDataModelBaseDataSet& other);
     NDataModelBaseDataSet& operator=(const NDataModelBaseDataSet& other);
+    NDataModelBaseDataSet(NDataModelBaseDataSet&& other) noexcept;
+    NDataModelBaseDataSet& operator=(NDataModelBaseDataSet&& other) noexcept;
     virtual ~NDataModelBaseDataSet();
 
     // ---- fields ----
@@ -82,6 +84,8 @@ public:
 
     // ---- rows ----
     int GetRowCount() const;
+    // Whether a filter hides rows now (every stored row is visible otherwise).
+    bool IsFiltered() const { return m_filtered; }
     // 0 appends a row. n in 1..GetRowCount() inserts the new row before row n
     // (so it becomes row n). Any other n appends as 0 does. The new row is empty
     // and visible even under a filter; the answer is its row number.
