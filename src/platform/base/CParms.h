@@ -97,9 +97,10 @@ public:
     CParm* MoveParmToBegin(const CString& name, const CString& before = CString());
 
     // Leaves out the parameters whose absence no script run of the list can
-    // tell, now or after the list changes by name (lookups and what they
-    // change, Append, parameters added at the end). A parameter goes when a
-    // later one of its name shadows it and
+    // tell, now or after the list changes as the calculations change it: by
+    // name (lookups and what they change, Append, SplitParm, Remove), at its
+    // ends (parameters added, MoveParmToLast, MoveParmToBegin to the front).
+    // A parameter goes when a later one of its name shadows it and
     // - it is a literal, or an expression reading only names the list holds and
     //   calling only quiet functions: declaring it neither fails nor changes
     //   anything but its own variable;
