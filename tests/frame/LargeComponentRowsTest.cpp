@@ -34,7 +34,7 @@ const wchar_t* const kFields[] = {
     L"cadhandle", L"Positions", L"TopAxis", L"ButtonAxis", L"RightAxis", L"LeftAxis",
 };
 
-const int kComponents[] = {1001, 1003, 1031, 1032, 1131, 1132, 1082, 1182, 1083, 1087, 1061};
+const int kComponents[] = {1001, 1002, 1003, 1031, 1032, 1131, 1132, 1082, 1182, 1083, 1087, 1061};
 
 const std::string kExpected = TAVRIN_FIXTURES "/large/rows.txt";
 
