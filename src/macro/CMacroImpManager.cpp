@@ -260,9 +260,10 @@ const CQuietCalls& CMacroImpManager::GetQuietCalls(bool alone)
     const unsigned long long stamp = CBizDataAccess::GetMacroStamp();
     if (m_quietKnown && stamp == m_quietStamp)
         return alone ? m_quietAlone : m_quietCalls;
-    // Every stored script but the shared ones may be some run's rule.
+    // Every stored script but the shared ones may be some run's rule; with the
+    // store unread, no call is known to be quiet.
     std::vector<CString> keys, texts, rules;
-    CAccessMacrosTable::Instance()->GetAllMacros(keys, texts);
+    const bool read = CAccessMacrosTable::Instance()->GetAllMacros(keys, texts) == 1;
     for (size_t i = 0; i < keys.size(); ++i) {
         bool shared = false;
         for (const wchar_t* name : kSharedScripts)
@@ -270,7 +271,7 @@ const CQuietCalls& CMacroImpManager::GetQuietCalls(bool alone)
         if (!shared)
             rules.push_back(texts[i]);
     }
-    m_quietCalls = tavrin::FindQuietCalls(GetShareScript(), rules);
+    m_quietCalls = read ? tavrin::FindQuietCalls(GetShareScript(), rules) : CQuietCalls();
     const CQuietCalls bare = tavrin::FindQuietCalls(CString(), rules);
     m_quietAlone = CQuietCalls();
     for (const std::wstring& name : m_quietCalls.quiet)
