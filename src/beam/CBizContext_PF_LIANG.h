@@ -151,7 +151,7 @@ private:
     int m_nFloorId = 0;
     // Identical floors the beam's floor stands for; 1 unless its name is a range.
     int m_nFloorAmount = 1;
-    CStringArray m_rowNames; // "name|count|row"
+    tavrin::RowNameCounters m_rowNames; // "name|count|row"
 
     // The lap-form table as parsed items, kept while its text stays the same.
     tavrin::LapFormCache m_lapForms;

@@ -455,6 +455,14 @@ int Memoized(std::vector<int>& memo, int row, Compute compute)
     if (slot == INT_MIN) slot = compute();
     return slot;
 }
+
+// The list a memo keeps a row's entries in: the row's own, the last one for a
+// row out of range (the memo is made with one list more than rows).
+template <class Entry>
+std::vector<Entry>& RowMemo(std::vector<std::vector<Entry>>& memo, int row)
+{
+    return row >= 0 && static_cast<size_t>(row) + 1 < memo.size() ? memo[static_cast<size_t>(row)] : memo.back();
+}
 } // namespace
 
 // ---- rows and per-floor values ---------------------------------------------
@@ -738,10 +746,11 @@ int CBizContext_PF_ZHU::IsRowOneAboveFoundation(int row)
 int CBizContext_PF_ZHU::GetMGZ(int row, float diameter, const CString& grade, int tqd)
 {
     if (m_factScopes > 0) {
-        for (const Anchorage& a : m_anchorageMemo)
+        std::vector<Anchorage>& memo = RowMemo(m_anchorageMemo, row);
+        for (const Anchorage& a : memo)
             if (a.row == row && a.diameter == diameter && a.tqd == tqd && a.grade.str() == grade.str()) return a.mgz;
         const int mgz = ComputeMGZ(row, diameter, grade, tqd);
-        m_anchorageMemo.push_back(Anchorage{row, diameter, grade, tqd, mgz});
+        memo.push_back(Anchorage{row, diameter, grade, tqd, mgz});
         return mgz;
     }
     return ComputeMGZ(row, diameter, grade, tqd);
@@ -814,6 +823,8 @@ CBizContext_PF_ZHU::FloorFactsScope::FloorFactsScope(CBizContext_PF_ZHU* context
     m_context->m_floorIdMemo.assign(rows, INT_MIN);
     for (std::vector<int>& memo : m_context->m_sectionMemo) memo.assign(rows, INT_MIN);
     m_context->m_totalHeightMemo = INT_MIN;
+    m_context->m_zoneFormulaMemo.assign(rows + 1, {});
+    m_context->m_anchorageMemo.assign(rows + 1, {});
 }
 
 CBizContext_PF_ZHU::FloorFactsScope::~FloorFactsScope()
@@ -1171,12 +1182,13 @@ CString CBizContext_PF_ZHU::GetZoneFormula(int row, const wchar_t* name, bool lo
     if (m_factScopes == 0) return MakeZoneFormula(row, x, f, lower);
     // A group asks for the same formulas two or three times; the floor's text
     // and lap form are part of the key, as the group may set its "DJXS".
-    for (const ZoneFormula& z : m_zoneFormulaMemo)
+    std::vector<ZoneFormula>& memo = RowMemo(m_zoneFormulaMemo, row);
+    for (const ZoneFormula& z : memo)
         if (z.row == row && z.lower == lower && std::wcscmp(z.name, name) == 0 && z.lapForm.str() == f.str() &&
             z.text.str() == x.str())
             return z.formula;
-    m_zoneFormulaMemo.push_back(ZoneFormula{row, name, lower, f, x, MakeZoneFormula(row, x, f, lower)});
-    return m_zoneFormulaMemo.back().formula;
+    memo.push_back(ZoneFormula{row, name, lower, f, x, MakeZoneFormula(row, x, f, lower)});
+    return memo.back().formula;
 }
 
 CString CBizContext_PF_ZHU::MakeZoneFormula(int row, const CString& x, const CString& f, bool lower)

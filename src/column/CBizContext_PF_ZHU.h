@@ -193,7 +193,8 @@ private:
     int m_totalHeightMemo = INT_MIN;
     // Non-connection formulas made in an open FloorFactsScope, by row, name,
     // end, lap form and the floor's formula text (a group may set the floor's
-    // "DJXS").
+    // "DJXS"); each row's apart (the last list takes rows out of range), as a
+    // column of many floors asks for every floor's.
     struct ZoneFormula
     {
         int row;
@@ -201,10 +202,10 @@ private:
         bool lower;
         CString lapForm, text, formula;
     };
-    std::vector<ZoneFormula> m_zoneFormulaMemo;
+    std::vector<std::vector<ZoneFormula>> m_zoneFormulaMemo;
     // Anchorage lengths worked out in an open FloorFactsScope, by row,
     // diameter, grade and strength (the floor's anchorage settings do not
-    // change while the analyses run).
+    // change while the analyses run), each row's apart as the formulas.
     struct Anchorage
     {
         int row;
@@ -213,7 +214,7 @@ private:
         int tqd;
         int mgz;
     };
-    std::vector<Anchorage> m_anchorageMemo;
+    std::vector<std::vector<Anchorage>> m_anchorageMemo;
     // The floor's own values every bar group's list takes (FillFloorParms), as
     // texts: by row in an open FloorFactsScope, made afresh outside one.
     struct FloorTexts

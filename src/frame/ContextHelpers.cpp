@@ -197,26 +197,56 @@ void ParmNameGroup::Find(const CParms& list, const CParm** found) const
 
 namespace {
 
-// Index of the counter of name, with its count and row; -1 without one.
-int FindCounter(const CStringArray& counters, const CString& name, int& count, int& row)
+// The bars of "name|count|row", read from the right so that a name holding
+// "|" still reads; false for an entry of another form.
+bool CounterBars(const CString& entry, int& countBar, int& rowBar)
 {
-    for (int i = 0, n = static_cast<int>(counters.GetSize()); i < n; ++i) {
-        const CString& entry = counters.GetAt(i);
-        // "name|count|row": read from the right, so a name holding "|" still matches.
-        const int rowBar = entry.ReverseFind(L'|');
-        if (rowBar <= 0) continue;
-        const int countBar = entry.Left(rowBar).ReverseFind(L'|');
-        if (countBar < 0 || entry.Left(countBar) != name) continue;
-        count = CStringToInt(entry.Mid(countBar + 1, rowBar - countBar - 1));
-        row = CStringToInt(entry.Mid(rowBar + 1));
-        return i;
-    }
-    return -1;
+    rowBar = entry.ReverseFind(L'|');
+    if (rowBar <= 0) return false;
+    countBar = entry.Left(rowBar).ReverseFind(L'|');
+    return countBar >= 0;
+}
+
+// Index of the counter of name, with its count and row; -1 without one.
+int FindCounter(const RowNameCounters& counters, const CString& name, int& count, int& row)
+{
+    const int i = counters.Find(name);
+    if (i < 0) return -1;
+    const CString& entry = counters.GetAt(i);
+    int countBar = 0, rowBar = 0;
+    CounterBars(entry, countBar, rowBar);
+    count = CStringToInt(entry.Mid(countBar + 1, rowBar - countBar - 1));
+    row = CStringToInt(entry.Mid(rowBar + 1));
+    return i;
 }
 
 } // namespace
 
-int MakeRowName(CStringArray& counters, NDataModelDataSet* result, const CString& name, int row, bool renameCopies)
+int RowNameCounters::Find(const CString& name) const
+{
+    const int n = static_cast<int>(GetSize());
+    // Entries are added at the end and changed in their counts only; the
+    // index is made again when the array was emptied or changed otherwise.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1 || m_indexed > n) {
+            m_index.clear();
+            m_indexed = 0;
+        }
+        for (; m_indexed < n; ++m_indexed) {
+            const CString& entry = GetAt(m_indexed);
+            int countBar = 0, rowBar = 0;
+            if (CounterBars(entry, countBar, rowBar)) m_index.emplace(entry.Left(countBar).str(), m_indexed);
+        }
+        const auto found = m_index.find(name.str());
+        if (found == m_index.end()) return -1;
+        const CString& entry = GetAt(found->second);
+        int countBar = 0, rowBar = 0;
+        if (CounterBars(entry, countBar, rowBar) && entry.Left(countBar) == name) return found->second;
+    }
+    return -1;
+}
+
+int MakeRowName(RowNameCounters& counters, NDataModelDataSet* result, const CString& name, int row, bool renameCopies)
 {
     int count = 0, firstRow = 0;
     const int at = FindCounter(counters, name, count, firstRow);
@@ -238,7 +268,7 @@ int MakeRowName(CStringArray& counters, NDataModelDataSet* result, const CString
     return count + 1;
 }
 
-int RowNameCount(const CStringArray& counters, const CString& name)
+int RowNameCount(const RowNameCounters& counters, const CString& name)
 {
     int count = 0, row = 0;
     return FindCounter(counters, name, count, row) < 0 ? 0 : count;

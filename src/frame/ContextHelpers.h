@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <unordered_map>
 #include <vector>
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CStringArray.h"
@@ -90,15 +92,30 @@ private:
     std::vector<uint8_t> m_slots;
 };
 
+// The row-name counters of a context: "name|count|row" entries in the order
+// the names came, with an index of the names. A component of many spans or
+// floors has names of its own for each, and every row looked through them all.
+class RowNameCounters : public CStringArray
+{
+public:
+    // The position of the first entry of name, -1 without one.
+    int Find(const CString& name) const;
+
+private:
+    // Each entry's name by position, for the entries [0, m_indexed).
+    mutable std::unordered_map<std::wstring, int> m_index;
+    mutable int m_indexed = 0;
+};
+
 // Records one more row of name in the counters ("name|count|row"). When the
 // name had one row so far, that row becomes name + "1" in result, and with
 // renameCopies also the rows right after it that still carry the plain name
 // (the per-entity copies of the graphic method). The count the name has now.
-int MakeRowName(CStringArray& counters, NDataModelDataSet* result, const CString& name, int row,
+int MakeRowName(RowNameCounters& counters, NDataModelDataSet* result, const CString& name, int row,
                 bool renameCopies = false);
 
 // The count recorded for name; 0 when it has none.
-int RowNameCount(const CStringArray& counters, const CString& name);
+int RowNameCount(const RowNameCounters& counters, const CString& name);
 
 // The fourteen common settings ("bhc", "DJXS", "TQD", ...) as "0" placeholders
 // that the component's own values then replace.

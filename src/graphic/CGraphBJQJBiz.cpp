@@ -42,6 +42,7 @@ int CGraphBJQJBiz::CalcByType()
     const int floor = m_pDataAccess ? m_pDataAccess->GetFloorId() : m_nFloorId;
     const wchar_t* kind = m_nComType == 421 ? L"板洞加强筋" : L"洞口加强筋";
     for (int i = 1; i <= rows; ++i) {
+        KeepWorkParmsShort();
         CParms list(m_parms);
         const int th = Integer(field(L"th", i));
         m_parms.Add(L"dkjqj", field(L"gj", i), L"洞口加强筋", 1);

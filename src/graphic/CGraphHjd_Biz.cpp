@@ -1,6 +1,9 @@
 #include "graphic/CGraphHjd_Biz.h"
 
 #include <climits>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "graphic/CGraph_GJAnalyse.h"
 #include "graphic/GraphicFoundationGrade.h"
@@ -198,6 +201,7 @@ int CGraphHjd_Biz::CalcByType()
 int CGraphHjd_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form)
 {
     if (!HasRebar(code)) return 1;
+    KeepWorkParmsShort();
     CParms item(m_parms);
     FillRebarParms(item, code, name, form);
     item.Add(L"S", item.GetValue(L"jj"), CString(), CParm::NUMBER);
@@ -430,7 +434,7 @@ int CGraphHjd_Biz::MergeResultRows()
     if (GetParmValue(L"HBGJ") != L"1") return 0;
     NDataModelDataSet* ds = m_pResultDataSet;
     if (!ds) return 1;
-    // Field positions once per merge: every pair of rows is compared.
+    // Field positions once per merge.
     const int index1 = ds->GetColNum(L"Index1");
     const int gjjb = ds->GetColNum(CGraphicsResult::GJJB), jsgs = ds->GetColNum(CGraphicsResult::JSGS);
     const int wg = ds->GetColNum(CGraphicsResult::WG), dj = ds->GetColNum(CGraphicsResult::DJ);
@@ -440,32 +444,56 @@ int CGraphHjd_Biz::MergeResultRows()
     // The graphic method's copies of a row for further entities belong to those entities.
     const int handle = ds->GetColNum(CGraphicsResult::cadhandle);
 
-    auto same = [&](int i, int j) {
-        return ds->GetAsInteger(index1, i) == ds->GetAsInteger(index1, j) &&
-               ds->GetAsString(gjjb, i) == ds->GetAsString(gjjb, j) &&
-               ds->GetAsString(jsgs, i) == ds->GetAsString(jsgs, j) &&
-               ds->GetAsString(wg, i) == ds->GetAsString(wg, j) && ds->GetAsString(dj, i) == ds->GetAsString(dj, j) &&
-               ds->GetAsInteger(djxs, i) == ds->GetAsInteger(djxs, j) &&
-               ds->GetAsInteger(jtgs, i) == ds->GetAsInteger(jtgs, j) &&
-               ds->GetAsInteger(jt, i) == ds->GetAsInteger(jt, j) &&
-               AbsValue(ds->GetAsFloat(zj, i) - ds->GetAsFloat(zj, j)) <= 0.01 &&
-               (handle < 0 || ds->GetAsString(handle, i) == ds->GetAsString(handle, j));
-    };
-    for (int i = 1; i <= ds->GetRowCount(); ++i) {
-        for (int j = i + 1; j <= ds->GetRowCount();) {
-            if (!same(i, j)) {
-                ++j;
-                continue;
-            }
-            long long count = static_cast<long long>(ds->GetAsInteger(gs, i)) + ds->GetAsInteger(gs, j);
-            count = count > INT_MAX ? INT_MAX : count < INT_MIN ? INT_MIN : count;
-            ds->SetAsInteger(gs, i, static_cast<int>(count));
-            const long long hundredths =
-                static_cast<long long>(NearestInt(100 * ds->GetAsFloat(zz, i))) + NearestInt(100 * ds->GetAsFloat(zz, j));
-            ds->SetAsFloat(zz, i, hundredths / 100.0);
-            // j now holds the next row.
-            ds->DeleteRow(j);
+    // A row goes into the first row before it that is the same bar and is not
+    // merged itself: the same category, grade, formula, hook, lap, lap form,
+    // joints, figure and entity, and diameters within 0.01. Rows are compared
+    // only with the rows left of their group of the exact fields, so a strip of
+    // many rows and entities is merged in one pass.
+    struct Group
+    {
+        int index1, djxs, jtgs, jt;
+        std::wstring gjjb, jsgs, wg, dj, handle;
+        bool operator==(const Group& o) const
+        {
+            return index1 == o.index1 && djxs == o.djxs && jtgs == o.jtgs && jt == o.jt && gjjb == o.gjjb &&
+                   jsgs == o.jsgs && wg == o.wg && dj == o.dj && handle == o.handle;
         }
+    };
+    struct GroupHash
+    {
+        size_t operator()(const Group& g) const
+        {
+            size_t h = std::hash<std::wstring>()(g.jsgs) ^ std::hash<std::wstring>()(g.handle) * 31u;
+            return h ^ (static_cast<size_t>(g.index1) * 1000003u) ^ static_cast<size_t>(g.jt);
+        }
+    };
+    std::unordered_map<Group, std::vector<int>, GroupHash> left;
+    const int rows = ds->GetRowCount();
+    std::vector<char> merged(static_cast<size_t>(rows), 0);
+    for (int j = 1; j <= rows; ++j) {
+        const Group key{ds->GetAsInteger(index1, j), ds->GetAsInteger(djxs, j), ds->GetAsInteger(jtgs, j),
+                        ds->GetAsInteger(jt, j), ds->GetAsString(gjjb, j).str(), ds->GetAsString(jsgs, j).str(),
+                        ds->GetAsString(wg, j).str(), ds->GetAsString(dj, j).str(),
+                        handle < 0 ? std::wstring() : ds->GetAsString(handle, j).str()};
+        std::vector<int>& group = left[key];
+        int into = 0;
+        for (int i : group)
+            if (AbsValue(ds->GetAsFloat(zj, i) - ds->GetAsFloat(zj, j)) <= 0.01) {
+                into = i;
+                break;
+            }
+        if (into == 0) {
+            group.push_back(j);
+            continue;
+        }
+        long long count = static_cast<long long>(ds->GetAsInteger(gs, into)) + ds->GetAsInteger(gs, j);
+        count = count > INT_MAX ? INT_MAX : count < INT_MIN ? INT_MIN : count;
+        ds->SetAsInteger(gs, into, static_cast<int>(count));
+        const long long hundredths =
+            static_cast<long long>(NearestInt(100 * ds->GetAsFloat(zz, into))) + NearestInt(100 * ds->GetAsFloat(zz, j));
+        ds->SetAsFloat(zz, into, hundredths / 100.0);
+        merged[static_cast<size_t>(j) - 1] = 1;
     }
+    ds->DeleteRows(merged);
     return 1;
 }

@@ -131,6 +131,10 @@ int CBizContext_PF_YIXING::GetMGZ(const float* diameter, CString grade)
 int CBizContext_PF_YIXING::ImpMacro(const CString& scripts, CParms& parms)
 {
     CTiming timing(L"CBizContext_PF_YIXING::ImpMacro", true, L"ImpMacro", false);
+    // The analyses add every bar group's values to one list that later groups
+    // see: what of it a script can tell apart stays a few groups long, so each
+    // run declares that much, whatever number of groups came before.
+    parms.DropShadowedWhenGrown([]() -> const CQuietCalls& { return CMacroImpManager::Instance()->GetQuietCalls(); });
     const bool graphic = m_pDataAccess && m_pDataAccess->GetCalMode() == 2;
     const wchar_t* folder = graphic ? L"图形法钢筋" : L"向导法宏";
     CString text = LoadMacroScripts(scripts, folder);

@@ -8,9 +8,11 @@
 // The one call up into the frame: rule scripts are read through its data access.
 #include "frame/CBizDataAccess.h"
 #include "macro/MissingScript.h"
+#include "macro/QuietCalls.h"
 #include "platform/base/CParms.h"
 #include "platform/base/qvcommon.h"
 #include "platform/mfc/CStringArray.h"
+#include "platform/steel/CAccessMacrosTable.h"
 #include "tavrin/CCalcReport.h"
 #include "tavrin/CMacroImplement.h"
 #include "tavrin/QVCommon.h"
@@ -20,6 +22,8 @@ CMacroImpManager* CMacroImpManager::s_pInstance = nullptr;
 namespace {
 
 const wchar_t kPreludeFolder[] = L"平法宏";
+// The scripts of that folder the standard share script is made of, in order.
+const wchar_t* const kSharedScripts[] = {L"L.js", L"Lw.js", L"gjgs.js", L"xs.js"};
 
 // Shared engines whose manager is gone. They stay alive (and reachable) until
 // the process ends, so that no script-control call happens while the module
@@ -154,7 +158,7 @@ CString CMacroImpManager::GetShareScript()
 {
     if (m_strShareScript.IsEmpty()) {
         CString prelude;
-        for (const wchar_t* name : { L"L.js", L"Lw.js", L"gjgs.js", L"xs.js" }) {
+        for (const wchar_t* name : kSharedScripts) {
             prelude += LoadShared(name);
             prelude += L"\r\n";
         }
@@ -254,6 +258,38 @@ CString CMacroImpManager::GetLastErrorInfo()
 {
     // Before the first run there is no engine and so no error; asking does not create one.
     return m_pMacroImp ? m_pMacroImp->GetLastErrorInfo() : CString();
+}
+
+const CQuietCalls& CMacroImpManager::GetQuietCalls(bool alone)
+{
+    const unsigned long long stamp = CBizDataAccess::GetMacroStamp();
+    if (m_quietKnown && stamp == m_quietStamp)
+        return alone ? m_quietAlone : m_quietCalls;
+    // Every stored script but the shared ones may be some run's rule; with the
+    // store unread, no call is known to be quiet.
+    std::vector<CString> keys, texts, rules;
+    const bool read = CAccessMacrosTable::Instance()->GetAllMacros(keys, texts) == 1;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        bool shared = false;
+        for (const wchar_t* name : kSharedScripts)
+            shared = shared || keys[i].CompareNoCase((CString(kPreludeFolder) + L"\\" + name).GetString()) == 0;
+        if (!shared)
+            rules.push_back(texts[i]);
+    }
+    m_quietCalls = read ? tavrin::FindQuietCalls(GetShareScript(), rules) : CQuietCalls();
+    const CQuietCalls bare = tavrin::FindQuietCalls(CString(), rules);
+    m_quietAlone = CQuietCalls();
+    for (const std::wstring& name : m_quietCalls.quiet)
+        if (bare.quiet.count(name))
+            m_quietAlone.quiet.insert(name);
+    if (!m_quietAlone.quiet.empty()) {
+        m_quietAlone.reliedOn = m_quietCalls.reliedOn;
+        m_quietAlone.reliedOn.insert(bare.reliedOn.begin(), bare.reliedOn.end());
+    }
+    // Found from the answers of one stamp: known while it stays.
+    m_quietKnown = CBizDataAccess::GetMacroStamp() == stamp;
+    m_quietStamp = stamp;
+    return alone ? m_quietAlone : m_quietCalls;
 }
 
 void CMacroImpManager::CheckDJ(CParms& out)

@@ -6,9 +6,9 @@
 #include <memory>
 #include <utility>
 #include <vector>
+#include "platform/base/CParms.h"
 #include "platform/mfc/CString.h"
 
-class CParms;
 class CMacroImplement;
 
 class CMacroImpManager
@@ -26,6 +26,12 @@ public:
     CString GetShareScript();
     void CheckDJ(CParms& out);
     void CalcJtgs(CParms& out);
+    // The calls a parameter declaration of a run on the shared engine may make
+    // without effect (tavrin::FindQuietCalls), for the share script and the
+    // project's other scripts as the store holds them now; with alone, of a
+    // list that also runs without the shared scripts (a wizard item's trial
+    // run), those that are quiet in both.
+    const CQuietCalls& GetQuietCalls(bool alone = false);
 
 private:
     CMacroImpManager() = default;
@@ -40,6 +46,10 @@ private:
     CString m_strShareScript;
     // Engines of runs with share lists, by their share script, the latest used last.
     std::vector<std::pair<CString, CMacroImplement*>> m_shareEngines;
+    // GetQuietCalls' answers and the store's stamp they were found for.
+    CQuietCalls m_quietCalls, m_quietAlone;
+    unsigned long long m_quietStamp = 0;
+    bool m_quietKnown = false;
     static CMacroImpManager* s_pInstance;
 };
 

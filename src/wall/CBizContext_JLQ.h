@@ -44,7 +44,7 @@ public:
     int m_floorId = 0;
     // Quantities are multiplied by it: a floor the table lacks stands for itself.
     int m_floorCount = 1;
-    CStringArray m_gjlbNames;
+    tavrin::RowNameCounters m_gjlbNames;
 
 private:
     tavrin::LapFormCache m_lapForms;

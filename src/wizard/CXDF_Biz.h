@@ -152,6 +152,11 @@ protected:
     // ImpMacro's run and row; without probeFirst the script runs only on the
     // shared engine, with no first run to find it not applicable.
     int RunScriptToRow(CParms& parms, const CString& script, const CString& name, bool probeFirst);
+    // Before the working list is copied for a run: some components add to it
+    // for every input row, and what no run can tell of it is left out as it
+    // grows (CParms::DropShadowedWhenGrown). Its runs also go without the
+    // shared scripts (the trial run), so only calls quiet both ways count.
+    void KeepWorkParmsShort();
 
     int m_nComType = 0;
     CStringArray m_rowNames;      // "name|rows|latest row"

@@ -73,6 +73,7 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, bool 
     const int floorId = m_pDataAccess ? m_pDataAccess->GetFloorId() : 0;
     int k = 0;
     for (int i = 1, n = rows->GetRowCount(); i <= n; ++i) {
+        KeepWorkParmsShort();
         CParms list(m_parms);
         const int th = rows->GetAsInteger(L"th", i);
         CStringArray pieces;

@@ -104,9 +104,15 @@ int CXDF_Biz::HasRebar(const CString& code) const
     return value.IsEmpty() || value == L"0" ? 0 : 1;
 }
 
+void CXDF_Biz::KeepWorkParmsShort()
+{
+    m_parms.DropShadowedWhenGrown([]() -> const CQuietCalls& { return CMacroImpManager::Instance()->GetQuietCalls(true); });
+}
+
 int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form)
 {
     if (!HasRebar(code)) return 1;
+    KeepWorkParmsShort();
     CParms item(m_parms);
     if (!FillRebarParms(item, code, name, form)) {
         CFieldCheck::Report(CFieldCheck::kParameter, 0, code, m_parms.GetValue(code), L"not a bar text of its item's form");
@@ -119,6 +125,7 @@ int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CStri
 
 int CXDF_Biz::ImpMacroItem(const CString& text, const CString& name, const CString& script, int form)
 {
+    KeepWorkParmsShort();
     CParms item(m_parms);
     ParseRebarSpec(item, text, name, form);
     item.SetValue(L"MGZ", CalcMGZ(text));

@@ -81,6 +81,7 @@ int CXDF_Biz::ClampBarCount(int count, int legs)
 int CXDF_Biz::ImpMacroByRow(int row, const CString& code, const CString& name, const CString& script, int form)
 {
     if (!HasRebar(code)) return 1;
+    KeepWorkParmsShort();
     CParms item(m_parms);
     item.Add(L"range", L"1", L"排号", 2);
     item.Add(L"isNJ", L"0", L"是否扭筋", 2);

@@ -47,40 +47,48 @@ void CXDF_CellRegularExp::GetRowItems(CString text, int row, CStringArray& out)
 {
     if (row < 1)
         return;
-    switch (Match(text))
-    {
-    case 0: SplitPlusItems(text, row, out); break;
-    case 1: SplitCountItems(text, row, out); break;
-    default: break;
+    if (!m_read || m_readText != text.str()) {
+        m_rowItems.clear();
+        switch (Match(text))
+        {
+        case 0: SplitPlusItems(text, m_rowItems); break;
+        case 1: SplitCountItems(text, m_rowItems); break;
+        default: break;
+        }
+        m_readText = text.str();
+        m_read = true;
     }
+    if (static_cast<size_t>(row) > m_rowItems.size())
+        return;
+    const CStringArray& items = m_rowItems[static_cast<size_t>(row) - 1];
+    for (INT_PTR i = 0; i < items.GetSize(); ++i)
+        out.Add(items.GetAt(i));
 }
 
-void CXDF_CellRegularExp::SplitPlusItems(const CString& text, int row, CStringArray& out)
+// The text matches the row form whole, so "/" stands only between rows and "+"
+// only between items: the pieces are the rows the pattern's repeated group
+// captures, without asking the engine for every capture (that gives up on a
+// few dozen rows) and without matching the text again for each row.
+void CXDF_CellRegularExp::SplitPlusItems(const CString& text, std::vector<CStringArray>& rows)
 {
-    CQvWhat what;
-    if (!CQvRegex::getValue(m_patterns[0], text, what, CQvRegex::match_extra))
-        return;
-    CString items;
-    if (row == 1)
-        items = what[1];
-    else if (row - 2 < what.capturesSize(2))
-        items = what.captures(2, row - 2);
-    else
-        return;
-    CQvRegex::splitValue(L"\\+", items, out, 0);
+    CStringArray pieces;
+    QVCommon::Split(text, L"/", pieces);
+    rows.resize(static_cast<size_t>(pieces.GetSize()));
+    for (INT_PTR r = 0; r < pieces.GetSize(); ++r)
+        CQvRegex::splitValue(L"\\+", pieces.GetAt(r), rows[static_cast<size_t>(r)], 0);
 }
 
-void CXDF_CellRegularExp::SplitCountItems(const CString& text, int row, CStringArray& out)
+// The text matches the count form whole: prefix, total and bar come before the
+// counts, and "/" stands only between counts, so the first count is the
+// pattern's fourth group and the further ones the pieces after each "/".
+void CXDF_CellRegularExp::SplitCountItems(const CString& text, std::vector<CStringArray>& rows)
 {
     CQvWhat what;
-    if (!CQvRegex::getValue(m_patterns[1], text, what, CQvRegex::match_extra) || what.size() != 6)
+    if (!CQvRegex::getValue(m_patterns[1], text, what, 0) || what.size() != 6)
         return;
-    CString count;
-    if (row == 1)
-        count = what[4];
-    else if (row - 2 < what.capturesSize(5))
-        count = what.captures(5, row - 2);
-    else
-        return;
-    out.Add(what[1] + count + what[3]);
+    CStringArray pieces;
+    QVCommon::Split(text, L"/", pieces);
+    rows.resize(static_cast<size_t>(pieces.GetSize()));
+    for (INT_PTR r = 0; r < pieces.GetSize(); ++r)
+        rows[static_cast<size_t>(r)].Add(what[1] + (r == 0 ? what[4] : pieces.GetAt(r)) + what[3]);
 }

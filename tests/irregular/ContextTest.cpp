@@ -1,6 +1,9 @@
 // The irregular context: the script folder of each method, the rows it drops,
-// the support and anchorage settings, the anchorage value and the floor.
+// the support and anchorage settings, the anchorage value and the floor, and
+// the calls the shared scripts let a declaration make without effect.
 #include "irregular/IrregularFixture.h"
+#include "macro/CMacroImpManager.h"
+#include "platform/steel/CAccessMacrosTable.h"
 
 using namespace irregulartest;
 
@@ -152,4 +155,28 @@ TEST_F(ContextTest, FloorMultiplier)
         auto access = Component(c.comId, c.comType);
         EXPECT_EQ(c.amount, Context(access.get())->m_floorCount) << c.comId;
     }
+}
+
+// The shared scripts' xs3 returns a conversion of its argument: a run's
+// declarations may call it without effect, unless a stored rule script may
+// declare a function of that name (it would be the one called); without the
+// shared scripts (a wizard item's trial run) nobody declares it at all.
+TEST_F(ContextTest, QuietCallsFollowTheStore)
+{
+    CMacroImpManager::Release();
+    CMacroImpManager* manager = CMacroImpManager::Instance();
+    auto quiet = [manager](bool alone, const wchar_t* name) {
+        return manager->GetQuietCalls(alone).quiet.count(name) == 1;
+    };
+    EXPECT_TRUE(quiet(false, L"xs3"));
+    EXPECT_TRUE(quiet(false, L"Math.max"));
+    EXPECT_FALSE(quiet(true, L"xs3"));
+    EXPECT_TRUE(quiet(true, L"Math.max"));
+    CAccessMacrosTable* store = CAccessMacrosTable::Instance();
+    ASSERT_EQ(1, store->SetMacroContent(L"向导法宏\\测试\\自带.js", L"function xs3(v) { return 0; }\r\nGJSL = 1;"));
+    EXPECT_FALSE(quiet(false, L"xs3"));
+    EXPECT_TRUE(quiet(false, L"Math.max"));
+    ASSERT_EQ(1, store->SetMacroContent(L"向导法宏\\测试\\自带.js", L"GJSL = xs3(1);"));
+    EXPECT_TRUE(quiet(false, L"xs3"));
+    CMacroImpManager::Release();
 }

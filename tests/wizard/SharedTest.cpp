@@ -117,6 +117,38 @@ TEST_F(WizardSharedTest, MultiRowItems)
     EXPECT_TRUE(biz.runs.empty());
 }
 
+// Texts of many rows, in both forms: every row's items run, past the few dozen
+// rows at which the pattern engine gives up on keeping every capture.
+TEST_F(WizardSharedTest, MultiRowTextsOfManyRows)
+{
+    for (int rows : {3, 150, 400}) {
+        std::wstring plus, counts = L"G9C16 ";
+        std::vector<std::string> expected, expectedCounts;
+        for (int e = 1; e <= rows; ++e) {
+            plus += (e > 1 ? L"/" : L"") + std::wstring(e % 2 ? L"2C16+N3C12" : L"4C20");
+            counts += (e > 1 ? L"/" : L"") + std::to_wstring(e % 5 + 1);
+            const std::string range = " " + std::to_string(e);
+            if (e % 2) {
+                expected.push_back("2C16" + range);
+                expected.push_back("3C12" + range);
+            } else {
+                expected.push_back("4C20" + range);
+            }
+            expectedCounts.push_back(std::to_string(e % 5 + 1) + "C16" + range);
+        }
+        for (const auto& c : {std::make_pair(plus, expected), std::make_pair(counts, expectedCounts)}) {
+            MemoryWizardAccess access(241);
+            access.AddDrawing({{L"yb", c.first.c_str(), 1}});
+            RecordingBiz biz;
+            Start(biz, access);
+            EXPECT_EQ(0, biz.ImpMacroByRow(-1, L"yb", L"腰筋", L"s.js", 2));
+            std::vector<std::string> runs;
+            for (const auto& r : biz.runs) runs.push_back(r.Get(L"GJSL") + "C" + r.Get(L"d") + " " + r.Get(L"range"));
+            EXPECT_EQ(c.second, runs) << rows << " rows";
+        }
+    }
+}
+
 TEST_F(WizardSharedTest, BarFieldsNamesAndSetup)
 {
     MemoryWizardAccess access(241);

@@ -884,6 +884,59 @@ bool CParm::ScriptLiteral(scriptscan::LiteralDecl& literal) const
     return false;
 }
 
+namespace {
+
+// The names and callees of checked tokens (see CParm::ExpressionNames).
+void ListNames(const std::vector<Token>& t, std::vector<std::wstring>& reads, std::vector<std::wstring>& calls)
+{
+    auto punctAt = [&t](size_t i, const wchar_t* p) { return i < t.size() && t[i].kind == Tok::Punct && t[i].Is(p); };
+    for (size_t i = 0; i < t.size(); ++i) {
+        const Token& k = t[i];
+        if (k.kind != Tok::Ident || k.Is(L"true") || k.Is(L"false"))
+            continue;
+        if (k.Is(L"Math") && punctAt(i + 1, L".") && i + 2 < t.size()) {
+            if (punctAt(i + 3, L"(")) {
+                calls.emplace_back(L"Math.");
+                calls.back().append(t[i + 2].text, t[i + 2].len);
+            } else {
+                reads.emplace_back(k.text, k.len);
+            }
+            i += 2;
+            continue;
+        }
+        if (k.Is(L"eval") || punctAt(i + 1, L"("))
+            calls.emplace_back(k.text, k.len);
+        else
+            reads.emplace_back(k.text, k.len);
+    }
+}
+
+} // namespace
+
+bool CParm::ExpressionNames(const CString& text, std::vector<std::wstring>& reads, std::vector<std::wstring>& calls)
+{
+    reads.clear();
+    calls.clear();
+    std::vector<Token> tokens;
+    if (!Tokenize(text.str(), tokens) || !ExprChecker(tokens, true).Run())
+        return false;
+    ListNames(tokens, reads, calls);
+    return true;
+}
+
+bool CParm::ScriptExpressionNames(std::vector<std::wstring>& reads, std::vector<std::wstring>& calls) const
+{
+    reads.clear();
+    calls.clear();
+    if (m_d->form != Written::Expression)
+        return false;
+    // The written form is the checked expression rebuilt from its tokens.
+    std::vector<Token> tokens;
+    Tokenize(m_d->written, tokens);
+    ListNames(tokens, reads, calls);
+    return true;
+}
+
 bool CParm::IsLapFormula(const CString& value)
 {
     const std::wstring& v = value.str();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 #include "platform/mfc/CString.h"
 
 namespace scriptscan {
@@ -179,6 +180,17 @@ public:
     // True when the value may be what eval(DJ) evaluates: blank, or an
     // expression of the grammar above without eval.
     static bool IsLapFormula(const CString& value);
+    // What evaluating an expression of the grammar above touches: reads gets
+    // the names it reads, calls the functions it calls ("xs3", "Math.max",
+    // "eval" for the lap-formula forms), in writing order; a member of Math
+    // that is not called reads the name "Math". False, both left empty, when
+    // text is no such expression.
+    static bool ExpressionNames(const CString& text, std::vector<std::wstring>& reads,
+                                std::vector<std::wstring>& calls);
+    // The same for the expression this parameter is declared as; false for a
+    // literal (a number, a text, a blank number's 0), whose declaration
+    // touches nothing.
+    bool ScriptExpressionNames(std::vector<std::wstring>& reads, std::vector<std::wstring>& calls) const;
 
     // True when name can be declared as a script variable (an identifier of
     // ASCII letters, digits, "_" and "$", or CJK ideographs; not a reserved word).

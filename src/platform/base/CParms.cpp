@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -30,6 +32,7 @@ CParms& CParms::operator=(const CParms& other)
     {
         CParms copy(other);
         std::swap(m_parms, copy.m_parms);
+        m_shadowCheckAt = 0;
         std::swap(m_hashes, copy.m_hashes);
         std::swap(m_hashStamp, copy.m_hashStamp);
         m_index.clear();
@@ -39,8 +42,10 @@ CParms& CParms::operator=(const CParms& other)
 }
 
 CParms::CParms(CParms&& other) noexcept
-    : m_parms(std::move(other.m_parms)), m_hashes(std::move(other.m_hashes)), m_hashStamp(other.m_hashStamp)
+    : m_parms(std::move(other.m_parms)), m_shadowCheckAt(other.m_shadowCheckAt), m_hashes(std::move(other.m_hashes)),
+      m_hashStamp(other.m_hashStamp)
 {
+    other.m_shadowCheckAt = 0;
     other.m_parms.clear();
     other.m_hashes.clear();
     other.m_index.clear();
@@ -53,6 +58,8 @@ CParms& CParms::operator=(CParms&& other) noexcept
     {
         Clear();
         m_parms = std::move(other.m_parms);
+        m_shadowCheckAt = other.m_shadowCheckAt;
+        other.m_shadowCheckAt = 0;
         m_hashes = std::move(other.m_hashes);
         m_hashStamp = other.m_hashStamp;
         m_index = std::move(other.m_index);
@@ -75,6 +82,7 @@ void CParms::Clear()
     for (CParm* p : m_parms)
         delete p;
     m_parms.clear();
+    m_shadowCheckAt = 0;
     m_hashes.clear();
     m_index.clear();
     m_indexed = 0;
@@ -358,6 +366,101 @@ int CParms::Remove(const CString& name)
     m_parms.erase(keep, m_parms.end());
     SyncHashes();
     return m_parms.size() != before ? 1 : 0;
+}
+
+int CParms::DropShadowed(const CQuietCalls& quietCalls)
+{
+    const size_t n = m_parms.size();
+    if (n < 2)
+        return 0;
+    // Walking back from the end, what is known of each name's nearest later
+    // parameter: whether there is one, what lies between it and here.
+    struct Later
+    {
+        bool seen = false;        // a later parameter of the name was passed
+        bool readBetween = false; // a declaration after here and before it reads the name
+        bool frozen = false;      // it is not the last of its name
+        bool readsItself = false; // its own declaration reads the name
+        size_t barriers = 0;      // the counts below when it was passed
+        size_t lasts = 0;
+    };
+    std::unordered_map<std::wstring_view, Later> names;
+    names.reserve(n);
+    bool callsQuiet = !quietCalls.quiet.empty();
+    for (const CParm* p : m_parms) {
+        names.emplace(p->GetParmName().str(), Later());
+        if (callsQuiet && p->HasScriptName() && quietCalls.reliedOn.count(p->GetParmName().str()))
+            callsQuiet = false;
+    }
+    auto quiet = [&](const std::wstring& callee) { return callsQuiet && quietCalls.quiet.count(callee) != 0; };
+    size_t barriers = 0; // declarations passed that may read anything
+    size_t lasts = 0;    // parameters passed that are the last of their name
+    std::vector<char> drop(n, 0);
+    size_t dropped = 0;
+    std::vector<std::wstring> reads, calls;
+    for (size_t i = n; i-- > 0;) {
+        const CParm* p = m_parms[i];
+        const std::wstring& name = p->GetParmName().str();
+        Later& later = names[name];
+        const bool frozen = later.seen;
+        if (!(p->HasScriptName() && p->ScriptExpressionNames(reads, calls))) {
+            reads.clear();
+            calls.clear();
+        }
+        bool barrier = false, strange = false, readsItself = false;
+        for (const std::wstring& c : calls)
+            if (!quiet(c))
+                barrier = true;
+        for (const std::wstring& r : reads) {
+            if (r == name)
+                readsItself = true;
+            if (!names.count(r))
+                strange = true; // a name declared nowhere in the list fails the declaration
+        }
+        if (frozen && name != kLapName && !barrier && !strange && !later.readBetween && later.frozen &&
+            !later.readsItself && later.barriers == barriers && later.lasts == lasts) {
+            drop[i] = 1;
+            ++dropped;
+            continue;
+        }
+        later.seen = true;
+        later.readBetween = false;
+        later.frozen = frozen;
+        later.readsItself = readsItself;
+        later.barriers = barriers;
+        later.lasts = lasts;
+        for (const std::wstring& r : reads) {
+            auto found = names.find(r);
+            if (found != names.end() && r != name)
+                found->second.readBetween = true;
+        }
+        if (barrier)
+            ++barriers;
+        if (!frozen)
+            ++lasts;
+    }
+    if (dropped == 0)
+        return 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (drop[i])
+            delete m_parms[i];
+        else
+            m_parms[kept++] = m_parms[i];
+    }
+    m_parms.resize(kept);
+    SyncHashes();
+    return static_cast<int>(dropped);
+}
+
+int CParms::DropShadowedWhenGrown(const CQuietCalls& (*quiet)())
+{
+    const size_t kFirstLook = 64;
+    if (m_parms.size() < std::max(kFirstLook, m_shadowCheckAt))
+        return 0;
+    const int dropped = DropShadowed(quiet());
+    m_shadowCheckAt = 2 * m_parms.size();
+    return dropped;
 }
 
 void CParms::RemoveAll()

@@ -13,12 +13,23 @@
 //   list is cleared, assigned or destroyed (adding never moves parameters).
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 #include "platform/base/CParm.h"
 
 namespace scriptscan {
 struct DeclarationList;
 }
+
+// Functions that a parameter's declaration may call without any effect beyond
+// the value it returns: each reads and changes no variable, cannot fail and
+// ends, as long as no declaration gives a variable a name it relies on.
+struct CQuietCalls
+{
+    std::unordered_set<std::wstring> quiet;    // "xs3", "Math.max"
+    std::unordered_set<std::wstring> reliedOn; // the quiet functions' names and what they call: "Number", "Math"
+};
 
 class TAVRIN_API CParms
 {
@@ -85,6 +96,32 @@ public:
     // one lookups see, null when missing.
     CParm* MoveParmToBegin(const CString& name, const CString& before = CString());
 
+    // Leaves out the parameters whose absence no script run of the list can
+    // tell, now or after the list changes as the calculations change it: by
+    // name (lookups and what they change, Append, SplitParm, Remove), at its
+    // ends (parameters added, MoveParmToLast, MoveParmToBegin to the front).
+    // A parameter goes when a later one of its name shadows it and
+    // - it is a literal, or an expression reading only names the list holds and
+    //   calling only quiet functions: declaring it neither fails nor changes
+    //   anything but its own variable;
+    // - no declaration between the two reads its name, calls eval or a
+    //   function that is not quiet, and the later one does not read its name;
+    // - neither the later one nor any between is the last of its name, so no
+    //   change by name reaches them later.
+    // A list that a calculation adds each bar group's values to thus stays as
+    // long as what its scripts can see, while every script sees what it saw
+    // (the scripts' variables end with the same values, every expression reads
+    // what it read). "DJ" stays whole (its values decide whether eval may
+    // run). A function is quiet when calls holds it and the list declares no
+    // name it relies on. Pointers to the parameters left out become invalid.
+    // Returns how many were left out.
+    int DropShadowed(const CQuietCalls& calls);
+    // The same once the list has grown to twice what it kept the last time
+    // (64 parameters at least): a list added to for every bar group stays
+    // short at a cost that follows what is added, not the number of runs.
+    // quiet is asked only then.
+    int DropShadowedWhenGrown(const CQuietCalls& (*quiet)());
+
     // Derives the parameter newName from the parameter source: newName takes
     // source's value, the given caption and type, and number as its sort index.
     // When newName is present its last parameter is updated in place; otherwise
@@ -119,6 +156,8 @@ private:
     void SyncHashes() const;
 
     std::vector<CParm*> m_parms;
+    // The length at which DropShadowedWhenGrown looks again.
+    size_t m_shadowCheckAt = 0;
     // The parameters' name hashes in list order, so that a lookup scans them
     // without visiting every parameter. Kept in step by the list's own
     // changes; a parameter renamed through its pointer moves

@@ -291,6 +291,52 @@ bool ScanPrelude(const wchar_t* text, size_t length, PreludeShape& shape)
     }
 }
 
+bool ReadReturningFunction(const wchar_t* text, size_t begin, size_t end, ReturningFunction& f)
+{
+    f = ReturningFunction();
+    if (begin > end)
+        return false;
+    Lexer lx(text + begin, end - begin);
+    if (lx.Next() != Tok::Name || !lx.IsWord(L"function") || lx.Next() != Tok::Name)
+        return false;
+    f.name = lx.word;
+    if (lx.Next() != Tok::Punct || !lx.IsPunct(L'('))
+        return false;
+    Tok t = lx.Next();
+    while (!lx.IsPunct(L')')) {
+        if (t != Tok::Name)
+            return false;
+        f.params.push_back(lx.word);
+        t = lx.Next();
+        if (lx.IsPunct(L','))
+            t = lx.Next();
+        else if (!lx.IsPunct(L')'))
+            return false;
+    }
+    if (lx.Next() != Tok::Punct || !lx.IsPunct(L'{') || lx.Next() != Tok::Name || !lx.IsWord(L"return"))
+        return false;
+    // A line break right after return ends the statement there.
+    t = lx.Next();
+    if (lx.newlineBefore || t == Tok::End || t == Tok::Bad)
+        return false;
+    f.exprBegin = begin + lx.begin;
+    int depth = 0;
+    for (;; t = lx.Next()) {
+        if (t == Tok::End || t == Tok::Bad)
+            return false;
+        if (lx.IsPunct(L'('))
+            ++depth;
+        else if (lx.IsPunct(L')') && --depth < 0)
+            return false;
+        else if (depth == 0 && (lx.IsPunct(L';') || lx.IsPunct(L'}')))
+            break;
+    }
+    f.exprEnd = begin + lx.begin;
+    if (lx.IsPunct(L';') && (lx.Next() != Tok::Punct || !lx.IsPunct(L'}')))
+        return false;
+    return lx.Next() == Tok::End && f.exprEnd > f.exprBegin;
+}
+
 bool StartsNewStatement(const wchar_t* text, size_t length)
 {
     Lexer lx(text, length);

@@ -55,6 +55,18 @@ size_t ReadLiteralDeclarations(const wchar_t* text, size_t length, std::vector<L
 bool EndOfListedDeclarations(const wchar_t* text, size_t length, size_t count, size_t begin, size_t end,
                              LiteralDecl& scratch, size_t& bodyAt, size_t& lines);
 
+// A top-level function declaration at [begin, end) of the text (as ScanPrelude
+// finds them) whose body is a single return statement: its name, its
+// parameters' names and where the returned expression lies. False for any
+// other form (another statement, defaults, a return that ends its line).
+struct ReturningFunction
+{
+    std::wstring name;
+    std::vector<std::wstring> params;
+    size_t exprBegin = 0, exprEnd = 0;
+};
+bool ReadReturningFunction(const wchar_t* text, size_t begin, size_t end, ReturningFunction& f);
+
 // The names that follow "function" anywhere in the text (more than it declares,
 // never fewer); false when a name cannot be read (a comment or an escape after
 // "function").

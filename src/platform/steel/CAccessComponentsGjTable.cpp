@@ -259,7 +259,7 @@ NDataModelDataSet* CAccessComponentsGjTable::GetInputDataSet(int comId)
     std::unique_ptr<NDataModelDataSet>& slot = data.inputs.Slot(comId);
     if (!slot)
         slot.reset(new NDataModelDataSet());
-    *slot = fresh;
+    *slot = std::move(fresh);
     return slot.get();
 }
 

@@ -40,8 +40,8 @@ int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results, const s
     CProjectDatabase& project = steelsql::Project();
     if (!steelsql::Db())
         return 0;
-    std::unique_ptr<NDataModelDataSet> all(results->Clone());
-    all->ResetFilter(1);
+    std::unique_ptr<NDataModelDataSet> unfiltered;
+    const NDataModelDataSet* all = &steelres::AllRows(*results, unfiltered);
 
     std::vector<std::string> columns;
     if (!steelres::MapFields(project, "graphic_result_row", *all, {"id"}, columns))

@@ -122,6 +122,25 @@ int CAccessMacrosTable::SetMacroContent(const CString& key, const CString& conte
     return 1;
 }
 
+int CAccessMacrosTable::GetAllMacros(std::vector<CString>& keys, std::vector<CString>& contents)
+{
+    keys.clear();
+    contents.clear();
+    if (!steelsql::Db())
+        return 0;
+    steelsql::Statement s(steelsql::Project(), "SELECT key, content FROM macro ORDER BY key");
+    while (s.Next()) {
+        keys.push_back(s.Text(0));
+        contents.push_back(s.Text(1));
+    }
+    if (!s.Ok() || s.Failed()) {
+        keys.clear();
+        contents.clear();
+        return 0;
+    }
+    return 1;
+}
+
 const std::vector<CString>& CAccessMacrosTable::GetMissingKeys()
 {
     return steelsql::CurrentCache(m_data, m_generation).missing;

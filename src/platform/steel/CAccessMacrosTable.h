@@ -19,6 +19,9 @@ public:
     int GetMacroContent(const CString& key, CString& content);
     // Stores (or replaces) a script. 1/0 (the reason in the project's last error).
     int SetMacroContent(const CString& key, const CString& content);
+    // Every stored script, key and text, in key order: 1, or 0 when the project
+    // cannot be read (both then empty). Read afresh, past the answers kept.
+    int GetAllMacros(std::vector<CString>& keys, std::vector<CString>& contents);
     // The keys asked for that the open project lacks, each once, in the order
     // first asked; a key stored since is left out.
     const std::vector<CString>& GetMissingKeys();

@@ -36,10 +36,10 @@ int CComponentGjManager::SetCalResultDataSet(int comId, NDataModelDataSet* resul
         return 0;
     }
     // A filter only hides rows; the saved table is every row of the set.
-    std::unique_ptr<NDataModelDataSet> all(results ? results->Clone() : nullptr);
+    std::unique_ptr<NDataModelDataSet> unfiltered;
+    const NDataModelDataSet* all = results ? &steelres::AllRows(*results, unfiltered) : nullptr;
     std::vector<std::string> columns;
     if (all) {
-        all->ResetFilter(1);
         if (!steelres::MapFields(project, "result_row", *all, {"com_id", "row_no"}, columns))
             return 0;
     }

@@ -69,4 +69,13 @@ bool DropCalculatedRows(CProjectDatabase& project, long long comId, bool planeRo
     return true;
 }
 
+const NDataModelDataSet& AllRows(const NDataModelDataSet& results, std::unique_ptr<NDataModelDataSet>& copy)
+{
+    if (!results.IsFiltered())
+        return results;
+    copy.reset(results.Clone());
+    copy->ResetFilter(1);
+    return *copy;
+}
+
 } // namespace steelres

@@ -1,6 +1,7 @@
 #pragma once
 // Writing result data sets into a result table. Private to src/platform/steel.
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ namespace steelres {
 // reason in the project's last error: a result value must never be dropped.
 bool MapFields(CProjectDatabase& project, const char* table, const NDataModelDataSet& ds,
                std::initializer_list<const char*> reserved, std::vector<std::string>& columns);
+
+// Every row of the set, the saved table's rows: the set itself while no filter
+// hides rows, else a copy without the filter, held in copy. A component's
+// results are as many as it has rows, and copied only to be saved.
+const NDataModelDataSet& AllRows(const NDataModelDataSet& results, std::unique_ptr<NDataModelDataSet>& copy);
 
 // "INSERT INTO table (lead..., columns...) VALUES (?1, ...)" with quoted names.
 std::string InsertSql(const char* table, std::initializer_list<const char*> lead,

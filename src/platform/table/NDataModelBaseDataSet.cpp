@@ -40,6 +40,8 @@ int ClampToInt(double v)
 NDataModelBaseDataSet::NDataModelBaseDataSet() = default;
 NDataModelBaseDataSet::NDataModelBaseDataSet(const NDataModelBaseDataSet& other) = default;
 NDataModelBaseDataSet& NDataModelBaseDataSet::operator=(const NDataModelBaseDataSet& other) = default;
+NDataModelBaseDataSet::NDataModelBaseDataSet(NDataModelBaseDataSet&& other) noexcept = default;
+NDataModelBaseDataSet& NDataModelBaseDataSet::operator=(NDataModelBaseDataSet&& other) noexcept = default;
 NDataModelBaseDataSet::~NDataModelBaseDataSet() = default;
 
 // ---------------------------------------------------------------- fields
@@ -198,6 +200,27 @@ int NDataModelBaseDataSet::DeleteRow(int row)
     m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(StoredIndex(row)));
     RebuildView();
     return 1;
+}
+
+int NDataModelBaseDataSet::DeleteRows(const std::vector<char>& drop)
+{
+    std::vector<char> stored(m_rows.size(), 0);
+    int removed = 0;
+    for (int row = 1, n = GetRowCount(); row <= n && static_cast<size_t>(row) <= drop.size(); ++row)
+        if (drop[static_cast<size_t>(row) - 1]) {
+            stored[StoredIndex(row)] = 1;
+            ++removed;
+        }
+    if (removed == 0) return 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (!stored[i]) {
+            if (kept != i) m_rows[kept] = std::move(m_rows[i]);
+            ++kept;
+        }
+    m_rows.resize(kept);
+    RebuildView();
+    return removed;
 }
 
 void NDataModelBaseDataSet::Reset()

@@ -62,6 +62,8 @@ public:
     NDataModelBaseDataSet();
     NDataModelBaseDataSet(const NDataModelBaseDataSet& other);
     NDataModelBaseDataSet& operator=(const NDataModelBaseDataSet& other);
+    NDataModelBaseDataSet(NDataModelBaseDataSet&& other) noexcept;
+    NDataModelBaseDataSet& operator=(NDataModelBaseDataSet&& other) noexcept;
     virtual ~NDataModelBaseDataSet();
 
     // ---- fields ----
@@ -82,12 +84,18 @@ public:
 
     // ---- rows ----
     int GetRowCount() const;
+    // Whether a filter hides rows now (every stored row is visible otherwise).
+    bool IsFiltered() const { return m_filtered; }
     // 0 appends a row. n in 1..GetRowCount() inserts the new row before row n
     // (so it becomes row n). Any other n appends as 0 does. The new row is empty
     // and visible even under a filter; the answer is its row number.
     int InsertRow(int before = 0);
     // 1 when the row existed and was removed, else 0.
     int DeleteRow(int row);
+    // Removes every row r (from 1) whose drop[r - 1] is set, in one pass
+    // however many go (entries past the rows count for none). Returns how
+    // many were removed.
+    int DeleteRows(const std::vector<char>& drop);
     // Removes every row, hidden ones included, and drops the filter; fields stay.
     void Reset();
 

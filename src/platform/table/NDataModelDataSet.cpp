@@ -49,6 +49,8 @@ struct StringWriter : pugi::xml_writer {
 NDataModelDataSet::NDataModelDataSet() = default;
 NDataModelDataSet::NDataModelDataSet(const NDataModelDataSet& other) = default;
 NDataModelDataSet& NDataModelDataSet::operator=(const NDataModelDataSet& other) = default;
+NDataModelDataSet::NDataModelDataSet(NDataModelDataSet&& other) noexcept = default;
+NDataModelDataSet& NDataModelDataSet::operator=(NDataModelDataSet&& other) noexcept = default;
 NDataModelDataSet::~NDataModelDataSet() = default;
 
 NDataModelDataSet* NDataModelDataSet::Clone() const

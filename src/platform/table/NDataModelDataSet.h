@@ -46,6 +46,8 @@ public:
     NDataModelDataSet();
     NDataModelDataSet(const NDataModelDataSet& other);
     NDataModelDataSet& operator=(const NDataModelDataSet& other);
+    NDataModelDataSet(NDataModelDataSet&& other) noexcept;
+    NDataModelDataSet& operator=(NDataModelDataSet&& other) noexcept;
     ~NDataModelDataSet() override;
 
     // A new set, owned by the caller, with the same fields, every row (hidden

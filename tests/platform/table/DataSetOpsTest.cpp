@@ -72,6 +72,22 @@ TEST(DataSetFilter, HidesRowsUntilResetAndWritesReachTheRightRows)
     EXPECT_EQ(6, ds->GetRowCount());
 }
 
+// Several rows in one pass, counted in the visible numbering as DeleteRow counts.
+TEST(DataSetFilter, DeleteRowsTakesTheFlaggedVisibleRows)
+{
+    auto ds = StripRows();
+    EXPECT_EQ(2, ds->DeleteRows({1, 0, 0, 1}));
+    EXPECT_EQ(CString(L"b1,a2,b2,b3"), Column(*ds, L"GJLB"));
+    ds->SetFilter(L"comtype", L"=", L"2");
+    ds->DoFilter();
+    // Flags past the visible rows count for none.
+    EXPECT_EQ(2, ds->DeleteRows({0, 1, 1, 1, 1}));
+    EXPECT_EQ(CString(L"b1"), Column(*ds, L"GJLB"));
+    ds->ResetFilter(1);
+    EXPECT_EQ(CString(L"b1,a2"), Column(*ds, L"GJLB"));
+    EXPECT_EQ(0, ds->DeleteRows({}));
+}
+
 TEST(DataSetFilter, ConditionsAndValueForms)
 {
     NDataModelDataSet ds;
