@@ -204,17 +204,16 @@ private:
 };
 
 // A bill figure held in whole thousandths (grams, millimetres) in units with
-// the given decimal places: three show it exactly, fewer round it half up (away
-// from zero), so 70255 g is "70.26" kg, as a surveyor adding the rows gets, and
-// never the "70.25" a binary 70.2549... would print. The figures are whole
+// the given decimal places: three show it exactly, fewer round it half up, so
+// 70255 g is "70.26" kg, as a surveyor adding the rows gets, and never the
+// "70.25" a binary 70.2549... would print. The figures are whole
 // numbers below 2^53, so the division and the sums before it are exact.
 CString Thousandths(double thousandths, int places)
 {
     static const double kPowers[] = {1, 10, 100, 1000};
     const double step = kPowers[3 - places];
-    const double units = std::floor(std::fabs(thousandths) / step + 0.5);
     CString s;
-    s.Format(L"%.*f", places, (thousandths < 0 && units > 0 ? -units : units) / kPowers[places]);
+    s.Format(L"%.*f", places, std::floor(thousandths / step + 0.5) / kPowers[places]);
     return s;
 }
 
@@ -379,19 +378,11 @@ std::vector<CString> Problems(const CString& thrown)
 // the set it gets) and no parameters of the host's own. 1 calculated, 0 failed.
 int CalculateDrawn(const CProjectReport::Component& c)
 {
-    CAccessComponentsGjTable* table = CAccessComponentsGjTable::Instance();
-    CString problem;
-    if (!table->CheckInput(c.id, problem)) {
-        CCalcReport::Instance()->SetRefusal(problem);
-        // Refused, it has no rows, as one the engine refuses.
-        CComponentGjManager::SetCalResultDataSet(c.id, nullptr);
-        return 0;
-    }
     CalHeaderInfo_ header;
     header.ComID = c.id;
     header.FloorID = c.floorId;
     header.Handles = c.handles;
-    NDataModelDataSet* input = table->GetInputDataSet(c.id);
+    NDataModelDataSet* input = CAccessComponentsGjTable::Instance()->GetInputDataSet(c.id);
     NDataModelDataSet* copy = input ? input->Clone() : new NDataModelDataSet();
     return CComponentExcute::Instance()->ExeCalculateGraphics(header, copy, CParms()) == 1 ? 1 : 0;
 }
@@ -484,17 +475,21 @@ int CmdCalc(int argc, char** argv)
         // the building is still calculated.
         CString thrown;
         int ok = 0;
+        bool skip = false;
         CCalcReport::Instance()->Reset();
         try {
             const int graphic = c.handles.IsEmpty() ? 0 : 1;
             if (!CComponentExcute::HasCalculation(c.comType, graphic)) {
-                // Rows it has from its earlier method go: a skipped component counts nothing.
-                CComponentGjManager::SetCalResultDataSet(c.id, nullptr);
-                ++skipped;
-                continue;
+                // Rows it has from its earlier method go: a skipped component
+                // counts nothing. Rows that could not go would still be billed.
+                skip = CComponentGjManager::SetCalResultDataSet(c.id, nullptr) != 0;
+                if (!skip)
+                    CCalcReport::Instance()->SetRefusal(L"no calculation for its type, and its earlier rows could not be removed: " +
+                                                        db->GetLastError());
+            } else {
+                ok = graphic ? CalculateDrawn(c) == 1
+                             : CComponentExcute::Instance()->ExeCalculateComponent(c.id, c.comType) == 1;
             }
-            ok = graphic ? CalculateDrawn(c) == 1
-                         : CComponentExcute::Instance()->ExeCalculateComponent(c.id, c.comType) == 1;
         } catch (...) {
             thrown = ExceptionText();
         }
@@ -507,11 +502,11 @@ int CmdCalc(int argc, char** argv)
         // it could not read, is not calculated: it fails (its other rows stay
         // saved when it was calculated at all); rows it marked as errors count
         // apart.
-        int* const countedIn = CountOf(ok, *report, calculated, errorRows, failed);
+        int* const countedIn = skip ? &skipped : CountOf(ok, *report, calculated, errorRows, failed);
         ++*countedIn;
         if (inBatch && countedIn != &failed) batch.emplace_back(c.id, countedIn);
         if (inBatch && std::chrono::steady_clock::now() - batchStart >= batchTime) endBatch(false);
-        if (countedIn == &calculated) continue;
+        if (countedIn == &calculated || countedIn == &skipped) continue;
         if (tty) std::fputs("\r\033[K", stderr);
         for (const CString& line : problems)
             std::fprintf(stderr, "component %d%s\n", c.id, line.ToUtf8().c_str());
@@ -611,20 +606,6 @@ int CmdResults(int argc, char** argv)
     return 0;
 }
 
-// Rows their calculation marked as errors are never summed unseen: how many the
-// bill left out (named above with the other rows out of range) and how many it
-// kept; either makes the bill's status 1. 0 when the project cannot be read.
-int SayErrorRows(int& rc)
-{
-    int leftOut = 0, kept = 0;
-    if (!CProjectReport::CountErrorRows(leftOut, kept)) return 0;
-    if (leftOut + kept == 0) return 1;
-    std::fprintf(stderr, "rows their calculation marked as errors: %d left out of the bill, %d kept in it\n", leftOut,
-                 kept);
-    rc = 1;
-    return 1;
-}
-
 // Result rows of components the project does not have are no part of the
 // bill: named, with the way to remove them.
 void ReportOrphanRows(const std::vector<CString>& orphans, const char* path)
@@ -644,23 +625,26 @@ int CmdBill(int argc, char** argv)
     if (!OpenProject(pos[0], 1)) return 1;
     std::vector<CProjectReport::BillLine> byGrade, byFamily;
     std::vector<CString> bad, orphans;
+    int errorsLeftOut = 0, errorsKept = 0;
     if (!CProjectReport::BillByGradeDiameter(byGrade) || !CProjectReport::BillByFamily(byFamily) ||
-        !CProjectReport::ListBadRows(bad, 1) || !CProjectReport::ListOrphanRows(orphans)) {
+        !CProjectReport::ListBadRows(bad, 1) || !CProjectReport::ListOrphanRows(orphans) ||
+        !CProjectReport::CountErrorRows(errorsLeftOut, errorsKept)) {
         Err(CProjectDatabase::Instance()->GetLastError());
         return 1;
     }
     // The bill is printed all the same; the rows it leaves out are named and the
-    // exit status says it is incomplete.
-    int rc = bad.empty() && orphans.empty() ? 0 : 1;
+    // exit status says it is incomplete. Rows their calculation marked as errors
+    // are never summed unseen either: how many it left out (named with the rows
+    // out of range) and how many it kept.
+    const int rc = bad.empty() && orphans.empty() && errorsLeftOut + errorsKept == 0 ? 0 : 1;
     if (!bad.empty()) {
         std::fprintf(stderr, "rows left out of the bill (values out of range): %zu\n", bad.size());
         ListLines(bad);
     }
     ReportOrphanRows(orphans, pos[0]);
-    if (!SayErrorRows(rc)) {
-        Err(CProjectDatabase::Instance()->GetLastError());
-        return 1;
-    }
+    if (errorsLeftOut + errorsKept > 0)
+        std::fprintf(stderr, "rows their calculation marked as errors: %d left out of the bill, %d kept in it\n",
+                     errorsLeftOut, errorsKept);
     if (csv) {
         Table t({L"by", L"key", L"diameter_mm", L"rows", L"length_m", L"weight_kg"},
                 {false, false, true, true, true, true});

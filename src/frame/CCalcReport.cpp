@@ -7,6 +7,21 @@ CCalcReport* CCalcReport::Instance()
     return report;
 }
 
+namespace {
+
+// Keeps text among the first limit different texts: where it stands among
+// them, -1 when a new text found no room.
+int KeepDifferent(std::vector<CString>& kept, const CString& text, int limit)
+{
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (kept[i] == text) return static_cast<int>(i);
+    if (static_cast<int>(kept.size()) >= limit) return -1;
+    kept.push_back(text);
+    return static_cast<int>(kept.size()) - 1;
+}
+
+} // namespace
+
 void CCalcReport::Reset()
 {
     m_failedRuns = 0;
@@ -25,19 +40,13 @@ void CCalcReport::AddFailedRun(const CString& error, const CString& key)
     CString text = error.IsEmpty() ? CString(L"the rule script failed") : error;
     // A missing script's message names its key already.
     if (!key.IsEmpty() && text.Find(key) == -1) text += L", " + key;
-    if (static_cast<int>(m_failedTexts.size()) >= kKeptTexts) return;
-    for (const CString& kept : m_failedTexts)
-        if (kept == text) return;
-    m_failedTexts.push_back(text);
+    KeepDifferent(m_failedTexts, text, kKeptTexts);
 }
 
 void CCalcReport::AddInputError(const CString& text)
 {
     ++m_inputErrors;
-    if (static_cast<int>(m_inputTexts.size()) >= kKeptInputTexts) return;
-    for (const CString& kept : m_inputTexts)
-        if (kept == text) return;
-    m_inputTexts.push_back(text);
+    KeepDifferent(m_inputTexts, text, kKeptInputTexts);
 }
 
 void CCalcReport::SetRefusal(const CString& message)
@@ -48,10 +57,5 @@ void CCalcReport::SetRefusal(const CString& message)
 void CCalcReport::AddErrorRow(const CString& name)
 {
     ++m_errorRows;
-    for (const CString& kept : m_errorRowNames)
-        if (kept == name) return;
-    if (static_cast<int>(m_errorRowNames.size()) < kKeptNames)
-        m_errorRowNames.push_back(name);
-    else
-        m_moreErrorRowNames = true;
+    if (KeepDifferent(m_errorRowNames, name, kKeptNames) < 0) m_moreErrorRowNames = true;
 }

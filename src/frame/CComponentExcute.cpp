@@ -100,37 +100,43 @@ bool HasHandle(const CalHeaderInfo_& header, CString& repeated)
 }
 
 // A refused component has no rows of this calculation: what it had goes, as a
-// save of no rows would (rows of result type "2" stay).
-void DropRowsOfRefused(int comId)
+// save of no rows would (rows of result type "2" stay). Rows that could not go
+// would still be billed, so the refusal says so.
+void Refuse(CString why, const std::vector<int>& comIds)
 {
-    if (CComponentExcute::IsSaveResult2DB()) CComponentGjManager::SetCalResultDataSet(comId, nullptr);
+    for (int comId : comIds)
+        if (CComponentExcute::IsSaveResult2DB() && !CComponentGjManager::SetCalResultDataSet(comId, nullptr))
+            why.AppendFormat(L"; the rows component %d had could not be removed: %s", comId,
+                             CProjectDatabase::Instance()->GetLastError().GetString());
+    CCalcReport::Instance()->SetRefusal(why);
 }
 
 // The graphic method's headers are used unchecked further on; a request that
-// cannot be stamped, or would be stamped twice on one entity, is refused here,
-// the input data set still released.
+// cannot be stamped, or would be stamped twice on one entity, or whose
+// components' stored rows cannot be read whole, is refused here, the input
+// data set still released.
 bool CheckHeaders(const std::vector<CalHeaderInfo_>& headers, NDataModelDataSet* inputDataSet)
 {
     CString message, refusal, handle;
+    std::vector<int> comIds;
     if (headers.empty()) {
         message = L"graphic calculation without a component header";
     } else {
-        for (const CalHeaderInfo_& h : headers)
-            if (!HasHandle(h, handle)) {
+        for (const CalHeaderInfo_& h : headers) {
+            comIds.push_back(h.ComID);
+            if (!message.IsEmpty() || !refusal.IsEmpty()) continue;
+            if (!HasHandle(h, handle))
                 message.Format(L"component %d has no CAD handle", h.ComID);
-                break;
-            } else if (!handle.IsEmpty()) {
+            else if (!handle.IsEmpty())
                 refusal.Format(L"the CAD handle %s is listed more than once", handle.GetString());
-                break;
-            }
+            else
+                CAccessComponentsGjTable::Instance()->CheckInput(h.ComID, refusal);
+        }
     }
     if (message.IsEmpty() && refusal.IsEmpty()) return true;
     delete inputDataSet;
-    if (!message.IsEmpty())
-        ShowMessage(message, MB_ICONERROR);
-    else
-        CCalcReport::Instance()->SetRefusal(refusal);
-    for (const CalHeaderInfo_& h : headers) DropRowsOfRefused(h.ComID);
+    if (!message.IsEmpty()) ShowMessage(message, MB_ICONERROR);
+    Refuse(refusal, comIds);
     return false;
 }
 
@@ -232,8 +238,7 @@ int CComponentExcute::ExeCalculateComponent(int comId, int comType)
     // whole, before its rows are read.
     CString problem;
     if (!CAccessComponentsGjTable::Instance()->CheckInput(comId, problem)) {
-        CCalcReport::Instance()->SetRefusal(problem);
-        DropRowsOfRefused(comId);
+        Refuse(problem, {comId});
         return 0;
     }
     return ExeCalculate(&dataAccess);

@@ -168,16 +168,23 @@ bool ReadsAsFormulaList(const CString& value)
 }
 
 // The index of the rules: by source and field name (input fields lowered).
+// Shape parameters read by the rules of parameters.
 struct Index
 {
-    std::unordered_map<std::wstring, std::vector<const CFieldCheck::Rule*>> bySource[3];
+    std::unordered_map<std::wstring, std::vector<const CFieldCheck::Rule*>> bySource[CFieldCheck::kAttribute + 1];
 
+    static CFieldCheck::Source Kept(CFieldCheck::Source source)
+    {
+        return source == CFieldCheck::kShape ? CFieldCheck::kParameter : source;
+    }
     Index()
     {
         size_t count = 0;
         const CFieldCheck::Rule* rows = fieldrules::Rows(count);
-        for (size_t i = 0; i < count; ++i)
-            bySource[rows[i].source][Key(rows[i].source, rows[i].field)].push_back(&rows[i]);
+        for (size_t i = 0; i < count; ++i) {
+            const CFieldCheck::Source source = Kept(rows[i].source);
+            bySource[source][Key(source, rows[i].field)].push_back(&rows[i]);
+        }
     }
     static std::wstring Key(CFieldCheck::Source source, const CString& field)
     {
@@ -270,11 +277,8 @@ int CheckInput(int comType, CBizDataAccess* access)
              CAccessComponentsGjTable::Instance()->GetUnreadInputCells(ComIdOf(access))) {
             const int col = input->GetColNum(c.field);
             const bool integer = input->GetFieldType(col) == NDataModelBaseDataSet::FT_INTEGER;
-            double number = 0;
-            const wchar_t* const problem = !qvcommon::ReadDecimal(c.text, number) ? L"not a number"
-                                     : !std::isfinite(number)    ? L"not a finite number"
-                                     : integer                   ? L"not a whole number"
-                                                                 : L"not a number";
+            CString problem = NumberProblem(CFieldCheck::kNumber, c.text);
+            if (problem.IsEmpty()) problem = integer ? L"not a whole number" : L"not a number";
             CFieldCheck::Report(CFieldCheck::kInput, c.row, c.field, c.text, problem);
             told.insert(static_cast<long long>(c.row) * 100000 + col);
             ++bad;
@@ -337,7 +341,7 @@ int CheckAttributes(int comType, int comId)
 
 const CFieldCheck::Rule* CFieldCheck::Find(int comType, Source source, const CString& field)
 {
-    if (source == kShape) source = kParameter;
+    source = Index::Kept(source);
     const auto& rules = Rules().bySource[source];
     const auto it = rules.find(Index::Key(source, field));
     if (it == rules.end()) return nullptr;
@@ -383,26 +387,27 @@ CString CFieldCheck::ProblemOfType(const CParm& parm)
     }
 }
 
+namespace {
+
+// Where a value is kept: "input row 2, KC", "parameter A" ...
+CString Place(CFieldCheck::Source source, int row, const CString& field)
+{
+    CString text;
+    switch (source) {
+    case CFieldCheck::kInput: text.Format(L"input row %d, %s", row, field.GetString()); break;
+    case CFieldCheck::kParameter: text = L"parameter " + field; break;
+    case CFieldCheck::kAttribute: text = L"attribute " + field; break;
+    case CFieldCheck::kShape: text = L"shape parameter " + field; break;
+    }
+    return text;
+}
+
+} // namespace
+
 CString CFieldCheck::Describe(Source source, int row, const CString& field, const CString& value,
                               const CString& problem)
 {
-    CString text;
-    const CString shown = Shown(value);
-    switch (source) {
-    case kInput:
-        text.Format(L"input row %d, %s = \"%s\": %s", row, field.GetString(), shown.GetString(), problem.GetString());
-        break;
-    case kParameter:
-        text.Format(L"parameter %s = \"%s\": %s", field.GetString(), shown.GetString(), problem.GetString());
-        break;
-    case kAttribute:
-        text.Format(L"attribute %s = \"%s\": %s", field.GetString(), shown.GetString(), problem.GetString());
-        break;
-    case kShape:
-        text.Format(L"shape parameter %s = \"%s\": %s", field.GetString(), shown.GetString(), problem.GetString());
-        break;
-    }
-    return text;
+    return Place(source, row, field) + L" = \"" + Shown(value) + L"\": " + problem;
 }
 
 void CFieldCheck::Report(Source source, int row, const CString& field, const CString& value, const CString& problem)
@@ -427,6 +432,10 @@ int CFieldCheck::CheckComponent(CBizDataAccess* access)
     const int comType = access->GetComType();
     CParms shape;
     access->GetVectorParms(shape, 0);
-    return CheckParameters(comType, access->GetParms(), kParameter) + CheckInput(comType, access) +
-           CheckAttributes(comType, ComIdOf(access)) + CheckParameters(comType, &shape, kShape);
+    // One after the other, so that the reports come in this order.
+    int refusing = CheckParameters(comType, access->GetParms(), kParameter);
+    refusing += CheckInput(comType, access);
+    refusing += CheckAttributes(comType, ComIdOf(access));
+    refusing += CheckParameters(comType, &shape, kShape);
+    return refusing;
 }

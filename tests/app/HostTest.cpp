@@ -1,7 +1,6 @@
 // The command-line host, run as a user runs it: exit codes, messages, CSV output.
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -230,21 +229,14 @@ TEST_F(HostTest, BillNamesRowsWithNumbersOutOfRange)
 // marked as errors are counted, left out or kept, and make the bill's status 1.
 TEST_F(HostTest, BillLeavesOutNegativeRowsAndCountsErrorRows)
 {
-    CString error;
-    ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(Demo()), CString(db), error)) << error.ToUtf8();
-    CProjectDatabase* p = CProjectDatabase::Instance();
-    ASSERT_TRUE(p->Open(CString(db)));
-    ASSERT_TRUE(p->Exec(CString(
-        "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, errortype, ccAmount) VALUES "
-        "(1051, 1, 'good', 'C', 16, 2, 2640, 8.342, '0', 1),"
-        "(1051, 2, 'negative count', 'C', 16, -12, 2640, -50.054, '1', 1),"
-        "(1051, 3, 'negative weight', 'C', 16, 2, 2640, -8.342, '0', 1),"
-        "(1051, 4, 'negative length', 'C', 16, 2, -2640, 8.342, NULL, 1),"
-        "(1051, 5, 'half a bar', 'C', 16, 0.5, 2640, 2.086, '1', 1);"
-        "INSERT INTO graphic_result_row (GJLB, GJJB, ZJ, GS, CD, ZZ, errortype, comid, floorid, cadhandle) VALUES "
-        "('drawn', 'C', 16, -1, 2640, -4.171, '1', 1083, 1, 'A1');")))
-        << p->GetLastError().ToUtf8();
-    p->Close();
+    DemoWithRows("INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, errortype, ccAmount) VALUES "
+                 "(1051, 1, 'good', 'C', 16, 2, 2640, 8.342, '0', 1),"
+                 "(1051, 2, 'negative count', 'C', 16, -12, 2640, -50.054, '1', 1),"
+                 "(1051, 3, 'negative weight', 'C', 16, 2, 2640, -8.342, '0', 1),"
+                 "(1051, 4, 'negative length', 'C', 16, 2, -2640, 8.342, NULL, 1),"
+                 "(1051, 5, 'half a bar', 'C', 16, 0.5, 2640, 2.086, '1', 1);"
+                 "INSERT INTO graphic_result_row (GJLB, GJJB, ZJ, GS, CD, ZZ, errortype, comid, floorid, cadhandle) "
+                 "VALUES ('drawn', 'C', 16, -1, 2640, -4.171, '1', 1083, 1, 'A1');");
 
     HostRun bill = Host("bill " + Q(db) + " --csv", true);
     EXPECT_EQ(bill.status, 1);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <locale.h>
+#include <wchar.h>
 #include <string>
 #include "platform/base/ScriptLexicon.h"
 #include "platform/os/CodePage.h"
@@ -105,7 +107,10 @@ bool qvcommon::ReadDecimal(const CString& text, double& value, bool whole)
     const std::wstring number(start, p);
     while (*p == L' ' || *p == L'\t') ++p;
     if (*p) return false;
-    value = std::wcstod(number.c_str(), nullptr);
+    // In the "C" locale whatever the host set: the decimal point is always '.'
+    // (and a number beyond the doubles still reads as infinite).
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    value = wcstod_l(number.c_str(), nullptr, c);
     return true;
 }
 

@@ -47,11 +47,11 @@ int CComponentGjManager::SetCalResultDataSet(int comId, NDataModelDataSet* resul
     steelsql::Transaction tx(project);
     if (!tx.Ok())
         return 0;
-    // A set holds the kept rows of result type "2" too: the table is rewritten whole.
-    if (!steelres::DropCalculatedRows(project, comId, !all))
+    if (!steelres::DropCalculatedRows(project, comId))
         return 0;
     if (!all)
         return tx.Commit() ? 1 : 0;
+    // A set holds the kept rows of result type "2" too: the table is rewritten whole.
     steelsql::Statement del(project, "DELETE FROM result_row WHERE com_id = ?1");
     del.Bind(1, comId);
     if (!del.Ok() || !del.Run())

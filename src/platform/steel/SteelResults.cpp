@@ -54,14 +54,11 @@ std::string InsertSql(const char* table, std::initializer_list<const char*> lead
     return std::string("INSERT INTO ") + table + " (" + names + ") VALUES (" + params + ")";
 }
 
-bool DropCalculatedRows(CProjectDatabase& project, long long comId, bool planeRowsToo)
+bool DropCalculatedRows(CProjectDatabase& project, long long comId)
 {
-    static const char* const kDeletes[] = {
-        "DELETE FROM graphic_result_row WHERE comid = ?1 AND coalesce(resulttype, '') <> '2'",
-        "DELETE FROM result_row WHERE com_id = ?1 AND coalesce(resulttype, '') <> '2'",
-    };
-    for (int i = 0, n = planeRowsToo ? 2 : 1; i < n; ++i) {
-        steelsql::Statement del(project, kDeletes[i]);
+    for (const char* sql : {"DELETE FROM graphic_result_row WHERE comid = ?1 AND coalesce(resulttype, '') <> '2'",
+                            "DELETE FROM result_row WHERE com_id = ?1 AND coalesce(resulttype, '') <> '2'"}) {
+        steelsql::Statement del(project, sql);
         del.Bind(1, comId);
         if (!del.Ok() || !del.Run())
             return false;

@@ -25,12 +25,10 @@ const NDataModelDataSet& AllRows(const NDataModelDataSet& results, std::unique_p
 std::string InsertSql(const char* table, std::initializer_list<const char*> lead,
                       const std::vector<std::string>& columns);
 
-// Deletes the component's rows of both result tables (of the graphic one only
-// when planeRowsToo is false: a save of the component method rewrites its
-// table whole), but those of result type "2", which every recalculation
-// keeps: a component's save replaces all it had, whichever method and floor
-// made it. Call inside the save's transaction. false on failure (the reason in
-// the project's last error).
-bool DropCalculatedRows(CProjectDatabase& project, long long comId, bool planeRowsToo = true);
+// Deletes the component's rows of both result tables but those of result type
+// "2", which every recalculation keeps: a component's save replaces all it
+// had, whichever method and floor made it. Call inside the save's transaction.
+// false on failure (the reason in the project's last error).
+bool DropCalculatedRows(CProjectDatabase& project, long long comId);
 
 } // namespace steelres
