@@ -288,6 +288,27 @@ std::vector<Case> Cases()
          },
          nullptr, {"component 1051: 1 error row: X方向配筋\n", "20 calculated, 1 with error rows, 0 failed"}, kAll, kAll,
          nullptr, false},
+        // Rows that cannot be removed would still be billed: the component
+        // fails, skipped or refused, and says so.
+        {"skipped component whose rows cannot be removed", nullptr,
+         "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, ccAmount) "
+         "VALUES (1051, 1, 'old', 'C', 16, 2, 2640, 8.342, 1);"
+         "CREATE TRIGGER keep BEFORE DELETE ON result_row WHEN old.com_id = 1051 "
+         "BEGIN SELECT RAISE(ABORT, 'kept by a trigger'); END;"
+         "UPDATE component SET com_type = 145 WHERE id = 1051;",
+         {"component 1051: no calculation for its type, and its earlier rows could not be removed: kept by a trigger",
+          "20 calculated, 1 failed, 0 skipped"},
+         kAll, kAll, nullptr, false},
+        {"refused component whose rows cannot be removed", nullptr,
+         "CREATE TRIGGER keep BEFORE DELETE ON result_row WHEN old.com_id = 1001 "
+         "BEGIN SELECT RAISE(ABORT, 'kept by a trigger'); END;"
+         "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, ccAmount) "
+         "VALUES (1001, 1, 'old', 'C', 16, 2, 2640, 8.342, 1);"
+         "UPDATE component_input SET row_no = 7 WHERE com_id = 1001 AND row_no = 3",
+         {"component 1001: input row 7 of 3: row numbers must run from 1 without gaps; the rows component 1001 had "
+          "could not be removed: kept by a trigger",
+          beamFailed},
+         kUnchecked, kAll, nullptr, false},
         {"garbage in every longitudinal-bar text of a column",
          [](const Project& p) {
              for (const char* field : {"jj", "bbzbj", "hbzbj", "qbzj"}) p.SetInput(1002, 0, field, "garbage!!");
