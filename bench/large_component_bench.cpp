@@ -97,9 +97,9 @@ const char kBeamBarScript[] =
 
 // Rules a beam of more spans alike asks for that the demo (two and three
 // spans, each its own) has no need of: the demo's rule of the nearest kind
-// stands in under the key asked for, so that every bar group still runs its
+// is stored again under the key asked for, so that every bar group still runs its
 // script (a missing rule would fail the run before it costs anything).
-const char* const kStandIns[][2] = {
+const char* const kBorrowedRules[][2] = {
     {"平法宏\\梁\\框架梁\\下部钢筋\\通长筋.js", "平法宏\\梁\\框架梁\\下部钢筋\\中间跨下部钢筋(g).js"},
     {"构件法\\平法宏\\梁\\扭筋\\通长筋.js", "构件法\\平法宏\\梁\\扭筋\\中间跨下部钢筋(g).js"},
     {"构件法\\平法宏\\梁\\基础主梁\\支座负筋\\左支座负筋.js",
@@ -156,7 +156,7 @@ const Workspace& TheWorkspace()
     sql += "', '";
     sql += kBeamBarScript;
     sql += "');";
-    for (const auto& s : kStandIns)
+    for (const auto& s : kBorrowedRules)
         sql += std::string("INSERT INTO macro (key, content) SELECT '") + s[0] + "', content FROM macro WHERE key = '" +
                s[1] + "';";
     w.ok = Exec(db, sql);

@@ -7,6 +7,6 @@ class CGraphBuilder : public CBizBuilder
 public:
     ~CGraphBuilder() override = default;
     // The business object of the stored type code, owned by the caller; null
-    // while no business class covers it.
+    // for a code no business class covers (the host counts it as skipped).
     CBizCommon* CreateBiz() override;
 };

@@ -267,25 +267,19 @@ const CQuietCalls& CMacroImpManager::GetQuietCalls(bool alone)
         return alone ? m_quietAlone : m_quietCalls;
     // Every stored script but the shared ones may be some run's rule; with the
     // store unread, no call is known to be quiet.
-    std::vector<CString> keys, texts, rules;
+    std::vector<CString> keys, texts, rules, sharedKeys;
+    for (const wchar_t* name : kSharedScripts)
+        sharedKeys.push_back(CString(kPreludeFolder) + L"\\" + name);
     const bool read = CAccessMacrosTable::Instance()->GetAllMacros(keys, texts) == 1;
     for (size_t i = 0; i < keys.size(); ++i) {
         bool shared = false;
-        for (const wchar_t* name : kSharedScripts)
-            shared = shared || keys[i].CompareNoCase((CString(kPreludeFolder) + L"\\" + name).GetString()) == 0;
+        for (const CString& key : sharedKeys)
+            shared = shared || keys[i].CompareNoCase(key.GetString()) == 0;
         if (!shared)
             rules.push_back(texts[i]);
     }
     m_quietCalls = read ? tavrin::FindQuietCalls(GetShareScript(), rules) : CQuietCalls();
-    const CQuietCalls bare = tavrin::FindQuietCalls(CString(), rules);
-    m_quietAlone = CQuietCalls();
-    for (const std::wstring& name : m_quietCalls.quiet)
-        if (bare.quiet.count(name))
-            m_quietAlone.quiet.insert(name);
-    if (!m_quietAlone.quiet.empty()) {
-        m_quietAlone.reliedOn = m_quietCalls.reliedOn;
-        m_quietAlone.reliedOn.insert(bare.reliedOn.begin(), bare.reliedOn.end());
-    }
+    m_quietAlone = tavrin::WithoutPrelude(m_quietCalls);
     // Found from the answers of one stamp: known while it stays.
     m_quietKnown = CBizDataAccess::GetMacroStamp() == stamp;
     m_quietStamp = stamp;

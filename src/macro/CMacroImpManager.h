@@ -6,9 +6,10 @@
 #include <memory>
 #include <utility>
 #include <vector>
-#include "platform/base/CParms.h"
+#include "platform/base/CQuietCalls.h"
 #include "platform/mfc/CString.h"
 
+class CParms;
 class CMacroImplement;
 
 class CMacroImpManager

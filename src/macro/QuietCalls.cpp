@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "platform/base/CParm.h"
 #include "platform/script/ScriptTextScan.h"
 
 namespace tavrin {
@@ -143,6 +144,17 @@ private:
 CQuietCalls FindQuietCalls(const CString& prelude, const std::vector<CString>& rules)
 {
     return Finder(prelude, rules).Find();
+}
+
+CQuietCalls WithoutPrelude(const CQuietCalls& calls)
+{
+    CQuietCalls alone;
+    for (const std::wstring& name : calls.quiet)
+        if (name.compare(0, 5, L"Math.") == 0 || Among(kBuiltins, name))
+            alone.quiet.insert(name);
+    if (!alone.quiet.empty())
+        alone.reliedOn = calls.reliedOn;
+    return alone;
 }
 
 } // namespace tavrin

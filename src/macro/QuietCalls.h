@@ -7,7 +7,8 @@
 // none of them (a declaration in the rule text comes first in its run), nor
 // is one the shared scripts declare otherwise than so.
 #include <vector>
-#include "platform/base/CParms.h"
+#include "platform/base/CQuietCalls.h"
+#include "platform/mfc/CString.h"
 
 namespace tavrin {
 
@@ -15,5 +16,10 @@ namespace tavrin {
 // every other script a run may take as its rule. Nothing is quiet when the
 // prelude runs code of its own or a rule's function names cannot be read.
 CQuietCalls FindQuietCalls(const CString& prelude, const std::vector<CString>& rules);
+
+// Those of calls that stay quiet in a run without the shared scripts: Math's
+// and the built-ins (a rule that declares one of them has made it not quiet
+// in calls already).
+CQuietCalls WithoutPrelude(const CQuietCalls& calls);
 
 } // namespace tavrin

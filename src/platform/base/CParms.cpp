@@ -1,4 +1,5 @@
 #include "platform/base/CParms.h"
+#include "platform/base/CQuietCalls.h"
 #include "platform/base/LiteralDecl.h"
 #include "platform/base/ScriptLexicon.h"
 

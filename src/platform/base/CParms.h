@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 #include "platform/base/CParm.h"
 
@@ -22,14 +21,7 @@ namespace scriptscan {
 struct DeclarationList;
 }
 
-// Functions that a parameter's declaration may call without any effect beyond
-// the value it returns: each reads and changes no variable, cannot fail and
-// ends, as long as no declaration gives a variable a name it relies on.
-struct CQuietCalls
-{
-    std::unordered_set<std::wstring> quiet;    // "xs3", "Math.max"
-    std::unordered_set<std::wstring> reliedOn; // the quiet functions' names and what they call: "Number", "Math"
-};
+struct CQuietCalls;
 
 class TAVRIN_API CParms
 {
@@ -114,7 +106,8 @@ public:
     // what it read). "DJ" stays whole (its values decide whether eval may
     // run). A function is quiet when calls holds it and the list declares no
     // name it relies on. Pointers to the parameters left out become invalid.
-    // Returns how many were left out.
+    // Only a run's error message can tell: it counts the lines of the input
+    // values of the shorter list. Returns how many were left out.
     int DropShadowed(const CQuietCalls& calls);
     // The same once the list has grown to twice what it kept the last time
     // (64 parameters at least): a list added to for every bar group stays
