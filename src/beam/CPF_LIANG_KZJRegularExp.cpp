@@ -59,22 +59,28 @@ int CPF_LIANG_KZJRegularExp::IsAllInParentheses(const CString& text)
     return n > 0 && text.GetAt(0) == L'(' && text.GetAt(n - 1) == L')' ? 1 : 0;
 }
 
+namespace {
+
+// The beam's continuous bars: a foundation beam's (131, 132) bottom ones, else its top ones.
+const wchar_t* ContinuousBarField(int comType)
+{
+    return comType == 131 || comType == 132 ? L"xbtcj" : L"stcj";
+}
+
+} // namespace
+
 CString CPF_LIANG_KZJRegularExp::GetContinuousBarText()
 {
     if (!m_pContext) return CString();
     CParms* parms = m_pContext->GetParms();
     if (!parms) return CString();
-    const int type = m_pContext->GetComType();
-    return parms->GetValue((type == 131 || type == 132) ? L"xbtcj" : L"stcj");
+    return parms->GetValue(ContinuousBarField(m_pContext->GetComType()));
 }
 
 CString CPF_LIANG_KZJRegularExp::GetSpanText(int span)
 {
     if (!m_pContext || span < 0 || span >= m_pContext->GetRowCount()) return CString();
-    CString text = m_pContext->GetValue(span, L"SBKZGJ");
-    if (!text.IsEmpty() && !IsAllInParentheses(text)) return text;
-    // An empty text, or one holding only erection bars, takes the beam's continuous bars.
-    return GetContinuousBarText();
+    return GetChecked(span).text;
 }
 
 CRegularExp::Checked CPF_LIANG_KZJRegularExp::GetChecked(int span)
@@ -82,8 +88,8 @@ CRegularExp::Checked CPF_LIANG_KZJRegularExp::GetChecked(int span)
     const CString own = m_pContext && span >= 0 && span < m_pContext->GetRowCount()
                             ? m_pContext->GetValue(span, L"SBKZGJ") : CString();
     if (!own.IsEmpty() && !IsAllInParentheses(own)) return {L"SBKZGJ", own};
-    const int type = m_pContext ? m_pContext->GetComType() : 0;
-    return {(type == 131 || type == 132) ? L"xbtcj" : L"stcj", GetContinuousBarText(), true};
+    // An empty text, or one holding only erection bars, takes the beam's continuous bars.
+    return {ContinuousBarField(m_pContext ? m_pContext->GetComType() : 0), GetContinuousBarText(), true};
 }
 
 int CPF_LIANG_KZJRegularExp::GetPatternIndex(const CString& text)

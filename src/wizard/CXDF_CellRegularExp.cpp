@@ -47,7 +47,8 @@ void CXDF_CellRegularExp::GetRowItems(CString text, int row, CStringArray& out)
 {
     if (row < 1)
         return;
-    if (!m_read || m_readText != text.str()) {
+    // The empty text, read first, has no rows either.
+    if (m_readText != text.str()) {
         m_rowItems.clear();
         switch (Match(text))
         {
@@ -56,7 +57,6 @@ void CXDF_CellRegularExp::GetRowItems(CString text, int row, CStringArray& out)
         default: break;
         }
         m_readText = text.str();
-        m_read = true;
     }
     if (static_cast<size_t>(row) > m_rowItems.size())
         return;

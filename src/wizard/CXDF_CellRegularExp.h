@@ -29,6 +29,5 @@ private:
     CStringArray m_patterns;
     // The text read last and the items of each of its rows.
     std::wstring m_readText;
-    bool m_read = false;
     std::vector<CStringArray> m_rowItems;
 };

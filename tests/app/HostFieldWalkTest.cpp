@@ -124,24 +124,21 @@ std::vector<Field> Fields(const Sql& sql)
         if (!row.empty() && row.back() == '\x1f') cells.push_back("");
         return cells;
     };
-    for (const std::string& r : sql.Rows("SELECT rowid, com_id, parmname, parmvalue FROM component_parm ORDER BY rowid")) {
-        const std::vector<std::string> c = split(r);
-        fields.push_back({"component_parm", "parmvalue", std::stoll(c[0]), std::stoi(c[1]), 0, c[2], c.size() > 3 ? c[3] : ""});
-    }
-    for (const std::string& r :
-         sql.Rows("SELECT rowid, com_id, row_no, field, value FROM component_input ORDER BY com_id, row_no, rowid")) {
-        const std::vector<std::string> c = split(r);
-        fields.push_back({"component_input", "value", std::stoll(c[0]), std::stoi(c[1]), std::stoi(c[2]), c[3],
-                          c.size() > 4 ? c[4] : ""});
-    }
-    for (const std::string& r : sql.Rows("SELECT rowid, com_id, parmname, parmvalue FROM component_vector ORDER BY rowid")) {
-        const std::vector<std::string> c = split(r);
-        fields.push_back({"component_vector", "parmvalue", std::stoll(c[0]), std::stoi(c[1]), 0, c[2], c.size() > 3 ? c[3] : ""});
-    }
-    for (const std::string& r : sql.Rows("SELECT rowid, com_id, name, value FROM component_attr ORDER BY rowid")) {
-        const std::vector<std::string> c = split(r);
-        fields.push_back({"component_attr", "value", std::stoll(c[0]), std::stoi(c[1]), 0, c[2], c.size() > 3 ? c[3] : ""});
-    }
+    // Each table's rows as rowid, component, input row (0: none), name, value.
+    const struct { const char* table; const char* column; const char* rows; } kTables[] = {
+        {"component_parm", "parmvalue", "SELECT rowid, com_id, 0, parmname, parmvalue FROM component_parm ORDER BY rowid"},
+        {"component_input", "value",
+         "SELECT rowid, com_id, row_no, field, value FROM component_input ORDER BY com_id, row_no, rowid"},
+        {"component_vector", "parmvalue",
+         "SELECT rowid, com_id, 0, parmname, parmvalue FROM component_vector ORDER BY rowid"},
+        {"component_attr", "value", "SELECT rowid, com_id, 0, name, value FROM component_attr ORDER BY rowid"},
+    };
+    for (const auto& t : kTables)
+        for (const std::string& r : sql.Rows(t.rows)) {
+            const std::vector<std::string> c = split(r);
+            fields.push_back({t.table, t.column, std::stoll(c[0]), std::stoi(c[1]), std::stoi(c[2]), c[3],
+                              c.size() > 4 ? c[4] : ""});
+        }
     return fields;
 }
 

@@ -19,8 +19,13 @@
 
 struct CAccessComponentsGjTable::Data
 {
-    steelcom::RecentById<NDataModelDataSet> inputs;
-    steelcom::RecentById<std::vector<CAccessComponentsGjTable::UnreadCell>> unread;
+    // A component's input rows and the cells of them its fields could not hold.
+    struct Input
+    {
+        NDataModelDataSet rows;
+        std::vector<CAccessComponentsGjTable::UnreadCell> unread;
+    };
+    steelcom::RecentById<Input> inputs;
     steelcom::RecentById<CParms> parms;
     steelcom::RecentById<NDataModelDataSet> results;
     // An empty set in the layout of result_row: the table's columns are read
@@ -251,24 +256,22 @@ NDataModelDataSet* CAccessComponentsGjTable::GetInputDataSet(int comId)
     if (!steelcom::FindComponent(comId, &comType, nullptr))
         return nullptr;
     NDataModelDataSet fresh;
-    std::unique_ptr<std::vector<UnreadCell>>& unread = data.unread.Slot(comId);
-    if (!unread)
-        unread.reset(new std::vector<UnreadCell>());
-    if (!LoadInput(comId, comType, fresh, data.inputLayouts, *unread))
+    std::vector<UnreadCell> unread;
+    if (!LoadInput(comId, comType, fresh, data.inputLayouts, unread))
         return nullptr;
-    std::unique_ptr<NDataModelDataSet>& slot = data.inputs.Slot(comId);
+    std::unique_ptr<Data::Input>& slot = data.inputs.Slot(comId);
     if (!slot)
-        slot.reset(new NDataModelDataSet());
-    *slot = std::move(fresh);
-    return slot.get();
+        slot.reset(new Data::Input());
+    slot->rows = std::move(fresh);
+    slot->unread = std::move(unread);
+    return &slot->rows;
 }
 
 const std::vector<CAccessComponentsGjTable::UnreadCell>& CAccessComponentsGjTable::GetUnreadInputCells(int comId)
 {
     static const std::vector<UnreadCell> kNone;
-    Data& data = steelsql::CurrentCache(m_data, m_generation);
-    const std::unique_ptr<std::vector<UnreadCell>>& unread = data.unread.Slot(comId);
-    return unread ? *unread : kNone;
+    const Data::Input* read = steelsql::CurrentCache(m_data, m_generation).inputs.Find(comId);
+    return read ? read->unread : kNone;
 }
 
 int CAccessComponentsGjTable::CheckInput(int comId, CString& problem)

@@ -38,6 +38,14 @@ public:
         }
         return m_slots.front().second;
     }
+    // What the component's slot holds, without making it the most recent;
+    // null without one.
+    const T* Find(int id) const
+    {
+        for (const auto& s : m_slots)
+            if (s.first == id) return s.second.get();
+        return nullptr;
+    }
 
 private:
     std::vector<std::pair<int, std::unique_ptr<T>>> m_slots;   // most recent first
