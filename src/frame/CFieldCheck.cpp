@@ -172,6 +172,8 @@ bool ReadsAsFormulaList(const CString& value)
 struct Index
 {
     std::unordered_map<std::wstring, std::vector<const CFieldCheck::Rule*>> bySource[CFieldCheck::kAttribute + 1];
+    // Each field once, in table order: the fields a component may lack.
+    std::vector<const CFieldCheck::Rule*> fields[CFieldCheck::kAttribute + 1];
 
     static CFieldCheck::Source Kept(CFieldCheck::Source source)
     {
@@ -183,7 +185,9 @@ struct Index
         const CFieldCheck::Rule* rows = fieldrules::Rows(count);
         for (size_t i = 0; i < count; ++i) {
             const CFieldCheck::Source source = Kept(rows[i].source);
-            bySource[source][Key(source, rows[i].field)].push_back(&rows[i]);
+            std::vector<const CFieldCheck::Rule*>& same = bySource[source][Key(source, rows[i].field)];
+            if (same.empty()) fields[source].push_back(&rows[i]);
+            same.push_back(&rows[i]);
         }
     }
     static std::wstring Key(CFieldCheck::Source source, const CString& field)
@@ -224,6 +228,30 @@ int ComIdOf(CBizDataAccess* access)
     return 0;
 }
 
+// The method a component is calculated by.
+CFieldCheck::Method MethodOf(CBizDataAccess* access)
+{
+    return access->GetCalMode() == 2 ? CFieldCheck::kGraphicMethod : CFieldCheck::kComponentMethod;
+}
+
+// The rule of a field where the calculation reads it: null when no rule names
+// it, or when its method or condition says the value is not read. other gives
+// the value of the condition's field.
+template <typename Other>
+const CFieldCheck::Rule* ReadRule(int comType, CFieldCheck::Method method, CFieldCheck::Source source,
+                                  const CString& field, Other other, bool& unread)
+{
+    unread = false;
+    const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, source, field);
+    if (!rule) return nullptr;
+    if ((rule->method != CFieldCheck::kEitherMethod && rule->method != method) ||
+        (rule->whenField && !CFieldCheck::Holds(*rule, other(rule->whenField)))) {
+        unread = true;
+        return nullptr;
+    }
+    return rule;
+}
+
 // The wizard's drawing-parameter rows: one parameter per row.
 bool HoldsParameterRows(NDataModelDataSet* input)
 {
@@ -244,14 +272,44 @@ CString ParameterProblem(const CFieldCheck::Rule* rule, const CParm& parm)
     return CFieldCheck::Problem(rule->kind, value, rule->detail, rule->emptyMeans);
 }
 
-int CheckParameters(int comType, CParms* parms, CFieldCheck::Source source)
+// The value of a parameter the component gives, wherever it gives it (its
+// parameters, its shape parameters, its drawing-parameter rows); empty when
+// it gives none. given says whether it does.
+struct ParameterValues
+{
+    CParms* parms;
+    CParms* shape;
+    NDataModelDataSet* rows; // drawing-parameter rows, or null
+
+    CString Value(const CString& name, bool* given = nullptr) const
+    {
+        if (given) *given = true;
+        if (parms)
+            if (const CParm* p = parms->GetParm(name)) return p->GetParmValue();
+        if (shape)
+            if (const CParm* p = shape->GetParm(name)) return p->GetParmValue();
+        if (rows) {
+            const int nameCol = rows->GetColNum(L"parmName"), valueCol = rows->GetColNum(L"ParmValue");
+            for (int r = rows->GetRowCount(); r >= 1; --r)
+                if (rows->GetAsString(nameCol, r) == name) return rows->GetAsString(valueCol, r);
+        }
+        if (given) *given = false;
+        return CString();
+    }
+};
+
+int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFieldCheck::Source source,
+                    const ParameterValues& values)
 {
     if (!parms) return 0;
     int bad = 0;
+    auto other = [&](const wchar_t* name) { return values.Value(name); };
     for (const CParm* p : parms->GetParmsArray()) {
         const CString& name = p->GetParmName();
         const CString& value = p->GetParmValue();
-        const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, CFieldCheck::kParameter, name);
+        bool unread = false;
+        const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kParameter, name, other, unread);
+        if (unread) continue;
         const CString problem = ParameterProblem(rule, *p);
         if (problem.IsEmpty()) continue;
         // A value that came from an attribute or a grade table says where from.
@@ -264,9 +322,33 @@ int CheckParameters(int comType, CParms* parms, CFieldCheck::Source source)
     return bad;
 }
 
-int CheckInput(int comType, CBizDataAccess* access)
+// A parameter the calculation reads and the component does not give reads as
+// an empty one: refused where an empty one is.
+int CheckAbsentParameters(int comType, CFieldCheck::Method method, const ParameterValues& values)
+{
+    int bad = 0;
+    auto other = [&](const wchar_t* name) { return values.Value(name); };
+    for (const CFieldCheck::Rule* named : Rules().fields[CFieldCheck::kParameter]) {
+        bool unread = false, given = false;
+        const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kParameter, named->field, other, unread);
+        if (!rule || !rule->readAlways) continue;
+        values.Value(rule->field, &given);
+        if (given) continue;
+        const CString problem = CFieldCheck::Problem(rule->kind, CString(), rule->detail, rule->emptyMeans);
+        if (problem.IsEmpty()) continue;
+        CFieldCheck::Report(CFieldCheck::kParameter, 0, rule->field, CString(), L"not given, and nothing stands in for it");
+        bad += Refuses(rule);
+    }
+    return bad;
+}
+
+int CheckInput(int comType, CFieldCheck::Method method, CBizDataAccess* access, const ParameterValues& values)
 {
     NDataModelDataSet* input = access->GetInputDataSet();
+    if ((!input || input->GetRowCount() == 0) && fieldrules::NeedsRows(comType, method)) {
+        CCalcReport::Instance()->AddInputError(L"no input rows, and nothing stands in for them");
+        return 1;
+    }
     if (!input) return 0;
     int bad = 0;
     // Cells whose text their number field could not hold were read as 0 or
@@ -287,30 +369,56 @@ int CheckInput(int comType, CBizDataAccess* access)
     const bool parameterRows = HoldsParameterRows(input);
     const int nameCol = input->GetColNum(L"parmName"), valueCol = input->GetColNum(L"ParmValue");
     const int typeCol = input->GetColNum(L"DataType");
+    // A condition reads the other field of the same row, or the parameter of
+    // that name where the rows have no such field.
+    int row = 0;
+    auto other = [&](const wchar_t* name) {
+        const int col = input->GetColNum(name);
+        return col >= 0 ? input->GetAsString(col, row) : values.Value(name);
+    };
     for (int c = 0, n = input->GetFieldCount(); c < n; ++c) {
         if (parameterRows && (c == nameCol || c == valueCol)) continue;
         const CString field = input->GetFieldName(c);
-        const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, CFieldCheck::kInput, field);
         const int type = input->GetFieldType(c);
         const bool number = type == NDataModelBaseDataSet::FT_INTEGER || type == NDataModelBaseDataSet::FT_FLOAT;
-        if (!rule && !number) continue;
-        for (int r = 1, rows = input->GetRowCount(); r <= rows; ++r) {
-            if (told.count(static_cast<long long>(r) * 100000 + c)) continue;
-            const CString text = input->GetAsString(c, r);
+        for (row = 1; row <= input->GetRowCount(); ++row) {
+            if (told.count(static_cast<long long>(row) * 100000 + c)) continue;
+            bool unread = false;
+            const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kInput, field, other, unread);
+            if (unread || (!rule && !number)) continue;
+            const CString text = input->GetAsString(c, row);
             const CString problem = rule ? CFieldCheck::Problem(rule->kind, text, rule->detail, rule->emptyMeans)
                                          : CFieldCheck::Problem(CFieldCheck::kNumber, text, nullptr, true);
             if (problem.IsEmpty()) continue;
-            CFieldCheck::Report(CFieldCheck::kInput, r, field, text, problem);
+            CFieldCheck::Report(CFieldCheck::kInput, row, field, text, problem);
             bad += Refuses(rule);
         }
     }
+    // A field the rows lack reads as an empty one in every row.
+    if (!parameterRows)
+        for (const CFieldCheck::Rule* named : Rules().fields[CFieldCheck::kInput]) {
+            if (input->GetColNum(named->field) >= 0) continue;
+            for (row = 1; row <= input->GetRowCount(); ++row) {
+                bool unread = false;
+                const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kInput, named->field, other, unread);
+                if (!rule && unread) continue; // the condition may hold in another row
+                if (!rule || !rule->readAlways) break;
+                const CString problem = CFieldCheck::Problem(rule->kind, CString(), rule->detail, rule->emptyMeans);
+                if (problem.IsEmpty()) break;
+                CFieldCheck::Report(CFieldCheck::kInput, row, rule->field, CString(), L"not given, and nothing stands in for it");
+                bad += Refuses(rule);
+            }
+        }
     // A drawing parameter row holds one parameter: read as its own rule or type says.
     if (parameterRows) {
         for (int r = 1, rows = input->GetRowCount(); r <= rows; ++r) {
             const CString name = input->GetAsString(nameCol, r);
             const CString value = input->GetAsString(valueCol, r);
             const CParm parm(name, value, CString(), typeCol >= 0 ? input->GetAsInteger(typeCol, r) : CParm::TEXT);
-            const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, CFieldCheck::kParameter, name);
+            bool unread = false;
+            const CFieldCheck::Rule* rule =
+                ReadRule(comType, method, CFieldCheck::kParameter, name, [&](const wchar_t* n) { return values.Value(n); }, unread);
+            if (unread) continue;
             const CString problem = ParameterProblem(rule, parm);
             if (problem.IsEmpty()) continue;
             CFieldCheck::Report(CFieldCheck::kInput, r, name, value, problem);
@@ -320,14 +428,16 @@ int CheckInput(int comType, CBizDataAccess* access)
     return bad;
 }
 
-int CheckAttributes(int comType, int comId)
+int CheckAttributes(int comType, CFieldCheck::Method method, int comId, const ParameterValues& values)
 {
     if (!comId) return 0;
     CParms attributes;
     if (!CComsContainer::Instance()->GetGJDisAllAttParm(comId, attributes)) return 0;
     int bad = 0;
     for (const CParm* a : attributes.GetParmsArray()) {
-        const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, CFieldCheck::kAttribute, a->GetParmName());
+        bool unread = false;
+        const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kAttribute, a->GetParmName(),
+                                                 [&](const wchar_t* n) { return values.Value(n); }, unread);
         if (!rule) continue;
         const CString problem = CFieldCheck::Problem(rule->kind, a->GetParmValue(), rule->detail, rule->emptyMeans);
         if (problem.IsEmpty()) continue;
@@ -352,9 +462,30 @@ const CFieldCheck::Rule* CFieldCheck::Find(int comType, Source source, const CSt
     return found;
 }
 
+bool CFieldCheck::Holds(const Rule& rule, const CString& otherValue)
+{
+    const wchar_t* codes = rule.whenCodes ? rule.whenCodes : L"";
+    const bool negated = *codes == L'!';
+    if (negated) ++codes;
+    bool in = false;
+    if (IsBlank(otherValue)) {
+        // An empty entry: the list starts or ends with a comma, or holds two in a row.
+        const std::wstring list(codes);
+        in = list.empty() || list.front() == L',' || list.back() == L',' || list.find(L",,") != std::wstring::npos;
+    } else {
+        in = InCodes(otherValue, codes);
+    }
+    return in != negated;
+}
+
 CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* detail, bool emptyMeans)
 {
-    if (IsBlank(value)) return emptyMeans ? CString() : CString(L"empty, and nothing stands in for it");
+    if (IsBlank(value)) {
+        // An empty number reads as 0, whatever the rule says of empty texts.
+        if (kind == kNumber || kind == kNotNegative || kind == kSize)
+            return NumberProblem(kind, L"0").IsEmpty() ? CString() : CString(L"empty, and nothing stands in for it");
+        return emptyMeans ? CString() : CString(L"empty, and nothing stands in for it");
+    }
     const wchar_t* problem = nullptr;
     switch (kind) {
     case kNumber:
@@ -430,12 +561,16 @@ int CFieldCheck::CheckComponent(CBizDataAccess* access)
 {
     if (!access) return 0;
     const int comType = access->GetComType();
+    const Method method = MethodOf(access);
     CParms shape;
     access->GetVectorParms(shape, 0);
+    NDataModelDataSet* input = access->GetInputDataSet();
+    const ParameterValues values{access->GetParms(), &shape, input && HoldsParameterRows(input) ? input : nullptr};
     // One after the other, so that the reports come in this order.
-    int refusing = CheckParameters(comType, access->GetParms(), kParameter);
-    refusing += CheckInput(comType, access);
-    refusing += CheckAttributes(comType, ComIdOf(access));
-    refusing += CheckParameters(comType, &shape, kShape);
+    int refusing = CheckParameters(comType, method, access->GetParms(), kParameter, values);
+    refusing += CheckAbsentParameters(comType, method, values);
+    refusing += CheckInput(comType, method, access, values);
+    refusing += CheckAttributes(comType, method, ComIdOf(access), values);
+    refusing += CheckParameters(comType, method, &shape, kShape, values);
     return refusing;
 }

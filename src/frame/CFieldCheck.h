@@ -27,12 +27,13 @@ public:
     // rules of parameters.
     enum Source { kParameter, kInput, kAttribute, kShape };
 
-    // What a field holds.
+    // What a field holds. An empty number reads as 0, so that a number field
+    // left empty, left out or given 0 gets one verdict: the kind's of 0.
     enum Kind
     {
         kNumber,      // a finite number, of any sign (offsets, elevations)
         kNotNegative, // a finite number at or above 0 (a length 0 means none)
-        kSize,        // a finite number above 0 (sizes, covers, spacings, counts)
+        kSize,        // a finite number above 0 (sizes, covers, spacings, counts): 0 and empty refused
         kCode,        // one of the codes of the rule: texts and ranges "a-b", joined by ","
         kPattern,     // a text the rule's pattern matches whole
         kBarText,     // bar notation: a grade letter A to G and its diameter, parentheses closed; "0" holds no bar
@@ -42,6 +43,9 @@ public:
                       // rows of an other-bar table read too (figure, its parameters, formula)
     };
 
+    // The calculation methods a field is read in.
+    enum Method { kEitherMethod, kComponentMethod, kGraphicMethod };
+
     struct Rule
     {
         int from, to;            // the type codes it holds for
@@ -49,7 +53,21 @@ public:
         const wchar_t* field;
         Kind kind;
         const wchar_t* detail;   // kCode: the codes; kPattern: the pattern; else null
-        bool emptyMeans;         // an empty value has a meaning (a default, no bar); else it is reported
+        bool emptyMeans;         // a text kind: an empty value has a meaning (a default, no bar); else it is
+                                 // reported. Number kinds read an empty value as 0 whatever this says.
+        // A field the calculation reads only in one method, or only while
+        // another field holds certain values, is checked only then: elsewhere
+        // any value of it, empty and 0 included, is never read.
+        Method method = kEitherMethod;
+        const wchar_t* whenField = nullptr; // the other field: of the same input row for an input field
+                                            // (a parameter where the rows have no such field), else a parameter
+        const wchar_t* whenCodes = nullptr; // the codes it must hold, as kCode's ("" among them: empty or
+                                            // absent); after "!", the codes it must not hold
+        // Read from every component of the range (where method and condition
+        // say): one that does not give it reads an empty value. Otherwise a
+        // value is checked only where the component gives it, for a range that
+        // names types which never read the field.
+        bool readAlways = false;
     };
 
     // Checks every parameter, input-row cell, attribute and shape parameter of
@@ -60,6 +78,10 @@ public:
     // The rule of a field for a type code, the one of the narrowest range; null
     // when the tables have none. Input fields match without regard to case.
     static const Rule* Find(int comType, Source source, const CString& field);
+
+    // Whether a rule's condition holds: the other field's value (empty when
+    // the component has none) is one of its codes.
+    static bool Holds(const Rule& rule, const CString& otherValue);
 
     // Empty when the value reads as the kind; else what is wrong with it.
     static CString Problem(Kind kind, const CString& value, const wchar_t* detail, bool emptyMeans);

@@ -1,5 +1,7 @@
 #include "frame/FieldRules.h"
 
+#include <vector>
+
 namespace {
 
 using R = CFieldCheck;
@@ -29,6 +31,27 @@ const wchar_t kFactors[] = L"\\s*\\d+(\\.\\d+)?\\s*(\\|\\s*\\d+(\\.\\d+)?\\s*)*"
 const wchar_t kNetLength[] = L"\\s*\\d+(\\.\\d+)?\\s*|根据计算设置";
 // Secondary beams of a span: "width|component id" pairs joined by ";".
 const wchar_t kHangerBeams[] = L"[\\d.|;\\s]*";
+
+// A rule of a field read only while another field holds certain codes (see
+// CFieldCheck::Rule::whenCodes).
+constexpr R::Rule When(const wchar_t* field, const wchar_t* codes, R::Rule rule)
+{
+    rule.whenField = field;
+    rule.whenCodes = codes;
+    return rule;
+}
+// A rule of a field read only in one calculation method.
+constexpr R::Rule In(R::Method method, R::Rule rule)
+{
+    rule.method = method;
+    return rule;
+}
+// A rule of a field every component of the range reads: one left out reads as empty.
+constexpr R::Rule Always(R::Rule rule)
+{
+    rule.readAlways = true;
+    return rule;
+}
 
 const CFieldCheck::Rule kRows[] = {
     // ---- Every family: grades, covers, the project's lap and anchorage
@@ -65,14 +88,15 @@ const CFieldCheck::Rule kRows[] = {
     {300, 999, P, L"qtgj", R::kTable, nullptr, true},
     {100, 999, I, L"qtgj", R::kTable, nullptr, true},
     {100, 999, I, L"qtgjcontent", R::kTable, nullptr, true},
-    {100, 999, A, L"width", R::kSize, nullptr, true},
-    {100, 999, A, L"length", R::kSize, nullptr, true},
+    {100, 999, A, L"width", R::kNotNegative, nullptr, true},
+    {100, 999, A, L"length", R::kNotNegative, nullptr, true},
     {100, 999, A, L"dsljcdsz", R::kFormula, nullptr, true},
 
     // ---- Beams in plane notation: span rows and beam parameters.
-    {100, 199, I, L"kh", R::kSize, nullptr, true},
+    {100, 199, I, L"kh", R::kNotNegative, nullptr, true},
     {100, 199, I, L"KC", R::kSize, nullptr, false},
-    {100, 199, I, L"hc", R::kSize, nullptr, true},
+    // Read only to stand in for an empty or 0 span length.
+    When(L"KC", L",0", {100, 199, I, L"hc", R::kSize, nullptr, true}),
     {100, 199, I, L"JM", R::kPattern, kBeamSection, false},
     {100, 199, I, L"A1", R::kPattern, kOffset, true},
     {100, 199, I, L"A2", R::kPattern, kOffset, true},
@@ -144,11 +168,11 @@ const CFieldCheck::Rule kRows[] = {
     {200, 299, I, L"cjgj", R::kBarText, nullptr, true},
     {200, 299, I, L"kjzh", R::kPattern, kLegs, true},
     {200, 299, I, L"tqd", R::kCode, kGrades, true},
-    {200, 299, I, L"bhc", R::kSize, nullptr, true},
+    {200, 299, I, L"bhc", R::kNotNegative, nullptr, true},
     {200, 299, I, L"jdg", R::kNotNegative, nullptr, true},
     {200, 299, I, L"dibg", R::kNumber, nullptr, true},
     {200, 299, I, L"dbg", R::kNumber, nullptr, true},
-    {200, 299, I, L"cg", R::kSize, nullptr, true},
+    {200, 299, I, L"cg", R::kNotNegative, nullptr, true},
     {200, 299, I, L"VectorParms", R::kTable, nullptr, true},
     {200, 299, I, L"bFillGjxx", R::kCode, L"0,1", true},
     {231, 231, I, L"JMLX", R::kCode, L"23101-23112", false},
@@ -239,16 +263,16 @@ const CFieldCheck::Rule kRows[] = {
     {563, 563, I, L"gjxx", R::kBarText, nullptr, true},
     {413, 413, I, L"gjlb", R::kPattern, kWholeCode, false},
     {563, 563, I, L"gjlb", R::kPattern, kWholeCode, false},
-    {413, 413, I, L"fbfw", R::kSize, nullptr, true},
-    {563, 563, I, L"fbfw", R::kSize, nullptr, true},
+    {413, 413, I, L"fbfw", R::kNotNegative, nullptr, true},
+    {563, 563, I, L"fbfw", R::kNotNegative, nullptr, true},
     {413, 413, I, L"bzjc", R::kPattern, kNetLength, true},
     {563, 563, I, L"bzjc", R::kPattern, kNetLength, true},
-    {413, 413, I, L"bh", R::kSize, nullptr, true},
-    {563, 563, I, L"bh", R::kSize, nullptr, true},
-    {413, 413, I, L"bh2", R::kSize, nullptr, true},
-    {563, 563, I, L"bh2", R::kSize, nullptr, true},
-    {413, 413, I, L"gs", R::kSize, nullptr, true},
-    {563, 563, I, L"gs", R::kSize, nullptr, true},
+    {413, 413, I, L"bh", R::kNotNegative, nullptr, true},
+    {563, 563, I, L"bh", R::kNotNegative, nullptr, true},
+    {413, 413, I, L"bh2", R::kNotNegative, nullptr, true},
+    {563, 563, I, L"bh2", R::kNotNegative, nullptr, true},
+    {413, 413, I, L"gs", R::kNotNegative, nullptr, true},
+    {563, 563, I, L"gs", R::kNotNegative, nullptr, true},
     {413, 413, I, L"zzlx", R::kPattern, kCodeFrom0, true},
     {413, 413, I, L"yzlx", R::kPattern, kCodeFrom0, true},
     {413, 413, I, L"zzk1", R::kNotNegative, nullptr, true},
@@ -279,8 +303,8 @@ const CFieldCheck::Rule kRows[] = {
     {511, 599, P, L"dsljfwsz", R::kSize, nullptr, false},
     {537, 537, I, L"GJLB", R::kPattern, kWholeCode, false},
     {537, 537, I, L"gjxx", R::kBarText, nullptr, true},
-    {537, 537, I, L"gs", R::kSize, nullptr, true},
-    {537, 537, I, L"Ln", R::kSize, nullptr, true},
+    {537, 537, I, L"gs", R::kNotNegative, nullptr, true},
+    {537, 537, I, L"Ln", R::kNotNegative, nullptr, true},
 
     // ---- Stairs: flights by their type letters.
     {611, 699, P, L"ln", R::kSize, nullptr, false},
@@ -296,24 +320,33 @@ const CFieldCheck::Rule kRows[] = {
     {611, 699, P, L"xfj", R::kBarText, nullptr, true},
     {611, 699, P, L"fbj", R::kBarText, nullptr, true},
     {611, 699, P, L"CJ", R::kBarText, nullptr, true},
-    {613, 613, P, L"tblx", R::kCode, L"AT,BT,CT,DT,ET", false},
-    {614, 614, P, L"tblx", R::kCode, L"FT,GT,HT,JT,KT,LT", false},
+    Always({613, 613, P, L"tblx", R::kCode, L"AT,BT,CT,DT,ET", false}),
+    Always({614, 614, P, L"tblx", R::kCode, L"FT,GT,HT,JT,KT,LT", false}),
 
     // ---- Ancillary and line members of the graphic method.
     {720, 720, I, L"comtype", R::kPattern, kWholeCode, true},
     {720, 720, I, L"GJLB", R::kPattern, kWholeCode, false},
-    {720, 720, I, L"hjdk", R::kSize, nullptr, true},
-    {720, 720, I, L"bzjc", R::kSize, nullptr, true},
-    {720, 720, I, L"Hc", R::kSize, nullptr, true},
-    {720, 720, I, L"gs", R::kSize, nullptr, true},
+    {720, 720, I, L"hjdk", R::kNotNegative, nullptr, true},
+    {720, 720, I, L"bzjc", R::kNotNegative, nullptr, true},
+    {720, 720, I, L"Hc", R::kNotNegative, nullptr, true},
+    {720, 720, I, L"gs", R::kNotNegative, nullptr, true},
     {723, 723, P, L"b", R::kSize, nullptr, false},
     {723, 723, P, L"zj", R::kBarText, nullptr, true},
     {723, 723, P, L"fbj", R::kBarText, nullptr, true},
-    {723, 723, I, L"Ln", R::kSize, nullptr, true},
+    {723, 723, I, L"Ln", R::kNotNegative, nullptr, true},
     {723, 723, I, L"zzlx", R::kPattern, kCodeFrom0, true},
     {901, 901, P, L"Ln", R::kSize, nullptr, false},
     {901, 901, P, L"qbzj", R::kBarText, nullptr, true},
     {901, 901, P, L"X_wzcd", R::kFormulaList, nullptr, true},
+};
+
+// Types that calculate from input rows and give none a meaning.
+struct RowsNeeded
+{
+    int from, to;
+    R::Method method;
+};
+const std::vector<RowsNeeded> kRowsNeeded = {
 };
 
 } // namespace
@@ -322,4 +355,11 @@ const CFieldCheck::Rule* fieldrules::Rows(size_t& count)
 {
     count = sizeof kRows / sizeof kRows[0];
     return kRows;
+}
+
+bool fieldrules::NeedsRows(int comType, CFieldCheck::Method method)
+{
+    for (const RowsNeeded& r : kRowsNeeded)
+        if (comType >= r.from && comType <= r.to && (r.method == R::kEitherMethod || r.method == method)) return true;
+    return false;
 }

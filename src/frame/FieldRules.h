@@ -10,4 +10,9 @@ namespace fieldrules {
 // narrowest range among the rows of a field).
 const CFieldCheck::Rule* Rows(size_t& count);
 
+// Whether a type, in a method, calculates from input rows and gives a
+// component without any no meaning: such a component is refused, never
+// passed as calculated with no rows.
+bool NeedsRows(int comType, CFieldCheck::Method method);
+
 } // namespace fieldrules

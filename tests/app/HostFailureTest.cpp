@@ -275,7 +275,7 @@ std::vector<Case> Cases()
         {"zero span length", kc("0"), nullptr, {"component 1001: input row 1, KC = \"0\": not above 0", beamFailed},
          kNone, kAll, "KC的值不可用：0", false},
         {"negative storey height", cg("-1"), nullptr,
-         {"component 1002: input row 1, cg = \"-1\": not above 0", "calculated, 1 failed"}, kAll, kNone,
+         {"component 1002: input row 1, cg = \"-1\": below 0", "calculated, 1 failed"}, kAll, kNone,
          "第1行，cg的值不可用：-1", false},
         {"storey height NaN", cg("NaN"), nullptr, {"component 1002: input row 1, cg = \"NaN\": not a number"}, kAll,
          kNone, "cg的值不可用：NaN", false},

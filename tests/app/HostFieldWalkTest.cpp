@@ -14,9 +14,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include <sqlite3.h>
 
-#include "InProcessHost.h"
+#include "ProjectSql.h"
 #include "platform/mfc/CString.h"
 #include "platform/steel/CProjectFolderLoader.h"
 #include "support/SysDataFolder.h"
@@ -24,83 +23,10 @@
 
 namespace {
 
-// How a NULL reads in the rows below.
-const char kNull[] = "<null>";
-
-class Sql
-{
-public:
-    explicit Sql(const std::string& file)
-    {
-        sqlite3_open(file.c_str(), &m_db);
-        // Two writes a case: a scratch project needs no sync to the disk.
-        sqlite3_exec(m_db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
-    }
-    ~Sql() { sqlite3_close(m_db); }
-    Sql(const Sql&) = delete;
-    Sql& operator=(const Sql&) = delete;
-
-    // Every row of a query, its columns joined by a unit separator.
-    std::vector<std::string> Rows(const std::string& query, long long bind = 0) const
-    {
-        std::vector<std::string> rows;
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(m_db, query.c_str(), -1, &s, nullptr) != SQLITE_OK) return {sqlite3_errmsg(m_db)};
-        if (bind) sqlite3_bind_int64(s, 1, bind);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            std::string row;
-            for (int c = 0, n = sqlite3_column_count(s); c < n; ++c) {
-                if (c) row += '\x1f';
-                const unsigned char* text = sqlite3_column_text(s, c);
-                row += text ? reinterpret_cast<const char*>(text) : kNull;
-            }
-            rows.push_back(row);
-        }
-        sqlite3_finalize(s);
-        return rows;
-    }
-    // Sets a value, or NULL for kNull.
-    bool Set(const std::string& table, const std::string& column, long long rowid, const std::string& value) const
-    {
-        sqlite3_stmt* s = nullptr;
-        const std::string sql = "UPDATE " + table + " SET " + column + " = ?1 WHERE rowid = ?2";
-        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) return false;
-        if (value == kNull)
-            sqlite3_bind_null(s, 1);
-        else
-            sqlite3_bind_text(s, 1, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int64(s, 2, rowid);
-        const bool done = sqlite3_step(s) == SQLITE_DONE;
-        sqlite3_finalize(s);
-        return done;
-    }
-
-    bool Exec(const std::string& sql) const { return sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-private:
-    sqlite3* m_db = nullptr;
-};
-
-hosttest::HostRun Calc(const std::string& db, const std::string& id = "")
-{
-    std::vector<std::string> args = {"calc", db};
-    if (!id.empty()) args.push_back(id);
-    return hosttest::Tavrin(args);
-}
-
-// A component's stored rows, of either method, in their order; the graphic
-// rows' own ids change with every save and are left out.
-std::vector<std::string> StoredRows(const Sql& sql, int comId)
-{
-    std::vector<std::string> rows = sql.Rows("SELECT * FROM result_row WHERE com_id = ?1 ORDER BY row_no", comId);
-    for (const std::string& r :
-         sql.Rows("SELECT GJLB, GJJB, ZJ, GS, JSGS, JTGS, DJ, CD, ZZ, GSMS, TH, JT, JTParms, JTFormula, WG, GJLX, TQD, "
-                  "INDEX0, INDEX1, INDEX2, resulttype, DJXS, errortype, cc, ccAmount, floorid, cadhandle "
-                  "FROM graphic_result_row WHERE comid = ?1 ORDER BY id",
-                  comId))
-        rows.push_back(r);
-    return rows;
-}
+using hosttest::Calc;
+using hosttest::kNull;
+using hosttest::Sql;
+using hosttest::StoredRows;
 
 // One value the calculation may read: where it is stored and how a message names it.
 struct Field {
@@ -279,7 +205,7 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
         {1051, 0, "A", "-1000", "parameter A = \"-1000\": not above 0"},
         {1051, 0, "A", "", "parameter A = \"\": empty, and nothing stands in for it"},
         {1011, 0, "bhc", "0", "parameter bhc = \"0\": not above 0"},
-        {1031, 2, "gs", "0", "input row 2, gs = \"0\": not above 0"},
+        {1031, 2, "gs", "-1", "input row 2, gs = \"-1\": below 0"},
         {1003, 1, "GJLB", "2.5", "input row 1, GJLB = \"2.5\": not a whole number"},
         {1001, 1, "KC", "", "input row 1, KC = \"\": empty, and nothing stands in for it"},
         {1006, 0, "tblx", "ZZ", "parameter tblx = \"ZZ\": not a code the rules know"},

@@ -49,7 +49,9 @@ TEST(FieldCheck, ValuesReadAsTheirKind)
         {R::kSize, L"0", nullptr, false, "not above 0"},
         {R::kSize, L"-1000", nullptr, false, "not above 0"},
         // Empty: a meaning of its own, or nothing to read.
-        {R::kSize, L"", nullptr, true, nullptr},
+        {R::kSize, L"", nullptr, true, "empty, and nothing stands in for it"},
+        {R::kNotNegative, L"", nullptr, false, nullptr},
+        {R::kNumber, L" ", nullptr, false, nullptr},
         {R::kSize, L"  ", nullptr, false, "empty, and nothing stands in for it"},
         {R::kCode, L"AT", L"AT,BT,CT", false, nullptr},
         {R::kCode, L" BT ", L"AT,BT,CT", false, nullptr},
@@ -132,6 +134,65 @@ TEST(FieldCheck, RuleOfTheTypeCode)
     // A field no table names, and a parameter of a type the tables leave alone.
     EXPECT_EQ(nullptr, R::Find(111, R::kInput, L"wzsm"));
     EXPECT_EQ(nullptr, R::Find(611, R::kParameter, L"tblx"));
+}
+
+// A condition names another field and the codes it must hold: an empty entry
+// stands for an empty or absent value, "!" for codes it must not hold.
+TEST(FieldCheck, ConditionsOfAnotherField)
+{
+    struct Case { const wchar_t* codes; const wchar_t* other; bool holds; };
+    const Case cases[] = {
+        {L",0", L"", true},       {L",0", L"  ", true},   {L",0", L"0", true},      {L",0", L"7200", false},
+        {L"1,2", L"", false},     {L"1,,2", L"", true},   {L"0,", L"", true},       {L"!1,2", L"1", false},
+        {L"!1,2", L"3", true},    {L"!1,2", L"", true},   {L"!,0", L"", false},     {L"31101-31199", L"31150", true},
+        {L"31101-31199", L"31200", false},
+    };
+    for (const Case& c : cases) {
+        R::Rule rule{100, 199, R::kInput, L"hc", R::kSize, nullptr, false};
+        rule.whenField = L"KC";
+        rule.whenCodes = c.codes;
+        EXPECT_EQ(c.holds, R::Holds(rule, c.other)) << CString(c.codes).ToUtf8() << " of " << CString(c.other).ToUtf8();
+    }
+}
+
+// A field every component of its type reads is read as empty where the
+// component leaves it out; a field read only in the other method, or only
+// while another field switches it on, is not read at all.
+TEST(FieldCheck, AbsentUnreadAndSwitchedFields)
+{
+    tavrintest::ScratchFolder folder("tavrin-field-check");
+    tavrintest::WorkingFolder here(folder.str());
+    auto told = [] {
+        std::string text;
+        for (const CString& t : CCalcReport::Instance()->GetInputErrorTexts()) text += t.ToUtf8() + "\n";
+        return text;
+    };
+    {
+        tavrintest::MemoryWizardAccess stair(613);
+        CCalcReport::Instance()->Reset();
+        EXPECT_EQ(1, R::CheckComponent(&stair));
+        EXPECT_EQ("parameter tblx = \"\": not given, and nothing stands in for it\n", told());
+        stair.m_parms.Add(L"tblx", L"BT", CString(), 1);
+        CCalcReport::Instance()->Reset();
+        EXPECT_EQ(0, R::CheckComponent(&stair)) << told();
+    }
+    {
+        // A span's "hc" stands in for an empty or 0 span length only.
+        tavrintest::MemoryWizardAccess beam(111);
+        NDataModelDataSet& spans = beam.m_input;
+        spans.AddField(L"KC", 15, 0);
+        spans.AddField(L"hc", 15, 0);
+        const int first = spans.InsertRow(0), second = spans.InsertRow(0);
+        spans.SetAsString(L"KC", first, L"7200");
+        spans.SetAsString(L"hc", first, L"NaN");
+        spans.SetAsString(L"KC", second, L"0");
+        spans.SetAsString(L"hc", second, L"NaN");
+        CCalcReport::Instance()->Reset();
+        R::CheckComponent(&beam);
+        const std::string said = told();
+        EXPECT_EQ(std::string::npos, said.find("input row 1, hc")) << said;
+        EXPECT_NE(std::string::npos, said.find("input row 2, hc = \"NaN\": not a number")) << said;
+    }
 }
 
 // The wizard's drawing-parameter rows hold one parameter each, read by its

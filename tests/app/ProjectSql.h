@@ -1,0 +1,91 @@
+#pragma once
+// A project file opened with SQLite beside the host, for tests that change
+// its values as another program would and read back its rows.
+#include <string>
+#include <vector>
+#include <sqlite3.h>
+
+#include "InProcessHost.h"
+
+namespace hosttest {
+
+// How a NULL reads in the rows below.
+inline constexpr char kNull[] = "<null>";
+
+class Sql
+{
+public:
+    explicit Sql(const std::string& file)
+    {
+        sqlite3_open(file.c_str(), &m_db);
+        // Two writes a case: a scratch project needs no sync to the disk.
+        sqlite3_exec(m_db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+    }
+    ~Sql() { sqlite3_close(m_db); }
+    Sql(const Sql&) = delete;
+    Sql& operator=(const Sql&) = delete;
+
+    // Every row of a query, its columns joined by a unit separator.
+    std::vector<std::string> Rows(const std::string& query, long long bind = 0) const
+    {
+        std::vector<std::string> rows;
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(m_db, query.c_str(), -1, &s, nullptr) != SQLITE_OK) return {sqlite3_errmsg(m_db)};
+        if (bind) sqlite3_bind_int64(s, 1, bind);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            std::string row;
+            for (int c = 0, n = sqlite3_column_count(s); c < n; ++c) {
+                if (c) row += '\x1f';
+                const unsigned char* text = sqlite3_column_text(s, c);
+                row += text ? reinterpret_cast<const char*>(text) : kNull;
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(s);
+        return rows;
+    }
+    // Sets a value, or NULL for kNull.
+    bool Set(const std::string& table, const std::string& column, long long rowid, const std::string& value) const
+    {
+        sqlite3_stmt* s = nullptr;
+        const std::string sql = "UPDATE " + table + " SET " + column + " = ?1 WHERE rowid = ?2";
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) return false;
+        if (value == kNull)
+            sqlite3_bind_null(s, 1);
+        else
+            sqlite3_bind_text(s, 1, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(s, 2, rowid);
+        const bool done = sqlite3_step(s) == SQLITE_DONE;
+        sqlite3_finalize(s);
+        return done;
+    }
+
+    bool Exec(const std::string& sql) const { return sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+    std::string Error() const { return sqlite3_errmsg(m_db); }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+inline HostRun Calc(const std::string& db, const std::string& id = "")
+{
+    std::vector<std::string> args = {"calc", db};
+    if (!id.empty()) args.push_back(id);
+    return Tavrin(args);
+}
+
+// A component's stored rows, of either method, in their order; the graphic
+// rows' own ids change with every save and are left out.
+inline std::vector<std::string> StoredRows(const Sql& sql, int comId)
+{
+    std::vector<std::string> rows = sql.Rows("SELECT * FROM result_row WHERE com_id = ?1 ORDER BY row_no", comId);
+    for (const std::string& r :
+         sql.Rows("SELECT GJLB, GJJB, ZJ, GS, JSGS, JTGS, DJ, CD, ZZ, GSMS, TH, JT, JTParms, JTFormula, WG, GJLX, TQD, "
+                  "INDEX0, INDEX1, INDEX2, resulttype, DJXS, errortype, cc, ccAmount, floorid, cadhandle "
+                  "FROM graphic_result_row WHERE comid = ?1 ORDER BY id",
+                  comId))
+        rows.push_back(r);
+    return rows;
+}
+
+} // namespace hosttest
