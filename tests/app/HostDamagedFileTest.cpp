@@ -130,14 +130,17 @@ void KillWriterInsideItsTransaction(const fs::path& db)
 class HostDamagedFile : public ::testing::Test
 {
 protected:
-    // The demo, calculated once per program, and what the host says of it.
-    static void SetUpTestSuite()
+    // The demo, once per program, calculated when a case needs its rows, and
+    // what the host says of it.
+    static void MakeBase(bool calculated)
     {
         s_base = new tavrintest::SysDataFolder("tavrin-damaged-base");
         const std::string db = (*s_base / "p.db").string();
         ASSERT_EQ(0, Host({"create", std::string(TAVRIN_SOURCE_DIR) + "/demo", db}).status);
-        const HostRun calc = Host({"calc", db});
-        ASSERT_EQ(0, calc.status) << calc.err;
+        if (calculated) {
+            const HostRun calc = Host({"calc", db});
+            ASSERT_EQ(0, calc.status) << calc.err;
+        }
         s_bill = Host({"bill", db, "--csv"}).out;
         s_results = Host({"results", db, "1001", "--csv"}).out;
     }
@@ -147,7 +150,7 @@ protected:
         s_base = nullptr;
     }
 
-    // A copy of the calculated demo in the test's own folder.
+    // A copy of the demo in the test's own folder.
     void SetUp() override
     {
         ASSERT_FALSE(s_bill.empty());
@@ -186,6 +189,8 @@ void PrintTo(const UnfinishedCase& c, std::ostream* os) { *os << c.name; }
 
 class UnfinishedWrite : public HostDamagedFile, public ::testing::WithParamInterface<UnfinishedCase>
 {
+protected:
+    static void SetUpTestSuite() { MakeBase(true); }
 };
 
 // The reader recovers the write as a writer would and reads the project as it
@@ -225,7 +230,9 @@ TEST_P(UnfinishedWrite, IsRecoveredOrNamed)
     EXPECT_EQ(std::string::npos, run.err.find("attempt to write a readonly database")) << run.err;
     if (c.block == kWritable || c.wal) {
         EXPECT_EQ(0, run.status) << run.err;
-        if (c.command != std::string("upgrade")) EXPECT_EQ(Intact(c.command), run.out);
+        if (c.command != std::string("upgrade")) {
+            EXPECT_EQ(Intact(c.command), run.out);
+        }
         EXPECT_FALSE(fs::exists(journal));
         fs::permissions(db, fs::perms::owner_write, fs::perm_options::add);
         EXPECT_EQ(s_bill, Host(Args("bill", db.string())).out);
@@ -265,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Crashes, UnfinishedWrite, ::testing::ValuesIn(kUnfinish
 
 struct IncompleteCase {
     const char* name;
-    const char* sql;                    // another program's change to the calculated demo
+    const char* sql;                    // another program's change to the demo
     std::vector<const char*> commands;  // run one after another
     int status;
     const char* says;                   // the whole message when refused, else a part of it
@@ -275,6 +282,8 @@ void PrintTo(const IncompleteCase& c, std::ostream* os) { *os << c.name; }
 
 class IncompleteProject : public HostDamagedFile, public ::testing::WithParamInterface<IncompleteCase>
 {
+protected:
+    static void SetUpTestSuite() { MakeBase(false); }
 };
 
 // Every command refuses a project missing a table or a column of its version,
@@ -309,7 +318,7 @@ const IncompleteCase kIncomplete[] = {
      {"upgrade", "bill"}, 1, "is not a complete project: table floor is missing."},
     // Version 2 had neither the drawing table nor the trigger.
     {"older project without what its upgrade adds",
-     "DROP TRIGGER component_rows_go_with_it; DELETE FROM graphic_result_row; DROP TABLE component_drawing; "
+     "DROP TRIGGER component_rows_go_with_it; DROP TABLE component_drawing; "
      "UPDATE tv_project SET value = '2' WHERE name = 'schema_version'",
      {"upgrade", "bill"}, 0, ""},
 };
