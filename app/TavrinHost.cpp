@@ -240,6 +240,8 @@ public:
 int OpenProject(const char* path, int readOnly)
 {
     CProjectDatabase::SetUpgradeAdvice(CString("upgrade it with: tavrin upgrade ") + CString(path));
+    CProjectDatabase::SetRecoveryAdvice(CString("tavrin calc ") + CString(path) + L" or tavrin upgrade " + CString(path) +
+                                        L" recovers it where the file and its folder can be written.");
     CProjectDatabase* db = CProjectDatabase::Instance();
     if (!db->Open(CString(path), readOnly)) {
         Err(db->GetLastError());

@@ -1,7 +1,9 @@
 #include "platform/steel/CProjectDatabase.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <sys/stat.h>
@@ -58,6 +60,72 @@ const std::map<int, std::string>& SchemaSteps()
 CString Quote(const CString& path)
 {
     return L"\"" + path + L"\"";
+}
+
+// The owner's write bit is the file's read-only attribute (as in os/); root
+// could write anyway, but a file marked read-only is not ours to change.
+bool MarkedReadOnly(const std::string& native, const struct stat& st)
+{
+    return ::access(native.c_str(), W_OK) != 0 || (st.st_mode & S_IWUSR) == 0;
+}
+
+// A database's tables, each with its columns, in the order they were made.
+using TableColumns = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+// SQLite's names ignore ASCII case.
+bool SameName(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+// The tables of a connection's main database. SQLite's result code.
+int ReadTables(sqlite3* db, TableColumns& out)
+{
+    out.clear();
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT m.name, c.name FROM sqlite_schema m, pragma_table_info(m.name, 'main') c "
+                                    "WHERE m.type = 'table' ORDER BY m.rowid, c.cid",
+                                -1, &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const std::string table = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        if (out.empty() || out.back().first != table) out.emplace_back(table, std::vector<std::string>());
+        out.back().second.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// The tables a project of the version has: those its steps make, read from a
+// database in memory that ran them, so that the schema is the only list.
+const TableColumns& ExpectedTables(int version)
+{
+    static std::map<int, TableColumns> byVersion;
+    auto it = byVersion.find(version);
+    if (it != byVersion.end())
+        return it->second;
+    TableColumns tables;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) == SQLITE_OK) {
+        bool made = true;
+        for (const auto& step : SchemaSteps())
+            if (step.first <= version && made)
+                made = sqlite3_exec(db, step.second.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (made)
+            ReadTables(db, tables);
+    }
+    sqlite3_close_v2(db);
+    return byVersion.emplace(version, std::move(tables)).first->second;
+}
+
+CString UnfinishedWrite(const CString& path)
+{
+    return L"The project file " + Quote(path) +
+           L" holds a write that a program left unfinished when it stopped, and it cannot be recovered here: ";
 }
 
 CProjectDatabase* g_instance = nullptr;
@@ -210,11 +278,67 @@ CString& UpgradeAdvice()
     static CString advice = L"open it for writing once.";
     return advice;
 }
+
+CString& RecoveryAdvice()
+{
+    static CString advice = L"open it for writing once where the file and its folder can be written.";
+    return advice;
+}
 } // namespace
 
 void CProjectDatabase::SetUpgradeAdvice(const CString& advice)
 {
     UpgradeAdvice() = advice;
+}
+
+void CProjectDatabase::SetRecoveryAdvice(const CString& advice)
+{
+    RecoveryAdvice() = advice;
+}
+
+// A read of the project that failed, said as what keeps it from being read.
+int CProjectDatabase::ReadFailure(int rc)
+{
+    // A read-only connection cannot roll back a write left unfinished (a hot
+    // journal, or a write-ahead log index to rebuild); Open recovers it.
+    const int extended = sqlite3_extended_errcode(m_db);
+    if (extended == SQLITE_READONLY_ROLLBACK || extended == SQLITE_READONLY_RECOVERY) {
+        m_unfinishedWrite = true;
+        return Fail(UnfinishedWrite(m_path) + L"it could not be rolled back; " + RecoveryAdvice());
+    }
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        return Fail(L"The project file " + Quote(m_path) + L" is locked by another program.");
+    if (rc == SQLITE_NOTADB)
+        return Fail(L"The file " + Quote(m_path) + L" is not a project database (it is not an SQLite database).");
+    return Fail(L"Cannot read the project file " + Quote(m_path) + L": " + CString(Utf8ToWide(sqlite3_errmsg(m_db))));
+}
+
+// A project missing a table or a column of its version would fail later, in
+// every command, with SQLite's words or a wrong answer ("no component ...").
+int CProjectDatabase::CheckComplete(int version)
+{
+    TableColumns have;
+    const int rc = ReadTables(m_db, have);
+    if (rc != SQLITE_OK)
+        return ReadFailure(rc);
+    std::vector<std::string> missing;
+    for (const auto& want : ExpectedTables(version)) {
+        auto table = std::find_if(have.begin(), have.end(), [&](const auto& t) { return SameName(t.first, want.first); });
+        if (table == have.end()) {
+            missing.push_back("table " + want.first);
+            continue;
+        }
+        for (const std::string& column : want.second)
+            if (std::none_of(table->second.begin(), table->second.end(),
+                             [&](const std::string& c) { return SameName(c, column); }))
+                missing.push_back("column " + want.first + "." + column);
+    }
+    if (missing.empty())
+        return 1;
+    std::string list;
+    for (const std::string& m : missing) list += (list.empty() ? "" : ", ") + m;
+    return Fail(L"The project file " + Quote(m_path) + L" is not a complete project: " + CString(Utf8ToWide(list)) +
+                (missing.size() == 1 ? L" is missing." : L" are missing."));
 }
 
 int CProjectDatabase::CheckProject()
@@ -224,14 +348,9 @@ int CProjectDatabase::CheckProject()
     int rc = sqlite3_prepare_v2(m_db, "SELECT name, value FROM tv_project WHERE name IN ('format', 'schema_version')",
                                 -1, &stmt, nullptr);
     if (rc != SQLITE_OK) {
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-            return Fail(L"The project file " + Quote(m_path) + L" is locked by another program.");
-        if (rc == SQLITE_NOTADB)
-            return Fail(L"The file " + Quote(m_path) + L" is not a project database (it is not an SQLite database).");
-        std::string msg = sqlite3_errmsg(m_db);
-        if (msg.find("no such table") != std::string::npos)
+        if (std::string(sqlite3_errmsg(m_db)).find("no such table") != std::string::npos)
             return Fail(L"The file " + Quote(m_path) + L" is not a project database (an SQLite database without project information).");
-        return Fail(L"Cannot read the project file " + Quote(m_path) + L": " + CString(Utf8ToWide(msg)));
+        return ReadFailure(rc);
     }
     std::string format;
     int version = 0;
@@ -247,10 +366,8 @@ int CProjectDatabase::CheckProject()
         }
     }
     sqlite3_finalize(stmt);
-    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-        return Fail(L"The project file " + Quote(m_path) + L" is locked by another program.");
     if (rc != SQLITE_DONE)
-        return Fail(L"Cannot read the project file " + Quote(m_path) + L": " + CString(Utf8ToWide(sqlite3_errmsg(m_db))));
+        return ReadFailure(rc);
     if (format != kFormat)
         return Fail(L"The file " + Quote(m_path) + L" is not a project database (its format mark is missing).");
     if (!hasVersion || version < 1)
@@ -264,6 +381,9 @@ int CProjectDatabase::CheckProject()
     if (version > current)
         return Fail(L"The project file " + Quote(m_path) + L" has schema version " + v +
                     L", newer than this program knows (" + c + L"); open it with a newer version of the program.");
+    // Complete for its own version: an upgrade adds what later versions have.
+    if (!CheckComplete(version))
+        return 0;
     m_version = version;
     if (m_readOnly) {
         if (version < current)
@@ -292,24 +412,68 @@ int CProjectDatabase::Open(const CString& path, int readOnly)
         return Fail(L"The project file " + Quote(path) + L" does not exist.");
     if (!S_ISREG(st.st_mode))
         return Fail(L"The project path " + Quote(path) + L" is not a file.");
-    // The owner's write bit is the file's read-only attribute (as in os/); root
-    // could write anyway, but a file marked read-only is not ours to change.
-    if (!readOnly && (::access(native.c_str(), W_OK) != 0 || (st.st_mode & S_IWUSR) == 0))
+    if (!readOnly && MarkedReadOnly(native, st))
         return Fail(L"The project file " + Quote(path) + L" is read-only; open it read-only to look at it.");
-    if (!OpenConnection(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE))
-        return 0;
-    m_readOnly = readOnly ? 1 : 0;
-    if (!m_readOnly && sqlite3_db_readonly(m_db, "main") == 1) {
-        Close();
-        return Fail(L"The project file " + Quote(path) + L" is read-only; open it read-only to look at it.");
-    }
-    if (!CheckProject()) {
+    // A read-only connection cannot roll back a write left unfinished: it is
+    // recovered once, and the project opened again.
+    for (bool recovered = false;;) {
+        if (!OpenConnection(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE))
+            return 0;
+        m_readOnly = readOnly ? 1 : 0;
+        if (!m_readOnly && sqlite3_db_readonly(m_db, "main") == 1) {
+            Close();
+            return Fail(L"The project file " + Quote(path) + L" is read-only; open it read-only to look at it.");
+        }
+        m_unfinishedWrite = false;
+        if (CheckProject())
+            break;
+        const bool unfinished = m_unfinishedWrite && readOnly && !recovered;
         CString reason = m_lastError;
         Close();
-        return Fail(reason);
+        if (!unfinished)
+            return Fail(reason);
+        if (!RecoverUnfinishedWrite(path))
+            return 0;
+        recovered = true;
     }
     m_generation = NewGeneration();
     return 1;
+}
+
+// Rolls back the write a program left unfinished as SQLite does for a writer:
+// a connection that may write reads the project once. Not where the file is
+// marked read-only, nor where its folder cannot be written (the journal goes
+// once the write is rolled back).
+int CProjectDatabase::RecoverUnfinishedWrite(const CString& path)
+{
+    const std::string native = path.ToUtf8();
+    std::filesystem::path folder = std::filesystem::path(native).parent_path();
+    if (folder.empty())
+        folder = ".";
+    struct stat st;
+    CString why;
+    if (::stat(native.c_str(), &st) != 0 || MarkedReadOnly(native, st)) {
+        why = L"the file is read-only";
+    } else if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        why = L"its folder cannot be written";
+    } else {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(native.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
+            why = L"the file is read-only";
+        } else {
+            if (rc == SQLITE_OK) {
+                sqlite3_busy_timeout(db, kBusyTimeoutMs);
+                rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+            }
+            if (rc != SQLITE_OK)
+                why = CString(Utf8ToWide(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        }
+        sqlite3_close_v2(db);
+    }
+    if (why.IsEmpty())
+        return 1;
+    return Fail(UnfinishedWrite(path) + why + L"; " + RecoveryAdvice());
 }
 
 int CProjectDatabase::Create(const CString& path)

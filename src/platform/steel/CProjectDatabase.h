@@ -13,10 +13,17 @@
 // Foreign keys are on for every connection. Every write the service makes is one
 // transaction with bound parameters.
 //
+// Open refuses a project that lacks a table or a column its schema version has
+// (the tables of that version's steps, so an older project is asked for no
+// table a later step adds). A write a program left unfinished (a crash inside a
+// transaction) is recovered on Open as SQLite recovers it for a writer, by a
+// read-only Open too, which writes for that alone.
+//
 // Errors: operations answer 1 for success and 0 for failure, and leave a
-// readable text in GetLastError() (not a project, newer schema, locked file,
-// read-only file, SQL error with its statement). The service singletons write
-// their failures there too.
+// readable text in GetLastError() (not a project, newer schema, incomplete
+// project, locked file, read-only file, unfinished write that cannot be
+// recovered, SQL error with its statement). The service singletons write their
+// failures there too.
 //
 // Caches: the singletons keep what they read (floor table, scripts, per-component
 // data sets). Open, Create, OpenMemory, Close and Exec start a new generation,
@@ -51,8 +58,10 @@ public:
 
     // Opens an existing project file, upgrading an older schema (not when
     // readOnly). Refuses a missing file, a file that is not a project, a newer
-    // schema, a file locked by another program, and a read-only file unless
-    // readOnly is nonzero. Closes what was open first.
+    // schema, a project missing a table or column, a file locked by another
+    // program, and a read-only file unless readOnly is nonzero. A write left
+    // unfinished is recovered first, readOnly or not; readOnly, it is refused
+    // when the file or its folder cannot be written. Closes what was open first.
     int Open(const CString& path, int readOnly = 0);
     // Creates a new project file with the current schema. Refuses a path that
     // already exists.
@@ -84,6 +93,10 @@ public:
     // must be upgraded: the host names its own way ("open it for writing once."
     // until one is set).
     static void SetUpgradeAdvice(const CString& advice);
+    // What a read-only open of a project with an unfinished write it cannot
+    // recover advises, after saying why ("open it for writing once where the
+    // file and its folder can be written." until one is set).
+    static void SetRecoveryAdvice(const CString& advice);
     // The newest schema version this program knows.
     static int GetCurrentSchemaVersion();
     // The schema text compiled into the library.
@@ -118,6 +131,9 @@ private:
 
     int OpenConnection(const CString& path, int flags);
     int CheckProject();
+    int CheckComplete(int version);
+    int ReadFailure(int rc);
+    int RecoverUnfinishedWrite(const CString& path);
     int ApplySteps(int fromVersion, int toVersion);
     int Fail(const CString& text);
 
@@ -126,6 +142,9 @@ private:
     CString m_lastError;
     int m_readOnly = 0;
     int m_version = 0;
+    // The last read failed on a write left unfinished, which a read-only
+    // connection cannot roll back.
+    bool m_unfinishedWrite = false;
     unsigned m_generation;
     unsigned m_connection = 1;
     std::map<std::string, sqlite3_stmt*, std::less<>> m_idleStatements;

@@ -1,0 +1,333 @@
+// Project files a crash or another program left damaged, as the host meets
+// them: a write a killed writer left unfinished, which `results` and `bill`
+// recover where they can and name where they cannot; a project that lost a
+// table or a column, which every command refuses when it opens it.
+#include <gtest/gtest.h>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <grp.h>
+#include <iterator>
+#include <poll.h>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+#include <sqlite3.h>
+#include "support/HostCommand.h"
+#include "support/SysDataFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HostRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// A user other than root, for a folder root could write whatever its mode.
+const uid_t kNobody = 65534;
+// The status a host run answers when it could not become that user.
+const int kCouldNotSwitch = 125;
+
+// Runs the host with the arguments (each one word), as the user when one is
+// given; standard output and error apart.
+HostRun Host(const std::vector<std::string>& args, uid_t user = 0)
+{
+    int out[2], err[2];
+    HostRun r{-1, {}, {}};
+    if (pipe(out) != 0) return r;
+    if (pipe(err) != 0) return r;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        close(out[0]);
+        close(err[0]);
+        if (user && (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)) _exit(kCouldNotSwitch);
+        std::vector<char*> argv{const_cast<char*>(TAVRIN_HOST_EXE)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(TAVRIN_HOST_EXE, argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    pollfd fds[] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    std::string* text[] = {&r.out, &r.err};
+    for (int open = 2; open > 0 && poll(fds, 2, -1) > 0;) {
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !fds[i].revents) continue;
+            char buf[4096];
+            const ssize_t n = read(fds[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                text[i]->append(buf, static_cast<size_t>(n));
+            } else {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.status = WEXITSTATUS(status);
+    return r;
+}
+
+std::string ReadFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Plain SQL on the file, as another program runs it.
+void Exec(const fs::path& db, const std::string& sql)
+{
+    sqlite3* h = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(db.c_str(), &h));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr)) << sqlite3_errmsg(h);
+    sqlite3_close(h);
+}
+
+// A writer killed inside its transaction, once it has written changed rows out
+// of its cache (into the file, the old pages kept in the journal; or into the
+// write-ahead log): what a crash in the middle of a save leaves.
+void KillWriterInsideItsTransaction(const fs::path& db)
+{
+    int ready[2];
+    ASSERT_EQ(0, pipe(ready));
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        sqlite3* h = nullptr;
+        const char wrote = sqlite3_open(db.c_str(), &h) == SQLITE_OK &&
+                                   sqlite3_exec(h,
+                                                "PRAGMA cache_size = 1; BEGIN;"
+                                                "UPDATE result_row SET ZZ = ZZ * 1000, GJLB = GJLB || ' changed';"
+                                                "UPDATE graphic_result_row SET ZZ = ZZ * 1000;"
+                                                "UPDATE macro SET content = content || ' ';",
+                                                nullptr, nullptr, nullptr) == SQLITE_OK
+                               ? 'y'
+                               : 'n';
+        if (write(ready[1], &wrote, 1) != 1) _exit(1);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char wrote = 0;
+    const bool told = read(ready[0], &wrote, 1) == 1;
+    close(ready[0]);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(told && wrote == 'y') << "the writer did not write";
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+class HostDamagedFile : public ::testing::Test
+{
+protected:
+    // The demo, once per program, calculated when a case needs its rows, and
+    // what the host says of it.
+    static void MakeBase(bool calculated)
+    {
+        s_base = new tavrintest::SysDataFolder("tavrin-damaged-base");
+        const std::string db = (*s_base / "p.db").string();
+        ASSERT_EQ(0, Host({"create", std::string(TAVRIN_SOURCE_DIR) + "/demo", db}).status);
+        if (calculated) {
+            const HostRun calc = Host({"calc", db});
+            ASSERT_EQ(0, calc.status) << calc.err;
+        }
+        s_bill = Host({"bill", db, "--csv"}).out;
+        s_results = Host({"results", db, "1001", "--csv"}).out;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_base;
+        s_base = nullptr;
+    }
+
+    // A copy of the demo in the test's own folder.
+    void SetUp() override
+    {
+        ASSERT_FALSE(s_bill.empty());
+        fs::copy_file(*s_base / "p.db", db);
+    }
+
+    // What the command prints of an intact project.
+    static const std::string& Intact(const std::string& command) { return command == "bill" ? s_bill : s_results; }
+    static std::vector<std::string> Args(const std::string& command, const std::string& db)
+    {
+        if (command == "bill") return {"bill", db, "--csv"};
+        if (command == "results") return {"results", db, "1001", "--csv"};
+        return {command, db};
+    }
+
+    tavrintest::SysDataFolder dir{"tavrin-damaged"};
+    fs::path db = dir / "p.db";
+    static tavrintest::SysDataFolder* s_base;
+    static std::string s_bill, s_results;
+};
+
+tavrintest::SysDataFolder* HostDamagedFile::s_base = nullptr;
+std::string HostDamagedFile::s_bill, HostDamagedFile::s_results;
+
+// What keeps the reader from writing the project after the crash.
+enum Block { kWritable, kFileReadOnly, kFolderReadOnly };
+
+struct UnfinishedCase {
+    const char* name;
+    bool wal;             // the project keeps a write-ahead log
+    const char* command;  // bill, results (of the beam 1001), upgrade
+    Block block;
+};
+
+void PrintTo(const UnfinishedCase& c, std::ostream* os) { *os << c.name; }
+
+class UnfinishedWrite : public HostDamagedFile, public ::testing::WithParamInterface<UnfinishedCase>
+{
+protected:
+    static void SetUpTestSuite() { MakeBase(true); }
+};
+
+// The reader recovers the write as a writer would and reads the project as it
+// was before the crash; where the file or its folder cannot be written, it says
+// what was left and what recovers it, and leaves the file as it is.
+TEST_P(UnfinishedWrite, IsRecoveredOrNamed)
+{
+    const UnfinishedCase& c = GetParam();
+    if (c.wal) Exec(db, "PRAGMA journal_mode = WAL");
+    const std::string before = ReadFile(db);
+    KillWriterInsideItsTransaction(db);
+    const fs::path journal = db.string() + "-journal";
+    if (!c.wal) {
+        ASSERT_TRUE(fs::exists(journal));
+        ASSERT_NE(before, ReadFile(db)) << "the writer wrote nothing into the file";
+    }
+
+    uid_t user = 0;
+    if (c.block == kFileReadOnly) fs::permissions(db, fs::perms::owner_write, fs::perm_options::remove);
+    if (c.block == kFolderReadOnly && geteuid() == 0) {
+        // Root writes any folder: the host runs as another user, who owns the
+        // file and the journal but may not write the folder.
+        ASSERT_EQ(0, chown(db.c_str(), kNobody, kNobody));
+        ASSERT_EQ(0, chown(journal.c_str(), kNobody, kNobody));
+        fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+        user = kNobody;
+    } else if (c.block == kFolderReadOnly) {
+        fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
+    }
+    const std::string crashed = ReadFile(db);
+
+    const HostRun run = Host(Args(c.command, db.string()), user);
+    if (run.status == kCouldNotSwitch) {
+        GTEST_SKIP() << "the host cannot run as user " << kNobody;
+    }
+    EXPECT_EQ(std::string::npos, run.err.find("attempt to write a readonly database")) << run.err;
+    if (c.block == kWritable || c.wal) {
+        EXPECT_EQ(0, run.status) << run.err;
+        if (c.command != std::string("upgrade")) {
+            EXPECT_EQ(Intact(c.command), run.out);
+        }
+        EXPECT_FALSE(fs::exists(journal));
+        fs::permissions(db, fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(s_bill, Host(Args("bill", db.string())).out);
+        return;
+    }
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ("", run.out);
+    const std::string why = c.block == kFileReadOnly ? "the file is read-only" : "its folder cannot be written";
+    EXPECT_EQ("tavrin: The project file \"" + db.string() + "\" holds a write that a program left unfinished when it "
+              "stopped, and it cannot be recovered here: " + why + "; tavrin calc " + db.string() + " or tavrin upgrade " +
+              db.string() + " recovers it where the file and its folder can be written.\n",
+              run.err);
+    EXPECT_TRUE(fs::exists(journal));
+    EXPECT_EQ(crashed, ReadFile(db));
+}
+
+const UnfinishedCase kUnfinished[] = {
+    {"bill recovers a journal", false, "bill", kWritable},
+    {"results recovers a journal", false, "results", kWritable},
+    {"upgrade recovers a journal", false, "upgrade", kWritable},
+    {"bill reads past a write-ahead log", true, "bill", kWritable},
+    {"results reads past a write-ahead log", true, "results", kWritable},
+    // A log's unfinished write is never read: nothing is written to pass it.
+    {"bill reads past a write-ahead log of a read-only file", true, "bill", kFileReadOnly},
+    {"bill of a read-only file", false, "bill", kFileReadOnly},
+    {"results of a read-only file", false, "results", kFileReadOnly},
+    {"bill in a read-only folder", false, "bill", kFolderReadOnly},
+    {"results in a read-only folder", false, "results", kFolderReadOnly},
+};
+
+std::string UnfinishedName(const ::testing::TestParamInfo<UnfinishedCase>& info)
+{
+    return tavrintest::CaseName(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crashes, UnfinishedWrite, ::testing::ValuesIn(kUnfinished), UnfinishedName);
+
+struct IncompleteCase {
+    const char* name;
+    const char* sql;                    // another program's change to the demo
+    std::vector<const char*> commands;  // run one after another
+    int status;
+    const char* says;                   // the whole message when refused, else a part of it
+};
+
+void PrintTo(const IncompleteCase& c, std::ostream* os) { *os << c.name; }
+
+class IncompleteProject : public HostDamagedFile, public ::testing::WithParamInterface<IncompleteCase>
+{
+protected:
+    static void SetUpTestSuite() { MakeBase(false); }
+};
+
+// Every command refuses a project missing a table or a column of its version,
+// at once and in one line; an older project is asked for no more than its
+// version has, and its upgrade adds the rest.
+TEST_P(IncompleteProject, IsRefusedAtOnce)
+{
+    const IncompleteCase& c = GetParam();
+    Exec(db, c.sql);
+    for (const char* command : c.commands) {
+        const HostRun run = Host(Args(command, db.string()));
+        EXPECT_EQ(c.status, run.status) << command << "\n" << run.err;
+        if (c.status == 0) {
+            EXPECT_NE(std::string::npos, run.err.find(c.says)) << command << "\n" << run.err;
+            continue;
+        }
+        EXPECT_EQ("tavrin: The project file \"" + db.string() + "\" " + c.says + "\n", run.err) << command;
+        EXPECT_EQ("", run.out) << command;
+    }
+}
+
+const IncompleteCase kIncomplete[] = {
+    {"table dropped", "DROP TABLE result_row", {"results", "bill", "calc", "upgrade"}, 1,
+     "is not a complete project: table result_row is missing."},
+    {"tables dropped", "DROP TABLE macro; DROP TABLE graphic_result_row", {"bill", "calc"}, 1,
+     "is not a complete project: table macro, table graphic_result_row are missing."},
+    {"column dropped", "ALTER TABLE result_row DROP COLUMN ccAmount", {"results", "bill", "calc", "upgrade"}, 1,
+     "is not a complete project: column result_row.ccAmount is missing."},
+    {"table of its version dropped from an older project",
+     "DROP TRIGGER component_rows_go_with_it; DROP TABLE floor; UPDATE tv_project SET value = '3' WHERE name = "
+     "'schema_version'",
+     {"upgrade", "bill"}, 1, "is not a complete project: table floor is missing."},
+    // Version 2 had neither the drawing table nor the trigger.
+    {"older project without what its upgrade adds",
+     "DROP TRIGGER component_rows_go_with_it; DROP TABLE component_drawing; "
+     "UPDATE tv_project SET value = '2' WHERE name = 'schema_version'",
+     {"upgrade", "bill"}, 0, ""},
+};
+
+std::string IncompleteName(const ::testing::TestParamInfo<IncompleteCase>& info)
+{
+    return tavrintest::CaseName(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, IncompleteProject, ::testing::ValuesIn(kIncomplete), IncompleteName);
+
+} // namespace
