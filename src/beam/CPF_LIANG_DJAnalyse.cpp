@@ -111,7 +111,13 @@ int CPF_LIANG_DJAnalyse::CalculateGraphic(CBizContext_PF_LIANG* context)
             notation.MakeUpper();
             const CString angle = parms.GetValue(L"JD");
             CStringArray items;
-            parser.SplitItems(notation, items);
+            if (!parser.SplitItems(notation, items)) {
+                // The drawn bars would be lost without a word as well.
+                CString message;
+                message.Format(L"第%d跨，吊筋构件%d的钢筋格式不正确，未计算", span, id);
+                SetErrorInfo(message);
+                continue;
+            }
             for (const CString& item : items) {
                 CLIANG_DJMatrixCell* cell = matrix.AddCell(0, span, item);
                 if (!cell) continue;

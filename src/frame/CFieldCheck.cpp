@@ -148,6 +148,8 @@ CString TableProblem(const CString& value)
         const int bar = xml.Find(L'|');
         if (bar < 0) return L"not a data table";
         xml = xml.Mid(bar + 1);
+        // A code with nothing after its "|" gives no rows.
+        if (IsBlank(xml)) return CString();
     }
     NDataModelDataSet table;
     if (!table.LoadDataSetXMLBuf(xml, 0)) return L"not a data table";

@@ -16,21 +16,42 @@ const wchar_t kGrades[] = L"C10,C15,C20,C25,C30,C35,C40,C45,C50,C55,C60,C65,C70,
 const wchar_t kWholeCode[] = L"\\s*[1-9]\\d*\\s*";
 // A code that is a whole number from 0 (support and end types).
 const wchar_t kCodeFrom0[] = L"\\s*\\d+\\s*";
-// A beam section "b*h", or "b*h/h2" where the height changes along the span.
-const wchar_t kBeamSection[] = L"\\s*\\d+(\\.\\d+)?\\s*\\*\\s*\\d+(\\.\\d+)?\\s*(/\\s*\\d+(\\.\\d+)?\\s*)?";
+// A beam section "b*h", or "b*h/h2" where the height changes along the span:
+// whole millimetres, nothing between the numbers and their signs (the span
+// reads the first "b*h" it finds, so "300.5*650" would be a beam 5 wide).
+const wchar_t kBeamSection[] = L"\\s*\\d+\\*\\d+(/\\d+)?\\s*";
 // A column section "b*h", or "d" of a round one.
 const wchar_t kColumnSection[] = L"\\s*\\d+(\\.\\d+)?\\s*(\\*\\s*\\d+(\\.\\d+)?\\s*)?";
-// A support offset, and the secondary beam's width in parentheses where one
-// rests on it (either may be left out).
-const wchar_t kOffset[] = L"\\s*([-+]?\\d+(\\.\\d+)?)?\\s*(\\(\\s*\\d+\\s*\\))?\\s*";
+// A support part, and a cantilever length in parentheses (a text that begins
+// with "(" is a free end); either may be left out. The length is read only
+// with nothing inside the parentheses but its digits.
+const wchar_t kOffset[] = L"\\s*([-+]?\\d+(\\.\\d+)?)?\\s*(\\(\\d*\\))?\\s*";
 // Stirrup legs "m*n" ("x" or nothing on a side: no legs that way), or the core's shape.
 const wchar_t kLegs[] = L"[\\dxX\\s]*\\*[\\dxX\\s]*|矩形|圆形";
 // Hook factors "a|b|...".
 const wchar_t kFactors[] = L"\\s*\\d+(\\.\\d+)?\\s*(\\|\\s*\\d+(\\.\\d+)?\\s*)*";
 // A net length, or the words that leave it to the calculation.
 const wchar_t kNetLength[] = L"\\s*\\d+(\\.\\d+)?\\s*|根据计算设置";
-// Secondary beams of a span: "width|component id" pairs joined by ";".
-const wchar_t kHangerBeams[] = L"[\\d.|;\\s]*";
+// Secondary beams of a span: "width|component id" pairs of whole numbers
+// joined by ";" (the width becomes the "#width" of the hanger-bar item).
+const wchar_t kHangerBeams[] = L"\\s*(\\d+\\|\\d+\\s*)?(;\\s*(\\d+\\|\\d+\\s*)?)*";
+// Arithmetic the evaluator reads: numbers, + - * /, parentheses and max( and
+// min( calls, over the names of a rule (nothing else: a name it does not know
+// makes the whole value 0).
+#define ARITHMETIC_OF(NAMES)                                                                                  \
+    L"(\\s*[-+]?\\s*(?:\\d+(?:\\.\\d*)?|\\.\\d+|" NAMES L"|(?:max|min)\\((?1)(?:,(?1))*\\)|\\((?1)\\))\\s*"           \
+    L"(?:[-+*/]\\s*[-+]?\\s*(?:\\d+(?:\\.\\d*)?|\\.\\d+|" NAMES L"|(?:max|min)\\((?1)(?:,(?1))*\\)|\\((?1)\\))\\s*)*)"
+// An anchorage setting: a formula of the bar's diameter d, which the
+// anchorage rule puts in for every "d" before it evaluates the text.
+const wchar_t kAnchorage[] = ARITHMETIC_OF(L"d");
+// A beam's extension-length formula: the beam puts the anchorage (LaE(La),
+// LaE, La, MGZ), the heights Hb and Hc and the spans Ln and Lo in before it
+// evaluates the text.
+const wchar_t kExtension[] = ARITHMETIC_OF(L"LaE\\(La\\)|LaE|La|MGZ|Hb|Hc|Ln|Lo");
+// The same where the beam also hands the formula to its rule scripts with
+// only Hc and Hb put in for each end: the scripts know no anchorage name but MGZ.
+const wchar_t kScriptExtension[] = ARITHMETIC_OF(L"MGZ|Hb|Hc|Ln|Lo");
+#undef ARITHMETIC_OF
 
 // A rule of a field read only while another field holds certain codes (see
 // CFieldCheck::Rule::whenCodes).
@@ -59,18 +80,20 @@ const CFieldCheck::Rule kRows[] = {
     {100, 999, P, L"TQD", R::kCode, kGrades, true},
     {100, 999, P, L"JCTQD", R::kCode, kGrades, true},
     {100, 999, P, L"DCTQD", R::kCode, kGrades, true},
-    {100, 999, P, L"bhc", R::kSize, nullptr, false},
-    {100, 999, P, L"jcbhc", R::kSize, nullptr, false},
-    {100, 999, P, L"d_length", R::kSize, nullptr, false},
-    {100, 999, P, L"MG1", R::kFormula, nullptr, true},
-    {100, 999, P, L"MG2", R::kFormula, nullptr, true},
-    {100, 999, P, L"MG3", R::kFormula, nullptr, true},
-    {100, 999, P, L"MG4", R::kFormula, nullptr, true},
-    {100, 999, P, L"MG5", R::kFormula, nullptr, true},
-    {100, 999, P, L"MG6", R::kFormula, nullptr, true},
-    {100, 999, P, L"MGB1", R::kFormula, nullptr, true},
-    {100, 999, P, L"MGB2", R::kFormula, nullptr, true},
-    {100, 999, P, L"MGB3", R::kFormula, nullptr, true},
+    // A cover left out or empty counts as 0.
+    {100, 999, P, L"bhc", R::kNotNegative, nullptr, true},
+    {100, 999, P, L"jcbhc", R::kNotNegative, nullptr, true},
+    // A stock length left out, empty or 0 is 0: no bar is joined up to it.
+    {100, 999, P, L"d_length", R::kNotNegative, nullptr, true},
+    {100, 999, P, L"MG1", R::kPattern, kAnchorage, true},
+    {100, 999, P, L"MG2", R::kPattern, kAnchorage, true},
+    {100, 999, P, L"MG3", R::kPattern, kAnchorage, true},
+    {100, 999, P, L"MG4", R::kPattern, kAnchorage, true},
+    {100, 999, P, L"MG5", R::kPattern, kAnchorage, true},
+    {100, 999, P, L"MG6", R::kPattern, kAnchorage, true},
+    {100, 999, P, L"MGB1", R::kPattern, kAnchorage, true},
+    {100, 999, P, L"MGB2", R::kPattern, kAnchorage, true},
+    {100, 999, P, L"MGB3", R::kPattern, kAnchorage, true},
     {100, 999, P, L"DJ1", R::kFormula, nullptr, true},
     {100, 999, P, L"DJ2", R::kFormula, nullptr, true},
     {100, 999, P, L"DJ3", R::kFormula, nullptr, true},
@@ -95,8 +118,8 @@ const CFieldCheck::Rule kRows[] = {
     // ---- Beams in plane notation: span rows and beam parameters.
     {100, 199, I, L"kh", R::kNotNegative, nullptr, true},
     {100, 199, I, L"KC", R::kSize, nullptr, false},
-    // Read only to stand in for an empty or 0 span length.
-    When(L"KC", L",0", {100, 199, I, L"hc", R::kSize, nullptr, true}),
+    // The component method copies it into an empty or 0 span length, and reads it nowhere else.
+    In(R::kComponentMethod, When(L"KC", L",0", {100, 199, I, L"hc", R::kSize, nullptr, true})),
     {100, 199, I, L"JM", R::kPattern, kBeamSection, false},
     {100, 199, I, L"A1", R::kPattern, kOffset, true},
     {100, 199, I, L"A2", R::kPattern, kOffset, true},
@@ -108,34 +131,46 @@ const CFieldCheck::Rule kRows[] = {
     {100, 199, I, L"YG", R::kNotNegative, nullptr, true},
     {100, 199, I, L"leftwidth", R::kNotNegative, nullptr, true},
     {100, 199, I, L"jmlxnr", R::kTable, nullptr, true},
-    {100, 199, I, L"SBZZZGJ", R::kBarText, nullptr, true},
-    {100, 199, I, L"SBKZGJ", R::kBarText, nullptr, true},
-    {100, 199, I, L"SBYZZGJ", R::kBarText, nullptr, true},
-    {100, 199, I, L"XBGJ", R::kBarText, nullptr, true},
-    {100, 199, I, L"KJ", R::kBarText, nullptr, true},
-    {100, 199, I, L"CMYJ", R::kBarText, nullptr, true},
-    {100, 199, I, L"CMLJ", R::kBarText, nullptr, true},
-    {100, 199, I, L"DJ", R::kBarText, nullptr, true},
-    {100, 199, I, L"cljj", R::kBarText, nullptr, true},
-    {100, 199, I, L"cljj2", R::kBarText, nullptr, true},
-    {100, 199, I, L"jygj", R::kBarText, nullptr, true},
+    // The span rows' bar texts, "stcj" and "xbtcj" are each read by their
+    // kind's own notation check, which names the text it cannot read.
     {100, 199, I, L"zzzType", R::kPattern, kCodeFrom0, true},
     {100, 199, I, L"yzzType", R::kPattern, kCodeFrom0, true},
-    {100, 199, I, L"zzctjl", R::kNotNegative, nullptr, true},
-    {100, 199, I, L"zzzk", R::kNotNegative, nullptr, true},
-    {100, 199, I, L"yzctjl", R::kNotNegative, nullptr, true},
-    {100, 199, I, L"yzzk", R::kNotNegative, nullptr, true},
-    {100, 199, I, L"dj2", R::kPattern, kHangerBeams, true},
-    {100, 199, P, L"stcj", R::kBarText, nullptr, true},
-    {100, 199, P, L"xbtcj", R::kBarText, nullptr, true},
+    // A tie beam's reach onto a pile cap: a negative one leaves that side as it is.
+    {100, 199, I, L"zzctjl", R::kNumber, nullptr, true},
+    {100, 199, I, L"yzctjl", R::kNumber, nullptr, true},
+    When(L"ldgz", L"10703", {100, 199, I, L"zzzk", R::kNotNegative, nullptr, true}),
+    When(L"ldgz", L"10703", {100, 199, I, L"yzzk", R::kNotNegative, nullptr, true}),
+    In(R::kGraphicMethod, {100, 199, I, L"dj2", R::kPattern, kHangerBeams, true}),
     {100, 199, P, L"sbwmcd", R::kFormula, nullptr, true},
     {100, 199, P, L"xbwmcd", R::kFormula, nullptr, true},
     {100, 199, P, L"srcd1", R::kFormula, nullptr, true},
     {100, 199, P, L"srcd2", R::kFormula, nullptr, true},
     {100, 199, P, L"srcd3", R::kFormula, nullptr, true},
-    {100, 199, P, L"jcsrcd1", R::kFormula, nullptr, true},
-    {100, 199, P, L"jcsrcd2", R::kFormula, nullptr, true},
-    {100, 199, P, L"jcsrcd3", R::kFormula, nullptr, true},
+    // Extension lengths of plane-notation beams, evaluated by the beam itself.
+    {111, 113, P, L"srcd1", R::kPattern, kExtension, true},
+    {111, 113, P, L"srcd2", R::kPattern, kExtension, true},
+    {111, 113, P, L"srcd3", R::kPattern, kExtension, true},
+    {115, 116, P, L"srcd1", R::kPattern, kExtension, true},
+    {115, 116, P, L"srcd2", R::kPattern, kExtension, true},
+    {115, 116, P, L"srcd3", R::kPattern, kExtension, true},
+    {121, 123, P, L"srcd1", R::kPattern, kExtension, true},
+    {121, 123, P, L"srcd2", R::kPattern, kExtension, true},
+    {121, 123, P, L"srcd3", R::kPattern, kExtension, true},
+    {121, 123, P, L"clsrcd1", R::kPattern, kExtension, true},
+    {121, 123, P, L"clsrcd2", R::kPattern, kExtension, true},
+    {125, 125, P, L"srcd1", R::kPattern, kExtension, true},
+    {125, 125, P, L"srcd2", R::kPattern, kExtension, true},
+    {125, 125, P, L"srcd3", R::kPattern, kExtension, true},
+    {134, 134, P, L"srcd1", R::kPattern, kExtension, true},
+    {134, 134, P, L"srcd2", R::kPattern, kExtension, true},
+    {134, 134, P, L"srcd3", R::kPattern, kExtension, true},
+    {100, 199, P, L"jcsrcd1", R::kPattern, kExtension, true},
+    {100, 199, P, L"jcsrcd2", R::kPattern, kExtension, true},
+    {100, 199, P, L"jcsrcd3", R::kPattern, kExtension, true},
+    {131, 131, P, L"jcsrcd1", R::kPattern, kScriptExtension, true},
+    In(R::kGraphicMethod, {144, 144, P, L"jcsrcd1", R::kPattern, kScriptExtension, true}),
+    In(R::kGraphicMethod, {144, 144, P, L"jcsrcd2", R::kPattern, kScriptExtension, true}),
+    In(R::kGraphicMethod, {144, 144, P, L"jcsrcd3", R::kPattern, kScriptExtension, true}),
     {100, 199, P, L"jclmgcd", R::kFormula, nullptr, true},
     {100, 199, P, L"zzfjmg", R::kFormula, nullptr, true},
 
@@ -347,6 +382,14 @@ struct RowsNeeded
     R::Method method;
 };
 const std::vector<RowsNeeded> kRowsNeeded = {
+    // Plane-notation beams: a beam is its spans (144 is one in the graphic method only).
+    {111, 113, R::kEitherMethod},
+    {115, 116, R::kEitherMethod},
+    {121, 123, R::kEitherMethod},
+    {125, 125, R::kEitherMethod},
+    {131, 132, R::kEitherMethod},
+    {134, 134, R::kEitherMethod},
+    {144, 144, R::kGraphicMethod},
 };
 
 } // namespace

@@ -246,6 +246,8 @@ std::vector<Case> Cases()
         {"sparse row number", nullptr, "UPDATE component_input SET row_no = 2147483647 WHERE com_id = 1001 AND row_no = 3",
          {"component 1001: input row 2147483647 of 3: row numbers must run from 1 without gaps", beamFailed},
          kNone, kAll, nullptr, false},
+        {"beam without spans", nullptr, "DELETE FROM component_input WHERE com_id = 1001",
+         {"component 1001: no input rows, and nothing stands in for them", beamFailed}, kNone, kAll, nullptr, false},
         {"sparse row number in a CSV", [](const Project& p) { p.MoveRow(1001, 3, "1000000"); }, nullptr,
          {"tables/component_input.csv:", ": component 1001: input row 1000000 of 3: row numbers must run from 1"},
          kUnchecked, kUnchecked, nullptr, true},

@@ -238,6 +238,16 @@ TEST_F(Hanger, UnknownDrawnComponentIsReported)
     EXPECT_EQ(nullptr, ctx.calls[0].parms.GetParm(L"djmg"));
 }
 
+TEST_F(Hanger, UnreadableDrawnBarsAreReported)
+{
+    RecordingBeamContext& ctx = MakeBeam(111, {Span(L"", L"250|7103;200|7101")});
+    CPF_LIANG_DJAnalyse analysis;
+    EXPECT_EQ(1, analysis.CalculateGraphic(&ctx));
+    EXPECT_EQ("第0跨，吊筋构件7103的钢筋格式不正确，未计算", U(analysis.m_strErrorInfo));
+    ASSERT_EQ(1u, ctx.calls.size());
+    EXPECT_EQ("200", U(ctx.calls[0].parms.GetValue(L"clk")));
+}
+
 TEST_F(Hanger, RowTableOfTheAuxiliaryKinds)
 {
     std::vector<SpanRow> spans = {Span(L""), Span(L"")};
