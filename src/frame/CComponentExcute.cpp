@@ -327,9 +327,9 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     // component, keeps no rows (a save of none), so that a run after an edit
     // bills what a fresh run of the edited project bills.
     //
-    // The floor whose name gives every row its multiplier must be one the
-    // project has, with a name that says how many storeys it stands for: a
-    // guessed multiplier would scale the whole component's steel unseen.
+    // The component's floor must be one the project has, with a name that
+    // says which storeys it stands for: its rows take their multiplier from
+    // that name, and a guessed one would scale the component's steel unseen.
     const CString floorProblem = floornames::Problem(dataAccess->GetFloorId());
     if (!floorProblem.IsEmpty()) CCalcReport::Instance()->SetRefusal(floorProblem);
     if (!floorProblem.IsEmpty() || CFieldCheck::CheckComponent(dataAccess) > 0) {
