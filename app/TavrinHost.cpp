@@ -605,7 +605,15 @@ int CmdResults(int argc, char** argv)
         t.Add(row);
     }
     t.Print(csv);
-    return 0;
+    // Rows calculated for a floor that has changed since count what they
+    // counted then: shown all the same, said, exit 1.
+    std::vector<CString> stale;
+    if (!CProjectReport::ListStaleRows(stale, id)) {
+        Err(CProjectDatabase::Instance()->GetLastError());
+        return 1;
+    }
+    for (const CString& line : stale) Err(line);
+    return stale.empty() ? 0 : 1;
 }
 
 // Result rows of components the project does not have are no part of the
@@ -626,11 +634,11 @@ int CmdBill(int argc, char** argv)
     if (pos.size() != 1) return WrongCount("bill");
     if (!OpenProject(pos[0], 1)) return 1;
     std::vector<CProjectReport::BillLine> byGrade, byFamily;
-    std::vector<CString> bad, orphans;
+    std::vector<CString> bad, orphans, stale;
     int errorsLeftOut = 0, errorsKept = 0;
     if (!CProjectReport::BillByGradeDiameter(byGrade) || !CProjectReport::BillByFamily(byFamily) ||
         !CProjectReport::ListBadRows(bad, 1) || !CProjectReport::ListOrphanRows(orphans) ||
-        !CProjectReport::CountErrorRows(errorsLeftOut, errorsKept)) {
+        !CProjectReport::CountErrorRows(errorsLeftOut, errorsKept) || !CProjectReport::ListStaleRows(stale, 0)) {
         Err(CProjectDatabase::Instance()->GetLastError());
         return 1;
     }
@@ -638,12 +646,19 @@ int CmdBill(int argc, char** argv)
     // exit status says it is incomplete. Rows their calculation marked as errors
     // are never summed unseen either: how many it left out (named with the rows
     // out of range) and how many it kept.
-    const int rc = bad.empty() && orphans.empty() && errorsLeftOut + errorsKept == 0 ? 0 : 1;
+    // Rows calculated for a floor that has changed since are kept as they were
+    // calculated, and named with what changed.
+    const int rc = bad.empty() && orphans.empty() && stale.empty() && errorsLeftOut + errorsKept == 0 ? 0 : 1;
     if (!bad.empty()) {
         std::fprintf(stderr, "rows left out of the bill (values out of range): %zu\n", bad.size());
         ListLines(bad);
     }
     ReportOrphanRows(orphans, pos[0]);
+    if (!stale.empty()) {
+        std::fprintf(stderr, "components calculated for a floor that has changed since (their rows are in the bill as "
+                             "they were calculated): %zu\n", stale.size());
+        ListLines(stale);
+    }
     if (errorsLeftOut + errorsKept > 0)
         std::fprintf(stderr, "rows their calculation marked as errors: %d left out of the bill, %d kept in it\n",
                      errorsLeftOut, errorsKept);

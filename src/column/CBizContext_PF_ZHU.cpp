@@ -19,6 +19,7 @@
 #include "platform/base/TextMemo.h"
 #include "platform/base/qvcommon.h"
 #include "platform/steel/CAccessFloorTable.h"
+#include "platform/steel/FloorNames.h"
 #include "tavrin/CCalcReport.h"
 #include "tavrin/CGetTZSheet.h"
 #include "tavrin/CLogFileContent.h"
@@ -35,9 +36,6 @@ const wchar_t* const kFloorFields[] = {L"xh",     L"Bc",           L"Hc",       
 // Per-floor counters that number the result rows of each rebar kind.
 const wchar_t* const kCounters[] = {L"row", L"qbzj", L"jj", L"bbzj", L"hbzj", L"gj", L"lj", L"qtgj", L"jqj"};
 
-// Floor names longer than this are typing errors: expanding them would only stall.
-const int kMaxFloorRange = 1000;
-
 using tavrin::SaturatedInt;
 
 // Metres to whole millimetres, truncated. A value that is a whole millimetre
@@ -49,12 +47,6 @@ int MetresToMm(double metres)
     const double nearest = std::round(mm);
     if (std::fabs(mm - nearest) < 1e-6) mm = nearest;
     return SaturatedInt(mm);
-}
-
-bool IsIntegerText(CString text)
-{
-    text.Trim();
-    return CQvRegex::checkValue(L"[-+]?\\d+", text) == 1;
 }
 
 // The concealed-column section sizes by section code.
@@ -250,22 +242,15 @@ void CBizContext_PF_ZHU::BuildFloorNumberMap()
 {
     NDataModelDataSet* floors = CBizDataAccess::GetFloorDataSet();
     if (!floors) return;
-    CStringArray parts;
     for (int r = 1, n = floors->GetRowCount(); r <= n; ++r) {
         const int id = floors->GetAsInteger(L"id", r);
         const CString name = floors->GetAsString(L"lcmc", r);
-        parts.RemoveAll();
-        QVCommon::Split(name, L"~", parts);
-        if (parts.GetSize() == 0) continue;
-        // A name that is no number or range of numbers ("B2", "2~x") names no storey.
-        if (!IsIntegerText(parts[0]) || (parts.GetSize() > 1 && !IsIntegerText(parts[1]))) continue;
-        const int a = CStringToInt(parts[0]);
-        const int b = parts.GetSize() > 1 ? CStringToInt(parts[1]) : a;
-        if (b < a) continue;
-        if (static_cast<long long>(b) - a + 1 > kMaxFloorRange) {
-            AppendErrorLog(L"楼层“" + name + L"”的层号范围过大，未计入层号表");
-            continue;
-        }
+        // A name that is no floor number or range of them ("B2", "2~x", "7~6")
+        // names no storey.
+        int a = 0, b = 0;
+        const floornames::Reading reading = floornames::Read(name, a, b);
+        if (reading == floornames::kTooMany) AppendErrorLog(L"楼层“" + name + L"”的层号范围过大，未计入层号表");
+        if (reading != floornames::kStoreys) continue;
         const CString caption = name + L"层";
         for (int k = a;; ++k) {
             const CString number = IntToCString(k);

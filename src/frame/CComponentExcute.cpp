@@ -22,6 +22,7 @@
 #include "platform/steel/CComponentGjManager.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CalcFamilies.h"
+#include "platform/steel/FloorNames.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CCalcReport.h"
 #include "tavrin/CLogFileContent.h"
@@ -325,7 +326,13 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     // refused whole before anything is calculated and, as every refused
     // component, keeps no rows (a save of none), so that a run after an edit
     // bills what a fresh run of the edited project bills.
-    if (CFieldCheck::CheckComponent(dataAccess) > 0) {
+    //
+    // The component's floor must be one the project has, with a name that
+    // says which storeys it stands for: its rows take their multiplier from
+    // that name, and a guessed one would scale the component's steel unseen.
+    const CString floorProblem = floornames::Problem(dataAccess->GetFloorId());
+    if (!floorProblem.IsEmpty()) CCalcReport::Instance()->SetRefusal(floorProblem);
+    if (!floorProblem.IsEmpty() || CFieldCheck::CheckComponent(dataAccess) > 0) {
         if (s_bSave2Db) dataAccess->SaveResult();
         return 0;
     }

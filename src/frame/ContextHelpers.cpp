@@ -8,6 +8,7 @@
 #include "frame/CBizDataAccess.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
+#include "platform/steel/FloorNames.h"
 #include "tavrin/CGetTZSheet.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/QVCommon.h"
@@ -18,19 +19,15 @@ int ReadFloorCount(CBizDataAccess* access, int& floorId, int& floorCount)
 {
     floorId = access ? access->GetFloorId() : 0;
     NDataModelDataSet* floors = CBizDataAccess::GetFloorDataSet();
-    if (!floors) return 0;
-    for (int r = 1, n = floors->GetRowCount(); r <= n; ++r) {
+    int found = 0;
+    for (int r = 1, n = floors ? floors->GetRowCount() : 0; r <= n && !found; ++r) {
         if (floors->GetAsInteger(L"id", r) != floorId) continue;
-        CStringArray parts;
-        QVCommon::Split(floors->GetAsString(L"lcmc", r), L"~", parts);
-        if (parts.GetSize() == 1)
-            floorCount = 1;
-        else if (parts.GetSize() >= 2)
-            floorCount = CStringToInt(parts.GetAt(1)) - CStringToInt(parts.GetAt(0)) + 1;
-        // An empty name leaves the multiplier alone: the floor stands for itself.
-        return n;
+        if (const int storeys = floornames::Storeys(floors->GetAsString(L"lcmc", r))) floorCount = storeys;
+        found = n;
     }
-    return 0;
+    // A row's multiplier counts storeys: never none or fewer.
+    if (floorCount < 1) floorCount = 1;
+    return found;
 }
 
 CString LookupLapForm(const CString& table, const CString& diameter, LapFormCache& cache)

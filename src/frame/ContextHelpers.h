@@ -18,10 +18,12 @@ class NDataModelDataSet;
 
 namespace tavrin {
 
-// floorId := the data access's floor; floorCount := the floors its name
-// stands for ("3~5" is 3). A floor the table lacks, or one with an empty name,
-// leaves floorCount as it was (callers start it at 1). The floor table's row
-// count when the floor was found, else 0.
+// floorId := the data access's floor; floorCount := the storeys its name
+// stands for ("3~5" is 3, floornames::Storeys). A floor the table lacks, or one
+// whose name does not read, leaves floorCount as it was (callers start it at
+// 1; the calculation entry refuses such a component before it gets here); it
+// never ends below 1. The floor table's row count when the floor was found,
+// else 0.
 int ReadFloorCount(CBizDataAccess* access, int& floorId, int& floorCount);
 
 // The parsed entries of a lap-form table ("lo-hi$form;..."), kept per text so

@@ -161,11 +161,9 @@ void CXDF_Biz::SetRuleParms(CParms& parms)
 
 void CXDF_Biz::ReadFloorCount()
 {
-    // A floor the table lacks, an empty name or a name that gives no floors
-    // ("3~2") stands for one floor.
+    // A floor the table lacks or a name that does not read stands for one floor.
     m_nFloorCount = 1;
     tavrin::ReadFloorCount(m_pDataAccess, m_nFloorId, m_nFloorCount);
-    if (m_nFloorCount < 1) m_nFloorCount = 1;
 }
 
 void CXDF_Biz::BuildResultParms(CParms& parms)

@@ -110,6 +110,14 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const char kBeamThroughBars[] = "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js";
 
+// The components of floor 2 ("2~3"): four of the component method, three drawn.
+#define TV_FLOOR2_ROWS(what)                                                                                     \
+    "SELECT " what " FROM (SELECT ccAmount, floor_name FROM result_row WHERE com_id IN (1001, 1004, 1031, 1071) " \
+    "UNION ALL SELECT ccAmount, floor_name FROM graphic_result_row WHERE comid IN (1082, 1085, 1087))"
+const char kRowsOnFloor2[] = TV_FLOOR2_ROWS("count(*)");
+// Every multiplier and floor name of their rows.
+const char kFloor2Multipliers[] = TV_FLOOR2_ROWS("group_concat(DISTINCT ccAmount || ' ' || floor_name)");
+
 const Case kCases[] = {
     // 1003 is a plane-notation wall; drawn, the graphic method stores its rows.
     {"made drawn", "INSERT INTO component_drawing VALUES (1003, 'CCCC')", "1003", 0, {"1 calculated"},
@@ -182,6 +190,26 @@ const Case kCases[] = {
      "SELECT (SELECT count(*) FROM result_row WHERE com_id = 1081) || '/' || "
      "(SELECT count(*) FROM graphic_result_row WHERE comid = 1081)",
      "0/0"},
+    // A floor the project lacks, or whose name does not say its storeys,
+    // refuses every component on it: no multiplier is guessed, no row is kept.
+    {"floor deleted", "DELETE FROM floor WHERE id = 2", "", 1,
+     {"component 1001: floor 2 is not in the project\n", "component 1082: floor 2 is not in the project\n",
+      "14 calculated, 7 failed"},
+     kRowsOnFloor2, "0"},
+    {"floor named with a full-width tilde", "UPDATE floor SET lcmc = '2～3' WHERE id = 2", "", 1,
+     {"component 1071: floor 2 is named \"2～3\", which is neither a floor number nor a range a~b of floor numbers "
+      "with a ≤ b\n",
+      "14 calculated, 7 failed"},
+     kRowsOnFloor2, "0"},
+    // A column's own floor passes the same rule; its storeys' floors are its rows'.
+    {"column's floor without a name", "UPDATE floor SET lcmc = '' WHERE id = 1", "", 1,
+     {"component 1002: floor 1 has an empty name, which is neither a floor number nor a range a~b of floor numbers "
+      "with a ≤ b\n",
+      "7 calculated, 14 failed"},
+     "SELECT count(*) FROM result_row WHERE com_id IN (1002, 1021)", "0"},
+    // Basement storeys count as any others; the rows record the name they were calculated for.
+    {"floor given basement storeys", "UPDATE floor SET lcmc = '-3~0' WHERE id = 2", "", 0, {"21 calculated"},
+     kFloor2Multipliers, "4 -3~0"},
     // The beam's other bars are still calculated; the run of this script fails.
     {"NUL in a rule script",
      "UPDATE macro SET content = content || char(0) || 'cd = 1;' WHERE key = '构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js'",
@@ -190,10 +218,11 @@ const Case kCases[] = {
      "SELECT count(*) > 0 FROM result_row WHERE com_id = 1001", "1"},
 };
 
-class HostRecalc : public ::testing::TestWithParam<Case>
+template <class Param>
+class OnCalculatedDemo : public ::testing::TestWithParam<Param>
 {
 protected:
-    // The demo project calculated once for every case.
+    // The demo project calculated once for every case of a suite.
     static void SetUpTestSuite()
     {
         s_base = new tavrintest::SysDataFolder("tavrin-recalc-base");
@@ -209,10 +238,12 @@ protected:
     static fs::path Demo() { return fs::path(TAVRIN_SOURCE_DIR) / "demo"; }
     static fs::path Calculated() { return *s_base / "calculated.db"; }
 
-    static tavrintest::SysDataFolder* s_base;
+    static inline tavrintest::SysDataFolder* s_base = nullptr;
 };
 
-tavrintest::SysDataFolder* HostRecalc::s_base = nullptr;
+class HostRecalc : public OnCalculatedDemo<Case>
+{
+};
 
 TEST_P(HostRecalc, GivesTheRowsAndBillOfAFreshCalculation)
 {
@@ -246,6 +277,101 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 
 INSTANTIATE_TEST_SUITE_P(Edits, HostRecalc, ::testing::ValuesIn(kCases), CaseName);
 
+// A row keeps the floor and multiplier it was calculated with. Edited floors
+// or a moved component leave rows no calculation of today gives: the bill and
+// the component's results name them and exit 1 until it is calculated again.
+struct StaleCase {
+    const char* name;
+    const char* edit;
+    const char* ids;                 // calculated after the edit, or nothing
+    std::vector<std::string> says;   // lines of the bill; none: nothing is stale
+    int listed;                      // a component whose results say says[0]
+};
+
+void PrintTo(const StaleCase& c, std::ostream* os) { *os << c.name; }
+
+const char kSaysNoStoreys[] = ", which is neither a floor number nor a range a~b of floor numbers with a ≤ b";
+
+const StaleCase kStaleCases[] = {
+    {"floor given more storeys, one component calculated again", "UPDATE floor SET lcmc = '2~5' WHERE id = 2", "1001",
+     {"component 1004: calculated for floor 2~3, the floor is now 2~5: calculate it again",
+      "component 1082: calculated for floor 2~3, the floor is now 2~5: calculate it again",
+      // The column's storeys 2 and 3 lie on that floor.
+      "component 1002: calculated for floor 2~3, the floor is now 2~5: calculate it again"},
+     1004},
+    {"components moved", "UPDATE component SET floor_id = 3 WHERE id IN (1004, 1085, 1002)", nullptr,
+     {"component 1085: calculated for floor 2~3, the component is now on floor 4: calculate it again",
+      "component 1004: calculated for floor 2~3, the component is now on floor 4: calculate it again",
+      "component 1002: moved to floor 4 since it was calculated: calculate it again"},
+     1085},
+    {"floor deleted", "DELETE FROM floor WHERE id = 2", nullptr,
+     {"component 1001: calculated for floor 2~3, floor 2 is not in the project",
+      "component 1087: calculated for floor 2~3, floor 2 is not in the project",
+      "component 1021: calculated for floor 2~3, floor 2 is not in the project"},
+     1001},
+    {"floor renumbered", "UPDATE floor SET id = 7 WHERE id = 2", nullptr,
+     {"component 1071: calculated for floor 2~3, floor 2 is not in the project"}, 1071},
+    {"column's floor without a name", "UPDATE floor SET lcmc = '' WHERE id = 1", nullptr,
+     {std::string("component 1002: floor 1 has an empty name") + kSaysNoStoreys,
+      std::string("component 1003: calculated for floor 1, floor 1 has an empty name") + kSaysNoStoreys},
+     1002},
+    // Rows of a version that kept no floor names say what they counted.
+    {"floor renamed under rows without floor names",
+     "UPDATE result_row SET floor_name = NULL, component_floor = NULL; UPDATE floor SET lcmc = '4~6' WHERE id = 2",
+     nullptr, {"component 1001: calculated for floor 2 as 2 storeys, the floor is now 4~6: calculate it again"}, 1001},
+    // The same storeys written otherwise: nothing a calculation reads has changed.
+    {"floors renamed to the same storeys", "UPDATE floor SET lcmc = ' 2 ~ 3 ' WHERE id = 2; "
+     "UPDATE floor SET lcmc = '4~4' WHERE id = 3", nullptr, {}, 1001},
+};
+
+class HostStaleRows : public OnCalculatedDemo<StaleCase>
+{
+};
+
+TEST_P(HostStaleRows, AreNamedUntilCalculatedAgain)
+{
+    const StaleCase& c = GetParam();
+    tavrintest::SysDataFolder dir("tavrin-stale");
+    const fs::path db = dir / "p.db";
+    fs::copy_file(Calculated(), db);
+    Exec(db, c.edit);
+    if (c.ids) {
+        const HostRun calc = Host("calc " + Q(db) + " " + c.ids);
+        EXPECT_EQ(0, calc.status) << calc.err;
+    }
+
+    const HostRun bill = Host("bill " + Q(db) + " --csv");
+    const HostRun results = Host("results " + Q(db) + " " + std::to_string(c.listed));
+    const char kSaid[] = "components calculated for a floor that has changed since";
+    if (c.says.empty()) {
+        EXPECT_EQ(0, bill.status) << bill.err;
+        EXPECT_EQ(0, results.status) << results.err;
+    } else {
+        EXPECT_EQ(1, bill.status) << bill.err;
+        EXPECT_NE(std::string::npos, bill.err.find(kSaid)) << bill.err;
+        for (const std::string& says : c.says)
+            EXPECT_NE(std::string::npos, bill.err.find("  " + says + "\n")) << says << "\n" << bill.err;
+        EXPECT_EQ(1, results.status) << results.err;
+        EXPECT_NE(std::string::npos, results.err.find(c.says[0] + "\n")) << results.err;
+        EXPECT_EQ(std::string::npos, results.err.find(kSaid)) << results.err;
+        EXPECT_FALSE(results.out.empty());
+    }
+    if (c.ids) EXPECT_EQ(std::string::npos, bill.err.find("component " + std::string(c.ids) + ":")) << bill.err;
+
+    // A fresh calculation never leaves a row the bill calls stale.
+    Host("calc " + Q(db));
+    const HostRun after = Host("bill " + Q(db) + " --csv");
+    EXPECT_EQ(0, after.status) << after.err;
+    EXPECT_EQ(std::string::npos, after.err.find(kSaid)) << after.err;
+}
+
+std::string StaleCaseName(const ::testing::TestParamInfo<StaleCase>& info)
+{
+    return tavrintest::CaseName(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, HostStaleRows, ::testing::ValuesIn(kStaleCases), StaleCaseName);
+
 // A project of the version before the schema took a component's rows along,
 // with rows of components another program deleted: the upgrade removes them,
 // saying how many; from then on a deleted component takes its rows along, and
@@ -258,6 +384,9 @@ TEST(HostUpgrade, RemovesTheRowsOfMissingComponents)
     ASSERT_EQ(0, Host("create " + Q(fs::path(TAVRIN_SOURCE_DIR) / "demo") + " " + Q(db)).status);
     ASSERT_EQ(0, Host("calc " + Q(db)).status);
     Exec(db, "DROP TRIGGER component_rows_go_with_it; UPDATE tv_project SET value = '3' WHERE name = 'schema_version'; "
+             "ALTER TABLE result_row DROP COLUMN component_floor; ALTER TABLE result_row DROP COLUMN floor_name; "
+             "ALTER TABLE graphic_result_row DROP COLUMN component_floor; "
+             "ALTER TABLE graphic_result_row DROP COLUMN floor_name; "
              "DELETE FROM component WHERE id IN (1001, 1084)");
     const std::string left = Answer(db, "SELECT (SELECT count(*) FROM result_row WHERE com_id = 1001) || ',' || "
                                         "(SELECT count(*) FROM graphic_result_row WHERE comid = 1084)");

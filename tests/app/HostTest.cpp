@@ -131,11 +131,12 @@ TEST_F(HostTest, BadPathsAreReportedNotCrashedOn)
 
 TEST_F(HostTest, ResultsAndBillFromStoredRows)
 {
-    // Two rows of one beam and one of a column on a standard floor of two storeys.
-    DemoWithRows("INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, INDEX0, resulttype, ccAmount) VALUES "
-                 "(1001, 1, '上部通长筋', 'C', 25, 2, 20000, 154.24, 10101, '0', 1),"
-                 "(1001, 2, '下部钢筋, 第1跨', 'C', 25, 4, 6000, 92.544, 10201, '0', 1),"
-                 "(1002, 1, '角筋', 'C', 22, 4, 3600, 42.95, 30101, '0', 2);");
+    // Two rows of a beam on floor 1 and one of a slab on the standard floor "2~3".
+    DemoWithRows("UPDATE component SET floor_id = 1 WHERE id = 1001;"
+                 "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, INDEX0, resulttype, cc, ccAmount) "
+                 "VALUES (1001, 1, '上部通长筋', 'C', 25, 2, 20000, 154.24, 10101, '0', 1, 1),"
+                 "(1001, 2, '下部钢筋, 第1跨', 'C', 25, 4, 6000, 92.544, 10201, '0', 1, 1),"
+                 "(1004, 1, '底筋', 'C', 22, 4, 3600, 42.95, 30101, '0', 2, 2);");
 
     HostRun res = Host("results " + Q(db) + " 1001 --csv");
     ASSERT_EQ(res.status, 0);
@@ -147,7 +148,7 @@ TEST_F(HostTest, ResultsAndBillFromStoredRows)
     EXPECT_NE(bill.out.find("grade,C,22,1,28.800,85.900"), std::string::npos) << bill.out;
     EXPECT_NE(bill.out.find("grade,C,25,2,64.000,246.784"), std::string::npos) << bill.out;
     EXPECT_NE(bill.out.find("family,beams,,2,64.000,246.784"), std::string::npos) << bill.out;
-    EXPECT_NE(bill.out.find("family,columns,,1,28.800,85.900"), std::string::npos) << bill.out;
+    EXPECT_NE(bill.out.find("family,slabs,,1,28.800,85.900"), std::string::npos) << bill.out;
 
     HostRun table = Host("bill " + Q(db));
     EXPECT_NE(table.out.find("total"), std::string::npos);
@@ -167,11 +168,13 @@ TEST_F(HostTest, ResultsAndBillFromStoredRows)
 TEST_F(HostTest, BillSumsExactlyAndRoundsHalfUp)
 {
     // C10: 70.25 + 0.005 kg over 1.005 m; C12: 1800 + 66.905 kg; A6: 0.035 kg
-    // and 1 m on a floor that stands for three storeys.
-    DemoWithRows("INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, ccAmount) VALUES "
-                 "(1001, 1, 'a', 'C', 10, 1, 1005, 70.25, 1), (1001, 2, 'b', 'C', 10, 1, 0, 0.005, 1),"
-                 "(1001, 3, 'c', 'C', 12, 1, 1000, 1800, 1), (1001, 4, 'd', 'C', 12, 1, 0, 66.905, 1),"
-                 "(1001, 5, 'e', 'A', 6, 1, 1000, 0.035, 3);");
+    // and 1 m of a beam on a floor that stands for three storeys.
+    DemoWithRows("UPDATE component SET floor_id = 1 WHERE id = 1001;"
+                 "INSERT INTO floor (id, lcmc, seq) VALUES (9, '5~7', 9); UPDATE component SET floor_id = 9 WHERE id = 1011;"
+                 "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, cc, ccAmount) VALUES "
+                 "(1001, 1, 'a', 'C', 10, 1, 1005, 70.25, 1, 1), (1001, 2, 'b', 'C', 10, 1, 0, 0.005, 1, 1),"
+                 "(1001, 3, 'c', 'C', 12, 1, 1000, 1800, 1, 1), (1001, 4, 'd', 'C', 12, 1, 0, 66.905, 1, 1),"
+                 "(1011, 1, 'e', 'A', 6, 1, 1000, 0.035, 9, 3);");
 
     HostRun csv = Host("bill " + Q(db) + " --csv");
     ASSERT_EQ(csv.status, 0);

@@ -14,6 +14,7 @@
 #include "platform/steel/CTransSLTQD2GJTQD.h"
 #include "platform/steel/InputLayout.h"
 #include "platform/steel/SteelComponents.h"
+#include "platform/steel/SteelResults.h"
 #include "platform/steel/SteelSql.h"
 #include "platform/table/NDataModelDataSet.h"
 
@@ -303,7 +304,8 @@ NDataModelDataSet* CAccessComponentsGjTable::NewResultDataSet()
 {
     auto* ds = new NDataModelDataSet();
     if (steelsql::Db())
-        steelsql::AddTableFields(steelsql::Project(), "result_row", *ds, {"com_id", "row_no"});
+        steelsql::AddTableFields(steelsql::Project(), "result_row", *ds, {"com_id", "row_no", steelres::kComponentFloorColumn,
+                                                                   steelres::kFloorNameColumn});
     return ds;
 }
 

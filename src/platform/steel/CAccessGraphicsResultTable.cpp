@@ -29,7 +29,7 @@ NDataModelDataSet* CAccessGraphicsResultTable::GetEmptyDataSet()
 {
     auto* ds = new NDataModelDataSet();
     if (steelsql::Db())
-        steelsql::AddTableFields(steelsql::Project(), "graphic_result_row", *ds, {"id"});
+        steelsql::AddTableFields(steelsql::Project(), "graphic_result_row", *ds, {"id", steelres::kComponentFloorColumn, steelres::kFloorNameColumn});
     return ds;
 }
 
@@ -72,6 +72,9 @@ int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results, const s
         if (!ins.Run())
             return 0;
     }
+    for (long long comId : components)
+        if (!steelres::RecordFloors(project, comId))
+            return 0;
     return tx.Commit() ? 1 : 0;
 }
 

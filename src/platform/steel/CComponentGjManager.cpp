@@ -69,5 +69,7 @@ int CComponentGjManager::SetCalResultDataSet(int comId, NDataModelDataSet* resul
         if (!ins.Run())
             return 0;   // the transaction rolls back: the earlier rows stay
     }
+    if (!steelres::RecordFloors(project, comId))
+        return 0;
     return tx.Commit() ? 1 : 0;
 }

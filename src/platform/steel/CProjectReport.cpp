@@ -1,5 +1,7 @@
 #include "platform/steel/CProjectReport.h"
 #include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CalcFamilies.h"
+#include "platform/steel/FloorNames.h"
 #include "platform/steel/SteelSql.h"
 
 using steelsql::Statement;
@@ -25,10 +27,11 @@ namespace {
 #define TV_ROW_WEIGHT TV_THOUSANDTHS("COALESCE(r.ZZ, 0)") " * " TV_ROW_FLOORS
 // The rows of both methods under one set of names, of the components that are
 // (or are not) in the project; row_no of a graphic row is its id.
+#define TV_ROW_COLUMNS "GJJB, ZJ, GS, CD, ZZ, cc, ccAmount, component_floor, floor_name, errortype, resulttype"
 #define TV_ROWS_OF(components)                                                                             \
-    "(SELECT 'result row' AS kind, com_id, row_no, GJJB, ZJ, GS, CD, ZZ, ccAmount, errortype FROM result_row " \
-    "WHERE com_id " components " UNION ALL SELECT 'graphic result row', comid, id, GJJB, ZJ, GS, CD, ZZ, " \
-    "ccAmount, errortype FROM graphic_result_row WHERE comid " components ")"
+    "(SELECT 'result row' AS kind, com_id, row_no, " TV_ROW_COLUMNS " FROM result_row "                      \
+    "WHERE com_id " components " UNION ALL SELECT 'graphic result row', comid, id, " TV_ROW_COLUMNS         \
+    " FROM graphic_result_row WHERE comid " components ")"
 // A row whose component is gone (deleted by a program with foreign keys off)
 // belongs to nothing: never counted, listed by ListOrphanRows.
 #define TV_ALL_ROWS TV_ROWS_OF("IN (SELECT id FROM component)")
@@ -148,6 +151,140 @@ int CProjectReport::ListOrphanRows(std::vector<CString>& out)
                      "CASE count(*) WHEN 1 THEN '' ELSE 's' END FROM " TV_ORPHAN_ROWS " r "
                      "GROUP BY r.com_id, r.kind ORDER BY r.com_id, r.kind DESC",
                      out, [](const Statement& st, CString& line) { line = st.Text(0); });
+}
+
+namespace {
+
+// A group of a component's rows with one floor and multiplier, what the save
+// recorded of them, and the floors of today.
+struct RowFloors {
+    int comId = 0;
+    int comType = 0;
+    int floorId = 0;            // the component's floor today
+    bool floorFound = false;
+    CString floorName;          // its name today
+    bool ccRead = false;        // the rows' floor (cc)
+    int cc = 0;
+    bool ccFound = false;
+    CString ccName;             // its name today
+    bool amountRead = false;    // the rows' multiplier (ccAmount)
+    double amount = 0;
+    bool componentFloorRead = false; // the component's floor when they were calculated
+    int componentFloor = 0;
+    bool nameRead = false;      // the name of floor cc then
+    CString name;
+};
+
+bool IsColumn(const RowFloors& g)
+{
+    return calcfamilies::FamilyOf(g.comType, 0) == calcfamilies::kColumn;
+}
+
+// Two names stand for the same storeys, or neither for any.
+bool SameStoreys(const CString& a, const CString& b)
+{
+    int loA = 0, hiA = 0, loB = 0, hiB = 0;
+    const bool readA = floornames::Read(a, loA, hiA) == floornames::kStoreys;
+    const bool readB = floornames::Read(b, loB, hiB) == floornames::kStoreys;
+    return readA == readB && loA == loB && hiA == hiB;
+}
+
+// What the rows were calculated for: "floor 2~3" by the name their floor had
+// then, else "floor 2 as 2 storeys".
+CString CalculatedFor(const RowFloors& g)
+{
+    if (!g.ccRead) return L"no floor";
+    const int storeys = floornames::Storeys(g.name);
+    if (g.nameRead && (IsColumn(g) || (g.amountRead && storeys > 0 && storeys == g.amount)))
+        return L"floor " + g.name;
+    CString text;
+    text.Format(L"floor %d", g.cc);
+    if (IsColumn(g)) return text;
+    CString counted = L" without a multiplier";
+    if (g.amountRead) counted.Format(g.amount == 1 ? L" as %g storey" : L" as %g storeys", g.amount);
+    return text + counted;
+}
+
+// Why the rows are not what a calculation of today gives, or "". The rows of
+// a component take its floor and the storeys of that floor's name. A
+// column's rows count one storey each, on the floors of their storeys: their
+// floors must stand for the storeys they stood for, and the column's own floor
+// must still read.
+CString StaleReason(const RowFloors& g)
+{
+    const bool column = IsColumn(g);
+    const CString calculated = L"calculated for " + CalculatedFor(g) + L", ";
+    const CString again = L": calculate it again";
+    const CString problem = floornames::Problem(g.floorId, g.floorFound ? 1 : 0, g.floorName);
+    if (!problem.IsEmpty()) return column ? problem : calculated + problem;
+    if ((g.componentFloorRead && g.componentFloor != g.floorId) || (!column && (!g.ccRead || g.cc != g.floorId)))
+        return column ? L"moved to floor " + g.floorName + L" since it was calculated" + again
+                      : calculated + L"the component is now on floor " + g.floorName + again;
+    if (!column)
+        return g.amountRead && g.amount == floornames::Storeys(g.floorName)
+                   ? CString()
+                   : calculated + L"the floor is now " + g.floorName + again;
+    if (!g.amountRead || g.amount != 1) {
+        CString text;
+        text.Format(L"its rows count %g storeys each, a column's one storey", g.amountRead ? g.amount : 0.0);
+        return text + again;
+    }
+    // Rows on a floor the project did not have then (a storey the floor table
+    // does not place keeps its input row's floor) have no floor that changed.
+    if (!g.nameRead || !g.ccRead) return CString();
+    if (!g.ccFound) return calculated + floornames::Problem(g.cc, 0, CString());
+    return SameStoreys(g.name, g.ccName) ? CString() : calculated + L"the floor is now " + g.ccName + again;
+}
+
+} // namespace
+
+int CProjectReport::ListStaleRows(std::vector<CString>& out, int comId)
+{
+    out.clear();
+    if (!steelsql::Db()) return 0;
+    // Rows of result type "2" are kept over every calculation: no calculation
+    // made them, none would change them.
+#define TV_INT_OK(x) "typeof(" x ") = 'integer' AND " x " BETWEEN -2147483648 AND 2147483647"
+    Statement st(steelsql::Project(),
+                 "SELECT c.id, c.com_type, COALESCE(c.floor_id, 0), f.id IS NOT NULL, COALESCE(f.lcmc, ''), "
+                 TV_INT_OK("r.cc") ", r.cc, g.id IS NOT NULL, COALESCE(g.lcmc, ''), r.ccAmount IS NOT NULL, "
+                 "r.ccAmount, " TV_INT_OK("r.component_floor") ", r.component_floor, r.floor_name IS NOT NULL, "
+                 "COALESCE(r.floor_name, '') "
+                 "FROM " TV_ALL_ROWS " r JOIN component c ON c.id = r.com_id "
+                 "LEFT JOIN floor f ON f.id = COALESCE(c.floor_id, 0) LEFT JOIN floor g ON g.id = r.cc "
+                 "WHERE " TV_ROW_OK " AND " TV_COMPONENT_OK " AND COALESCE(CAST(r.resulttype AS TEXT), '') <> '2' "
+                 "AND (?1 = 0 OR c.id = ?1) GROUP BY 1, 6, 7, 10, 11, 12, 13, 14, 15 ORDER BY 1, count(*) DESC");
+#undef TV_INT_OK
+    st.Bind(1, comId);
+    if (!st.Ok()) return 0;
+    int last = 0;
+    while (st.Next()) {
+        RowFloors g;
+        g.comId = st.Int(0);
+        // One line a component: its largest group of stale rows.
+        if (g.comId == last) continue;
+        g.comType = st.Int(1);
+        g.floorId = st.Int(2);
+        g.floorFound = st.Int(3) != 0;
+        g.floorName = st.Text(4);
+        g.ccRead = st.Int(5) != 0;
+        g.cc = g.ccRead ? st.Int(6) : 0;
+        g.ccFound = st.Int(7) != 0;
+        g.ccName = st.Text(8);
+        g.amountRead = st.Int(9) != 0;
+        g.amount = g.amountRead ? st.Double(10) : 0;
+        g.componentFloorRead = st.Int(11) != 0;
+        g.componentFloor = g.componentFloorRead ? st.Int(12) : 0;
+        g.nameRead = st.Int(13) != 0;
+        g.name = st.Text(14);
+        const CString reason = StaleReason(g);
+        if (reason.IsEmpty()) continue;
+        CString line;
+        line.Format(L"component %d: %s", g.comId, reason.GetString());
+        out.push_back(line);
+        last = g.comId;
+    }
+    return st.Failed() ? 0 : 1;
 }
 
 CString CProjectReport::FamilyName(int comType)

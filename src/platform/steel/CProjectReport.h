@@ -4,7 +4,9 @@
 //
 // Weight of a result row = ZZ (the row's total weight for one floor) times its
 // floor multiplier ccAmount (a row of a standard floor "2~5" stands for four
-// floors); a missing or non-positive multiplier counts as 1. Each row counts
+// floors); a missing or non-positive multiplier counts as 1. Rows whose floor
+// or multiplier have changed since they were calculated are listed by
+// ListStaleRows. Each row counts
 // as it shows: its weight in whole grams and its length (GS × CD) in whole
 // millimetres, rounded half up, so the sums are exact.
 //
@@ -57,6 +59,14 @@ public:
     // One line per missing component that stored result rows still name
     // ("component 1001 (not in the project): 7 result rows"), in id order. 1/0.
     static int ListOrphanRows(std::vector<CString>& out);
+    // One line per component whose stored rows a calculation of today would not
+    // give, as their floor or multiplier (cc, ccAmount) no longer is the
+    // component's floor and the storeys its name stands for: the floor was
+    // renamed, renumbered or deleted, or the component moved ("component 1004:
+    // calculated for floor 2~3, the floor is now 2~5: calculate it again"). A
+    // column's rows count one storey each; its own floor must still read. Of
+    // one component when comId is nonzero, else of all, in id order. 1/0.
+    static int ListStaleRows(std::vector<CString>& out, int comId);
     // The family's name for a type code ("beams" for 1xx ...).
     static CString FamilyName(int comType);
 };

@@ -54,16 +54,40 @@ std::string InsertSql(const char* table, std::initializer_list<const char*> lead
     return std::string("INSERT INTO ") + table + " (" + names + ") VALUES (" + params + ")";
 }
 
-bool DropCalculatedRows(CProjectDatabase& project, long long comId)
+namespace {
+
+// Runs each statement with the component's id as ?1, in order; false at the
+// first that fails.
+bool RunForComponent(CProjectDatabase& project, std::initializer_list<const char*> statements, long long comId)
 {
-    for (const char* sql : {"DELETE FROM graphic_result_row WHERE comid = ?1 AND coalesce(resulttype, '') <> '2'",
-                            "DELETE FROM result_row WHERE com_id = ?1 AND coalesce(resulttype, '') <> '2'"}) {
-        steelsql::Statement del(project, sql);
-        del.Bind(1, comId);
-        if (!del.Ok() || !del.Run())
+    for (const char* sql : statements) {
+        steelsql::Statement st(project, sql);
+        st.Bind(1, comId);
+        if (!st.Ok() || !st.Run())
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool DropCalculatedRows(CProjectDatabase& project, long long comId)
+{
+    return RunForComponent(project,
+                           {"DELETE FROM graphic_result_row WHERE comid = ?1 AND coalesce(resulttype, '') <> '2'",
+                            "DELETE FROM result_row WHERE com_id = ?1 AND coalesce(resulttype, '') <> '2'"},
+                           comId);
+}
+
+bool RecordFloors(CProjectDatabase& project, long long comId)
+{
+    return RunForComponent(project,
+                           {"UPDATE result_row SET component_floor = (SELECT COALESCE(floor_id, 0) FROM component "
+                            "WHERE id = ?1), floor_name = (SELECT lcmc FROM floor WHERE id = result_row.cc) "
+                            "WHERE com_id = ?1",
+                            "UPDATE graphic_result_row SET component_floor = floorid, floor_name = (SELECT lcmc "
+                            "FROM floor WHERE id = graphic_result_row.cc) WHERE comid = ?1"},
+                           comId);
 }
 
 const NDataModelDataSet& AllRows(const NDataModelDataSet& results, std::unique_ptr<NDataModelDataSet>& copy)

@@ -31,4 +31,15 @@ std::string InsertSql(const char* table, std::initializer_list<const char*> lead
 // false on failure (the reason in the project's last error).
 bool DropCalculatedRows(CProjectDatabase& project, long long comId);
 
+// Records with each of the component's rows, in both result tables, the floor
+// the component stands on (its floor in the component method, the floor its
+// drawn rows are stamped with in the graphic method) and the name the row's
+// floor cc has now. Call inside the save's transaction, after the rows are
+// written. false on failure (the reason in the project's last error).
+bool RecordFloors(CProjectDatabase& project, long long comId);
+
+// The columns RecordFloors writes: no fields of a result data set.
+constexpr const char* kComponentFloorColumn = "component_floor";
+constexpr const char* kFloorNameColumn = "floor_name";
+
 } // namespace steelres

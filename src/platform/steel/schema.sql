@@ -287,3 +287,13 @@ BEGIN
     DELETE FROM result_row WHERE com_id = OLD.id;
     DELETE FROM graphic_result_row WHERE comid = OLD.id;
 END;
+
+-- @version 5
+-- What a row was calculated with besides its floor and multiplier (cc,
+-- ccAmount): the floor its component stood on, and the name floor cc had then.
+-- The bill checks each row against the floors of today and names what a stale
+-- row was calculated for. Written by the save, never read by the calculation.
+ALTER TABLE result_row ADD COLUMN component_floor INTEGER;
+ALTER TABLE result_row ADD COLUMN floor_name TEXT;
+ALTER TABLE graphic_result_row ADD COLUMN component_floor INTEGER;
+ALTER TABLE graphic_result_row ADD COLUMN floor_name TEXT;

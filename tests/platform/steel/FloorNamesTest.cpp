@@ -1,0 +1,43 @@
+// How many storeys a floor's name stands for: the multiplier of every row
+// calculated on the floor. A name that does not say it exactly counts none.
+#include <gtest/gtest.h>
+#include "platform/steel/FloorNames.h"
+#include "SteelTestSupport.h"
+
+namespace {
+
+TEST(FloorNames, StoreysOfANameOrNoneWhenItDoesNotRead)
+{
+    struct Case { const wchar_t* name; int lo; int hi; int storeys; };
+    const Case cases[] = {
+        {L"3", 3, 3, 1},
+        {L"2~5", 2, 5, 4},
+        {L"2~2", 2, 2, 1},
+        {L"-1", -1, -1, 1},          // a basement storey
+        {L"-2~-1", -2, -1, 2},
+        {L"-1~2", -1, 2, 4},
+        {L" 2 ~ 3 ", 2, 3, 2},
+        {L"1~1000", 1, 1000, 1000},
+        // Typing slips, which a split at "~" alone would count as one storey.
+        {L"2～3", 0, 0, 0}, {L"2-3", 0, 0, 0}, {L"2,3", 0, 0, 0}, {L"２", 0, 0, 0},
+        // Ranges that a subtraction alone would count as 0 storeys or fewer.
+        {L"3~2", 0, 0, 0}, {L"-1~-2", 0, 0, 0},
+        // No number, or no number where one must be.
+        {L"", 0, 0, 0}, {L"屋面", 0, 0, 0}, {L"B1~B3", 0, 0, 0}, {L"~3", 0, 0, 0}, {L"2~", 0, 0, 0},
+        {L"2~3~4", 0, 0, 0}, {L"-", 0, 0, 0}, {L"3F", 0, 0, 0},
+        // Beyond an int, or beyond any building.
+        {L"99999999999", 0, 0, 0}, {L"1~1001", 0, 0, 0}, {L"-2147483647~2147483647", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int lo = 0, hi = 0;
+        const floornames::Reading r = floornames::Read(c.name, lo, hi);
+        EXPECT_EQ(c.storeys > 0, r == floornames::kStoreys) << steeltest::Narrow(c.name);
+        EXPECT_EQ(c.lo, lo) << steeltest::Narrow(c.name);
+        EXPECT_EQ(c.hi, hi) << steeltest::Narrow(c.name);
+        EXPECT_EQ(c.storeys, floornames::Storeys(c.name)) << steeltest::Narrow(c.name);
+    }
+    int lo = 0, hi = 0;
+    EXPECT_EQ(floornames::kTooMany, floornames::Read(L"1~1001", lo, hi));
+}
+
+} // namespace
