@@ -29,6 +29,13 @@ bool IsBlank(const CString& text)
     return true;
 }
 
+// A size, length or count is held in an int: one beyond its range would be
+// held at its end and read as another value.
+CString RangeProblem(const CString& value)
+{
+    return qvcommon::NumbersFitInt(value) ? CString() : CString(L"out of range");
+}
+
 CString NumberProblem(CFieldCheck::Kind kind, const CString& value)
 {
     double number = 0;
@@ -36,7 +43,7 @@ CString NumberProblem(CFieldCheck::Kind kind, const CString& value)
     if (!std::isfinite(number)) return L"not a finite number";
     if (kind == CFieldCheck::kSize && !(number > 0)) return L"not above 0";
     if (kind == CFieldCheck::kNotNegative && number < 0) return L"below 0";
-    return CString();
+    return RangeProblem(value);
 }
 
 // Arithmetic a script evaluates: no name that stands for no number.
@@ -240,7 +247,8 @@ CString ParameterProblem(const CFieldCheck::Rule* rule, const CParm& parm)
     const bool number = rule->kind == CFieldCheck::kNumber || rule->kind == CFieldCheck::kNotNegative ||
                         rule->kind == CFieldCheck::kSize;
     double plain = 0;
-    if (number && !IsBlank(value) && !qvcommon::ReadDecimal(value, plain) && ReadsAsFormula(value)) return CString();
+    if (number && !IsBlank(value) && !qvcommon::ReadDecimal(value, plain) && ReadsAsFormula(value))
+        return RangeProblem(value);
     return CFieldCheck::Problem(rule->kind, value, rule->detail, rule->emptyMeans);
 }
 
@@ -367,7 +375,9 @@ CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* det
     case kFormula: problem = ReadsAsFormula(value) ? nullptr : L"not an arithmetic formula"; break;
     case kFormulaList: problem = ReadsAsFormulaList(value) ? nullptr : L"not a list of code$formula entries"; break;
     }
-    return problem ? CString(problem) : CString();
+    // A bar text's own numbers are its notation check's.
+    if (problem) return problem;
+    return kind == kBarText ? CString() : RangeProblem(value);
 }
 
 CString CFieldCheck::ProblemOfType(const CParm& parm)
@@ -378,11 +388,12 @@ CString CFieldCheck::ProblemOfType(const CParm& parm)
         // A number parameter may hold a formula of other parameters.
         if (IsBlank(value)) return CString();
         double number = 0;
-        if (qvcommon::ReadDecimal(value, number)) return std::isfinite(number) ? CString() : CString(L"not a finite number");
-        return ReadsAsFormula(value) ? CString() : CString(L"not a number");
+        const bool plain = qvcommon::ReadDecimal(value, number);
+        if (plain && !std::isfinite(number)) return L"not a finite number";
+        return plain || ReadsAsFormula(value) ? RangeProblem(value) : CString(L"not a number");
     }
     case CParm::TYPE3:
-    case CParm::FORMULA: return ReadsAsFormula(value) ? CString() : CString(L"not an arithmetic formula");
+    case CParm::FORMULA: return ReadsAsFormula(value) ? RangeProblem(value) : CString(L"not an arithmetic formula");
     default: return CString();
     }
 }
