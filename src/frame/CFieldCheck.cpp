@@ -29,11 +29,13 @@ bool IsBlank(const CString& text)
     return true;
 }
 
+const wchar_t kOutOfRange[] = L"out of range";
+
 // A size, length or count is held in an int: one beyond its range would be
 // held at its end and read as another value.
 CString RangeProblem(const CString& value)
 {
-    return qvcommon::NumbersFitInt(value) ? CString() : CString(L"out of range");
+    return qvcommon::NumbersFitInt(value) ? CString() : CString(kOutOfRange);
 }
 
 CString NumberProblem(CFieldCheck::Kind kind, const CString& value)
@@ -218,10 +220,12 @@ CString Shown(const CString& value)
 // A bar text no notation reads loses its own bars only (each family's check
 // leaves them out, as for any notation error); any other value the
 // calculation cannot read would make rows of garbage, so it refuses the
-// component. 1 when it refuses.
-int Refuses(const CFieldCheck::Rule* rule)
+// component, and so does a bar text with a number beyond the int range (its
+// bars would be worked out with the number held at the range's end). 1 when
+// it refuses.
+int Refuses(const CFieldCheck::Rule* rule, const CString& problem)
 {
-    return rule && rule->kind == CFieldCheck::kBarText ? 0 : 1;
+    return rule && rule->kind == CFieldCheck::kBarText && problem != kOutOfRange ? 0 : 1;
 }
 
 int ComIdOf(CBizDataAccess* access)
@@ -267,7 +271,7 @@ int CheckParameters(int comType, CParms* parms, CFieldCheck::Source source)
         CString said = problem;
         if (!given.IsEmpty() && given != value) said += L" (read from \"" + Shown(given) + L"\")";
         CFieldCheck::Report(source, 0, name, value, said);
-        bad += Refuses(rule);
+        bad += Refuses(rule, problem);
     }
     return bad;
 }
@@ -309,7 +313,7 @@ int CheckInput(int comType, CBizDataAccess* access)
                                          : CFieldCheck::Problem(CFieldCheck::kNumber, text, nullptr, true);
             if (problem.IsEmpty()) continue;
             CFieldCheck::Report(CFieldCheck::kInput, r, field, text, problem);
-            bad += Refuses(rule);
+            bad += Refuses(rule, problem);
         }
     }
     // A drawing parameter row holds one parameter: read as its own rule or type says.
@@ -322,7 +326,7 @@ int CheckInput(int comType, CBizDataAccess* access)
             const CString problem = ParameterProblem(rule, parm);
             if (problem.IsEmpty()) continue;
             CFieldCheck::Report(CFieldCheck::kInput, r, name, value, problem);
-            bad += Refuses(rule);
+            bad += Refuses(rule, problem);
         }
     }
     return bad;
@@ -340,7 +344,7 @@ int CheckAttributes(int comType, int comId)
         const CString problem = CFieldCheck::Problem(rule->kind, a->GetParmValue(), rule->detail, rule->emptyMeans);
         if (problem.IsEmpty()) continue;
         CFieldCheck::Report(CFieldCheck::kAttribute, 0, a->GetParmName(), a->GetParmValue(), problem);
-        bad += Refuses(rule);
+        bad += Refuses(rule, problem);
     }
     return bad;
 }
@@ -375,9 +379,8 @@ CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* det
     case kFormula: problem = ReadsAsFormula(value) ? nullptr : L"not an arithmetic formula"; break;
     case kFormulaList: problem = ReadsAsFormulaList(value) ? nullptr : L"not a list of code$formula entries"; break;
     }
-    // A bar text's own numbers are its notation check's.
     if (problem) return problem;
-    return kind == kBarText ? CString() : RangeProblem(value);
+    return RangeProblem(value);
 }
 
 CString CFieldCheck::ProblemOfType(const CParm& parm)

@@ -372,7 +372,21 @@ TEST_F(HostFields, NumbersAtAndBeyondTheIntRange)
         {1001, 1, "JM", "300*99999999999", "input row 1, JM = \"300*99999999999\": out of range"},
         {1001, 1, "JM", "2147483648*650", "input row 1, JM = \"2147483648*650\": out of range"},
         {1001, 1, "A1", "-2147483649", "input row 1, A1 = \"-2147483649\": out of range"},
+        {1001, 1, "A1", "2147483647", kWorkedOut},
         {1001, 0, "srcd1", "Ln/3+2147483648", "parameter srcd1 = \"Ln/3+2147483648\": out of range"},
+        // A column's floor heights add up to its total height.
+        {1002, 2, "cg", "1073741823", ""},
+        {1002, 2, "cg", "2147483647", kWorkedOut},
+        {1002, 2, "cg", "2147483648", "input row 2, cg = \"2147483648\": out of range"},
+        // A wall's storey height: its vertical bars are as long as it says.
+        {1061, 0, "cg", "2147483647", "", "外侧竖向钢筋", 2147483647.0},
+        {1061, 0, "cg", "2147483648", "parameter cg = \"2147483648\": out of range"},
+        // A bar text's counts and spacings, a slab's range, a drawn shape.
+        {1002, 1, "jdygj", "C10@2147483648", "input row 1, jdygj = \"C10@2147483648\": out of range"},
+        {1071, 0, "szj", "2147483647C12", ""},
+        {1071, 0, "szj", "2147483648C12", "parameter szj = \"2147483648C12\": out of range"},
+        {1031, 1, "fbfw", "2147483647", ""},
+        {1085, 0, "B", "2147483648", "shape parameter B = \"2147483648\": out of range"},
     };
     Sql sql(db);
     std::map<int, size_t> rowsBefore;
