@@ -156,6 +156,26 @@ std::vector<Field> Fields(const Sql& sql)
     return fields;
 }
 
+// Where a component keeps the value of a field: its input-row cell, or its
+// parameter or shape parameter (an attribute of that name aside); null when
+// it has none.
+const Field* Stored(const std::vector<Field>& fields, int comId, int row, const std::string& name)
+{
+    const Field* found = nullptr;
+    for (const Field& f : fields)
+        if (f.comId == comId && f.row == row && f.name == name && std::string(f.table) != "component_attr") found = &f;
+    return found;
+}
+
+// A run of one component that failed it, with the host's line on it.
+void ExpectRefused(const hosttest::HostRun& r, int comId, const std::string& says)
+{
+    EXPECT_EQ(1, r.status);
+    const std::string line = "component " + std::to_string(comId) + ": " + says;
+    EXPECT_NE(std::string::npos, r.err.find(line)) << line << "\n" << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("1 components: 0 calculated, 1 failed")) << r.err;
+}
+
 // The whole walk is over a thousand calculations: under the sanitizers it
 // takes every other field with one of the two values in turn, unless
 // TAVRIN_WHOLE_FIELD_WALK=1 asks for all of it; other builds walk it whole.
@@ -319,11 +339,8 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
         if (c.before) {
             ASSERT_TRUE(sql.Exec(c.before));
         }
-        const Field* f = nullptr;
         const std::vector<Field> fields = Fields(sql);
-        for (const Field& g : fields)
-            if (g.comId == c.comId && g.row == c.row && g.name == c.field && std::string(g.table) != "component_attr")
-                f = &g;
+        const Field* f = Stored(fields, c.comId, c.row, c.field);
         ASSERT_NE(nullptr, f);
         ASSERT_TRUE(sql.Set(f->table, f->column, f->rowid, c.value));
         const hosttest::HostRun r = Calc(db, std::to_string(c.comId));
@@ -335,10 +352,7 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
             EXPECT_EQ(0, r.status) << r.err;
             continue;
         }
-        EXPECT_EQ(1, r.status);
-        const std::string line = "component " + std::to_string(c.comId) + ": " + c.says;
-        EXPECT_NE(std::string::npos, r.err.find(line)) << line << "\n" << r.err;
-        EXPECT_NE(std::string::npos, r.err.find("1 components: 0 calculated, 1 failed")) << r.err;
+        ExpectRefused(r, c.comId, c.says);
     }
 }
 
@@ -394,11 +408,8 @@ TEST_F(HostFields, NumbersAtAndBeyondTheIntRange)
         if (!rowsBefore.count(c.comId)) rowsBefore[c.comId] = StoredRows(sql, c.comId).size();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.comId) + " " + c.field + " = \"" + c.value + "\"");
-        const Field* f = nullptr;
         const std::vector<Field> fields = Fields(sql);
-        for (const Field& g : fields)
-            if (g.comId == c.comId && g.row == c.row && g.name == c.field && std::string(g.table) != "component_attr")
-                f = &g;
+        const Field* f = Stored(fields, c.comId, c.row, c.field);
         ASSERT_NE(nullptr, f);
         ASSERT_TRUE(sql.Set(f->table, f->column, f->rowid, c.value));
         const hosttest::HostRun r = Calc(db, std::to_string(c.comId));
@@ -410,9 +421,7 @@ TEST_F(HostFields, NumbersAtAndBeyondTheIntRange)
             if (c.bar) EXPECT_GE(RowLength(rows, c.bar), c.length);
             continue;
         }
-        EXPECT_EQ(1, r.status);
-        const std::string line = "component " + std::to_string(c.comId) + ": " + c.says;
-        EXPECT_NE(std::string::npos, r.err.find(line)) << line << "\n" << r.err;
+        ExpectRefused(r, c.comId, c.says);
         EXPECT_TRUE(rows.empty());
     }
 }
