@@ -2,7 +2,7 @@
 // Small text helpers of the beam context's sources.
 #include <string>
 
-#include "common/SaturatedInt.h"
+#include "common/CheckedInt.h"
 #include "platform/mfc/CString.h"
 
 namespace beam {
@@ -25,8 +25,9 @@ inline int AllNumbersFitInt(const CString& text)
     return 1;
 }
 
-// Levels and steps are worked out in 64 bits and held to the int range.
-using tavrin::SaturatedInt;
+// Lengths, levels, steps and counts are worked out in 64 bits; one beyond the
+// int range refuses the component.
+using tavrin::CheckedInt;
 
 // The number a run of digits writes, INT_MAX when it is larger: item counts
 // pass the parsers' checks first, this only keeps a conversion from wrapping.

@@ -2,6 +2,7 @@
 #include "beam/CBizContext_PF_LIANG.h"
 #include "frame/ContextHelpers.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "beam/BeamText.h"
@@ -95,7 +96,8 @@ void CBizContext_PF_LIANG::ParseClk(int span)
 void CBizContext_PF_LIANG::CalcLn(int span)
 {
     const int ln = ArcType(m_nComType) ? GetArcClearSpan(span)
-                                       : InputInt(span, L"KC") - InputInt(span, L"A2") - InputInt(span, L"A3");
+                                       : beam::CheckedInt(static_cast<long long>(InputInt(span, L"KC")) -
+                                                          InputInt(span, L"A2") - InputInt(span, L"A3"));
     SetSpanText(L"Ln", span, IntToCString(ln));
 }
 
@@ -277,9 +279,9 @@ int CBizContext_PF_LIANG::GetKC(int span) { return InputInt(span, L"KC"); }
 
 int CBizContext_PF_LIANG::GetKCSum(int first, int last)
 {
-    int sum = 0;
+    long long sum = 0;
     for (int i = first, n = GetRowCount(); i <= last && i < n; ++i) sum += GetKC(i);
-    return sum;
+    return beam::CheckedInt(sum);
 }
 
 int CBizContext_PF_LIANG::GetYC(int span) { return InputInt(span, L"YC"); }
@@ -306,33 +308,31 @@ int CBizContext_PF_LIANG::GetBGmm(int span)
     if (span < 0 || span >= GetRowCount()) return 0;
     // Single precision, as the elevations were always measured: 3.6 m is 3600.
     const float metres = static_cast<float>(CStringToDouble(GetValue(span, L"BG")));
-    CString mm;
-    mm.Format(L"%.f", metres * 1000.0);
-    return CStringToInt(mm);
+    return beam::CheckedInt(std::nearbyint(metres * 1000.0));
 }
 
 int CBizContext_PF_LIANG::GetTopLevel(int span)
 {
     const long long bg = GetBGmm(span);
-    return beam::SaturatedInt(BottomElevationType(m_nComType) ? bg + GetHb(span) : bg);
+    return beam::CheckedInt(BottomElevationType(m_nComType) ? bg + GetHb(span) : bg);
 }
 
 int CBizContext_PF_LIANG::GetBottomLevel(int span)
 {
     const long long bg = GetBGmm(span);
-    return beam::SaturatedInt(BottomElevationType(m_nComType) ? bg : bg - GetHb(span));
+    return beam::CheckedInt(BottomElevationType(m_nComType) ? bg : bg - GetHb(span));
 }
 
 int CBizContext_PF_LIANG::GetTopStep(int span)
 {
     if (span - 1 < 0 || span >= GetRowCount()) return 0;
-    return beam::SaturatedInt(std::llabs(static_cast<long long>(GetTopLevel(span)) - GetTopLevel(span - 1)));
+    return beam::CheckedInt(std::llabs(static_cast<long long>(GetTopLevel(span)) - GetTopLevel(span - 1)));
 }
 
 int CBizContext_PF_LIANG::GetBottomStep(int span)
 {
     if (span - 1 < 0 || span >= GetRowCount()) return 0;
-    return beam::SaturatedInt(std::llabs(static_cast<long long>(GetBottomLevel(span)) - GetBottomLevel(span - 1)));
+    return beam::CheckedInt(std::llabs(static_cast<long long>(GetBottomLevel(span)) - GetBottomLevel(span - 1)));
 }
 
 CString CBizContext_PF_LIANG::GetR()
@@ -355,26 +355,28 @@ int CBizContext_PF_LIANG::GetBh()
 
 int CBizContext_PF_LIANG::GetClearLength(int first, int last)
 {
-    int sum = 0;
-    for (int i = first, n = GetRowCount(); i <= last && i < n; ++i) sum += GetLn(i) + GetA2(i) + GetA3(i);
-    return sum - GetA2(first) - GetA3(last);
+    long long sum = 0;
+    for (int i = first, n = GetRowCount(); i <= last && i < n; ++i)
+        sum += static_cast<long long>(GetLn(i)) + GetA2(i) + GetA3(i);
+    return beam::CheckedInt(sum - GetA2(first) - GetA3(last));
 }
 
 int CBizContext_PF_LIANG::GetLengthBetween(int first, int last, int flags, double r1, double r2)
 {
     const double base = first == last ? GetKC(first) * (r2 - r1) : GetKC(last) * r2 + (1 - r1) * GetKC(first);
-    int result = static_cast<int>(base);
-    for (int i = first + 1, n = GetRowCount(); i < last && i < n; ++i) result += GetLn(i) + GetA2(i) + GetA3(i);
+    long long result = beam::CheckedInt(base);
+    for (int i = first + 1, n = GetRowCount(); i < last && i < n; ++i)
+        result += static_cast<long long>(GetLn(i)) + GetA2(i) + GetA3(i);
     if (!(flags & 1)) result -= GetA2(first);
     if (!(flags & 2)) result -= GetA3(last);
-    return result;
+    return beam::CheckedInt(result);
 }
 
 int CBizContext_PF_LIANG::GetArcClearSpan(int span)
 {
     const float r = static_cast<float>(CStringToDouble(GetR()));
     const float a = static_cast<float>(CStringToDouble(GetValue(span, L"jd")));
-    return static_cast<int>(2 * r * kPi * a / 360) - GetA2(span) - GetA3(span);
+    return beam::CheckedInt(std::trunc(2 * r * kPi * a / 360) - GetA2(span) - GetA3(span));
 }
 
 int CBizContext_PF_LIANG::GetArcLength(int span)
@@ -383,22 +385,22 @@ int CBizContext_PF_LIANG::GetArcLength(int span)
     // These two types measure the arc at the beam's inner face.
     if (m_nComType == 116 || m_nComType == 123) r = r - GetHb(span);
     const float a = static_cast<float>(CStringToDouble(GetValue(span, L"jd")));
-    return static_cast<int>(2 * r * kPi * a / 360);
+    return beam::CheckedInt(2 * r * kPi * a / 360);
 }
 
 int CBizContext_PF_LIANG::GetArcLengthOver(int first, int last)
 {
-    int sum = 0;
+    long long sum = 0;
     for (int i = first, n = GetRowCount(); i <= last && i < n; ++i) sum += GetArcLength(i);
-    return sum - GetA2(first) - GetA3(last);
+    return beam::CheckedInt(sum - GetA2(first) - GetA3(last));
 }
 
 int CBizContext_PF_LIANG::GetArcClearLength(int first, int last)
 {
-    int sum = 0;
+    long long sum = 0;
     for (int i = first, n = GetRowCount(); i <= last && i < n; ++i)
-        sum += GetArcClearSpan(i) + GetA2(i) + GetA3(i);
-    return sum - GetA2(first) - GetA3(last);
+        sum += static_cast<long long>(GetArcClearSpan(i)) + GetA2(i) + GetA3(i);
+    return beam::CheckedInt(sum - GetA2(first) - GetA3(last));
 }
 
 int CBizContext_PF_LIANG::GetCantileverCode(int span)

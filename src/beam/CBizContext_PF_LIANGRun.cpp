@@ -37,7 +37,7 @@ int CBizContext_PF_LIANG::GetMGZ(float d, const CString& grade)
     diameter.Format(L"%f", static_cast<double>(d));
     list.Add(L"d", diameter, L"直径", 2);
     list.Add(L"JB", grade, L"级别", 1);
-    return static_cast<int>(CGetTZSheet::GetMGZ(list));
+    return beam::CheckedInt(CGetTZSheet::GetMGZ(list));
 }
 
 int CBizContext_PF_LIANG::EvalParmFormula(const CString& name, int ln1, int ln2, int mgz, int hb, int hc)
@@ -58,7 +58,7 @@ int CBizContext_PF_LIANG::EvalParmFormula(const CString& name, int ln1, int ln2,
     t.Replace(L"Hc", IntToCString(hc));
     t.Replace(L"Ln", ln);
     t.Replace(L"Lo", ln);
-    return static_cast<int>(QVCommon::Calstr(t));
+    return beam::CheckedInt(QVCommon::Calstr(t));
 }
 
 CString CBizContext_PF_LIANG::LookupLapForm(const CString& diameter)

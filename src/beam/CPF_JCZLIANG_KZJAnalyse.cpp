@@ -111,7 +111,8 @@ void CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrixCell::AddExtensionParms(CBizContex
     int left = !leftWritten.IsEmpty()
                    ? CStringToInt(leftWritten)
                    : context->EvalParmFormula(formula, kcBefore, context->GetKC(first), mgz, hb,
-                                              context->GetA1(first) + context->GetA2(first));
+                                              beam::CheckedInt(static_cast<long long>(context->GetA1(first)) +
+                                                               context->GetA2(first)));
     left = std::min(left, kcBefore);
 
     CPF_LIANG_YZZFJRegularExp rightTexts(context);
@@ -120,7 +121,8 @@ void CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrixCell::AddExtensionParms(CBizContex
     int right = !rightWritten.IsEmpty()
                     ? CStringToInt(rightWritten)
                     : context->EvalParmFormula(formula, context->GetKC(last), kcAfter, mgz, hb,
-                                               context->GetA3(last) + context->GetA4(last));
+                                               beam::CheckedInt(static_cast<long long>(context->GetA3(last)) +
+                                                                context->GetA4(last)));
     right = std::min(right, kcAfter);
 
     parms.SetValue(L"jcsrcdz", IntToCString(left));
@@ -141,7 +143,7 @@ CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrix::~CLIANG_KZJMatrix()
 
 int CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrix::GetLevelStep(int spanA, int spanB)
 {
-    return m_pContext ? beam::SaturatedInt(static_cast<long long>(m_pContext->GetBottomLevel(spanA)) -
+    return m_pContext ? beam::CheckedInt(static_cast<long long>(m_pContext->GetBottomLevel(spanA)) -
                                            m_pContext->GetBottomLevel(spanB))
                       : 0;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_YZZFJRegularExp.h"
 #include "beam/CPF_LIANG_ZZZFJRegularExp.h"
@@ -104,7 +105,8 @@ int CPF_JCZLIANG_KZJAnalyse::GetLeftSupportExtension(CLIANG_Matrix* matrix, CLIA
     const int s = run->GetSpan();
     CPF_LIANG_ZZZFJRegularExp texts(c);
     const int before = run->m_strLeftEndFlag == L"1" ? c->GetKC(s - 1) : c->GetKC(s);
-    return Extension(c, run, beam::WrittenLength(texts, s, run->GetRow()), s, c->GetA1(s) + c->GetA2(s), c->GetKC(s),
+    return Extension(c, run, beam::WrittenLength(texts, s, run->GetRow()), s,
+                     beam::CheckedInt(static_cast<long long>(c->GetA1(s)) + c->GetA2(s)), c->GetKC(s),
                      before, c->GetKC(s));
 }
 
@@ -117,7 +119,8 @@ int CPF_JCZLIANG_KZJAnalyse::GetRightSupportExtension(CLIANG_Matrix* matrix, CLI
     CPF_LIANG_YZZFJRegularExp texts(c);
     const int after = continues ? c->GetKC(s + 1) : c->GetKC(s);
     const int cap = side == 1 && continues ? c->GetKC(s + 1) : c->GetKC(s);
-    return Extension(c, run, beam::WrittenLength(texts, s, run->GetRow()), s, c->GetA3(s) + c->GetA4(s), c->GetKC(s),
+    return Extension(c, run, beam::WrittenLength(texts, s, run->GetRow()), s,
+                     beam::CheckedInt(static_cast<long long>(c->GetA3(s)) + c->GetA4(s)), c->GetKC(s),
                      after, cap);
 }
 

@@ -104,7 +104,7 @@ CPF_JCZLIANG_SBGJAnalyse::CLIANG_SBGJMatrix::~CLIANG_SBGJMatrix()
 
 int CPF_JCZLIANG_SBGJAnalyse::CLIANG_SBGJMatrix::GetLevelStep(int spanA, int spanB)
 {
-    return m_pContext ? beam::SaturatedInt(static_cast<long long>(m_pContext->GetTopLevel(spanA)) -
+    return m_pContext ? beam::CheckedInt(static_cast<long long>(m_pContext->GetTopLevel(spanA)) -
                                            m_pContext->GetTopLevel(spanB))
                       : 0;
 }

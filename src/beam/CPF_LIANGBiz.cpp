@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_JCZLIANG_XBPJAnalyse.h"
 #include "beam/CPF_LIANG_DJAnalyse.h"
@@ -416,9 +417,11 @@ int CPF_LIANGBiz::MergeIdenticalRows(CBizContext_PF_LIANG* context)
                 continue;
             }
             ++merged;
-            ds->SetAsInteger(gs, h, ds->GetAsInteger(gs, h) + ds->GetAsInteger(gs, i));
+            ds->SetAsInteger(gs, h,
+                             beam::CheckedInt(static_cast<long long>(ds->GetAsInteger(gs, h)) + ds->GetAsInteger(gs, i)));
             ds->SetAsFloat(zz, h,
-                           (NearestInt(ds->GetAsFloat(zz, h) * 100) + NearestInt(ds->GetAsFloat(zz, i) * 100)) / 100.0);
+                           (NearestWhole(ds->GetAsFloat(zz, h) * 100) + NearestWhole(ds->GetAsFloat(zz, i) * 100)) /
+                               100.0);
             const int s = LeadingSpan(ds->GetAsString(gjlb, i));
             if (merged - flushed == 1) {
                 prev = s;

@@ -100,7 +100,7 @@ CString QTCell::GetHookText(CBizContext_PF_LIANG* context)
     const int i = CStringToInt(component->GetValue(L"kwgjd"));
     CStringArray list;
     QVCommon::Split(component->GetValue(L"GJWG"), L"|", list);
-    const int index = kz != 0 ? i - 1 : i + 3;
+    const long long index = kz != 0 ? i - 1LL : i + 3LL;
     if (index < 0 || index >= list.GetSize()) return L"0";
     CString text;
     text.Format(L"%d*%s*d", hooks, list[index].GetString());

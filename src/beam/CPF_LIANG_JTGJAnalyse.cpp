@@ -87,7 +87,7 @@ int CPF_LIANG_JTGJAnalyse::AddBarParms(CParms& parms, const CString& item)
             if (const CParm* p = parms.GetParm(name)) anchorage.Add(*p);
         anchorage.Add(L"d", g[2], L"直径", CParm::NUMBER);
         anchorage.Add(L"JB", g[1], L"级别", CParm::TEXT);
-        parms.Add(L"MGZ", IntToCString(static_cast<int>(CGetTZSheet::GetMGZ(anchorage))), CString(), CParm::NUMBER);
+        parms.Add(L"MGZ", IntToCString(beam::CheckedInt(CGetTZSheet::GetMGZ(anchorage))), CString(), CParm::NUMBER);
     }
     return 1;
 }

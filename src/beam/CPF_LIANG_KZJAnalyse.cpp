@@ -25,11 +25,6 @@ bool IsCode(const CString& code, const wchar_t* codes)
     return code.GetLength() == 1 && wcschr(codes, code.GetAt(0)) != nullptr;
 }
 
-int ClampToInt(long long value)
-{
-    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- top run
@@ -98,7 +93,7 @@ CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrix* CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrix::
 
 int CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrix::GetLevelStep(int spanA, int spanB)
 {
-    return m_pContext ? beam::SaturatedInt(static_cast<long long>(m_pContext->GetTopLevel(spanA)) -
+    return m_pContext ? beam::CheckedInt(static_cast<long long>(m_pContext->GetTopLevel(spanA)) -
                                            m_pContext->GetTopLevel(spanB))
                       : 0;
 }
@@ -137,7 +132,7 @@ void CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrix::MergeIdenticalCells()
                 a->m_strWidthLetter != b->m_strWidthLetter || a->m_strHeightLetter != b->m_strHeightLetter ||
                 a->GetLeftMark() != b->GetLeftMark() || a->GetRightMark() != b->GetRightMark())
                 continue;
-            a->SetCount(ClampToInt(static_cast<long long>(a->GetCount()) + b->GetCount()));
+            a->SetCount(beam::CheckedInt(static_cast<long long>(a->GetCount()) + b->GetCount()));
             delete b;
             m_Cells.RemoveAt(j);
         }
@@ -175,8 +170,8 @@ void CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrix::SplitEndRunsByXtl()
             if (code == L"2") right.Add(run);
         }
     }
-    CutEndRuns(left, ClampToInt(leftTotal));
-    CutEndRuns(right, ClampToInt(rightTotal));
+    CutEndRuns(left, beam::CheckedInt(leftTotal));
+    CutEndRuns(right, beam::CheckedInt(rightTotal));
 }
 
 void CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrix::CutEndRuns(CellArray& runs, int total)

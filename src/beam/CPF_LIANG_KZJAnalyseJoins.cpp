@@ -97,7 +97,8 @@ void CPF_LIANG_KZJAnalyse::JoinMeetingSupportBars(CLIANG_KZJMatrix* top, Support
             Cell* y = ys[j];
             if (!y || y->m_nSpan != z->m_nSpan || !Matches(z, y)) continue;
             const int s = z->m_nSpan;
-            if (left->GetExtensionLength(z) + right->GetExtensionLength(y, 0) < c->GetLn(s)) continue;
+            if (static_cast<long long>(left->GetExtensionLength(z)) + right->GetExtensionLength(y, 0) < c->GetLn(s))
+                continue;
             const int m = std::min(z->m_nCount, y->m_nCount);
             z->m_nCount -= m;
             y->m_nCount -= m;

@@ -175,7 +175,7 @@ void CPF_LIANG_XBGJAnalyse::CLIANG_XBGJMatrix::CopyFrom(const CLIANG_XBGJMatrix&
 
 int CPF_LIANG_XBGJAnalyse::CLIANG_XBGJMatrix::GetLevelStep(int spanA, int spanB)
 {
-    return beam::SaturatedInt(static_cast<long long>(m_pContext->GetBottomLevel(spanA)) -
+    return beam::CheckedInt(static_cast<long long>(m_pContext->GetBottomLevel(spanA)) -
                               m_pContext->GetBottomLevel(spanB));
 }
 

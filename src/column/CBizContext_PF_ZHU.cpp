@@ -12,7 +12,7 @@
 #include "column/CPF_KJZHU_JJAnalyse.h"
 #include "column/CPF_KJZHU_QBZJAnalyse.h"
 #include "common/FirstMatch.h"
-#include "common/SaturatedInt.h"
+#include "common/CheckedInt.h"
 #include "frame/CBizDataAccess.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CQvRegex.h"
@@ -36,7 +36,7 @@ const wchar_t* const kFloorFields[] = {L"xh",     L"Bc",           L"Hc",       
 // Per-floor counters that number the result rows of each rebar kind.
 const wchar_t* const kCounters[] = {L"row", L"qbzj", L"jj", L"bbzj", L"hbzj", L"gj", L"lj", L"qtgj", L"jqj"};
 
-using tavrin::SaturatedInt;
+using tavrin::CheckedInt;
 
 // Metres to whole millimetres, truncated. A value that is a whole millimetre
 // but lands a hair below it in binary (2.01 * 1000 = 2009.9999...) keeps its
@@ -46,7 +46,7 @@ int MetresToMm(double metres)
     double mm = metres * 1000.0;
     const double nearest = std::round(mm);
     if (std::fabs(mm - nearest) < 1e-6) mm = nearest;
-    return SaturatedInt(mm);
+    return CheckedInt(mm);
 }
 
 // The concealed-column section sizes by section code.
@@ -530,7 +530,7 @@ int CBizContext_PF_ZHU::GetBottomElevation(int row)
 
 int CBizContext_PF_ZHU::GetHeightLessNode(int row)
 {
-    return SaturatedInt(static_cast<double>(GetFloorHeight(row)) - CStringToInt(GetValue(row, L"jdg")));
+    return CheckedInt(static_cast<double>(GetFloorHeight(row)) - CStringToInt(GetValue(row, L"jdg")));
 }
 
 int CBizContext_PF_ZHU::GetTotalHeight()
@@ -538,7 +538,7 @@ int CBizContext_PF_ZHU::GetTotalHeight()
     if (m_factScopes > 0 && m_totalHeightMemo != INT_MIN) return m_totalHeightMemo;
     double sum = 0;
     for (int i = 0, n = GetRowCount(); i < n; ++i) sum += GetFloorHeight(i);
-    const int total = SaturatedInt(sum);
+    const int total = CheckedInt(sum);
     if (m_factScopes > 0) m_totalHeightMemo = total;
     return total;
 }
@@ -756,7 +756,7 @@ int CBizContext_PF_ZHU::ComputeMGZ(int row, float diameter, const CString& grade
     d.Format(L"%f", static_cast<double>(diameter));
     q.Add(L"d", d, L"直径", 2);
     q.Add(L"JB", grade, L"级别", 1);
-    return SaturatedInt(CGetTZSheet::GetMGZ(q));
+    return CheckedInt(CGetTZSheet::GetMGZ(q));
 }
 
 int CBizContext_PF_ZHU::GetDJZ(CParms& parms, CString& out)
@@ -899,7 +899,7 @@ int CBizContext_PF_ZHU::ComputeClearHeight(int row)
         break;
     case HnFormula::Zero: hn = 0; break;
     }
-    return SaturatedInt(hn);
+    return CheckedInt(hn);
 }
 
 int CBizContext_PF_ZHU::CheckHLength(int row)
@@ -1032,7 +1032,7 @@ void CBizContext_PF_ZHU::FixGjgsFormula(CParms& p)
 
 void CBizContext_PF_ZHU::MakeFloorTexts(int row, FloorTexts& out)
 {
-    out.bottom = IntToCString(SaturatedInt(static_cast<double>(GetTopElevation(row)) - GetFloorHeight(row)));
+    out.bottom = IntToCString(CheckedInt(static_cast<double>(GetTopElevation(row)) - GetFloorHeight(row)));
     out.cover = IntToCString(GetCover(row));
     out.strength = IntToCString(GetTQD(row));
     out.clearHeight = IntToCString(GetClearHeight(GetComType(), row));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "column/CBizContext_PF_ZHU.h"
+#include "common/CheckedInt.h"
 #include "common/FirstMatch.h"
 #include "frame/CBizDataAccess.h"
 #include "platform/base/CParms.h"
@@ -164,7 +165,7 @@ void CPF_KJZHU_Analyse::SectionChangeSplit(CBizContext_PF_ZHU* context, int a, i
             CPF_ZHU_Cell* c = cell->Clone();
             c->m_nBjmBend = 1;
             c->m_dBjmValue = V[face + 2];
-            c->m_nCount = static_cast<int>(count * R[face]);
+            c->m_nCount = tavrin::CheckedInt(count * R[face]);
             added.push_back(c);
         };
         if (a & A) bendCopy(i);
@@ -180,9 +181,9 @@ void CPF_KJZHU_Analyse::SectionChangeSplit(CBizContext_PF_ZHU* context, int a, i
                 c->m_dBjmValue = V[face + 4];
                 if (R[face] == 1.0) return;
                 CPF_ZHU_Cell* s = c->Clone();
-                s->m_nCount = static_cast<int>(own * R[face]);
+                s->m_nCount = tavrin::CheckedInt(own * R[face]);
                 c->m_nBjmShare = 1;
-                c->m_nCount -= s->m_nCount;
+                c->m_nCount = tavrin::CheckedInt(static_cast<long long>(own) - s->m_nCount);
                 added.push_back(s);
             }
             else if (R[face + 4] != 1.0)
@@ -190,8 +191,8 @@ void CPF_KJZHU_Analyse::SectionChangeSplit(CBizContext_PF_ZHU* context, int a, i
                 CPF_ZHU_Cell* s = c->Clone();
                 s->m_dBjmValue = V[face + 6];
                 s->m_nBjmFlag = 1;
-                c->m_nCount = static_cast<int>(own * R[face + 4]);
-                s->m_nCount = own - c->m_nCount;
+                c->m_nCount = tavrin::CheckedInt(own * R[face + 4]);
+                s->m_nCount = tavrin::CheckedInt(static_cast<long long>(own) - c->m_nCount);
                 added.push_back(s);
             }
         };

@@ -1,11 +1,11 @@
 #include "column/CPF_KJZHU_QTGJAnalyse.h"
 
 #include <cmath>
-#include <climits>
 #include <memory>
 
 #include "column/CBizContext_PF_ZHU.h"
 #include "column/CPF_KJZHU_GJAnalyse.h"
+#include "common/CheckedInt.h"
 #include "common/FirstMatch.h"
 #include "common/OtherStirrupText.h"
 #include "platform/base/CParm.h"
@@ -166,10 +166,8 @@ void CPF_KJZHU_QTGJAnalyse::CalcCell(CBizContext_PF_ZHU* context, Cell* cell)
     }
     cell->BuildParms(context, list);
     if (cell->m_dCount != 0) {
-        // A written count needs no count script, only the weight. Counts
-        // beyond an int saturate before the truncation.
-        const double c = std::fmax(std::fmin(cell->m_dCount, static_cast<double>(INT_MAX)), static_cast<double>(INT_MIN));
-        if (list.GetParm(L"GJSL")) list.SetValue(L"GJSL", IntToCString(static_cast<int>(c)));
+        // A written count needs no count script, only the weight.
+        if (list.GetParm(L"GJSL")) list.SetValue(L"GJSL", IntToCString(tavrin::CheckedInt(cell->m_dCount)));
         script = kWeight;
     }
     BuildLapExpression(list);

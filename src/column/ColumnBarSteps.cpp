@@ -6,7 +6,7 @@
 #include "column/CPF_KJZHU_Analyse.h"
 #include "column/CPF_ZHU_BZJRegularExp.h"
 #include "column/CPF_ZHU_Cell.h"
-#include "common/SaturatedInt.h"
+#include "common/CheckedInt.h"
 #include "frame/CAnalyse.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
@@ -62,7 +62,7 @@ void AddToFloorCount(CBizContext_PF_ZHU* context, const wchar_t* field, int row,
     const CString current = context->GetFloorValue(field, row);
     // Counts read from absurd texts saturate; their sum must not wrap into a plausible one.
     CString sum;
-    sum.Format(L"%d", tavrin::SaturatedInt(static_cast<long long>(current.IsEmpty() ? 0 : CStringToInt(current)) + n));
+    sum.Format(L"%d", tavrin::CheckedInt(static_cast<long long>(current.IsEmpty() ? 0 : CStringToInt(current)) + n));
     context->SetFloorValue(field, row, sum);
 }
 

@@ -351,6 +351,13 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
             result = 0;
         }
     }
+    // A length or count the calculation worked out beyond the int range
+    // (tavrin::CheckedInt) refuses the component: rows made with it held at
+    // the range's end would look right.
+    if (!CCalcReport::Instance()->GetRefusal().IsEmpty()) {
+        if (NDataModelDataSet* rows = dataAccess->GetResultDataSet()) rows->Reset();
+        result = 0;
+    }
 
     {
         CTiming timingSave(L"CComponentExcute::ExeCalculate", true, L"AccessSetResult1", false);

@@ -29,6 +29,15 @@ bool IsBlank(const CString& text)
     return true;
 }
 
+const wchar_t kOutOfRange[] = L"out of range";
+
+// A size, length or count is held in an int: one beyond its range would be
+// held at its end and read as another value.
+CString RangeProblem(const CString& value)
+{
+    return qvcommon::NumbersFitInt(value) ? CString() : CString(kOutOfRange);
+}
+
 CString NumberProblem(CFieldCheck::Kind kind, const CString& value)
 {
     double number = 0;
@@ -36,7 +45,7 @@ CString NumberProblem(CFieldCheck::Kind kind, const CString& value)
     if (!std::isfinite(number)) return L"not a finite number";
     if (kind == CFieldCheck::kSize && !(number > 0)) return L"not above 0";
     if (kind == CFieldCheck::kNotNegative && number < 0) return L"below 0";
-    return CString();
+    return RangeProblem(value);
 }
 
 // Arithmetic a script evaluates: no name that stands for no number.
@@ -217,10 +226,12 @@ CString Shown(const CString& value)
 // A bar text no notation reads loses its own bars only (each family's check
 // leaves them out, as for any notation error); any other value the
 // calculation cannot read would make rows of garbage, so it refuses the
-// component. 1 when it refuses.
-int Refuses(const CFieldCheck::Rule* rule)
+// component, and so does a bar text with a number beyond the int range (its
+// bars would be worked out with the number held at the range's end). 1 when
+// it refuses.
+int Refuses(const CFieldCheck::Rule* rule, const CString& problem)
 {
-    return rule && rule->kind == CFieldCheck::kBarText ? 0 : 1;
+    return rule && rule->kind == CFieldCheck::kBarText && problem != kOutOfRange ? 0 : 1;
 }
 
 int ComIdOf(CBizDataAccess* access)
@@ -270,7 +281,8 @@ CString ParameterProblem(const CFieldCheck::Rule* rule, const CParm& parm)
     const bool number = rule->kind == CFieldCheck::kNumber || rule->kind == CFieldCheck::kNotNegative ||
                         rule->kind == CFieldCheck::kSize;
     double plain = 0;
-    if (number && !IsBlank(value) && !qvcommon::ReadDecimal(value, plain) && ReadsAsFormula(value)) return CString();
+    if (number && !IsBlank(value) && !qvcommon::ReadDecimal(value, plain) && ReadsAsFormula(value))
+        return RangeProblem(value);
     return CFieldCheck::Problem(rule->kind, value, rule->detail, rule->emptyMeans);
 }
 
@@ -319,7 +331,7 @@ int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFie
         CString said = problem;
         if (!given.IsEmpty() && given != value) said += L" (read from \"" + Shown(given) + L"\")";
         CFieldCheck::Report(source, 0, name, value, said);
-        bad += Refuses(rule);
+        bad += Refuses(rule, problem);
     }
     return bad;
 }
@@ -339,7 +351,7 @@ int CheckAbsentParameters(int comType, CFieldCheck::Method method, const Paramet
         const CString problem = CFieldCheck::Problem(rule->kind, CString(), rule->detail, rule->emptyMeans);
         if (problem.IsEmpty()) continue;
         CFieldCheck::Report(CFieldCheck::kParameter, 0, rule->field, CString(), L"not given, and nothing stands in for it");
-        bad += Refuses(rule);
+        bad += Refuses(rule, problem);
     }
     return bad;
 }
@@ -393,7 +405,7 @@ int CheckInput(int comType, CFieldCheck::Method method, CBizDataAccess* access, 
                                          : CFieldCheck::Problem(CFieldCheck::kNumber, text, nullptr, true);
             if (problem.IsEmpty()) continue;
             CFieldCheck::Report(CFieldCheck::kInput, row, field, text, problem);
-            bad += Refuses(rule);
+            bad += Refuses(rule, problem);
         }
     }
     // A field the rows lack reads as an empty one in every row.
@@ -408,7 +420,7 @@ int CheckInput(int comType, CFieldCheck::Method method, CBizDataAccess* access, 
                 const CString problem = CFieldCheck::Problem(rule->kind, CString(), rule->detail, rule->emptyMeans);
                 if (problem.IsEmpty()) break;
                 CFieldCheck::Report(CFieldCheck::kInput, row, rule->field, CString(), L"not given, and nothing stands in for it");
-                bad += Refuses(rule);
+                bad += Refuses(rule, problem);
             }
         }
     // A drawing parameter row holds one parameter: read as its own rule or type says.
@@ -424,7 +436,7 @@ int CheckInput(int comType, CFieldCheck::Method method, CBizDataAccess* access, 
             const CString problem = ParameterProblem(rule, parm);
             if (problem.IsEmpty()) continue;
             CFieldCheck::Report(CFieldCheck::kInput, r, name, value, problem);
-            bad += Refuses(rule);
+            bad += Refuses(rule, problem);
         }
     }
     return bad;
@@ -444,7 +456,7 @@ int CheckAttributes(int comType, CFieldCheck::Method method, int comId, const Pa
         const CString problem = CFieldCheck::Problem(rule->kind, a->GetParmValue(), rule->detail, rule->emptyMeans);
         if (problem.IsEmpty()) continue;
         CFieldCheck::Report(CFieldCheck::kAttribute, 0, a->GetParmName(), a->GetParmValue(), problem);
-        bad += Refuses(rule);
+        bad += Refuses(rule, problem);
     }
     return bad;
 }
@@ -500,7 +512,8 @@ CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* det
     case kFormula: problem = ReadsAsFormula(value) ? nullptr : L"not an arithmetic formula"; break;
     case kFormulaList: problem = ReadsAsFormulaList(value) ? nullptr : L"not a list of code$formula entries"; break;
     }
-    return problem ? CString(problem) : CString();
+    if (problem) return problem;
+    return RangeProblem(value);
 }
 
 CString CFieldCheck::ProblemOfType(const CParm& parm)
@@ -511,11 +524,12 @@ CString CFieldCheck::ProblemOfType(const CParm& parm)
         // A number parameter may hold a formula of other parameters.
         if (IsBlank(value)) return CString();
         double number = 0;
-        if (qvcommon::ReadDecimal(value, number)) return std::isfinite(number) ? CString() : CString(L"not a finite number");
-        return ReadsAsFormula(value) ? CString() : CString(L"not a number");
+        const bool plain = qvcommon::ReadDecimal(value, number);
+        if (plain && !std::isfinite(number)) return L"not a finite number";
+        return plain || ReadsAsFormula(value) ? RangeProblem(value) : CString(L"not a number");
     }
     case CParm::TYPE3:
-    case CParm::FORMULA: return ReadsAsFormula(value) ? CString() : CString(L"not an arithmetic formula");
+    case CParm::FORMULA: return ReadsAsFormula(value) ? RangeProblem(value) : CString(L"not an arithmetic formula");
     default: return CString();
     }
 }

@@ -3,17 +3,18 @@
 // as what its field holds (a number that is none or not finite, a size at or
 // below 0, a selector code the rules do not know, a bar text, formula or data
 // table that does not parse, an empty value the rules give no meaning) is
-// reported, never read as 0, a default or a text. What each field holds is
-// data: the tables of FieldRules.cpp, by type code; a parameter they do not
-// name is read by its declared type (a number, a formula), an input field by
-// its layout type.
+// reported, never read as 0, a default or a text; so is a number beyond the
+// int range in which sizes, lengths and counts are held ("out of range").
+// What each field holds is data: the tables of FieldRules.cpp, by type code;
+// a parameter they do not name is read by its declared type (a number, a
+// formula), an input field by its layout type.
 //
 // The calculation entry checks a component's parameters, input-row cells,
 // attributes and shape parameters before anything is calculated (CheckComponent) and refuses a
 // component with a value it cannot read, which would make rows of garbage. A
-// bar text that does not read is reported but refuses nothing: the families'
-// notation checks leave its bars out and calculate the others, as for any
-// notation error. Calculations that find an unreadable value later (a bar text
+// bar text that does not read is reported but refuses nothing (one with a
+// number out of range refuses): the families' notation checks leave its bars
+// out and calculate the others, as for any notation error. Calculations that find an unreadable value later (a bar text
 // no notation form takes) report it through Report as well.
 #include "platform/mfc/CString.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "common/CheckedInt.h"
 #include "frame/CBizDataAccess.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
@@ -290,11 +291,7 @@ int AnchorageValue(const CParms& component, const float* diameter, const CString
     d.Format(L"%f", diameter ? static_cast<double>(*diameter) : 0.0);
     list.Add(L"d", d, L"直径", 2);
     list.Add(L"JB", grade, L"级别", 1);
-    const double value = CGetTZSheet::GetMGZ(list);
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483647.0) return 2147483647;
-    if (value <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(value);
+    return CheckedInt(CGetTZSheet::GetMGZ(list));
 }
 
 } // namespace tavrin

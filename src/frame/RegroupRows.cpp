@@ -1,5 +1,6 @@
 #include "frame/RegroupRows.h"
 
+#include "common/CheckedInt.h"
 #include "graphic/GraphicNumbers.h"
 #include "platform/base/qvcommon.h"
 #include "platform/steel/CGraphicsResult.h"
@@ -44,13 +45,6 @@ std::vector<RegroupRow> ReadRows(const NDataModelDataSet& ds, const RegroupField
     return rows;
 }
 
-int AddCounts(int a, int b)
-{
-    // Counts beyond the int range stay at its end rather than wrap.
-    const long long sum = static_cast<long long>(a) + b;
-    return sum > 2147483647LL ? 2147483647 : sum < -2147483647LL - 1 ? -2147483647 - 1 : static_cast<int>(sum);
-}
-
 // Gathers into rows[head] the later rows the test admits that are not yet
 // taken (taken[j] set for each); writes the head's totals and name. The
 // number gathered.
@@ -69,7 +63,7 @@ int Gather(NDataModelDataSet& ds, const RegroupFields& f, std::vector<RegroupRow
         taken[j] = 1;
         ++merged;
         length += rows[j].gs * rows[j].cd;
-        count = AddCounts(count, rows[j].gs);
+        count = tavrin::CheckedInt(static_cast<long long>(count) + rows[j].gs);
         weight += rows[j].zz;
         if (takeMemberName) name = MergedRowName(name, rows[j].name);
     }

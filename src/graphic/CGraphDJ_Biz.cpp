@@ -1,7 +1,6 @@
 #include "graphic/CGraphDJ_Biz.h"
 
-#include <climits>
-
+#include "common/CheckedInt.h"
 #include "frame/CBizDataAccess.h"
 #include "graphic/GraphicComId.h"
 #include "platform/steel/CComsContainer.h"
@@ -41,13 +40,10 @@ const CGraphDJ_Biz::Direction kLongitudinal = {
     L"独基\\阶梯独基纵向钢筋3.js",
 };
 
-// A sum of sizes, kept within the int range.
-int SaturatedSum(long long a, long long b, long long c)
+// A sum of sizes, in 64 bits: beyond the int range it refuses the component.
+int SizeSum(long long a, long long b, long long c)
 {
-    const long long sum = a + b + c;
-    if (sum > INT_MAX) return INT_MAX;
-    if (sum < INT_MIN) return INT_MIN;
-    return static_cast<int>(sum);
+    return tavrin::CheckedInt(a + b + c);
 }
 
 // One-piece stepped bars: how many of the two distances reach the range and
@@ -165,17 +161,17 @@ int CGraphDJ_Biz::CalcByType()
     if (section == L"50305") {
         const int t = ownStep ? IntParm(L"B2") : IntParm(L"Heigjt");
         const int tl = ownStep ? IntParm(L"A2") : IntParm(L"Width");
-        t1 = SaturatedSum(IntParm(L"B1"), 0, t / 2);
-        t2 = SaturatedSum(IntParm(L"B3"), 0, t / 2);
-        l1 = SaturatedSum(IntParm(L"A1"), 0, tl / 2);
-        l2 = SaturatedSum(IntParm(L"A3"), 0, tl / 2);
+        t1 = SizeSum(IntParm(L"B1"), 0, t / 2);
+        t2 = SizeSum(IntParm(L"B3"), 0, t / 2);
+        l1 = SizeSum(IntParm(L"A1"), 0, tl / 2);
+        l2 = SizeSum(IntParm(L"A3"), 0, tl / 2);
     } else {
         const int t = ownStep ? IntParm(L"B3") : IntParm(L"Heigjt");
         const int tl = ownStep ? IntParm(L"A3") : IntParm(L"Width");
-        t1 = SaturatedSum(IntParm(L"B1"), IntParm(L"B2"), t / 2);
-        t2 = SaturatedSum(IntParm(L"B4"), IntParm(L"B5"), t / 2);
-        l1 = SaturatedSum(IntParm(L"A1"), IntParm(L"A2"), tl / 2);
-        l2 = SaturatedSum(IntParm(L"A4"), IntParm(L"A5"), tl / 2);
+        t1 = SizeSum(IntParm(L"B1"), IntParm(L"B2"), t / 2);
+        t2 = SizeSum(IntParm(L"B4"), IntParm(L"B5"), t / 2);
+        l1 = SizeSum(IntParm(L"A1"), IntParm(L"A2"), tl / 2);
+        l2 = SizeSum(IntParm(L"A4"), IntParm(L"A5"), tl / 2);
     }
     const int range = IntParm(L"fdsljfwsz");
     if (HasRebar(kTransverse.code)) CalcSteppedTransverseBars(t1, t2, range);

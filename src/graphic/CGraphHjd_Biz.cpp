@@ -1,10 +1,10 @@
 #include "graphic/CGraphHjd_Biz.h"
 
-#include <climits>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "common/CheckedInt.h"
 #include "graphic/CGraph_GJAnalyse.h"
 #include "graphic/GraphicFoundationGrade.h"
 #include "graphic/GraphicNumbers.h"
@@ -486,11 +486,9 @@ int CGraphHjd_Biz::MergeResultRows()
             group.push_back(j);
             continue;
         }
-        long long count = static_cast<long long>(ds->GetAsInteger(gs, into)) + ds->GetAsInteger(gs, j);
-        count = count > INT_MAX ? INT_MAX : count < INT_MIN ? INT_MIN : count;
-        ds->SetAsInteger(gs, into, static_cast<int>(count));
-        const long long hundredths =
-            static_cast<long long>(NearestInt(100 * ds->GetAsFloat(zz, into))) + NearestInt(100 * ds->GetAsFloat(zz, j));
+        ds->SetAsInteger(gs, into,
+                         tavrin::CheckedInt(static_cast<long long>(ds->GetAsInteger(gs, into)) + ds->GetAsInteger(gs, j)));
+        const long long hundredths = NearestWhole(100 * ds->GetAsFloat(zz, into)) + NearestWhole(100 * ds->GetAsFloat(zz, j));
         ds->SetAsFloat(zz, into, hundredths / 100.0);
         merged[static_cast<size_t>(j) - 1] = 1;
     }

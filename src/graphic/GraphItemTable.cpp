@@ -1,5 +1,6 @@
 #include "graphic/GraphItemTable.h"
 
+#include "common/CheckedInt.h"
 #include "frame/CBizDataAccess.h"
 #include "graphic/CGraph_GJAnalyse.h"
 #include "platform/base/CParms.h"
@@ -23,13 +24,11 @@ bool IsTorsion(Torsion rule, const CString& text)
 
 } // namespace
 
-// An integer text held in an int: beyond its range the value saturates.
+// An integer text of a value cut toward zero: beyond the int range it refuses
+// the component.
 CString IntText(double value)
 {
-    const double held = value >= 2147483647.0 ? 2147483647.0 : value <= -2147483648.0 ? -2147483648.0 : value;
-    CString text;
-    text.Format(L"%d", static_cast<int>(held));
-    return text;
+    return IntToCString(tavrin::CheckedInt(value));
 }
 
 double Real(const CString& text)

@@ -1,18 +1,26 @@
 #include "graphic/GraphicNumbers.h"
 
-#include <climits>
 #include <cmath>
+
+#include "common/CheckedInt.h"
 
 double AbsValue(const double& value)
 {
     return value < 0 ? -value : (value > 0 ? value : 0.0);
 }
 
-int NearestInt(const double& value)
+long long NearestWhole(const double& value)
 {
     if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    int whole = static_cast<int>(value);
-    return value - whole >= 0.5 ? whole + 1 : whole;
+    if (!(std::fabs(value) < 9.0e18)) {
+        tavrin::CheckedInt(value);
+        return 0;
+    }
+    const long long whole = static_cast<long long>(value);
+    return value - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
+}
+
+int NearestInt(const double& value)
+{
+    return tavrin::CheckedInt(NearestWhole(value));
 }

@@ -3,6 +3,7 @@
 #include "wall/CJLQAnalyse.h"
 
 #include <cmath>
+#include "common/CheckedInt.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/CQvWhat.h"
 #include "platform/steel/DataSetFun.h"
@@ -11,7 +12,6 @@
 #include "tavrin/QVCommon.h"
 #include "wall/CBizContext_JLQ.h"
 #include "wall/CJLQ_CRegularExp.h"
-#include "wall/WallText.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ int CJLQAnalyse::CJLQ_Matrix::AddStrengtheningItem(int kind, int figure, const C
         for (int i = 0, n = static_cast<int>(pieces.GetSize()); i < n; ++i)
             if (CStringToDouble(pieces.GetAt(i)) > 100) total += PieceCount(pieces.GetAt(i), start, spacing);
     }
-    cell->m_nCount = walltext::ClampToInt(static_cast<double>(total) * layers);
+    cell->m_nCount = tavrin::CheckedInt(static_cast<double>(total) * layers);
     return 1;
 }
 
@@ -105,7 +105,7 @@ void CJLQAnalyse::CJLQ_MatrixCell::BuildStrengtheningParms(CBizContext_JLQ* cont
     parms.SetValue(L"expression", expression);
     parms.SetValue(L"gsms", L"输入长度");
     CString diameter;
-    diameter.Format(L"%d", walltext::ClampToInt(m_fDiameter));
+    diameter.Format(L"%d", tavrin::CheckedInt(m_fDiameter));
     parms.SetValue(L"d", diameter);
     parms.SetValue(L"JB", m_strGrade);
     parms.Append(m_parms);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <vector>
+#include "common/CheckedInt.h"
 #include "frame/CBizDataAccess.h"
 #include "frame/RegroupRows.h"
 #include "graphic/GraphicNumbers.h"
@@ -118,7 +119,7 @@ int CJLQBiz::MergeSameRows(CBizContext_JLQ* context)
     for (size_t l = 0; l < keys.size(); ++l) {
         if (folded[l]) continue;
         const int row = static_cast<int>(l) + 1;
-        long long count = ds->GetAsInteger(gs, row);
+        int count = ds->GetAsInteger(gs, row);
         double weight = ds->GetAsFloat(zz, row);
         bool any = false;
         for (size_t i = l + 1; i < keys.size(); ++i) {
@@ -126,15 +127,12 @@ int CJLQBiz::MergeSameRows(CBizContext_JLQ* context)
             folded[i] = 1;
             any = true;
             const int member = static_cast<int>(i) + 1;
-            count += ds->GetAsInteger(gs, member);
-            if (count > 2147483647LL) count = 2147483647LL;
-            if (count < -2147483648LL) count = -2147483648LL;
+            count = tavrin::CheckedInt(static_cast<long long>(count) + ds->GetAsInteger(gs, member));
             // The weight sum is held to 0.01, a half going up.
-            weight = (static_cast<long long>(NearestInt(weight * 100)) + NearestInt(ds->GetAsFloat(zz, member) * 100)) /
-                     100.0;
+            weight = (NearestWhole(weight * 100) + NearestWhole(ds->GetAsFloat(zz, member) * 100)) / 100.0;
         }
         if (!any) continue;
-        ds->SetAsInteger(gs, row, static_cast<int>(count));
+        ds->SetAsInteger(gs, row, count);
         ds->SetAsFloat(zz, row, weight);
     }
     for (size_t i = keys.size(); i-- > 0;)

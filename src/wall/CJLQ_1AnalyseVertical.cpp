@@ -3,10 +3,10 @@
 // above a section change.
 #include "wall/CJLQ_1Analyse.h"
 
+#include "common/CheckedInt.h"
 #include "common/FirstMatch.h"
 #include "tavrin/CGetTZSheet.h"
 #include "wall/CBizContext_JLQ.h"
-#include "wall/WallText.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ CString ScriptKey(const wchar_t* name)
 
 int LnOf(CParms& parms)
 {
-    return walltext::ClampToInt(CStringToDouble(parms.GetValue(L"Ln")));
+    return tavrin::CheckedInt(CStringToDouble(parms.GetValue(L"Ln")));
 }
 
 // Whether the span has bars under the rule's length test.

@@ -1,9 +1,8 @@
 #include "wizard/CXDF_Biz.h"
 
-#include <cmath>
-#include <climits>
 #include <vector>
 
+#include "common/CheckedInt.h"
 #include "frame/CBizDataAccess.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CGetTZSheet.h"
@@ -226,13 +225,7 @@ CString CXDF_Biz::GetMGZOf(CParms* parms, double diameter, const CString& grade)
     d.Format(L"%f", diameter);
     settings.Add(L"d", d, L"直径", 2);
     settings.Add(L"JB", grade, L"级别", 1);
-    const double value = CGetTZSheet::GetMGZ(settings);
-    // A diameter of absurd size must not turn into an undefined conversion.
-    if (!std::isfinite(value)) return L"0";
-    const double clamped = value >= static_cast<double>(INT_MAX)   ? static_cast<double>(INT_MAX)
-                           : value <= static_cast<double>(INT_MIN) ? static_cast<double>(INT_MIN)
-                                                                   : value;
-    return IntToCString(static_cast<int>(clamped));
+    return IntToCString(tavrin::CheckedInt(CGetTZSheet::GetMGZ(settings)));
 }
 
 CString CXDF_Biz::CalcMGZ(const CString& barText)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common/CheckedInt.h"
 #include "frame/CBizDataAccess.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/steel/CQvSpecialDataSet.h"
@@ -35,11 +36,6 @@ void SetOrAdd(CParms& parms, const CString& name, const CString& value, int type
     if (!parms.SetValue(name, value)) parms.Add(name, value, L"", type);
 }
 
-int Truncated(double value)
-{
-    if (!std::isfinite(value)) return 0;
-    return value >= INT_MAX ? INT_MAX : value <= INT_MIN ? INT_MIN : static_cast<int>(value);
-}
 
 } // namespace
 
@@ -108,7 +104,7 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, bool 
                 const CString form = LookupLapForm(list.GetValue(L"d"));
                 if (QVCommon::IsNumeric(form)) djxs->SetParmValue(form);
             }
-            list.Add(L"MGZ", IntToCString(Truncated(CGetTZSheet::GetMGZ(list))), L"", 2);
+            list.Add(L"MGZ", IntToCString(tavrin::CheckedInt(CGetTZSheet::GetMGZ(list))), L"", 2);
             const CString lap = CGetTZSheet::GetDJZ(list);
             list.Add(L"DJ", lap, L"", 2);
             list.Add(L"La", list.GetValue(L"MGZ"), L"", 2);

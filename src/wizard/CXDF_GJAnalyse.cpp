@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include "common/CheckedInt.h"
 
 #include "platform/base/CQvRegex.h"
 #include "tavrin/QVCommon.h"
-#include "wall/WallText.h"
 #include "wizard/CXDF_GJRegularExp.h"
 
 namespace {
@@ -551,7 +551,7 @@ int CXDF_GJAnalyse::AnalysePileCapBeam(const CStringArray& names, CString& count
     CopyWithBarCounts(parms, cell, names);
     parms.Add(L"Bb", parms.GetValue(L"CTLK"), CString(), 2);
     const double hb = static_cast<double>(Int(parms, L"CTLH")) - Int(parms, L"qrcd");
-    parms.Add(L"Hb", IntToCString(walltext::ClampToInt(hb)), CString(), 2);
+    parms.Add(L"Hb", IntToCString(tavrin::CheckedInt(hb)), CString(), 2);
     // Stirrups over the clear span less 50 at each end, a part spacing counting whole.
     const double jj = CStringToDouble(parms.GetValue(L"jj").GetString());
     if (jj == 0)
@@ -563,7 +563,7 @@ int CXDF_GJAnalyse::AnalysePileCapBeam(const CStringArray& names, CString& count
     double whole = std::trunc(x);
     if (x != whole)
         whole += 1;
-    count = IntToCString(walltext::ClampToInt(whole));
+    count = IntToCString(tavrin::CheckedInt(whole));
     RunLegScripts(m_owner, cell, L"承台梁\\箍筋根数.js", parms, kStirrup);
     return 1;
 }
@@ -600,7 +600,7 @@ int CXDF_GJAnalyse::AnalyseStdPileCapBar4(const CStringArray& names)
         return 0;
     CParms parms;
     CopyWithBarCounts(parms, m_cells[0], names);
-    parms.Add(L"Bb", IntToCString(walltext::ClampToInt(2.0 * bp)), CString(), 2);
+    parms.Add(L"Bb", IntToCString(tavrin::CheckedInt(2.0 * bp)), CString(), 2);
     parms.Add(L"Hb", parms.GetValue(L"H"), CString(), 2);
     return RunLegScripts(m_owner, m_cells[0], L"承台\\标准承台\\4#钢筋2钢筋根数.js", parms, L"4号钢筋");
 }

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "common/SaturatedInt.h"
+#include "common/CheckedInt.h"
 #include "platform/base/CQvRegex.h"
 #include "tavrin/CMacroImplement.h"
 #include "tavrin/QVCommon.h"
@@ -91,7 +91,7 @@ const ItemRow kCouplingBeamTies[] = {
     {L"lj", L"拉筋", L"连梁\\拉筋2.js", 1},
 };
 
-using tavrin::SaturatedInt;
+using tavrin::CheckedInt;
 
 bool InList(int value, const int (&list)[4])
 {
@@ -147,7 +147,7 @@ void CXDF_JLQBiz::PrepareWallParms()
     if (GetParmInt(L"WDQX") == 31135) {
         long long sum = 0;
         for (const wchar_t* name : {L"zqcd", L"yqcd", L"zaz", L"yaz", L"dkk"}) sum += GetParmInt(name);
-        m_parms.Add(L"lq", SaturatedInt(sum), L"", 2);
+        m_parms.Add(L"lq", CheckedInt(sum), L"", 2);
     }
     m_parms.Add(L"cnt1", L"0", L"", 2);
     m_parms.Add(L"cnt2", L"0", L"", 2);
@@ -188,8 +188,8 @@ void CXDF_JLQBiz::ForEachPart(const wchar_t* code, const wchar_t* marker, double
         m_parms.SetValue(code, part);
         if (CParm* rows = m_parms.GetParm(L"ps")) {
             // A single part without a count keeps the rows the component gives.
-            const int value = count == 1 && IsCountlessSpec(part) ? SaturatedInt(startRows)
-                                                                  : SaturatedInt(GetPartCount(part) + 1.0);
+            const int value = count == 1 && IsCountlessSpec(part) ? CheckedInt(startRows)
+                                                                  : CheckedInt(GetPartCount(part) + 1.0);
             rows->SetParmValue(value);
         }
         // Set in place, so the scripts and the skips read the same value.
@@ -280,7 +280,7 @@ void CXDF_JLQBiz::PrepareCouplingBeamParms()
         // under the spacing gives no row rather than minus one.
         value = std::max(0LL, static_cast<long long>(GetParmInt(L"h")) / step - 1);
     }
-    if (rows) rows->SetParmValue(SaturatedInt(value));
+    if (rows) rows->SetParmValue(CheckedInt(value));
 
     const int d = std::max({0, GetRebarDiameter(L"sbj"), GetRebarDiameter(L"xbj")});
     m_parms.Add(L"D", d, L"箍筋计算用大D", 2);

@@ -28,6 +28,28 @@ using hosttest::kNull;
 using hosttest::Sql;
 using hosttest::StoredRows;
 
+// The columns of a row that Sql::Rows joined.
+std::vector<std::string> Cells(const std::string& row)
+{
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream in(row);
+    while (std::getline(in, cell, '\x1f')) cells.push_back(cell);
+    if (!row.empty() && row.back() == '\x1f') cells.push_back("");
+    return cells;
+}
+
+// The length (CD) of the stored row of that name; 0 when there is none.
+double RowLength(const std::vector<std::string>& rows, const std::string& name)
+{
+    for (const std::string& row : rows) {
+        const std::vector<std::string> cells = Cells(row);
+        // com_id, row_no, GJLB, GJJB, ZJ, GS, JSGS, JTGS, DJ, CD, ...
+        if (cells.size() > 9 && cells[2] == name) return std::stod(cells[9]);
+    }
+    return 0;
+}
+
 // One value the calculation may read: where it is stored and how a message names it.
 struct Field {
     const char* table;
@@ -42,14 +64,6 @@ struct Field {
 std::vector<Field> Fields(const Sql& sql)
 {
     std::vector<Field> fields;
-    auto split = [](const std::string& row) {
-        std::vector<std::string> cells;
-        std::string cell;
-        std::istringstream in(row);
-        while (std::getline(in, cell, '\x1f')) cells.push_back(cell);
-        if (!row.empty() && row.back() == '\x1f') cells.push_back("");
-        return cells;
-    };
     // Each table's rows as rowid, component, input row (0: none), name, value.
     const struct { const char* table; const char* column; const char* rows; } kTables[] = {
         {"component_parm", "parmvalue", "SELECT rowid, com_id, 0, parmname, parmvalue FROM component_parm ORDER BY rowid"},
@@ -61,11 +75,31 @@ std::vector<Field> Fields(const Sql& sql)
     };
     for (const auto& t : kTables)
         for (const std::string& r : sql.Rows(t.rows)) {
-            const std::vector<std::string> c = split(r);
+            const std::vector<std::string> c = Cells(r);
             fields.push_back({t.table, t.column, std::stoll(c[0]), std::stoi(c[1]), std::stoi(c[2]), c[3],
                               c.size() > 4 ? c[4] : ""});
         }
     return fields;
+}
+
+// Where a component keeps the value of a field: its input-row cell, or its
+// parameter or shape parameter (an attribute of that name aside); null when
+// it has none.
+const Field* Stored(const std::vector<Field>& fields, int comId, int row, const std::string& name)
+{
+    const Field* found = nullptr;
+    for (const Field& f : fields)
+        if (f.comId == comId && f.row == row && f.name == name && std::string(f.table) != "component_attr") found = &f;
+    return found;
+}
+
+// A run of one component that failed it, with the host's line on it.
+void ExpectRefused(const hosttest::HostRun& r, int comId, const std::string& says)
+{
+    EXPECT_EQ(1, r.status);
+    const std::string line = "component " + std::to_string(comId) + ": " + says;
+    EXPECT_NE(std::string::npos, r.err.find(line)) << line << "\n" << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("1 components: 0 calculated, 1 failed")) << r.err;
 }
 
 // The whole walk is over a thousand calculations: under the sanitizers it
@@ -235,11 +269,8 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
         if (c.before) {
             ASSERT_TRUE(sql.Exec(c.before));
         }
-        const Field* f = nullptr;
         const std::vector<Field> fields = Fields(sql);
-        for (const Field& g : fields)
-            if (g.comId == c.comId && g.row == c.row && g.name == c.field && std::string(g.table) != "component_attr")
-                f = &g;
+        const Field* f = Stored(fields, c.comId, c.row, c.field);
         ASSERT_NE(nullptr, f);
         ASSERT_TRUE(sql.Set(f->table, f->column, f->rowid, c.value));
         const hosttest::HostRun r = Calc(db, std::to_string(c.comId));
@@ -251,10 +282,77 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
             EXPECT_EQ(0, r.status) << r.err;
             continue;
         }
-        EXPECT_EQ(1, r.status);
-        const std::string line = "component " + std::to_string(c.comId) + ": " + c.says;
-        EXPECT_NE(std::string::npos, r.err.find(line)) << line << "\n" << r.err;
-        EXPECT_NE(std::string::npos, r.err.find("1 components: 0 calculated, 1 failed")) << r.err;
+        ExpectRefused(r, c.comId, c.says);
+    }
+}
+
+// Numbers at the ends of the int range, in which sizes, lengths and counts are
+// held, and just beyond them. A value the int cannot hold is refused, naming
+// its field; the largest ones it holds calculate whole (each row as long as
+// the values make it, none lost) or refuse the component when a length or
+// count worked out from them leaves the range. Never rows lost or held at the
+// end of the range with exit 0 (the sanitizer build stops at any overflow).
+TEST_F(HostFields, NumbersAtAndBeyondTheIntRange)
+{
+    struct Case {
+        int comId;
+        int row;           // input row, 0 for a parameter
+        const char* field;
+        const char* value;
+        const char* says;  // the host's line on the component; empty: it calculates whole
+        const char* bar = nullptr;   // a row that must be at least
+        double length = 0;           // this long (mm)
+    };
+    const char kWorkedOut[] = "a length or count worked out from its values is out of range: ";
+    const std::string beyond = "out of range";
+    const Case cases[] = {
+        // The span length of the demo's beam: 800000000 adds up with the other
+        // spans inside the range; the largest span does not.
+        {1001, 1, "KC", "800000000", "", "1.上通长筋 1", 800000000 + 6000 + 7200},
+        {1001, 1, "KC", "2147483647", kWorkedOut},
+        {1001, 1, "KC", "2147483648", "input row 1, KC = \"2147483648\": out of range"},
+        {1001, 1, "KC", "3000000000", "input row 1, KC = \"3000000000\": out of range"},
+        {1001, 1, "KC", "3e9", "input row 1, KC = \"3e9\": out of range"},
+        {1001, 1, "JM", "300*99999999999", "input row 1, JM = \"300*99999999999\": out of range"},
+        {1001, 1, "JM", "2147483648*650", "input row 1, JM = \"2147483648*650\": out of range"},
+        {1001, 1, "A1", "-2147483649", "input row 1, A1 = \"-2147483649\": out of range"},
+        {1001, 1, "A1", "2147483647", kWorkedOut},
+        {1001, 0, "srcd1", "Ln/3+2147483648", "parameter srcd1 = \"Ln/3+2147483648\": out of range"},
+        // A column's floor heights add up to its total height.
+        {1002, 2, "cg", "1073741823", ""},
+        {1002, 2, "cg", "2147483647", kWorkedOut},
+        {1002, 2, "cg", "2147483648", "input row 2, cg = \"2147483648\": out of range"},
+        // A wall's storey height: its vertical bars are as long as it says.
+        {1061, 0, "cg", "2147483647", "", "外侧竖向钢筋", 2147483647.0},
+        {1061, 0, "cg", "2147483648", "parameter cg = \"2147483648\": out of range"},
+        // A bar text's counts and spacings, a slab's range, a drawn shape.
+        {1002, 1, "jdygj", "C10@2147483648", "input row 1, jdygj = \"C10@2147483648\": out of range"},
+        {1071, 0, "szj", "2147483647C12", ""},
+        {1071, 0, "szj", "2147483648C12", "parameter szj = \"2147483648C12\": out of range"},
+        {1031, 1, "fbfw", "2147483647", ""},
+        {1085, 0, "B", "2147483648", "shape parameter B = \"2147483648\": out of range"},
+    };
+    Sql sql(db);
+    std::map<int, size_t> rowsBefore;
+    for (const Case& c : cases)
+        if (!rowsBefore.count(c.comId)) rowsBefore[c.comId] = StoredRows(sql, c.comId).size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.comId) + " " + c.field + " = \"" + c.value + "\"");
+        const std::vector<Field> fields = Fields(sql);
+        const Field* f = Stored(fields, c.comId, c.row, c.field);
+        ASSERT_NE(nullptr, f);
+        ASSERT_TRUE(sql.Set(f->table, f->column, f->rowid, c.value));
+        const hosttest::HostRun r = Calc(db, std::to_string(c.comId));
+        const std::vector<std::string> rows = StoredRows(sql, c.comId);
+        ASSERT_TRUE(sql.Set(f->table, f->column, f->rowid, f->value));
+        if (!*c.says) {
+            EXPECT_EQ(0, r.status) << r.err;
+            EXPECT_EQ(rowsBefore[c.comId], rows.size());
+            if (c.bar) EXPECT_GE(RowLength(rows, c.bar), c.length);
+            continue;
+        }
+        ExpectRefused(r, c.comId, c.says);
+        EXPECT_TRUE(rows.empty());
     }
 }
 

@@ -200,8 +200,10 @@ TEST_F(OtherStirrupTest, HookTextPicksTheComponentsHook)
         const char* wg;
     };
     // "KZDJ" not 0 counts from the list's start, 0 from its fifth entry.
+    // Hook codes at the ends of the int range choose none.
     const Case cases[] = {{L"1", L"1", "3*10*d"}, {L"1", L"3", "3*12*d"}, {L"0", L"2", "3*15*d"},
-                          {L"0", L"3", "3*16*d"},  {L"0", L"4", "0"},      {L"1", L"0", "0"},      {L"1", L"9", "0"}};
+                          {L"0", L"3", "3*16*d"},  {L"0", L"4", "0"},      {L"1", L"0", "0"},      {L"1", L"9", "0"},
+                          {L"1", L"-2147483648", "0"}, {L"0", L"2147483647", "0"}};
     for (const Case& c : cases) {
         RecordingBeamContext& ctx =
             MakeBeam(111, {Span(L"")}, {{L"KZDJ", c.kz}, {L"kwgjd", c.index}, {L"GJWG", L"10|11.9|12|13|14|15|16"}});

@@ -3,6 +3,7 @@
 #include "platform/steel/CGraphicsResult.h"
 #include "wall/CJLQBiz.h"
 #include "wall/WallFixture.h"
+#include "tavrin/CCalcReport.h"
 #include "tavrin/CComponentExcute.h"
 #include "frame/BuilderOverride.h"
 #include "frame/CBizBuilder.h"
@@ -149,12 +150,23 @@ TEST_F(WallRows, NumberingAndAnEmptyTable)
     EXPECT_EQ(std::vector<std::string>({"1", "2"}), Column(rows, L"INDEX0"));
 }
 
-TEST_F(WallRows, WeightsBeyondTheIntRangeSaturate)
+// Weights are summed in hundredths of 64 bits: two of 30,000,000.5 kg make
+// 60,000,001 kg, past the 21,474,836.47 kg an int of hundredths holds. A
+// weight beyond even that refuses the component.
+TEST_F(WallRows, WeightsSumInSixtyFourBits)
 {
-    Fill({{L"a", L"1", L"C", 12, 1, 1000, 1e30}, {L"b", L"1", L"C", 12, 1, 1000, 1e30}});
+    CCalcReport::Instance()->Reset();
+    Fill({{L"a", L"1", L"C", 12, 1, 1000, 30000000.5}, {L"b", L"1", L"C", 12, 1, 1000, 30000000.5}});
     biz.MergeSameRows(biz.GetContext());
     ASSERT_EQ(1, rows->GetRowCount());
-    EXPECT_NEAR(2.0 * 2147483647 / 100, rows->GetAsFloat(L"ZZ", 1), 1);
+    EXPECT_DOUBLE_EQ(60000001.0, rows->GetAsFloat(L"ZZ", 1));
+    EXPECT_TRUE(CCalcReport::Instance()->GetRefusal().IsEmpty());
+
+    rows->Reset();
+    Fill({{L"a", L"1", L"C", 12, 1, 1000, 1e30}, {L"b", L"1", L"C", 12, 1, 1000, 1e30}});
+    biz.MergeSameRows(biz.GetContext());
+    EXPECT_NE(std::string::npos, CCalcReport::Instance()->GetRefusal().ToUtf8().find("out of range"));
+    CCalcReport::Instance()->Reset();
 }
 
 TEST_F(WallRows, EachEntityOfTheGraphicMethodKeepsItsRows)

@@ -114,6 +114,26 @@ bool qvcommon::ReadDecimal(const CString& text, double& value, bool whole)
     return true;
 }
 
+bool qvcommon::NumbersFitInt(const CString& text)
+{
+    double value = 0;
+    // Its whole part, as a reader into an int cuts it.
+    if (ReadDecimal(text, value)) return value < 2147483648.0 && value > -2147483649.0;
+    const wchar_t* p = text.GetString();
+    for (const wchar_t* start = p; *p;) {
+        if (*p < L'0' || *p > L'9') {
+            ++p;
+            continue;
+        }
+        const bool negative = p > start && p[-1] == L'-';
+        const bool fraction = p > start && p[-1] == L'.';
+        long long run = 0;
+        for (; *p >= L'0' && *p <= L'9'; ++p)
+            if (!fraction && (run = run * 10 + (*p - L'0')) > (negative ? 2147483648LL : 2147483647LL)) return false;
+    }
+    return true;
+}
+
 int qvcommon::IsNumeric(const wchar_t* text)
 {
     if (!text || !*text) return 0;

@@ -35,6 +35,15 @@ TAVRIN_API int IsNumeric(const wchar_t* text);
 // else ("", "NaN", "inf", "0x10", "12abc", "1,5"), value untouched.
 TAVRIN_API bool ReadDecimal(const CString& text, double& value, bool whole = false);
 
+// Whether every number written in the text lies in the int range, in which the
+// calculation holds sizes, lengths and counts: a text that is one decimal
+// number by its whole part (sign and exponent too: "-2147483648" fits, "3e9"
+// does not); any other (a section "300*650", an offset "300(250)", a formula) by
+// each run of digits, a fraction left out ("0.12345678901" fits) and a minus
+// right before it counted. A number beyond the range would be held at its end
+// and read as another size.
+TAVRIN_API bool NumbersFitInt(const CString& text);
+
 // The value of an arithmetic expression: decimal numbers (an exponent such as 1e-5 is
 // read too), + - * / and parentheses, unary signs, blanks anywhere between tokens.
 // Anything else (names, other operators, unbalanced parentheses, an empty text, a null

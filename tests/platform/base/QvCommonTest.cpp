@@ -77,6 +77,19 @@ TEST(QvCommon, IsNumeric)
     EXPECT_EQ(qvcommon::IsNumeric(CString(L"42")), 1);
 }
 
+// The ends of the int range, in a number alone and among other text.
+TEST(QvCommon, NumbersFitInt)
+{
+    for (const wchar_t* fits : {L"2147483647", L"-2147483648", L" 2147483647 ", L"2147483647.9", L"2.147483647e9",
+                                L"0.12345678901", L"300*2147483647", L"300(2147483647)", L"-2147483648(250)",
+                                L"Ln/3+0.99999999999", L"000000000002147483647", L"", L"C30", L"1e-20"})
+        EXPECT_TRUE(qvcommon::NumbersFitInt(fits)) << CString(fits).ToUtf8();
+    for (const wchar_t* beyond : {L"2147483648", L"-2147483649", L"3e9", L"-3e9", L"1e999", L"300*99999999999",
+                                  L"2147483648*650", L"300(2147483648)", L"-2147483649(250)", L"Ln/3+2147483648",
+                                  L"99999999999999999999999"})
+        EXPECT_FALSE(qvcommon::NumbersFitInt(beyond)) << CString(beyond).ToUtf8();
+}
+
 // A settings formula that a rule script evaluates is plain arithmetic or nothing.
 TEST(QvCommon, ArithmeticFormulasFromSettings)
 {

@@ -1,0 +1,35 @@
+#include "common/CheckedInt.h"
+
+#include <climits>
+#include <cmath>
+
+#include "common/SaturatedInt.h"
+#include "tavrin/CCalcReport.h"
+
+namespace {
+
+void RefuseOutOfRange(const CString& value)
+{
+    CCalcReport* report = CCalcReport::Instance();
+    // The first such value says why; the others follow from it.
+    if (report->GetRefusal().IsEmpty())
+        report->SetRefusal(L"a length or count worked out from its values is out of range: " + value);
+}
+
+} // namespace
+
+int tavrin::CheckedInt(long long value)
+{
+    if (value > INT_MAX || value < INT_MIN) RefuseOutOfRange(IntToCString(value));
+    return SaturatedInt(value);
+}
+
+int tavrin::CheckedInt(double value)
+{
+    if (!std::isnan(value) && (value >= 2147483648.0 || value <= -2147483649.0)) {
+        CString text;
+        text.Format(L"%.0f", value);
+        RefuseOutOfRange(text);
+    }
+    return SaturatedInt(value);
+}
