@@ -84,6 +84,10 @@ TEST_F(Walk, FoundationsAndStairs)
          "A", kCalculates},
         // A flow's section reads no bar rows: a kind left empty there is not read.
         {1083, CT2_SECTION("50436") SET_INPUT(1083, 1, "GJLB", ""), "GJLB", kCalculates},
+        // A drawn sump pit's side at no angle given is a slope; a drawn strip
+        // footing's row may rest on no support.
+        {1083, RETYPE(1083, 581) "INSERT INTO component_input VALUES (1083, 1, 'pd1', '')", "pd1", kNotRefused},
+        {1083, RETYPE(1083, 513) "INSERT INTO component_input VALUES (1083, 1, 'zzk1', '0')", "zzk1", kNotRefused},
     });
 }
 
@@ -109,6 +113,9 @@ TEST_F(Walk, FoundationsAndStairsRefused)
         // A row's bar text its form cannot read is named by its row, once.
         {1083, SET_INPUT(1083, 2, "gjxx", "(((("), "input row 2, gjxx = \"((((\": not a bar text of its item's form"},
         {1005, SET_PARM(1005, "jczj", "(((("), "parameter jczj = \"((((\": not a bar text of its item's form"},
+        // A drawn sump pit's slope that is no number.
+        {1083, RETYPE(1083, 581) "INSERT INTO component_input VALUES (1083, 2, 'pd2', 'NaN')",
+         "input row 2, pd2 = \"NaN\": not a number"},
         // A drawn strip footing is its rows.
         {1083, RETYPE(1083, 513) "DELETE FROM component_input WHERE com_id = 1083",
          "no input rows, and nothing stands in for them"},
