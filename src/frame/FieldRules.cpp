@@ -323,40 +323,99 @@ const CFieldCheck::Rule kRows[] = {
     {563, 563, I, L"xlbh1", R::kNotNegative, nullptr, true},
     {563, 563, I, L"xlbh2", R::kNotNegative, nullptr, true},
 
-    // ---- Foundations of the wizard and the graphic method.
-    {511, 599, P, L"A", R::kSize, nullptr, false},
-    {511, 599, P, L"B", R::kSize, nullptr, false},
-    {511, 599, P, L"h", R::kSize, nullptr, false},
-    {511, 599, P, L"h1", R::kSize, nullptr, false},
-    {511, 599, P, L"h2", R::kSize, nullptr, false},
-    {511, 599, P, L"jchj", R::kBarText, nullptr, true},
-    {511, 599, P, L"jczj", R::kBarText, nullptr, true},
-    {511, 599, P, L"xpj", R::kBarText, nullptr, true},
-    {511, 599, P, L"ypj", R::kBarText, nullptr, true},
-    {511, 599, P, L"sspj", R::kBarText, nullptr, true},
-    {511, 599, P, L"xspj", R::kBarText, nullptr, true},
-    {511, 599, P, L"dsljfwsz", R::kSize, nullptr, false},
-    {537, 537, I, L"GJLB", R::kPattern, kWholeCode, false},
-    {537, 537, I, L"gjxx", R::kBarText, nullptr, true},
-    {537, 537, I, L"gs", R::kNotNegative, nullptr, true},
-    {537, 537, I, L"Ln", R::kNotNegative, nullptr, true},
+    // ---- Foundations of the wizard and the graphic method. The wizard's
+    // foundations hand their sizes to their rule scripts, which measure the
+    // bars by them; the drawn ones read the names of their own classes below.
+    In(R::kComponentMethod, {511, 599, P, L"A", R::kSize, nullptr, false}),
+    In(R::kComponentMethod, {511, 599, P, L"B", R::kSize, nullptr, false}),
+    In(R::kComponentMethod, {511, 599, P, L"h", R::kSize, nullptr, false}),
+    // Step heights: a footing without a step gives it 0.
+    In(R::kComponentMethod, {511, 599, P, L"h1", R::kNotNegative, nullptr, true}),
+    In(R::kComponentMethod, {511, 599, P, L"h2", R::kNotNegative, nullptr, true}),
+    // Every bar of an isolated footing and of a rectangular pile cap is measured by its sides (and the cap's depth).
+    Always({521, 521, P, L"A", R::kSize, nullptr, false}),
+    Always({521, 521, P, L"B", R::kSize, nullptr, false}),
+    Always({531, 531, P, L"A", R::kSize, nullptr, false}),
+    Always({531, 531, P, L"B", R::kSize, nullptr, false}),
+    Always({531, 531, P, L"h", R::kSize, nullptr, false}),
+    // The drawn isolated footing: its sides and the side from which bars are
+    // shortened are whole numbers, 0 where it gives none (a side of 0 is
+    // below no range, a range of 0 shortens every side).
+    {524, 524, P, L"A", R::kNotNegative, nullptr, true},
+    {524, 524, P, L"B", R::kNotNegative, nullptr, true},
+    {524, 524, P, L"dsljfwsz", R::kNotNegative, nullptr, true},
+    // Its steps and the range of their distances, read for the stepped sections only.
+    When(L"VectorID_Gj", L"50305,50306", {524, 524, P, L"fdsljfwsz", R::kNotNegative, nullptr, true}),
+    When(L"VectorID_Gj", L"50305,50306", {524, 524, P, L"A1", R::kNotNegative, nullptr, true}),
+    When(L"VectorID_Gj", L"50305,50306", {524, 524, P, L"A2", R::kNotNegative, nullptr, true}),
+    When(L"VectorID_Gj", L"50305,50306", {524, 524, P, L"A3", R::kNotNegative, nullptr, true}),
+    When(L"VectorID_Gj", L"50305,50306", {524, 524, P, L"A4", R::kNotNegative, nullptr, true}),
+    When(L"VectorID_Gj", L"50305,50306", {524, 524, P, L"A5", R::kNotNegative, nullptr, true}),
+    When(L"VectorID_Gj", L"50305,50306", {524, 524, P, L"B1", R::kNotNegative, nullptr, true}),
+    When(L"VectorID_Gj", L"50305,50306", {524, 524, P, L"B2", R::kNotNegative, nullptr, true}),
+    When(L"VectorID_Gj", L"50305,50306", {524, 524, P, L"B3", R::kNotNegative, nullptr, true}),
+    When(L"VectorID_Gj", L"50305,50306", {524, 524, P, L"B4", R::kNotNegative, nullptr, true}),
+    When(L"VectorID_Gj", L"50305,50306", {524, 524, P, L"B5", R::kNotNegative, nullptr, true}),
+    When(L"VectorID_Gj", L"50305,50306", {524, 524, P, L"Heigjt", R::kNotNegative, nullptr, true}),
+    When(L"VectorID_Gj", L"50305,50306", {524, 524, P, L"Width", R::kNotNegative, nullptr, true}),
+    // The drawn pile cap: the sides of the sections whose flow measures by them.
+    In(R::kGraphicMethod, Always(When(L"VectorID_Gj", L"50415-50420", {537, 537, P, L"A", R::kSize, nullptr, false}))),
+    In(R::kGraphicMethod,
+       Always(When(L"VectorID_Gj", L"50415-50420,50432-50433", {537, 537, P, L"B", R::kSize, nullptr, false}))),
+    // Its bar rows, read only where its section has no flow. A kind other than
+    // 1 and 2 runs no item (one written with blanks would be lost as well); a
+    // length not above twice the cover writes nothing.
+    In(R::kGraphicMethod, Always(When(L"VectorID_Gj", L"!50415-50420,50426-50429,50432-50434,50436",
+                                      {537, 537, I, L"GJLB", R::kPattern, L"[1-9]\\d*", false}))),
+    In(R::kGraphicMethod, When(L"VectorID_Gj", L"!50415-50420,50426-50429,50432-50434,50436",
+                               {537, 537, I, L"gs", R::kNotNegative, nullptr, true})),
+    In(R::kGraphicMethod, When(L"VectorID_Gj", L"!50415-50420,50426-50429,50432-50434,50436",
+                               {537, 537, I, L"Ln", R::kNotNegative, nullptr, true})),
+    // The drawn strip footing's, raft edge's and sump pit's bar rows: sizes,
+    // counts and support types of each row (a support of 0 is none; a side of
+    // the pit at no angle is a slope).
+    {513, 513, I, L"Ln", R::kNotNegative, nullptr, true},
+    {513, 513, I, L"gs", R::kNotNegative, nullptr, true},
+    {513, 513, I, L"fbfw", R::kNotNegative, nullptr, true},
+    {513, 513, I, L"tjdlcd", R::kNotNegative, nullptr, true},
+    {513, 513, I, L"zzk1", R::kNotNegative, nullptr, true},
+    {513, 513, I, L"zzk2", R::kNotNegative, nullptr, true},
+    {513, 513, I, L"zzlx", R::kPattern, kCodeFrom0, true},
+    {513, 513, I, L"yzlx", R::kPattern, kCodeFrom0, true},
+    {571, 571, I, L"Ln", R::kNotNegative, nullptr, true},
+    {571, 571, I, L"gs", R::kNotNegative, nullptr, true},
+    {581, 581, I, L"Ln", R::kNotNegative, nullptr, true},
+    {581, 581, I, L"gs", R::kNotNegative, nullptr, true},
+    {581, 581, I, L"h1", R::kNotNegative, nullptr, true},
+    {581, 581, I, L"h2", R::kNotNegative, nullptr, true},
+    {581, 581, I, L"hd", R::kNotNegative, nullptr, true},
+    {581, 581, I, L"jpk1", R::kNotNegative, nullptr, true},
+    {581, 581, I, L"jpk2", R::kNotNegative, nullptr, true},
+    {581, 581, I, L"pd1", R::kNumber, nullptr, true},
+    {581, 581, I, L"pd2", R::kNumber, nullptr, true},
+    {581, 581, I, L"gjdd", R::kNumber, nullptr, true},
 
     // ---- Stairs: flights by their type letters.
     {611, 699, P, L"ln", R::kSize, nullptr, false},
     {611, 699, P, L"hs", R::kSize, nullptr, false},
     {611, 699, P, L"bs", R::kSize, nullptr, false},
-    {611, 699, P, L"ts", R::kSize, nullptr, false},
+    // The step count: the flight is measured by its steps' height and width, not by it.
+    {611, 699, P, L"ts", R::kNotNegative, nullptr, true},
     {611, 699, P, L"h", R::kSize, nullptr, false},
     {611, 699, P, L"tbkd", R::kSize, nullptr, false},
     {611, 699, P, L"dkb", R::kNotNegative, nullptr, true},
     {611, 699, P, L"gkb", R::kNotNegative, nullptr, true},
-    {611, 699, P, L"dj", R::kBarText, nullptr, true},
-    {611, 699, P, L"sfj", R::kBarText, nullptr, true},
-    {611, 699, P, L"xfj", R::kBarText, nullptr, true},
-    {611, 699, P, L"fbj", R::kBarText, nullptr, true},
-    {611, 699, P, L"CJ", R::kBarText, nullptr, true},
-    Always({613, 613, P, L"tblx", R::kCode, L"AT,BT,CT,DT,ET", false}),
-    Always({614, 614, P, L"tblx", R::kCode, L"FT,GT,HT,JT,KT,LT", false}),
+    // Every bar of an AT to ET flight is measured by its span, its steps, its
+    // thickness and its width, and chosen by its type, written as the rule
+    // scripts compare it.
+    Always({613, 613, P, L"ln", R::kSize, nullptr, false}),
+    Always({613, 613, P, L"hs", R::kSize, nullptr, false}),
+    Always({613, 613, P, L"bs", R::kSize, nullptr, false}),
+    Always({613, 613, P, L"h", R::kSize, nullptr, false}),
+    Always({613, 613, P, L"tbkd", R::kSize, nullptr, false}),
+    Always({613, 613, P, L"tblx", R::kPattern, L"AT|BT|CT|DT|ET", false}),
+    // FT to LT flights are told apart by their section type; a type letter is checked where given.
+    {614, 614, P, L"tblx", R::kPattern, L"FT|GT|HT|JT|KT|LT", true},
 
     // ---- Ancillary and line members of the graphic method.
     {720, 720, I, L"comtype", R::kPattern, kWholeCode, true},
@@ -390,6 +449,8 @@ const std::vector<RowsNeeded> kRowsNeeded = {
     {131, 132, R::kEitherMethod},
     {134, 134, R::kEitherMethod},
     {144, 144, R::kGraphicMethod},
+    // The drawn strip footing is its bar rows and nothing else.
+    {513, 513, R::kGraphicMethod},
 };
 
 } // namespace

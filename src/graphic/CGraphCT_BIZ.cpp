@@ -129,7 +129,7 @@ void CGraphCT_BIZ::CalcRowBars()
         for (const RowBar& bar : kRowBars) {
             if (kind != bar.gjlb) continue;
             m_parms.Add(bar.code, field(L"gjxx"), bar.name, CParm::TEXT);
-            ImpMacro_XDF(bar.code, bar.name, L"承台\\钢筋.js", 1);
+            ImpMacroFromCell(r, L"gjxx", bar.code, bar.name, L"承台\\钢筋.js", 1);
         }
     }
 }

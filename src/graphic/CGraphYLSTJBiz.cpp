@@ -142,7 +142,7 @@ void CGraphYLSTJBiz::RunBarRow(const RowKind& kind, int row)
             SetOrAddParm(L"gsms", shown.GetValue(L"sljcdsz"), CString(), CParm::TEXT);
             SetOrAddParm(L"expression", length, CString(), CParm::TEXT);
         }
-        ImpMacro_XDF(kind.code, kind.name, kind.script, kind.form);
+        ImpMacroFromCell(row, L"gjxx", kind.code, kind.name, kind.script, kind.form);
     }
 }
 
@@ -169,7 +169,7 @@ void CGraphYLSTJBiz::RunWaistRows(int tieRow)
         const CString bar = Field(L"gjxx", j);
         SetOrAddParm(L"yj", bar, L"腰筋", CParm::TEXT);
         const int before = m_pResultDataSet ? m_pResultDataSet->GetRowCount() : 0;
-        ImpMacro_XDF(L"yj", bar.Find(L'N') >= 0 ? L"扭筋" : L"构造筋", kWaistScript, 2);
+        ImpMacroFromCell(j, L"gjxx", L"yj", bar.Find(L'N') >= 0 ? L"扭筋" : L"构造筋", kWaistScript, 2);
         const int after = m_pResultDataSet ? m_pResultDataSet->GetRowCount() : 0;
         // Only a row this waist item wrote tells the ties their length and count.
         if (after > before) {
@@ -190,5 +190,5 @@ void CGraphYLSTJBiz::RunTieRow(int row)
     BuildIndexParms(m_parms, kTieCategory, row);
     SetOrAddParm(L"Ln", ownLength, L"净长", CParm::NUMBER);
     SetOrAddParm(L"lj", Field(L"gjxx", row), L"拉筋", CParm::TEXT);
-    ImpMacro_XDF(L"lj", L"拉筋", kTieScript, 4);
+    ImpMacroFromCell(row, L"gjxx", L"lj", L"拉筋", kTieScript, 4);
 }

@@ -4,6 +4,8 @@
 // one list of working parameters from them, and lets its subclass run the
 // rebar items of the component's type code.
 #include <map>
+#include <set>
+#include <string>
 
 #include "frame/CBizCommon.h"
 #include "frame/ContextHelpers.h"
@@ -36,6 +38,11 @@ public:
     // read the text (reported, no run: its row would have no bar), else
     // ImpMacro's answer.
     virtual int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form);
+    // ImpMacro_XDF on a bar text the class copied into the working parameter
+    // code from a cell of the input rows: a text the form does not read is
+    // reported under that row and field, as the project stores them.
+    int ImpMacroFromCell(int row, const CString& field, const CString& code, const CString& name,
+                         const CString& script, int form);
     // One script run with a prepared list (unchanged): not applicable when the
     // rule completes without the shared scripts; otherwise the run on the shared
     // engine, and a row when the rule says g_bSuccess "1". 0 on an engine error.
@@ -157,6 +164,8 @@ protected:
     // grows (CParms::DropShadowedWhenGrown). Its runs also go without the
     // shared scripts (the trial run), so only calls quiet both ways count.
     void KeepWorkParmsShort();
+    // A bar text of the working parameter code that its item's form does not read.
+    void ReportUnreadBarText(const CString& code, const CString& text);
 
     int m_nComType = 0;
     CStringArray m_rowNames;      // "name|rows|latest row"
@@ -183,4 +192,10 @@ private:
     // Row -> the last row of the same write: the graphic method's data access
     // adds a copy per further entity, and a renamed row takes its copies along.
     std::map<int, int> m_rowCopies;
+    // The cell the running item's bar text came from (ImpMacroFromCell); row 0: none.
+    CString m_cellCode;
+    int m_cellRow = 0;
+    CString m_cellField;
+    // The unread bar texts reported so far, by where they are kept.
+    std::set<std::wstring> m_unreadBarTexts;
 };

@@ -1,6 +1,7 @@
 // The rebar-item step and the script run of the wizard business base: parse a
 // bar text, run its rule script, write one numbered result row.
 #include <climits>
+#include <string>
 
 #include "common/ModuleHandle.h"
 #include "frame/CBizDataAccess.h"
@@ -115,12 +116,36 @@ int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CStri
     KeepWorkParmsShort();
     CParms item(m_parms);
     if (!FillRebarParms(item, code, name, form)) {
-        CFieldCheck::Report(CFieldCheck::kParameter, 0, code, m_parms.GetValue(code), L"not a bar text of its item's form");
+        ReportUnreadBarText(code, m_parms.GetValue(code));
         return 0;
     }
     // The anchorage reads the text as stored, not upper-cased.
     item.SetValue(L"MGZ", CalcMGZ(item.GetValue(code)));
     return ImpMacro(item, script, name);
+}
+
+int CXDF_Biz::ImpMacroFromCell(int row, const CString& field, const CString& code, const CString& name,
+                               const CString& script, int form)
+{
+    m_cellCode = code;
+    m_cellRow = row;
+    m_cellField = field;
+    const int result = ImpMacro_XDF(code, name, script, form);
+    m_cellRow = 0;
+    return result;
+}
+
+void CXDF_Biz::ReportUnreadBarText(const CString& code, const CString& text)
+{
+    static const wchar_t kUnread[] = L"not a bar text of its item's form";
+    const bool cell = m_cellRow > 0 && code == m_cellCode;
+    const CFieldCheck::Source source = cell ? CFieldCheck::kInput : CFieldCheck::kParameter;
+    const int row = cell ? m_cellRow : 0;
+    const CString& field = cell ? m_cellField : code;
+    // Every candidate script of a bar tries the same text: it is told once.
+    const std::wstring key = std::to_wstring(row) + L'\x1f' + field.str() + L'\x1f' + text.str();
+    if (!m_unreadBarTexts.insert(key).second) return;
+    CFieldCheck::Report(source, row, field, text, kUnread);
 }
 
 int CXDF_Biz::ImpMacroItem(const CString& text, const CString& name, const CString& script, int form)

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "frame/CBizDataAccess.h"
-#include "frame/CFieldCheck.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/QVCommon.h"
 #include "wizard/CXDF_Biz.h"
@@ -101,7 +100,7 @@ int CXDF_Biz::ImpMacroByRow(int row, const CString& code, const CString& name, c
             if (row != -1 && row != e) continue;
             if (!ParseRebarSpec(item, piece, name, form)) {
                 // No row of a bar the form does not read (it would have no grade or diameter).
-                CFieldCheck::Report(CFieldCheck::kParameter, 0, code, piece, L"not a bar text of its item's form");
+                ReportUnreadBarText(code, piece);
                 continue;
             }
             item.SetValue(L"MGZ", CalcMGZ(piece));

@@ -246,7 +246,7 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
         {1031, 2, "gs", "-1", "input row 2, gs = \"-1\": below 0"},
         {1003, 1, "GJLB", "2.5", "input row 1, GJLB = \"2.5\": not a whole number"},
         {1001, 1, "KC", "", "input row 1, KC = \"\": empty, and nothing stands in for it"},
-        {1006, 0, "tblx", "ZZ", "parameter tblx = \"ZZ\": not a code the rules know"},
+        {1006, 0, "tblx", "ZZ", "parameter tblx = \"ZZ\": not in the field's form"},
         {1006, 0, "tblx", "", "parameter tblx = \"\": empty"},
         {1071, 0, "PMLX", "-1000", "parameter PMLX = \"-1000\": not a code the rules know"},
         {1031, 0, "BZWZ", "9", "parameter BZWZ = \"9\": not a code the rules know"},

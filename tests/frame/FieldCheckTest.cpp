@@ -169,6 +169,7 @@ TEST(FieldCheck, AbsentUnreadAndSwitchedFields)
     };
     {
         tavrintest::MemoryWizardAccess stair(613);
+        for (const wchar_t* size : {L"ln", L"hs", L"bs", L"h", L"tbkd"}) stair.m_parms.Add(size, L"300", CString(), 2);
         CCalcReport::Instance()->Reset();
         EXPECT_EQ(1, R::CheckComponent(&stair));
         EXPECT_EQ("parameter tblx = \"\": not given, and nothing stands in for it\n", told());

@@ -1,7 +1,9 @@
 // Isolated footing, full-length transverse bars along A: A - 2c long, the first bar min(75, s/2) from each edge; from a side of dsljfwsz on only the two edge bars stay full length.
 L = A - 2 * bhc;
 var all = ceilCount((B - 2 * Math.min(75, jj / 2)) / jj) + 1;
-GJSL = A >= dsljfwsz ? 2 : all;
+// A footing that gives no range shortens from 0 on, as the footing itself reads it.
+var range = typeof dsljfwsz == "undefined" ? 0 : dsljfwsz;
+GJSL = A >= range ? 2 : all;
 cd = L;
 GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);
 gjth = 1;

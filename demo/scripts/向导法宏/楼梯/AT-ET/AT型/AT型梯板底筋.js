@@ -4,7 +4,9 @@ if (typeof tblx != "string" || tblx != "AT") {
     g_bSuccess = 0;
 } else {
     var k = Math.sqrt(bs * bs + hs * hs) / bs;
-    var low = max(5 * d, dkb / 2), high = max(5 * d, gkb / 2);
+    // A flight that gives no end beam width reads it as 0, as an empty one.
+    var lowBeam = typeof dkb == "undefined" ? 0 : dkb, highBeam = typeof gkb == "undefined" ? 0 : gkb;
+    var low = max(5 * d, lowBeam / 2), high = max(5 * d, highBeam / 2);
     GJSL = ceilCount((tbkd - 2 * bhc) / jj) + 1;
     L = roundTo((ln + low + high) * k, 0);
     cd = L;
