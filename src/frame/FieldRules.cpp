@@ -221,6 +221,18 @@ const CFieldCheck::Rule kRows[] = {
     {311, 312, P, L"PMLX", R::kCode, L"0,31101-31199,31201-31299", true},
     // The rows a wall starts from; a wall without any starts from 0.
     {311, 312, P, L"ps", R::kNotNegative, nullptr, true},
+    // The concealed columns' widths, worked out by the script engine.
+    {311, 312, P, L"axsz", R::kFormula, nullptr, true},
+    // A concealed beam of a height at or below 0 is none.
+    {311, 312, P, L"alg", R::kNumber, nullptr, true},
+    // The lengths beside an opening.
+    When(L"WDQX", L"31135", {311, 312, P, L"zqcd", R::kNotNegative, nullptr, true}),
+    When(L"WDQX", L"31135", {311, 312, P, L"yqcd", R::kNotNegative, nullptr, true}),
+    When(L"WDQX", L"31135", {311, 312, P, L"zaz", R::kNotNegative, nullptr, true}),
+    When(L"WDQX", L"31135", {311, 312, P, L"yaz", R::kNotNegative, nullptr, true}),
+    When(L"WDQX", L"31135", {311, 312, P, L"dkk", R::kNotNegative, nullptr, true}),
+    // The coupling beam's height divides its side bars into rows.
+    {322, 322, P, L"h", R::kSize, nullptr, false},
     {313, 313, P, L"bw", R::kSize, nullptr, false},
     {313, 313, P, L"cg", R::kSize, nullptr, false},
     // The wall pieces the strengthening bars are spread over, "3000|80|1500".

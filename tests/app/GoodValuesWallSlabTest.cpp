@@ -44,11 +44,24 @@ TEST_F(Walk, WallsAndSlabs)
         // The rows a wall starts from: none given is 0.
         {1061, "UPDATE component_parm SET parmvalue = '0' WHERE com_id = 1061 AND parmname = 'ps'", "ps", kSameRows,
          "DELETE FROM component_parm WHERE com_id = 1061 AND parmname = 'ps'"},
+        // A concealed beam of a height at or below 0 is none; the concealed columns'
+        // widths are worked out.
+        {1061, "INSERT INTO component_parm (com_id, parmname, parmvalue, datatype) VALUES (1061, 'alg', '-300', 2)",
+         "alg", kSameRows},
+        {1061, "INSERT INTO component_parm (com_id, parmname, parmvalue, datatype) VALUES (1061, 'axsz', '400+400', 1)",
+         "axsz", kCalculates},
         {1061,
          "UPDATE component SET com_type = 312 WHERE id = 1061;"
          "UPDATE component_parm SET parmvalue = lower(parmvalue) WHERE com_id = 1061 AND parmname = 'zj2';"
          "UPDATE component_parm SET parmvalue = '' WHERE com_id = 1061 AND parmname = 'WDQX'",
          "WDQX", kNotRefused},
+
+        // ---- The coupling beam (322): its height divides the side bars into rows.
+        {1061,
+         "UPDATE component SET com_type = 322 WHERE id = 1061;"
+         "INSERT INTO component_parm (com_id, parmname, parmvalue, datatype) VALUES (1061, 'h', '800', 2), "
+         "(1061, 'yj', '1C12@200', 1), (1061, 'sbj', 'c20', 1)",
+         "h", kNotRefused},
 
         // ---- Masonry reinforcement (323): the 2# bars' script by the end types "0" to "3".
         {1061,
