@@ -241,29 +241,44 @@ const CFieldCheck::Rule kRows[] = {
     {241, 241, P, L"spj2", R::kBarText, nullptr, true},
 
     // ---- Shear walls: the wizard's walls (311, 312) and the bar rows of 313.
+    // The wizard's bar texts (spj1, spj2, zj1, zj2, lj...) are its items' to read.
     {311, 312, P, L"qh", R::kSize, nullptr, false},
     {311, 312, P, L"qc", R::kSize, nullptr, false},
     {311, 312, P, L"cg", R::kSize, nullptr, false},
     {311, 312, P, L"zzk", R::kNotNegative, nullptr, true},
     {311, 312, P, L"yzk", R::kNotNegative, nullptr, true},
-    {311, 312, P, L"ZDQX", R::kCode, L"0,31112-31122", false},
-    {311, 312, P, L"YDQX", R::kCode, L"0,31123-31133", false},
-    {311, 312, P, L"WDQX", R::kCode, L"0,31134,31135", false},
-    {311, 312, P, L"PMLX", R::kCode, L"31101-31199,31201-31299", false},
-    {311, 312, P, L"ps", R::kSize, nullptr, false},
-    {311, 312, P, L"spj1", R::kBarText, nullptr, true},
-    {311, 312, P, L"spj2", R::kBarText, nullptr, true},
-    {311, 312, P, L"zj1", R::kBarText, nullptr, true},
-    {311, 312, P, L"zj2", R::kBarText, nullptr, true},
-    {311, 312, P, L"lj", R::kBarText, nullptr, true},
+    // End, opening and section types read as whole numbers, 0 where none is
+    // given: an end of no known type has no end bars, a wall of no known section
+    // takes the general scripts.
+    {311, 312, P, L"ZDQX", R::kCode, L"0,31112-31122", true},
+    {311, 312, P, L"YDQX", R::kCode, L"0,31123-31133", true},
+    {311, 312, P, L"WDQX", R::kCode, L"0,31134,31135", true},
+    {311, 312, P, L"PMLX", R::kCode, L"0,31101-31199,31201-31299", true},
+    // The rows a wall starts from; a wall without any starts from 0.
+    {311, 312, P, L"ps", R::kNotNegative, nullptr, true},
+    // The concealed columns' widths, worked out by the script engine.
+    {311, 312, P, L"axsz", R::kFormula, nullptr, true},
+    // A concealed beam of a height at or below 0 is none.
+    {311, 312, P, L"alg", R::kNumber, nullptr, true},
+    // The lengths beside an opening.
+    When(L"WDQX", L"31135", {311, 312, P, L"zqcd", R::kNotNegative, nullptr, true}),
+    When(L"WDQX", L"31135", {311, 312, P, L"yqcd", R::kNotNegative, nullptr, true}),
+    When(L"WDQX", L"31135", {311, 312, P, L"zaz", R::kNotNegative, nullptr, true}),
+    When(L"WDQX", L"31135", {311, 312, P, L"yaz", R::kNotNegative, nullptr, true}),
+    When(L"WDQX", L"31135", {311, 312, P, L"dkk", R::kNotNegative, nullptr, true}),
+    // The coupling beam's height divides its side bars into rows.
+    {322, 322, P, L"h", R::kSize, nullptr, false},
     {313, 313, P, L"bw", R::kSize, nullptr, false},
     {313, 313, P, L"cg", R::kSize, nullptr, false},
-    {313, 313, P, L"QIANGCD", R::kSize, nullptr, false},
+    // The wall pieces the strengthening bars are spread over, "3000|80|1500".
+    {313, 313, P, L"QIANGCD", R::kPattern, L"\\s*\\d+(\\.\\d+)?\\s*(\\|\\s*\\d+(\\.\\d+)?\\s*)*", true},
     {313, 313, P, L"sxjjl", R::kFormula, nullptr, true},
     {313, 313, P, L"SXJQJ", R::kTable, nullptr, true},
+    {313, 313, P, L"JYZJJ", R::kTable, nullptr, true},
+    // The bar text GJXX is the wall's notation check's to read.
     {313, 313, I, L"ID", R::kNotNegative, nullptr, true},
-    {313, 313, I, L"GJXX", R::kBarText, nullptr, true},
-    {313, 313, I, L"GJLB", R::kPattern, kWholeCode, true},
+    // A span without bars needs no category.
+    When(L"GJXX", L"!,0", {313, 313, I, L"GJLB", R::kPattern, kWholeCode, true}),
     {313, 313, I, L"GJGS", R::kNotNegative, nullptr, true},
     {313, 313, I, L"ZZZLX", R::kPattern, kCodeFrom0, true},
     {313, 313, I, L"YZZLX", R::kPattern, kCodeFrom0, true},
@@ -275,27 +290,25 @@ const CFieldCheck::Rule kRows[] = {
     {313, 313, I, L"ZSRZCD", R::kNotNegative, nullptr, true},
     {313, 313, I, L"BH", R::kNotNegative, nullptr, true},
     {313, 313, I, L"FJQLENGTH", R::kNotNegative, nullptr, true},
+    // Masonry reinforcement of 2# bars: their script by the two end types.
+    When(L"QTJJType", L"2", {323, 323, P, L"zdtype", R::kCode, L"0,1,2,3", false}),
+    When(L"QTJJType", L"2", {323, 323, P, L"ydtype", R::kCode, L"0,1,2,3", false}),
+    // The walls the bar legs are cut to.
+    When(L"QTJJType", L"1,2", Always({323, 323, P, L"wallLn_Left", R::kSize, nullptr, false})),
+    When(L"QTJJType", L"2", Always({323, 323, P, L"wallLn_Right", R::kSize, nullptr, false})),
 
     // ---- Slabs: the wizard's slabs (411, 412) and the bar groups of
     // irregular slabs (413) and rafts (563), whose rows share their fields.
+    // The bar texts of both are their notation checks' to read.
     {411, 412, P, L"h", R::kSize, nullptr, false},
     {411, 412, P, L"Lx", R::kSize, nullptr, false},
     {411, 412, P, L"Ly", R::kSize, nullptr, false},
     {411, 412, P, L"fjcd", R::kNotNegative, nullptr, true},
     {411, 412, P, L"lkb", R::kNotNegative, nullptr, true},
-    {411, 412, P, L"dzzlx", R::kCode, L"1,2,3", true},
-    {411, 412, P, L"fjbz", R::kCode, L"1,2,3", true},
-    {411, 412, P, L"hxbxbgj", R::kBarText, nullptr, true},
-    {411, 412, P, L"zxbxbgj", R::kBarText, nullptr, true},
-    {411, 412, P, L"hfj1", R::kBarText, nullptr, true},
-    {411, 412, P, L"hfj2", R::kBarText, nullptr, true},
-    {411, 412, P, L"zfj1", R::kBarText, nullptr, true},
-    {411, 412, P, L"zfj2", R::kBarText, nullptr, true},
-    {411, 412, P, L"fbj", R::kBarText, nullptr, true},
-    {411, 412, P, L"CJ", R::kBarText, nullptr, true},
-    {413, 413, P, L"BZWZ", R::kCode, L"1,2,3", false},
-    {413, 413, I, L"gjxx", R::kBarText, nullptr, true},
-    {563, 563, I, L"gjxx", R::kBarText, nullptr, true},
+    {411, 412, P, L"dzzlx", R::kCode, L"1,2,3", false},
+    {411, 412, P, L"fjbz", R::kCode, L"1,2,3", false},
+    // Read by single-cantilever bar rows only: where one finds none, it says so.
+    {413, 413, P, L"BZWZ", R::kCode, L"1,2,3", true},
     {413, 413, I, L"gjlb", R::kPattern, kWholeCode, false},
     {563, 563, I, L"gjlb", R::kPattern, kWholeCode, false},
     {413, 413, I, L"fbfw", R::kNotNegative, nullptr, true},
@@ -312,6 +325,8 @@ const CFieldCheck::Rule kRows[] = {
     {413, 413, I, L"yzlx", R::kPattern, kCodeFrom0, true},
     {413, 413, I, L"zzk1", R::kNotNegative, nullptr, true},
     {413, 413, I, L"zzk2", R::kNotNegative, nullptr, true},
+    {563, 563, I, L"zzk1", R::kNotNegative, nullptr, true},
+    {563, 563, I, L"zzk2", R::kNotNegative, nullptr, true},
     {563, 563, I, L"dbgzbh", R::kPattern, kCodeFrom0, true},
     {563, 563, I, L"dbgzbh2", R::kPattern, kCodeFrom0, true},
     {563, 563, I, L"srcd1", R::kNotNegative, nullptr, true},
@@ -451,6 +466,10 @@ const std::vector<RowsNeeded> kRowsNeeded = {
     {144, 144, R::kGraphicMethod},
     // The drawn strip footing is its bar rows and nothing else.
     {513, 513, R::kGraphicMethod},
+    // Irregular slabs and rafts are their bar rows (a wall without rows still
+    // has its strengthening bars).
+    {413, 413, R::kEitherMethod},
+    {563, 563, R::kEitherMethod},
 };
 
 } // namespace

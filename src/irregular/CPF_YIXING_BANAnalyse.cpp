@@ -1,6 +1,7 @@
 #include "irregular/CPF_YIXING_BANAnalyse.h"
 
 #include "common/FirstMatch.h"
+#include "frame/CFieldCheck.h"
 #include "irregular/CBizContext_PF_YIXING.h"
 #include "irregular/CPF_YIXING_BANRegularExp.h"
 
@@ -267,7 +268,15 @@ int CPF_YIXING_BANAnalyse::GetCantileverSupportScript(CBizContext_PF_YIXING* con
     int z, y;
     SupportTypes(context, z, y);
     const CantileverRule* r = tavrin::FirstMatch(kCantilever, [&](const CantileverRule& k) { return position == k.bzwz; });
-    if (r) script = In(z, {1, 2, 3, 5}) ? r->edge : r->other;
+    if (!r) {
+        // Measured from no known edge, the bars cannot be placed: they would
+        // vanish without a word. The field check takes an empty position for
+        // slabs that have no such bars.
+        CFieldCheck::Report(CFieldCheck::kParameter, 0, L"BZWZ", position,
+                            position.IsEmpty() ? L"empty, and nothing stands in for it" : L"not a code the rules know");
+        return 0;
+    }
+    script = In(z, {1, 2, 3, 5}) ? r->edge : r->other;
     return 1;
 }
 

@@ -128,8 +128,13 @@ CString MergedName(const CString& code)
 CString FieldValue(const CString& text, FieldUse use)
 {
     switch (use) {
-    case FieldNetLength:
-        return text == L"根据计算设置" ? CString(L"0") : text;
+    case FieldNetLength: {
+        // An empty length reads 0, as an empty number does everywhere else:
+        // inside "xs3()" it would be no length at all.
+        CString blank(text);
+        blank.Trim();
+        return text == L"根据计算设置" || blank.IsEmpty() ? CString(L"0") : text;
+    }
     case FieldSlabLength:
         return L"xs3(" + FieldValue(text, FieldNetLength) + L")";
     case FieldEndType:

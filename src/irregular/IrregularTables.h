@@ -53,7 +53,7 @@ CString MergedName(const CString& code);
 // How a row field becomes a script parameter.
 enum FieldUse {
     FieldPlain,      // the field's text
-    FieldNetLength,  // "根据计算设置" reads "0"
+    FieldNetLength,  // "根据计算设置" and an empty text read "0"
     FieldSlabLength, // as FieldNetLength, wrapped in "xs3(...)"
     FieldEndType,    // "" reads "3"
 };

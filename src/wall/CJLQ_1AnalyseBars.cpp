@@ -5,6 +5,7 @@
 #include <memory>
 #include "common/FirstMatch.h"
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "platform/steel/CQvSpecialDataSet.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/DizParam.h"
@@ -155,10 +156,17 @@ int CJLQ_1Analyse::AddStrengtheningBars(CBizContext_JLQ* context)
         if (!rows || text.IsEmpty() || !rows->LoadDataSetXMLBuf(text, 0)) continue;
         CJLQ_Matrix matrix;
         for (int r = 1, n = rows->GetRowCount(); r <= n; ++r) {
-            const int made = matrix.AddStrengtheningItem(
-                kind, rows->GetAsInteger(L"th", r), rows->GetAsString(L"gj", r), rows->GetAsString(L"JTParms", r),
-                rows->GetAsString(L"JTFormula", r), rows->GetAsInteger(L"xl", r), start, lengths);
-            if (made < 0) {
+            const CString bar = rows->GetAsString(L"gj", r);
+            const int made = matrix.AddStrengtheningItem(kind, rows->GetAsInteger(L"th", r), bar,
+                                                         rows->GetAsString(L"JTParms", r),
+                                                         rows->GetAsString(L"JTFormula", r), rows->GetAsInteger(L"xl", r),
+                                                         start, lengths);
+            if (made == 0 && !bar.IsEmpty() && bar != L"0") {
+                // A bar the notation does not read would be left out without a word.
+                CString problem;
+                problem.Format(L"row %d, gj: not a bar text", r);
+                CFieldCheck::Report(CFieldCheck::kParameter, 0, table, bar, problem);
+            } else if (made < 0) {
                 CString message;
                 message.Format(L"%s第%d行，加强筋没有根数也没有间距", table.GetString(), r);
                 SetErrorInfo(message);

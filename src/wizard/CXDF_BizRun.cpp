@@ -119,8 +119,11 @@ int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CStri
         ReportUnreadBarText(code, m_parms.GetValue(code));
         return 0;
     }
-    // The anchorage reads the text as stored, not upper-cased.
-    item.SetValue(L"MGZ", CalcMGZ(item.GetValue(code)));
+    // The anchorage is the parsed bar's: a lower-case text, read upper-cased,
+    // would otherwise have none.
+    CString text = item.GetValue(code);
+    text.MakeUpper();
+    item.SetValue(L"MGZ", CalcMGZ(text));
     return ImpMacro(item, script, name);
 }
 

@@ -188,8 +188,11 @@ void CXDF_JLQBiz::ForEachPart(const wchar_t* code, const wchar_t* marker, double
         m_parms.SetValue(code, part);
         if (CParm* rows = m_parms.GetParm(L"ps")) {
             // A single part without a count keeps the rows the component gives.
-            const int value = count == 1 && IsCountlessSpec(part) ? CheckedInt(startRows)
-                                                                  : CheckedInt(GetPartCount(part) + 1.0);
+            // The part is counted as its items read it: upper-cased.
+            CString upper(part);
+            upper.MakeUpper();
+            const int value = count == 1 && IsCountlessSpec(upper) ? CheckedInt(startRows)
+                                                                   : CheckedInt(GetPartCount(upper) + 1.0);
             rows->SetParmValue(value);
         }
         // Set in place, so the scripts and the skips read the same value.

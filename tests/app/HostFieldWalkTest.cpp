@@ -250,6 +250,13 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
         {1006, 0, "tblx", "", "parameter tblx = \"\": empty"},
         {1071, 0, "PMLX", "-1000", "parameter PMLX = \"-1000\": not a code the rules know"},
         {1031, 0, "BZWZ", "9", "parameter BZWZ = \"9\": not a code the rules know"},
+        // Single-cantilever bars measured from nowhere (the slab's row 3 has them).
+        {1031, 0, "BZWZ", "", "parameter BZWZ = \"\": empty, and nothing stands in for it"},
+        {1003, 0, "QIANGCD", "3000|x", "parameter QIANGCD = \"3000|x\": not in the field's form"},
+        // A span's bars of no category.
+        {1003, 6, "GJLB", "0", "input row 6, GJLB = \"0\": not in the field's form",
+         "INSERT INTO component_input VALUES (1003, 6, 'GJXX', 'C12@200'), (1003, 6, 'GJLB', '1')",
+         "DELETE FROM component_input WHERE com_id = 1003 AND row_no = 6"},
         {1001, 0, "TQD", "C33", "parameter TQD = \"C33\": not a code the rules know"},
         {1021, 1, "JMLX", "99999", "input row 1, JMLX = \"99999\": not a code the rules know"},
         // Offsets, elevations and level differences (the demo's foundation beam and

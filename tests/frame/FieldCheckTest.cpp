@@ -122,7 +122,7 @@ TEST(FieldCheck, RuleOfTheTypeCode)
         {142, R::kParameter, L"PMLX", L"31102", false}, {311, R::kParameter, L"PMLX", L"31102", true},
         {111, R::kInput, L"a1", L"(1500)", true},     {111, R::kInput, L"A1", L"-50", true},
         {111, R::kInput, L"A1", L"((((", false},      {231, R::kInput, L"JMLX", L"23112", true},
-        {231, R::kInput, L"JMLX", L"23113", false},   {413, R::kParameter, L"BZWZ", L"", false},
+        {231, R::kInput, L"JMLX", L"23113", false},   {413, R::kParameter, L"BZWZ", L"9", false},
         {531, R::kParameter, L"A", L"-1000", false},
     };
     for (const Case& c : cases) {

@@ -93,7 +93,8 @@ TEST_F(SlabAnalysisTest, ScriptsBySupportTypes)
         {false, L"29", L"1", L"2", {}, L"", "向导法宏\\异形板\\温度筋2.js"},
         {false, L"5", L"4", L"1", {{L"BZWZ", L"2"}}, L"", "向导法宏\\异形板\\单挑支座负筋(中心线).js"},
         {false, L"5", L"5", L"1", {{L"BZWZ", L"2"}}, L"", "向导法宏\\异形板\\单挑支座负筋(中心线)2.js"},
-        {false, L"5", L"5", L"1", {{L"BZWZ", L"4"}}, L"", "向导法宏\\"},
+        // A position of no known edge places no bar (and says so).
+        {false, L"5", L"5", L"1", {{L"BZWZ", L"4"}}, L"", nullptr},
         {false, L"8", L"1", L"1", {{L"CJGFJS", L"2"}}, L"", "向导法宏\\异形板\\撑筋根数.js"},
         {true, L"8", L"1", L"1", {{L"CJGFJS", L"2"}, {L"cjlx", L"2"}}, L"", "图形法钢筋\\异形板\\撑筋2.js"},
         {false, L"34", L"1", L"1", {}, L"", "向导法宏\\异形板\\跨板单边支座负筋7.js|异形板\\跨板单边支座负筋6.js"},

@@ -27,6 +27,7 @@ TEST_F(SlabParmsTest, ComponentMethodList)
     AddRow(access.get(), {{L"gjxx", L"8C12@200"}, {L"gjlb", L"1"}, {L"zzlx", L"4"}, {L"yzlx", L"5"},
                           {L"bzjc", L"3600"}, {L"bh", L"120"}, {L"fbfw", L"2000"}, {L"gs", L"2"}, {L"wzsm", L"南侧"}});
     AddRow(access.get(), {{L"gjxx", L"C10@200"}, {L"gjlb", L"3"}, {L"bzjc", L"根据计算设置"}, {L"wzsm", L""}});
+    AddRow(access.get(), {{L"gjxx", L"C10@200"}, {L"gjlb", L"3"}, {L"bzjc", L""}, {L"wzsm", L""}});
     auto ctx = Context(access.get());
     auto m = Cell(L"8C12@200");
     CParms list;
@@ -65,6 +66,10 @@ TEST_F(SlabParmsTest, ComponentMethodList)
     EXPECT_EQ("X向面筋", U(list.GetValue(L"GJLB")));
     EXPECT_EQ("0", U(list.GetValue(L"GJSL")));
     EXPECT_EQ("10.0", U(list.GetValue(L"d")));
+    // An empty net length is 0 too, not a call without its length.
+    auto third = Cell(L"C10@200", 2);
+    third->GetAt(0)->GetInputParams(ctx.get(), list, 2);
+    EXPECT_EQ("xs3(0)", U(list.GetValue(L"bzjc")));
 }
 
 TEST_F(SlabParmsTest, GraphicMethodCountsAndIndex)

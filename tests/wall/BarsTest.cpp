@@ -1,5 +1,6 @@
 // Support bars, U bars and strengthening bars of a wall. Each fixture rule
 // marks its row with its own name in "GSMS".
+#include "tavrin/CCalcReport.h"
 #include "wall/CJLQ_1Analyse.h"
 #include "wall/WallFixture.h"
 
@@ -142,6 +143,7 @@ TEST_F(WallBars, StrengtheningBars)
     const CString straight = Diagram({{L"L", L"3000"}});
     const CString two = Diagram({{L"L", L"100"}, {L"H", L"1000"}, {L"Lx", L"7"}});
     CString error;
+    CCalcReport::Instance()->Reset();
     const Rows rows = Run({},
                           {{L"SXJQJ", Table({{L"1", L"4C16", straight, L"L", L"2"},
                                              {L"1101", L"C12@200", two, L"L+H+Math.PI*0", L"1"},
@@ -164,8 +166,14 @@ TEST_F(WallBars, StrengtheningBars)
         "3000|0|5.墙底加腋加强筋|56|7",
     };
     EXPECT_EQ(expected, rows);
-    // "C12" has neither count nor spacing: a message, no bar; "x12" is no notation at all.
+    // "C12" has neither count nor spacing: a message, no bar; "x12" is no notation
+    // at all: no bar, and the table, its row and the text are named.
     EXPECT_EQ("SXJQJ第3行，加强筋没有根数也没有间距", U(error));
+    std::vector<std::string> reported;
+    for (const CString& text : CCalcReport::Instance()->GetInputErrorTexts()) reported.push_back(U(text));
+    EXPECT_EQ((std::vector<std::string>{"SXJQJ第3行，加强筋没有根数也没有间距",
+                                        "parameter SXJQJ = \"x12\": row 5, gj: not a bar text"}),
+              reported);
 }
 
 TEST_F(WallBars, StrengtheningEdges)

@@ -1,7 +1,7 @@
-// Slab top bars between two beam supports: anchored la straight where the support is deep enough, else to the far face less the cover and bent 15d; the first bar half a spacing from the edge of the range.
+// Slab top bars between two beam supports: anchored la straight where the support is deep enough, else to the far face less the cover and bent 15d; the first bar half a spacing from the edge of the range; a bar text without a spacing (8C12) gives its own count.
 var left = mgLength(MGZ, zzk1, bhc, d);
 var right = mgLength(MGZ, zzk2, bhc, d);
-GJSL = ceilCount((fbfw - jj) / jj) + 1;
+GJSL = jj > 0 ? ceilCount((fbfw - jj) / jj) + 1 : GJSL;
 cd = bzjc + left + right;
 expression = bzjc + "+" + left + "+" + right;
 jtgs = jointCount(cd, d_length);
