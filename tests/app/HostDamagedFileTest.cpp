@@ -319,6 +319,9 @@ const IncompleteCase kIncomplete[] = {
     // Version 2 had neither the drawing table nor the trigger.
     {"older project without what its upgrade adds",
      "DROP TRIGGER component_rows_go_with_it; DROP TABLE component_drawing; "
+     "ALTER TABLE result_row DROP COLUMN component_floor; ALTER TABLE result_row DROP COLUMN floor_name; "
+     "ALTER TABLE graphic_result_row DROP COLUMN component_floor; "
+     "ALTER TABLE graphic_result_row DROP COLUMN floor_name; "
      "UPDATE tv_project SET value = '2' WHERE name = 'schema_version'",
      {"upgrade", "bill"}, 0, ""},
 };
