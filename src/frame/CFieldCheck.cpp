@@ -104,6 +104,17 @@ bool ReadsAsBarText(const CString& value)
     return bar && depth == 0;
 }
 
+// A value no rule names is the reader's to judge, but a bar text in it is
+// read into ints: a count, spacing or diameter beyond their range would be
+// held at its end and its bars worked out with it. Lower case reads as upper.
+CString UnruledProblem(const CString& value)
+{
+    if (qvcommon::NumbersFitInt(value)) return CString();
+    CString upper = value;
+    upper.MakeUpper();
+    return ReadsAsBarText(upper) ? CString(kOutOfRange) : CString();
+}
+
 // A table of other bars, a row per bar: its figure "th", the figure's
 // parameters "JTParms" (a table of names and values) and its length formula
 // "JTFormula" are read here; the bar text "gj" is the families' to read (a
@@ -399,10 +410,11 @@ int CheckInput(int comType, CFieldCheck::Method method, CBizDataAccess* access, 
             if (told.count(static_cast<long long>(row) * 100000 + c)) continue;
             bool unread = false;
             const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kInput, field, other, unread);
-            if (unread || (!rule && !number)) continue;
+            if (unread) continue;
             const CString text = input->GetAsString(c, row);
-            const CString problem = rule ? CFieldCheck::Problem(rule->kind, text, rule->detail, rule->emptyMeans)
-                                         : CFieldCheck::Problem(CFieldCheck::kNumber, text, nullptr, true);
+            const CString problem = rule     ? CFieldCheck::Problem(rule->kind, text, rule->detail, rule->emptyMeans)
+                                    : number ? CFieldCheck::Problem(CFieldCheck::kNumber, text, nullptr, true)
+                                             : UnruledProblem(text);
             if (problem.IsEmpty()) continue;
             CFieldCheck::Report(CFieldCheck::kInput, row, field, text, problem);
             bad += Refuses(rule, problem);
@@ -452,8 +464,9 @@ int CheckAttributes(int comType, CFieldCheck::Method method, int comId, const Pa
         bool unread = false;
         const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kAttribute, a->GetParmName(),
                                                  [&](const wchar_t* n) { return values.Value(n); }, unread);
-        if (!rule) continue;
-        const CString problem = CFieldCheck::Problem(rule->kind, a->GetParmValue(), rule->detail, rule->emptyMeans);
+        if (unread) continue;
+        const CString problem = rule ? CFieldCheck::Problem(rule->kind, a->GetParmValue(), rule->detail, rule->emptyMeans)
+                                     : UnruledProblem(a->GetParmValue());
         if (problem.IsEmpty()) continue;
         CFieldCheck::Report(CFieldCheck::kAttribute, 0, a->GetParmName(), a->GetParmValue(), problem);
         bad += Refuses(rule, problem);
@@ -530,7 +543,7 @@ CString CFieldCheck::ProblemOfType(const CParm& parm)
     }
     case CParm::TYPE3:
     case CParm::FORMULA: return ReadsAsFormula(value) ? RangeProblem(value) : CString(L"not an arithmetic formula");
-    default: return CString();
+    default: return UnruledProblem(value);
     }
 }
 

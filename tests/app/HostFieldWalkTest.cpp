@@ -334,6 +334,8 @@ TEST_F(HostFields, NumbersAtAndBeyondTheIntRange)
         {1061, 0, "cg", "2147483648", "parameter cg = \"2147483648\": out of range"},
         // A bar text's counts and spacings, a slab's range, a drawn shape.
         {1002, 1, "jdygj", "C10@2147483648", "input row 1, jdygj = \"C10@2147483648\": out of range"},
+        {1031, 1, "gjxx", "C10@2147483648", "input row 1, gjxx = \"C10@2147483648\": out of range"},
+        {1001, 1, "XBGJ", "4c2147483648", "input row 1, XBGJ = \"4c2147483648\": out of range"},
         {1071, 0, "szj", "2147483647C12", ""},
         {1071, 0, "szj", "2147483648C12", "parameter szj = \"2147483648C12\": out of range"},
         {1031, 1, "fbfw", "2147483647", ""},
