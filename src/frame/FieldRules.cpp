@@ -53,6 +53,18 @@ constexpr R::Rule Always(R::Rule rule)
     return rule;
 }
 
+// Texts the shared check leaves to the family's own reader (bar texts its
+// notation reads, or reports as unreadable itself).
+const wchar_t kReadersText[] = L"[\\s\\S]*";
+// End bends of line members, left end ";" right end, each "code$length": only
+// the length after the first "$" is read (a number; empty is 0). An empty
+// entry has no bend. An entry with no "$", or a list of one entry, would lose
+// the bend written in it.
+const wchar_t kEndBends[] =
+    L"\\s*|(\\s*|[^;$]*\\$\\s*(\\d+(\\.\\d+)?)?\\s*(\\$[^;]*)?);(\\s*|[^;$]*\\$\\s*(\\d+(\\.\\d+)?)?\\s*(\\$[^;]*)?)(;[\\s\\S]*)?";
+// An end type read as a whole number; those without a script of their own run none.
+const wchar_t kWholeNumber[] = L"\\s*-?\\d+\\s*";
+
 const CFieldCheck::Rule kRows[] = {
     // ---- Every family: grades, covers, the project's lap and anchorage
     // settings, shape attributes.
@@ -82,15 +94,22 @@ const CFieldCheck::Rule kRows[] = {
     {100, 999, P, L"DJB3", R::kFormula, nullptr, true},
     {100, 999, P, L"GJWG", R::kPattern, kFactors, true},
     {100, 999, P, L"ZJWG", R::kPattern, kFactors, true},
-    // Other bars as a data table, where drawn components and the wizard's give them.
-    {141, 148, P, L"qtgj", R::kTable, nullptr, true},
-    {242, 242, P, L"qtgj", R::kTable, nullptr, true},
-    {300, 999, P, L"qtgj", R::kTable, nullptr, true},
+    // Other bars as a data table: the parameter of drawn components (the ring
+    // beam, lintel and coupling beam drop it unread and take theirs from the
+    // input rows; the wizard reads none), the rows of columns and beams.
+    In(R::kGraphicMethod, {148, 148, P, L"qtgj", R::kTable, nullptr, true}),
+    In(R::kGraphicMethod, {242, 242, P, L"qtgj", R::kTable, nullptr, true}),
+    In(R::kGraphicMethod, {300, 999, P, L"qtgj", R::kTable, nullptr, true}),
     {100, 999, I, L"qtgj", R::kTable, nullptr, true},
     {100, 999, I, L"qtgjcontent", R::kTable, nullptr, true},
-    {100, 999, A, L"width", R::kNotNegative, nullptr, true},
-    {100, 999, A, L"length", R::kNotNegative, nullptr, true},
-    {100, 999, A, L"dsljcdsz", R::kFormula, nullptr, true},
+    // Attributes are read by two drawn components only: the parapet panel's
+    // width stands in for its height (dividing its area) when that is empty;
+    // the isolated footing's sides are its sizes A and B, and its shortened-bar
+    // formula is shown in its rows.
+    In(R::kGraphicMethod, When(L"H", L",", {713, 713, A, L"width", R::kSize, nullptr, false})),
+    In(R::kGraphicMethod, {524, 524, A, L"width", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {524, 524, A, L"length", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {524, 524, A, L"dsljcdsz", R::kFormula, nullptr, true}),
 
     // ---- Beams in plane notation: span rows and beam parameters.
     {100, 199, I, L"kh", R::kNotNegative, nullptr, true},
@@ -140,19 +159,31 @@ const CFieldCheck::Rule kRows[] = {
     {100, 199, P, L"zzfjmg", R::kFormula, nullptr, true},
 
     // ---- Lintels (142): the wizard's section types, and the drawn lintel's sizes and bars.
-    {142, 142, P, L"PMLX", R::kCode, L"1,2", false},
-    {142, 142, P, L"jmk", R::kSize, nullptr, false},
-    {142, 142, P, L"jmg", R::kSize, nullptr, false},
-    {142, 142, P, L"dkkd", R::kSize, nullptr, false},
-    {142, 142, P, L"zcc", R::kSize, nullptr, false},
-    {142, 142, P, L"szj", R::kBarText, nullptr, true},
-    {142, 142, P, L"zxj", R::kBarText, nullptr, true},
-    {142, 142, P, L"kj", R::kBarText, nullptr, true},
-    {142, 142, P, L"b", R::kSize, nullptr, false},
-    {142, 142, P, L"h", R::kSize, nullptr, false},
-    {142, 142, P, L"Ln", R::kSize, nullptr, false},
-    {142, 142, P, L"zzk", R::kNotNegative, nullptr, true},
-    {142, 142, P, L"yzk", R::kNotNegative, nullptr, true},
+    // Their bar texts (szj, zxj, yzj, zj, kj of the wizard; stcj, xbtcj, cmyj,
+    // cmlj, kj drawn) are read, upper-cased or not, by the item step, the
+    // multi-row step and the stirrup analysis, which report what they cannot read.
+    In(R::kComponentMethod, {142, 142, P, L"PMLX", R::kCode, L"1,2", false}),
+    In(R::kComponentMethod, {142, 142, P, L"jmk", R::kSize, nullptr, false}),
+    In(R::kComponentMethod, {142, 142, P, L"jmg", R::kSize, nullptr, false}),
+    In(R::kComponentMethod, {142, 142, P, L"dkkd", R::kSize, nullptr, false}),
+    In(R::kComponentMethod, {142, 142, P, L"zcc", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {142, 142, P, L"b", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {142, 142, P, L"h", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {142, 142, P, L"Ln", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {142, 142, P, L"zzk", R::kNotNegative, nullptr, true}),
+    In(R::kGraphicMethod, {142, 142, P, L"yzk", R::kNotNegative, nullptr, true}),
+    // The beams' through bars, read by the folded beams' multi-row step and by
+    // the drawn ring beam, lintel, coupling beam and concealed beam.
+    {114, 114, P, L"stcj", R::kPattern, kReadersText, true},
+    {124, 124, P, L"stcj", R::kPattern, kReadersText, true},
+    {141, 148, P, L"stcj", R::kPattern, kReadersText, true},
+    {141, 148, P, L"xbtcj", R::kPattern, kReadersText, true},
+    // The drawn concealed beam's spans: net length, support widths, end types.
+    In(R::kGraphicMethod, {148, 148, I, L"Ln", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {148, 148, I, L"zzk", R::kNotNegative, nullptr, true}),
+    In(R::kGraphicMethod, {148, 148, I, L"yzk", R::kNotNegative, nullptr, true}),
+    In(R::kGraphicMethod, {148, 148, I, L"zdType", R::kNumber, nullptr, true}),
+    In(R::kGraphicMethod, {148, 148, I, L"ydType", R::kNumber, nullptr, true}),
 
     // ---- Columns in plane notation: floor rows and column parameters.
     {200, 299, I, L"xh", R::kNotNegative, nullptr, true},
@@ -323,21 +354,36 @@ const CFieldCheck::Rule kRows[] = {
     Always({613, 613, P, L"tblx", R::kCode, L"AT,BT,CT,DT,ET", false}),
     Always({614, 614, P, L"tblx", R::kCode, L"FT,GT,HT,JT,KT,LT", false}),
 
-    // ---- Ancillary and line members of the graphic method.
-    {720, 720, I, L"comtype", R::kPattern, kWholeCode, true},
-    {720, 720, I, L"GJLB", R::kPattern, kWholeCode, false},
-    {720, 720, I, L"hjdk", R::kNotNegative, nullptr, true},
-    {720, 720, I, L"bzjc", R::kNotNegative, nullptr, true},
-    {720, 720, I, L"Hc", R::kNotNegative, nullptr, true},
-    {720, 720, I, L"gs", R::kNotNegative, nullptr, true},
-    {723, 723, P, L"b", R::kSize, nullptr, false},
-    {723, 723, P, L"zj", R::kBarText, nullptr, true},
-    {723, 723, P, L"fbj", R::kBarText, nullptr, true},
-    {723, 723, I, L"Ln", R::kNotNegative, nullptr, true},
-    {723, 723, I, L"zzlx", R::kPattern, kCodeFrom0, true},
-    {901, 901, P, L"Ln", R::kSize, nullptr, false},
-    {901, 901, P, L"qbzj", R::kBarText, nullptr, true},
-    {901, 901, P, L"X_wzcd", R::kFormulaList, nullptr, true},
+    // ---- Ancillary and line members of the graphic method. Their bar texts go
+    // through the item step, which reads them upper-cased and reports what it
+    // cannot read.
+    // The post-cast strip's crossing rows: the crossing kind (matched as
+    // written) and its bar kind, the strip's width and the length its bars run
+    // along (a wall's height, a slab's or raft's length, a beam's stirrup
+    // zone), which its bars' formulas need; the drawn length or the crossed
+    // beam's height (not read at a wall) and the beam's width, which with the
+    // height picks the beam's bars (the strip says when they pick none); the
+    // count, a whole number.
+    In(R::kGraphicMethod, {720, 720, I, L"comtype", R::kPattern, L"[1-5]", false}),
+    In(R::kGraphicMethod, {720, 720, I, L"GJLB", R::kPattern, L"[1-9]|1[0-2]", false}),
+    In(R::kGraphicMethod, {720, 720, I, L"hjdk", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {720, 720, I, L"bzjc", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, When(L"comtype", L"2,3,4,5", {720, 720, I, L"Hc", R::kNotNegative, nullptr, true})),
+    In(R::kGraphicMethod, When(L"comtype", L"3,4", {720, 720, I, L"Bc", R::kNotNegative, nullptr, true})),
+    In(R::kGraphicMethod, {720, 720, I, L"gs", R::kPattern, kCodeFrom0, true}),
+    // The coping: its width, and per segment the length and the end type (an
+    // empty one is 0; one outside 0 to 3 runs only the items of every end).
+    In(R::kGraphicMethod, {723, 723, P, L"b", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {723, 723, I, L"Ln", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {723, 723, I, L"zzlx", R::kPattern, kWholeNumber, true}),
+    // The parapet panel's segments: length and support type.
+    In(R::kGraphicMethod, {713, 713, I, L"Ln", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {713, 713, I, L"zzlx", R::kNumber, nullptr, true}),
+    // The parapet panel's and the line members' end bends.
+    In(R::kGraphicMethod, {713, 713, P, L"Sx_wzcd", R::kPattern, kEndBends, true}),
+    In(R::kGraphicMethod, {721, 721, P, L"X_wzcd", R::kPattern, kEndBends, true}),
+    In(R::kGraphicMethod, {901, 901, P, L"Ln", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {901, 901, P, L"X_wzcd", R::kPattern, kEndBends, true}),
 };
 
 // Types that calculate from input rows and give none a meaning.
@@ -347,6 +393,10 @@ struct RowsNeeded
     R::Method method;
 };
 const std::vector<RowsNeeded> kRowsNeeded = {
+    // Drawn members whose every bar belongs to a row: a crossing of the
+    // post-cast strip, a segment of the coping (its other bars go with them).
+    {720, 720, R::kGraphicMethod},
+    {723, 723, R::kGraphicMethod},
 };
 
 } // namespace

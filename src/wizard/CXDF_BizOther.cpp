@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/steel/CQvSpecialDataSet.h"
 #include "platform/steel/DataSetFun.h"
@@ -43,14 +44,15 @@ int Truncated(double value)
 
 } // namespace
 
-void CXDF_Biz::ParseOtherBarSpec(const CString& text, CParms& parms)
+int CXDF_Biz::ParseOtherBarSpec(const CString& text, CParms& parms)
 {
     CStringArray g;
-    if (!CQvRegex::getValue(kOtherBar, text, g) || g.GetSize() < 4) return;
+    if (!CQvRegex::getValue(kOtherBar, text, g) || g.GetSize() < 4) return 0;
     parms.Add(L"GJSL", g.GetAt(0).IsEmpty() ? CString(L"0") : g.GetAt(0), L"", 2);
     parms.Add(L"JB", g.GetAt(1), L"", 1);
     parms.Add(L"d", g.GetAt(2), L"", 2);
     parms.Add(L"jj", g.GetAt(3), L"", 2);
+    return 1;
 }
 
 int CXDF_Biz::CalcOtherRebar(const CString& xml, const CString& script, const CString&)
@@ -58,17 +60,18 @@ int CXDF_Biz::CalcOtherRebar(const CString& xml, const CString& script, const CS
     if (xml.IsEmpty()) return 0;
     std::unique_ptr<NDataModelDataSet> rows(CQvSpecialDataSet::GetQTGJDataSet());
     if (!rows || !rows->LoadDataSetXMLBuf(xml, 0) || rows->GetRowCount() == 0) return 0;
-    return RunOtherRows(rows.get(), script, false);
+    return RunOtherRows(rows.get(), script, xml);
 }
 
 int CXDF_Biz::CalcInputOtherRebar(const CString& script, const CString&)
 {
     if (!m_pInputDataSet || m_pInputDataSet->GetRowCount() == 0) return 0;
-    return RunOtherRows(m_pInputDataSet, script, true);
+    return RunOtherRows(m_pInputDataSet, script, CString());
 }
 
-int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, bool fromInput)
+int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const CString& xml)
 {
+    const bool fromInput = xml.IsEmpty();
     const OtherBarRules& rules = fromInput ? kFromInput : kFromXml;
     const int floorId = m_pDataAccess ? m_pDataAccess->GetFloorId() : 0;
     int k = 0;
@@ -79,7 +82,13 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, bool 
         CStringArray pieces;
         QVCommon::Split(rows->GetAsString(L"gj", i), L"+", pieces);
         for (int j = 0, m = static_cast<int>(pieces.GetSize()); j < m; ++j) {
-            ParseOtherBarSpec(pieces.GetAt(j), list);
+            // A piece no bar form reads would run with the bar of the piece before
+            // it: it runs nothing, and unless it holds no bar ("", "0") it is reported.
+            const CString piece = pieces.GetAt(j);
+            if (!ParseOtherBarSpec(piece, list)) {
+                if (!piece.IsEmpty() && piece != L"0") ReportOtherBar(xml, i, piece);
+                continue;
+            }
             SetOrAdd(list, L"gjth", IntToCString(th), 2);
             SetOrAdd(list, L"gs", IntToCString(rows->GetAsInteger(L"xl", i)), 2);
 
@@ -158,4 +167,17 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, bool 
         }
     }
     return 1;
+}
+
+void CXDF_Biz::ReportOtherBar(const CString& xml, int row, const CString& piece)
+{
+    const wchar_t kProblem[] = L"not a bar text of its item's form";
+    if (xml.IsEmpty()) {
+        CFieldCheck::Report(CFieldCheck::kInput, row, L"gj", piece, kProblem);
+        return;
+    }
+    // Every graphic class hands the text of its parameter qtgj to the other bars.
+    CString where;
+    where.Format(L"row %d, gj \"%s\": %s", row, piece.GetString(), kProblem);
+    CFieldCheck::Report(CFieldCheck::kParameter, 0, L"qtgj", xml, where);
 }

@@ -104,6 +104,13 @@ int CXDF_Biz::HasRebar(const CString& code) const
     return value.IsEmpty() || value == L"0" ? 0 : 1;
 }
 
+CString CXDF_Biz::BarTextOf(const CString& code) const
+{
+    CString text = m_parms.GetValue(code);
+    text.MakeUpper();
+    return text;
+}
+
 void CXDF_Biz::KeepWorkParmsShort()
 {
     m_parms.DropShadowedWhenGrown([]() -> const CQuietCalls& { return CMacroImpManager::Instance()->GetQuietCalls(true); });
@@ -118,8 +125,9 @@ int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CStri
         CFieldCheck::Report(CFieldCheck::kParameter, 0, code, m_parms.GetValue(code), L"not a bar text of its item's form");
         return 0;
     }
-    // The anchorage reads the text as stored, not upper-cased.
-    item.SetValue(L"MGZ", CalcMGZ(item.GetValue(code)));
+    // The anchorage of the bar the item read (a lower-case text read as stored
+    // would give none, and a bar as short as the anchorage it lacks).
+    item.SetValue(L"MGZ", CalcMGZ(BarTextOf(code)));
     return ImpMacro(item, script, name);
 }
 
@@ -134,9 +142,7 @@ int CXDF_Biz::ImpMacroItem(const CString& text, const CString& name, const CStri
 
 int CXDF_Biz::FillRebarParms(CParms& item, const CString& code, const CString& name, int form)
 {
-    CString text = m_parms.GetValue(code);
-    text.MakeUpper();
-    return ParseRebarSpec(item, text, name, form);
+    return ParseRebarSpec(item, BarTextOf(code), name, form);
 }
 
 int CXDF_Biz::ParseRebarSpec(CParms& item, const CString& text, const CString& name, int form)

@@ -30,7 +30,7 @@ void ForEachPiece(const CString& text, const wchar_t* const* separators, int dep
 
 CString CXDF_Biz::GetRebarSpecValue(const CString& code, const CString& field)
 {
-    const CString text = m_parms.GetValue(code);
+    const CString text = BarTextOf(code);
     if (text.IsEmpty()) return CString();
     CParms parsed;
     if (!CXDF_RegularExp::ParsePrefixedBarSpec(text, &parsed)) return CString();
@@ -50,7 +50,10 @@ int CXDF_Biz::CompareRebar(CParms& parms, const CString& name1, const CString& n
         const CParm* p = parms.GetParm(name);
         if (!p) return;
         CParms parsed;
-        CXDF_RegularExp::ParseBarSpec(p->GetParmValue(), &parsed);
+        // Read as the item step reads it: a lower-case bar is the upper-case one.
+        CString text = p->GetParmValue();
+        text.MakeUpper();
+        CXDF_RegularExp::ParseBarSpec(text, &parsed);
         grade = parsed.GetValue(L"JB");
         d = CStringToDouble(parsed.GetValue(L"d"));
     };
