@@ -15,6 +15,7 @@
 #include "platform/steel/CQvSpecialDataSet.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "support/GraphicRequest.h"
+#include "tavrin/CCalcReport.h"
 #include "tavrin/CComponentExcute.h"
 #include "tavrin/CLogFileContent.h"
 #include "tavrin/QVCommon.h"
@@ -278,11 +279,14 @@ TEST_F(GraphBiz, RadialBarsByModeAndType)
     }
 }
 
-// A drawn strip without crossings is calculated through the entry and saves no row.
-TEST_F(GraphBiz, StripWithoutCrossingsSavesNoRow)
+// Every bar of a drawn strip belongs to a crossing: one without crossings is
+// refused through the entry, and saves no row.
+TEST_F(GraphBiz, StripWithoutCrossingsIsRefusedAndSavesNoRow)
 {
-    EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateGraphics(tavrintest::Header(3012, 1, L"AA1"),
+    EXPECT_EQ(0, CComponentExcute::Instance()->ExeCalculateGraphics(tavrintest::Header(3012, 1, L"AA1"),
                                                                     new NDataModelDataSet(), CParms()));
+    ASSERT_EQ(1u, CCalcReport::Instance()->GetInputErrorTexts().size());
+    EXPECT_EQ("no input rows, and nothing stands in for them", CCalcReport::Instance()->GetInputErrorTexts()[0].ToUtf8());
     std::unique_ptr<NDataModelDataSet> rows(CAccessGraphicsResultTable::Instance()->GetResultDataSet(3012));
     ASSERT_TRUE(rows);
     EXPECT_EQ(0, rows->GetRowCount());
