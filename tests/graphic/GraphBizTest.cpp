@@ -79,6 +79,26 @@ TEST_F(GraphBiz, LintelItems)
     EXPECT_EQ(nullptr, lintel.biz.GetWorkParms().GetParm(L"qtgj"));
 }
 
+// A stirrup notation no form reads makes no cell: the lintel reports it rather
+// than counting no stirrup. "0" holds none; the analysis reads no lower case.
+TEST_F(GraphBiz, LintelStirrupsNoFormReadsAreReported)
+{
+    struct Case { const wchar_t* kj; size_t runs; const char* said; } cases[] = {
+        {L"A8@100(2)", 1, ""},
+        {L"0", 0, ""},
+        {L"a8@100(2)", 0, "parameter kj = \"a8@100(2)\": not a bar text of its item's form"},
+        {L"((((", 0, "parameter kj = \"((((\": not a bar text of its item's form"},
+    };
+    for (const Case& c : cases) {
+        Generic lintel(3001, {{L"stcj", L""}, {L"xbtcj", L""}, {L"kj", c.kj}});
+        CCalcReport::Instance()->Reset();
+        lintel.biz.CalcByType();
+        EXPECT_EQ(c.runs, lintel.biz.runs.size()) << CString(c.kj).ToUtf8();
+        const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
+        EXPECT_EQ(c.said, said.empty() ? std::string() : said[0].ToUtf8());
+    }
+}
+
 TEST_F(GraphBiz, CornerBarsComeFromTheVectorRows)
 {
     Generic corner(3009, {}, {}, {L"VectorID_Gj"});
