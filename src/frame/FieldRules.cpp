@@ -357,6 +357,10 @@ const CFieldCheck::Rule kRows[] = {
     // ---- Ancillary and line members of the graphic method. Their bar texts go
     // through the item step, which reads them upper-cased and reports what it
     // cannot read.
+    // The parapet panel's segments (length, support type) and its end bends.
+    In(R::kGraphicMethod, {713, 713, I, L"Ln", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {713, 713, I, L"zzlx", R::kNumber, nullptr, true}),
+    In(R::kGraphicMethod, {713, 713, P, L"Sx_wzcd", R::kPattern, kEndBends, true}),
     // The post-cast strip's crossing rows: the crossing kind (matched as
     // written) and its bar kind, the strip's width and the length its bars run
     // along (a wall's height, a slab's or raft's length, a beam's stirrup
@@ -376,11 +380,8 @@ const CFieldCheck::Rule kRows[] = {
     In(R::kGraphicMethod, {723, 723, P, L"b", R::kSize, nullptr, false}),
     In(R::kGraphicMethod, {723, 723, I, L"Ln", R::kSize, nullptr, false}),
     In(R::kGraphicMethod, {723, 723, I, L"zzlx", R::kPattern, kWholeNumber, true}),
-    // The parapet panel's segments: length and support type.
-    In(R::kGraphicMethod, {713, 713, I, L"Ln", R::kSize, nullptr, false}),
-    In(R::kGraphicMethod, {713, 713, I, L"zzlx", R::kNumber, nullptr, true}),
-    // The parapet panel's and the line members' end bends.
-    In(R::kGraphicMethod, {713, 713, P, L"Sx_wzcd", R::kPattern, kEndBends, true}),
+    // The line members: the external-wall joint's and the linear component's
+    // end bends, the linear component's length.
     In(R::kGraphicMethod, {721, 721, P, L"X_wzcd", R::kPattern, kEndBends, true}),
     In(R::kGraphicMethod, {901, 901, P, L"Ln", R::kSize, nullptr, false}),
     In(R::kGraphicMethod, {901, 901, P, L"X_wzcd", R::kPattern, kEndBends, true}),
