@@ -1,7 +1,6 @@
 #include "graphic/GraphItemTable.h"
 
 #include "frame/CBizDataAccess.h"
-#include "frame/CFieldCheck.h"
 #include "graphic/CGraph_GJAnalyse.h"
 #include "platform/base/CParms.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -108,9 +107,7 @@ void RunRows(CXDF_Biz& biz, const GraphItem* rows, std::size_t count)
         case Op::Stirrups: {
             CGraph_GJAnalyse stirrups(&biz);
             stirrups.AnalyseSplit();
-            // A notation no stirrup form reads makes no cell, and no stirrup would be counted.
-            if (stirrups.GetCells().IsEmpty() && value != L"0")
-                CFieldCheck::Report(CFieldCheck::kParameter, 0, row.code, value, L"not a bar text of its item's form");
+            stirrups.ReportWithoutCells(row.code);
             break;
         }
         case Op::InputOther:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/CFieldCheck.h"
 #include "platform/base/CQvRegex.h"
 #include "tavrin/QVCommon.h"
 #include "wall/WallText.h"
@@ -274,6 +275,14 @@ void CXDF_GJAnalyse::ClearCells()
     for (CXDF_GJCell* cell : m_cells)
         delete cell;
     m_cells.RemoveAll();
+}
+
+void CXDF_GJAnalyse::ReportWithoutCells(const CString& code) const
+{
+    if (!m_owner || !m_cells.IsEmpty()) return;
+    const CString text = m_owner->GetParmValue(code);
+    if (!text.IsEmpty() && text != L"0")
+        CFieldCheck::Report(CFieldCheck::kParameter, 0, code, text, L"not a bar text of its item's form");
 }
 
 void CXDF_GJAnalyse::ParseNotation(const CString& text)
