@@ -304,7 +304,7 @@ void CGraphHjd_Biz::ReportUnreadRows()
 void CGraphHjd_Biz::ReportStripBar(const CString& name, const CString& text)
 {
     CFieldCheck::Report(CFieldCheck::kParameter, 0, m_crossing ? m_crossing : L"gjxx", text,
-                        L"bar " + name + L": not a bar text of its item's form");
+                        L"bar " + name + L": " + kUnreadBar);
 }
 
 int CGraphHjd_Biz::RunCrossing(NDataModelDataSet* rows, const StripCrossing& crossing)

@@ -45,6 +45,10 @@ public:
     int ImpMacroItem(const CString& text, const CString& name, const CString& script, int form);
     // 1 when the working parameter code holds a bar ("" and "0" hold none).
     int HasRebar(const CString& code) const;
+    // A bar text of the parameter code (or a piece of it) that its item's
+    // notation does not read: reported, as the item runs nothing of it.
+    static void ReportUnreadBar(const CString& code, const CString& text);
+    static constexpr const wchar_t kUnreadBar[] = L"not a bar text of its item's form";
     // The bar text of the working parameter code as the wizard reads it:
     // upper-cased, so that a lower-case text gives the bar, anchorage,
     // diameter and count of the upper-case one.

@@ -171,13 +171,12 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const
 
 void CXDF_Biz::ReportOtherBar(const CString& xml, int row, const CString& piece)
 {
-    const wchar_t kProblem[] = L"not a bar text of its item's form";
     if (xml.IsEmpty()) {
-        CFieldCheck::Report(CFieldCheck::kInput, row, L"gj", piece, kProblem);
+        CFieldCheck::Report(CFieldCheck::kInput, row, L"gj", piece, kUnreadBar);
         return;
     }
     // Every graphic class hands the text of its parameter qtgj to the other bars.
     CString where;
-    where.Format(L"row %d, gj \"%s\": %s", row, piece.GetString(), kProblem);
+    where.Format(L"row %d, gj \"%s\": %s", row, piece.GetString(), kUnreadBar);
     CFieldCheck::Report(CFieldCheck::kParameter, 0, L"qtgj", xml, where);
 }

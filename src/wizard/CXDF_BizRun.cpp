@@ -104,6 +104,11 @@ int CXDF_Biz::HasRebar(const CString& code) const
     return value.IsEmpty() || value == L"0" ? 0 : 1;
 }
 
+void CXDF_Biz::ReportUnreadBar(const CString& code, const CString& text)
+{
+    CFieldCheck::Report(CFieldCheck::kParameter, 0, code, text, kUnreadBar);
+}
+
 CString CXDF_Biz::BarTextOf(const CString& code) const
 {
     CString text = m_parms.GetValue(code);
@@ -122,7 +127,7 @@ int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CStri
     KeepWorkParmsShort();
     CParms item(m_parms);
     if (!FillRebarParms(item, code, name, form)) {
-        CFieldCheck::Report(CFieldCheck::kParameter, 0, code, m_parms.GetValue(code), L"not a bar text of its item's form");
+        ReportUnreadBar(code, m_parms.GetValue(code));
         return 0;
     }
     // The anchorage of the bar the item read (a lower-case text read as stored

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "frame/CBizDataAccess.h"
-#include "frame/CFieldCheck.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/QVCommon.h"
 #include "wizard/CXDF_Biz.h"
@@ -93,6 +92,11 @@ int CXDF_Biz::ImpMacroByRow(int row, const CString& code, const CString& name, c
     if (!bar) return 0;
     const CString text = bar->GetParmValue();
     CXDF_CellRegularExp cells;
+    // A text of neither multi-row form has no bar items: none would be counted.
+    if (cells.Match(text) < 0) {
+        if (!text.IsEmpty() && text != L"0") ReportUnreadBar(code, text);
+        return 0;
+    }
     const int rows = cells.GetRowCount(text);
     for (int e = 1; e <= rows; ++e) {
         CStringArray items;
@@ -104,7 +108,7 @@ int CXDF_Biz::ImpMacroByRow(int row, const CString& code, const CString& name, c
             if (row != -1 && row != e) continue;
             if (!ParseRebarSpec(item, piece, name, form)) {
                 // No row of a bar the form does not read (it would have no grade or diameter).
-                CFieldCheck::Report(CFieldCheck::kParameter, 0, code, piece, L"not a bar text of its item's form");
+                ReportUnreadBar(code, piece);
                 continue;
             }
             item.SetValue(L"MGZ", CalcMGZ(piece));

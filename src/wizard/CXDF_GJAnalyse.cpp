@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/CFieldCheck.h"
 #include "platform/base/CQvRegex.h"
 #include "tavrin/QVCommon.h"
 #include "wall/WallText.h"
+#include "wizard/CXDF_Biz.h"
 #include "wizard/CXDF_GJRegularExp.h"
 
 namespace {
@@ -281,8 +281,7 @@ void CXDF_GJAnalyse::ReportWithoutCells(const CString& code) const
 {
     if (!m_owner || !m_cells.IsEmpty()) return;
     const CString text = m_owner->GetParmValue(code);
-    if (!text.IsEmpty() && text != L"0")
-        CFieldCheck::Report(CFieldCheck::kParameter, 0, code, text, L"not a bar text of its item's form");
+    if (!text.IsEmpty() && text != L"0") CXDF_Biz::ReportUnreadBar(code, text);
 }
 
 void CXDF_GJAnalyse::ParseNotation(const CString& text)

@@ -88,8 +88,8 @@ TEST_F(Walk, Members)
          kSameRows, "UPDATE component_input SET value = '4' WHERE com_id = 1087 AND field = 'zzlx' AND row_no = 2"},
 
         // Other codes of the same classes, whose scripts the demo lacks.
-        // The drawn coupling, concealed and ring beams read their through bars upper-cased.
-        {1081, "UPDATE component SET com_type = 147 WHERE id = 1081; "
+        // The drawn concealed beam's items read its through bars upper-cased.
+        {1081, "UPDATE component SET com_type = 148 WHERE id = 1081; "
                "UPDATE component_parm SET parmvalue = '2c12' WHERE com_id = 1081 AND parmname = 'stcj'",
          "stcj", kNotRefused},
         {1081, "UPDATE component SET com_type = 148 WHERE id = 1081; "

@@ -237,9 +237,10 @@ TEST_F(WizardLianTest, ConditionsOfTheItems)
     EXPECT_EQ("基础连梁\\箍筋14407.js|基础连梁\\箍筋14407.js", U(tie.runs[0].script));
 }
 
-// A stirrup text that makes no stirrup cell (no form its entry reads, lower
-// case included) would count no stirrup: it is reported with its parameter.
-TEST_F(WizardLianTest, StirrupsNoEntryReadsAreReported)
+// A bar text that makes no row, stirrup or bar cell (no form its step reads,
+// lower case included where the step does not upper-case) would count no bar:
+// it is reported with its parameter, once however many steps read it.
+TEST_F(WizardLianTest, BarTextsNoStepReadsAreReported)
 {
     struct Case { int type; const wchar_t* code; const wchar_t* text; const char* said; } cases[] = {
         {143, L"kj", L"A8@100(2)", ""},
@@ -250,6 +251,13 @@ TEST_F(WizardLianTest, StirrupsNoEntryReadsAreReported)
          "parameter gj = \"A10@100(4)+A8@200(2)\": not a bar text of its item's form"},
         {124, L"KJ", L"((((", "parameter KJ = \"((((\": not a bar text of its item's form"},
         {124, L"fjkj", L"NaN", "parameter fjkj = \"NaN\": not a bar text of its item's form"},
+        // Multi-row bars: a text of neither form, an item the support-bar cells do not read.
+        {144, L"sbj", L"((((", "parameter sbj = \"((((\": not a bar text of its item's form"},
+        {144, L"sbj", L"4C25/2C22", ""},
+        {124, L"zspj", L"((((", "parameter zspj = \"((((\": not a bar text of its item's form"},
+        {124, L"zspj", L"2C25+C22", "parameter zspj = \"2C25+C22\": not a bar text of its item's form"},
+        {124, L"zspj", L"2C25+2C22/2C20", ""},
+        {124, L"yj", L"g4c12", "parameter yj = \"g4c12\": not a bar text of its item's form"},
     };
     for (const Case& c : cases) {
         MemoryWizardAccess access(c.type);
@@ -258,6 +266,7 @@ TEST_F(WizardLianTest, StirrupsNoEntryReadsAreReported)
         Run(biz, access, {{c.code, c.text}});
         const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
         EXPECT_EQ(c.said, said.empty() ? std::string() : U(said[0])) << U(c.text);
+        EXPECT_EQ(*c.said ? 1 : 0, CCalcReport::Instance()->GetInputErrorCount()) << U(c.text);
     }
 }
 
