@@ -62,6 +62,8 @@ const wchar_t kReadersText[] = L"[\\s\\S]*";
 // the bend written in it.
 const wchar_t kEndBends[] =
     L"\\s*|(\\s*|[^;$]*\\$\\s*(\\d+(\\.\\d+)?)?\\s*(\\$[^;]*)?);(\\s*|[^;$]*\\$\\s*(\\d+(\\.\\d+)?)?\\s*(\\$[^;]*)?)(;[\\s\\S]*)?";
+// A length given as a plain number, or left empty for what stands in for it.
+const wchar_t kLengthOrEmpty[] = L"(\\s*\\d+(\\.\\d+)?\\s*)?";
 // An end type read as a whole number; those without a script of their own run none.
 const wchar_t kWholeNumber[] = L"\\s*-?\\d+\\s*";
 
@@ -178,12 +180,29 @@ const CFieldCheck::Rule kRows[] = {
     {124, 124, P, L"stcj", R::kPattern, kReadersText, true},
     {141, 148, P, L"stcj", R::kPattern, kReadersText, true},
     {141, 148, P, L"xbtcj", R::kPattern, kReadersText, true},
-    // The drawn concealed beam's spans: net length, support widths, end types.
+    // The drawn concealed beam's spans: net length, support widths, end types,
+    // the stirrups' net length.
     In(R::kGraphicMethod, {148, 148, I, L"Ln", R::kSize, nullptr, false}),
     In(R::kGraphicMethod, {148, 148, I, L"zzk", R::kNotNegative, nullptr, true}),
     In(R::kGraphicMethod, {148, 148, I, L"yzk", R::kNotNegative, nullptr, true}),
     In(R::kGraphicMethod, {148, 148, I, L"zdType", R::kNumber, nullptr, true}),
     In(R::kGraphicMethod, {148, 148, I, L"ydType", R::kNumber, nullptr, true}),
+    In(R::kGraphicMethod, {148, 148, I, L"KJLn", R::kNotNegative, nullptr, true}),
+    // The drawn ring beam's net length, shortened by the stirrup-free end and
+    // the staggered rows (a whole number of them at their spacing).
+    In(R::kGraphicMethod, {141, 141, P, L"Ln", R::kNumber, nullptr, true}),
+    In(R::kGraphicMethod, {141, 141, P, L"zzcd", R::kNotNegative, nullptr, true}),
+    In(R::kGraphicMethod, {141, 141, P, L"kjjzzjl", R::kNotNegative, nullptr, true}),
+    In(R::kGraphicMethod, {141, 141, P, L"pqgs", R::kPattern, kCodeFrom0, true}),
+    // The coupling beam's height divides into rows of side bars at their spacing.
+    In(R::kGraphicMethod, {147, 147, P, L"h", R::kSize, nullptr, false}),
+    // Length formulas the drawn beams hand their scripts, written with max and
+    // min and the anchorage name (La, LaE), which they rewrite.
+    In(R::kGraphicMethod, {141, 141, P, L"gzjmg", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {141, 141, P, L"zjwzcd", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {141, 141, P, L"zjmgz", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {142, 142, P, L"GMGZHU", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {147, 147, P, L"cmjmg", R::kFormula, nullptr, true}),
 
     // ---- Columns in plane notation: floor rows and column parameters.
     {200, 299, I, L"xh", R::kNotNegative, nullptr, true},
@@ -361,6 +380,21 @@ const CFieldCheck::Rule kRows[] = {
     In(R::kGraphicMethod, {713, 713, I, L"Ln", R::kSize, nullptr, false}),
     In(R::kGraphicMethod, {713, 713, I, L"zzlx", R::kNumber, nullptr, true}),
     In(R::kGraphicMethod, {713, 713, P, L"Sx_wzcd", R::kPattern, kEndBends, true}),
+    // Its height multiplies each segment's length into its area, a number
+    // (empty: the area text over the width stands in for it).
+    In(R::kGraphicMethod, {713, 713, P, L"H", R::kPattern, kLengthOrEmpty, true}),
+    In(R::kGraphicMethod, When(L"H", L",", Always({713, 713, P, L"mj", R::kSize, nullptr, false}))),
+    // Length formulas the members rewrite for the script engine: max and min,
+    // the anchorage and lap names (La, LaE, Ll).
+    In(R::kGraphicMethod, {713, 713, P, L"Sp_srcd", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {713, 713, P, L"Sx_mgcd", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {713, 713, P, L"Sp_wzcd", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {722, 722, P, L"mgcd", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {723, 723, P, L"YD_mgcd", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {724, 724, P, L"mgcd", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {724, 724, P, L"zjmgcd", R::kFormula, nullptr, true}),
+    // The eaves' folded length.
+    In(R::kGraphicMethod, {724, 724, P, L"ZYC", R::kNotNegative, nullptr, true}),
     // The post-cast strip's crossing rows: the crossing kind (matched as
     // written) and its bar kind, the strip's width and the length its bars run
     // along (a wall's height, a slab's or raft's length, a beam's stirrup

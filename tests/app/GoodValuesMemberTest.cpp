@@ -110,6 +110,33 @@ TEST_F(Walk, Members)
                "(1087, 8, 'Sx_wzcd', 'a$120;b$150'); "
                "INSERT INTO component_attr (com_id, seq, name, value) VALUES (1087, 1, 'width', '0')",
          "width", kNotRefused},
+        // The drawn ring beam shortens its net length by a stirrup-free end and
+        // a whole number of staggered rows; empty lengths are 0.
+        {1081, "UPDATE component SET com_type = 141 WHERE id = 1081; "
+               "INSERT INTO component_parm (com_id, seq, parmname, parmvalue) VALUES (1081, 11, 'zzcd', '0'), "
+               "(1081, 12, 'kjjzzjl', ''), (1081, 13, 'pqgs', '2'), (1081, 14, 'gzjmg', 'max(LaE,300)')",
+         "pqgs", kNotRefused},
+        // The coupling beam's side-bar anchorage is written with the anchorage name.
+        {1081, "UPDATE component SET com_type = 147 WHERE id = 1081; "
+               "INSERT INTO component_parm (com_id, seq, parmname, parmvalue) VALUES (1081, 11, 'cmjmg', 'LaE+5*d')",
+         "cmjmg", kNotRefused},
+        // A concealed beam's span may leave the stirrups' net length empty.
+        {1081, "UPDATE component SET com_type = 148 WHERE id = 1081; "
+               "INSERT INTO component_input (com_id, row_no, field, value) VALUES (1081, 1, 'Ln', '3000'), "
+               "(1081, 1, 'KJLn', '')",
+         "KJLn", kNotRefused},
+        // A parapet panel without a height takes its area over its width; its
+        // length formulas use max and the anchorage and lap names.
+        {1087, "UPDATE component SET com_type = 713 WHERE id = 1087; "
+               "INSERT INTO component_parm (com_id, seq, parmname, parmvalue) VALUES (1087, 7, 'H', ''), "
+               "(1087, 8, 'mj', '0.18'), (1087, 9, 'Sp_srcd', 'max(LaE,300)+Ll'); "
+               "INSERT INTO component_attr (com_id, seq, name, value) VALUES (1087, 1, 'width', '200')",
+         "H", kNotRefused},
+        // The eaves' folded length may be 0.
+        {1087, "UPDATE component SET com_type = 724 WHERE id = 1087; "
+               "INSERT INTO component_parm (com_id, seq, parmname, parmvalue) VALUES (1087, 7, 'ZYC', '0'), "
+               "(1087, 8, 'mgcd', 'min(La,200)')",
+         "ZYC", kNotRefused},
         // A column's other stirrup may write a factor of pi as "∏" after it.
         {1002,
          "UPDATE component_input SET value = replace(value, '2*(B+H)+2*LW', '2*(B+H)+2*LW+0∏') "

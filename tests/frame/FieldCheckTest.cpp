@@ -142,6 +142,14 @@ TEST(FieldCheck, RuleOfTheTypeCode)
         {901, R::kParameter, L"X_wzcd", L"NaN", false},
         // Bar texts the beam-like members' readers take are theirs to judge.
         {147, R::kParameter, L"stcj", L"2c12", true},   {124, R::kParameter, L"stcj", L"((((", true},
+        // A count of staggered rows is whole; a parapet height is a number or
+        // empty (the area over the width stands in), never a formula its area
+        // text would misread; length formulas hold the anchorage and lap names.
+        {141, R::kParameter, L"pqgs", L"2", true},       {141, R::kParameter, L"pqgs", L"2.5", false},
+        {713, R::kParameter, L"H", L"", true},           {713, R::kParameter, L"H", L" 900 ", true},
+        {713, R::kParameter, L"H", L"800+100", false},   {713, R::kParameter, L"H", L" ", true},
+        {713, R::kParameter, L"Sp_srcd", L"max(LaE,0.6*La+15*d)+Ll", true},
+        {723, R::kParameter, L"YD_mgcd", L"NaN", false}, {148, R::kInput, L"KJLn", L"NaN", false},
     };
     for (const Case& c : cases) {
         const R::Rule* rule = R::Find(c.type, c.source, c.field);
