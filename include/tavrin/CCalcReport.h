@@ -10,6 +10,8 @@
 //
 // Emptied when a calculation starts (both methods); filled through the paths
 // every family's runs and checks pass, so a family needs nothing of its own.
+#include <string>
+#include <unordered_set>
 #include <vector>
 #include "tavrin/TavrinApi.h"
 #include "platform/mfc/CString.h"
@@ -28,7 +30,8 @@ public:
     // One input error of the component: a value it cannot read as what its
     // field holds, or a bar text a notation check refused. The text says which
     // (field, row and value where they are known); it is also in
-    // "error_analyse.log".
+    // "error_analyse.log". A text met again (a bar text several items read)
+    // is the same error and counts once.
     void AddInputError(const CString& text);
     // The component could not be calculated at all.
     void SetRefusal(const CString& message);
@@ -62,6 +65,7 @@ private:
     std::vector<CString> m_failedTexts;
     int m_inputErrors = 0;
     std::vector<CString> m_inputTexts;
+    std::unordered_set<std::wstring> m_inputSeen;
     CString m_refusal;
     int m_errorRows = 0;
     std::vector<CString> m_errorRowNames;

@@ -28,6 +28,7 @@ void CCalcReport::Reset()
     m_failedTexts.clear();
     m_inputErrors = 0;
     m_inputTexts.clear();
+    m_inputSeen.clear();
     m_refusal.Empty();
     m_errorRows = 0;
     m_errorRowNames.clear();
@@ -45,6 +46,7 @@ void CCalcReport::AddFailedRun(const CString& error, const CString& key)
 
 void CCalcReport::AddInputError(const CString& text)
 {
+    if (!m_inputSeen.insert(text.str()).second) return;
     ++m_inputErrors;
     KeepDifferent(m_inputTexts, text, kKeptInputTexts);
 }

@@ -135,7 +135,10 @@ CString OtherBarRowsProblem(const NDataModelDataSet& table)
             break;
         }
         const CString shape = formula < 0 ? CString() : table.GetAsString(formula, r);
-        what = CFieldCheck::Problem(CFieldCheck::kFormula, shape, nullptr, true);
+        // Columns' tables write a multiplication by pi as "∏" after its factor.
+        CString read = shape;
+        read.Replace(L"∏", L"*Math.PI");
+        what = CFieldCheck::Problem(CFieldCheck::kFormula, read, nullptr, true);
         if (!what.IsEmpty()) {
             say(L"JTFormula", shape, what);
             break;

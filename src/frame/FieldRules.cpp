@@ -74,6 +74,20 @@ constexpr R::Rule Always(R::Rule rule)
     return rule;
 }
 
+// Texts the shared check leaves to the family's own reader (bar texts its
+// notation reads, or reports as unreadable itself).
+const wchar_t kReadersText[] = L"[\\s\\S]*";
+// End bends of line members, left end ";" right end, each "code$length": only
+// the length after the first "$" is read (a number; empty is 0). An empty
+// entry has no bend. An entry with no "$", or a list of one entry, would lose
+// the bend written in it.
+const wchar_t kEndBends[] =
+    L"\\s*|(\\s*|[^;$]*\\$\\s*(\\d+(\\.\\d+)?)?\\s*(\\$[^;]*)?);(\\s*|[^;$]*\\$\\s*(\\d+(\\.\\d+)?)?\\s*(\\$[^;]*)?)(;[\\s\\S]*)?";
+// A length given as a plain number, or left empty for what stands in for it.
+const wchar_t kLengthOrEmpty[] = L"(\\s*\\d+(\\.\\d+)?\\s*)?";
+// An end type read as a whole number; those without a script of their own run none.
+const wchar_t kWholeNumber[] = L"\\s*-?\\d+\\s*";
+
 const CFieldCheck::Rule kRows[] = {
     // ---- Every family: grades, covers, the project's lap and anchorage
     // settings, shape attributes.
@@ -105,15 +119,22 @@ const CFieldCheck::Rule kRows[] = {
     {100, 999, P, L"DJB3", R::kFormula, nullptr, true},
     {100, 999, P, L"GJWG", R::kPattern, kFactors, true},
     {100, 999, P, L"ZJWG", R::kPattern, kFactors, true},
-    // Other bars as a data table, where drawn components and the wizard's give them.
-    {141, 148, P, L"qtgj", R::kTable, nullptr, true},
-    {242, 242, P, L"qtgj", R::kTable, nullptr, true},
-    {300, 999, P, L"qtgj", R::kTable, nullptr, true},
+    // Other bars as a data table: the parameter of drawn components (the ring
+    // beam, lintel and coupling beam drop it unread and take theirs from the
+    // input rows; the wizard reads none), the rows of columns and beams.
+    In(R::kGraphicMethod, {148, 148, P, L"qtgj", R::kTable, nullptr, true}),
+    In(R::kGraphicMethod, {242, 242, P, L"qtgj", R::kTable, nullptr, true}),
+    In(R::kGraphicMethod, {300, 999, P, L"qtgj", R::kTable, nullptr, true}),
     {100, 999, I, L"qtgj", R::kTable, nullptr, true},
     {100, 999, I, L"qtgjcontent", R::kTable, nullptr, true},
-    {100, 999, A, L"width", R::kNotNegative, nullptr, true},
-    {100, 999, A, L"length", R::kNotNegative, nullptr, true},
-    {100, 999, A, L"dsljcdsz", R::kFormula, nullptr, true},
+    // Attributes are read by two drawn components only: the parapet panel's
+    // width stands in for its height (dividing its area) when that is empty;
+    // the isolated footing's sides are its sizes A and B, and its shortened-bar
+    // formula is shown in its rows.
+    In(R::kGraphicMethod, When(L"H", L",", {713, 713, A, L"width", R::kSize, nullptr, false})),
+    In(R::kGraphicMethod, {524, 524, A, L"width", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {524, 524, A, L"length", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {524, 524, A, L"dsljcdsz", R::kFormula, nullptr, true}),
 
     // ---- Beams in plane notation: span rows and beam parameters.
     {100, 199, I, L"kh", R::kNotNegative, nullptr, true},
@@ -175,19 +196,48 @@ const CFieldCheck::Rule kRows[] = {
     {100, 199, P, L"zzfjmg", R::kFormula, nullptr, true},
 
     // ---- Lintels (142): the wizard's section types, and the drawn lintel's sizes and bars.
-    {142, 142, P, L"PMLX", R::kCode, L"1,2", false},
-    {142, 142, P, L"jmk", R::kSize, nullptr, false},
-    {142, 142, P, L"jmg", R::kSize, nullptr, false},
-    {142, 142, P, L"dkkd", R::kSize, nullptr, false},
-    {142, 142, P, L"zcc", R::kSize, nullptr, false},
-    {142, 142, P, L"szj", R::kBarText, nullptr, true},
-    {142, 142, P, L"zxj", R::kBarText, nullptr, true},
-    {142, 142, P, L"kj", R::kBarText, nullptr, true},
-    {142, 142, P, L"b", R::kSize, nullptr, false},
-    {142, 142, P, L"h", R::kSize, nullptr, false},
-    {142, 142, P, L"Ln", R::kSize, nullptr, false},
-    {142, 142, P, L"zzk", R::kNotNegative, nullptr, true},
-    {142, 142, P, L"yzk", R::kNotNegative, nullptr, true},
+    // Their bar texts (szj, zxj, yzj, zj, kj of the wizard; stcj, xbtcj, cmyj,
+    // cmlj, kj drawn) are read, upper-cased or not, by the item step, the
+    // multi-row step and the stirrup analysis, which report what they cannot read.
+    In(R::kComponentMethod, {142, 142, P, L"PMLX", R::kCode, L"1,2", false}),
+    In(R::kComponentMethod, {142, 142, P, L"jmk", R::kSize, nullptr, false}),
+    In(R::kComponentMethod, {142, 142, P, L"jmg", R::kSize, nullptr, false}),
+    In(R::kComponentMethod, {142, 142, P, L"dkkd", R::kSize, nullptr, false}),
+    In(R::kComponentMethod, {142, 142, P, L"zcc", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {142, 142, P, L"b", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {142, 142, P, L"h", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {142, 142, P, L"Ln", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {142, 142, P, L"zzk", R::kNotNegative, nullptr, true}),
+    In(R::kGraphicMethod, {142, 142, P, L"yzk", R::kNotNegative, nullptr, true}),
+    // The beams' through bars, read by the folded beams' multi-row step and by
+    // the drawn ring beam, lintel, coupling beam and concealed beam.
+    {114, 114, P, L"stcj", R::kPattern, kReadersText, true},
+    {124, 124, P, L"stcj", R::kPattern, kReadersText, true},
+    {141, 148, P, L"stcj", R::kPattern, kReadersText, true},
+    {141, 148, P, L"xbtcj", R::kPattern, kReadersText, true},
+    // The drawn concealed beam's spans: net length, support widths, end types,
+    // the stirrups' net length.
+    In(R::kGraphicMethod, {148, 148, I, L"Ln", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {148, 148, I, L"zzk", R::kNotNegative, nullptr, true}),
+    In(R::kGraphicMethod, {148, 148, I, L"yzk", R::kNotNegative, nullptr, true}),
+    In(R::kGraphicMethod, {148, 148, I, L"zdType", R::kNumber, nullptr, true}),
+    In(R::kGraphicMethod, {148, 148, I, L"ydType", R::kNumber, nullptr, true}),
+    In(R::kGraphicMethod, {148, 148, I, L"KJLn", R::kNotNegative, nullptr, true}),
+    // The drawn ring beam's net length, shortened by the stirrup-free end and
+    // the staggered rows (a whole number of them at their spacing).
+    In(R::kGraphicMethod, {141, 141, P, L"Ln", R::kNumber, nullptr, true}),
+    In(R::kGraphicMethod, {141, 141, P, L"zzcd", R::kNotNegative, nullptr, true}),
+    In(R::kGraphicMethod, {141, 141, P, L"kjjzzjl", R::kNotNegative, nullptr, true}),
+    In(R::kGraphicMethod, {141, 141, P, L"pqgs", R::kPattern, kCodeFrom0, true}),
+    // The coupling beam's height divides into rows of side bars at their spacing.
+    In(R::kGraphicMethod, {147, 147, P, L"h", R::kSize, nullptr, false}),
+    // Length formulas the drawn beams hand their scripts, written with max and
+    // min and the anchorage name (La, LaE), which they rewrite.
+    In(R::kGraphicMethod, {141, 141, P, L"gzjmg", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {141, 141, P, L"zjwzcd", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {141, 141, P, L"zjmgz", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {142, 142, P, L"GMGZHU", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {147, 147, P, L"cmjmg", R::kFormula, nullptr, true}),
 
     // ---- Columns in plane notation: floor rows and column parameters.
     {200, 299, I, L"xh", R::kNotNegative, nullptr, true},
@@ -432,21 +482,52 @@ const CFieldCheck::Rule kRows[] = {
     // FT to LT flights are told apart by their section type; a type letter is checked where given.
     {614, 614, P, L"tblx", R::kPattern, L"FT|GT|HT|JT|KT|LT", true},
 
-    // ---- Ancillary and line members of the graphic method.
-    {720, 720, I, L"comtype", R::kPattern, kWholeCode, true},
-    {720, 720, I, L"GJLB", R::kPattern, kWholeCode, false},
-    {720, 720, I, L"hjdk", R::kNotNegative, nullptr, true},
-    {720, 720, I, L"bzjc", R::kNotNegative, nullptr, true},
-    {720, 720, I, L"Hc", R::kNotNegative, nullptr, true},
-    {720, 720, I, L"gs", R::kNotNegative, nullptr, true},
-    {723, 723, P, L"b", R::kSize, nullptr, false},
-    {723, 723, P, L"zj", R::kBarText, nullptr, true},
-    {723, 723, P, L"fbj", R::kBarText, nullptr, true},
-    {723, 723, I, L"Ln", R::kNotNegative, nullptr, true},
-    {723, 723, I, L"zzlx", R::kPattern, kCodeFrom0, true},
-    {901, 901, P, L"Ln", R::kSize, nullptr, false},
-    {901, 901, P, L"qbzj", R::kBarText, nullptr, true},
-    {901, 901, P, L"X_wzcd", R::kFormulaList, nullptr, true},
+    // ---- Ancillary and line members of the graphic method. Their bar texts go
+    // through the item step, which reads them upper-cased and reports what it
+    // cannot read.
+    // The parapet panel's segments (length, support type) and its end bends.
+    In(R::kGraphicMethod, {713, 713, I, L"Ln", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {713, 713, I, L"zzlx", R::kNumber, nullptr, true}),
+    In(R::kGraphicMethod, {713, 713, P, L"Sx_wzcd", R::kPattern, kEndBends, true}),
+    // Its height multiplies each segment's length into its area, a number
+    // (empty: the area text over the width stands in for it).
+    In(R::kGraphicMethod, {713, 713, P, L"H", R::kPattern, kLengthOrEmpty, true}),
+    In(R::kGraphicMethod, When(L"H", L",", Always({713, 713, P, L"mj", R::kSize, nullptr, false}))),
+    // Length formulas the members rewrite for the script engine: max and min,
+    // the anchorage and lap names (La, LaE, Ll).
+    In(R::kGraphicMethod, {713, 713, P, L"Sp_srcd", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {713, 713, P, L"Sx_mgcd", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {713, 713, P, L"Sp_wzcd", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {722, 722, P, L"mgcd", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {723, 723, P, L"YD_mgcd", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {724, 724, P, L"mgcd", R::kFormula, nullptr, true}),
+    In(R::kGraphicMethod, {724, 724, P, L"zjmgcd", R::kFormula, nullptr, true}),
+    // The eaves' folded length.
+    In(R::kGraphicMethod, {724, 724, P, L"ZYC", R::kNotNegative, nullptr, true}),
+    // The post-cast strip's crossing rows: the crossing kind (matched as
+    // written) and its bar kind, the strip's width and the length its bars run
+    // along (a wall's height, a slab's or raft's length, a beam's stirrup
+    // zone), which its bars' formulas need; the drawn length or the crossed
+    // beam's height (not read at a wall) and the beam's width, which with the
+    // height picks the beam's bars (the strip says when they pick none); the
+    // count, a whole number.
+    In(R::kGraphicMethod, {720, 720, I, L"comtype", R::kPattern, L"[1-5]", false}),
+    In(R::kGraphicMethod, {720, 720, I, L"GJLB", R::kPattern, L"[1-9]|1[0-2]", false}),
+    In(R::kGraphicMethod, {720, 720, I, L"hjdk", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {720, 720, I, L"bzjc", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, When(L"comtype", L"2,3,4,5", {720, 720, I, L"Hc", R::kNotNegative, nullptr, true})),
+    In(R::kGraphicMethod, When(L"comtype", L"3,4", {720, 720, I, L"Bc", R::kNotNegative, nullptr, true})),
+    In(R::kGraphicMethod, {720, 720, I, L"gs", R::kPattern, kCodeFrom0, true}),
+    // The coping: its width, and per segment the length and the end type (an
+    // empty one is 0; one outside 0 to 3 runs only the items of every end).
+    In(R::kGraphicMethod, {723, 723, P, L"b", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {723, 723, I, L"Ln", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {723, 723, I, L"zzlx", R::kPattern, kWholeNumber, true}),
+    // The line members: the external-wall joint's and the linear component's
+    // end bends, the linear component's length.
+    In(R::kGraphicMethod, {721, 721, P, L"X_wzcd", R::kPattern, kEndBends, true}),
+    In(R::kGraphicMethod, {901, 901, P, L"Ln", R::kSize, nullptr, false}),
+    In(R::kGraphicMethod, {901, 901, P, L"X_wzcd", R::kPattern, kEndBends, true}),
 };
 
 // Types that calculate from input rows and give none a meaning.
@@ -470,6 +551,10 @@ const std::vector<RowsNeeded> kRowsNeeded = {
     // has its strengthening bars).
     {413, 413, R::kEitherMethod},
     {563, 563, R::kEitherMethod},
+    // Drawn members whose every bar belongs to a row: a crossing of the
+    // post-cast strip, a segment of the coping (its other bars go with them).
+    {720, 720, R::kGraphicMethod},
+    {723, 723, R::kGraphicMethod},
 };
 
 } // namespace

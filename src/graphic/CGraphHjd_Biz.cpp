@@ -1,10 +1,13 @@
 #include "graphic/CGraphHjd_Biz.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "common/CheckedInt.h"
+#include "frame/CFieldCheck.h"
 #include "graphic/CGraph_GJAnalyse.h"
 #include "graphic/GraphicFoundationGrade.h"
 #include "graphic/GraphicNumbers.h"
@@ -189,6 +192,7 @@ int CGraphHjd_Biz::CalcByType()
 {
     FilterReset reset(m_pInputDataSet);
     PrepareStripParms();
+    ReportUnreadRows();
     for (const StripCrossing& crossing : kCrossings) {
         NDataModelDataSet* rows = FilterHostRows(crossing.comType);
         if (rows && rows->GetRowCount() > 0) (this->*crossing.run)(rows);
@@ -203,10 +207,13 @@ int CGraphHjd_Biz::ImpMacro_XDF(const CString& code, const CString& name, const 
     if (!HasRebar(code)) return 1;
     KeepWorkParmsShort();
     CParms item(m_parms);
-    FillRebarParms(item, code, name, form);
+    if (!FillRebarParms(item, code, name, form)) {
+        ReportStripBar(name, GetParmValue(code));
+        return 0;
+    }
     item.Add(L"S", item.GetValue(L"jj"), CString(), CParm::NUMBER);
-    // The anchorage of the item's own bar, read as stored (not upper-cased).
-    if (item.GetParm(L"MGZ")) item.SetValue(L"MGZ", CalcMGZ(item.GetValue(code)));
+    // The anchorage of the item's own bar, as the item read it.
+    if (item.GetParm(L"MGZ")) item.SetValue(L"MGZ", CalcMGZ(BarTextOf(code)));
     return ImpMacro(item, script, name);
 }
 
@@ -260,8 +267,50 @@ CString CGraphHjd_Biz::RowText(NDataModelDataSet* rows, const wchar_t* field, in
     return rows->GetAsString(field, row);
 }
 
+void CGraphHjd_Biz::ReportUnreadRows()
+{
+    if (!m_pInputDataSet) return;
+    m_pInputDataSet->ResetFilter(1);
+    std::vector<const StripCrossing*> told; // crossings whose data were reported
+    for (int r = 1, n = m_pInputDataSet->GetRowCount(); r <= n; ++r) {
+        const CString kind = RowText(m_pInputDataSet, L"comtype", r);
+        const StripCrossing* crossing = nullptr;
+        for (const StripCrossing& c : kCrossings)
+            if (kind == c.comType) crossing = &c;
+        if (!crossing) {
+            CFieldCheck::Report(CFieldCheck::kInput, r, L"comtype", kind, L"not a crossing kind of the strip (1 to 5)");
+            continue;
+        }
+        const CString gjlb = RowText(m_pInputDataSet, L"GJLB", r);
+        if (!BarOf(*crossing, gjlb))
+            CFieldCheck::Report(CFieldCheck::kInput, r, L"GJLB", gjlb, L"not a bar kind of its crossing");
+        if (std::find(told.begin(), told.end(), crossing) != told.end()) continue;
+        const CParm* data = m_parms.GetParm(crossing->code);
+        NDataModelDataSet other;
+        if (!data || !SplitCrossing(crossing->code, -1, -1, &other)) {
+            told.push_back(crossing);
+            CFieldCheck::Report(CFieldCheck::kParameter, 0, crossing->code, data ? data->GetParmValue() : CString(),
+                                data ? L"the crossing's bars it carries do not read"
+                                     : L"not given, and nothing stands in for it");
+            continue;
+        }
+        if (crossing->values != RowValues::Beam) continue;
+        const CString bc = RowText(m_pInputDataSet, CGraphHJD::Bc, r), hc = RowText(m_pInputDataSet, CGraphHJD::Hc, r);
+        if (!SplitCrossing(crossing->code, CStringToInt(bc), CStringToInt(hc), &other))
+            CFieldCheck::Report(CFieldCheck::kInput, r, CGraphHJD::Bc, bc,
+                                L"with Hc \"" + hc + L"\" no beam of the crossing's bars has this section");
+    }
+}
+
+void CGraphHjd_Biz::ReportStripBar(const CString& name, const CString& text)
+{
+    CFieldCheck::Report(CFieldCheck::kParameter, 0, m_crossing ? m_crossing : L"gjxx", text,
+                        L"bar " + name + L": " + kUnreadBar);
+}
+
 int CGraphHjd_Biz::RunCrossing(NDataModelDataSet* rows, const StripCrossing& crossing)
 {
+    m_crossing = crossing.code;
     if (!rows || !LoadStripVectorParms(crossing.code, -1, -1)) return 0;
     for (int r = 1; r <= rows->GetRowCount(); ++r) {
         const StripBar* bar = BarOf(crossing, RowText(rows, L"GJLB", r));
@@ -294,6 +343,7 @@ int CGraphHjd_Biz::RunCrossing(NDataModelDataSet* rows, const StripCrossing& cro
 
 int CGraphHjd_Biz::RunBeamCrossing(NDataModelDataSet* rows, const StripCrossing& crossing)
 {
+    m_crossing = crossing.code;
     if (!rows) return 0;
     CStringArray transverse;
     for (const wchar_t* name : crossing.transverse) transverse.Add(name);
@@ -333,7 +383,11 @@ int CGraphHjd_Biz::CalcBeamStirrups(NDataModelDataSet* rows, int row, const CStr
     m_parms.Add(L"kj", GetParmValue(L"gjxx"), name, CParm::TEXT);
     CGraph_GJAnalyse analyse(this);
     analyse.SetName(name);
-    return analyse.Analyse();
+    const int result = analyse.Analyse();
+    // A notation no stirrup form reads makes no cell, and no stirrup would be counted.
+    const CString kj = GetParmValue(L"kj");
+    if (analyse.GetCells().IsEmpty() && !kj.IsEmpty() && kj != L"0") ReportStripBar(name, kj);
+    return result;
 }
 
 NDataModelDataSet* CGraphHjd_Biz::SplitCrossing(const CString& code, int k1, int k2, NDataModelDataSet* other)

@@ -45,10 +45,18 @@ public:
     int MergeResultRows();
 
 private:
+    // Rows that would write nothing and say nothing: a crossing kind or bar
+    // kind the strip does not have, a crossing whose data are missing or do not
+    // read, a beam whose width and height pick none of the crossing's beams.
+    void ReportUnreadRows();
+    // A bar text of the running crossing's data that its reader cannot read.
+    void ReportStripBar(const CString& name, const CString& text);
     int RunCrossing(NDataModelDataSet* rows, const StripCrossing& crossing);
     int RunBeamCrossing(NDataModelDataSet* rows, const StripCrossing& crossing);
     // The crossing parameter's XML split into the main-face table (returned,
     // owned by the service) and other; null when missing or rejected.
     NDataModelDataSet* SplitCrossing(const CString& code, int k1, int k2, NDataModelDataSet* other);
     CString RowText(NDataModelDataSet* rows, const wchar_t* field, int row) const;
+
+    const wchar_t* m_crossing = nullptr; // the crossing parameter being read
 };

@@ -102,7 +102,8 @@ int CGraphLanBan_Biz::CalcByType()
         const CString length = RowText(m_pInputDataSet, L"Ln", r);
         m_parms.Add(L"Ln", length, L"压顶长", 2);
         CString height = GetParmValue(L"H");
-        if (height.IsEmpty()) {
+        // A blank height is none (it would leave the area without a factor).
+        if (height.Trim().IsEmpty()) {
             // Without a height the area over the width stands in for it.
             CString width;
             CComsContainer::Instance()->GetComAttribute(tavrin::GraphicComId(m_pDataAccess), VectorInfo::m_strWidth,

@@ -106,6 +106,7 @@ void RunRows(CXDF_Biz& biz, const GraphItem* rows, std::size_t count)
         case Op::Stirrups: {
             CGraph_GJAnalyse stirrups(&biz);
             stirrups.AnalyseSplit();
+            stirrups.ReportWithoutCells(row.code);
             break;
         }
         case Op::InputOther:

@@ -52,6 +52,14 @@ public:
     int ImpMacroItem(const CString& text, const CString& name, const CString& script, int form);
     // 1 when the working parameter code holds a bar ("" and "0" hold none).
     int HasRebar(const CString& code) const;
+    // A bar text of the parameter code (or a piece of it) that its item's
+    // notation does not read: reported, as the item runs nothing of it.
+    static void ReportUnreadBar(const CString& code, const CString& text);
+    static constexpr const wchar_t kUnreadBar[] = L"not a bar text of its item's form";
+    // The bar text of the working parameter code as the wizard reads it:
+    // upper-cased, so that a lower-case text gives the bar, anchorage,
+    // diameter and count of the upper-case one.
+    CString BarTextOf(const CString& code) const;
     // The parsed bar of the text (of the working parameter code) in the item:
     // 1 when the notation form read it, else 0.
     int FillRebarParms(CParms& item, const CString& code, const CString& name, int form);
@@ -131,7 +139,8 @@ public:
     // Other bars: one item per bar piece of each row, named 其它钢筋.k.
     int CalcOtherRebar(const CString& xml, const CString& script, const CString& name);
     int CalcInputOtherRebar(const CString& script, const CString& name);
-    static void ParseOtherBarSpec(const CString& text, CParms& parms);
+    // 1 when the piece reads as a bar (its count, grade, diameter and spacing added), else 0.
+    static int ParseOtherBarSpec(const CString& text, CParms& parms);
 
     // Anchorage: "-1" without component parameters, "" without TQD, else the
     // anchorage length of the diameter and grade as an integer text.
@@ -185,7 +194,10 @@ protected:
     NDataModelDataSet* m_pResultDataSet = nullptr;
 
 private:
-    int RunOtherRows(NDataModelDataSet* rows, const CString& script, bool fromInput);
+    // xml: the text the rows came from; empty for the input rows.
+    int RunOtherRows(NDataModelDataSet* rows, const CString& script, const CString& xml);
+    // A bar piece of other-bar row row that no bar form reads.
+    static void ReportOtherBar(const CString& xml, int row, const CString& piece);
     void WriteResultRow(const CParms& run, CParms& results, const CString& orderedFrom, const CString& name);
 
     tavrin::LapFormCache m_lapForms;

@@ -6,6 +6,7 @@
 
 #include "common/CheckedInt.h"
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/steel/CQvSpecialDataSet.h"
 #include "platform/steel/DataSetFun.h"
@@ -39,14 +40,15 @@ void SetOrAdd(CParms& parms, const CString& name, const CString& value, int type
 
 } // namespace
 
-void CXDF_Biz::ParseOtherBarSpec(const CString& text, CParms& parms)
+int CXDF_Biz::ParseOtherBarSpec(const CString& text, CParms& parms)
 {
     CStringArray g;
-    if (!CQvRegex::getValue(kOtherBar, text, g) || g.GetSize() < 4) return;
+    if (!CQvRegex::getValue(kOtherBar, text, g) || g.GetSize() < 4) return 0;
     parms.Add(L"GJSL", g.GetAt(0).IsEmpty() ? CString(L"0") : g.GetAt(0), L"", 2);
     parms.Add(L"JB", g.GetAt(1), L"", 1);
     parms.Add(L"d", g.GetAt(2), L"", 2);
     parms.Add(L"jj", g.GetAt(3), L"", 2);
+    return 1;
 }
 
 int CXDF_Biz::CalcOtherRebar(const CString& xml, const CString& script, const CString&)
@@ -54,17 +56,18 @@ int CXDF_Biz::CalcOtherRebar(const CString& xml, const CString& script, const CS
     if (xml.IsEmpty()) return 0;
     std::unique_ptr<NDataModelDataSet> rows(CQvSpecialDataSet::GetQTGJDataSet());
     if (!rows || !rows->LoadDataSetXMLBuf(xml, 0) || rows->GetRowCount() == 0) return 0;
-    return RunOtherRows(rows.get(), script, false);
+    return RunOtherRows(rows.get(), script, xml);
 }
 
 int CXDF_Biz::CalcInputOtherRebar(const CString& script, const CString&)
 {
     if (!m_pInputDataSet || m_pInputDataSet->GetRowCount() == 0) return 0;
-    return RunOtherRows(m_pInputDataSet, script, true);
+    return RunOtherRows(m_pInputDataSet, script, CString());
 }
 
-int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, bool fromInput)
+int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const CString& xml)
 {
+    const bool fromInput = xml.IsEmpty();
     const OtherBarRules& rules = fromInput ? kFromInput : kFromXml;
     const int floorId = m_pDataAccess ? m_pDataAccess->GetFloorId() : 0;
     int k = 0;
@@ -75,7 +78,13 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, bool 
         CStringArray pieces;
         QVCommon::Split(rows->GetAsString(L"gj", i), L"+", pieces);
         for (int j = 0, m = static_cast<int>(pieces.GetSize()); j < m; ++j) {
-            ParseOtherBarSpec(pieces.GetAt(j), list);
+            // A piece no bar form reads would run with the bar of the piece before
+            // it: it runs nothing, and unless it holds no bar ("", "0") it is reported.
+            const CString piece = pieces.GetAt(j);
+            if (!ParseOtherBarSpec(piece, list)) {
+                if (!piece.IsEmpty() && piece != L"0") ReportOtherBar(xml, i, piece);
+                continue;
+            }
             SetOrAdd(list, L"gjth", IntToCString(th), 2);
             SetOrAdd(list, L"gs", IntToCString(rows->GetAsInteger(L"xl", i)), 2);
 
@@ -154,4 +163,16 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, bool 
         }
     }
     return 1;
+}
+
+void CXDF_Biz::ReportOtherBar(const CString& xml, int row, const CString& piece)
+{
+    if (xml.IsEmpty()) {
+        CFieldCheck::Report(CFieldCheck::kInput, row, L"gj", piece, kUnreadBar);
+        return;
+    }
+    // Every graphic class hands the text of its parameter qtgj to the other bars.
+    CString where;
+    where.Format(L"row %d, gj \"%s\": %s", row, piece.GetString(), kUnreadBar);
+    CFieldCheck::Report(CFieldCheck::kParameter, 0, L"qtgj", xml, where);
 }

@@ -105,6 +105,18 @@ int CXDF_Biz::HasRebar(const CString& code) const
     return value.IsEmpty() || value == L"0" ? 0 : 1;
 }
 
+void CXDF_Biz::ReportUnreadBar(const CString& code, const CString& text)
+{
+    CFieldCheck::Report(CFieldCheck::kParameter, 0, code, text, kUnreadBar);
+}
+
+CString CXDF_Biz::BarTextOf(const CString& code) const
+{
+    CString text = m_parms.GetValue(code);
+    text.MakeUpper();
+    return text;
+}
+
 void CXDF_Biz::KeepWorkParmsShort()
 {
     m_parms.DropShadowedWhenGrown([]() -> const CQuietCalls& { return CMacroImpManager::Instance()->GetQuietCalls(true); });
@@ -119,11 +131,9 @@ int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CStri
         ReportUnreadBarText(code, m_parms.GetValue(code));
         return 0;
     }
-    // The anchorage is the parsed bar's: a lower-case text, read upper-cased,
-    // would otherwise have none.
-    CString text = item.GetValue(code);
-    text.MakeUpper();
-    item.SetValue(L"MGZ", CalcMGZ(text));
+    // The anchorage of the bar the item read (a lower-case text read as stored
+    // would give none, and a bar as short as the anchorage it lacks).
+    item.SetValue(L"MGZ", CalcMGZ(BarTextOf(code)));
     return ImpMacro(item, script, name);
 }
 
@@ -140,7 +150,6 @@ int CXDF_Biz::ImpMacroFromCell(int row, const CString& field, const CString& cod
 
 void CXDF_Biz::ReportUnreadBarText(const CString& code, const CString& text)
 {
-    static const wchar_t kUnread[] = L"not a bar text of its item's form";
     const bool cell = m_cellRow > 0 && code == m_cellCode;
     const CFieldCheck::Source source = cell ? CFieldCheck::kInput : CFieldCheck::kParameter;
     const int row = cell ? m_cellRow : 0;
@@ -148,7 +157,7 @@ void CXDF_Biz::ReportUnreadBarText(const CString& code, const CString& text)
     // Every candidate script of a bar tries the same text: it is told once.
     const std::wstring key = std::to_wstring(row) + L'\x1f' + field.str() + L'\x1f' + text.str();
     if (!m_unreadBarTexts.insert(key).second) return;
-    CFieldCheck::Report(source, row, field, text, kUnread);
+    CFieldCheck::Report(source, row, field, text, kUnreadBar);
 }
 
 int CXDF_Biz::ImpMacroItem(const CString& text, const CString& name, const CString& script, int form)
@@ -162,9 +171,7 @@ int CXDF_Biz::ImpMacroItem(const CString& text, const CString& name, const CStri
 
 int CXDF_Biz::FillRebarParms(CParms& item, const CString& code, const CString& name, int form)
 {
-    CString text = m_parms.GetValue(code);
-    text.MakeUpper();
-    return ParseRebarSpec(item, text, name, form);
+    return ParseRebarSpec(item, BarTextOf(code), name, form);
 }
 
 int CXDF_Biz::ParseRebarSpec(CParms& item, const CString& text, const CString& name, int form)

@@ -29,7 +29,7 @@ void ForEachPiece(const CString& text, const wchar_t* const* separators, int dep
 
 CString CXDF_Biz::GetRebarSpecValue(const CString& code, const CString& field)
 {
-    const CString text = m_parms.GetValue(code);
+    const CString text = BarTextOf(code);
     if (text.IsEmpty()) return CString();
     CParms parsed;
     if (!CXDF_RegularExp::ParsePrefixedBarSpec(text, &parsed)) return CString();
@@ -49,7 +49,10 @@ int CXDF_Biz::CompareRebar(CParms& parms, const CString& name1, const CString& n
         const CParm* p = parms.GetParm(name);
         if (!p) return;
         CParms parsed;
-        CXDF_RegularExp::ParseBarSpec(p->GetParmValue(), &parsed);
+        // Read as the item step reads it: a lower-case bar is the upper-case one.
+        CString text = p->GetParmValue();
+        text.MakeUpper();
+        CXDF_RegularExp::ParseBarSpec(text, &parsed);
         grade = parsed.GetValue(L"JB");
         d = CStringToDouble(parsed.GetValue(L"d"));
     };
@@ -89,6 +92,11 @@ int CXDF_Biz::ImpMacroByRow(int row, const CString& code, const CString& name, c
     if (!bar) return 0;
     const CString text = bar->GetParmValue();
     CXDF_CellRegularExp cells;
+    // A text of neither multi-row form has no bar items: none would be counted.
+    if (cells.Match(text) < 0) {
+        if (!text.IsEmpty() && text != L"0") ReportUnreadBar(code, text);
+        return 0;
+    }
     const int rows = cells.GetRowCount(text);
     for (int e = 1; e <= rows; ++e) {
         CStringArray items;

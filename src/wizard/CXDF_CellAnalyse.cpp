@@ -1,6 +1,7 @@
 #include "wizard/CXDF_CellAnalyse.h"
 
 #include "platform/base/CQvRegex.h"
+#include "wizard/CXDF_Biz.h"
 #include "wizard/CXDF_CellRegularExp.h"
 
 namespace {
@@ -99,9 +100,13 @@ void CXDF_CellAnalyse::DeleteCells(CellArray& cells)
     cells.RemoveAll();
 }
 
-void CXDF_CellAnalyse::ParseCells(CellArray& cells, const CString& text)
+void CXDF_CellAnalyse::ParseCells(CellArray& cells, const CString& text, const wchar_t* code)
 {
     CXDF_CellRegularExp re;
+    if (code && !text.IsEmpty() && text != L"0" && re.Match(text) < 0) {
+        CXDF_Biz::ReportUnreadBar(code, text);
+        return;
+    }
     const int rows = re.GetRowCount(text);
     CStringArray items;
     for (int row = 1; row <= rows; ++row)
@@ -204,7 +209,7 @@ void CXDF_CellAnalyse::SplitWaistLayers()
 int CXDF_CellAnalyse::AnalyseSupportBars(const wchar_t* code, void (CXDF_CellAnalyse::*run)(CXDF_Cell*))
 {
     Clear();
-    ParseCells(m_cells, m_owner->GetParmValue(code));
+    ParseCells(m_cells, m_owner->GetParmValue(code), code);
     CellArray through;
     ParseCells(through, m_owner->GetParmValue(L"stcj"));
     SubtractThroughBars(through);
@@ -227,7 +232,7 @@ int CXDF_CellAnalyse::AnalyseLeftSupportBars()
 int CXDF_CellAnalyse::AnalyseWaistBars()
 {
     Clear();
-    ParseCells(m_cells, m_owner->GetParmValue(L"yj"));
+    ParseCells(m_cells, m_owner->GetParmValue(L"yj"), L"yj");
     SplitWaistLayers();
     for (INT_PTR i = 0; i < m_cells.GetSize(); ++i)
         RunWaistBarCell(m_cells[i]);

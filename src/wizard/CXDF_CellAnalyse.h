@@ -68,7 +68,9 @@ public:
     int AnalyseWaistBars();
 
     // Inner steps.
-    void ParseCells(CellArray& cells, const CString& text);
+    // The text's cells; with the parameter code it came from, a text of neither
+    // multi-row form (no cell at all) is reported.
+    void ParseCells(CellArray& cells, const CString& text, const wchar_t* code = nullptr);
     void ParseItem(CellArray& cells, int row, int group, const CString& item);
     void SubtractThroughBars(CellArray& through);
     void SplitWaistLayers();

@@ -6,6 +6,8 @@
 
 #include "platform/base/CQvRegex.h"
 #include "tavrin/QVCommon.h"
+#include "wall/WallText.h"
+#include "wizard/CXDF_Biz.h"
 #include "wizard/CXDF_GJRegularExp.h"
 
 namespace {
@@ -274,6 +276,13 @@ void CXDF_GJAnalyse::ClearCells()
     for (CXDF_GJCell* cell : m_cells)
         delete cell;
     m_cells.RemoveAll();
+}
+
+void CXDF_GJAnalyse::ReportWithoutCells(const CString& code) const
+{
+    if (!m_owner || !m_cells.IsEmpty()) return;
+    const CString text = m_owner->GetParmValue(code);
+    if (!text.IsEmpty() && text != L"0") CXDF_Biz::ReportUnreadBar(code, text);
 }
 
 void CXDF_GJAnalyse::ParseNotation(const CString& text)

@@ -121,6 +121,10 @@ public:
     int GetForm() const { return m_form; }
     // Deletes every cell.
     void ClearCells();
+    // After an entry: the owner's stirrup text of the parameter code made no
+    // cell, so no stirrup would be counted and nothing said; it is reported.
+    // "" and "0" hold no stirrup.
+    void ReportWithoutCells(const CString& code) const;
 
     // Notation and cells: appends the text's cells (an empty text adds none
     // and keeps the form).

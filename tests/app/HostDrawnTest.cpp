@@ -135,6 +135,26 @@ TEST_F(HostDrawn, DemoPostCastStripHJD1)
     EXPECT_EQ(2, Number(demo, "SELECT count(*) FROM graphic_result_row WHERE comid = 1082"));
 }
 
+// The strip's slab rows without the slab crossing's parameter, whose carried
+// data hold the bars: nothing can be calculated for them, and the host says so.
+TEST_F(HostDrawn, DemoPostCastStripWithoutItsCrossingData)
+{
+    const std::string demo = (dir / "demo.db").string();
+    ASSERT_EQ(0, Tavrin("create '" + std::string(TAVRIN_SOURCE_DIR) + "/demo' '" + demo + "'").status);
+    sqlite3* h = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(demo.c_str(), &h));
+    const int deleted = sqlite3_exec(h, "DELETE FROM component_parm WHERE com_id = 1082 AND parmname = 'bhjd'",
+                                     nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+    ASSERT_EQ(SQLITE_OK, deleted);
+    const HostOut calc = Tavrin("calc '" + demo + "' 1082");
+    EXPECT_EQ(1, calc.status) << calc.out;
+    EXPECT_TRUE(Has(calc, "component 1082: parameter bhjd = \"\": not given, and nothing stands in for it"))
+        << calc.out;
+    EXPECT_TRUE(Has(calc, "1 components: 0 calculated, 1 failed")) << calc.out;
+    EXPECT_EQ(0, Number(demo, "SELECT count(*) FROM graphic_result_row WHERE comid = 1082"));
+}
+
 // A project of schema version 2 is brought to the current schema.
 TEST_F(HostDrawn, VersionTwoProjectUpgraded)
 {

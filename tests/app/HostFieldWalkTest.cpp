@@ -249,6 +249,14 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
         {1006, 0, "tblx", "ZZ", "parameter tblx = \"ZZ\": not in the field's form"},
         {1006, 0, "tblx", "", "parameter tblx = \"\": empty"},
         {1071, 0, "PMLX", "-1000", "parameter PMLX = \"-1000\": not a code the rules know"},
+        // A stirrup notation of the drawn lintel no form reads (no lower case): its reader says so.
+        {1081, 0, "kj", "a6@150(2)", "parameter kj = \"a6@150(2)\": not a bar text of its item's form"},
+        // The strip matches its crossing kinds as written; its width is a size.
+        {1082, 1, "comtype", " 2", "input row 1, comtype = \" 2\": not in the field's form"},
+        {1082, 2, "hjdk", "0", "input row 2, hjdk = \"0\": not above 0"},
+        {1087, 2, "Ln", "", "input row 2, Ln = \"\": empty, and nothing stands in for it"},
+        // One end's bend alone would be lost.
+        {1086, 0, "X_wzcd", "0$150", "parameter X_wzcd = \"0$150\": not in the field's form"},
         {1031, 0, "BZWZ", "9", "parameter BZWZ = \"9\": not a code the rules know"},
         // Single-cantilever bars measured from nowhere (the slab's row 3 has them).
         {1031, 0, "BZWZ", "", "parameter BZWZ = \"\": empty, and nothing stands in for it"},

@@ -29,7 +29,8 @@ TEST(FieldCheck, ValuesReadAsTheirKind)
                L"</Col></Row></DataSet>";
     };
     const std::wstring good = bars(L"195", L"260", L"2*(B+H)"), nan = bars(L"195", L"NaN", L"2*(B+H)"),
-                       figure0 = bars(L"0", L"260", L"2*(B+H)"), code = bars(L"195", L"260", L"B;alert(1)");
+                       figure0 = bars(L"0", L"260", L"2*(B+H)"), code = bars(L"195", L"260", L"B;alert(1)"),
+                       pi = bars(L"195", L"260", L"B∏"), piFirst = bars(L"195", L"260", L"∏B");
     struct Case { R::Kind kind; const wchar_t* value; const wchar_t* detail; bool emptyMeans; const char* problem; };
     const Case cases[] = {
         {R::kNumber, L"12", nullptr, false, nullptr},
@@ -90,6 +91,9 @@ TEST(FieldCheck, ValuesReadAsTheirKind)
         {R::kTable, nan.c_str(), nullptr, false, "row 1, JTParms B \"NaN\": not a number"},
         {R::kTable, figure0.c_str(), nullptr, false, "row 1, th \"0\": not above 0"},
         {R::kTable, code.c_str(), nullptr, false, "row 1, JTFormula \"B;alert(1)\": not an arithmetic formula"},
+        // A factor of pi written "∏" after it.
+        {R::kTable, pi.c_str(), nullptr, false, nullptr},
+        {R::kTable, piFirst.c_str(), nullptr, false, "row 1, JTFormula \"∏B\": not an arithmetic formula"},
     };
     for (const Case& c : cases) {
         const CString problem = R::Problem(c.kind, c.value, c.detail, c.emptyMeans);
@@ -124,6 +128,28 @@ TEST(FieldCheck, RuleOfTheTypeCode)
         {111, R::kInput, L"A1", L"((((", false},      {231, R::kInput, L"JMLX", L"23112", true},
         {231, R::kInput, L"JMLX", L"23113", false},   {413, R::kParameter, L"BZWZ", L"9", false},
         {531, R::kParameter, L"A", L"-1000", false},
+        // Post-cast strip rows: the crossing kind and bar kind as the strip matches them.
+        {720, R::kInput, L"comtype", L"5", true},     {720, R::kInput, L"comtype", L" 2", false},
+        {720, R::kInput, L"comtype", L"6", false},    {720, R::kInput, L"GJLB", L"12", true},
+        {720, R::kInput, L"GJLB", L"13", false},      {720, R::kInput, L"gs", L"", true},
+        {720, R::kInput, L"gs", L"2.5", false},       {723, R::kInput, L"zzlx", L"-1", true},
+        {723, R::kInput, L"zzlx", L"1.5", false},
+        // End bends, left ";" right: the length after "$" of each end.
+        {901, R::kParameter, L"X_wzcd", L"0$150;0$200", true},  {901, R::kParameter, L"X_wzcd", L"", true},
+        {901, R::kParameter, L"X_wzcd", L";0$200", true},       {901, R::kParameter, L"X_wzcd", L"0$;0$200", true},
+        {901, R::kParameter, L"X_wzcd", L"a$1.5$x;b$2;c", true}, {901, R::kParameter, L"X_wzcd", L"0$150", false},
+        {901, R::kParameter, L"X_wzcd", L"0$150;200", false},   {901, R::kParameter, L"X_wzcd", L"0$x;0$200", false},
+        {901, R::kParameter, L"X_wzcd", L"NaN", false},
+        // Bar texts the beam-like members' readers take are theirs to judge.
+        {147, R::kParameter, L"stcj", L"2c12", true},   {124, R::kParameter, L"stcj", L"((((", true},
+        // A count of staggered rows is whole; a parapet height is a number or
+        // empty (the area over the width stands in), never a formula its area
+        // text would misread; length formulas hold the anchorage and lap names.
+        {141, R::kParameter, L"pqgs", L"2", true},       {141, R::kParameter, L"pqgs", L"2.5", false},
+        {713, R::kParameter, L"H", L"", true},           {713, R::kParameter, L"H", L" 900 ", true},
+        {713, R::kParameter, L"H", L"800+100", false},   {713, R::kParameter, L"H", L" ", true},
+        {713, R::kParameter, L"Sp_srcd", L"max(LaE,0.6*La+15*d)+Ll", true},
+        {723, R::kParameter, L"YD_mgcd", L"NaN", false}, {148, R::kInput, L"KJLn", L"NaN", false},
     };
     for (const Case& c : cases) {
         const R::Rule* rule = R::Find(c.type, c.source, c.field);
@@ -194,6 +220,18 @@ TEST(FieldCheck, AbsentUnreadAndSwitchedFields)
         EXPECT_EQ(std::string::npos, said.find("input row 1, hc")) << said;
         EXPECT_NE(std::string::npos, said.find("input row 2, hc = \"NaN\": not a number")) << said;
     }
+}
+
+// A value read in several places (a bar text several items read) is one input error.
+TEST(FieldCheck, OneValueReportedOnce)
+{
+    tavrintest::ScratchFolder folder("tavrin-field-check");
+    tavrintest::WorkingFolder here(folder.str());
+    CCalcReport::Instance()->Reset();
+    for (int i = 0; i < 3; ++i) R::Report(R::kParameter, 0, L"kj", L"((((", L"not a bar text of its item's form");
+    R::Report(R::kParameter, 0, L"szj", L"((((", L"not a bar text of its item's form");
+    EXPECT_EQ(2, CCalcReport::Instance()->GetInputErrorCount());
+    EXPECT_EQ(2u, CCalcReport::Instance()->GetInputErrorTexts().size());
 }
 
 // The wizard's drawing-parameter rows hold one parameter each, read by its

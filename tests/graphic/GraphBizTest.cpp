@@ -15,6 +15,7 @@
 #include "platform/steel/CQvSpecialDataSet.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "support/GraphicRequest.h"
+#include "tavrin/CCalcReport.h"
 #include "tavrin/CComponentExcute.h"
 #include "tavrin/CLogFileContent.h"
 #include "tavrin/QVCommon.h"
@@ -76,6 +77,26 @@ TEST_F(GraphBiz, LintelItems)
               }),
               lintel.biz.Lines());
     EXPECT_EQ(nullptr, lintel.biz.GetWorkParms().GetParm(L"qtgj"));
+}
+
+// A stirrup notation no form reads makes no cell: the lintel reports it rather
+// than counting no stirrup. "0" holds none; the analysis reads no lower case.
+TEST_F(GraphBiz, LintelStirrupsNoFormReadsAreReported)
+{
+    struct Case { const wchar_t* kj; size_t runs; const char* said; } cases[] = {
+        {L"A8@100(2)", 1, ""},
+        {L"0", 0, ""},
+        {L"a8@100(2)", 0, "parameter kj = \"a8@100(2)\": not a bar text of its item's form"},
+        {L"((((", 0, "parameter kj = \"((((\": not a bar text of its item's form"},
+    };
+    for (const Case& c : cases) {
+        Generic lintel(3001, {{L"stcj", L""}, {L"xbtcj", L""}, {L"kj", c.kj}});
+        CCalcReport::Instance()->Reset();
+        lintel.biz.CalcByType();
+        EXPECT_EQ(c.runs, lintel.biz.runs.size()) << CString(c.kj).ToUtf8();
+        const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
+        EXPECT_EQ(c.said, said.empty() ? std::string() : said[0].ToUtf8());
+    }
 }
 
 TEST_F(GraphBiz, CornerBarsComeFromTheVectorRows)
@@ -278,11 +299,14 @@ TEST_F(GraphBiz, RadialBarsByModeAndType)
     }
 }
 
-// A drawn strip without crossings is calculated through the entry and saves no row.
-TEST_F(GraphBiz, StripWithoutCrossingsSavesNoRow)
+// Every bar of a drawn strip belongs to a crossing: one without crossings is
+// refused through the entry, and saves no row.
+TEST_F(GraphBiz, StripWithoutCrossingsIsRefusedAndSavesNoRow)
 {
-    EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateGraphics(tavrintest::Header(3012, 1, L"AA1"),
+    EXPECT_EQ(0, CComponentExcute::Instance()->ExeCalculateGraphics(tavrintest::Header(3012, 1, L"AA1"),
                                                                     new NDataModelDataSet(), CParms()));
+    ASSERT_EQ(1u, CCalcReport::Instance()->GetInputErrorTexts().size());
+    EXPECT_EQ("no input rows, and nothing stands in for them", CCalcReport::Instance()->GetInputErrorTexts()[0].ToUtf8());
     std::unique_ptr<NDataModelDataSet> rows(CAccessGraphicsResultTable::Instance()->GetResultDataSet(3012));
     ASSERT_TRUE(rows);
     EXPECT_EQ(0, rows->GetRowCount());

@@ -211,6 +211,8 @@ TEST_F(Parapet, AreaTextFromHeightOrAreaOverWidth)
     } cases[] = {
         {3501, {{L"H", L"900"}}, "3000*900", ""},
         {3501, {{L"H", L""}, {L"mj", L"0.18"}}, "3000*0.18/200", "200"},
+        // A blank height is none.
+        {3501, {{L"H", L"  "}, {L"mj", L"0.18"}}, "3000*0.18/200", "200"},
         // A B of the user's stays.
         {3501, {{L"mj", L"0.18"}, {L"B", L"250"}}, "3000*0.18/200", "250"},
         // Neither height nor area nor width: the text still holds the row's length.

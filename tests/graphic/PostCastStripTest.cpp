@@ -14,6 +14,7 @@
 #include "platform/steel/CVectorParmsTable.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "support/GraphicRequest.h"
+#include "tavrin/CCalcReport.h"
 
 namespace {
 
@@ -314,31 +315,78 @@ TEST_F(PostCastStrip, LengthFormulaToItsTexts)
     }
 }
 
-TEST_F(PostCastStrip, BadCrossingsWriteNothing)
+// A row that writes nothing says why: its crossing kind or bar kind is none
+// the strip has, its crossing's data are missing or do not read, or its beam's
+// width and height pick none of the crossing's beams.
+TEST_F(PostCastStrip, BadCrossingsWriteNothingAndSayWhy)
 {
     struct Case
     {
         const char* what;
         std::vector<InputRow> rows;
         const wchar_t* code;
-        const wchar_t* xml; // null: the parameter is missing
+        const wchar_t* xml; // null: the parameter is missing; "": it carries every plain bar
+        const char* said;
     } cases[] = {
-        {"not XML", {Row(L"2", L"1")}, L"bhjd", L"<Hjd><Item>"},
-        {"another document", {Row(L"2", L"1")}, L"bhjd", L"<DataSet/>"},
-        {"no crossing parameter", {Row(L"2", L"1")}, L"bhjd", nullptr},
-        {"keys no Item carries", {Row(L"3", L"2", L"800", L"6000", L"600", L"300")}, L"lhjd", nullptr},
-        {"beam keys that are no numbers", {Row(L"3", L"2", L"800", L"6000", L"x", L"y")}, L"lhjd", nullptr},
-        {"rows without comtype", {{{L"GJLB", L"1"}, {L"hjdk", L"800"}}}, L"bhjd", nullptr},
+        {"not XML", {Row(L"2", L"1")}, L"bhjd", L"<Hjd><Item>",
+         "parameter bhjd = \"1\": the crossing's bars it carries do not read"},
+        {"another document", {Row(L"2", L"1")}, L"bhjd", L"<DataSet/>",
+         "parameter bhjd = \"1\": the crossing's bars it carries do not read"},
+        {"no crossing parameter", {Row(L"2", L"1"), Row(L"2", L"3")}, L"bhjd", nullptr,
+         "parameter bhjd = \"\": not given, and nothing stands in for it"},
+        {"keys no Item carries", {Row(L"3", L"2", L"800", L"6000", L"600", L"300")}, L"lhjd", nullptr,
+         "input row 1, Bc = \"300\": with Hc \"600\" no beam of the crossing's bars has this section"},
+        {"beam keys that are no numbers", {Row(L"3", L"2", L"800", L"6000", L"x", L"y")}, L"lhjd", nullptr,
+         "input row 1, Bc = \"y\": with Hc \"x\" no beam of the crossing's bars has this section"},
+        {"rows without comtype", {{{L"GJLB", L"1"}, {L"hjdk", L"800"}}}, L"bhjd", nullptr,
+         "input row 1, comtype = \"\": not a crossing kind of the strip (1 to 5)"},
+        {"a bar kind of another crossing", {Row(L"5", L"12"), Row(L"1", L"5")}, L"tqhjd", L"",
+         "input row 2, GJLB = \"5\": not a bar kind of its crossing"},
     };
     for (const Case& c : cases) {
         DrawnStrip strip(c.rows);
-        if (c.xml) strip.biz.GetWorkParms().Add(c.code, L"1", L"", 1)->SetInvalidMsg(c.xml);
+        const bool plain = c.xml && !*c.xml;
+        if (c.xml && !plain) strip.biz.GetWorkParms().Add(c.code, L"1", L"", 1)->SetInvalidMsg(c.xml);
+        if (plain) strip.Crossing(c.code, {{-1, -1, AllPlainBars(), {}}});
         // The beam crossing holds an Item of other keys only.
         strip.Crossing(L"lhjd", {{250, 500, {{L"梁内横向上部加强筋", L"C16", L"HJDK", L"2"}}, {}}});
         strip.Crossing(L"fbhjd", {{-1, -1, AllPlainBars(), {}}});
+        CCalcReport::Instance()->Reset();
         EXPECT_EQ(1, strip.biz.CalcByType()) << c.what;
-        EXPECT_TRUE(strip.biz.runs.empty()) << c.what;
+        // Only the raft's row, of a kind the raft has, writes.
+        EXPECT_EQ(plain ? 1u : 0u, strip.biz.runs.size()) << c.what;
         EXPECT_EQ(static_cast<int>(c.rows.size()), strip.request.access->GetInputDataSet()->GetRowCount()) << c.what;
+        const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
+        ASSERT_EQ(1u, said.size()) << c.what;
+        EXPECT_EQ(c.said, said[0].ToUtf8()) << c.what;
+    }
+}
+
+// A bar text of a crossing is read upper-cased, its anchorage too; one no form
+// reads runs nothing and is reported with the crossing's parameter.
+TEST_F(PostCastStrip, CrossingBarTextsReadUpperCasedOrReported)
+{
+    struct Case { const wchar_t* comtype; const wchar_t* code; FaceBar bar; const char* said; } cases[] = {
+        {L"2", L"bhjd", {L"板内上部横向加强筋", L"c12@150", L"HJDK+2*MGZ", L"2"}, ""},
+        {L"2", L"bhjd", {L"板内上部横向加强筋", L"((((", L"HJDK+2*MGZ", L"2"},
+         "parameter bhjd = \"((((\": bar 板内上部横向加强筋: not a bar text of its item's form"},
+        {L"3", L"lhjd", {L"梁内加强箍筋", L"((((", L"2*(b+h)", L"gs"},
+         "parameter lhjd = \"((((\": bar 梁内加强箍筋: not a bar text of its item's form"},
+    };
+    for (const Case& c : cases) {
+        DrawnStrip strip({Row(c.comtype, L"1", L"800", L"6000", L"600", L"300")});
+        strip.Crossing(c.code, {{300, 600, {c.bar}, {}}});
+        strip.biz.asked = {L"d", L"MGZ"};
+        CCalcReport::Instance()->Reset();
+        EXPECT_EQ(1, strip.biz.CalcByType());
+        const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
+        EXPECT_EQ(c.said, said.empty() ? std::string() : said[0].ToUtf8()) << U(c.bar.text);
+        if (*c.said) {
+            EXPECT_TRUE(strip.biz.runs.empty()) << U(c.bar.text);
+            continue;
+        }
+        ASSERT_EQ(1u, strip.biz.runs.size());
+        EXPECT_EQ((std::vector<std::string>{"12", U(strip.biz.GetMGZ(12, L"C"))}), strip.biz.runs[0].values);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/script/CScriptControl.h"
 #include "support/RecordingBiz.h"
+#include "tavrin/CCalcReport.h"
 #include "wizard/CXDF_LianBiz.h"
 #include "wizard/CXDF_OtherBiz.h"
 #include "wizard/WizardFixture.h"
@@ -234,6 +235,39 @@ TEST_F(WizardLianTest, ConditionsOfTheItems)
     Run(tie, pier, {{L"zkj", L"A8@100"}});
     ASSERT_EQ(1u, tie.runs.size());
     EXPECT_EQ("基础连梁\\箍筋14407.js|基础连梁\\箍筋14407.js", U(tie.runs[0].script));
+}
+
+// A bar text that makes no row, stirrup or bar cell (no form its step reads,
+// lower case included where the step does not upper-case) would count no bar:
+// it is reported with its parameter, once however many steps read it.
+TEST_F(WizardLianTest, BarTextsNoStepReadsAreReported)
+{
+    struct Case { int type; const wchar_t* code; const wchar_t* text; const char* said; } cases[] = {
+        {143, L"kj", L"A8@100(2)", ""},
+        {143, L"kj", L"0", ""},
+        {143, L"kj", L"a8@100(2)", "parameter kj = \"a8@100(2)\": not a bar text of its item's form"},
+        {144, L"gj", L"A8@100/200(2)", ""},
+        {144, L"gj", L"A10@100(4)+A8@200(2)",
+         "parameter gj = \"A10@100(4)+A8@200(2)\": not a bar text of its item's form"},
+        {124, L"KJ", L"((((", "parameter KJ = \"((((\": not a bar text of its item's form"},
+        {124, L"fjkj", L"NaN", "parameter fjkj = \"NaN\": not a bar text of its item's form"},
+        // Multi-row bars: a text of neither form, an item the support-bar cells do not read.
+        {144, L"sbj", L"((((", "parameter sbj = \"((((\": not a bar text of its item's form"},
+        {144, L"sbj", L"4C25/2C22", ""},
+        {124, L"zspj", L"((((", "parameter zspj = \"((((\": not a bar text of its item's form"},
+        {124, L"zspj", L"2C25+C22", "parameter zspj = \"2C25+C22\": not a bar text of its item's form"},
+        {124, L"zspj", L"2C25+2C22/2C20", ""},
+        {124, L"yj", L"g4c12", "parameter yj = \"g4c12\": not a bar text of its item's form"},
+    };
+    for (const Case& c : cases) {
+        MemoryWizardAccess access(c.type);
+        RecordingLian biz;
+        CCalcReport::Instance()->Reset();
+        Run(biz, access, {{c.code, c.text}});
+        const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
+        EXPECT_EQ(c.said, said.empty() ? std::string() : U(said[0])) << U(c.text);
+        EXPECT_EQ(*c.said ? 1 : 0, CCalcReport::Instance()->GetInputErrorCount()) << U(c.text);
+    }
 }
 
 TEST_F(WizardLianTest, FoldedBeamPreparation)

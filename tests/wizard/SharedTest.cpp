@@ -7,6 +7,7 @@
 
 #include "platform/table/NDataModelDataSet.h"
 #include "support/RecordingBiz.h"
+#include "tavrin/CCalcReport.h"
 #include "wizard/CXDF_BanBiz.h"
 #include "wizard/CXDF_Builder.h"
 #include "wizard/CXDF_JCBiz.h"
@@ -290,6 +291,44 @@ TEST_F(WizardSharedTest, OtherBarsFromXmlAndFromInputRows)
     Start(none, empty);
     EXPECT_EQ(0, none.CalcInputOtherRebar(L"测试\\其它.js", L""));
     EXPECT_TRUE(none.runs.empty());
+}
+
+// A bar piece no bar form reads would run with the bar of the piece before it:
+// it runs nothing and is reported where the project keeps it; an empty piece
+// or "0" holds no bar.
+TEST_F(WizardSharedTest, OtherBarPiecesNoFormReadsAreReported)
+{
+    const CString xml = L"<DataSet><Row><Col name=\"th\">3</Col><Col name=\"gj\">2C12+c8++0+((((</Col>"
+                        L"<Col name=\"xl\">1</Col></Row></DataSet>";
+    MemoryWizardAccess access(720, 1);
+    RecordingBiz fromXml;
+    Start(fromXml, access);
+    CCalcReport::Instance()->Reset();
+    ASSERT_EQ(1, fromXml.CalcOtherRebar(xml, L"s.js", L""));
+    ASSERT_EQ(1u, fromXml.runs.size());
+    EXPECT_EQ("12", fromXml.runs[0].Get(L"d"));
+    const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
+    ASSERT_EQ(2u, said.size());
+    EXPECT_EQ("parameter qtgj = \"" + U(xml.Left(40)) + "...\": row 1, gj \"c8\": not a bar text of its item's form",
+              U(said[0]));
+    EXPECT_NE(std::string::npos, U(said[1]).find("row 1, gj \"((((\"")) << U(said[1]);
+
+    MemoryWizardAccess input(720, 1);
+    for (const wchar_t* f : {L"th", L"xl"}) input.m_input.AddField(f, 3, 0);
+    input.m_input.AddField(L"gj", 15, 0);
+    for (const wchar_t* gj : {L"C10", L"xyz", L"0"}) {
+        const int r = input.m_input.InsertRow(0);
+        input.m_input.SetAsString(L"gj", r, gj);
+        input.m_input.SetAsString(L"th", r, L"1");
+    }
+    RecordingBiz fromInput;
+    Start(fromInput, input);
+    CCalcReport::Instance()->Reset();
+    ASSERT_EQ(1, fromInput.CalcInputOtherRebar(L"s.js", L""));
+    EXPECT_EQ(1u, fromInput.runs.size());
+    ASSERT_EQ(1u, CCalcReport::Instance()->GetInputErrorTexts().size());
+    EXPECT_EQ("input row 2, gj = \"xyz\": not a bar text of its item's form",
+              U(CCalcReport::Instance()->GetInputErrorTexts()[0]));
 }
 
 TEST_F(WizardSharedTest, OtherBarsRunOnTheEngine)
