@@ -519,28 +519,26 @@ int CBizContext_PF_ZHU::GetFloorIdOfNumber(const CString& number)
 
 // ---- floor queries -----------------------------------------------------------
 
+// A height or elevation left empty reads as 0, as one the rows leave out: a
+// stand-in such as -1 would reach the scripts as a real millimetre.
 int CBizContext_PF_ZHU::GetFloorHeight(int row)
 {
-    const CString t = GetValue(row, L"cg");
-    return t.IsEmpty() ? -1 : CStringToInt(t);
+    return CStringToInt(GetValue(row, L"cg"));
 }
 
 int CBizContext_PF_ZHU::GetFirstFloorHeight()
 {
-    const CString t = GetValue(0, L"cg");
-    return t.IsEmpty() ? 0 : CStringToInt(t);
+    return GetFloorHeight(0);
 }
 
 int CBizContext_PF_ZHU::GetTopElevation(int row)
 {
-    const CString t = GetValue(row, L"dbg");
-    return t.IsEmpty() ? -1 : MetresToMm(CStringToDouble(t));
+    return MetresToMm(CStringToDouble(GetValue(row, L"dbg")));
 }
 
 int CBizContext_PF_ZHU::GetBottomElevation(int row)
 {
-    const CString t = GetValue(row, L"dibg");
-    return t.IsEmpty() ? -1 : MetresToMm(CStringToDouble(t));
+    return MetresToMm(CStringToDouble(GetValue(row, L"dibg")));
 }
 
 int CBizContext_PF_ZHU::GetHeightLessNode(int row)
@@ -568,8 +566,9 @@ int CBizContext_PF_ZHU::GetTQD(int row)
 
 int CBizContext_PF_ZHU::GetCover(int row)
 {
+    // A floor's cover of 0 is none given, as an empty one: the column's own.
     const CString t = GetValue(row, L"bhc");
-    if (!t.IsEmpty()) return CStringToInt(t);
+    if (CStringToInt(t) != 0) return CStringToInt(t);
     CParms* p = GetParms(&row);
     return p ? CStringToInt(p->GetValue(L"bhc")) : 0;
 }
@@ -879,7 +878,10 @@ int CBizContext_PF_ZHU::ComputeClearHeight(int row)
     const int type = GetEffectiveType();
     const int pos = GetFloorPosition(row);
     auto jdg = [this](int i) { return CStringToInt(GetValue(i, L"jdg")); };
-    auto span = [this](const CString& top, const CString& bottom) {
+    // An empty elevation is 0, not a gap in the text worked out.
+    auto span = [this](CString top, CString bottom) {
+        if (top.IsEmpty()) top = L"0";
+        if (bottom.IsEmpty()) bottom = L"0";
         return MetresToMm(QVCommon::Calstr(top + L"-" + bottom));
     };
     const ClearHeightRow* rule = tavrin::FirstMatch(kClearHeights, [&](const ClearHeightRow& r) {

@@ -118,7 +118,6 @@ int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CStri
         CFieldCheck::Report(CFieldCheck::kParameter, 0, code, m_parms.GetValue(code), L"not a bar text of its item's form");
         return 0;
     }
-    // The anchorage reads the text as stored, not upper-cased.
     item.SetValue(L"MGZ", CalcMGZ(item.GetValue(code)));
     return ImpMacro(item, script, name);
 }

@@ -57,8 +57,8 @@ TEST_F(WizardItemTest, TheListTheRuleSeesByForm)
         {L"4C12", 1, "GJSL=4,JB=C,d=12,jj=0", "480"},
         {L"N2C25@150", 2, "GJSL=2,JB=C,d=25,jj=150", "1000"},
         {L"N2C16#250", 3, "GJSL=2,JB=C,d=16,clk=250", "640"},
-        // Lower case is parsed upper-cased; the anchorage reads the stored text.
-        {L"a8@100/200(2)", 4, "GJSL=0,JB=A,d=8,jj=100,fjmjj=200", "0"},
+        // Lower case is parsed upper-cased, and anchored as the bar it reads as.
+        {L"a8@100/200(2)", 4, "GJSL=0,JB=A,d=8,jj=100,fjmjj=200", "250"},
         {L"N2C12", 5, "GJSL=2,JB=C,d=12,jj=0", "480"},
         {L"C10@150*300", 6, "GJSL=0,JB=C,d=10,jj1=150,jj2=300", "400"},
         {L"4C12@100", 7, "GJSL=4,JB=C,d=12,jj=100", "480"},
