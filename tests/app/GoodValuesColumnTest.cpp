@@ -6,8 +6,12 @@ namespace {
 
 using namespace goodvalues;
 
-// KZ1's first floor, and its second, by what they hold.
+// A cell of KZ1's floor rows.
 #define KZ1_ROW(n, field) "com_id = 1002 AND row_no = " #n " AND field = '" field "'"
+// KZ1's floor rows stored top floor first.
+#define KZ1_UPSIDE_DOWN                                                                                              \
+    "UPDATE component_input SET row_no = row_no + 10 WHERE com_id = 1002; "                                          \
+    "UPDATE component_input SET row_no = 15 - row_no WHERE com_id = 1002; "
 
 TEST_F(Walk, Columns)
 {
@@ -22,6 +26,9 @@ TEST_F(Walk, Columns)
          "UPDATE component_input SET value = '' WHERE " KZ1_ROW(1, "cg")},
         {1002, "DELETE FROM component_input WHERE " KZ1_ROW(1, "cg"), "cg", kSameRows,
          "UPDATE component_input SET value = '' WHERE " KZ1_ROW(1, "cg")},
+        // The first floor is the lowest, wherever its row is stored.
+        {1002, KZ1_UPSIDE_DOWN "UPDATE component_input SET value = '0' WHERE " KZ1_ROW(4, "cg"), "cg", kSameRows,
+         KZ1_UPSIDE_DOWN "UPDATE component_input SET value = '' WHERE " KZ1_ROW(4, "cg")},
         {1021, "UPDATE component_input SET value = '0' WHERE com_id = 1021 AND row_no = 1 AND field = 'cg'", "cg",
          kSameRows, "UPDATE component_input SET value = '' WHERE com_id = 1021 AND row_no = 1 AND field = 'cg'"},
         // A floor's cover or grade left empty, out or (the cover) 0 is the column's own.
@@ -88,6 +95,7 @@ TEST_F(Walk, Columns)
     });
 }
 
+#undef KZ1_UPSIDE_DOWN
 #undef KZ1_ROW
 
 } // namespace

@@ -217,6 +217,12 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
         {1021, 1, "JMLX", "", "input row 1, JMLX = \"\": empty, and nothing stands in for it"},
         // A storey above the first needs its height; every floor its section, as the floors read it.
         {1002, 2, "cg", "0", "input row 2, cg = \"0\": not above 0"},
+        // The first floor is the lowest: stored first, the top floor needs its height.
+        {1002, 1, "cg", "0", "input row 1, cg = \"0\": not above 0",
+         "UPDATE component_input SET row_no = row_no + 10 WHERE com_id = 1002; "
+         "UPDATE component_input SET row_no = 15 - row_no WHERE com_id = 1002",
+         "UPDATE component_input SET row_no = row_no + 10 WHERE com_id = 1002; "
+         "UPDATE component_input SET row_no = 15 - row_no WHERE com_id = 1002"},
         {1002, 3, "cg", "", "input row 3, cg = \"\": empty, and nothing stands in for it"},
         {1002, 1, "jmcc", "", "input row 1, jmcc = \"\": empty, and nothing stands in for it"},
         {1002, 2, "jmcc", "600 * 500", "input row 2, jmcc = \"600 * 500\": not in the field's form"},
