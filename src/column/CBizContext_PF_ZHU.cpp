@@ -1117,8 +1117,9 @@ void CBizContext_PF_ZHU::FillFloorParms(int row, CParms& t)
     const int rows = GetRowCount();
     SetFloorValues(row, t);
     t.SetValue(L"scxlccd", GetXlccdFormula(row + 1 < rows ? row + 1 : row));
-    SetValueAndType(t, L"xlccd", GetXlccdFormula(row), 4);
-    SetValueAndType(t, L"slccd", GetSlccdFormula(row), 4);
+    // A length the column leaves out reads as an empty one, as the others.
+    SetOrAdd(t, L"xlccd", GetXlccdFormula(row), 4);
+    SetOrAdd(t, L"slccd", GetSlccdFormula(row), 4);
     SetOrAdd(t, L"xlxcd", GetXlxcdFormula(row), 4);
     SetOrAdd(t, L"fxlccd", GetFxlccdFormula(row), 4);
 }
@@ -1144,7 +1145,7 @@ void CBizContext_PF_ZHU::FillConstructionalFloorParms(int row, CParms& t)
         const int floorId = GetFloorIdOfNumber(GetValue(1, L"xh"));
         t.SetValue(L"dmbg", IntToCString(MetresToMm(CAccessFloorTable::Instance()->GetFloorLdmbg(floorId))));
     }
-    t.SetValue(L"xlccd", GetXlccdFormula(row));
+    SetOrAdd(t, L"xlccd", GetXlccdFormula(row), 4);
 }
 
 CString CBizContext_PF_ZHU::SelectFormulaPart(const CString& formula, int part, int item)

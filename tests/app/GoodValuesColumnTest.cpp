@@ -70,6 +70,9 @@ TEST_F(Walk, Columns)
         {1002, "UPDATE component SET com_type = 213 WHERE id = 1002; UPDATE component_parm SET parmvalue = "
                "'max(Hn/6,Hc,500)' WHERE com_id = 1002 AND parmname IN ('xlccd', 'slccd', 'xlxcd')",
          "xlxcd", kNotRefused},
+        // A non-connection length left out reads as an empty one: no length.
+        {1002, "DELETE FROM component_parm WHERE com_id = 1002 AND parmname = 'xlccd'", "xlccd", kSameRows,
+         "UPDATE component_parm SET parmvalue = '' WHERE com_id = 1002 AND parmname = 'xlccd'"},
         // Constructional columns evaluate their non-seismic length.
         {1002, "UPDATE component SET com_type = 221 WHERE id = 1002; UPDATE component_parm SET parmvalue = "
                "'max(500,600)' WHERE com_id = 1002 AND parmname = 'fxlccd'",
