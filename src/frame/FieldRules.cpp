@@ -174,9 +174,10 @@ const CFieldCheck::Rule kRows[] = {
     In(R::kGraphicMethod, {231, 231, I, L"jmcc", R::kPattern, kColumnSection, false}),
     // The bar texts of a floor (qbzj, jj, bbzbj, hbzbj, kj, jdygj) are the
     // column's own notation checks' to judge; the rows' cjgj is never read.
-    // Legs and leg types "m*n"; nothing or a lone number: no inner legs, leg type 1.
+    // Legs and leg types "m*n"; nothing or a lone number: no inner legs, leg
+    // type 1. A core column's leg types may carry its pieces after "|".
     {200, 299, I, L"kjzh", R::kPattern, kLegs, true},
-    {211, 231, I, L"kjzhlx", R::kPattern, L"\\s*\\d+\\s*(\\*\\s*\\d+\\s*)?", true},
+    {211, 231, I, L"kjzhlx", R::kPattern, L"\\s*\\d+\\s*(\\*\\s*\\d+\\s*)?(\\|[\\s\\S]*)?", true},
     {200, 299, I, L"tqd", R::kCode, kGrades, true},
     // 0 or nothing: the column's own cover.
     {200, 299, I, L"bhc", R::kNotNegative, nullptr, true},

@@ -50,6 +50,11 @@ TEST_F(Walk, Columns)
         {1002, "UPDATE component_input SET value = '' WHERE com_id = 1002 AND field = 'kjzh'", "kjzh", kSameRows,
          "UPDATE component_input SET value = '4' WHERE com_id = 1002 AND field = 'kjzh'"},
         {1002, "INSERT INTO component_input VALUES (1002, 1, 'kjzhlx', '2*2')", "kjzhlx", kCalculates},
+        {1002, "UPDATE component SET com_type = 215 WHERE id = 1002; INSERT INTO component_input VALUES (1002, 1, "
+               "'kjzhlx', '4*4|<DataSet><Field name=\"parmname\" type=\"15\"/><Field name=\"parmvalue\" "
+               "type=\"15\"/><Row><Col name=\"parmname\">kj3</Col><Col name=\"parmvalue\">A8@100</Col></Row>"
+               "</DataSet>')",
+         "kjzhlx", kNotRefused},
         // A joint without stirrups of its own: nothing, or "0".
         {1002, "UPDATE component_input SET value = '' WHERE com_id = 1002 AND field = 'jdygj'", "jdygj", kCalculates},
         {1002, "UPDATE component_input SET value = '0' WHERE com_id = 1002 AND field = 'jdygj'", "jdygj", kSameRows,
