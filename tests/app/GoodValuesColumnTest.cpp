@@ -97,6 +97,9 @@ TEST_F(Walk, Columns)
         // rows twice in one process differ in that number.)
         {1085, "UPDATE component_vector SET parmvalue = 'c10@200' WHERE com_id = 1085 AND parmname = 'kxfbj'",
          "kxfbj", kCalculates},
+        // A cap without punching-shear stirrups: "0" or nothing.
+        {1085, "UPDATE component_vector SET parmvalue = '0' WHERE com_id = 1085 AND parmname = 'ytgj'", "ytgj",
+         kSameRows, "UPDATE component_vector SET parmvalue = '' WHERE com_id = 1085 AND parmname = 'ytgj'"},
         // A corbel without its second horizontal bar: "0" or nothing.
         {1041, "UPDATE component_parm SET parmvalue = '0' WHERE com_id = 1041 AND parmname = 'spj2'", "spj2",
          kSameRows, "UPDATE component_parm SET parmvalue = '' WHERE com_id = 1041 AND parmname = 'spj2'"},

@@ -230,6 +230,9 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
         {1002, 0, "xlccd", "max(Hn/6,Hc,500)",
          "parameter xlccd = \"max(Hn/6,Hc,500)\": not a list of code$formula entries"},
         {1002, 0, "DJXS", "2", "parameter DJXS = \"2\": not a data table"},
+        // The drawn cap's punching-shear stirrups are read as stored: a lower-case
+        // text gives no stirrup, and is said to.
+        {1085, 0, "ytgj", "a8@100(2)", "shape parameter ytgj = \"a8@100(2)\": not a bar text of its item's form"},
         // Offsets, elevations and level differences (the demo's foundation beam and
         // column stand at negative elevations already).
         {1001, 1, "A1", "-50", ""},
