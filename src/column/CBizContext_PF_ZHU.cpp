@@ -504,28 +504,26 @@ int CBizContext_PF_ZHU::GetFloorIdOfNumber(const CString& number)
 
 // ---- floor queries -----------------------------------------------------------
 
+// A height or elevation left empty reads as 0, as one the rows leave out: a
+// stand-in such as -1 would reach the scripts as a real millimetre.
 int CBizContext_PF_ZHU::GetFloorHeight(int row)
 {
-    const CString t = GetValue(row, L"cg");
-    return t.IsEmpty() ? -1 : CStringToInt(t);
+    return CStringToInt(GetValue(row, L"cg"));
 }
 
 int CBizContext_PF_ZHU::GetFirstFloorHeight()
 {
-    const CString t = GetValue(0, L"cg");
-    return t.IsEmpty() ? 0 : CStringToInt(t);
+    return GetFloorHeight(0);
 }
 
 int CBizContext_PF_ZHU::GetTopElevation(int row)
 {
-    const CString t = GetValue(row, L"dbg");
-    return t.IsEmpty() ? -1 : MetresToMm(CStringToDouble(t));
+    return MetresToMm(CStringToDouble(GetValue(row, L"dbg")));
 }
 
 int CBizContext_PF_ZHU::GetBottomElevation(int row)
 {
-    const CString t = GetValue(row, L"dibg");
-    return t.IsEmpty() ? -1 : MetresToMm(CStringToDouble(t));
+    return MetresToMm(CStringToDouble(GetValue(row, L"dibg")));
 }
 
 int CBizContext_PF_ZHU::GetHeightLessNode(int row)
@@ -553,8 +551,9 @@ int CBizContext_PF_ZHU::GetTQD(int row)
 
 int CBizContext_PF_ZHU::GetCover(int row)
 {
+    // A floor's cover of 0 is none given, as an empty one: the column's own.
     const CString t = GetValue(row, L"bhc");
-    if (!t.IsEmpty()) return CStringToInt(t);
+    if (CStringToInt(t) != 0) return CStringToInt(t);
     CParms* p = GetParms(&row);
     return p ? CStringToInt(p->GetValue(L"bhc")) : 0;
 }
@@ -864,7 +863,10 @@ int CBizContext_PF_ZHU::ComputeClearHeight(int row)
     const int type = GetEffectiveType();
     const int pos = GetFloorPosition(row);
     auto jdg = [this](int i) { return CStringToInt(GetValue(i, L"jdg")); };
-    auto span = [this](const CString& top, const CString& bottom) {
+    // An empty elevation is 0, not a gap in the text worked out.
+    auto span = [this](CString top, CString bottom) {
+        if (top.IsEmpty()) top = L"0";
+        if (bottom.IsEmpty()) bottom = L"0";
         return MetresToMm(QVCommon::Calstr(top + L"-" + bottom));
     };
     const ClearHeightRow* rule = tavrin::FirstMatch(kClearHeights, [&](const ClearHeightRow& r) {
@@ -1100,8 +1102,9 @@ void CBizContext_PF_ZHU::FillFloorParms(int row, CParms& t)
     const int rows = GetRowCount();
     SetFloorValues(row, t);
     t.SetValue(L"scxlccd", GetXlccdFormula(row + 1 < rows ? row + 1 : row));
-    SetValueAndType(t, L"xlccd", GetXlccdFormula(row), 4);
-    SetValueAndType(t, L"slccd", GetSlccdFormula(row), 4);
+    // A length the column leaves out reads as an empty one, as the others.
+    SetOrAdd(t, L"xlccd", GetXlccdFormula(row), 4);
+    SetOrAdd(t, L"slccd", GetSlccdFormula(row), 4);
     SetOrAdd(t, L"xlxcd", GetXlxcdFormula(row), 4);
     SetOrAdd(t, L"fxlccd", GetFxlccdFormula(row), 4);
 }
@@ -1127,7 +1130,7 @@ void CBizContext_PF_ZHU::FillConstructionalFloorParms(int row, CParms& t)
         const int floorId = GetFloorIdOfNumber(GetValue(1, L"xh"));
         t.SetValue(L"dmbg", IntToCString(MetresToMm(CAccessFloorTable::Instance()->GetFloorLdmbg(floorId))));
     }
-    t.SetValue(L"xlccd", GetXlccdFormula(row));
+    SetOrAdd(t, L"xlccd", GetXlccdFormula(row), 4);
 }
 
 CString CBizContext_PF_ZHU::SelectFormulaPart(const CString& formula, int part, int item)

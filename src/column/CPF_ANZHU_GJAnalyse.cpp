@@ -159,6 +159,12 @@ void CPF_ANZHU_GJAnalyse::RunDrawnRow(int row, CBizContext_PF_ZHU* context)
         CStringArray items;
         if (m_bJointCore) parser.SplitJdygj(row, items);
         else parser.SplitKJ(row, items);
+        // A stirrup text the split drops would leave the floor's stirrups out unsaid.
+        if (!m_bJointCore && items.GetSize() == 0 && !parser.GetKJText(row).IsEmpty()) {
+            CString message;
+            message.Format(L"第%d行，箍筋格式不正确", row);
+            SetErrorInfo(message, parser.GetChecked(row), row);
+        }
         for (int k = 0; k < items.GetSize(); ++k) {
             if (m_bJointCore) ParseJointCoreCells(0, row, items[k]);
             else ParseKJCells(0, row, items[k]);
@@ -205,6 +211,7 @@ int CPF_ANZHU_GJAnalyse::AnalyseGraphicJointCorePass(CBizContext_PF_ZHU* context
     for (int i = 0; i < context->GetRowCount(); ++i) {
         if (context->GetValue(i, L"bFillGjxx") != L"1" || context->GetFloorPosition(i) == 0) continue;
         ClearCells();
+        CheckJointCoreText(context, i);
         RunDrawnRow(i, context);
         for (CPF_KJZHU_GJAnalyse::CPF_ZHU_GJCell* cell : m_GjCells) DriveFrameStirrup(context, cell);
     }

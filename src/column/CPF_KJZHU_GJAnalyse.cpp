@@ -197,6 +197,7 @@ int CPF_KJZHU_GJAnalyse::AnalyseJointCoreStirrups(CBizContext_PF_ZHU* context)
     for (int i = 0; i < context->GetRowCount(); ++i) {
         if (context->GetFloorPosition(i) == 0) continue;
         if (i == 0 && (type == 212 || type == 213)) continue;
+        CheckJointCoreText(context, i);
         const int code = SectionCodeOf(context, i);
         if (IsCompoundFrameCode(code)) {
             BuildCompoundStirrups(context, code, i);
@@ -213,6 +214,21 @@ int CPF_KJZHU_GJAnalyse::AnalyseJointCoreStirrups(CBizContext_PF_ZHU* context)
     }
     m_bJointCore = 0;
     return 1;
+}
+
+void CPF_KJZHU_GJAnalyse::CheckJointCoreText(CBizContext_PF_ZHU* context, int row)
+{
+    CPF_ZHU_GJRegularExp parser(context);
+    const CString text = parser.GetJdygjText(row);
+    CString held = text;
+    held.Trim();
+    if (held.IsEmpty() || held == L"0") return;
+    CStringArray g;
+    if (CQvRegex::getValue(kJointCorePattern, text, g) && g.GetSize() >= 5) return;
+    // Else the joint's stirrups would be left out without a word.
+    CString message;
+    message.Format(L"第%d行，节点域箍筋格式不正确", row);
+    SetErrorInfo(message, CRegularExp::Checked{L"jdygj", text}, row);
 }
 
 // ---- parsers ---------------------------------------------------------------

@@ -195,6 +195,9 @@ protected:
     // The count script of a compound piece; tie: the tie analysis's scripts.
     CString ChooseCountScript(const CString& pieceName, int row, CBizContext_PF_ZHU* context, bool tie);
     void ClearCells();
+    // Reports a row's joint-core stirrup text that no record reads (nothing
+    // and "0" hold none); the joint-core pass reads it untested.
+    void CheckJointCoreText(CBizContext_PF_ZHU* context, int row);
 
     CParms m_VectorParms;
     CStringArray m_LengthScripts;

@@ -370,6 +370,32 @@ int CheckAbsentParameters(int comType, CFieldCheck::Method method, const Paramet
     return bad;
 }
 
+// The row a family reads first by a field: the one with its lowest number
+// (empty: 0), the first of equal ones; a value that is no number is its own
+// rule's to refuse.
+int FirstRowBy(NDataModelDataSet& input, const wchar_t* field)
+{
+    const int col = input.GetColNum(field);
+    int first = 1;
+    double lowest = 0;
+    for (int r = 1, rows = input.GetRowCount(); r <= rows && col >= 0; ++r) {
+        const CString text = input.GetAsString(col, r);
+        double number = 0;
+        if (!IsBlank(text) && !qvcommon::ReadDecimal(text, number)) continue;
+        if (r == 1 || number < lowest) {
+            lowest = number;
+            first = r;
+        }
+    }
+    return first;
+}
+
+// The kind a rule reads an input row's value by.
+CFieldCheck::Kind KindInRow(const CFieldCheck::Rule& rule, NDataModelDataSet& input, int row)
+{
+    return rule.firstBy && row == FirstRowBy(input, rule.firstBy) ? rule.firstKind : rule.kind;
+}
+
 int CheckInput(int comType, CFieldCheck::Method method, CBizDataAccess* access, const ParameterValues& values)
 {
     NDataModelDataSet* input = access->GetInputDataSet();
@@ -415,9 +441,10 @@ int CheckInput(int comType, CFieldCheck::Method method, CBizDataAccess* access, 
             const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kInput, field, other, unread);
             if (unread) continue;
             const CString text = input->GetAsString(c, row);
-            const CString problem = rule     ? CFieldCheck::Problem(rule->kind, text, rule->detail, rule->emptyMeans)
-                                    : number ? CFieldCheck::Problem(CFieldCheck::kNumber, text, nullptr, true)
-                                             : UnruledProblem(text);
+            const CString problem =
+                rule     ? CFieldCheck::Problem(KindInRow(*rule, *input, row), text, rule->detail, rule->emptyMeans)
+                : number ? CFieldCheck::Problem(CFieldCheck::kNumber, text, nullptr, true)
+                         : UnruledProblem(text);
             if (problem.IsEmpty()) continue;
             CFieldCheck::Report(CFieldCheck::kInput, row, field, text, problem);
             bad += Refuses(rule, problem);
@@ -432,8 +459,9 @@ int CheckInput(int comType, CFieldCheck::Method method, CBizDataAccess* access, 
                 const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kInput, named->field, other, unread);
                 if (!rule && unread) continue; // the condition may hold in another row
                 if (!rule || !rule->readAlways) break;
-                const CString problem = CFieldCheck::Problem(rule->kind, CString(), rule->detail, rule->emptyMeans);
-                if (problem.IsEmpty()) break;
+                const CString problem =
+                    CFieldCheck::Problem(KindInRow(*rule, *input, row), CString(), rule->detail, rule->emptyMeans);
+                if (problem.IsEmpty()) continue; // the first row may read it otherwise
                 CFieldCheck::Report(CFieldCheck::kInput, row, rule->field, CString(), L"not given, and nothing stands in for it");
                 bad += Refuses(rule, problem);
             }
@@ -527,6 +555,12 @@ CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* det
     case kBarText: problem = value == L"0" || ReadsAsBarText(value) ? nullptr : L"not a bar text"; break;
     case kFormula: problem = ReadsAsFormula(value) ? nullptr : L"not an arithmetic formula"; break;
     case kFormulaList: problem = ReadsAsFormulaList(value) ? nullptr : L"not a list of code$formula entries"; break;
+    case kFormulaOrList:
+        if (value.Find(L'$') < 0)
+            problem = ReadsAsFormula(value) ? nullptr : L"not an arithmetic formula";
+        else
+            problem = ReadsAsFormulaList(value) ? nullptr : L"not a list of code$formula entries";
+        break;
     }
     if (problem) return problem;
     return RangeProblem(value);

@@ -40,8 +40,9 @@ public:
         kBarText,     // bar notation: a grade letter A to G and its diameter, parentheses closed; "0" holds no bar
         kFormula,     // an arithmetic formula (numbers, names, + - * /, max, min ...)
         kFormulaList, // entries "code$formula" joined by ";"
-        kTable        // a data table (data-set XML), after "code|" when there is one; the
+        kTable,       // a data table (data-set XML), after "code|" when there is one; the
                       // rows of an other-bar table read too (figure, its parameters, formula)
+        kFormulaOrList // a text with "$" as kFormulaList, any other as kFormula
     };
 
     // The calculation methods a field is read in.
@@ -69,6 +70,11 @@ public:
         // value is checked only where the component gives it, for a range that
         // names types which never read the field.
         bool readAlways = false;
+        // In the row a family reads first by another input field (the row with
+        // its lowest number, the first of equal ones), the field is read by
+        // another kind: a first row may stand for what the others may not.
+        const wchar_t* firstBy = nullptr;
+        Kind firstKind = kNumber;
     };
 
     // Checks every parameter, input-row cell, attribute and shape parameter of

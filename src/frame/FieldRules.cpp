@@ -20,14 +20,16 @@ const wchar_t kCodeFrom0[] = L"\\s*\\d+\\s*";
 // whole millimetres, nothing between the numbers and their signs (the span
 // reads the first "b*h" it finds, so "300.5*650" would be a beam 5 wide).
 const wchar_t kBeamSection[] = L"\\s*\\d+\\*\\d+(/\\d+)?\\s*";
-// A column section "b*h", or "d" of a round one.
-const wchar_t kColumnSection[] = L"\\s*\\d+(\\.\\d+)?\\s*(\\*\\s*\\d+(\\.\\d+)?\\s*)?";
+// A column section "b*h", or "d" of a round one: whole millimetres above 0,
+// nothing between them and "*" (the floors read no other form).
+const wchar_t kColumnSection[] = L"\\s*0*[1-9]\\d*(\\*0*[1-9]\\d*)?\\s*";
 // A support part, and a cantilever length in parentheses (a text that begins
 // with "(" is a free end); either may be left out. The length is read only
 // with nothing inside the parentheses but its digits.
 const wchar_t kOffset[] = L"\\s*([-+]?\\d+(\\.\\d+)?)?\\s*(\\(\\d*\\))?\\s*";
-// Stirrup legs "m*n" ("x" or nothing on a side: no legs that way), or the core's shape.
-const wchar_t kLegs[] = L"[\\dxX\\s]*\\*[\\dxX\\s]*|矩形|圆形";
+// Stirrup legs "m*n" ("x" or nothing on a side: no legs that way), a lone
+// number (no inner legs), or the core's shape.
+const wchar_t kLegs[] = L"[\\dxX\\s]*\\*[\\dxX\\s]*|\\s*\\d+\\s*|矩形|圆形";
 // Hook factors "a|b|...".
 const wchar_t kFactors[] = L"\\s*\\d+(\\.\\d+)?\\s*(\\|\\s*\\d+(\\.\\d+)?\\s*)*";
 // A net length, or the words that leave it to the calculation.
@@ -71,6 +73,14 @@ constexpr R::Rule In(R::Method method, R::Rule rule)
 constexpr R::Rule Always(R::Rule rule)
 {
     rule.readAlways = true;
+    return rule;
+}
+// A rule of an input field whose first row by another field (its lowest
+// number) reads it by another kind.
+constexpr R::Rule FirstRow(const wchar_t* by, R::Kind kind, R::Rule rule)
+{
+    rule.firstBy = by;
+    rule.firstKind = kind;
     return rule;
 }
 
@@ -243,41 +253,53 @@ const CFieldCheck::Rule kRows[] = {
     {200, 299, I, L"xh", R::kNotNegative, nullptr, true},
     {200, 299, I, L"cc", R::kNotNegative, nullptr, true},
     {200, 299, I, L"floorId", R::kNotNegative, nullptr, true},
-    {200, 299, I, L"jmcc", R::kPattern, kColumnSection, true},
-    {200, 299, I, L"qbzj", R::kBarText, nullptr, true},
-    {200, 299, I, L"jj", R::kBarText, nullptr, true},
-    {200, 299, I, L"bbzbj", R::kBarText, nullptr, true},
-    {200, 299, I, L"hbzbj", R::kBarText, nullptr, true},
-    {200, 299, I, L"kj", R::kBarText, nullptr, true},
-    {200, 299, I, L"jdygj", R::kBarText, nullptr, true},
-    {200, 299, I, L"cjgj", R::kBarText, nullptr, true},
+    // Every floor's section; the concealed column's component method sizes it
+    // by its section code and parameters instead.
+    {211, 231, I, L"jmcc", R::kPattern, kColumnSection, false},
+    In(R::kGraphicMethod, {231, 231, I, L"jmcc", R::kPattern, kColumnSection, false}),
+    // The bar texts of a floor (qbzj, jj, bbzbj, hbzbj, kj, jdygj) are the
+    // column's own notation checks' to judge; the rows' cjgj is never read.
+    // Legs and leg types "m*n"; nothing or a lone number: no inner legs, leg
+    // type 1. A core column's leg types may carry its pieces after "|".
     {200, 299, I, L"kjzh", R::kPattern, kLegs, true},
+    {211, 231, I, L"kjzhlx", R::kPattern, L"\\s*\\d+\\s*(\\*\\s*\\d+\\s*)?(\\|[\\s\\S]*)?", true},
     {200, 299, I, L"tqd", R::kCode, kGrades, true},
+    // 0 or nothing: the column's own cover.
     {200, 299, I, L"bhc", R::kNotNegative, nullptr, true},
     {200, 299, I, L"jdg", R::kNotNegative, nullptr, true},
     {200, 299, I, L"dibg", R::kNumber, nullptr, true},
     {200, 299, I, L"dbg", R::kNumber, nullptr, true},
-    {200, 299, I, L"cg", R::kNotNegative, nullptr, true},
-    {200, 299, I, L"VectorParms", R::kTable, nullptr, true},
+    // Every storey has a height; a first floor of height 0 keeps its row and
+    // loses its bars.
+    FirstRow(L"xh", R::kNotNegative, {211, 231, I, L"cg", R::kSize, nullptr, false}),
+    // The concealed column's section code and its sizes and pieces: read in the component method.
+    In(R::kComponentMethod, {231, 231, I, L"VectorParms", R::kTable, nullptr, false}),
+    In(R::kComponentMethod, {231, 231, I, L"JMLX", R::kCode, L"23101-23112", false}),
     {200, 299, I, L"bFillGjxx", R::kCode, L"0,1", true},
-    {231, 231, I, L"JMLX", R::kCode, L"23101-23112", false},
     {200, 299, P, L"xlccd", R::kFormulaList, nullptr, true},
     {200, 299, P, L"slccd", R::kFormulaList, nullptr, true},
     {200, 299, P, L"xlxcd", R::kFormulaList, nullptr, true},
     {200, 299, P, L"fxlccd", R::kFormulaList, nullptr, true},
     {200, 299, P, L"fslccd", R::kFormulaList, nullptr, true},
-    {200, 299, P, L"DJXS", R::kNumber, nullptr, true},
+    // Columns on beams and walls take a lone formula whole.
+    {212, 213, P, L"xlccd", R::kFormulaOrList, nullptr, true},
+    {212, 213, P, L"slccd", R::kFormulaOrList, nullptr, true},
+    {212, 213, P, L"xlxcd", R::kFormulaOrList, nullptr, true},
+    // Constructional columns evaluate theirs.
+    {221, 223, P, L"fxlccd", R::kFormulaOrList, nullptr, true},
+    // The lap forms by diameter (ZJFW, Value), or nothing: the project's.
+    {200, 299, P, L"DJXS", R::kTable, nullptr, true},
     {200, 299, P, L"jchd", R::kSize, nullptr, false},
+    // The foundation layer's stirrup text, which no notation check reads.
+    {211, 231, P, L"cjgj", R::kBarText, nullptr, true},
 
-    // ---- Column caps (242): the drawn cap's shape and its bars.
+    // ---- Column caps (242): the drawn cap's shape; its bars are its items' to judge.
     {242, 242, P, L"B", R::kSize, nullptr, false},
     {242, 242, P, L"H", R::kSize, nullptr, false},
     {242, 242, P, L"T", R::kSize, nullptr, false},
     {242, 242, P, L"ZTD", R::kSize, nullptr, false},
-    {242, 242, P, L"kxfbj", R::kBarText, nullptr, true},
-    {242, 242, P, L"ytgj", R::kBarText, nullptr, true},
 
-    // ---- Corbel columns (241).
+    // ---- Corbel columns (241): the corbel's sizes; its bars are its items' to judge.
     {241, 241, P, L"zb", R::kSize, nullptr, false},
     {241, 241, P, L"zh", R::kSize, nullptr, false},
     {241, 241, P, L"ntk", R::kSize, nullptr, false},
@@ -285,10 +307,6 @@ const CFieldCheck::Rule kRows[] = {
     {241, 241, P, L"ntgd", R::kSize, nullptr, false},
     {241, 241, P, L"ntdg", R::kSize, nullptr, false},
     {241, 241, P, L"ntms", R::kCode, L"1,2", false},
-    {241, 241, P, L"kj1", R::kBarText, nullptr, true},
-    {241, 241, P, L"kj2", R::kBarText, nullptr, true},
-    {241, 241, P, L"spj1", R::kBarText, nullptr, true},
-    {241, 241, P, L"spj2", R::kBarText, nullptr, true},
 
     // ---- Shear walls: the wizard's walls (311, 312) and the bar rows of 313.
     // The wizard's bar texts (spj1, spj2, zj1, zj2, lj...) are its items' to read.
@@ -555,6 +573,10 @@ const std::vector<RowsNeeded> kRowsNeeded = {
     // post-cast strip, a segment of the coping (its other bars go with them).
     {720, 720, R::kGraphicMethod},
     {723, 723, R::kGraphicMethod},
+    // Plane-notation columns: a row per floor, nothing without one.
+    {211, 215, R::kEitherMethod},
+    {221, 223, R::kEitherMethod},
+    {231, 231, R::kEitherMethod},
 };
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "graphic/CGraphZHM_BIZ.h"
 
+#include <algorithm>
+
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "graphic/CGraph_GJAnalyse.h"
 #include "graphic/GraphicComId.h"
 #include "graphic/TextReplacements.h"
@@ -241,6 +244,7 @@ void CGraphZHM_BIZ::RunBarRow(int row)
     m_parms.Add(L"Length", length, L"长度", CParm::NUMBER);
     m_parms.Add(L"gjgs", count, L"钢筋数量", CParm::NUMBER);
     BuildFormulaText(length);
+    m_barItemCodes.push_back(code);
     ImpMacro_XDF(code, name, kCapScript, 1);
 }
 
@@ -278,7 +282,22 @@ int CGraphZHM_BIZ::RunStirrupItem(const CString& code, const CString& name, cons
     stirrups.SetName(name);
     stirrups.SetScript(script);
     m_parms.Add(L"D", GetParmValue(L"d"), CString(), CParm::NUMBER);
-    return stirrups.Analyse();
+    const int result = stirrups.Analyse();
+    // The stirrup analysis drops a text it reads no cell from without a word.
+    const CString text = GetParmValue(code);
+    const bool judged = std::find(m_barItemCodes.begin(), m_barItemCodes.end(), code) != m_barItemCodes.end();
+    if (stirrups.GetCells().IsEmpty() && !text.IsEmpty() && text != L"0" && !judged)
+        CFieldCheck::Report(IsShapeRow(code) ? CFieldCheck::kShape : CFieldCheck::kParameter, 0, code, text,
+                            L"not a bar text of its item's form");
+    return result;
+}
+
+bool CGraphZHM_BIZ::IsShapeRow(const CString& code) const
+{
+    if (!m_pVectorDataSet) return false;
+    for (int r = 1, rows = m_pVectorDataSet->GetRowCount(); r <= rows; ++r)
+        if (m_pVectorDataSet->GetAsString(L"parmname", r) == code) return true;
+    return false;
 }
 
 template <size_t N>

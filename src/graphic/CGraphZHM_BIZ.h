@@ -3,6 +3,8 @@
 // the component: each carries a length and a count formula that run through
 // one common script, with the formula shown as evaluated and in words; the
 // cap's shape code then picks its hoop and punching-shear stirrup items.
+#include <vector>
+
 #include "wizard/CXDF_Biz.h"
 
 class NDataModelDataSet;
@@ -38,6 +40,10 @@ private:
     template <size_t N>
     int RunShapeSteps(const ShapeStep (&steps)[N], size_t from = 0);
     void RunBarRow(int row);
+    // Whether the code is one of the cap's vector rows (else a parameter).
+    bool IsShapeRow(const CString& code) const;
 
     NDataModelDataSet* m_pVectorDataSet = nullptr; // the steel service's, never deleted here
+    // Codes whose bar rows ran as rebar items: their texts are judged there.
+    std::vector<CString> m_barItemCodes;
 };

@@ -230,8 +230,11 @@ CString CXDF_Biz::GetMGZOf(CParms* parms, double diameter, const CString& grade)
 
 CString CXDF_Biz::CalcMGZ(const CString& barText)
 {
+    // Read as the bar itself is, upper-cased: a lower-case text would anchor its bar by 0.
+    CString text(barText);
+    text.MakeUpper();
     CParms parsed;
-    if (!CXDF_RegularExp::ParsePrefixedBarSpec(barText, &parsed)) return L"0";
+    if (!CXDF_RegularExp::ParsePrefixedBarSpec(text, &parsed)) return L"0";
     return GetMGZ(CStringToDouble(parsed.GetValue(L"d")), parsed.GetValue(L"JB"));
 }
 

@@ -147,7 +147,7 @@ public:
     CString GetMGZ(double diameter, const CString& grade);
     // The same with the anchorage settings of the given list ("-1" without one).
     static CString GetMGZOf(CParms* parms, double diameter, const CString& grade);
-    // The anchorage of a bar text (prefixed form); "0" when it does not parse.
+    // The anchorage of a bar text (prefixed form, read upper-cased); "0" when it does not parse.
     CString CalcMGZ(const CString& barText);
     // The figure's parameters evaluated on the shared engine, as data-set XML,
     // one row per name in the figure's order; sets the diagram-parameter flag.

@@ -311,13 +311,16 @@ std::vector<Case> Cases()
           "could not be removed: kept by a trigger",
           beamFailed},
          kUnchecked, kAll, nullptr, false},
+        {"column without floor rows", nullptr, "DELETE FROM component_input WHERE com_id = 1002",
+         {"component 1002: no input rows, and nothing stands in for them", "20 calculated, 1 failed"}, kAll, kNone,
+         nullptr, false},
         {"garbage in every longitudinal-bar text of a column",
          [](const Project& p) {
              for (const char* field : {"jj", "bbzbj", "hbzbj", "qbzj"}) p.SetInput(1002, 0, field, "garbage!!");
          },
          // Its bars are left out, as for any notation error; the column's other rows are calculated.
          nullptr,
-         {"component 1002: input row 1, jj = \"garbage!!\": not a bar text",
+         {"component 1002: input row 1, jj = \"garbage!!\": 第0行，B一侧中部钢筋格式不正确",
           "component 1002: input row 1, bbzbj = \"garbage!!\": 第0行，B一侧中部钢筋格式不正确", "20 calculated, 1 failed"},
          kAll, kSome, "格式不正确", false},
     };

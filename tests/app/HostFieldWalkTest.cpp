@@ -267,6 +267,25 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
          "DELETE FROM component_input WHERE com_id = 1003 AND row_no = 6"},
         {1001, 0, "TQD", "C33", "parameter TQD = \"C33\": not a code the rules know"},
         {1021, 1, "JMLX", "99999", "input row 1, JMLX = \"99999\": not a code the rules know"},
+        {1021, 1, "JMLX", "", "input row 1, JMLX = \"\": empty, and nothing stands in for it"},
+        // A storey above the first needs its height; every floor its section, as the floors read it.
+        {1002, 2, "cg", "0", "input row 2, cg = \"0\": not above 0"},
+        // The first floor is the lowest: stored first, the top floor needs its height.
+        {1002, 1, "cg", "0", "input row 1, cg = \"0\": not above 0",
+         "UPDATE component_input SET row_no = row_no + 10 WHERE com_id = 1002; "
+         "UPDATE component_input SET row_no = 15 - row_no WHERE com_id = 1002",
+         "UPDATE component_input SET row_no = row_no + 10 WHERE com_id = 1002; "
+         "UPDATE component_input SET row_no = 15 - row_no WHERE com_id = 1002"},
+        {1002, 3, "cg", "", "input row 3, cg = \"\": empty, and nothing stands in for it"},
+        {1002, 1, "jmcc", "", "input row 1, jmcc = \"\": empty, and nothing stands in for it"},
+        {1002, 2, "jmcc", "600 * 500", "input row 2, jmcc = \"600 * 500\": not in the field's form"},
+        // A frame column's non-connection lengths vary by floor; the lap forms are a table.
+        {1002, 0, "xlccd", "max(Hn/6,Hc,500)",
+         "parameter xlccd = \"max(Hn/6,Hc,500)\": not a list of code$formula entries"},
+        {1002, 0, "DJXS", "2", "parameter DJXS = \"2\": not a data table"},
+        // The drawn cap's punching-shear stirrups are read as stored: a lower-case
+        // text gives no stirrup, and is said to.
+        {1085, 0, "ytgj", "a8@100(2)", "shape parameter ytgj = \"a8@100(2)\": not a bar text of its item's form"},
         // Offsets, elevations and level differences (the demo's foundation beam and
         // column stand at negative elevations already).
         {1001, 1, "A1", "-50", ""},

@@ -9,6 +9,7 @@
 
 #include "column/CPF_ANZHU_GJAnalyse.h"
 #include "column/RecordingColumnContext.h"
+#include "tavrin/CCalcReport.h"
 
 namespace {
 
@@ -74,6 +75,29 @@ TEST_F(ConcealedStirrups, FreeNotationOnAWallTakesTheOnWallDriver)
     ASSERT_FALSE(context().runs.empty());
     EXPECT_EQ("1", context().runs[0].parms.GetValue(L"IsLSQSCJ_ZLL").ToUtf8());
     EXPECT_EQ(213, context().GetComType());
+}
+
+TEST_F(ConcealedStirrups, FreeNotationThatReadsNothingIsSaid)
+{
+    // Row 1's stirrups and row 2's joint-core stirrups give no record.
+    const Pairs floor = {{L"VectorID_Gj", L"20315"}};
+    Floors({floor, floor}, L"1", L"A8@100");
+    NDataModelDataSet& input = access().input;
+    input.SetAsString(L"kj", 1, L"A8");
+    input.AddField(L"jdygj", 15, 0);
+    input.SetAsString(L"jdygj", 2, L"((((");
+    CCalcReport::Instance()->Reset();
+    OpenConcealed a(&context());
+    a.Analyse(&context());
+    a.AnalyseGraphicJointCore(&context());
+    std::vector<std::string> told;
+    for (const CString& text : CCalcReport::Instance()->GetInputErrorTexts()) told.push_back(text.ToUtf8());
+    const std::vector<std::string> want = {"input row 1, kj = \"A8\": 第0行，箍筋格式不正确",
+                                           "input row 2, jdygj = \"((((\": 第1行，节点域箍筋格式不正确"};
+    EXPECT_EQ(want, told);
+    // Row 2's own stirrups are calculated.
+    ASSERT_FALSE(context().runs.empty());
+    for (const ScriptRun& r : context().runs) EXPECT_EQ("1", r.parms.GetValue(L"RowNum").ToUtf8());
 }
 
 TEST_F(ConcealedStirrups, CountScripts)

@@ -166,6 +166,35 @@ TEST_F(ColumnTest, ClearHeightByMethodAndCase)
     EXPECT_EQ(2147483647, big->GetTotalHeight());
 }
 
+TEST_F(ColumnTest, EmptyHeightsAndCoversReadAsLeftOut)
+{
+    // An empty height or elevation is 0 as a missing one is, and a floor's
+    // cover of 0 is none given: the column's own, in either method.
+    for (int mode : {1, 2}) {
+        ColumnAccess a(211, mode);
+        a.parms.Add(L"bhc", L"25", L"", 2);
+        a.AddRow({{L"xh", L"1"}, {L"cc", L"11"}, {L"cg", L""}, {L"dbg", L""}, {L"dibg", L""}, {L"bhc", L"0"},
+                  {L"jdg", L"500"}});
+        a.AddRow({{L"xh", L"2"}, {L"cc", L"12"}, {L"cg", L"3000"}, {L"dbg", L"3"}, {L"dibg", L""}, {L"bhc", L""},
+                  {L"jdg", L"500"}});
+        a.AddRow({{L"xh", L"3"}, {L"cc", L"12"}, {L"cg", L"3000"}, {L"dbg", L"6"}, {L"dibg", L"3"}, {L"bhc", L"30"},
+                  {L"jdg", L"500"}});
+        auto ctx = Context(a);
+        EXPECT_EQ(0, ctx->GetFloorHeight(0)) << mode;
+        EXPECT_EQ(0, ctx->GetFirstFloorHeight()) << mode;
+        EXPECT_EQ(0, ctx->GetTopElevation(0)) << mode;
+        EXPECT_EQ(0, ctx->GetBottomElevation(1)) << mode;
+        EXPECT_EQ(6000, ctx->GetTotalHeight()) << mode;
+        EXPECT_EQ(25, ctx->GetCover(0)) << mode;
+        EXPECT_EQ(25, ctx->GetCover(1)) << mode;
+        EXPECT_EQ(30, ctx->GetCover(2)) << mode;
+    }
+    // The graphic method's clear height of a floor whose bottom is empty: from 0.
+    ColumnAccess g(211, 2);
+    g.AddRow({{L"xh", L"1"}, {L"cc", L"11"}, {L"cg", L"3000"}, {L"dbg", L"3"}, {L"dibg", L""}, {L"jdg", L"500"}});
+    EXPECT_EQ(3000 - 500, Context(g)->GetClearHeight(211, 0));
+}
+
 TEST_F(ColumnTest, StoreyPairsThroughWhichTheBarsRun)
 {
     ColumnAccess a(211);

@@ -10,6 +10,7 @@
 #include "column/CPF_ZHU_Cell.h"
 #include "column/RecordingColumnContext.h"
 #include "platform/base/CParm.h"
+#include "tavrin/CCalcReport.h"
 
 namespace {
 
@@ -169,12 +170,16 @@ TEST_F(Stirrups, EmptyNotationsGiveOnlyJointCoreRows)
     OpenStirrups& a = Analysis();
     EXPECT_EQ(1, a.Analyse(&context()));
     EXPECT_TRUE(context().runs.empty());
+    CCalcReport::Instance()->Reset();
     EXPECT_EQ(1, a.AnalyseJointCoreStirrups(&context()));
-    // Row 1's "x" is no joint-core notation: no record and no message.
+    // Row 1's "x" is no joint-core notation: no record, and it is said where it is.
     ASSERT_EQ(1u, context().runs.size());
     EXPECT_EQ("1.节点域箍筋  1", V(context().runs[0], L"GJLB"));
     EXPECT_EQ(Join(kOne, kOuter), context().runs[0].script.ToUtf8());
-    EXPECT_EQ("", ErrorLog());
+    EXPECT_EQ("\r\n第1行，节点域箍筋格式不正确", ErrorLog());
+    const auto& told = CCalcReport::Instance()->GetInputErrorTexts();
+    ASSERT_EQ(1u, told.size());
+    EXPECT_EQ("input row 2, jdygj = \"x\": 第1行，节点域箍筋格式不正确", told.front().ToUtf8());
 }
 
 // ---- drivers ---------------------------------------------------------------

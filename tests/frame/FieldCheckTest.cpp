@@ -235,7 +235,7 @@ TEST(FieldCheck, OneValueReportedOnce)
 }
 
 // The wizard's drawing-parameter rows hold one parameter each, read by its
-// rule or its data type; a bar text is reported but refuses nothing.
+// rule or its data type; a bar text is its item's to judge.
 TEST(FieldCheck, DrawingRowsReadAsTheParametersTheyHold)
 {
     tavrintest::ScratchFolder folder("tavrin-field-check");
@@ -249,8 +249,7 @@ TEST(FieldCheck, DrawingRowsReadAsTheParametersTheyHold)
     std::string told;
     for (const CString& text : CCalcReport::Instance()->GetInputErrorTexts()) told += text.ToUtf8() + "\n";
     EXPECT_EQ("input row 1, ntk = \"NaN\": not a number\n"
-              "input row 3, ntms = \"3\": not a code the rules know\n"
-              "input row 4, kj1 = \"((((\": not a bar text\n",
+              "input row 3, ntms = \"3\": not a code the rules know\n",
               told);
     EXPECT_NE(std::string::npos, folder.Read("error_analyse.log").find("第1行，ntk的值不可用：NaN"));
 }
