@@ -6,12 +6,14 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <grp.h>
+#include <linux/capability.h>
 #include <iterator>
 #include <poll.h>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -29,14 +31,33 @@ struct HostRun {
     std::string err;
 };
 
-// A user other than root, for a folder root could write whatever its mode.
-const uid_t kNobody = 65534;
-// The status a host run answers when it could not become that user.
-const int kCouldNotSwitch = 125;
+// The status a host run answers when it could not give up the rights that
+// let root write a folder whatever its mode.
+const int kCouldNotDrop = 125;
 
-// Runs the host with the arguments (each one word), as the user when one is
-// given; standard output and error apart.
-HostRun Host(const std::vector<std::string>& args, uid_t user = 0)
+// Gives up, for this process and what it runs, the rights that let root read
+// and write any file or folder whatever its mode: it is held to the modes
+// as their owner. False when the rights cannot be given up.
+bool DropOverrides()
+{
+    const int caps[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
+    for (const int cap : caps)
+        if (prctl(PR_CAPBSET_DROP, cap, 0, 0, 0) != 0) return false;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (syscall(SYS_capget, &header, data) != 0) return false;
+    for (const int cap : caps) {
+        const unsigned bit = 1u << (cap % 32);
+        data[cap / 32].effective &= ~bit;
+        data[cap / 32].permitted &= ~bit;
+        data[cap / 32].inheritable &= ~bit;
+    }
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
+// Runs the host with the arguments (each one word), held to the modes of files
+// and folders when asked; standard output and error apart.
+HostRun Host(const std::vector<std::string>& args, bool byModeOnly = false)
 {
     int out[2], err[2];
     HostRun r{-1, {}, {}};
@@ -48,7 +69,7 @@ HostRun Host(const std::vector<std::string>& args, uid_t user = 0)
         dup2(err[1], 2);
         close(out[0]);
         close(err[0]);
-        if (user && (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)) _exit(kCouldNotSwitch);
+        if (byModeOnly && !DropOverrides()) _exit(kCouldNotDrop);
         std::vector<char*> argv{const_cast<char*>(TAVRIN_HOST_EXE)};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -208,24 +229,18 @@ TEST_P(UnfinishedWrite, IsRecoveredOrNamed)
         ASSERT_NE(before, ReadFile(db)) << "the writer wrote nothing into the file";
     }
 
-    uid_t user = 0;
+    bool byModeOnly = false;
     if (c.block == kFileReadOnly) fs::permissions(db, fs::perms::owner_write, fs::perm_options::remove);
     if (c.block == kFolderReadOnly && geteuid() == 0) {
-        // Root writes any folder: the host runs as another user, who owns the
-        // file and the journal but may not write the folder.
-        ASSERT_EQ(0, chown(db.c_str(), kNobody, kNobody));
-        ASSERT_EQ(0, chown(journal.c_str(), kNobody, kNobody));
-        fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                        fs::perms::others_read | fs::perms::others_exec);
-        user = kNobody;
-    } else if (c.block == kFolderReadOnly) {
-        fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
+        // Root writes any folder: the host runs without the rights that let it.
+        byModeOnly = true;
     }
+    if (c.block == kFolderReadOnly) fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
     const std::string crashed = ReadFile(db);
 
-    const HostRun run = Host(Args(c.command, db.string()), user);
-    if (run.status == kCouldNotSwitch) {
-        GTEST_SKIP() << "the host cannot run as user " << kNobody;
+    const HostRun run = Host(Args(c.command, db.string()), byModeOnly);
+    if (run.status == kCouldNotDrop) {
+        GTEST_SKIP() << "the host cannot run without root's right to write any folder";
     }
     EXPECT_EQ(std::string::npos, run.err.find("attempt to write a readonly database")) << run.err;
     if (c.block == kWritable || c.wal) {
