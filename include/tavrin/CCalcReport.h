@@ -31,8 +31,8 @@ public:
     // field holds, or a bar text a notation check refused. The text says which
     // (field, row and value where they are known); it is also in
     // "error_analyse.log". A text met again (a bar text several items read)
-    // is the same error and counts once.
-    void AddInputError(const CString& text);
+    // is the same error and counts once: false then.
+    bool AddInputError(const CString& text);
     // The component could not be calculated at all.
     void SetRefusal(const CString& message);
     // One result row the calculation marked as an error ("errortype" 1: a count,

@@ -28,6 +28,7 @@ inline int AllNumbersFitInt(const CString& text)
 // Lengths, levels, steps and counts are worked out in 64 bits; one beyond the
 // int range refuses the component.
 using tavrin::CheckedInt;
+using tavrin::CheckedSum;
 
 // The number a run of digits writes, INT_MAX when it is larger: item counts
 // pass the parsers' checks first, this only keeps a conversion from wrapping.

@@ -111,8 +111,7 @@ void CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrixCell::AddExtensionParms(CBizContex
     int left = !leftWritten.IsEmpty()
                    ? CStringToInt(leftWritten)
                    : context->EvalParmFormula(formula, kcBefore, context->GetKC(first), mgz, hb,
-                                              beam::CheckedInt(static_cast<long long>(context->GetA1(first)) +
-                                                               context->GetA2(first)));
+                                              beam::CheckedSum(context->GetA1(first), context->GetA2(first)));
     left = std::min(left, kcBefore);
 
     CPF_LIANG_YZZFJRegularExp rightTexts(context);
@@ -121,8 +120,7 @@ void CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrixCell::AddExtensionParms(CBizContex
     int right = !rightWritten.IsEmpty()
                     ? CStringToInt(rightWritten)
                     : context->EvalParmFormula(formula, context->GetKC(last), kcAfter, mgz, hb,
-                                               beam::CheckedInt(static_cast<long long>(context->GetA3(last)) +
-                                                                context->GetA4(last)));
+                                               beam::CheckedSum(context->GetA3(last), context->GetA4(last)));
     right = std::min(right, kcAfter);
 
     parms.SetValue(L"jcsrcdz", IntToCString(left));

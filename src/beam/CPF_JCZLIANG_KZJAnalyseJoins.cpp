@@ -105,9 +105,8 @@ int CPF_JCZLIANG_KZJAnalyse::GetLeftSupportExtension(CLIANG_Matrix* matrix, CLIA
     const int s = run->GetSpan();
     CPF_LIANG_ZZZFJRegularExp texts(c);
     const int before = run->m_strLeftEndFlag == L"1" ? c->GetKC(s - 1) : c->GetKC(s);
-    return Extension(c, run, beam::WrittenLength(texts, s, run->GetRow()), s,
-                     beam::CheckedInt(static_cast<long long>(c->GetA1(s)) + c->GetA2(s)), c->GetKC(s),
-                     before, c->GetKC(s));
+    return Extension(c, run, beam::WrittenLength(texts, s, run->GetRow()), s, beam::CheckedSum(c->GetA1(s), c->GetA2(s)),
+                     c->GetKC(s), before, c->GetKC(s));
 }
 
 int CPF_JCZLIANG_KZJAnalyse::GetRightSupportExtension(CLIANG_Matrix* matrix, CLIANG_MatrixCell* run, int side)
@@ -119,9 +118,8 @@ int CPF_JCZLIANG_KZJAnalyse::GetRightSupportExtension(CLIANG_Matrix* matrix, CLI
     CPF_LIANG_YZZFJRegularExp texts(c);
     const int after = continues ? c->GetKC(s + 1) : c->GetKC(s);
     const int cap = side == 1 && continues ? c->GetKC(s + 1) : c->GetKC(s);
-    return Extension(c, run, beam::WrittenLength(texts, s, run->GetRow()), s,
-                     beam::CheckedInt(static_cast<long long>(c->GetA3(s)) + c->GetA4(s)), c->GetKC(s),
-                     after, cap);
+    return Extension(c, run, beam::WrittenLength(texts, s, run->GetRow()), s, beam::CheckedSum(c->GetA3(s), c->GetA4(s)),
+                     c->GetKC(s), after, cap);
 }
 
 int CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrix::GetLeftNeighbourExtension(CLIANG_MatrixCell* run)

@@ -417,8 +417,7 @@ int CPF_LIANGBiz::MergeIdenticalRows(CBizContext_PF_LIANG* context)
                 continue;
             }
             ++merged;
-            ds->SetAsInteger(gs, h,
-                             beam::CheckedInt(static_cast<long long>(ds->GetAsInteger(gs, h)) + ds->GetAsInteger(gs, i)));
+            ds->SetAsInteger(gs, h, beam::CheckedSum(ds->GetAsInteger(gs, h), ds->GetAsInteger(gs, i)));
             ds->SetAsFloat(zz, h,
                            (NearestWhole(ds->GetAsFloat(zz, h) * 100) + NearestWhole(ds->GetAsFloat(zz, i) * 100)) /
                                100.0);

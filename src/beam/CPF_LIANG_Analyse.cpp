@@ -395,7 +395,7 @@ CString CPF_LIANG_Analyse::CLIANG_Matrix::LeftStepCode(CLIANG_MatrixCell* run)
     int f = run->GetFirstSpan();
     if (f == 0) return L"0";
     int step = GetLevelStep(f - 1, f);
-    int width = beam::CheckedInt(static_cast<long long>(m_pContext->GetA1(f)) + m_pContext->GetA2(f));
+    int width = beam::CheckedSum(m_pContext->GetA1(f), m_pContext->GetA2(f));
     if (!StepCounts(step, width)) return L"3";
     return step < 0 ? L"1" : L"2";
 }
@@ -405,7 +405,7 @@ CString CPF_LIANG_Analyse::CLIANG_Matrix::RightStepCode(CLIANG_MatrixCell* run)
     int l = run->GetLastSpan();
     if (l == GetSpanTotal() - 1) return L"0";
     int step = GetLevelStep(l, l + 1);
-    int width = beam::CheckedInt(static_cast<long long>(m_pContext->GetA3(l)) + m_pContext->GetA4(l));
+    int width = beam::CheckedSum(m_pContext->GetA3(l), m_pContext->GetA4(l));
     if (!StepCounts(step, width)) return L"3";
     return step > 0 ? L"1" : L"2";
 }
@@ -443,7 +443,7 @@ void CPF_LIANG_Analyse::CLIANG_Matrix::SplitAtHeightSteps()
         CellArray pieces;
         int last = run->GetLastSpan();
         for (int j = run->GetFirstSpan(); j < last; ++j) {
-            int width = beam::CheckedInt(static_cast<long long>(m_pContext->GetA3(j)) + m_pContext->GetA4(j));
+            int width = beam::CheckedSum(m_pContext->GetA3(j), m_pContext->GetA4(j));
             if (!StepCounts(GetLevelStep(j, j + 1), width)) continue;
             Cell* piece = run->Clone();
             piece->SetLastSpan(j);

@@ -134,8 +134,8 @@ void GJCell::BuildParms(CBizContext_PF_LIANG* context, CParms& parms)
     number(L"C1", context->GetYC(span), L"腋长");
     number(L"C2", context->GetYG(span), L"腋高");
     parms.Add(L"Lz", context->GetValue(span, L"KC"), L"跨长", CParm::NUMBER);
-    number(L"zzk1", beam::CheckedInt(static_cast<long long>(context->GetA1(span)) + context->GetA2(span)), L"左支座框");
-    number(L"zzk2", beam::CheckedInt(static_cast<long long>(context->GetA3(span)) + context->GetA4(span)), L"右支座框");
+    number(L"zzk1", beam::CheckedSum(context->GetA1(span), context->GetA2(span)), L"左支座框");
+    number(L"zzk2", beam::CheckedSum(context->GetA3(span), context->GetA4(span)), L"右支座框");
     parms.Add(L"D", context->GetSpanText(L"MaxDia", span), L"上下部钢筋直径最大值", CParm::NUMBER);
 
     // A template "ctjj" of -1 asks for the stirrup spacing inside the pile cap.

@@ -132,7 +132,7 @@ void CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrix::MergeIdenticalCells()
                 a->m_strWidthLetter != b->m_strWidthLetter || a->m_strHeightLetter != b->m_strHeightLetter ||
                 a->GetLeftMark() != b->GetLeftMark() || a->GetRightMark() != b->GetRightMark())
                 continue;
-            a->SetCount(beam::CheckedInt(static_cast<long long>(a->GetCount()) + b->GetCount()));
+            a->SetCount(beam::CheckedSum(a->GetCount(), b->GetCount()));
             delete b;
             m_Cells.RemoveAt(j);
         }

@@ -71,8 +71,7 @@ void CPF_LIANG_LJAnalyse::CLIANG_LJMatrix::CountSideBarRows(CBizContext_PF_LIANG
     if (!side || !torsion) return;
     for (CLIANG_MatrixCell* c : m_Cells) {
         CLIANG_LJMatrixCell* cell = static_cast<CLIANG_LJMatrixCell*>(c);
-        cell->m_nRowCount = beam::CheckedInt(static_cast<long long>(side->GetSpanCount(cell->GetSpan())) +
-                                             torsion->GetSpanCount(cell->GetSpan()));
+        cell->m_nRowCount = beam::CheckedSum(side->GetSpanCount(cell->GetSpan()), torsion->GetSpanCount(cell->GetSpan()));
     }
 }
 

@@ -62,7 +62,7 @@ void AddToFloorCount(CBizContext_PF_ZHU* context, const wchar_t* field, int row,
     const CString current = context->GetFloorValue(field, row);
     // Counts read from absurd texts saturate; their sum must not wrap into a plausible one.
     CString sum;
-    sum.Format(L"%d", tavrin::CheckedInt(static_cast<long long>(current.IsEmpty() ? 0 : CStringToInt(current)) + n));
+    sum.Format(L"%d", tavrin::CheckedSum(current.IsEmpty() ? 0 : CStringToInt(current), n));
     context->SetFloorValue(field, row, sum);
 }
 

@@ -9,6 +9,8 @@
 namespace tavrin {
 
 int CheckedInt(long long value);
+// The sum of two ints (sizes, counts), worked out in 64 bits.
+inline int CheckedSum(long long a, long long b) { return CheckedInt(a + b); }
 // A real's integer part; NaN reads 0.
 int CheckedInt(double value);
 

@@ -44,11 +44,12 @@ void CCalcReport::AddFailedRun(const CString& error, const CString& key)
     KeepDifferent(m_failedTexts, text, kKeptTexts);
 }
 
-void CCalcReport::AddInputError(const CString& text)
+bool CCalcReport::AddInputError(const CString& text)
 {
-    if (!m_inputSeen.insert(text.str()).second) return;
+    if (!m_inputSeen.insert(text.str()).second) return false;
     ++m_inputErrors;
     KeepDifferent(m_inputTexts, text, kKeptInputTexts);
+    return true;
 }
 
 void CCalcReport::SetRefusal(const CString& message)

@@ -266,7 +266,7 @@ CFieldCheck::Method MethodOf(CBizDataAccess* access)
 // the value of the condition's field.
 template <typename Other>
 const CFieldCheck::Rule* ReadRule(int comType, CFieldCheck::Method method, CFieldCheck::Source source,
-                                  const CString& field, Other other, bool& unread)
+                                  const CString& field, const Other& other, bool& unread)
 {
     unread = false;
     const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, source, field);
@@ -324,6 +324,8 @@ struct ParameterValues
         if (given) *given = false;
         return CString();
     }
+    // As a condition's other field.
+    CString operator()(const wchar_t* name) const { return Value(name); }
 };
 
 int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFieldCheck::Source source,
@@ -331,12 +333,11 @@ int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFie
 {
     if (!parms) return 0;
     int bad = 0;
-    auto other = [&](const wchar_t* name) { return values.Value(name); };
     for (const CParm* p : parms->GetParmsArray()) {
         const CString& name = p->GetParmName();
         const CString& value = p->GetParmValue();
         bool unread = false;
-        const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kParameter, name, other, unread);
+        const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kParameter, name, values, unread);
         if (unread) continue;
         const CString problem = ParameterProblem(rule, *p);
         if (problem.IsEmpty()) continue;
@@ -355,16 +356,15 @@ int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFie
 int CheckAbsentParameters(int comType, CFieldCheck::Method method, const ParameterValues& values)
 {
     int bad = 0;
-    auto other = [&](const wchar_t* name) { return values.Value(name); };
     for (const CFieldCheck::Rule* named : Rules().fields[CFieldCheck::kParameter]) {
         bool unread = false, given = false;
-        const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kParameter, named->field, other, unread);
+        const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kParameter, named->field, values, unread);
         if (!rule || !rule->readAlways) continue;
         values.Value(rule->field, &given);
         if (given) continue;
         const CString problem = CFieldCheck::Problem(rule->kind, CString(), rule->detail, rule->emptyMeans);
         if (problem.IsEmpty()) continue;
-        CFieldCheck::Report(CFieldCheck::kParameter, 0, rule->field, CString(), L"not given, and nothing stands in for it");
+        CFieldCheck::Report(CFieldCheck::kParameter, 0, rule->field, CString(), CFieldCheck::kNotGiven);
         bad += Refuses(rule, problem);
     }
     return bad;
@@ -462,7 +462,7 @@ int CheckInput(int comType, CFieldCheck::Method method, CBizDataAccess* access, 
                 const CString problem =
                     CFieldCheck::Problem(KindInRow(*rule, *input, row), CString(), rule->detail, rule->emptyMeans);
                 if (problem.IsEmpty()) continue; // the first row may read it otherwise
-                CFieldCheck::Report(CFieldCheck::kInput, row, rule->field, CString(), L"not given, and nothing stands in for it");
+                CFieldCheck::Report(CFieldCheck::kInput, row, rule->field, CString(), CFieldCheck::kNotGiven);
                 bad += Refuses(rule, problem);
             }
         }
@@ -473,8 +473,7 @@ int CheckInput(int comType, CFieldCheck::Method method, CBizDataAccess* access, 
             const CString value = input->GetAsString(valueCol, r);
             const CParm parm(name, value, CString(), typeCol >= 0 ? input->GetAsInteger(typeCol, r) : CParm::TEXT);
             bool unread = false;
-            const CFieldCheck::Rule* rule =
-                ReadRule(comType, method, CFieldCheck::kParameter, name, [&](const wchar_t* n) { return values.Value(n); }, unread);
+            const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kParameter, name, values, unread);
             if (unread) continue;
             const CString problem = ParameterProblem(rule, parm);
             if (problem.IsEmpty()) continue;
@@ -493,8 +492,7 @@ int CheckAttributes(int comType, CFieldCheck::Method method, int comId, const Pa
     int bad = 0;
     for (const CParm* a : attributes.GetParmsArray()) {
         bool unread = false;
-        const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kAttribute, a->GetParmName(),
-                                                 [&](const wchar_t* n) { return values.Value(n); }, unread);
+        const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kAttribute, a->GetParmName(), values, unread);
         if (unread) continue;
         const CString problem = rule ? CFieldCheck::Problem(rule->kind, a->GetParmValue(), rule->detail, rule->emptyMeans)
                                      : UnruledProblem(a->GetParmValue());
@@ -541,8 +539,8 @@ CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* det
     if (IsBlank(value)) {
         // An empty number reads as 0, whatever the rule says of empty texts.
         if (kind == kNumber || kind == kNotNegative || kind == kSize)
-            return NumberProblem(kind, L"0").IsEmpty() ? CString() : CString(L"empty, and nothing stands in for it");
-        return emptyMeans ? CString() : CString(L"empty, and nothing stands in for it");
+            return NumberProblem(kind, L"0").IsEmpty() ? CString() : CString(kEmpty);
+        return emptyMeans ? CString() : CString(kEmpty);
     }
     const wchar_t* problem = nullptr;
     switch (kind) {
@@ -550,7 +548,7 @@ CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* det
     case kNotNegative:
     case kSize: return NumberProblem(kind, value);
     case kTable: return TableProblem(value);
-    case kCode: problem = InCodes(value, detail) ? nullptr : L"not a code the rules know"; break;
+    case kCode: problem = InCodes(value, detail) ? nullptr : kUnknownCode; break;
     case kPattern: problem = CQvRegex::checkValue(detail, value) ? nullptr : L"not in the field's form"; break;
     case kBarText: problem = value == L"0" || ReadsAsBarText(value) ? nullptr : L"not a bar text"; break;
     case kFormula: problem = ReadsAsFormula(value) ? nullptr : L"not an arithmetic formula"; break;
@@ -617,10 +615,11 @@ void CFieldCheck::Report(Source source, int row, const CString& field, const CSt
     case kAttribute: line.Format(L"属性%s的值不可用：%s", field.GetString(), shown.GetString()); break;
     case kShape: line.Format(L"图形参数%s的值不可用：%s", field.GetString(), shown.GetString()); break;
     }
+    // One value read by several steps is one error, logged once.
+    if (!CCalcReport::Instance()->AddInputError(Describe(source, row, field, value, problem))) return;
     // The notation-error log stays on whatever the log switch says: it is how
     // a user finds the value to correct. No folder: the current one.
     qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + line);
-    CCalcReport::Instance()->AddInputError(Describe(source, row, field, value, problem));
 }
 
 int CFieldCheck::CheckComponent(CBizDataAccess* access)

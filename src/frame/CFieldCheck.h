@@ -14,8 +14,9 @@
 // component with a value it cannot read, which would make rows of garbage. A
 // bar text that does not read is reported but refuses nothing (one with a
 // number out of range refuses): the families' notation checks leave its bars
-// out and calculate the others, as for any notation error. Calculations that find an unreadable value later (a bar text
-// no notation form takes) report it through Report as well.
+// out and calculate the others, as for any notation error. Calculations that
+// find an unreadable value later (a bar text no notation form takes) report it
+// through Report as well.
 #include "platform/mfc/CString.h"
 
 class CBizDataAccess;
@@ -27,6 +28,11 @@ public:
     // Where a value is kept. A drawn component's shape parameters read by the
     // rules of parameters.
     enum Source { kParameter, kInput, kAttribute, kShape };
+
+    // What is wrong with a value, as the check and the readers that find it later say it.
+    static constexpr const wchar_t kEmpty[] = L"empty, and nothing stands in for it";
+    static constexpr const wchar_t kNotGiven[] = L"not given, and nothing stands in for it";
+    static constexpr const wchar_t kUnknownCode[] = L"not a code the rules know";
 
     // What a field holds. An empty number reads as 0, so that a number field
     // left empty, left out or given 0 gets one verdict: the kind's of 0.

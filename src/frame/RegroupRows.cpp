@@ -63,7 +63,7 @@ int Gather(NDataModelDataSet& ds, const RegroupFields& f, std::vector<RegroupRow
         taken[j] = 1;
         ++merged;
         length += rows[j].gs * rows[j].cd;
-        count = tavrin::CheckedInt(static_cast<long long>(count) + rows[j].gs);
+        count = tavrin::CheckedSum(count, rows[j].gs);
         weight += rows[j].zz;
         if (takeMemberName) name = MergedRowName(name, rows[j].name);
     }

@@ -291,7 +291,7 @@ void CGraphHjd_Biz::ReportUnreadRows()
             told.push_back(crossing);
             CFieldCheck::Report(CFieldCheck::kParameter, 0, crossing->code, data ? data->GetParmValue() : CString(),
                                 data ? L"the crossing's bars it carries do not read"
-                                     : L"not given, and nothing stands in for it");
+                                     : CFieldCheck::kNotGiven);
             continue;
         }
         if (crossing->values != RowValues::Beam) continue;
@@ -386,7 +386,7 @@ int CGraphHjd_Biz::CalcBeamStirrups(NDataModelDataSet* rows, int row, const CStr
     const int result = analyse.Analyse();
     // A notation no stirrup form reads makes no cell, and no stirrup would be counted.
     const CString kj = GetParmValue(L"kj");
-    if (analyse.GetCells().IsEmpty() && !kj.IsEmpty() && kj != L"0") ReportStripBar(name, kj);
+    if (analyse.GetCells().IsEmpty() && HoldsBar(kj)) ReportStripBar(name, kj);
     return result;
 }
 
@@ -540,8 +540,7 @@ int CGraphHjd_Biz::MergeResultRows()
             group.push_back(j);
             continue;
         }
-        ds->SetAsInteger(gs, into,
-                         tavrin::CheckedInt(static_cast<long long>(ds->GetAsInteger(gs, into)) + ds->GetAsInteger(gs, j)));
+        ds->SetAsInteger(gs, into, tavrin::CheckedSum(ds->GetAsInteger(gs, into), ds->GetAsInteger(gs, j)));
         const long long hundredths = NearestWhole(100 * ds->GetAsFloat(zz, into)) + NearestWhole(100 * ds->GetAsFloat(zz, j));
         ds->SetAsFloat(zz, into, hundredths / 100.0);
         merged[static_cast<size_t>(j) - 1] = 1;

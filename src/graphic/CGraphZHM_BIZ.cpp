@@ -286,9 +286,8 @@ int CGraphZHM_BIZ::RunStirrupItem(const CString& code, const CString& name, cons
     // The stirrup analysis drops a text it reads no cell from without a word.
     const CString text = GetParmValue(code);
     const bool judged = std::find(m_barItemCodes.begin(), m_barItemCodes.end(), code) != m_barItemCodes.end();
-    if (stirrups.GetCells().IsEmpty() && !text.IsEmpty() && text != L"0" && !judged)
-        CFieldCheck::Report(IsShapeRow(code) ? CFieldCheck::kShape : CFieldCheck::kParameter, 0, code, text,
-                            L"not a bar text of its item's form");
+    if (stirrups.GetCells().IsEmpty() && HoldsBar(text) && !judged)
+        CFieldCheck::Report(IsShapeRow(code) ? CFieldCheck::kShape : CFieldCheck::kParameter, 0, code, text, kUnreadBar);
     return result;
 }
 

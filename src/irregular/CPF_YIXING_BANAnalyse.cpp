@@ -273,7 +273,7 @@ int CPF_YIXING_BANAnalyse::GetCantileverSupportScript(CBizContext_PF_YIXING* con
         // vanish without a word. The field check takes an empty position for
         // slabs that have no such bars.
         CFieldCheck::Report(CFieldCheck::kParameter, 0, L"BZWZ", position,
-                            position.IsEmpty() ? L"empty, and nothing stands in for it" : L"not a code the rules know");
+                            position.IsEmpty() ? CFieldCheck::kEmpty : CFieldCheck::kUnknownCode);
         return 0;
     }
     script = In(z, {1, 2, 3, 5}) ? r->edge : r->other;

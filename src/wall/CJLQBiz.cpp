@@ -127,7 +127,7 @@ int CJLQBiz::MergeSameRows(CBizContext_JLQ* context)
             folded[i] = 1;
             any = true;
             const int member = static_cast<int>(i) + 1;
-            count = tavrin::CheckedInt(static_cast<long long>(count) + ds->GetAsInteger(gs, member));
+            count = tavrin::CheckedSum(count, ds->GetAsInteger(gs, member));
             // The weight sum is held to 0.01, a half going up.
             weight = (NearestWhole(weight * 100) + NearestWhole(ds->GetAsFloat(zz, member) * 100)) / 100.0;
         }

@@ -4,8 +4,6 @@
 // one list of working parameters from them, and lets its subclass run the
 // rebar items of the component's type code.
 #include <map>
-#include <set>
-#include <string>
 
 #include "frame/CBizCommon.h"
 #include "frame/ContextHelpers.h"
@@ -52,6 +50,8 @@ public:
     int ImpMacroItem(const CString& text, const CString& name, const CString& script, int form);
     // 1 when the working parameter code holds a bar ("" and "0" hold none).
     int HasRebar(const CString& code) const;
+    // Whether a bar text holds a bar: "" and "0" hold none.
+    static bool HoldsBar(const CString& text) { return !text.IsEmpty() && text != L"0"; }
     // A bar text of the parameter code (or a piece of it) that its item's
     // notation does not read: reported, as the item runs nothing of it.
     static void ReportUnreadBar(const CString& code, const CString& text);
@@ -173,7 +173,8 @@ protected:
     // grows (CParms::DropShadowedWhenGrown). Its runs also go without the
     // shared scripts (the trial run), so only calls quiet both ways count.
     void KeepWorkParmsShort();
-    // A bar text of the working parameter code that its item's form does not read.
+    // A bar text of the working parameter code that its item's form does not
+    // read, under the input cell it came from (ImpMacroFromCell) where it did.
     void ReportUnreadBarText(const CString& code, const CString& text);
 
     int m_nComType = 0;
@@ -208,6 +209,4 @@ private:
     CString m_cellCode;
     int m_cellRow = 0;
     CString m_cellField;
-    // The unread bar texts reported so far, by where they are kept.
-    std::set<std::wstring> m_unreadBarTexts;
 };

@@ -82,7 +82,7 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const
             // it: it runs nothing, and unless it holds no bar ("", "0") it is reported.
             const CString piece = pieces.GetAt(j);
             if (!ParseOtherBarSpec(piece, list)) {
-                if (!piece.IsEmpty() && piece != L"0") ReportOtherBar(xml, i, piece);
+                if (HoldsBar(piece)) ReportOtherBar(xml, i, piece);
                 continue;
             }
             SetOrAdd(list, L"gjth", IntToCString(th), 2);

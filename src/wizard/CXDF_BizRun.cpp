@@ -1,7 +1,6 @@
 // The rebar-item step and the script run of the wizard business base: parse a
 // bar text, run its rule script, write one numbered result row.
 #include <climits>
-#include <string>
 
 #include "common/ModuleHandle.h"
 #include "frame/CBizDataAccess.h"
@@ -100,9 +99,7 @@ int AddSaturated(int a, int b)
 int CXDF_Biz::HasRebar(const CString& code) const
 {
     const CParm* parm = m_parms.GetParm(code);
-    if (!parm) return 0;
-    const CString& value = parm->GetParmValue();
-    return value.IsEmpty() || value == L"0" ? 0 : 1;
+    return parm && HoldsBar(parm->GetParmValue()) ? 1 : 0;
 }
 
 void CXDF_Biz::ReportUnreadBar(const CString& code, const CString& text)
@@ -150,14 +147,10 @@ int CXDF_Biz::ImpMacroFromCell(int row, const CString& field, const CString& cod
 
 void CXDF_Biz::ReportUnreadBarText(const CString& code, const CString& text)
 {
-    const bool cell = m_cellRow > 0 && code == m_cellCode;
-    const CFieldCheck::Source source = cell ? CFieldCheck::kInput : CFieldCheck::kParameter;
-    const int row = cell ? m_cellRow : 0;
-    const CString& field = cell ? m_cellField : code;
-    // Every candidate script of a bar tries the same text: it is told once.
-    const std::wstring key = std::to_wstring(row) + L'\x1f' + field.str() + L'\x1f' + text.str();
-    if (!m_unreadBarTexts.insert(key).second) return;
-    CFieldCheck::Report(source, row, field, text, kUnreadBar);
+    if (m_cellRow > 0 && code == m_cellCode)
+        CFieldCheck::Report(CFieldCheck::kInput, m_cellRow, m_cellField, text, kUnreadBar);
+    else
+        ReportUnreadBar(code, text);
 }
 
 int CXDF_Biz::ImpMacroItem(const CString& text, const CString& name, const CString& script, int form)

@@ -94,7 +94,7 @@ int CXDF_Biz::ImpMacroByRow(int row, const CString& code, const CString& name, c
     CXDF_CellRegularExp cells;
     // A text of neither multi-row form has no bar items: none would be counted.
     if (cells.Match(text) < 0) {
-        if (!text.IsEmpty() && text != L"0") ReportUnreadBar(code, text);
+        if (HoldsBar(text)) ReportUnreadBar(code, text);
         return 0;
     }
     const int rows = cells.GetRowCount(text);

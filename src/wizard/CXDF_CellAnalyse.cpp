@@ -103,7 +103,7 @@ void CXDF_CellAnalyse::DeleteCells(CellArray& cells)
 void CXDF_CellAnalyse::ParseCells(CellArray& cells, const CString& text, const wchar_t* code)
 {
     CXDF_CellRegularExp re;
-    if (code && !text.IsEmpty() && text != L"0" && re.Match(text) < 0) {
+    if (code && CXDF_Biz::HoldsBar(text) && re.Match(text) < 0) {
         CXDF_Biz::ReportUnreadBar(code, text);
         return;
     }

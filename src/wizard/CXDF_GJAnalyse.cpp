@@ -282,7 +282,7 @@ void CXDF_GJAnalyse::ReportWithoutCells(const CString& code) const
 {
     if (!m_owner || !m_cells.IsEmpty()) return;
     const CString text = m_owner->GetParmValue(code);
-    if (!text.IsEmpty() && text != L"0") CXDF_Biz::ReportUnreadBar(code, text);
+    if (CXDF_Biz::HoldsBar(text)) CXDF_Biz::ReportUnreadBar(code, text);
 }
 
 void CXDF_GJAnalyse::ParseNotation(const CString& text)

@@ -27,7 +27,7 @@ const wchar_t kRows[] = L"排数";
 // A count or a value that holds something: neither empty nor "0".
 bool Holds(const CString& text)
 {
-    return !text.IsEmpty() && text != L"0";
+    return CXDF_Biz::HoldsBar(text);
 }
 
 // Lintel: the same eight candidates for each section type; ties and
