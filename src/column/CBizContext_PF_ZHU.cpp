@@ -14,6 +14,7 @@
 #include "common/FirstMatch.h"
 #include "common/CheckedInt.h"
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/TextMemo.h"
@@ -1167,7 +1168,7 @@ CString CBizContext_PF_ZHU::GetZoneFormula(int row, const wchar_t* name, bool lo
     CParms* p = GetParms(&row);
     const CString& x = p ? p->ValueOf(name) : kNone;
     const CString& f = p ? p->ValueOf(L"DJXS") : kNone;
-    if (m_factScopes == 0) return MakeZoneFormula(row, x, f, lower);
+    if (m_factScopes == 0) return MakeZoneFormula(row, name, x, f, lower);
     // A group asks for the same formulas two or three times; the floor's text
     // and lap form are part of the key, as the group may set its "DJXS".
     std::vector<ZoneFormula>& memo = RowMemo(m_zoneFormulaMemo, row);
@@ -1175,23 +1176,47 @@ CString CBizContext_PF_ZHU::GetZoneFormula(int row, const wchar_t* name, bool lo
         if (z.row == row && z.lower == lower && std::wcscmp(z.name, name) == 0 && z.lapForm.str() == f.str() &&
             z.text.str() == x.str())
             return z.formula;
-    memo.push_back(ZoneFormula{row, name, lower, f, x, MakeZoneFormula(row, x, f, lower)});
+    memo.push_back(ZoneFormula{row, name, lower, f, x, MakeZoneFormula(row, name, x, f, lower)});
     return memo.back().formula;
 }
 
-CString CBizContext_PF_ZHU::MakeZoneFormula(int row, const CString& x, const CString& f, bool lower)
+CString CBizContext_PF_ZHU::MakeZoneFormula(int row, const wchar_t* name, const CString& x, const CString& f,
+                                            bool lower)
 {
     const int type = GetComType();
     const FormulaPartRow* rule =
         tavrin::FirstMatch(kFormulaParts, [type](const FormulaPartRow& r) { return HasCode(r.codes, type); });
     const PartChoice choice = rule ? (lower ? rule->lower : rule->others) : PartChoice::ByFirstStorey;
     CString formula;
+    // The entry a storey reads, and who reads it, for a list that lacks it.
+    int part = 1;
+    const wchar_t* reader = L"the column reads";
     switch (choice) {
     case PartChoice::ItemOneOfPartOneOrWhole:
-        formula = x.Find(L'$') != -1 ? SelectFormulaPart(x, 1, 1) : x;
+        if (x.Find(L'$') == -1) {
+            formula = x;
+            part = -1;
+        }
         break;
-    case PartChoice::ByLapForm: formula = SelectFormulaPart(x, f == L"1" ? 0 : 1, 1); break;
-    case PartChoice::ByFirstStorey: formula = SelectFormulaPart(x, IsFirstStoreyRow(row) ? 0 : 1, 1); break;
+    case PartChoice::ByLapForm:
+        part = f == L"1" ? 0 : 1;
+        reader = part == 0 ? L"lap form DJXS 1 reads" : L"a lap form DJXS other than 1 reads";
+        break;
+    case PartChoice::ByFirstStorey:
+        part = IsFirstStoreyRow(row) ? 0 : 1;
+        reader = part == 0 ? L"the first storey reads" : L"the storeys above the first read";
+        break;
+    }
+    if (part >= 0) {
+        formula = SelectFormulaPart(x, part, 1);
+        // An empty list is no length; one that lacks the entry a storey reads
+        // would give that storey none, and its bars would be measured wrong.
+        CString blank(x);
+        if (formula.IsEmpty() && !blank.Trim().IsEmpty()) {
+            CString problem;
+            problem.Format(L"the list has no entry %d, which %s", part + 1, reader);
+            CFieldCheck::Report(CFieldCheck::kParameter, 0, name, x, problem);
+        }
     }
     // The heights are worked out only for a formula that names them.
     if (formula.Find(L"Hn") != -1) formula.Replace(L"Hn", IntToCString(GetClearHeight(type, row)));

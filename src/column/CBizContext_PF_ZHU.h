@@ -168,8 +168,9 @@ private:
     void ReadFloorSection(int row, int& b, int& h);
     // A non-connection formula of the floor with Hn and Hc made numbers.
     CString GetZoneFormula(int row, const wchar_t* name, bool lower);
-    // The same from the floor's formula text x and lap form f.
-    CString MakeZoneFormula(int row, const CString& x, const CString& f, bool lower);
+    // The same from the floor's formula text x and lap form f; a list that
+    // lacks the entry the row reads is reported, naming the parameter.
+    CString MakeZoneFormula(int row, const wchar_t* name, const CString& x, const CString& f, bool lower);
     // The part of the floor's formula named that the lap form picks ("1": the first).
     CString GetLapFormPart(int row, const wchar_t* name);
     // Floor id of a group: the row its RowNum names (one further for dowels).

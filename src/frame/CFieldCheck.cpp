@@ -622,6 +622,16 @@ void CFieldCheck::Report(Source source, int row, const CString& field, const CSt
     qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + line);
 }
 
+int CFieldCheck::ReportNoRule(Source source, int row, const CString& field, const CString& code)
+{
+    CString text(code);
+    text.Trim();
+    text.TrimLeft(L'0');
+    if (text.IsEmpty()) return 0;
+    Report(source, row, field, code, kNoRule);
+    return 1;
+}
+
 int CFieldCheck::CheckComponent(CBizDataAccess* access)
 {
     if (!access) return 0;

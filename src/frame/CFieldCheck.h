@@ -33,6 +33,7 @@ public:
     static constexpr const wchar_t kEmpty[] = L"empty, and nothing stands in for it";
     static constexpr const wchar_t kNotGiven[] = L"not given, and nothing stands in for it";
     static constexpr const wchar_t kUnknownCode[] = L"not a code the rules know";
+    static constexpr const wchar_t kNoRule[] = L"no rule of its bar takes this code: the bar is left out";
 
     // What a field holds. An empty number reads as 0, so that a number field
     // left empty, left out or given 0 gets one verdict: the kind's of 0.
@@ -107,6 +108,11 @@ public:
     // parameter or an attribute) and the value, and a line of
     // "error_analyse.log".
     static void Report(Source source, int row, const CString& field, const CString& value, const CString& problem);
+    // A code its reader picks a rule or a script by and finds none for: the
+    // bar would be lost without a word, so it is reported (kNoRule). An empty
+    // code and 0 keep the verdict the check gave them: nothing is said. 1
+    // when it was reported.
+    static int ReportNoRule(Source source, int row, const CString& field, const CString& code);
     // The host's words for such a value: "input row 2, KC = "NaN": not a
     // number", "parameter A = ...", "attribute length = ..." (a long value cut).
     static CString Describe(Source source, int row, const CString& field, const CString& value, const CString& problem);

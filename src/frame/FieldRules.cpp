@@ -316,12 +316,13 @@ const CFieldCheck::Rule kRows[] = {
     {311, 312, P, L"zzk", R::kNotNegative, nullptr, true},
     {311, 312, P, L"yzk", R::kNotNegative, nullptr, true},
     // End, opening and section types read as whole numbers, 0 where none is
-    // given: an end of no known type has no end bars, a wall of no known section
-    // takes the general scripts.
-    {311, 312, P, L"ZDQX", R::kCode, L"0,31112-31122", true},
-    {311, 312, P, L"YDQX", R::kCode, L"0,31123-31133", true},
-    {311, 312, P, L"WDQX", R::kCode, L"0,31134,31135", true},
-    {311, 312, P, L"PMLX", R::kCode, L"0,31101-31199,31201-31299", true},
+    // given. A section or opening kind of no known code takes the general
+    // scripts, as 0 does; an end of no known type has no horizontal bars, which
+    // their reader reports.
+    {311, 312, P, L"ZDQX", R::kPattern, kCodeFrom0, true},
+    {311, 312, P, L"YDQX", R::kPattern, kCodeFrom0, true},
+    {311, 312, P, L"WDQX", R::kPattern, kCodeFrom0, true},
+    {311, 312, P, L"PMLX", R::kPattern, kCodeFrom0, true},
     // The rows a wall starts from; a wall without any starts from 0.
     {311, 312, P, L"ps", R::kNotNegative, nullptr, true},
     // The concealed columns' widths, worked out by the script engine.
@@ -446,8 +447,8 @@ const CFieldCheck::Rule kRows[] = {
     In(R::kGraphicMethod,
        Always(When(L"VectorID_Gj", L"50415-50420,50432-50433", {537, 537, P, L"B", R::kSize, nullptr, false}))),
     // Its bar rows, read only where its section has no flow. A kind other than
-    // 1 and 2 runs no item (one written with blanks would be lost as well); a
-    // length not above twice the cover writes nothing.
+    // 1 and 2 runs no item, which the rows' reader reports (one written with
+    // blanks is refused here); a length not above twice the cover writes nothing.
     In(R::kGraphicMethod, Always(When(L"VectorID_Gj", L"!50415-50420,50426-50429,50432-50434,50436",
                                       {537, 537, I, L"GJLB", R::kPattern, L"[1-9]\\d*", false}))),
     In(R::kGraphicMethod, When(L"VectorID_Gj", L"!50415-50420,50426-50429,50432-50434,50436",

@@ -1,6 +1,8 @@
 #include "graphic/CGraphCT_BIZ.h"
 
+#include "common/FirstMatch.h"
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "graphic/GraphicComId.h"
 #include "graphic/GraphicFoundationGrade.h"
 #include "platform/steel/CAccessComponentsTable.h"
@@ -126,10 +128,12 @@ void CGraphCT_BIZ::CalcRowBars()
         m_parms.Add(L"Ln", length, L"净长", CParm::NUMBER);
         if (CStringToInt(length) <= twiceCover) continue;
         const CString kind = field(L"GJLB");
-        for (const RowBar& bar : kRowBars) {
-            if (kind != bar.gjlb) continue;
-            m_parms.Add(bar.code, field(L"gjxx"), bar.name, CParm::TEXT);
-            ImpMacroFromCell(r, L"gjxx", bar.code, bar.name, L"承台\\钢筋.js", 1);
+        const RowBar* bar = tavrin::FirstMatch(kRowBars, [&](const RowBar& b) { return kind == b.gjlb; });
+        if (!bar) {
+            CFieldCheck::ReportNoRule(CFieldCheck::kInput, r, L"GJLB", kind);
+            continue;
         }
+        m_parms.Add(bar->code, field(L"gjxx"), bar->name, CParm::TEXT);
+        ImpMacroFromCell(r, L"gjxx", bar->code, bar->name, L"承台\\钢筋.js", 1);
     }
 }

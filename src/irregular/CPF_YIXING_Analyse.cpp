@@ -1,6 +1,7 @@
 #include "irregular/CPF_YIXING_Analyse.h"
 
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "frame/ResultParmTable.h"
 #include "irregular/CBizContext_PF_YIXING.h"
 #include "irregular/CPF_YIXING_RegularExp.h"
@@ -15,6 +16,11 @@ bool CPF_YIXING_Analyse::IsGraphic(CBizContext_PF_YIXING* context)
 {
     CBizDataAccess* access = context ? context->GetDataAccess() : nullptr;
     return access && access->GetCalMode() == 2;
+}
+
+int CPF_YIXING_Analyse::ReportNoRule(CBizContext_PF_YIXING* context, int row, const wchar_t* field)
+{
+    return CFieldCheck::ReportNoRule(CFieldCheck::kInput, row + 1, field, context->GetValue(row, field));
 }
 
 int CPF_YIXING_Analyse::RowCountOf(CBizContext_PF_YIXING* context)

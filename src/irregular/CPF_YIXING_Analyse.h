@@ -100,6 +100,10 @@ public:
     static int RowCountOf(CBizContext_PF_YIXING* context);
     // 1 for the graphic method.
     static bool IsGraphic(CBizContext_PF_YIXING* context);
+    // The code in field of input row row (from 0) picks no rule or script of
+    // the row's bar: reported, as the bar would be lost (CFieldCheck::ReportNoRule).
+    // 1 when it was.
+    static int ReportNoRule(CBizContext_PF_YIXING* context, int row, const wchar_t* field);
 
 protected:
     // The road the slab and the raft share. Every row's bar text must pass

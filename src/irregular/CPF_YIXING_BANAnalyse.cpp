@@ -63,13 +63,22 @@ const int kTopN[5][5] = {{1, 20, 7, 9, 18}, {5, 3, 11, 13, 14}, {4, 19, 2, 12, 1
 const int kStripGroups[3][4] = {{1, 2, 5}, {3, 4, 6}, {7, 8}};
 const int kStripN[3][3] = {{1, 3, 6}, {4, 2, 5}, {5, 6, 7}};
 
-// "异形板\" + stem + N + ".js" from the table; nothing outside its groups.
+// "异形板\" + stem + N + ".js" from the table by the support types z and y of
+// row; nothing outside its groups, where the side's support type is reported.
+// 0 when one was: the cell is not run.
 template <int R, int C>
-void TableScript(const int (&groups)[R][4], const int (&n)[R][C], int z, int y, const wchar_t* stem, CString& script)
+int TableScript(const int (&groups)[R][4], const int (&n)[R][C], int z, int y, CBizContext_PF_YIXING* context,
+                int row, const wchar_t* stem, CString& script)
 {
     const int gz = GroupOf(groups, z), gy = GroupOf(groups, y);
-    if (gz < 0 || gy < 0) return;
-    script.Format(L"异形板\\%s%d.js", stem, n[gz][gy]);
+    if (gz >= 0 && gy >= 0) {
+        script.Format(L"异形板\\%s%d.js", stem, n[gz][gy]);
+        return 1;
+    }
+    int reported = 0;
+    if (gz < 0) reported += CPF_YIXING_Analyse::ReportNoRule(context, row, L"zzlx");
+    if (gy < 0) reported += CPF_YIXING_Analyse::ReportNoRule(context, row, L"yzlx");
+    return reported ? 0 : 1;
 }
 
 bool In(int v, std::initializer_list<int> set)
@@ -163,6 +172,8 @@ int CPF_YIXING_BANAnalyse::CalcCell(CBizContext_PF_YIXING* context, CYIXING_Matr
         run = (this->*(c->select))(context, cell, script);
     else if (c && c->band)
         run = GetStripBarScript(context, cell, script, c->band);
+    else if (!c && ReportNoRule(context, row, L"gjlb"))
+        run = 0;
 
     // The list is built whether or not the cell runs: later rows add to it.
     const bool graphic = IsGraphic(context);
@@ -195,8 +206,7 @@ int CPF_YIXING_BANAnalyse::GetBottomBarScript(CBizContext_PF_YIXING* context, CY
     if (!LongerThanCovers(context)) return 0;
     int z, y;
     SupportTypes(context, z, y);
-    TableScript(kBottomGroups, kBottomN, z, y, L"底筋", script);
-    return 1;
+    return TableScript(kBottomGroups, kBottomN, z, y, context, m_nRow, L"底筋", script);
 }
 
 int CPF_YIXING_BANAnalyse::GetTopBarScript(CBizContext_PF_YIXING* context, CYIXING_MatrixCell*, CString& script)
@@ -204,8 +214,7 @@ int CPF_YIXING_BANAnalyse::GetTopBarScript(CBizContext_PF_YIXING* context, CYIXI
     if (!LongerThanCovers(context)) return 0;
     int z, y;
     SupportTypes(context, z, y);
-    TableScript(kTopGroups, kTopN, z, y, L"面筋", script);
-    return 1;
+    return TableScript(kTopGroups, kTopN, z, y, context, m_nRow, L"面筋", script);
 }
 
 int CPF_YIXING_BANAnalyse::GetStripBarScript(CBizContext_PF_YIXING* context, CYIXING_MatrixCell*, CString& script,
@@ -213,8 +222,7 @@ int CPF_YIXING_BANAnalyse::GetStripBarScript(CBizContext_PF_YIXING* context, CYI
 {
     int z, y;
     SupportTypes(context, z, y);
-    TableScript(kStripGroups, kStripN, z, y, band.GetString(), script);
-    return 1;
+    return TableScript(kStripGroups, kStripN, z, y, context, m_nRow, band.GetString(), script);
 }
 
 int CPF_YIXING_BANAnalyse::GetCrossOneSideScript(CBizContext_PF_YIXING* context, CYIXING_MatrixCell*,
@@ -228,7 +236,7 @@ int CPF_YIXING_BANAnalyse::GetCrossOneSideScript(CBizContext_PF_YIXING* context,
         return false;
     });
     if (r) script = r->script;
-    return 1;
+    return r || !ReportNoRule(context, m_nRow, L"zzlx") ? 1 : 0;
 }
 
 int CPF_YIXING_BANAnalyse::GetCrossSupportScript(CBizContext_PF_YIXING* context, CYIXING_MatrixCell*,
@@ -292,7 +300,8 @@ int CPF_YIXING_BANAnalyse::GetChairScript(CBizContext_PF_YIXING* context, CYIXIN
     const ChairRule* r =
         tavrin::FirstMatch(kChairs, [&](const ChairRule& k) { return k.graphic == graphic && code == k.code; });
     if (r) script = r->script;
-    return 1;
+    const wchar_t* name = graphic ? L"cjlx" : L"CJGFJS";
+    return r || !CFieldCheck::ReportNoRule(CFieldCheck::kParameter, 0, name, context->GetParmValue(name)) ? 1 : 0;
 }
 
 int CPF_YIXING_BANAnalyse::GetCrossOneSidePairScript(CBizContext_PF_YIXING*, CYIXING_MatrixCell*, CString& script)

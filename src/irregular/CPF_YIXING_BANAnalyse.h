@@ -19,7 +19,8 @@ public:
 
     // Script selectors: each writes the chosen key into script or leaves it as
     // it was when no rule applies; 1 when the cell is to be run. They read the
-    // fields of row m_nRow.
+    // fields of row m_nRow. A code they find no rule for is reported, and the
+    // cell is not run (an empty code and 0 are left to the field check).
     int GetBottomBarScript(CBizContext_PF_YIXING* context, CYIXING_MatrixCell* cell, CString& script);
     int GetTopBarScript(CBizContext_PF_YIXING* context, CYIXING_MatrixCell* cell, CString& script);
     int GetCantileverSupportScript(CBizContext_PF_YIXING* context, CYIXING_MatrixCell* cell, CString& script);

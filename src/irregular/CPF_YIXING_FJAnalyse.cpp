@@ -2,6 +2,7 @@
 
 #include "common/FirstMatch.h"
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "irregular/CBizContext_PF_YIXING.h"
 #include "irregular/CPF_YIXING_FJRegularExp.h"
 
@@ -119,6 +120,8 @@ int CPF_YIXING_FJAnalyse::CalcCell(CBizContext_PF_YIXING* context, CYIXING_Matri
         run = (this->*(c->select))(context, cell, script);
     else if (c)
         script = graphic ? c->graphic : c->component;
+    else if (ReportNoRule(context, row, L"gjlb"))
+        run = 0;
     if (code == 20) {
         CString v;
         v.Format(L"%d", cell->GetSpacing());
@@ -188,7 +191,7 @@ int CPF_YIXING_FJAnalyse::GetThroughScript(CBizContext_PF_YIXING* context, CYIXI
         const int code = CStringToInt(context->GetValue(cell->GetRow(), L"dbgzbh"));
         const ThroughRule* r = tavrin::FirstMatch(kThrough, [&](const ThroughRule& k) { return k.code == code; });
         if (r) script = bottom ? r->bottom : r->top;
-        return 1;
+        return r || !ReportNoRule(context, cell->GetRow(), L"dbgzbh") ? 1 : 0;
     }
     const float cover = static_cast<float>(CStringToDouble(context->GetParmValue(L"bhc")));
     const float length = static_cast<float>(CStringToDouble(context->GetValue(m_nRow, L"bzjc")));
@@ -212,9 +215,10 @@ int CPF_YIXING_FJAnalyse::GetTopThroughScript(CBizContext_PF_YIXING* context, CY
 int CPF_YIXING_FJAnalyse::GetChairScript(CBizContext_PF_YIXING* context, CYIXING_MatrixCell*, CString& script)
 {
     const bool graphic = IsGraphic(context);
-    const CString code = context->GetParmValue(graphic ? L"cjlx" : L"CJGFJS");
+    const wchar_t* name = graphic ? L"cjlx" : L"CJGFJS";
+    const CString code = context->GetParmValue(name);
     const ChairRule* r =
         tavrin::FirstMatch(kChairs, [&](const ChairRule& k) { return k.graphic == graphic && code == k.code; });
     if (r) script = r->script;
-    return 1;
+    return r || !CFieldCheck::ReportNoRule(CFieldCheck::kParameter, 0, name, code) ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #include "wall/CJLQAnalyse.h"
 
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "frame/ResultParmTable.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/CQvWhat.h"
@@ -41,7 +42,10 @@ CJLQAnalyse::CJLQ_Matrix::~CJLQ_Matrix()
 void CJLQAnalyse::CJLQ_Matrix::AddItem(int, int span, const CString& item, CBizContext_JLQ* context)
 {
     if (item.IsEmpty() || !context) return;
-    const wall::Category* c = wall::FindCategory(CStringToInt(context->GetValue(span, L"GJLB")));
+    const CString code = context->GetValue(span, L"GJLB");
+    const wall::Category* c = wall::FindCategory(CStringToInt(code));
+    // A bar of no category would be lost without a word.
+    if (!c) CFieldCheck::ReportNoRule(CFieldCheck::kInput, span + 1, L"GJLB", code);
     if (!c || c->pattern < 0) return;
     ParseItem(CJLQ_CRegularExp::Pattern(c->pattern), span, item);
 }

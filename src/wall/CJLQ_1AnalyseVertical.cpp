@@ -5,6 +5,7 @@
 
 #include "common/CheckedInt.h"
 #include "common/FirstMatch.h"
+#include "frame/CFieldCheck.h"
 #include "tavrin/CGetTZSheet.h"
 #include "wall/CBizContext_JLQ.h"
 
@@ -118,12 +119,21 @@ bool HasLength(LengthTest test, int length, CParms& parms)
     }
 }
 
+// The rule of a span's top ("YZZLX") and bottom ("ZZZLX") node. A pair no
+// rule covers loses the span's bars: each node no rule names is reported.
 template <typename Rule, size_t N>
-const Rule* FindRule(const Rule (&rules)[N], const CString& top, const CString& bottom)
+const Rule* FindRule(const Rule (&rules)[N], CBizContext_JLQ* context, int span)
 {
+    const CString top = context->GetValue(span, L"YZZLX"), bottom = context->GetValue(span, L"ZZZLX");
     // A node "5" has no vertical bars.
     if (top == L"5" || bottom == L"5") return nullptr;
-    return tavrin::FirstMatch(rules, [&](const Rule& r) { return top == r.top && bottom == r.bottom; });
+    const Rule* rule = tavrin::FirstMatch(rules, [&](const Rule& r) { return top == r.top && bottom == r.bottom; });
+    if (rule) return rule;
+    if (!tavrin::FirstMatch(rules, [&](const Rule& r) { return top == r.top; }))
+        CFieldCheck::ReportNoRule(CFieldCheck::kInput, span + 1, L"YZZLX", top);
+    if (!tavrin::FirstMatch(rules, [&](const Rule& r) { return bottom == r.bottom; }))
+        CFieldCheck::ReportNoRule(CFieldCheck::kInput, span + 1, L"ZZZLX", bottom);
+    return nullptr;
 }
 
 } // namespace
@@ -150,8 +160,7 @@ int CJLQ_1Analyse::CalcVertical(CBizContext_JLQ* context, CJLQ_MatrixCell* cell,
 int CJLQ_1Analyse::CalcVerticalOneLap(CParms& parms, CBizContext_JLQ* context, CJLQ_MatrixCell* cell, CString& script)
 {
     const int span = cell->m_nSpan;
-    const OneLapRule* rule =
-        FindRule(kOneLapRules, context->GetValue(span, L"YZZLX"), context->GetValue(span, L"ZZZLX"));
+    const OneLapRule* rule = FindRule(kOneLapRules, context, span);
     if (!rule || !HasLength(rule->test, CStringToInt(context->GetValue(span, L"LENGTH")), parms)) return 0;
     script = ScriptKey(rule->script);
     if (rule->dowels == FoundationDowels)
@@ -191,8 +200,7 @@ int CJLQ_1Analyse::PrepareSectionChangeDowel(CParms& parms, CBizContext_JLQ* con
 int CJLQ_1Analyse::CalcVerticalTwoLap(CParms& parms, CBizContext_JLQ* context, CJLQ_MatrixCell* cell, CString& script)
 {
     const int span = cell->m_nSpan;
-    const TwoLapRule* rule =
-        FindRule(kTwoLapRules, context->GetValue(span, L"YZZLX"), context->GetValue(span, L"ZZZLX"));
+    const TwoLapRule* rule = FindRule(kTwoLapRules, context, span);
     const int length = CStringToInt(context->GetValue(span, L"LENGTH"));
     if (!rule || !HasLength(rule->test, length, parms)) return 0;
     script = ScriptKey(rule->script);

@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <iterator>
 
+#include "frame/CFieldCheck.h"
 #include "wizard/CXDF_JLQBiz.h"
 
 namespace {
@@ -234,7 +235,15 @@ void CXDF_JLQBiz::CalcHorizontalByEndTypes()
     const wchar_t* const* suffixes = ChooseSuffixes(kEndTable, GetParmInt(L"PMLX"), GetParmInt(L"WDQX"));
     const EndType* left = FindEnd(GetParmInt(L"ZDQX"), true);
     const EndType* right = FindEnd(GetParmInt(L"YDQX"), false);
-    if (!left || !right) return;
+    if (!left || !right) {
+        // No table row holds an end of no known type: the horizontal bars,
+        // where the wall has any, are lost, and that is said.
+        if (HasRebar(L"spj1") || HasRebar(L"spj2")) {
+            if (!left) CFieldCheck::ReportNoRule(CFieldCheck::kParameter, 0, L"ZDQX", GetParmValue(L"ZDQX"));
+            if (!right) CFieldCheck::ReportNoRule(CFieldCheck::kParameter, 0, L"YDQX", GetParmValue(L"YDQX"));
+        }
+        return;
+    }
     const Middle& middle = kMiddle[left - kEndTypes][right - kEndTypes];
 
     const bool leftCorner = left->cls == kCorner, rightCorner = right->cls == kCorner;

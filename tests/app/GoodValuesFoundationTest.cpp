@@ -67,9 +67,11 @@ TEST_F(Walk, FoundationsAndStairs)
         {1006, RETYPE(1006, 614) SET_PARM(1006, "tblx", ""), "tblx", kNotRefused},
         {1006, RETYPE(1006, 614) DROP_PARM(1006, "tblx"), "tblx", kNotRefused},
         {1006, RETYPE(1006, 614) SET_PARM(1006, "tblx", "FT"), "tblx", kNotRefused},
-        // The drawn pile cap's rows: a kind other than 1 and 2 runs nothing, and
-        // a net length not above twice the cover writes nothing, empty as 0.
-        {1083, SET_INPUT(1083, 1, "GJLB", "3"), "GJLB", kSameRows, SET_INPUT(1083, 1, "Ln", "80")},
+        // The drawn pile cap's rows: a net length not above twice the cover
+        // writes nothing, empty as 0, and its kind is not read (one other than 1
+        // and 2 is where it is read: its bar would be lost).
+        {1083, SET_INPUT(1083, 1, "GJLB", "3") "; " SET_INPUT(1083, 1, "Ln", "80"), "GJLB", kSameRows,
+         SET_INPUT(1083, 1, "Ln", "80")},
         {1083, SET_INPUT(1083, 1, "Ln", "0"), "Ln", kSameRows, SET_INPUT(1083, 1, "Ln", "80")},
         {1083, SET_INPUT(1083, 1, "Ln", ""), "Ln", kSameRows, SET_INPUT(1083, 1, "Ln", "0")},
         {1083, SET_INPUT(1083, 2, "gs", ""), "gs", kNotRefused},

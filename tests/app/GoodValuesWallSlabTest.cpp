@@ -41,6 +41,11 @@ TEST_F(Walk, WallsAndSlabs)
         // Not 31134: the wall has the opening tables, whose scripts the demo lacks.
         {1061, "UPDATE component_parm SET parmvalue = '' WHERE com_id = 1061 AND parmname = 'WDQX'", "WDQX", kNotRefused},
         {1061, "UPDATE component_parm SET parmvalue = '' WHERE com_id = 1061 AND parmname = 'PMLX'", "PMLX", kNotRefused},
+        // An opening or section kind no table holds takes the general scripts, as 0 does.
+        {1061, "UPDATE component_parm SET parmvalue = '31136' WHERE com_id = 1061 AND parmname = 'WDQX'", "WDQX",
+         kNotRefused},
+        {1061, "UPDATE component_parm SET parmvalue = '31301' WHERE com_id = 1061 AND parmname = 'PMLX'", "PMLX",
+         kNotRefused},
         // The rows a wall starts from: none given is 0.
         {1061, "UPDATE component_parm SET parmvalue = '0' WHERE com_id = 1061 AND parmname = 'ps'", "ps", kSameRows,
          "DELETE FROM component_parm WHERE com_id = 1061 AND parmname = 'ps'"},

@@ -150,6 +150,11 @@ TEST(FieldCheck, RuleOfTheTypeCode)
         {713, R::kParameter, L"H", L"800+100", false},   {713, R::kParameter, L"H", L" ", true},
         {713, R::kParameter, L"Sp_srcd", L"max(LaE,0.6*La+15*d)+Ll", true},
         {723, R::kParameter, L"YD_mgcd", L"NaN", false}, {148, R::kInput, L"KJLn", L"NaN", false},
+        // A wizard wall's end, opening and section kinds are whole numbers: one no
+        // table holds takes the general scripts, or its reader says what it loses.
+        {311, R::kParameter, L"WDQX", L"31136", true},   {312, R::kParameter, L"PMLX", L"31301", true},
+        {311, R::kParameter, L"ZDQX", L"31111", true},   {312, R::kParameter, L"YDQX", L"3.5", false},
+        {311, R::kParameter, L"PMLX", L"-1", false},
     };
     for (const Case& c : cases) {
         const R::Rule* rule = R::Find(c.type, c.source, c.field);

@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "frame/CFieldCheck.h"
 #include "graphic/CGraphCT_BIZ.h"
 #include "graphic/GraphicFixture.h"
 #include "graphic/RecordingGraph.h"
 #include "support/GraphicRequest.h"
+#include "tavrin/CCalcReport.h"
 
 namespace {
 
@@ -115,12 +117,17 @@ TEST_F(PileCap, RowBarsByKindBeyondTwiceTheCover)
         {{L"GJLB", L"1"}, {L"gs", L"3"}, {L"Ln", L"80"}, {L"gjxx", L"C16@150"}},  // 80 = 2 x 40: no bar
         {{L"GJLB", L"1"}, {L"gs", L"4"}, {L"Ln", L"81"}, {L"gjxx", L"C16@150"}},
         {{L"GJLB", L"2"}, {L"gs", L"5"}, {L"Ln", L"900"}, {L"gjxx", L"C14@150"}},
-        {{L"GJLB", L"3"}, {L"gs", L"6"}, {L"Ln", L"900"}, {L"gjxx", L"C12@150"}}, // no such kind
+        {{L"GJLB", L"3"}, {L"gs", L"6"}, {L"Ln", L"900"}, {L"gjxx", L"C12@150"}}, // no such kind: said
         {{L"gs", L"7"}, {L"Ln", L"900"}},                                          // no kind
+        {{L"GJLB", L"4"}, {L"gs", L"8"}, {L"Ln", L"80"}, {L"gjxx", L"C12@150"}},  // too short to read its kind
     };
     DrawnCap<CGraphCT_BIZ> cap(3201, {{L"VectorID_Gj", L"50430"}, {L"bhc", L"40"}, {L"JCTQD", L"C30"}}, rows);
     cap.biz.asked = {L"gjsl", L"Ln", L"hxslj", L"sxslj"};
+    CCalcReport::Instance()->Reset();
     EXPECT_EQ(1, cap.biz.CalcByType());
+    const std::vector<CString>& errors = CCalcReport::Instance()->GetInputErrorTexts();
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_EQ("input row 4, GJLB = \"3\": " + CString(CFieldCheck::kNoRule).ToUtf8(), errors[0].ToUtf8());
     ASSERT_EQ(2u, cap.biz.runs.size());
     EXPECT_EQ("承台\\钢筋.js", cap.biz.runs[0].script);
     EXPECT_EQ("横向受力筋", cap.biz.runs[0].name);

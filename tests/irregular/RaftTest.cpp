@@ -3,7 +3,9 @@
 #include "irregular/CPF_YIXING_FJAnalyse.h"
 #include "irregular/CPF_YIXING_FJRegularExp.h"
 #include "irregular/IrregularFixture.h"
+#include "frame/CFieldCheck.h"
 #include "macro/CMacroImpManager.h"
+#include "tavrin/CCalcReport.h"
 
 using namespace irregulartest;
 
@@ -80,11 +82,18 @@ TEST_F(RaftTest, ScriptsByCategoryAndMethod)
         const wchar_t* dbgzbh;
         const wchar_t* bzjc;
         const char* key;
+        const char* said = nullptr; // the field and code reported as taken by no rule
     } cases[] = {
         {false, L"12", L"385", L"3000", "向导法宏\\异形筏基\\贯通纵筋2.js"},
         {false, L"13", L"383", L"3000", "向导法宏\\异形筏基\\无外伸梁板式筏形基础\\顶部贯通纵筋.js"},
-        {false, L"11", L"3", L"3000", "向导法宏\\"},
-        {false, L"11", L"x", L"3000", "向导法宏\\"},
+        // An end construction no rule takes would lose the bar: said, not run.
+        {false, L"11", L"3", L"3000", nullptr, "input row 1, dbgzbh = \"3\""},
+        {false, L"11", L"x", L"3000", nullptr, "input row 1, dbgzbh = \"x\""},
+        // None given keeps the check's verdict.
+        {false, L"11", L"", L"3000", "向导法宏\\"},
+        {false, L"11", L"0", L"3000", "向导法宏\\"},
+        // A category the raft has no rule for (the slab's).
+        {false, L"1", L"387", L"3000", nullptr, "input row 1, gjlb = \"1\""},
         {true, L"11", L"387", L"0", nullptr},
         {true, L"11", L"387", L"3000", "图形法钢筋\\筏基\\筏板底筋.js|筏基\\筏板底筋图号.js"},
         {false, L"7", L"", L"3000", "向导法宏\\异形筏基\\分布筋.js"},
@@ -94,8 +103,16 @@ TEST_F(RaftTest, ScriptsByCategoryAndMethod)
     for (const Case& c : cases) {
         auto access = c.graphic ? Graphic(5631, 1) : Component(5631, 563);
         m_analyse.m_bParamsBuilt = 0;
+        CCalcReport::Instance()->Reset();
         EXPECT_EQ(1, Run(access.get(), {{L"gjxx", L"C12@150"}, {L"gjlb", c.category}, {L"dbgzbh", c.dbgzbh},
                                         {L"bzjc", c.bzjc}, {L"fbfw", L"1000"}}));
+        const std::vector<CString>& errors = CCalcReport::Instance()->GetInputErrorTexts();
+        if (c.said) {
+            ASSERT_EQ(1u, errors.size()) << U(c.category);
+            EXPECT_EQ(std::string(c.said) + ": " + CString(CFieldCheck::kNoRule).ToUtf8(), errors[0].ToUtf8());
+        } else {
+            EXPECT_TRUE(errors.empty()) << U(c.category);
+        }
         const std::vector<std::string> keys = Keys();
         if (!c.key) {
             EXPECT_TRUE(keys.empty()) << U(c.category);

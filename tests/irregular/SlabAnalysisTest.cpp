@@ -3,6 +3,8 @@
 #include "irregular/CPF_YIXING_BANAnalyse.h"
 #include "irregular/CPF_YIXING_BANRegularExp.h"
 #include "irregular/IrregularFixture.h"
+#include "frame/CFieldCheck.h"
+#include "tavrin/CCalcReport.h"
 
 using namespace irregulartest;
 
@@ -78,14 +80,22 @@ TEST_F(SlabAnalysisTest, ScriptsBySupportTypes)
         std::vector<std::pair<const wchar_t*, const wchar_t*>> settings;
         const wchar_t* bzjc;
         const char* key; // null: no run
+        // The input error the run reports: where and what; a code no rule takes
+        // when the text says no more.
+        const char* said = nullptr;
     } cases[] = {
         {false, L"1", L"4", L"4", {}, L"3600", "向导法宏\\异形板\\底筋1.js"},
         {false, L"1", L"4", L"4", {}, L"根据计算设置", nullptr},
         {false, L"2", L"1", L"1", {}, L"x", nullptr},
         {false, L"3", L"6", L"3", {}, L"3600", "向导法宏\\异形板\\面筋19.js"},
         {false, L"3", L"3", L"6", {}, L"3600", "向导法宏\\异形板\\面筋13.js"},
-        {false, L"1", L"9", L"1", {}, L"3600", "向导法宏\\"}, // no rule: still run, empty
-        {false, L"3", L"1", L"9", {}, L"3600", "向导法宏\\"},
+        // A support type no rule of the bar takes would lose it: said, and not run.
+        {false, L"1", L"9", L"1", {}, L"3600", nullptr, "input row 1, zzlx = \"9\""},
+        {false, L"3", L"1", L"9", {}, L"3600", nullptr, "input row 1, yzlx = \"9\""},
+        {false, L"10", L"9", L"1", {}, L"", nullptr, "input row 1, zzlx = \"9\""},
+        // 0 and empty keep the check's verdict: nothing is said.
+        {false, L"1", L"0", L"1", {}, L"3600", "向导法宏\\"},
+        {false, L"22", L"1", L"", {}, L"", "向导法宏\\"},
         {false, L"22", L"8", L"1", {}, L"", "向导法宏\\异形板\\跨中板带上部筋5.js"},
         {false, L"25", L"2", L"5", {}, L"", "向导法宏\\异形板\\柱上板带下部筋1.js"},
         {false, L"29", L"9", L"7", {}, L"", "向导法宏\\异形板\\温度筋1.js"},
@@ -94,7 +104,7 @@ TEST_F(SlabAnalysisTest, ScriptsBySupportTypes)
         {false, L"5", L"4", L"1", {{L"BZWZ", L"2"}}, L"", "向导法宏\\异形板\\单挑支座负筋(中心线).js"},
         {false, L"5", L"5", L"1", {{L"BZWZ", L"2"}}, L"", "向导法宏\\异形板\\单挑支座负筋(中心线)2.js"},
         // A position of no known edge places no bar (and says so).
-        {false, L"5", L"5", L"1", {{L"BZWZ", L"4"}}, L"", nullptr},
+        {false, L"5", L"5", L"1", {{L"BZWZ", L"4"}}, L"", nullptr, "parameter BZWZ = \"4\": not a code the rules know"},
         {false, L"8", L"1", L"1", {{L"CJGFJS", L"2"}}, L"", "向导法宏\\异形板\\撑筋根数.js"},
         {true, L"8", L"1", L"1", {{L"CJGFJS", L"2"}, {L"cjlx", L"2"}}, L"", "图形法钢筋\\异形板\\撑筋2.js"},
         {false, L"34", L"1", L"1", {}, L"", "向导法宏\\异形板\\跨板单边支座负筋7.js|异形板\\跨板单边支座负筋6.js"},
@@ -102,10 +112,15 @@ TEST_F(SlabAnalysisTest, ScriptsBySupportTypes)
         {false, L"9", L"7", L"1", {}, L"", "向导法宏\\异形板\\跨板支座负筋1.js"},
         {false, L"10", L"6", L"1", {}, L"", "向导法宏\\异形板\\跨板单边支座负筋4.js"},
         {false, L"7", L"9", L"1", {}, L"", "向导法宏\\异形板\\分布筋2.js"},
-        // Support types that are no number or beyond the int range find no rule.
-        {false, L"1", L"x", L"1", {}, L"3600", "向导法宏\\"},
-        {false, L"22", L"99999999999", L"1", {}, L"", "向导法宏\\"},
-        {false, L"x", L"1", L"1", {}, L"", "向导法宏\\"},
+        // Support types that are no number or beyond the int range find no rule;
+        // nor does a category of the raft's.
+        {false, L"1", L"x", L"1", {}, L"3600", nullptr, "input row 1, zzlx = \"x\""},
+        {false, L"22", L"99999999999", L"1", {}, L"", nullptr, "input row 1, zzlx = \"99999999999\""},
+        {false, L"x", L"1", L"1", {}, L"", nullptr, "input row 1, gjlb = \"x\""},
+        {false, L"11", L"1", L"1", {}, L"", nullptr, "input row 1, gjlb = \"11\""},
+        // Chairs of no known layout.
+        {false, L"8", L"1", L"1", {{L"CJGFJS", L"5"}}, L"", nullptr, "parameter CJGFJS = \"5\""},
+        {true, L"8", L"1", L"1", {{L"CJGFJS", L"2"}, {L"cjlx", L"4"}}, L"", nullptr, "parameter cjlx = \"4\""},
     };
     for (const Case& c : cases) {
         const std::string label = U(c.category) + " " + U(c.z) + "/" + U(c.y);
@@ -118,8 +133,18 @@ TEST_F(SlabAnalysisTest, ScriptsBySupportTypes)
                               {L"bzjc", c.bzjc}, {L"fbfw", L"1000"}});
         auto ctx = Context(access.get());
         ClearMacroLog();
+        CCalcReport::Instance()->Reset();
         CPF_YIXING_BANAnalyse analyse;
         EXPECT_EQ(1, analyse.Analyse(ctx.get())) << label;
+        const std::vector<CString>& errors = CCalcReport::Instance()->GetInputErrorTexts();
+        if (c.said) {
+            std::string said = c.said;
+            if (said.find("\": ") == std::string::npos) said += ": " + CString(CFieldCheck::kNoRule).ToUtf8();
+            ASSERT_EQ(1u, errors.size()) << label;
+            EXPECT_EQ(said, errors[0].ToUtf8()) << label;
+        } else {
+            EXPECT_TRUE(errors.empty()) << label;
+        }
         const std::vector<std::string> keys = Keys();
         if (!c.key) {
             EXPECT_TRUE(keys.empty()) << label;

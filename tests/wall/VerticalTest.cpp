@@ -1,5 +1,7 @@
 // The vertical bars of a wall span: the rule of its two nodes, one or two
 // laps, and the dowels. Each fixture rule marks its row with its own name.
+#include "frame/CFieldCheck.h"
+#include "tavrin/CCalcReport.h"
 #include "wall/CJLQ_1Analyse.h"
 #include "wall/WallFixture.h"
 
@@ -44,6 +46,7 @@ TEST_F(WallVertical, RulesOfTheNodesLapsAndDowels)
         const wchar_t* bottom;
         const wchar_t* length; // "LENGTH", also the span's "Ln"
         Rows rows;
+        const char* said = nullptr; // the node no rule names, reported as its bars are lost
     };
     // Common settings: foundation dowels on ("S_dcqjs" 2), section-change dowels on
     // ("pjlx" 30201 → 1), xlbgd 500, jccd 300, "SJDJ" 2, "GJGS" 30.
@@ -68,9 +71,11 @@ TEST_F(WallVertical, RulesOfTheNodesLapsAndDowels)
           "二次搭接变截面插筋|5.楼层插筋2|15|9"}},
         {"top node 5", L"0", L"5", L"2", L"3000", {}},
         {"bottom node 5", L"1", L"1", L"5", L"3000", {}},
-        {"a pair no rule covers", L"0", L"2", L"2", L"3000", {}},
+        {"a top no rule covers", L"0", L"2", L"2", L"3000", {}, "input row 1, YZZLX = \"2\""},
+        {"a bottom no rule covers", L"1", L"1", L"7", L"3000", {}, "input row 1, ZZZLX = \"7\""},
     };
     for (const Case& c : cases) {
+        CCalcReport::Instance()->Reset();
         const Rows rows = Run({{L"GJXX", L"C14@200"},
                                {L"GJLB", L"3"},
                                {L"GJGS", L"30"},
@@ -84,6 +89,13 @@ TEST_F(WallVertical, RulesOfTheNodesLapsAndDowels)
                                {L"jccd", L"300"},
                                {L"SJDJ", L"2"}});
         EXPECT_EQ(c.rows, rows) << c.what;
+        const std::vector<CString>& errors = CCalcReport::Instance()->GetInputErrorTexts();
+        if (!c.said) {
+            EXPECT_TRUE(errors.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(1u, errors.size()) << c.what;
+        EXPECT_EQ(std::string(c.said) + ": " + CString(CFieldCheck::kNoRule).ToUtf8(), errors[0].ToUtf8()) << c.what;
     }
 }
 
