@@ -34,10 +34,11 @@ TEST_F(Unbuilt, RingBeamItems)
         std::vector<std::string> lines; // script:name,ps,Ln
     } cases[] = {
         // Torsion side bars, ps from their count; Ln 6000 - (2 * 300 + 240) = 5160 for the stirrups only.
+        // The bottom bars are one item of one bar: "2C12+2C14" is none, and runs nothing.
         {{{L"sbzj", L"4C12"}, {L"xbzj", L"2C12+2C14"}, {L"cmlj", L"A6@200"}, {L"cmyj", L"N2C12"},
           {L"kj", L"A8@200"}, {L"Ln", L"6000"}, {L"pqgs", L"2"}, {L"kjjzzjl", L"300"}, {L"zzcd", L"240"}},
-         {"梁\\圈梁\\纵筋.js:上部纵筋,,6000", "梁\\圈梁\\纵筋.js:下部纵筋,,6000", "梁\\圈梁\\拉筋.js:拉筋,2,6000",
-          "梁\\圈梁\\扭筋.js:扭筋,2,6000", "梁\\圈梁\\箍筋1.js:箍筋,2,5160"}},
+         {"梁\\圈梁\\纵筋.js:上部纵筋,,6000", "梁\\圈梁\\拉筋.js:拉筋,2,6000", "梁\\圈梁\\扭筋.js:扭筋,2,6000",
+          "梁\\圈梁\\箍筋1.js:箍筋,2,5160"}},
         {{{L"cmyj", L"G2C12"}}, {"梁\\圈梁\\构造筋.js:构造筋,2,"}},
         // Ties without side bars: ps "0".
         {{{L"cmlj", L"A6@200"}}, {"梁\\圈梁\\拉筋.js:拉筋,0,"}},
