@@ -84,9 +84,12 @@ bool HasGrade(const CString& text)
     return text.str().find_first_of(L"ABCDEFG") != std::wstring::npos;
 }
 
-bool IsBlank(wchar_t c)
+const wchar_t kBlanks[] = L" \t\r\n";
+const wchar_t kSeparators[] = L"@+/;()#*-";
+
+bool IsOneOf(const wchar_t* set, wchar_t c)
 {
-    return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n';
+    return c != L'\0' && std::wcschr(set, c);
 }
 
 // The text without the blanks a user may put around the notation's
@@ -95,26 +98,25 @@ bool IsBlank(wchar_t c)
 // belongs to that notation, one between two digits to none.
 CString WithoutLooseBlanks(const CString& text)
 {
-    static const wchar_t kSeparators[] = L"@+/;()#*-";
     const std::wstring& s = text.str();
+    if (s.find_first_of(kBlanks) == std::wstring::npos) return text;
     std::wstring out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size(); ++i) {
-        if (!IsBlank(s[i])) {
+        if (!IsOneOf(kBlanks, s[i])) {
             out += s[i];
             continue;
         }
         size_t end = i;
-        while (end < s.size() && IsBlank(s[end])) ++end;
+        while (end < s.size() && IsOneOf(kBlanks, s[end])) ++end;
         const bool atEnd = out.empty() || end == s.size();
-        const bool bySeparator = (!out.empty() && std::wcschr(kSeparators, out.back()))
-                                 || (end < s.size() && std::wcschr(kSeparators, s[end]));
+        const bool bySeparator =
+            (!out.empty() && IsOneOf(kSeparators, out.back())) || (end < s.size() && IsOneOf(kSeparators, s[end]));
         if (!atEnd && !bySeparator) out.append(s, i, end - i);
         i = end - 1;
     }
     return CString(out);
 }
-
 
 CString OrZero(const CString& s)
 {
