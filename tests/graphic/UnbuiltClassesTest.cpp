@@ -15,6 +15,7 @@
 #include "graphic/GraphicFixture.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "support/GraphicRequest.h"
+#include "tavrin/CCalcReport.h"
 #include "tavrin/CLogFileContent.h"
 
 namespace {
@@ -132,6 +133,17 @@ TEST_F(Unbuilt, OpeningBarsRowByRow)
         const CParms& parms = opening.biz.GetWorkParms();
         for (const wchar_t* gone : {L"dkjj", L"bdjqj", L"dkjqj"}) EXPECT_EQ(nullptr, parms.GetParm(gone));
     }
+    // A row whose bar no form reads whole (a letter O for a zero) runs nothing, and is said.
+    CCalcReport::Instance()->Reset();
+    Drawn<CGraphBJQJBiz> slip(3008, {{L"dkjj", L"x"}}, {first, {{L"gj", L"2C1O"}}, bare}, asked);
+    EXPECT_EQ(1, slip.biz.CalcByType());
+    EXPECT_EQ((std::vector<std::string>{"洞口加强筋根数.js:洞口加强筋,1.洞口加强筋.1,3,4,12,100,100+b*2,100+b*2",
+                                        "洞口加强筋根数.js:洞口加强筋,1.洞口加强筋.3,0,0,14,,,"}),
+              slip.biz.Lines());
+    const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
+    ASSERT_EQ(1u, said.size());
+    EXPECT_EQ("input row 2, gj = \"2C1O\": not a bar text of its item's form", said[0].ToUtf8());
+
     // No rows: 0, nothing removed, nothing run.
     Drawn<CGraphBJQJBiz> empty(3007, {{L"dkjj", L"x"}});
     EXPECT_EQ(0, empty.biz.CalcByType());
