@@ -223,9 +223,9 @@ void CPF_KJZHU_GJAnalyse::CheckJointCoreText(CBizContext_PF_ZHU* context, int ro
     CString held = text;
     held.Trim();
     if (held.IsEmpty() || held == L"0") return;
-    CStringArray g;
-    if (CQvRegex::getValue(kJointCorePattern, text, g) && g.GetSize() >= 5) return;
-    // Else the joint's stirrups would be left out without a word.
+    // The notation must take the whole text: one read in part ("C10@15O" as
+    // spacing 15) would give other stirrups; any other is left out, said so.
+    if (CQvRegex::checkValue(kJointCorePattern, held)) return;
     CString message;
     message.Format(L"第%d行，节点域箍筋格式不正确", row);
     SetErrorInfo(message, CRegularExp::Checked{L"jdygj", text}, row);

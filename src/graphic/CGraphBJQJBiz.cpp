@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "graphic/GraphItemTable.h"
 #include "platform/steel/CVectorParmsTable.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -46,7 +47,12 @@ int CGraphBJQJBiz::CalcByType()
         CParms list(m_parms);
         const int th = Integer(field(L"th", i));
         m_parms.Add(L"dkjqj", field(L"gj", i), L"洞口加强筋", 1);
-        FillRebarParms(list, L"dkjqj", L"洞口加强筋", 1);
+        if (!FillRebarParms(list, L"dkjqj", L"洞口加强筋", 1) && HoldsBar(field(L"gj", i))) {
+            // A row whose bar no form reads whole has no bar to count.
+            CFieldCheck::Report(CFieldCheck::kInput, i, L"gj", field(L"gj", i), kUnreadBar);
+            m_parms.Remove(L"dkjqj");
+            continue;
+        }
         SetOrAdd(list, L"gjth", IntegerText(th), 2);
         SetOrAdd(list, L"gs", IntegerText(Integer(field(L"xl", i))), 2);
 

@@ -446,7 +446,7 @@ CString CGraphHjd_Biz::SetSpecialAnchorage(const CStringArray& names, int k1, in
         LoadStripVectorParms(code, k1, k2);
         if (!LoadStripBar(code, names[i], k1, k2)) continue;
         CParms bar;
-        if (!CXDF_RegularExp::ParseBarSpec(GetParmValue(L"gjxx"), &bar)) continue;
+        if (!CXDF_RegularExp::ParseFirstByForm(1, GetParmValue(L"gjxx"), &bar)) continue;
         const CString d = bar.GetValue(L"d"), grade = bar.GetValue(L"JB");
         if (CStringToDouble(d) >= CStringToDouble(maxD)) maxD = d;
         const wchar_t first = grade.IsEmpty() ? L'\0' : grade[0];

@@ -218,7 +218,7 @@ void CGraph_Biz::PrepareCouplingBeamParms()
     AddLargerDiameterD();
     CParm* ps = m_parms.Add(L"ps", L"1", L"排数", 2);
     CParms side;
-    CXDF_RegularExp::ParsePrefixedBarSpec(GetParmValue(L"cmyj"), &side);
+    CXDF_RegularExp::ParseFirstByForm(2, GetParmValue(L"cmyj"), &side);
     const CString count = side.GetValue(L"GJSL");
     const CString spacing = side.GetValue(L"jj");
     // A spacing that reads as 0 ("00", "0.5", "abc") would divide by zero:

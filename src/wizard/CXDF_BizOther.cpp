@@ -7,17 +7,19 @@
 #include "common/CheckedInt.h"
 #include "frame/CBizDataAccess.h"
 #include "frame/CFieldCheck.h"
-#include "platform/base/CQvRegex.h"
 #include "platform/steel/CQvSpecialDataSet.h"
 #include "platform/steel/DataSetFun.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CGetTZSheet.h"
 #include "tavrin/QVCommon.h"
 #include "wizard/CXDF_Biz.h"
+#include "wizard/CXDF_RegularExp.h"
 
 namespace {
 
-const wchar_t kOtherBar[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>@|\\s*-)?(\\d+)?";
+// The piece must be this notation whole; legs written after a stirrup's
+// spacing ("C8@200(2)") are the figure's business and read as nothing.
+const wchar_t kOtherBar[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>@|\\s*-)?(\\d+)?(?>\\(\\d+(?>-\\d)?\\))?";
 
 // What the two sources of other bars do differently.
 struct OtherBarRules
@@ -42,12 +44,12 @@ void SetOrAdd(CParms& parms, const CString& name, const CString& value, int type
 
 int CXDF_Biz::ParseOtherBarSpec(const CString& text, CParms& parms)
 {
-    CStringArray g;
-    if (!CQvRegex::getValue(kOtherBar, text, g) || g.GetSize() < 4) return 0;
-    parms.Add(L"GJSL", g.GetAt(0).IsEmpty() ? CString(L"0") : g.GetAt(0), L"", 2);
-    parms.Add(L"JB", g.GetAt(1), L"", 1);
-    parms.Add(L"d", g.GetAt(2), L"", 2);
-    parms.Add(L"jj", g.GetAt(3), L"", 2);
+    CQvWhat g;
+    if (!CXDF_RegularExp::ReadWhole(kOtherBar, text, g) || g.size() < 5) return 0;
+    parms.Add(L"GJSL", g[1].IsEmpty() ? CString(L"0") : g[1], L"", 2);
+    parms.Add(L"JB", g[2], L"", 1);
+    parms.Add(L"d", g[3], L"", 2);
+    parms.Add(L"jj", g[4], L"", 2);
     return 1;
 }
 

@@ -32,7 +32,7 @@ CString CXDF_Biz::GetRebarSpecValue(const CString& code, const CString& field)
     const CString text = BarTextOf(code);
     if (text.IsEmpty()) return CString();
     CParms parsed;
-    if (!CXDF_RegularExp::ParsePrefixedBarSpec(text, &parsed)) return CString();
+    if (!CXDF_RegularExp::ParseFirstByForm(2, text, &parsed)) return CString();
     return parsed.GetValue(field);
 }
 
@@ -52,7 +52,7 @@ int CXDF_Biz::CompareRebar(CParms& parms, const CString& name1, const CString& n
         // Read as the item step reads it: a lower-case bar is the upper-case one.
         CString text = p->GetParmValue();
         text.MakeUpper();
-        CXDF_RegularExp::ParseBarSpec(text, &parsed);
+        CXDF_RegularExp::ParseFirstByForm(1, text, &parsed);
         grade = parsed.GetValue(L"JB");
         d = CStringToDouble(parsed.GetValue(L"d"));
     };

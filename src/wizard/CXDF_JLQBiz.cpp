@@ -273,7 +273,7 @@ void CXDF_JLQBiz::PrepareCouplingBeamParms()
     CParm* rows = m_parms.Add(L"ps", L"1", L"排数", 2);
 
     CParms side;
-    CXDF_RegularExp::ParsePrefixedBarSpec(GetParmValue(L"yj"), &side);
+    CXDF_RegularExp::ParseFirstByForm(2, GetParmValue(L"yj"), &side);
     const CString count = side.GetValue(L"GJSL");
     const CString spacing = side.GetValue(L"jj");
     long long value = CStringToInt(count);

@@ -1,5 +1,6 @@
 #include "wizard/CXDF_RegularExp.h"
 
+#include <cwchar>
 #include <string>
 
 #include "platform/base/CQvRegex.h"
@@ -8,13 +9,23 @@
 namespace {
 
 // The notation patterns as stored.
-const wchar_t kP1[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>(?>@|\\s*-)?(\\d+))?";
-const wchar_t kP2[] = L"[NG]?(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>(?>@|\\s*-)?(\\d+))?";
-const wchar_t kP3[] = L"(?>G|N)?(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>#(\\d+))?";
-const wchar_t kP4[] =
-    L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>@|\\s*-)(\\d+)(?>\\(\\d+\\))?(?>/(\\d+)(?>\\(\\d+\\))?)?";
+#define TAVRIN_P1 L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>(?>@|\\s*-)?(\\d+))?"
+#define TAVRIN_P2 L"[NG]?(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>(?>@|\\s*-)?(\\d+))?"
+#define TAVRIN_P3 L"(?>G|N)?(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>#(\\d+))?"
+#define TAVRIN_P4 L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>@|\\s*-)(\\d+)(?>\\(\\d+\\))?(?>/(\\d+)(?>\\(\\d+\\))?)?"
+#define TAVRIN_P6 L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>@|\\s*-)(\\d+)(?>\\*(\\d+))?"
+// What the forms leave unread after their own groups, but a text of theirs
+// may hold: a stirrup's further spacing and its legs ("A8@100/200(2)" read
+// as A8@100, "6A8(2)", "C12@150/250(4-1)"). A text must end there.
+#define TAVRIN_TAIL L"(?>/\\d+)?(?>\\(\\d+(?>-\\d)?\\))?"
+#define TAVRIN_WHOLE(p) L"(?:" p L")" TAVRIN_TAIL
+
+const wchar_t kP1[] = TAVRIN_P1;
+const wchar_t kP2[] = TAVRIN_P2;
+const wchar_t kP3[] = TAVRIN_P3;
+const wchar_t kP4[] = TAVRIN_P4;
 const wchar_t kP5[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)";
-const wchar_t kP6[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>@|\\s*-)(\\d+)(?>\\*(\\d+))?";
+const wchar_t kP6[] = TAVRIN_P6;
 const wchar_t kP7[] =
     L"([NG]?(?>\\d+)?[A-G]\\d+(?>\\.\\d+)?)(?>\\+([NG]?(?>\\d+)?[A-G]\\d+(?>\\.\\d+)?))*"
     L"(?>/([NG]?(?>\\d+)?[A-G]\\d+(?>\\.\\d+)?)(?>\\+([NG]?(?>\\d+)?[A-G]\\d+(?>\\.\\d+)?))*)*"
@@ -22,21 +33,37 @@ const wchar_t kP7[] =
 const wchar_t kP8[] =
     L"(?>([NG]?)(?>\\d+)?([A-G]\\d+(?>\\.\\d+)?))(?>\\s+(\\d+)(?>/(\\d+))*)?((?>@|\\s*-|#)?(?>\\d+))?";
 
+// The forms' notations as a whole text takes them (the same groups).
+const wchar_t kWhole1[] = TAVRIN_WHOLE(TAVRIN_P1);
+const wchar_t kWhole2[] = TAVRIN_WHOLE(TAVRIN_P2);
+const wchar_t kWhole3[] = TAVRIN_WHOLE(TAVRIN_P3);
+const wchar_t kWhole4[] = TAVRIN_WHOLE(TAVRIN_P4);
+const wchar_t kWhole6[] = TAVRIN_WHOLE(TAVRIN_P6);
+
+#undef TAVRIN_WHOLE
+#undef TAVRIN_TAIL
+#undef TAVRIN_P1
+#undef TAVRIN_P2
+#undef TAVRIN_P3
+#undef TAVRIN_P4
+#undef TAVRIN_P6
+
 // What a form writes after the common count, grade and diameter.
 enum Extra { kSpacing, kHanger, kStirrup, kTwoSpacing, kScaled };
 
 struct FormRow
 {
     int form;
-    const wchar_t* pattern;
+    const wchar_t* pattern; // its first match: ParseFirstByForm
+    const wchar_t* whole;   // the text whole: the forms
     bool clears;
     Extra extra;
 };
 
 const FormRow kForms[] = {
-    {1, kP1, true, kSpacing},    {2, kP2, true, kSpacing}, {3, kP3, true, kHanger},
-    {4, kP4, true, kStirrup},    {5, kP2, true, kSpacing}, {6, kP6, true, kTwoSpacing},
-    {7, kP1, true, kSpacing},    {8, kP1, false, kScaled},
+    {1, kP1, kWhole1, true, kSpacing},    {2, kP2, kWhole2, true, kSpacing}, {3, kP3, kWhole3, true, kHanger},
+    {4, kP4, kWhole4, true, kStirrup},    {5, kP2, kWhole2, true, kSpacing}, {6, kP6, kWhole6, true, kTwoSpacing},
+    {7, kP1, kWhole1, true, kSpacing},    {8, kP1, kWhole1, false, kScaled},
 };
 
 // Captions of the parsed parameters.
@@ -57,18 +84,54 @@ bool HasGrade(const CString& text)
     return text.str().find_first_of(L"ABCDEFG") != std::wstring::npos;
 }
 
+const wchar_t kBlanks[] = L" \t\r\n";
+const wchar_t kSeparators[] = L"@+/;()#*-";
+
+bool IsOneOf(const wchar_t* set, wchar_t c)
+{
+    return c != L'\0' && std::wcschr(set, c);
+}
+
+// The text without the blanks a user may put around the notation's
+// separators and at its ends ("C10 @ 150", " 4C25 2 / 2 "). Other blanks
+// stay for the pattern to judge: the one before the row counts of "4C25 2/2"
+// belongs to that notation, one between two digits to none.
+CString WithoutLooseBlanks(const CString& text)
+{
+    const std::wstring& s = text.str();
+    if (s.find_first_of(kBlanks) == std::wstring::npos) return text;
+    std::wstring out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (!IsOneOf(kBlanks, s[i])) {
+            out += s[i];
+            continue;
+        }
+        size_t end = i;
+        while (end < s.size() && IsOneOf(kBlanks, s[end])) ++end;
+        const bool atEnd = out.empty() || end == s.size();
+        const bool bySeparator =
+            (!out.empty() && IsOneOf(kSeparators, out.back())) || (end < s.size() && IsOneOf(kSeparators, s[end]));
+        if (!atEnd && !bySeparator) out.append(s, i, end - i);
+        i = end - 1;
+    }
+    return CString(out);
+}
+
 CString OrZero(const CString& s)
 {
     return s.IsEmpty() ? CString(L"0") : s;
 }
 
-int Parse(const FormRow& row, const CString& text, CParms* parms)
+int Parse(const FormRow& row, const CString& text, CParms* parms, bool whole)
 {
     if (!parms) return 0;
     if (row.clears) parms->RemoveAll();
-    CStringArray g;
-    if (!HasGrade(text) || !CQvRegex::getValue(row.pattern, text, g) || g.GetSize() < 3) return 0;
-    auto group = [&g](int k) { return k <= g.GetSize() ? g.GetAt(k - 1) : CString(); };
+    CQvWhat what;
+    const int read = whole ? CXDF_RegularExp::ReadWhole(row.whole, text, what)
+                           : HasGrade(text) && CQvRegex::getValue(row.pattern, text, what);
+    if (!read || what.size() < 4) return 0;
+    auto group = [&what](int k) { return what[k]; };
     const CString count = OrZero(group(1));
     parms->Add(L"GJSL", count, kCount, 2);
     if (row.extra == kScaled) {
@@ -113,6 +176,12 @@ const FormRow& RowOf(int form)
 
 CXDF_RegularExp::CXDF_RegularExp() : CRegularExp(nullptr) {}
 
+int CXDF_RegularExp::ReadWhole(const CString& pattern, const CString& text, CQvWhat& what, int flags)
+{
+    what.clear();
+    return HasGrade(text) && CQvRegex::matchValue(pattern, WithoutLooseBlanks(text), what, flags) ? 1 : 0;
+}
+
 CXDF_RegularExp::~CXDF_RegularExp() = default;
 
 int CXDF_RegularExp::Check(int)
@@ -122,7 +191,12 @@ int CXDF_RegularExp::Check(int)
 
 int CXDF_RegularExp::ParseByForm(int form, const CString& text, CParms* parms)
 {
-    return Parse(RowOf(form), text, parms);
+    return Parse(RowOf(form), text, parms, true);
+}
+
+int CXDF_RegularExp::ParseFirstByForm(int form, const CString& text, CParms* parms)
+{
+    return Parse(RowOf(form), text, parms, false);
 }
 
 int CXDF_RegularExp::ParseBarSpec(CString text, CParms* parms) { return ParseByForm(1, text, parms); }
@@ -138,11 +212,11 @@ int CXDF_RegularExp::ParseCountBar(CString text, CParms* parms)
 {
     if (!parms) return 0;
     parms->RemoveAll();
-    CStringArray g;
-    if (!HasGrade(text) || !CQvRegex::getValue(kP5, text, g) || g.GetSize() < 3) return 0;
-    parms->Add(L"GJSL", g.GetAt(0).IsEmpty() ? CString(L"1") : g.GetAt(0), kCount, 2);
-    parms->Add(L"JB", g.GetAt(1), kGrade, 1);
-    parms->Add(L"d", g.GetAt(2), kDiameter, 2);
+    CQvWhat g;
+    if (!ReadWhole(kP5, text, g) || g.size() < 4) return 0;
+    parms->Add(L"GJSL", g[1].IsEmpty() ? CString(L"1") : g[1], kCount, 2);
+    parms->Add(L"JB", g[2], kGrade, 1);
+    parms->Add(L"d", g[3], kDiameter, 2);
     return 1;
 }
 
@@ -151,7 +225,7 @@ int CXDF_RegularExp::ParseMultiRowBars(CString text, CParms* parms)
     if (!parms) return 0;
     parms->RemoveAll();
     CQvWhat what;
-    if (!HasGrade(text) || !CQvRegex::getValue(kP7, text, what, CQvRegex::match_extra)) return 0;
+    if (!ReadWhole(kP7, text, what, CQvRegex::match_extra)) return 0;
     const CString suffix = what[5];
     if (!what[1].IsEmpty()) parms->Add(what[1] + suffix, L"1", L"", 1);
     if (!what[3].IsEmpty()) parms->Add(what[3] + suffix, L"2", L"", 1);
@@ -164,7 +238,7 @@ int CXDF_RegularExp::ParseRowCounts(CString text, CParms* parms)
 {
     if (!parms) return 0;
     CQvWhat what;
-    if (!HasGrade(text) || !CQvRegex::getValue(kP8, text, what, CQvRegex::match_extra)) return 0;
+    if (!ReadWhole(kP8, text, what, CQvRegex::match_extra)) return 0;
     const CString prefix = what[1], bar = what[2], suffix = what[5];
     if (!what[3].IsEmpty()) parms->Add(prefix + what[3] + bar + suffix, L"1", L"", 1);
     for (int j = 0, n = what.capturesSize(4); j < n; ++j)

@@ -5,6 +5,7 @@
 // static; callers keep an object on the stack around them all the same.
 #include "common/CRegularExp.h"
 #include "platform/base/CParms.h"
+#include "platform/base/CQvWhat.h"
 
 class CXDF_RegularExp : public CRegularExp
 {
@@ -15,7 +16,9 @@ public:
     // Every row is acceptable to these parsers.
     int Check(int row) override;
 
-    // The notation forms 1 to 8 of the rebar-item step; 1 on a match.
+    // The notation forms 1 to 8 of the rebar-item step; 1 when the form's
+    // notation takes the whole text (blanks around its separators and at its
+    // ends aside), 0 for any other text: a text read in part is another bar.
     static int ParseBarSpec(CString text, CParms* parms);          // 1
     static int ParsePrefixedBarSpec(CString text, CParms* parms);  // 2
     static int ParseHangerBarSpec(CString text, CParms* parms);    // 3
@@ -27,11 +30,20 @@ public:
 
     // The parser of a form (1 to 8); any other form parses as 1.
     static int ParseByForm(int form, const CString& text, CParms* parms);
+    // The first bar of a form anywhere in a text whose bars are read whole by
+    // their own items: the anchorage, diameter or count another value is
+    // worked out from ("2C22+2C20" anchors by its 2C22, "A8@100(4-1)" by A8).
+    static int ParseFirstByForm(int form, const CString& text, CParms* parms);
 
-    // Kept for completeness; no form selects them.
+    // Kept for completeness; no form selects them. They too take the whole text.
     static int ParseCountBar(CString text, CParms* parms);
     static int ParseMultiRowBars(CString text, CParms* parms);
     static int ParseRowCounts(CString text, CParms* parms);
+    // The groups of a bar text that the pattern takes whole (blanks around its
+    // separators and at its ends aside): a text read in part (a letter O for
+    // a zero, a comma, an exponent, a decimal count, a word after it) would
+    // give some other bar, so it is not read at all. 1 when it is read.
+    static int ReadWhole(const CString& pattern, const CString& text, CQvWhat& what, int flags = 0);
     // 1 when the whole text matches the pattern.
     static int IsMatch(const CString& pattern, const CString& text);
 };

@@ -10,9 +10,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cctype>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProjectSql.h"
@@ -216,6 +220,118 @@ TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
                 "%d changed silently (%.1f s)\n",
                 whole ? "whole" : "every other field, one value each", fields.size(), cases, reported, unnamed, unchanged, silent, seconds);
     EXPECT_EQ(0, silent + unnamed) << faults;
+}
+
+// Whether a value is a bar text: a grade letter and its diameter, with the
+// notation's counts, spacings, legs and separators (no data table, no
+// concrete grade "C30", which is a code).
+bool IsBarText(const Field& f)
+{
+    std::string name = f.name;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    static const std::regex bar("[NGng]?\\d*[A-Ga-g]\\d+(\\.\\d+)?([-@#*/+();\\s]|[NGng]?\\d*[A-Ga-g]\\d+|\\d)*");
+    return name != "tqd" && std::regex_match(f.value, bar);
+}
+
+// The typing slips of a bar text: a letter O for a zero, a comma, an
+// exponent, a decimal count, a trailing word. Empty where the text has no
+// place for that slip (no zero to mistype).
+std::vector<std::pair<const char*, std::string>> Slips(const std::string& text)
+{
+    std::vector<std::pair<const char*, std::string>> slips;
+    const size_t zero = text.rfind('0');
+    if (zero != std::string::npos) slips.push_back({"letter O", std::string(text).replace(zero, 1, "O")});
+    const size_t last = text.find_last_of("0123456789");
+    if (last != std::string::npos) slips.push_back({"comma", std::string(text).insert(last, ",")});
+    // After the first digit of the last number of two digits or more: "C10@150" gives "C10@1e50".
+    size_t run = std::string::npos;
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if (std::isdigit(static_cast<unsigned char>(text[i])) && std::isdigit(static_cast<unsigned char>(text[i + 1])) &&
+            (i == 0 || !std::isdigit(static_cast<unsigned char>(text[i - 1]))))
+            run = i;
+    if (run != std::string::npos) slips.push_back({"exponent", std::string(text).insert(run + 1, "e")});
+    // A count of bars with decimals: "4C16" gives "4.5C16", "C10@150" "2.5C10@150".
+    const bool prefixed = text.size() > 1 && std::strchr("NGng", text[0]) && std::isdigit(static_cast<unsigned char>(text[1]));
+    const size_t grade = text.find_first_of("ABCDEFGabcdefg", prefixed ? 1 : 0);
+    const bool counted = grade != std::string::npos && grade > 0 && std::isdigit(static_cast<unsigned char>(text[grade - 1]));
+    if (grade != std::string::npos)
+        slips.push_back({"decimal count", counted ? std::string(text).insert(grade, ".5") : std::string(text).insert(grade, "2.5")});
+    slips.push_back({"trailing word", text + " abc"});
+    return slips;
+}
+
+// A slip in typing in a bar text is read as some other bar (LB1's "C10@15O" as
+// spacing 15: ten times the bars): every slip in every bar text of the demo's
+// components, of both methods, is reported with its field named and calculates
+// nothing. Under the sanitizers each field takes one slip in turn, unless
+// TAVRIN_WHOLE_FIELD_WALK=1 asks for all of them.
+TEST_F(HostFields, EveryTypingSlipInABarTextIsReported)
+{
+    Sql sql(db);
+    const std::vector<Field> fields = Fields(sql);
+    const bool whole = WholeWalk();
+    int cases = 0, barFields = 0;
+    std::string faults;
+    for (const Field& f : fields) {
+        if (std::string(f.table) == "component_attr" || !IsBarText(f)) continue;
+        const auto slips = Slips(f.value);
+        const size_t one = static_cast<size_t>(barFields++) % slips.size();
+        for (size_t k = 0; k < slips.size(); ++k) {
+            if (!whole && k != one) continue;
+            const std::string& slip = slips[k].second;
+            ++cases;
+            ASSERT_TRUE(sql.Set(f.table, f.column, f.rowid, slip));
+            const hosttest::HostRun r = Calc(db, std::to_string(f.comId));
+            ASSERT_TRUE(sql.Set(f.table, f.column, f.rowid, f.value));
+            // The line may name the whole text, or the piece between "+" that holds the slip.
+            std::vector<std::string> said = {slip};
+            std::istringstream pieces(slip);
+            for (std::string piece; std::getline(pieces, piece, '+');)
+                if (piece != slip && ("+" + f.value + "+").find("+" + piece + "+") == std::string::npos) said.push_back(piece);
+            bool named = false;
+            for (std::string value : said) {
+                named = named || Names(r.err, f, value);
+                for (char& c : value) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                named = named || Names(r.err, f, value);
+            }
+            if (r.status == 1 && named) continue;
+            faults += std::to_string(f.comId) + " " + f.table + " " + (f.row ? "row " + std::to_string(f.row) + " " : "") +
+                      f.name + " = \"" + slip + "\" (" + slips[k].first + "): exit " + std::to_string(r.status) + "\n" +
+                      r.err;
+        }
+    }
+    std::printf("typing slips: %d bar-text fields, %d cases\n", barFields, cases);
+    ASSERT_GT(barFields, 0);
+    EXPECT_EQ("", faults);
+}
+
+// The slips that once calculated: LB1's bottom bars at spacing 15 (300 bars
+// for 30) and at spacing 1, the corbel's horizontal bars as 5 bars. Each is
+// said, and its bar has no row.
+TEST_F(HostFields, SlipsOnceReadAsOtherBars)
+{
+    const struct { int comId; const char* field; const char* value; } cases[] = {
+        {1004, "hxbxbgj", "C10@15O"},
+        {1004, "hxbxbgj", "C10@1e15"},
+        {1041, "spj1", "4.5C16"},
+    };
+    Sql sql(db);
+    std::map<int, size_t> rowsBefore;
+    for (const auto& c : cases)
+        if (!rowsBefore.count(c.comId)) rowsBefore[c.comId] = StoredRows(sql, c.comId).size();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.comId) + " " + c.field + " = \"" + c.value + "\"");
+        const std::vector<Field> fields = Fields(sql);
+        const Field* f = Stored(fields, c.comId, 0, c.field);
+        ASSERT_NE(nullptr, f);
+        ASSERT_TRUE(sql.Set(f->table, f->column, f->rowid, c.value));
+        const hosttest::HostRun r = Calc(db, std::to_string(c.comId));
+        const std::vector<std::string> rows = StoredRows(sql, c.comId);
+        ASSERT_TRUE(sql.Set(f->table, f->column, f->rowid, f->value));
+        ExpectRefused(r, c.comId,
+                      std::string("parameter ") + c.field + " = \"" + c.value + "\": not a bar text of its item's form");
+        EXPECT_LT(rows.size(), rowsBefore[c.comId]);
+    }
 }
 
 // Values at or below 0, empty ones and unknown codes: a size, count or cover

@@ -1,6 +1,7 @@
 // The drawn coping and eaves: the items of each section type, by end type
 // for the coping's segments, and the other bars once.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -121,6 +122,12 @@ std::vector<std::string> EavesRuns(const std::string& n1, const std::string& n2,
     return runs;
 }
 
+std::vector<std::string> Without(std::vector<std::string> runs, const std::string& run)
+{
+    runs.erase(std::remove(runs.begin(), runs.end(), run), runs.end());
+    return runs;
+}
+
 TEST_F(CopingEaves, EavesSectionsToScripts)
 {
     const std::string fL = "挑檐\\挑檐1\\反L挑檐天沟转角处钢筋.js:";
@@ -131,8 +138,10 @@ TEST_F(CopingEaves, EavesSectionsToScripts)
         const wchar_t* section;
         std::vector<std::string> runs;
     } cases[] = {
-        {L"80510", EavesRuns("1", "1", "1", "下部筋", "1", "1", fL, fLName, "自定义板底分布筋", "1", false, "下部筋",
-                             "自定义板底分布筋")},
+        // 80510 reads its edge bars as one bar: "2C12+2C10" is not one, and runs nothing.
+        {L"80510", Without(EavesRuns("1", "1", "1", "下部筋", "1", "1", fL, fLName, "自定义板底分布筋", "1", false,
+                                     "下部筋", "自定义板底分布筋"),
+                           "挑檐\\挑檐1\\檐边筋.js:檐边筋")},
         {L"80511", EavesRuns("3", "3", "3", "挑檐下部受力筋", "3", "3", fL, fLName, "下部筋", "3", true,
                              "下部筋受力筋", "下部分布筋")},
         {L"80512", EavesRuns("4", "3", "4", "下部筋", "4", "4", fL, fLName, "自定义板底分布筋", "4", true, "下部筋",

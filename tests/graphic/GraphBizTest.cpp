@@ -189,7 +189,7 @@ TEST_F(GraphBiz, ConcealedBeamRunsItsItemsPerInputRow)
         {{L"Ln", L"4000"}},
         {{L"Ln", L"5000"}, {L"KJLn", L"4800"}},
     };
-    Generic beam(3006, {{L"stcj", L"2C12"}, {L"cmyj", L"2C12+N2C12"}, {L"dbjjs", L"11201"}, {L"qtgj", qtgj}}, rows,
+    Generic beam(3006, {{L"stcj", L"2C12"}, {L"cmyj", L"N2C12"}, {L"dbjjs", L"11201"}, {L"qtgj", qtgj}}, rows,
                  {L"Ln", L"cd_KJLn", L"dbjjs"});
     beam.biz.CalcByType();
     EXPECT_EQ((std::vector<std::string>{

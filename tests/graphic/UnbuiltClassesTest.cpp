@@ -15,6 +15,7 @@
 #include "graphic/GraphicFixture.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "support/GraphicRequest.h"
+#include "tavrin/CCalcReport.h"
 #include "tavrin/CLogFileContent.h"
 
 namespace {
@@ -34,10 +35,11 @@ TEST_F(Unbuilt, RingBeamItems)
         std::vector<std::string> lines; // script:name,ps,Ln
     } cases[] = {
         // Torsion side bars, ps from their count; Ln 6000 - (2 * 300 + 240) = 5160 for the stirrups only.
+        // The bottom bars are one item of one bar: "2C12+2C14" is none, and runs nothing.
         {{{L"sbzj", L"4C12"}, {L"xbzj", L"2C12+2C14"}, {L"cmlj", L"A6@200"}, {L"cmyj", L"N2C12"},
           {L"kj", L"A8@200"}, {L"Ln", L"6000"}, {L"pqgs", L"2"}, {L"kjjzzjl", L"300"}, {L"zzcd", L"240"}},
-         {"梁\\圈梁\\纵筋.js:上部纵筋,,6000", "梁\\圈梁\\纵筋.js:下部纵筋,,6000", "梁\\圈梁\\拉筋.js:拉筋,2,6000",
-          "梁\\圈梁\\扭筋.js:扭筋,2,6000", "梁\\圈梁\\箍筋1.js:箍筋,2,5160"}},
+         {"梁\\圈梁\\纵筋.js:上部纵筋,,6000", "梁\\圈梁\\拉筋.js:拉筋,2,6000", "梁\\圈梁\\扭筋.js:扭筋,2,6000",
+          "梁\\圈梁\\箍筋1.js:箍筋,2,5160"}},
         {{{L"cmyj", L"G2C12"}}, {"梁\\圈梁\\构造筋.js:构造筋,2,"}},
         // Ties without side bars: ps "0".
         {{{L"cmlj", L"A6@200"}}, {"梁\\圈梁\\拉筋.js:拉筋,0,"}},
@@ -131,6 +133,17 @@ TEST_F(Unbuilt, OpeningBarsRowByRow)
         const CParms& parms = opening.biz.GetWorkParms();
         for (const wchar_t* gone : {L"dkjj", L"bdjqj", L"dkjqj"}) EXPECT_EQ(nullptr, parms.GetParm(gone));
     }
+    // A row whose bar no form reads whole (a letter O for a zero) runs nothing, and is said.
+    CCalcReport::Instance()->Reset();
+    Drawn<CGraphBJQJBiz> slip(3008, {{L"dkjj", L"x"}}, {first, {{L"gj", L"2C1O"}}, bare}, asked);
+    EXPECT_EQ(1, slip.biz.CalcByType());
+    EXPECT_EQ((std::vector<std::string>{"洞口加强筋根数.js:洞口加强筋,1.洞口加强筋.1,3,4,12,100,100+b*2,100+b*2",
+                                        "洞口加强筋根数.js:洞口加强筋,1.洞口加强筋.3,0,0,14,,,"}),
+              slip.biz.Lines());
+    const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
+    ASSERT_EQ(1u, said.size());
+    EXPECT_EQ("input row 2, gj = \"2C1O\": not a bar text of its item's form", said[0].ToUtf8());
+
     // No rows: 0, nothing removed, nothing run.
     Drawn<CGraphBJQJBiz> empty(3007, {{L"dkjj", L"x"}});
     EXPECT_EQ(0, empty.biz.CalcByType());

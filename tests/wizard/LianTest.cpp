@@ -208,8 +208,9 @@ TEST_F(WizardLianTest, ConditionsOfTheItems)
         // Tie-beam ties with the waist-bar count; the pier items run whatever the section.
         {144, {{L"lj", L"A6@400"}, {L"zkj", L"A8@100"}, {L"zzj", L"8C16"}}, {"柱墩箍筋 x1", "柱墩纵筋 x1"}},
         {144, {{L"lj", L"A6@400"}, {L"yj", L"G2C12"}}, {"侧面纵筋 x2", "拉筋 x1"}},
-        // Pile-cap beam: no stirrups, no ties.
-        {143, {{L"gzj", L"G4C12"}, {L"lj", L"A6@400"}}, {"侧面纵筋 x1"}},
+        // Pile-cap beam: no stirrups, no ties. Its side bars take no prefix.
+        {143, {{L"gzj", L"4C12"}, {L"lj", L"A6@400"}}, {"侧面纵筋 x1"}},
+        {143, {{L"gzj", L"G4C12"}, {L"lj", L"A6@400"}}, {}},
         // Folded beam ties only with waist bars.
         {124, {{L"lj", L"A6@400"}, {L"jtj", L"2C16"}, {L"yj", L"0"}}, {"角托钢筋 x1"}},
     };

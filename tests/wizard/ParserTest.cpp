@@ -1,5 +1,6 @@
 // The bar-text parsers of the wizard: one table of (form, text) to the list
-// each leaves, and the two multi-row readers no form selects.
+// each leaves, one of typing slips no form may read, and the two multi-row
+// readers no form selects.
 #include <gtest/gtest.h>
 #include <string>
 
@@ -39,8 +40,8 @@ TEST(WizardParser, FormsLeaveTheirParametersInOrder)
         {1, L"C12-200", "", 1, "GJSL=0,JB=C,d=12,jj=200,jmjj=200"},
         {1, L"C12  -200", "", 1, "GJSL=0,JB=C,d=12,jj=200,jmjj=200"},
         {1, L"C12.5", "", 1, "GJSL=0,JB=C,d=12.5,jj=0,jmjj=0"},
-        // The first match: the letter G with diameter 4.
-        {1, L"G4C12", "", 1, "GJSL=0,JB=G,d=4,jj=0,jmjj=0"},
+        // Form 1 has no prefix: its notation does not take the whole text.
+        {1, L"G4C12", "", 0, ""},
         {2, L"G4C12", "", 1, "GJSL=4,JB=C,d=12,jj=0,jmjj=0"},
         {2, L"N2C25", "", 1, "GJSL=2,JB=C,d=25,jj=0,jmjj=0"},
         {5, L"N2C25@150", "", 1, "GJSL=2,JB=C,d=25,jj=150,jmjj=150"},
@@ -60,7 +61,14 @@ TEST(WizardParser, FormsLeaveTheirParametersInOrder)
         {1, L"abc", "x=1", 0, ""},
         // Lower case matches nothing; the item step upper-cases first.
         {1, L"c12@200", "", 0, ""},
-        {1, L"2C25xyz", "", 1, "GJSL=2,JB=C,d=25,jj=0,jmjj=0"},
+        // What a stirrup text holds beyond a form's groups: its further spacing and legs.
+        {1, L"A8@100/200(2)", "", 1, "GJSL=0,JB=A,d=8,jj=100,jmjj=100"},
+        {1, L"6A8(2)", "", 1, "GJSL=6,JB=A,d=8,jj=0,jmjj=0"},
+        {4, L"C12@150/250(4-1)", "", 1, "GJSL=0,JB=C,d=12,jj=150,jmjj=150,fjmjj=250"},
+        // Blanks around the separators and at the ends.
+        {1, L" C10 @ 150 ", "", 1, "GJSL=0,JB=C,d=10,jj=150,jmjj=150"},
+        {4, L"A8 @ 100 / 200 (2)", "", 1, "GJSL=0,JB=A,d=8,jj=100,jmjj=100,fjmjj=200"},
+        {6, L"C10@150 * 300", "", 1, "GJSL=0,JB=C,d=10,jj1=150,jj2=300"},
         // Any other form parses as form 1.
         {9, L"2C25@100", "", 1, "GJSL=2,JB=C,d=25,jj=100,jmjj=100"},
         {0, L"2C25", "", 1, "GJSL=2,JB=C,d=25,jj=0,jmjj=0"},
@@ -74,6 +82,45 @@ TEST(WizardParser, FormsLeaveTheirParametersInOrder)
     }
 }
 
+// A slip in typing would be read as some other bar (spacing 15 for "C10@15O",
+// 1 for "C10@1e15", 5 bars for "4.5C16"): every form refuses it.
+TEST(WizardParser, FormsRefuseTypingSlips)
+{
+    const wchar_t* const slips[] = {
+        L"C10@15O", L"C10@1,50", L"4C16,", L"C10@1E15", L"4.5C16", L"C10@150 ABC", L"X C10@150", L"-C10@150",
+        L"C10@150 0", L"A8@100/200(2)X", L"C10@150*300*", L"2C16#250#", L"N2C25@150;", L"C10@@150", L"",
+    };
+    for (int form = 1; form <= 8; ++form)
+        for (const wchar_t* text : slips) {
+            CParms parms;
+            parms.Add(L"x", L"1");
+            EXPECT_EQ(0, CXDF_RegularExp::ParseByForm(form, text, &parms)) << form << " " << CString(text).ToUtf8();
+            EXPECT_EQ(form == 8 ? "x=1" : "", Flat(parms)) << form << " " << CString(text).ToUtf8();
+        }
+    CParms rows;
+    for (const wchar_t* text : {L"4C25+2C22/2C2O", L"4C25+", L"4C25,2C22", L"C25 4/2.5", L"C25 4/2 ABC"}) {
+        EXPECT_EQ(0, CXDF_RegularExp::ParseMultiRowBars(text, &rows)) << CString(text).ToUtf8();
+        EXPECT_EQ(0, CXDF_RegularExp::ParseCountBar(text, &rows)) << CString(text).ToUtf8();
+    }
+    EXPECT_EQ(0, CXDF_RegularExp::ParseRowCounts(L"C25 4/2.5", &rows));
+}
+
+// The anchorage and diameter lookups read the first bar of a text whose bars
+// their own items read whole.
+TEST(WizardParser, FirstBarOfALongerText)
+{
+    const struct { int form; const wchar_t* text; const char* after; } cases[] = {
+        {2, L"2C22+2C20", "GJSL=2,JB=C,d=22,jj=0,jmjj=0"},
+        {1, L"G4C12", "GJSL=0,JB=G,d=4,jj=0,jmjj=0"},
+        {4, L"C8@100(4-1)", "GJSL=0,JB=C,d=8,jj=100,jmjj=100,fjmjj=100"},
+    };
+    for (const auto& c : cases) {
+        CParms parms;
+        EXPECT_EQ(1, CXDF_RegularExp::ParseFirstByForm(c.form, c.text, &parms));
+        EXPECT_EQ(c.after, Flat(parms)) << CString(c.text).ToUtf8();
+    }
+}
+
 TEST(WizardParser, NamedParsersAreTheForms)
 {
     typedef int (*Parser)(CString, CParms*);
@@ -82,9 +129,11 @@ TEST(WizardParser, NamedParsersAreTheForms)
                               CXDF_RegularExp::ParsePrefixedBarSpec2, CXDF_RegularExp::ParseTwoSpacingSpec,
                               CXDF_RegularExp::ParseBarSpec2,         CXDF_RegularExp::ParseBarSpecScaled};
     for (int form = 1; form <= 8; ++form) {
-        CParms named, byForm;
-        EXPECT_EQ(CXDF_RegularExp::ParseByForm(form, L"N2C25@150#3", &byForm), parsers[form - 1](L"N2C25@150#3", &named));
-        EXPECT_EQ(Flat(byForm), Flat(named)) << form;
+        for (const wchar_t* text : {L"N2C25@150", L"2C16#250", L"A8@100/200(2)", L"C10@150*300"}) {
+            CParms named, byForm;
+            EXPECT_EQ(CXDF_RegularExp::ParseByForm(form, text, &byForm), parsers[form - 1](text, &named));
+            EXPECT_EQ(Flat(byForm), Flat(named)) << form;
+        }
     }
 }
 
@@ -111,11 +160,10 @@ TEST(WizardParser, BadTextsAnswerWithinLimits)
     // Many kilobytes: no grade letter, or one far away; the answer is a plain match or none.
     CParms parms;
     EXPECT_EQ(0, CXDF_RegularExp::ParseBarSpec(CString(std::wstring(60000, L'1').c_str()), &parms));
-    // Thousands of digits before the bar: the engine may give up, which is no match.
-    if (CXDF_RegularExp::ParseBarSpec(CString((std::wstring(3000, L'1') + L"x2C12").c_str()), &parms))
-        EXPECT_EQ("2", parms.GetValue(L"GJSL").ToUtf8());
-    else
-        EXPECT_EQ("", Flat(parms));
+    // Thousands of digits before the bar, or after it.
+    EXPECT_EQ(0, CXDF_RegularExp::ParseBarSpec(CString((std::wstring(3000, L'1') + L"x2C12").c_str()), &parms));
+    EXPECT_EQ("", Flat(parms));
+    EXPECT_EQ(0, CXDF_RegularExp::ParseBarSpec(CString((L"2C12@" + std::wstring(3000, L'1') + L"O").c_str()), &parms));
     const int m = CXDF_RegularExp::ParseMultiRowBars(CString((std::wstring(20000, L'+') + L"C12").c_str()), &parms);
     EXPECT_TRUE(m == 0 || m == 1);
     // A count beyond the int range stays text here; readers saturate it.

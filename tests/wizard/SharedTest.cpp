@@ -293,25 +293,28 @@ TEST_F(WizardSharedTest, OtherBarsFromXmlAndFromInputRows)
     EXPECT_TRUE(none.runs.empty());
 }
 
-// A bar piece no bar form reads would run with the bar of the piece before it:
-// it runs nothing and is reported where the project keeps it; an empty piece
-// or "0" holds no bar.
+// A bar piece no bar form reads whole would run with the bar of the piece
+// before it, or as another bar (a letter O for a zero): it runs nothing and is
+// reported where the project keeps it; an empty piece or "0" holds no bar. A
+// stirrup's legs after its spacing are the figure's.
 TEST_F(WizardSharedTest, OtherBarPiecesNoFormReadsAreReported)
 {
-    const CString xml = L"<DataSet><Row><Col name=\"th\">3</Col><Col name=\"gj\">2C12+c8++0+((((</Col>"
+    const CString xml = L"<DataSet><Row><Col name=\"th\">3</Col><Col name=\"gj\">2C12+c8++0+((((+C8@2OO+C8@200(2)</Col>"
                         L"<Col name=\"xl\">1</Col></Row></DataSet>";
     MemoryWizardAccess access(720, 1);
     RecordingBiz fromXml;
     Start(fromXml, access);
     CCalcReport::Instance()->Reset();
     ASSERT_EQ(1, fromXml.CalcOtherRebar(xml, L"s.js", L""));
-    ASSERT_EQ(1u, fromXml.runs.size());
+    ASSERT_EQ(2u, fromXml.runs.size());
     EXPECT_EQ("12", fromXml.runs[0].Get(L"d"));
+    EXPECT_EQ("200", fromXml.runs[1].Get(L"jj"));
     const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
-    ASSERT_EQ(2u, said.size());
+    ASSERT_EQ(3u, said.size());
     EXPECT_EQ("parameter qtgj = \"" + U(xml.Left(40)) + "...\": row 1, gj \"c8\": not a bar text of its item's form",
               U(said[0]));
     EXPECT_NE(std::string::npos, U(said[1]).find("row 1, gj \"((((\"")) << U(said[1]);
+    EXPECT_NE(std::string::npos, U(said[2]).find("row 1, gj \"C8@2OO\"")) << U(said[2]);
 
     MemoryWizardAccess input(720, 1);
     for (const wchar_t* f : {L"th", L"xl"}) input.m_input.AddField(f, 3, 0);

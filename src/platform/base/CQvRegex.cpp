@@ -213,20 +213,25 @@ int CQvRegex::getValue(const CString& pattern, const CString& text, CStringArray
     }
 }
 
-int CQvRegex::getValue(const CString& pattern, const CString& text, CQvWhat& what, int flags)
+// The groups of the match into a match object, every capture with match_extra;
+// an empty object for no match (or one the engine gave up on). whole: the
+// match must take the whole text, else the first match anywhere.
+int CQvRegex::MatchInto(const CString& pattern, const CString& text, CQvWhat& what, int flags, bool whole)
 {
     what.clear();
     const Compiled compiled = Compile(pattern);
     if (!compiled.re)
         return 0;
     // An empty match object stands for no match: a match always has group 0.
-    thread_local MatchMemo<CQvWhat> memo;
+    thread_local MatchMemo<CQvWhat> firstMemo, wholeMemo;
     try
     {
-        what = memo.Get(compiled, flags, text.str(), [&] {
+        what = (whole ? wholeMemo : firstMemo).Get(compiled, flags, text.str(), [&] {
             CQvWhat r;
             boost::wsmatch m;
-            if (!Search(*compiled.re, text.str(), m, flags))
+            const std::wstring& s = text.str();
+            if (whole ? !boost::regex_match(s.begin(), s.end(), m, *compiled.re, Flags(flags))
+                      : !Search(*compiled.re, s, m, flags))
                 return r;
             const bool extra = (flags & match_extra) != 0;
             r.m_groups.reserve(m.size());
@@ -254,6 +259,16 @@ int CQvRegex::getValue(const CString& pattern, const CString& text, CQvWhat& wha
         what.clear();
     }
     return what.size() > 0 ? 1 : 0;
+}
+
+int CQvRegex::getValue(const CString& pattern, const CString& text, CQvWhat& what, int flags)
+{
+    return MatchInto(pattern, text, what, flags, false);
+}
+
+int CQvRegex::matchValue(const CString& pattern, const CString& text, CQvWhat& what, int flags)
+{
+    return MatchInto(pattern, text, what, flags, true);
 }
 
 int CQvRegex::searchValue(const CString& pattern, const CString& text, CStringArray& out, int group)

@@ -30,6 +30,8 @@ public:
     // The same into a match object (group 0 is the whole match); what is
     // cleared first and stays empty when nothing matches.
     static int getValue(const CString& pattern, const CString& text, CQvWhat& what, int flags = 0);
+    // The same when the WHOLE text matches the pattern; what stays empty otherwise.
+    static int matchValue(const CString& pattern, const CString& text, CQvWhat& what, int flags = 0);
 
     // Appends the given group of every match, left to right; "" for a match in
     // which that group took no part. Returns the number of matches.
@@ -48,4 +50,7 @@ public:
     static void ClearCache();
     // Number of patterns the cache holds.
     static int CacheSize();
+
+private:
+    static int MatchInto(const CString& pattern, const CString& text, CQvWhat& what, int flags, bool whole);
 };

@@ -116,6 +116,28 @@ TEST(CQvRegexMatch, CheckValueMatchesTheWholeText)
         EXPECT_EQ(CQvRegex::checkValue(c.pattern, c.text, 0), c.result) << c.pattern << L" / " << c.text;
 }
 
+// The groups of a match that takes the whole text; a text the first match
+// takes only in part is no match, asked before or after the search.
+TEST(CQvRegexMatch, MatchValueTakesTheWholeText)
+{
+    const wchar_t* const spacing = L"(\\d+)?([A-G])(\\d+)(?>@(\\d+))?";
+    for (int round = 0; round < 2; ++round)
+    {
+        CQvWhat first, whole;
+        ASSERT_EQ(CQvRegex::getValue(spacing, L"C10@15O", first), 1);
+        EXPECT_EQ(first[4].str(), L"15");
+        EXPECT_EQ(CQvRegex::matchValue(spacing, L"C10@15O", whole), 0);
+        EXPECT_EQ(whole.size(), 0);
+        ASSERT_EQ(CQvRegex::matchValue(spacing, L"2C10@150", whole), 1);
+        EXPECT_EQ(whole[0].str(), L"2C10@150");
+        EXPECT_EQ(whole[1].str(), L"2");
+        EXPECT_EQ(whole[4].str(), L"150");
+        EXPECT_EQ(CQvRegex::matchValue(L"(\\d+[A-G]\\d+\\+?)+", L"2C25+2C22", whole, CQvRegex::match_extra), 1);
+        EXPECT_EQ(Captures(whole, 1), (std::vector<std::wstring>{L"2C25+", L"2C22"})) << round;
+        EXPECT_EQ(CQvRegex::matchValue(L"(\\d+", L"12", whole), 0);
+    }
+}
+
 TEST(CQvRegexMatch, CaptureHistoryOfRepeatedAndAtomicGroups)
 {
     struct Case
