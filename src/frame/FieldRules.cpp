@@ -97,9 +97,13 @@ const wchar_t kEndBends[] =
 // The line members' end bends, the same list: each end reads its length from
 // its own "code$length" part and has no bend without one, so a list of one
 // part, or a part without "$", gives that end none and loses nothing written.
-#define LINE_BEND_PART L"[^;$]*(\\$\\s*(\\d+(\\.\\d+)?)?\\s*(\\$[^;]*)?)?"
-const wchar_t kLineEndBends[] = L"[^;]*|" LINE_BEND_PART L";" LINE_BEND_PART L"(;[\\s\\S]*)?";
-#undef LINE_BEND_PART
+// A list that holds no bend part, blank ones aside, is no bend list.
+#define LINE_BEND L"[^;$]*\\$\\s*(\\d+(\\.\\d+)?)?\\s*(\\$[^;]*)?"
+#define LINE_NO_BEND L"[^;$]*"
+const wchar_t kLineEndBends[] = L"\\s*|" LINE_BEND L"|(" LINE_BEND L";(" LINE_BEND L"|" LINE_NO_BEND L")|" LINE_NO_BEND
+    L";" LINE_BEND L"|\\s*;\\s*)(;[\\s\\S]*)?";
+#undef LINE_BEND
+#undef LINE_NO_BEND
 // A length given as a plain number, or left empty for what stands in for it.
 const wchar_t kLengthOrEmpty[] = L"(\\s*\\d+(\\.\\d+)?\\s*)?";
 // An end type read as a whole number; those without a script of their own run none.

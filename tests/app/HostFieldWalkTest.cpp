@@ -404,7 +404,8 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
 // held, and just beyond them. A value the int cannot hold is refused, naming
 // its field; the largest ones it holds calculate whole (each row as long as
 // the values make it, none lost) or refuse the component when a length or
-// count worked out from them leaves the range. Never rows lost or held at the
+// count worked out from them leaves the range, or a row leaves what the bill
+// counts (1e9). Never rows lost or held at the
 // end of the range with exit 0 (the sanitizer build stops at any overflow).
 TEST_F(HostFields, NumbersAtAndBeyondTheIntRange)
 {
@@ -437,13 +438,14 @@ TEST_F(HostFields, NumbersAtAndBeyondTheIntRange)
         {1002, 2, "cg", "2147483647", kWorkedOut},
         {1002, 2, "cg", "2147483648", "input row 2, cg = \"2147483648\": out of range"},
         // A wall's storey height: its vertical bars are as long as it says.
-        {1061, 0, "cg", "2147483647", "", "外侧竖向钢筋", 2147483647.0},
+        {1061, 0, "cg", "800000000", "", "外侧竖向钢筋", 800000000.0},
+        {1061, 0, "cg", "2147483647", kWorkedOut},
         {1061, 0, "cg", "2147483648", "parameter cg = \"2147483648\": out of range"},
         // A bar text's counts and spacings, a slab's range, a drawn shape.
         {1002, 1, "jdygj", "C10@2147483648", "input row 1, jdygj = \"C10@2147483648\": out of range"},
         {1031, 1, "gjxx", "C10@2147483648", "input row 1, gjxx = \"C10@2147483648\": out of range"},
         {1001, 1, "XBGJ", "4c2147483648", "input row 1, XBGJ = \"4c2147483648\": out of range"},
-        {1071, 0, "szj", "2147483647C12", ""},
+        {1071, 0, "szj", "2147483647C12", kWorkedOut},
         {1071, 0, "szj", "2147483648C12", "parameter szj = \"2147483648C12\": out of range"},
         {1031, 1, "fbfw", "2147483647", ""},
         {1085, 0, "B", "2147483648", "shape parameter B = \"2147483648\": out of range"},
