@@ -664,13 +664,9 @@ CString Place(CFieldCheck::Source source, int row, const CString& field)
     return text;
 }
 
-} // namespace
-
-namespace {
-
 // Whether a text holds a number of a larger magnitude than a row may count: as
-// a whole when it is one number, else any whole part written in it ("300*2e9"
-// is not read so, a formula rarely is).
+// a whole when it is one number, else by each whole part written in it (a
+// section "300*2000000000", a bar text), its fraction left out.
 bool HoldsLargeNumber(const CString& text)
 {
     double number = 0;
