@@ -162,7 +162,9 @@ CString RowOutOfRange(NDataModelDataSet* rows)
 {
     if (!rows) return CString();
     struct Figure { const wchar_t* field; bool quantity; };
-    static const Figure kFigures[] = {{L"ZJ", false}, {L"GS", true}, {L"CD", true}, {L"ZZ", true}, {L"ccAmount", false}};
+    static const Figure kFigures[] = {
+        {L"ZJ", false}, {L"GS", true}, {L"CD", true}, {L"ZZ", true}, {L"ccAmount", false},
+    };
     const int kind = rows->GetColNum(L"resulttype");
     const int name = rows->GetColNum(L"GJLB");
     for (int r = 1, n = rows->GetRowCount(); r <= n; ++r) {
