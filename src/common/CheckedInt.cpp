@@ -6,17 +6,13 @@
 #include "common/SaturatedInt.h"
 #include "tavrin/CCalcReport.h"
 
-namespace {
+const wchar_t tavrin::kWorkedOutOfRange[] = L"a length or count worked out from its values is out of range: ";
 
-void RefuseOutOfRange(const CString& value)
+void tavrin::RefuseOutOfRange(const CString& what)
 {
     CCalcReport* report = CCalcReport::Instance();
-    // The first such value says why; the others follow from it.
-    if (report->GetRefusal().IsEmpty())
-        report->SetRefusal(L"a length or count worked out from its values is out of range: " + value);
+    if (report->GetRefusal().IsEmpty()) report->SetRefusal(kWorkedOutOfRange + what);
 }
-
-} // namespace
 
 int tavrin::CheckedInt(long long value)
 {

@@ -6,7 +6,16 @@
 // component is refused instead (CCalcReport::SetRefusal; the calculation entry
 // keeps none of its rows), and the value is held to the range only so that the
 // calculation can run to its end.
+#include "platform/mfc/CString.h"
+
 namespace tavrin {
+
+// The words of such a refusal, before the value that is out of range.
+extern const wchar_t kWorkedOutOfRange[];
+// Refuses the component for a value worked out of range (what: the value, or
+// where it is), unless something refused it already: the first such value
+// says why, the others follow from it.
+void RefuseOutOfRange(const CString& what);
 
 int CheckedInt(long long value);
 // The sum of two ints (sizes, counts), worked out in 64 bits.

@@ -1,4 +1,5 @@
 #include "frame/CBizDataAccess_Com.h"
+#include "frame/CFieldCheck.h"
 #include "platform/base/CParms.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/steel/CAccessComponentsTable.h"
@@ -83,6 +84,7 @@ CParms* CBizDataAccess_Com::GetParms()
     if (!m_pParms) {
         m_pParms = new CParms;
         if (CParms* stored = CAccessComponentsGjTable::Instance()->GetComponentParms(m_nComID)) *m_pParms = *stored;
+        CFieldCheck::TypeNumbers(m_nComType, CFieldCheck::kComponentMethod, *m_pParms);
         AddCtpzgj(*m_pParms);
     }
     return m_pParms;
@@ -116,6 +118,8 @@ int CBizDataAccess_Com::GetVectorParms(CParms& out, int /*unused*/)
 {
     NDataModelDataSet* vector = CAccessComponentsTable::Instance()->GetVectorParms(m_nComID);
     if (!vector) return 0;
+    const int from = out.GetSize();
     DataSetFun::GetGrighParmsFromDataset(vector, out);
+    CFieldCheck::TypeNumbers(m_nComType, CFieldCheck::kComponentMethod, out, from);
     return 1;
 }

@@ -1,4 +1,5 @@
 #include "frame/CBizDataAccess_Graph.h"
+#include "frame/CFieldCheck.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CTiming.h"
 #include "platform/mfc/CStringArray.h"
@@ -35,7 +36,7 @@ void SplitHandles(const CString& text, CStringArray& handles)
 // its standard parameters, read with readCap (the caller's field names), and
 // counts as done without them; any other type its vector parameters, 0 when it
 // has none.
-int ReadShapeParms(int comType, int comId, CParms& out, int (*readCap)(NDataModelDataSet*, CParms&))
+int ReadShapeRows(int comType, int comId, CParms& out, int (*readCap)(NDataModelDataSet*, CParms&))
 {
     if (comType == 538) {
         if (NDataModelDataSet* cap = CManageVectorGraph::Instance()->GetBzctPamrs(comId)) {
@@ -48,6 +49,15 @@ int ReadShapeParms(int comType, int comId, CParms& out, int (*readCap)(NDataMode
     if (!vector) return 0;
     DataSetFun::GetParmsFromDataset(vector, out);
     return 1;
+}
+
+// The same, each number among them typed as one (CFieldCheck::TypeNumbers).
+int ReadShapeParms(int comType, int comId, CParms& out, int (*readCap)(NDataModelDataSet*, CParms&))
+{
+    const int from = out.GetSize();
+    const int read = ReadShapeRows(comType, comId, out, readCap);
+    CFieldCheck::TypeNumbers(comType, CFieldCheck::kGraphicMethod, out, from);
+    return read;
 }
 } // namespace
 
@@ -98,6 +108,7 @@ void CBizDataAccess_Graph::BuildRecords(const std::vector<CalHeaderInfo_>& heade
         record->ComID = header.ComID;
         record->FloorID = header.FloorID;
         record->pParms = GetComParms(header.ComID);
+        CFieldCheck::TypeNumbers(m_nComType, CFieldCheck::kGraphicMethod, *record->pParms);
         record->Handles = header.Handles;
         m_Records.push_back(record);
     }

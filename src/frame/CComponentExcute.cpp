@@ -1,9 +1,11 @@
 #include "tavrin/CComponentExcute.h"
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
 #include "beam/CPF_LIANGBuilder.h"
 #include "column/CPF_ZHUBuilder.h"
+#include "common/CheckedInt.h"
 #include "common/ModuleHandle.h"
 #include "frame/BuilderOverride.h"
 #include "frame/CBizCommon.h"
@@ -21,6 +23,7 @@
 #include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/steel/CComponentGjManager.h"
 #include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectReport.h"
 #include "platform/steel/CalcFamilies.h"
 #include "platform/steel/FloorNames.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -149,6 +152,35 @@ bool SaveFailed(CBizDataAccess* dataAccess)
     if (dataAccess->GetCalMode() == 1) return true;
     NDataModelDataSet* rows = dataAccess->GetResultDataSet();
     return rows && rows->GetRowCount() > 0;
+}
+
+// The first result row of this calculation that the bill would not count (a
+// diameter, count, length, weight or multiplier of a magnitude above its
+// bound, a negative count, length or weight): "row "name", CD = value"; empty
+// when every row counts. Rows of result type "2" are kept from before.
+CString RowOutOfRange(NDataModelDataSet* rows)
+{
+    if (!rows) return CString();
+    struct Figure { const wchar_t* field; bool quantity; };
+    static const Figure kFigures[] = {
+        {L"ZJ", false}, {L"GS", true}, {L"CD", true}, {L"ZZ", true}, {L"ccAmount", false},
+    };
+    const int kind = rows->GetColNum(L"resulttype");
+    const int name = rows->GetColNum(L"GJLB");
+    for (int r = 1, n = rows->GetRowCount(); r <= n; ++r) {
+        if (kind >= 0 && rows->GetAsString(kind, r) == L"2") continue;
+        for (const Figure& f : kFigures) {
+            const int col = rows->GetColNum(f.field);
+            if (col < 0 || rows->GetAsString(col, r).IsEmpty()) continue;
+            const double value = rows->GetAsFloat(col, r);
+            if (std::fabs(value) <= CProjectReport::kLargestFigure && !(f.quantity && value < 0)) continue;
+            CString said;
+            said.Format(L"row \"%s\", %s = %s", name >= 0 ? rows->GetAsString(name, r).GetString() : L"",
+                        f.field, rows->GetAsString(col, r).GetString());
+            return said;
+        }
+    }
+    return CString();
 }
 
 // Rows the calculation marked as errors ("errortype" "1") are results a
@@ -353,8 +385,19 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     }
     // A length or count the calculation worked out beyond the int range
     // (tavrin::CheckedInt) refuses the component: rows made with it held at
-    // the range's end would look right.
-    if (!CCalcReport::Instance()->GetRefusal().IsEmpty()) {
+    // the range's end would look right. So does a row the bill would leave
+    // out: saved, it would be dropped from the bill without a word. Either
+    // names the values it may have come from, where they are that large.
+    CCalcReport* report = CCalcReport::Instance();
+    if (report->GetRefusal().IsEmpty()) {
+        const CString row = RowOutOfRange(dataAccess->GetResultDataSet());
+        if (!row.IsEmpty()) tavrin::RefuseOutOfRange(row);
+    }
+    if (report->GetRefusal().Find(tavrin::kWorkedOutOfRange) == 0) {
+        const CString from = CFieldCheck::LargeValues(dataAccess);
+        if (!from.IsEmpty()) report->SetRefusal(report->GetRefusal() + L" (from " + from + L")");
+    }
+    if (!report->GetRefusal().IsEmpty()) {
         if (NDataModelDataSet* rows = dataAccess->GetResultDataSet()) rows->Reset();
         result = 0;
     }

@@ -17,6 +17,7 @@
 #include "platform/base/qvcommon.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/steel/CComsContainer.h"
+#include "platform/steel/CProjectReport.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CCalcReport.h"
 
@@ -371,18 +372,20 @@ int CheckAbsentParameters(int comType, CFieldCheck::Method method, const Paramet
 }
 
 // The row a family reads first by a field: the one with its lowest number
-// (empty: 0), the first of equal ones; a value that is no number is its own
+// (empty: 0), the first of equal ones, except that a 0 (a foundation layer)
+// comes before a storey below ground; a value that is no number is its own
 // rule's to refuse.
 int FirstRowBy(NDataModelDataSet& input, const wchar_t* field)
 {
     const int col = input.GetColNum(field);
     int first = 1;
     double lowest = 0;
+    auto before = [](double a, double b) { return a == 0 ? b != 0 : b != 0 && a < b; };
     for (int r = 1, rows = input.GetRowCount(); r <= rows && col >= 0; ++r) {
         const CString text = input.GetAsString(col, r);
         double number = 0;
         if (!IsBlank(text) && !qvcommon::ReadDecimal(text, number)) continue;
-        if (r == 1 || number < lowest) {
+        if (r == 1 || before(number, lowest)) {
             lowest = number;
             first = r;
         }
@@ -584,6 +587,70 @@ CString CFieldCheck::ProblemOfType(const CParm& parm)
 
 namespace {
 
+// Codes that are numbers, or ranges of them ("0,31112-31122"): a value among
+// them is a number to the scripts, which compare it with numbers.
+bool NumericCodes(const wchar_t* codes)
+{
+    CStringArray entries;
+    qvcommon::Split(codes ? codes : L"", L",", entries);
+    bool any = false;
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+        const CString& entry = entries[i];
+        if (entry.IsEmpty()) continue;
+        const int dash = entry.Find(L'-', 1);
+        double number = 0;
+        if (dash > 0 ? !qvcommon::ReadDecimal(entry.Left(dash), number) ||
+                           !qvcommon::ReadDecimal(entry.Mid(dash + 1), number)
+                     : !qvcommon::ReadDecimal(entry, number))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+// Whether a rule reads its field's value as a number.
+bool ReadsNumber(const CFieldCheck::Rule& rule)
+{
+    switch (rule.kind) {
+    case CFieldCheck::kNumber:
+    case CFieldCheck::kNotNegative:
+    case CFieldCheck::kSize: return true;
+    case CFieldCheck::kCode: return NumericCodes(rule.detail);
+    default: return false;
+    }
+}
+
+} // namespace
+
+bool CFieldCheck::ReadsAsNumbers(const CString& value)
+{
+    const std::wstring& s = value.str();
+    for (size_t i = 0; i < s.size(); ++i) {
+        const bool exponent =
+            (s[i] == L'e' || s[i] == L'E') && i > 0 && (scriptlex::IsAsciiDigit(s[i - 1]) || s[i - 1] == L'.');
+        if (scriptlex::IsPlainNameStart(s[i]) && !exponent) return false;
+    }
+    return qvcommon::IsArithmeticFormula(value);
+}
+
+void CFieldCheck::TypeNumbers(int comType, Method method, CParms& parms, int from)
+{
+    const std::vector<CParm*>& list = parms.GetParmsArray();
+    for (size_t i = from < 0 ? 0 : static_cast<size_t>(from); i < list.size(); ++i) {
+        CParm* p = list[i];
+        const int type = p->GetType();
+        if (type == CParm::NUMBER || type == CParm::TYPE3 || type == CParm::FORMULA) continue;
+        const Rule* rule = Find(comType, kParameter, p->GetParmName());
+        if (!rule || (rule->method != kEitherMethod && rule->method != method) || !ReadsNumber(*rule)) continue;
+        const CString& value = p->GetParmValue();
+        // An empty size reads 0; an empty code is no number the scripts compare with.
+        if (!ReadsAsNumbers(value) || (rule->kind == kCode && IsBlank(value))) continue;
+        p->SetType(CParm::NUMBER);
+    }
+}
+
+namespace {
+
 // Where a value is kept: "input row 2, KC", "parameter A" ...
 CString Place(CFieldCheck::Source source, int row, const CString& field)
 {
@@ -597,12 +664,59 @@ CString Place(CFieldCheck::Source source, int row, const CString& field)
     return text;
 }
 
+// Whether a text holds a number of a larger magnitude than a row may count: as
+// a whole when it is one number, else by each whole part written in it (a
+// section "300*2000000000", a bar text), its fraction left out.
+bool HoldsLargeNumber(const CString& text)
+{
+    double number = 0;
+    if (qvcommon::ReadDecimal(text, number)) return !(std::fabs(number) <= CProjectReport::kLargestFigure);
+    const std::wstring& s = text.str();
+    for (size_t i = 0; i < s.size();) {
+        if (!scriptlex::IsAsciiDigit(s[i]) || (i > 0 && s[i - 1] == L'.')) {
+            ++i;
+            continue;
+        }
+        double run = 0;
+        for (; i < s.size() && scriptlex::IsAsciiDigit(s[i]); ++i) run = run * 10 + (s[i] - L'0');
+        if (run > CProjectReport::kLargestFigure) return true;
+    }
+    return false;
+}
+
+// A value as the host's words name it: "parameter A = "..."".
+CString Named(CFieldCheck::Source source, int row, const CString& field, const CString& value)
+{
+    return Place(source, row, field) + L" = \"" + Shown(value) + L"\"";
+}
+
+void AddLarge(CString& out, CFieldCheck::Source source, int row, const CString& field, const CString& value)
+{
+    if (HoldsLargeNumber(value)) out += (out.IsEmpty() ? L"" : L", ") + Named(source, row, field, value);
+}
+
 } // namespace
+
+CString CFieldCheck::LargeValues(CBizDataAccess* access)
+{
+    CString out;
+    if (!access) return out;
+    if (CParms* parms = access->GetParms())
+        for (const CParm* p : parms->GetParmsArray()) AddLarge(out, kParameter, 0, p->GetParmName(), p->GetParmValue());
+    if (NDataModelDataSet* input = access->GetInputDataSet())
+        for (int r = 1, rows = input->GetRowCount(); r <= rows; ++r)
+            for (int c = 0, n = input->GetFieldCount(); c < n; ++c)
+                AddLarge(out, kInput, r, input->GetFieldName(c), input->GetAsString(c, r));
+    CParms shape;
+    access->GetVectorParms(shape, 0);
+    for (const CParm* p : shape.GetParmsArray()) AddLarge(out, kShape, 0, p->GetParmName(), p->GetParmValue());
+    return out;
+}
 
 CString CFieldCheck::Describe(Source source, int row, const CString& field, const CString& value,
                               const CString& problem)
 {
-    return Place(source, row, field) + L" = \"" + Shown(value) + L"\": " + problem;
+    return Named(source, row, field, value) + L": " + problem;
 }
 
 void CFieldCheck::Report(Source source, int row, const CString& field, const CString& value, const CString& problem)

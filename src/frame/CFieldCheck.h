@@ -21,6 +21,7 @@
 
 class CBizDataAccess;
 class CParm;
+class CParms;
 
 class CFieldCheck
 {
@@ -83,6 +84,27 @@ public:
         const wchar_t* firstBy = nullptr;
         Kind firstKind = kNumber;
     };
+
+    // Gives every parameter of the list that its field's rule reads as a number
+    // (a size, count, spacing, offset, or a selector code that is a number) and
+    // that holds a number, a formula of numbers or nothing the number type, so
+    // that it reaches the rule scripts as a number whatever type the project
+    // stored it with: a number declared as a text is joined by "+" instead of
+    // added. A formula of other names keeps its type (its names may be declared
+    // only later). from: the first parameter of the list to look at (those
+    // before it are the caller's).
+    static void TypeNumbers(int comType, Method method, CParms& parms, int from = 0);
+    // Whether a value is a number, or numbers joined by + - * / and
+    // parentheses: what a script works out the same whatever else it declares.
+    static bool ReadsAsNumbers(const CString& value);
+
+    // The component's values (parameters, input-row cells, shape parameters)
+    // that hold a number of a larger magnitude than a result row may count
+    // (CProjectReport::kLargestFigure), as Describe places them
+    // ("parameter ln = \"2000000000\"") joined by ", "; empty when none. What a
+    // length or count out of range was worked out from, as far as the values
+    // themselves show it.
+    static CString LargeValues(CBizDataAccess* access);
 
     // Checks every parameter, input-row cell, attribute and shape parameter of
     // the request's component; each value it cannot read is reported (Report). The number of

@@ -25,8 +25,9 @@ const wchar_t kBeamSection[] = L"\\s*\\d+\\*\\d+(/\\d+)?\\s*";
 const wchar_t kColumnSection[] = L"\\s*0*[1-9]\\d*(\\*0*[1-9]\\d*)?\\s*";
 // A support part, and a cantilever length in parentheses (a text that begins
 // with "(" is a free end); either may be left out. The length is read only
-// with nothing inside the parentheses but its digits.
-const wchar_t kOffset[] = L"\\s*([-+]?\\d+(\\.\\d+)?)?\\s*(\\(\\d*\\))?\\s*";
+// with nothing inside the parentheses but its digits. A lone "(" is a free end
+// without a length, as "()" is.
+const wchar_t kOffset[] = L"\\s*([-+]?\\d+(\\.\\d+)?)?\\s*(\\((\\d*\\))?)?\\s*";
 // Stirrup legs "m*n" ("x" or nothing on a side: no legs that way), a lone
 // number (no inner legs), or the core's shape.
 const wchar_t kLegs[] = L"[\\dxX\\s]*\\*[\\dxX\\s]*|\\s*\\d+\\s*|矩形|圆形";
@@ -93,6 +94,16 @@ const wchar_t kReadersText[] = L"[\\s\\S]*";
 // the bend written in it.
 const wchar_t kEndBends[] =
     L"\\s*|(\\s*|[^;$]*\\$\\s*(\\d+(\\.\\d+)?)?\\s*(\\$[^;]*)?);(\\s*|[^;$]*\\$\\s*(\\d+(\\.\\d+)?)?\\s*(\\$[^;]*)?)(;[\\s\\S]*)?";
+// The line members' end bends, the same list: each end reads its length from
+// its own "code$length" part and has no bend without one, so a list of one
+// part, or a part without "$", gives that end none and loses nothing written.
+// A list that holds no bend part, blank ones aside, is no bend list.
+#define LINE_BEND L"[^;$]*\\$\\s*(\\d+(\\.\\d+)?)?\\s*(\\$[^;]*)?"
+#define LINE_NO_BEND L"[^;$]*"
+const wchar_t kLineEndBends[] = L"\\s*|" LINE_BEND L"|(" LINE_BEND L";(" LINE_BEND L"|" LINE_NO_BEND L")|" LINE_NO_BEND
+    L";" LINE_BEND L"|\\s*;\\s*)(;[\\s\\S]*)?";
+#undef LINE_BEND
+#undef LINE_NO_BEND
 // A length given as a plain number, or left empty for what stands in for it.
 const wchar_t kLengthOrEmpty[] = L"(\\s*\\d+(\\.\\d+)?\\s*)?";
 // An end type read as a whole number; those without a script of their own run none.
@@ -250,7 +261,8 @@ const CFieldCheck::Rule kRows[] = {
     In(R::kGraphicMethod, {147, 147, P, L"cmjmg", R::kFormula, nullptr, true}),
 
     // ---- Columns in plane notation: floor rows and column parameters.
-    {200, 299, I, L"xh", R::kNotNegative, nullptr, true},
+    // A storey below ground has a negative number, as its floor's name ("-1").
+    {200, 299, I, L"xh", R::kNumber, nullptr, true},
     {200, 299, I, L"cc", R::kNotNegative, nullptr, true},
     {200, 299, I, L"floorId", R::kNotNegative, nullptr, true},
     // Every floor's section; the concealed column's component method sizes it
@@ -339,8 +351,9 @@ const CFieldCheck::Rule kRows[] = {
     {322, 322, P, L"h", R::kSize, nullptr, false},
     {313, 313, P, L"bw", R::kSize, nullptr, false},
     {313, 313, P, L"cg", R::kSize, nullptr, false},
-    // The wall pieces the strengthening bars are spread over, "3000|80|1500".
-    {313, 313, P, L"QIANGCD", R::kPattern, L"\\s*\\d+(\\.\\d+)?\\s*(\\|\\s*\\d+(\\.\\d+)?\\s*)*", true},
+    // The wall pieces the strengthening bars are spread over, "3000|80|1500":
+    // a piece of 100 or less (an empty one, a negative one) is skipped.
+    {313, 313, P, L"QIANGCD", R::kPattern, L"\\s*([-+]?\\d+(\\.\\d+)?)?\\s*(\\|\\s*([-+]?\\d+(\\.\\d+)?)?\\s*)*", true},
     {313, 313, P, L"sxjjl", R::kFormula, nullptr, true},
     {313, 313, P, L"SXJQJ", R::kTable, nullptr, true},
     {313, 313, P, L"JYZJJ", R::kTable, nullptr, true},
@@ -544,9 +557,9 @@ const CFieldCheck::Rule kRows[] = {
     In(R::kGraphicMethod, {723, 723, I, L"zzlx", R::kPattern, kWholeNumber, true}),
     // The line members: the external-wall joint's and the linear component's
     // end bends, the linear component's length.
-    In(R::kGraphicMethod, {721, 721, P, L"X_wzcd", R::kPattern, kEndBends, true}),
+    In(R::kGraphicMethod, {721, 721, P, L"X_wzcd", R::kPattern, kLineEndBends, true}),
     In(R::kGraphicMethod, {901, 901, P, L"Ln", R::kSize, nullptr, false}),
-    In(R::kGraphicMethod, {901, 901, P, L"X_wzcd", R::kPattern, kEndBends, true}),
+    In(R::kGraphicMethod, {901, 901, P, L"X_wzcd", R::kPattern, kLineEndBends, true}),
 };
 
 // Types that calculate from input rows and give none a meaning.

@@ -2,6 +2,7 @@
 
 #include "common/CheckedInt.h"
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "graphic/GraphicComId.h"
 #include "platform/steel/CComsContainer.h"
 #include "platform/mfc/CStringArray.h"
@@ -97,6 +98,9 @@ void CGraphDJ_Biz::RebuildFormula(const Direction& dir, bool emptyExpressionCapt
         text.Replace(L"Ln", GetParmValue(dir.side));
         text.Replace(L"bhc", GetParmValue(L"bhc"));
         formula->SetParmValue(text);
+        // With the side and the cover put in, it is the length the scripts
+        // compute with: a number, whatever type the project stored it with.
+        if (!CString(text).Trim().IsEmpty() && CFieldCheck::ReadsAsNumbers(text)) formula->SetType(CParm::NUMBER);
     }
     // The rows show the formula as the user wrote it (the display attribute)
     // and as it was evaluated.

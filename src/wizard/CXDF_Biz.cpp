@@ -4,6 +4,7 @@
 
 #include "common/CheckedInt.h"
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CGetTZSheet.h"
 #include "tavrin/QVCommon.h"
@@ -132,6 +133,11 @@ void CXDF_Biz::InitDefaultParms(CParms& parms)
 
     CParms drawing;
     AddDiagramParms(m_pInputDataSet, drawing);
+    // A number a drawing row stores as a text reaches the scripts as a number.
+    if (m_pDataAccess)
+        CFieldCheck::TypeNumbers(m_nComType, m_pDataAccess->GetCalMode() == 2 ? CFieldCheck::kGraphicMethod
+                                                                                : CFieldCheck::kComponentMethod,
+                                 drawing);
     // The drawing parameters become component parameters too: handlers read
     // both through the component's list.
     if (m_pComParms) {

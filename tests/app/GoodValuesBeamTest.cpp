@@ -75,6 +75,9 @@ TEST_F(Walk, Beams)
          kNotRefused},
         {1001, "UPDATE component_input SET value = '()' WHERE com_id = 1001 AND row_no = 3 AND field = 'A4'", "A4",
          kNotRefused},
+        // A lone "(" is a free end without a length, as "()" is.
+        {1001, "UPDATE component_input SET value = '(' WHERE com_id = 1001 AND row_no = 1 AND field = 'A1'", "A1",
+         kNotRefused},
         {1001, "UPDATE component_input SET value = '300*650/500' WHERE com_id = 1001 AND row_no = 3 AND field = 'JM'",
          "JM", kNotRefused},
         // Every plane-notation beam type takes these values too.

@@ -31,6 +31,17 @@ TEST_F(Walk, Columns)
          KZ1_UPSIDE_DOWN "UPDATE component_input SET value = '' WHERE " KZ1_ROW(4, "cg")},
         {1021, "UPDATE component_input SET value = '0' WHERE com_id = 1021 AND row_no = 1 AND field = 'cg'", "cg",
          kSameRows, "UPDATE component_input SET value = '' WHERE com_id = 1021 AND row_no = 1 AND field = 'cg'"},
+        // A storey below ground, on a floor named "-1", below the first.
+        {1002,
+         "INSERT INTO floor (id, lcmc, seq, bg, cg) VALUES (4, '-1', 0, -4.25, 4.2); "
+         "INSERT INTO component_input SELECT com_id, 5, field, value FROM component_input WHERE com_id = 1002 "
+         "AND row_no = 1; "
+         "UPDATE component_input SET value = '-1' WHERE " KZ1_ROW(5, "xh") "; "
+         "UPDATE component_input SET value = '4' WHERE " KZ1_ROW(5, "cc") "; "
+         "UPDATE component_input SET value = '-5.650' WHERE " KZ1_ROW(5, "dibg") "; "
+         "UPDATE component_input SET value = '-1.500' WHERE " KZ1_ROW(5, "dbg") "; "
+         "UPDATE component_input SET value = '4150' WHERE " KZ1_ROW(5, "cg"),
+         "xh", kCalculates},
         // A floor's cover or grade left empty, out or (the cover) 0 is the column's own.
         {1002, "UPDATE component_input SET value = '0' WHERE " KZ1_ROW(1, "bhc"), "bhc", kSameRows},
         {1002, "UPDATE component_input SET value = '' WHERE field = 'bhc' AND com_id = 1002", "bhc", kSameRows},

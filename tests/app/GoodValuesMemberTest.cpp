@@ -70,6 +70,12 @@ TEST_F(Walk, Members)
         // End bends: only the length after the first "$" of the first two entries is read.
         {1086, "UPDATE component_parm SET parmvalue = 'a$150$x;b$200;c$9' WHERE com_id = 1086 AND parmname = 'X_wzcd'",
          "X_wzcd", kSameRows},
+        // A list of one part gives neither end a bend; a part without "$" gives its end none.
+        {1086, "UPDATE component_parm SET parmvalue = '0$150' WHERE com_id = 1086 AND parmname = 'X_wzcd'", "X_wzcd",
+         kSameRows, "UPDATE component_parm SET parmvalue = '0$0;0$0' WHERE com_id = 1086 AND parmname = 'X_wzcd'"},
+        {1086, "UPDATE component_parm SET parmvalue = '0$150;200' WHERE com_id = 1086 AND parmname = 'X_wzcd'",
+         "X_wzcd", kSameRows,
+         "UPDATE component_parm SET parmvalue = '0$150;0$0' WHERE com_id = 1086 AND parmname = 'X_wzcd'"},
         // An empty piece of an other bar holds no bar (it runs nothing, not the bar before it again).
         {1086,
          "UPDATE component_parm SET parmvalue = replace(parmvalue, '>C8<', '>C8+<') "

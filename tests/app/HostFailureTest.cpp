@@ -281,15 +281,25 @@ std::vector<Case> Cases()
          "第1行，cg的值不可用：-1", false},
         {"storey height NaN", cg("NaN"), nullptr, {"component 1002: input row 1, cg = \"NaN\": not a number"}, kAll,
          kNone, "cg的值不可用：NaN", false},
-        // The pile cap's rule gives a negative count and weight: the row is saved,
-        // marked as an error, and the component is named with it.
+        // The pile cap's rule gives a row no figure: the row is saved, marked as
+        // an error, and the component is named with it.
         {"rows marked as errors",
+         [](const Project& p) {
+             const fs::path rule = p.File(kPileCapBars);
+             WriteFile(rule, ReadFile(rule) + "gjth = 0;\n");
+         },
+         nullptr, {"component 1051: 1 error row: X方向配筋\n", "20 calculated, 1 with error rows, 0 failed"}, kAll, kAll,
+         nullptr, false},
+        // A negative count and weight, which the bill would leave out, refuse the component.
+        {"rows the bill would leave out",
          [](const Project& p) {
              const fs::path rule = p.File(kPileCapBars);
              WriteFile(rule, ReadFile(rule) + "GJSL = -GJSL; GJ_weight = -GJ_weight;\n");
          },
-         nullptr, {"component 1051: 1 error row: X方向配筋\n", "20 calculated, 1 with error rows, 0 failed"}, kAll, kAll,
-         nullptr, false},
+         nullptr,
+         {"component 1051: a length or count worked out from its values is out of range: row \"X方向配筋\", GS = -",
+          "20 calculated, 1 failed"},
+         kAll, kAll, nullptr, false},
         // Rows that cannot be removed would still be billed: the component
         // fails, skipped or refused, and says so.
         {"skipped component whose rows cannot be removed", nullptr,

@@ -334,6 +334,86 @@ TEST_F(HostFields, SlipsOnceReadAsOtherBars)
     }
 }
 
+// The project's schema gives a parameter the text type (datatype 1) unless
+// told otherwise. A number stored so must still reach the rule scripts as a
+// number: as a text, "+" would join its digits (a bar 6000 long and 250 more
+// would be 6,000,250 long). Every number parameter and shape parameter of the
+// demo (datatype 2 or 5), stored as a text in its turn, gives its component's
+// rows byte for byte. The walk takes every other one under the sanitizers,
+// unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
+TEST_F(HostFields, NumbersStoredAsTextCalculateAsNumbers)
+{
+    Sql sql(db);
+    struct Number {
+        std::string table;
+        long long rowid;
+        int comId;
+        std::string name, datatype;
+    };
+    std::vector<Number> numbers;
+    for (const char* table : {"component_parm", "component_vector"})
+        for (const std::string& r : sql.Rows(std::string("SELECT rowid, com_id, parmname, datatype FROM ") + table +
+                                             " WHERE datatype IN (2, 5) ORDER BY com_id, rowid")) {
+            const std::vector<std::string> c = Cells(r);
+            numbers.push_back({table, std::stoll(c[0]), std::stoi(c[1]), c[2], c[3]});
+        }
+    ASSERT_FALSE(numbers.empty());
+    const bool whole = WholeWalk();
+    std::map<int, std::vector<std::string>> before;
+    std::string faults;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const Number& n = numbers[i];
+        if (!whole && i % 2) continue;
+        if (!before.count(n.comId)) before[n.comId] = StoredRows(sql, n.comId);
+        ASSERT_TRUE(sql.Set(n.table, "datatype", n.rowid, "1"));
+        const hosttest::HostRun r = Calc(db, std::to_string(n.comId));
+        const std::vector<std::string> rows = StoredRows(sql, n.comId);
+        ASSERT_TRUE(sql.Set(n.table, "datatype", n.rowid, n.datatype));
+        const std::string where = std::to_string(n.comId) + " " + n.table + " " + n.name;
+        if (r.status != 0)
+            faults += "exit " + std::to_string(r.status) + ": " + where + "\n" + r.err;
+        else if (rows != before[n.comId])
+            faults += "rows changed, exit 0: " + where + "\n";
+    }
+    EXPECT_EQ("", faults);
+}
+
+// A length, count or weight the bill would leave out (above 1e9, or below 0)
+// refuses its component at calc, naming the row and the values it was worked
+// out from where they are that large; so does one beyond the int range.
+TEST_F(HostFields, RowsTheBillWouldLeaveOutRefuseTheComponent)
+{
+    struct Case {
+        int comId;
+        const char* set;   // statements that give the values
+        const char* undo;
+        std::string says;  // the component's line begins so
+        std::string from;  // and holds this
+    };
+    const std::string worked = "a length or count worked out from its values is out of range: ";
+    const Case cases[] = {
+        {1006, "UPDATE component_parm SET parmvalue = '2000000000' WHERE com_id = 1006 AND parmname IN ('ln', 'tbkd')",
+         "UPDATE component_parm SET parmvalue = CASE parmname WHEN 'ln' THEN '3080' ELSE '1600' END "
+         "WHERE com_id = 1006 AND parmname IN ('ln', 'tbkd')",
+         worked + "row \"", " (from parameter ln = \"2000000000\", parameter tbkd = \"2000000000\")"},
+        {1001, "UPDATE component_input SET value = '2147483647' WHERE com_id = 1001 AND row_no = 1 AND field = 'KC'",
+         "UPDATE component_input SET value = '7200' WHERE com_id = 1001 AND row_no = 1 AND field = 'KC'",
+         worked, " (from input row 1, KC = \"2147483647\")"},
+    };
+    Sql sql(db);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        ASSERT_TRUE(sql.Exec(c.set));
+        const hosttest::HostRun r = Calc(db, std::to_string(c.comId));
+        const std::vector<std::string> rows = StoredRows(sql, c.comId);
+        ASSERT_TRUE(sql.Exec(c.undo));
+        ExpectRefused(r, c.comId, c.says);
+        const size_t line = r.err.find("component " + std::to_string(c.comId) + ": " + c.says);
+        EXPECT_NE(std::string::npos, r.err.substr(0, r.err.find('\n', line)).find(c.from, line)) << r.err;
+        EXPECT_TRUE(rows.empty());
+    }
+}
+
 // Values at or below 0, empty ones and unknown codes: a size, count or cover
 // must be above 0, a code one its rules know, and an empty value needs
 // something to stand in for it; offsets, elevations and level differences may
@@ -371,8 +451,8 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
         {1082, 1, "comtype", " 2", "input row 1, comtype = \" 2\": not in the field's form"},
         {1082, 2, "hjdk", "0", "input row 2, hjdk = \"0\": not above 0"},
         {1087, 2, "Ln", "", "input row 2, Ln = \"\": empty, and nothing stands in for it"},
-        // One end's bend alone would be lost.
-        {1086, 0, "X_wzcd", "0$150", "parameter X_wzcd = \"0$150\": not in the field's form"},
+        // A bend that is no length.
+        {1086, 0, "X_wzcd", "0$x;0$200", "parameter X_wzcd = \"0$x;0$200\": not in the field's form"},
         {1031, 0, "BZWZ", "9", "parameter BZWZ = \"9\": not a code the rules know"},
         // Single-cantilever bars measured from nowhere (the slab's row 3 has them).
         {1031, 0, "BZWZ", "", "parameter BZWZ = \"\": empty, and nothing stands in for it"},
@@ -440,7 +520,8 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
 // held, and just beyond them. A value the int cannot hold is refused, naming
 // its field; the largest ones it holds calculate whole (each row as long as
 // the values make it, none lost) or refuse the component when a length or
-// count worked out from them leaves the range. Never rows lost or held at the
+// count worked out from them leaves the range, or a row leaves what the bill
+// counts (1e9). Never rows lost or held at the
 // end of the range with exit 0 (the sanitizer build stops at any overflow).
 TEST_F(HostFields, NumbersAtAndBeyondTheIntRange)
 {
@@ -473,13 +554,14 @@ TEST_F(HostFields, NumbersAtAndBeyondTheIntRange)
         {1002, 2, "cg", "2147483647", kWorkedOut},
         {1002, 2, "cg", "2147483648", "input row 2, cg = \"2147483648\": out of range"},
         // A wall's storey height: its vertical bars are as long as it says.
-        {1061, 0, "cg", "2147483647", "", "外侧竖向钢筋", 2147483647.0},
+        {1061, 0, "cg", "800000000", "", "外侧竖向钢筋", 800000000.0},
+        {1061, 0, "cg", "2147483647", kWorkedOut},
         {1061, 0, "cg", "2147483648", "parameter cg = \"2147483648\": out of range"},
         // A bar text's counts and spacings, a slab's range, a drawn shape.
         {1002, 1, "jdygj", "C10@2147483648", "input row 1, jdygj = \"C10@2147483648\": out of range"},
         {1031, 1, "gjxx", "C10@2147483648", "input row 1, gjxx = \"C10@2147483648\": out of range"},
         {1001, 1, "XBGJ", "4c2147483648", "input row 1, XBGJ = \"4c2147483648\": out of range"},
-        {1071, 0, "szj", "2147483647C12", ""},
+        {1071, 0, "szj", "2147483647C12", kWorkedOut},
         {1071, 0, "szj", "2147483648C12", "parameter szj = \"2147483648C12\": out of range"},
         {1031, 1, "fbfw", "2147483647", ""},
         {1085, 0, "B", "2147483648", "shape parameter B = \"2147483648\": out of range"},

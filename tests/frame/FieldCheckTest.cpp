@@ -5,6 +5,7 @@
 
 #include "frame/CFieldCheck.h"
 #include "platform/base/CParm.h"
+#include "platform/base/CParms.h"
 #include "support/MemoryWizardAccess.h"
 #include "support/ScratchFolder.h"
 #include "support/WorkingFolder.h"
@@ -137,9 +138,15 @@ TEST(FieldCheck, RuleOfTheTypeCode)
         // End bends, left ";" right: the length after "$" of each end.
         {901, R::kParameter, L"X_wzcd", L"0$150;0$200", true},  {901, R::kParameter, L"X_wzcd", L"", true},
         {901, R::kParameter, L"X_wzcd", L";0$200", true},       {901, R::kParameter, L"X_wzcd", L"0$;0$200", true},
-        {901, R::kParameter, L"X_wzcd", L"a$1.5$x;b$2;c", true}, {901, R::kParameter, L"X_wzcd", L"0$150", false},
-        {901, R::kParameter, L"X_wzcd", L"0$150;200", false},   {901, R::kParameter, L"X_wzcd", L"0$x;0$200", false},
-        {901, R::kParameter, L"X_wzcd", L"NaN", false},
+        // A list of one part, or a part without "$", gives that end no bend.
+        {901, R::kParameter, L"X_wzcd", L"a$1.5$x;b$2;c", true}, {901, R::kParameter, L"X_wzcd", L"0$150", true},
+        {901, R::kParameter, L"X_wzcd", L"0$150;200", true},    {901, R::kParameter, L"X_wzcd", L"0$x;0$200", false},
+        {901, R::kParameter, L"X_wzcd", L"NaN", false},         {713, R::kParameter, L"Sx_wzcd", L"0$150", false},
+        // A lone "(" is a free end as "()" is; a storey below ground; wall
+        // pieces of 100 or less (empty, negative) are skipped.
+        {111, R::kInput, L"A1", L"(", true},          {111, R::kInput, L"A1", L"(1500", false},
+        {211, R::kInput, L"xh", L"-1", true},
+        {313, R::kParameter, L"QIANGCD", L"3000||-50|1500|", true}, {313, R::kParameter, L"QIANGCD", L"3000|x", false},
         // Bar texts the beam-like members' readers take are theirs to judge.
         {147, R::kParameter, L"stcj", L"2c12", true},   {124, R::kParameter, L"stcj", L"((((", true},
         // A count of staggered rows is whole; a parapet height is a number or
@@ -165,6 +172,37 @@ TEST(FieldCheck, RuleOfTheTypeCode)
     // A field no table names, and a parameter of a type the tables leave alone.
     EXPECT_EQ(nullptr, R::Find(111, R::kInput, L"wzsm"));
     EXPECT_EQ(nullptr, R::Find(611, R::kParameter, L"tblx"));
+}
+
+// A parameter its rule reads as a number reaches the scripts as one whatever
+// type it was stored with; a formula of names, a text and a field read in the
+// other method keep theirs.
+TEST(FieldCheck, NumbersStoredAsTextAreTypedAsNumbers)
+{
+    struct Case { int comType; R::Method method; const wchar_t* name; const wchar_t* value; const wchar_t* script; };
+    const Case cases[] = {
+        {411, R::kComponentMethod, L"Lx", L"6000", L"6000"},
+        {411, R::kComponentMethod, L"Lx", L"3000+250", L"3000+250"},
+        {411, R::kComponentMethod, L"lkb", L"", L"0"},
+        {411, R::kComponentMethod, L"dzzlx", L"1", L"1"},
+        {311, R::kComponentMethod, L"ZDQX", L"31112", L"31112"},
+        {311, R::kComponentMethod, L"ZDQX", L"", L"\"\""},
+        {411, R::kComponentMethod, L"Lx", L"Ln/3", L"\"Ln/3\""},
+        {411, R::kComponentMethod, L"TQD", L"C25", L"\"C25\""},
+        {411, R::kComponentMethod, L"hxbxbgj", L"10", L"\"10\""},
+        {142, R::kComponentMethod, L"b", L"240", L"\"240\""},
+        {142, R::kGraphicMethod, L"b", L"240", L"240"},
+    };
+    for (const Case& c : cases) {
+        CParms parms;
+        // The caller's own, before the ones read.
+        parms.Add(L"fjcd", L"1", CString(), CParm::TEXT);
+        parms.Add(c.name, c.value, CString(), CParm::TEXT);
+        R::TypeNumbers(c.comType, c.method, parms, 1);
+        EXPECT_EQ(CString(c.script), parms.GetParm(c.name)->GetScriptValue())
+            << c.comType << " " << CString(c.name).ToUtf8() << " = " << CString(c.value).ToUtf8();
+        EXPECT_EQ(CParm::TEXT, parms.GetParm(L"fjcd")->GetType());
+    }
 }
 
 // A condition names another field and the codes it must hold: an empty entry

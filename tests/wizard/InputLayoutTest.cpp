@@ -40,6 +40,18 @@ TEST_F(WizardInputLayoutTest, WizardCodesReadDrawingParameters)
         EXPECT_EQ(2, biz.GetWorkParms().GetParm(L"ntc")->GetType());
     }
     {
+        // A size a drawing row stores as a text reaches the scripts as a number.
+        CBizDataAccess_Com access(2001, 241);
+        NDataModelDataSet* input = access.GetInputDataSet();
+        ASSERT_NE(nullptr, input);
+        input->SetAsInteger(input->GetColNum(L"DataType"), 1, 1);
+        CXDF_Biz biz;
+        biz.SetDataAccess(&access);
+        biz.Prepare();
+        EXPECT_EQ(2, biz.GetWorkParms().GetParm(L"ntc")->GetType());
+        EXPECT_EQ(1, biz.GetWorkParms().GetParm(L"kj2")->GetType());
+    }
+    {
         CBizDataAccess_Com access(2002, 144);
         EXPECT_EQ("parmName,ParmValue,DataType", Fields(access.GetInputDataSet()));
     }

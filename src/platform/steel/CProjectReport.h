@@ -27,6 +27,10 @@
 class TAVRIN_API CProjectReport
 {
 public:
+    // The largest magnitude a stored row's number may have to be counted (the
+    // bound of the views' queries).
+    static constexpr double kLargestFigure = 1e9;
+
     struct Component {
         int id = 0;
         int comType = 0;
