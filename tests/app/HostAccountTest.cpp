@@ -8,7 +8,11 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <csignal>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include "../../app/TavrinHost.h"
 #include "ProjectSql.h"
 #include "platform/steel/CProjectDatabase.h"
@@ -262,6 +266,112 @@ TEST_F(HostAccountMoment, BillIsOfOneMoment)
     EXPECT_NE(-1, g_write);
     EXPECT_EQ(0, during.first);
     EXPECT_EQ(before.second, during.second);
+}
+
+// One number a query answers on the file; -1 when it cannot be read.
+long long Number(const fs::path& db, const std::string& sql)
+{
+    sqlite3* h = nullptr;
+    long long value = -1;
+    if (sqlite3_open_v2(db.string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(h, 5000);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            value = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return value;
+}
+
+// The rows of a component that its calculation decides, whatever its id.
+std::string RowsOf(const fs::path& db, int comId)
+{
+    sqlite3* h = nullptr;
+    std::string rows;
+    sqlite3_open_v2(db.string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, "SELECT GJLB, GJJB, ZJ, GS, CD, ZZ, cc, ccAmount FROM result_row WHERE com_id = ?1 ORDER BY row_no",
+                       -1, &st, nullptr);
+    sqlite3_bind_int(st, 1, comId);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            const unsigned char* text = sqlite3_column_text(st, c);
+            rows += text ? reinterpret_cast<const char*>(text) : "NULL";
+            rows += '|';
+        }
+        rows += '\n';
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return rows;
+}
+
+// Nine copies (ids + 10000 k) of each component of the demo the component
+// method calculates, with all their data.
+std::string CopiesSql()
+{
+    std::string sql;
+    for (int k = 1; k <= 9; ++k) {
+        const std::string add = std::to_string(k * 10000);
+        const std::string copied = " WHERE com_id < 10000 AND com_id + " + add + " IN (SELECT id FROM component);";
+        sql += "INSERT INTO component (id, com_type, floor_id, name) SELECT id + " + add +
+               ", com_type, floor_id, name FROM component WHERE id < 10000 AND id NOT IN "
+               "(SELECT com_id FROM component_drawing);"
+               "INSERT INTO component_input SELECT com_id + " + add + ", row_no, field, value FROM component_input" +
+               copied + "INSERT INTO component_parm SELECT com_id + " + add +
+               ", seq, parmname, parmvalue, caption, datatype, parmtype, exp, invalid_msg, hide, sub_com_type "
+               "FROM component_parm" + copied + "INSERT INTO component_attr SELECT com_id + " + add +
+               ", seq, name, value, caption FROM component_attr" + copied +
+               "INSERT INTO component_vector SELECT com_id + " + add +
+               ", seq, parmname, parmvalue, datatype, msginfo FROM component_vector" + copied;
+    }
+    return sql;
+}
+
+class HostAccountKilled : public OnDemo<::testing::Test>
+{
+};
+
+// A calculation killed part way leaves every component as its last save left
+// it: the bill holds whole only components whose rows are those of a whole
+// calculation, and names the others.
+TEST_F(HostAccountKilled, LeavesNoStateItsRowsDoNotBear)
+{
+    tavrintest::SysDataFolder dir("tavrin-account-killed");
+    const fs::path db = dir / "p.db";
+    fs::copy_file(Made(), db);
+    Exec(db, CopiesSql());
+    const long long components = Number(db, "SELECT count(*) FROM component");
+    ASSERT_GT(components, 100);
+
+    const pid_t pid = fork();
+    ASSERT_NE(-1, pid);
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        execl(TAVRIN_HOST_EXE, TAVRIN_HOST_EXE, "calc", db.string().c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Killed once a few batches are saved.
+    for (int i = 0; i < 600 && Number(db, "SELECT count(*) FROM component_calc") < 40; ++i) usleep(50000);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+
+    const long long held = Number(db, "SELECT count(*) FROM component_calc WHERE state = 'whole'");
+    const HostRun bill = Host("bill " + Q(db));
+    EXPECT_LT(held, components);
+    EXPECT_EQ(1, bill.status);
+    EXPECT_TRUE(Has(bill.err, " not calculated)\n")) << bill.err;
+    EXPECT_TRUE(Has(bill.out, "the bill holds " + std::to_string(held) + " of the project's " +
+                                  std::to_string(components) + " components whole\n"))
+        << bill.out;
+    // Each component held whole has the rows of the demo's own.
+    const std::string next = "SELECT COALESCE(min(com_id), 0) FROM component_calc WHERE state = 'whole' AND com_id > ";
+    for (long long id = Number(db, next + "10000"); id > 0; id = Number(db, next + std::to_string(id)))
+        EXPECT_EQ(RowsOf(Calculated(), static_cast<int>(id % 10000)), RowsOf(db, static_cast<int>(id))) << id;
 }
 
 // A project without components has nothing to leave out.
