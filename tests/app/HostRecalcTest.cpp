@@ -337,10 +337,11 @@ TEST_P(HostStaleRows, AreNamedUntilCalculatedAgain)
     }
     if (c.ids) EXPECT_EQ(std::string::npos, bill.err.find("component " + std::string(c.ids) + ":")) << bill.err;
 
-    // A fresh calculation never leaves a row the bill calls stale.
-    Host("calc " + Q(db));
+    // A fresh calculation never leaves a row the bill calls stale; the
+    // components it refused keep the bill short.
+    const HostRun again = Host("calc " + Q(db));
     const HostRun after = Host("bill " + Q(db) + " --csv");
-    EXPECT_EQ(0, after.status) << after.err;
+    EXPECT_EQ(again.status, after.status) << after.err;
     EXPECT_EQ(std::string::npos, after.err.find(kSaid)) << after.err;
 }
 
