@@ -6,7 +6,8 @@
 //   tavrin bill PROJECT.db [--csv]         weight by grade and diameter, and by family
 //   tavrin upgrade PROJECT.db              bring an older project to this program's schema
 //
-// Exit status: 0 success, 1 a calculation or a project operation failed, 2 bad usage.
+// Exit status: 0 success, 1 a calculation or a project operation failed, or bill or
+// results name a component not held whole, 2 bad usage.
 #include <algorithm>
 #include <utility>
 #include <chrono>
@@ -62,13 +63,16 @@ const char* const kHelp =
     "                                 and save their result rows in the project\n"
     "  results PROJECT.db ID [--csv]  list the result rows of a component\n"
     "  bill PROJECT.db [--csv]        bill of quantities: weight by grade and diameter,\n"
-    "                                 and by component family\n"
+    "                                 and by component family, and how many components\n"
+    "                                 it holds whole; names the others\n"
     "  upgrade PROJECT.db             bring a project made by an older version to this\n"
     "                                 version's format (calc does it too), and remove\n"
     "                                 rows of components the project no longer has\n"
     "\n"
     "Messages go to standard error, results to standard output. Exit status: 0 on\n"
-    "success, 1 when a calculation or a project operation failed, 2 for bad usage.\n"
+    "success, 1 when a calculation or a project operation failed, or when bill or\n"
+    "results name a component refused, short, not calculated or stale, 2 for bad\n"
+    "usage.\n"
     "Logs are written to the folder named by TAVRIN_SYSDATA (default: the module's).\n";
 
 void Err(const CString& text)
