@@ -93,7 +93,9 @@ const Case kCases[] = {
      "the bill holds 20 of the project's 21 components whole",
      {"  component 1081: changed since it was calculated\n"}, 1081, "component 1081: changed since it was calculated\n"},
     {"changed and calculated again", true,
-     "UPDATE component_input SET value = value WHERE com_id = 1003; UPDATE component SET floor_id = floor_id WHERE id = 1003", "1003",
+     "UPDATE component_input SET value = value WHERE com_id = 1003; "
+     "UPDATE component SET floor_id = floor_id WHERE id = 1003",
+     "1003",
      "the bill holds 21 of the project's 21 components whole", {}, 1003, "", 0},
     // A stale component is named with the floor that changed; its account says so too.
     {"floor given more storeys", true, "UPDATE floor SET lcmc = '2~5' WHERE id = 2", nullptr,
