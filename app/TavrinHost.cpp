@@ -6,13 +6,15 @@
 //   tavrin bill PROJECT.db [--csv]         weight by grade and diameter, and by family
 //   tavrin upgrade PROJECT.db              bring an older project to this program's schema
 //
-// Exit status: 0 success, 1 a calculation or a project operation failed, 2 bad usage.
+// Exit status: 0 success, 1 a calculation or a project operation failed, or bill or
+// results name a component not held whole, 2 bad usage.
 #include <algorithm>
 #include <utility>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,7 @@
 #include "tavrin/CalHeaderInfo_.h"
 #include "platform/os/CStderrHostUi.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
+#include "platform/steel/CComponentCalcState.h"
 #include "platform/steel/CComponentGjManager.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectFolderLoader.h"
@@ -60,13 +63,16 @@ const char* const kHelp =
     "                                 and save their result rows in the project\n"
     "  results PROJECT.db ID [--csv]  list the result rows of a component\n"
     "  bill PROJECT.db [--csv]        bill of quantities: weight by grade and diameter,\n"
-    "                                 and by component family\n"
+    "                                 and by component family, and how many components\n"
+    "                                 it holds whole; names the others\n"
     "  upgrade PROJECT.db             bring a project made by an older version to this\n"
     "                                 version's format (calc does it too), and remove\n"
     "                                 rows of components the project no longer has\n"
     "\n"
     "Messages go to standard error, results to standard output. Exit status: 0 on\n"
-    "success, 1 when a calculation or a project operation failed, 2 for bad usage.\n"
+    "success, 1 when a calculation or a project operation failed, or when bill or\n"
+    "results name a component refused, short, not calculated or stale, 2 for bad\n"
+    "usage.\n"
     "Logs are written to the folder named by TAVRIN_SYSDATA (default: the module's).\n";
 
 void Err(const CString& text)
@@ -324,23 +330,6 @@ CString ExceptionText()
     }
 }
 
-CString Plural(int n, const wchar_t* one, const wchar_t* many)
-{
-    CString text;
-    text.Format(L"%d %s", n, n == 1 ? one : many);
-    return text;
-}
-
-// The rows a calculation marked as errors, by name: ": 2 error rows: 1.承台X向钢筋; 1.承台Y向钢筋".
-CString ErrorRowsLine(const CCalcReport& report)
-{
-    CString line = L": " + Plural(report.GetErrorRowCount(), L"error row", L"error rows") + L": ";
-    const std::vector<CString>& names = report.GetErrorRowNames();
-    for (size_t i = 0; i < names.size(); ++i) line += (i ? L"; " : L"") + names[i];
-    if (report.HasMoreErrorRowNames()) line += L"; ...";
-    return line;
-}
-
 // The count a component falls in: a failure, a failed run or a value it could
 // not read fails it; rows it marked as errors set it apart from the calculated ones.
 int* CountOf(bool ok, const CCalcReport& report, int& calculated, int& errorRows, int& failed)
@@ -351,27 +340,13 @@ int* CountOf(bool ok, const CCalcReport& report, int& calculated, int& errorRows
 }
 
 // What the host says of a component that did not calculate whole, one line
-// each, every line to follow "component ID": the reason it was refused or what
-// it threw, its failed rule-script runs, each value or bar text it could not
-// read (with its field, input row and value where they are known).
+// each, every line to follow "component ID": what it threw, then what its
+// calculation met (CCalcReport::Describe).
 std::vector<CString> Problems(const CString& thrown)
 {
-    const CCalcReport* report = CCalcReport::Instance();
     std::vector<CString> lines;
     if (!thrown.IsEmpty()) lines.push_back(L": " + thrown);
-    if (!report->GetRefusal().IsEmpty()) lines.push_back(L": " + report->GetRefusal());
-    if (const int runs = report->GetFailedRunCount()) {
-        CString line = L": " + Plural(runs, L"rule-script run", L"rule-script runs") + L" failed: ";
-        const std::vector<CString>& texts = report->GetFailedRunTexts();
-        for (size_t i = 0; i < texts.size(); ++i) line += (i ? L"; " : L"") + texts[i];
-        lines.push_back(line);
-    }
-    const std::vector<CString>& inputs = report->GetInputErrorTexts();
-    for (const CString& text : inputs) lines.push_back(L": " + text);
-    if (const int more = report->GetInputErrorCount() - static_cast<int>(inputs.size()))
-        lines.push_back(L": " + Plural(more, L"more input error", L"more input errors") + L", see error_analyse.log");
-    if (report->GetErrorRowCount() > 0)
-        lines.push_back(ErrorRowsLine(*report));
+    for (const CString& text : CCalcReport::Instance()->Describe()) lines.push_back(L": " + text);
     return lines;
 }
 
@@ -484,7 +459,9 @@ int CmdCalc(int argc, char** argv)
             if (!CComponentExcute::HasCalculation(c.comType, graphic)) {
                 // Rows it has from its earlier method go: a skipped component
                 // counts nothing. Rows that could not go would still be billed.
+                CComponentCalcState::SetPending(CComponentCalcState::kSkipped, CString());
                 skip = CComponentGjManager::SetCalResultDataSet(c.id, nullptr) != 0;
+                CComponentCalcState::ClearPending();
                 if (!skip)
                     CCalcReport::Instance()->SetRefusal(L"no calculation for its type, and its earlier rows could not be removed: " +
                                                         db->GetLastError());
@@ -494,6 +471,10 @@ int CmdCalc(int argc, char** argv)
             }
         } catch (...) {
             thrown = ExceptionText();
+            CComponentCalcState::ClearPending();
+            // Whatever rows it kept from before are no whole calculation of today.
+            if (!CComponentCalcState::Record(c.id, CComponentCalcState::kShort, thrown))
+                thrown += L"; its state could not be recorded: " + db->GetLastError();
         }
         const std::vector<CString> problems = Problems(thrown);
         const CCalcReport* report = CCalcReport::Instance();
@@ -534,6 +515,50 @@ int CmdCalc(int argc, char** argv)
     return failed || errorRows || !missing.empty() || !bad.empty() ? 1 : 0;
 }
 
+// Whether a type has a calculation, asked once per type and method.
+bool TypeHasCalculation(int comType, bool drawn)
+{
+    static std::map<std::pair<int, bool>, bool> known;
+    const auto key = std::make_pair(comType, drawn);
+    auto it = known.find(key);
+    if (it == known.end())
+        it = known.emplace(key, CComponentExcute::HasCalculation(comType, drawn ? 1 : 0) != 0).first;
+    return it->second;
+}
+
+// How a component's last calculation leaves it in the bill.
+enum class Held { kWhole, kRefused, kShort, kNotCalculated, kNoCalculation };
+
+// line gets what the bill and the component's results say of it, when it
+// is not held whole: "component 1001: refused: floor 2 is named ...".
+Held HeldAs(const CProjectReport::CalcState& c, CString& line)
+{
+    line.Format(L"component %d: ", c.id);
+    if (!TypeHasCalculation(c.comType, c.drawn)) {
+        line += L"no calculation for its type";
+        return Held::kNoCalculation;
+    }
+    if (c.changed) {
+        line += L"changed since it was calculated";
+        return Held::kNotCalculated;
+    }
+    switch (CComponentCalcState::FromStoredName(c.state)) {
+    case CComponentCalcState::kWhole:
+        return Held::kWhole;
+    case CComponentCalcState::kRefused:
+        line += L"refused: " + c.reason;
+        return Held::kRefused;
+    case CComponentCalcState::kShort:
+        line += L"its rows may be short";
+        if (!c.reason.IsEmpty()) line += L": " + c.reason;
+        return Held::kShort;
+    default:
+        // Skipped then, its type has a calculation now.
+        line += L"not calculated";
+        return Held::kNotCalculated;
+    }
+}
+
 int CmdResults(int argc, char** argv)
 {
     std::vector<const char*> pos;
@@ -543,8 +568,10 @@ int CmdResults(int argc, char** argv)
     int id;
     if (!ParseId(pos[1], id)) return BadUsage(CString("not a component id: ") + CString(pos[1]));
     if (!OpenProject(pos[0], 1)) return 1;
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    // The rows, the state and the stale check of one moment.
     std::vector<CProjectReport::Component> all;
-    if (!CProjectReport::ListComponents(all)) {
+    if (!db->BeginRead() || !CProjectReport::ListComponents(all)) {
         Err(CProjectDatabase::Instance()->GetLastError());
         return 1;
     }
@@ -608,12 +635,21 @@ int CmdResults(int argc, char** argv)
     // Rows calculated for a floor that has changed since count what they
     // counted then: shown all the same, said, exit 1.
     std::vector<CString> stale;
-    if (!CProjectReport::ListStaleRows(stale, id)) {
-        Err(CProjectDatabase::Instance()->GetLastError());
+    std::vector<CProjectReport::CalcState> states;
+    if (!CProjectReport::ListStaleRows(stale, id) || !CProjectReport::ListCalcStates(states, id) || !db->EndRead()) {
+        Err(db->GetLastError());
         return 1;
     }
     for (const CString& line : stale) Err(line);
-    return stale.empty() ? 0 : 1;
+    // A component refused, short or not calculated: said, exit 1.
+    bool held = true;
+    for (const auto& c : states) {
+        CString line;
+        const Held how = HeldAs(c, line);
+        if (how != Held::kWhole) Err(line);
+        held = how == Held::kWhole || how == Held::kNoCalculation;
+    }
+    return stale.empty() && held ? 0 : 1;
 }
 
 // Result rows of components the project does not have are no part of the
@@ -626,6 +662,83 @@ void ReportOrphanRows(const std::vector<CString>& orphans, const char* path)
     ListLines(orphans);
 }
 
+void NoHook() {}
+void (*g_betweenBillReads)() = NoHook;
+
+// What the bill holds of the project's components.
+struct BillAccount {
+    int components = 0;
+    int noCalculation = 0;     // their type has no calculation: nothing to bill
+    int withCalculation = 0;
+    int whole = 0;             // of those with a calculation, held whole
+    int refused = 0, shortRows = 0, notCalculated = 0, stale = 0, badRows = 0;
+    double gramsIn = 0;        // weight of the rows in the bill of those not held whole
+    std::vector<CString> lines;
+};
+
+BillAccount AccountFor(const std::vector<CProjectReport::CalcState>& states, const std::vector<int>& staleIds)
+{
+    BillAccount a;
+    for (const auto& c : states) {
+        ++a.components;
+        CString line;
+        const Held how = HeldAs(c, line);
+        if (how == Held::kNoCalculation) {
+            ++a.noCalculation;
+            continue;
+        }
+        ++a.withCalculation;
+        // Stale rows and rows out of range are named in their own lists.
+        const bool stale = std::find(staleIds.begin(), staleIds.end(), c.id) != staleIds.end();
+        if (how == Held::kWhole && !stale && c.badRows == 0) {
+            ++a.whole;
+            continue;
+        }
+        a.gramsIn += c.grams;
+        switch (how) {
+        case Held::kRefused: ++a.refused; break;
+        case Held::kShort: ++a.shortRows; break;
+        case Held::kNotCalculated: ++a.notCalculated; break;
+        default: ++(stale ? a.stale : a.badRows); break;
+        }
+        if (how != Held::kWhole) a.lines.push_back(line);
+    }
+    return a;
+}
+
+// Standard error: the components the bill does not hold whole, by kind, each
+// named with its reason, and the weight of their rows it holds.
+void PrintAccount(const BillAccount& a)
+{
+    const int notWhole = a.withCalculation - a.whole;
+    if (notWhole == 0) return;
+    std::string kinds;
+    auto kind = [&](int n, const char* what) {
+        if (n) kinds += (kinds.empty() ? "" : ", ") + std::to_string(n) + " " + what;
+    };
+    kind(a.refused, "refused");
+    kind(a.shortRows, "calculated with failures");
+    kind(a.notCalculated, "not calculated");
+    kind(a.stale, "stale");
+    kind(a.badRows, "with rows out of range");
+    std::string held;
+    if (a.gramsIn > 0) held = "; " + Thousandths(a.gramsIn, 2).ToUtf8() + " kg of their rows are in the bill";
+    std::fprintf(stderr, "components the bill does not hold whole: %d (%s)%s\n", notWhole, kinds.c_str(), held.c_str());
+    ListLines(a.lines);
+}
+
+// How many components the bill holds whole, and those with nothing to bill.
+void PrintHeld(const BillAccount& a, FILE* to)
+{
+    if (a.components == 0) {
+        std::fputs("the project has no components\n", to);
+        return;
+    }
+    std::fprintf(to, "the bill holds %d of the project's %d components whole\n", a.whole, a.components);
+    if (a.noCalculation)
+        std::fprintf(to, "%d of them have no calculation for their type: nothing of them is billed\n", a.noCalculation);
+}
+
 int CmdBill(int argc, char** argv)
 {
     std::vector<const char*> pos;
@@ -635,20 +748,33 @@ int CmdBill(int argc, char** argv)
     if (!OpenProject(pos[0], 1)) return 1;
     std::vector<CProjectReport::BillLine> byGrade, byFamily;
     std::vector<CString> bad, orphans, stale;
+    std::vector<int> staleIds;
+    std::vector<CProjectReport::CalcState> states;
     int errorsLeftOut = 0, errorsKept = 0;
-    if (!CProjectReport::BillByGradeDiameter(byGrade) || !CProjectReport::BillByFamily(byFamily) ||
-        !CProjectReport::ListBadRows(bad, 1) || !CProjectReport::ListOrphanRows(orphans) ||
-        !CProjectReport::CountErrorRows(errorsLeftOut, errorsKept) || !CProjectReport::ListStaleRows(stale, 0)) {
-        Err(CProjectDatabase::Instance()->GetLastError());
+    // Every table of the bill and its account is read at one moment, so that
+    // they agree while a calculation saves.
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    const bool read = db->BeginRead() && CProjectReport::BillByGradeDiameter(byGrade) &&
+                      (g_betweenBillReads(), CProjectReport::BillByFamily(byFamily)) &&
+                      CProjectReport::ListBadRows(bad, 1) && CProjectReport::ListOrphanRows(orphans) &&
+                      CProjectReport::CountErrorRows(errorsLeftOut, errorsKept) &&
+                      CProjectReport::ListStaleRows(stale, 0, &staleIds) && CProjectReport::ListCalcStates(states, 0) &&
+                      db->EndRead();
+    if (!read) {
+        Err(db->GetLastError());
         return 1;
     }
+    const BillAccount account = AccountFor(states, staleIds);
     // The bill is printed all the same; the rows it leaves out are named and the
     // exit status says it is incomplete. Rows their calculation marked as errors
     // are never summed unseen either: how many it left out (named with the rows
     // out of range) and how many it kept.
     // Rows calculated for a floor that has changed since are kept as they were
     // calculated, and named with what changed.
-    const int rc = bad.empty() && orphans.empty() && stale.empty() && errorsLeftOut + errorsKept == 0 ? 0 : 1;
+    const int rc = bad.empty() && orphans.empty() && stale.empty() && errorsLeftOut + errorsKept == 0 &&
+                           account.whole == account.withCalculation
+                       ? 0
+                       : 1;
     if (!bad.empty()) {
         std::fprintf(stderr, "rows left out of the bill (values out of range): %zu\n", bad.size());
         ListLines(bad);
@@ -662,6 +788,7 @@ int CmdBill(int argc, char** argv)
     if (errorsLeftOut + errorsKept > 0)
         std::fprintf(stderr, "rows their calculation marked as errors: %d left out of the bill, %d kept in it\n",
                      errorsLeftOut, errorsKept);
+    PrintAccount(account);
     if (csv) {
         Table t({L"by", L"key", L"diameter_mm", L"rows", L"length_m", L"weight_kg"},
                 {false, false, true, true, true, true});
@@ -670,6 +797,7 @@ int CmdBill(int argc, char** argv)
         for (const auto& l : byFamily)
             t.Add({L"family", l.key1, L"", Int(l.rows), Thousandths(l.millimetres, 3), Thousandths(l.grams, 3)});
         t.Print(true);
+        PrintHeld(account, stderr);
         return rc;
     }
     double grams = 0; // whole grams: the total is exact, rounded once when printed
@@ -686,6 +814,8 @@ int CmdBill(int argc, char** argv)
         f.Add({l.key1, Int(l.rows), Thousandths(l.millimetres, 2), Thousandths(l.grams, 2)});
     std::printf("\nWeight by component family\n");
     f.Print(false);
+    std::printf("\n");
+    PrintHeld(account, stdout);
     return rc;
 }
 
@@ -714,6 +844,11 @@ int Dispatch(int argc, char** argv)
 }
 
 } // namespace
+
+void SetBetweenBillReads(void (*hook)())
+{
+    g_betweenBillReads = hook ? hook : NoHook;
+}
 
 std::chrono::milliseconds SetSaveBatchTime(std::chrono::milliseconds time)
 {

@@ -39,6 +39,11 @@ public:
     // size, length or weight not above 0, a figure it could not draw), by its name.
     void AddErrorRow(const CString& name);
 
+    // What went wrong, one text each, as a host names it after the component:
+    // the refusal, the failed runs, each input error (the first few, then how
+    // many more), the error rows by name. Empty when nothing did.
+    std::vector<CString> Describe() const;
+
     int GetFailedRunCount() const { return m_failedRuns; }
     // The different failures, each "error, key", the first few only: a
     // building's component may fail the same script on every floor.

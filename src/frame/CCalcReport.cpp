@@ -62,3 +62,37 @@ void CCalcReport::AddErrorRow(const CString& name)
     ++m_errorRows;
     if (KeepDifferent(m_errorRowNames, name, kKeptNames) < 0) m_moreErrorRowNames = true;
 }
+
+namespace {
+
+CString Plural(int n, const wchar_t* one, const wchar_t* many)
+{
+    CString text;
+    text.Format(L"%d %s", n, n == 1 ? one : many);
+    return text;
+}
+
+CString Joined(const std::vector<CString>& texts)
+{
+    CString line;
+    for (size_t i = 0; i < texts.size(); ++i) line += (i ? L"; " : L"") + texts[i];
+    return line;
+}
+
+} // namespace
+
+std::vector<CString> CCalcReport::Describe() const
+{
+    std::vector<CString> lines;
+    if (!m_refusal.IsEmpty()) lines.push_back(m_refusal);
+    if (m_failedRuns)
+        lines.push_back(Plural(m_failedRuns, L"rule-script run", L"rule-script runs") + L" failed: " + Joined(m_failedTexts));
+    for (const CString& text : m_inputTexts) lines.push_back(text);
+    if (const int more = m_inputErrors - static_cast<int>(m_inputTexts.size()))
+        lines.push_back(Plural(more, L"more input error", L"more input errors") + L", see error_analyse.log");
+    // "2 error rows: 1.承台X向钢筋; 1.承台Y向钢筋"
+    if (m_errorRows > 0)
+        lines.push_back(Plural(m_errorRows, L"error row", L"error rows") + L": " + Joined(m_errorRowNames) +
+                        (m_moreErrorRowNames ? L"; ..." : L""));
+    return lines;
+}

@@ -21,6 +21,7 @@
 #include "platform/os/CHostUi.h"
 #include "platform/os/OsTime.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
+#include "platform/steel/CComponentCalcState.h"
 #include "platform/steel/CComponentGjManager.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectReport.h"
@@ -103,11 +104,34 @@ bool HasHandle(const CalHeaderInfo_& header, CString& repeated)
     return !seen.empty();
 }
 
+// The state the saves within its life record with the components' rows.
+class PendingState
+{
+public:
+    PendingState(CComponentCalcState::State state, const CString& reason)
+    {
+        CComponentCalcState::SetPending(state, reason);
+    }
+    ~PendingState() { CComponentCalcState::ClearPending(); }
+    PendingState(const PendingState&) = delete;
+    PendingState& operator=(const PendingState&) = delete;
+};
+
+// What the report says went wrong, on one line: the reason a state keeps.
+CString ReportText()
+{
+    CString text;
+    for (const CString& line : CCalcReport::Instance()->Describe()) text += (text.IsEmpty() ? L"" : L"; ") + line;
+    return text;
+}
+
 // A refused component has no rows of this calculation: what it had goes, as a
 // save of no rows would (rows of result type "2" stay). Rows that could not go
-// would still be billed, so the refusal says so.
-void Refuse(CString why, const std::vector<int>& comIds)
+// would still be billed, so the refusal says so. The components keep
+// stateReason as the reason they were refused.
+void Refuse(CString why, const std::vector<int>& comIds, const CString& stateReason)
 {
+    PendingState pending(CComponentCalcState::kRefused, stateReason);
     for (int comId : comIds)
         if (CComponentExcute::IsSaveResult2DB() && !CComponentGjManager::SetCalResultDataSet(comId, nullptr))
             why.AppendFormat(L"; the rows component %d had could not be removed: %s", comId,
@@ -140,7 +164,7 @@ bool CheckHeaders(const std::vector<CalHeaderInfo_>& headers, NDataModelDataSet*
     if (message.IsEmpty() && refusal.IsEmpty()) return true;
     delete inputDataSet;
     if (!message.IsEmpty()) ShowMessage(message, MB_ICONERROR);
-    Refuse(refusal, comIds);
+    Refuse(refusal, comIds, refusal.IsEmpty() ? message : refusal);
     return false;
 }
 
@@ -271,7 +295,7 @@ int CComponentExcute::ExeCalculateComponent(int comId, int comType)
     // whole, before its rows are read.
     CString problem;
     if (!CAccessComponentsGjTable::Instance()->CheckInput(comId, problem)) {
-        Refuse(problem, {comId});
+        Refuse(problem, {comId}, problem);
         return 0;
     }
     return ExeCalculate(&dataAccess);
@@ -365,7 +389,10 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     const CString floorProblem = floornames::Problem(dataAccess->GetFloorId());
     if (!floorProblem.IsEmpty()) CCalcReport::Instance()->SetRefusal(floorProblem);
     if (!floorProblem.IsEmpty() || CFieldCheck::CheckComponent(dataAccess) > 0) {
-        if (s_bSave2Db) dataAccess->SaveResult();
+        if (s_bSave2Db) {
+            PendingState pending(CComponentCalcState::kRefused, ReportText());
+            dataAccess->SaveResult();
+        }
         return 0;
     }
 
@@ -402,9 +429,20 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
         result = 0;
     }
 
+    NoteErrorRows(dataAccess);
+
     {
         CTiming timingSave(L"CComponentExcute::ExeCalculate", true, L"AccessSetResult1", false);
         if (s_bSave2Db) {
+            // Saved with the rows: how the calculation went, never better than they are.
+            const CCalcReport* report = CCalcReport::Instance();
+            CComponentCalcState::State state = CComponentCalcState::kWhole;
+            if (!report->GetRefusal().IsEmpty())
+                state = CComponentCalcState::kRefused;
+            else if (!result || report->GetFailedRunCount() > 0 || report->GetInputErrorCount() > 0 ||
+                     report->GetErrorRowCount() > 0)
+                state = CComponentCalcState::kShort;
+            PendingState pending(state, ReportText());
             if (!dataAccess->SaveResult() && SaveFailed(dataAccess)) {
                 // The rows are lost to the project: the host must not count them as saved.
                 CString message;
@@ -420,7 +458,6 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
                                0);
         }
     }
-    NoteErrorRows(dataAccess);
     return result;
 }
 

@@ -18,6 +18,7 @@
 #include <unistd.h>
 #include <vector>
 #include <sqlite3.h>
+#include "ProjectSql.h"
 #include "support/HostCommand.h"
 #include "support/SysDataFolder.h"
 
@@ -287,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Crashes, UnfinishedWrite, ::testing::ValuesIn(kUnfinish
 
 struct IncompleteCase {
     const char* name;
-    const char* sql;                    // another program's change to the demo
+    std::string sql;                    // another program's change to the calculated demo
     std::vector<const char*> commands;  // run one after another
     int status;
     const char* says;                   // the whole message when refused, else a part of it
@@ -298,7 +299,7 @@ void PrintTo(const IncompleteCase& c, std::ostream* os) { *os << c.name; }
 class IncompleteProject : public HostDamagedFile, public ::testing::WithParamInterface<IncompleteCase>
 {
 protected:
-    static void SetUpTestSuite() { MakeBase(false); }
+    static void SetUpTestSuite() { MakeBase(true); }
 };
 
 // Every command refuses a project missing a table or a column of its version,
@@ -333,7 +334,7 @@ const IncompleteCase kIncomplete[] = {
      {"upgrade", "bill"}, 1, "is not a complete project: table floor is missing."},
     // Version 2 had neither the drawing table nor the trigger.
     {"older project without what its upgrade adds",
-     "DROP TRIGGER component_rows_go_with_it; DROP TABLE component_drawing; "
+     std::string(hosttest::kBackToVersion5) + "DROP TRIGGER component_rows_go_with_it; DROP TABLE component_drawing; "
      "ALTER TABLE result_row DROP COLUMN component_floor; ALTER TABLE result_row DROP COLUMN floor_name; "
      "ALTER TABLE graphic_result_row DROP COLUMN component_floor; "
      "ALTER TABLE graphic_result_row DROP COLUMN floor_name; "

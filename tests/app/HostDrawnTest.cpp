@@ -86,8 +86,10 @@ TEST_F(HostDrawn, LintelCalculatedListedAndBilled)
 
     // 2 * 1.95 * 0.888 = 3.4632; 3 * 1.95 * 1.21 = 7.0785, a binary 7.07849... that rounds down;
     // 11 * 0.88 * 0.222 = 2.14896.
+    // The other components are not calculated, and 3003 was refused: the bill says so.
     const HostOut bill = Tavrin("bill '" + db + "' --csv");
-    EXPECT_EQ(0, bill.status) << bill.out;
+    EXPECT_EQ(1, bill.status) << bill.out;
+    EXPECT_TRUE(Has(bill, "  component 3003: refused: component 3003 has no CAD handle\n")) << bill.out;
     for (const char* line : {"grade,C,12,1,3.900,3.463", "grade,C,14,1,5.850,7.078", "grade,A,6,1,9.680,2.149",
                              "family,beams,,3,19.430,12.690"})
         EXPECT_TRUE(Has(bill, line)) << line << "\n" << bill.out;

@@ -14,6 +14,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 #include "platform/steel/CProjectDatabase.h"
+#include "ProjectSql.h"
+#include "HostApart.h"
 #include "support/HostCommand.h"
 #include "support/SysDataFolder.h"
 
@@ -21,35 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct HostRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Runs the host; standard error is kept apart from the output.
-HostRun Host(const std::string& args)
-{
-    const fs::path errFile = fs::temp_directory_path() / ("tavrin-recalc-err-" + std::to_string(getpid()));
-    HostRun r{-1, {}, {}};
-    r.status = tavrintest::RunCommand(std::string(TAVRIN_HOST_EXE) + " " + args + " 2>'" + errFile.string() + "'", r.out);
-    std::ifstream in(errFile, std::ios::binary);
-    r.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    fs::remove(errFile);
-    return r;
-}
-
-std::string Q(const fs::path& p) { return "'" + p.string() + "'"; }
-
-// Plain SQL on the file, as another program runs it: foreign keys off.
-void Exec(const fs::path& db, const std::string& sql)
-{
-    sqlite3* h = nullptr;
-    ASSERT_EQ(SQLITE_OK, sqlite3_open(db.string().c_str(), &h));
-    ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, ("PRAGMA foreign_keys = OFF; " + sql).c_str(), nullptr, nullptr, nullptr))
-        << sqlite3_errmsg(h);
-    sqlite3_close(h);
-}
+using hostapart::Exec;
+using hostapart::Host;
+using hostapart::HostRun;
+using hostapart::Q;
 
 // The answers of a query, one line per row, every value exact (reals with all
 // their digits); columns named "id" (the graphic rows' own numbering, which
@@ -263,8 +240,10 @@ TEST_P(HostRecalc, GivesTheRowsAndBillOfAFreshCalculation)
     EXPECT_EQ(c.status, first.status) << first.err;
 
     EXPECT_EQ(StoredRows(fresh), StoredRows(again));
+    // A component the calculation failed leaves the bill short, and it says so.
     const HostRun bill = Host("bill " + Q(again) + " --csv"), freshBill = Host("bill " + Q(fresh) + " --csv");
-    EXPECT_EQ(0, bill.status) << bill.err;
+    EXPECT_EQ(c.status, bill.status) << bill.err;
+    EXPECT_EQ(freshBill.err, bill.err);
     EXPECT_EQ(freshBill.out, bill.out);
     EXPECT_EQ(c.answers, Answer(again, c.stored)) << c.stored;
     EXPECT_EQ(c.answers, Answer(fresh, c.stored)) << c.stored;
@@ -358,10 +337,11 @@ TEST_P(HostStaleRows, AreNamedUntilCalculatedAgain)
     }
     if (c.ids) EXPECT_EQ(std::string::npos, bill.err.find("component " + std::string(c.ids) + ":")) << bill.err;
 
-    // A fresh calculation never leaves a row the bill calls stale.
-    Host("calc " + Q(db));
+    // A fresh calculation never leaves a row the bill calls stale; the
+    // components it refused keep the bill short.
+    const HostRun again = Host("calc " + Q(db));
     const HostRun after = Host("bill " + Q(db) + " --csv");
-    EXPECT_EQ(0, after.status) << after.err;
+    EXPECT_EQ(again.status, after.status) << after.err;
     EXPECT_EQ(std::string::npos, after.err.find(kSaid)) << after.err;
 }
 
@@ -383,7 +363,8 @@ TEST(HostUpgrade, RemovesTheRowsOfMissingComponents)
     const fs::path db = dir / "p.db";
     ASSERT_EQ(0, Host("create " + Q(fs::path(TAVRIN_SOURCE_DIR) / "demo") + " " + Q(db)).status);
     ASSERT_EQ(0, Host("calc " + Q(db)).status);
-    Exec(db, "DROP TRIGGER component_rows_go_with_it; UPDATE tv_project SET value = '3' WHERE name = 'schema_version'; "
+    Exec(db, std::string(hosttest::kBackToVersion5) + "DROP TRIGGER component_rows_go_with_it; "
+             "UPDATE tv_project SET value = '3' WHERE name = 'schema_version'; "
              "ALTER TABLE result_row DROP COLUMN component_floor; ALTER TABLE result_row DROP COLUMN floor_name; "
              "ALTER TABLE graphic_result_row DROP COLUMN component_floor; "
              "ALTER TABLE graphic_result_row DROP COLUMN floor_name; "

@@ -34,7 +34,8 @@ protected:
     std::string Demo() const { return std::string(TAVRIN_SOURCE_DIR) + "/demo"; }
     std::string Q(const std::string& s) const { return "'" + s + "'"; }
 
-    // The demo project, not calculated, with the rows the SQL stores.
+    // The demo project, not calculated, with the rows the SQL stores, which
+    // stand for a calculation: every component counts as calculated whole.
     void DemoWithRows(const char* sql)
     {
         CString error;
@@ -42,6 +43,7 @@ protected:
         CProjectDatabase* p = CProjectDatabase::Instance();
         ASSERT_TRUE(p->Open(CString(db)));
         ASSERT_TRUE(p->Exec(CString(sql))) << p->GetLastError().ToUtf8();
+        ASSERT_TRUE(p->Exec(L"INSERT INTO component_calc (com_id, state) SELECT id, 'whole' FROM component"));
         p->Close();
     }
 

@@ -67,6 +67,25 @@ private:
     sqlite3* m_db = nullptr;
 };
 
+// Undoes what the schema's version 6 added (each component's last calculation
+// and the triggers that mark it changed), so that a project made now reads as
+// one of version 5, the trigger that takes a component's rows along as
+// version 5 had it.
+inline constexpr char kBackToVersion5[] =
+    "DROP TABLE component_calc; DROP TRIGGER component_changed; "
+    "DROP TRIGGER component_input_added; DROP TRIGGER component_input_changed; DROP TRIGGER component_input_removed; "
+    "DROP TRIGGER component_parm_added; DROP TRIGGER component_parm_changed; DROP TRIGGER component_parm_removed; "
+    "DROP TRIGGER component_attr_added; DROP TRIGGER component_attr_changed; DROP TRIGGER component_attr_removed; "
+    "DROP TRIGGER component_vector_added; DROP TRIGGER component_vector_changed; DROP TRIGGER component_vector_removed; "
+    "DROP TRIGGER component_drawing_added; DROP TRIGGER component_drawing_changed; DROP TRIGGER component_drawing_removed; "
+    "DROP TRIGGER component_rows_go_with_it; "
+    "CREATE TRIGGER component_rows_go_with_it AFTER DELETE ON component BEGIN "
+    "DELETE FROM component_input WHERE com_id = OLD.id; DELETE FROM component_parm WHERE com_id = OLD.id; "
+    "DELETE FROM component_attr WHERE com_id = OLD.id; DELETE FROM component_vector WHERE com_id = OLD.id; "
+    "DELETE FROM component_drawing WHERE com_id = OLD.id; DELETE FROM result_row WHERE com_id = OLD.id; "
+    "DELETE FROM graphic_result_row WHERE comid = OLD.id; END; "
+    "UPDATE tv_project SET value = '5' WHERE name = 'schema_version';";
+
 inline HostRun Calc(const std::string& db, const std::string& id = "")
 {
     std::vector<std::string> args = {"calc", db};

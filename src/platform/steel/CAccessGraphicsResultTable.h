@@ -19,7 +19,8 @@ public:
     // everything the components had: the earlier rows of each component the set
     // names or comIds lists (a calculation that made no rows names none), on
     // every floor and in both result tables, except rows of result type "2",
-    // which stay. 1/0; on failure nothing changes.
+    // which stay. Each of them gets the calculation state pending
+    // (CComponentCalcState) with its rows. 1/0; on failure nothing changes.
     int InsertResult(NDataModelDataSet* results, const std::vector<int>& comIds = {});
     // The stored rows of one component (every floor and handle) in id order,
     // in the layout of GetEmptyDataSet. New, the caller deletes it; null when

@@ -47,7 +47,7 @@ int CComponentGjManager::SetCalResultDataSet(int comId, NDataModelDataSet* resul
     steelsql::Transaction tx(project);
     if (!tx.Ok())
         return 0;
-    if (!steelres::DropCalculatedRows(project, comId))
+    if (!steelres::DropCalculatedRows(project, comId) || !steelres::RecordPendingState(project, comId))
         return 0;
     if (!all)
         return tx.Commit() ? 1 : 0;

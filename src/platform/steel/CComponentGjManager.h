@@ -19,7 +19,8 @@ public:
     // results go by name to the columns of result_row; a field the table lacks
     // is refused rather than dropped. A null results means the calculation made
     // no rows (it never asked for its set, or it was refused): the component
-    // keeps only its rows of result type "2", in both tables.
+    // keeps only its rows of result type "2", in both tables. The component's
+    // calculation state pending (CComponentCalcState) is written with the rows.
     static int SetCalResultDataSet(int comId, NDataModelDataSet* results);
 
 private:

@@ -216,6 +216,7 @@ void CProjectDatabase::Close()
         m_db = nullptr;
     }
     m_path.Empty();
+    m_reading = false;
     m_readOnly = 0;
     m_version = 0;
     m_generation = NewGeneration();
@@ -524,6 +525,24 @@ int CProjectDatabase::BeginBatch()
 int CProjectDatabase::InBatch() const
 {
     return m_db && !sqlite3_get_autocommit(m_db) ? 1 : 0;
+}
+
+int CProjectDatabase::BeginRead()
+{
+    if (!m_db)
+        return Fail(L"No project is open.");
+    if (InBatch())
+        return 1;
+    m_reading = true;
+    return steelsql::Exec(*this, "BEGIN") ? 1 : 0;
+}
+
+int CProjectDatabase::EndRead()
+{
+    if (!m_reading)
+        return 1;
+    m_reading = false;
+    return !InBatch() || steelsql::Exec(*this, "COMMIT") ? 1 : 0;
 }
 
 int CProjectDatabase::CommitBatch()

@@ -80,6 +80,12 @@ public:
     int BeginBatch();
     int CommitBatch();
     int InBatch() const;
+    // One moment for many reads: every read between BeginRead and EndRead sees
+    // the project as the first of them found it, whatever another program
+    // commits meanwhile (its commit waits for EndRead). Inside a batch, the
+    // batch is that moment already.
+    int BeginRead();
+    int EndRead();
 
     int IsOpen() const { return m_db != nullptr; }
     int IsReadOnly() const { return m_readOnly; }
@@ -145,6 +151,8 @@ private:
     // The last read failed on a write left unfinished, which a read-only
     // connection cannot roll back.
     bool m_unfinishedWrite = false;
+    // A transaction of BeginRead is open.
+    bool m_reading = false;
     unsigned m_generation;
     unsigned m_connection = 1;
     std::map<std::string, sqlite3_stmt*, std::less<>> m_idleStatements;

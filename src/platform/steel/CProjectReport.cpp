@@ -238,9 +238,10 @@ CString StaleReason(const RowFloors& g)
 
 } // namespace
 
-int CProjectReport::ListStaleRows(std::vector<CString>& out, int comId)
+int CProjectReport::ListStaleRows(std::vector<CString>& out, int comId, std::vector<int>* staleIds)
 {
     out.clear();
+    if (staleIds) staleIds->clear();
     if (!steelsql::Db()) return 0;
     // Rows of result type "2" are kept over every calculation: no calculation
     // made them, none would change them.
@@ -282,7 +283,37 @@ int CProjectReport::ListStaleRows(std::vector<CString>& out, int comId)
         CString line;
         line.Format(L"component %d: %s", g.comId, reason.GetString());
         out.push_back(line);
+        if (staleIds) staleIds->push_back(g.comId);
         last = g.comId;
+    }
+    return st.Failed() ? 0 : 1;
+}
+
+int CProjectReport::ListCalcStates(std::vector<CalcState>& out, int comId)
+{
+    out.clear();
+    if (!steelsql::Db()) return 0;
+    Statement st(steelsql::Project(),
+                 "SELECT c.id, c.com_type, d.com_id IS NOT NULL, COALESCE(s.state, ''), COALESCE(s.reason, ''), "
+                 "COALESCE(s.changed, 0), COALESCE(w.grams, 0), COALESCE(w.bad, 0) "
+                 "FROM component c LEFT JOIN component_drawing d ON d.com_id = c.id "
+                 "LEFT JOIN component_calc s ON s.com_id = c.id "
+                 "LEFT JOIN (SELECT r.com_id, SUM(CASE WHEN " TV_ROW_OK " THEN " TV_ROW_WEIGHT " ELSE 0 END) AS grams, "
+                 "SUM(NOT " TV_ROW_OK ") AS bad FROM " TV_ALL_ROWS " r GROUP BY r.com_id) w ON w.com_id = c.id "
+                 "WHERE " TV_COMPONENT_OK " AND (?1 = 0 OR c.id = ?1) ORDER BY c.id");
+    st.Bind(1, comId);
+    if (!st.Ok()) return 0;
+    while (st.Next()) {
+        CalcState c;
+        c.id = st.Int(0);
+        c.comType = st.Int(1);
+        c.drawn = st.Int(2) != 0;
+        c.state = st.Text(3);
+        c.reason = st.Text(4);
+        c.changed = st.Int(5) != 0;
+        c.grams = st.Double(6);
+        c.badRows = st.Int(7);
+        out.push_back(std::move(c));
     }
     return st.Failed() ? 0 : 1;
 }

@@ -47,6 +47,18 @@ public:
         int rows = 0;
     };
 
+    // A component's last calculation (table component_calc) and its rows in the bill.
+    struct CalcState {
+        int id = 0;
+        int comType = 0;
+        bool drawn = false;    // calculated by the graphic method
+        CString state;         // "whole", "short", "refused", "skipped"; "" not calculated
+        CString reason;
+        bool changed = false;  // its own data changed since it was calculated
+        double grams = 0;      // weight of its rows in the bill, whole grams
+        int badRows = 0;       // rows of it the bill leaves out (ListBadRows)
+    };
+
     // Every component of the open project in id order. 1/0.
     static int ListComponents(std::vector<Component>& out);
     // Weight and length by grade letter and diameter. 1/0.
@@ -70,7 +82,11 @@ public:
     // calculated for floor 2~3, the floor is now 2~5: calculate it again"). A
     // column's rows count one storey each; its own floor must still read. Of
     // one component when comId is nonzero, else of all, in id order. 1/0.
-    static int ListStaleRows(std::vector<CString>& out, int comId);
+    // staleIds, when given, gets the id of each component named.
+    static int ListStaleRows(std::vector<CString>& out, int comId, std::vector<int>* staleIds = nullptr);
+    // The last calculation of every component, or of one when comId is
+    // nonzero, in id order (components ListBadRows names are left out). 1/0.
+    static int ListCalcStates(std::vector<CalcState>& out, int comId);
     // The family's name for a type code ("beams" for 1xx ...).
     static CString FamilyName(int comType);
 };

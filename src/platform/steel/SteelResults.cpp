@@ -90,6 +90,23 @@ bool RecordFloors(CProjectDatabase& project, long long comId)
                            comId);
 }
 
+bool RecordState(CProjectDatabase& project, long long comId, CComponentCalcState::State state, const CString& reason)
+{
+    if (state == CComponentCalcState::kNone)
+        return RunForComponent(project, {"DELETE FROM component_calc WHERE com_id = ?1"}, comId);
+    steelsql::Statement st(project, "INSERT OR REPLACE INTO component_calc (com_id, state, reason, changed) "
+                                    "VALUES (?1, ?2, ?3, 0)");
+    st.Bind(1, comId);
+    st.Bind(2, std::string(CComponentCalcState::StoredName(state)));
+    st.Bind(3, reason);
+    return st.Ok() && st.Run();
+}
+
+bool RecordPendingState(CProjectDatabase& project, long long comId)
+{
+    return RecordState(project, comId, CComponentCalcState::GetPendingState(), CComponentCalcState::GetPendingReason());
+}
+
 const NDataModelDataSet& AllRows(const NDataModelDataSet& results, std::unique_ptr<NDataModelDataSet>& copy)
 {
     if (!results.IsFiltered())

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "platform/steel/CComponentCalcState.h"
 
 class CProjectDatabase;
 class NDataModelDataSet;
@@ -37,6 +38,12 @@ bool DropCalculatedRows(CProjectDatabase& project, long long comId);
 // floor cc has now. Call inside the save's transaction, after the rows are
 // written. false on failure (the reason in the project's last error).
 bool RecordFloors(CProjectDatabase& project, long long comId);
+
+// Writes the component's calculation state (kNone: forgets it). Call inside
+// the transaction of the save that writes its rows. false on failure.
+bool RecordState(CProjectDatabase& project, long long comId, CComponentCalcState::State state, const CString& reason);
+// The state the calculation said its saves record (CComponentCalcState::SetPending).
+bool RecordPendingState(CProjectDatabase& project, long long comId);
 
 // The columns RecordFloors writes: no fields of a result data set.
 constexpr const char* kComponentFloorColumn = "component_floor";

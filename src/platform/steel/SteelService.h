@@ -25,6 +25,7 @@
 #include "platform/steel/CTransSLTQD2GJTQD.h"
 #include "platform/steel/CAccessComponentsTable.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
+#include "platform/steel/CComponentCalcState.h"
 #include "platform/steel/CComponentGjManager.h"
 #include "platform/steel/CAccessGraphicsResultTable.h"
 #include "platform/steel/DataSetFun.h"

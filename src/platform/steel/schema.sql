@@ -297,3 +297,105 @@ ALTER TABLE result_row ADD COLUMN component_floor INTEGER;
 ALTER TABLE result_row ADD COLUMN floor_name TEXT;
 ALTER TABLE graphic_result_row ADD COLUMN component_floor INTEGER;
 ALTER TABLE graphic_result_row ADD COLUMN floor_name TEXT;
+
+-- @version 6
+-- How each component's last calculation went, written by the save in the
+-- transaction of its rows, so that the two always agree: 'whole' calculated
+-- whole; 'short' calculated with failures (failed rule-script runs, values or
+-- bar texts its readers could not read, error rows: its rows may be short);
+-- 'refused' not calculated at all, reason says why, no rows kept; 'skipped'
+-- no calculation for its type. No row: not calculated since it was made.
+-- changed = 1: the component's own data has changed since.
+CREATE TABLE component_calc (
+    com_id  INTEGER PRIMARY KEY REFERENCES component(id) ON DELETE CASCADE,
+    state   TEXT NOT NULL CHECK (state IN ('whole', 'short', 'refused', 'skipped')),
+    reason  TEXT NOT NULL DEFAULT '',
+    changed INTEGER NOT NULL DEFAULT 0 CHECK (changed IN (0, 1))
+);
+
+-- A project calculated before kept no states: a component with rows of a
+-- calculation counts as calculated whole.
+INSERT INTO component_calc (com_id, state)
+SELECT c.id, 'whole' FROM component c
+WHERE EXISTS (SELECT 1 FROM result_row r WHERE r.com_id = c.id AND COALESCE(CAST(r.resulttype AS TEXT), '') <> '2')
+   OR EXISTS (SELECT 1 FROM graphic_result_row g WHERE g.comid = c.id AND COALESCE(CAST(g.resulttype AS TEXT), '') <> '2');
+
+DROP TRIGGER IF EXISTS component_rows_go_with_it;
+CREATE TRIGGER component_rows_go_with_it AFTER DELETE ON component
+BEGIN
+    DELETE FROM component_input WHERE com_id = OLD.id;
+    DELETE FROM component_parm WHERE com_id = OLD.id;
+    DELETE FROM component_attr WHERE com_id = OLD.id;
+    DELETE FROM component_vector WHERE com_id = OLD.id;
+    DELETE FROM component_drawing WHERE com_id = OLD.id;
+    DELETE FROM result_row WHERE com_id = OLD.id;
+    DELETE FROM graphic_result_row WHERE comid = OLD.id;
+    DELETE FROM component_calc WHERE com_id = OLD.id;
+END;
+
+-- A component whose own data changes, by whatever program, is no longer what
+-- it was calculated from. Neither a calculation nor a save writes these tables.
+CREATE TRIGGER component_changed AFTER UPDATE OF com_type, floor_id ON component
+BEGIN
+    UPDATE component_calc SET changed = 1 WHERE com_id = NEW.id;
+END;
+CREATE TRIGGER component_input_added AFTER INSERT ON component_input
+BEGIN
+    UPDATE component_calc SET changed = 1 WHERE com_id = NEW.com_id;
+END;
+CREATE TRIGGER component_input_changed AFTER UPDATE ON component_input
+BEGIN
+    UPDATE component_calc SET changed = 1 WHERE com_id IN (OLD.com_id, NEW.com_id);
+END;
+CREATE TRIGGER component_input_removed AFTER DELETE ON component_input
+BEGIN
+    UPDATE component_calc SET changed = 1 WHERE com_id = OLD.com_id;
+END;
+CREATE TRIGGER component_parm_added AFTER INSERT ON component_parm
+BEGIN
+    UPDATE component_calc SET changed = 1 WHERE com_id = NEW.com_id;
+END;
+CREATE TRIGGER component_parm_changed AFTER UPDATE ON component_parm
+BEGIN
+    UPDATE component_calc SET changed = 1 WHERE com_id IN (OLD.com_id, NEW.com_id);
+END;
+CREATE TRIGGER component_parm_removed AFTER DELETE ON component_parm
+BEGIN
+    UPDATE component_calc SET changed = 1 WHERE com_id = OLD.com_id;
+END;
+CREATE TRIGGER component_attr_added AFTER INSERT ON component_attr
+BEGIN
+    UPDATE component_calc SET changed = 1 WHERE com_id = NEW.com_id;
+END;
+CREATE TRIGGER component_attr_changed AFTER UPDATE ON component_attr
+BEGIN
+    UPDATE component_calc SET changed = 1 WHERE com_id IN (OLD.com_id, NEW.com_id);
+END;
+CREATE TRIGGER component_attr_removed AFTER DELETE ON component_attr
+BEGIN
+    UPDATE component_calc SET changed = 1 WHERE com_id = OLD.com_id;
+END;
+CREATE TRIGGER component_vector_added AFTER INSERT ON component_vector
+BEGIN
+    UPDATE component_calc SET changed = 1 WHERE com_id = NEW.com_id;
+END;
+CREATE TRIGGER component_vector_changed AFTER UPDATE ON component_vector
+BEGIN
+    UPDATE component_calc SET changed = 1 WHERE com_id IN (OLD.com_id, NEW.com_id);
+END;
+CREATE TRIGGER component_vector_removed AFTER DELETE ON component_vector
+BEGIN
+    UPDATE component_calc SET changed = 1 WHERE com_id = OLD.com_id;
+END;
+CREATE TRIGGER component_drawing_added AFTER INSERT ON component_drawing
+BEGIN
+    UPDATE component_calc SET changed = 1 WHERE com_id = NEW.com_id;
+END;
+CREATE TRIGGER component_drawing_changed AFTER UPDATE ON component_drawing
+BEGIN
+    UPDATE component_calc SET changed = 1 WHERE com_id IN (OLD.com_id, NEW.com_id);
+END;
+CREATE TRIGGER component_drawing_removed AFTER DELETE ON component_drawing
+BEGIN
+    UPDATE component_calc SET changed = 1 WHERE com_id = OLD.com_id;
+END;

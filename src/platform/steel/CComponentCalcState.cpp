@@ -1,0 +1,65 @@
+#include "platform/steel/CComponentCalcState.h"
+
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/SteelResults.h"
+#include "platform/steel/SteelSql.h"
+
+namespace {
+
+struct Pending {
+    CComponentCalcState::State state = CComponentCalcState::kNone;
+    CString reason;
+};
+
+Pending& ThePending()
+{
+    static Pending pending;
+    return pending;
+}
+
+const char* const kNames[] = {"", "whole", "short", "refused", "skipped"};
+
+} // namespace
+
+void CComponentCalcState::SetPending(State state, const CString& reason)
+{
+    ThePending().state = state;
+    ThePending().reason = reason;
+}
+
+void CComponentCalcState::ClearPending()
+{
+    SetPending(kNone, CString());
+}
+
+CComponentCalcState::State CComponentCalcState::GetPendingState()
+{
+    return ThePending().state;
+}
+
+const CString& CComponentCalcState::GetPendingReason()
+{
+    return ThePending().reason;
+}
+
+const char* CComponentCalcState::StoredName(State state)
+{
+    return kNames[state];
+}
+
+CComponentCalcState::State CComponentCalcState::FromStoredName(const CString& name)
+{
+    for (int s = kWhole; s <= kSkipped; ++s)
+        if (name == CString(kNames[s])) return static_cast<State>(s);
+    return kNone;
+}
+
+int CComponentCalcState::Record(int comId, State state, const CString& reason)
+{
+    if (!steelsql::Db()) return 0;
+    CProjectDatabase& project = steelsql::Project();
+    steelsql::Transaction tx(project);
+    if (!tx.Ok()) return 0;
+    if (!steelres::RecordState(project, comId, state, reason)) return 0;
+    return tx.Commit() ? 1 : 0;
+}

@@ -1,0 +1,392 @@
+// The bill accounts for every component: it says how many of the project's
+// components it holds whole, names each one it does not (refused, calculated
+// with failures, not calculated or changed since, stale) and exits 1 for any
+// of them, whoever prints it and whenever. A component's results say the same
+// of it. Components whose type has no calculation are counted apart.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <csignal>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include "../../app/TavrinHost.h"
+#include "ProjectSql.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "HostApart.h"
+#include "support/HostCommand.h"
+#include "support/SysDataFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using hostapart::Exec;
+using hostapart::Host;
+using hostapart::HostRun;
+using hostapart::Q;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Every line of a --csv bill is a row of its table.
+void ExpectPureCsv(const std::string& out)
+{
+    std::istringstream in(out);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ("by,key,diameter_mm,rows,length_m,weight_kg", line);
+    while (std::getline(in, line))
+        EXPECT_TRUE(line.rfind("grade,", 0) == 0 || line.rfind("family,", 0) == 0) << line;
+}
+
+const char kNoStoreys[] = "floor 2 is named \"2～3\", which is neither a floor number nor a range a~b of floor numbers";
+
+struct Case {
+    const char* name;
+    bool calculated;                  // starts from the calculated demo, else from a new one
+    const char* edit;                 // SQL on it
+    const char* calc;                 // ids calculated after the edit ("" all), or none
+    std::string holds;                // what the bill's table says it holds
+    std::vector<std::string> says;    // on the bill's standard error
+    int component;                    // whose results...
+    std::string results;              // ...say this ("": nothing)
+    int resultsStatus = 1;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+const Case kCases[] = {
+    {"floor renamed to no storeys", true, "UPDATE floor SET lcmc = '2～3' WHERE id = 2", "",
+     "the bill holds 14 of the project's 21 components whole",
+     {"components the bill does not hold whole: 7 (7 refused)\n",
+      std::string("  component 1001: refused: ") + kNoStoreys, std::string("  component 1087: refused: ") + kNoStoreys},
+     1001, std::string("component 1001: refused: ") + kNoStoreys},
+    // The reader keeps the column's other bars.
+    {"bar text its reader fails", true,
+     "UPDATE component_input SET value = '800000000C25' WHERE com_id = 1002 AND row_no = 2 AND field = 'jj'", "",
+     "the bill holds 20 of the project's 21 components whole",
+     {"components the bill does not hold whole: 1 (1 calculated with failures); ",
+      "kg of their rows are in the bill\n",
+      "  component 1002: its rows may be short: input row 2, jj = \"800000000C25\""},
+     1002, "component 1002: its rows may be short: input row 2, jj = \"800000000C25\""},
+    {"rule scripts gone", true, "DELETE FROM macro", "", "the bill holds 0 of the project's 21 components whole",
+     {"components the bill does not hold whole: 21 (", "  component 1001: its rows may be short: ",
+      "  ... and 1 more\n"},
+     1003, "component 1003: its rows may be short: "},
+    {"never calculated", false, "", nullptr, "the bill holds 0 of the project's 21 components whole",
+     {"components the bill does not hold whole: 21 (21 not calculated)\n", "  component 1001: not calculated\n"}, 1001,
+     "component 1001: not calculated\n"},
+    // What a calculation killed part way leaves: the components it saved.
+    {"calculated in part", false, "", "1001 1084", "the bill holds 2 of the project's 21 components whole",
+     {"components the bill does not hold whole: 19 (19 not calculated)\n", "  component 1002: not calculated\n"}, 1084,
+     "", 0},
+    {"input changed after the calculation", true,
+     "UPDATE component_input SET value = '300' WHERE com_id = 1003 AND row_no = 1 AND field = 'BH'", nullptr,
+     "the bill holds 20 of the project's 21 components whole",
+     {"components the bill does not hold whole: 1 (1 not calculated); ",
+      "  component 1003: changed since it was calculated\n"},
+     1003, "component 1003: changed since it was calculated\n"},
+    {"parameter removed after the calculation", true, "DELETE FROM component_parm WHERE com_id = 1081", nullptr,
+     "the bill holds 20 of the project's 21 components whole",
+     {"  component 1081: changed since it was calculated\n"}, 1081, "component 1081: changed since it was calculated\n"},
+    {"changed and calculated again", true,
+     "UPDATE component_input SET value = value WHERE com_id = 1003; "
+     "UPDATE component SET floor_id = floor_id WHERE id = 1003",
+     "1003",
+     "the bill holds 21 of the project's 21 components whole", {}, 1003, "", 0},
+    // A stale component is named with the floor that changed; its account says so too.
+    {"floor given more storeys", true, "UPDATE floor SET lcmc = '2~5' WHERE id = 2", nullptr,
+     "the bill holds 12 of the project's 21 components whole",
+     {"components the bill does not hold whole: 9 (9 stale); ",
+      "  component 1004: calculated for floor 2~3, the floor is now 2~5: calculate it again\n"},
+     1004, "component 1004: calculated for floor 2~3, the floor is now 2~5: calculate it again\n"},
+    // Type 145 has no calculation: counted apart, whether calculated or not.
+    {"types without a calculation", true,
+     "INSERT INTO component (id, com_type, floor_id, name) VALUES (2001, 145, 1, 'a'), (2002, 145, 1, 'b')", "2001",
+     "the bill holds 21 of the project's 23 components whole\n"
+     "2 of them have no calculation for their type: nothing of them is billed",
+     {}, 2002, "component 2002: no calculation for its type\n", 0},
+};
+
+// The demo project, new and calculated, once for every test of a suite.
+template <class Base>
+class OnDemo : public Base
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_base = new tavrintest::SysDataFolder("tavrin-account-base");
+        ASSERT_EQ(0, Host("create " + Q(Demo()) + " " + Q(Made())).status);
+        fs::copy_file(Made(), Calculated());
+        const HostRun calc = Host("calc " + Q(Calculated()));
+        ASSERT_EQ(0, calc.status) << calc.err;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_base;
+        s_base = nullptr;
+    }
+    static fs::path Demo() { return fs::path(TAVRIN_SOURCE_DIR) / "demo"; }
+    static fs::path Made() { return *s_base / "made.db"; }
+    static fs::path Calculated() { return *s_base / "calculated.db"; }
+
+    static inline tavrintest::SysDataFolder* s_base = nullptr;
+};
+
+class HostAccount : public OnDemo<::testing::TestWithParam<Case>>
+{
+};
+
+TEST_P(HostAccount, NamesWhatTheBillDoesNotHoldWhole)
+{
+    const Case& c = GetParam();
+    tavrintest::SysDataFolder dir("tavrin-account");
+    const fs::path db = dir / "p.db";
+    fs::copy_file(c.calculated ? Calculated() : Made(), db);
+    if (*c.edit) Exec(db, c.edit);
+    if (c.calc) Host("calc " + Q(db) + " " + c.calc);
+
+    const HostRun bill = Host("bill " + Q(db));
+    const bool whole = c.says.empty();
+    EXPECT_EQ(whole ? 0 : 1, bill.status) << bill.err;
+    EXPECT_TRUE(Has(bill.out, "\n\n" + c.holds + "\n")) << bill.out;
+    for (const std::string& says : c.says) EXPECT_TRUE(Has(bill.err, says)) << says << "\n" << bill.err;
+    if (whole) {
+        EXPECT_EQ("", bill.err);
+    }
+
+    // CSV: the table alone on standard output, the whole account on standard error.
+    const HostRun csv = Host("bill " + Q(db) + " --csv");
+    EXPECT_EQ(bill.status, csv.status);
+    ExpectPureCsv(csv.out);
+    EXPECT_EQ(bill.err + c.holds + "\n", csv.err);
+
+    const HostRun results = Host("results " + Q(db) + " " + std::to_string(c.component));
+    EXPECT_EQ(c.resultsStatus, results.status) << results.err;
+    EXPECT_TRUE(Has(results.err, c.results)) << c.results << "\n" << results.err;
+    if (c.results.empty()) {
+        EXPECT_EQ("", results.err);
+    }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    return tavrintest::CaseName(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, HostAccount, ::testing::ValuesIn(kCases), CaseName);
+
+// A project of the version before kept no states: the upgrade (by itself or
+// by calc) counts a component with rows as calculated whole, so the project
+// bills exactly as before; one without rows counts as not calculated.
+struct UpgradeCase {
+    const char* name;
+    const char* edit;       // on the project of version 5
+    const char* command;
+    std::string says;       // on the bill's standard error ("": exit 0, the bill as before)
+};
+
+void PrintTo(const UpgradeCase& c, std::ostream* os) { *os << c.name; }
+
+const UpgradeCase kUpgradeCases[] = {
+    {"upgraded", "", "upgrade", ""},
+    {"upgraded by calc", "", "calc", ""},
+    {"component without rows", "DELETE FROM result_row WHERE com_id = 1001", "upgrade",
+     "components the bill does not hold whole: 1 (1 not calculated)\n  component 1001: not calculated\n"},
+    // Rows kept over every calculation are no calculation.
+    {"component with kept rows only", "UPDATE graphic_result_row SET resulttype = '2' WHERE comid = 1084", "upgrade",
+     "  component 1084: not calculated\n"},
+};
+
+class HostAccountUpgrade : public OnDemo<::testing::TestWithParam<UpgradeCase>>
+{
+};
+
+TEST_P(HostAccountUpgrade, BillsAsBefore)
+{
+    const UpgradeCase& c = GetParam();
+    tavrintest::SysDataFolder dir("tavrin-account-upgrade");
+    const fs::path db = dir / "p.db";
+    fs::copy_file(Calculated(), db);
+    Exec(db, std::string(hosttest::kBackToVersion5) + c.edit);
+    const HostRun before = Host("bill " + Q(Calculated()));
+
+    const HostRun up = Host(std::string(c.command) + " " + Q(db));
+    EXPECT_EQ(0, up.status) << up.err;
+    const HostRun bill = Host("bill " + Q(db));
+    EXPECT_EQ(c.says.empty() ? 0 : 1, bill.status) << bill.err;
+    EXPECT_TRUE(Has(bill.err, c.says)) << bill.err;
+    if (c.says.empty()) {
+        EXPECT_EQ(before.out, bill.out);
+        EXPECT_TRUE(Has(bill.out, "total                                       8110.44\n")) << bill.out;
+    }
+}
+
+std::string UpgradeCaseName(const ::testing::TestParamInfo<UpgradeCase>& info)
+{
+    return tavrintest::CaseName(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Version5, HostAccountUpgrade, ::testing::ValuesIn(kUpgradeCases), UpgradeCaseName);
+
+// A bill read while another program saves is of one moment: the save that
+// comes between its reads of the two tables is not in either.
+std::string g_writtenTo;
+int g_write = -1;
+
+void SaveBetweenReads()
+{
+    sqlite3* h = nullptr;
+    if (sqlite3_open(g_writtenTo.c_str(), &h) == SQLITE_OK)
+        g_write = sqlite3_exec(h, "UPDATE result_row SET ZZ = ZZ * 2", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+}
+
+class HostAccountMoment : public OnDemo<::testing::Test>
+{
+};
+
+TEST_F(HostAccountMoment, BillIsOfOneMoment)
+{
+    tavrintest::SysDataFolder dir("tavrin-account-moment");
+    const fs::path db = dir / "p.db";
+    fs::copy_file(Calculated(), db);
+    g_writtenTo = db.string();
+
+    auto bill = [&] {
+        testing::internal::CaptureStdout();
+        const hosttest::HostRun run = hosttest::Tavrin({"bill", db.string(), "--csv"});
+        return std::make_pair(run.status, testing::internal::GetCapturedStdout());
+    };
+    const auto before = bill();
+    SetBetweenBillReads(SaveBetweenReads);
+    const auto during = bill();
+    SetBetweenBillReads(nullptr);
+    EXPECT_NE(-1, g_write);
+    EXPECT_EQ(0, during.first);
+    EXPECT_EQ(before.second, during.second);
+}
+
+// One number a query answers on the file; -1 when it cannot be read.
+long long Number(const fs::path& db, const std::string& sql)
+{
+    sqlite3* h = nullptr;
+    long long value = -1;
+    if (sqlite3_open_v2(db.string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(h, 5000);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            value = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return value;
+}
+
+// The rows of a component that its calculation decides, whatever its id.
+std::string RowsOf(const fs::path& db, int comId)
+{
+    sqlite3* h = nullptr;
+    std::string rows;
+    sqlite3_open_v2(db.string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, "SELECT GJLB, GJJB, ZJ, GS, CD, ZZ, cc, ccAmount FROM result_row WHERE com_id = ?1 ORDER BY row_no",
+                       -1, &st, nullptr);
+    sqlite3_bind_int(st, 1, comId);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            const unsigned char* text = sqlite3_column_text(st, c);
+            rows += text ? reinterpret_cast<const char*>(text) : "NULL";
+            rows += '|';
+        }
+        rows += '\n';
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return rows;
+}
+
+// Nine copies (ids + 10000 k) of each component of the demo the component
+// method calculates, with all their data.
+std::string CopiesSql()
+{
+    std::string sql;
+    for (int k = 1; k <= 9; ++k) {
+        const std::string add = std::to_string(k * 10000);
+        const std::string copied = " WHERE com_id < 10000 AND com_id + " + add + " IN (SELECT id FROM component);";
+        sql += "INSERT INTO component (id, com_type, floor_id, name) SELECT id + " + add +
+               ", com_type, floor_id, name FROM component WHERE id < 10000 AND id NOT IN "
+               "(SELECT com_id FROM component_drawing);"
+               "INSERT INTO component_input SELECT com_id + " + add + ", row_no, field, value FROM component_input" +
+               copied + "INSERT INTO component_parm SELECT com_id + " + add +
+               ", seq, parmname, parmvalue, caption, datatype, parmtype, exp, invalid_msg, hide, sub_com_type "
+               "FROM component_parm" + copied + "INSERT INTO component_attr SELECT com_id + " + add +
+               ", seq, name, value, caption FROM component_attr" + copied +
+               "INSERT INTO component_vector SELECT com_id + " + add +
+               ", seq, parmname, parmvalue, datatype, msginfo FROM component_vector" + copied;
+    }
+    return sql;
+}
+
+class HostAccountKilled : public OnDemo<::testing::Test>
+{
+};
+
+// A calculation killed part way leaves every component as its last save left
+// it: the bill holds whole only components whose rows are those of a whole
+// calculation, and names the others.
+TEST_F(HostAccountKilled, LeavesNoStateItsRowsDoNotBear)
+{
+    tavrintest::SysDataFolder dir("tavrin-account-killed");
+    const fs::path db = dir / "p.db";
+    fs::copy_file(Made(), db);
+    Exec(db, CopiesSql());
+    const long long components = Number(db, "SELECT count(*) FROM component");
+    ASSERT_GT(components, 100);
+
+    const pid_t pid = fork();
+    ASSERT_NE(-1, pid);
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        execl(TAVRIN_HOST_EXE, TAVRIN_HOST_EXE, "calc", db.string().c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Killed once a few batches are saved.
+    for (int i = 0; i < 600 && Number(db, "SELECT count(*) FROM component_calc") < 40; ++i) usleep(50000);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+
+    const long long held = Number(db, "SELECT count(*) FROM component_calc WHERE state = 'whole'");
+    const HostRun bill = Host("bill " + Q(db));
+    EXPECT_LT(held, components);
+    EXPECT_EQ(1, bill.status);
+    EXPECT_TRUE(Has(bill.err, " not calculated)\n")) << bill.err;
+    EXPECT_TRUE(Has(bill.out, "the bill holds " + std::to_string(held) + " of the project's " +
+                                  std::to_string(components) + " components whole\n"))
+        << bill.out;
+    // Each component held whole has the rows of the demo's own.
+    const std::string next = "SELECT COALESCE(min(com_id), 0) FROM component_calc WHERE state = 'whole' AND com_id > ";
+    for (long long id = Number(db, next + "10000"); id > 0; id = Number(db, next + std::to_string(id)))
+        EXPECT_EQ(RowsOf(Calculated(), static_cast<int>(id % 10000)), RowsOf(db, static_cast<int>(id))) << id;
+}
+
+// A project without components has nothing to leave out.
+TEST(HostAccountEmpty, ProjectWithoutComponentsBillsNothing)
+{
+    tavrintest::SysDataFolder dir("tavrin-account-empty");
+    const fs::path db = dir / "p.db";
+    ASSERT_TRUE(CProjectDatabase::Instance()->Create(CString(db.string())));
+    CProjectDatabase::Release();
+    const HostRun bill = Host("bill " + Q(db));
+    EXPECT_EQ(0, bill.status) << bill.err;
+    EXPECT_TRUE(Has(bill.out, "\nthe project has no components\n")) << bill.out;
+    EXPECT_EQ("", bill.err);
+}
+
+} // namespace
