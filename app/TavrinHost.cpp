@@ -66,8 +66,9 @@ const char* const kHelp =
     "                                 and by component family, and how many components\n"
     "                                 it holds whole; names the others\n"
     "  upgrade PROJECT.db             bring a project made by an older version to this\n"
-    "                                 version's format (calc does it too), and remove\n"
-    "                                 rows of components the project no longer has\n"
+    "                                 version's format (calc does it too), put back\n"
+    "                                 triggers it lacks, and remove rows of components\n"
+    "                                 the project no longer has\n"
     "\n"
     "Messages go to standard error, results to standard output. Exit status: 0 on\n"
     "success, 1 when a calculation or a project operation failed, or when bill or\n"
@@ -295,7 +296,15 @@ int CmdUpgrade(int argc, char** argv)
     if (int rc = SplitArgs(argc, argv, false, pos, csv)) return rc;
     if (pos.size() != 1) return WrongCount("upgrade");
     if (!OpenProject(pos[0], 0)) return 1;
-    std::fprintf(stderr, "%s: schema version %d\n", pos[0], CProjectDatabase::Instance()->GetSchemaVersion());
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    std::fprintf(stderr, "%s: schema version %d\n", pos[0], db->GetSchemaVersion());
+    // A trigger another program dropped would let a deleted component's rows stay.
+    std::vector<CString> restored;
+    if (!db->RestoreTriggers(restored)) {
+        Err(db->GetLastError());
+        return 1;
+    }
+    for (const CString& name : restored) std::fprintf(stderr, "trigger %s put back\n", name.ToUtf8().c_str());
     return RemoveOrphanRows();
 }
 

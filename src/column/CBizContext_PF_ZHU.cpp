@@ -503,6 +503,23 @@ int CBizContext_PF_ZHU::GetFloorIdOfNumber(const CString& number)
     return p ? CStringToInt(p->GetParmValue()) : 0;
 }
 
+CString CBizContext_PF_ZHU::StoreyFloorProblem()
+{
+    // The same placing as the script runs make (GetGroupFloorId): the graphic
+    // method's rows carry their floor, and only those of the floor being
+    // drawn make rows (IsRowOfCurrentFloor).
+    const bool graphic = CalMode() == 2;
+    for (int k = 0, rows = GetRowCount(); k < rows; ++k) {
+        const CString number = GetValue(k, L"xh");
+        const int floorId =
+            !graphic && FloorNumberMap.GetParm(number) ? GetFloorIdOfNumber(number) : GetRowFloorId(k);
+        if (graphic && floorId != CLogFileContent::Instance()->GetFloorID()) continue;
+        const CString problem = floornames::Problem(floorId);
+        if (!problem.IsEmpty()) return problem;
+    }
+    return CString();
+}
+
 // ---- floor queries -----------------------------------------------------------
 
 // A height or elevation left empty reads as 0, as one the rows leave out: a

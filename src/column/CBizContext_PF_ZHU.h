@@ -69,6 +69,11 @@ public:
     void SetFloorValue(const CString& field, int row, const CString& value);
     CString GetFloorValue(const CString& field, int row);
     int GetFloorIdOfNumber(const CString& number);
+    // Why a storey of the column cannot be placed, or "": the floor it lies on
+    // (its number's floor, else its row's) is not in the project, has a name
+    // that does not read, or overlaps another floor (floornames::Problem). A
+    // row placed on such a floor would count a guessed floor.
+    CString StoreyFloorProblem();
     // Type 215 routes itself to another code; it holds for the rest of the column.
     void SetComType(int comType) { m_nComType = comType; }
 

@@ -26,6 +26,7 @@
 #include "platform/os/CHostUi.h"
 #include "platform/steel/CGraphicsResult.h"
 #include "platform/table/NDataModelDataSet.h"
+#include "tavrin/CCalcReport.h"
 #include "tavrin/CGetTZSheet.h"
 #include "tavrin/CLogFileContent.h"
 #include "tavrin/DizParam.h"
@@ -210,6 +211,11 @@ int CPF_ZHUBiz::ExeCalculate()
     // per-floor value it builds belongs to the row of the same index.
     if (!OrderFloors()) return 0;
     CreateContext();
+    // A storey is counted on the floor it lies on, never on a guessed one.
+    if (const CString problem = m_pContext->StoreyFloorProblem(); !problem.IsEmpty()) {
+        CCalcReport::Instance()->SetRefusal(problem);
+        return 0;
+    }
     const int type = m_pDataAccess ? m_pDataAccess->GetComType() : 0;
     MergeShortTopFloor();
     {

@@ -277,6 +277,9 @@ const UnfinishedCase kUnfinished[] = {
     {"results of a read-only file", false, "results", kFileReadOnly},
     {"bill in a read-only folder", false, "bill", kFolderReadOnly},
     {"results in a read-only folder", false, "results", kFolderReadOnly},
+    // A writer could not roll it back either: said as the readers say it.
+    {"calc in a read-only folder", false, "calc", kFolderReadOnly},
+    {"upgrade in a read-only folder", false, "upgrade", kFolderReadOnly},
 };
 
 std::string UnfinishedName(const ::testing::TestParamInfo<UnfinishedCase>& info)
@@ -285,6 +288,34 @@ std::string UnfinishedName(const ::testing::TestParamInfo<UnfinishedCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Crashes, UnfinishedWrite, ::testing::ValuesIn(kUnfinished), UnfinishedName);
+
+// In a folder that cannot be written (the file itself can), a writer is
+// refused at once with what is wrong, and the readers read as usual.
+class ReadOnlyFolder : public HostDamagedFile
+{
+protected:
+    static void SetUpTestSuite() { MakeBase(false); }
+    void TearDown() override { fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::add); }
+};
+
+TEST_F(ReadOnlyFolder, RefusesWritersOnly)
+{
+    fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
+    const std::string refused = "tavrin: The folder of the project file \"" + db.string() +
+                                "\" cannot be written, and every write keeps its journal there; open the project "
+                                "read-only to look at it.\n";
+    for (const char* command : {"calc", "upgrade", "bill"}) {
+        const HostRun run = Host(Args(command, db.string()), geteuid() == 0);
+        if (run.status == kCouldNotDrop) GTEST_SKIP() << "the host cannot run without root's right to write any folder";
+        if (command == std::string("bill")) {
+            EXPECT_EQ(0, run.status) << run.err;
+            EXPECT_EQ(s_bill, run.out);
+            continue;
+        }
+        EXPECT_EQ(1, run.status) << command;
+        EXPECT_EQ(refused, run.err) << command;
+    }
+}
 
 struct IncompleteCase {
     const char* name;

@@ -5,11 +5,14 @@
 // listed twice, a NUL character in a text). Each case is one edit of the
 // demo project, made as the sqlite3 shell makes it (foreign keys off).
 #include <gtest/gtest.h>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -168,15 +171,16 @@ const Case kCases[] = {
      "(SELECT count(*) FROM graphic_result_row WHERE comid = 1081)",
      "0/0"},
     // A floor the project lacks, or whose name does not say its storeys,
-    // refuses every component on it: no multiplier is guessed, no row is kept.
+    // refuses every component on it, and the columns with a storey on it: no
+    // multiplier or floor is guessed, no row is kept.
     {"floor deleted", "DELETE FROM floor WHERE id = 2", "", 1,
      {"component 1001: floor 2 is not in the project\n", "component 1082: floor 2 is not in the project\n",
-      "14 calculated, 7 failed"},
+      "component 1002: floor 2 is not in the project\n", "12 calculated, 9 failed"},
      kRowsOnFloor2, "0"},
     {"floor named with a full-width tilde", "UPDATE floor SET lcmc = '2～3' WHERE id = 2", "", 1,
      {"component 1071: floor 2 is named \"2～3\", which is neither a floor number nor a range a~b of floor numbers "
       "with a ≤ b\n",
-      "14 calculated, 7 failed"},
+      "12 calculated, 9 failed"},
      kRowsOnFloor2, "0"},
     // A column's own floor passes the same rule; its storeys' floors are its rows'.
     {"column's floor without a name", "UPDATE floor SET lcmc = '' WHERE id = 1", "", 1,
@@ -272,7 +276,8 @@ void PrintTo(const StaleCase& c, std::ostream* os) { *os << c.name; }
 const char kSaysNoStoreys[] = ", which is neither a floor number nor a range a~b of floor numbers with a ≤ b";
 
 const StaleCase kStaleCases[] = {
-    {"floor given more storeys, one component calculated again", "UPDATE floor SET lcmc = '2~5' WHERE id = 2", "1001",
+    {"floor given more storeys, one component calculated again",
+     "UPDATE floor SET lcmc = '2~5' WHERE id = 2; UPDATE floor SET lcmc = '6' WHERE id = 3", "1001",
      {"component 1004: calculated for floor 2~3, the floor is now 2~5: calculate it again",
       "component 1082: calculated for floor 2~3, the floor is now 2~5: calculate it again",
       // The column's storeys 2 and 3 lie on that floor.
@@ -296,8 +301,15 @@ const StaleCase kStaleCases[] = {
      1002},
     // Rows of a version that kept no floor names say what they counted.
     {"floor renamed under rows without floor names",
-     "UPDATE result_row SET floor_name = NULL, component_floor = NULL; UPDATE floor SET lcmc = '4~6' WHERE id = 2",
-     nullptr, {"component 1001: calculated for floor 2 as 2 storeys, the floor is now 4~6: calculate it again"}, 1001},
+     "UPDATE result_row SET floor_name = NULL, component_floor = NULL; UPDATE floor SET lcmc = '5~7' WHERE id = 2",
+     nullptr, {"component 1001: calculated for floor 2 as 2 storeys, the floor is now 5~7: calculate it again"}, 1001},
+    // Storey 4 on two floors: what stands on either counts it twice.
+    {"floors come to overlap", "UPDATE floor SET lcmc = '2~4' WHERE id = 2", nullptr,
+     {"component 1001: calculated for floor 2~3, floors 2 (2~4) and 3 (4) both hold storey 4",
+      "component 1002: calculated for floor 2~3, floors 2 (2~4) and 3 (4) both hold storey 4"},
+     1001},
+    {"column's storeys' floor named with a full-width tilde", "UPDATE floor SET lcmc = '2～3' WHERE id = 2", nullptr,
+     {std::string("component 1002: calculated for floor 2~3, floor 2 is named \"2～3\"") + kSaysNoStoreys}, 1002},
     // The same storeys written otherwise: nothing a calculation reads has changed.
     {"floors renamed to the same storeys", "UPDATE floor SET lcmc = ' 2 ~ 3 ' WHERE id = 2; "
      "UPDATE floor SET lcmc = '4~4' WHERE id = 3", nullptr, {}, 1001},
@@ -351,6 +363,231 @@ std::string StaleCaseName(const ::testing::TestParamInfo<StaleCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, HostStaleRows, ::testing::ValuesIn(kStaleCases), StaleCaseName);
+
+// Two floors that hold one storey would count it twice: every component on
+// either, and every column with a storey on either, is refused with both
+// floors named and keeps no rows. A column places no storey on a floor whose
+// name does not read either. Floors that meet without sharing a storey are
+// sound.
+struct FloorCase {
+    const char* name;
+    const char* edit;
+    int status;
+    std::vector<std::string> says;   // whole lines of calc
+    const char* refused;             // components left without rows, or nothing
+};
+
+void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.name; }
+
+#define TV_BOTH(a, b, storey) "floors " a " and " b " both hold storey " storey "\n"
+
+const FloorCase kFloorCases[] = {
+    {"range over a floor of its own", "UPDATE floor SET lcmc = '2~4' WHERE id = 2", 1,
+     {"component 1001: " TV_BOTH("2 (2~4)", "3 (4)", "4"), "component 1082: " TV_BOTH("2 (2~4)", "3 (4)", "4"),
+      "component 1002: " TV_BOTH("2 (2~4)", "3 (4)", "4")},
+     "1001, 1082, 1002"},
+    {"two floors named 1", "UPDATE floor SET lcmc = '1' WHERE id = 3", 1,
+     {"component 1003: " TV_BOTH("1 (1)", "3 (1)", "1"), "component 1081: " TV_BOTH("1 (1)", "3 (1)", "1"),
+      "component 1002: " TV_BOTH("1 (1)", "3 (1)", "1")},
+     "1003, 1081, 1002, 1021"},
+    {"basement storeys", "UPDATE floor SET lcmc = '-2~-1' WHERE id = 1; UPDATE floor SET lcmc = '-1' WHERE id = 3", 1,
+     {"component 1005: " TV_BOTH("1 (-2~-1)", "3 (-1)", "-1"), "component 1002: " TV_BOTH("1 (-2~-1)", "3 (-1)", "-1")},
+     "1005, 1002"},
+    {"ranges that meet", "UPDATE floor SET lcmc = '2~4' WHERE id = 2; UPDATE floor SET lcmc = '5' WHERE id = 3", 0,
+     {"21 calculated"}, nullptr},
+    // The column stands on floor 1; its storeys 2 and 3 would lie on floor 2.
+    {"column's storeys on a floor whose name does not read", "UPDATE floor SET lcmc = '2～3' WHERE id = 2", 1,
+     {"component 1002: floor 2 is named \"2～3\", which is neither a floor number nor a range a~b of floor numbers "
+      "with a ≤ b\n",
+      "component 1021: floor 2 is named \"2～3\""},
+     "1002, 1021"},
+};
+
+class HostFloors : public OnCalculatedDemo<FloorCase>
+{
+};
+
+TEST_P(HostFloors, RefuseWhatWouldCountAStoreyTwiceOrGuessed)
+{
+    const FloorCase& c = GetParam();
+    tavrintest::SysDataFolder dir("tavrin-floors");
+    const fs::path db = dir / "p.db";
+    fs::copy_file(Calculated(), db);
+    Exec(db, c.edit);
+    const HostRun calc = Host("calc " + Q(db));
+    EXPECT_EQ(c.status, calc.status) << calc.err;
+    for (const std::string& says : c.says) EXPECT_NE(std::string::npos, calc.err.find(says)) << says << "\n" << calc.err;
+    if (c.refused) {
+        const std::string ids(c.refused);
+        EXPECT_EQ("0", Answer(db, "SELECT (SELECT count(*) FROM result_row WHERE com_id IN (" + ids + ")) + "
+                                  "(SELECT count(*) FROM graphic_result_row WHERE comid IN (" + ids + "))"));
+    }
+}
+
+std::string FloorCaseName(const ::testing::TestParamInfo<FloorCase>& info)
+{
+    return tavrintest::CaseName(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HostFloors, ::testing::ValuesIn(kFloorCases), FloorCaseName);
+
+// The calculated demo as a program of an older schema version left it: the
+// tables that version's steps make, holding the demo's rows; at version 5,
+// rows without the floors that its upgrade did not record.
+void MakeOlderProject(const fs::path& from, const fs::path& to, int version)
+{
+    const std::string schema = CProjectDatabase::GetSchemaText(), mark = "\n-- @version ";
+    std::string sql;
+    for (size_t at = schema.find(mark); at != std::string::npos;) {
+        const size_t next = schema.find(mark, at + 1);
+        if (std::atoi(schema.c_str() + at + mark.size()) <= version) sql += schema.substr(at, next - at);
+        at = next;
+    }
+    sqlite3* h = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(to.c_str(), &h));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr)) << sqlite3_errmsg(h);
+    sql = "ATTACH '" + from.string() + "' AS demo;";
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(h, "SELECT m.name, group_concat('\"' || c.name || '\"', ', ') FROM "
+                                               "sqlite_schema m, pragma_table_info(m.name) c WHERE m.type = 'table' "
+                                               "GROUP BY m.name", -1, &st, nullptr));
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const std::string table = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const std::string columns = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        sql += "INSERT OR REPLACE INTO main." + table + " (" + columns + ") SELECT " + columns + " FROM demo." + table + ";";
+    }
+    sqlite3_finalize(st);
+    sql += "UPDATE tv_project SET value = '" + std::to_string(version) + "' WHERE name = 'schema_version';";
+    if (version == 5)
+        sql += "UPDATE result_row SET component_floor = NULL, floor_name = NULL; "
+               "UPDATE graphic_result_row SET component_floor = NULL, floor_name = NULL;";
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr)) << sqlite3_errmsg(h);
+    sqlite3_close(h);
+}
+
+// Rows an older version saved without their floors' names: the upgrade records
+// the names of that moment, so the demo bills as before, and a floor renamed
+// afterwards is named for every component, columns included. A row tied to no
+// floor asks for its component to be calculated again.
+struct OlderCase {
+    const char* name;
+    int version;
+    const char* before;             // SQL on the old project
+    const char* after;              // SQL once upgraded
+    std::vector<std::string> says;  // lines of the bill then
+};
+
+void PrintTo(const OlderCase& c, std::ostream* os) { *os << c.name; }
+
+#define TV_RENAMED "UPDATE floor SET lcmc = '5' WHERE id = 3; UPDATE floor SET lcmc = '3~4' WHERE id = 2; " \
+                   "UPDATE floor SET lcmc = '2' WHERE id = 1"
+const std::vector<std::string> kSaysRenamed = {
+    "component 1002: calculated for floor 2~3, the floor is now 3~4: calculate it again",
+    "component 1021: calculated for floor 1, the floor is now 2: calculate it again",
+};
+
+const OlderCase kOlderCases[] = {
+    {"version 4, floors renamed", 4, "", TV_RENAMED, kSaysRenamed},
+    {"version 5, floors renamed", 5, "", TV_RENAMED, kSaysRenamed},
+    {"column's rows on no floor", 4, "UPDATE result_row SET cc = NULL WHERE com_id = 1002", "",
+     {"component 1002: its rows are tied to no floor: calculate it again"}},
+    // At the upgrade floor 9 was not there to give its name.
+    {"column's rows on a floor made after the upgrade", 5, "UPDATE result_row SET cc = 9 WHERE com_id = 1002 AND cc = 3",
+     "INSERT INTO floor (id, lcmc, seq) VALUES (9, '4', 9); UPDATE floor SET lcmc = '7' WHERE id = 3",
+     {"component 1002: calculated for floor 9, the name it had then was not kept: calculate it again"}},
+};
+
+class HostUpgradeFloors : public OnCalculatedDemo<OlderCase>
+{
+};
+
+TEST_P(HostUpgradeFloors, KeepsTheFloorsOfTheRowsItCarries)
+{
+    const OlderCase& c = GetParam();
+    tavrintest::SysDataFolder dir("tavrin-older");
+    const fs::path db = dir / "p.db";
+    MakeOlderProject(Calculated(), db, c.version);
+    Exec(db, c.before);
+    const HostRun up = Host("upgrade " + Q(db));
+    EXPECT_EQ(0, up.status) << up.err;
+    if (!*c.before) {
+        const HostRun bill = Host("bill " + Q(db)), demo = Host("bill " + Q(Calculated()));
+        EXPECT_EQ(0, bill.status) << bill.err;
+        EXPECT_EQ(demo.out, bill.out);
+        EXPECT_NE(std::string::npos, bill.out.find("8110.44")) << bill.out;
+    }
+    Exec(db, c.after);
+    const HostRun bill = Host("bill " + Q(db) + " --csv");
+    EXPECT_EQ(1, bill.status) << bill.err;
+    for (const std::string& says : c.says)
+        EXPECT_NE(std::string::npos, bill.err.find("  " + says + "\n")) << says << "\n" << bill.err;
+}
+
+std::string OlderCaseName(const ::testing::TestParamInfo<OlderCase>& info)
+{
+    return tavrintest::CaseName(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, HostUpgradeFloors, ::testing::ValuesIn(kOlderCases), OlderCaseName);
+
+// Two programs that open one older project at once: the one that gets the
+// write lock second finds the upgrade done. Both wait here for a lock the test
+// holds, so that both have read the old version first.
+TEST(HostUpgrade, TwoProgramsAtOnceUpgradeOnce)
+{
+    tavrintest::SysDataFolder dir("tavrin-upgrade-race");
+    const fs::path calculated = dir / "calculated.db", db = dir / "p.db";
+    ASSERT_EQ(0, Host("create " + Q(fs::path(TAVRIN_SOURCE_DIR) / "demo") + " " + Q(calculated)).status);
+    ASSERT_EQ(0, Host("calc " + Q(calculated) + " 1001 1002").status);
+    MakeOlderProject(calculated, db, 4);
+
+    sqlite3* lock = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(db.c_str(), &lock));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(lock, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+    const std::string commands[] = {"upgrade " + Q(db), "calc " + Q(db) + " 1001"};
+    int status[2] = {-1, -1};
+    std::string err[2];
+    std::vector<std::thread> runs;
+    for (int i = 0; i < 2; ++i)
+        runs.emplace_back([&, i] {
+            const fs::path errFile = dir / ("err" + std::to_string(i));
+            std::string out;
+            status[i] = tavrintest::RunCommand(std::string(TAVRIN_HOST_EXE) + " " + commands[i] + " 2>" + Q(errFile), out);
+            std::ifstream in(errFile, std::ios::binary);
+            err[i].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        });
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    sqlite3_exec(lock, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(lock);
+    for (std::thread& t : runs) t.join();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(0, status[i]) << commands[i] << "\n" << err[i];
+        EXPECT_EQ(std::string::npos, err[i].find("Schema step")) << err[i];
+    }
+    EXPECT_EQ(std::to_string(CProjectDatabase::GetCurrentSchemaVersion()),
+              Answer(db, "SELECT value FROM tv_project WHERE name = 'schema_version'"));
+}
+
+// A trigger another program dropped is made again by the upgrade, which says
+// so; from then on a deleted component takes its rows along again.
+TEST(HostUpgrade, PutsBackADroppedTrigger)
+{
+    tavrintest::SysDataFolder dir("tavrin-upgrade-trigger");
+    const fs::path db = dir / "p.db";
+    ASSERT_EQ(0, Host("create " + Q(fs::path(TAVRIN_SOURCE_DIR) / "demo") + " " + Q(db)).status);
+    ASSERT_EQ(0, Host("calc " + Q(db) + " 1001").status);
+    Exec(db, "DROP TRIGGER component_rows_go_with_it");
+
+    const HostRun up = Host("upgrade " + Q(db));
+    EXPECT_EQ(0, up.status) << up.err;
+    EXPECT_NE(std::string::npos, up.err.find("trigger component_rows_go_with_it put back\n")) << up.err;
+    Exec(db, "DELETE FROM component WHERE id = 1001");
+    EXPECT_EQ("0", Answer(db, "SELECT (SELECT count(*) FROM result_row WHERE com_id = 1001) + "
+                              "(SELECT count(*) FROM component_input WHERE com_id = 1001)"));
+    const HostRun again = Host("upgrade " + Q(db));
+    EXPECT_EQ(0, again.status) << again.err;
+    EXPECT_EQ(std::string::npos, again.err.find("put back")) << again.err;
+}
 
 // A project of the version before the schema took a component's rows along,
 // with rows of components another program deleted: the upgrade removes them,

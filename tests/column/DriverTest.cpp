@@ -3,6 +3,7 @@
 #include "ColumnFixture.h"
 
 #include <sstream>
+#include "tavrin/CCalcReport.h"
 
 using namespace columntest;
 
@@ -24,6 +25,43 @@ int Calculate(CPF_ZHUBiz& biz, ColumnAccess& a)
 {
     biz.SetDataAccess(&a);
     return biz.ExeCalculate();
+}
+
+// A storey is counted on the floor it lies on: the floor of its number, else
+// the one its row names. A floor there that does not read or shares a storey
+// with another refuses the column before any bar is worked out. Drawn, only
+// the rows of the floor being drawn make rows, and only their floors count.
+TEST_F(ColumnTest, StoreysOnAFloorThatCannotCountThemRefuseTheColumn)
+{
+    struct Case { const char* edit; int mode; int drawnFloor; const char* refusal; };
+    const Case cases[] = {
+        {"", 1, -1000, ""},
+        {"UPDATE floor SET lcmc = '2~4 ' WHERE id = 12", 1, -1000, ""},
+        // Storeys 2 and 3 are on no floor's name: their rows name floor 12.
+        {"UPDATE floor SET lcmc = '2～4' WHERE id = 12", 1, -1000,
+         "floor 12 is named \"2～4\", which is neither a floor number nor a range a~b of floor numbers with a ≤ b"},
+        {"UPDATE floor SET lcmc = '4' WHERE id = 13", 1, -1000, "floors 12 (2~4) and 13 (4) both hold storey 4"},
+        {"DELETE FROM floor WHERE id = 12", 1, -1000, "floor 12 is not in the project"},
+        {"UPDATE floor SET lcmc = '2～4' WHERE id = 12", 2, 12,
+         "floor 12 is named \"2～4\", which is neither a floor number nor a range a~b of floor numbers with a ≤ b"},
+        {"UPDATE floor SET lcmc = '2～4' WHERE id = 12", 2, 11, ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(CProjectDatabase::Instance()->Exec(CString(c.edit)));
+        CLogFileContent::Instance()->SetFloorID(c.drawnFloor);
+        CCalcReport::Instance()->Reset();
+        ColumnAccess a(211, c.mode);
+        AddFrameFloors(a);
+        CPF_ZHUBiz biz;
+        EXPECT_EQ(*c.refusal ? 0 : 1, Calculate(biz, a)) << c.edit;
+        EXPECT_EQ(c.refusal, Utf8(CCalcReport::Instance()->GetRefusal())) << c.edit;
+        if (*c.refusal) EXPECT_EQ(0, a.result.GetRowCount()) << c.edit;
+        ASSERT_TRUE(CProjectDatabase::Instance()->Exec(CString(
+            "DELETE FROM floor; INSERT INTO floor (id, lcmc, seq, bg, cg, ldmbg) VALUES (10, '0', 0, -1.5, 1.5, -0.3), "
+            "(11, '1', 1, 0, 4.2, -0.3), (12, '2~4', 2, 4.2, 3.6, -0.3), (13, '5', 3, 15.0, 3.6, -0.3)")));
+    }
+    CLogFileContent::Instance()->SetFloorID(-1000);
+    CCalcReport::Instance()->Reset();
 }
 
 TEST_F(ColumnTest, ChainOfEachTypeCode)

@@ -100,26 +100,72 @@ int ReadTables(sqlite3* db, TableColumns& out)
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// The tables a project of the version has: those its steps make, read from a
-// database in memory that ran them, so that the schema is the only list.
-const TableColumns& ExpectedTables(int version)
+// Names with their SQL text (triggers of a database).
+using NamedSql = std::vector<std::pair<std::string, std::string>>;
+
+// The triggers of a connection's main database. SQLite's result code.
+int ReadTriggers(sqlite3* db, NamedSql& out)
 {
-    static std::map<int, TableColumns> byVersion;
+    out.clear();
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT name, sql FROM sqlite_schema WHERE type = 'trigger' ORDER BY rowid", -1,
+                                &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                         reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+struct Schema {
+    TableColumns tables;
+    NamedSql triggers;     // each by its newest definition
+};
+
+// What a project of the version has: what its steps make, read from a
+// database in memory that ran them, so that the schema is the only list.
+const Schema& ExpectedSchema(int version)
+{
+    static std::map<int, Schema> byVersion;
     auto it = byVersion.find(version);
     if (it != byVersion.end())
         return it->second;
-    TableColumns tables;
+    Schema schema;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) == SQLITE_OK) {
         bool made = true;
         for (const auto& step : SchemaSteps())
             if (step.first <= version && made)
                 made = sqlite3_exec(db, step.second.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (made)
-            ReadTables(db, tables);
+        if (made) {
+            ReadTables(db, schema.tables);
+            ReadTriggers(db, schema.triggers);
+        }
     }
     sqlite3_close_v2(db);
-    return byVersion.emplace(version, std::move(tables)).first->second;
+    return byVersion.emplace(version, std::move(schema)).first->second;
+}
+
+// The folder of a file path ("." for a bare name).
+std::string FolderOf(const std::string& native)
+{
+    const std::filesystem::path folder = std::filesystem::path(native).parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
+bool FolderWritable(const std::string& native)
+{
+    return ::access(FolderOf(native).c_str(), W_OK | X_OK) == 0;
+}
+
+// A journal beside the file that holds something: a write left unfinished,
+// which only a program that can write the folder rolls back.
+bool HasJournal(const std::string& native)
+{
+    struct stat st;
+    return ::stat((native + "-journal").c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
 }
 
 CString UnfinishedWrite(const CString& path)
@@ -256,6 +302,19 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
         steelsql::Transaction tx(*this);
         if (!tx.Ok())
             return 0;
+        // Another program that opened the project at the same time may have
+        // run the step while this one waited for the write lock.
+        if (fromVersion > 0) {
+            steelsql::Statement read(*this, "SELECT value FROM tv_project WHERE name = 'schema_version'");
+            if (!read.Next())
+                return read.Failed() ? 0 : Fail(L"The project file " + Quote(m_path) + L" is damaged: it has no schema version.");
+            const int stored = std::atoi(steelsql::Utf8(read.Text(0)).c_str());
+            if (stored >= v) {
+                m_version = stored;
+                v = stored;
+                continue;
+            }
+        }
         char* err = nullptr;
         if (sqlite3_exec(m_db, it->second.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
             CString msg(Utf8ToWide(err ? err : "unknown error"));
@@ -323,7 +382,7 @@ int CProjectDatabase::CheckComplete(int version)
     if (rc != SQLITE_OK)
         return ReadFailure(rc);
     std::vector<std::string> missing;
-    for (const auto& want : ExpectedTables(version)) {
+    for (const auto& want : ExpectedSchema(version).tables) {
         auto table = std::find_if(have.begin(), have.end(), [&](const auto& t) { return SameName(t.first, want.first); });
         if (table == have.end()) {
             missing.push_back("table " + want.first);
@@ -415,6 +474,15 @@ int CProjectDatabase::Open(const CString& path, int readOnly)
         return Fail(L"The project path " + Quote(path) + L" is not a file.");
     if (!readOnly && MarkedReadOnly(native, st))
         return Fail(L"The project file " + Quote(path) + L" is read-only; open it read-only to look at it.");
+    // Every write keeps its journal beside the file, and only a program that
+    // can write there rolls back one left unfinished.
+    if (!readOnly && !FolderWritable(native)) {
+        if (HasJournal(native))
+            return Fail(UnfinishedWrite(path) + L"its folder cannot be written; " + RecoveryAdvice());
+        return Fail(L"The folder of the project file " + Quote(path) +
+                    L" cannot be written, and every write keeps its journal there; open the project read-only to "
+                    L"look at it.");
+    }
     // A read-only connection cannot roll back a write left unfinished: it is
     // recovered once, and the project opened again.
     for (bool recovered = false;;) {
@@ -448,14 +516,11 @@ int CProjectDatabase::Open(const CString& path, int readOnly)
 int CProjectDatabase::RecoverUnfinishedWrite(const CString& path)
 {
     const std::string native = path.ToUtf8();
-    std::filesystem::path folder = std::filesystem::path(native).parent_path();
-    if (folder.empty())
-        folder = ".";
     struct stat st;
     CString why;
     if (::stat(native.c_str(), &st) != 0 || MarkedReadOnly(native, st)) {
         why = L"the file is read-only";
-    } else if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    } else if (!FolderWritable(native)) {
         why = L"its folder cannot be written";
     } else {
         sqlite3* db = nullptr;
@@ -566,6 +631,31 @@ int CProjectDatabase::Exec(const CString& sql)
         CString msg(Utf8ToWide(err ? err : sqlite3_errmsg(m_db)));
         sqlite3_free(err);
         return Fail(msg);
+    }
+    return 1;
+}
+
+int CProjectDatabase::RestoreTriggers(std::vector<CString>& restored)
+{
+    restored.clear();
+    if (!m_db)
+        return Fail(L"No project is open.");
+    NamedSql have;
+    if (const int rc = ReadTriggers(m_db, have); rc != SQLITE_OK)
+        return ReadFailure(rc);
+    steelsql::Transaction tx(*this);
+    if (!tx.Ok())
+        return 0;
+    for (const auto& want : ExpectedSchema(m_version).triggers) {
+        if (std::any_of(have.begin(), have.end(), [&](const auto& t) { return SameName(t.first, want.first); }))
+            continue;
+        if (!steelsql::Exec(*this, want.second.c_str()))
+            return 0;
+        restored.emplace_back(Utf8ToWide(want.first));
+    }
+    if (!tx.Commit()) {
+        restored.clear();
+        return 0;
     }
     return 1;
 }

@@ -17,7 +17,10 @@
 // (the tables of that version's steps, so an older project is asked for no
 // table a later step adds). A write a program left unfinished (a crash inside a
 // transaction) is recovered on Open as SQLite recovers it for a writer, by a
-// read-only Open too, which writes for that alone.
+// read-only Open too, which writes for that alone. A writer's Open is refused
+// where the file's folder cannot be written (every write keeps its journal
+// there). Of two programs upgrading one project at once, the second finds the
+// work done: each step reads the version again under the write lock.
 //
 // Errors: operations answer 1 for success and 0 for failure, and leave a
 // readable text in GetLastError() (not a project, newer schema, incomplete
@@ -108,6 +111,10 @@ public:
     // The schema text compiled into the library.
     static const char* GetSchemaText();
 
+    // Makes again, in one transaction, every trigger of the project's schema
+    // version that the project lacks (another program dropped it), from its
+    // newest definition in the schema; restored gets their names. 1/0.
+    int RestoreTriggers(std::vector<CString>& restored);
     // Deletes, in one transaction, the rows that refer to a component the
     // project does not have, in every table with a foreign key to component:
     // rows left by a program that deleted components with foreign keys off

@@ -161,11 +161,9 @@ struct RowFloors {
     int comId = 0;
     int comType = 0;
     int floorId = 0;            // the component's floor today
-    bool floorFound = false;
     CString floorName;          // its name today
     bool ccRead = false;        // the rows' floor (cc)
     int cc = 0;
-    bool ccFound = false;
     CString ccName;             // its name today
     bool amountRead = false;    // the rows' multiplier (ccAmount)
     double amount = 0;
@@ -209,13 +207,14 @@ CString CalculatedFor(const RowFloors& g)
 // a component take its floor and the storeys of that floor's name. A
 // column's rows count one storey each, on the floors of their storeys: their
 // floors must stand for the storeys they stood for, and the column's own floor
-// must still read.
+// must still read. A floor that does not read or overlaps another refuses
+// what stands on it: rows on it are named with why.
 CString StaleReason(const RowFloors& g)
 {
     const bool column = IsColumn(g);
     const CString calculated = L"calculated for " + CalculatedFor(g) + L", ";
     const CString again = L": calculate it again";
-    const CString problem = floornames::Problem(g.floorId, g.floorFound ? 1 : 0, g.floorName);
+    const CString problem = floornames::Problem(g.floorId);
     if (!problem.IsEmpty()) return column ? problem : calculated + problem;
     if ((g.componentFloorRead && g.componentFloor != g.floorId) || (!column && (!g.ccRead || g.cc != g.floorId)))
         return column ? L"moved to floor " + g.floorName + L" since it was calculated" + again
@@ -229,10 +228,11 @@ CString StaleReason(const RowFloors& g)
         text.Format(L"its rows count %g storeys each, a column's one storey", g.amountRead ? g.amount : 0.0);
         return text + again;
     }
-    // Rows on a floor the project did not have then (a storey the floor table
-    // does not place keeps its input row's floor) have no floor that changed.
-    if (!g.nameRead || !g.ccRead) return CString();
-    if (!g.ccFound) return calculated + floornames::Problem(g.cc, 0, CString());
+    // A storey row tied to no floor, or to one whose name then is not known,
+    // may stand on any floor of today: only a calculation places it.
+    if (!g.ccRead) return L"its rows are tied to no floor" + again;
+    if (const CString onFloor = floornames::Problem(g.cc); !onFloor.IsEmpty()) return calculated + onFloor;
+    if (!g.nameRead) return calculated + L"the name it had then was not kept" + again;
     return SameStoreys(g.name, g.ccName) ? CString() : calculated + L"the floor is now " + g.ccName + again;
 }
 
@@ -247,14 +247,14 @@ int CProjectReport::ListStaleRows(std::vector<CString>& out, int comId, std::vec
     // made them, none would change them.
 #define TV_INT_OK(x) "typeof(" x ") = 'integer' AND " x " BETWEEN -2147483648 AND 2147483647"
     Statement st(steelsql::Project(),
-                 "SELECT c.id, c.com_type, COALESCE(c.floor_id, 0), f.id IS NOT NULL, COALESCE(f.lcmc, ''), "
-                 TV_INT_OK("r.cc") ", r.cc, g.id IS NOT NULL, COALESCE(g.lcmc, ''), r.ccAmount IS NOT NULL, "
+                 "SELECT c.id, c.com_type, COALESCE(c.floor_id, 0), COALESCE(f.lcmc, ''), "
+                 TV_INT_OK("r.cc") ", r.cc, COALESCE(g.lcmc, ''), r.ccAmount IS NOT NULL, "
                  "r.ccAmount, " TV_INT_OK("r.component_floor") ", r.component_floor, r.floor_name IS NOT NULL, "
                  "COALESCE(r.floor_name, '') "
                  "FROM " TV_ALL_ROWS " r JOIN component c ON c.id = r.com_id "
                  "LEFT JOIN floor f ON f.id = COALESCE(c.floor_id, 0) LEFT JOIN floor g ON g.id = r.cc "
                  "WHERE " TV_ROW_OK " AND " TV_COMPONENT_OK " AND COALESCE(CAST(r.resulttype AS TEXT), '') <> '2' "
-                 "AND (?1 = 0 OR c.id = ?1) GROUP BY 1, 6, 7, 10, 11, 12, 13, 14, 15 ORDER BY 1, count(*) DESC");
+                 "AND (?1 = 0 OR c.id = ?1) GROUP BY 1, 5, 6, 8, 9, 10, 11, 12, 13 ORDER BY 1, count(*) DESC");
 #undef TV_INT_OK
     st.Bind(1, comId);
     if (!st.Ok()) return 0;
@@ -266,18 +266,16 @@ int CProjectReport::ListStaleRows(std::vector<CString>& out, int comId, std::vec
         if (g.comId == last) continue;
         g.comType = st.Int(1);
         g.floorId = st.Int(2);
-        g.floorFound = st.Int(3) != 0;
-        g.floorName = st.Text(4);
-        g.ccRead = st.Int(5) != 0;
-        g.cc = g.ccRead ? st.Int(6) : 0;
-        g.ccFound = st.Int(7) != 0;
-        g.ccName = st.Text(8);
-        g.amountRead = st.Int(9) != 0;
-        g.amount = g.amountRead ? st.Double(10) : 0;
-        g.componentFloorRead = st.Int(11) != 0;
-        g.componentFloor = g.componentFloorRead ? st.Int(12) : 0;
-        g.nameRead = st.Int(13) != 0;
-        g.name = st.Text(14);
+        g.floorName = st.Text(3);
+        g.ccRead = st.Int(4) != 0;
+        g.cc = g.ccRead ? st.Int(5) : 0;
+        g.ccName = st.Text(6);
+        g.amountRead = st.Int(7) != 0;
+        g.amount = g.amountRead ? st.Double(8) : 0;
+        g.componentFloorRead = st.Int(9) != 0;
+        g.componentFloor = g.componentFloorRead ? st.Int(10) : 0;
+        g.nameRead = st.Int(11) != 0;
+        g.name = st.Text(12);
         const CString reason = StaleReason(g);
         if (reason.IsEmpty()) continue;
         CString line;

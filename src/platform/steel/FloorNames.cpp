@@ -1,6 +1,8 @@
 #include "platform/steel/FloorNames.h"
 
-#include "platform/steel/CAccessFloorTable.h"
+#include <map>
+#include <vector>
+#include "platform/steel/SteelSql.h"
 
 namespace floornames {
 
@@ -72,21 +74,64 @@ int Storeys(const CString& name)
     return Read(name, lo, hi) == kStoreys ? hi - lo + 1 : 0;
 }
 
-CString Problem(int floorId)
+namespace {
+
+// What each floor of the project lacks, by id: kept for one project
+// generation, so that a run over a building reads the floor table once.
+struct FloorProblems {
+    bool read = false;
+    std::map<long long, CString> byId;   // every floor, "" for a sound one
+};
+
+void ReadFloors(FloorProblems& out)
 {
-    CString name;
-    const int found = CAccessFloorTable::Instance()->GetFloorLCMC(floorId, name);
-    return Problem(floorId, found, name);
+    struct Floor {
+        long long id;
+        CString name;
+        int lo = 0, hi = 0;
+        bool reads = false;
+    };
+    std::vector<Floor> floors;
+    steelsql::Statement st(steelsql::Project(), "SELECT id, lcmc FROM floor ORDER BY id");
+    while (st.Next()) {
+        Floor f{st.Int64(0), st.Text(1)};
+        f.reads = Read(f.name, f.lo, f.hi) == kStoreys;
+        floors.push_back(f);
+    }
+    if (st.Failed()) return;
+    for (const Floor& f : floors) {
+        CString text;
+        if (const CString problem = NameProblem(f.name); !problem.IsEmpty()) {
+            text.Format(L"floor %lld %s", f.id, problem.GetString());
+        } else {
+            // The partner of lowest id, so that both floors say the same.
+            for (const Floor& g : floors) {
+                if (&g == &f || !g.reads || g.hi < f.lo || f.hi < g.lo) continue;
+                const Floor& first = g.id < f.id ? g : f;
+                const Floor& second = g.id < f.id ? f : g;
+                text.Format(L"floors %lld (%s) and %lld (%s) both hold storey %d", first.id, first.name.GetString(),
+                            second.id, second.name.GetString(), f.lo > g.lo ? f.lo : g.lo);
+                break;
+            }
+        }
+        out.byId[f.id] = text;
+    }
+    out.read = true;
 }
 
-CString Problem(int floorId, int found, const CString& name)
+} // namespace
+
+CString Problem(int floorId)
 {
+    static FloorProblems* kept = nullptr;
+    static unsigned generation = 0;
     CString text;
-    if (!found)
-        text.Format(L"floor %d is not in the project", floorId);
-    else if (const CString problem = NameProblem(name); !problem.IsEmpty())
-        text.Format(L"floor %d %s", floorId, problem.GetString());
-    return text;
+    text.Format(L"floor %d is not in the project", floorId);
+    if (!steelsql::Db()) return text;
+    FloorProblems& floors = steelsql::CurrentCache(kept, generation);
+    if (!floors.read) ReadFloors(floors);
+    const auto it = floors.byId.find(floorId);
+    return it == floors.byId.end() ? text : it->second;
 }
 
 } // namespace floornames

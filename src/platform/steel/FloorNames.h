@@ -9,6 +9,9 @@
 // for "2-3", 0 or less for "3~2") would scale a component's steel unseen: a
 // component on such a floor is refused.
 //
+// Two floors whose storeys overlap ("2~4" and "4", or two floors named "1")
+// would count a storey twice: a component on either is refused too.
+//
 // The one rule of both methods and every family, and of the bill's check of
 // stored rows against today's floors.
 #include "platform/mfc/CString.h"
@@ -32,11 +35,11 @@ Reading Read(const CString& name, int& lo, int& hi);
 // does not read.
 int Storeys(const CString& name);
 
-// Why nothing can be calculated on the floor ("floor 2 is not in the
-// project", "floor 2 is named \"2-3\", which is ..."); empty when its name reads.
+// Why nothing can be calculated on the floor of the open project ("floor 2
+// is not in the project", "floor 2 is named \"2-3\", which is ...", "floors
+// 2 (2~4) and 3 (4) both hold storey 4", naming the overlapping floor of
+// lowest id); empty when the floor stands for storeys of its own. The floor
+// table is read once per project generation.
 CString Problem(int floorId);
-// The same for a floor looked up already: found (0 for a floor the project
-// does not have) and its name.
-CString Problem(int floorId, int found, const CString& name);
 
 } // namespace floornames

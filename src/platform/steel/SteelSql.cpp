@@ -63,6 +63,8 @@ void Statement::Fail(int rc)
     std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
         msg = "the project file is locked by another program (" + msg + ")";
+    else if (rc == SQLITE_READONLY && db && sqlite3_extended_errcode(db) == SQLITE_READONLY_DIRECTORY)
+        msg = "the project file's folder cannot be written, and every write keeps its journal there (" + msg + ")";
     else if (rc == SQLITE_READONLY)
         msg = "the project file is read-only (" + msg + ")";
     m_project.SetLastError(CString(Utf8ToWide(msg + " [" + m_sql + "]")));

@@ -299,6 +299,20 @@ ALTER TABLE graphic_result_row ADD COLUMN component_floor INTEGER;
 ALTER TABLE graphic_result_row ADD COLUMN floor_name TEXT;
 
 -- @version 6
+-- Rows carried over by the upgrade to version 5 kept no floor: they get the
+-- floors of this moment, so that a floor renamed from now on shows on them as
+-- on rows saved since (a column's storey rows carry no multiplier that would
+-- show it). A row whose floor the project does not have keeps no name, and
+-- its component is asked to be calculated again.
+UPDATE result_row SET
+    component_floor = (SELECT COALESCE(floor_id, 0) FROM component WHERE id = result_row.com_id),
+    floor_name = (SELECT lcmc FROM floor WHERE id = result_row.cc)
+WHERE component_floor IS NULL AND floor_name IS NULL;
+UPDATE graphic_result_row SET
+    component_floor = floorid,
+    floor_name = (SELECT lcmc FROM floor WHERE id = graphic_result_row.cc)
+WHERE component_floor IS NULL AND floor_name IS NULL;
+
 -- How each component's last calculation went, written by the save in the
 -- transaction of its rows, so that the two always agree: 'whole' calculated
 -- whole; 'short' calculated with failures (failed rule-script runs, values or

@@ -40,4 +40,35 @@ TEST(FloorNames, StoreysOfANameOrNoneWhenItDoesNotRead)
     EXPECT_EQ(floornames::kTooMany, floornames::Read(L"1~1001", lo, hi));
 }
 
+// Why nothing can stand on a floor: the project lacks it, its name does not
+// read, or it shares a storey with another floor, named with the floor of
+// lowest id it shares one with, so that both floors say the same.
+class FloorProblems : public steeltest::ProjectTest
+{
+};
+
+TEST_F(FloorProblems, NameTheFloorAndWhatItShares)
+{
+    Fixture("INSERT INTO floor (id, lcmc) VALUES (1, '1'), (2, '2~4'), (3, '4'), (4, '3~5'), (5, '2～3'), "
+            "(6, '6'), (7, '-2~-1'), (8, '-1')");
+    const struct { int id; const char* says; } cases[] = {
+        {1, ""},
+        {2, "floors 2 (2~4) and 3 (4) both hold storey 4"},
+        {3, "floors 2 (2~4) and 3 (4) both hold storey 4"},
+        {4, "floors 2 (2~4) and 4 (3~5) both hold storey 3"},
+        // A name that does not read holds no storey to share.
+        {5, "floor 5 is named \"2～3\", which is neither a floor number nor a range a~b of floor numbers with a ≤ b"},
+        {6, ""},
+        {7, "floors 7 (-2~-1) and 8 (-1) both hold storey -1"},
+        {9, "floor 9 is not in the project"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.says, steeltest::Narrow(floornames::Problem(c.id))) << c.id;
+
+    // Read again once the project changed.
+    Fixture("UPDATE floor SET lcmc = '7' WHERE id = 3; DELETE FROM floor WHERE id = 8");
+    EXPECT_EQ("floors 2 (2~4) and 4 (3~5) both hold storey 3", steeltest::Narrow(floornames::Problem(2)));
+    EXPECT_EQ("", steeltest::Narrow(floornames::Problem(3)));
+    EXPECT_EQ("", steeltest::Narrow(floornames::Problem(7)));
+}
+
 } // namespace
