@@ -616,6 +616,7 @@ bool ReadsNumber(const CFieldCheck::Rule& rule)
     case CFieldCheck::kNotNegative:
     case CFieldCheck::kSize: return true;
     case CFieldCheck::kCode: return NumericCodes(rule.detail);
+    case CFieldCheck::kPattern: return fieldrules::IsWholeNumberPattern(rule.detail);
     default: return false;
     }
 }
@@ -644,7 +645,7 @@ void CFieldCheck::TypeNumbers(int comType, Method method, CParms& parms, int fro
         if (!rule || (rule->method != kEitherMethod && rule->method != method) || !ReadsNumber(*rule)) continue;
         const CString& value = p->GetParmValue();
         // An empty size reads 0; an empty code is no number the scripts compare with.
-        if (!ReadsAsNumbers(value) || (rule->kind == kCode && IsBlank(value))) continue;
+        if (!ReadsAsNumbers(value) || ((rule->kind == kCode || rule->kind == kPattern) && IsBlank(value))) continue;
         p->SetType(CParm::NUMBER);
     }
 }

@@ -601,6 +601,11 @@ const CFieldCheck::Rule* fieldrules::Rows(size_t& count)
     return kRows;
 }
 
+bool fieldrules::IsWholeNumberPattern(const wchar_t* pattern)
+{
+    return pattern == kWholeCode || pattern == kCodeFrom0 || pattern == kWholeNumber;
+}
+
 bool fieldrules::NeedsRows(int comType, CFieldCheck::Method method)
 {
     for (const RowsNeeded& r : kRowsNeeded)

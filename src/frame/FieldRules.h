@@ -15,4 +15,8 @@ const CFieldCheck::Rule* Rows(size_t& count);
 // passed as calculated with no rows.
 bool NeedsRows(int comType, CFieldCheck::Method method);
 
+// Whether a pattern of the table takes whole numbers only (the codes a
+// reader compares with numbers): such a value is a number to the scripts.
+bool IsWholeNumberPattern(const wchar_t* pattern);
+
 } // namespace fieldrules

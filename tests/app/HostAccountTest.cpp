@@ -59,9 +59,11 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const Case kCases[] = {
+    // The floor's 7 components, and the 2 columns with a storey on it.
     {"floor renamed to no storeys", true, "UPDATE floor SET lcmc = '2～3' WHERE id = 2", "",
-     "the bill holds 14 of the project's 21 components whole",
-     {"components the bill does not hold whole: 7 (7 refused)\n",
+     "the bill holds 12 of the project's 21 components whole",
+     {"components the bill does not hold whole: 9 (9 refused)\n",
+      std::string("  component 1021: refused: ") + kNoStoreys,
       std::string("  component 1001: refused: ") + kNoStoreys, std::string("  component 1087: refused: ") + kNoStoreys},
      1001, std::string("component 1001: refused: ") + kNoStoreys},
     // The reader keeps the column's other bars.
@@ -98,7 +100,9 @@ const Case kCases[] = {
      "1003",
      "the bill holds 21 of the project's 21 components whole", {}, 1003, "", 0},
     // A stale component is named with the floor that changed; its account says so too.
-    {"floor given more storeys", true, "UPDATE floor SET lcmc = '2~5' WHERE id = 2", nullptr,
+    // Floor 3 ("4") moves up, so that the two share no storey.
+    {"floor given more storeys", true, "UPDATE floor SET lcmc = '2~5' WHERE id = 2; UPDATE floor SET lcmc = '6' WHERE id = 3",
+     nullptr,
      "the bill holds 12 of the project's 21 components whole",
      {"components the bill does not hold whole: 9 (9 stale); ",
       "  component 1004: calculated for floor 2~3, the floor is now 2~5: calculate it again\n"},

@@ -308,8 +308,12 @@ TEST_F(ReadOnlyFolder, RefusesWritersOnly)
         const HostRun run = Host(Args(command, db.string()), geteuid() == 0);
         if (run.status == kCouldNotDrop) GTEST_SKIP() << "the host cannot run without root's right to write any folder";
         if (command == std::string("bill")) {
-            EXPECT_EQ(0, run.status) << run.err;
+            // Read as in any folder: the project was never calculated, which
+            // the account says, and only that.
+            EXPECT_EQ(1, run.status) << run.err;
             EXPECT_EQ(s_bill, run.out);
+            EXPECT_NE(std::string::npos, run.err.find("(21 not calculated)")) << run.err;
+            EXPECT_EQ(std::string::npos, run.err.find("tavrin:")) << run.err;
             continue;
         }
         EXPECT_EQ(1, run.status) << command;
