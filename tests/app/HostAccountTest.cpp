@@ -28,6 +28,7 @@ using hostapart::Exec;
 using hostapart::Host;
 using hostapart::HostRun;
 using hostapart::Q;
+using hosttest::Number;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -272,22 +273,6 @@ TEST_F(HostAccountMoment, BillIsOfOneMoment)
     EXPECT_NE(-1, g_write);
     EXPECT_EQ(0, during.first);
     EXPECT_EQ(before.second, during.second);
-}
-
-// One number a query answers on the file; -1 when it cannot be read.
-long long Number(const fs::path& db, const std::string& sql)
-{
-    sqlite3* h = nullptr;
-    long long value = -1;
-    if (sqlite3_open_v2(db.string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(h, 5000);
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            value = sqlite3_column_int64(st, 0);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(h);
-    return value;
 }
 
 // The rows of a component that its calculation decides, whatever its id.

@@ -5,11 +5,14 @@
 #include <string>
 #include <sqlite3.h>
 
+#include "ProjectSql.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "support/HostCommand.h"
 #include "support/SysDataFolder.h"
 
 namespace {
+
+using hosttest::Number;
 
 struct HostOut
 {
@@ -22,21 +25,6 @@ HostOut Tavrin(const std::string& args)
     HostOut r{-1, {}};
     r.status = tavrintest::RunCommand(std::string(TAVRIN_HOST_EXE) + " " + args + " 2>&1", r.out);
     return r;
-}
-
-// One number the SQL gives.
-long long Number(const std::string& db, const std::string& sql)
-{
-    sqlite3* h = nullptr;
-    long long value = -1;
-    if (sqlite3_open(db.c_str(), &h) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            value = sqlite3_column_int64(st, 0);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(h);
-    return value;
 }
 
 class HostDrawn : public ::testing::Test

@@ -67,6 +67,23 @@ private:
     sqlite3* m_db = nullptr;
 };
 
+// One number a query answers on the file (read-only, waiting for a writer's
+// lock); -1 when it cannot be read.
+inline long long Number(const std::string& db, const std::string& sql)
+{
+    sqlite3* h = nullptr;
+    long long value = -1;
+    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(h, 5000);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            value = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return value;
+}
+
 // Undoes what the schema's version 6 added (each component's last calculation
 // and the triggers that mark it changed), so that a project made now reads as
 // one of version 5, the trigger that takes a component's rows along as
