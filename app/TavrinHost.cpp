@@ -678,11 +678,14 @@ void (*g_betweenBillReads)() = NoHook;
 struct BillAccount {
     int components = 0;
     int noCalculation = 0;     // their type has no calculation: nothing to bill
-    int withCalculation = 0;
     int whole = 0;             // of those with a calculation, held whole
     int refused = 0, shortRows = 0, notCalculated = 0, stale = 0, badRows = 0;
     double gramsIn = 0;        // weight of the rows in the bill of those not held whole
     std::vector<CString> lines;
+
+    int WithCalculation() const { return components - noCalculation; }
+    // Every component with a calculation is held whole.
+    bool Whole() const { return whole == WithCalculation(); }
 };
 
 BillAccount AccountFor(const std::vector<CProjectReport::CalcState>& states, const std::vector<int>& staleIds)
@@ -696,7 +699,6 @@ BillAccount AccountFor(const std::vector<CProjectReport::CalcState>& states, con
             ++a.noCalculation;
             continue;
         }
-        ++a.withCalculation;
         // Stale rows and rows out of range are named in their own lists.
         const bool stale = std::find(staleIds.begin(), staleIds.end(), c.id) != staleIds.end();
         if (how == Held::kWhole && !stale && c.badRows == 0) {
@@ -719,8 +721,8 @@ BillAccount AccountFor(const std::vector<CProjectReport::CalcState>& states, con
 // named with its reason, and the weight of their rows it holds.
 void PrintAccount(const BillAccount& a)
 {
-    const int notWhole = a.withCalculation - a.whole;
-    if (notWhole == 0) return;
+    if (a.Whole()) return;
+    const int notWhole = a.WithCalculation() - a.whole;
     std::string kinds;
     auto kind = [&](int n, const char* what) {
         if (n) kinds += (kinds.empty() ? "" : ", ") + std::to_string(n) + " " + what;
@@ -781,7 +783,7 @@ int CmdBill(int argc, char** argv)
     // Rows calculated for a floor that has changed since are kept as they were
     // calculated, and named with what changed.
     const int rc = bad.empty() && orphans.empty() && stale.empty() && errorsLeftOut + errorsKept == 0 &&
-                           account.whole == account.withCalculation
+                           account.Whole()
                        ? 0
                        : 1;
     if (!bad.empty()) {

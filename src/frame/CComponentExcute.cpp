@@ -435,7 +435,6 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
         CTiming timingSave(L"CComponentExcute::ExeCalculate", true, L"AccessSetResult1", false);
         if (s_bSave2Db) {
             // Saved with the rows: how the calculation went, never better than they are.
-            const CCalcReport* report = CCalcReport::Instance();
             CComponentCalcState::State state = CComponentCalcState::kWhole;
             if (!report->GetRefusal().IsEmpty())
                 state = CComponentCalcState::kRefused;

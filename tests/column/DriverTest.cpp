@@ -55,7 +55,9 @@ TEST_F(ColumnTest, StoreysOnAFloorThatCannotCountThemRefuseTheColumn)
         CPF_ZHUBiz biz;
         EXPECT_EQ(*c.refusal ? 0 : 1, Calculate(biz, a)) << c.edit;
         EXPECT_EQ(c.refusal, Utf8(CCalcReport::Instance()->GetRefusal())) << c.edit;
-        if (*c.refusal) EXPECT_EQ(0, a.result.GetRowCount()) << c.edit;
+        if (*c.refusal) {
+            EXPECT_EQ(0, a.result.GetRowCount()) << c.edit;
+        }
         ASSERT_TRUE(CProjectDatabase::Instance()->Exec(CString(
             "DELETE FROM floor; INSERT INTO floor (id, lcmc, seq, bg, cg, ldmbg) VALUES (10, '0', 0, -1.5, 1.5, -0.3), "
             "(11, '1', 1, 0, 4.2, -0.3), (12, '2~4', 2, 4.2, 3.6, -0.3), (13, '5', 3, 15.0, 3.6, -0.3)")));

@@ -125,13 +125,15 @@ CString Problem(int floorId)
 {
     static FloorProblems* kept = nullptr;
     static unsigned generation = 0;
+    if (steelsql::Db()) {
+        FloorProblems& floors = steelsql::CurrentCache(kept, generation);
+        if (!floors.read) ReadFloors(floors);
+        const auto it = floors.byId.find(floorId);
+        if (it != floors.byId.end()) return it->second;
+    }
     CString text;
     text.Format(L"floor %d is not in the project", floorId);
-    if (!steelsql::Db()) return text;
-    FloorProblems& floors = steelsql::CurrentCache(kept, generation);
-    if (!floors.read) ReadFloors(floors);
-    const auto it = floors.byId.find(floorId);
-    return it == floors.byId.end() ? text : it->second;
+    return text;
 }
 
 } // namespace floornames
