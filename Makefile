@@ -22,12 +22,20 @@ deps:
 # "Entering directory" lines out of the output.
 QUIET := -- --no-print-directory
 
+# A compiler cache, where the machine has one, makes the build of a fresh clone
+# cheap; paths below this folder are cached relative to it, so clones in other
+# folders share it (the build folder is left out of the key too: it only
+# names source files in the debug information).
+LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+
 debug: deps
-	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_BENCH=OFF >/dev/null
+	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_BENCH=OFF $(LAUNCHER) >/dev/null
 	cmake --build build/debug -j $(JOBS) $(QUIET)
 
 configure-release: deps
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTAVRIN_TESTS=OFF >/dev/null
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTAVRIN_TESTS=OFF $(LAUNCHER) >/dev/null
 
 release: configure-release
 	cmake --build build/release -j $(JOBS) $(QUIET)
