@@ -255,6 +255,29 @@ TEST_F(HostTest, BillLeavesOutNegativeRowsAndCountsErrorRows)
         EXPECT_NE(bill.out.find(says), std::string::npos) << says << "\n" << bill.out;
 }
 
+// A settings file put directly in the system data folder is read by nothing:
+// calc says where it must go; in its place it is read, and nothing is said.
+TEST_F(HostTest, CalcSaysWhereTheSettingsFileGoes)
+{
+    ASSERT_EQ(Host("create " + Q(Demo()) + " " + Q(db)).status, 0);
+    dir.Write("QvConfig.ini", "[Calsript]\r\nsript=1\r\n");
+    HostRun misplaced = Host("calc " + Q(db) + " 1004", true);
+    EXPECT_EQ(misplaced.status, 0) << misplaced.out;
+    EXPECT_NE(misplaced.out.find("Tavrin17: the settings file " + (dir / "QvConfig.ini").string() +
+                                 " is not read: settings are read only from " + dir.str() + "/sysdata/QvConfig.ini\n"),
+              std::string::npos)
+        << misplaced.out;
+    // The log switch it holds was not read: the component's header line is not logged.
+    EXPECT_EQ(dir.Read("macrolist.log").find("ComID : 1004"), std::string::npos);
+
+    std::filesystem::create_directory(dir / "sysdata");
+    std::filesystem::rename(dir / "QvConfig.ini", dir / "sysdata/QvConfig.ini");
+    HostRun placed = Host("calc " + Q(db) + " 1004", true);
+    EXPECT_EQ(placed.status, 0) << placed.out;
+    EXPECT_EQ(placed.out.find("settings file"), std::string::npos) << placed.out;
+    EXPECT_NE(dir.Read("macrolist.log").find("ComID : 1004"), std::string::npos);
+}
+
 // A project of an older schema read-only says how to upgrade it; upgrade does.
 TEST_F(HostTest, OldProjectNamesTheUpgradeCommand)
 {
