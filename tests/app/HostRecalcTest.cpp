@@ -174,8 +174,8 @@ const Case kCases[] = {
     // refuses every component on it, and the columns with a storey on it: no
     // multiplier or floor is guessed, no row is kept.
     {"floor deleted", "DELETE FROM floor WHERE id = 2", "", 1,
-     {"component 1001: floor 2 is not in the project\n", "component 1082: floor 2 is not in the project\n",
-      "component 1002: floor 2 is not in the project\n", "12 calculated, 9 failed"},
+     {"component 1001: floor id 2 is not in the project\n", "component 1082: floor id 2 is not in the project\n",
+      "component 1002: floor id 2 is not in the project\n", "12 calculated, 9 failed"},
      kRowsOnFloor2, "0"},
     {"floor named with a full-width tilde", "UPDATE floor SET lcmc = '2～3' WHERE id = 2", "", 1,
      {"component 1071: floor 2 is named \"2～3\", which is neither a floor number nor a range a~b of floor numbers "
@@ -184,7 +184,7 @@ const Case kCases[] = {
      kRowsOnFloor2, "0"},
     // A column's own floor passes the same rule; its storeys' floors are its rows'.
     {"column's floor without a name", "UPDATE floor SET lcmc = '' WHERE id = 1", "", 1,
-     {"component 1002: floor 1 has an empty name, which is neither a floor number nor a range a~b of floor numbers "
+     {"component 1002: floor id 1 has an empty name, which is neither a floor number nor a range a~b of floor numbers "
       "with a ≤ b\n",
       "7 calculated, 14 failed"},
      "SELECT count(*) FROM result_row WHERE com_id IN (1002, 1021)", "0"},
@@ -289,20 +289,21 @@ const StaleCase kStaleCases[] = {
       "component 1002: moved to floor 4 since it was calculated: calculate it again"},
      1085},
     {"floor deleted", "DELETE FROM floor WHERE id = 2", nullptr,
-     {"component 1001: calculated for floor 2~3, floor 2 is not in the project",
-      "component 1087: calculated for floor 2~3, floor 2 is not in the project",
-      "component 1021: calculated for floor 2~3, floor 2 is not in the project"},
+     {"component 1001: calculated for floor 2~3, floor id 2 is not in the project",
+      "component 1087: calculated for floor 2~3, floor id 2 is not in the project",
+      "component 1021: calculated for floor 2~3, floor id 2 is not in the project"},
      1001},
     {"floor renumbered", "UPDATE floor SET id = 7 WHERE id = 2", nullptr,
-     {"component 1071: calculated for floor 2~3, floor 2 is not in the project"}, 1071},
+     {"component 1071: calculated for floor 2~3, floor id 2 is not in the project"}, 1071},
     {"column's floor without a name", "UPDATE floor SET lcmc = '' WHERE id = 1", nullptr,
-     {std::string("component 1002: floor 1 has an empty name") + kSaysNoStoreys,
-      std::string("component 1003: calculated for floor 1, floor 1 has an empty name") + kSaysNoStoreys},
+     {std::string("component 1002: floor id 1 has an empty name") + kSaysNoStoreys,
+      std::string("component 1003: calculated for floor 1, floor id 1 has an empty name") + kSaysNoStoreys},
      1002},
     // Rows of a version that kept no floor names say what they counted.
     {"floor renamed under rows without floor names",
      "UPDATE result_row SET floor_name = NULL, component_floor = NULL; UPDATE floor SET lcmc = '5~7' WHERE id = 2",
-     nullptr, {"component 1001: calculated for floor 2 as 2 storeys, the floor is now 5~7: calculate it again"}, 1001},
+     nullptr,
+     {"component 1001: calculated for floor id 2 as 2 storeys, the floor is now 5~7: calculate it again"}, 1001},
     // Storey 4 on two floors: what stands on either counts it twice.
     {"floors come to overlap", "UPDATE floor SET lcmc = '2~4' WHERE id = 2", nullptr,
      {"component 1001: calculated for floor 2~3, floors 2 (2~4) and 3 (4) both hold storey 4",

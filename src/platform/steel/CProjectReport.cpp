@@ -188,7 +188,7 @@ bool SameStoreys(const CString& a, const CString& b)
 }
 
 // What the rows were calculated for: "floor 2~3" by the name their floor had
-// then, else "floor 2 as 2 storeys".
+// then, else by its id, "floor id 2 as 2 storeys".
 CString CalculatedFor(const RowFloors& g)
 {
     if (!g.ccRead) return L"no floor";
@@ -196,7 +196,7 @@ CString CalculatedFor(const RowFloors& g)
     if (g.nameRead && (IsColumn(g) || (g.amountRead && storeys > 0 && storeys == g.amount)))
         return L"floor " + g.name;
     CString text;
-    text.Format(L"floor %d", g.cc);
+    text.Format(L"floor id %d", g.cc);
     if (IsColumn(g)) return text;
     CString counted = L" without a multiplier";
     if (g.amountRead) counted.Format(g.amount == 1 ? L" as %g storey" : L" as %g storeys", g.amount);
