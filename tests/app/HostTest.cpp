@@ -253,6 +253,26 @@ TEST_F(HostTest, BillLeavesOutNegativeRowsAndCountsErrorRows)
                              "rows their calculation marked as errors: 2 left out of the bill, 1 kept in it\n",
                              "grade,C,16,2,6.600,10.428\n", "family,foundations,,2,6.600,10.428\n"})
         EXPECT_NE(bill.out.find(says), std::string::npos) << says << "\n" << bill.out;
+
+    // A component's results name the rows of it the bill leaves out, as the bill
+    // does, and exit 1; a component without such rows is not held to them.
+    const struct { const char* id; int status; std::vector<std::string> says; } results[] = {
+        {"1051", 1, {"rows left out of the bill (values out of range): 3\n",
+                     "component 1051, result row 2: GS = -12.0 is negative\n",
+                     "component 1051, result row 4: CD = -2640.0 is negative\n"}},
+        {"1083", 1, {"rows left out of the bill (values out of range): 1\n",
+                     "component 1083, graphic result row 1: GS = -1.0 is negative\n"}},
+        {"1001", 0, {}},
+    };
+    for (const auto& r : results) {
+        HostRun listed = Host("results " + Q(db) + " " + r.id, true);
+        EXPECT_EQ(listed.status, r.status) << r.id << "\n" << listed.out;
+        for (const std::string& says : r.says)
+            EXPECT_NE(listed.out.find(says), std::string::npos) << says << "\n" << listed.out;
+        if (r.says.empty()) {
+            EXPECT_EQ(listed.out.find("left out of the bill"), std::string::npos) << listed.out;
+        }
+    }
 }
 
 // A settings file put directly in the system data folder is read by nothing:
