@@ -365,6 +365,75 @@ std::string StaleCaseName(const ::testing::TestParamInfo<StaleCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(Floors, HostStaleRows, ::testing::ValuesIn(kStaleCases), StaleCaseName);
 
+// The query demo/README.md gives for the bill's total, as it stands there,
+// answers what bill totals: on the calculated demo and on rows the bill
+// scales, leaves out or never counts.
+struct QueryCase {
+    const char* name;
+    const char* edit;
+};
+
+void PrintTo(const QueryCase& c, std::ostream* os) { *os << c.name; }
+
+const QueryCase kQueryCases[] = {
+    {"as calculated", ""},
+    {"a row without a multiplier", "UPDATE result_row SET ccAmount = NULL WHERE com_id = 1004"},
+    {"a negative count", "UPDATE result_row SET GS = -12 WHERE rowid = (SELECT min(rowid) FROM result_row)"},
+    {"a drawn row's text diameter", "UPDATE graphic_result_row SET ZJ = 'twelve' WHERE id = (SELECT min(id) FROM "
+                                    "graphic_result_row)"},
+    {"a weight out of range", "UPDATE result_row SET ZZ = 2e9 WHERE rowid = (SELECT max(rowid) FROM result_row)"},
+    {"rows of a component the project does not have",
+     "INSERT INTO result_row (com_id, row_no, GJJB, ZJ, GS, CD, ZZ, ccAmount) VALUES (4242, 1, 'C', 25, 2, 20000, "
+     "154.24, 1); INSERT INTO graphic_result_row (comid, GJJB, ZJ, GS, CD, ZZ, ccAmount) VALUES (4243, 'C', 25, 2, "
+     "20000, 154.24, 1)"},
+};
+
+// The SQL of the README's "sqlite3 demo.db "..."" command.
+std::string ReadmeQuery()
+{
+    std::ifstream in(fs::path(TAVRIN_SOURCE_DIR) / "demo" / "README.md", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string command = "sqlite3 demo.db \"";
+    const size_t from = text.find(command);
+    if (from == std::string::npos) return "";
+    const size_t begin = from + command.size();
+    return text.substr(begin, text.find('"', begin) - begin);
+}
+
+std::string BillTotal(const std::string& bill)
+{
+    const size_t line = bill.find("\ntotal ");
+    if (line == std::string::npos) return "";
+    const size_t end = bill.find('\n', line + 1);
+    std::string total = bill.substr(line + 1, end - line - 1);
+    return total.substr(total.find_last_of(' ') + 1);
+}
+
+class HostReadmeQuery : public OnCalculatedDemo<QueryCase>
+{
+};
+
+TEST_P(HostReadmeQuery, AnswersTheBillsTotal)
+{
+    const std::string query = ReadmeQuery();
+    ASSERT_NE("", query);
+    tavrintest::SysDataFolder dir("tavrin-readme-query");
+    const fs::path db = dir / "p.db";
+    fs::copy_file(Calculated(), db);
+    if (*GetParam().edit) Exec(db, GetParam().edit);
+    const std::string total = BillTotal(Host("bill " + Q(db)).out);
+    ASSERT_NE("", total);
+    if (!*GetParam().edit) EXPECT_EQ("8110.44", total);
+    EXPECT_EQ(total, Answer(db, query)) << query;
+}
+
+std::string QueryCaseName(const ::testing::TestParamInfo<QueryCase>& info)
+{
+    return tavrintest::CaseName(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HostReadmeQuery, ::testing::ValuesIn(kQueryCases), QueryCaseName);
+
 // Two floors that hold one storey would count it twice: every component on
 // either, and every column with a storey on either, is refused with both
 // floors named and keeps no rows. A column places no storey on a floor whose
