@@ -568,6 +568,15 @@ Held HeldAs(const CProjectReport::CalcState& c, CString& line)
     }
 }
 
+// Stored rows out of range are no part of the bill: named, as bill and
+// results both say them.
+void ReportBadRows(const std::vector<CString>& bad)
+{
+    if (bad.empty()) return;
+    std::fprintf(stderr, "rows left out of the bill (values out of range): %zu\n", bad.size());
+    ListLines(bad);
+}
+
 int CmdResults(int argc, char** argv)
 {
     std::vector<const char*> pos;
@@ -643,12 +652,15 @@ int CmdResults(int argc, char** argv)
     t.Print(csv);
     // Rows calculated for a floor that has changed since count what they
     // counted then: shown all the same, said, exit 1.
-    std::vector<CString> stale;
+    std::vector<CString> stale, bad;
     std::vector<CProjectReport::CalcState> states;
-    if (!CProjectReport::ListStaleRows(stale, id) || !CProjectReport::ListCalcStates(states, id) || !db->EndRead()) {
+    if (!CProjectReport::ListStaleRows(stale, id) || !CProjectReport::ListCalcStates(states, id) ||
+        !CProjectReport::ListBadRows(bad, 1, id) || !db->EndRead()) {
         Err(db->GetLastError());
         return 1;
     }
+    // Rows the bill leaves out are shown above and named here, exit 1.
+    ReportBadRows(bad);
     for (const CString& line : stale) Err(line);
     // A component refused, short or not calculated: said, exit 1.
     bool held = true;
@@ -658,7 +670,7 @@ int CmdResults(int argc, char** argv)
         if (how != Held::kWhole) Err(line);
         held = how == Held::kWhole || how == Held::kNoCalculation;
     }
-    return stale.empty() && held ? 0 : 1;
+    return stale.empty() && bad.empty() && held ? 0 : 1;
 }
 
 // Result rows of components the project does not have are no part of the
@@ -786,10 +798,7 @@ int CmdBill(int argc, char** argv)
                            account.Whole()
                        ? 0
                        : 1;
-    if (!bad.empty()) {
-        std::fprintf(stderr, "rows left out of the bill (values out of range): %zu\n", bad.size());
-        ListLines(bad);
-    }
+    ReportBadRows(bad);
     ReportOrphanRows(orphans, pos[0]);
     if (!stale.empty()) {
         std::fprintf(stderr, "components calculated for a floor that has changed since (their rows are in the bill as "

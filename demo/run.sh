@@ -11,71 +11,40 @@ mkdir -p "$out/sysdata"
 export TAVRIN_SYSDATA="$out/sysdata"
 cd "$out"
 "$build/tavrin" create "$here" "$out/demo.db"
+# The script's status is the worst of calc's and bill's. A component's listing
+# says what it lacks and the bill says it again, so a listing does not stop the
+# script.
 status=0
-"$build/tavrin" calc "$out/demo.db" || status=$?
+keep_worst() {
+    if [ "$1" -gt "$status" ]; then status=$1; fi
+}
+show() {
+    echo
+    echo "$1"
+    "$build/tavrin" results "$out/demo.db" "$2" || true
+}
+"$build/tavrin" calc "$out/demo.db" || keep_worst $?
+show "KL1 (component 1001)" 1001
+show "JZL1 (component 1011)" 1011
+show "KZ1 (component 1002)" 1002
+show "AZ1 (component 1021)" 1021
+show "Q1 (component 1003)" 1003
+show "LB1 (component 1004)" 1004
+show "YXB1 (component 1031)" 1031
+show "FB1 (component 1032)" 1032
+show "NZ1 (component 1041)" 1041
+show "AT1 (component 1006)" 1006
+show "Q2 (component 1061)" 1061
+show "GL1 (component 1071)" 1071
+show "GL1, drawn (component 1081)" 1081
+show "HJD1, drawn post-cast strip (component 1082)" 1082
+show "CT1 (component 1051)" 1051
+show "DJ1 (component 1005)" 1005
+show "DJ2, drawn (component 1084)" 1084
+show "ZM1, drawn (component 1085)" 1085
+show "XGJ1, drawn line member (component 1086)" 1086
+show "YD1, drawn coping (component 1087)" 1087
+show "CT2, drawn pile cap (component 1083)" 1083
 echo
-echo "KL1 (component 1001)"
-"$build/tavrin" results "$out/demo.db" 1001
-echo
-echo "JZL1 (component 1011)"
-"$build/tavrin" results "$out/demo.db" 1011
-echo
-echo "KZ1 (component 1002)"
-"$build/tavrin" results "$out/demo.db" 1002
-echo
-echo "AZ1 (component 1021)"
-"$build/tavrin" results "$out/demo.db" 1021
-echo
-echo "Q1 (component 1003)"
-"$build/tavrin" results "$out/demo.db" 1003
-echo
-echo "LB1 (component 1004)"
-"$build/tavrin" results "$out/demo.db" 1004
-echo
-echo "YXB1 (component 1031)"
-"$build/tavrin" results "$out/demo.db" 1031
-echo
-echo "FB1 (component 1032)"
-"$build/tavrin" results "$out/demo.db" 1032
-echo
-echo "NZ1 (component 1041)"
-"$build/tavrin" results "$out/demo.db" 1041
-echo
-echo "AT1 (component 1006)"
-"$build/tavrin" results "$out/demo.db" 1006
-echo
-echo "Q2 (component 1061)"
-"$build/tavrin" results "$out/demo.db" 1061
-echo
-echo "GL1 (component 1071)"
-"$build/tavrin" results "$out/demo.db" 1071
-echo
-echo "GL1, drawn (component 1081)"
-"$build/tavrin" results "$out/demo.db" 1081
-echo
-echo "HJD1, drawn post-cast strip (component 1082)"
-"$build/tavrin" results "$out/demo.db" 1082
-echo
-echo "CT1 (component 1051)"
-"$build/tavrin" results "$out/demo.db" 1051
-echo
-echo "DJ1 (component 1005)"
-"$build/tavrin" results "$out/demo.db" 1005
-echo
-echo "DJ2, drawn (component 1084)"
-"$build/tavrin" results "$out/demo.db" 1084
-echo
-echo "ZM1, drawn (component 1085)"
-"$build/tavrin" results "$out/demo.db" 1085
-echo
-echo "XGJ1, drawn line member (component 1086)"
-"$build/tavrin" results "$out/demo.db" 1086
-echo
-echo "YD1, drawn coping (component 1087)"
-"$build/tavrin" results "$out/demo.db" 1087
-echo
-echo "CT2, drawn pile cap (component 1083)"
-"$build/tavrin" results "$out/demo.db" 1083
-echo
-"$build/tavrin" bill "$out/demo.db"
+"$build/tavrin" bill "$out/demo.db" || keep_worst $?
 exit $status

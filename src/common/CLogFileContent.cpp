@@ -9,7 +9,7 @@ CLogFileContent::CLogFileContent() : m_nFloorID(-1000)
 {
     // Read once, here: a changed settings file counts from the next instance on.
     QvMfc::Fun::ReadIniFileInfo(L"Calsript", L"sript", m_strCalsript,
-                                tavrin::SysDataFile(L"\\sysdata\\QvConfig.ini"));
+                                QvMfc::Fun::GetSettingsFile(tavrin::ModuleHandle()));
 }
 
 CLogFileContent::CLogFileContent(const CLogFileContent& other) = default;

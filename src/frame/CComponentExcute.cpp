@@ -178,26 +178,21 @@ bool SaveFailed(CBizDataAccess* dataAccess)
     return rows && rows->GetRowCount() > 0;
 }
 
-// The first result row of this calculation that the bill would not count (a
-// diameter, count, length, weight or multiplier of a magnitude above its
-// bound, a negative count, length or weight): "row "name", CD = value"; empty
+// The first result row of this calculation that the bill would not count, by
+// the figures the bill counts rows by (a diameter, count, length, weight or
+// multiplier of a magnitude above its bound, a negative count, length or weight): "row "name", CD = value"; empty
 // when every row counts. Rows of result type "2" are kept from before.
 CString RowOutOfRange(NDataModelDataSet* rows)
 {
     if (!rows) return CString();
-    struct Figure { const wchar_t* field; bool quantity; };
-    static const Figure kFigures[] = {
-        {L"ZJ", false}, {L"GS", true}, {L"CD", true}, {L"ZZ", true}, {L"ccAmount", false},
-    };
     const int kind = rows->GetColNum(L"resulttype");
     const int name = rows->GetColNum(L"GJLB");
     for (int r = 1, n = rows->GetRowCount(); r <= n; ++r) {
         if (kind >= 0 && rows->GetAsString(kind, r) == L"2") continue;
-        for (const Figure& f : kFigures) {
+        for (const CProjectReport::Figure& f : CProjectReport::kBilledFigures) {
             const int col = rows->GetColNum(f.field);
             if (col < 0 || rows->GetAsString(col, r).IsEmpty()) continue;
-            const double value = rows->GetAsFloat(col, r);
-            if (std::fabs(value) <= CProjectReport::kLargestFigure && !(f.quantity && value < 0)) continue;
+            if (CProjectReport::FigureCounts(f, rows->GetAsFloat(col, r))) continue;
             CString said;
             said.Format(L"row \"%s\", %s = %s", name >= 0 ? rows->GetAsString(name, r).GetString() : L"",
                         f.field, rows->GetAsString(col, r).GetString());

@@ -174,8 +174,8 @@ const Case kCases[] = {
     // refuses every component on it, and the columns with a storey on it: no
     // multiplier or floor is guessed, no row is kept.
     {"floor deleted", "DELETE FROM floor WHERE id = 2", "", 1,
-     {"component 1001: floor 2 is not in the project\n", "component 1082: floor 2 is not in the project\n",
-      "component 1002: floor 2 is not in the project\n", "12 calculated, 9 failed"},
+     {"component 1001: floor id 2 is not in the project\n", "component 1082: floor id 2 is not in the project\n",
+      "component 1002: floor id 2 is not in the project\n", "12 calculated, 9 failed"},
      kRowsOnFloor2, "0"},
     {"floor named with a full-width tilde", "UPDATE floor SET lcmc = '2～3' WHERE id = 2", "", 1,
      {"component 1071: floor 2 is named \"2～3\", which is neither a floor number nor a range a~b of floor numbers "
@@ -184,7 +184,7 @@ const Case kCases[] = {
      kRowsOnFloor2, "0"},
     // A column's own floor passes the same rule; its storeys' floors are its rows'.
     {"column's floor without a name", "UPDATE floor SET lcmc = '' WHERE id = 1", "", 1,
-     {"component 1002: floor 1 has an empty name, which is neither a floor number nor a range a~b of floor numbers "
+     {"component 1002: floor id 1 has an empty name, which is neither a floor number nor a range a~b of floor numbers "
       "with a ≤ b\n",
       "7 calculated, 14 failed"},
      "SELECT count(*) FROM result_row WHERE com_id IN (1002, 1021)", "0"},
@@ -289,20 +289,21 @@ const StaleCase kStaleCases[] = {
       "component 1002: moved to floor 4 since it was calculated: calculate it again"},
      1085},
     {"floor deleted", "DELETE FROM floor WHERE id = 2", nullptr,
-     {"component 1001: calculated for floor 2~3, floor 2 is not in the project",
-      "component 1087: calculated for floor 2~3, floor 2 is not in the project",
-      "component 1021: calculated for floor 2~3, floor 2 is not in the project"},
+     {"component 1001: calculated for floor 2~3, floor id 2 is not in the project",
+      "component 1087: calculated for floor 2~3, floor id 2 is not in the project",
+      "component 1021: calculated for floor 2~3, floor id 2 is not in the project"},
      1001},
     {"floor renumbered", "UPDATE floor SET id = 7 WHERE id = 2", nullptr,
-     {"component 1071: calculated for floor 2~3, floor 2 is not in the project"}, 1071},
+     {"component 1071: calculated for floor 2~3, floor id 2 is not in the project"}, 1071},
     {"column's floor without a name", "UPDATE floor SET lcmc = '' WHERE id = 1", nullptr,
-     {std::string("component 1002: floor 1 has an empty name") + kSaysNoStoreys,
-      std::string("component 1003: calculated for floor 1, floor 1 has an empty name") + kSaysNoStoreys},
+     {std::string("component 1002: floor id 1 has an empty name") + kSaysNoStoreys,
+      std::string("component 1003: calculated for floor 1, floor id 1 has an empty name") + kSaysNoStoreys},
      1002},
     // Rows of a version that kept no floor names say what they counted.
     {"floor renamed under rows without floor names",
      "UPDATE result_row SET floor_name = NULL, component_floor = NULL; UPDATE floor SET lcmc = '5~7' WHERE id = 2",
-     nullptr, {"component 1001: calculated for floor 2 as 2 storeys, the floor is now 5~7: calculate it again"}, 1001},
+     nullptr,
+     {"component 1001: calculated for floor id 2 as 2 storeys, the floor is now 5~7: calculate it again"}, 1001},
     // Storey 4 on two floors: what stands on either counts it twice.
     {"floors come to overlap", "UPDATE floor SET lcmc = '2~4' WHERE id = 2", nullptr,
      {"component 1001: calculated for floor 2~3, floors 2 (2~4) and 3 (4) both hold storey 4",
@@ -363,6 +364,75 @@ std::string StaleCaseName(const ::testing::TestParamInfo<StaleCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, HostStaleRows, ::testing::ValuesIn(kStaleCases), StaleCaseName);
+
+// The query demo/README.md gives for the bill's total, as it stands there,
+// answers what bill totals: on the calculated demo and on rows the bill
+// scales, leaves out or never counts.
+struct QueryCase {
+    const char* name;
+    const char* edit;
+};
+
+void PrintTo(const QueryCase& c, std::ostream* os) { *os << c.name; }
+
+const QueryCase kQueryCases[] = {
+    {"as calculated", ""},
+    {"a row without a multiplier", "UPDATE result_row SET ccAmount = NULL WHERE com_id = 1004"},
+    {"a negative count", "UPDATE result_row SET GS = -12 WHERE rowid = (SELECT min(rowid) FROM result_row)"},
+    {"a drawn row's text diameter", "UPDATE graphic_result_row SET ZJ = 'twelve' WHERE id = (SELECT min(id) FROM "
+                                    "graphic_result_row)"},
+    {"a weight out of range", "UPDATE result_row SET ZZ = 2e9 WHERE rowid = (SELECT max(rowid) FROM result_row)"},
+    {"rows of a component the project does not have",
+     "INSERT INTO result_row (com_id, row_no, GJJB, ZJ, GS, CD, ZZ, ccAmount) VALUES (4242, 1, 'C', 25, 2, 20000, "
+     "154.24, 1); INSERT INTO graphic_result_row (comid, GJJB, ZJ, GS, CD, ZZ, ccAmount) VALUES (4243, 'C', 25, 2, "
+     "20000, 154.24, 1)"},
+};
+
+// The SQL of the README's "sqlite3 demo.db "..."" command.
+std::string ReadmeQuery()
+{
+    std::ifstream in(fs::path(TAVRIN_SOURCE_DIR) / "demo" / "README.md", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string command = "sqlite3 demo.db \"";
+    const size_t from = text.find(command);
+    if (from == std::string::npos) return "";
+    const size_t begin = from + command.size();
+    return text.substr(begin, text.find('"', begin) - begin);
+}
+
+std::string BillTotal(const std::string& bill)
+{
+    const size_t line = bill.find("\ntotal ");
+    if (line == std::string::npos) return "";
+    const size_t end = bill.find('\n', line + 1);
+    std::string total = bill.substr(line + 1, end - line - 1);
+    return total.substr(total.find_last_of(' ') + 1);
+}
+
+class HostReadmeQuery : public OnCalculatedDemo<QueryCase>
+{
+};
+
+TEST_P(HostReadmeQuery, AnswersTheBillsTotal)
+{
+    const std::string query = ReadmeQuery();
+    ASSERT_NE("", query);
+    tavrintest::SysDataFolder dir("tavrin-readme-query");
+    const fs::path db = dir / "p.db";
+    fs::copy_file(Calculated(), db);
+    if (*GetParam().edit) Exec(db, GetParam().edit);
+    const std::string total = BillTotal(Host("bill " + Q(db)).out);
+    ASSERT_NE("", total);
+    if (!*GetParam().edit) EXPECT_EQ("8110.44", total);
+    EXPECT_EQ(total, Answer(db, query)) << query;
+}
+
+std::string QueryCaseName(const ::testing::TestParamInfo<QueryCase>& info)
+{
+    return tavrintest::CaseName(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HostReadmeQuery, ::testing::ValuesIn(kQueryCases), QueryCaseName);
 
 // Two floors that hold one storey would count it twice: every component on
 // either, and every column with a storey on either, is refused with both

@@ -253,6 +253,49 @@ TEST_F(HostTest, BillLeavesOutNegativeRowsAndCountsErrorRows)
                              "rows their calculation marked as errors: 2 left out of the bill, 1 kept in it\n",
                              "grade,C,16,2,6.600,10.428\n", "family,foundations,,2,6.600,10.428\n"})
         EXPECT_NE(bill.out.find(says), std::string::npos) << says << "\n" << bill.out;
+
+    // A component's results name the rows of it the bill leaves out, as the bill
+    // does, and exit 1; a component without such rows is not held to them.
+    const struct { const char* id; int status; std::vector<std::string> says; } results[] = {
+        {"1051", 1, {"rows left out of the bill (values out of range): 3\n",
+                     "component 1051, result row 2: GS = -12.0 is negative\n",
+                     "component 1051, result row 4: CD = -2640.0 is negative\n"}},
+        {"1083", 1, {"rows left out of the bill (values out of range): 1\n",
+                     "component 1083, graphic result row 1: GS = -1.0 is negative\n"}},
+        {"1001", 0, {}},
+    };
+    for (const auto& r : results) {
+        HostRun listed = Host("results " + Q(db) + " " + r.id, true);
+        EXPECT_EQ(listed.status, r.status) << r.id << "\n" << listed.out;
+        for (const std::string& says : r.says)
+            EXPECT_NE(listed.out.find(says), std::string::npos) << says << "\n" << listed.out;
+        if (r.says.empty()) {
+            EXPECT_EQ(listed.out.find("left out of the bill"), std::string::npos) << listed.out;
+        }
+    }
+}
+
+// A settings file put directly in the system data folder is read by nothing:
+// calc says where it must go; in its place it is read, and nothing is said.
+TEST_F(HostTest, CalcSaysWhereTheSettingsFileGoes)
+{
+    ASSERT_EQ(Host("create " + Q(Demo()) + " " + Q(db)).status, 0);
+    dir.Write("QvConfig.ini", "[Calsript]\r\nsript=1\r\n");
+    HostRun misplaced = Host("calc " + Q(db) + " 1004", true);
+    EXPECT_EQ(misplaced.status, 0) << misplaced.out;
+    EXPECT_NE(misplaced.out.find("Tavrin17: the settings file " + (dir / "QvConfig.ini").string() +
+                                 " is not read: settings are read only from " + dir.str() + "/sysdata/QvConfig.ini\n"),
+              std::string::npos)
+        << misplaced.out;
+    // The log switch it holds was not read: the component's header line is not logged.
+    EXPECT_EQ(dir.Read("macrolist.log").find("ComID : 1004"), std::string::npos);
+
+    std::filesystem::create_directory(dir / "sysdata");
+    std::filesystem::rename(dir / "QvConfig.ini", dir / "sysdata/QvConfig.ini");
+    HostRun placed = Host("calc " + Q(db) + " 1004", true);
+    EXPECT_EQ(placed.status, 0) << placed.out;
+    EXPECT_EQ(placed.out.find("settings file"), std::string::npos) << placed.out;
+    EXPECT_NE(dir.Read("macrolist.log").find("ComID : 1004"), std::string::npos);
 }
 
 // A project of an older schema read-only says how to upgrade it; upgrade does.

@@ -41,7 +41,7 @@ TEST_F(ColumnTest, StoreysOnAFloorThatCannotCountThemRefuseTheColumn)
         {"UPDATE floor SET lcmc = '2～4' WHERE id = 12", 1, -1000,
          "floor 12 is named \"2～4\", which is neither a floor number nor a range a~b of floor numbers with a ≤ b"},
         {"UPDATE floor SET lcmc = '4' WHERE id = 13", 1, -1000, "floors 12 (2~4) and 13 (4) both hold storey 4"},
-        {"DELETE FROM floor WHERE id = 12", 1, -1000, "floor 12 is not in the project"},
+        {"DELETE FROM floor WHERE id = 12", 1, -1000, "floor id 12 is not in the project"},
         {"UPDATE floor SET lcmc = '2～4' WHERE id = 12", 2, 12,
          "floor 12 is named \"2～4\", which is neither a floor number nor a range a~b of floor numbers with a ≤ b"},
         {"UPDATE floor SET lcmc = '2～4' WHERE id = 12", 2, 11, ""},

@@ -1,14 +1,67 @@
 #include "platform/base/QvMfcFun.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+#include "platform/os/CHostUi.h"
 #include "platform/os/SettingsFile.h"
 
 namespace {
 const wchar_t kMissing[] = L"error";
 const DWORD kBufferChars = 1000;
+
+bool SameNameAnyCase(const std::filesystem::path& p, const wchar_t* name)
+{
+    std::wstring n = p.filename().wstring();
+    std::transform(n.begin(), n.end(), n.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+    return n == name;
+}
+
+// A settings file anywhere but in its place is read by nothing: its time limit
+// or log switch would be ignored without a word. Each folder is looked at once
+// per process.
+void WarnOfMisplacedSettings(const CString& folder)
+{
+    static std::mutex lock;
+    static std::set<std::wstring> looked;
+    std::lock_guard<std::mutex> hold(lock);
+    if (!looked.insert(folder.str()).second) return;
+    namespace fs = std::filesystem;
+    std::wstring root = folder.str();
+    std::replace(root.begin(), root.end(), L'\\', L'/');
+    const fs::path place = fs::path(root) / L"sysdata" / L"QvConfig.ini";
+    std::vector<fs::path> misplaced;
+    std::error_code ec;
+    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        if (SameNameAnyCase(it->path(), L"qvconfig.ini")) misplaced.push_back(it->path());
+        if (!SameNameAnyCase(it->path(), L"sysdata") || !it->is_directory(ec)) continue;
+        std::error_code inner;
+        for (fs::directory_iterator in(it->path(), inner); !inner && in != end; in.increment(inner))
+            if (SameNameAnyCase(in->path(), L"qvconfig.ini") && in->path() != place) misplaced.push_back(in->path());
+    }
+    std::sort(misplaced.begin(), misplaced.end());
+    for (const fs::path& p : misplaced) {
+        const CString text = L"the settings file " + CString(p.wstring().c_str()) +
+                             L" is not read: settings are read only from " + CString(place.wstring().c_str());
+        CHostUi::Current()->MessageBox(text, L"Tavrin17", MB_OK | MB_ICONWARNING);
+    }
+}
 } // namespace
 
 CString QvMfc::Fun::GetSysDataPath(HINSTANCE module)
 {
     return OsModule::GetModuleFolder(module);
+}
+
+CString QvMfc::Fun::GetSettingsFile(HINSTANCE module)
+{
+    const CString folder = GetSysDataPath(module);
+    WarnOfMisplacedSettings(folder);
+    return folder + L"\\sysdata\\QvConfig.ini";
 }
 
 int QvMfc::Fun::ReadIniFileInfo(const CString& section, const CString& key, CString& value, const CString& file)

@@ -13,6 +13,13 @@ public:
     // separator, so that callers can append names that begin with "\".
     static CString GetSysDataPath(HINSTANCE module);
 
+    // The settings file: "sysdata\QvConfig.ini" in the system data folder, the
+    // only place it is read from. The first call of a process for a folder warns
+    // through the host UI of each settings file found in another place (directly
+    // in the folder, or with its name or folder in other letter case), saying
+    // where it must go.
+    static CString GetSettingsFile(HINSTANCE module);
+
     // Reads the key of the section from the settings file with the default "error" into
     // a buffer of 1000 characters: value receives at most 999 characters. A missing
     // file, section or key gives value "error". Returns 1 unless the text read is "error".

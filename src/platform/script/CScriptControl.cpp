@@ -139,7 +139,7 @@ long long CurrentLimitMs()
 {
     long long ms = g_timeLimitMs.load(std::memory_order_relaxed);
     if (ms < 0) {
-        CString file = QvMfc::Fun::GetSysDataPath(OsModule::Self()) + L"\\sysdata\\QvConfig.ini";
+        const CString file = QvMfc::Fun::GetSettingsFile(OsModule::Self());
         ms = LimitMs(CScriptControl::ReadTimeLimit(file));
         g_timeLimitMs.store(ms);
     }

@@ -4,19 +4,45 @@
 #include "platform/steel/FloorNames.h"
 #include "platform/steel/SteelSql.h"
 
+#include <cstdio>
+#include <string>
+
 using steelsql::Statement;
 
 namespace {
+// The stored figure f of a row r.
+std::string RowFigure(const CProjectReport::Figure& f)
+{
+    return "r." + CString(f.field).ToUtf8();
+}
+
 // Stored numbers are read only when they are in range: a real column may hold a
 // text or an absurd value (a diameter of 3e9), an id may not fit an int. Such
 // rows are left out of every view and listed by ListBadRows instead.
-#define TV_REAL_OK(x) "(" x " IS NULL OR (typeof(" x ") IN ('integer', 'real') AND abs(" x ") <= 1e9))"
-// A negative count, length or weight is no quantity: summed, it would take
-// steel off the bill.
-#define TV_NOT_NEGATIVE "(COALESCE(r.GS, 0) >= 0 AND COALESCE(r.CD, 0) >= 0 AND COALESCE(r.ZZ, 0) >= 0)"
-#define TV_ROW_OK                                                                                          \
-    "(r.com_id BETWEEN 1 AND 2147483647 AND " TV_REAL_OK("r.ZJ") " AND " TV_REAL_OK("r.GS") " AND " \
-    TV_REAL_OK("r.CD") " AND " TV_REAL_OK("r.ZZ") " AND " TV_REAL_OK("r.ccAmount") " AND " TV_NOT_NEGATIVE ")"
+std::string InRange(const std::string& x)
+{
+    static const std::string bound = [] {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", CProjectReport::kLargestFigure);
+        return std::string(text);
+    }();
+    return "(" + x + " IS NULL OR (typeof(" + x + ") IN ('integer', 'real') AND abs(" + x + ") <= " + bound + "))";
+}
+
+// The rows the views count: written once from the figures a calculation
+// checks its rows by. A negative count, length or weight is no quantity:
+// summed, it would take steel off the bill.
+const std::string& RowOk()
+{
+    static const std::string sql = [] {
+        std::string s = "(r.com_id BETWEEN 1 AND 2147483647";
+        for (const auto& f : CProjectReport::kBilledFigures) s += " AND " + InRange(RowFigure(f));
+        for (const auto& f : CProjectReport::kBilledFigures)
+            if (f.quantity) s += " AND COALESCE(" + RowFigure(f) + ", 0) >= 0";
+        return s + ")";
+    }();
+    return sql;
+}
 #define TV_COMPONENT_OK "(c.id BETWEEN 1 AND 2147483647 AND (c.floor_id IS NULL OR c.floor_id BETWEEN 0 AND 2147483647))"
 // A row's figure in whole thousandths, as the row shows it to three places
 // (rounded half up on its decimal digits, not on the binary value), so that the
@@ -39,14 +65,16 @@ namespace {
 #define TV_ROW_LENGTH TV_THOUSANDTHS("COALESCE(r.CD, 0) * COALESCE(r.GS, 0) / 1000.0") " * " TV_ROW_FLOORS
 
 // Empties out, then appends one line a row of the query, as read makes it from
-// the statement. 1, or 0 when no project is open or the query failed.
+// the statement; comId, when given, is bound to ?1. 1, or 0 when no project is
+// open or the query failed.
 template <class Line, class Read>
-int ReadLines(const char* sql, std::vector<Line>& out, Read read)
+int ReadLines(const std::string& sql, std::vector<Line>& out, Read read, int comId = -1)
 {
     out.clear();
     if (!steelsql::Db()) return 0;
-    Statement st(steelsql::Project(), sql);
+    Statement st(steelsql::Project(), sql.c_str());
     if (!st.Ok()) return 0;
+    if (comId >= 0) st.Bind(1, comId);
     while (st.Next()) {
         Line line;
         read(st, line);
@@ -73,9 +101,10 @@ int CProjectReport::ListComponents(std::vector<Component>& out)
 
 int CProjectReport::BillByGradeDiameter(std::vector<BillLine>& out)
 {
-    return ReadLines("SELECT COALESCE(r.GJJB, ''), COALESCE(r.ZJ, 0), SUM(" TV_ROW_WEIGHT "), SUM(" TV_ROW_LENGTH
-                     "), COUNT(*) FROM " TV_ALL_ROWS " r WHERE " TV_ROW_OK " GROUP BY 1, 2 ORDER BY 1, 2",
-                     out, [](const Statement& st, BillLine& l) {
+    static const std::string sql = "SELECT COALESCE(r.GJJB, ''), COALESCE(r.ZJ, 0), SUM(" TV_ROW_WEIGHT
+                                   "), SUM(" TV_ROW_LENGTH "), COUNT(*) FROM " TV_ALL_ROWS " r WHERE " + RowOk() +
+                                   " GROUP BY 1, 2 ORDER BY 1, 2";
+    return ReadLines(sql, out, [](const Statement& st, BillLine& l) {
                          l.key1 = st.Text(0);
                          l.key2.Format(L"%.10g", st.Double(1));
                          l.grams = st.Double(2);
@@ -86,9 +115,10 @@ int CProjectReport::BillByGradeDiameter(std::vector<BillLine>& out)
 
 int CProjectReport::BillByFamily(std::vector<BillLine>& out)
 {
-    return ReadLines("SELECT c.com_type / 100, SUM(" TV_ROW_WEIGHT "), SUM(" TV_ROW_LENGTH "), COUNT(*) "
-                     "FROM " TV_ALL_ROWS " r JOIN component c ON c.id = r.com_id WHERE " TV_ROW_OK " GROUP BY 1 ORDER BY 1",
-                     out, [](const Statement& st, BillLine& l) {
+    static const std::string sql = "SELECT c.com_type / 100, SUM(" TV_ROW_WEIGHT "), SUM(" TV_ROW_LENGTH "), COUNT(*) "
+                                   "FROM " TV_ALL_ROWS " r JOIN component c ON c.id = r.com_id WHERE " + RowOk() +
+                                   " GROUP BY 1 ORDER BY 1";
+    return ReadLines(sql, out, [](const Statement& st, BillLine& l) {
                          l.key1 = FamilyName(st.Int(0) * 100);
                          l.grams = st.Double(1);
                          l.millimetres = st.Double(2);
@@ -96,29 +126,32 @@ int CProjectReport::BillByFamily(std::vector<BillLine>& out)
                      });
 }
 
-int CProjectReport::ListBadRows(std::vector<CString>& out, int resultRows)
+int CProjectReport::ListBadRows(std::vector<CString>& out, int resultRows, int comId)
 {
     // Texts built in SQL: the values are shown as stored, never converted.
     auto read = [](const Statement& st, CString& line) { line = st.Text(0); };
     if (!ReadLines("SELECT 'component ' || c.id || ': its id or floor id is out of range' FROM component c "
-                   "WHERE NOT " TV_COMPONENT_OK " ORDER BY c.id",
-                   out, read))
+                   "WHERE NOT " TV_COMPONENT_OK " AND (?1 = 0 OR c.id = ?1) ORDER BY c.id",
+                   out, read, comId))
         return 0;
     if (!resultRows)
         return 1;
+    // The first figure that keeps a row out, by the figures the bill counts.
+    static const std::string sql = [] {
+        std::string s = "SELECT 'component ' || r.com_id || ', ' || r.kind || ' ' || r.row_no || ': ' || CASE ";
+        for (const auto& f : kBilledFigures) {
+            const std::string x = RowFigure(f), name = CString(f.field).ToUtf8();
+            s += "WHEN NOT " + InRange(x) + " THEN '" + name + " = ' || quote(" + x + ") || ' is out of range' ";
+        }
+        for (const auto& f : kBilledFigures) {
+            const std::string x = RowFigure(f), name = CString(f.field).ToUtf8();
+            if (f.quantity) s += "WHEN " + x + " < 0 THEN '" + name + " = ' || quote(" + x + ") || ' is negative' ";
+        }
+        return s + "ELSE 'the component id is out of range' END FROM " TV_ALL_ROWS " r WHERE NOT " + RowOk() +
+               " AND (?1 = 0 OR r.com_id = ?1) ORDER BY r.com_id, r.kind DESC, r.row_no";
+    }();
     std::vector<CString> rows;
-    if (!ReadLines("SELECT 'component ' || r.com_id || ', ' || r.kind || ' ' || r.row_no || ': ' || "
-                     "CASE WHEN NOT " TV_REAL_OK("r.ZJ") " THEN 'ZJ = ' || quote(r.ZJ) || ' is out of range' "
-                     "WHEN NOT " TV_REAL_OK("r.GS") " THEN 'GS = ' || quote(r.GS) || ' is out of range' "
-                     "WHEN NOT " TV_REAL_OK("r.CD") " THEN 'CD = ' || quote(r.CD) || ' is out of range' "
-                     "WHEN NOT " TV_REAL_OK("r.ZZ") " THEN 'ZZ = ' || quote(r.ZZ) || ' is out of range' "
-                     "WHEN NOT " TV_REAL_OK("r.ccAmount") " THEN 'ccAmount = ' || quote(r.ccAmount) || ' is out of range' "
-                     "WHEN r.GS < 0 THEN 'GS = ' || quote(r.GS) || ' is negative' "
-                     "WHEN r.CD < 0 THEN 'CD = ' || quote(r.CD) || ' is negative' "
-                     "WHEN r.ZZ < 0 THEN 'ZZ = ' || quote(r.ZZ) || ' is negative' "
-                     "ELSE 'the component id is out of range' END "
-                     "FROM " TV_ALL_ROWS " r WHERE NOT " TV_ROW_OK " ORDER BY r.com_id, r.kind DESC, r.row_no",
-                     rows, read))
+    if (!ReadLines(sql, rows, read, comId))
         return 0;
     out.insert(out.end(), rows.begin(), rows.end());
     return 1;
@@ -131,9 +164,9 @@ int CProjectReport::CountErrorRows(int& leftOut, int& kept)
         int leftOut = 0, kept = 0;
     };
     std::vector<Counts> counts;
-    if (!ReadLines("SELECT COALESCE(SUM(NOT " TV_ROW_OK "), 0), COALESCE(SUM(" TV_ROW_OK "), 0) FROM " TV_ALL_ROWS
-                   " r WHERE CAST(r.errortype AS TEXT) = '1'",
-                   counts, [](const Statement& st, Counts& c) {
+    static const std::string sql = "SELECT COALESCE(SUM(NOT " + RowOk() + "), 0), COALESCE(SUM(" + RowOk() +
+                                   "), 0) FROM " TV_ALL_ROWS " r WHERE CAST(r.errortype AS TEXT) = '1'";
+    if (!ReadLines(sql, counts, [](const Statement& st, Counts& c) {
                        c.leftOut = st.Int(0);
                        c.kept = st.Int(1);
                    }))
@@ -188,7 +221,7 @@ bool SameStoreys(const CString& a, const CString& b)
 }
 
 // What the rows were calculated for: "floor 2~3" by the name their floor had
-// then, else "floor 2 as 2 storeys".
+// then, else by its id, "floor id 2 as 2 storeys".
 CString CalculatedFor(const RowFloors& g)
 {
     if (!g.ccRead) return L"no floor";
@@ -196,7 +229,7 @@ CString CalculatedFor(const RowFloors& g)
     if (g.nameRead && (IsColumn(g) || (g.amountRead && storeys > 0 && storeys == g.amount)))
         return L"floor " + g.name;
     CString text;
-    text.Format(L"floor %d", g.cc);
+    text.Format(L"floor id %d", g.cc);
     if (IsColumn(g)) return text;
     CString counted = L" without a multiplier";
     if (g.amountRead) counted.Format(g.amount == 1 ? L" as %g storey" : L" as %g storeys", g.amount);
@@ -246,16 +279,17 @@ int CProjectReport::ListStaleRows(std::vector<CString>& out, int comId, std::vec
     // Rows of result type "2" are kept over every calculation: no calculation
     // made them, none would change them.
 #define TV_INT_OK(x) "typeof(" x ") = 'integer' AND " x " BETWEEN -2147483648 AND 2147483647"
-    Statement st(steelsql::Project(),
-                 "SELECT c.id, c.com_type, COALESCE(c.floor_id, 0), COALESCE(f.lcmc, ''), "
-                 TV_INT_OK("r.cc") ", r.cc, COALESCE(g.lcmc, ''), r.ccAmount IS NOT NULL, "
-                 "r.ccAmount, " TV_INT_OK("r.component_floor") ", r.component_floor, r.floor_name IS NOT NULL, "
-                 "COALESCE(r.floor_name, '') "
-                 "FROM " TV_ALL_ROWS " r JOIN component c ON c.id = r.com_id "
-                 "LEFT JOIN floor f ON f.id = COALESCE(c.floor_id, 0) LEFT JOIN floor g ON g.id = r.cc "
-                 "WHERE " TV_ROW_OK " AND " TV_COMPONENT_OK " AND COALESCE(CAST(r.resulttype AS TEXT), '') <> '2' "
-                 "AND (?1 = 0 OR c.id = ?1) GROUP BY 1, 5, 6, 8, 9, 10, 11, 12, 13 ORDER BY 1, count(*) DESC");
+    static const std::string sql =
+        "SELECT c.id, c.com_type, COALESCE(c.floor_id, 0), COALESCE(f.lcmc, ''), "
+        TV_INT_OK("r.cc") ", r.cc, COALESCE(g.lcmc, ''), r.ccAmount IS NOT NULL, "
+        "r.ccAmount, " TV_INT_OK("r.component_floor") ", r.component_floor, r.floor_name IS NOT NULL, "
+        "COALESCE(r.floor_name, '') "
+        "FROM " TV_ALL_ROWS " r JOIN component c ON c.id = r.com_id "
+        "LEFT JOIN floor f ON f.id = COALESCE(c.floor_id, 0) LEFT JOIN floor g ON g.id = r.cc "
+        "WHERE " + RowOk() + " AND " TV_COMPONENT_OK " AND COALESCE(CAST(r.resulttype AS TEXT), '') <> '2' "
+        "AND (?1 = 0 OR c.id = ?1) GROUP BY 1, 5, 6, 8, 9, 10, 11, 12, 13 ORDER BY 1, count(*) DESC";
 #undef TV_INT_OK
+    Statement st(steelsql::Project(), sql.c_str());
     st.Bind(1, comId);
     if (!st.Ok()) return 0;
     int last = 0;
@@ -291,14 +325,15 @@ int CProjectReport::ListCalcStates(std::vector<CalcState>& out, int comId)
 {
     out.clear();
     if (!steelsql::Db()) return 0;
-    Statement st(steelsql::Project(),
-                 "SELECT c.id, c.com_type, d.com_id IS NOT NULL, COALESCE(s.state, ''), COALESCE(s.reason, ''), "
-                 "COALESCE(s.changed, 0), COALESCE(w.grams, 0), COALESCE(w.bad, 0) "
-                 "FROM component c LEFT JOIN component_drawing d ON d.com_id = c.id "
-                 "LEFT JOIN component_calc s ON s.com_id = c.id "
-                 "LEFT JOIN (SELECT r.com_id, SUM(CASE WHEN " TV_ROW_OK " THEN " TV_ROW_WEIGHT " ELSE 0 END) AS grams, "
-                 "SUM(NOT " TV_ROW_OK ") AS bad FROM " TV_ALL_ROWS " r GROUP BY r.com_id) w ON w.com_id = c.id "
-                 "WHERE " TV_COMPONENT_OK " AND (?1 = 0 OR c.id = ?1) ORDER BY c.id");
+    static const std::string sql =
+        "SELECT c.id, c.com_type, d.com_id IS NOT NULL, COALESCE(s.state, ''), COALESCE(s.reason, ''), "
+        "COALESCE(s.changed, 0), COALESCE(w.grams, 0), COALESCE(w.bad, 0) "
+        "FROM component c LEFT JOIN component_drawing d ON d.com_id = c.id "
+        "LEFT JOIN component_calc s ON s.com_id = c.id "
+        "LEFT JOIN (SELECT r.com_id, SUM(CASE WHEN " + RowOk() + " THEN " TV_ROW_WEIGHT " ELSE 0 END) AS grams, "
+        "SUM(NOT " + RowOk() + ") AS bad FROM " TV_ALL_ROWS " r GROUP BY r.com_id) w ON w.com_id = c.id "
+        "WHERE " TV_COMPONENT_OK " AND (?1 = 0 OR c.id = ?1) ORDER BY c.id";
+    Statement st(steelsql::Project(), sql.c_str());
     st.Bind(1, comId);
     if (!st.Ok()) return 0;
     while (st.Next()) {

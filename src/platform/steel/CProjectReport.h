@@ -20,6 +20,7 @@
 // Rows whose stored numbers are out of range (a text or a magnitude above 1e9 in
 // a number column, an id that does not fit an int, a negative count, length or
 // weight) are left out of every view and listed by ListBadRows, never converted.
+#include <cmath>
 #include <vector>
 #include "platform/mfc/CString.h"
 #include "tavrin/TavrinApi.h"
@@ -30,6 +31,24 @@ public:
     // The largest magnitude a stored row's number may have to be counted (the
     // bound of the views' queries).
     static constexpr double kLargestFigure = 1e9;
+
+    // A figure of a result row that the bill sums or scales by, and whether it
+    // is a quantity (a count, length or weight), which is never negative.
+    struct Figure {
+        const wchar_t* field;
+        bool quantity;
+    };
+    // The figures a row must hold in range to be counted: the views' queries
+    // are written from them, and a calculation refuses a component that would
+    // make a row they leave out, so that the two never part.
+    static constexpr Figure kBilledFigures[] = {
+        {L"ZJ", false}, {L"GS", true}, {L"CD", true}, {L"ZZ", true}, {L"ccAmount", false},
+    };
+    // Whether a row whose figure f holds value is counted, as far as f goes.
+    static bool FigureCounts(const Figure& f, double value)
+    {
+        return std::fabs(value) <= kLargestFigure && !(f.quantity && value < 0);
+    }
 
     struct Component {
         int id = 0;
@@ -67,8 +86,9 @@ public:
     static int BillByFamily(std::vector<BillLine>& out);
     // One line per stored row the views leave out, saying which value is out of
     // range ("component 1001, result row 3: ZJ = 3000000000.0 is out of range"):
-    // component rows, and result rows too when resultRows is nonzero. 1/0.
-    static int ListBadRows(std::vector<CString>& out, int resultRows);
+    // component rows, and result rows too when resultRows is nonzero. Of one
+    // component when comId is nonzero, else of all. 1/0.
+    static int ListBadRows(std::vector<CString>& out, int resultRows, int comId = 0);
     // Stored rows their calculation marked as errors ("errortype" 1): how many the
     // views leave out (ListBadRows names them) and how many they add in. 1/0.
     static int CountErrorRows(int& leftOut, int& kept);

@@ -29,7 +29,8 @@ bool ReadNumber(const CString& text, int& out)
     return true;
 }
 
-// What is wrong with a name that does not read, to follow "floor 2 "; empty
+// What is wrong with a name that does not read, to follow "floor 2 " (the
+// floor's id); empty
 // for a name that reads.
 CString NameProblem(const CString& name)
 {
@@ -102,7 +103,8 @@ void ReadFloors(FloorProblems& out)
     for (const Floor& f : floors) {
         CString text;
         if (const CString problem = NameProblem(f.name); !problem.IsEmpty()) {
-            text.Format(L"floor %lld %s", f.id, problem.GetString());
+            // A floor without a name is told by its id.
+            text.Format(f.name.IsEmpty() ? L"floor id %lld %s" : L"floor %lld %s", f.id, problem.GetString());
         } else {
             // The partner of lowest id, so that both floors say the same.
             for (const Floor& g : floors) {
@@ -132,7 +134,8 @@ CString Problem(int floorId)
         if (it != floors.byId.end()) return it->second;
     }
     CString text;
-    text.Format(L"floor %d is not in the project", floorId);
+    // No name to tell it by: "floor 2" alone would read as a storey.
+    text.Format(L"floor id %d is not in the project", floorId);
     return text;
 }
 

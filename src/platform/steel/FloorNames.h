@@ -35,10 +35,11 @@ Reading Read(const CString& name, int& lo, int& hi);
 // does not read.
 int Storeys(const CString& name);
 
-// Why nothing can be calculated on the floor of the open project ("floor 2
-// is not in the project", "floor 2 is named \"2-3\", which is ...", "floors
+// Why nothing can be calculated on the floor of the open project ("floor id
+// 2 is not in the project", "floor 2 is named \"2-3\", which is ...", "floors
 // 2 (2~4) and 3 (4) both hold storey 4", naming the overlapping floor of
-// lowest id); empty when the floor stands for storeys of its own. The floor
+// lowest id): a floor is told by its id with its name, or by "floor id N"
+// where it has none; empty when the floor stands for storeys of its own. The floor
 // table is read once per project generation.
 CString Problem(int floorId);
 

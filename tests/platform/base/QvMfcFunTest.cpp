@@ -45,6 +45,36 @@ TEST(SysDataFolder, SettingsOfTheLogSwitch)
     EXPECT_EQ(value, L"1");
 }
 
+// The settings file is read from sysdata/QvConfig.ini alone; one put anywhere
+// near it is said, with the place it must go, once per process and folder.
+TEST(SysDataFolder, SettingsFileInAnotherPlaceIsSaid)
+{
+    const struct { const char* file; bool said; } cases[] = {
+        {"sysdata/QvConfig.ini", false},
+        {"QvConfig.ini", true},
+        {"qvconfig.INI", true},
+        {"sysdata/qvconfig.ini", true},
+        {"SysData/QvConfig.ini", true},
+        {"other/QvConfig.ini", false},
+    };
+    for (const auto& c : cases) {
+        tavrintest::SysDataFolder dir;
+        dir.Write(c.file, "[Script]\r\nTimeLimit=1\r\n");
+        CRecordingHostUiScope scope;
+        const CString file = QvMfc::Fun::GetSettingsFile(nullptr);
+        EXPECT_EQ(file, dir.Join(L"\\sysdata\\QvConfig.ini")) << c.file;
+        const auto said = scope.ui().Messages();
+        ASSERT_EQ(said.size(), c.said ? 1u : 0u) << c.file;
+        if (!c.said) continue;
+        EXPECT_EQ(said[0].text.ToUtf8(), "the settings file " + (dir / c.file).string() +
+                                             " is not read: settings are read only from " + dir.str() +
+                                             "/sysdata/QvConfig.ini");
+        EXPECT_EQ(said[0].type & MB_ICONMASK, MB_ICONWARNING);
+        QvMfc::Fun::GetSettingsFile(nullptr);
+        EXPECT_EQ(scope.ui().Messages().size(), 1u) << "said once: " << c.file;
+    }
+}
+
 TEST(BaseErrors, SeExceptionReportsThroughTheHostUi)
 {
     CRecordingHostUiScope scope;

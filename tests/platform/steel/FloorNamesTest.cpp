@@ -50,7 +50,7 @@ class FloorProblems : public steeltest::ProjectTest
 TEST_F(FloorProblems, NameTheFloorAndWhatItShares)
 {
     Fixture("INSERT INTO floor (id, lcmc) VALUES (1, '1'), (2, '2~4'), (3, '4'), (4, '3~5'), (5, '2～3'), "
-            "(6, '6'), (7, '-2~-1'), (8, '-1')");
+            "(6, '6'), (7, '-2~-1'), (8, '-1'), (10, '')");
     const struct { int id; const char* says; } cases[] = {
         {1, ""},
         {2, "floors 2 (2~4) and 3 (4) both hold storey 4"},
@@ -60,7 +60,10 @@ TEST_F(FloorProblems, NameTheFloorAndWhatItShares)
         {5, "floor 5 is named \"2～3\", which is neither a floor number nor a range a~b of floor numbers with a ≤ b"},
         {6, ""},
         {7, "floors 7 (-2~-1) and 8 (-1) both hold storey -1"},
-        {9, "floor 9 is not in the project"},
+        // Without a name, a floor is told by its id.
+        {9, "floor id 9 is not in the project"},
+        {10, "floor id 10 has an empty name, which is neither a floor number nor a range a~b of floor numbers "
+             "with a ≤ b"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.says, steeltest::Narrow(floornames::Problem(c.id))) << c.id;
 
