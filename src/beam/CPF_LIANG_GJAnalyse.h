@@ -13,6 +13,7 @@
 #include "beam/CPF_LIANG_ZZZFJAnalyse.h"
 
 class CBizContext_PF_LIANG;
+class CPF_LIANG_GJRegularExp;
 
 class CPF_LIANG_GJAnalyse : public CPF_LIANG_Analyse
 {
@@ -184,6 +185,11 @@ public:
     // One other-stirrup cell: its count script (or none for a count without
     // spacing) followed by the shared weight script.
     void RunOtherStirrupCell(CBizContext_PF_LIANG* context, CLIANG_QTGJMatrixCell* cell);
+    // The "+" parts of an other-stirrup row's bar text when the stirrup
+    // notation reads each whole; otherwise the text is reported with its path
+    // ("qtgjcontent row 1, gj") and 0 returns. "" and "0" hold no bar: 0, unsaid.
+    int ReadOtherStirrupText(const CPF_LIANG_GJRegularExp& parser, int span, int row, const CString& text,
+                             CStringArray& items);
 
     // ---- count scripts of other-stirrup cells: 1 and script set when a rule
     // ---- matches, else 0 and script empty

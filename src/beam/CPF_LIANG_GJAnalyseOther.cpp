@@ -10,6 +10,7 @@
 #include "beam/CPF_LIANG_GJRegularExp.h"
 #include "beam/CPF_LIANG_GJRules.h"
 #include "common/FirstMatch.h"
+#include "common/NestedText.h"
 #include "common/OtherStirrupText.h"
 #include "platform/base/CParms.h"
 #include "platform/base/qvcommon.h"
@@ -197,14 +198,10 @@ int GJ::CalculateOtherStirrups(CBizContext_PF_LIANG* context)
                 message.Format(L"第%d跨，其它钢筋第%d行的系数xl不是数字", span, r);
                 SetErrorInfo(message);
             }
+            const CString text = rows->GetAsString(L"gj", r);
             CStringArray items;
-            qvcommon::Split(rows->GetAsString(L"gj", r), L"+", items);
+            if (!ReadOtherStirrupText(parser, span, r, text, items)) continue;
             for (const CString& item : items) {
-                if (parser.GetPatternIndex(item) == -1) {
-                    message.Format(L"第%d跨，其它钢筋%s格式不正确，未计算", span, item.GetString());
-                    SetErrorInfo(message);
-                    continue;
-                }
                 CellArray added;
                 matrix.AddCells(0, span, item, added);
                 for (CLIANG_MatrixCell* c : added) {
@@ -226,6 +223,29 @@ int GJ::CalculateOtherStirrups(CBizContext_PF_LIANG* context)
     matrix.SetVariableHeightFlags();
     matrix.SetSpacingTypes();
     for (int i = 0; i < matrix.GetSize(); ++i) RunOtherStirrupCell(context, static_cast<QTCell*>(matrix.Cell(i)));
+    return 1;
+}
+
+int GJ::ReadOtherStirrupText(const CPF_LIANG_GJRegularExp& parser, int span, int row, const CString& text,
+                             CStringArray& items)
+{
+    CString held(text);
+    held.Trim();
+    if (held.IsEmpty() || held == L"0") return 0;
+    tavrin::PlusParts(held, items);
+    for (const CString& item : items) {
+        const int form = parser.GetPatternIndex(item);
+        // The weight script takes a written count as it is: "4.5C8" is no count.
+        if (form != -1 && !(form == CPF_LIANG_GJRegularExp::CountForm && item.Find(L'.') >= 0 &&
+                            item.Find(L'.') < item.FindOneOf(L"ABCDEFG")))
+            continue;
+        CString message;
+        message.Format(L"第%d跨，其它钢筋%s格式不正确，未计算", span + 1, item.GetString());
+        SetErrorInfo(message, tavrin::NestedChecked(tavrin::NestedField(CPfLiang::qtgjcontent, row, L"gj"), text, false),
+                     span);
+        items.RemoveAll();
+        return 0;
+    }
     return 1;
 }
 

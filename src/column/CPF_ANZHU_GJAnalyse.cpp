@@ -4,6 +4,7 @@
 #include "column/CBizContext_PF_ZHU.h"
 #include "column/CPF_ZHU_GJRegularExp.h"
 #include "common/FirstMatch.h"
+#include "common/NestedText.h"
 #include "frame/CBizDataAccess.h"
 #include <memory>
 #include "platform/base/CParm.h"
@@ -11,6 +12,14 @@
 #include "tavrin/QVCommon.h"
 
 namespace {
+
+// What the pieces' readers take: a stirrup with legs and a second spacing, a tie.
+const wchar_t* const kPiecePattern =
+    L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)?(\\d+)?(?>\\((\\d+)\\))?(?>/(\\d+)(?>\\((\\d+)\\))?)?";
+const wchar_t* const kTiePattern = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)?(\\d+)?(?>/(\\d+))?";
+// Whole texts: a leading "L" marks a spiral (the record takes it from the text).
+const CString kPieceText = CString(L"L?") + kPiecePattern;
+const CString kTieText = CString(L"L?") + kTiePattern;
 
 // Count scripts of a concealed column's pieces: first line that applies.
 struct ConcealedFacts
@@ -287,8 +296,9 @@ void CPF_ANZHU_GJAnalyse::RunShapePiece(int row, CBizContext_PF_ZHU* context, co
     if (!p) return;
     if (piece.run == PieceRun::Tie) {
         const CString script = GetTieScripts(piece.name, row, context);
-        CParms list(m_VectorParms);
         if (m_bJointCore) p->SetParmValue(rowParms.GetValue(L"jdygj"));
+        else if (!ReadsPiece(*this, context, row, *p, kTieText, L"拉筋")) return;
+        CParms list(m_VectorParms);
         std::unique_ptr<CPF_ZHU_GJCell> tie(ParseTieRecord(0, row, p->GetParmValue(), piece.name));
         if (!tie) return;
         tie->BuildStirrupParms(context, list);
@@ -304,6 +314,7 @@ void CPF_ANZHU_GJAnalyse::RunShapePiece(int row, CBizContext_PF_ZHU* context, co
     }
     const CString countScript = GetCountScript(piece.name, row, context);
     if (m_bJointCore) p->SetParmValue(rowParms.GetValue(L"jdygj"));
+    else if (!ReadsPiece(*this, context, row, *p, kPieceText, L"箍筋")) return;
     CPF_ZHU_GJCell* cell = ParseStirrupRecord(0, row, p->GetParmValue(), piece.name);
     CParms list(m_VectorParms);
     if (piece.run == PieceRun::Direct) {
@@ -358,13 +369,33 @@ CPF_ANZHU_GJAnalyse::CPF_ZHU_GJCell* NewRecord(const CStringArray& g, int index,
 
 } // namespace
 
+int CPF_ANZHU_GJAnalyse::ReadsPiece(CAnalyse& analysis, CBizContext_PF_ZHU* context, int row, CParm& piece,
+                                    const CString& pattern, const wchar_t* kind)
+{
+    CBizDataAccess* access = context->GetDataAccess();
+    const bool drawn = access && access->GetCalMode() == 2;
+    CString held = piece.GetParmValue();
+    // A drawn text is read as its upper-case one, as every drawn bar text is.
+    if (drawn) {
+        held.MakeUpper();
+        if (held != piece.GetParmValue()) piece.SetParmValue(held);
+    }
+    held.Trim();
+    if (held.IsEmpty() || held == L"0") return 0;
+    if (tavrin::ReadsWhole(pattern, held)) return 1;
+    // Read in part ("C10@1,50" as spacing 1), the piece would give other bars.
+    CString message;
+    message.Format(L"第%d行，%s格式不正确", row + 1, kind);
+    const CString path = tavrin::NestedField(drawn ? L"drawing" : L"VectorParms", piece.GetParmName());
+    analysis.SetErrorInfo(message, tavrin::NestedChecked(path, piece.GetParmValue(), false), row);
+    return 0;
+}
+
 CPF_ANZHU_GJAnalyse::CPF_ZHU_GJCell* CPF_ANZHU_GJAnalyse::ParseStirrupRecord(int index, int row,
                                                                            const CString& notation, const CString& name)
 {
     CStringArray g;
-    if (!CQvRegex::getValue(
-            L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)?(\\d+)?(?>\\((\\d+)\\))?(?>/(\\d+)(?>\\((\\d+)\\))?)?", notation, g) ||
-        g.GetSize() < 7)
+    if (!CQvRegex::getValue(kPiecePattern, notation, g) || g.GetSize() < 7)
         return nullptr;
     CPF_ZHU_GJCell* cell = NewRecord(g, index, row, notation, name, m_bJointCore);
     if (!g[5].IsEmpty()) cell->m_nFjmjj = CStringToInt(g[5]);
@@ -378,8 +409,7 @@ CPF_ANZHU_GJAnalyse::CPF_ZHU_GJCell* CPF_ANZHU_GJAnalyse::ParseTieRecord(int ind
                                                                        const CString& name)
 {
     CStringArray g;
-    if (!CQvRegex::getValue(L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)?(\\d+)?(?>/(\\d+))?", notation, g) || g.GetSize() < 5)
-        return nullptr;
+    if (!CQvRegex::getValue(kTiePattern, notation, g) || g.GetSize() < 5) return nullptr;
     CPF_ZHU_GJCell* cell = NewRecord(g, index, row, notation, name, m_bJointCore);
     if (!g[4].IsEmpty()) cell->m_nFjmjj = CStringToInt(g[4]);
     return cell;

@@ -1,6 +1,7 @@
 #include "column/CPF_ANZHU_LJAnalyse.h"
 
 #include "column/CBizContext_PF_ZHU.h"
+#include "column/CPF_ANZHU_GJAnalyse.h"
 #include "column/CPF_KJZHU_GJAnalyse.h"
 #include "frame/CBizDataAccess.h"
 #include "platform/base/CParm.h"
@@ -10,6 +11,9 @@
 using Tie = CPF_ANZHU_LJAnalyse::SectionTie;
 
 namespace {
+
+// What a tie of the row's vector list reads: a spacing, and a second one.
+const wchar_t* const kTiePattern = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)(\\d+)(?>/(\\d+))?";
 
 const Tie k23101[] = {{L"lj1", L"b2", nullptr}, {L"lj2", L"h2", nullptr}};
 const Tie k23102[] = {{L"lj1", L"b2", nullptr}, {L"lj2", L"h2", nullptr},
@@ -104,8 +108,8 @@ void CPF_ANZHU_LJAnalyse::CalcSection(int row, CBizContext_PF_ZHU* context, cons
 {
     for (int i = 0; i < count; ++i) {
         const SectionTie& tie = ties[i];
-        const CParm* p = m_VectorParms.GetParm(tie.name);
-        if (!p) continue;
+        CParm* p = m_VectorParms.GetParm(tie.name);
+        if (!p || !CPF_ANZHU_GJAnalyse::ReadsPiece(*this, context, row, *p, kTiePattern, L"拉筋")) continue;
         const CString script = GetTieScripts(tie.name, row, context);
         CParms list(m_VectorParms);
         CPF_ZHU_LJCell* cell = ParseTieRecord(0, row, p->GetParmValue(), tie.name);
@@ -139,7 +143,7 @@ CPF_ANZHU_LJAnalyse::CPF_ZHU_LJCell* CPF_ANZHU_LJAnalyse::ParseTieRecord(int /*i
                                                                        const CString& name)
 {
     CStringArray g;
-    if (!CQvRegex::getValue(L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)(\\d+)(?>/(\\d+))?", text, g) || g.GetSize() < 5)
+    if (!CQvRegex::getValue(kTiePattern, text, g) || g.GetSize() < 5)
         return nullptr;
     auto* cell = new CPF_ZHU_LJCell;
     cell->m_strName = name;

@@ -2,6 +2,7 @@
 
 #include "column/CBizContext_PF_ZHU.h"
 #include "column/CPF_KJZHU_GJAnalyse.h"
+#include "common/NestedText.h"
 #include "platform/base/CParm.h"
 #include "platform/base/CQvRegex.h"
 #include "tavrin/QVCommon.h"
@@ -24,6 +25,9 @@ struct Item
     const wchar_t* rowName;
 };
 const Item kItems[] = {{L"hxjqj", L"%d.横向加强吊筋"}, {L"zxjqj", L"%d.纵向加强吊筋"}};
+
+// One bar of a hanger text: an "L" for a spiral, a count, grade and diameter.
+const wchar_t* const kBarPattern = L"L?(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)";
 
 } // namespace
 
@@ -135,17 +139,40 @@ void CPF_KJZHU_JQDJAnalyse::RunVariant(CBizContext_PF_ZHU* context, int row, con
     for (const Item& item : kItems) {
         const CParm* p = m_Parms.GetParm(item.name);
         if (!p) continue;
-        CParms list;
-        Cell* cell = ParseItem(0, row, p->GetParmValue(), item.name);
-        if (!cell) continue;
-        cell->BuildParms(context, &list);
-        // The figure's own parameters win over the row's.
-        list.Append(m_Parms);
-        CString name;
-        name.Format(item.rowName, context->GetRowXh(row));
-        list.Add(L"GJLB", name, L"钢筋类别", 1);
-        context->ImpMacro(item.name == kItems[0].name ? figure.transverse : figure.longitudinal, list);
+        CStringArray parts;
+        if (!ReadParts(row, item.name, p->GetParmValue(), parts)) continue;
+        // Each "+" part is bars of its own: "2C18+2C16" runs twice.
+        for (int k = 0; k < parts.GetSize(); ++k) {
+            CParms list;
+            Cell* cell = ParseItem(0, row, parts[k], item.name);
+            if (!cell) continue;
+            cell->BuildParms(context, &list);
+            // The figure's own parameters win over the row's.
+            list.Append(m_Parms);
+            CString name;
+            name.Format(item.rowName, context->GetRowXh(row));
+            list.Add(L"GJLB", name, L"钢筋类别", 1);
+            context->ImpMacro(item.name == kItems[0].name ? figure.transverse : figure.longitudinal, list);
+        }
     }
+}
+
+int CPF_KJZHU_JQDJAnalyse::ReadParts(int row, const CString& name, const CString& text, CStringArray& parts)
+{
+    CString held(text);
+    held.Trim();
+    if (held.IsEmpty() || held == L"0") return 0;
+    tavrin::PlusParts(held, parts);
+    for (int k = 0; k < parts.GetSize(); ++k) {
+        if (tavrin::ReadsWhole(kBarPattern, parts[k])) continue;
+        // Read in part ("C10@15O" as one C10), the text would give other bars.
+        CString message;
+        message.Format(L"第%d行，加强吊筋格式不正确", row + 1);
+        SetErrorInfo(message, tavrin::NestedChecked(tavrin::NestedField(L"zdjqj", name), text, true), row);
+        parts.RemoveAll();
+        return 0;
+    }
+    return 1;
 }
 
 Cell* CPF_KJZHU_JQDJAnalyse::ParseItem(int index, int row, const CString& text, const CString& name)

@@ -6,6 +6,7 @@
 
 #include "column/CPF_KJZHU_Analyse.h"
 #include "platform/base/CParms.h"
+#include "platform/mfc/CStringArray.h"
 
 class CPF_KJZHU_JQDJAnalyse : public CPF_KJZHU_Analyse
 {
@@ -53,6 +54,10 @@ public:
     void RunVariant4(CBizContext_PF_ZHU* context, int row);
     // A new record kept by the analysis; null when the text is no bar.
     CPF_KJZHU_JQDJCell* ParseItem(int index, int row, const CString& text, const CString& name);
+    // The "+" parts of the figure's bar text name when each reads whole as a
+    // bar; otherwise the text is reported with its path ("zdjqj hxjqj") and 0
+    // returns. "" and "0" hold no bar: 0, unsaid.
+    int ReadParts(int row, const CString& name, const CString& text, CStringArray& parts);
 
     const CParms& GetFigureParms() const { return m_Parms; }
 

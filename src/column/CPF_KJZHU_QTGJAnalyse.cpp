@@ -5,8 +5,10 @@
 
 #include "column/CBizContext_PF_ZHU.h"
 #include "column/CPF_KJZHU_GJAnalyse.h"
+#include "column/CPF_ZHU_GJRegularExp.h"
 #include "common/CheckedInt.h"
 #include "common/FirstMatch.h"
+#include "common/NestedText.h"
 #include "common/OtherStirrupText.h"
 #include "platform/base/CParm.h"
 #include "platform/base/CQvRegex.h"
@@ -59,6 +61,14 @@ const CountRow kCounts[] = {
     {4, 1, -1, L"柱\\箍筋\\根数\\框架柱\\基础层根数.js|柱\\箍筋\\其他箍筋总重.js"},
 };
 
+// An item of the table: the column's stirrup notation, or a count of bars
+// ("2C12") that the weight script takes as it is.
+const CString& OtherStirrupPattern()
+{
+    static const CString pattern = L"(?:" + CPF_ZHU_GJRegularExp::kPattern + L")|\\d+[A-G]\\d+(?>\\.\\d+)?";
+    return pattern;
+}
+
 // Spacings beyond an int saturate (the integer read does).
 int SaturatedNumber(const CString& digits) { return CStringToInt(digits); }
 
@@ -89,7 +99,7 @@ int CPF_KJZHU_QTGJAnalyse::Analyse(CBizContext_PF_ZHU* context)
             formula.Replace(L"∏", L"*Math.PI");
             const int coefficient = table->GetAsInteger(L"xl", k);
             CStringArray items;
-            qvcommon::Split(notation, L"+", items);
+            if (!ReadItems(i, k, notation, items)) continue;
             for (int p = 0; p < items.GetSize(); ++p) {
                 Cell* cell = ParseItem(0, i, items[p]);
                 if (!cell) continue;
@@ -102,6 +112,25 @@ int CPF_KJZHU_QTGJAnalyse::Analyse(CBizContext_PF_ZHU* context)
     }
     CalcCellLength();
     for (Cell* cell : m_Cells) CalcCell(context, cell);
+    return 1;
+}
+
+int CPF_KJZHU_QTGJAnalyse::ReadItems(int row, int tableRow, const CString& notation, CStringArray& items)
+{
+    CString held(notation);
+    held.Trim();
+    if (held.IsEmpty()) return 0;
+    tavrin::PlusParts(held, items);
+    for (int p = 0; p < items.GetSize(); ++p) {
+        if (tavrin::ReadsWhole(OtherStirrupPattern(), items[p])) continue;
+        // Read in part ("C10@1,50" as spacing 1), an item would give other
+        // bars: the row's bar is left out, and said so.
+        CString message;
+        message.Format(L"第%d行，箍筋格式不正确", row + 1);
+        SetErrorInfo(message, tavrin::NestedChecked(tavrin::NestedField(L"qtgj", tableRow, L"gj"), notation, false), row);
+        items.RemoveAll();
+        return 0;
+    }
     return 1;
 }
 

@@ -6,6 +6,7 @@
 
 #include "frame/CAnalyse.h"
 #include "platform/base/CParms.h"
+#include "platform/mfc/CStringArray.h"
 
 class CBizContext_PF_ZHU;
 
@@ -46,6 +47,10 @@ public:
     virtual int Analyse(CBizContext_PF_ZHU* context);
     virtual int Check(CBizContext_PF_ZHU* context);
 
+    // The "+" items of the table row's notation when the column's notation
+    // reads each whole; otherwise the text is reported with its path (input
+    // row, table row, "gj") and 0 returns: the row's bar is left out.
+    int ReadItems(int row, int tableRow, const CString& notation, CStringArray& items);
     // A new record kept by the analysis; null when the item is no bar.
     CPF_ZHU_GJCell* ParseItem(int index, int row, const CString& item);
     void CalcCellLength();

@@ -2,6 +2,7 @@
 // The rebar analysis of one plane-notation shear wall: checks every span's
 // bar text, makes one cell per accepted text, runs the handler of each cell's
 // category (and its U bars), then the strengthening bars of the wall tables.
+#include "platform/mfc/CStringArray.h"
 #include "wall/CJLQAnalyse.h"
 
 class CJLQ_1Analyse : public CJLQAnalyse
@@ -41,6 +42,10 @@ public:
     int CalcUBarsVertical(CBizContext_JLQ* context, CJLQ_MatrixCell* cell);
     int AddStrengtheningBars(CBizContext_JLQ* context);
     int CalcStrengtheningBar(CBizContext_JLQ* context, CJLQ_MatrixCell* cell);
+    // The "+" parts of a strengthening table's bar text when the wall's
+    // notation reads each whole; otherwise the text is reported with its path
+    // ("SXJQJ row 1, gj") and 0 returns. "" and "0" hold no bar: 0, unsaid.
+    int ReadStrengtheningText(const CString& table, int row, const CString& text, CStringArray& parts);
 
     // Which strengthening list is being computed (0 vertical, 1 wall-bottom haunch).
     int m_nStrengthenKind = 0;

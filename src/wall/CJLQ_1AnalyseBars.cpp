@@ -4,12 +4,13 @@
 
 #include <memory>
 #include "common/FirstMatch.h"
+#include "common/NestedText.h"
 #include "frame/CBizDataAccess.h"
-#include "frame/CFieldCheck.h"
 #include "platform/steel/CQvSpecialDataSet.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/DizParam.h"
 #include "wall/CBizContext_JLQ.h"
+#include "wall/CJLQ_CRegularExp.h"
 
 namespace {
 
@@ -156,24 +157,41 @@ int CJLQ_1Analyse::AddStrengtheningBars(CBizContext_JLQ* context)
         if (!rows || text.IsEmpty() || !rows->LoadDataSetXMLBuf(text, 0)) continue;
         CJLQ_Matrix matrix;
         for (int r = 1, n = rows->GetRowCount(); r <= n; ++r) {
-            const CString bar = rows->GetAsString(L"gj", r);
-            const int made = matrix.AddStrengtheningItem(kind, rows->GetAsInteger(L"th", r), bar,
-                                                         rows->GetAsString(L"JTParms", r),
-                                                         rows->GetAsString(L"JTFormula", r), rows->GetAsInteger(L"xl", r),
-                                                         start, lengths);
-            if (made == 0 && !bar.IsEmpty() && bar != L"0") {
-                // A bar the notation does not read would be left out without a word.
-                CString problem;
-                problem.Format(L"row %d, gj: not a bar text", r);
-                CFieldCheck::Report(CFieldCheck::kParameter, 0, table, bar, problem);
-            } else if (made < 0) {
-                CString message;
-                message.Format(L"%s第%d行，加强筋没有根数也没有间距", table.GetString(), r);
-                SetErrorInfo(message);
+            CStringArray parts;
+            if (!ReadStrengtheningText(table, r, rows->GetAsString(L"gj", r), parts)) continue;
+            // Each "+" part is bars of its own.
+            for (int p = 0; p < parts.GetSize(); ++p) {
+                const int made = matrix.AddStrengtheningItem(
+                    kind, rows->GetAsInteger(L"th", r), parts[p], rows->GetAsString(L"JTParms", r),
+                    rows->GetAsString(L"JTFormula", r), rows->GetAsInteger(L"xl", r), start, lengths);
+                if (made < 0) {
+                    CString message;
+                    message.Format(L"%s第%d行，加强筋没有根数也没有间距", table.GetString(), r);
+                    SetErrorInfo(message);
+                }
             }
         }
         matrix.EvalJointParms(context);
         for (CJLQ_MatrixCell* cell : matrix.m_cells) CalcStrengtheningBar(context, cell);
+    }
+    return 1;
+}
+
+int CJLQ_1Analyse::ReadStrengtheningText(const CString& table, int row, const CString& text, CStringArray& parts)
+{
+    CString held(text);
+    held.Trim();
+    if (held.IsEmpty() || held == L"0") return 0;
+    tavrin::PlusParts(held, parts);
+    for (int p = 0; p < parts.GetSize(); ++p) {
+        // The strengthening bar reads a count, the bar and a spacing: a text
+        // read in part ("C10@1e3" as spacing 1) would give other bars.
+        if (tavrin::ReadsWhole(CJLQ_CRegularExp::Pattern(0), parts[p])) continue;
+        CString message;
+        message.Format(L"%s第%d行，钢筋格式不正确", table.GetString(), row);
+        SetErrorInfo(message, tavrin::NestedChecked(tavrin::NestedField(table, row, L"gj"), text, true), 0);
+        parts.RemoveAll();
+        return 0;
     }
     return 1;
 }

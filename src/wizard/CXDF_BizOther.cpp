@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/CheckedInt.h"
+#include "common/NestedText.h"
 #include "frame/CBizDataAccess.h"
 #include "frame/CFieldCheck.h"
 #include "platform/steel/CQvSpecialDataSet.h"
@@ -82,9 +83,12 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const
         for (int j = 0, m = static_cast<int>(pieces.GetSize()); j < m; ++j) {
             // A piece no bar form reads would run with the bar of the piece before
             // it: it runs nothing, and unless it holds no bar ("", "0") it is reported.
-            const CString piece = pieces.GetAt(j);
+            // Read as every wizard and drawn bar text is: "c8" is "C8".
+            const CString written = pieces.GetAt(j);
+            CString piece(written);
+            piece.MakeUpper();
             if (!ParseOtherBarSpec(piece, list)) {
-                if (HoldsBar(piece)) ReportOtherBar(xml, i, piece);
+                if (HoldsBar(written)) ReportOtherBar(xml, i, written);
                 continue;
             }
             SetOrAdd(list, L"gjth", IntToCString(th), 2);
@@ -174,7 +178,5 @@ void CXDF_Biz::ReportOtherBar(const CString& xml, int row, const CString& piece)
         return;
     }
     // Every graphic class hands the text of its parameter qtgj to the other bars.
-    CString where;
-    where.Format(L"row %d, gj \"%s\": %s", row, piece.GetString(), kUnreadBar);
-    CFieldCheck::Report(CFieldCheck::kParameter, 0, L"qtgj", xml, where);
+    CFieldCheck::Report(CFieldCheck::kParameter, 0, tavrin::NestedField(L"qtgj", row, L"gj"), piece, kUnreadBar);
 }

@@ -10,6 +10,7 @@
 #include "column/RecordingColumnContext.h"
 #include "common/OtherStirrupText.h"
 #include "platform/base/CParm.h"
+#include "tavrin/CCalcReport.h"
 
 namespace {
 
@@ -109,14 +110,13 @@ TEST_F(OtherStirrups, ItemsOfATableRow)
 TEST_F(OtherStirrups, CountsRingsAndFormulas)
 {
     const auto& runs = Run(211, 3, 1,
-                           {{L"195", L"2.5C12", kHoop, L"L1", L""},
+                           {{L"195", L"2C12", kHoop, L"L1", L""},
                             {L"195", L"LA8@100", kHoop, L"L1", L"1"},
                             {L"1", L"2C12", FigureParms({{L"a", L"3"}}), L"a-b", L"1"},
                             {L"1", L"2C12", FigureParms({{L"a", L"3"}}), L"(a+b)*2", L"1"},
                             {L"1", L"2C12", FigureParms({{L"dd", L"7"}}), L"LaE+La+dd+d", L"1"},
-                            {L"1", L"2C12", L"not xml", L"2∏*r", L"1"},
-                            {L"1", L"99999999999999999999C12", L"", L"L", L"1"}});
-    ASSERT_EQ(8u, runs.size());
+                            {L"1", L"2C12", L"not xml", L"2∏*r", L"1"}});
+    ASSERT_EQ(7u, runs.size());
     EXPECT_EQ("2", V(runs[0], L"GJSL"));
     EXPECT_EQ("0", V(runs[0], L"GJCOEF")); // "xl" empty
     EXPECT_EQ(std::string("柱\\箍筋\\根数\\框架柱\\单个间距根数.js|") + kWeight, runs[1].script.ToUtf8());
@@ -128,7 +128,26 @@ TEST_F(OtherStirrups, CountsRingsAndFormulas)
     const std::string mgz = V(runs[5], L"MGZ");
     EXPECT_EQ("(" + mgz + "+" + mgz + "+7+12.0)", V(runs[5], L"expression"));
     EXPECT_EQ("2*Math.PI*r", V(runs[6], L"cd"));
-    EXPECT_EQ("2147483647", V(runs[7], L"GJSL"));
+}
+
+// A table row's bar text is read whole by the column's notation, each "+"
+// part a stirrup or a count of bars; any other leaves the row's bar out and is
+// reported with the way down to it.
+TEST_F(OtherStirrups, ATextReadInPartIsReportedWithItsPath)
+{
+    const wchar_t* const slips[] = {L"2.5C12", L"C10@1,50", L"C10@15O", L"c8@200", L"C8@200 abc", L"C@200",
+                                    L"99999999999999999999C12", L"2C12++A8@100", L"2C10@100"};
+    for (const wchar_t* slip : slips) {
+        SCOPED_TRACE(CString(slip).ToUtf8());
+        CCalcReport::Instance()->Reset();
+        const auto& runs = Run(211, 3, 1, {{L"195", slip, kHoop, L"L1", L"1"}, {L"195", L"2C12", kHoop, L"L1", L"1"}});
+        ASSERT_EQ(1u, runs.size());
+        EXPECT_EQ("2", V(runs[0], L"GJSL"));
+        const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
+        ASSERT_EQ(1u, said.size());
+        EXPECT_EQ("input row 2, qtgj row 1, gj = \"" + CString(slip).ToUtf8() + "\": 第2行，箍筋格式不正确",
+                  said[0].ToUtf8());
+    }
 }
 
 TEST_F(OtherStirrups, CountRulesByColumnType)

@@ -167,12 +167,12 @@ TEST_F(WallBars, StrengtheningBars)
     };
     EXPECT_EQ(expected, rows);
     // "C12" has neither count nor spacing: a message, no bar; "x12" is no notation
-    // at all: no bar, and the table, its row and the text are named.
-    EXPECT_EQ("SXJQJ第3行，加强筋没有根数也没有间距", U(error));
+    // at all: no bar, and the way down to it (table, row, field) is named.
+    EXPECT_EQ("SXJQJ第5行，钢筋格式不正确", U(error));
     std::vector<std::string> reported;
     for (const CString& text : CCalcReport::Instance()->GetInputErrorTexts()) reported.push_back(U(text));
     EXPECT_EQ((std::vector<std::string>{"SXJQJ第3行，加强筋没有根数也没有间距",
-                                        "parameter SXJQJ = \"x12\": row 5, gj: not a bar text"}),
+                                        "parameter SXJQJ row 5, gj = \"x12\": SXJQJ第5行，钢筋格式不正确"}),
               reported);
 }
 

@@ -306,15 +306,16 @@ TEST_F(WizardSharedTest, OtherBarPiecesNoFormReadsAreReported)
     Start(fromXml, access);
     CCalcReport::Instance()->Reset();
     ASSERT_EQ(1, fromXml.CalcOtherRebar(xml, L"s.js", L""));
-    ASSERT_EQ(2u, fromXml.runs.size());
+    // "c8" is read as "C8", as every wizard and drawn bar text.
+    ASSERT_EQ(3u, fromXml.runs.size());
     EXPECT_EQ("12", fromXml.runs[0].Get(L"d"));
-    EXPECT_EQ("200", fromXml.runs[1].Get(L"jj"));
+    EXPECT_EQ("8", fromXml.runs[1].Get(L"d"));
+    EXPECT_EQ("C", fromXml.runs[1].Get(L"JB"));
+    EXPECT_EQ("200", fromXml.runs[2].Get(L"jj"));
     const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
-    ASSERT_EQ(3u, said.size());
-    EXPECT_EQ("parameter qtgj = \"" + U(xml.Left(40)) + "...\": row 1, gj \"c8\": not a bar text of its item's form",
-              U(said[0]));
-    EXPECT_NE(std::string::npos, U(said[1]).find("row 1, gj \"((((\"")) << U(said[1]);
-    EXPECT_NE(std::string::npos, U(said[2]).find("row 1, gj \"C8@2OO\"")) << U(said[2]);
+    ASSERT_EQ(2u, said.size());
+    EXPECT_EQ("parameter qtgj row 1, gj = \"((((\": not a bar text of its item's form", U(said[0]));
+    EXPECT_EQ("parameter qtgj row 1, gj = \"C8@2OO\": not a bar text of its item's form", U(said[1]));
 
     MemoryWizardAccess input(720, 1);
     for (const wchar_t* f : {L"th", L"xl"}) input.m_input.AddField(f, 3, 0);

@@ -1,0 +1,46 @@
+#include "common/NestedText.h"
+
+#include "platform/base/CQvRegex.h"
+
+namespace tavrin {
+
+CString NestedField(const CString& container, int row, const CString& field)
+{
+    CString path;
+    path.Format(L"%s row %d, %s", container.GetString(), row, field.GetString());
+    return path;
+}
+
+CString NestedField(const CString& container, const CString& name) { return container + L" " + name; }
+
+CRegularExp::Checked NestedChecked(const CString& path, const CString& text, bool parameter)
+{
+    CRegularExp::Checked where;
+    where.field = path;
+    where.text = text;
+    where.parameter = parameter;
+    return where;
+}
+
+int ReadsWhole(const CString& pattern, const CString& text)
+{
+    CString held(text);
+    held.Trim();
+    return CQvRegex::checkValue(pattern, held) && CRegularExp::NumbersFitInt(held) ? 1 : 0;
+}
+
+void PlusParts(const CString& text, CStringArray& parts)
+{
+    const std::wstring& s = text.str();
+    size_t from = 0;
+    for (;;) {
+        const size_t plus = s.find(L'+', from);
+        CString part(s.substr(from, plus == std::wstring::npos ? std::wstring::npos : plus - from));
+        part.Trim();
+        parts.Add(part);
+        if (plus == std::wstring::npos) break;
+        from = plus + 1;
+    }
+}
+
+} // namespace tavrin

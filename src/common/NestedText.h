@@ -1,0 +1,31 @@
+#pragma once
+// Bar texts kept inside another value: a row of a table stored in a parameter
+// or an input cell ("qtgj", "SXJQJ"), an entry of a vector list
+// ("VectorParms"), a figure's parameters. They are read by their family's
+// notation as whole as the texts of the top level, and a text the notation
+// does not read is reported through the same path (CAnalyse::SetErrorInfo)
+// with a field that gives the way down to it.
+#include "common/CRegularExp.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/CStringArray.h"
+
+namespace tavrin {
+
+// "qtgj row 1, gj": the field of a table's row (from 1) inside container.
+CString NestedField(const CString& container, int row, const CString& field);
+// "VectorParms lj1": an entry of a list of parameters inside container.
+CString NestedField(const CString& container, const CString& name);
+
+// Where such a text lies, for CAnalyse::SetErrorInfo: parameter when the
+// container is a component parameter, else an input-row field.
+CRegularExp::Checked NestedChecked(const CString& path, const CString& text, bool parameter);
+
+// 1 when the pattern reads the text whole (blanks at its ends aside) and every
+// number in it fits an int; the reader may then search it as it always did.
+int ReadsWhole(const CString& pattern, const CString& text);
+
+// The "+" parts of a text, each without the blanks at its ends. An empty part
+// ("2C18++2C16", a trailing "+") is kept, so that the check refuses it.
+void PlusParts(const CString& text, CStringArray& parts);
+
+} // namespace tavrin

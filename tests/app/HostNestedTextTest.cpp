@@ -1,0 +1,183 @@
+// Bar texts kept one level down (a table in an input cell or a parameter, a
+// vector list, a figure's parameters), set in the demo project and calculated
+// by the host in this process. Each is read whole by its family's notation:
+// a slip is reported with the way down to it and only its bar is left out;
+// a "+" text gives the bars of every part; a drawn text reads lower case as
+// upper case.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ProjectSql.h"
+#include "platform/mfc/CString.h"
+#include "platform/steel/CProjectFolderLoader.h"
+#include "support/SysDataFolder.h"
+#include "support/WorkingFolder.h"
+
+namespace {
+
+using hosttest::Calc;
+using hosttest::Sql;
+using hosttest::StoredRows;
+
+size_t RowsHolding(const std::vector<std::string>& rows, const std::string& text)
+{
+    size_t n = 0;
+    for (const std::string& r : rows) n += r.find(text) != std::string::npos;
+    return n;
+}
+
+// The statement that puts text in place of was inside a nested value.
+std::string Swap(const char* table, const char* column, const std::string& where, const std::string& was,
+                 const std::string& text)
+{
+    return std::string("UPDATE ") + table + " SET " + column + " = replace(" + column + ", '" + was + "', '" + text +
+           "') WHERE " + where;
+}
+
+// KZ1's other stirrups of input row 4, Q1's strengthening bars, AZ1's tie and
+// stirrup piece of input row 1, KZ1's transverse hanger bars, KL1's other
+// stirrups of span 1, XGJ1's drawn other bar.
+std::string ColumnOther(const std::string& text)
+{
+    return Swap("component_input", "value", "com_id = 1002 AND row_no = 4 AND field = 'qtgj'", ">C8@200<",
+                ">" + text + "<");
+}
+std::string WallStrengthening(const std::string& text)
+{
+    return Swap("component_parm", "parmvalue", "com_id = 1003 AND parmname = 'SXJQJ'", ">4C16<", ">" + text + "<");
+}
+std::string ConcealedPiece(const std::string& name, const std::string& was, const std::string& text)
+{
+    const std::string entry = name + "</Col><Col name=\"ParmValue\">";
+    return Swap("component_input", "value", "com_id = 1021 AND row_no = 1 AND field = 'VectorParms'", entry + was + "<",
+                entry + text + "<");
+}
+std::string Hanger(const std::string& text)
+{
+    const std::string entry = "hxjqj</Col><Col name=\"ParmValue\">";
+    return Swap("component_parm", "invalid_msg", "com_id = 1002 AND parmname = 'zdjqj'", entry + "2C18<",
+                entry + text + "<");
+}
+std::string BeamOther(const std::string& text)
+{
+    return Swap("component_input", "value", "com_id = 1001 AND row_no = 1 AND field = 'qtgjcontent'", ">C8@200(2)<",
+                ">" + text + "<");
+}
+std::string DrawnOther(const std::string& text)
+{
+    return Swap("component_parm", "parmvalue", "com_id = 1086 AND parmname = 'qtgj'", ">C8<", ">" + text + "<");
+}
+
+// The demo project, calculated whole; each case works on a copy of it.
+class HostNested : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CString error;
+        ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(TAVRIN_SOURCE_DIR "/demo"), CString(demo), error))
+            << error.ToUtf8();
+        const hosttest::HostRun first = Calc(demo);
+        ASSERT_EQ(0, first.status) << first.err;
+    }
+
+    // The component's rows after the statement, calculated alone on a copy of the demo.
+    std::vector<std::string> RowsAfter(int comId, const std::string& statement, hosttest::HostRun& run)
+    {
+        std::filesystem::copy_file(demo, copy, std::filesystem::copy_options::overwrite_existing);
+        Sql sql(copy);
+        if (!sql.Exec(statement)) {
+            ADD_FAILURE() << sql.Error() << "\n" << statement;
+            return {};
+        }
+        run = Calc(copy, std::to_string(comId));
+        return StoredRows(sql, comId);
+    }
+
+    tavrintest::SysDataFolder dir{"tavrin-nested"};
+    tavrintest::WorkingFolder here{dir.str()};
+    const std::string demo = (dir / "demo.db").string();
+    const std::string copy = (dir / "case.db").string();
+};
+
+TEST_F(HostNested, ASlipIsReportedWithItsPathAndOnlyItsBarIsLeftOut)
+{
+    struct Case {
+        int comId;
+        std::string set;
+        std::string says; // the host's line on the component, after "component ID: "
+        const char* lost; // a text only the rows of the bar left out hold
+    };
+    const Case cases[] = {
+        {1002, ColumnOther("C10@1,50"), "input row 4, qtgj row 1, gj = \"C10@1,50\": 第4行，箍筋格式不正确", "其它"},
+        {1002, ColumnOther("4.5C8"), "input row 4, qtgj row 1, gj = \"4.5C8\": 第4行，箍筋格式不正确", "其它"},
+        {1002, ColumnOther("c8@200"), "input row 4, qtgj row 1, gj = \"c8@200\": 第4行，箍筋格式不正确", "其它"},
+        {1002, ColumnOther("C8@200++2C12"), "input row 4, qtgj row 1, gj = \"C8@200++2C12\": 第4行，箍筋格式不正确",
+         "其它"},
+        {1003, WallStrengthening("C10@1e3"), "parameter SXJQJ row 1, gj = \"C10@1e3\": SXJQJ第1行，钢筋格式不正确",
+         "竖向加强筋"},
+        {1003, WallStrengthening("4C16 mm"), "parameter SXJQJ row 1, gj = \"4C16 mm\": SXJQJ第1行，钢筋格式不正确",
+         "竖向加强筋"},
+        {1021, ConcealedPiece("lj1", "A6@200", "C10@1,50"),
+         "input row 1, VectorParms lj1 = \"C10@1,50\": 第1行，拉筋格式不正确", "拉筋"},
+        {1021, ConcealedPiece("kj3", "C8@100(4)", "C8@1 00(4)"),
+         "input row 1, VectorParms kj3 = \"C8@1 00(4)\": 第1行，箍筋格式不正确", "箍筋"},
+        {1002, Hanger("C10@15O"), "parameter zdjqj hxjqj = \"C10@15O\": 第1行，加强吊筋格式不正确", "横向加强吊筋"},
+        {1002, Hanger("2C18+"), "parameter zdjqj hxjqj = \"2C18+\": 第1行，加强吊筋格式不正确", "横向加强吊筋"},
+        {1001, BeamOther("C8@2OO(2)"),
+         "input row 1, qtgjcontent row 1, gj = \"C8@2OO(2)\": 第1跨，其它钢筋C8@2OO(2)格式不正确，未计算", "其它"},
+        {1001, BeamOther("4.5C8"), "input row 1, qtgjcontent row 1, gj = \"4.5C8\": 第1跨，其它钢筋4.5C8格式不正确，未计算",
+         "其它"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        hosttest::HostRun r{0, {}};
+        const std::vector<std::string> before = RowsAfter(c.comId, "", r);
+        const std::vector<std::string> after = RowsAfter(c.comId, c.set, r);
+
+        EXPECT_EQ(1, r.status);
+        const std::string line = "component " + std::to_string(c.comId) + ": " + c.says + "\n";
+        EXPECT_NE(std::string::npos, r.err.find(line)) << line << r.err;
+        EXPECT_NE(std::string::npos, r.err.find("1 components: 0 calculated, 1 failed")) << r.err;
+        // Rows of the bar left out are missing, and no other row.
+        const size_t lost = RowsHolding(before, c.lost) - RowsHolding(after, c.lost);
+        EXPECT_GT(lost, 0u) << c.lost;
+        EXPECT_EQ(before.size() - lost, after.size());
+    }
+}
+
+TEST_F(HostNested, APlusTextGivesTheBarsOfEveryPartAndADrawnTextReadsLowerCaseAsUpperCase)
+{
+    struct Case {
+        int comId;
+        std::string set;
+        const char* bar;   // a text the rows of the changed bar hold
+        size_t times;      // how many times as many of them there are
+    };
+    const Case cases[] = {
+        {1002, Hanger("2C18+2C16"), "横向加强吊筋", 2},
+        {1002, ColumnOther("C8@200 + 2C12"), "其它", 2},
+        {1003, WallStrengthening("4C16+2C12"), "竖向加强筋", 2},
+        {1001, BeamOther("C8@200(2)+2C10"), "其它", 2},
+        {1086, DrawnOther("c8"), "其它", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        hosttest::HostRun r{0, {}};
+        const std::vector<std::string> before = RowsAfter(c.comId, "", r);
+        const std::vector<std::string> after = RowsAfter(c.comId, c.set, r);
+
+        EXPECT_EQ(0, r.status) << r.err;
+        const size_t was = RowsHolding(before, c.bar);
+        ASSERT_GT(was, 0u) << c.bar;
+        EXPECT_EQ(was * c.times, RowsHolding(after, c.bar));
+        EXPECT_EQ(before.size() + was * (c.times - 1), after.size());
+        if (c.times == 1) {
+            EXPECT_EQ(before, after);
+        }
+    }
+}
+
+} // namespace
