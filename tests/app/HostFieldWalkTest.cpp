@@ -1,7 +1,7 @@
 // Values the calculation cannot read, set in the demo project and calculated
-// by the host in this process. The walk spoils every value the demo's
-// components are calculated from (parameters, input-row cells, attributes,
-// drawn shape parameters) one at a time, with a number that is none and with a text nothing can parse: the
+// by the host in this process. The walk spoils every named value of the
+// tables that hold the demo's components (parameters, input-row cells,
+// attributes, drawn shape parameters, each whole) one at a time, with a number that is none and with a text nothing can parse: the
 // host either reports it (exit 1, a line naming the component, the field and
 // the value) or the component's rows come out byte for byte as before. A
 // spoiled value that changes rows with exit 0 is a bar the surveyor cannot
@@ -34,22 +34,11 @@ using hosttest::kNull;
 using hosttest::Sql;
 using hosttest::StoredRows;
 
-// The columns of a row that Sql::Rows joined.
-std::vector<std::string> Cells(const std::string& row)
-{
-    std::vector<std::string> cells;
-    std::string cell;
-    std::istringstream in(row);
-    while (std::getline(in, cell, '\x1f')) cells.push_back(cell);
-    if (!row.empty() && row.back() == '\x1f') cells.push_back("");
-    return cells;
-}
-
 // The length (CD) of the stored row of that name; 0 when there is none.
 double RowLength(const std::vector<std::string>& rows, const std::string& name)
 {
     for (const std::string& row : rows) {
-        const std::vector<std::string> cells = Cells(row);
+        const std::vector<std::string> cells = leafwalk::Split(row);
         // com_id, row_no, GJLB, GJJB, ZJ, GS, JSGS, JTGS, DJ, CD, ...
         if (cells.size() > 9 && cells[2] == name) return std::stod(cells[9]);
     }
@@ -391,20 +380,15 @@ TEST_F(HostFields, EveryTypingSlipInEveryBarTextIsReported)
             for (std::string piece; std::getline(pieces, piece, '+');)
                 if (piece != slip.text && ("+" + f.value + "+").find("+" + piece + "+") == std::string::npos) said.push_back(piece);
             bool named = false;
-            for (const std::string& value : said) {
-                std::string upper = value;
-                for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                named = named || Names(r.err, f, value) || Names(r.err, f, upper);
-            }
+            for (const std::string& value : said)
+                named = named || Names(r.err, f, value) || Names(r.err, f, leafwalk::Upper(value));
             if (r.status == 1 && named) {
                 ++reported;
             } else if (r.status == 0 && rows == before[f.comId]) {
                 ++(slip.name == kLowerCase ? intended : unchanged);
             } else if (r.status == 0 && slip.name == kLowerCase && [&] {
                            // The rows of the upper-case text.
-                           std::string upper = f.value;
-                           for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                           EXPECT_TRUE(leafwalk::Put(sql, f, upper));
+                           EXPECT_TRUE(leafwalk::Put(sql, f, leafwalk::Upper(f.value)));
                            Calc(db, std::to_string(f.comId));
                            const std::vector<std::string> meant = StoredRows(sql, f.comId);
                            EXPECT_TRUE(leafwalk::Restore(sql, f));
@@ -704,7 +688,9 @@ TEST_F(HostFields, NumbersAtAndBeyondTheIntRange)
         if (!*c.says) {
             EXPECT_EQ(0, r.status) << r.err;
             EXPECT_EQ(rowsBefore[c.comId], rows.size());
-            if (c.bar) EXPECT_GE(RowLength(rows, c.bar), c.length);
+            if (c.bar) {
+                EXPECT_GE(RowLength(rows, c.bar), c.length);
+            }
             continue;
         }
         ExpectRefused(r, c.comId, c.says);

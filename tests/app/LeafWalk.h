@@ -44,6 +44,11 @@ inline std::string Lower(std::string s)
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
+inline std::string Upper(std::string s)
+{
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
 
 // The text an XML range stands for, and where each of its bytes begins in the range
 // (one more entry: the range's end).
@@ -312,7 +317,23 @@ inline void AddLeaves(const Leaf& at, const std::string& text, std::vector<Leaf>
     }
 }
 
-inline std::string Quoted(const std::string& name) { return "'" + name + "'"; }
+// The columns of a row that Sql::Rows joined.
+inline std::vector<std::string> Split(const std::string& row)
+{
+    std::vector<std::string> cells;
+    for (size_t from = 0;;) {
+        const size_t to = row.find('\x1f', from);
+        cells.push_back(row.substr(from, to == std::string::npos ? std::string::npos : to - from));
+        if (to == std::string::npos) return cells;
+        from = to + 1;
+    }
+}
+
+inline std::string Quoted(std::string name)
+{
+    for (size_t at = name.find('\''); at != std::string::npos; at = name.find('\'', at + 2)) name.insert(at, 1, '\'');
+    return "'" + name + "'";
+}
 
 // The tables that refer to the component table, and that table itself; each
 // with its component-id column.
@@ -378,13 +399,7 @@ inline std::vector<Leaf> Leaves(const hosttest::Sql& sql, const std::set<std::st
         std::vector<Column> columns;
         for (const std::string& r : sql.Rows("SELECT name, upper(type), \"notnull\", dflt_value IS NULL, pk FROM pragma_table_info(" +
                                              Quoted(t.first) + ") ORDER BY cid")) {
-            std::vector<std::string> c;
-            for (size_t from = 0;;) {
-                const size_t to = r.find('\x1f', from);
-                c.push_back(r.substr(from, to - from));
-                if (to == std::string::npos) break;
-                from = to + 1;
-            }
+            const std::vector<std::string> c = Split(r);
             columns.push_back({c[0], c[1], c[2] == "1", c[3] == "1", std::stoi(c[4])});
         }
         int comCol = -1, rowCol = -1, nameCol = -1;
@@ -397,13 +412,7 @@ inline std::vector<Leaf> Leaves(const hosttest::Sql& sql, const std::set<std::st
         std::string prefix = t.first;
         if (prefix.compare(0, 10, "component_") == 0) prefix = prefix.substr(10);
         for (const std::string& r : sql.Rows("SELECT rowid, * FROM \"" + t.first + "\" ORDER BY rowid")) {
-            std::vector<std::string> c;
-            for (size_t from = 0;;) {
-                const size_t to = r.find('\x1f', from);
-                c.push_back(r.substr(from, to == std::string::npos ? std::string::npos : to - from));
-                if (to == std::string::npos) break;
-                from = to + 1;
-            }
+            const std::vector<std::string> c = Split(r);
             Leaf row;
             row.table = t.first;
             row.rowid = std::stoll(c[0]);
