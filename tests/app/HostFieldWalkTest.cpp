@@ -277,42 +277,43 @@ const struct KnownSilent {
     // path: beam and column other stirrups, wall strengthening bars, hanger bars,
     // the concealed column's stirrups and ties.
     {1001, "input row 1, qtgjcontent row 1, gj",
-     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|"
-     "full-width comma|full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
     {1002, "input row 4, qtgj row 1, gj",
-     "blank inside a number|comma|decimal count|doubled separator|exponent|"
-     "full-width @|full-width comma|full-width letter|letter O|lower case|missing diameter"},
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
     {1002, "parm zdjqj, invalid_msg row 1 (hxjqj), ParmValue",
-     "blank inside a number|comma|decimal count|exponent|"
-     "full-width comma|full-width letter|lower case|missing diameter"},
+     "blank inside a number|comma|decimal count|exponent|full-width comma|"
+     "full-width letter|lower case|missing diameter|trailing word|unit suffix"},
     {1002, "parm zdjqj, invalid_msg row 2 (zxjqj), ParmValue",
-     "blank inside a number|comma|decimal count|exponent|"
-     "full-width comma|full-width letter|lower case|missing diameter"},
-    {1003, "parm SXJQJ row 1, gj", "blank inside a number|comma|decimal count|exponent|full-width comma"},
+     "blank inside a number|comma|decimal count|exponent|full-width comma|"
+     "full-width letter|lower case|missing diameter|trailing word|unit suffix"},
+    {1003, "parm SXJQJ row 1, gj",
+     "blank inside a number|comma|decimal count|exponent|full-width comma|trailing word|unit suffix"},
     {1021, "input row 1, VectorParms row 5 (kj3), ParmValue",
-     "blank inside a number|comma|doubled separator|exponent|full-width @|"
-     "full-width comma|full-width letter|letter O|lower case|missing diameter"},
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
     {1021, "input row 1, VectorParms row 6 (kj4), ParmValue",
-     "blank inside a number|comma|doubled separator|exponent|full-width @|"
-     "full-width comma|full-width letter|letter O|lower case|missing diameter"},
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
     {1021, "input row 1, VectorParms row 7 (lj1), ParmValue",
-     "blank inside a number|comma|decimal count|doubled separator|exponent|"
-     "full-width @|full-width comma|full-width letter|letter O|lower case|missing diameter"},
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
     {1021, "input row 1, VectorParms row 8 (lj2), ParmValue",
-     "blank inside a number|comma|decimal count|doubled separator|exponent|"
-     "full-width @|full-width comma|full-width letter|letter O|lower case|missing diameter"},
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
     {1021, "input row 2, VectorParms row 5 (kj3), ParmValue",
-     "blank inside a number|comma|doubled separator|exponent|full-width @|"
-     "full-width comma|full-width letter|letter O|lower case|missing diameter"},
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
     {1021, "input row 2, VectorParms row 6 (kj4), ParmValue",
-     "blank inside a number|comma|doubled separator|exponent|full-width @|"
-     "full-width comma|full-width letter|letter O|lower case|missing diameter"},
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
     {1021, "input row 2, VectorParms row 7 (lj1), ParmValue",
-     "blank inside a number|comma|decimal count|doubled separator|exponent|"
-     "full-width @|full-width comma|full-width letter|letter O|lower case|missing diameter"},
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
     {1021, "input row 2, VectorParms row 8 (lj2), ParmValue",
-     "blank inside a number|comma|decimal count|doubled separator|exponent|"
-     "full-width @|full-width comma|full-width letter|letter O|lower case|missing diameter"},
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
     // A blank inside a number of a beam's or foundation beam's plane notation
     // ("4C2 5") is read as other bars or sends the bar to a rule script the project lacks.
     {1001, "input row 1, SBZZZGJ", "blank inside a number"},
@@ -330,6 +331,8 @@ const struct KnownSilent {
     {1011, "input row 2, SBZZZGJ", "blank inside a number"},
     {1011, "input row 2, XBGJ", "blank inside a number"},
     {1011, "parm xbtcj", "blank inside a number"},
+    // A drawn member's "+" text reads "++" as "+".
+    {1086, "parm qbzj", "doubled separator"},
 };
 
 bool KnownToBeSilent(const Leaf& leaf, const char* slip)
@@ -345,9 +348,10 @@ bool KnownToBeSilent(const Leaf& leaf, const char* slip)
 // spacing 15: ten times the bars). The walk takes every bar text the demo's
 // components hold, nested ones in XML at any depth included, and every slip
 // of each. Each case must end reported (exit 1, a line naming the component,
-// the value's field and the slipped text or its "+" piece), unchanged (the
-// value is unused: rows byte for byte), or with the rows of the text the slip
-// stands for (lower case read as upper case). Under the sanitizers each bar
+// the value's field and the slipped text or its "+" piece), unchanged (rows
+// byte for byte, and the value is unused: emptied, it changes no row either),
+// or with the rows of the text the slip stands for (lower case read as upper
+// case). Under the sanitizers each bar
 // text takes one slip in turn, unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
 TEST_F(HostFields, EveryTypingSlipInEveryBarTextIsReported)
 {
@@ -382,10 +386,21 @@ TEST_F(HostFields, EveryTypingSlipInEveryBarTextIsReported)
             bool named = false;
             for (const std::string& value : said)
                 named = named || Names(r.err, f, value) || Names(r.err, f, leafwalk::Upper(value));
+            // Rows as before show the value unused only where the value emptied leaves them so
+            // too; a value read without the slip's text (a word dropped) is not unused.
+            auto unused = [&] {
+                EXPECT_TRUE(leafwalk::Put(sql, f, ""));
+                const hosttest::HostRun empty = Calc(db, std::to_string(f.comId));
+                const bool same = empty.status == 0 && StoredRows(sql, f.comId) == before[f.comId];
+                EXPECT_TRUE(leafwalk::Restore(sql, f));
+                return same;
+            };
             if (r.status == 1 && named) {
                 ++reported;
-            } else if (r.status == 0 && rows == before[f.comId]) {
-                ++(slip.name == kLowerCase ? intended : unchanged);
+            } else if (r.status == 0 && rows == before[f.comId] && slip.name == kLowerCase) {
+                ++intended;
+            } else if (r.status == 0 && rows == before[f.comId] && unused()) {
+                ++unchanged;
             } else if (r.status == 0 && slip.name == kLowerCase && [&] {
                            // The rows of the upper-case text.
                            EXPECT_TRUE(leafwalk::Put(sql, f, leafwalk::Upper(f.value)));
@@ -400,7 +415,9 @@ TEST_F(HostFields, EveryTypingSlipInEveryBarTextIsReported)
                 unnamed += r.status != 0;
                 const std::string line = "component " + std::to_string(f.comId) + ": " + f.path + " = \"" + slip.text +
                                          "\" (" + slip.name + "): exit " + std::to_string(r.status) +
-                                         (r.status == 0 ? ", rows changed" : " without naming it") + "\n";
+                                         (r.status != 0 ? " without naming it"
+                                          : rows == before[f.comId] ? ", rows as before, the value read without it"
+                                                                    : ", rows changed") + "\n";
                 if (KnownToBeSilent(f, slip.name)) {
                     ++known;
                     continue;
