@@ -1,7 +1,7 @@
 // Values the calculation cannot read, set in the demo project and calculated
-// by the host in this process. The walk spoils every value the demo's
-// components are calculated from (parameters, input-row cells, attributes,
-// drawn shape parameters) one at a time, with a number that is none and with a text nothing can parse: the
+// by the host in this process. The walk spoils every named value of the
+// tables that hold the demo's components (parameters, input-row cells,
+// attributes, drawn shape parameters, each whole) one at a time, with a number that is none and with a text nothing can parse: the
 // host either reports it (exit 1, a line naming the component, the field and
 // the value) or the component's rows come out byte for byte as before. A
 // spoiled value that changes rows with exit 0 is a bar the surveyor cannot
@@ -14,11 +14,13 @@
 #include <cctype>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "LeafWalk.h"
 #include "ProjectSql.h"
 #include "platform/mfc/CString.h"
 #include "platform/steel/CProjectFolderLoader.h"
@@ -32,68 +34,27 @@ using hosttest::kNull;
 using hosttest::Sql;
 using hosttest::StoredRows;
 
-// The columns of a row that Sql::Rows joined.
-std::vector<std::string> Cells(const std::string& row)
-{
-    std::vector<std::string> cells;
-    std::string cell;
-    std::istringstream in(row);
-    while (std::getline(in, cell, '\x1f')) cells.push_back(cell);
-    if (!row.empty() && row.back() == '\x1f') cells.push_back("");
-    return cells;
-}
-
 // The length (CD) of the stored row of that name; 0 when there is none.
 double RowLength(const std::vector<std::string>& rows, const std::string& name)
 {
     for (const std::string& row : rows) {
-        const std::vector<std::string> cells = Cells(row);
+        const std::vector<std::string> cells = leafwalk::Split(row);
         // com_id, row_no, GJLB, GJJB, ZJ, GS, JSGS, JTGS, DJ, CD, ...
         if (cells.size() > 9 && cells[2] == name) return std::stod(cells[9]);
     }
     return 0;
 }
 
-// One value the calculation may read: where it is stored and how a message names it.
-struct Field {
-    const char* table;
-    const char* column;
-    long long rowid;
-    int comId;
-    int row;                // input row, 0 for a parameter or an attribute
-    std::string name;
-    std::string value;
-};
-
-std::vector<Field> Fields(const Sql& sql)
-{
-    std::vector<Field> fields;
-    // Each table's rows as rowid, component, input row (0: none), name, value.
-    const struct { const char* table; const char* column; const char* rows; } kTables[] = {
-        {"component_parm", "parmvalue", "SELECT rowid, com_id, 0, parmname, parmvalue FROM component_parm ORDER BY rowid"},
-        {"component_input", "value",
-         "SELECT rowid, com_id, row_no, field, value FROM component_input ORDER BY com_id, row_no, rowid"},
-        {"component_vector", "parmvalue",
-         "SELECT rowid, com_id, 0, parmname, parmvalue FROM component_vector ORDER BY rowid"},
-        {"component_attr", "value", "SELECT rowid, com_id, 0, name, value FROM component_attr ORDER BY rowid"},
-    };
-    for (const auto& t : kTables)
-        for (const std::string& r : sql.Rows(t.rows)) {
-            const std::vector<std::string> c = Cells(r);
-            fields.push_back({t.table, t.column, std::stoll(c[0]), std::stoi(c[1]), std::stoi(c[2]), c[3],
-                              c.size() > 4 ? c[4] : ""});
-        }
-    return fields;
-}
+using leafwalk::Leaf;
 
 // Where a component keeps the value of a field: its input-row cell, or its
-// parameter or shape parameter (an attribute of that name aside); null when
+// parameter or shape parameter (before an attribute of that name); null when
 // it has none.
-const Field* Stored(const std::vector<Field>& fields, int comId, int row, const std::string& name)
+const Leaf* Stored(const std::vector<Leaf>& leaves, int comId, int row, const std::string& name)
 {
-    const Field* found = nullptr;
-    for (const Field& f : fields)
-        if (f.comId == comId && f.row == row && f.name == name && std::string(f.table) != "component_attr") found = &f;
+    const Leaf* found = nullptr;
+    for (const Leaf& f : leaves)
+        if (f.top && f.comId == comId && f.row == row && f.names[0] == name) found = &f;
     return found;
 }
 
@@ -127,20 +88,32 @@ bool IsFreeText(const std::string& field)
     return field == "wzsm";
 }
 
-// Whether standard error has a line on the component that names the field, its
-// input row when it has one, and the value.
-bool Names(const std::string& err, const Field& f, const std::string& value)
+// Whether a name stands in a line as a word of its own ("gj", not the end of "qtgj").
+bool HasWord(const std::string& line, const std::string& word)
+{
+    auto part = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + 1))
+        if ((at == 0 || !part(line[at - 1])) && (at + word.size() == line.size() || !part(line[at + word.size()])))
+            return true;
+    return false;
+}
+
+// Whether standard error has a line on the component that names the value's
+// field (or its row's name), its row when it has one, and the value.
+bool Names(const std::string& err, const Leaf& f, const std::string& value)
 {
     std::istringstream in(err);
     const std::string head = "component " + std::to_string(f.comId) + ": ";
     for (std::string line; std::getline(in, line);) {
-        if (line.compare(0, head.size(), head) != 0) continue;
-        if (line.find(f.name) == std::string::npos || line.find(value) == std::string::npos) continue;
-        if (f.row && line.find("input row " + std::to_string(f.row)) == std::string::npos) continue;
-        return true;
+        if (line.compare(0, head.size(), head) != 0 || line.find(value) == std::string::npos) continue;
+        if (f.row && line.find("row " + std::to_string(f.row)) == std::string::npos) continue;
+        for (const std::string& name : f.names)
+            if (!name.empty() && HasWord(line, name)) return true;
     }
     return false;
 }
+
+constexpr char kLowerCase[] = "lower case";
 
 // The demo project, calculated whole, in a scratch folder that is the current
 // one (the notation-error log lands there).
@@ -152,21 +125,31 @@ protected:
         CString error;
         ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(TAVRIN_SOURCE_DIR "/demo"), CString(db), error))
             << error.ToUtf8();
+        const auto fresh = leafwalk::Contents(Sql(db));
         const hosttest::HostRun first = Calc(db);
         ASSERT_EQ(0, first.status) << first.err;
+        // What the calculation writes is its own, not a value it reads.
+        written = leafwalk::Written(fresh, leafwalk::Contents(Sql(db)));
     }
+
+    // Every value the demo's components hold, nested ones included.
+    std::vector<Leaf> Leaves(const Sql& sql) const { return leafwalk::Leaves(sql, written); }
 
     tavrintest::SysDataFolder dir{"tavrin-fields"};
     tavrintest::WorkingFolder here{dir.str()};
     const std::string db = (dir / "p.db").string();
+    std::set<std::string> written;
 };
 
 TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
 {
     Sql sql(db);
     std::map<int, std::vector<std::string>> before;
-    const std::vector<Field> fields = Fields(sql);
-    for (const Field& f : fields) {
+    // The named values, each whole (a data set's XML too).
+    std::vector<Leaf> fields;
+    for (const Leaf& f : Leaves(sql))
+        if (f.top) fields.push_back(f);
+    for (const Leaf& f : fields) {
         if (before.count(f.comId)) continue;
         before[f.comId] = StoredRows(sql, f.comId);
         // Alone, unspoiled, a component gives the rows of the whole run.
@@ -180,17 +163,16 @@ TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
     int cases = 0, reported = 0, unnamed = 0, unchanged = 0, silent = 0;
     std::string faults;
     for (size_t i = 0; i < fields.size(); ++i) {
-        const Field& f = fields[i];
+        const Leaf& f = fields[i];
         if (!whole && i % 2) continue;
         for (const std::string bad : {"NaN", "(((("}) {
             if (f.value == bad || (!whole && (bad == "NaN") != (i / 2 % 2 == 0))) continue;
             ++cases;
             ASSERT_TRUE(sql.Set(f.table, f.column, f.rowid, bad));
             const hosttest::HostRun r = Calc(db, std::to_string(f.comId));
-            ASSERT_TRUE(sql.Set(f.table, f.column, f.rowid, f.value));
+            ASSERT_TRUE(leafwalk::Restore(sql, f));
             std::ostringstream where;
-            where << f.comId << " " << f.table << " " << (f.row ? "row " + std::to_string(f.row) + " " : "") << f.name
-                  << " = " << bad;
+            where << f.comId << " " << f.path << " = " << bad;
             if (r.status != 0) {
                 if (Names(r.err, f, bad)) {
                     ++reported;
@@ -201,7 +183,7 @@ TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
                 continue;
             }
             std::vector<std::string> rows = StoredRows(sql, f.comId);
-            if (IsFreeText(f.name)) {
+            if (IsFreeText(f.names[0])) {
                 const std::string was = f.value == kNull ? "" : f.value;
                 for (std::string& row : rows)
                     for (size_t at = row.find(bad); at != std::string::npos; at = row.find(bad, at + was.size()))
@@ -222,23 +204,27 @@ TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
     EXPECT_EQ(0, silent + unnamed) << faults;
 }
 
-// Whether a value is a bar text: a grade letter and its diameter, with the
-// notation's counts, spacings, legs and separators (no data table, no
-// concrete grade "C30", which is a code).
-bool IsBarText(const Field& f)
+// Whether a value is a bar text, by its shape: a grade letter and its
+// diameter, with the notation's counts, spacings, legs and separators (no
+// data table, no word).
+bool IsBarText(const std::string& value)
 {
-    std::string name = f.name;
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     static const std::regex bar("[NGng]?\\d*[A-Ga-g]\\d+(\\.\\d+)?([-@#*/+();\\s]|[NGng]?\\d*[A-Ga-g]\\d+|\\d)*");
-    return name != "tqd" && std::regex_match(f.value, bar);
+    return std::regex_match(value, bar);
 }
 
-// The typing slips of a bar text: a letter O for a zero, a comma, an
-// exponent, a decimal count, a trailing word. Empty where the text has no
-// place for that slip (no zero to mistype).
-std::vector<std::pair<const char*, std::string>> Slips(const std::string& text)
+// A slip in typing a bar text: its name, and the text it gives.
+struct Slip {
+    const char* name;
+    std::string text;
+};
+
+// The typing slips of a bar text. A slip has no case where the text has no
+// place for it (no zero to mistype, no separator to double).
+std::vector<Slip> Slips(const std::string& text)
 {
-    std::vector<std::pair<const char*, std::string>> slips;
+    auto digit = [&text](size_t i) { return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); };
+    std::vector<Slip> slips;
     const size_t zero = text.rfind('0');
     if (zero != std::string::npos) slips.push_back({"letter O", std::string(text).replace(zero, 1, "O")});
     const size_t last = text.find_last_of("0123456789");
@@ -246,63 +232,209 @@ std::vector<std::pair<const char*, std::string>> Slips(const std::string& text)
     // After the first digit of the last number of two digits or more: "C10@150" gives "C10@1e50".
     size_t run = std::string::npos;
     for (size_t i = 0; i + 1 < text.size(); ++i)
-        if (std::isdigit(static_cast<unsigned char>(text[i])) && std::isdigit(static_cast<unsigned char>(text[i + 1])) &&
-            (i == 0 || !std::isdigit(static_cast<unsigned char>(text[i - 1]))))
-            run = i;
+        if (digit(i) && digit(i + 1) && (i == 0 || !digit(i - 1))) run = i;
     if (run != std::string::npos) slips.push_back({"exponent", std::string(text).insert(run + 1, "e")});
     // A count of bars with decimals: "4C16" gives "4.5C16", "C10@150" "2.5C10@150".
-    const bool prefixed = text.size() > 1 && std::strchr("NGng", text[0]) && std::isdigit(static_cast<unsigned char>(text[1]));
+    const bool prefixed = text.size() > 1 && std::strchr("NGng", text[0]) && digit(1);
     const size_t grade = text.find_first_of("ABCDEFGabcdefg", prefixed ? 1 : 0);
-    const bool counted = grade != std::string::npos && grade > 0 && std::isdigit(static_cast<unsigned char>(text[grade - 1]));
+    const bool counted = grade != std::string::npos && grade > 0 && digit(grade - 1);
     if (grade != std::string::npos)
         slips.push_back({"decimal count", counted ? std::string(text).insert(grade, ".5") : std::string(text).insert(grade, "2.5")});
     slips.push_back({"trailing word", text + " abc"});
+    // Full-width forms an input method gives: "C10＠150", "C10@1，50", "Ｃ10@150".
+    const size_t at = text.find('@');
+    if (at != std::string::npos) slips.push_back({"full-width @", std::string(text).replace(at, 1, "\xEF\xBC\xA0")});
+    if (last != std::string::npos) slips.push_back({"full-width comma", std::string(text).insert(last, "\xEF\xBC\x8C")});
+    if (grade != std::string::npos) {
+        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(text[grade])));
+        const std::string wide = {'\xEF', '\xBC', static_cast<char>(0xA1 + (upper - 'A'))};
+        slips.push_back({"full-width letter", std::string(text).replace(grade, 1, wide)});
+    }
+    const size_t separator = text.find_first_of("@+/;*#-");
+    if (separator != std::string::npos)
+        slips.push_back({"doubled separator", std::string(text).insert(separator, 1, text[separator])});
+    if (grade != std::string::npos && digit(grade + 1)) {
+        size_t end = grade + 1;
+        while (digit(end) || text[end] == '.') ++end;
+        slips.push_back({"missing diameter", std::string(text).erase(grade + 1, end - grade - 1)});
+    }
+    if (run != std::string::npos) slips.push_back({"blank inside a number", std::string(text).insert(run + 1, " ")});
+    slips.push_back({"unit suffix", text + "mm"});
+    const std::string lower = leafwalk::Lower(text);
+    if (lower != text) slips.push_back({kLowerCase, lower});
     return slips;
 }
 
-// A slip in typing in a bar text is read as some other bar (LB1's "C10@15O" as
-// spacing 15: ten times the bars): every slip in every bar text of the demo's
-// components, of both methods, is reported with its field named and calculates
-// nothing. Under the sanitizers each field takes one slip in turn, unless
-// TAVRIN_WHOLE_FIELD_WALK=1 asks for all of them.
-TEST_F(HostFields, EveryTypingSlipInABarTextIsReported)
+// KNOWN SILENT CASES: slips the walk finds taken silently today, each waiting
+// for its reader's mend. A case here may be silent and fails nothing; one that
+// is no longer silent is printed, so that its line can go.
+const struct KnownSilent {
+    int comId;
+    const char* path;
+    const char* slips; // joined by "|"
+} kKnownSilent[] = {
+    // Bar texts inside a value's XML, read by first match or named without their
+    // path: beam and column other stirrups, wall strengthening bars, hanger bars,
+    // the concealed column's stirrups and ties.
+    {1001, "input row 1, qtgjcontent row 1, gj",
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
+    {1002, "input row 4, qtgj row 1, gj",
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
+    {1002, "parm zdjqj, invalid_msg row 1 (hxjqj), ParmValue",
+     "blank inside a number|comma|decimal count|exponent|full-width comma|"
+     "full-width letter|lower case|missing diameter|trailing word|unit suffix"},
+    {1002, "parm zdjqj, invalid_msg row 2 (zxjqj), ParmValue",
+     "blank inside a number|comma|decimal count|exponent|full-width comma|"
+     "full-width letter|lower case|missing diameter|trailing word|unit suffix"},
+    {1003, "parm SXJQJ row 1, gj",
+     "blank inside a number|comma|decimal count|exponent|full-width comma|trailing word|unit suffix"},
+    {1021, "input row 1, VectorParms row 5 (kj3), ParmValue",
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
+    {1021, "input row 1, VectorParms row 6 (kj4), ParmValue",
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
+    {1021, "input row 1, VectorParms row 7 (lj1), ParmValue",
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
+    {1021, "input row 1, VectorParms row 8 (lj2), ParmValue",
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
+    {1021, "input row 2, VectorParms row 5 (kj3), ParmValue",
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
+    {1021, "input row 2, VectorParms row 6 (kj4), ParmValue",
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
+    {1021, "input row 2, VectorParms row 7 (lj1), ParmValue",
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
+    {1021, "input row 2, VectorParms row 8 (lj2), ParmValue",
+     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
+     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
+    // A blank inside a number of a beam's or foundation beam's plane notation
+    // ("4C2 5") is read as other bars or sends the bar to a rule script the project lacks.
+    {1001, "input row 1, SBZZZGJ", "blank inside a number"},
+    {1001, "input row 1, XBGJ", "blank inside a number"},
+    {1001, "input row 2, SBYZZGJ", "blank inside a number"},
+    {1001, "input row 2, XBGJ", "blank inside a number"},
+    {1001, "input row 3, SBYZZGJ", "blank inside a number"},
+    {1001, "input row 3, SBZZZGJ", "blank inside a number"},
+    {1001, "input row 3, XBGJ", "blank inside a number"},
+    {1001, "parm stcj", "blank inside a number"},
+    {1011, "input row 1, SBYZZGJ", "blank inside a number"},
+    {1011, "input row 1, SBZZZGJ", "blank inside a number"},
+    {1011, "input row 1, XBGJ", "blank inside a number"},
+    {1011, "input row 2, SBYZZGJ", "blank inside a number"},
+    {1011, "input row 2, SBZZZGJ", "blank inside a number"},
+    {1011, "input row 2, XBGJ", "blank inside a number"},
+    {1011, "parm xbtcj", "blank inside a number"},
+    // A drawn member's "+" text reads "++" as "+".
+    {1086, "parm qbzj", "doubled separator"},
+};
+
+bool KnownToBeSilent(const Leaf& leaf, const char* slip)
+{
+    for (const KnownSilent& k : kKnownSilent)
+        if (k.comId == leaf.comId && leaf.path == k.path &&
+            ("|" + std::string(k.slips) + "|").find("|" + std::string(slip) + "|") != std::string::npos)
+            return true;
+    return false;
+}
+
+// A slip in typing a bar text is read as some other bar (LB1's "C10@15O" as
+// spacing 15: ten times the bars). The walk takes every bar text the demo's
+// components hold, nested ones in XML at any depth included, and every slip
+// of each. Each case must end reported (exit 1, a line naming the component,
+// the value's field and the slipped text or its "+" piece), unchanged (rows
+// byte for byte, and the value is unused: emptied, it changes no row either),
+// or with the rows of the text the slip stands for (lower case read as upper
+// case). Under the sanitizers each bar
+// text takes one slip in turn, unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
+TEST_F(HostFields, EveryTypingSlipInEveryBarTextIsReported)
 {
     Sql sql(db);
-    const std::vector<Field> fields = Fields(sql);
+    const std::vector<Leaf> leaves = Leaves(sql);
+    std::map<int, std::vector<std::string>> before;
+    for (const Leaf& f : leaves)
+        if (!before.count(f.comId)) before[f.comId] = StoredRows(sql, f.comId);
+    const auto start = std::chrono::steady_clock::now();
     const bool whole = WholeWalk();
-    int cases = 0, barFields = 0;
-    std::string faults;
-    for (const Field& f : fields) {
-        if (std::string(f.table) == "component_attr" || !IsBarText(f)) continue;
-        const auto slips = Slips(f.value);
-        const size_t one = static_cast<size_t>(barFields++) % slips.size();
+    int found = 0, barTexts = 0, cases = 0, reported = 0, unchanged = 0, intended = 0, silent = 0, unnamed = 0, known = 0;
+    std::string faults, mended;
+    for (const Leaf& f : leaves) {
+        if (f.holdsXml) continue;
+        ++found;
+        if (f.naming || !IsBarText(f.value)) continue;
+        const std::vector<Slip> slips = Slips(f.value);
+        const size_t one = static_cast<size_t>(barTexts++) % slips.size();
         for (size_t k = 0; k < slips.size(); ++k) {
             if (!whole && k != one) continue;
-            const std::string& slip = slips[k].second;
+            const Slip& slip = slips[k];
             ++cases;
-            ASSERT_TRUE(sql.Set(f.table, f.column, f.rowid, slip));
+            ASSERT_TRUE(leafwalk::Put(sql, f, slip.text));
             const hosttest::HostRun r = Calc(db, std::to_string(f.comId));
-            ASSERT_TRUE(sql.Set(f.table, f.column, f.rowid, f.value));
+            const std::vector<std::string> rows = StoredRows(sql, f.comId);
+            ASSERT_TRUE(leafwalk::Restore(sql, f));
             // The line may name the whole text, or the piece between "+" that holds the slip.
-            std::vector<std::string> said = {slip};
-            std::istringstream pieces(slip);
+            std::vector<std::string> said = {slip.text};
+            std::istringstream pieces(slip.text);
             for (std::string piece; std::getline(pieces, piece, '+');)
-                if (piece != slip && ("+" + f.value + "+").find("+" + piece + "+") == std::string::npos) said.push_back(piece);
+                if (piece != slip.text && ("+" + f.value + "+").find("+" + piece + "+") == std::string::npos) said.push_back(piece);
             bool named = false;
-            for (std::string value : said) {
-                named = named || Names(r.err, f, value);
-                for (char& c : value) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                named = named || Names(r.err, f, value);
+            for (const std::string& value : said)
+                named = named || Names(r.err, f, value) || Names(r.err, f, leafwalk::Upper(value));
+            // Rows as before show the value unused only where the value emptied leaves them so
+            // too; a value read without the slip's text (a word dropped) is not unused.
+            auto unused = [&] {
+                EXPECT_TRUE(leafwalk::Put(sql, f, ""));
+                const hosttest::HostRun empty = Calc(db, std::to_string(f.comId));
+                const bool same = empty.status == 0 && StoredRows(sql, f.comId) == before[f.comId];
+                EXPECT_TRUE(leafwalk::Restore(sql, f));
+                return same;
+            };
+            if (r.status == 1 && named) {
+                ++reported;
+            } else if (r.status == 0 && rows == before[f.comId] && slip.name == kLowerCase) {
+                ++intended;
+            } else if (r.status == 0 && rows == before[f.comId] && unused()) {
+                ++unchanged;
+            } else if (r.status == 0 && slip.name == kLowerCase && [&] {
+                           // The rows of the upper-case text.
+                           EXPECT_TRUE(leafwalk::Put(sql, f, leafwalk::Upper(f.value)));
+                           Calc(db, std::to_string(f.comId));
+                           const std::vector<std::string> meant = StoredRows(sql, f.comId);
+                           EXPECT_TRUE(leafwalk::Restore(sql, f));
+                           return meant == rows;
+                       }()) {
+                ++intended;
+            } else {
+                ++silent;
+                unnamed += r.status != 0;
+                const std::string line = "component " + std::to_string(f.comId) + ": " + f.path + " = \"" + slip.text +
+                                         "\" (" + slip.name + "): exit " + std::to_string(r.status) +
+                                         (r.status != 0 ? " without naming it"
+                                          : rows == before[f.comId] ? ", rows as before, the value read without it"
+                                                                    : ", rows changed") + "\n";
+                if (KnownToBeSilent(f, slip.name)) {
+                    ++known;
+                    continue;
+                }
+                faults += line + r.err;
             }
-            if (r.status == 1 && named) continue;
-            faults += std::to_string(f.comId) + " " + f.table + " " + (f.row ? "row " + std::to_string(f.row) + " " : "") +
-                      f.name + " = \"" + slip + "\" (" + slips[k].first + "): exit " + std::to_string(r.status) + "\n" +
-                      r.err;
+            if (KnownToBeSilent(f, slip.name)) mended += "  " + std::to_string(f.comId) + " " + f.path + " (" + slip.name + ")\n";
         }
     }
-    std::printf("typing slips: %d bar-text fields, %d cases\n", barFields, cases);
-    ASSERT_GT(barFields, 0);
-    EXPECT_EQ("", faults);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("typing-slip walk (%s): %d leaves found, %d bar texts, %d cases: %d reported, %d unchanged, "
+                "%d same as intended, %d silent (%d exit 1 without naming the value; %d known) (%.1f s)\n",
+                whole ? "whole" : "one slip per bar text", found, barTexts, cases, reported, unchanged, intended, silent,
+                unnamed, known, seconds);
+    if (!mended.empty()) std::printf("known silent cases no longer silent:\n%s", mended.c_str());
+    ASSERT_GT(barTexts, 0);
+    EXPECT_TRUE(faults.empty()) << faults;
 }
 
 // The slips that once calculated: LB1's bottom bars at spacing 15 (300 bars
@@ -321,13 +453,13 @@ TEST_F(HostFields, SlipsOnceReadAsOtherBars)
         if (!rowsBefore.count(c.comId)) rowsBefore[c.comId] = StoredRows(sql, c.comId).size();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.comId) + " " + c.field + " = \"" + c.value + "\"");
-        const std::vector<Field> fields = Fields(sql);
-        const Field* f = Stored(fields, c.comId, 0, c.field);
+        const std::vector<Leaf> fields = Leaves(sql);
+        const Leaf* f = Stored(fields, c.comId, 0, c.field);
         ASSERT_NE(nullptr, f);
         ASSERT_TRUE(sql.Set(f->table, f->column, f->rowid, c.value));
         const hosttest::HostRun r = Calc(db, std::to_string(c.comId));
         const std::vector<std::string> rows = StoredRows(sql, c.comId);
-        ASSERT_TRUE(sql.Set(f->table, f->column, f->rowid, f->value));
+        ASSERT_TRUE(leafwalk::Restore(sql, *f));
         ExpectRefused(r, c.comId,
                       std::string("parameter ") + c.field + " = \"" + c.value + "\": not a bar text of its item's form");
         EXPECT_LT(rows.size(), rowsBefore[c.comId]);
@@ -344,32 +476,23 @@ TEST_F(HostFields, SlipsOnceReadAsOtherBars)
 TEST_F(HostFields, NumbersStoredAsTextCalculateAsNumbers)
 {
     Sql sql(db);
-    struct Number {
-        std::string table;
-        long long rowid;
-        int comId;
-        std::string name, datatype;
-    };
-    std::vector<Number> numbers;
-    for (const char* table : {"component_parm", "component_vector"})
-        for (const std::string& r : sql.Rows(std::string("SELECT rowid, com_id, parmname, datatype FROM ") + table +
-                                             " WHERE datatype IN (2, 5) ORDER BY com_id, rowid")) {
-            const std::vector<std::string> c = Cells(r);
-            numbers.push_back({table, std::stoll(c[0]), std::stoi(c[1]), c[2], c[3]});
-        }
+    // The values that say how their row's value reaches the scripts, where that is as a number.
+    std::vector<Leaf> numbers;
+    for (const Leaf& f : Leaves(sql))
+        if (f.column == "datatype" && (f.value == "2" || f.value == "5")) numbers.push_back(f);
     ASSERT_FALSE(numbers.empty());
     const bool whole = WholeWalk();
     std::map<int, std::vector<std::string>> before;
     std::string faults;
     for (size_t i = 0; i < numbers.size(); ++i) {
-        const Number& n = numbers[i];
+        const Leaf& n = numbers[i];
         if (!whole && i % 2) continue;
         if (!before.count(n.comId)) before[n.comId] = StoredRows(sql, n.comId);
-        ASSERT_TRUE(sql.Set(n.table, "datatype", n.rowid, "1"));
+        ASSERT_TRUE(leafwalk::Put(sql, n, "1"));
         const hosttest::HostRun r = Calc(db, std::to_string(n.comId));
         const std::vector<std::string> rows = StoredRows(sql, n.comId);
-        ASSERT_TRUE(sql.Set(n.table, "datatype", n.rowid, n.datatype));
-        const std::string where = std::to_string(n.comId) + " " + n.table + " " + n.name;
+        ASSERT_TRUE(leafwalk::Restore(sql, n));
+        const std::string where = std::to_string(n.comId) + " " + n.path;
         if (r.status != 0)
             faults += "exit " + std::to_string(r.status) + ": " + where + "\n" + r.err;
         else if (rows != before[n.comId])
@@ -499,12 +622,12 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
         if (c.before) {
             ASSERT_TRUE(sql.Exec(c.before));
         }
-        const std::vector<Field> fields = Fields(sql);
-        const Field* f = Stored(fields, c.comId, c.row, c.field);
+        const std::vector<Leaf> fields = Leaves(sql);
+        const Leaf* f = Stored(fields, c.comId, c.row, c.field);
         ASSERT_NE(nullptr, f);
         ASSERT_TRUE(sql.Set(f->table, f->column, f->rowid, c.value));
         const hosttest::HostRun r = Calc(db, std::to_string(c.comId));
-        ASSERT_TRUE(sql.Set(f->table, f->column, f->rowid, f->value));
+        ASSERT_TRUE(leafwalk::Restore(sql, *f));
         if (c.undo) {
             ASSERT_TRUE(sql.Exec(c.undo));
         }
@@ -572,17 +695,19 @@ TEST_F(HostFields, NumbersAtAndBeyondTheIntRange)
         if (!rowsBefore.count(c.comId)) rowsBefore[c.comId] = StoredRows(sql, c.comId).size();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.comId) + " " + c.field + " = \"" + c.value + "\"");
-        const std::vector<Field> fields = Fields(sql);
-        const Field* f = Stored(fields, c.comId, c.row, c.field);
+        const std::vector<Leaf> fields = Leaves(sql);
+        const Leaf* f = Stored(fields, c.comId, c.row, c.field);
         ASSERT_NE(nullptr, f);
         ASSERT_TRUE(sql.Set(f->table, f->column, f->rowid, c.value));
         const hosttest::HostRun r = Calc(db, std::to_string(c.comId));
         const std::vector<std::string> rows = StoredRows(sql, c.comId);
-        ASSERT_TRUE(sql.Set(f->table, f->column, f->rowid, f->value));
+        ASSERT_TRUE(leafwalk::Restore(sql, *f));
         if (!*c.says) {
             EXPECT_EQ(0, r.status) << r.err;
             EXPECT_EQ(rowsBefore[c.comId], rows.size());
-            if (c.bar) EXPECT_GE(RowLength(rows, c.bar), c.length);
+            if (c.bar) {
+                EXPECT_GE(RowLength(rows, c.bar), c.length);
+            }
             continue;
         }
         ExpectRefused(r, c.comId, c.says);

@@ -1,0 +1,117 @@
+// The walk's own finder and writer, on small projects: every value is found
+// from the data (a table added later too), and a value written back changes
+// that value alone, however deep its XML holds it.
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "LeafWalk.h"
+#include "ProjectSql.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+using leafwalk::Leaf;
+
+std::map<std::string, std::string> ValuesByPath(const std::vector<Leaf>& leaves)
+{
+    std::map<std::string, std::string> values;
+    for (const Leaf& l : leaves)
+        if (!l.holdsXml) values[l.path] = l.value;
+    return values;
+}
+
+TEST(LeafWalk, FindsEveryValueOfEveryTableThatRefersToComponents)
+{
+    tavrintest::ScratchFolder dir("tavrin-leaf-walk");
+    hosttest::Sql sql((dir / "p.db").string());
+    ASSERT_TRUE(sql.Exec(
+        "CREATE TABLE floor (id INTEGER PRIMARY KEY, lcmc TEXT NOT NULL);"
+        "CREATE TABLE component (id INTEGER PRIMARY KEY, floor_id INTEGER REFERENCES floor(id), name TEXT NOT NULL DEFAULT '');"
+        "CREATE TABLE component_input (com_id INTEGER NOT NULL REFERENCES component(id), row_no INTEGER NOT NULL, "
+        "  field TEXT NOT NULL, value TEXT, PRIMARY KEY (com_id, row_no, field));"
+        // A table no walk knew of, and one a calculation writes.
+        "CREATE TABLE added_later (com_id INTEGER REFERENCES component, label TEXT NOT NULL, content TEXT, note TEXT);"
+        "CREATE TABLE rows_made (com_id INTEGER REFERENCES component(id), GJLB TEXT);"
+        "INSERT INTO floor VALUES (1, '1');"
+        "INSERT INTO component VALUES (7, 1, 'KZ7');"
+        "INSERT INTO component_input VALUES (7, 2, 'qtgj', '<DataSet><Field name=\"gj\" type=\"15\"/><Row>"
+        "<Col name=\"gj\">C8@200</Col><Col name=\"JTParms\">&lt;DataSet&gt;&lt;Row&gt;&lt;Col name=&quot;parmName&quot;&gt;"
+        "B&lt;/Col&gt;&lt;Col name=&quot;ParmValue&quot;&gt;560&lt;/Col&gt;&lt;/Row&gt;&lt;/DataSet&gt;</Col></Row></DataSet>'),"
+        "  (7, 2, 'cg', '3600');"
+        "INSERT INTO added_later VALUES (7, 'hx', '9|<Hjd><Item>2C18</Item><Item>2C16</Item></Hjd>', NULL);"
+        "INSERT INTO rows_made VALUES (7, 'C8');"))
+        << sql.Error();
+    const std::map<std::string, std::string> expected = {
+        {"component floor_id", "1"},
+        {"component name", "KZ7"},
+        {"input row 2, cg", "3600"},
+        {"input row 2, qtgj, Field [name]", "gj"},
+        {"input row 2, qtgj, Field [type]", "15"},
+        {"input row 2, qtgj row 1, gj [name]", "gj"},
+        {"input row 2, qtgj row 1, gj", "C8@200"},
+        {"input row 2, qtgj row 1, JTParms [name]", "JTParms"},
+        {"input row 2, qtgj row 1, JTParms row 1 (B), parmName [name]", "parmName"},
+        {"input row 2, qtgj row 1, JTParms row 1 (B), parmName", "B"},
+        {"input row 2, qtgj row 1, JTParms row 1 (B), ParmValue [name]", "ParmValue"},
+        {"input row 2, qtgj row 1, JTParms row 1 (B), ParmValue", "560"},
+        {"added_later hx (head)", "9|"},
+        {"added_later hx, Hjd, Item 1", "2C18"},
+        {"added_later hx, Hjd, Item 2", "2C16"},
+        {"added_later hx, note", hosttest::kNull},
+    };
+    EXPECT_EQ(expected, ValuesByPath(leafwalk::Leaves(sql, {"rows_made"})));
+    for (const Leaf& l : leafwalk::Leaves(sql, {"rows_made"}))
+        if (l.path == "input row 2, qtgj row 1, JTParms row 1 (B), ParmValue") {
+            EXPECT_EQ(7, l.comId);
+            EXPECT_EQ(2, l.row);
+            EXPECT_EQ((std::vector<std::string>{"ParmValue", "B"}), l.names);
+        }
+}
+
+// Each leaf of a value with a head, an XML data set and a data set escaped in
+// one of its cells, set to a text that needs escaping: read again, that leaf
+// holds the text, every other leaf what it held, and the bytes before and
+// after the leaf's place are as stored.
+TEST(LeafWalk, WritingALeafChangesThatLeafAlone)
+{
+    Leaf at;
+    at.path = "parm p";
+    at.top = true;
+    at.stored = "20001|<DataSet><Field name=\"gj\" type=\"15\"/><Row><Col name='gj'>C8@200</Col>"
+                "<Col name=\"JTParms\">&lt;DataSet&gt;&lt;Row&gt;&lt;Col name=\"parmName\"&gt;B&lt;/Col&gt;"
+                "&lt;Col name=&quot;ParmValue&quot;&gt;5&amp;amp;6&lt;/Col&gt;&lt;/Row&gt;&lt;/DataSet&gt;</Col></Row>"
+                "<Row><Col name=\"gj\">&#67;10</Col></Row></DataSet>";
+    std::vector<Leaf> leaves;
+    leafwalk::AddLeaves(at, at.stored, leaves);
+    const std::map<std::string, std::string> byPath = ValuesByPath(leaves);
+    EXPECT_EQ("5&6", byPath.at("parm p row 1, JTParms row 1 (B), ParmValue"));
+    EXPECT_EQ("C10", byPath.at("parm p row 2, gj"));
+    // A name written over renames paths: compare the leaves in their order.
+    auto values = [](const std::vector<Leaf>& found) {
+        std::vector<std::string> v;
+        for (const Leaf& l : found)
+            if (!l.holdsXml) v.push_back(l.value);
+        return v;
+    };
+    const std::vector<std::string> before = values(leaves);
+    const std::string text = "X<\"&'>";
+    size_t i = 0;
+    for (const Leaf& leaf : leaves) {
+        if (leaf.holdsXml) continue;
+        SCOPED_TRACE(leaf.path);
+        const std::string written = leafwalk::WithLeaf(leaf, text);
+        std::vector<Leaf> again;
+        leafwalk::AddLeaves(at, written, again);
+        std::vector<std::string> expected = before;
+        expected[i++] = text;
+        EXPECT_EQ(expected, values(again));
+        const size_t head = leaf.spans[0].begin, tail = at.stored.size() - leaf.spans[0].end;
+        EXPECT_EQ(at.stored.substr(0, head), written.substr(0, head));
+        EXPECT_EQ(at.stored.substr(at.stored.size() - tail), written.substr(written.size() - tail));
+    }
+    EXPECT_EQ(before.size(), i);
+}
+
+} // namespace
