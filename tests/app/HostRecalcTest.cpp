@@ -564,7 +564,7 @@ const OlderCase kOlderCases[] = {
     // At the upgrade floor 9 was not there to give its name.
     {"column's rows on a floor made after the upgrade", 5, "UPDATE result_row SET cc = 9 WHERE com_id = 1002 AND cc = 3",
      "INSERT INTO floor (id, lcmc, seq) VALUES (9, '4', 9); UPDATE floor SET lcmc = '7' WHERE id = 3",
-     {"component 1002: calculated for floor 9, the name it had then was not kept: calculate it again"}},
+     {"component 1002: calculated for floor id 9, the name it had then was not kept: calculate it again"}},
 };
 
 class HostUpgradeFloors : public OnCalculatedDemo<OlderCase>
