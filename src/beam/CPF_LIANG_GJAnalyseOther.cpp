@@ -142,9 +142,8 @@ void GJ::CLIANG_GJMatrix::PrepareOtherStirrupFormulas(CStringArray& failed)
         NDataModelDataSet rows;
         InitFigureParmRows(rows);
         if (!cell->m_strFigureParmsText.IsEmpty() && !rows.LoadDataSetXMLBuf(cell->m_strFigureParmsText, 0)) {
-            CString message;
-            message.Format(L"第%d跨，其它钢筋第%d项的图形参数JTParms格式不正确，未计算", cell->GetSpan(),
-                           cell->m_nSequence);
+            const CString message = CAnalyse::RowMessage(L"第%d跨，其它钢筋第%d项的图形参数JTParms格式不正确，未计算",
+                                                         cell->GetSpan(), cell->m_nSequence);
             failed.Add(message);
             delete cell;
             m_Cells.RemoveAt(i);
@@ -183,7 +182,7 @@ int GJ::CalculateOtherStirrups(CBizContext_PF_LIANG* context)
         coefficients.AddField(L"xl", NDataModelDataSet::FT_WSTRING);
         CString message;
         if (!rows->LoadDataSetXMLBuf(content, 0) || !coefficients.LoadDataSetXMLBuf(content, 0)) {
-            message.Format(L"第%d跨，其它钢筋qtgjcontent格式不正确，未计算", span);
+            message = RowMessage(L"第%d跨，其它钢筋qtgjcontent格式不正确，未计算", span);
             SetErrorInfo(message);
             continue;
         }
@@ -194,14 +193,14 @@ int GJ::CalculateOtherStirrups(CBizContext_PF_LIANG* context)
             const CString formula = rows->GetAsString(L"JTFormula", r);
             const int coefficient = rows->GetAsInteger(L"xl", r);
             if (!qvcommon::IsNumeric(coefficients.GetAsString(L"xl", r))) {
-                message.Format(L"第%d跨，其它钢筋第%d行的系数xl不是数字", span, r);
+                message = RowMessage(L"第%d跨，其它钢筋第%d行的系数xl不是数字", span, r);
                 SetErrorInfo(message);
             }
             CStringArray items;
             qvcommon::Split(rows->GetAsString(L"gj", r), L"+", items);
             for (const CString& item : items) {
                 if (parser.GetPatternIndex(item) == -1) {
-                    message.Format(L"第%d跨，其它钢筋%s格式不正确，未计算", span, item.GetString());
+                    message = RowMessage(L"第%d跨，其它钢筋%s格式不正确，未计算", span, item.GetString());
                     SetErrorInfo(message);
                     continue;
                 }
