@@ -7,15 +7,13 @@
 namespace beam {
 
 // 1 when every span of the beam passes; otherwise the message format (one %d,
-// the span counted from firstNumber) goes to the analysis's error text and 0
-// returns. Ordinary beams count their spans from 1, foundation beams from 0.
-inline int CheckSpans(CAnalyse& analysis, CRegularExp& parser, int spans, const wchar_t* format, int firstNumber = 1)
+// the span numbered as its input row) goes to the analysis's error text and 0
+// returns.
+inline int CheckSpans(CAnalyse& analysis, CRegularExp& parser, int spans, const wchar_t* format)
 {
     for (int i = 0; i < spans; ++i) {
         if (parser.Check(i)) continue;
-        CString message;
-        message.Format(format, i + firstNumber);
-        analysis.SetErrorInfo(message, parser.GetChecked(i), i);
+        analysis.SetRowErrorInfo(format, parser.GetChecked(i), i);
         return 0;
     }
     return 1;

@@ -218,7 +218,7 @@ int CPF_JCZLIANG_KZJAnalyse::CheckNotation(CBizContext_PF_LIANG* context)
 {
     if (!context) return 0;
     CPF_LIANG_KZJRegularExp parser(context);
-    return beam::CheckSpans(*this, parser, context->GetRowCount(), L"第%d跨，跨中筋格式不正确", 0);
+    return beam::CheckSpans(*this, parser, context->GetRowCount(), L"第%d跨，跨中筋格式不正确");
 }
 
 CPF_LIANG_Analyse::CLIANG_Matrix* CPF_JCZLIANG_KZJAnalyse::BuildMatrix(CBizContext_PF_LIANG* context)

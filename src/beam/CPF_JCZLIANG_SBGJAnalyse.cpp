@@ -185,7 +185,7 @@ int CPF_JCZLIANG_SBGJAnalyse::CheckNotation(CBizContext_PF_LIANG* context)
 {
     if (!context) return 0;
     CPF_LIANG_XBGJRegularExp parser(context);
-    return beam::CheckSpans(*this, parser, context->GetRowCount(), L"第%d跨，下部钢筋格式不正确", 0);
+    return beam::CheckSpans(*this, parser, context->GetRowCount(), L"第%d跨，下部钢筋格式不正确");
 }
 
 CPF_LIANG_Analyse::CLIANG_Matrix* CPF_JCZLIANG_SBGJAnalyse::BuildMatrix(CBizContext_PF_LIANG* context)

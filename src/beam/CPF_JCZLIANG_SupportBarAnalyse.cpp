@@ -340,10 +340,10 @@ int CPF_JCZLIANG_SupportBarAnalyse::CheckNotation(CBizContext_PF_LIANG* context)
     if (m_side == LeftSide)
     {
         CPF_LIANG_ZZZFJRegularExp parser(context);
-        return beam::CheckSpans(*this, parser, context->GetRowCount(), L"第%d跨，左支座负筋格式不正确", 0);
+        return beam::CheckSpans(*this, parser, context->GetRowCount(), L"第%d跨，左支座负筋格式不正确");
     }
     CPF_LIANG_YZZFJRegularExp parser(context);
-    return beam::CheckSpans(*this, parser, context->GetRowCount(), L"第%d跨，右支座负筋格式不正确", 0);
+    return beam::CheckSpans(*this, parser, context->GetRowCount(), L"第%d跨，右支座负筋格式不正确");
 }
 
 CPF_LIANG_Analyse::CLIANG_Matrix* CPF_JCZLIANG_SupportBarAnalyse::BuildSupportMatrix(CBizContext_PF_LIANG* context)

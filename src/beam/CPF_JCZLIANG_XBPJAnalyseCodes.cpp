@@ -30,10 +30,8 @@ int CPF_JCZLIANG_XBPJAnalyse::CutCount(CBizContext_PF_LIANG* c, int wider, int b
     {
         // Too narrow to space its bars (or a section that did not parse):
         // nothing to divide by, and a negative count would add bars.
-        CString message;
-        message.Format(L"第%d跨右端支座处梁宽变化：梁宽%lld减两倍保护层%lld不足以排布%d根钢筋，该侧未按变截面断开钢筋",
-                       a, width, cover, bars);
-        SetErrorInfo(message);
+        SetErrorInfo(RowMessage(L"第%d跨右端支座处梁宽变化：梁宽%lld减两倍保护层%lld不足以排布%d根钢筋，该侧未按变截面断开钢筋",
+                                a, width, cover, bars));
         return 0;
     }
     const long long k = std::llabs(step) / s + 1;

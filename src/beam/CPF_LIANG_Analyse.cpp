@@ -660,7 +660,7 @@ void CPF_LIANG_Analyse::CLIANG_Matrix::SplitCellAtBreakPoints(CLIANG_MatrixCell*
         CStringArray breaks = SplitText(list, L"|");
         if (RewriteBreakAngles(breaks) > 0 && m_pReporter) {
             CString message;
-            message.Format(L"第%d跨，折梁断点格式不正确", k + 1);
+            message = CAnalyse::RowMessage(L"第%d跨，折梁断点格式不正确", k);
             m_pReporter->SetErrorInfo(message);
         }
         if (breaks.GetSize() == 0) continue;

@@ -63,9 +63,7 @@ int CPF_LIANG_AuxBarAnalyse::CheckSpans(CBizContext_PF_LIANG* context, CPF_LIANG
 {
     for (int span = 0, n = context->GetRowCount(); span < n; ++span) {
         if (parser.Check(span)) continue;
-        CString text;
-        text.Format(message, span);
-        SetErrorInfo(text, parser.GetChecked(span), span);
+        SetRowErrorInfo(message, parser.GetChecked(span), span);
         return 0;
     }
     return 1;

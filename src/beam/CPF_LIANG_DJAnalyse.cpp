@@ -101,7 +101,7 @@ int CPF_LIANG_DJAnalyse::CalculateGraphic(CBizContext_PF_LIANG* context)
             if (!data) {
                 // The drawn bars would be lost without a word: say which.
                 CString message;
-                message.Format(L"第%d跨，吊筋构件%d没有参数，未计算", span, id);
+                message = RowMessage(L"第%d跨，吊筋构件%d没有参数，未计算", span, id);
                 SetErrorInfo(message);
                 continue;
             }
@@ -114,7 +114,7 @@ int CPF_LIANG_DJAnalyse::CalculateGraphic(CBizContext_PF_LIANG* context)
             if (!parser.SplitItems(notation, items)) {
                 // The drawn bars would be lost without a word as well.
                 CString message;
-                message.Format(L"第%d跨，吊筋构件%d的钢筋格式不正确，未计算", span, id);
+                message = RowMessage(L"第%d跨，吊筋构件%d的钢筋格式不正确，未计算", span, id);
                 SetErrorInfo(message);
                 continue;
             }

@@ -211,7 +211,7 @@ int CPF_LIANG_FJGJAnalyse::CalculateGraphic(CBizContext_PF_LIANG* context)
         if (!text.IsEmpty() && !parser.SplitItems(text, items)) {
             // The drawn stirrups would vanish without a word.
             CString message;
-            message.Format(L"第%d跨，图形附加箍筋格式不正确，未计算", span);
+            message = RowMessage(L"第%d跨，图形附加箍筋格式不正确，未计算", span);
             SetErrorInfo(message);
             continue;
         }
@@ -232,7 +232,7 @@ int CPF_LIANG_FJGJAnalyse::Run(CBizContext_PF_LIANG* context, CLIANG_FJGJMatrix&
             // A count alone in a span whose stirrups give no bar would be
             // weighed as a bar of no diameter.
             CString message;
-            message.Format(L"第%d跨，附加箍筋只有根数，本跨箍筋没有钢筋可取，未计算", cell->GetSpan());
+            message = RowMessage(L"第%d跨，附加箍筋只有根数，本跨箍筋没有钢筋可取，未计算", cell->GetSpan());
             SetErrorInfo(message);
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_GJRegularExp.h"
+#include "frame/CFieldCheck.h"
 
 namespace {
 
@@ -110,9 +111,7 @@ int CPF_LIANG_GJAnalyse::CheckNotation(CBizContext_PF_LIANG* context)
     CPF_LIANG_GJRegularExp parser(context);
     for (int span = 0, n = context->GetRowCount(); span < n; ++span) {
         if (parser.Check(span)) continue;
-        CString message;
-        message.Format(L"第%d跨，箍筋格式不正确", span);
-        SetErrorInfo(message, parser.GetChecked(span), span);
+        SetRowErrorInfo(L"第%d跨，箍筋格式不正确", parser.GetChecked(span), span);
         return 0;
     }
     return 1;
@@ -126,7 +125,15 @@ int CPF_LIANG_GJAnalyse::StirrupPass(CBizContext_PF_LIANG* context, CellStep ste
     for (int span = 0, n = context->GetRowCount(); span < n; ++span) {
         CStringArray items;
         parser.GetItems(span, items);
-        for (const CString& item : items) matrix.AddItem(0, span, item);
+        for (const CString& item : items) {
+            // Every chain of span stirrups counts them from their spacings:
+            // a count alone would find no rule and its stirrups no row.
+            if (parser.GetPatternIndex(item) == CPF_LIANG_GJRegularExp::CountForm) {
+                CFieldCheck::Report(CFieldCheck::kInput, span + 1, L"KJ", item, CFieldCheck::kNoCountRule);
+                continue;
+            }
+            matrix.AddItem(0, span, item);
+        }
     }
     RunCells(context, matrix, step);
     return 1;

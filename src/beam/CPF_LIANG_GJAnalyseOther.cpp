@@ -143,9 +143,8 @@ void GJ::CLIANG_GJMatrix::PrepareOtherStirrupFormulas(CStringArray& failed)
         NDataModelDataSet rows;
         InitFigureParmRows(rows);
         if (!cell->m_strFigureParmsText.IsEmpty() && !rows.LoadDataSetXMLBuf(cell->m_strFigureParmsText, 0)) {
-            CString message;
-            message.Format(L"第%d跨，其它钢筋第%d项的图形参数JTParms格式不正确，未计算", cell->GetSpan(),
-                           cell->m_nSequence);
+            const CString message = CAnalyse::RowMessage(L"第%d跨，其它钢筋第%d项的图形参数JTParms格式不正确，未计算",
+                                                         cell->GetSpan(), cell->m_nSequence);
             failed.Add(message);
             delete cell;
             m_Cells.RemoveAt(i);
@@ -184,7 +183,7 @@ int GJ::CalculateOtherStirrups(CBizContext_PF_LIANG* context)
         coefficients.AddField(L"xl", NDataModelDataSet::FT_WSTRING);
         CString message;
         if (!rows->LoadDataSetXMLBuf(content, 0) || !coefficients.LoadDataSetXMLBuf(content, 0)) {
-            message.Format(L"第%d跨，其它钢筋qtgjcontent格式不正确，未计算", span);
+            message = RowMessage(L"第%d跨，其它钢筋qtgjcontent格式不正确，未计算", span);
             SetErrorInfo(message);
             continue;
         }
@@ -195,7 +194,7 @@ int GJ::CalculateOtherStirrups(CBizContext_PF_LIANG* context)
             const CString formula = rows->GetAsString(L"JTFormula", r);
             const int coefficient = rows->GetAsInteger(L"xl", r);
             if (!qvcommon::IsNumeric(coefficients.GetAsString(L"xl", r))) {
-                message.Format(L"第%d跨，其它钢筋第%d行的系数xl不是数字", span, r);
+                message = RowMessage(L"第%d跨，其它钢筋第%d行的系数xl不是数字", span, r);
                 SetErrorInfo(message);
             }
             const CString text = rows->GetAsString(L"gj", r);
@@ -239,9 +238,8 @@ int GJ::ReadOtherStirrupText(const CPF_LIANG_GJRegularExp& parser, int span, int
         if (form != -1 && !(form == CPF_LIANG_GJRegularExp::CountForm && item.Find(L'.') >= 0 &&
                             item.Find(L'.') < item.FindOneOf(L"ABCDEFG")))
             continue;
-        CString message;
-        message.Format(L"第%d跨，其它钢筋%s格式不正确，未计算", span + 1, item.GetString());
-        SetErrorInfo(message, tavrin::NestedChecked(tavrin::NestedField(CPfLiang::qtgjcontent, row, L"gj"), text, false),
+        SetErrorInfo(RowMessage(L"第%d跨，其它钢筋%s格式不正确，未计算", span, item.GetString()),
+                     tavrin::NestedChecked(tavrin::NestedField(CPfLiang::qtgjcontent, row, L"gj"), text, false),
                      span);
         items.RemoveAll();
         return 0;

@@ -9,7 +9,7 @@ const wchar_t* const CPF_LIANG_GJRegularExp::kPatterns[4] = {
     L"([A-G](?>\\d+(?>\\.\\d+)?)(?>-|@)(?>\\d+)\\((?>\\d+(?>-\\d)?)\\))\\+([A-G](?>\\d+(?>\\.\\d+)?)(?>-|@)(?>\\d+)"
     L"\\((?>\\d+(?>-\\d)?)\\))",
     L"(\\d+([A-G]\\d+(?>\\.\\d+)?)(?>-|@)\\d+/\\d+\\2(?>-|@)\\d+/\\2(?>-|@)\\d+)(\\(\\d+(?>-\\d)?\\))?",
-    L"(\\d+(?>\\.\\d+)?)[A-G](\\d+(?>\\.\\d+)?)",
+    L"(\\d+)[A-G](\\d+(?>\\.\\d+)?)",
 };
 
 namespace {
@@ -108,7 +108,7 @@ int CPF_LIANG_GJRegularExp::ParseItem(const CString& text, Item& item)
 
 int CPF_LIANG_GJRegularExp::ParseCountItem(const CString& text, Item& item)
 {
-    static const CString kCount = L"(\\d+(?>\\.\\d+)?)([A-G])(\\d+(?>\\.\\d+)?)";
+    static const CString kCount = L"(\\d+)([A-G])(\\d+(?>\\.\\d+)?)";
     CStringArray g;
     if (!CQvRegex::getValue(kCount, text, g) || g.GetSize() < 3) return 0;
     item.count = CStringToInt(g[0]);

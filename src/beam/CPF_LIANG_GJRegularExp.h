@@ -5,7 +5,7 @@
 //   0 spacing form     [n]C10@100[(4[-2])][/200[(4[-2])]]    ("-" may stand for "@")
 //   1 "+" form         C10@100(4)+C10@200(2)
 //   2 three-zone form  13C10@100/8C10@150/C10@200[(4)]        (one bar in all zones)
-//   3 count form       20C10
+//   3 count form       20C10                                  (a whole count: "4.5C16" is no stirrup)
 // A text whose spacing, leg count or count-form count is 0, or with a number
 // beyond an int, is rejected as well: the count scripts divide by the spacing,
 // zero legs make no piece, and such numbers would not convert.
@@ -54,7 +54,7 @@ public:
     // One item: [n]C10@100(4-2), "-" or blanks and "-" for "@"; 0 when it
     // does not match (the item keeps its defaults).
     static int ParseItem(const CString& text, Item& item);
-    // A count-form text: count (integer part), grade, diameter; 0 when no match.
+    // A count-form text: count, grade, diameter; 0 when no match.
     static int ParseCountItem(const CString& text, Item& item);
 
     // The four pattern texts, in the order of Form.

@@ -129,7 +129,7 @@ int CPF_LIANG_JYJAnalyse::Calculate(CBizContext_PF_LIANG* context)
         // not written rather than written with length 0, and the user is told.
         if (context->GetYC(span) == 0 || context->GetYG(span) == 0) {
             CString message;
-            message.Format(L"第%d跨，加腋尺寸为0，加腋筋未计算", span);
+            message = RowMessage(L"第%d跨，加腋尺寸为0，加腋筋未计算", span);
             SetErrorInfo(message);
             continue;
         }

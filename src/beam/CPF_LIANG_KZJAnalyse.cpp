@@ -283,9 +283,7 @@ int CPF_LIANG_KZJAnalyse::CheckNotation(CBizContext_PF_LIANG* context)
     for (int span = 0, n = context->GetRowCount(); span < n; ++span)
     {
         if (parser.Check(span)) continue;
-        CString message;
-        message.Format(L"第%d跨，跨中筋格式不正确", span + 1);
-        SetErrorInfo(message, parser.GetChecked(span), span);
+        SetRowErrorInfo(L"第%d跨，跨中筋格式不正确", parser.GetChecked(span), span);
         return 0;
     }
     return 1;

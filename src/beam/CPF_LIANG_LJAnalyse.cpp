@@ -123,7 +123,7 @@ int CPF_LIANG_LJAnalyse::RunCell(CBizContext_PF_LIANG* context, CLIANG_LJMatrixC
         // A spacing of 0 would place no tie, or as many as the script makes of it:
         // write no row and say which span lost its ties.
         CString message;
-        message.Format(L"第%d跨，拉筋没有间距，箍筋也没有可用的间距，未计算拉筋", cell->GetSpan());
+        message = RowMessage(L"第%d跨，拉筋没有间距，箍筋也没有可用的间距，未计算拉筋", cell->GetSpan());
         SetErrorInfo(message);
         return 0;
     }

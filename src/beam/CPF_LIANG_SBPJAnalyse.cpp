@@ -402,10 +402,8 @@ long long CPF_LIANG_SBPJAnalyse::BarSpacing(long long width, long long cover, in
     const long long s = (width - 2 * cover) / (bars - 1);
     if (s > 0) return s;
     // Too narrow for its bars: nothing to divide by, and no count to take.
-    CString message;
-    message.Format(L"第%d跨右端支座处梁宽变化：梁宽%lld减两倍保护层%lld不足以排布%d根上部或下部钢筋，该侧未按变截面断开钢筋",
-                   span + 1, width, cover, bars);
-    SetErrorInfo(message);
+    SetErrorInfo(RowMessage(L"第%d跨右端支座处梁宽变化：梁宽%lld减两倍保护层%lld不足以排布%d根上部或下部钢筋，该侧未按变截面断开钢筋",
+                            span, width, cover, bars));
     return 0;
 }
 

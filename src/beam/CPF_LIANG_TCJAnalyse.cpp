@@ -41,9 +41,7 @@ int CPF_LIANG_TCJAnalyse::CheckNotation(CBizContext_PF_LIANG* context)
     for (int i = 0; i < spans; ++i) {
         if (parser.Check(i)) continue;
         // The message names the top continuous bars for "xbtcj" as well.
-        CString message;
-        message.Format(L"第%d跨，上通长筋格式不正确", i + 1);
-        SetErrorInfo(message, parser.GetChecked(i), i);
+        SetRowErrorInfo(L"第%d跨，上通长筋格式不正确", parser.GetChecked(i), i);
         return 0;
     }
     return 1;

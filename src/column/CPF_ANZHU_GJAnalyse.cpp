@@ -170,9 +170,7 @@ void CPF_ANZHU_GJAnalyse::RunDrawnRow(int row, CBizContext_PF_ZHU* context)
         else parser.SplitKJ(row, items);
         // A stirrup text the split drops would leave the floor's stirrups out unsaid.
         if (!m_bJointCore && items.GetSize() == 0 && !parser.GetKJText(row).IsEmpty()) {
-            CString message;
-            message.Format(L"第%d行，箍筋格式不正确", row);
-            SetErrorInfo(message, parser.GetChecked(row), row);
+            SetRowErrorInfo(L"第%d行，箍筋格式不正确", parser.GetChecked(row), row);
         }
         for (int k = 0; k < items.GetSize(); ++k) {
             if (m_bJointCore) ParseJointCoreCells(0, row, items[k]);

@@ -142,9 +142,7 @@ void CPF_ANZHU_QBZJAnalyse::RunMember(CBizContext_PF_ZHU* context, CPF_ZHU_BZJRe
         for (int i = 0; i < rows; ++i)
         {
             if (parser.Check(i)) continue;
-            CString message;
-            message.Format(L"第%d行，B一侧中部钢筋格式不正确", i);
-            SetErrorInfo(message, parser.GetChecked(i), i);
+            SetRowErrorInfo(L"第%d行，B一侧中部钢筋格式不正确", parser.GetChecked(i), i);
             return;
         }
     }

@@ -119,9 +119,7 @@ int CPF_KJZHU_GJAnalyse::Check(CBizContext_PF_ZHU* context)
     for (int i = 0; i < context->GetRowCount(); ++i) {
         const CString text = parser.GetKJText(i);
         if (parser.Check(i) && (text.IsEmpty() || HasUsableSpacings(text))) continue;
-        CString message;
-        message.Format(L"第%d行，箍筋格式不正确", i);
-        SetErrorInfo(message, parser.GetChecked(i), i);
+        SetRowErrorInfo(L"第%d行，箍筋格式不正确", parser.GetChecked(i), i);
         return 0;
     }
     return 1;
@@ -226,9 +224,7 @@ void CPF_KJZHU_GJAnalyse::CheckJointCoreText(CBizContext_PF_ZHU* context, int ro
     // The notation must take the whole text: one read in part ("C10@15O" as
     // spacing 15) would give other stirrups; any other is left out, said so.
     if (CQvRegex::checkValue(kJointCorePattern, held)) return;
-    CString message;
-    message.Format(L"第%d行，节点域箍筋格式不正确", row);
-    SetErrorInfo(message, CRegularExp::Checked{L"jdygj", text}, row);
+    SetRowErrorInfo(L"第%d行，节点域箍筋格式不正确", CRegularExp::Checked{L"jdygj", text}, row);
 }
 
 // ---- parsers ---------------------------------------------------------------

@@ -112,7 +112,7 @@ void CPF_KJZHU_JQDJAnalyse::Analyse(CBizContext_PF_ZHU* context)
         const CString code = bar >= 0 ? text.Left(bar) : CString();
         if (bar < 0 || !CQvRegex::checkValue(L"\\s*\\d+\\s*", code)) {
             CString message;
-            message.Format(L"第%d行，加强吊筋的图形参数不是“图号|参数”", r);
+            message = RowMessage(L"第%d行，加强吊筋的图形参数不是“图号|参数”", r);
             SetErrorInfo(message);
             continue;
         }

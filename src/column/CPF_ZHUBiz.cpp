@@ -242,7 +242,7 @@ int CPF_ZHUBiz::OrderFloors()
         const CString xh = input->GetAsString(L"xh", r);
         if (!IsIntegerNumber(xh)) {
             CString message;
-            message.Format(L"第%d行，层号“%s”不是数字，柱未计算", r - 1, xh.GetString());
+            message = CAnalyse::RowMessage(L"第%d行，层号“%s”不是数字，柱未计算", r - 1, xh.GetString());
             qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + message);
             return 0;
         }

@@ -20,9 +20,7 @@ int CheckRows(CAnalyse& analysis, CPF_ZHU_BZJRegularExp& parser, int rows)
     for (int i = 0; i < rows; ++i)
     {
         if (parser.Check(i)) continue;
-        CString message;
-        message.Format(L"第%d行，B一侧中部钢筋格式不正确", i);
-        analysis.SetErrorInfo(message, parser.GetChecked(i), i);
+        analysis.SetRowErrorInfo(L"第%d行，B一侧中部钢筋格式不正确", parser.GetChecked(i), i);
         return 0;
     }
     return 1;

@@ -15,6 +15,22 @@ public:
     // The same for the text a parser refused in the 0-based row or span: the
     // host is told its field and value as well as the message.
     void SetErrorInfo(const CString& message, const CRegularExp::Checked& where, int row);
+    // The same with the message of a format whose first number is the row or
+    // span: given its 0-based index, numbered as the input rows are.
+    void SetRowErrorInfo(const wchar_t* format, const CRegularExp::Checked& where, int row)
+    {
+        SetErrorInfo(RowMessage(format, row), where, row);
+    }
+
+    // A message about the row or span of a 0-based index, which it names by
+    // the number of its input row (from 1); further values follow the number.
+    template <class... More>
+    static CString RowMessage(const wchar_t* format, int index, More... more)
+    {
+        CString message;
+        message.Format(format, index + 1, more...);
+        return message;
+    }
 
     // Reads up to 8 "flag;value" entries separated by "|": values[i] the value,
     // names[i] the flag number to 3 decimals, masks[0] and masks[1] the bits

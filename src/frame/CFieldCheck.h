@@ -35,6 +35,7 @@ public:
     static constexpr const wchar_t kNotGiven[] = L"not given, and nothing stands in for it";
     static constexpr const wchar_t kUnknownCode[] = L"not a code the rules know";
     static constexpr const wchar_t kNoRule[] = L"no rule of its bar takes this code: the bar is left out";
+    static constexpr const wchar_t kNoCountRule[] = L"no rule of its bar takes a count without a spacing: the bar is left out";
 
     // What a field holds. An empty number reads as 0, so that a number field
     // left empty, left out or given 0 gets one verdict: the kind's of 0.

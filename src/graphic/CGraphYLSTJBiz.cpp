@@ -134,8 +134,11 @@ void CGraphYLSTJBiz::RunBarRow(const RowKind& kind, int row)
     const CString length = GetParmValue(L"sljcdsz");
     for (int i = 0; i < static_cast<int>(parts.GetSize()); ++i) {
         BuildIndexParms(m_parms, kind.category, row + i);
-        SetOrAddParm(kind.code, parts[i], kind.name, CParm::TEXT);
-        if (kind.intoComParms && m_pComParms) m_pComParms->Add(kind.code, parts[i], kind.name, CParm::TEXT);
+        // A part marked "N" is read by the row's form as any other.
+        CString part = parts[i];
+        TakeTorsionMark(part);
+        SetOrAddParm(kind.code, part, kind.name, CParm::TEXT);
+        if (kind.intoComParms && m_pComParms) m_pComParms->Add(kind.code, part, kind.name, CParm::TEXT);
         if (kind.mainBarGate) {
             CParms shown;
             CComsContainer::Instance()->GetGJDisAllAttParm(tavrin::GraphicComId(m_pDataAccess), shown);

@@ -52,7 +52,8 @@ const GraphItem kCouplingStirrups[] = {
 const GraphItem kConcealedBeam[] = {
     {Op::Item, When::Filled, Prep::None, 0, L"stcj", L"上部纵筋", L"梁\\暗梁\\上部纵筋.js", 1},
     {Op::Item, When::Filled, Prep::None, 0, L"xbtcj", L"下部纵筋", L"梁\\暗梁\\下部纵筋.js", 1},
-    {Op::Item, When::Filled, Prep::None, 0, L"cmyj", L"腰筋", L"梁\\暗梁\\上部纵筋.js", 2, Torsion::AnyN, L"扭筋"},
+    // Side bars and torsion bars may be written together ("2C12+N2C12"): each part is a bar of its own.
+    {Op::Plus, When::Filled, Prep::None, 0, L"cmyj", L"腰筋", L"梁\\暗梁\\上部纵筋.js", 2, Torsion::AnyN, L"扭筋"},
     {Op::Stirrups, When::Filled, Prep::None, 0, L"kj", L"箍筋", nullptr, 0},
     {Op::Item, When::Filled, Prep::SideBarCount, 0, L"cmlj", L"拉筋", L"梁\\暗梁\\拉筋.js", 1},
 };

@@ -32,9 +32,7 @@ int CPF_YIXING_Analyse::CheckRows(CBizContext_PF_YIXING* context, CPF_YIXING_Reg
 {
     for (int i = 0; i < RowCountOf(context); ++i) {
         if (parser.Check(i)) continue;
-        CString message;
-        message.Format(L"第%d跨，钢筋格式不正确", i);
-        SetErrorInfo(message, parser.GetChecked(i), i);
+        SetRowErrorInfo(L"第%d跨，钢筋格式不正确", parser.GetChecked(i), i);
         return 0;
     }
     return 1;

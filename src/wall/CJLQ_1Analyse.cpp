@@ -29,9 +29,7 @@ int CJLQ_1Analyse::Check(CBizContext_JLQ* context)
     CJLQ_CRegularExp parser(context);
     for (int span = 0; span < context->GetRowCount(); ++span) {
         if (parser.Check(span)) continue;
-        CString message;
-        message.Format(L"第%d跨，钢筋格式不正确", span);
-        SetErrorInfo(message, parser.GetChecked(span), span);
+        SetRowErrorInfo(L"第%d跨，钢筋格式不正确", parser.GetChecked(span), span);
         return 0;
     }
     return 1;

@@ -56,6 +56,9 @@ public:
     // notation does not read: reported, as the item runs nothing of it.
     static void ReportUnreadBar(const CString& code, const CString& text);
     static constexpr const wchar_t kUnreadBar[] = L"not a bar text of its item's form";
+    // kUnreadBar, saying what would be left unread where the form reads the
+    // text only without its second spacing or legs.
+    static CString UnreadBarMessage(int form, const CString& text);
     // The bar text of the working parameter code as the wizard reads it:
     // upper-cased, so that a lower-case text gives the bar, anchorage,
     // diameter and count of the upper-case one.
@@ -121,8 +124,12 @@ public:
     // `range` and `isNJ` "1" from the first torsion bar on. 0, also when the
     // component lacks code; 1 when there is no bar.
     int ImpMacroByRow(int row, const CString& code, const CString& name, const CString& script, int form);
-    // One item per "+" piece of the bar, the whole text restored afterwards; 1.
-    int ImpMacroByPlus(const CString& code, const CString& name, const CString& script);
+    // An item of a row text marked "N" is a torsion bar: true, and the mark
+    // taken off, so that the item's own form reads the bar.
+    static bool TakeTorsionMark(CString& item);
+    // One item per "+" piece of the bar in the form (1 unless told), the
+    // whole text restored afterwards; 1.
+    int ImpMacroByPlus(const CString& code, const CString& name, const CString& script, int form = 1);
     // One item per "/" piece of each "+" piece, the whole text restored afterwards; 1.
     int ImpMacroByPlusSlash(const CString& code, const CString& name, const CString& script);
     // "扭筋" for a torsion bar ("N..."), "构造筋" for any other, "" for none.
@@ -175,7 +182,7 @@ protected:
     void KeepWorkParmsShort();
     // A bar text of the working parameter code that its item's form does not
     // read, under the input cell it came from (ImpMacroFromCell) where it did.
-    void ReportUnreadBarText(const CString& code, const CString& text);
+    void ReportUnreadBarText(const CString& code, const CString& text, int form);
 
     int m_nComType = 0;
     CStringArray m_rowNames;      // "name|rows|latest row"

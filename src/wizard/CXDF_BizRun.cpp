@@ -107,6 +107,17 @@ void CXDF_Biz::ReportUnreadBar(const CString& code, const CString& text)
     CFieldCheck::Report(CFieldCheck::kParameter, 0, code, text, kUnreadBar);
 }
 
+CString CXDF_Biz::UnreadBarMessage(int form, const CString& text)
+{
+    CString upper = text;
+    upper.MakeUpper();
+    const CString tail = CXDF_RegularExp::UnreadTail(form, upper);
+    if (tail.IsEmpty()) return kUnreadBar;
+    const bool spacing = tail[0] == L'/', legs = tail.Find(L'(') >= 0;
+    const wchar_t* what = spacing && legs ? L"no second spacing and no legs" : spacing ? L"no second spacing" : L"no legs";
+    return CString(kUnreadBar) + L": its item reads " + what + L", and \"" + tail + L"\" would be left unread";
+}
+
 CString CXDF_Biz::BarTextOf(const CString& code) const
 {
     CString text = m_parms.GetValue(code);
@@ -125,7 +136,7 @@ int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CStri
     KeepWorkParmsShort();
     CParms item(m_parms);
     if (!FillRebarParms(item, code, name, form)) {
-        ReportUnreadBarText(code, m_parms.GetValue(code));
+        ReportUnreadBarText(code, m_parms.GetValue(code), form);
         return 0;
     }
     // The anchorage of the bar the item read (a lower-case text read as stored
@@ -145,12 +156,13 @@ int CXDF_Biz::ImpMacroFromCell(int row, const CString& field, const CString& cod
     return result;
 }
 
-void CXDF_Biz::ReportUnreadBarText(const CString& code, const CString& text)
+void CXDF_Biz::ReportUnreadBarText(const CString& code, const CString& text, int form)
 {
+    const CString message = UnreadBarMessage(form, text);
     if (m_cellRow > 0 && code == m_cellCode)
-        CFieldCheck::Report(CFieldCheck::kInput, m_cellRow, m_cellField, text, kUnreadBar);
+        CFieldCheck::Report(CFieldCheck::kInput, m_cellRow, m_cellField, text, message);
     else
-        ReportUnreadBar(code, text);
+        CFieldCheck::Report(CFieldCheck::kParameter, 0, code, text, message);
 }
 
 int CXDF_Biz::ImpMacroItem(const CString& text, const CString& name, const CString& script, int form)

@@ -102,13 +102,13 @@ int CXDF_Biz::ImpMacroByRow(int row, const CString& code, const CString& name, c
         CStringArray items;
         cells.GetRowItems(text, e, items);
         for (int i = 0, n = static_cast<int>(items.GetSize()); i < n; ++i) {
-            const CString piece = items.GetAt(i);
-            if (piece.Left(1) == L"N") item.SetValue(L"isNJ", L"1");
+            CString piece = items.GetAt(i);
+            if (TakeTorsionMark(piece)) item.SetValue(L"isNJ", L"1");
             item.SetValue(L"range", IntToCString(e));
             if (row != -1 && row != e) continue;
             if (!ParseRebarSpec(item, piece, name, form)) {
                 // No row of a bar the form does not read (it would have no grade or diameter).
-                ReportUnreadBarText(code, piece);
+                ReportUnreadBarText(code, items.GetAt(i), form);
                 continue;
             }
             item.SetValue(L"MGZ", CalcMGZ(piece));
@@ -118,14 +118,21 @@ int CXDF_Biz::ImpMacroByRow(int row, const CString& code, const CString& name, c
     return 0;
 }
 
-int CXDF_Biz::ImpMacroByPlus(const CString& code, const CString& name, const CString& script)
+bool CXDF_Biz::TakeTorsionMark(CString& item)
+{
+    if (item.Left(1) != L"N") return false;
+    item = item.Mid(1);
+    return true;
+}
+
+int CXDF_Biz::ImpMacroByPlus(const CString& code, const CString& name, const CString& script, int form)
 {
     if (!HasRebar(code)) return 1;
     static const wchar_t* const kPlus[] = {L"+", nullptr};
     const CString whole = m_parms.GetValue(code);
     ForEachPiece(whole, kPlus, 0, [&](const CString& piece) {
         m_parms.SetValue(code, piece);
-        ImpMacro_XDF(code, name, script, 1);
+        ImpMacro_XDF(code, name, script, form);
     });
     m_parms.SetValue(code, whole);
     return 1;

@@ -9,23 +9,12 @@
 namespace {
 
 // The notation patterns as stored.
-#define TAVRIN_P1 L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>(?>@|\\s*-)?(\\d+))?"
-#define TAVRIN_P2 L"[NG]?(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>(?>@|\\s*-)?(\\d+))?"
-#define TAVRIN_P3 L"(?>G|N)?(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>#(\\d+))?"
-#define TAVRIN_P4 L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>@|\\s*-)(\\d+)(?>\\(\\d+\\))?(?>/(\\d+)(?>\\(\\d+\\))?)?"
-#define TAVRIN_P6 L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>@|\\s*-)(\\d+)(?>\\*(\\d+))?"
-// What the forms leave unread after their own groups, but a text of theirs
-// may hold: a stirrup's further spacing and its legs ("A8@100/200(2)" read
-// as A8@100, "6A8(2)", "C12@150/250(4-1)"). A text must end there.
-#define TAVRIN_TAIL L"(?>/\\d+)?(?>\\(\\d+(?>-\\d)?\\))?"
-#define TAVRIN_WHOLE(p) L"(?:" p L")" TAVRIN_TAIL
-
-const wchar_t kP1[] = TAVRIN_P1;
-const wchar_t kP2[] = TAVRIN_P2;
-const wchar_t kP3[] = TAVRIN_P3;
-const wchar_t kP4[] = TAVRIN_P4;
+const wchar_t kP1[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>(?>@|\\s*-)?(\\d+))?";
+const wchar_t kP2[] = L"[NG]?(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>(?>@|\\s*-)?(\\d+))?";
+const wchar_t kP3[] = L"(?>G|N)?(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>#(\\d+))?";
+const wchar_t kP4[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>@|\\s*-)(\\d+)(?>\\(\\d+\\))?(?>/(\\d+)(?>\\(\\d+\\))?)?";
 const wchar_t kP5[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)";
-const wchar_t kP6[] = TAVRIN_P6;
+const wchar_t kP6[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>@|\\s*-)(\\d+)(?>\\*(\\d+))?";
 const wchar_t kP7[] =
     L"([NG]?(?>\\d+)?[A-G]\\d+(?>\\.\\d+)?)(?>\\+([NG]?(?>\\d+)?[A-G]\\d+(?>\\.\\d+)?))*"
     L"(?>/([NG]?(?>\\d+)?[A-G]\\d+(?>\\.\\d+)?)(?>\\+([NG]?(?>\\d+)?[A-G]\\d+(?>\\.\\d+)?))*)*"
@@ -33,20 +22,16 @@ const wchar_t kP7[] =
 const wchar_t kP8[] =
     L"(?>([NG]?)(?>\\d+)?([A-G]\\d+(?>\\.\\d+)?))(?>\\s+(\\d+)(?>/(\\d+))*)?((?>@|\\s*-|#)?(?>\\d+))?";
 
-// The forms' notations as a whole text takes them (the same groups).
-const wchar_t kWhole1[] = TAVRIN_WHOLE(TAVRIN_P1);
-const wchar_t kWhole2[] = TAVRIN_WHOLE(TAVRIN_P2);
-const wchar_t kWhole3[] = TAVRIN_WHOLE(TAVRIN_P3);
-const wchar_t kWhole4[] = TAVRIN_WHOLE(TAVRIN_P4);
-const wchar_t kWhole6[] = TAVRIN_WHOLE(TAVRIN_P6);
-
-#undef TAVRIN_WHOLE
-#undef TAVRIN_TAIL
-#undef TAVRIN_P1
-#undef TAVRIN_P2
-#undef TAVRIN_P3
-#undef TAVRIN_P4
-#undef TAVRIN_P6
+// The forms' notations as a whole text takes them (the same groups). Only
+// the stirrup form reads a second spacing and legs, and it reads the legs
+// in every way a stirrup is written ("(4-1)" too); the other forms take no
+// tail, since their items would drop it without a word.
+const wchar_t kWhole4[] =
+    L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>@|\\s*-)(\\d+)(?>\\(\\d+(?>-\\d)?\\))?"
+    L"(?>/(\\d+)(?>\\(\\d+(?>-\\d)?\\))?)?";
+// A second spacing and legs at the end of a text: what a form that reads
+// neither would leave unread.
+const wchar_t kTail[] = L"(.*?)((?>/\\d+)?(?>\\(\\d+(?>-\\d)?\\))?)";
 
 // What a form writes after the common count, grade and diameter.
 enum Extra { kSpacing, kHanger, kStirrup, kTwoSpacing, kScaled };
@@ -61,9 +46,9 @@ struct FormRow
 };
 
 const FormRow kForms[] = {
-    {1, kP1, kWhole1, true, kSpacing},    {2, kP2, kWhole2, true, kSpacing}, {3, kP3, kWhole3, true, kHanger},
-    {4, kP4, kWhole4, true, kStirrup},    {5, kP2, kWhole2, true, kSpacing}, {6, kP6, kWhole6, true, kTwoSpacing},
-    {7, kP1, kWhole1, true, kSpacing},    {8, kP1, kWhole1, false, kScaled},
+    {1, kP1, kP1, true, kSpacing},    {2, kP2, kP2, true, kSpacing}, {3, kP3, kP3, true, kHanger},
+    {4, kP4, kWhole4, true, kStirrup}, {5, kP2, kP2, true, kSpacing}, {6, kP6, kP6, true, kTwoSpacing},
+    {7, kP1, kP1, true, kSpacing},    {8, kP1, kP1, false, kScaled},
 };
 
 // Captions of the parsed parameters.
@@ -192,6 +177,17 @@ int CXDF_RegularExp::Check(int)
 int CXDF_RegularExp::ParseByForm(int form, const CString& text, CParms* parms)
 {
     return Parse(RowOf(form), text, parms, true);
+}
+
+CString CXDF_RegularExp::UnreadTail(int form, const CString& text)
+{
+    CQvWhat split;
+    if (!CQvRegex::matchValue(kTail, WithoutLooseBlanks(text), split) || split.size() < 3 || split[2].IsEmpty())
+        return CString();
+    CQvWhat what;
+    const FormRow& row = RowOf(form);
+    if (ReadWhole(row.whole, text, what) || !ReadWhole(row.whole, split[1], what)) return CString();
+    return split[2];
 }
 
 int CXDF_RegularExp::ParseFirstByForm(int form, const CString& text, CParms* parms)

@@ -19,6 +19,7 @@ public:
     // The notation forms 1 to 8 of the rebar-item step; 1 when the form's
     // notation takes the whole text (blanks around its separators and at its
     // ends aside), 0 for any other text: a text read in part is another bar.
+    // Only form 4 reads a second spacing ("/200") and legs ("(2)", "(4-1)").
     static int ParseBarSpec(CString text, CParms* parms);          // 1
     static int ParsePrefixedBarSpec(CString text, CParms* parms);  // 2
     static int ParseHangerBarSpec(CString text, CParms* parms);    // 3
@@ -30,6 +31,9 @@ public:
 
     // The parser of a form (1 to 8); any other form parses as 1.
     static int ParseByForm(int form, const CString& text, CParms* parms);
+    // The second spacing and legs ending a text that the form reads only
+    // without them ("/200(2)" of "C10@150/200(2)" in form 1); "" otherwise.
+    static CString UnreadTail(int form, const CString& text);
     // The first bar of a form anywhere in a text whose bars are read whole by
     // their own items: the anchorage, diameter or count another value is
     // worked out from ("2C22+2C20" anchors by its 2C22, "A8@100(4-1)" by A8).

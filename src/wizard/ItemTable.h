@@ -31,7 +31,7 @@ struct ItemRow
 inline int RunItem(CXDF_Biz& biz, const ItemRow& row)
 {
     switch (row.run) {
-    case RunForm::PerPlusPart: return biz.ImpMacroByPlus(row.code, row.name, row.script);
+    case RunForm::PerPlusPart: return biz.ImpMacroByPlus(row.code, row.name, row.script, row.form);
     case RunForm::PerRow: return biz.ImpMacroByRow(-1, row.code, row.name, row.script, row.form);
     case RunForm::Plain:
     case RunForm::HandlerOwn: break;

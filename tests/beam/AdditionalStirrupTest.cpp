@@ -141,7 +141,7 @@ TEST_F(AdditionalStirrupTest, GraphicMethodReadsTheDrawnStirrupsAfterTheSameChec
     CPF_LIANG_FJGJAnalyse analysis;
     EXPECT_EQ(1, analysis.CalculateGraphic(&ctx));
     // A drawn text that is no notation is said, not dropped silently.
-    EXPECT_EQ("第1跨，图形附加箍筋格式不正确，未计算", analysis.m_strErrorInfo.ToUtf8());
+    EXPECT_EQ("第2跨，图形附加箍筋格式不正确，未计算", analysis.m_strErrorInfo.ToUtf8());
     ExpectRuns(ctx, {{kFrame, "外侧钢筋1#.js", "1.附加箍筋 1"}, {kFrame, "外侧钢筋1#.js", "3.附加箍筋 1"}});
     ASSERT_EQ(2u, ctx.calls.size());
     EXPECT_EQ("C", Value(ctx.calls[1].parms, L"JB"));
@@ -154,7 +154,7 @@ TEST_F(AdditionalStirrupTest, ACountWithoutAStirrupBarWritesNoRowAndSaysSo)
     RecordingBeamContext& ctx = MakeBeam(111, {Span(L"2C10(2)"), Span(L"4", L"")});
     CPF_LIANG_FJGJAnalyse analysis;
     EXPECT_EQ(1, analysis.Calculate(&ctx));
-    EXPECT_EQ("第1跨，附加箍筋只有根数，本跨箍筋没有钢筋可取，未计算", analysis.m_strErrorInfo.ToUtf8());
+    EXPECT_EQ("第2跨，附加箍筋只有根数，本跨箍筋没有钢筋可取，未计算", analysis.m_strErrorInfo.ToUtf8());
     ExpectRuns(ctx, {{kFrame, "外侧钢筋1#.js", "1.附加箍筋 1"}});
 }
 
@@ -166,7 +166,7 @@ TEST_F(AdditionalStirrupTest, BadTextsStopBothOperationsBeforeAnyRow)
         CPF_LIANG_FJGJAnalyse analysis;
         EXPECT_EQ(0, analysis.Calculate(&ctx));
         EXPECT_EQ(0, analysis.CalculateGraphic(&ctx));
-        EXPECT_EQ("第1跨，负加箍筋格式不正确", analysis.m_strErrorInfo.ToUtf8());
+        EXPECT_EQ("第2跨，负加箍筋格式不正确", analysis.m_strErrorInfo.ToUtf8());
         EXPECT_TRUE(ctx.calls.empty());
     }
 }

@@ -193,23 +193,23 @@ TEST_F(DemoScripts, OneBadTextLosesOnlyItsOwnRows)
         int span; // input row, from 1
         const char* text;
         int result;
-        const char* message;
+        const char* message; // after the span's number, which is its input row's
         std::vector<std::string> lost; // row names the bad text takes away
     };
     const std::vector<std::string> longitudinal = {
         "1.上通长筋 1",     "1.左支座负筋 1", "3.左支座负筋 1", "2.右支座负筋 1", "3.右支座负筋 1",
         "1.右支座负筋 1", "1.右支座负筋 2", "1.下部钢筋 1",   "2.下部钢筋 1",   "3.下部钢筋 1"};
     const std::vector<Case> cases = {
-        {"KJ", 1, "C10@100/200(", 1, "第0跨，箍筋格式不正确", {"1.箍筋 1", "2.箍筋 1", "3.箍筋 1"}},
+        {"KJ", 1, "C10@100/200(", 1, "箍筋格式不正确", {"1.箍筋 1", "2.箍筋 1", "3.箍筋 1"}},
         // The ties are counted from the side bars.
-        {"CMYJ", 2, "G4C12+", 1, "第1跨，构造筋格式不正确",
+        {"CMYJ", 2, "G4C12+", 1, "构造筋格式不正确",
          {"1.构造筋 1", "1.拉筋 1", "2.拉筋 1", "3.拉筋 1", "2.扭筋 1"}},
-        {"CMLJ", 1, "A6@", 1, "第0跨，拉筋格式不正确", {"1.拉筋 1", "2.拉筋 1", "3.拉筋 1"}},
-        {"DJ", 3, "2C", 1, "第2跨，吊筋格式不正确", {"3.吊筋 1"}},
-        {"jygj", 1, "bad", 1, "第0跨，加腋筋格式不正确", {}},
+        {"CMLJ", 1, "A6@", 1, "拉筋格式不正确", {"1.拉筋 1", "2.拉筋 1", "3.拉筋 1"}},
+        {"DJ", 3, "2C", 1, "吊筋格式不正确", {"3.吊筋 1"}},
+        {"jygj", 1, "bad", 1, "加腋筋格式不正确", {}},
         {"SBKZGJ", 1, "2C", 1, "跨中筋格式不正确", longitudinal},
         // Only the additional stirrups' check decides the beam's result.
-        {"cljj", 3, "2C10(4", 0, "第2跨，负加箍筋格式不正确", {"3.附加箍筋 1"}},
+        {"cljj", 3, "2C10(4", 0, "负加箍筋格式不正确", {"3.附加箍筋 1"}},
     };
     std::vector<std::string> all;
     for (const Row& r : DemoBeam_AllRows()) all.push_back(r.name);
@@ -234,14 +234,14 @@ TEST_F(DemoScripts, OneBadTextLosesOnlyItsOwnRows)
         for (const std::string& name : all)
             if (std::find(c.lost.begin(), c.lost.end(), name) == c.lost.end()) want += name + "|";
         EXPECT_EQ(want, names);
-        EXPECT_NE(std::string::npos, ErrorLog().find(c.message)) << ErrorLog();
+        const std::string message = "第" + std::to_string(c.span) + "跨，" + c.message;
+        EXPECT_NE(std::string::npos, ErrorLog().find(message)) << ErrorLog();
         // The host is told the notation check's message with the field, the input row and the text it refused.
         const std::string where =
             "input row " + std::to_string(c.span) + ", " + c.field + " = \"" + c.text + "\": ";
         std::string told;
         for (const CString& text : CCalcReport::Instance()->GetInputErrorTexts()) told += text.ToUtf8() + "\n";
-        EXPECT_NE(std::string::npos, told.find(where + "第")) << told;
-        EXPECT_NE(std::string::npos, told.find(c.message)) << told;
+        EXPECT_NE(std::string::npos, told.find(where + message)) << told;
         // A fresh project for the next case.
         TearDown();
         SetUp();

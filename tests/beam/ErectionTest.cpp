@@ -82,7 +82,7 @@ TEST_F(ErectionTest, BadTopTextsStopTheErectionBars)
         RecordingBeamContext& ctx = MakeBeam(111, {Span(L"2C25+(2C12)"), Span(text)}, kFormulas);
         CPF_LIANG_JLJAnalyse analysis;
         EXPECT_EQ(0, analysis.Calculate(&ctx));
-        EXPECT_EQ("第1跨，架立筋格式不正确", analysis.m_strErrorInfo.ToUtf8());
+        EXPECT_EQ("第2跨，架立筋格式不正确", analysis.m_strErrorInfo.ToUtf8());
         EXPECT_TRUE(ctx.calls.empty());
         EXPECT_EQ(-1, CPF_LIANG_JLJRegularExp(&ctx).GetRowCount(1));
     }

@@ -59,10 +59,10 @@ TEST_F(FoundationCoordinatorTest, ANotationErrorInAnyTextStopsBeforeAnything)
     };
     const Case cases[] = {
         {L"xbtcj", "第1跨，上通长筋格式不正确"},
-        {L"SBKZGJ", "第0跨，跨中筋格式不正确"},
-        {L"SBZZZGJ", "第0跨，左支座负筋格式不正确"},
-        {L"SBYZZGJ", "第0跨，右支座负筋格式不正确"},
-        {L"XBGJ", "第0跨，下部钢筋格式不正确"},
+        {L"SBKZGJ", "第1跨，跨中筋格式不正确"},
+        {L"SBZZZGJ", "第1跨，左支座负筋格式不正确"},
+        {L"SBYZZGJ", "第1跨，右支座负筋格式不正确"},
+        {L"XBGJ", "第1跨，下部钢筋格式不正确"},
     };
     for (const Case& c : cases)
     {

@@ -120,13 +120,13 @@ TEST_F(FoundationMidSpanTest, SpanTextsBecomeRuns)
     }
 }
 
-TEST_F(FoundationMidSpanTest, NotationErrorCountsSpansFromZeroHereAndFromOneInFrameBeams)
+TEST_F(FoundationMidSpanTest, NotationErrorNumbersSpansByTheirInputRowsAsFrameBeamsDo)
 {
     const std::vector<SpanRow> spans = {Span(), Span(L"6000", L"300*600", {{L"SBKZGJ", L"4X25"}})};
     RecordingBeamContext& ctx = MakeBeam(131, spans, {{L"xbtcj", L""}});
     JK foundation;
     EXPECT_EQ(nullptr, foundation.BuildMatrix(&ctx));
-    EXPECT_EQ("第1跨，跨中筋格式不正确", U8(foundation.m_strErrorInfo));
+    EXPECT_EQ("第2跨，跨中筋格式不正确", U8(foundation.m_strErrorInfo));
     EXPECT_EQ(0, foundation.Calculate131(&ctx));
     EXPECT_TRUE(ctx.calls.empty());
 
@@ -564,7 +564,7 @@ TEST_F(FoundationMidSpanTest, NoRoomToSpaceTheBarsDetachesNothingOnThatSide)
     AddMid(m, 2, 2, 5);
     CPF_JCZLIANG_XBPJAnalyse coordinator;
     coordinator.DeriveSectionCodes(&m, nullptr, nullptr);
-    EXPECT_NE(std::string::npos, U8(coordinator.m_strErrorInfo).find("第0跨")) << U8(coordinator.m_strErrorInfo);
+    EXPECT_NE(std::string::npos, U8(coordinator.m_strErrorInfo).find("第1跨")) << U8(coordinator.m_strErrorInfo);
     EXPECT_EQ("0-0:5C25 r1 Z 22", Describe(m.m_Cells)[0]);
     int coded = 0;
     for (BarRun* r : m.m_Cells) coded += r->m_strWidthLetter != L"Z" ? r->GetCount() : 0;

@@ -77,7 +77,7 @@ TEST_F(FoundationSupportBarTest, TextsBecomeRunsRowsCountBackwards)
     EXPECT_TRUE(empty.calls.empty());
 }
 
-TEST_F(FoundationSupportBarTest, BadTextsReportTheSpanFromZero)
+TEST_F(FoundationSupportBarTest, BadTextsReportTheSpanByItsInputRow)
 {
     RecordingBeamContext& ctx =
         MakeBeam(132, {Span({{L"SBYZZGJ", L"4X25"}, {L"SBZZZGJ", L"x"}}), Span()});
@@ -85,8 +85,8 @@ TEST_F(FoundationSupportBarTest, BadTextsReportTheSpanFromZero)
     CPF_JCZLIANG_ZZZFJAnalyse left;
     EXPECT_EQ(nullptr, right.BuildSupportMatrix(&ctx));
     EXPECT_EQ(nullptr, left.BuildSupportMatrix(&ctx));
-    EXPECT_EQ("第0跨，右支座负筋格式不正确", U8(right.m_strErrorInfo));
-    EXPECT_EQ("第0跨，左支座负筋格式不正确", U8(left.m_strErrorInfo));
+    EXPECT_EQ("第1跨，右支座负筋格式不正确", U8(right.m_strErrorInfo));
+    EXPECT_EQ("第1跨，左支座负筋格式不正确", U8(left.m_strErrorInfo));
     EXPECT_EQ(0, right.Calculate132(&ctx));
     EXPECT_EQ(0, left.Calculate131(&ctx));
     EXPECT_TRUE(ctx.calls.empty());

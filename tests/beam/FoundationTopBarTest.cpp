@@ -69,7 +69,7 @@ TEST_F(FoundationTopBarTest, ItemsBecomeRuns)
     RecordingBeamContext& bad = MakeBeam(131, {Span({{L"XBGJ", L"4X25"}}), Span()});
     SBGJ failing;
     EXPECT_EQ(nullptr, failing.BuildMatrix(&bad));
-    EXPECT_EQ("第0跨，下部钢筋格式不正确", U8(failing.m_strErrorInfo));
+    EXPECT_EQ("第1跨，下部钢筋格式不正确", U8(failing.m_strErrorInfo));
     EXPECT_EQ(0, failing.Calculate131(&bad));
 
     RecordingBeamContext& empty = MakeBeam(132, {Span(), Span()});

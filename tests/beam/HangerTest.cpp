@@ -159,8 +159,8 @@ TEST_F(Hanger, BadTextStopsTheCalculationBeforeAnyRow)
         std::vector<const wchar_t*> texts;
         const char* message;
     } cases[] = {
-        {{L"2C18+", L"2C16"}, "第0跨，吊筋格式不正确"},
-        {{L"2C16", L"2c16"}, "第1跨，吊筋格式不正确"},
+        {{L"2C18+", L"2C16"}, "第1跨，吊筋格式不正确"},
+        {{L"2C16", L"2c16"}, "第2跨，吊筋格式不正确"},
         {{L"", L""}, ""},
     };
     for (const auto& c : cases) {
@@ -232,7 +232,7 @@ TEST_F(Hanger, UnknownDrawnComponentIsReported)
     RecordingBeamContext& ctx = MakeBeam(111, {Span(L""), Span(L"", L"250|9999;200|7101")});
     CPF_LIANG_DJAnalyse analysis;
     EXPECT_EQ(1, analysis.CalculateGraphic(&ctx));
-    EXPECT_EQ("第1跨，吊筋构件9999没有参数，未计算", U(analysis.m_strErrorInfo));
+    EXPECT_EQ("第2跨，吊筋构件9999没有参数，未计算", U(analysis.m_strErrorInfo));
     ASSERT_EQ(1u, ctx.calls.size());
     // Without the placeholders in the template the drawn values are not added.
     EXPECT_EQ(nullptr, ctx.calls[0].parms.GetParm(L"djmg"));
@@ -243,7 +243,7 @@ TEST_F(Hanger, UnreadableDrawnBarsAreReported)
     RecordingBeamContext& ctx = MakeBeam(111, {Span(L"", L"250|7103;200|7101")});
     CPF_LIANG_DJAnalyse analysis;
     EXPECT_EQ(1, analysis.CalculateGraphic(&ctx));
-    EXPECT_EQ("第0跨，吊筋构件7103的钢筋格式不正确，未计算", U(analysis.m_strErrorInfo));
+    EXPECT_EQ("第1跨，吊筋构件7103的钢筋格式不正确，未计算", U(analysis.m_strErrorInfo));
     ASSERT_EQ(1u, ctx.calls.size());
     EXPECT_EQ("200", U(ctx.calls[0].parms.GetValue(L"clk")));
 }

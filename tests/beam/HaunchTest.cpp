@@ -142,7 +142,7 @@ TEST_F(HaunchTest, BadTextsStopTheBeamBeforeAnyRow)
         CPF_LIANG_JYJAnalyse analysis;
         EXPECT_EQ(0, analysis.Calculate(&ctx)) << text;
         EXPECT_TRUE(ctx.calls.empty()) << text;
-        EXPECT_EQ(L"第1跨，加腋筋格式不正确", analysis.m_strErrorInfo) << text;
+        EXPECT_EQ(L"第2跨，加腋筋格式不正确", analysis.m_strErrorInfo) << text;
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(HaunchTest, SpanWithoutHaunchSizesWritesNoBarAndSaysSo)
     CPF_LIANG_JYJAnalyse analysis;
     EXPECT_EQ(1, analysis.Calculate(&ctx));
     EXPECT_EQ((std::vector<std::wstring>{kPlain}), Scripts(ctx));
-    EXPECT_EQ(L"第1跨，加腋尺寸为0，加腋筋未计算", analysis.m_strErrorInfo);
+    EXPECT_EQ(L"第2跨，加腋尺寸为0，加腋筋未计算", analysis.m_strErrorInfo);
 }
 
 TEST_F(HaunchTest, ResultIsTheLastRunsAnswer)

@@ -224,7 +224,7 @@ TEST_F(OtherStirrupTest, BadRowsAreSaidAndTheOthersGoOn)
     };
     const CString good = Content({{L"9002", L"2C10", FigureParms({}), L"L", L"1"}});
     const std::vector<Case> cases = {
-        {"content that does not load", {Span(L"<DataSet"), Span(good)}, 1, "第0跨，其它钢筋qtgjcontent格式不正确，未计算"},
+        {"content that does not load", {Span(L"<DataSet"), Span(good)}, 1, "第1跨，其它钢筋qtgjcontent格式不正确，未计算"},
         // A text is read whole or not at all: its good parts are left out with it.
         {"an item of no stirrup form", {Span(Content({{L"9002", L"C10@0+2C10+C10x", FigureParms({}), L"L", L"1"}}))}, 0,
          "第1跨，其它钢筋C10@0格式不正确，未计算"},
@@ -232,9 +232,9 @@ TEST_F(OtherStirrupTest, BadRowsAreSaidAndTheOthersGoOn)
          "第1跨，其它钢筋4.5C10格式不正确，未计算"},
         {"figure parameters that do not load",
          {Span(Content({{L"9002", L"2C10", L"<Data", L"L", L"1"}, {L"9002", L"3C10", FigureParms({}), L"L", L"1"}}))},
-         1, "第0跨，其它钢筋第1项的图形参数JTParms格式不正确，未计算"},
+         1, "第1跨，其它钢筋第1项的图形参数JTParms格式不正确，未计算"},
         {"a coefficient that is no number", {Span(Content({{L"9002", L"2C10", FigureParms({}), L"L", L"x"}}))}, 1,
-         "第0跨，其它钢筋第1行的系数xl不是数字"},
+         "第1跨，其它钢筋第1行的系数xl不是数字"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -130,7 +130,7 @@ TEST_F(SideBarTest, RangesBecomeRunsOverSpanIndexes)
     }
 }
 
-TEST_F(SideBarTest, BadTextStopsTheBeamsSideBarsWithTheSpanFromZero)
+TEST_F(SideBarTest, BadTextStopsTheBeamsSideBarsWithTheSpanByItsInputRow)
 {
     std::vector<SpanRow> spans = Spans(3);
     spans[1][L"CMYJ"] = L"G4C12+";
@@ -139,7 +139,7 @@ TEST_F(SideBarTest, BadTextStopsTheBeamsSideBarsWithTheSpanFromZero)
     EXPECT_EQ(nullptr, analysis.BuildMatrix(&ctx));
     EXPECT_EQ(0, analysis.Calculate(&ctx));
     EXPECT_EQ(0, analysis.CalculateSpecialSection(&ctx));
-    EXPECT_EQ("第1跨，构造筋格式不正确", analysis.m_strErrorInfo.ToUtf8());
+    EXPECT_EQ("第2跨，构造筋格式不正确", analysis.m_strErrorInfo.ToUtf8());
     EXPECT_TRUE(ctx.calls.empty());
 }
 

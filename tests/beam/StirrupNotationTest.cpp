@@ -46,7 +46,6 @@ TEST(StirrupNotation, TextsBecomeCellsOfTheirForm)
         // Three zones: the legs at the end hold for the middle zone only.
         {L"13C10@100/8C10@150/C10@200(4)", 2, {{0, 13, 8, 100, 150, 200, 2, 4, 0, L"0"}}},
         {L"20C10", 3, {{20, 0, 0, 0, 0, 0, 2, 2, 0, L"0"}}},
-        {L"20.5C10", 3, {{20, 0, 0, 0, 0, 0, 2, 2, 0, L"0"}}},
     };
     CPF_LIANG_GJRegularExp parser(nullptr);
     for (const Case& c : cases) {
@@ -100,6 +99,8 @@ TEST(StirrupNotation, BadTextsAreRejectedAndMakeNoCell)
         L"H10@100/200(2)", L"C10@/200(2)", L"C10@100/(2)", L"13C10@100/8C12@150/C10@200(4)",
         L"C10@100(4)+C10@200", L"C10@100(4)+C10@200(2)+C10@150(2)", L"C8@100 (2)", L" ", L"C10＠100/200(2)",
         L"C10@100/200（2)",
+        // A count with decimals, read before as its whole part.
+        L"20.5C10",
         // Numbers the patterns accept but no stirrup can have.
         L"C10@0/200(2)", L"C10@100/0(2)", L"C10-0/200(2)", L"0C10", L"0.5C10", L"C10@100(0)/200(0)",
         L"C10@100(0)+C10@200(2)", L"C10@100(4)+C10@0(2)", L"13C10@100/8C10@0/C10@200(4)",

@@ -57,7 +57,7 @@ TEST_F(TieTest, RowsAndSpacingOfEachSpan)
           Span(L"A6@200", L"", L"")},
          {{0, "200", "4"}, {1, "200", "6"}, {2, "200", "4"}}, nullptr},
         {"no stirrups to take a spacing from", 111,
-         {Span(L"A6", L"G4C12", L""), Span(L"A6", L"G4C12", L"20C10")}, {}, "第1跨，拉筋没有间距"},
+         {Span(L"A6", L"G4C12", L""), Span(L"A6", L"G4C12", L"20C10")}, {}, "第2跨，拉筋没有间距"},
         {"bad side bars: no rows", 111, {Span(L"A6@200", L"G4C12+", dense), Span(L"A6@200", L"G4C12", dense)}, {},
          nullptr},
         {"foundation main beam", 131, {Span(L"A6@200", L"G2C12", dense)}, {{0, "200", "2"}}, nullptr},
@@ -93,7 +93,7 @@ TEST_F(TieTest, BadTieTextsStopTheTies)
         RecordingBeamContext& ctx = MakeBeam(111, {Span(L"A6@200", L"G4C12", L""), Span(text, L"G4C12", L"")});
         CPF_LIANG_LJAnalyse analysis;
         EXPECT_EQ(0, analysis.Calculate(&ctx));
-        EXPECT_EQ("第1跨，拉筋格式不正确", analysis.m_strErrorInfo.ToUtf8());
+        EXPECT_EQ("第2跨，拉筋格式不正确", analysis.m_strErrorInfo.ToUtf8());
         EXPECT_TRUE(ctx.calls.empty());
     }
     RecordingBeamContext& ctx = MakeBeam(111, {Span(L"A6.5-150", L"", L"")});

@@ -264,6 +264,6 @@ TEST_F(TorsionTest, BadTextNamesTheComponent)
     CPF_LIANG_NJAnalyse analysis;
     EXPECT_EQ(0, analysis.Calculate(&ctx));
     EXPECT_EQ(0, analysis.CalculateSpecialSection(&ctx));
-    EXPECT_EQ("memory beam:第1跨，扭筋格式不正确", analysis.m_strErrorInfo.ToUtf8());
+    EXPECT_EQ("memory beam:第2跨，扭筋格式不正确", analysis.m_strErrorInfo.ToUtf8());
     EXPECT_TRUE(ctx.calls.empty());
 }

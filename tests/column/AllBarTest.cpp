@@ -283,7 +283,7 @@ TEST_F(AllBarRows, EmptyAndBadTextsCalculateNothing)
         auto& ctx = Texts(211, {L"16B25", L"16B25 4B22", L"16B25"});
         CPF_KJZHU_QBZJAnalyse a(&ctx);
         a.Analyse(&ctx);
-        EXPECT_EQ("第1行，B一侧中部钢筋格式不正确", a.m_strErrorInfo.ToUtf8());
+        EXPECT_EQ("第2行，B一侧中部钢筋格式不正确", a.m_strErrorInfo.ToUtf8());
         EXPECT_TRUE(a.Cells().empty());
         EXPECT_TRUE(ctx.runs.empty());
     }

@@ -198,14 +198,14 @@ TEST_F(BSide, CountPassFillsTheFloorTableAndBadTextsStopEverything)
     {
         Floors(211, {L"4B25", text, L"4B25"}, false);
         EXPECT_TRUE(Analyse().empty()) << CString(text).ToUtf8();
-        EXPECT_EQ(CString(L"第1行，B一侧中部钢筋格式不正确"), m_analysis->m_strErrorInfo);
+        EXPECT_EQ(CString(L"第2行，B一侧中部钢筋格式不正确"), m_analysis->m_strErrorInfo);
         EXPECT_EQ(1, m_analysis->IsEmpty());
         // The count pass at the start wrote nothing either.
         const CString count = context().GetFloorValue(L"BBZJSL", 0);
         EXPECT_TRUE(count.IsEmpty() || count == L"0") << count.ToUtf8();
         m_analysis.reset();
     }
-    EXPECT_NE(std::string::npos, ErrorLog().find("第1行，B一侧中部钢筋格式不正确"));
+    EXPECT_NE(std::string::npos, ErrorLog().find("第2行，B一侧中部钢筋格式不正确"));
 }
 
 TEST_F(BSide, TopFloorOfACornerColumnSplitsItsOuterBars)

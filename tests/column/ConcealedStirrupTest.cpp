@@ -92,8 +92,8 @@ TEST_F(ConcealedStirrups, FreeNotationThatReadsNothingIsSaid)
     a.AnalyseGraphicJointCore(&context());
     std::vector<std::string> told;
     for (const CString& text : CCalcReport::Instance()->GetInputErrorTexts()) told.push_back(text.ToUtf8());
-    const std::vector<std::string> want = {"input row 1, kj = \"A8\": 第0行，箍筋格式不正确",
-                                           "input row 2, jdygj = \"((((\": 第1行，节点域箍筋格式不正确"};
+    const std::vector<std::string> want = {"input row 1, kj = \"A8\": 第1行，箍筋格式不正确",
+                                           "input row 2, jdygj = \"((((\": 第2行，节点域箍筋格式不正确"};
     EXPECT_EQ(want, told);
     // Row 2's own stirrups are calculated.
     ASSERT_FALSE(context().runs.empty());

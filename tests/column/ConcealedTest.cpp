@@ -204,8 +204,8 @@ TEST_F(Concealed, BadTextsStopTheirMembersWithAMessage)
         auto& ctx = Floors(L"1", {{{L"qbzj", L"4B20 x"}, {L"jj", L"4B25"}}, {{L"jj", L"4B25"}}});
         CString messages;
         EXPECT_TRUE(RunAll(ctx, &messages).empty());
-        EXPECT_EQ("第0行，B一侧中部钢筋格式不正确|第0行，B一侧中部钢筋格式不正确|第0行，B一侧中部钢筋格式不正确|"
-                  "第0行，B一侧中部钢筋格式不正确|",
+        EXPECT_EQ("第1行，B一侧中部钢筋格式不正确|第1行，B一侧中部钢筋格式不正确|第1行，B一侧中部钢筋格式不正确|"
+                  "第1行，B一侧中部钢筋格式不正确|",
                   messages.ToUtf8());
     }
     {
@@ -213,7 +213,7 @@ TEST_F(Concealed, BadTextsStopTheirMembersWithAMessage)
         auto& ctx = Floors(L"1", {{{L"hbzbj", L"2B22"}, {L"jj", L"4B25"}}, {{L"hbzbj", L"2B22 2B20"}, {L"jj", L"4B25"}}});
         CString messages;
         const Lines rows = RunAll(ctx, &messages);
-        EXPECT_EQ("||第1行，B一侧中部钢筋格式不正确||", messages.ToUtf8());
+        EXPECT_EQ("||第2行，B一侧中部钢筋格式不正确||", messages.ToUtf8());
         EXPECT_EQ(2u, rows.size());
         for (const auto& r : rows) EXPECT_NE(std::string::npos, r.find("角筋"));
     }

@@ -278,7 +278,7 @@ TEST_F(Corner, EntriesOnEmptyOrBadTexts)
     auto& ctx = Texts(211, 1, {L"4B25+2B22", L"4B25(2B20)", L"4B2 5"});
     CPF_KJZHU_JJAnalyse a(&ctx);
     a.Analyse(&ctx);
-    EXPECT_EQ("第2行，B一侧中部钢筋格式不正确", a.m_strErrorInfo.ToUtf8());
+    EXPECT_EQ("第3行，B一侧中部钢筋格式不正确", a.m_strErrorInfo.ToUtf8());
     EXPECT_TRUE(a.Cells().empty());
     EXPECT_TRUE(ctx.runs.empty());
     EXPECT_EQ(0, a.CountAllCornerBars(&ctx));

@@ -160,7 +160,7 @@ TEST_F(ColumnTest, BadFloorNumbersOrNoRows)
         CPF_ZHUBiz biz;
         EXPECT_EQ(0, Calculate(biz, a));
         EXPECT_EQ(nullptr, biz.GetContext());
-        EXPECT_NE(std::string::npos, ErrorLog().find("第1行")) << ErrorLog();
+        EXPECT_NE(std::string::npos, ErrorLog().find("第2行")) << ErrorLog();
     }
     ColumnAccess empty(211);
     CPF_ZHUBiz biz;

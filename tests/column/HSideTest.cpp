@@ -294,17 +294,17 @@ TEST_F(HSideRows, EmptyAndBadTextsCalculateNothing)
         EXPECT_EQ("", ctx.GetFloorValue(L"HBZJSL", 0).ToUtf8());
         CPF_KJZHU_HZJAnalyse a(&ctx);
         a.Analyse(&ctx);
-        EXPECT_EQ("第1行，B一侧中部钢筋格式不正确", a.m_strErrorInfo.ToUtf8());
+        EXPECT_EQ("第2行，B一侧中部钢筋格式不正确", a.m_strErrorInfo.ToUtf8());
         EXPECT_TRUE(a.Cells().empty());
         EXPECT_TRUE(ctx.runs.empty());
-        EXPECT_NE(std::string::npos, ErrorLog().find("第1行，B一侧中部钢筋格式不正确"));
+        EXPECT_NE(std::string::npos, ErrorLog().find("第2行，B一侧中部钢筋格式不正确"));
     }
     {
         // A count of five digits fails the check too.
         auto& ctx = Texts(211, {L"4B25", L"99999B25"});
         CPF_KJZHU_HZJAnalyse a(&ctx);
         EXPECT_EQ(0, a.Check(&ctx));
-        EXPECT_EQ("第1行，B一侧中部钢筋格式不正确", a.m_strErrorInfo.ToUtf8());
+        EXPECT_EQ("第2行，B一侧中部钢筋格式不正确", a.m_strErrorInfo.ToUtf8());
     }
 }
 

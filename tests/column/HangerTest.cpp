@@ -115,9 +115,9 @@ TEST_F(Hangers, BadFigureTextSkipsOnlyItsFloor)
     const std::vector<std::string> want = {"1.横向加强吊筋", "4.横向加强吊筋", "4.纵向加强吊筋"};
     EXPECT_EQ(want, names);
     EXPECT_EQ("a|b", V(runs[0], L"note"));
-    EXPECT_EQ("第2行，加强吊筋的图形参数不是“图号|参数”", m_error);
+    EXPECT_EQ("第3行，加强吊筋的图形参数不是“图号|参数”", m_error);
     const std::string log = ErrorLog();
-    EXPECT_NE(std::string::npos, log.find("第1行，加强吊筋的图形参数不是“图号|参数”")) << log;
+    EXPECT_NE(std::string::npos, log.find("第2行，加强吊筋的图形参数不是“图号|参数”")) << log;
 }
 
 } // namespace

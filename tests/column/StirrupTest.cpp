@@ -145,7 +145,7 @@ TEST_F(Stirrups, CheckStopsAtTheFirstBadRowAndRunsNothing)
         Floors(211, {{{L"kj", L"A8@100"}}, {{L"kj", L""}}, {{L"kj", c.bad}}});
         OpenStirrups& a = Analysis();
         EXPECT_EQ(0, a.Analyse(&context())) << Utf8Of(c.bad);
-        EXPECT_EQ("第2行，箍筋格式不正确", a.m_strErrorInfo.ToUtf8());
+        EXPECT_EQ("第3行，箍筋格式不正确", a.m_strErrorInfo.ToUtf8());
         EXPECT_EQ(0, a.AnalyseJointCoreStirrups(&context()));
         EXPECT_TRUE(context().runs.empty());
     }
@@ -158,7 +158,7 @@ TEST_F(Stirrups, FailedCheckIsLoggedForBothPasses)
     a.Analyse(&context());
     a.AnalyseJointCoreStirrups(&context());
     const std::string log = ErrorLog();
-    const std::string line = "第1行，箍筋格式不正确";
+    const std::string line = "第2行，箍筋格式不正确";
     const size_t first = log.find(line);
     ASSERT_NE(std::string::npos, first) << log;
     EXPECT_NE(std::string::npos, log.find(line, first + 1)) << log;
@@ -176,10 +176,10 @@ TEST_F(Stirrups, EmptyNotationsGiveOnlyJointCoreRows)
     ASSERT_EQ(1u, context().runs.size());
     EXPECT_EQ("1.节点域箍筋  1", V(context().runs[0], L"GJLB"));
     EXPECT_EQ(Join(kOne, kOuter), context().runs[0].script.ToUtf8());
-    EXPECT_EQ("\r\n第1行，节点域箍筋格式不正确", ErrorLog());
+    EXPECT_EQ("\r\n第2行，节点域箍筋格式不正确", ErrorLog());
     const auto& told = CCalcReport::Instance()->GetInputErrorTexts();
     ASSERT_EQ(1u, told.size());
-    EXPECT_EQ("input row 2, jdygj = \"x\": 第1行，节点域箍筋格式不正确", told.front().ToUtf8());
+    EXPECT_EQ("input row 2, jdygj = \"x\": 第2行，节点域箍筋格式不正确", told.front().ToUtf8());
 }
 
 // ---- drivers ---------------------------------------------------------------

@@ -70,7 +70,7 @@ TEST_F(RaftTest, Check)
 
     auto access = Component(5631, 563);
     EXPECT_EQ(0, Run(access.get(), {{L"gjxx", L"0"}, {L"gjlb", L"20"}}));
-    EXPECT_EQ("第0跨，钢筋格式不正确", U(m_analyse.m_strErrorInfo));
+    EXPECT_EQ("第1跨，钢筋格式不正确", U(m_analyse.m_strErrorInfo));
 }
 
 TEST_F(RaftTest, ScriptsByCategoryAndMethod)

@@ -55,8 +55,8 @@ TEST_F(SlabAnalysisTest, ABadRowStopsTheSlab)
     auto ctx = Context(access.get());
     CPF_YIXING_BANAnalyse analyse;
     EXPECT_EQ(0, analyse.Analyse(ctx.get()));
-    EXPECT_EQ("第1跨，钢筋格式不正确", U(analyse.m_strErrorInfo));
-    EXPECT_NE(std::string::npos, ErrorLog().find("第1跨，钢筋格式不正确"));
+    EXPECT_EQ("第2跨，钢筋格式不正确", U(analyse.m_strErrorInfo));
+    EXPECT_NE(std::string::npos, ErrorLog().find("第2跨，钢筋格式不正确"));
     EXPECT_TRUE(Keys().empty());
 
     // Rows without bars pass and give nothing.

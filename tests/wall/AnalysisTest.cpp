@@ -67,9 +67,9 @@ TEST_F(WallAnalysis, EmptyWallAndBadSecondSpan)
     ctx.Init();
     CJLQ_1Analyse analyse;
     EXPECT_EQ(0, analyse.Analyse(&ctx));
-    EXPECT_EQ("第1跨，钢筋格式不正确", U(analyse.m_strErrorInfo));
+    EXPECT_EQ("第2跨，钢筋格式不正确", U(analyse.m_strErrorInfo));
     EXPECT_EQ(0, ctx.GetResultDataSet()->GetRowCount());
-    EXPECT_NE(std::string::npos, ErrorLog().find("\r\n第1跨，钢筋格式不正确"));
+    EXPECT_NE(std::string::npos, ErrorLog().find("\r\n第2跨，钢筋格式不正确"));
 }
 
 TEST_F(WallAnalysis, IndexNumbersOfTheCell)

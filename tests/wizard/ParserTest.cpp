@@ -61,10 +61,14 @@ TEST(WizardParser, FormsLeaveTheirParametersInOrder)
         {1, L"abc", "x=1", 0, ""},
         // Lower case matches nothing; the item step upper-cases first.
         {1, L"c12@200", "", 0, ""},
-        // What a stirrup text holds beyond a form's groups: its further spacing and legs.
-        {1, L"A8@100/200(2)", "", 1, "GJSL=0,JB=A,d=8,jj=100,jmjj=100"},
-        {1, L"6A8(2)", "", 1, "GJSL=6,JB=A,d=8,jj=0,jmjj=0"},
+        // A second spacing and legs are the stirrup form's alone: any other
+        // form would drop them.
+        {1, L"A8@100/200(2)", "", 0, ""},
+        {1, L"6A8(2)", "", 0, ""},
+        {2, L"C14@150(2)", "", 0, ""},
+        {6, L"C10@150*300/200", "", 0, ""},
         {4, L"C12@150/250(4-1)", "", 1, "GJSL=0,JB=C,d=12,jj=150,jmjj=150,fjmjj=250"},
+        {4, L"C12@150(4-1)/250(2)", "", 1, "GJSL=0,JB=C,d=12,jj=150,jmjj=150,fjmjj=250"},
         // Blanks around the separators and at the ends.
         {1, L" C10 @ 150 ", "", 1, "GJSL=0,JB=C,d=10,jj=150,jmjj=150"},
         {4, L"A8 @ 100 / 200 (2)", "", 1, "GJSL=0,JB=A,d=8,jj=100,jmjj=100,fjmjj=200"},
@@ -103,6 +107,27 @@ TEST(WizardParser, FormsRefuseTypingSlips)
         EXPECT_EQ(0, CXDF_RegularExp::ParseCountBar(text, &rows)) << CString(text).ToUtf8();
     }
     EXPECT_EQ(0, CXDF_RegularExp::ParseRowCounts(L"C25 4/2.5", &rows));
+}
+
+// What a form leaves unread of a text it reads only without its tail, so that
+// the message can say it; nothing where the form reads the text, or where the
+// text would not read without the tail either.
+TEST(WizardParser, TailAFormDoesNotRead)
+{
+    const struct { int form; const wchar_t* text; const char* tail; } cases[] = {
+        {1, L"C10@150/200", "/200"},
+        {2, L"C14@150(2)", "(2)"},
+        {1, L"A8@100/200(4-1)", "/200(4-1)"},
+        {1, L" C10 @ 150 / 200 ", "/200"},
+        {3, L"2C16#250(2)", "(2)"},
+        {4, L"C10@150/200(2)", ""},
+        {1, L"C10@150", ""},
+        {1, L"C10@15O/200", ""},
+        {1, L"C10@150/200/300", ""},
+        {1, L"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.tail, CXDF_RegularExp::UnreadTail(c.form, c.text).ToUtf8()) << c.form << " " << CString(c.text).ToUtf8();
 }
 
 // The anchorage and diameter lookups read the first bar of a text whose bars

@@ -88,11 +88,13 @@ TEST_F(WizardSharedTest, PiecesRunOneItemEachAndTheBarStaysWhole)
 
 TEST_F(WizardSharedTest, MultiRowItems)
 {
-    struct Case { int row; std::vector<std::string> runs; };
+    struct Case { int row; int form; std::vector<std::string> runs; };
     const Case cases[] = {
-        {-1, {"N2C16 1 1", "2C18 1 1", "2C20 2 1"}},
-        {2, {"2C20 2 1"}}, // the torsion bar of row 1 marks the later items all the same
-        {3, {}},
+        {-1, 2, {"N2C16 1 1", "2C18 1 1", "2C20 2 1"}},
+        {2, 2, {"2C20 2 1"}}, // the torsion bar of row 1 marks the later items all the same
+        {3, 2, {}},
+        // A form without a prefix reads the torsion bar after its mark.
+        {-1, 1, {"N2C16 1 1", "2C18 1 1", "2C20 2 1"}},
     };
     for (const Case& c : cases) {
         MemoryWizardAccess access(241);
@@ -101,13 +103,13 @@ TEST_F(WizardSharedTest, MultiRowItems)
         Start(biz, access);
         // The working value may hold one piece; the rows come from the component's text.
         biz.SetOrAddParm(L"yb", L"4C25", L"", 1);
-        EXPECT_EQ(0, biz.ImpMacroByRow(c.row, L"yb", L"腰筋", L"s.js", 2));
+        EXPECT_EQ(0, biz.ImpMacroByRow(c.row, L"yb", L"腰筋", L"s.js", c.form));
         std::vector<std::string> runs;
         for (const auto& r : biz.runs)
             runs.push_back(r.Get(L"GJSL") + "C" + r.Get(L"d") + " " + r.Get(L"range") + " " + r.Get(L"isNJ"));
         for (std::string& r : runs)
             if (r.rfind("2C16", 0) == 0) r = "N" + r; // the parsed count of N2C16 is 2
-        EXPECT_EQ(c.runs, runs) << c.row;
+        EXPECT_EQ(c.runs, runs) << c.row << " form " << c.form;
     }
     MemoryWizardAccess access(241);
     RecordingBiz biz;

@@ -121,25 +121,26 @@ TEST_F(WizardStairTest, DispatchByTypeCode)
 TEST_F(WizardStairTest, StairBeamStirrupsByItsAdditionalBars)
 {
     const std::string bars = "梯梁\\上部纵筋.js:上部纵筋,梯梁\\下部纵筋.js:下部纵筋,";
+    // The stair beam's items read one spacing and no legs (form 1).
     struct Case { const wchar_t* fjj; const wchar_t* kj; const char* after; };
     const Case cases[] = {
         // A hanger text with the secondary beam's width: the hanger bars, then the stirrups.
-        {L"2C18#250", L"A8@100/200(2)", "梯梁\\吊筋.js:吊筋,梯梁\\箍筋1.js:箍筋"},
+        {L"2C18#250", L"A8@150", "梯梁\\吊筋.js:吊筋,梯梁\\箍筋1.js:箍筋"},
         // Same grade and diameter as the stirrups: counted with them.
-        {L"6A8(2)", L"A8@100/200(2)", "梯梁\\箍筋2.js:箍筋"},
+        {L"6A8", L"A8@150", "梯梁\\箍筋2.js:箍筋"},
         // Another diameter, or another grade: additional stirrups of their own.
-        {L"6A10(2)", L"A8@100/200(2)", "梯梁\\箍筋1.js:箍筋,梯梁\\附加箍筋.js:附加箍筋"},
-        {L"6C8(2)", L"A8@100/200(2)", "梯梁\\箍筋1.js:箍筋,梯梁\\附加箍筋.js:附加箍筋"},
+        {L"6A10", L"A8@150", "梯梁\\箍筋1.js:箍筋,梯梁\\附加箍筋.js:附加箍筋"},
+        {L"6C8", L"A8@150", "梯梁\\箍筋1.js:箍筋,梯梁\\附加箍筋.js:附加箍筋"},
         // None.
-        {nullptr, L"A8@100/200(2)", "梯梁\\箍筋1.js:箍筋"},
-        {L"", L"A8@100/200(2)", "梯梁\\箍筋1.js:箍筋"},
+        {nullptr, L"A8@150", "梯梁\\箍筋1.js:箍筋"},
+        {L"", L"A8@150", "梯梁\\箍筋1.js:箍筋"},
         // Hanger texts that do not parse take the hanger branch, whose item runs
         // no rule without a bar to give it (the text is reported).
-        {L"#", L"A8@100/200(2)", "梯梁\\箍筋1.js:箍筋"},
-        {L"#250", L"A8@100/200(2)", "梯梁\\箍筋1.js:箍筋"},
-        {L"2CX#abc", L"A8@100/200(2)", "梯梁\\箍筋1.js:箍筋"},
+        {L"#", L"A8@150", "梯梁\\箍筋1.js:箍筋"},
+        {L"#250", L"A8@150", "梯梁\\箍筋1.js:箍筋"},
+        {L"2CX#abc", L"A8@150", "梯梁\\箍筋1.js:箍筋"},
         // No stirrups at all: the comparison answers from the additional bars alone.
-        {L"6A10(2)", nullptr, "梯梁\\附加箍筋.js:附加箍筋"},
+        {L"6A10", nullptr, "梯梁\\附加箍筋.js:附加箍筋"},
     };
     for (const Case& c : cases) {
         MemoryWizardAccess access(611);
