@@ -5,61 +5,21 @@
 // naming the field and the value, the component counts as failed, and the
 // bars the component can still read are kept.
 #include <gtest/gtest.h>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "ProjectSql.h"
+#include "DemoCases.h"
 #include "frame/CFieldCheck.h"
 #include "platform/mfc/CString.h"
-#include "platform/steel/CProjectFolderLoader.h"
-#include "support/SysDataFolder.h"
-#include "support/WorkingFolder.h"
 
 namespace {
 
-using hosttest::Calc;
-using hosttest::Sql;
-using hosttest::StoredRows;
+using hosttest::RowsHolding;
 
-// The rows that hold text.
-size_t RowsHolding(const std::vector<std::string>& rows, const std::string& text)
-{
-    size_t n = 0;
-    for (const std::string& r : rows) n += r.find(text) != std::string::npos;
-    return n;
-}
-
-// The demo project, calculated whole; each case works on a copy of it.
-class HostCodes : public ::testing::Test
+class HostCodes : public hosttest::DemoCases
 {
 protected:
-    void SetUp() override
-    {
-        CString error;
-        ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(TAVRIN_SOURCE_DIR "/demo"), CString(demo), error))
-            << error.ToUtf8();
-        const hosttest::HostRun first = Calc(demo);
-        ASSERT_EQ(0, first.status) << first.err;
-    }
-
-    // The component's rows after the statements, calculated alone on a copy of the demo.
-    std::vector<std::string> RowsAfter(int comId, const std::string& statements, hosttest::HostRun& run)
-    {
-        std::filesystem::copy_file(demo, copy, std::filesystem::copy_options::overwrite_existing);
-        Sql sql(copy);
-        if (!sql.Exec(statements)) {
-            ADD_FAILURE() << sql.Error() << "\n" << statements;
-            return {};
-        }
-        run = Calc(copy, std::to_string(comId));
-        return StoredRows(sql, comId);
-    }
-
-    tavrintest::SysDataFolder dir{"tavrin-codes"};
-    tavrintest::WorkingFolder here{dir.str()};
-    const std::string demo = (dir / "demo.db").string();
-    const std::string copy = (dir / "case.db").string();
+    HostCodes() : DemoCases("tavrin-codes") {}
 };
 
 TEST_F(HostCodes, ACodeOrAListNoRuleReadsIsReportedAndTheOtherBarsKept)
