@@ -49,6 +49,33 @@ protected:
         return StoredRows(sql, comId);
     }
 
+    // The component calculated alone after the statement: reported with says
+    // (the host's line after "component ID: ") and failed, and of its rows only
+    // those holding lost left out (lost null: no row), all of them unless
+    // allOfThem is false (the bar stands on one floor of several).
+    void ExpectReportedAndOnlyLost(int comId, const std::string& statement, const std::string& says,
+                                   const char* lost, bool allOfThem = true)
+    {
+        HostRun r{0, {}};
+        const std::vector<std::string> before = RowsAfter(comId, "", r);
+        const std::vector<std::string> after = RowsAfter(comId, statement, r);
+
+        EXPECT_EQ(1, r.status);
+        const std::string line = "component " + std::to_string(comId) + ": " + says + "\n";
+        EXPECT_NE(std::string::npos, r.err.find(line)) << line << r.err;
+        EXPECT_NE(std::string::npos, r.err.find("1 components: 0 calculated, 1 failed")) << r.err;
+        if (!lost) {
+            EXPECT_EQ(before.size(), after.size());
+            return;
+        }
+        const size_t gone = RowsHolding(before, lost) - RowsHolding(after, lost);
+        EXPECT_GT(gone, 0u) << lost;
+        if (allOfThem) {
+            EXPECT_EQ(0u, RowsHolding(after, lost)) << lost;
+        }
+        EXPECT_EQ(before.size() - gone, after.size());
+    }
+
     tavrintest::SysDataFolder dir;
     tavrintest::WorkingFolder here;
     const std::string demo = (dir / "demo.db").string();

@@ -14,8 +14,6 @@
 
 namespace {
 
-using hosttest::RowsHolding;
-
 class HostCodes : public hosttest::DemoCases
 {
 protected:
@@ -68,23 +66,7 @@ TEST_F(HostCodes, ACodeOrAListNoRuleReadsIsReportedAndTheOtherBarsKept)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
-        hosttest::HostRun r{0, {}};
-        const std::vector<std::string> before = RowsAfter(c.comId, "", r);
-        const std::vector<std::string> after = RowsAfter(c.comId, c.set, r);
-
-        EXPECT_EQ(1, r.status);
-        const std::string line = "component " + std::to_string(c.comId) + ": " + c.says + "\n";
-        EXPECT_NE(std::string::npos, r.err.find(line)) << line << r.err;
-        EXPECT_NE(std::string::npos, r.err.find("1 components: 0 calculated, 1 failed")) << r.err;
-        if (!c.lost) {
-            EXPECT_EQ(before.size(), after.size());
-            continue;
-        }
-        // The lost bar's rows alone are missing.
-        const size_t lost = RowsHolding(before, c.lost);
-        EXPECT_GT(lost, 0u) << c.lost;
-        EXPECT_EQ(0u, RowsHolding(after, c.lost)) << c.lost;
-        EXPECT_EQ(before.size() - lost, after.size());
+        ExpectReportedAndOnlyLost(c.comId, c.set, c.says, c.lost);
     }
 }
 

@@ -93,18 +93,8 @@ TEST_F(HostNested, ASlipIsReportedWithItsPathAndOnlyItsBarIsLeftOut)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
-        hosttest::HostRun r{0, {}};
-        const std::vector<std::string> before = RowsAfter(c.comId, "", r);
-        const std::vector<std::string> after = RowsAfter(c.comId, c.set, r);
-
-        EXPECT_EQ(1, r.status);
-        const std::string line = "component " + std::to_string(c.comId) + ": " + c.says + "\n";
-        EXPECT_NE(std::string::npos, r.err.find(line)) << line << r.err;
-        EXPECT_NE(std::string::npos, r.err.find("1 components: 0 calculated, 1 failed")) << r.err;
-        // Rows of the bar left out are missing, and no other row.
-        const size_t lost = RowsHolding(before, c.lost) - RowsHolding(after, c.lost);
-        EXPECT_GT(lost, 0u) << c.lost;
-        EXPECT_EQ(before.size() - lost, after.size());
+        // AZ1's second floor keeps its own ties and stirrups.
+        ExpectReportedAndOnlyLost(c.comId, c.set, c.says, c.lost, c.comId != 1021);
     }
 }
 
