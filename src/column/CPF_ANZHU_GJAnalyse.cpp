@@ -367,17 +367,13 @@ CPF_ANZHU_GJAnalyse::CPF_ZHU_GJCell* NewRecord(const CStringArray& g, int index,
 
 } // namespace
 
-int CPF_ANZHU_GJAnalyse::ReadsPiece(CAnalyse& analysis, CBizContext_PF_ZHU* context, int row, CParm& piece,
+int CPF_ANZHU_GJAnalyse::ReadsPiece(CAnalyse& analysis, CBizContext_PF_ZHU* context, int row, const CParm& piece,
                                     const CString& pattern, const wchar_t* kind)
 {
     CBizDataAccess* access = context->GetDataAccess();
     const bool drawn = access && access->GetCalMode() == 2;
+    // Stirrup notation, drawn or not, is read as written (upper case only).
     CString held = piece.GetParmValue();
-    // A drawn text is read as its upper-case one, as every drawn bar text is.
-    if (drawn) {
-        held.MakeUpper();
-        if (held != piece.GetParmValue()) piece.SetParmValue(held);
-    }
     held.Trim();
     if (held.IsEmpty() || held == L"0") return 0;
     if (tavrin::ReadsWhole(pattern, held)) return 1;

@@ -86,11 +86,11 @@ public:
     CPF_ZHU_GJCell* ParseTieRecord(int index, int row, const CString& notation, const CString& name);
 
     // Whether a piece's text (an entry of the row's vector list, or a drawn
-    // parameter) is read whole by the reader's pattern: 1 then. A drawn text
-    // is read upper-cased (and kept so). "" and "0" hold no bar: 0, unsaid;
+    // parameter) is read whole by the reader's pattern: 1 then. "" and "0"
+    // hold no bar: 0, unsaid;
     // any other text is reported with its path ("VectorParms lj1") and the
     // check's message for kind ("箍筋", "拉筋"), and 0: its bars are left out.
-    static int ReadsPiece(CAnalyse& analysis, CBizContext_PF_ZHU* context, int row, CParm& piece,
+    static int ReadsPiece(CAnalyse& analysis, CBizContext_PF_ZHU* context, int row, const CParm& piece,
                           const CString& pattern, const wchar_t* kind);
 
     const std::vector<CPF_ZHU_GJCell*>& GetAnzhuCells() const { return m_AnzhuGjCells; }

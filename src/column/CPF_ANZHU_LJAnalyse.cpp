@@ -108,7 +108,7 @@ void CPF_ANZHU_LJAnalyse::CalcSection(int row, CBizContext_PF_ZHU* context, cons
 {
     for (int i = 0; i < count; ++i) {
         const SectionTie& tie = ties[i];
-        CParm* p = m_VectorParms.GetParm(tie.name);
+        const CParm* p = m_VectorParms.GetParm(tie.name);
         if (!p || !CPF_ANZHU_GJAnalyse::ReadsPiece(*this, context, row, *p, kTiePattern, L"拉筋")) continue;
         const CString script = GetTieScripts(tie.name, row, context);
         CParms list(m_VectorParms);

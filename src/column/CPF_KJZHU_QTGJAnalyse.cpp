@@ -12,7 +12,6 @@
 #include "common/OtherStirrupText.h"
 #include "platform/base/CParm.h"
 #include "platform/base/CQvRegex.h"
-#include "platform/base/qvcommon.h"
 #include "platform/steel/CQvSpecialDataSet.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CGetTZSheet.h"

@@ -285,18 +285,10 @@ void CXDF_GJAnalyse::ReportWithoutCells(const CString& code) const
     if (CXDF_Biz::HoldsBar(text)) CXDF_Biz::ReportUnreadBar(code, text);
 }
 
-CString CXDF_GJAnalyse::AsRead(const CString& text)
+void CXDF_GJAnalyse::ParseNotation(const CString& text)
 {
-    CString upper(text);
-    upper.MakeUpper();
-    return upper;
-}
-
-void CXDF_GJAnalyse::ParseNotation(const CString& written)
-{
-    if (written.IsEmpty())
+    if (text.IsEmpty())
         return;
-    const CString text = AsRead(written);
     CXDF_GJRegularExp re;
     m_form = re.Match(text);
     CStringArray specs;
@@ -486,7 +478,7 @@ void CXDF_GJAnalyse::ParseEachSpec(const CString& text)
 {
     CXDF_GJRegularExp re;
     CStringArray specs;
-    re.SplitSpecs(AsRead(text), specs);
+    re.SplitSpecs(text, specs);
     for (const CString& spec : specs)
         ParseNotation(spec);
 }
@@ -508,7 +500,7 @@ void CXDF_GJAnalyse::AnalyseTieBeam(const CStringArray& names)
     CParm* gj = m_owner->GetWorkParms().GetParm(L"gj");
     if (!gj)
         return;
-    const CString text = AsRead(gj->GetParmValue());
+    const CString text = gj->GetParmValue();
     CXDF_GJRegularExp re;
     CStringArray specs;
     int zones = 0;

@@ -126,11 +126,8 @@ public:
     // "" and "0" hold no stirrup.
     void ReportWithoutCells(const CString& code) const;
 
-    // A stirrup text as the wizard and the drawn members read it: lower case
-    // as upper case, as every bar text of theirs ("c8@100" is "C8@100").
-    static CString AsRead(const CString& text);
     // Notation and cells: appends the text's cells (an empty text adds none
-    // and keeps the form); the text is read as AsRead gives it.
+    // and keeps the form).
     void ParseNotation(const CString& text);
     // The fields of one stirrup bar text into a cleared list: 1 on a match.
     static int ParseStirrupSpec(const CString& spec, CParms& parms);

@@ -5,61 +5,19 @@
 // naming the field and the value, the component counts as failed, and the
 // bars the component can still read are kept.
 #include <gtest/gtest.h>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "ProjectSql.h"
+#include "DemoCases.h"
 #include "frame/CFieldCheck.h"
 #include "platform/mfc/CString.h"
-#include "platform/steel/CProjectFolderLoader.h"
-#include "support/SysDataFolder.h"
-#include "support/WorkingFolder.h"
 
 namespace {
 
-using hosttest::Calc;
-using hosttest::Sql;
-using hosttest::StoredRows;
-
-// The rows that hold text.
-size_t RowsHolding(const std::vector<std::string>& rows, const std::string& text)
-{
-    size_t n = 0;
-    for (const std::string& r : rows) n += r.find(text) != std::string::npos;
-    return n;
-}
-
-// The demo project, calculated whole; each case works on a copy of it.
-class HostCodes : public ::testing::Test
+class HostCodes : public hosttest::DemoCases
 {
 protected:
-    void SetUp() override
-    {
-        CString error;
-        ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(TAVRIN_SOURCE_DIR "/demo"), CString(demo), error))
-            << error.ToUtf8();
-        const hosttest::HostRun first = Calc(demo);
-        ASSERT_EQ(0, first.status) << first.err;
-    }
-
-    // The component's rows after the statements, calculated alone on a copy of the demo.
-    std::vector<std::string> RowsAfter(int comId, const std::string& statements, hosttest::HostRun& run)
-    {
-        std::filesystem::copy_file(demo, copy, std::filesystem::copy_options::overwrite_existing);
-        Sql sql(copy);
-        if (!sql.Exec(statements)) {
-            ADD_FAILURE() << sql.Error() << "\n" << statements;
-            return {};
-        }
-        run = Calc(copy, std::to_string(comId));
-        return StoredRows(sql, comId);
-    }
-
-    tavrintest::SysDataFolder dir{"tavrin-codes"};
-    tavrintest::WorkingFolder here{dir.str()};
-    const std::string demo = (dir / "demo.db").string();
-    const std::string copy = (dir / "case.db").string();
+    HostCodes() : DemoCases("tavrin-codes") {}
 };
 
 TEST_F(HostCodes, ACodeOrAListNoRuleReadsIsReportedAndTheOtherBarsKept)
@@ -108,23 +66,7 @@ TEST_F(HostCodes, ACodeOrAListNoRuleReadsIsReportedAndTheOtherBarsKept)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
-        hosttest::HostRun r{0, {}};
-        const std::vector<std::string> before = RowsAfter(c.comId, "", r);
-        const std::vector<std::string> after = RowsAfter(c.comId, c.set, r);
-
-        EXPECT_EQ(1, r.status);
-        const std::string line = "component " + std::to_string(c.comId) + ": " + c.says + "\n";
-        EXPECT_NE(std::string::npos, r.err.find(line)) << line << r.err;
-        EXPECT_NE(std::string::npos, r.err.find("1 components: 0 calculated, 1 failed")) << r.err;
-        if (!c.lost) {
-            EXPECT_EQ(before.size(), after.size());
-            continue;
-        }
-        // The lost bar's rows alone are missing.
-        const size_t lost = RowsHolding(before, c.lost);
-        EXPECT_GT(lost, 0u) << c.lost;
-        EXPECT_EQ(0u, RowsHolding(after, c.lost)) << c.lost;
-        EXPECT_EQ(before.size() - lost, after.size());
+        ExpectReportedAndOnlyLost(c.comId, c.set, c.says, c.lost);
     }
 }
 

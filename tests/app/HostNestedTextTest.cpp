@@ -5,28 +5,14 @@
 // a "+" text gives the bars of every part; a drawn text reads lower case as
 // upper case.
 #include <gtest/gtest.h>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "ProjectSql.h"
-#include "platform/mfc/CString.h"
-#include "platform/steel/CProjectFolderLoader.h"
-#include "support/SysDataFolder.h"
-#include "support/WorkingFolder.h"
+#include "DemoCases.h"
 
 namespace {
 
-using hosttest::Calc;
-using hosttest::Sql;
-using hosttest::StoredRows;
-
-size_t RowsHolding(const std::vector<std::string>& rows, const std::string& text)
-{
-    size_t n = 0;
-    for (const std::string& r : rows) n += r.find(text) != std::string::npos;
-    return n;
-}
+using hosttest::RowsHolding;
 
 // The statement that puts text in place of was inside a nested value.
 std::string Swap(const char* table, const char* column, const std::string& where, const std::string& was,
@@ -70,36 +56,10 @@ std::string DrawnOther(const std::string& text)
     return Swap("component_parm", "parmvalue", "com_id = 1086 AND parmname = 'qtgj'", ">C8<", ">" + text + "<");
 }
 
-// The demo project, calculated whole; each case works on a copy of it.
-class HostNested : public ::testing::Test
+class HostNested : public hosttest::DemoCases
 {
 protected:
-    void SetUp() override
-    {
-        CString error;
-        ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(TAVRIN_SOURCE_DIR "/demo"), CString(demo), error))
-            << error.ToUtf8();
-        const hosttest::HostRun first = Calc(demo);
-        ASSERT_EQ(0, first.status) << first.err;
-    }
-
-    // The component's rows after the statement, calculated alone on a copy of the demo.
-    std::vector<std::string> RowsAfter(int comId, const std::string& statement, hosttest::HostRun& run)
-    {
-        std::filesystem::copy_file(demo, copy, std::filesystem::copy_options::overwrite_existing);
-        Sql sql(copy);
-        if (!sql.Exec(statement)) {
-            ADD_FAILURE() << sql.Error() << "\n" << statement;
-            return {};
-        }
-        run = Calc(copy, std::to_string(comId));
-        return StoredRows(sql, comId);
-    }
-
-    tavrintest::SysDataFolder dir{"tavrin-nested"};
-    tavrintest::WorkingFolder here{dir.str()};
-    const std::string demo = (dir / "demo.db").string();
-    const std::string copy = (dir / "case.db").string();
+    HostNested() : DemoCases("tavrin-nested") {}
 };
 
 TEST_F(HostNested, ASlipIsReportedWithItsPathAndOnlyItsBarIsLeftOut)
@@ -133,18 +93,8 @@ TEST_F(HostNested, ASlipIsReportedWithItsPathAndOnlyItsBarIsLeftOut)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
-        hosttest::HostRun r{0, {}};
-        const std::vector<std::string> before = RowsAfter(c.comId, "", r);
-        const std::vector<std::string> after = RowsAfter(c.comId, c.set, r);
-
-        EXPECT_EQ(1, r.status);
-        const std::string line = "component " + std::to_string(c.comId) + ": " + c.says + "\n";
-        EXPECT_NE(std::string::npos, r.err.find(line)) << line << r.err;
-        EXPECT_NE(std::string::npos, r.err.find("1 components: 0 calculated, 1 failed")) << r.err;
-        // Rows of the bar left out are missing, and no other row.
-        const size_t lost = RowsHolding(before, c.lost) - RowsHolding(after, c.lost);
-        EXPECT_GT(lost, 0u) << c.lost;
-        EXPECT_EQ(before.size() - lost, after.size());
+        // AZ1's second floor keeps its own ties and stirrups.
+        ExpectReportedAndOnlyLost(c.comId, c.set, c.says, c.lost, c.comId != 1021);
     }
 }
 

@@ -1,0 +1,85 @@
+#pragma once
+// The demo project, created and calculated whole once per test; each case
+// changes a copy of it as another program would and calculates one component.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ProjectSql.h"
+#include "platform/mfc/CString.h"
+#include "platform/steel/CProjectFolderLoader.h"
+#include "support/SysDataFolder.h"
+#include "support/WorkingFolder.h"
+
+namespace hosttest {
+
+// The rows that hold text.
+inline size_t RowsHolding(const std::vector<std::string>& rows, const std::string& text)
+{
+    size_t n = 0;
+    for (const std::string& r : rows) n += r.find(text) != std::string::npos;
+    return n;
+}
+
+class DemoCases : public ::testing::Test
+{
+protected:
+    explicit DemoCases(const char* tag) : dir(tag), here(dir.str()) {}
+
+    void SetUp() override
+    {
+        CString error;
+        ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(TAVRIN_SOURCE_DIR "/demo"), CString(demo), error))
+            << error.ToUtf8();
+        const HostRun first = Calc(demo);
+        ASSERT_EQ(0, first.status) << first.err;
+    }
+
+    // The component's rows after the statements, calculated alone on a copy of the demo.
+    std::vector<std::string> RowsAfter(int comId, const std::string& statements, HostRun& run)
+    {
+        std::filesystem::copy_file(demo, copy, std::filesystem::copy_options::overwrite_existing);
+        Sql sql(copy);
+        if (!sql.Exec(statements)) {
+            ADD_FAILURE() << sql.Error() << "\n" << statements;
+            return {};
+        }
+        run = Calc(copy, std::to_string(comId));
+        return StoredRows(sql, comId);
+    }
+
+    // The component calculated alone after the statement: reported with says
+    // (the host's line after "component ID: ") and failed, and of its rows only
+    // those holding lost left out (lost null: no row), all of them unless
+    // allOfThem is false (the bar stands on one floor of several).
+    void ExpectReportedAndOnlyLost(int comId, const std::string& statement, const std::string& says,
+                                   const char* lost, bool allOfThem = true)
+    {
+        HostRun r{0, {}};
+        const std::vector<std::string> before = RowsAfter(comId, "", r);
+        const std::vector<std::string> after = RowsAfter(comId, statement, r);
+
+        EXPECT_EQ(1, r.status);
+        const std::string line = "component " + std::to_string(comId) + ": " + says + "\n";
+        EXPECT_NE(std::string::npos, r.err.find(line)) << line << r.err;
+        EXPECT_NE(std::string::npos, r.err.find("1 components: 0 calculated, 1 failed")) << r.err;
+        if (!lost) {
+            EXPECT_EQ(before.size(), after.size());
+            return;
+        }
+        const size_t gone = RowsHolding(before, lost) - RowsHolding(after, lost);
+        EXPECT_GT(gone, 0u) << lost;
+        if (allOfThem) {
+            EXPECT_EQ(0u, RowsHolding(after, lost)) << lost;
+        }
+        EXPECT_EQ(before.size() - gone, after.size());
+    }
+
+    tavrintest::SysDataFolder dir;
+    tavrintest::WorkingFolder here;
+    const std::string demo = (dir / "demo.db").string();
+    const std::string copy = (dir / "case.db").string();
+};
+
+} // namespace hosttest
