@@ -115,7 +115,7 @@ TEST_F(HostCodes, ACodeOrAListNoRuleReadsIsReportedAndTheOtherBarsKept)
         EXPECT_EQ(1, r.status);
         const std::string line = "component " + std::to_string(c.comId) + ": " + c.says + "\n";
         EXPECT_NE(std::string::npos, r.err.find(line)) << line << r.err;
-        EXPECT_NE(std::string::npos, r.err.find("1 components: 0 calculated, 1 failed")) << r.err;
+        EXPECT_NE(std::string::npos, r.err.find("1 component: 0 calculated, 1 failed")) << r.err;
         if (!c.lost) {
             EXPECT_EQ(before.size(), after.size());
             continue;
