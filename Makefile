@@ -1,6 +1,6 @@
 # Two commands for a newcomer: `make demo` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
-PKGS := cmake g++ make pkg-config duktape-dev libboost-regex1.81-dev libsqlite3-dev \
+PKGS := cmake g++ make pkg-config duktape-dev libboost-regex1.81-dev libsqlite3-dev libssl-dev \
         libpugixml-dev libmuparser-dev libgtest-dev libbenchmark-dev
 
 .PHONY: deps test demo debug configure-release release bench fuzz clean

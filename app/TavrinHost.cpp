@@ -37,6 +37,7 @@
 #include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/steel/CComponentCalcState.h"
 #include "platform/steel/CComponentGjManager.h"
+#include "platform/steel/CInputFingerprint.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectFolderLoader.h"
 #include "platform/steel/CProjectReport.h"
@@ -222,6 +223,12 @@ CString Thousandths(double thousandths, int places)
     CString s;
     s.Format(L"%.*f", places, std::floor(thousandths / step + 0.5) / kPowers[places]);
     return s;
+}
+
+// "1 component", "2 components".
+std::string Count(int n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 CString Int(int v)
@@ -445,9 +452,22 @@ int CmdCalc(int argc, char** argv)
     };
     CComponentExcute::BeginCalculationRun();
     const auto start = std::chrono::steady_clock::now();
-    for (const auto& c : todo) {
-        if (tty) ShowProgress(done, static_cast<int>(todo.size()), c);
+    for (const auto& listed : todo) {
+        if (tty) ShowProgress(done, static_cast<int>(todo.size()), listed);
         ++done;
+        // The component as it is now: another program may have changed its
+        // type or drawing since the list was read, and the caches are dropped
+        // when it has committed anything.
+        CInputFingerprint::Refresh(*db);
+        CProjectReport::Component c;
+        int found = 0;
+        if (!CProjectReport::ReadComponent(listed.id, c, found) || !found) {
+            if (tty) std::fputs("\r\033[K", stderr);
+            std::fprintf(stderr, "component %d: %s\n", listed.id,
+                         found ? db->GetLastError().ToUtf8().c_str() : "no longer in the project");
+            ++failed;
+            continue;
+        }
         // Between two batches one component is saved on its own, so that another
         // program waiting for the project's write lock gets it while that one calculates.
         if (!inBatch && !yielded) {
@@ -468,9 +488,7 @@ int CmdCalc(int argc, char** argv)
             if (!CComponentExcute::HasCalculation(c.comType, graphic)) {
                 // Rows it has from its earlier method go: a skipped component
                 // counts nothing. Rows that could not go would still be billed.
-                CComponentCalcState::SetPending(CComponentCalcState::kSkipped, CString());
-                skip = CComponentGjManager::SetCalResultDataSet(c.id, nullptr) != 0;
-                CComponentCalcState::ClearPending();
+                skip = CComponentGjManager::SetCalResultDataSet(c.id, nullptr, {CComponentCalcState::kSkipped, CString(), nullptr}) != 0;
                 if (!skip)
                     CCalcReport::Instance()->SetRefusal(L"no calculation for its type, and its earlier rows could not be removed: " +
                                                         db->GetLastError());
@@ -480,7 +498,6 @@ int CmdCalc(int argc, char** argv)
             }
         } catch (...) {
             thrown = ExceptionText();
-            CComponentCalcState::ClearPending();
             // Whatever rows it kept from before are no whole calculation of today.
             if (!CComponentCalcState::Record(c.id, CComponentCalcState::kShort, thrown))
                 thrown += L"; its state could not be recorded: " + db->GetLastError();
@@ -514,8 +531,9 @@ int CmdCalc(int argc, char** argv)
     // Components with error rows are named when there are some.
     std::string withErrors;
     if (errorRows) withErrors = ", " + std::to_string(errorRows) + " with error rows";
-    std::fprintf(stderr, "%d components: %d calculated%s, %d failed, %d skipped (no calculation for their type), %.2f s\n",
-                 static_cast<int>(todo.size()), calculated, withErrors.c_str(), failed, skipped, seconds);
+    std::fprintf(stderr, "%s: %d calculated%s, %d failed, %d skipped (no calculation for their type), %.2f s\n",
+                 Count(static_cast<int>(todo.size()), "component", "components").c_str(), calculated,
+                 withErrors.c_str(), failed, skipped, seconds);
     const std::vector<CString>& missing = CAccessMacrosTable::Instance()->GetMissingKeys();
     if (!missing.empty()) {
         std::fprintf(stderr, "rule scripts the project lacks: %zu\n", missing.size());
@@ -535,21 +553,76 @@ bool TypeHasCalculation(int comType, bool drawn)
     return it->second;
 }
 
-// How a component's last calculation leaves it in the bill.
-enum class Held { kWhole, kRefused, kShort, kNotCalculated, kNoCalculation };
+// How a component's last calculation leaves it in the bill. kNoCalculation:
+// its type has none and it has nothing in the bill; kLeftOver: its type has
+// none now, but the rows of its last calculation are still billed.
+enum class Held { kWhole, kRefused, kShort, kNotCalculated, kChanged, kLeftOver, kNoCalculation };
+
+// The groups' words joined: "its parameters and its input rows".
+CString GroupWords(const std::vector<int>& groups)
+{
+    CString words;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        if (i) words += i + 1 == groups.size() ? L" and " : L", ";
+        words += CInputFingerprint::Groups()[static_cast<size_t>(groups[i])].words;
+    }
+    return words;
+}
 
 // line gets what the bill and the component's results say of it, when it
-// is not held whole: "component 1001: refused: floor 2 is named ...".
-Held HeldAs(const CProjectReport::CalcState& c, CString& line)
+// is not held whole: "component 1001: refused: floor 2 is named ...". today:
+// the prints of its inputs now. Project-wide inputs that changed go to
+// projectWide when given (the bill counts them once for all), else into line;
+// a component changed in them alone then gets no line.
+Held HeldAs(const CProjectReport::CalcState& c, const std::string& today, CString& line,
+            std::vector<int>* projectWide)
 {
     line.Format(L"component %d: ", c.id);
     if (!TypeHasCalculation(c.comType, c.drawn)) {
-        line += L"no calculation for its type";
-        return Held::kNoCalculation;
+        // A skipped component kept only rows no calculation makes.
+        if (c.grams <= 0 || c.state == L"skipped") {
+            line += L"no calculation for its type";
+            return Held::kNoCalculation;
+        }
+        std::vector<int> own, wide;
+        if (!c.noInputs) CInputFingerprint::Differences(c.inputs, today, own, wide);
+        const bool undrawn = !c.drawn && std::any_of(own.begin(), own.end(), [](int g) {
+            return std::strcmp(CInputFingerprint::Groups()[static_cast<size_t>(g)].key, "drawing") == 0;
+        });
+        CString why;
+        if (c.drawn)
+            why.Format(L"it is drawn, and its type %d has no calculation for a drawn component", c.comType);
+        else if (undrawn)
+            why.Format(L"it is no longer drawn, and its type %d has no calculation unless drawn", c.comType);
+        else
+            why.Format(L"its type is now %d, which has no calculation", c.comType);
+        line += why + L"; the rows of its last calculation are still in the bill";
+        return Held::kLeftOver;
     }
     if (c.changed) {
-        line += L"changed since it was calculated";
+        line += c.noInputs ? L"changed since it was calculated" : L"its inputs changed while it was calculated";
+        return Held::kChanged;
+    }
+    if (c.state.IsEmpty()) {
+        line += L"not calculated";
         return Held::kNotCalculated;
+    }
+    if (c.noInputs && c.state == L"whole") {
+        line += L"changed since it was calculated";
+        return Held::kChanged;
+    }
+    if (!c.noInputs) {
+        std::vector<int> own, wide;
+        CInputFingerprint::Differences(c.inputs, today, own, wide);
+        if (!projectWide) own.insert(own.end(), wide.begin(), wide.end());
+        else *projectWide = wide;
+        if (!own.empty() || !wide.empty()) {
+            if (own.empty())
+                line.Empty();
+            else
+                line += GroupWords(own) + L" changed since it was calculated";
+            return Held::kChanged;
+        }
     }
     switch (CComponentCalcState::FromStoredName(c.state)) {
     case CComponentCalcState::kWhole:
@@ -589,7 +662,8 @@ int CmdResults(int argc, char** argv)
     CProjectDatabase* db = CProjectDatabase::Instance();
     // The rows, the state and the stale check of one moment.
     std::vector<CProjectReport::Component> all;
-    if (!db->BeginRead() || !CProjectReport::ListComponents(all)) {
+    std::string today;
+    if (!db->BeginRead() || !CProjectReport::ListComponents(all) || !CInputFingerprint::Compute(*db, id, today)) {
         Err(CProjectDatabase::Instance()->GetLastError());
         return 1;
     }
@@ -666,7 +740,7 @@ int CmdResults(int argc, char** argv)
     bool held = true;
     for (const auto& c : states) {
         CString line;
-        const Held how = HeldAs(c, line);
+        const Held how = HeldAs(c, today, line, nullptr);
         if (how != Held::kWhole) Err(line);
         held = how == Held::kWhole || how == Held::kNoCalculation;
     }
@@ -691,7 +765,7 @@ struct BillAccount {
     int components = 0;
     int noCalculation = 0;     // their type has no calculation: nothing to bill
     int whole = 0;             // of those with a calculation, held whole
-    int refused = 0, shortRows = 0, notCalculated = 0, stale = 0, badRows = 0;
+    int refused = 0, shortRows = 0, notCalculated = 0, changed = 0, leftOver = 0, stale = 0, badRows = 0;
     double gramsIn = 0;        // weight of the rows in the bill of those not held whole
     std::vector<CString> lines;
 
@@ -700,13 +774,22 @@ struct BillAccount {
     bool Whole() const { return whole == WithCalculation(); }
 };
 
-BillAccount AccountFor(const std::vector<CProjectReport::CalcState>& states, const std::vector<int>& staleIds)
+// today: the prints of every component's inputs now, in id order, as states.
+BillAccount AccountFor(const std::vector<CProjectReport::CalcState>& states, const std::vector<int>& staleIds,
+                       const std::vector<std::pair<long long, std::string>>& today)
 {
     BillAccount a;
+    std::vector<int> changedBy(CInputFingerprint::Groups().size(), 0);
+    auto print = today.begin();
+    static const std::string kNone;
     for (const auto& c : states) {
         ++a.components;
         CString line;
-        const Held how = HeldAs(c, line);
+        while (print != today.end() && print->first < c.id) ++print;
+        std::vector<int> wide;
+        const Held how =
+            HeldAs(c, print != today.end() && print->first == c.id ? print->second : kNone, line, &wide);
+        for (int g : wide) ++changedBy[static_cast<size_t>(g)];
         if (how == Held::kNoCalculation) {
             ++a.noCalculation;
             continue;
@@ -722,10 +805,23 @@ BillAccount AccountFor(const std::vector<CProjectReport::CalcState>& states, con
         case Held::kRefused: ++a.refused; break;
         case Held::kShort: ++a.shortRows; break;
         case Held::kNotCalculated: ++a.notCalculated; break;
+        // Stale rows say more of what changed than a changed floor table does.
+        case Held::kChanged: ++(stale && line.IsEmpty() ? a.stale : a.changed); break;
+        case Held::kLeftOver: ++a.leftOver; break;
         default: ++(stale ? a.stale : a.badRows); break;
         }
-        if (how != Held::kWhole) a.lines.push_back(line);
+        if (how != Held::kWhole && !line.IsEmpty()) a.lines.push_back(line);
     }
+    // A project-wide input changed: one line for all the components it touches.
+    std::vector<CString> wideLines;
+    for (size_t g = 0; g < changedBy.size(); ++g) {
+        if (!changedBy[g]) continue;
+        CString line;
+        line.Format(L"%s changed since %s calculated", CInputFingerprint::Groups()[g].words,
+                    CString(Count(changedBy[g], "component was", "components were")).GetString());
+        wideLines.push_back(line);
+    }
+    a.lines.insert(a.lines.begin(), wideLines.begin(), wideLines.end());
     return a;
 }
 
@@ -741,6 +837,8 @@ void PrintAccount(const BillAccount& a)
     };
     kind(a.refused, "refused");
     kind(a.shortRows, "calculated with failures");
+    kind(a.changed, "changed since they were calculated");
+    kind(a.leftOver, "with no calculation for their type now");
     kind(a.notCalculated, "not calculated");
     kind(a.stale, "stale");
     kind(a.badRows, "with rows out of range");
@@ -759,7 +857,8 @@ void PrintHeld(const BillAccount& a, FILE* to)
     }
     std::fprintf(to, "the bill holds %d of the project's %d components whole\n", a.whole, a.components);
     if (a.noCalculation)
-        std::fprintf(to, "%d of them have no calculation for their type: nothing of them is billed\n", a.noCalculation);
+        std::fprintf(to, "%s no calculation for their type: nothing of them is billed\n",
+                     Count(a.noCalculation, "of them has", "of them have").c_str());
 }
 
 int CmdBill(int argc, char** argv)
@@ -773,6 +872,7 @@ int CmdBill(int argc, char** argv)
     std::vector<CString> bad, orphans, stale;
     std::vector<int> staleIds;
     std::vector<CProjectReport::CalcState> states;
+    std::vector<std::pair<long long, std::string>> today;
     int errorsLeftOut = 0, errorsKept = 0;
     // Every table of the bill and its account is read at one moment, so that
     // they agree while a calculation saves.
@@ -782,12 +882,12 @@ int CmdBill(int argc, char** argv)
                       CProjectReport::ListBadRows(bad, 1) && CProjectReport::ListOrphanRows(orphans) &&
                       CProjectReport::CountErrorRows(errorsLeftOut, errorsKept) &&
                       CProjectReport::ListStaleRows(stale, 0, &staleIds) && CProjectReport::ListCalcStates(states, 0) &&
-                      db->EndRead();
+                      CInputFingerprint::ComputeAll(*db, today) && db->EndRead();
     if (!read) {
         Err(db->GetLastError());
         return 1;
     }
-    const BillAccount account = AccountFor(states, staleIds);
+    const BillAccount account = AccountFor(states, staleIds, today);
     // The bill is printed all the same; the rows it leaves out are named and the
     // exit status says it is incomplete. Rows their calculation marked as errors
     // are never summed unseen either: how many it left out (named with the rows

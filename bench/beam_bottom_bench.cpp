@@ -49,7 +49,7 @@ public:
     NDataModelDataSet* GetResultDataSet() override { return &result; }
     CParms* GetParmsOf(int) override { return &parms; }
     CParms* GetParms() override { return &parms; }
-    int SaveResult() override { return 1; }
+    int SaveResult(const CComponentCalcState::Verdict&) override { return 1; }
     int GetFloorIdOf(int) override { return 0; }
     int GetFloorId() override { return 0; }
     int GetVectorParms(CParms&, int) override { return 0; }

@@ -2,7 +2,9 @@
 // The one road by which a calculation reaches its data: one object per request
 // (component method or graphic method), plus the static lookups into the
 // project's shared tables.
+#include <utility>
 #include "platform/mfc/CString.h"
+#include "platform/steel/CComponentCalcState.h"
 
 class CParms;
 class NDataModelDataSet;
@@ -27,7 +29,12 @@ public:
     virtual CParms* GetParmsOf(int key) = 0;
     // The component's parameter list, owned by the data access.
     virtual CParms* GetParms() = 0;
-    virtual int SaveResult() = 0;
+    // Saves the result rows with the calculation's verdict.
+    virtual int SaveResult(const CComponentCalcState::Verdict& verdict) = 0;
+    // The prints of the request's components, taken before anything of them
+    // was read: what the save records they were calculated from.
+    void KeepTaken(CInputFingerprint::Taken taken) { m_taken = std::move(taken); }
+    const CInputFingerprint::Taken& GetTaken() const { return m_taken; }
     // Run on every new result row; the base does nothing.
     virtual int OnResultRow(int row, int key);
     // Floor id of the component the key selects (a component id in the graphic
@@ -68,4 +75,7 @@ public:
     static int RemapStrxtl(int code);
     // Column message "code|text" with the code remapped; other texts unchanged.
     static CString RemapZdjqjMsg(const CString& message);
+
+private:
+    CInputFingerprint::Taken m_taken;
 };

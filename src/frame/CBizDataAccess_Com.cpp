@@ -99,9 +99,9 @@ void CBizDataAccess_Com::AddCtpzgj(CParms& parms)
     parms.Add(parm);
 }
 
-int CBizDataAccess_Com::SaveResult()
+int CBizDataAccess_Com::SaveResult(const CComponentCalcState::Verdict& verdict)
 {
-    return CComponentGjManager::SetCalResultDataSet(m_nComID, m_pResultDataSet);
+    return CComponentGjManager::SetCalResultDataSet(m_nComID, m_pResultDataSet, verdict);
 }
 
 int CBizDataAccess_Com::GetFloorIdOf(int /*key*/)

@@ -22,7 +22,7 @@ public:
     CParms* GetParms() override;
     // The service's answer: 0 when the rows could not be stored (the earlier
     // rows then stay).
-    int SaveResult() override;
+    int SaveResult(const CComponentCalcState::Verdict& verdict) override;
     int GetFloorIdOf(int key) override;
     int GetFloorId() override;
     int GetVectorParms(CParms& out, int unused) override;

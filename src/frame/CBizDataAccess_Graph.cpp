@@ -342,14 +342,14 @@ CParms* CBizDataAccess_Graph::GetParms()
     return m_pParms;
 }
 
-int CBizDataAccess_Graph::SaveResult()
+int CBizDataAccess_Graph::SaveResult(const CComponentCalcState::Verdict& verdict)
 {
     // The request's components lose what they had even when the calculation
     // made no rows, or no set at all (which still answers 0).
     std::vector<int> comIds;
     for (const CComRecord* record : m_Records) comIds.push_back(record->ComID);
     const bool made = m_pResultDataSet != nullptr;
-    const int saved = CAccessGraphicsResultTable::Instance()->InsertResult(GetResultDataSet(), comIds);
+    const int saved = CAccessGraphicsResultTable::Instance()->InsertResult(GetResultDataSet(), comIds, verdict);
     return made ? saved : 0;
 }
 

@@ -32,7 +32,7 @@ public:
     NDataModelDataSet* GetResultDataSet() override;
     CParms* GetParmsOf(int floorId) override;
     CParms* GetParms() override;
-    int SaveResult() override;
+    int SaveResult(const CComponentCalcState::Verdict& verdict) override;
     int OnResultRow(int row, int floorId) override;
     int GetFloorIdOf(int comId) override;
     int GetFloorId() override;

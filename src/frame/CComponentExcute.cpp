@@ -104,19 +104,6 @@ bool HasHandle(const CalHeaderInfo_& header, CString& repeated)
     return !seen.empty();
 }
 
-// The state the saves within its life record with the components' rows.
-class PendingState
-{
-public:
-    PendingState(CComponentCalcState::State state, const CString& reason)
-    {
-        CComponentCalcState::SetPending(state, reason);
-    }
-    ~PendingState() { CComponentCalcState::ClearPending(); }
-    PendingState(const PendingState&) = delete;
-    PendingState& operator=(const PendingState&) = delete;
-};
-
 // What the report says went wrong, on one line: the reason a state keeps.
 CString ReportText()
 {
@@ -129,11 +116,12 @@ CString ReportText()
 // save of no rows would (rows of result type "2" stay). Rows that could not go
 // would still be billed, so the refusal says so. The components keep
 // stateReason as the reason they were refused.
-void Refuse(CString why, const std::vector<int>& comIds, const CString& stateReason)
+void Refuse(CString why, const std::vector<int>& comIds, const CString& stateReason,
+            const CInputFingerprint::Taken& taken)
 {
-    PendingState pending(CComponentCalcState::kRefused, stateReason);
+    const CComponentCalcState::Verdict verdict{CComponentCalcState::kRefused, stateReason, &taken};
     for (int comId : comIds)
-        if (CComponentExcute::IsSaveResult2DB() && !CComponentGjManager::SetCalResultDataSet(comId, nullptr))
+        if (CComponentExcute::IsSaveResult2DB() && !CComponentGjManager::SetCalResultDataSet(comId, nullptr, verdict))
             why.AppendFormat(L"; the rows component %d had could not be removed: %s", comId,
                              CProjectDatabase::Instance()->GetLastError().GetString());
     CCalcReport::Instance()->SetRefusal(why);
@@ -143,7 +131,8 @@ void Refuse(CString why, const std::vector<int>& comIds, const CString& stateRea
 // cannot be stamped, or would be stamped twice on one entity, or whose
 // components' stored rows cannot be read whole, is refused here, the input
 // data set still released.
-bool CheckHeaders(const std::vector<CalHeaderInfo_>& headers, NDataModelDataSet* inputDataSet)
+bool CheckHeaders(const std::vector<CalHeaderInfo_>& headers, NDataModelDataSet* inputDataSet,
+                  const CInputFingerprint::Taken& taken)
 {
     CString message, refusal, handle;
     std::vector<int> comIds;
@@ -164,8 +153,16 @@ bool CheckHeaders(const std::vector<CalHeaderInfo_>& headers, NDataModelDataSet*
     if (message.IsEmpty() && refusal.IsEmpty()) return true;
     delete inputDataSet;
     if (!message.IsEmpty()) ShowMessage(message, MB_ICONERROR);
-    Refuse(refusal, comIds, refusal.IsEmpty() ? message : refusal);
+    Refuse(refusal, comIds, refusal.IsEmpty() ? message : refusal, taken);
     return false;
+}
+
+// The prints of a graphic request's components, before anything of them is read.
+CInputFingerprint::Taken TakeOf(const std::vector<CalHeaderInfo_>& headers)
+{
+    std::vector<int> comIds;
+    for (const CalHeaderInfo_& h : headers) comIds.push_back(h.ComID);
+    return CInputFingerprint::Take(*CProjectDatabase::Instance(), comIds);
 }
 
 // After SaveResult answered 0: whether rows were really lost. The graphic
@@ -268,6 +265,8 @@ void CComponentExcute::BeginCalculationRun()
 int CComponentExcute::ExeCalculateComponent(int comId, int comType)
 {
     CCalcReport::Instance()->Reset();
+    // What the component is calculated from, taken before any of it is read.
+    CInputFingerprint::Taken taken = CInputFingerprint::Take(*CProjectDatabase::Instance(), {comId});
     CBizDataAccess_Com dataAccess(comId, comType);
     const CString time = OsTime::FormatLocalTime(L"%Y%m%d %H:%M:%S");
     StartScriptLog(false);
@@ -290,9 +289,10 @@ int CComponentExcute::ExeCalculateComponent(int comId, int comType)
     // whole, before its rows are read.
     CString problem;
     if (!CAccessComponentsGjTable::Instance()->CheckInput(comId, problem)) {
-        Refuse(problem, {comId}, problem);
+        Refuse(problem, {comId}, problem, taken);
         return 0;
     }
+    dataAccess.KeepTaken(std::move(taken));
     return ExeCalculate(&dataAccess);
 }
 
@@ -302,8 +302,10 @@ int CComponentExcute::ExeCalculateGraphics(const CalHeaderInfo_& header, NDataMo
     CTiming timing(L"CComponentExcute::ExeCalculateGraphics", true, L"exe11", false);
     CCalcReport::Instance()->Reset();
     const std::vector<CalHeaderInfo_> headers(1, header);
-    if (!CheckHeaders(headers, inputDataSet)) return 0;
+    CInputFingerprint::Taken taken = TakeOf(headers);
+    if (!CheckHeaders(headers, inputDataSet, taken)) return 0;
     CBizDataAccess_Graph dataAccess(header, inputDataSet, parms);
+    dataAccess.KeepTaken(std::move(taken));
     return ExeCalculate(&dataAccess);
 }
 
@@ -312,8 +314,10 @@ int CComponentExcute::ExeCalculateGraphics(const std::vector<CalHeaderInfo_>& he
 {
     CTiming timing(L"CComponentExcute::ExeCalculateGraphics", true, L"exe12", false);
     CCalcReport::Instance()->Reset();
-    if (!CheckHeaders(headers, inputDataSet)) return 0;
+    CInputFingerprint::Taken taken = TakeOf(headers);
+    if (!CheckHeaders(headers, inputDataSet, taken)) return 0;
     CBizDataAccess_Graph dataAccess(headers, inputDataSet, parms);
+    dataAccess.KeepTaken(std::move(taken));
     return ExeCalculate(&dataAccess);
 }
 
@@ -385,8 +389,7 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     if (!floorProblem.IsEmpty()) CCalcReport::Instance()->SetRefusal(floorProblem);
     if (!floorProblem.IsEmpty() || CFieldCheck::CheckComponent(dataAccess) > 0) {
         if (s_bSave2Db) {
-            PendingState pending(CComponentCalcState::kRefused, ReportText());
-            dataAccess->SaveResult();
+            dataAccess->SaveResult({CComponentCalcState::kRefused, ReportText(), &dataAccess->GetTaken()});
         }
         return 0;
     }
@@ -436,8 +439,7 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
             else if (!result || report->GetFailedRunCount() > 0 || report->GetInputErrorCount() > 0 ||
                      report->GetErrorRowCount() > 0)
                 state = CComponentCalcState::kShort;
-            PendingState pending(state, ReportText());
-            if (!dataAccess->SaveResult() && SaveFailed(dataAccess)) {
+            if (!dataAccess->SaveResult({state, ReportText(), &dataAccess->GetTaken()}) && SaveFailed(dataAccess)) {
                 // The rows are lost to the project: the host must not count them as saved.
                 CString message;
                 message.Format(L"the results of %s were not saved: %s", dataAccess->Describe().GetString(),

@@ -63,7 +63,7 @@ protected:
         EXPECT_EQ(1, r.status);
         const std::string line = "component " + std::to_string(comId) + ": " + says + "\n";
         EXPECT_NE(std::string::npos, r.err.find(line)) << line << r.err;
-        EXPECT_NE(std::string::npos, r.err.find("1 components: 0 calculated, 1 failed")) << r.err;
+        EXPECT_NE(std::string::npos, r.err.find("1 component: 0 calculated, 1 failed")) << r.err;
         if (!lost) {
             EXPECT_EQ(before.size(), after.size());
             return;

@@ -89,12 +89,13 @@ const Case kCases[] = {
     {"input changed after the calculation", true,
      "UPDATE component_input SET value = '300' WHERE com_id = 1003 AND row_no = 1 AND field = 'BH'", nullptr,
      "the bill holds 20 of the project's 21 components whole",
-     {"components the bill does not hold whole: 1 (1 not calculated); ",
-      "  component 1003: changed since it was calculated\n"},
-     1003, "component 1003: changed since it was calculated\n"},
+     {"components the bill does not hold whole: 1 (1 changed since they were calculated); ",
+      "  component 1003: its input rows changed since it was calculated\n"},
+     1003, "component 1003: its input rows changed since it was calculated\n"},
     {"parameter removed after the calculation", true, "DELETE FROM component_parm WHERE com_id = 1081", nullptr,
      "the bill holds 20 of the project's 21 components whole",
-     {"  component 1081: changed since it was calculated\n"}, 1081, "component 1081: changed since it was calculated\n"},
+     {"  component 1081: its parameters changed since it was calculated\n"}, 1081,
+     "component 1081: its parameters changed since it was calculated\n"},
     {"changed and calculated again", true,
      "UPDATE component_input SET value = value WHERE com_id = 1003; "
      "UPDATE component SET floor_id = floor_id WHERE id = 1003",
@@ -104,8 +105,9 @@ const Case kCases[] = {
     // Floor 3 ("4") moves up, so that the two share no storey.
     {"floor given more storeys", true, "UPDATE floor SET lcmc = '2~5' WHERE id = 2; UPDATE floor SET lcmc = '6' WHERE id = 3",
      nullptr,
-     "the bill holds 12 of the project's 21 components whole",
-     {"components the bill does not hold whole: 9 (9 stale); ",
+     "the bill holds 0 of the project's 21 components whole",
+     {"components the bill does not hold whole: 21 (12 changed since they were calculated, 9 stale); ",
+      "  floors (floor) changed since 21 components were calculated\n",
       "  component 1004: calculated for floor 2~3, the floor is now 2~5: calculate it again\n"},
      1004, "component 1004: calculated for floor 2~3, the floor is now 2~5: calculate it again\n"},
     // Type 145 has no calculation: counted apart, whether calculated or not.
@@ -298,28 +300,6 @@ std::string RowsOf(const fs::path& db, int comId)
     return rows;
 }
 
-// Nine copies (ids + 10000 k) of each component of the demo the component
-// method calculates, with all their data.
-std::string CopiesSql()
-{
-    std::string sql;
-    for (int k = 1; k <= 9; ++k) {
-        const std::string add = std::to_string(k * 10000);
-        const std::string copied = " WHERE com_id < 10000 AND com_id + " + add + " IN (SELECT id FROM component);";
-        sql += "INSERT INTO component (id, com_type, floor_id, name) SELECT id + " + add +
-               ", com_type, floor_id, name FROM component WHERE id < 10000 AND id NOT IN "
-               "(SELECT com_id FROM component_drawing);"
-               "INSERT INTO component_input SELECT com_id + " + add + ", row_no, field, value FROM component_input" +
-               copied + "INSERT INTO component_parm SELECT com_id + " + add +
-               ", seq, parmname, parmvalue, caption, datatype, parmtype, exp, invalid_msg, hide, sub_com_type "
-               "FROM component_parm" + copied + "INSERT INTO component_attr SELECT com_id + " + add +
-               ", seq, name, value, caption FROM component_attr" + copied +
-               "INSERT INTO component_vector SELECT com_id + " + add +
-               ", seq, parmname, parmvalue, datatype, msginfo FROM component_vector" + copied;
-    }
-    return sql;
-}
-
 class HostAccountKilled : public OnDemo<::testing::Test>
 {
 };
@@ -332,7 +312,7 @@ TEST_F(HostAccountKilled, LeavesNoStateItsRowsDoNotBear)
     tavrintest::SysDataFolder dir("tavrin-account-killed");
     const fs::path db = dir / "p.db";
     fs::copy_file(Made(), db);
-    Exec(db, CopiesSql());
+    Exec(db, hosttest::CopiesSql());
     const long long components = Number(db, "SELECT count(*) FROM component");
     ASSERT_GT(components, 100);
 

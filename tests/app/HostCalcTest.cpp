@@ -160,7 +160,7 @@ TEST_F(HostCalc, RuleScriptsTheProjectLacksAreListedAndFailTheRun)
     frametest::plan().steps = {{0, L"测试\\默认.js|测试\\缺.js|测试\\箍筋.js", L"一缺", INT_MIN}};
     HostRun one = Tavrin({"calc", db, "57"});
     EXPECT_EQ(1, one.status);
-    EXPECT_NE(std::string::npos, one.err.find("1 components: 1 calculated, 0 failed")) << one.err;
+    EXPECT_NE(std::string::npos, one.err.find("1 component: 1 calculated, 0 failed")) << one.err;
     EXPECT_NE(std::string::npos, one.err.find("rule scripts the project lacks: ")) << one.err;
     EXPECT_NE(std::string::npos, one.err.find("  构件法\\平法宏\\测试\\缺.js\n")) << one.err;
 

@@ -44,7 +44,7 @@ protected:
         EXPECT_EQ(0, made.status) << made.out;
         const HostOut calc = Tavrin("calc '" + demo + "' " + id);
         EXPECT_EQ(0, calc.status) << calc.out;
-        EXPECT_TRUE(Has(calc, "1 components: 1 calculated, 0 failed, 0 skipped")) << calc.out;
+        EXPECT_TRUE(Has(calc, "1 component: 1 calculated, 0 failed, 0 skipped")) << calc.out;
         return Tavrin("results '" + demo + "' " + id + " --csv");
     }
 
@@ -141,7 +141,7 @@ TEST_F(HostDrawn, DemoPostCastStripWithoutItsCrossingData)
     EXPECT_EQ(1, calc.status) << calc.out;
     EXPECT_TRUE(Has(calc, "component 1082: parameter bhjd = \"\": not given, and nothing stands in for it"))
         << calc.out;
-    EXPECT_TRUE(Has(calc, "1 components: 0 calculated, 1 failed")) << calc.out;
+    EXPECT_TRUE(Has(calc, "1 component: 0 calculated, 1 failed")) << calc.out;
     EXPECT_EQ(0, Number(demo, "SELECT count(*) FROM graphic_result_row WHERE comid = 1082"));
 }
 

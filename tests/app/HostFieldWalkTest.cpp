@@ -64,7 +64,7 @@ void ExpectRefused(const hosttest::HostRun& r, int comId, const std::string& say
     EXPECT_EQ(1, r.status);
     const std::string line = "component " + std::to_string(comId) + ": " + says;
     EXPECT_NE(std::string::npos, r.err.find(line)) << line << "\n" << r.err;
-    EXPECT_NE(std::string::npos, r.err.find("1 components: 0 calculated, 1 failed")) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("1 component: 0 calculated, 1 failed")) << r.err;
 }
 
 // The whole walk is over a thousand calculations: under the sanitizers it

@@ -43,7 +43,7 @@ protected:
         CProjectDatabase* p = CProjectDatabase::Instance();
         ASSERT_TRUE(p->Open(CString(db)));
         ASSERT_TRUE(p->Exec(CString(sql))) << p->GetLastError().ToUtf8();
-        ASSERT_TRUE(p->Exec(L"INSERT INTO component_calc (com_id, state) SELECT id, 'whole' FROM component"));
+        ASSERT_TRUE(p->Exec(L"INSERT INTO component_calc (com_id, state, inputs) SELECT id, 'whole', tv_input_prints(id) FROM component"));
         p->Close();
     }
 
@@ -109,7 +109,7 @@ TEST_F(HostTest, CreatesTheDemoProjectAndAccountsForEveryComponent)
     // The frame column runs through the column driver.
     HostRun column = Host("calc " + Q(db) + " 1002", true);
     EXPECT_EQ(column.status, 0) << column.out;
-    EXPECT_NE(column.out.find("1 components: 1 calculated, 0 failed, 0 skipped"), std::string::npos) << column.out;
+    EXPECT_NE(column.out.find("1 component: 1 calculated, 0 failed, 0 skipped"), std::string::npos) << column.out;
 
     HostRun one = Host("calc " + Q(db) + " 1001 424242", true);
     EXPECT_EQ(one.status, 1);

@@ -84,17 +84,17 @@ inline long long Number(const std::string& db, const std::string& sql)
     return value;
 }
 
-// Undoes what the schema's version 6 added (each component's last calculation
-// and the triggers that mark it changed), so that a project made now reads as
+// Undoes what the schema's versions 6 and 7 added (each component's last
+// calculation, the triggers version 6 had to mark it changed), so that a project made now reads as
 // one of version 5, the trigger that takes a component's rows along as
 // version 5 had it.
 inline constexpr char kBackToVersion5[] =
-    "DROP TABLE component_calc; DROP TRIGGER component_changed; "
-    "DROP TRIGGER component_input_added; DROP TRIGGER component_input_changed; DROP TRIGGER component_input_removed; "
-    "DROP TRIGGER component_parm_added; DROP TRIGGER component_parm_changed; DROP TRIGGER component_parm_removed; "
-    "DROP TRIGGER component_attr_added; DROP TRIGGER component_attr_changed; DROP TRIGGER component_attr_removed; "
-    "DROP TRIGGER component_vector_added; DROP TRIGGER component_vector_changed; DROP TRIGGER component_vector_removed; "
-    "DROP TRIGGER component_drawing_added; DROP TRIGGER component_drawing_changed; DROP TRIGGER component_drawing_removed; "
+    "DROP TABLE component_calc; DROP TRIGGER IF EXISTS component_changed; "
+    "DROP TRIGGER IF EXISTS component_input_added; DROP TRIGGER IF EXISTS component_input_changed; DROP TRIGGER IF EXISTS component_input_removed; "
+    "DROP TRIGGER IF EXISTS component_parm_added; DROP TRIGGER IF EXISTS component_parm_changed; DROP TRIGGER IF EXISTS component_parm_removed; "
+    "DROP TRIGGER IF EXISTS component_attr_added; DROP TRIGGER IF EXISTS component_attr_changed; DROP TRIGGER IF EXISTS component_attr_removed; "
+    "DROP TRIGGER IF EXISTS component_vector_added; DROP TRIGGER IF EXISTS component_vector_changed; DROP TRIGGER IF EXISTS component_vector_removed; "
+    "DROP TRIGGER IF EXISTS component_drawing_added; DROP TRIGGER IF EXISTS component_drawing_changed; DROP TRIGGER IF EXISTS component_drawing_removed; "
     "DROP TRIGGER component_rows_go_with_it; "
     "CREATE TRIGGER component_rows_go_with_it AFTER DELETE ON component BEGIN "
     "DELETE FROM component_input WHERE com_id = OLD.id; DELETE FROM component_parm WHERE com_id = OLD.id; "
@@ -102,6 +102,11 @@ inline constexpr char kBackToVersion5[] =
     "DELETE FROM component_drawing WHERE com_id = OLD.id; DELETE FROM result_row WHERE com_id = OLD.id; "
     "DELETE FROM graphic_result_row WHERE comid = OLD.id; END; "
     "UPDATE tv_project SET value = '5' WHERE name = 'schema_version';";
+
+// Undoes what version 7 added (the prints of a calculation's inputs): a
+// project made now reads as one of version 6.
+inline constexpr char kBackToVersion6[] =
+    "ALTER TABLE component_calc DROP COLUMN inputs; UPDATE tv_project SET value = '6' WHERE name = 'schema_version';";
 
 inline HostRun Calc(const std::string& db, const std::string& id = "")
 {
@@ -122,6 +127,28 @@ inline std::vector<std::string> StoredRows(const Sql& sql, int comId)
                   comId))
         rows.push_back(r);
     return rows;
+}
+
+// Nine copies (ids + 10000 k) of each component of the demo the component
+// method calculates, with all their data.
+inline std::string CopiesSql()
+{
+    std::string sql;
+    for (int k = 1; k <= 9; ++k) {
+        const std::string add = std::to_string(k * 10000);
+        const std::string copied = " WHERE com_id < 10000 AND com_id + " + add + " IN (SELECT id FROM component);";
+        sql += "INSERT INTO component (id, com_type, floor_id, name) SELECT id + " + add +
+               ", com_type, floor_id, name FROM component WHERE id < 10000 AND id NOT IN "
+               "(SELECT com_id FROM component_drawing);"
+               "INSERT INTO component_input SELECT com_id + " + add + ", row_no, field, value FROM component_input" +
+               copied + "INSERT INTO component_parm SELECT com_id + " + add +
+               ", seq, parmname, parmvalue, caption, datatype, parmtype, exp, invalid_msg, hide, sub_com_type "
+               "FROM component_parm" + copied + "INSERT INTO component_attr SELECT com_id + " + add +
+               ", seq, name, value, caption FROM component_attr" + copied +
+               "INSERT INTO component_vector SELECT com_id + " + add +
+               ", seq, parmname, parmvalue, datatype, msginfo FROM component_vector" + copied;
+    }
+    return sql;
 }
 
 } // namespace hosttest

@@ -31,7 +31,7 @@ public:
     NDataModelDataSet* GetResultDataSet() override { return &m_result; }
     CParms* GetParmsOf(int) override { return &m_parms; }
     CParms* GetParms() override { return &m_parms; }
-    int SaveResult() override { return 1; }
+    int SaveResult(const CComponentCalcState::Verdict&) override { return 1; }
     int GetFloorIdOf(int) override { return 0; }
     int GetFloorId() override { return 0; }
     int GetVectorParms(CParms&, int) override { return 0; }

@@ -121,7 +121,7 @@ TEST_F(FrameTest, FoundationBeamsGetTheirExtraParameter)
 TEST_F(FrameTest, OldResultsGoOnceAtTheFirstRequest)
 {
     CBizDataAccess_Com access(57, 111);
-    EXPECT_EQ(1, access.SaveResult()); // never asked: nothing changes
+    EXPECT_EQ(1, access.SaveResult({})); // never asked: nothing changes
     NDataModelDataSet* results = access.GetResultDataSet();
     ASSERT_NE(nullptr, results);
     ASSERT_EQ(2, results->GetRowCount());
@@ -155,7 +155,7 @@ TEST_F(FrameTest, GraphicRecordsAreFoundByFloorAndComponent)
         EXPECT_EQ(6, access.GetFloorIdOf(62));
         EXPECT_EQ(-1000, access.GetFloorIdOf(1));
         EXPECT_EQ(5, access.GetFloorId());
-        EXPECT_EQ(0, access.SaveResult()); // no result data set yet
+        EXPECT_EQ(0, access.SaveResult({})); // no result data set yet
         // Shape parameters by floor: only 61 has any; floor 7 falls back to the first record.
         const int shapes[][2] = {{5, 1}, {6, 0}, {7, 1}};
         for (const auto& s : shapes) {

@@ -57,7 +57,7 @@ public:
         return it != floorParms.end() ? &it->second : &parms;
     }
     CParms* GetParms() override { return &parms; }
-    int SaveResult() override { return 1; }
+    int SaveResult(const CComponentCalcState::Verdict&) override { return 1; }
     int OnResultRow(int row, int key) override
     {
         resultRows.emplace_back(row, key);

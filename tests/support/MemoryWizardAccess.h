@@ -57,7 +57,7 @@ public:
     NDataModelDataSet* GetResultDataSet() override { return m_noResult ? nullptr : &m_result; }
     CParms* GetParmsOf(int) override { return GetParms(); }
     CParms* GetParms() override { return m_noParms ? nullptr : &m_parms; }
-    int SaveResult() override { return 1; }
+    int SaveResult(const CComponentCalcState::Verdict&) override { return 1; }
     int GetFloorIdOf(int) override { return m_floorId; }
     int GetFloorId() override { return m_floorId; }
     int GetVectorParms(CParms&, int) override { return 0; }

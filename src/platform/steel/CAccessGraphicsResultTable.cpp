@@ -33,7 +33,8 @@ NDataModelDataSet* CAccessGraphicsResultTable::GetEmptyDataSet()
     return ds;
 }
 
-int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results, const std::vector<int>& comIds)
+int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results, const std::vector<int>& comIds,
+                                             const CComponentCalcState::Verdict& verdict)
 {
     if (!results)
         return 0;
@@ -59,7 +60,7 @@ int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results, const s
     // from the component method included; rows of result type "2" are kept, as
     // in the component method.
     for (long long comId : components)
-        if (!steelres::DropCalculatedRows(project, comId) || !steelres::RecordPendingState(project, comId))
+        if (!steelres::DropCalculatedRows(project, comId) || !steelres::RecordState(project, comId, verdict))
             return 0;
     steelsql::Statement ins(project, steelres::InsertSql("graphic_result_row", {}, columns).c_str());
     if (!ins.Ok())

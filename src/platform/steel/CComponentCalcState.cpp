@@ -6,41 +6,9 @@
 
 namespace {
 
-struct Pending {
-    CComponentCalcState::State state = CComponentCalcState::kNone;
-    CString reason;
-};
-
-Pending& ThePending()
-{
-    static Pending pending;
-    return pending;
-}
-
 const char* const kNames[] = {"", "whole", "short", "refused", "skipped"};
 
 } // namespace
-
-void CComponentCalcState::SetPending(State state, const CString& reason)
-{
-    ThePending().state = state;
-    ThePending().reason = reason;
-}
-
-void CComponentCalcState::ClearPending()
-{
-    SetPending(kNone, CString());
-}
-
-CComponentCalcState::State CComponentCalcState::GetPendingState()
-{
-    return ThePending().state;
-}
-
-const CString& CComponentCalcState::GetPendingReason()
-{
-    return ThePending().reason;
-}
 
 const char* CComponentCalcState::StoredName(State state)
 {
@@ -60,6 +28,6 @@ int CComponentCalcState::Record(int comId, State state, const CString& reason)
     CProjectDatabase& project = steelsql::Project();
     steelsql::Transaction tx(project);
     if (!tx.Ok()) return 0;
-    if (!steelres::RecordState(project, comId, state, reason)) return 0;
+    if (!steelres::RecordState(project, comId, {state, reason, nullptr})) return 0;
     return tx.Commit() ? 1 : 0;
 }

@@ -4,14 +4,16 @@
 //
 // The state is written by the save of the component's rows, in the same
 // transaction, so that a kill, a refused batch or a failed save never leaves a
-// state that says more than the rows hold. The calculation says what its next
-// saves record with SetPending before it saves, and ClearPending after; a save
-// made while nothing is pending forgets the component's state (its rows count
-// as not calculated), as nobody said how they were made.
+// state that says more than the rows hold. The calculation hands its verdict
+// to the save; a save with no verdict forgets the component's state (its rows
+// count as not calculated), as nobody said how they were made.
 //
-// Triggers of the schema mark a state "changed" when the component's own data
-// (its row, input rows, parameters, attributes, vectors, drawing) changes.
+// With the state go the prints of the inputs the calculation read
+// (CInputFingerprint), taken before it read them: bill and results compare
+// them with today's. A component whose inputs changed while it was calculated
+// is marked changed.
 #include "platform/mfc/CString.h"
+#include "platform/steel/CInputFingerprint.h"
 #include "tavrin/TavrinApi.h"
 
 class TAVRIN_API CComponentCalcState
@@ -25,12 +27,14 @@ public:
         kSkipped,     // no calculation for its type
     };
 
-    // The state the saves that follow record for every component they save,
-    // with the reason (what went wrong, or why it was refused).
-    static void SetPending(State state, const CString& reason);
-    static void ClearPending();
-    static State GetPendingState();
-    static const CString& GetPendingReason();
+    // What a save records for each component it saves: the state, the reason
+    // (what went wrong, or why it was refused), and the prints taken before
+    // the calculation read its inputs (null: today's, taken at the save).
+    struct Verdict {
+        State state = kNone;
+        CString reason;
+        const CInputFingerprint::Taken* taken = nullptr;
+    };
 
     // Records a state on its own, in one transaction (a savepoint of a batch):
     // for a calculation that stopped before its save. The component's rows stay.

@@ -24,7 +24,8 @@ void CComponentGjManager::Release()
     g_instance = nullptr;
 }
 
-int CComponentGjManager::SetCalResultDataSet(int comId, NDataModelDataSet* results)
+int CComponentGjManager::SetCalResultDataSet(int comId, NDataModelDataSet* results,
+                                             const CComponentCalcState::Verdict& verdict)
 {
     CProjectDatabase& project = steelsql::Project();
     if (!steelsql::Db())
@@ -47,7 +48,7 @@ int CComponentGjManager::SetCalResultDataSet(int comId, NDataModelDataSet* resul
     steelsql::Transaction tx(project);
     if (!tx.Ok())
         return 0;
-    if (!steelres::DropCalculatedRows(project, comId) || !steelres::RecordPendingState(project, comId))
+    if (!steelres::DropCalculatedRows(project, comId) || !steelres::RecordState(project, comId, verdict))
         return 0;
     if (!all)
         return tx.Commit() ? 1 : 0;

@@ -1,5 +1,6 @@
 #pragma once
 // Saving a component's result rows.
+#include "platform/steel/CComponentCalcState.h"
 #include "tavrin/TavrinApi.h"
 
 class NDataModelDataSet;
@@ -19,9 +20,11 @@ public:
     // results go by name to the columns of result_row; a field the table lacks
     // is refused rather than dropped. A null results means the calculation made
     // no rows (it never asked for its set, or it was refused): the component
-    // keeps only its rows of result type "2", in both tables. The component's
-    // calculation state pending (CComponentCalcState) is written with the rows.
-    static int SetCalResultDataSet(int comId, NDataModelDataSet* results);
+    // keeps only its rows of result type "2", in both tables. The calculation's
+    // verdict (CComponentCalcState) is written with the rows; none forgets the
+    // component's state.
+    static int SetCalResultDataSet(int comId, NDataModelDataSet* results,
+                                   const CComponentCalcState::Verdict& verdict = {});
 
 private:
     CComponentGjManager() = default;

@@ -1,4 +1,5 @@
 #include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CInputFingerprint.h"
 
 #include <algorithm>
 #include <atomic>
@@ -135,7 +136,7 @@ const Schema& ExpectedSchema(int version)
     Schema schema;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) == SQLITE_OK) {
-        bool made = true;
+        bool made = CInputFingerprint::RegisterSqlFunction(db, nullptr) != 0;
         for (const auto& step : SchemaSteps())
             if (step.first <= version && made)
                 made = sqlite3_exec(db, step.second.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -283,6 +284,11 @@ int CProjectDatabase::OpenConnection(const CString& path, int flags)
     sqlite3_extended_result_codes(db, 0);
     m_db = db;
     m_path = path;
+    // The schema's steps record the prints of components' inputs with it.
+    if (!CInputFingerprint::RegisterSqlFunction(db, this)) {
+        Close();
+        return Fail(L"Cannot open the project file " + Quote(path) + L": the program's SQL functions cannot be added.");
+    }
     // Enforced on every connection: component rows never outlive their component.
     if (!steelsql::Exec(*this, "PRAGMA foreign_keys = ON")) {
         CString reason = m_lastError;

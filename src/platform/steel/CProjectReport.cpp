@@ -84,19 +84,39 @@ int ReadLines(const std::string& sql, std::vector<Line>& out, Read read, int com
 }
 } // namespace
 
+#define TV_COMPONENT_SELECT                                                                                     \
+    "SELECT c.id, c.com_type, COALESCE(c.floor_id, 0), COALESCE(f.lcmc, ''), c.name, COALESCE(d.handles, '') " \
+    "FROM component c LEFT JOIN floor f ON f.id = c.floor_id LEFT JOIN component_drawing d ON d.com_id = c.id " \
+    "WHERE " TV_COMPONENT_OK
+
+namespace {
+void ReadComponentLine(const Statement& st, CProjectReport::Component& c)
+{
+    c.id = st.Int(0);
+    c.comType = st.Int(1);
+    c.floorId = st.Int(2);
+    c.floorName = st.Text(3);
+    c.name = st.Text(4);
+    c.handles = st.Text(5);
+}
+} // namespace
+
 int CProjectReport::ListComponents(std::vector<Component>& out)
 {
-    return ReadLines("SELECT c.id, c.com_type, COALESCE(c.floor_id, 0), COALESCE(f.lcmc, ''), c.name, "
-                     "COALESCE(d.handles, '') FROM component c LEFT JOIN floor f ON f.id = c.floor_id "
-                     "LEFT JOIN component_drawing d ON d.com_id = c.id WHERE " TV_COMPONENT_OK " ORDER BY c.id",
-                     out, [](const Statement& st, Component& c) {
-                         c.id = st.Int(0);
-                         c.comType = st.Int(1);
-                         c.floorId = st.Int(2);
-                         c.floorName = st.Text(3);
-                         c.name = st.Text(4);
-                         c.handles = st.Text(5);
-                     });
+    return ReadLines(TV_COMPONENT_SELECT " ORDER BY c.id", out, ReadComponentLine);
+}
+
+int CProjectReport::ReadComponent(int comId, Component& out, int& found)
+{
+    found = 0;
+    if (!steelsql::Db()) return 0;
+    Statement st(steelsql::Project(), TV_COMPONENT_SELECT " AND c.id = ?1");
+    st.Bind(1, comId);
+    if (st.Next()) {
+        ReadComponentLine(st, out);
+        found = 1;
+    }
+    return st.Failed() ? 0 : 1;
 }
 
 int CProjectReport::BillByGradeDiameter(std::vector<BillLine>& out)
@@ -327,7 +347,7 @@ int CProjectReport::ListCalcStates(std::vector<CalcState>& out, int comId)
     if (!steelsql::Db()) return 0;
     static const std::string sql =
         "SELECT c.id, c.com_type, d.com_id IS NOT NULL, COALESCE(s.state, ''), COALESCE(s.reason, ''), "
-        "COALESCE(s.changed, 0), COALESCE(w.grams, 0), COALESCE(w.bad, 0) "
+        "COALESCE(s.changed, 0), COALESCE(w.grams, 0), COALESCE(w.bad, 0), s.inputs "
         "FROM component c LEFT JOIN component_drawing d ON d.com_id = c.id "
         "LEFT JOIN component_calc s ON s.com_id = c.id "
         "LEFT JOIN (SELECT r.com_id, SUM(CASE WHEN " + RowOk() + " THEN " TV_ROW_WEIGHT " ELSE 0 END) AS grams, "
@@ -346,6 +366,10 @@ int CProjectReport::ListCalcStates(std::vector<CalcState>& out, int comId)
         c.changed = st.Int(5) != 0;
         c.grams = st.Double(6);
         c.badRows = st.Int(7);
+        if (const unsigned char* inputs = sqlite3_column_text(st.Get(), 8))
+            c.inputs.assign(reinterpret_cast<const char*>(inputs));
+        else
+            c.noInputs = true;
         out.push_back(std::move(c));
     }
     return st.Failed() ? 0 : 1;

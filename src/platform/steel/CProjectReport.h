@@ -21,6 +21,7 @@
 // a number column, an id that does not fit an int, a negative count, length or
 // weight) are left out of every view and listed by ListBadRows, never converted.
 #include <cmath>
+#include <string>
 #include <vector>
 #include "platform/mfc/CString.h"
 #include "tavrin/TavrinApi.h"
@@ -73,13 +74,17 @@ public:
         bool drawn = false;    // calculated by the graphic method
         CString state;         // "whole", "short", "refused", "skipped"; "" not calculated
         CString reason;
-        bool changed = false;  // its own data changed since it was calculated
+        bool changed = false;  // its inputs changed while it was calculated (version 6: since)
+        std::string inputs;    // the prints of what it was calculated from (CInputFingerprint)
+        bool noInputs = false; // none kept (not calculated, or carried over from version 6)
         double grams = 0;      // weight of its rows in the bill, whole grams
         int badRows = 0;       // rows of it the bill leaves out (ListBadRows)
     };
 
     // Every component of the open project in id order. 1/0.
     static int ListComponents(std::vector<Component>& out);
+    // One component as it is now; found 0 when the project lacks it. 1/0.
+    static int ReadComponent(int comId, Component& out, int& found);
     // Weight and length by grade letter and diameter. 1/0.
     static int BillByGradeDiameter(std::vector<BillLine>& out);
     // Weight by component family (first digit of the type code). 1/0.

@@ -90,21 +90,21 @@ bool RecordFloors(CProjectDatabase& project, long long comId)
                            comId);
 }
 
-bool RecordState(CProjectDatabase& project, long long comId, CComponentCalcState::State state, const CString& reason)
+bool RecordState(CProjectDatabase& project, long long comId, const CComponentCalcState::Verdict& verdict)
 {
-    if (state == CComponentCalcState::kNone)
+    if (verdict.state == CComponentCalcState::kNone)
         return RunForComponent(project, {"DELETE FROM component_calc WHERE com_id = ?1"}, comId);
-    steelsql::Statement st(project, "INSERT OR REPLACE INTO component_calc (com_id, state, reason, changed) "
-                                    "VALUES (?1, ?2, ?3, 0)");
+    std::string prints;
+    bool changed = false;
+    if (!CInputFingerprint::AtSave(project, verdict.taken, comId, prints, changed)) return false;
+    steelsql::Statement st(project, "INSERT OR REPLACE INTO component_calc (com_id, state, reason, changed, inputs) "
+                                    "VALUES (?1, ?2, ?3, ?4, ?5)");
     st.Bind(1, comId);
-    st.Bind(2, std::string(CComponentCalcState::StoredName(state)));
-    st.Bind(3, reason);
+    st.Bind(2, std::string(CComponentCalcState::StoredName(verdict.state)));
+    st.Bind(3, verdict.reason);
+    st.Bind(4, changed ? 1 : 0);
+    st.Bind(5, prints);
     return st.Ok() && st.Run();
-}
-
-bool RecordPendingState(CProjectDatabase& project, long long comId)
-{
-    return RecordState(project, comId, CComponentCalcState::GetPendingState(), CComponentCalcState::GetPendingReason());
 }
 
 const NDataModelDataSet& AllRows(const NDataModelDataSet& results, std::unique_ptr<NDataModelDataSet>& copy)

@@ -39,11 +39,11 @@ bool DropCalculatedRows(CProjectDatabase& project, long long comId);
 // written. false on failure (the reason in the project's last error).
 bool RecordFloors(CProjectDatabase& project, long long comId);
 
-// Writes the component's calculation state (kNone: forgets it). Call inside
-// the transaction of the save that writes its rows. false on failure.
-bool RecordState(CProjectDatabase& project, long long comId, CComponentCalcState::State state, const CString& reason);
-// The state the calculation said its saves record (CComponentCalcState::SetPending).
-bool RecordPendingState(CProjectDatabase& project, long long comId);
+// Writes the component's calculation state and the prints of its inputs (a
+// verdict of kNone forgets it), marked changed when they changed while it was
+// calculated. Call inside the transaction of the save that writes its rows.
+// false on failure.
+bool RecordState(CProjectDatabase& project, long long comId, const CComponentCalcState::Verdict& verdict);
 
 // The columns RecordFloors writes: no fields of a result data set.
 constexpr const char* kComponentFloorColumn = "component_floor";

@@ -413,3 +413,31 @@ CREATE TRIGGER component_drawing_removed AFTER DELETE ON component_drawing
 BEGIN
     UPDATE component_calc SET changed = 1 WHERE com_id = OLD.com_id;
 END;
+
+-- @version 7
+-- A calculation records, with its state, a print (SHA-256) of each group of
+-- inputs it read (CInputFingerprint): the component's own rows and the
+-- project-wide tables. The bill compares them with today's, so that a change
+-- by any program or SQL form shows, and one undone does not. The change
+-- triggers go: they saw only the changes someone thought of.
+-- changed = 1 now says its inputs changed while it was calculated (or, carried
+-- over from version 6, since).
+DROP TRIGGER IF EXISTS component_changed;
+DROP TRIGGER IF EXISTS component_input_added;
+DROP TRIGGER IF EXISTS component_input_changed;
+DROP TRIGGER IF EXISTS component_input_removed;
+DROP TRIGGER IF EXISTS component_parm_added;
+DROP TRIGGER IF EXISTS component_parm_changed;
+DROP TRIGGER IF EXISTS component_parm_removed;
+DROP TRIGGER IF EXISTS component_attr_added;
+DROP TRIGGER IF EXISTS component_attr_changed;
+DROP TRIGGER IF EXISTS component_attr_removed;
+DROP TRIGGER IF EXISTS component_vector_added;
+DROP TRIGGER IF EXISTS component_vector_changed;
+DROP TRIGGER IF EXISTS component_vector_removed;
+DROP TRIGGER IF EXISTS component_drawing_added;
+DROP TRIGGER IF EXISTS component_drawing_changed;
+DROP TRIGGER IF EXISTS component_drawing_removed;
+ALTER TABLE component_calc ADD COLUMN inputs TEXT;
+-- A component held whole and unchanged was calculated from what it has today.
+UPDATE component_calc SET inputs = tv_input_prints(com_id) WHERE state = 'whole' AND changed = 0;

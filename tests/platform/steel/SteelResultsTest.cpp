@@ -278,47 +278,54 @@ TEST_F(SteelResults, EverySaveReplacesAllTheComponentHad)
     EXPECT_EQ(Query("SELECT count(*) FROM graphic_result_row"), L"1");
 }
 
-// How a component's calculation went is saved with its rows, by both methods:
-// a save that fails or a batch given up keeps the state the earlier rows had,
-// a save nobody said anything of forgets it, and a change to the component's
-// own data marks it changed until its next save.
+// How a component's calculation went is saved with its rows, by both methods,
+// as the calculation's verdict hands it to the save: a save that fails or a
+// batch given up keeps the state the earlier rows had, a save with no verdict
+// forgets it. With the state go the prints of its inputs taken before the
+// calculation read them, marked changed when the project moved under it.
 TEST_F(SteelResults, TheCalculationStateGoesWithTheRows)
 {
-    auto save = [](int id, const wchar_t* name) {
+    using State = CComponentCalcState;
+    auto save = [](int id, const wchar_t* name, const CComponentCalcState::Verdict& verdict) {
         std::unique_ptr<NDataModelDataSet> rows(CAccessComponentsGjTable::NewResultDataSet());
         AddRow(*rows, name, L"C", 25, 2, 50.44, L"0");
-        return CComponentGjManager::SetCalResultDataSet(id, rows.get());
+        return CComponentGjManager::SetCalResultDataSet(id, rows.get(), verdict);
     };
     const char* const states = "SELECT com_id, state, reason, changed FROM component_calc ORDER BY com_id";
-    struct Cleared {
-        ~Cleared() { CComponentCalcState::ClearPending(); }
-    } cleared;
 
-    CComponentCalcState::SetPending(CComponentCalcState::kWhole, CString());
-    ASSERT_EQ(save(1, L"a"), 1);
-    CComponentCalcState::SetPending(CComponentCalcState::kShort, L"1 rule-script run failed");
+    ASSERT_EQ(save(1, L"a", {State::kWhole, CString(), nullptr}), 1);
     ASSERT_EQ(CAccessGraphicsResultTable::Instance()->InsertResult(
                   std::unique_ptr<NDataModelDataSet>(CAccessGraphicsResultTable::Instance()->GetEmptyDataSet()).get(),
-                  {2, 3}),
+                  {2, 3}, {State::kShort, L"1 rule-script run failed", nullptr}),
               1);
     EXPECT_EQ(Query(states), L"1|whole||0;2|short|1 rule-script run failed|0;3|short|1 rule-script run failed|0");
 
     // Refused, but the rows stay: so does the state they were saved with.
     Fixture("CREATE TEMP TRIGGER refuse BEFORE INSERT ON result_row WHEN NEW.GJLB = 'boom' "
             "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;");
-    CComponentCalcState::SetPending(CComponentCalcState::kRefused, L"why");
-    EXPECT_EQ(save(1, L"boom"), 0);
+    EXPECT_EQ(save(1, L"boom", {State::kRefused, L"why", nullptr}), 0);
     ASSERT_EQ(Project()->BeginBatch(), 1);
-    EXPECT_EQ(save(2, L"b"), 1);
+    EXPECT_EQ(save(2, L"b", {State::kRefused, L"why", nullptr}), 1);
     Fixture("ROLLBACK");
     EXPECT_EQ(Query(states), L"1|whole||0;2|short|1 rule-script run failed|0;3|short|1 rule-script run failed|0");
 
-    // The component's own data changed: marked, until it is saved again.
-    Fixture("INSERT INTO component_parm (com_id, parmname, parmvalue) VALUES (2, 'lae', '40');"
-            "UPDATE component SET com_type = 112 WHERE id = 1; UPDATE component SET name = 'KL1' WHERE id = 3;");
-    EXPECT_EQ(Query("SELECT com_id, changed FROM component_calc ORDER BY com_id"), L"1|1;2|1;3|0");
-    EXPECT_EQ(save(2, L"b"), 1);
-    CComponentCalcState::ClearPending();
-    EXPECT_EQ(save(1, L"c"), 1);
-    EXPECT_EQ(Query(states), L"2|refused|why|0;3|short|1 rule-script run failed|0");
+    // The prints stored are those taken before the read, not those of the save.
+    const CInputFingerprint::Taken taken = CInputFingerprint::Take(*Project(), {2});
+    Fixture("INSERT INTO component_parm (com_id, parmname, parmvalue) VALUES (2, 'lae', '40')");
+    EXPECT_EQ(save(2, L"b", {State::kRefused, L"why", &taken}), 1);
+    std::string today;
+    ASSERT_TRUE(CInputFingerprint::Compute(*Project(), 2, today));
+    EXPECT_EQ(Narrow(Query("SELECT inputs FROM component_calc WHERE com_id = 2")), *taken.Find(2));
+    std::vector<int> own, wide;
+    CInputFingerprint::Differences(*taken.Find(2), today, own, wide);
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_STREQ(CInputFingerprint::Groups()[static_cast<size_t>(own[0])].key, "parms");
+    EXPECT_TRUE(wide.empty());
+    // Taken after another program committed, under data read before: changed.
+    CInputFingerprint::Taken moved = CInputFingerprint::Take(*Project(), {3});
+    moved.moved = true;
+    EXPECT_EQ(save(3, L"c", {State::kWhole, CString(), &moved}), 1);
+
+    EXPECT_EQ(save(1, L"c", {}), 1);
+    EXPECT_EQ(Query(states), L"2|refused|why|0;3|whole||1");
 }

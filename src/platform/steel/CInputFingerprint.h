@@ -1,0 +1,81 @@
+#pragma once
+// What a component's calculation read, as one SHA-256 per group of inputs:
+// its own rows (the component row, parameters, input rows, attributes,
+// vectors, drawing) and the project-wide tables every calculation reads
+// (settings, unit weights, rule scripts, floors, ...). A calculation's save
+// stores the prints taken before the calculation read anything; bill and
+// results compute today's and compare, so that any change by any program or
+// SQL form shows, and a change undone or a write of the same value does not.
+//
+// Each group is a list of tables, hashed whole in key order, every column with
+// its SQLite type and length, so that no two contents hash alike.
+//
+// Stored form (component_calc.inputs): "key=hex" per group, ";" between, in
+// the order of the group table.
+#include <string>
+#include <utility>
+#include <vector>
+#include "platform/mfc/CString.h"
+#include "tavrin/TavrinApi.h"
+
+class CProjectDatabase;
+struct sqlite3;
+
+class TAVRIN_API CInputFingerprint
+{
+public:
+    struct Group {
+        const char* key;            // stored name
+        const wchar_t* words;       // what the account says changed
+        const char* componentKey;   // the column naming the component; null: project-wide
+        std::vector<std::pair<const char*, const char*>> tables;   // table, ORDER BY
+    };
+    // Every input a calculation reads, the component's own groups first.
+    static const std::vector<Group>& Groups();
+    // Tables a calculation reads that are no input: what it writes itself.
+    static const std::vector<std::pair<const char*, const char*>>& OutputTables();
+
+    // The prints of components taken before their calculation read anything.
+    struct Taken {
+        long long dataVersion = 0;  // the project's data_version when taken
+        bool moved = false;         // the project changed before the take, under data read already
+        std::vector<std::pair<long long, std::string>> prints;
+        const std::string* Find(long long comId) const;
+    };
+
+    // Drops the service's caches when another program has committed since they
+    // were read, so that what a calculation reads from now on is today's. The
+    // host calls it before it reads a component to calculate.
+    static void Refresh(CProjectDatabase& project);
+    // The prints of the components, taken before their calculation reads
+    // them. moved says another program committed since the last Refresh (the
+    // caches were dropped, but data read before is of then).
+    static Taken Take(CProjectDatabase& project, const std::vector<int>& comIds);
+    // Called at the end of each Take with the components taken (null:
+    // nothing): tests write to the project there as another program would
+    // while the calculation reads. Returns the hook it replaces.
+    using AfterTake = void (*)(const std::vector<int>& comIds);
+    static AfterTake SetAfterTake(AfterTake hook);
+
+    // In the save's transaction: the prints to store for the component, and
+    // whether its inputs changed between the take and now (or data it used was
+    // read before a change). No take: today's prints. false on a failed read.
+    static bool AtSave(CProjectDatabase& project, const Taken* taken, long long comId, std::string& prints,
+                       bool& changed);
+
+    // Today's prints of one component (stored form). false on a failed read.
+    static bool Compute(CProjectDatabase& project, long long comId, std::string& prints);
+    // Today's prints of every component at once, in id order (a component
+    // missing from component is not listed). false on a failed read.
+    static bool ComputeAll(CProjectDatabase& project, std::vector<std::pair<long long, std::string>>& prints);
+    // The groups whose prints differ between stored and today's (the words of
+    // the group table, in its order); a group missing from stored differs.
+    // own gets the component's own groups, projectWide the others.
+    static void Differences(const std::string& stored, const std::string& today, std::vector<int>& own,
+                            std::vector<int>& projectWide);
+
+    // SQL function tv_input_prints(com_id) on a connection of the project:
+    // the schema's upgrade step records today's prints with it. With no
+    // project (a database that only runs the steps), a call fails. 1/0.
+    static int RegisterSqlFunction(sqlite3* db, CProjectDatabase* project);
+};

@@ -1,0 +1,439 @@
+// A bill that exits 0 is the bill a fresh calculation gives: whatever changed
+// an input of a calculated component (any table, any SQL form, any moment,
+// while calc runs too), the bill either names every component whose rows a
+// fresh calculation changes and exits 1, or exits 0 with exactly the fresh
+// total. An edit undone or a write of the same value raises no alarm.
+#include <gtest/gtest.h>
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+#include <sqlite3.h>
+#include <unistd.h>
+#include "../../app/TavrinHost.h"
+#include "HostApart.h"
+#include "ProjectSql.h"
+#include "platform/base/CParms.h"
+#include "platform/steel/CAccessComponentsGjTable.h"
+#include "platform/steel/CInputFingerprint.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectReport.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "support/HostCommand.h"
+#include "support/SysDataFolder.h"
+#include "tavrin/CComponentExcute.h"
+#include "tavrin/CalHeaderInfo_.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using hostapart::Exec;
+using hostapart::Host;
+using hostapart::HostRun;
+using hostapart::Q;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Each component's rows of both methods, as a bill counts them.
+std::map<int, std::string> RowsById(const fs::path& db)
+{
+    hosttest::Sql sql(db.string());
+    std::map<int, std::string> rows;
+    for (const std::string& r :
+         sql.Rows("SELECT com_id, GJLB, GJJB, ZJ, GS, CD, ZZ, cc, ccAmount, resulttype, errortype FROM result_row "
+                  "UNION ALL SELECT comid, GJLB, GJJB, ZJ, GS, CD, ZZ, cc, ccAmount, resulttype, errortype "
+                  "FROM graphic_result_row ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9"))
+        rows[std::stoi(r.substr(0, r.find('\x1f')))] += r + "\n";
+    return rows;
+}
+
+// The bill holds none of a component's rows whose fresh rows differ, or it
+// says so: each such component named, or counted by a line of a project-wide
+// input that changed since that many components were calculated.
+void ExpectNamesWhatChanged(const fs::path& db, const fs::path& fresh, const std::string& err)
+{
+    std::map<int, std::string> was = RowsById(db), now = RowsById(fresh);
+    std::set<int> ids;
+    for (const auto& r : was) ids.insert(r.first);
+    for (const auto& r : now) ids.insert(r.first);
+    int counted = 0;
+    static const std::regex kCount("changed since (\\d+) components? (was|were) calculated");
+    for (std::sregex_iterator m(err.begin(), err.end(), kCount), end; m != end; ++m)
+        counted = std::max(counted, std::stoi((*m)[1]));
+    int unnamed = 0;
+    for (int id : ids)
+        if (was[id] != now[id] && !Has(err, "component " + std::to_string(id) + ":")) ++unnamed;
+    EXPECT_LE(unnamed, counted) << err;
+}
+
+struct Case {
+    const char* name;
+    const char* edit;           // SQL on the calculated demo, as another program runs it
+    const char* calc;           // ids calculated after it, or null
+    int status;                 // of the bill then
+    std::string says;           // on its standard error
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+const Case kCases[] = {
+    {"type with no calculation", "UPDATE component SET com_type = 800 WHERE id = 1004", nullptr, 1,
+     "  component 1004: its type is now 800, which has no calculation; the rows of its last calculation are still "
+     "in the bill\n"},
+    {"drawing row deleted", "DELETE FROM component_drawing WHERE com_id = 1082", nullptr, 1,
+     "  component 1082: it is no longer drawn, and its type 720 has no calculation unless drawn; the rows of its "
+     "last calculation are still in the bill\n"},
+    {"wizard slab made drawn", "INSERT INTO component_drawing VALUES (1004, '7F7F')", nullptr, 1,
+     "  component 1004: it is drawn, and its type 4"},
+    {"component replaced", "INSERT OR REPLACE INTO component VALUES (1001, 112, 2, 'KL1(3)')", nullptr, 1,
+     "  component 1001: its type, floor or name changed since it was calculated\n"},
+    {"unit weights", "UPDATE specific_gravity SET weight = weight * 1.1 WHERE jb = 'C'", nullptr, 1,
+     "  unit weights (specific_gravity) changed since 21 components were calculated\n"},
+    {"rule script edited", "UPDATE macro SET content = content || ' ' WHERE key LIKE '%通长筋.js'", nullptr, 1,
+     "  rule scripts changed since 21 components were calculated\n"},
+    {"setting", "UPDATE rebar_setting SET parmvalue = parmvalue || '0' WHERE rowid = (SELECT min(rowid) FROM "
+                "rebar_setting)", nullptr, 1,
+     "  rebar settings (rebar_setting) changed since 21 components were calculated\n"},
+    {"parameter deleted", "DELETE FROM component_parm WHERE com_id = 1081", nullptr, 1,
+     "  component 1081: its parameters changed since it was calculated\n"},
+    {"input row by REPLACE", "INSERT OR REPLACE INTO component_input SELECT com_id, row_no, field, value || '0' FROM "
+                             "component_input WHERE com_id = 1003 AND row_no = 1 AND field = 'BH'", nullptr, 1,
+     "  component 1003: its input rows changed since it was calculated\n"},
+    {"same values written again",
+     "UPDATE component_input SET value = value; UPDATE component SET floor_id = floor_id; "
+     "INSERT OR REPLACE INTO component SELECT * FROM component WHERE id = 1003; "
+     "INSERT OR REPLACE INTO specific_gravity SELECT * FROM specific_gravity",
+     nullptr, 0, ""},
+    {"edit undone",
+     "UPDATE component_parm SET parmvalue = parmvalue || 'x' WHERE com_id = 1081; "
+     "UPDATE component_parm SET parmvalue = substr(parmvalue, 1, length(parmvalue) - 1) WHERE com_id = 1081",
+     nullptr, 0, ""},
+    {"one component calculated again", "", "1001", 0, ""},
+    {"edited and calculated again", "DELETE FROM component_drawing WHERE com_id = 1082", "1082", 0, ""},
+};
+
+// The demo project calculated once for every test of a suite.
+template <class Param>
+class OnCalculated : public ::testing::TestWithParam<Param>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_base = new tavrintest::SysDataFolder("tavrin-inputs-base");
+        ASSERT_EQ(0, Host("create " + Q(Demo()) + " " + Q(Calculated())).status);
+        const HostRun calc = Host("calc " + Q(Calculated()));
+        ASSERT_EQ(0, calc.status) << calc.err;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_base;
+        s_base = nullptr;
+    }
+    static fs::path Demo() { return fs::path(TAVRIN_SOURCE_DIR) / "demo"; }
+    static fs::path Calculated() { return *s_base / "calculated.db"; }
+
+    static inline tavrintest::SysDataFolder* s_base = nullptr;
+};
+
+class HostInputs : public OnCalculated<Case>
+{
+};
+
+TEST_P(HostInputs, BillIsTodaysOrSaysWhatIsNot)
+{
+    const Case& c = GetParam();
+    tavrintest::SysDataFolder dir("tavrin-inputs");
+    const fs::path db = dir / "p.db", fresh = dir / "fresh.db";
+    fs::copy_file(Calculated(), db);
+    if (*c.edit) Exec(db, c.edit);
+    if (c.calc) Host("calc " + Q(db) + " " + c.calc);
+    const HostRun bill = Host("bill " + Q(db));
+
+    fs::copy_file(db, fresh);
+    Host("calc " + Q(fresh));
+    const HostRun freshBill = Host("bill " + Q(fresh));
+
+    EXPECT_EQ(c.status, bill.status) << bill.err;
+    EXPECT_TRUE(Has(bill.err, c.says)) << c.says << "\n" << bill.err;
+    if (bill.status == 0) {
+        EXPECT_EQ(freshBill.out, bill.out);
+        EXPECT_EQ("", bill.err);
+    } else {
+        ExpectNamesWhatChanged(db, fresh, bill.err);
+    }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    return tavrintest::CaseName(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, HostInputs, ::testing::ValuesIn(kCases), CaseName);
+
+// A component whose type lost its calculation keeps its rows in the bill
+// until calc removes them: results says so and exits 1; then nothing of it is
+// billed, and the bill says that.
+class HostNoCalculation : public OnCalculated<int>
+{
+};
+
+TEST_F(HostNoCalculation, TypeWithoutCalculationLosesItsRowsToCalc)
+{
+    tavrintest::SysDataFolder dir("tavrin-inputs-type");
+    const fs::path db = dir / "p.db";
+    fs::copy_file(Calculated(), db);
+    Exec(db, "UPDATE component SET com_type = 800 WHERE id = 1004");
+    const HostRun before = Host("results " + Q(db) + " 1004");
+    EXPECT_EQ(1, before.status);
+    EXPECT_TRUE(Has(before.err, "component 1004: its type is now 800")) << before.err;
+
+    const HostRun calc = Host("calc " + Q(db));
+    EXPECT_EQ(0, calc.status) << calc.err;
+    EXPECT_TRUE(Has(calc.err, "21 components: 20 calculated, 0 failed, 1 skipped")) << calc.err;
+    EXPECT_EQ(0, hosttest::Number(db.string(), "SELECT count(*) FROM result_row WHERE com_id = 1004"));
+    const HostRun bill = Host("bill " + Q(db));
+    EXPECT_EQ(0, bill.status) << bill.err;
+    EXPECT_TRUE(Has(bill.out, "1 of them has no calculation for their type: nothing of them is billed\n")) << bill.out;
+    const HostRun after = Host("results " + Q(db) + " 1004");
+    EXPECT_EQ(0, after.status);
+    EXPECT_TRUE(Has(after.err, "component 1004: no calculation for its type\n")) << after.err;
+}
+
+// Another program writes after a component's inputs were taken and before
+// its save: the component ends named, never held whole; a write to another
+// component names that one alone.
+std::string g_project;
+int g_writeFor = 0;
+std::string g_write;
+
+void WriteAfterTake(const std::vector<int>& comIds)
+{
+    if (comIds.empty() || comIds[0] != g_writeFor) return;
+    sqlite3* h = nullptr;
+    if (sqlite3_open(g_project.c_str(), &h) == SQLITE_OK) {
+        sqlite3_busy_timeout(h, 5000);
+        if (sqlite3_exec(h, g_write.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            ADD_FAILURE() << sqlite3_errmsg(h);
+    }
+    sqlite3_close(h);
+}
+
+struct RaceCase {
+    const char* name;
+    int component;           // calculated, written to while it is
+    const char* write;
+    std::vector<std::string> says;
+};
+
+void PrintTo(const RaceCase& c, std::ostream* os) { *os << c.name; }
+
+const RaceCase kRaceCases[] = {
+    {"its attribute", 1001, "UPDATE component_attr SET value = '350' WHERE com_id = 1001 AND name = 'width'",
+     {"  component 1001: its inputs changed while it was calculated\n"}},
+    {"drawn component's drawing", 1082, "UPDATE component_drawing SET handles = '2F1B' WHERE com_id = 1082",
+     {"  component 1082: its inputs changed while it was calculated\n"}},
+    {"unit weights", 1001, "UPDATE specific_gravity SET weight = weight * 1.1",
+     {"  component 1001: its inputs changed while it was calculated\n",
+      "  unit weights (specific_gravity) changed since 20 components were calculated\n"}},
+    {"another component", 1001, "DELETE FROM component_parm WHERE com_id = 1081",
+     {"components the bill does not hold whole: 1 (1 changed since they were calculated); ",
+      "  component 1081: its parameters changed since it was calculated\n"}},
+};
+
+class HostInputsRace : public OnCalculated<RaceCase>
+{
+};
+
+TEST_P(HostInputsRace, ChangeWhileCalculatedIsNeverWhole)
+{
+    const RaceCase& c = GetParam();
+    tavrintest::SysDataFolder dir("tavrin-inputs-race");
+    const fs::path db = dir / "p.db";
+    fs::copy_file(Calculated(), db);
+    g_project = db.string();
+    g_writeFor = c.component;
+    g_write = c.write;
+    CInputFingerprint::SetAfterTake(WriteAfterTake);
+    const hosttest::HostRun calc = hosttest::Calc(db.string(), std::to_string(c.component));
+    CInputFingerprint::SetAfterTake(nullptr);
+    EXPECT_EQ(0, calc.status) << calc.err;
+
+    const HostRun bill = Host("bill " + Q(db));
+    EXPECT_EQ(1, bill.status);
+    for (const std::string& says : c.says) EXPECT_TRUE(Has(bill.err, says)) << says << "\n" << bill.err;
+}
+
+std::string RaceCaseName(const ::testing::TestParamInfo<RaceCase>& info)
+{
+    return tavrintest::CaseName(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, HostInputsRace, ::testing::ValuesIn(kRaceCases), RaceCaseName);
+
+// Every table a calculation of the demo reads, by either method, is one the
+// prints cover, or one the save writes for output: a table added later and
+// read by a calculation cannot be forgotten.
+std::set<std::string> g_read;
+
+int RecordRead(void*, int action, const char* table, const char*, const char*, const char*)
+{
+    if (action == SQLITE_READ && table && *table) g_read.insert(table);
+    return SQLITE_OK;
+}
+
+class HostInputsRead : public OnCalculated<int>
+{
+};
+
+TEST_F(HostInputsRead, EveryTableCalcReadsIsPrinted)
+{
+    tavrintest::SysDataFolder dir("tavrin-inputs-read");
+    const fs::path db = dir / "p.db";
+    fs::copy_file(Calculated(), db);
+    CProjectDatabase* project = CProjectDatabase::Instance();
+    ASSERT_EQ(1, project->Open(CString(db.string().c_str())));
+    std::vector<CProjectReport::Component> all;
+    ASSERT_EQ(1, CProjectReport::ListComponents(all));
+    g_read.clear();
+    sqlite3_set_authorizer(project->Handle(), RecordRead, nullptr);
+    CComponentExcute::SetShowResult2Dlg(0, nullptr);
+    int drawn = 0;
+    for (const auto& c : all) {
+        if (c.handles.IsEmpty()) {
+            CComponentExcute::Instance()->ExeCalculateComponent(c.id, c.comType);
+            continue;
+        }
+        ++drawn;
+        CalHeaderInfo_ header;
+        header.ComID = c.id;
+        header.FloorID = c.floorId;
+        header.Handles = c.handles;
+        NDataModelDataSet* input = CAccessComponentsGjTable::Instance()->GetInputDataSet(c.id);
+        CComponentExcute::Instance()->ExeCalculateGraphics(header, input ? input->Clone() : new NDataModelDataSet(),
+                                                           CParms());
+    }
+    sqlite3_set_authorizer(project->Handle(), nullptr, nullptr);
+    CProjectDatabase::Release();
+    EXPECT_GT(drawn, 0);
+
+    std::set<std::string> covered;
+    for (const auto& g : CInputFingerprint::Groups())
+        for (const auto& t : g.tables) covered.insert(t.first);
+    for (const auto& t : CInputFingerprint::OutputTables()) covered.insert(t.first);
+    for (const std::string& table : g_read) {
+        // SQLite's own tables: the schema, table-valued pragmas.
+        if (table.rfind("sqlite_", 0) == 0 || table.rfind("pragma_", 0) == 0) continue;
+        EXPECT_TRUE(covered.count(table)) << "calc reads " << table << ", which no print covers";
+    }
+    EXPECT_TRUE(g_read.count("macro") && g_read.count("component_parm") && g_read.count("specific_gravity"));
+}
+
+// A project of version 6 bills as before right after its upgrade: a component
+// held whole and unchanged gets today's prints; one its triggers marked
+// changed stays named.
+struct UpgradeCase {
+    const char* name;
+    const char* edit;       // on the project of version 6
+    std::string says;       // on the bill's standard error ("": exit 0, the bill as before)
+};
+
+void PrintTo(const UpgradeCase& c, std::ostream* os) { *os << c.name; }
+
+const UpgradeCase kUpgradeCases[] = {
+    {"whole", "", ""},
+    {"changed", "UPDATE component_calc SET changed = 1 WHERE com_id = 1003",
+     "components the bill does not hold whole: 1 (1 changed since they were calculated); "},
+};
+
+class HostInputsUpgrade : public OnCalculated<UpgradeCase>
+{
+};
+
+TEST_P(HostInputsUpgrade, BillsAsBefore)
+{
+    const UpgradeCase& c = GetParam();
+    tavrintest::SysDataFolder dir("tavrin-inputs-upgrade");
+    const fs::path db = dir / "p.db";
+    fs::copy_file(Calculated(), db);
+    Exec(db, std::string(hosttest::kBackToVersion6) + c.edit);
+    const HostRun up = Host("upgrade " + Q(db));
+    EXPECT_EQ(0, up.status) << up.err;
+    EXPECT_TRUE(Has(up.err, "schema version 7")) << up.err;
+    const HostRun bill = Host("bill " + Q(db));
+    EXPECT_EQ(c.says.empty() ? 0 : 1, bill.status) << bill.err;
+    EXPECT_TRUE(Has(bill.err, c.says)) << bill.err;
+    if (c.says.empty()) {
+        EXPECT_EQ(Host("bill " + Q(Calculated())).out, bill.out);
+        EXPECT_TRUE(Has(bill.out, "total                                       8110.44\n")) << bill.out;
+    } else {
+        EXPECT_TRUE(Has(bill.err, "  component 1003: changed since it was calculated\n")) << bill.err;
+    }
+}
+
+std::string UpgradeCaseName(const ::testing::TestParamInfo<UpgradeCase>& info)
+{
+    return tavrintest::CaseName(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Version6, HostInputsUpgrade, ::testing::ValuesIn(kUpgradeCases), UpgradeCaseName);
+
+// Another program edits components of a larger project while calc runs, as a
+// surveyor would: its edits get in, and the bill after is today's or names
+// what is not.
+class HostInputsWhileCalc : public OnCalculated<int>
+{
+};
+
+TEST_F(HostInputsWhileCalc, BillIsTodaysOrSaysWhatIsNot)
+{
+    tavrintest::SysDataFolder dir("tavrin-inputs-during");
+    const fs::path db = dir / "p.db", fresh = dir / "fresh.db";
+    fs::copy_file(Calculated(), db);
+    Exec(db, hosttest::CopiesSql());
+    ASSERT_GT(hosttest::Number(db.string(), "SELECT count(*) FROM component"), 100);
+
+    std::atomic<bool> running{true};
+    HostRun calc;
+    std::thread run([&] {
+        calc = Host("calc " + Q(db));
+        running = false;
+    });
+    static const char* const kEdits[] = {
+        "UPDATE component SET com_type = 800 WHERE id = 91004",
+        "UPDATE component_parm SET parmvalue = parmvalue || '0' WHERE com_id = 51001 AND "
+        "rowid = (SELECT min(rowid) FROM component_parm WHERE com_id = 51001)",
+        "UPDATE specific_gravity SET weight = weight * 1.01 WHERE jb = 'C'",
+        "DELETE FROM component_input WHERE com_id = 21003 AND row_no = 1 AND field = 'BH'",
+        "UPDATE component_input SET value = value || '0' WHERE com_id = 1003 AND row_no = 1 AND field = 'BH'",
+    };
+    sqlite3* h = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(db.string().c_str(), &h));
+    sqlite3_busy_timeout(h, 20000);
+    int applied = 0;
+    for (const char* edit : kEdits) {
+        usleep(300000);
+        if (sqlite3_exec(h, edit, nullptr, nullptr, nullptr) == SQLITE_OK) ++applied;
+        else ADD_FAILURE() << sqlite3_errmsg(h);
+    }
+    sqlite3_close(h);
+    run.join();
+    EXPECT_EQ(static_cast<int>(std::size(kEdits)), applied);
+
+    const HostRun bill = Host("bill " + Q(db));
+    fs::copy_file(db, fresh);
+    Host("calc " + Q(fresh));
+    const HostRun freshBill = Host("bill " + Q(fresh));
+    if (bill.status == 0) {
+        EXPECT_EQ(freshBill.out, bill.out);
+    } else {
+        EXPECT_EQ(1, bill.status);
+        ExpectNamesWhatChanged(db, fresh, bill.err);
+    }
+}
+
+}  // namespace
