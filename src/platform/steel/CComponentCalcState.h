@@ -7,7 +7,8 @@
 // state that says more than the rows hold. The calculation says what its next
 // saves record with SetPending before it saves, and ClearPending after; a save
 // made while nothing is pending forgets the component's state (its rows count
-// as not calculated), as nobody said how they were made.
+// as not calculated), as nobody said how they were made. A save a batch keeps
+// for its end records what was pending when it was made.
 //
 // Triggers of the schema mark a state "changed" when the component's own data
 // (its row, input rows, parameters, attributes, vectors, drawing) changes.

@@ -107,6 +107,21 @@ bool RecordPendingState(CProjectDatabase& project, long long comId)
     return RecordState(project, comId, CComponentCalcState::GetPendingState(), CComponentCalcState::GetPendingReason());
 }
 
+void DeferSave(CProjectDatabase& project, std::vector<long long> comIds, std::function<int()> save)
+{
+    const CComponentCalcState::State state = CComponentCalcState::GetPendingState();
+    const CString reason = CComponentCalcState::GetPendingReason();
+    project.DeferSave(std::move(comIds), [state, reason, save = std::move(save)] {
+        // What was pending when the save was made, not what is pending when it is written.
+        const CComponentCalcState::State nowState = CComponentCalcState::GetPendingState();
+        const CString nowReason = CComponentCalcState::GetPendingReason();
+        CComponentCalcState::SetPending(state, reason);
+        const int saved = save();
+        CComponentCalcState::SetPending(nowState, nowReason);
+        return saved;
+    });
+}
+
 const NDataModelDataSet& AllRows(const NDataModelDataSet& results, std::unique_ptr<NDataModelDataSet>& copy)
 {
     if (!results.IsFiltered())

@@ -1,5 +1,6 @@
 #pragma once
 // Writing result data sets into a result table. Private to src/platform/steel.
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -44,6 +45,11 @@ bool RecordFloors(CProjectDatabase& project, long long comId);
 bool RecordState(CProjectDatabase& project, long long comId, CComponentCalcState::State state, const CString& reason);
 // The state the calculation said its saves record (CComponentCalcState::SetPending).
 bool RecordPendingState(CProjectDatabase& project, long long comId);
+
+// Keeps a save for the end of the project's batch (CProjectDatabase::DefersSaves),
+// with the state the calculation says its saves record now: save must hold
+// copies of whatever else it reads from its caller.
+void DeferSave(CProjectDatabase& project, std::vector<long long> comIds, std::function<int()> save);
 
 // The columns RecordFloors writes: no fields of a result data set.
 constexpr const char* kComponentFloorColumn = "component_floor";
