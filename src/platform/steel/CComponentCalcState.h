@@ -33,7 +33,7 @@ public:
     static State GetPendingState();
     static const CString& GetPendingReason();
 
-    // Records a state on its own, in one transaction (a savepoint of a batch):
+    // Records a state on its own, in one transaction (in a batch, kept for its end):
     // for a calculation that stopped before its save. The component's rows stay.
     // 1/0, the reason in the project's last error.
     static int Record(int comId, State state, const CString& reason);

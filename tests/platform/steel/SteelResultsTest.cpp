@@ -196,16 +196,18 @@ TEST_F(SteelResults, SavesInABatchAreEachWholeOrNothing)
     EXPECT_EQ(Query("SELECT com_id, state, reason FROM component_calc ORDER BY com_id"),
               L"1|whole|;3|short|1 rule-script run failed");
 
-    // A read of a component's rows finds what its kept save wrote; then a
-    // batch whose commit fails (a deferred constraint a save breaks) keeps
-    // nothing of what it had left to write.
+    // A read of a component's rows finds what its kept save wrote, inside a
+    // read of one moment too; then a batch whose commit fails (a deferred
+    // constraint a save breaks) keeps nothing of what it had left to write.
     Fixture("CREATE TEMP TABLE p (id INTEGER PRIMARY KEY); "
             "CREATE TEMP TABLE c (pid INTEGER REFERENCES p (id) DEFERRABLE INITIALLY DEFERRED); "
             "CREATE TEMP TRIGGER spoil AFTER INSERT ON result_row WHEN NEW.GJLB = 'spoil' "
             "BEGIN INSERT INTO c VALUES (7); END;");
     ASSERT_EQ(Project()->BeginBatch(), 1);
     EXPECT_EQ(save(1, {L"x"}), 1);
+    ASSERT_EQ(Project()->BeginRead(), 1);
     EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"x:0");
+    EXPECT_EQ(Project()->EndRead(), 1);
     EXPECT_EQ(save(3, {L"y"}), 1);
     EXPECT_EQ(save(1, {L"spoil"}), 1);
     EXPECT_EQ(Project()->CommitBatch(unsaved), 0);
