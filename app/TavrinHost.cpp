@@ -426,26 +426,29 @@ int CmdCalc(int argc, char** argv)
     CComponentExcute::SetShowResult2Dlg(0, nullptr);
 
     int calculated = 0, failed = 0, skipped = 0, errorRows = 0, done = 0;
-    // The saves go to the file in batches of about a quarter of a second, each
-    // component's save a savepoint of its batch: a sync per component would
-    // cost more than its calculation. A batch that cannot be committed leaves
-    // its components as they were before the run; they count as failed.
+    // The saves go to the file in batches of about a quarter of a second: a
+    // sync per component would cost more than its calculation. A batch is
+    // written at its end in one short write transaction, each component's
+    // save a savepoint of it, so that another program waiting for the
+    // project's write lock gets it while the components calculate. Components
+    // whose save the file did not take keep what they had before the run and
+    // count as failed.
     CProjectDatabase* db = CProjectDatabase::Instance();
     const auto batchTime = g_saveBatchTime;
     auto batchStart = std::chrono::steady_clock::now();
     std::vector<std::pair<int, int*>> batch;   // id, and the count it counted in
-    bool inBatch = false, yielded = false;
-    auto endBatch = [&](bool lost) {
-        inBatch = false;
-        if (!lost && db->CommitBatch()) {
-            batch.clear();
-            return;
-        }
-        if (tty) std::fputs("\r\033[K", stderr);
-        const CString reason = lost ? CString(L"the project gave up the save") : db->GetLastError();
-        for (const auto& b : batch) {
-            std::fprintf(stderr, "component %d: results not saved: %s\n", b.first, reason.ToUtf8().c_str());
-            --*b.second;
+    auto endBatch = [&]() {
+        std::vector<std::pair<long long, CString>> unsaved;
+        if (!db->CommitBatch(unsaved) && tty) std::fputs("\r\033[K", stderr);
+        std::vector<long long> named;
+        for (const auto& u : unsaved) {
+            // A component's rows and, after a failure, its state are two saves: named once.
+            if (std::find(named.begin(), named.end(), u.first) != named.end()) continue;
+            named.push_back(u.first);
+            std::fprintf(stderr, "component %lld: results not saved: %s\n", u.first, u.second.ToUtf8().c_str());
+            auto b = std::find_if(batch.begin(), batch.end(), [&](const auto& in) { return in.first == u.first; });
+            if (b == batch.end()) continue;
+            --*b->second;
             ++failed;
         }
         batch.clear();
@@ -459,23 +462,24 @@ int CmdCalc(int argc, char** argv)
         // type or drawing since the list was read, and the caches are dropped
         // when it has committed anything.
         CInputFingerprint::Refresh(*db);
+        // A component's reads are of one moment, its type and drawing among
+        // them, so that its inputs agree with each other and with the prints
+        // taken of them, and take the project's shared lock once instead of
+        // once per read: another program's write waits for this component at most.
+        db->BeginRead();
         CProjectReport::Component c;
         int found = 0;
         if (!CProjectReport::ReadComponent(listed.id, c, found) || !found) {
+            db->EndRead();
             if (tty) std::fputs("\r\033[K", stderr);
             std::fprintf(stderr, "component %d: %s\n", listed.id,
                          found ? db->GetLastError().ToUtf8().c_str() : "no longer in the project");
             ++failed;
             continue;
         }
-        // Between two batches one component is saved on its own, so that another
-        // program waiting for the project's write lock gets it while that one calculates.
-        if (!inBatch && !yielded) {
-            yielded = true;
-        } else if (!inBatch) {
-            inBatch = db->BeginBatch() != 0;
+        if (!db->InBatch()) {
+            db->BeginBatch();
             batchStart = std::chrono::steady_clock::now();
-            yielded = false;
         }
         // Whatever one component throws fails that component only; the rest of
         // the building is still calculated.
@@ -502,19 +506,17 @@ int CmdCalc(int argc, char** argv)
             if (!CComponentCalcState::Record(c.id, CComponentCalcState::kShort, thrown))
                 thrown += L"; its state could not be recorded: " + db->GetLastError();
         }
+        db->EndRead();
         const std::vector<CString> problems = Problems(thrown);
         const CCalcReport* report = CCalcReport::Instance();
-        // A batch SQLite rolled back by itself (a failed write) took the saves of
-        // this component and the ones before it in the batch along.
-        if (inBatch && !db->InBatch()) endBatch(true);
         // A component that lost bars, to a failed run or to a value or bar text
         // it could not read, is not calculated: it fails (its other rows stay
         // saved when it was calculated at all); rows it marked as errors count
         // apart.
         int* const countedIn = skip ? &skipped : CountOf(ok, *report, calculated, errorRows, failed);
         ++*countedIn;
-        if (inBatch && countedIn != &failed) batch.emplace_back(c.id, countedIn);
-        if (inBatch && std::chrono::steady_clock::now() - batchStart >= batchTime) endBatch(false);
+        if (countedIn != &failed) batch.emplace_back(c.id, countedIn);
+        if (std::chrono::steady_clock::now() - batchStart >= batchTime) endBatch();
         if (countedIn == &calculated || countedIn == &skipped) continue;
         if (tty) std::fputs("\r\033[K", stderr);
         for (const CString& line : problems)
@@ -522,7 +524,7 @@ int CmdCalc(int argc, char** argv)
         if (problems.empty())
             std::fprintf(stderr, "component %d (type %d, %s) failed\n", c.id, c.comType, c.name.ToUtf8().c_str());
     }
-    if (inBatch) endBatch(!db->InBatch());
+    if (db->InBatch()) endBatch();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (tty) std::fputs("\r\033[K", stderr);

@@ -1,31 +1,33 @@
 // A whole building as a user calculates it: the demo project's components
-// copied N times (ids 1001 + 10000k ... with their parameters, attributes and
-// input rows), made into a project file, and calculated by the host's own
-// "tavrin calc" in this process; beside it the same calculating components
+// copied N times (ids 1001 + 10000k ... with their parameters, attributes,
+// input rows and drawings), made into a project file, and calculated by the
+// host's own "tavrin calc" in this process, and billed by its "tavrin bill"; beside it the same calculating components
 // through the calculation entry the way the other benchmarks run them (project
 // in memory, rows handed back instead of saved). The two times per calculated
 // component are the figures to compare.
 // Counters: calculated components per second, time per calculated component,
 // fast script runs per second, peak resident memory of the process.
-// The second argument picks the mix: 0 every demo component, 1 the frame beam
-// KL1 and the frame column KZ1 alone (the mix the first speed figures were
-// taken on, before the other families calculated).
+// The second argument picks the mix: 0 every demo component (155 copies are
+// the 3,255-component building), 1 the frame beam KL1 and the frame column
+// KZ1 alone (the mix the first speed figures were taken on, before the other
+// families calculated).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../app/TavrinHost.h"
+#include "../tests/support/CopiedComponents.h"
 #include "platform/script/CScriptControl.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectFolderLoader.h"
@@ -42,39 +44,6 @@ std::string DemoDir()
     return TAVRIN_DEMO_DIR;
 }
 
-// Splits one CSV line of the demo tables (quoted fields kept as they are).
-std::vector<std::string> Fields(const std::string& line)
-{
-    std::vector<std::string> out(1);
-    bool quoted = false;
-    for (char c : line) {
-        if (c == '"') quoted = !quoted;
-        if (c == ',' && !quoted) out.emplace_back();
-        else out.back() += c;
-    }
-    return out;
-}
-
-// The demo's component tables with every component copied: copy k of id i gets
-// i + 10000k (the demo's ids are below 10000, so no copy meets another's id).
-void CopyTable(const fs::path& from, const fs::path& to, int copies)
-{
-    std::ifstream in(from, std::ios::binary);
-    std::ofstream out(to, std::ios::binary);
-    std::string header, line;
-    std::getline(in, header);
-    out << header << '\n';
-    std::vector<std::vector<std::string>> rows;
-    while (std::getline(in, line))
-        if (!line.empty()) rows.push_back(Fields(line));
-    for (int k = 0; k < copies; ++k)
-        for (const auto& r : rows) {
-            out << std::stol(r[0]) + 10000L * k;
-            for (size_t i = 1; i < r.size(); ++i) out << ',' << r[i];
-            out << '\n';
-        }
-}
-
 struct Building
 {
     ~Building()
@@ -87,6 +56,19 @@ struct Building
     int copies = 0;
     int mix = -1;
 };
+
+long long CountComponents(const fs::path& db)
+{
+    sqlite3* h = nullptr;
+    sqlite3_stmt* s = nullptr;
+    long long n = -1;
+    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(h, "SELECT count(*) FROM component", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        n = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    sqlite3_close(h);
+    return n;
+}
 
 // Keeps only the copies of KL1 (1001) and KZ1 (1002); the component's rows go
 // with it.
@@ -110,15 +92,14 @@ const Building& MakeBuilding(int copies, int mix)
     }
     char dir[] = "/tmp/tavrin-bench-building-XXXXXX";
     if (!mkdtemp(dir)) std::abort();
-    b.folder = fs::path(dir) / "project";
-    fs::copy(DemoDir(), b.folder, fs::copy_options::recursive);
-    for (const char* t : {"component.csv", "component_attr.csv", "component_parm.csv", "component_input.csv"})
-        CopyTable(fs::path(DemoDir()) / "tables" / t, b.folder / "tables" / t, copies);
+    b.folder = DemoDir();
     fs::create_directories(fs::path(dir) / "sysdata");
     setenv("TAVRIN_SYSDATA", (fs::path(dir) / "sysdata").c_str(), 1);
     b.pristine = fs::path(dir) / "building.db";
     CString error;
-    if (!CProjectFolderLoader::CreateFromFolder(CString(b.folder.c_str()), CString(b.pristine.c_str()), error))
+    std::string copyError;
+    if (!CProjectFolderLoader::CreateFromFolder(CString(b.folder.c_str()), CString(b.pristine.c_str()), error) ||
+        !tavrintest::CopyComponents(b.pristine.string(), copies, copyError))
         std::abort();
     if (mix == 1) KeepBeamAndColumn(b.pristine);
     b.copies = copies;
@@ -224,7 +205,39 @@ void BM_BuildingHost(benchmark::State& state)
     }
     Report(state, calculated, seconds, cpu, runs);
 }
-BENCHMARK(BM_BuildingHost)->Args({50, 0})->Args({50, 1})->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_BuildingHost)->Args({50, 0})->Args({50, 1})->Args({155, 0})->Unit(benchmark::kSecond)->Iterations(1);
+
+// "tavrin bill BUILDING.db" on the building calculated once: the reads of its
+// rows and states in one moment, the sums and the account; the bill itself
+// goes to /dev/null.
+void BM_BuildingBill(benchmark::State& state)
+{
+    const Building& b = MakeBuilding(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const fs::path calculated = b.pristine.parent_path() / "calculated.db";
+    std::string path = calculated.string();
+    char cmd[] = "tavrin", calc[] = "calc", bill[] = "bill";
+    if (!fs::exists(calculated)) {
+        fs::copy_file(b.pristine, calculated);
+        char* argv[] = {cmd, calc, path.data(), nullptr};
+        if (RunTavrin(3, argv) != 0) return state.SkipWithError("tavrin calc failed");
+    }
+    std::fflush(stdout);
+    const int out = dup(STDOUT_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    int status = 0;
+    for (auto _ : state) {
+        char* argv[] = {cmd, bill, path.data(), nullptr};
+        status |= RunTavrin(3, argv);
+        std::fflush(stdout);
+    }
+    dup2(out, STDOUT_FILENO);
+    close(out);
+    close(null);
+    if (status != 0) state.SkipWithError("tavrin bill did not hold every component whole");
+    state.counters["components"] = CountComponents(calculated);
+}
+BENCHMARK(BM_BuildingBill)->Args({155, 0})->Unit(benchmark::kMillisecond);
 
 // The same calculating components through the calculation entry, project in
 // memory and rows handed back, as the component benchmarks run them.
@@ -235,6 +248,9 @@ void BM_BuildingEngine(benchmark::State& state)
     CProjectDatabase* db = CProjectDatabase::Instance();
     db->OpenMemory();
     CProjectFolderLoader::LoadFolder(*db, CString(b.folder.c_str()));
+    std::string copyError;
+    if (!tavrintest::CopyComponents(db->Handle(), b.copies, copyError)) return state.SkipWithError(copyError.c_str());
+    db->Touch();
     std::vector<CProjectReport::Component> todo;
     CalculatingCount(&todo);
     // The folder holds every component; the beam-and-column mix keeps the same ones the host's file keeps.

@@ -12,14 +12,15 @@
 
 #include "../../app/TavrinHost.cpp"
 #include "frame/CBizDataAccess_Com.h"
-#include "platform/steel/CComponentGjManager.h"
 #include "frame/FrameFixture.h"
 #include "InProcessHost.h"
+#include "ProjectSql.h"
 #include "platform/mfc/CArray.h"
 
 namespace {
 
 using hosttest::HostRun;
+using hosttest::Number;
 using hosttest::Tavrin;
 
 // Throws a different kind of exception for each of four components.
@@ -54,9 +55,9 @@ public:
 
 CBizBuilder* MakeThrowingBuilder(int, int) { return new CThrowingBuilder; }
 
-// Component 57 saves a row; component 58 leaves the open save batch with a
-// deferred constraint it breaks, so that the batch's commit fails; the others
-// calculate nothing.
+// Component 57 saves a row; component 58 leaves a trigger that breaks a
+// deferred constraint with every state a save writes, so that the commit of
+// the batch the two are saved in fails; the others calculate nothing.
 class CSpoilingBiz : public CBizCommon
 {
 public:
@@ -64,16 +65,16 @@ public:
     {
         const int id = static_cast<CBizDataAccess_Com*>(m_pDataAccess)->GetComId();
         if (id == 57) {
-            std::unique_ptr<NDataModelDataSet> rows(CAccessComponentsGjTable::NewResultDataSet());
+            NDataModelDataSet* rows = m_pDataAccess->GetResultDataSet();
             rows->SetAsString(L"GJLB", rows->InsertRow(0), L"new");
-            return CComponentGjManager::SetCalResultDataSet(57, rows.get());
+            return 1;
         }
         if (id != 58)
             return 1;
         return CProjectDatabase::Instance()->Exec(
             L"CREATE TEMP TABLE p (id INTEGER PRIMARY KEY); "
             L"CREATE TEMP TABLE c (pid INTEGER REFERENCES p (id) DEFERRABLE INITIALLY DEFERRED); "
-            L"INSERT INTO c VALUES (7);");
+            L"CREATE TEMP TRIGGER spoil AFTER INSERT ON main.component_calc BEGIN INSERT INTO c VALUES (7); END;");
     }
     CBizContext* CreateContext() override { return nullptr; }
 };
@@ -135,19 +136,25 @@ TEST_F(HostCalc, AnyExceptionFailsItsComponentOnlyAndKeepsWhatWasSaved)
 }
 
 // The saves go to the file in batches; a batch the file does not take fails
-// every component in it, and none of them keeps rows of this run.
+// every component in it, and none of them keeps rows of this run, while a
+// batch written before stays.
 TEST_F(HostCalc, ABatchOfSavesThatCannotBeCommittedFailsItsComponents)
 {
     const std::vector<std::string> before = StoredNames(db, 57);
     tavrin::SetBuilderOverride(&MakeSpoilingBuilder);
-    // The first component is saved on its own (others may take the write lock
-    // meanwhile), the next two in a batch, however slowly this machine runs them.
-    const std::chrono::milliseconds batchTime = SetSaveBatchTime(std::chrono::minutes(1));
-    HostRun r = Tavrin({"calc", db, "61", "57", "58"});
+    // Each component a batch of its own: 61 is written before 58 spoils the rest.
+    const std::chrono::milliseconds batchTime = SetSaveBatchTime(std::chrono::milliseconds(0));
+    HostRun alone = Tavrin({"calc", db, "61", "58"});
+    EXPECT_EQ(1, alone.status);
+    EXPECT_NE(std::string::npos, alone.err.find("2 components: 1 calculated, 1 failed")) << alone.err;
+    EXPECT_EQ(1, Number(db, "SELECT count(*) FROM component_calc WHERE com_id = 61"));
+    // The two in one batch, however slowly this machine runs them.
+    SetSaveBatchTime(std::chrono::minutes(1));
+    HostRun r = Tavrin({"calc", db, "57", "58"});
     SetSaveBatchTime(batchTime);
     EXPECT_EQ(1, r.status);
     for (const char* line : {"component 57: results not saved: FOREIGN KEY constraint failed\n",
-                             "component 58: results not saved: ", "3 components: 1 calculated, 2 failed"})
+                             "component 58: results not saved: ", "2 components: 0 calculated, 2 failed"})
         EXPECT_NE(std::string::npos, r.err.find(line)) << line << "\n" << r.err;
     EXPECT_EQ(before, StoredNames(db, 57));
 }

@@ -321,6 +321,7 @@ NDataModelDataSet* CAccessComponentsGjTable::GetCalResultDataSet(int comId)
         slot.reset(new NDataModelDataSet(*data.resultLayout));
     } else
         slot->Reset();
+    steelsql::Project().WriteSavesOf(comId);
     steelsql::Statement s(steelsql::Project(), "SELECT * FROM result_row WHERE com_id = ?1 ORDER BY row_no");
     s.Bind(1, comId);
     if (!steelsql::AppendRows(s, *slot))

@@ -53,6 +53,15 @@ int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results, const s
         if (!all->GetAsString(comCol, row).IsEmpty())
             components.insert(all->GetAsInteger(comCol, row));
 
+    // In a batch the save is written at its end, from a copy of the rows.
+    if (project.DefersSaves()) {
+        std::shared_ptr<NDataModelDataSet> rows(unfiltered ? unfiltered.release() : results->Clone());
+        steelres::DeferSave(project, std::vector<long long>(components.begin(), components.end()), verdict,
+                            [rows, comIds](const CComponentCalcState::Verdict& kept) {
+                                return Instance()->InsertResult(rows.get(), comIds, kept);
+                            });
+        return 1;
+    }
     steelsql::Transaction tx(project);
     if (!tx.Ok())
         return 0;
@@ -83,6 +92,7 @@ NDataModelDataSet* CAccessGraphicsResultTable::GetResultDataSet(int comId)
 {
     if (!steelsql::Db())
         return nullptr;
+    steelsql::Project().WriteSavesOf(comId);
     std::unique_ptr<NDataModelDataSet> rows(GetEmptyDataSet());
     steelsql::Statement s(steelsql::Project(), "SELECT * FROM graphic_result_row WHERE comid = ?1 ORDER BY id");
     s.Bind(1, comId);

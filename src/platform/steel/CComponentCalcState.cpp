@@ -26,6 +26,10 @@ int CComponentCalcState::Record(int comId, State state, const CString& reason)
 {
     if (!steelsql::Db()) return 0;
     CProjectDatabase& project = steelsql::Project();
+    if (project.DefersSaves()) {
+        project.DeferSave({comId}, [comId, state, reason] { return Record(comId, state, reason); });
+        return 1;
+    }
     steelsql::Transaction tx(project);
     if (!tx.Ok()) return 0;
     if (!steelres::RecordState(project, comId, {state, reason, nullptr})) return 0;

@@ -6,7 +6,8 @@
 // transaction, so that a kill, a refused batch or a failed save never leaves a
 // state that says more than the rows hold. The calculation hands its verdict
 // to the save; a save with no verdict forgets the component's state (its rows
-// count as not calculated), as nobody said how they were made.
+// count as not calculated), as nobody said how they were made. A save a batch keeps for its end records
+// the verdict it was given, with a copy of its prints.
 //
 // With the state go the prints of the inputs the calculation read
 // (CInputFingerprint), taken before it read them: bill and results compare
@@ -36,7 +37,7 @@ public:
         const CInputFingerprint::Taken* taken = nullptr;
     };
 
-    // Records a state on its own, in one transaction (a savepoint of a batch):
+    // Records a state on its own, in one transaction (in a batch, kept for its end):
     // for a calculation that stopped before its save. The component's rows stay.
     // 1/0, the reason in the project's last error.
     static int Record(int comId, State state, const CString& reason);

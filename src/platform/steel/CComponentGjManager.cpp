@@ -45,6 +45,14 @@ int CComponentGjManager::SetCalResultDataSet(int comId, NDataModelDataSet* resul
             return 0;
     }
 
+    // In a batch the save is written at its end, from a copy of the rows.
+    if (project.DefersSaves()) {
+        std::shared_ptr<NDataModelDataSet> rows(unfiltered ? unfiltered.release() : results ? results->Clone() : nullptr);
+        steelres::DeferSave(project, {comId}, verdict, [comId, rows](const CComponentCalcState::Verdict& kept) {
+            return SetCalResultDataSet(comId, rows.get(), kept);
+        });
+        return 1;
+    }
     steelsql::Transaction tx(project);
     if (!tx.Ok())
         return 0;

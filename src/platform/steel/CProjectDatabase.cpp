@@ -28,8 +28,8 @@ extern "C" const char tv_steel_schema_text[];
 namespace {
 
 const char kFormat[] = "Tavrin17 project";
-// Another program's write lock is waited for this long: a calculation holds it
-// for a batch of saves (a quarter of a second and the component then running).
+// Another program's write lock is waited for this long; a calculation holds it
+// only while it writes a batch of saves.
 const int kBusyTimeoutMs = 10000;
 
 // The steps of schema.sql by version.
@@ -256,6 +256,10 @@ void CProjectDatabase::DropStatements()
 
 void CProjectDatabase::Close()
 {
+    // A batch not committed keeps nothing.
+    m_batch = false;
+    m_saves.clear();
+    m_unsaved.clear();
     DropStatements();
     ++m_connection;
     if (m_db) {
@@ -586,23 +590,93 @@ int CProjectDatabase::BeginBatch()
 {
     if (!m_db)
         return Fail(L"No project is open.");
-    if (InBatch())
-        return 1;
-    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return Fail(CString(Utf8ToWide(sqlite3_errmsg(m_db))));
+    m_batch = true;
     return 1;
 }
 
-int CProjectDatabase::InBatch() const
+void CProjectDatabase::DeferSave(std::vector<long long> comIds, std::function<int()> save)
 {
-    return m_db && !sqlite3_get_autocommit(m_db) ? 1 : 0;
+    m_saves.push_back({std::move(comIds), std::move(save)});
+}
+
+int CProjectDatabase::WriteSavesOf(long long comId)
+{
+    const bool kept = std::any_of(m_saves.begin(), m_saves.end(), [&](const DeferredSave& d) {
+        return std::find(d.comIds.begin(), d.comIds.end(), comId) != d.comIds.end();
+    });
+    return kept ? WriteSaves() : 1;
+}
+
+int CProjectDatabase::WriteSaves()
+{
+    std::vector<DeferredSave> saves;
+    saves.swap(m_saves);
+    if (saves.empty())
+        return 1;
+    // A read of one moment holds the project's shared lock, which must not be
+    // kept while the write waits for another program's commit: it ends for
+    // the write and begins again after it.
+    const bool reading = m_reading && !sqlite3_get_autocommit(m_db);
+    if (reading && !steelsql::Exec(*this, "COMMIT"))
+        return LoseSaves(saves, m_lastError);
+    const int written = WriteSaves(saves);
+    if (reading && !steelsql::Exec(*this, "BEGIN"))
+        return 0;
+    return written;
+}
+
+int CProjectDatabase::WriteSaves(const std::vector<DeferredSave>& saves)
+{
+    if (!steelsql::Exec(*this, "BEGIN IMMEDIATE"))
+        return LoseSaves(saves, m_lastError);
+    m_writingSaves = true;
+    const size_t before = m_unsaved.size();
+    for (const DeferredSave& s : saves) {
+        const int saved = s.save();
+        // A failed write SQLite rolled back whole (a full disk) took the saves
+        // before this one along.
+        if (sqlite3_get_autocommit(m_db)) {
+            m_writingSaves = false;
+            m_unsaved.resize(before);
+            return LoseSaves(saves, m_lastError);
+        }
+        if (!saved)
+            for (long long id : s.comIds)
+                m_unsaved.emplace_back(id, m_lastError);
+    }
+    m_writingSaves = false;
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return m_unsaved.size() == before ? 1 : 0;
+    const CString reason(Utf8ToWide(sqlite3_errmsg(m_db)));
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_unsaved.resize(before);
+    return LoseSaves(saves, reason);
+}
+
+int CProjectDatabase::LoseSaves(const std::vector<DeferredSave>& saves, const CString& reason)
+{
+    for (const DeferredSave& s : saves)
+        for (long long id : s.comIds)
+            m_unsaved.emplace_back(id, reason);
+    return 0;
+}
+
+int CProjectDatabase::CommitBatch(std::vector<std::pair<long long, CString>>& unsaved)
+{
+    WriteSaves();
+    m_batch = false;
+    unsaved.swap(m_unsaved);
+    m_unsaved.clear();
+    if (!unsaved.empty())
+        return Fail(unsaved.front().second);
+    return 1;
 }
 
 int CProjectDatabase::BeginRead()
 {
     if (!m_db)
         return Fail(L"No project is open.");
-    if (InBatch())
+    if (!sqlite3_get_autocommit(m_db))
         return 1;
     m_reading = true;
     return steelsql::Exec(*this, "BEGIN") ? 1 : 0;
@@ -613,18 +687,7 @@ int CProjectDatabase::EndRead()
     if (!m_reading)
         return 1;
     m_reading = false;
-    return !InBatch() || steelsql::Exec(*this, "COMMIT") ? 1 : 0;
-}
-
-int CProjectDatabase::CommitBatch()
-{
-    if (!InBatch())
-        return 1;
-    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
-        return 1;
-    CString reason(Utf8ToWide(sqlite3_errmsg(m_db)));
-    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return Fail(reason);
+    return sqlite3_get_autocommit(m_db) || steelsql::Exec(*this, "COMMIT") ? 1 : 0;
 }
 
 int CProjectDatabase::Exec(const CString& sql)

@@ -76,17 +76,28 @@ public:
     // goes through CProjectFolderLoader, which restricts what it may do.
     int Exec(const CString& sql);
     void Close();
-    // A batch: one transaction around the saves of many components, each save a
-    // savepoint of it, so that the file is synced once per batch instead of once
-    // per component. Committed (or, failing, rolled back whole) by CommitBatch;
-    // a batch SQLite gave up on its own (a full disk) is no longer InBatch.
+    // A batch: the saves of many components written by CommitBatch in one short
+    // write transaction, each save a savepoint of it, so that the file is synced
+    // once per batch, and other programs find the write lock free while the
+    // components calculate. A save made in a batch is kept (DeferSave) with
+    // copies of what it reads and written at the batch's end, in the order the
+    // saves were made. unsaved gets every component of a save the file did not
+    // take, with the reason: of a batch the file does not take, all of them.
+    // 1 when every save was written.
     int BeginBatch();
-    int CommitBatch();
-    int InBatch() const;
+    int CommitBatch(std::vector<std::pair<long long, CString>>& unsaved);
+    int InBatch() const { return m_batch ? 1 : 0; }
+    // Whether a save made now is to be kept for the batch's end.
+    bool DefersSaves() const { return m_batch && !m_writingSaves; }
+    // Keeps the save of the components (1/0, the reason in the last error).
+    void DeferSave(std::vector<long long> comIds, std::function<int()> save);
+    // A read of a component's rows must not find the ones its kept save
+    // replaces: the batch's saves are written first when one is of it. 1/0.
+    int WriteSavesOf(long long comId);
     // One moment for many reads: every read between BeginRead and EndRead sees
     // the project as the first of them found it, whatever another program
-    // commits meanwhile (its commit waits for EndRead). Inside a batch, the
-    // batch is that moment already.
+    // commits meanwhile (its commit waits for EndRead). Inside a write
+    // transaction, that transaction is the moment already.
     int BeginRead();
     int EndRead();
 
@@ -149,6 +160,11 @@ private:
     int RecoverUnfinishedWrite(const CString& path);
     int ApplySteps(int fromVersion, int toVersion);
     int Fail(const CString& text);
+    // Writes the batch's saves now, those the file did not take to m_unsaved.
+    struct DeferredSave;
+    int WriteSaves();
+    int WriteSaves(const std::vector<DeferredSave>& saves);
+    int LoseSaves(const std::vector<DeferredSave>& saves, const CString& reason);
 
     sqlite3* m_db = nullptr;
     CString m_path;
@@ -160,6 +176,15 @@ private:
     bool m_unfinishedWrite = false;
     // A transaction of BeginRead is open.
     bool m_reading = false;
+    // The saves of a batch, kept for its end.
+    struct DeferredSave {
+        std::vector<long long> comIds;
+        std::function<int()> save;
+    };
+    bool m_batch = false;
+    bool m_writingSaves = false;
+    std::vector<DeferredSave> m_saves;
+    std::vector<std::pair<long long, CString>> m_unsaved;
     unsigned m_generation;
     unsigned m_connection = 1;
     std::map<std::string, sqlite3_stmt*, std::less<>> m_idleStatements;

@@ -107,6 +107,18 @@ bool RecordState(CProjectDatabase& project, long long comId, const CComponentCal
     return st.Ok() && st.Run();
 }
 
+void DeferSave(CProjectDatabase& project, std::vector<long long> comIds, const CComponentCalcState::Verdict& verdict,
+               std::function<int(const CComponentCalcState::Verdict&)> save)
+{
+    // The prints the verdict points to belong to the calculation, which is over
+    // by the time the batch ends: the kept save holds a copy.
+    std::shared_ptr<const CInputFingerprint::Taken> taken;
+    if (verdict.taken) taken = std::make_shared<const CInputFingerprint::Taken>(*verdict.taken);
+    project.DeferSave(std::move(comIds), [state = verdict.state, reason = verdict.reason, taken, save = std::move(save)] {
+        return save(CComponentCalcState::Verdict{state, reason, taken.get()});
+    });
+}
+
 const NDataModelDataSet& AllRows(const NDataModelDataSet& results, std::unique_ptr<NDataModelDataSet>& copy)
 {
     if (!results.IsFiltered())

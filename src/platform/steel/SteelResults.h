@@ -1,5 +1,6 @@
 #pragma once
 // Writing result data sets into a result table. Private to src/platform/steel.
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -44,6 +45,12 @@ bool RecordFloors(CProjectDatabase& project, long long comId);
 // calculated. Call inside the transaction of the save that writes its rows.
 // false on failure.
 bool RecordState(CProjectDatabase& project, long long comId, const CComponentCalcState::Verdict& verdict);
+
+// Keeps a save for the end of the project's batch (CProjectDatabase::DefersSaves),
+// with a copy of the calculation's verdict, which save gets when it is written:
+// save must hold copies of whatever else it reads from its caller.
+void DeferSave(CProjectDatabase& project, std::vector<long long> comIds, const CComponentCalcState::Verdict& verdict,
+               std::function<int(const CComponentCalcState::Verdict&)> save);
 
 // The columns RecordFloors writes: no fields of a result data set.
 constexpr const char* kComponentFloorColumn = "component_floor";

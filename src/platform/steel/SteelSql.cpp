@@ -188,7 +188,7 @@ CString Statement::Text(int c) const
 
 Transaction::Transaction(CProjectDatabase& project) : m_project(project)
 {
-    // Inside a transaction already open (the host's batch of components) this
+    // Inside a transaction already open (the write of a batch of saves) this
     // one is a savepoint of it: its writes are kept or dropped whole all the same.
     m_nested = project.Handle() && !sqlite3_get_autocommit(project.Handle());
     m_open = Exec(project, m_nested ? "SAVEPOINT tv_save" : "BEGIN IMMEDIATE");

@@ -148,9 +148,10 @@ TEST_F(SteelResults, AFailedSaveKeepsTheEarlierRows)
     EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"old2:2");
 }
 
-// The host saves many components in one batch: each save is still whole or
-// nothing, one that fails leaves the others of the batch, and nothing is kept
-// of a batch that is not committed.
+// The host saves many components in one batch, written when it ends: each
+// save is still whole or nothing and keeps the state said when it was made,
+// one that fails leaves the others of the batch, a read of a component's rows
+// finds its kept save, and nothing is kept of a batch the file does not take.
 TEST_F(SteelResults, SavesInABatchAreEachWholeOrNothing)
 {
     CAccessComponentsGjTable* table = CAccessComponentsGjTable::Instance();
@@ -159,31 +160,59 @@ TEST_F(SteelResults, SavesInABatchAreEachWholeOrNothing)
     ASSERT_EQ(CComponentGjManager::SetCalResultDataSet(2, results), 1);
     Fixture("CREATE TEMP TRIGGER refuse BEFORE INSERT ON result_row WHEN NEW.GJLB = 'boom' "
             "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;");
-    auto save = [](int id, std::initializer_list<const wchar_t*> names) {
+    // Each save with its verdict, as a calculation hands it.
+    CComponentCalcState::Verdict verdict;
+    auto save = [&verdict](int id, std::initializer_list<const wchar_t*> names) {
         std::unique_ptr<NDataModelDataSet> rows(CAccessComponentsGjTable::NewResultDataSet());
         for (const wchar_t* n : names)
             AddRow(*rows, n, L"C", 25, 2, 50.44, L"0");
-        return CComponentGjManager::SetCalResultDataSet(id, rows.get());
+        return CComponentGjManager::SetCalResultDataSet(id, rows.get(), verdict);
     };
+    // The components not saved, each with whether its reason says why.
+    auto ids = [](const std::vector<std::pair<long long, CString>>& unsaved, const wchar_t* why) {
+        CString s;
+        for (const auto& u : unsaved) s.AppendFormat(L"%lld%s;", u.first, u.second.Find(why) >= 0 ? L"" : L"?");
+        return s;
+    };
+    std::vector<std::pair<long long, CString>> unsaved;
 
     ASSERT_EQ(Project()->BeginBatch(), 1);
     EXPECT_EQ(Project()->InBatch(), 1);
+    verdict = {CComponentCalcState::kWhole, CString(), nullptr};
     EXPECT_EQ(save(1, {L"a1", L"a2"}), 1);
-    EXPECT_EQ(save(2, {L"b1", L"boom"}), 0);
+    EXPECT_EQ(save(2, {L"b1", L"boom"}), 1);
+    verdict = {CComponentCalcState::kShort, L"1 rule-script run failed", nullptr};
     EXPECT_EQ(save(3, {L"c1"}), 1);
-    EXPECT_EQ(Project()->InBatch(), 1);
-    ASSERT_EQ(Project()->CommitBatch(), 1);
+    verdict = {};
+    // Nothing reaches the file before the batch ends.
+    EXPECT_EQ(Query("SELECT count(*) FROM result_row WHERE com_id IN (1, 3)"), L"0");
+    EXPECT_EQ(Project()->CommitBatch(unsaved), 0);
     EXPECT_EQ(Project()->InBatch(), 0);
+    EXPECT_EQ(ids(unsaved, L"disk trouble"), L"2;");
     EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"a1:0,a2:0");
     EXPECT_EQ(Names(table->GetCalResultDataSet(2)), L"old:0");
     EXPECT_EQ(Names(table->GetCalResultDataSet(3)), L"c1:0");
+    EXPECT_EQ(Query("SELECT com_id, state, reason FROM component_calc ORDER BY com_id"),
+              L"1|whole|;3|short|1 rule-script run failed");
 
-    // A batch given up (the process ends, the commit fails) keeps nothing of it.
+    // A read of a component's rows finds what its kept save wrote, inside a
+    // read of one moment too; then a batch whose commit fails (a deferred
+    // constraint a save breaks) keeps nothing of what it had left to write.
+    Fixture("CREATE TEMP TABLE p (id INTEGER PRIMARY KEY); "
+            "CREATE TEMP TABLE c (pid INTEGER REFERENCES p (id) DEFERRABLE INITIALLY DEFERRED); "
+            "CREATE TEMP TRIGGER spoil AFTER INSERT ON result_row WHEN NEW.GJLB = 'spoil' "
+            "BEGIN INSERT INTO c VALUES (7); END;");
     ASSERT_EQ(Project()->BeginBatch(), 1);
     EXPECT_EQ(save(1, {L"x"}), 1);
-    Fixture("ROLLBACK");
-    EXPECT_EQ(Project()->InBatch(), 0);
-    EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"a1:0,a2:0");
+    ASSERT_EQ(Project()->BeginRead(), 1);
+    EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"x:0");
+    EXPECT_EQ(Project()->EndRead(), 1);
+    EXPECT_EQ(save(3, {L"y"}), 1);
+    EXPECT_EQ(save(1, {L"spoil"}), 1);
+    EXPECT_EQ(Project()->CommitBatch(unsaved), 0);
+    EXPECT_EQ(ids(unsaved, L"FOREIGN KEY constraint failed"), L"3;1;");
+    EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"x:0");
+    EXPECT_EQ(Names(table->GetCalResultDataSet(3)), L"c1:0");
 }
 
 TEST_F(SteelResults, AFilterHidesRowsButTheSaveKeepsThem)
@@ -305,8 +334,9 @@ TEST_F(SteelResults, TheCalculationStateGoesWithTheRows)
             "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;");
     EXPECT_EQ(save(1, L"boom", {State::kRefused, L"why", nullptr}), 0);
     ASSERT_EQ(Project()->BeginBatch(), 1);
-    EXPECT_EQ(save(2, L"b", {State::kRefused, L"why", nullptr}), 1);
-    Fixture("ROLLBACK");
+    EXPECT_EQ(save(2, L"boom", {State::kRefused, L"why", nullptr}), 1);
+    std::vector<std::pair<long long, CString>> unsaved;
+    EXPECT_EQ(Project()->CommitBatch(unsaved), 0);
     EXPECT_EQ(Query(states), L"1|whole||0;2|short|1 rule-script run failed|0;3|short|1 rule-script run failed|0");
 
     // The prints stored are those taken before the read, not those of the save.
