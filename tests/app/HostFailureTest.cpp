@@ -330,8 +330,8 @@ std::vector<Case> Cases()
          },
          // Its bars are left out, as for any notation error; the column's other rows are calculated.
          nullptr,
-         {"component 1002: input row 1, jj = \"garbage!!\": 第0行，B一侧中部钢筋格式不正确",
-          "component 1002: input row 1, bbzbj = \"garbage!!\": 第0行，B一侧中部钢筋格式不正确", "20 calculated, 1 failed"},
+         {"component 1002: input row 1, jj = \"garbage!!\": 第1行，B一侧中部钢筋格式不正确",
+          "component 1002: input row 1, bbzbj = \"garbage!!\": 第1行，B一侧中部钢筋格式不正确", "20 calculated, 1 failed"},
          kAll, kSome, "格式不正确", false},
     };
 }

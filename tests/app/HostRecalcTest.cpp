@@ -105,8 +105,9 @@ const Case kCases[] = {
      "(SELECT count(*) FROM graphic_result_row WHERE comid = 1003)",
      "0/7"},
     // The demo's lintel lacks what the component method's stirrup rule needs.
+    // The wizard's lintel reads its stirrups with one spacing and no legs: the drawn text is refused there.
     {"no longer drawn", "DELETE FROM component_drawing WHERE com_id = 1081", "1081", 1,
-     {"component 1081: 1 rule-script run failed: "},
+     {"component 1081: parameter kj = \"A6@150(2)\": not a bar text of its item's form: its item reads no legs"},
      "SELECT (SELECT count(*) FROM result_row WHERE com_id = 1081) || '/' || "
      "(SELECT count(*) FROM graphic_result_row WHERE comid = 1081)",
      "0/0"},
