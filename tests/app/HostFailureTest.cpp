@@ -308,8 +308,7 @@ std::vector<Case> Cases()
          "CREATE TRIGGER keep BEFORE DELETE ON result_row WHEN old.com_id = 1051 "
          "BEGIN SELECT RAISE(ABORT, 'kept by a trigger'); END;"
          "UPDATE component SET com_type = 145 WHERE id = 1051;",
-         {"component 1051: no calculation for its type, and its earlier rows could not be removed: kept by a trigger",
-          "20 calculated, 1 failed, 0 skipped"},
+         {"component 1051: results not saved: kept by a trigger", "20 calculated, 1 failed, 0 skipped"},
          kAll, kAll, nullptr, false},
         {"refused component whose rows cannot be removed", nullptr,
          "CREATE TRIGGER keep BEFORE DELETE ON result_row WHEN old.com_id = 1001 "
@@ -317,8 +316,8 @@ std::vector<Case> Cases()
          "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, ccAmount) "
          "VALUES (1001, 1, 'old', 'C', 16, 2, 2640, 8.342, 1);"
          "UPDATE component_input SET row_no = 7 WHERE com_id = 1001 AND row_no = 3",
-         {"component 1001: input row 7 of 3: row numbers must run from 1 without gaps; the rows component 1001 had "
-          "could not be removed: kept by a trigger",
+         {"component 1001: input row 7 of 3: row numbers must run from 1 without gaps",
+          "component 1001: results not saved: kept by a trigger",
           beamFailed},
          kUnchecked, kAll, nullptr, false},
         {"column without floor rows", nullptr, "DELETE FROM component_input WHERE com_id = 1002",
