@@ -195,7 +195,7 @@ const Case kCases[] = {
     // The beam's other bars are still calculated; the run of this script fails.
     {"NUL in a rule script",
      "UPDATE macro SET content = content || char(0) || 'cd = 1;' WHERE key = '构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js'",
-     "1001", 1,
+     "", 1,
      {std::string("component 1001: 1 rule-script run failed: rule script holds a NUL character: ") + kBeamThroughBars},
      "SELECT count(*) > 0 FROM result_row WHERE com_id = 1001", "1"},
 };
@@ -270,6 +270,7 @@ struct StaleCase {
     const char* ids;                 // calculated after the edit, or nothing
     std::vector<std::string> says;   // lines of the bill; none: nothing is stale
     int listed;                      // a component whose results say says[0]
+    const char* inputs = nullptr;    // the bill's line of a project-wide input that changed
 };
 
 void PrintTo(const StaleCase& c, std::ostream* os) { *os << c.name; }
@@ -312,9 +313,10 @@ const StaleCase kStaleCases[] = {
      1001},
     {"column's storeys' floor named with a full-width tilde", "UPDATE floor SET lcmc = '2～3' WHERE id = 2", nullptr,
      {std::string("component 1002: calculated for floor 2~3, floor 2 is named \"2～3\"") + kSaysNoStoreys}, 1002},
-    // The same storeys written otherwise: nothing a calculation reads has changed.
+    // The same storeys written otherwise: no row counts otherwise, but the floor
+    // table the calculations read is not what it was, and the bill says so.
     {"floors renamed to the same storeys", "UPDATE floor SET lcmc = ' 2 ~ 3 ' WHERE id = 2; "
-     "UPDATE floor SET lcmc = '4~4' WHERE id = 3", nullptr, {}, 1001},
+     "UPDATE floor SET lcmc = '4~4' WHERE id = 3", nullptr, {}, 1001, "  floors (floor) changed since 21 components were calculated\n"},
 };
 
 class HostStaleRows : public OnCalculatedDemo<StaleCase>
@@ -336,7 +338,12 @@ TEST_P(HostStaleRows, AreNamedUntilCalculatedAgain)
     const HostRun bill = Host("bill " + Q(db) + " --csv");
     const HostRun results = Host("results " + Q(db) + " " + std::to_string(c.listed));
     const char kSaid[] = "components calculated for a floor that has changed since";
-    if (c.says.empty()) {
+    if (c.inputs) {
+        EXPECT_EQ(1, bill.status) << bill.err;
+        EXPECT_NE(std::string::npos, bill.err.find(c.inputs)) << bill.err;
+        EXPECT_EQ(std::string::npos, bill.err.find(kSaid)) << bill.err;
+        EXPECT_EQ(1, results.status) << results.err;
+    } else if (c.says.empty()) {
         EXPECT_EQ(0, bill.status) << bill.err;
         EXPECT_EQ(0, results.status) << results.err;
     } else {
@@ -349,7 +356,9 @@ TEST_P(HostStaleRows, AreNamedUntilCalculatedAgain)
         EXPECT_EQ(std::string::npos, results.err.find(kSaid)) << results.err;
         EXPECT_FALSE(results.out.empty());
     }
-    if (c.ids) EXPECT_EQ(std::string::npos, bill.err.find("component " + std::string(c.ids) + ":")) << bill.err;
+    if (c.ids) {
+        EXPECT_EQ(std::string::npos, bill.err.find("component " + std::string(c.ids) + ":")) << bill.err;
+    }
 
     // A fresh calculation never leaves a row the bill calls stale; the
     // components it refused keep the bill short.
@@ -424,7 +433,9 @@ TEST_P(HostReadmeQuery, AnswersTheBillsTotal)
     if (*GetParam().edit) Exec(db, GetParam().edit);
     const std::string total = BillTotal(Host("bill " + Q(db)).out);
     ASSERT_NE("", total);
-    if (!*GetParam().edit) EXPECT_EQ("8110.44", total);
+    if (!*GetParam().edit) {
+        EXPECT_EQ("8110.44", total);
+    }
     EXPECT_EQ(total, Answer(db, query)) << query;
 }
 
