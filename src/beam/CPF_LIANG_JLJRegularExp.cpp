@@ -21,7 +21,11 @@ void CPF_LIANG_JLJRegularExp::AddPatterns()
 
 int CPF_LIANG_JLJRegularExp::Check(int span)
 {
-    return CPF_LIANG_AuxBarRegularExp::Check(span) && NumbersFitInt(GetSpanText(span)) ? 1 : 0;
+    const CString text = GetSpanText(span);
+    return CPF_LIANG_AuxBarRegularExp::Check(span) && (GetPatternIndex(text) != 1 || RowCountsAddUp(text)) &&
+                   NumbersFitInt(text)
+               ? 1
+               : 0;
 }
 
 int CPF_LIANG_JLJRegularExp::GetRowCount(int span)

@@ -103,7 +103,8 @@ int CPF_LIANG_KZJRegularExp::Check(int span)
 {
     const CString text = GetSpanText(span);
     if (text.IsEmpty()) return 1;
-    return GetPatternIndex(text) >= 0 && NumbersFitInt(text) ? 1 : 0;
+    const int form = GetPatternIndex(text);
+    return form >= 0 && (form != 1 || RowCountsAddUp(text)) && NumbersFitInt(text) ? 1 : 0;
 }
 
 int CPF_LIANG_KZJRegularExp::GetRowCount(int span)

@@ -88,7 +88,8 @@ int CPF_LIANG_STCJRegularExp::Check(int span)
 {
     CString text = GetSpanText(span);
     if (text.IsEmpty()) return 1;
-    if (GetPatternIndex(text) == -1) return 0;
+    const int form = GetPatternIndex(text);
+    if (form == -1 || (form == 1 && !RowCountsAddUp(text))) return 0;
     // Every item must become a run the beam can hold: counts that fit an int,
     // ranges that run forwards inside the beam.
     CBizContext_PF_LIANG* context = Context();

@@ -70,7 +70,8 @@ int CPF_LIANG_XBGJRegularExp::Check(int span)
 {
     CString text = GetSpanText(span);
     if (text.IsEmpty()) return 1;
-    return GetPatternIndex(text) >= 0 && NumbersFitInt(text) ? 1 : 0;
+    const int form = GetPatternIndex(text);
+    return form >= 0 && (form != 1 || RowCountsAddUp(text)) && NumbersFitInt(text) ? 1 : 0;
 }
 
 CRegularExp::Checked CPF_LIANG_XBGJRegularExp::GetChecked(int span)

@@ -39,3 +39,40 @@ int CRegularExp::NumbersFitInt(const CString& text)
     }
     return 1;
 }
+
+int CRegularExp::RowCountsAddUp(const CString& text)
+{
+    const std::wstring& s = text.str();
+    const size_t blank = s.find_first_of(L" \t\r\n");
+    if (blank == std::wstring::npos) return 0;
+    auto isDigit = [](wchar_t ch) { return ch >= L'0' && ch <= L'9'; };
+    // Bars: the digits just before each grade letter ("2-4C25" counts 4).
+    long long bars = 0;
+    for (size_t i = 0; i < blank; ++i) {
+        if (s[i] < L'A' || s[i] > L'G') continue;
+        size_t from = i;
+        while (from > 0 && isDigit(s[from - 1])) --from;
+        long long count = 0;
+        for (size_t k = from; k < i; ++k)
+            if ((count = count * 10 + (s[k] - L'0')) > 2147483647LL) return 0;
+        bars += count;
+    }
+    size_t at = s.find_first_not_of(L" \t\r\n", blank);
+    if (at == std::wstring::npos) return 0;
+    long long rows = 0;
+    for (;;) {
+        // One entry: a count, or "(-n)" for n bars none of which is anchored.
+        if (s[at] == L'(') ++at;
+        if (at < s.size() && s[at] == L'-') ++at;
+        long long count = 0;
+        size_t digits = 0;
+        for (; at < s.size() && isDigit(s[at]); ++at, ++digits)
+            if ((count = count * 10 + (s[at] - L'0')) > 2147483647LL) return 0;
+        if (digits == 0 || count == 0) return 0;
+        rows += count;
+        if (at < s.size() && s[at] == L')') ++at;
+        if (at >= s.size() || s[at] != L'/') break;
+        ++at;
+    }
+    return rows == bars ? 1 : 0;
+}

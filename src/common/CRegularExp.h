@@ -34,6 +34,12 @@ public:
     // checks reject a text whose counts or lengths would not.
     static int NumbersFitInt(const CString& text);
 
+    // The row-count form writes its bars, a blank, and the count of each row
+    // ("6C25 2/4", a row entry may be "(-2)"), then perhaps a blank and lengths.
+    // 1 when the rows take every bar written, each row at least one: a slip
+    // such as "4C2 5" is no text of the form, never a row of other bars.
+    static int RowCountsAddUp(const CString& text);
+
 protected:
     void* m_pSource;
 };

@@ -25,6 +25,24 @@ void ForEachPiece(const CString& text, const wchar_t* const* separators, int dep
     for (int i = 0, n = static_cast<int>(pieces.GetSize()); i < n; ++i) ForEachPiece(pieces.GetAt(i), separators, depth + 1, run);
 }
 
+// A separator at either end or beside another leaves an empty piece: "2C12++2C10"
+// is a slip, not two items.
+bool HasEmptyPiece(const CString& text, const wchar_t* const* separators)
+{
+    auto isSeparator = [separators](wchar_t ch) {
+        for (const wchar_t* const* s = separators; *s; ++s)
+            if ((*s)[0] == ch) return true;
+        return false;
+    };
+    bool afterSeparator = true;
+    for (const wchar_t ch : text.str()) {
+        const bool separator = isSeparator(ch);
+        if (separator && afterSeparator) return true;
+        afterSeparator = separator;
+    }
+    return afterSeparator;
+}
+
 } // namespace
 
 CString CXDF_Biz::GetRebarSpecValue(const CString& code, const CString& field)
@@ -130,6 +148,10 @@ int CXDF_Biz::ImpMacroByPlus(const CString& code, const CString& name, const CSt
     if (!HasRebar(code)) return 1;
     static const wchar_t* const kPlus[] = {L"+", nullptr};
     const CString whole = m_parms.GetValue(code);
+    if (HasEmptyPiece(whole, kPlus)) {
+        ReportUnreadBarText(code, whole, form);
+        return 0;
+    }
     ForEachPiece(whole, kPlus, 0, [&](const CString& piece) {
         m_parms.SetValue(code, piece);
         ImpMacro_XDF(code, name, script, form);
@@ -143,6 +165,10 @@ int CXDF_Biz::ImpMacroByPlusSlash(const CString& code, const CString& name, cons
     if (!HasRebar(code)) return 1;
     static const wchar_t* const kPlusSlash[] = {L"+", L"/", nullptr};
     const CString whole = m_parms.GetValue(code);
+    if (HasEmptyPiece(whole, kPlusSlash)) {
+        ReportUnreadBarText(code, whole, 1);
+        return 0;
+    }
     ForEachPiece(whole, kPlusSlash, 0, [&](const CString& piece) {
         m_parms.SetValue(code, piece);
         ImpMacro_XDF(code, name, script, 1);

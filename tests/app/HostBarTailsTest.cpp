@@ -101,6 +101,11 @@ TEST_F(HostBarTails, WhatNoRuleReadsIsReportedAndItsBarLeftOut)
         // A count with decimals is no stirrup at all: a notation error, which
         // leaves out the stirrups of every span.
         {1001, SetInput(1001, 1, "KJ", "4.5C16"), "input row 1, KJ = \"4.5C16\": 第1跨，箍筋格式不正确", ".箍筋"},
+        // A blank slipped into "4C25": row counts that do not take the bars written.
+        {1001, SetInput(1001, 1, "XBGJ", "4C2 5"), "input row 1, XBGJ = \"4C2 5\": 第1跨，下部钢筋格式不正确", ".下部钢筋"},
+        // A doubled "+" in a drawn member's bars: an empty part, not two items.
+        {1086, SetParm(1086, "qbzj", "2C12++2C10"),
+         "parameter qbzj = \"2C12++2C10\": not a bar text of its item's form", "纵筋"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);

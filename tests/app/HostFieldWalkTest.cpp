@@ -273,66 +273,10 @@ const struct KnownSilent {
     const char* path;
     const char* slips; // joined by "|"
 } kKnownSilent[] = {
-    // Bar texts inside a value's XML, read by first match or named without their
-    // path: beam and column other stirrups, wall strengthening bars, hanger bars,
-    // the concealed column's stirrups and ties.
-    {1001, "input row 1, qtgjcontent row 1, gj",
-     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
-     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
-    {1002, "input row 4, qtgj row 1, gj",
-     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
-     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
-    {1002, "parm zdjqj, invalid_msg row 1 (hxjqj), ParmValue",
-     "blank inside a number|comma|decimal count|exponent|full-width comma|"
-     "full-width letter|lower case|missing diameter|trailing word|unit suffix"},
-    {1002, "parm zdjqj, invalid_msg row 2 (zxjqj), ParmValue",
-     "blank inside a number|comma|decimal count|exponent|full-width comma|"
-     "full-width letter|lower case|missing diameter|trailing word|unit suffix"},
-    {1003, "parm SXJQJ row 1, gj",
-     "blank inside a number|comma|decimal count|exponent|full-width comma|trailing word|unit suffix"},
-    {1021, "input row 1, VectorParms row 5 (kj3), ParmValue",
-     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
-     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
-    {1021, "input row 1, VectorParms row 6 (kj4), ParmValue",
-     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
-     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
-    {1021, "input row 1, VectorParms row 7 (lj1), ParmValue",
-     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
-     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
-    {1021, "input row 1, VectorParms row 8 (lj2), ParmValue",
-     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
-     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
-    {1021, "input row 2, VectorParms row 5 (kj3), ParmValue",
-     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
-     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
-    {1021, "input row 2, VectorParms row 6 (kj4), ParmValue",
-     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
-     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
-    {1021, "input row 2, VectorParms row 7 (lj1), ParmValue",
-     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
-     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
-    {1021, "input row 2, VectorParms row 8 (lj2), ParmValue",
-     "blank inside a number|comma|decimal count|doubled separator|exponent|full-width @|full-width comma|"
-     "full-width letter|letter O|lower case|missing diameter|trailing word|unit suffix"},
-    // A blank inside a number of a beam's or foundation beam's plane notation
-    // ("4C2 5") is read as other bars or sends the bar to a rule script the project lacks.
-    {1001, "input row 1, SBZZZGJ", "blank inside a number"},
-    {1001, "input row 1, XBGJ", "blank inside a number"},
-    {1001, "input row 2, SBYZZGJ", "blank inside a number"},
-    {1001, "input row 2, XBGJ", "blank inside a number"},
-    {1001, "input row 3, SBYZZGJ", "blank inside a number"},
-    {1001, "input row 3, SBZZZGJ", "blank inside a number"},
-    {1001, "input row 3, XBGJ", "blank inside a number"},
+    // "2C22" with a blank, "2C2 2", is a whole text of the row-count form (two bars
+    // of diameter 2 in one row of two): the notation takes a diameter the project's
+    // bar table lacks, and the mid-span bar goes to a rule script the demo lacks.
     {1001, "parm stcj", "blank inside a number"},
-    {1011, "input row 1, SBYZZGJ", "blank inside a number"},
-    {1011, "input row 1, SBZZZGJ", "blank inside a number"},
-    {1011, "input row 1, XBGJ", "blank inside a number"},
-    {1011, "input row 2, SBYZZGJ", "blank inside a number"},
-    {1011, "input row 2, SBZZZGJ", "blank inside a number"},
-    {1011, "input row 2, XBGJ", "blank inside a number"},
-    {1011, "parm xbtcj", "blank inside a number"},
-    // A drawn member's "+" text reads "++" as "+".
-    {1086, "parm qbzj", "doubled separator"},
 };
 
 bool KnownToBeSilent(const Leaf& leaf, const char* slip)

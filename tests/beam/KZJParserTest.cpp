@@ -44,8 +44,10 @@ TEST(KZJParser, FormsRowsAndItems)
         {L"7-4C25", 0, -1, {}},
         {L"7-4C25 4", 1, 1, {{"7-4C25"}}},
         {L"3-4C25+2C22 3/3", 1, 1, {{"3-3C25"}, {"3-1C25", "3-2C22"}}},
-        // More bars than the row counts take: the rest is not read.
-        {L"6C25 2/2", 1, 1, {{"2C25"}, {"2C25"}}},
+        // Row counts that leave bars over or ask for more are no text of the form.
+        {L"6C25 2/2", 0, 1, {}},
+        {L"2C2 5", 0, 1, {}},
+        {L"4C25+2C22 3/4", 0, 1, {}},
         {L"4C25/", 0, -1, {}},
         {L"4X25", 0, -1, {}},
         {L"4C25 ", 0, -1, {}},

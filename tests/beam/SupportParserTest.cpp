@@ -44,8 +44,12 @@ TEST(SupportParser, FormsRowsItemsAndLengths)
         {L"4C25+2C22 2/4 -3000/2500", 1, 1, 2, {{"2C25 -3000"}, {"2C25 -2500", "2C22 -2500"}}, {"3000", "2500"}},
         // Equal grade and diameter pool their bars in the row-count form.
         {L"2C25+2C25 4", 1, 1, 1, {{"4C25"}}, {""}},
-        // More row counts than bars: the later rows get what is left.
-        {L"2C25 2/2", 1, 1, 2, {{"2C25"}, {}}, {"", ""}},
+        // Row counts must take every bar written, each row one at least: else
+        // the text (a blank slipped into "2C22+2C20") is no text of the form.
+        {L"2C25 2/2", 0, 1, 2, {}, {}},
+        {L"4C25 2", 0, 1, 1, {}, {}},
+        {L"2C22+2C2 0", 0, 1, 1, {}, {}},
+        {L"4C25 4/0 -2500/2000", 0, 1, 2, {}, {}},
         {L"4C25 -", 0, -1, -1, {}, {}},
         {L"4C25/", 0, -1, -1, {}, {}},
         {L"4C25 2/", 0, -1, -1, {}, {}},

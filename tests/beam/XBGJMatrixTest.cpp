@@ -23,7 +23,6 @@ TEST_F(BottomTest, NotationGivesRunsPerRow)
         {L"4C25+2C22 (-2)/4", {"2:2C25 0-0 NA", "1:2C25 0-0", "1:2C22 0-0"}},
         {L"2C25+2C25 4", {"1:4C25 0-0"}},
         {L"2C25+2C25", {"1:4C25 0-0"}},
-        {L"6C25 2", {"1:2C25 0-0"}},
         {L"2C25(-3)", {"1:3C25 0-0 NA"}},
         {L"4C25(-0)", {"1:4C25 0-0"}},
         {L"", {}},
@@ -39,7 +38,7 @@ TEST_F(BottomTest, NotationGivesRunsPerRow)
 
 TEST_F(BottomTest, MalformedSpanStopsTheBuildWithItsOrdinal)
 {
-    for (const wchar_t* text : {L"6C25 2(-2)/4", L"2C25 X", L"99999999999C25"}) {
+    for (const wchar_t* text : {L"6C25 2(-2)/4", L"2C25 X", L"99999999999C25", L"4C2 5"}) {
         Beam beam(111, 3);
         beam.Set(0, L"XBGJ", L"4C25").Set(1, L"XBGJ", text);
         CPF_LIANG_XBGJAnalyse analysis;

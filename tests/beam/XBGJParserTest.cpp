@@ -41,10 +41,6 @@ TEST(XBGJParser, WrittenFormsGiveTheirRows)
         {L"6C25 2/4", 1, {L"2C25", L"4C25"}},
         {L"4C25+2C22 (-2)/4", 1, {L"2C25 (-2)", L"2C25,2C22"}},
         {L"2C25+2C25 4", 1, {L"4C25"}},
-        // Bars no row entry takes are dropped.
-        {L"6C25 2", 1, {L"2C25"}},
-        // More row counts than bars: later rows get what is left, then nothing.
-        {L"4C25 3/3/2", 1, {L"3C25", L"1C25", L""}},
     };
     for (const Case& c : cases) {
         beamtest::SpanTextContext context(1);
@@ -66,6 +62,12 @@ TEST(XBGJParser, CheckRejectsMalformedAndOversizedTexts)
     } cases[] = {
         {L"", 1},
         {L"6C25 2(-2)/4", 0},
+        // Row counts must take every bar written: "4C2 5" is a slip in "4C25",
+        // not a row of four C2.
+        {L"4C2 5", 0},
+        {L"6C25 2", 0},
+        {L"4C25 3/3/2", 0},
+        {L"4C25 (-2)/0/2", 0},
         {L"2C25 X", 0},
         {L"4H25", 0},
         {L"99999999999C25", 0},

@@ -9,6 +9,7 @@
 #include "graphic/GraphicFixture.h"
 #include "graphic/RecordingGraph.h"
 #include "support/GraphicRequest.h"
+#include "tavrin/CCalcReport.h"
 
 namespace {
 
@@ -79,6 +80,27 @@ TEST_F(LineMember, LinearComponentBendsAndScript)
 TEST_F(LineMember, ExternalWallJointBendsAndScript)
 {
     CheckBends<CGraphWqjd_Biz>(3403, L"B03", "外墙节点\\纵筋.js");
+}
+
+// An empty part between the separators is a slip ("++" typed for "+"): the
+// text is refused whole, with its field and value, and no part runs.
+TEST_F(LineMember, EmptyPlusPartIsRefused)
+{
+    for (const wchar_t* text : {L"2C12++2C10", L"+2C12", L"2C12+"}) {
+        const std::string what = CString(text).ToUtf8();
+        GraphicRequest request(3402, 1, L"B02");
+        RecordingGraph<CGraphXGJ_Biz> biz;
+        biz.SetDataAccess(request.access.get());
+        biz.Prepare();
+        biz.SetOrAddParm(L"qbzj", text, L"", 1);
+        biz.SetOrAddParm(L"qtgj", L"", L"", 1);
+        CCalcReport::Instance()->Reset();
+        EXPECT_EQ(0, biz.CalcByType()) << what;
+        EXPECT_TRUE(biz.Sequence().empty()) << what;
+        const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
+        ASSERT_EQ(1u, said.size()) << what;
+        EXPECT_EQ("parameter qbzj = \"" + what + "\": not a bar text of its item's form", said[0].ToUtf8());
+    }
 }
 
 } // namespace

@@ -84,6 +84,21 @@ TEST_F(WizardSharedTest, PiecesRunOneItemEachAndTheBarStaysWhole)
         // Later items of the same bar see all of it.
         EXPECT_EQ(U(c.text), U(biz.GetParmValue(L"bar")));
     }
+    // A separator doubled or at an end leaves an empty piece: a slip, refused
+    // whole before any piece runs.
+    for (const Case& c : {Case{false, L"2C25++2C22", {}}, Case{true, L"2C25//2C22", {}}, Case{true, L"2C25/+2C22", {}},
+                          Case{true, L"2C25/", {}}}) {
+        MemoryWizardAccess access(241);
+        access.AddDrawing({{L"bar", c.text, 1}});
+        RecordingBiz biz;
+        Start(biz, access);
+        CCalcReport::Instance()->Reset();
+        EXPECT_EQ(0, c.slash ? biz.ImpMacroByPlusSlash(L"bar", L"筋", L"s.js") : biz.ImpMacroByPlus(L"bar", L"筋", L"s.js"));
+        EXPECT_TRUE(biz.runs.empty()) << U(c.text);
+        ASSERT_EQ(1u, CCalcReport::Instance()->GetInputErrorTexts().size()) << U(c.text);
+        EXPECT_EQ("parameter bar = \"" + U(c.text) + "\": not a bar text of its item's form",
+                  U(CCalcReport::Instance()->GetInputErrorTexts()[0]));
+    }
 }
 
 TEST_F(WizardSharedTest, MultiRowItems)
