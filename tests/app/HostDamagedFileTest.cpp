@@ -367,14 +367,16 @@ const IncompleteCase kIncomplete[] = {
      "DROP TRIGGER component_rows_go_with_it; DROP TABLE floor; UPDATE tv_project SET value = '3' WHERE name = "
      "'schema_version'",
      {"upgrade", "bill"}, 1, "is not a complete project: table floor is missing."},
-    // Version 2 had neither the drawing table nor the trigger.
+    // Version 2 had neither the drawing table nor the trigger. Its drawn
+    // components are drawn no longer: calc removes the rows no calculation of
+    // theirs makes now, and the bill holds the project whole again.
     {"older project without what its upgrade adds",
      std::string(hosttest::kBackToVersion5) + "DROP TRIGGER component_rows_go_with_it; DROP TABLE component_drawing; "
      "ALTER TABLE result_row DROP COLUMN component_floor; ALTER TABLE result_row DROP COLUMN floor_name; "
      "ALTER TABLE graphic_result_row DROP COLUMN component_floor; "
      "ALTER TABLE graphic_result_row DROP COLUMN floor_name; "
      "UPDATE tv_project SET value = '2' WHERE name = 'schema_version'",
-     {"upgrade", "bill"}, 0, ""},
+     {"upgrade", "calc", "bill"}, 0, ""},
 };
 
 std::string IncompleteName(const ::testing::TestParamInfo<IncompleteCase>& info)

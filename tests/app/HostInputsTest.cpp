@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <regex>
 #include <set>
@@ -206,21 +207,38 @@ TEST_F(HostNoCalculation, TypeWithoutCalculationLosesItsRowsToCalc)
 
 // Another program writes after a component's inputs were taken and before
 // its save: the component ends named, never held whole; a write to another
-// component names that one alone.
+// component names that one alone. The program writes as any other would:
+// its commit waits for the read the calculation is in, and the calculation's
+// save waits for its commit. The hook returns once the write holds the
+// project's write lock, so that it is the first to commit.
 std::string g_project;
 int g_writeFor = 0;
 std::string g_write;
+std::thread g_writer;
+std::string g_writeError;
 
 void WriteAfterTake(const std::vector<int>& comIds)
 {
-    if (comIds.empty() || comIds[0] != g_writeFor) return;
-    sqlite3* h = nullptr;
-    if (sqlite3_open(g_project.c_str(), &h) == SQLITE_OK) {
-        sqlite3_busy_timeout(h, 5000);
-        if (sqlite3_exec(h, g_write.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            ADD_FAILURE() << sqlite3_errmsg(h);
-    }
-    sqlite3_close(h);
+    if (comIds.empty() || comIds[0] != g_writeFor || g_writer.joinable()) return;
+    std::promise<void> locked;
+    std::future<void> holding = locked.get_future();
+    g_writer = std::thread([&locked] {
+        sqlite3* h = nullptr;
+        bool said = false;
+        if (sqlite3_open(g_project.c_str(), &h) == SQLITE_OK) {
+            sqlite3_busy_timeout(h, 10000);
+            if (sqlite3_exec(h, ("BEGIN IMMEDIATE; " + g_write).c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+                locked.set_value();
+                said = true;
+                if (sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) g_writeError = sqlite3_errmsg(h);
+            } else {
+                g_writeError = sqlite3_errmsg(h);
+            }
+        }
+        if (!said) locked.set_value();
+        sqlite3_close(h);
+    });
+    holding.wait();
 }
 
 struct RaceCase {
@@ -258,9 +276,13 @@ TEST_P(HostInputsRace, ChangeWhileCalculatedIsNeverWhole)
     g_project = db.string();
     g_writeFor = c.component;
     g_write = c.write;
+    g_writeError.clear();
     CInputFingerprint::SetAfterTake(WriteAfterTake);
     const hosttest::HostRun calc = hosttest::Calc(db.string(), std::to_string(c.component));
     CInputFingerprint::SetAfterTake(nullptr);
+    ASSERT_TRUE(g_writer.joinable());
+    g_writer.join();
+    EXPECT_EQ("", g_writeError);
     EXPECT_EQ(0, calc.status) << calc.err;
 
     const HostRun bill = Host("bill " + Q(db));
