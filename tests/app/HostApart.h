@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 #include "support/HostCommand.h"
+#include "support/SysDataFolder.h"
 
 namespace hostapart {
 
@@ -42,5 +43,29 @@ inline void Exec(const fs::path& db, const std::string& sql)
         << sqlite3_errmsg(h);
     sqlite3_close(h);
 }
+
+// The demo project created and calculated once for every case of a suite;
+// each case works on a copy of Calculated().
+template <class Param>
+class OnCalculatedDemo : public ::testing::TestWithParam<Param>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_base = new tavrintest::SysDataFolder("tavrin-calculated-base");
+        ASSERT_EQ(0, Host("create " + Q(Demo()) + " " + Q(Calculated())).status);
+        const HostRun calc = Host("calc " + Q(Calculated()));
+        ASSERT_EQ(0, calc.status) << calc.err;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_base;
+        s_base = nullptr;
+    }
+    static fs::path Demo() { return fs::path(TAVRIN_SOURCE_DIR) / "demo"; }
+    static fs::path Calculated() { return *s_base / "calculated.db"; }
+
+    static inline tavrintest::SysDataFolder* s_base = nullptr;
+};
 
 } // namespace hostapart

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DemoCases.h"
 #include "ProjectSql.h"
 #include "frame/CFieldCheck.h"
 #include "platform/mfc/CString.h"
@@ -41,35 +42,10 @@ std::string SetInput(int comId, int row, const std::string& field, const std::st
 }
 
 // The demo project, calculated whole; each case works on a copy of it.
-class HostBarTails : public ::testing::Test
+class HostBarTails : public hosttest::DemoCases
 {
 protected:
-    void SetUp() override
-    {
-        CString error;
-        ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(TAVRIN_SOURCE_DIR "/demo"), CString(demo), error))
-            << error.ToUtf8();
-        const hosttest::HostRun first = Calc(demo);
-        ASSERT_EQ(0, first.status) << first.err;
-    }
-
-    // The component's rows after the statements, calculated alone on a copy of the demo.
-    std::vector<std::string> RowsAfter(int comId, const std::string& statements, hosttest::HostRun& run)
-    {
-        std::filesystem::copy_file(demo, copy, std::filesystem::copy_options::overwrite_existing);
-        Sql sql(copy);
-        if (!sql.Exec(statements)) {
-            ADD_FAILURE() << sql.Error() << "\n" << statements;
-            return {};
-        }
-        run = Calc(copy, std::to_string(comId));
-        return StoredRows(sql, comId);
-    }
-
-    tavrintest::SysDataFolder dir{"tavrin-tails"};
-    tavrintest::WorkingFolder here{dir.str()};
-    const std::string demo = (dir / "demo.db").string();
-    const std::string copy = (dir / "case.db").string();
+    HostBarTails() : DemoCases("tavrin-tails") {}
 };
 
 // Each text is reported on the component's line, its bar has no row, and no

@@ -34,6 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using hostapart::Exec;
+using hostapart::OnCalculatedDemo;
 using hostapart::Host;
 using hostapart::HostRun;
 using hostapart::Q;
@@ -118,30 +119,7 @@ const Case kCases[] = {
     {"edited and calculated again", "DELETE FROM component_drawing WHERE com_id = 1082", "1082", 0, ""},
 };
 
-// The demo project calculated once for every test of a suite.
-template <class Param>
-class OnCalculated : public ::testing::TestWithParam<Param>
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        s_base = new tavrintest::SysDataFolder("tavrin-inputs-base");
-        ASSERT_EQ(0, Host("create " + Q(Demo()) + " " + Q(Calculated())).status);
-        const HostRun calc = Host("calc " + Q(Calculated()));
-        ASSERT_EQ(0, calc.status) << calc.err;
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_base;
-        s_base = nullptr;
-    }
-    static fs::path Demo() { return fs::path(TAVRIN_SOURCE_DIR) / "demo"; }
-    static fs::path Calculated() { return *s_base / "calculated.db"; }
-
-    static inline tavrintest::SysDataFolder* s_base = nullptr;
-};
-
-class HostInputs : public OnCalculated<Case>
+class HostInputs : public OnCalculatedDemo<Case>
 {
 };
 
@@ -179,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, HostInputs, ::testing::ValuesIn(kCases), CaseNam
 // A component whose type lost its calculation keeps its rows in the bill
 // until calc removes them: results says so and exits 1; then nothing of it is
 // billed, and the bill says that.
-class HostNoCalculation : public OnCalculated<int>
+class HostNoCalculation : public OnCalculatedDemo<int>
 {
 };
 
@@ -263,7 +241,7 @@ const RaceCase kRaceCases[] = {
       "  component 1081: its parameters changed since it was calculated\n"}},
 };
 
-class HostInputsRace : public OnCalculated<RaceCase>
+class HostInputsRace : public OnCalculatedDemo<RaceCase>
 {
 };
 
@@ -308,7 +286,7 @@ int RecordRead(void*, int action, const char* table, const char*, const char*, c
     return SQLITE_OK;
 }
 
-class HostInputsRead : public OnCalculated<int>
+class HostInputsRead : public OnCalculatedDemo<int>
 {
 };
 
@@ -372,7 +350,7 @@ const UpgradeCase kUpgradeCases[] = {
      "components the bill does not hold whole: 1 (1 changed since they were calculated); "},
 };
 
-class HostInputsUpgrade : public OnCalculated<UpgradeCase>
+class HostInputsUpgrade : public OnCalculatedDemo<UpgradeCase>
 {
 };
 
@@ -407,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(Version6, HostInputsUpgrade, ::testing::ValuesIn(kUpgra
 // Another program edits components of a larger project while calc runs, as a
 // surveyor would: its edits get in, and the bill after is today's or names
 // what is not.
-class HostInputsWhileCalc : public OnCalculated<int>
+class HostInputsWhileCalc : public OnCalculatedDemo<int>
 {
 };
 

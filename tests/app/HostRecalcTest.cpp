@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 using hostapart::Exec;
 using hostapart::Host;
 using hostapart::HostRun;
+using hostapart::OnCalculatedDemo;
 using hostapart::Q;
 
 // The answers of a query, one line per row, every value exact (reals with all
@@ -198,29 +199,6 @@ const Case kCases[] = {
      "", 1,
      {std::string("component 1001: 1 rule-script run failed: rule script holds a NUL character: ") + kBeamThroughBars},
      "SELECT count(*) > 0 FROM result_row WHERE com_id = 1001", "1"},
-};
-
-template <class Param>
-class OnCalculatedDemo : public ::testing::TestWithParam<Param>
-{
-protected:
-    // The demo project calculated once for every case of a suite.
-    static void SetUpTestSuite()
-    {
-        s_base = new tavrintest::SysDataFolder("tavrin-recalc-base");
-        ASSERT_EQ(0, Host("create " + Q(Demo()) + " " + Q(Calculated())).status);
-        const HostRun calc = Host("calc " + Q(Calculated()));
-        ASSERT_EQ(0, calc.status) << calc.err;
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_base;
-        s_base = nullptr;
-    }
-    static fs::path Demo() { return fs::path(TAVRIN_SOURCE_DIR) / "demo"; }
-    static fs::path Calculated() { return *s_base / "calculated.db"; }
-
-    static inline tavrintest::SysDataFolder* s_base = nullptr;
 };
 
 class HostRecalc : public OnCalculatedDemo<Case>
