@@ -331,6 +331,14 @@ TEST_F(HostInputsRead, EveryTableCalcReadsIsPrinted)
         EXPECT_TRUE(covered.count(table)) << "calc reads " << table << ", which no print covers";
     }
     EXPECT_TRUE(g_read.count("macro") && g_read.count("component_parm") && g_read.count("specific_gravity"));
+
+    // A table the project's schema gains is a print's or an output's, even
+    // where no demo component reads it: only the project's own name and
+    // version stand apart, which no calculation reads.
+    hosttest::Sql sql(db.string());
+    for (const std::string& table : sql.Rows("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                             "AND name NOT LIKE 'sqlite_%' ORDER BY name"))
+        EXPECT_TRUE(covered.count(table) || table == "tv_project") << table << " is neither printed nor an output";
 }
 
 // A project of version 6 bills as before right after its upgrade: a component
