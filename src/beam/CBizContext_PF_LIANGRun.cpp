@@ -1,6 +1,7 @@
 // The beam context's anchorage, lap and per-run parameters, and its two
 // rule-script runs.
 #include "beam/CBizContext_PF_LIANG.h"
+#include "frame/CFieldCheck.h"
 #include "frame/ContextHelpers.h"
 
 #include <algorithm>
@@ -202,7 +203,7 @@ int CBizContext_PF_LIANG::RunScript(const CString& script, CParms& in, bool lnz)
 
 CString CBizContext_PF_LIANG::AddRunParms(CParms& in)
 {
-    in.Add(L"GJBZ", CBizDataAccess::GetSpecificGravity(in.GetValue(L"JB"), in.GetValue(L"d")), L"钢筋理论重量", 2);
+    CFieldCheck::AddUnitWeight(m_pDataAccess, in);
     in.Remove(CPfLiang::qtgj);
     in.Remove(CPfLiang::qtgjcontent);
     const CString lapForm = LookupLapForm(in.GetValue(L"d"));

@@ -1,5 +1,6 @@
 #include "beam/CPF_LIANG_GJAnalyse.h"
 
+#include "beam/BeamNotationCheck.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_GJRegularExp.h"
 #include "frame/CFieldCheck.h"
@@ -147,9 +148,19 @@ int CPF_LIANG_GJAnalyse::SpecialSectionPass(CBizContext_PF_LIANG* context, CellS
     context->LoadSectionParms();
     CPF_LIANG_GJRegularExp parser(context);
     for (int span = 0, n = context->GetRowCount(); span < n; ++span) {
-        // A section text in no stirrup form is left out without a word.
+        // The section's stirrups are read as the span's: a text in no stirrup
+        // form, or a count alone, which no chain takes, is reported, never
+        // left out without a word. Empty: the section has none.
         const CString text = context->GetHLFJJ(span);
-        if (parser.GetPatternIndex(text) != -1) matrix.AddItem(0, span, text);
+        if (text.IsEmpty()) continue;
+        const wchar_t kFormat[] = L"第%d跨，附加箍筋格式不正确";
+        const int form = parser.GetPatternIndex(text);
+        if (form == -1)
+            beam::ReportSectionText(span, L"HLFJJ", text, kFormat);
+        else if (form == CPF_LIANG_GJRegularExp::CountForm)
+            beam::ReportSectionText(span, L"HLFJJ", text, kFormat, CFieldCheck::kNoCountRule);
+        else
+            matrix.AddItem(0, span, text);
     }
     RunCells(context, matrix, step);
     return 1;

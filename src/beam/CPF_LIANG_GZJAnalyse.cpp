@@ -1,5 +1,6 @@
 #include "beam/CPF_LIANG_GZJAnalyse.h"
 
+#include "beam/BeamNotationCheck.h"
 #include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_GZJRegularExp.h"
@@ -160,7 +161,10 @@ void CPF_LIANG_GZJAnalyse::CollectItems(CBizContext_PF_LIANG* context, CPF_LIANG
             parser.GetItems(span, found);
         } else {
             const CString text = context->GetHLGZJ(span);
-            if (parser.MatchesText(text)) parser.GetItemsOf(text, found);
+            if (parser.MatchesText(text))
+                parser.GetItemsOf(text, found);
+            else if (!text.IsEmpty())
+                beam::ReportSectionText(span, L"HLGZJ", text, L"第%d跨，构造筋格式不正确");
         }
         for (const CString& item : found) items.emplace_back(span, item);
     }

@@ -1403,7 +1403,7 @@ int CBizContext_PF_ZHU::ImpMacro(const CString& s, CParms& p)
 
     if (!IsRowOfCurrentFloor(p)) return 0;
 
-    p.Add(L"GJBZ", CBizDataAccess::GetSpecificGravity(p.GetValue(L"JB"), p.GetValue(L"d")), L"钢筋理论重量", 2);
+    CFieldCheck::AddUnitWeight(m_pDataAccess, p);
     if (CParm* dj = p.GetParm(L"DJ")) dj->SetParmValue(CGetTZSheet::GetDJZ(p));
     if (p.GetParm(L"jbjl")) p.MoveParmToLast(L"jbjl");
 

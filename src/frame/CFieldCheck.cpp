@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cwchar>
+#include <cwctype>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "common/NestedText.h"
 #include "frame/CBizDataAccess.h"
 #include "frame/CBizDataAccess_Com.h"
 #include "frame/CBizDataAccess_Graph.h"
@@ -691,9 +693,49 @@ CString Named(CFieldCheck::Source source, int row, const CString& field, const C
     return Place(source, row, field) + L" = \"" + Shown(value) + L"\"";
 }
 
-void AddLarge(CString& out, CFieldCheck::Source source, int row, const CString& field, const CString& value)
+// Every value of the component as the calculation reads it: its parameters,
+// input-row cells (rows from 1) and shape parameters, in that order. With
+// tables, also the table a parameter keeps in its message column, under the
+// parameter's name (a hanger figure's bars in "zdjqj").
+template <class Visit>
+void ForEachValue(CBizDataAccess* access, Visit visit, bool tables = false)
 {
-    if (HoldsLargeNumber(value)) out += (out.IsEmpty() ? L"" : L", ") + Named(source, row, field, value);
+    if (CParms* parms = access->GetParms())
+        for (const CParm* p : parms->GetParmsArray()) {
+            visit(CFieldCheck::kParameter, 0, p->GetParmName(), p->GetParmValue());
+            if (tables && p->GetInvalidMsg().Find(L"<DataSet") >= 0)
+                visit(CFieldCheck::kParameter, 0, p->GetParmName(), p->GetInvalidMsg());
+        }
+    if (NDataModelDataSet* input = access->GetInputDataSet())
+        for (int r = 1, rows = input->GetRowCount(); r <= rows; ++r)
+            for (int c = 0, n = input->GetFieldCount(); c < n; ++c)
+                visit(CFieldCheck::kInput, r, input->GetFieldName(c), input->GetAsString(c, r));
+    CParms shape;
+    access->GetVectorParms(shape, 0);
+    for (const CParm* p : shape.GetParmsArray()) visit(CFieldCheck::kShape, 0, p->GetParmName(), p->GetParmValue());
+}
+
+// The values inside a value that holds a table (data-set XML), at any depth:
+// a table's cells named "qtgj row 1, gj", a list of parameters' values by
+// their names ("VectorParms lj1"). visit(path, value) for each that holds no
+// table itself.
+template <class Visit>
+void ForEachNestedValue(const CString& path, const CString& value, Visit& visit)
+{
+    NDataModelDataSet table;
+    if (value.Find(L"<DataSet") < 0 || !table.LoadDataSetXMLBuf(value.GetString(), 1)) {
+        visit(path, value);
+        return;
+    }
+    const int names = table.GetColNum(L"parmName"), values = table.GetColNum(L"ParmValue");
+    for (int r = 1, rows = table.GetRowCount(); r <= rows; ++r)
+        for (int c = 0, n = table.GetFieldCount(); c < n; ++c) {
+            if (names >= 0 && values >= 0 && c == names) continue;
+            const CString field = names >= 0 && values >= 0 && c == values
+                                      ? tavrin::NestedField(path, table.GetAsString(names, r))
+                                      : tavrin::NestedField(path, r, table.GetFieldName(c));
+            ForEachNestedValue(field, table.GetAsString(c, r), visit);
+        }
 }
 
 } // namespace
@@ -702,16 +744,57 @@ CString CFieldCheck::LargeValues(CBizDataAccess* access)
 {
     CString out;
     if (!access) return out;
-    if (CParms* parms = access->GetParms())
-        for (const CParm* p : parms->GetParmsArray()) AddLarge(out, kParameter, 0, p->GetParmName(), p->GetParmValue());
-    if (NDataModelDataSet* input = access->GetInputDataSet())
-        for (int r = 1, rows = input->GetRowCount(); r <= rows; ++r)
-            for (int c = 0, n = input->GetFieldCount(); c < n; ++c)
-                AddLarge(out, kInput, r, input->GetFieldName(c), input->GetAsString(c, r));
-    CParms shape;
-    access->GetVectorParms(shape, 0);
-    for (const CParm* p : shape.GetParmsArray()) AddLarge(out, kShape, 0, p->GetParmName(), p->GetParmValue());
+    ForEachValue(access, [&out](Source source, int row, const CString& field, const CString& value) {
+        if (HoldsLargeNumber(value)) out += (out.IsEmpty() ? L"" : L", ") + Named(source, row, field, value);
+    });
     return out;
+}
+
+bool CFieldCheck::WritesBar(const CString& text, wchar_t grade, double diameter)
+{
+    const std::wstring& s = text.str();
+    auto upper = [&s](size_t i) { return i < s.size() ? static_cast<wchar_t>(std::towupper(s[i])) : L'\0'; };
+    auto digit = [&s](size_t i) { return i < s.size() && s[i] >= L'0' && s[i] <= L'9'; };
+    auto letter = [&upper](size_t i) { const wchar_t c = upper(i); return c >= L'A' && c <= L'Z'; };
+    grade = static_cast<wchar_t>(std::towupper(grade));
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (upper(i) != grade || !digit(i + 1) || (i > 0 && letter(i - 1))) continue;
+        size_t end = i + 1;
+        while (digit(end)) ++end;
+        if (end < s.size() && s[end] == L'.' && digit(end + 1))
+            for (++end; digit(end);) ++end;
+        // A letter after the number makes the letter before it a prefix and
+        // the number a count ("G4C12").
+        if (letter(end)) continue;
+        if (std::fabs(std::wcstod(s.substr(i + 1, end - i - 1).c_str(), nullptr) - diameter) < 1e-6) return true;
+    }
+    return false;
+}
+
+void CFieldCheck::AddUnitWeight(CBizDataAccess* access, CParms& run)
+{
+    const CString grade = run.GetValue(L"JB"), diameter = run.GetValue(L"d");
+    const CString weight = CBizDataAccess::GetSpecificGravity(grade, diameter);
+    run.Add(L"GJBZ", weight, L"钢筋理论重量", 2);
+    if (!weight.IsEmpty()) return;
+    CString letter = grade;
+    letter.Trim();
+    const double d = CStringToDouble(diameter);
+    if (letter.IsEmpty() || !(d > 0.0)) return;
+    letter.MakeUpper();
+    CString problem;
+    problem.Format(kUnweighed, (letter.Left(1) + NDataModelBaseDataSet::FormatReal(d)).GetString());
+    bool named = false;
+    if (access)
+        ForEachValue(access, [&](Source source, int row, const CString& field, const CString& value) {
+            auto name = [&](const CString& path, const CString& text) {
+                if (!WritesBar(text, letter[0], d)) return;
+                Report(source, row, path, text, problem);
+                named = true;
+            };
+            ForEachNestedValue(field, value, name);
+        }, true);
+    if (!named) CCalcReport::Instance()->AddInputError(L"bar " + run.GetValue(L"GJLB") + L": " + problem);
 }
 
 CString CFieldCheck::Describe(Source source, int row, const CString& field, const CString& value,

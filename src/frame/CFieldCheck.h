@@ -36,6 +36,7 @@ public:
     static constexpr const wchar_t kUnknownCode[] = L"not a code the rules know";
     static constexpr const wchar_t kNoRule[] = L"no rule of its bar takes this code: the bar is left out";
     static constexpr const wchar_t kNoCountRule[] = L"no rule of its bar takes a count without a spacing: the bar is left out";
+    static constexpr const wchar_t kUnweighed[] = L"the project's unit weights (specific_gravity) have no bar %s: its bars cannot be weighed";
 
     // What a field holds. An empty number reads as 0, so that a number field
     // left empty, left out or given 0 gets one verdict: the kind's of 0.
@@ -106,6 +107,21 @@ public:
     // length or count out of range was worked out from, as far as the values
     // themselves show it.
     static CString LargeValues(CBizDataAccess* access);
+
+    // Gives a bar group's run its unit weight "GJBZ", by its grade "JB" and
+    // diameter "d", as the project's unit weights give it (empty when they
+    // give none). A bar they lack cannot be weighed, so it is reported
+    // (kUnweighed) by every value of the component that writes such a bar,
+    // nested ones in a table or a list of parameters at any depth included
+    // ("input row 4, qtgj row 1, gj = ..."), or by the group's name "GJLB"
+    // where no value shows it. A value may give a diameter the table lacks in
+    // a whole text of its form: a blank typed inside "2C22" leaves "2C2 2",
+    // two bars of diameter 2 in one row of two.
+    static void AddUnitWeight(CBizDataAccess* access, CParms& run);
+    // Whether a text writes a bar of the grade letter and diameter: "2C2 2"
+    // writes C2, "G4C12" C12 alone (G4 is its prefix and count), "C10@150" C10.
+    // Lower case reads as upper.
+    static bool WritesBar(const CString& text, wchar_t grade, double diameter);
 
     // Checks every parameter, input-row cell, attribute and shape parameter of
     // the request's component; each value it cannot read is reported (Report). The number of

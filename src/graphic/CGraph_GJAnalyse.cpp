@@ -93,9 +93,9 @@ int CGraph_GJAnalyse::AnalyseSplit()
     CXDF_GJRegularExp re;
     CStringArray specs;
     if (m_biz->GetComType() == 513)
-        re.SplitSpecsByZone(kj->GetParmValue(), specs);
+        re.SplitSpecsByZone(ReadAs(kj->GetParmValue()), specs);
     else
-        re.SplitSpecs(kj->GetParmValue(), specs);
+        re.SplitSpecs(ReadAs(kj->GetParmValue()), specs);
     for (INT_PTR i = 0; i < specs.GetSize(); ++i) ParseNotation(specs[i]);
     RunCells();
     return 1;
@@ -106,7 +106,7 @@ int CGraph_GJAnalyse::FillFirstCellCountParms(const CString& text, CParms& parms
     if (text.IsEmpty()) return 0;
     CXDF_GJRegularExp re;
     CStringArray specs;
-    re.SplitSpecs(text, specs);
+    re.SplitSpecs(ReadAs(text), specs);
     for (INT_PTR i = 0; i < specs.GetSize(); ++i) ParseNotation(specs[i]);
     if (!m_cells.IsEmpty()) m_cells[0]->AddCountParms(m_biz, parms);
     return 1;

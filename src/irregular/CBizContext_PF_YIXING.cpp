@@ -1,6 +1,7 @@
 #include "irregular/CBizContext_PF_YIXING.h"
 
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "irregular/IrregularTables.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CTiming.h"
@@ -143,7 +144,7 @@ int CBizContext_PF_YIXING::ImpMacro(const CString& scripts, CParms& parms)
     BuildResultParms(outputs);
 
     const CString d = parms.GetValue(L"d");
-    parms.Add(L"GJBZ", CBizDataAccess::GetSpecificGravity(parms.GetValue(L"JB"), d), L"钢筋理论重量", 2);
+    CFieldCheck::AddUnitWeight(m_pDataAccess, parms);
     const CString lapForm = LookupLapForm(d);
     if (CParm* form = parms.GetParm(L"DJXS"))
         if (QVCommon::IsNumeric(lapForm)) form->SetParmValue(lapForm);

@@ -2,6 +2,7 @@
 
 #include "common/FirstMatch.h"
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/steel/CVectorParmsTable.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -217,7 +218,7 @@ int CBizContext_JLQ::ImpMacro(const CString& scripts, CParms& parms)
     BuildResultParms(outputs);
 
     const CString d = parms.GetValue(L"d");
-    parms.Add(L"GJBZ", CBizDataAccess::GetSpecificGravity(parms.GetValue(L"JB"), d), L"钢筋理论重量", 2);
+    CFieldCheck::AddUnitWeight(m_pDataAccess, parms);
     const bool vertical = name.Find(L"竖向") >= 0 || name.Find(L"插筋") >= 0;
     const CString lapForm = vertical ? parms.GetValue(L"SJDJ") : LookupLapForm(d);
     if (CParm* form = parms.GetParm(L"DJXS"))

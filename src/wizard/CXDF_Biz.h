@@ -59,6 +59,8 @@ public:
     // kUnreadBar, saying what would be left unread where the form reads the
     // text only without its second spacing or legs.
     static CString UnreadBarMessage(int form, const CString& text);
+    // The same for a text read whole by a pattern of its own.
+    static CString UnreadBarMessage(const CString& wholePattern, const CString& text);
     // The bar text of the working parameter code as the wizard reads it:
     // upper-cased, so that a lower-case text gives the bar, anchorage,
     // diameter and count of the upper-case one.

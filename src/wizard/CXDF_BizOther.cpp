@@ -18,9 +18,11 @@
 
 namespace {
 
-// The piece must be this notation whole; legs written after a stirrup's
-// spacing ("C8@200(2)") are the figure's business and read as nothing.
-const wchar_t kOtherBar[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>@|\\s*-)?(\\d+)?(?>\\(\\d+(?>-\\d)?\\))?";
+// The piece must be this notation whole: a count, a bar, a spacing. The
+// figure gives the bar its shape, and no rule reads legs or a second
+// spacing: a piece with them is reported with what would be left unread,
+// never read without them.
+const wchar_t kOtherBar[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>@|\\s*-)?(\\d+)?";
 
 // What the two sources of other bars do differently.
 struct OtherBarRules
@@ -173,10 +175,11 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const
 
 void CXDF_Biz::ReportOtherBar(const CString& xml, int row, const CString& piece)
 {
+    const CString message = UnreadBarMessage(kOtherBar, piece);
     if (xml.IsEmpty()) {
-        CFieldCheck::Report(CFieldCheck::kInput, row, L"gj", piece, kUnreadBar);
+        CFieldCheck::Report(CFieldCheck::kInput, row, L"gj", piece, message);
         return;
     }
     // Every graphic class hands the text of its parameter qtgj to the other bars.
-    CFieldCheck::Report(CFieldCheck::kParameter, 0, tavrin::NestedField(L"qtgj", row, L"gj"), piece, kUnreadBar);
+    CFieldCheck::Report(CFieldCheck::kParameter, 0, tavrin::NestedField(L"qtgj", row, L"gj"), piece, message);
 }

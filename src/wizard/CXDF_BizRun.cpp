@@ -107,15 +107,34 @@ void CXDF_Biz::ReportUnreadBar(const CString& code, const CString& text)
     CFieldCheck::Report(CFieldCheck::kParameter, 0, code, text, kUnreadBar);
 }
 
-CString CXDF_Biz::UnreadBarMessage(int form, const CString& text)
+namespace {
+
+// kUnreadBar, and the tail a form would leave unread ("" none).
+CString UnreadTailMessage(const CString& tail)
+{
+    if (tail.IsEmpty()) return CXDF_Biz::kUnreadBar;
+    const bool spacing = tail[0] == L'/', legs = tail.Find(L'(') >= 0;
+    const wchar_t* what = spacing && legs ? L"no second spacing and no legs" : spacing ? L"no second spacing" : L"no legs";
+    return CString(CXDF_Biz::kUnreadBar) + L": its item reads " + what + L", and \"" + tail + L"\" would be left unread";
+}
+
+CString Upper(const CString& text)
 {
     CString upper = text;
     upper.MakeUpper();
-    const CString tail = CXDF_RegularExp::UnreadTail(form, upper);
-    if (tail.IsEmpty()) return kUnreadBar;
-    const bool spacing = tail[0] == L'/', legs = tail.Find(L'(') >= 0;
-    const wchar_t* what = spacing && legs ? L"no second spacing and no legs" : spacing ? L"no second spacing" : L"no legs";
-    return CString(kUnreadBar) + L": its item reads " + what + L", and \"" + tail + L"\" would be left unread";
+    return upper;
+}
+
+} // namespace
+
+CString CXDF_Biz::UnreadBarMessage(int form, const CString& text)
+{
+    return UnreadTailMessage(CXDF_RegularExp::UnreadTail(form, Upper(text)));
+}
+
+CString CXDF_Biz::UnreadBarMessage(const CString& wholePattern, const CString& text)
+{
+    return UnreadTailMessage(CXDF_RegularExp::UnreadTail(wholePattern, Upper(text)));
 }
 
 CString CXDF_Biz::BarTextOf(const CString& code) const
@@ -232,7 +251,7 @@ int CXDF_Biz::RunScriptToRow(CParms& parms, const CString& script, const CString
     CParms results;
     BuildResultParms(results);
 
-    run.Add(L"GJBZ", CBizDataAccess::GetSpecificGravity(run.GetValue(L"JB"), run.GetValue(L"d")), L"钢筋理论重量", 2);
+    CFieldCheck::AddUnitWeight(m_pDataAccess, run);
     if (CParm* djxs = run.GetParm(L"DJXS")) {
         const CParm* byWall = run.GetParm(L"JLQ_ISSXGJ");
         if (byWall && byWall->GetParmValue() == L"1") {

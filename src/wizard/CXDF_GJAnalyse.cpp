@@ -285,10 +285,18 @@ void CXDF_GJAnalyse::ReportWithoutCells(const CString& code) const
     if (CXDF_Biz::HoldsBar(text)) CXDF_Biz::ReportUnreadBar(code, text);
 }
 
-void CXDF_GJAnalyse::ParseNotation(const CString& text)
+CString CXDF_GJAnalyse::ReadAs(const CString& written)
 {
-    if (text.IsEmpty())
+    CString text = written;
+    text.MakeUpper();
+    return text;
+}
+
+void CXDF_GJAnalyse::ParseNotation(const CString& written)
+{
+    if (written.IsEmpty())
         return;
+    const CString text = ReadAs(written);
     CXDF_GJRegularExp re;
     m_form = re.Match(text);
     CStringArray specs;
@@ -478,7 +486,7 @@ void CXDF_GJAnalyse::ParseEachSpec(const CString& text)
 {
     CXDF_GJRegularExp re;
     CStringArray specs;
-    re.SplitSpecs(text, specs);
+    re.SplitSpecs(ReadAs(text), specs);
     for (const CString& spec : specs)
         ParseNotation(spec);
 }
@@ -500,7 +508,7 @@ void CXDF_GJAnalyse::AnalyseTieBeam(const CStringArray& names)
     CParm* gj = m_owner->GetWorkParms().GetParm(L"gj");
     if (!gj)
         return;
-    const CString text = gj->GetParmValue();
+    const CString text = ReadAs(gj->GetParmValue());
     CXDF_GJRegularExp re;
     CStringArray specs;
     int zones = 0;

@@ -129,6 +129,9 @@ public:
     // Notation and cells: appends the text's cells (an empty text adds none
     // and keeps the form).
     void ParseNotation(const CString& text);
+    // A stirrup text as the analysis reads it, as every bar text of the wizard
+    // and the drawn members is: lower case as upper case ("a8@100(2)" is "A8@100(2)").
+    static CString ReadAs(const CString& written);
     // The fields of one stirrup bar text into a cleared list: 1 on a match.
     static int ParseStirrupSpec(const CString& spec, CParms& parms);
     void CellsFromZones(const CStringArray& specs);

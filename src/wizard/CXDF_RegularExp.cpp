@@ -181,12 +181,16 @@ int CXDF_RegularExp::ParseByForm(int form, const CString& text, CParms* parms)
 
 CString CXDF_RegularExp::UnreadTail(int form, const CString& text)
 {
+    return UnreadTail(RowOf(form).whole, text);
+}
+
+CString CXDF_RegularExp::UnreadTail(const CString& wholePattern, const CString& text)
+{
     CQvWhat split;
     if (!CQvRegex::matchValue(kTail, WithoutLooseBlanks(text), split) || split.size() < 3 || split[2].IsEmpty())
         return CString();
     CQvWhat what;
-    const FormRow& row = RowOf(form);
-    if (ReadWhole(row.whole, text, what) || !ReadWhole(row.whole, split[1], what)) return CString();
+    if (ReadWhole(wholePattern, text, what) || !ReadWhole(wholePattern, split[1], what)) return CString();
     return split[2];
 }
 

@@ -265,29 +265,6 @@ std::vector<Slip> Slips(const std::string& text)
     return slips;
 }
 
-// KNOWN SILENT CASES: slips the walk finds taken silently today, each waiting
-// for its reader's mend. A case here may be silent and fails nothing; one that
-// is no longer silent is printed, so that its line can go.
-const struct KnownSilent {
-    int comId;
-    const char* path;
-    const char* slips; // joined by "|"
-} kKnownSilent[] = {
-    // "2C22" with a blank, "2C2 2", is a whole text of the row-count form (two bars
-    // of diameter 2 in one row of two): the notation takes a diameter the project's
-    // bar table lacks, and the mid-span bar goes to a rule script the demo lacks.
-    {1001, "parm stcj", "blank inside a number"},
-};
-
-bool KnownToBeSilent(const Leaf& leaf, const char* slip)
-{
-    for (const KnownSilent& k : kKnownSilent)
-        if (k.comId == leaf.comId && leaf.path == k.path &&
-            ("|" + std::string(k.slips) + "|").find("|" + std::string(slip) + "|") != std::string::npos)
-            return true;
-    return false;
-}
-
 // A slip in typing a bar text is read as some other bar (LB1's "C10@15O" as
 // spacing 15: ten times the bars). The walk takes every bar text the demo's
 // components hold, nested ones in XML at any depth included, and every slip
@@ -306,8 +283,8 @@ TEST_F(HostFields, EveryTypingSlipInEveryBarTextIsReported)
         if (!before.count(f.comId)) before[f.comId] = StoredRows(sql, f.comId);
     const auto start = std::chrono::steady_clock::now();
     const bool whole = WholeWalk();
-    int found = 0, barTexts = 0, cases = 0, reported = 0, unchanged = 0, intended = 0, silent = 0, unnamed = 0, known = 0;
-    std::string faults, mended;
+    int found = 0, barTexts = 0, cases = 0, reported = 0, unchanged = 0, intended = 0, silent = 0, unnamed = 0;
+    std::string faults;
     for (const Leaf& f : leaves) {
         if (f.holdsXml) continue;
         ++found;
@@ -362,21 +339,15 @@ TEST_F(HostFields, EveryTypingSlipInEveryBarTextIsReported)
                                          (r.status != 0 ? " without naming it"
                                           : rows == before[f.comId] ? ", rows as before, the value read without it"
                                                                     : ", rows changed") + "\n";
-                if (KnownToBeSilent(f, slip.name)) {
-                    ++known;
-                    continue;
-                }
                 faults += line + r.err;
             }
-            if (KnownToBeSilent(f, slip.name)) mended += "  " + std::to_string(f.comId) + " " + f.path + " (" + slip.name + ")\n";
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("typing-slip walk (%s): %d leaves found, %d bar texts, %d cases: %d reported, %d unchanged, "
-                "%d same as intended, %d silent (%d exit 1 without naming the value; %d known) (%.1f s)\n",
+                "%d same as intended, %d silent (%d exit 1 without naming the value) (%.1f s)\n",
                 whole ? "whole" : "one slip per bar text", found, barTexts, cases, reported, unchanged, intended, silent,
-                unnamed, known, seconds);
-    if (!mended.empty()) std::printf("known silent cases no longer silent:\n%s", mended.c_str());
+                unnamed, seconds);
     ASSERT_GT(barTexts, 0);
     EXPECT_TRUE(faults.empty()) << faults;
 }
@@ -512,8 +483,8 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
         {1006, 0, "tblx", "ZZ", "parameter tblx = \"ZZ\": not in the field's form"},
         {1006, 0, "tblx", "", "parameter tblx = \"\": empty"},
         {1071, 0, "PMLX", "-1000", "parameter PMLX = \"-1000\": not a code the rules know"},
-        // A stirrup notation of the drawn lintel no form reads (no lower case): its reader says so.
-        {1081, 0, "kj", "a6@150(2)", "parameter kj = \"a6@150(2)\": not a bar text of its item's form"},
+        // A stirrup notation of the drawn lintel no form reads: its reader says so.
+        {1081, 0, "kj", "A6@15O(2)", "parameter kj = \"A6@15O(2)\": not a bar text of its item's form"},
         // The strip matches its crossing kinds as written; its width is a size.
         {1082, 1, "comtype", " 2", "input row 1, comtype = \" 2\": not in the field's form"},
         {1082, 2, "hjdk", "0", "input row 2, hjdk = \"0\": not above 0"},
@@ -546,9 +517,9 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
         {1002, 0, "xlccd", "max(Hn/6,Hc,500)",
          "parameter xlccd = \"max(Hn/6,Hc,500)\": not a list of code$formula entries"},
         {1002, 0, "DJXS", "2", "parameter DJXS = \"2\": not a data table"},
-        // The drawn cap's punching-shear stirrups are read as stored: a lower-case
-        // text gives no stirrup, and is said to.
-        {1085, 0, "ytgj", "a8@100(2)", "shape parameter ytgj = \"a8@100(2)\": not a bar text of its item's form"},
+        // The drawn cap's punching-shear stirrups: a text no form reads gives no
+        // stirrup, and is said to.
+        {1085, 0, "ytgj", "A8@1OO(2)", "shape parameter ytgj = \"A8@1OO(2)\": not a bar text of its item's form"},
         // Offsets, elevations and level differences (the demo's foundation beam and
         // column stand at negative elevations already).
         {1001, 1, "A1", "-50", ""},

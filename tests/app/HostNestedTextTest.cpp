@@ -130,4 +130,47 @@ TEST_F(HostNested, APlusTextGivesTheBarsOfEveryPartAndADrawnTextReadsLowerCaseAs
     }
 }
 
+// A bar whose grade and diameter the project's unit weights lack cannot be
+// weighed: a diameter slipped in a whole text of its form ("2C22" typed
+// "2C2 2", two bars of diameter 2 in one row of two), or a diameter the table
+// does not hold. Every value that writes it is named, at any depth, and the
+// component fails; rows its scripts still make of it are error rows.
+TEST_F(HostNested, ABarTheUnitWeightsLackIsNamedByEveryValueThatWritesIt)
+{
+    const std::string kLacks = ": the project's unit weights (specific_gravity) have no bar ";
+    const struct {
+        int comId;
+        std::string set;
+        std::vector<std::string> says; // the host's lines on the component, after "component ID: "
+    } cases[] = {
+        {1001, "UPDATE component_parm SET parmvalue = '2C2 2' WHERE com_id = 1001 AND parmname = 'stcj'",
+         {"parameter stcj = \"2C2 2\"" + kLacks + "C2: its bars cannot be weighed"}},
+        {1004, "UPDATE component_parm SET parmvalue = 'C11@150' WHERE com_id = 1004 AND parmname = 'hxbxbgj'",
+         {"parameter hxbxbgj = \"C11@150\"" + kLacks + "C11: its bars cannot be weighed",
+          "2 error rows: 横向下部钢筋; 撑筋"}},
+        {1002, ColumnOther("C11@200"),
+         {"input row 4, qtgj row 1, gj = \"C11@200\"" + kLacks + "C11: its bars cannot be weighed"}},
+        {1003, WallStrengthening("4C17"),
+         {"parameter SXJQJ row 1, gj = \"4C17\"" + kLacks + "C17: its bars cannot be weighed"}},
+        {1002, Hanger("2C17"), {"parameter zdjqj hxjqj = \"2C17\"" + kLacks + "C17: its bars cannot be weighed"}},
+        {1021, ConcealedPiece("lj1", "A6@200", "A7@200"),
+         {"input row 1, VectorParms lj1 = \"A7@200\"" + kLacks + "A7: its bars cannot be weighed"}},
+        {1001, "DELETE FROM specific_gravity WHERE jb = 'C' AND d = 25",
+         {"input row 1, XBGJ = \"4C25\"" + kLacks + "C25: its bars cannot be weighed",
+          "input row 2, SBYZZGJ = \"2C22+2C25\"" + kLacks + "C25: its bars cannot be weighed",
+          "input row 3, XBGJ = \"4C25\"" + kLacks + "C25: its bars cannot be weighed"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        hosttest::HostRun r{0, {}};
+        RowsAfter(c.comId, c.set, r);
+        EXPECT_EQ(1, r.status);
+        EXPECT_NE(std::string::npos, r.err.find("1 component: 0 calculated, 1 failed")) << r.err;
+        for (const std::string& says : c.says) {
+            const std::string line = "component " + std::to_string(c.comId) + ": " + says + "\n";
+            EXPECT_NE(std::string::npos, r.err.find(line)) << line << r.err;
+        }
+    }
+}
+
 } // namespace

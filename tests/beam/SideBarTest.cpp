@@ -12,6 +12,7 @@
 #include "beam/CPF_LIANG_LJAnalyse.h"
 #include "beam/CPF_LIANG_NJAnalyse.h"
 #include "beam/CPF_LIANG_NJRegularExp.h"
+#include "tavrin/CCalcReport.h"
 
 using namespace beamtest;
 
@@ -291,9 +292,19 @@ TEST_F(SideBarTest, SpecialSectionsCarryWaistOrFlangeBars)
         int result;
         std::vector<std::string> names; // per row, in span order
         const char* index1;
+        std::vector<std::string> says = {}; // the input errors
     };
     const std::vector<Case> cases = {
         {L"矩形", L"G2C12", 0, {}, nullptr},
+        // A text no side-bar form reads is reported with the way down to it, never left out unsaid.
+        {L"花篮形1",
+         L"G2C12x",
+         1,
+         {},
+         nullptr,
+         {"input row 1, jmlxnr HLGZJ = \"G2C12x\": 第1跨，构造筋格式不正确",
+          "input row 2, jmlxnr HLGZJ = \"G2C12x\": 第2跨，构造筋格式不正确"}},
+        {L"花篮形1", L"", 1, {}, nullptr},
         {L"倒T型", L"G2C12", 1, {"1.翼部纵筋 1", "2.翼部纵筋 1"}, "28"},
         {L"花篮形1", L"G2C12", 1, {"1.构造腰筋 1", "2.构造腰筋 1"}, "27"},
         // Each item of a "+" text is a group of its own; torsion items are not side bars.
@@ -305,8 +316,12 @@ TEST_F(SideBarTest, SpecialSectionsCarryWaistOrFlangeBars)
         std::vector<SpanRow> spans = Spans(2);
         for (SpanRow& s : spans) s[L"jmlxnr"] = section(c.hlgzj);
         RecordingBeamContext& ctx = MakeBeam(111, spans, {{L"JMLX", c.shape}, {L"yjpjxz", L"0"}});
+        CCalcReport::Instance()->Reset();
         CPF_LIANG_GZJAnalyse analysis;
         EXPECT_EQ(c.result, analysis.CalculateSpecialSection(&ctx));
+        std::vector<std::string> said;
+        for (const CString& line : CCalcReport::Instance()->GetInputErrorTexts()) said.push_back(line.ToUtf8());
+        EXPECT_EQ(c.says, said);
         ASSERT_EQ(c.names.size(), ctx.calls.size());
         for (size_t i = 0; i < c.names.size(); ++i)
         {

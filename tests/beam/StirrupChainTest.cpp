@@ -9,6 +9,7 @@
 #include "BeamFixture.h"
 #include "RecordingBeamContext.h"
 #include "beam/CPF_LIANG_GJAnalyse.h"
+#include "tavrin/CCalcReport.h"
 
 using namespace beamtest;
 
@@ -456,6 +457,42 @@ TEST_F(FlangedStirrupTest, SpecialSectionShapesWriteAdditionalStirrups)
     CPF_LIANG_GJAnalyse analysis;
     EXPECT_EQ(0, analysis.CalculateSpecialSection(&rect));
     EXPECT_TRUE(rect.calls.empty());
+}
+
+// A section's additional stirrups are read as a span's: a text in no stirrup
+// form, or a count alone that no chain takes, is reported with the way down to
+// it and runs nothing; an empty one holds none.
+TEST_F(FlangedStirrupTest, SpecialSectionTextsNoChainTakesAreReported)
+{
+    const struct
+    {
+        const wchar_t* hlfjj;
+        const char* says; // null: nothing said
+    } cases[] = {
+        {L"C10@2OO", "input row 2, jmlxnr HLFJJ = \"C10@2OO\": 第2跨，附加箍筋格式不正确"},
+        {L"C10@200abc", "input row 2, jmlxnr HLFJJ = \"C10@200abc\": 第2跨，附加箍筋格式不正确"},
+        {L"20C10",
+         "input row 2, jmlxnr HLFJJ = \"20C10\": no rule of its bar takes a count without a spacing: the bar is left out"},
+        {L"", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::wstring section =
+            std::wstring(L"002|<DataSet><Row><Col name=\"parmName\">HLFJJ</Col><Col name=\"ParmValue\">") + c.hlfjj +
+            L"</Col></Row></DataSet>";
+        RecordingBeamContext& ctx = MakeBeam(111, {Span(), With(Span(), {{L"jmlxnr", section.c_str()}}), Span()});
+        SetTemplate(ctx, L"JMLX", L"花篮形1");
+        CCalcReport::Instance()->Reset();
+        CPF_LIANG_GJAnalyse analysis;
+        analysis.CalculateSpecialSection(&ctx);
+        EXPECT_TRUE(ctx.calls.empty()) << U(c.hlfjj);
+        const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
+        if (!c.says) {
+            EXPECT_TRUE(said.empty()) << U(c.hlfjj);
+            continue;
+        }
+        ASSERT_EQ(1u, said.size()) << U(c.hlfjj);
+        EXPECT_EQ(c.says, said[0].ToUtf8());
+    }
 }
 
 TEST_F(FlangedStirrupTest, FoundationMainBeamSpecialSectionsTakeTheJRulesWhateverTheHaunch)

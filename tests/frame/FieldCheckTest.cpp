@@ -277,6 +277,28 @@ TEST(FieldCheck, OneValueReportedOnce)
     EXPECT_EQ(2u, CCalcReport::Instance()->GetInputErrorTexts().size());
 }
 
+// Which bars a text writes, as the values that write a bar the unit weights
+// lack are found: a count before the grade letter, a prefix letter before the
+// count, a spacing or a tail after the diameter are not diameters.
+TEST(FieldCheck, TheBarsATextWrites)
+{
+    const struct {
+        const wchar_t* text;
+        wchar_t grade;
+        double diameter;
+        bool writes;
+    } cases[] = {
+        {L"2C2 2", L'C', 2, true},        {L"2C22", L'C', 2, false},     {L"2C22", L'C', 22, true},
+        {L"C10@150", L'C', 10, true},     {L"C10@150", L'C', 150, false}, {L"G4C12", L'G', 4, false},
+        {L"G4C12", L'C', 12, true},       {L"N2C16+2C18/2C20", L'C', 20, true}, {L"A6.5@200", L'A', 6.5, true},
+        {L"A6.5@200", L'A', 6, false},    {L"c8@200(2)", L'C', 8, true}, {L"4C25+2C20", L'C', 25, true},
+        {L"C30", L'C', 3, false},         {L"LC12", L'C', 12, false},    {L"", L'C', 12, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.writes, R::WritesBar(c.text, c.grade, c.diameter))
+            << CString(c.text).ToUtf8() << " " << static_cast<char>(c.grade) << c.diameter;
+}
+
 // The wizard's drawing-parameter rows hold one parameter each, read by its
 // rule or its data type; a bar text is its item's to judge.
 TEST(FieldCheck, DrawingRowsReadAsTheParametersTheyHold)

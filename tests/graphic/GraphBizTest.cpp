@@ -80,13 +80,14 @@ TEST_F(GraphBiz, LintelItems)
 }
 
 // A stirrup notation no form reads makes no cell: the lintel reports it rather
-// than counting no stirrup. "0" holds none; the analysis reads no lower case.
+// than counting no stirrup. "0" holds none; lower case reads as upper case.
 TEST_F(GraphBiz, LintelStirrupsNoFormReadsAreReported)
 {
     struct Case { const wchar_t* kj; size_t runs; const char* said; } cases[] = {
         {L"A8@100(2)", 1, ""},
         {L"0", 0, ""},
-        {L"a8@100(2)", 0, "parameter kj = \"a8@100(2)\": not a bar text of its item's form"},
+        {L"a8@100(2)", 1, ""},
+        {L"A8@1OO(2)", 0, "parameter kj = \"A8@1OO(2)\": not a bar text of its item's form"},
         {L"((((", 0, "parameter kj = \"((((\": not a bar text of its item's form"},
     };
     for (const Case& c : cases) {

@@ -238,15 +238,16 @@ TEST_F(WizardLianTest, ConditionsOfTheItems)
     EXPECT_EQ("基础连梁\\箍筋14407.js|基础连梁\\箍筋14407.js", U(tie.runs[0].script));
 }
 
-// A bar text that makes no row, stirrup or bar cell (no form its step reads,
-// lower case included where the step does not upper-case) would count no bar:
+// A bar text that makes no row, stirrup or bar cell (no form its step reads;
+// lower case reads as upper case) would count no bar:
 // it is reported with its parameter, once however many steps read it.
 TEST_F(WizardLianTest, BarTextsNoStepReadsAreReported)
 {
     struct Case { int type; const wchar_t* code; const wchar_t* text; const char* said; } cases[] = {
         {143, L"kj", L"A8@100(2)", ""},
         {143, L"kj", L"0", ""},
-        {143, L"kj", L"a8@100(2)", "parameter kj = \"a8@100(2)\": not a bar text of its item's form"},
+        {143, L"kj", L"a8@100(2)", ""},
+        {143, L"kj", L"A8@1OO(2)", "parameter kj = \"A8@1OO(2)\": not a bar text of its item's form"},
         {144, L"gj", L"A8@100/200(2)", ""},
         {144, L"gj", L"A10@100(4)+A8@200(2)",
          "parameter gj = \"A10@100(4)+A8@200(2)\": not a bar text of its item's form"},

@@ -316,8 +316,9 @@ TEST_F(WizardSharedTest, OtherBarsFromXmlAndFromInputRows)
 // stirrup's legs after its spacing are the figure's.
 TEST_F(WizardSharedTest, OtherBarPiecesNoFormReadsAreReported)
 {
-    const CString xml = L"<DataSet><Row><Col name=\"th\">3</Col><Col name=\"gj\">2C12+c8++0+((((+C8@2OO+C8@200(2)</Col>"
-                        L"<Col name=\"xl\">1</Col></Row></DataSet>";
+    const CString xml =
+        L"<DataSet><Row><Col name=\"th\">3</Col><Col name=\"gj\">2C12+c8++0+((((+C8@2OO+C8@200(2)+C8@200/100+C8@200</Col>"
+        L"<Col name=\"xl\">1</Col></Row></DataSet>";
     MemoryWizardAccess access(720, 1);
     RecordingBiz fromXml;
     Start(fromXml, access);
@@ -330,9 +331,17 @@ TEST_F(WizardSharedTest, OtherBarPiecesNoFormReadsAreReported)
     EXPECT_EQ("C", fromXml.runs[1].Get(L"JB"));
     EXPECT_EQ("200", fromXml.runs[2].Get(L"jj"));
     const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
-    ASSERT_EQ(2u, said.size());
+    ASSERT_EQ(4u, said.size());
     EXPECT_EQ("parameter qtgj row 1, gj = \"((((\": not a bar text of its item's form", U(said[0]));
     EXPECT_EQ("parameter qtgj row 1, gj = \"C8@2OO\": not a bar text of its item's form", U(said[1]));
+    // The figure gives an other bar its shape: legs or a second spacing are
+    // read by no rule, so the piece is reported, never read without them.
+    EXPECT_EQ("parameter qtgj row 1, gj = \"C8@200(2)\": not a bar text of its item's form: its item reads no legs, "
+              "and \"(2)\" would be left unread",
+              U(said[2]));
+    EXPECT_EQ("parameter qtgj row 1, gj = \"C8@200/100\": not a bar text of its item's form: its item reads no second "
+              "spacing, and \"/100\" would be left unread",
+              U(said[3]));
 
     MemoryWizardAccess input(720, 1);
     for (const wchar_t* f : {L"th", L"xl"}) input.m_input.AddField(f, 3, 0);
