@@ -43,6 +43,8 @@ release: configure-release
 test: debug
 	cd build/debug && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+	@# The value walks' counts: ctest keeps a passing test's output in its log only.
+	@grep -hE "^[a-z-]+ walk \(" build/debug/Testing/Temporary/LastTest.log || true
 
 # The demo needs the host and the library only, not the benchmarks.
 demo: configure-release
