@@ -715,15 +715,17 @@ void ForEachValue(CBizDataAccess* access, Visit visit, bool tables = false)
     for (const CParm* p : shape.GetParmsArray()) visit(CFieldCheck::kShape, 0, p->GetParmName(), p->GetParmValue());
 }
 
-// The values inside a value that holds a table (data-set XML), at any depth:
-// a table's cells named "qtgj row 1, gj", a list of parameters' values by
-// their names ("VectorParms lj1"). visit(path, value) for each that holds no
-// table itself.
+// The values inside a value that holds a table (data-set XML, after a code
+// and "|" where a section keeps one), at any depth: a table's cells named
+// "qtgj row 1, gj", a list of parameters' values by their names
+// ("VectorParms lj1", "jmlxnr HLFJJ"). visit(path, value) for each that holds
+// no table itself.
 template <class Visit>
 void ForEachNestedValue(const CString& path, const CString& value, Visit& visit)
 {
     NDataModelDataSet table;
-    if (value.Find(L"<DataSet") < 0 || !table.LoadDataSetXMLBuf(value.GetString(), 1)) {
+    const int at = value.Find(L"<DataSet");
+    if (at < 0 || !table.LoadDataSetXMLBuf(value.Mid(at).GetString(), 2)) {
         visit(path, value);
         return;
     }

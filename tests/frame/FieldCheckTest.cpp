@@ -299,6 +299,40 @@ TEST(FieldCheck, TheBarsATextWrites)
             << CString(c.text).ToUtf8() << " " << static_cast<char>(c.grade) << c.diameter;
 }
 
+// A bar the unit weights lack (no table holds C2 or C99) is named by every
+// value that writes it, a table after a section's code included, or by its
+// group's name where no value does; the run gets no weight.
+TEST(FieldCheck, ABarWithoutAUnitWeightIsNamedWhereItIsWritten)
+{
+    tavrintest::ScratchFolder folder("tavrin-field-check");
+    tavrintest::WorkingFolder here(folder.str());
+    tavrintest::MemoryWizardAccess access(111);
+    access.m_parms.Add(L"stcj", L"2C2 2", CString(), 1);
+    access.m_parms.Add(L"jmlxnr",
+                       L"002|<DataSet><Row><Col name=\"parmName\">HLFJJ</Col><Col name=\"ParmValue\">C2@200</Col>"
+                       L"</Row></DataSet>",
+                       CString(), 1);
+    access.m_parms.Add(L"xbtcj", L"2C22", CString(), 1);
+    CCalcReport::Instance()->Reset();
+    for (const wchar_t* d : {L"2", L"99"}) {
+        CParms run;
+        run.Add(L"JB", L"C", CString(), 1);
+        run.Add(L"d", d, CString(), 2);
+        run.Add(L"GJLB", L"1.上通长筋 1", CString(), 1);
+        R::AddUnitWeight(&access, run);
+        EXPECT_EQ(CString(), run.GetValue(L"GJBZ"));
+    }
+    std::string told;
+    for (const CString& text : CCalcReport::Instance()->GetInputErrorTexts()) told += text.ToUtf8() + "\n";
+    EXPECT_EQ("parameter stcj = \"2C2 2\": the project's unit weights (specific_gravity) have no bar C2: its bars "
+              "cannot be weighed\n"
+              "parameter jmlxnr HLFJJ = \"C2@200\": the project's unit weights (specific_gravity) have no bar C2: its "
+              "bars cannot be weighed\n"
+              "bar 1.上通长筋 1: the project's unit weights (specific_gravity) have no bar C99: its bars cannot be "
+              "weighed\n",
+              told);
+}
+
 // The wizard's drawing-parameter rows hold one parameter each, read by its
 // rule or its data type; a bar text is its item's to judge.
 TEST(FieldCheck, DrawingRowsReadAsTheParametersTheyHold)

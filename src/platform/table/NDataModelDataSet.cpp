@@ -257,6 +257,12 @@ int NDataModelDataSet::LoadDataSetXMLBuf(const wchar_t* xml, int flag)
         for (const XmlField& f : layout)
             if (GetColNum(f.name.c_str()) < 0) AddField(f.name.c_str(), f.type, f.width);
     }
+    if (flag == 2)
+        for (pugi::xml_node rn = root.child("Row"); rn; rn = rn.next_sibling("Row"))
+            for (pugi::xml_node cn = rn.child("Col"); cn; cn = cn.next_sibling("Col")) {
+                const std::wstring name = Utf8ToWide(cn.attribute("name").value());
+                if (!name.empty() && GetColNum(name.c_str()) < 0) AddField(name.c_str(), FT_WSTRING, 0);
+            }
     Reset();
     for (pugi::xml_node rn = root.child("Row"); rn; rn = rn.next_sibling("Row")) {
         const int row = InsertRow(0);

@@ -107,6 +107,8 @@ public:
     // flag 1: fields of the text that the set lacks are added first (with the
     //         text's type and width), so no value of the text is dropped; fields
     //         already present keep their type.
+    // flag 2: as 1, and the names of the rows' columns that no field declares
+    //         become text fields too (a table stored with its rows alone).
     // Nonzero on success. Empty or malformed text, or a root other than DataSet:
     // 0 and the set is left as it was.
     int LoadDataSetXMLBuf(const wchar_t* xml, int flag = 0);

@@ -403,6 +403,15 @@ TEST(DataSetXml, LoadsTheDocumentedFormatWrittenByHand)
     // A load replaces the rows it had.
     ASSERT_NE(0, vec1.LoadDataSetXMLBuf(xml, 1));
     EXPECT_EQ(3, vec1.GetRowCount());
+
+    // flag 2: a table stored with its rows alone gets the fields its columns name.
+    NDataModelDataSet rowsOnly;
+    ASSERT_NE(0, rowsOnly.LoadDataSetXMLBuf(L"<DataSet><Row><Col name=\"parmName\">HLFJJ</Col><Col name=\"ParmValue\">"
+                                            L"C10@200</Col></Row></DataSet>",
+                                            2));
+    EXPECT_EQ(2, rowsOnly.GetFieldCount());
+    EXPECT_EQ(CString(L"HLFJJ"), Column(rowsOnly, L"parmName"));
+    EXPECT_EQ(CString(L"C10@200"), Column(rowsOnly, L"ParmValue"));
 }
 
 TEST(DataSetXml, BadTextFailsAndLeavesTheSetAsItWas)
