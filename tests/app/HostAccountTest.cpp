@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using hostapart::Exec;
+using hostapart::OnDemo;
 using hostapart::Host;
 using hostapart::HostRun;
 using hostapart::Q;
@@ -118,31 +119,6 @@ const Case kCases[] = {
      {}, 2002, "component 2002: no calculation for its type\n", 0},
 };
 
-// The demo project, new and calculated, once for every test of a suite.
-template <class Base>
-class OnDemo : public Base
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        s_base = new tavrintest::SysDataFolder("tavrin-account-base");
-        ASSERT_EQ(0, Host("create " + Q(Demo()) + " " + Q(Made())).status);
-        fs::copy_file(Made(), Calculated());
-        const HostRun calc = Host("calc " + Q(Calculated()));
-        ASSERT_EQ(0, calc.status) << calc.err;
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_base;
-        s_base = nullptr;
-    }
-    static fs::path Demo() { return fs::path(TAVRIN_SOURCE_DIR) / "demo"; }
-    static fs::path Made() { return *s_base / "made.db"; }
-    static fs::path Calculated() { return *s_base / "calculated.db"; }
-
-    static inline tavrintest::SysDataFolder* s_base = nullptr;
-};
-
 class HostAccount : public OnDemo<::testing::TestWithParam<Case>>
 {
 };
@@ -151,9 +127,7 @@ TEST_P(HostAccount, NamesWhatTheBillDoesNotHoldWhole)
 {
     const Case& c = GetParam();
     tavrintest::SysDataFolder dir("tavrin-account");
-    const fs::path db = dir / "p.db";
-    fs::copy_file(c.calculated ? Calculated() : Made(), db);
-    if (*c.edit) Exec(db, c.edit);
+    const fs::path db = CopyOf(c.calculated ? Calculated() : Made(), dir, c.edit);
     if (c.calc) Host("calc " + Q(db) + " " + c.calc);
 
     const HostRun bill = Host("bill " + Q(db));
@@ -179,12 +153,7 @@ TEST_P(HostAccount, NamesWhatTheBillDoesNotHoldWhole)
     }
 }
 
-std::string CaseName(const ::testing::TestParamInfo<Case>& info)
-{
-    return tavrintest::CaseName(info.param.name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Projects, HostAccount, ::testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Projects, HostAccount, ::testing::ValuesIn(kCases), tavrintest::ByCaseName());
 
 // A project of the version before kept no states: the upgrade (by itself or
 // by calc) counts a component with rows as calculated whole, so the project
@@ -216,9 +185,7 @@ TEST_P(HostAccountUpgrade, BillsAsBefore)
 {
     const UpgradeCase& c = GetParam();
     tavrintest::SysDataFolder dir("tavrin-account-upgrade");
-    const fs::path db = dir / "p.db";
-    fs::copy_file(Calculated(), db);
-    Exec(db, std::string(hosttest::kBackToVersion5) + c.edit);
+    const fs::path db = CopyOf(Calculated(), dir, std::string(hosttest::kBackToVersion5) + c.edit);
     const HostRun before = Host("bill " + Q(Calculated()));
 
     const HostRun up = Host(std::string(c.command) + " " + Q(db));
@@ -232,12 +199,7 @@ TEST_P(HostAccountUpgrade, BillsAsBefore)
     }
 }
 
-std::string UpgradeCaseName(const ::testing::TestParamInfo<UpgradeCase>& info)
-{
-    return tavrintest::CaseName(info.param.name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Version5, HostAccountUpgrade, ::testing::ValuesIn(kUpgradeCases), UpgradeCaseName);
+INSTANTIATE_TEST_SUITE_P(Version5, HostAccountUpgrade, ::testing::ValuesIn(kUpgradeCases), tavrintest::ByCaseName());
 
 // A bill read while another program saves is of one moment: the save that
 // comes between its reads of the two tables is not in either.
@@ -259,8 +221,7 @@ class HostAccountMoment : public OnDemo<::testing::Test>
 TEST_F(HostAccountMoment, BillIsOfOneMoment)
 {
     tavrintest::SysDataFolder dir("tavrin-account-moment");
-    const fs::path db = dir / "p.db";
-    fs::copy_file(Calculated(), db);
+    const fs::path db = CopyOf(Calculated(), dir);
     g_writtenTo = db.string();
 
     auto bill = [&] {
@@ -310,9 +271,7 @@ class HostAccountKilled : public OnDemo<::testing::Test>
 TEST_F(HostAccountKilled, LeavesNoStateItsRowsDoNotBear)
 {
     tavrintest::SysDataFolder dir("tavrin-account-killed");
-    const fs::path db = dir / "p.db";
-    fs::copy_file(Made(), db);
-    Exec(db, hosttest::CopiesSql());
+    const fs::path db = CopyOf(Made(), dir, hosttest::CopiesSql());
     const long long components = Number(db, "SELECT count(*) FROM component");
     ASSERT_GT(components, 100);
 

@@ -44,16 +44,17 @@ inline void Exec(const fs::path& db, const std::string& sql)
     sqlite3_close(h);
 }
 
-// The demo project created and calculated once for every case of a suite;
-// each case works on a copy of Calculated().
-template <class Param>
-class OnCalculatedDemo : public ::testing::TestWithParam<Param>
+// The demo project created, and a copy of it calculated, once for every test
+// of a suite; each test works on a copy of Made() or Calculated().
+template <class Base>
+class OnDemo : public Base
 {
 protected:
     static void SetUpTestSuite()
     {
-        s_base = new tavrintest::SysDataFolder("tavrin-calculated-base");
-        ASSERT_EQ(0, Host("create " + Q(Demo()) + " " + Q(Calculated())).status);
+        s_base = new tavrintest::SysDataFolder("tavrin-demo-base");
+        ASSERT_EQ(0, Host("create " + Q(Demo()) + " " + Q(Made())).status);
+        fs::copy_file(Made(), Calculated());
         const HostRun calc = Host("calc " + Q(Calculated()));
         ASSERT_EQ(0, calc.status) << calc.err;
     }
@@ -63,9 +64,21 @@ protected:
         s_base = nullptr;
     }
     static fs::path Demo() { return fs::path(TAVRIN_SOURCE_DIR) / "demo"; }
+    static fs::path Made() { return *s_base / "made.db"; }
     static fs::path Calculated() { return *s_base / "calculated.db"; }
+    // A copy of project in the test's folder ("p.db"), the statements run on it.
+    static fs::path CopyOf(const fs::path& project, const tavrintest::SysDataFolder& dir, const std::string& edit = "")
+    {
+        const fs::path db = dir / "p.db";
+        fs::copy_file(project, db);
+        if (!edit.empty()) Exec(db, edit);
+        return db;
+    }
 
     static inline tavrintest::SysDataFolder* s_base = nullptr;
 };
+
+template <class Param>
+using OnCalculatedDemo = OnDemo<::testing::TestWithParam<Param>>;
 
 } // namespace hostapart

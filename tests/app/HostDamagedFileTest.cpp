@@ -282,12 +282,7 @@ const UnfinishedCase kUnfinished[] = {
     {"upgrade in a read-only folder", false, "upgrade", kFolderReadOnly},
 };
 
-std::string UnfinishedName(const ::testing::TestParamInfo<UnfinishedCase>& info)
-{
-    return tavrintest::CaseName(info.param.name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Crashes, UnfinishedWrite, ::testing::ValuesIn(kUnfinished), UnfinishedName);
+INSTANTIATE_TEST_SUITE_P(Crashes, UnfinishedWrite, ::testing::ValuesIn(kUnfinished), tavrintest::ByCaseName());
 
 // In a folder that cannot be written (the file itself can), a writer is
 // refused at once with what is wrong, and the readers read as usual.
@@ -380,11 +375,6 @@ const IncompleteCase kIncomplete[] = {
      {"upgrade"}, 0, ""},
 };
 
-std::string IncompleteName(const ::testing::TestParamInfo<IncompleteCase>& info)
-{
-    return tavrintest::CaseName(info.param.name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Damage, IncompleteProject, ::testing::ValuesIn(kIncomplete), IncompleteName);
+INSTANTIATE_TEST_SUITE_P(Damage, IncompleteProject, ::testing::ValuesIn(kIncomplete), tavrintest::ByCaseName());
 
 } // namespace

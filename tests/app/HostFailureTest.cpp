@@ -411,11 +411,6 @@ TEST_P(HostFailureTest, IsReportedWithItsComponentAndFailsTheRun)
         EXPECT_EQ("", analysed);
 }
 
-std::string CaseName(const ::testing::TestParamInfo<Case>& info)
-{
-    return tavrintest::CaseName(info.param.name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Faults, HostFailureTest, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Faults, HostFailureTest, ::testing::ValuesIn(Cases()), tavrintest::ByCaseName());
 
 } // namespace

@@ -127,9 +127,7 @@ TEST_P(HostInputs, BillIsTodaysOrSaysWhatIsNot)
 {
     const Case& c = GetParam();
     tavrintest::SysDataFolder dir("tavrin-inputs");
-    const fs::path db = dir / "p.db", fresh = dir / "fresh.db";
-    fs::copy_file(Calculated(), db);
-    if (*c.edit) Exec(db, c.edit);
+    const fs::path db = CopyOf(Calculated(), dir, c.edit), fresh = dir / "fresh.db";
     if (c.calc) Host("calc " + Q(db) + " " + c.calc);
     const HostRun bill = Host("bill " + Q(db));
 
@@ -147,12 +145,7 @@ TEST_P(HostInputs, BillIsTodaysOrSaysWhatIsNot)
     }
 }
 
-std::string CaseName(const ::testing::TestParamInfo<Case>& info)
-{
-    return tavrintest::CaseName(info.param.name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Edits, HostInputs, ::testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Edits, HostInputs, ::testing::ValuesIn(kCases), tavrintest::ByCaseName());
 
 // A component whose type lost its calculation keeps its rows in the bill
 // until calc removes them: results says so and exits 1; then nothing of it is
@@ -164,9 +157,7 @@ class HostNoCalculation : public OnCalculatedDemo<int>
 TEST_F(HostNoCalculation, TypeWithoutCalculationLosesItsRowsToCalc)
 {
     tavrintest::SysDataFolder dir("tavrin-inputs-type");
-    const fs::path db = dir / "p.db";
-    fs::copy_file(Calculated(), db);
-    Exec(db, "UPDATE component SET com_type = 800 WHERE id = 1004");
+    const fs::path db = CopyOf(Calculated(), dir, "UPDATE component SET com_type = 800 WHERE id = 1004");
     const HostRun before = Host("results " + Q(db) + " 1004");
     EXPECT_EQ(1, before.status);
     EXPECT_TRUE(Has(before.err, "component 1004: its type is now 800")) << before.err;
@@ -249,8 +240,7 @@ TEST_P(HostInputsRace, ChangeWhileCalculatedIsNeverWhole)
 {
     const RaceCase& c = GetParam();
     tavrintest::SysDataFolder dir("tavrin-inputs-race");
-    const fs::path db = dir / "p.db";
-    fs::copy_file(Calculated(), db);
+    const fs::path db = CopyOf(Calculated(), dir);
     g_project = db.string();
     g_writeFor = c.component;
     g_write = c.write;
@@ -268,12 +258,7 @@ TEST_P(HostInputsRace, ChangeWhileCalculatedIsNeverWhole)
     for (const std::string& says : c.says) EXPECT_TRUE(Has(bill.err, says)) << says << "\n" << bill.err;
 }
 
-std::string RaceCaseName(const ::testing::TestParamInfo<RaceCase>& info)
-{
-    return tavrintest::CaseName(info.param.name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Writes, HostInputsRace, ::testing::ValuesIn(kRaceCases), RaceCaseName);
+INSTANTIATE_TEST_SUITE_P(Writes, HostInputsRace, ::testing::ValuesIn(kRaceCases), tavrintest::ByCaseName());
 
 // Every table a calculation of the demo reads, by either method, is one the
 // prints cover, or one the save writes for output: a table added later and
@@ -293,8 +278,7 @@ class HostInputsRead : public OnCalculatedDemo<int>
 TEST_F(HostInputsRead, EveryTableCalcReadsIsPrinted)
 {
     tavrintest::SysDataFolder dir("tavrin-inputs-read");
-    const fs::path db = dir / "p.db";
-    fs::copy_file(Calculated(), db);
+    const fs::path db = CopyOf(Calculated(), dir);
     CProjectDatabase* project = CProjectDatabase::Instance();
     ASSERT_EQ(1, project->Open(CString(db.string().c_str())));
     std::vector<CProjectReport::Component> all;
@@ -366,9 +350,7 @@ TEST_P(HostInputsUpgrade, BillsAsBefore)
 {
     const UpgradeCase& c = GetParam();
     tavrintest::SysDataFolder dir("tavrin-inputs-upgrade");
-    const fs::path db = dir / "p.db";
-    fs::copy_file(Calculated(), db);
-    Exec(db, std::string(hosttest::kBackToVersion6) + c.edit);
+    const fs::path db = CopyOf(Calculated(), dir, std::string(hosttest::kBackToVersion6) + c.edit);
     const HostRun up = Host("upgrade " + Q(db));
     EXPECT_EQ(0, up.status) << up.err;
     EXPECT_TRUE(Has(up.err, "schema version 7")) << up.err;
@@ -383,12 +365,7 @@ TEST_P(HostInputsUpgrade, BillsAsBefore)
     }
 }
 
-std::string UpgradeCaseName(const ::testing::TestParamInfo<UpgradeCase>& info)
-{
-    return tavrintest::CaseName(info.param.name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Version6, HostInputsUpgrade, ::testing::ValuesIn(kUpgradeCases), UpgradeCaseName);
+INSTANTIATE_TEST_SUITE_P(Version6, HostInputsUpgrade, ::testing::ValuesIn(kUpgradeCases), tavrintest::ByCaseName());
 
 // Another program edits components of a larger project while calc runs, as a
 // surveyor would: its edits get in, and the bill after is today's or names
@@ -400,9 +377,7 @@ class HostInputsWhileCalc : public OnCalculatedDemo<int>
 TEST_F(HostInputsWhileCalc, BillIsTodaysOrSaysWhatIsNot)
 {
     tavrintest::SysDataFolder dir("tavrin-inputs-during");
-    const fs::path db = dir / "p.db", fresh = dir / "fresh.db";
-    fs::copy_file(Calculated(), db);
-    Exec(db, hosttest::CopiesSql());
+    const fs::path db = CopyOf(Calculated(), dir, hosttest::CopiesSql()), fresh = dir / "fresh.db";
     ASSERT_GT(hosttest::Number(db.string(), "SELECT count(*) FROM component"), 100);
 
     std::atomic<bool> running{true};

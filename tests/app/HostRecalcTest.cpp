@@ -232,12 +232,7 @@ TEST_P(HostRecalc, GivesTheRowsAndBillOfAFreshCalculation)
     EXPECT_EQ(c.answers, Answer(fresh, c.stored)) << c.stored;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<Case>& info)
-{
-    return tavrintest::CaseName(info.param.name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Edits, HostRecalc, ::testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Edits, HostRecalc, ::testing::ValuesIn(kCases), tavrintest::ByCaseName());
 
 // A row keeps the floor and multiplier it was calculated with. Edited floors
 // or a moved component leave rows no calculation of today gives: the bill and
@@ -305,9 +300,7 @@ TEST_P(HostStaleRows, AreNamedUntilCalculatedAgain)
 {
     const StaleCase& c = GetParam();
     tavrintest::SysDataFolder dir("tavrin-stale");
-    const fs::path db = dir / "p.db";
-    fs::copy_file(Calculated(), db);
-    Exec(db, c.edit);
+    const fs::path db = CopyOf(Calculated(), dir, c.edit);
     if (c.ids) {
         const HostRun calc = Host("calc " + Q(db) + " " + c.ids);
         EXPECT_EQ(0, calc.status) << calc.err;
@@ -346,12 +339,7 @@ TEST_P(HostStaleRows, AreNamedUntilCalculatedAgain)
     EXPECT_EQ(std::string::npos, after.err.find(kSaid)) << after.err;
 }
 
-std::string StaleCaseName(const ::testing::TestParamInfo<StaleCase>& info)
-{
-    return tavrintest::CaseName(info.param.name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Floors, HostStaleRows, ::testing::ValuesIn(kStaleCases), StaleCaseName);
+INSTANTIATE_TEST_SUITE_P(Floors, HostStaleRows, ::testing::ValuesIn(kStaleCases), tavrintest::ByCaseName());
 
 // The query demo/README.md gives for the bill's total, as it stands there,
 // answers what bill totals: on the calculated demo and on rows the bill
@@ -406,9 +394,7 @@ TEST_P(HostReadmeQuery, AnswersTheBillsTotal)
     const std::string query = ReadmeQuery();
     ASSERT_NE("", query);
     tavrintest::SysDataFolder dir("tavrin-readme-query");
-    const fs::path db = dir / "p.db";
-    fs::copy_file(Calculated(), db);
-    if (*GetParam().edit) Exec(db, GetParam().edit);
+    const fs::path db = CopyOf(Calculated(), dir, GetParam().edit);
     const std::string total = BillTotal(Host("bill " + Q(db)).out);
     ASSERT_NE("", total);
     if (!*GetParam().edit) {
@@ -417,12 +403,7 @@ TEST_P(HostReadmeQuery, AnswersTheBillsTotal)
     EXPECT_EQ(total, Answer(db, query)) << query;
 }
 
-std::string QueryCaseName(const ::testing::TestParamInfo<QueryCase>& info)
-{
-    return tavrintest::CaseName(info.param.name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, HostReadmeQuery, ::testing::ValuesIn(kQueryCases), QueryCaseName);
+INSTANTIATE_TEST_SUITE_P(Rows, HostReadmeQuery, ::testing::ValuesIn(kQueryCases), tavrintest::ByCaseName());
 
 // Two floors that hold one storey would count it twice: every component on
 // either, and every column with a storey on either, is refused with both
@@ -471,9 +452,7 @@ TEST_P(HostFloors, RefuseWhatWouldCountAStoreyTwiceOrGuessed)
 {
     const FloorCase& c = GetParam();
     tavrintest::SysDataFolder dir("tavrin-floors");
-    const fs::path db = dir / "p.db";
-    fs::copy_file(Calculated(), db);
-    Exec(db, c.edit);
+    const fs::path db = CopyOf(Calculated(), dir, c.edit);
     const HostRun calc = Host("calc " + Q(db));
     EXPECT_EQ(c.status, calc.status) << calc.err;
     for (const std::string& says : c.says) EXPECT_NE(std::string::npos, calc.err.find(says)) << says << "\n" << calc.err;
@@ -484,12 +463,7 @@ TEST_P(HostFloors, RefuseWhatWouldCountAStoreyTwiceOrGuessed)
     }
 }
 
-std::string FloorCaseName(const ::testing::TestParamInfo<FloorCase>& info)
-{
-    return tavrintest::CaseName(info.param.name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Names, HostFloors, ::testing::ValuesIn(kFloorCases), FloorCaseName);
+INSTANTIATE_TEST_SUITE_P(Names, HostFloors, ::testing::ValuesIn(kFloorCases), tavrintest::ByCaseName());
 
 // The calculated demo as a program of an older schema version left it: the
 // tables that version's steps make, holding the demo's rows; at version 5,
@@ -583,12 +557,7 @@ TEST_P(HostUpgradeFloors, KeepsTheFloorsOfTheRowsItCarries)
         EXPECT_NE(std::string::npos, bill.err.find("  " + says + "\n")) << says << "\n" << bill.err;
 }
 
-std::string OlderCaseName(const ::testing::TestParamInfo<OlderCase>& info)
-{
-    return tavrintest::CaseName(info.param.name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Versions, HostUpgradeFloors, ::testing::ValuesIn(kOlderCases), OlderCaseName);
+INSTANTIATE_TEST_SUITE_P(Versions, HostUpgradeFloors, ::testing::ValuesIn(kOlderCases), tavrintest::ByCaseName());
 
 // Two programs that open one older project at once: the one that gets the
 // write lock second finds the upgrade done. Both wait here for a lock the test

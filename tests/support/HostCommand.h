@@ -33,4 +33,14 @@ inline std::string CaseName(const char* text)
     return name;
 }
 
+// Names each case of a parameterized suite by its "name" member
+// (INSTANTIATE_TEST_SUITE_P's last argument).
+struct ByCaseName {
+    template <class Info>
+    std::string operator()(const Info& info) const
+    {
+        return CaseName(info.param.name);
+    }
+};
+
 } // namespace tavrintest

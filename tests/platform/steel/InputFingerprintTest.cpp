@@ -3,6 +3,7 @@
 #include <vector>
 #include "platform/steel/CInputFingerprint.h"
 #include "SteelTestSupport.h"
+#include "support/HostCommand.h"
 
 using steeltest::Narrow;
 
@@ -77,12 +78,7 @@ TEST_P(InputFingerprintCases, TellContentsApart)
     EXPECT_EQ(c.differs, first != Prints(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Contents, InputFingerprintCases, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string name;
-                             for (char ch : std::string(info.param.name)) name += isalnum(ch) ? ch : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Contents, InputFingerprintCases, ::testing::ValuesIn(kCases), tavrintest::ByCaseName());
 
 // The bill's one pass over every component gives what the save of each gives.
 TEST_F(InputFingerprint, AllAtOnceIsEachAlone)
