@@ -670,62 +670,90 @@ int CmdResults(int argc, char** argv)
         return 1;
     }
     auto it = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.id == id; });
-    // A drawn component's rows are the graphic method's, one per floor and handle.
-    std::unique_ptr<NDataModelDataSet> drawn;
-    NDataModelDataSet* ds = nullptr;
-    if (it != all.end() && !it->handles.IsEmpty()) {
-        drawn.reset(CAccessGraphicsResultTable::Instance()->GetResultDataSet(id));
-        ds = drawn.get();
-        if (!ds) {
-            Err(CProjectDatabase::Instance()->GetLastError());
-            return 1;
-        }
-    } else if (it != all.end()) {
-        ds = CAccessComponentsGjTable::Instance()->GetCalResultDataSet(id);
-    }
-    if (!ds) {
+    if (it == all.end()) {
         Err(CString("no component ") + Int(id) + L" in the project");
         return 1;
     }
+    // The rows the bill counts of it, each with its floor and multiplier, and
+    // the weight the bill counts: those of its method and any another method
+    // left (rows of result type "2" are kept over every calculation). A drawn
+    // component's rows are the graphic method's, one per floor and handle.
+    const bool drawn = !it->handles.IsEmpty();
+    NDataModelDataSet* plane = CAccessComponentsGjTable::Instance()->GetCalResultDataSet(id);
+    std::unique_ptr<NDataModelDataSet> graphic(CAccessGraphicsResultTable::Instance()->GetResultDataSet(id));
+    std::vector<CProjectReport::RowFloor> floors;
+    double grams = 0;
+    if (!plane || !graphic || !CProjectReport::ListRowFloors(id, floors) || !CProjectReport::ComponentWeight(id, grams)) {
+        Err(db->GetLastError());
+        return 1;
+    }
+    std::vector<const NDataModelDataSet*> sets;
+    if (!drawn || plane->GetRowCount() > 0) sets.push_back(plane);
+    if (drawn || graphic->GetRowCount() > 0) sets.push_back(graphic.get());
+    if (floors.size() != static_cast<size_t>(plane->GetRowCount() + graphic->GetRowCount())) {
+        Err(L"the rows of component " + Int(id) + L" changed while they were read");
+        return 1;
+    }
     // CSV keeps the field names, which programs read; the table says what they are.
+    enum Source { kField, kFloorName, kMultiplier };
     static const struct {
         const wchar_t* field;
-        const wchar_t* heading;
+        const wchar_t* heading;     // nullptr: in the CSV only
         bool numeric;
+        Source source;
     } cols[] = {
-        {L"INDEX0", L"index", true},
-        {L"floorid", L"floor", true},
-        {L"cadhandle", L"handle", false},
-        {L"GJLB", L"row name", false},
-        {L"GJJB", L"grade", false},
-        {L"ZJ", L"diameter (mm)", true},
-        {L"GS", L"count", true},
-        {L"CD", L"length (mm)", true},
-        {L"DJ", L"laps", false},
-        {L"JTGS", L"joints", true},
-        {L"ZZ", L"weight (kg)", true},
-        {L"TH", L"figure", true},
-        {L"JSGS", L"length formula", false},
-        {L"resulttype", L"result type", false},
-        {L"errortype", L"error", false},
+        {L"INDEX0", L"index", true, kField},
+        {L"floorid", nullptr, true, kField},
+        {L"floor_name", L"floor", false, kFloorName},
+        {L"ccAmount", L"multiplier", true, kMultiplier},
+        {L"cadhandle", L"handle", false, kField},
+        {L"GJLB", L"row name", false, kField},
+        {L"GJJB", L"grade", false, kField},
+        {L"ZJ", L"diameter (mm)", true, kField},
+        {L"GS", L"count", true, kField},
+        {L"CD", L"length (mm)", true, kField},
+        {L"DJ", L"laps", false, kField},
+        {L"JTGS", L"joints", true, kField},
+        {L"ZZ", L"weight (kg)", true, kField},
+        {L"TH", L"figure", true, kField},
+        {L"JSGS", L"length formula", false, kField},
+        {L"GSMS", L"in words", false, kField},
+        {L"resulttype", L"result type", false, kField},
+        {L"errortype", L"error", false, kField},
     };
     std::vector<CString> header;
-    std::vector<int> colNo;
+    std::vector<size_t> shown;
     std::vector<bool> isNum;
-    for (const auto& col : cols) {
-        int c = ds->GetColNum(col.field);
-        if (c < 0) continue;
+    for (size_t k = 0; k < sizeof cols / sizeof cols[0]; ++k) {
+        const auto& col = cols[k];
+        const bool held = col.source != kField || std::any_of(sets.begin(), sets.end(), [&](const auto* ds) {
+            return ds->GetColNum(col.field) >= 0;
+        });
+        if (!held || (!csv && !col.heading)) continue;
         header.push_back(csv ? col.field : col.heading);
-        colNo.push_back(c);
+        shown.push_back(k);
         isNum.push_back(col.numeric);
     }
     Table t(header, isNum);
-    for (int r = 1; r <= ds->GetRowCount(); ++r) {
-        std::vector<CString> row;
-        for (int c : colNo) row.push_back(ds->GetAsString(c, r));
-        t.Add(row);
+    // The sets left out have no rows: the floors follow the rows listed.
+    auto floor = floors.begin();
+    for (const NDataModelDataSet* ds : sets) {
+        for (int r = 1; r <= ds->GetRowCount(); ++r, ++floor) {
+            std::vector<CString> row;
+            for (size_t k : shown) {
+                const int c = ds->GetColNum(cols[k].field);
+                row.push_back(cols[k].source == kFloorName  ? floor->floorName
+                              : cols[k].source == kMultiplier ? floor->multiplier
+                              : c >= 0                        ? ds->GetAsString(c, r)
+                                                              : CString());
+            }
+            t.Add(row);
+        }
     }
     t.Print(csv);
+    // What the bill counts for it, the rows' weights times their multipliers:
+    // on standard error with --csv, to the bill's CSV places.
+    std::fprintf(csv ? stderr : stdout, "weight in the bill: %s kg\n", Thousandths(grams, csv ? 3 : 2).ToUtf8().c_str());
     // Rows calculated for a floor that has changed since count what they
     // counted then: shown all the same, said, exit 1.
     std::vector<CString> stale, bad;

@@ -66,11 +66,11 @@ TEST_F(HostDrawn, LintelCalculatedListedAndBilled)
     // Fixture rules: bars 1500 + 250 + 250 - 2*25 = 1950; 11 hoops 2*(240 + 300 - 100) = 880.
     const HostOut csv = Tavrin("results '" + db + "' 3001 --csv");
     EXPECT_EQ(0, csv.status) << csv.out;
-    for (const char* line : {"INDEX0,floorid,cadhandle,GJLB,GJJB,ZJ,GS,CD", "1001,1,1A2,上通长筋,C,12,2,1950",
-                             "2001,1,1A2,下通长筋,C,14,3,1950", "3001,1,1A2,箍筋,A,6,11,880"})
+    for (const char* line : {"INDEX0,floorid,floor_name,ccAmount,cadhandle,GJLB,GJJB,ZJ,GS,CD", "1001,1,1,1,1A2,上通长筋,C,12,2,1950",
+                             "2001,1,1,1,1A2,下通长筋,C,14,3,1950", "3001,1,1,1,1A2,箍筋,A,6,11,880"})
         EXPECT_TRUE(Has(csv, line)) << line << "\n" << csv.out;
     const HostOut table = Tavrin("results '" + db + "' 3001");
-    EXPECT_TRUE(Has(table, "floor  handle")) << table.out;
+    EXPECT_TRUE(Has(table, "floor  multiplier  handle")) << table.out;
 
     // 2 * 1.95 * 0.888 = 3.4632; 3 * 1.95 * 1.21 = 7.0785, a binary 7.07849... that rounds down;
     // 11 * 0.88 * 0.222 = 2.14896.
@@ -93,8 +93,8 @@ TEST_F(HostDrawn, DemoLintelGL1)
 {
     const std::string demo = (dir / "demo.db").string();
     const HostOut rows = DemoRows(demo, "1081");
-    for (const char* line : {"1001,1,2F1A,上通长筋,C,12,2,1960,0,0,3.481,1", "2001,1,2F1A,下通长筋,C,14,3,1960,0,0,7.115,1",
-                             "3001,1,2F1A,箍筋,A,6,11,972,0,0,2.374,195"})
+    for (const char* line : {"1001,1,1,1,2F1A,上通长筋,C,12,2,1960,0,0,3.481,1", "2001,1,1,1,2F1A,下通长筋,C,14,3,1960,0,0,7.115,1",
+                             "3001,1,1,1,2F1A,箍筋,A,6,11,972,0,0,2.374,195"})
         EXPECT_TRUE(Has(rows, line)) << line << "\n" << rows.out;
     const HostOut bill = Tavrin("bill '" + demo + "' --csv");
     EXPECT_TRUE(Has(bill, "family,beams,,3,")) << bill.out;
@@ -107,8 +107,8 @@ TEST_F(HostDrawn, DemoPileCapCT2)
 {
     const std::string demo = (dir / "demo.db").string();
     const HostOut rows = DemoRows(demo, "1083");
-    for (const char* line : {"1001,1,3C4E,横向受力筋,C,16,14,2640,0,0,58.397,64,2320+2*160",
-                             "2001,1,3C4E,纵向受力筋,C,14,17,2200,0,0,45.254,64,1920+2*140"})
+    for (const char* line : {"1001,1,1,1,3C4E,横向受力筋,C,16,14,2640,0,0,58.397,64,2320+2*160",
+                             "2001,1,1,1,3C4E,纵向受力筋,C,14,17,2200,0,0,45.254,64,1920+2*140"})
         EXPECT_TRUE(Has(rows, line)) << line << "\n" << rows.out;
     EXPECT_EQ(2, Number(demo, "SELECT count(*) FROM graphic_result_row WHERE comid = 1083 AND INDEX1 = 0 AND INDEX2 = 0"));
 }
@@ -119,8 +119,8 @@ TEST_F(HostDrawn, DemoPostCastStripHJD1)
 {
     const std::string demo = (dir / "demo.db").string();
     const HostOut rows = DemoRows(demo, "1082");
-    for (const char* line : {"30501,2,5C1E,板内上部横向加强筋,C,12,37,1760,0,0,57.827,1,800+2*480,1,0",
-                             "30702,2,5C1E,板内纵向上部分布筋,C,10,5,5970,0,0,18.417,1,6000-2*15,1,0"})
+    for (const char* line : {"30501,2,2~3,2,5C1E,板内上部横向加强筋,C,12,37,1760,0,0,57.827,1,800+2*480,后浇带宽度+2*锚固长度,1,0",
+                             "30702,2,2~3,2,5C1E,板内纵向上部分布筋,C,10,5,5970,0,0,18.417,1,6000-2*15,后浇带绘制长度-2*保护层,1,0"})
         EXPECT_TRUE(Has(rows, line)) << line << "\n" << rows.out;
     EXPECT_EQ(2, Number(demo, "SELECT count(*) FROM graphic_result_row WHERE comid = 1082"));
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -117,6 +119,39 @@ TEST_F(HostTest, CreatesTheDemoProjectAndAccountsForEveryComponent)
     EXPECT_EQ(Host("calc " + Q(db) + " 12x").status, 2);
 }
 
+// A value of the demo's tables that does not fit its column stops the create,
+// named by file and line, table, column and value; no project is made.
+TEST_F(HostTest, CreateNamesAValueThatDoesNotFitItsColumn)
+{
+    const struct {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* says;
+    } cases[] = {
+        {"tables/floor.csv", "2,2~3,2,4.15,", "2,2~3,2,abc,", "tables/floor.csv:3: table floor, column bg = \"abc\": not a number"},
+        {"tables/lap_form.csv", ",111,1,6-22,1", ",111x,1,6-22,1",
+         "tables/lap_form.csv:3: table lap_form, column com_type = \"111x\": not a whole number"},
+        {"tables/component.csv", "1004,411,2,", "1004,41,2,",
+         "tables/component.csv:5: table component, column com_type = \"41\": fails its check com_type BETWEEN 100 AND 999"},
+        {"tables/component_parm.csv", "1001,4,xtl,3,悬挑端形式,2,3", "1001,4,xtl,3,悬挑端形式,2.5,3",
+         "tables/component_parm.csv:5: table component_parm, column datatype = \"2.5\": not a whole number"},
+    };
+    for (const auto& c : cases) {
+        tavrintest::SysDataFolder copy("tavrin-host-create");
+        std::filesystem::copy(Demo(), copy.Path(), std::filesystem::copy_options::recursive);
+        std::string text = copy.Read(c.file);
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        copy.Write(c.file, text.replace(at, std::strlen(c.from), c.to));
+        const HostRun r = Host("create " + Q(copy.str()) + " " + Q(db), true);
+        EXPECT_EQ(r.status, 1) << c.says;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.says << "\n" << r.out;
+        EXPECT_EQ(r.out.find("created"), std::string::npos) << r.out;
+        EXPECT_FALSE(std::filesystem::exists(db));
+    }
+}
+
 TEST_F(HostTest, BadPathsAreReportedNotCrashedOn)
 {
     HostRun r = Host("bill " + Q((dir / "missing.db").string()), true);
@@ -142,7 +177,7 @@ TEST_F(HostTest, ResultsAndBillFromStoredRows)
 
     HostRun res = Host("results " + Q(db) + " 1001 --csv");
     ASSERT_EQ(res.status, 0);
-    EXPECT_EQ(res.out.substr(0, res.out.find('\n')), "INDEX0,GJLB,GJJB,ZJ,GS,CD,DJ,JTGS,ZZ,TH,JSGS,resulttype,errortype");
+    EXPECT_EQ(res.out.substr(0, res.out.find('\n')), "INDEX0,floor_name,ccAmount,GJLB,GJJB,ZJ,GS,CD,DJ,JTGS,ZZ,TH,JSGS,GSMS,resulttype,errortype");
     EXPECT_NE(res.out.find("\"下部钢筋, 第1跨\""), std::string::npos) << res.out;
 
     HostRun bill = Host("bill " + Q(db) + " --csv");

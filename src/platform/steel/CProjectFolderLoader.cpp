@@ -1,6 +1,7 @@
 #include "platform/steel/CProjectFolderLoader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -433,36 +434,145 @@ private:
                         Throw(LineOf(file, recordLine), Utf8(m_db.GetLastError()));
                 }
                 m_origin = LineOf(file, recordLine);
+                m_misfit = Misfit();
                 ins->Reset();
                 int param = 0;
                 for (size_t i = 0; i < record.size(); ++i)
                     if (mask[i])
                         ins->Bind(++param, record[i].value);
                 if (!ins->Run())
-                    Throw(LineOf(file, recordLine), InsertFailure(table, names, record));
+                    Throw(LineOf(file, recordLine), InsertFailure(table, columns, names, record));
             }
             recordLine = line;
         }
     }
 
-    // SQLite's "datatype mismatch" names no column: the one it means is the
-    // table's integer key (the row id), which takes whole numbers only.
-    std::string InsertFailure(const std::string& table, const std::vector<std::string>& names,
-                              const std::vector<Field>& record) const
+    // Why a CSV row was not taken, by the table, the columns and the values it
+    // was about ("table floor, column bg = "abc": not a number"), as the file
+    // gives them. SQLite's own text stands where it names no column.
+    std::string InsertFailure(const std::string& table, const std::vector<steelsql::Column>& columns,
+                              const std::vector<std::string>& names, const std::vector<Field>& record) const
     {
-        std::string msg = sqlite3_errmsg(m_db.Handle());
-        if (sqlite3_errcode(m_db.Handle()) != SQLITE_MISMATCH)
+        sqlite3* db = m_db.Handle();
+        const std::string msg = sqlite3_errmsg(db);
+        std::vector<std::string> named;
+        std::string problem;
+        if (!m_misfit.column.empty()) {
+            named.push_back(m_misfit.column);
+            problem = m_misfit.problem;
+        } else {
+            switch (sqlite3_extended_errcode(db)) {
+            case SQLITE_MISMATCH: {
+                // Names no column: the one it means is the table's integer key
+                // (the row id), which takes whole numbers only.
+                steelsql::Statement key(m_db, "SELECT name FROM pragma_table_info(?1) WHERE pk = 1 AND "
+                                              "upper(type) = 'INTEGER' AND (SELECT count(*) FROM "
+                                              "pragma_table_info(?1) WHERE pk > 0) = 1");
+                key.Bind(1, table);
+                if (key.Next())
+                    named.push_back(Utf8(key.Text(0)));
+                problem = "not a whole number";
+                break;
+            }
+            case SQLITE_CONSTRAINT_NOTNULL:
+                named = ColumnsNamed(msg, "NOT NULL constraint failed: ");
+                problem = "needs a value, and the column has no default";
+                break;
+            case SQLITE_CONSTRAINT_UNIQUE:
+            case SQLITE_CONSTRAINT_PRIMARYKEY:
+                named = ColumnsNamed(msg, msg.find("UNIQUE") == 0 ? "UNIQUE constraint failed: "
+                                                                   : "PRIMARY KEY constraint failed: ");
+                problem = std::string("another row has the same ") + (named.size() > 1 ? "values" : "value") +
+                          " (UNIQUE)";
+                break;
+            case SQLITE_CONSTRAINT_CHECK: {
+                static const std::string lead = "CHECK constraint failed: ";
+                const std::string check = msg.compare(0, lead.size(), lead) == 0 ? msg.substr(lead.size()) : msg;
+                named = ColumnsIn(check, columns);
+                problem = "fails its check " + check;
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        if (named.empty())
             return msg;
-        steelsql::Statement key(m_db, "SELECT name FROM pragma_table_info(?1) WHERE pk = 1 AND upper(type) = 'INTEGER' "
-                                      "AND (SELECT count(*) FROM pragma_table_info(?1) WHERE pk > 0) = 1");
-        key.Bind(1, table);
-        if (!key.Next())
-            return msg;
-        const std::string column = reinterpret_cast<const char*>(sqlite3_column_text(key.Get(), 0));
-        for (size_t i = 0; i < names.size(); ++i)
-            if (strcasecmp(names[i].c_str(), column.c_str()) == 0)
-                return msg + ": the column \"" + names[i] + "\" takes a whole number, not \"" + record[i].value + "\"";
-        return msg;
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (const std::string& column : named) {
+            std::string value = " (not given)";
+            for (size_t i = 0; i < names.size() && i < record.size(); ++i)
+                if (strcasecmp(names[i].c_str(), column.c_str()) == 0)
+                    value = record[i].quoted || !record[i].value.empty() ? " = \"" + record[i].value + "\"" : " (empty)";
+            shown.emplace_back(column, value);
+        }
+        return Columns(table, shown) + ": " + problem;
+    }
+
+    // "table floor, column bg = "abc"", "table t, columns a = "1", b (empty)".
+    static std::string Columns(const std::string& table, const std::vector<std::pair<std::string, std::string>>& shown)
+    {
+        std::string text = "table " + table + (shown.size() > 1 ? ", columns " : ", column ");
+        for (size_t i = 0; i < shown.size(); ++i)
+            text += (i ? ", " : "") + shown[i].first + shown[i].second;
+        return text;
+    }
+
+    // The columns of SQLite's "NOT NULL constraint failed: floor.lcmc" (and
+    // of a UNIQUE failure, "t.a, t.b").
+    static std::vector<std::string> ColumnsNamed(const std::string& msg, const std::string& lead)
+    {
+        std::vector<std::string> out;
+        if (msg.compare(0, lead.size(), lead) != 0)
+            return out;
+        std::istringstream list(msg.substr(lead.size()));
+        for (std::string item; std::getline(list, item, ',');) {
+            item.erase(0, item.find_first_not_of(' '));
+            out.push_back(item.substr(item.find('.') + 1));
+        }
+        return out;
+    }
+
+    // The table's columns a check's expression names, in the order of the table.
+    static std::vector<std::string> ColumnsIn(const std::string& check, const std::vector<steelsql::Column>& columns)
+    {
+        std::vector<std::string> words;
+        for (size_t i = 0; i < check.size();) {
+            const char c = check[i];
+            if (c == '\'') {
+                // A string literal names no column; '' is a quote inside it.
+                for (++i; i < check.size(); ++i) {
+                    if (check[i] != '\'')
+                        continue;
+                    if (i + 1 < check.size() && check[i + 1] == '\'')
+                        ++i;
+                    else
+                        break;
+                }
+                ++i;
+            } else if (c == '"' || c == '`' || c == '[') {
+                const char close = c == '[' ? ']' : c;
+                const size_t end = check.find(close, i + 1);
+                words.push_back(check.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1));
+                i = end == std::string::npos ? check.size() : end + 1;
+            } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+                size_t end = i;
+                while (end < check.size() && (std::isalnum(static_cast<unsigned char>(check[end])) || check[end] == '_'))
+                    ++end;
+                words.push_back(check.substr(i, end - i));
+                i = end;
+            } else {
+                ++i;
+            }
+        }
+        std::vector<std::string> out;
+        for (const steelsql::Column& column : columns)
+            for (const std::string& w : words)
+                if (strcasecmp(w.c_str(), column.name.c_str()) == 0) {
+                    out.push_back(column.name);
+                    break;
+                }
+        return out;
     }
 
     static std::string InsertSql(const std::string& table, const std::vector<std::string>& names,
@@ -563,22 +673,109 @@ private:
                                     "tv_load_row_origin VALUES (NEW.com_id, NEW.row_no, tv_load_origin()); END");
         Trigger("tv_load_origin_u", "AFTER UPDATE OF com_id, row_no ON main.component_input BEGIN INSERT OR REPLACE "
                                     "INTO tv_load_row_origin VALUES (NEW.com_id, NEW.row_no, tv_load_origin()); END");
-        // The names come from the project's own schema.
-        steelsql::Statement columns(m_db, "SELECT m.name, c.name FROM sqlite_schema m, pragma_table_info(m.name) c "
-                                          "WHERE m.type = 'table' AND m.name <> 'tv_project' "
-                                          "AND m.name NOT LIKE 'sqlite%' ORDER BY m.name, c.cid");
-        std::vector<std::pair<std::string, std::string>> list;
+        // The names and types come from the project's own schema.
+        steelsql::Statement columns(m_db, "SELECT m.name, c.name, c.type FROM sqlite_schema m, "
+                                          "pragma_table_info(m.name) c WHERE m.type = 'table' AND "
+                                          "m.name <> 'tv_project' AND m.name NOT LIKE 'sqlite%' ORDER BY m.name, c.cid");
+        struct TableColumn {
+            std::string table, column, type;
+        };
+        std::vector<TableColumn> list;
         while (columns.Next())
-            list.emplace_back(Utf8(columns.Text(0)), Utf8(columns.Text(1)));
+            list.push_back({Utf8(columns.Text(0)), Utf8(columns.Text(1)), Utf8(columns.Text(2))});
         if (columns.Failed())
             Throw("", Utf8(m_db.GetLastError()));
         int n = 0;
         for (const auto& tc : list)
             for (const char* event : {"INSERT", "UPDATE"})
                 Trigger("tv_load_nul_" + std::to_string(++n),
-                        std::string("BEFORE ") + event + " ON main.\"" + tc.first + "\" WHEN instr(CAST(NEW.\"" +
-                            tc.second + "\" AS BLOB), x'00') > 0 BEGIN SELECT RAISE(ABORT, 'the value of " + tc.first +
-                            "." + tc.second + " holds a NUL character'); END");
+                        std::string("BEFORE ") + event + " ON main.\"" + tc.table + "\" WHEN instr(CAST(NEW.\"" +
+                            tc.column + "\" AS BLOB), x'00') > 0 BEGIN SELECT RAISE(ABORT, 'the value of " + tc.table +
+                            "." + tc.column + " holds a NUL character'); END");
+
+        // A number column takes a number of its kind. SQLite keeps what does not
+        // read as one as it was written ("abc" in a real column, 12.5 in an
+        // integer one), where the engine would read a 0 or cut it: the
+        // statement that writes one fails, naming the column and the value.
+        // The trigger sees the value as the column's type made it.
+        if (sqlite3_create_function(m_db.Handle(), "tv_load_misfit", 4, SQLITE_UTF8, this, &FolderLoader::Misfits,
+                                    nullptr, nullptr) != SQLITE_OK)
+            Throw("", sqlite3_errmsg(m_db.Handle()));
+        for (size_t first = 0; first < list.size();) {
+            size_t end = first;
+            std::string body;
+            for (; end < list.size() && list[end].table == list[first].table; ++end) {
+                const Affinity a = AffinityOf(list[end].type);
+                if (a != Affinity::kInteger && a != Affinity::kNumber)
+                    continue;
+                const std::string value = "NEW." + Quoted(list[end].column, '"');
+                const std::string fits = a == Affinity::kInteger
+                                             ? "typeof(" + value + ") IN ('integer', 'null')"
+                                             : "typeof(" + value + ") IN ('integer', 'null') OR (typeof(" + value +
+                                                   ") = 'real' AND abs(" + value + ") <= 1.7976931348623157e308)";
+                body += "SELECT tv_load_misfit(" + Quoted(list[end].table, '\'') + ", " +
+                        Quoted(list[end].column, '\'') + ", " + std::to_string(static_cast<int>(a)) + ", " + value +
+                        ") WHERE NOT (" + fits + "); ";
+            }
+            if (!body.empty())
+                for (const char* event : {"INSERT", "UPDATE"})
+                    Trigger("tv_load_type_" + std::to_string(++n), std::string("BEFORE ") + event + " ON main." +
+                                                                      Quoted(list[first].table, '"') + " BEGIN " +
+                                                                      body + "END");
+            first = end;
+        }
+    }
+
+    // The kinds of column the load checks values by, from the declared type
+    // as SQLite reads it: a type naming INT holds whole numbers; one naming
+    // CHAR, CLOB or TEXT, or BLOB or none, holds anything; any other numbers.
+    enum class Affinity { kInteger, kNumber, kAnything };
+
+    static Affinity AffinityOf(std::string type)
+    {
+        for (char& c : type)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        auto has = [&](const char* word) { return type.find(word) != std::string::npos; };
+        if (has("INT"))
+            return Affinity::kInteger;
+        if (has("CHAR") || has("CLOB") || has("TEXT") || has("BLOB") || type.empty())
+            return Affinity::kAnything;
+        return Affinity::kNumber;
+    }
+
+    // A name as an SQL identifier ('"') or string literal ('\'').
+    static std::string Quoted(const std::string& name, char quote)
+    {
+        std::string out(1, quote);
+        for (char c : name) {
+            if (c == quote)
+                out += quote;
+            out += c;
+        }
+        return out + quote;
+    }
+
+    // tv_load_misfit(table, column, kind, value): fails the statement with
+    // what is wrong with the value, and keeps it for a CSV file's message,
+    // which shows the value as the file wrote it.
+    static void Misfits(sqlite3_context* ctx, int, sqlite3_value** argv)
+    {
+        auto* self = static_cast<FolderLoader*>(sqlite3_user_data(ctx));
+        auto text = [](sqlite3_value* v) {
+            const unsigned char* t = sqlite3_value_text(v);
+            return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+        };
+        Misfit m;
+        m.column = text(argv[1]);
+        const int type = sqlite3_value_type(argv[3]);
+        if (sqlite3_value_int(argv[2]) == static_cast<int>(Affinity::kInteger))
+            m.problem = "not a whole number";
+        else
+            m.problem = type == SQLITE_FLOAT ? "not a finite number" : "not a number";
+        const std::string value = type == SQLITE_BLOB ? " (a blob)" : " = \"" + text(argv[3]) + "\"";
+        const std::string msg = Columns(text(argv[0]), {{m.column, value}}) + ": " + m.problem;
+        self->m_misfit = std::move(m);
+        sqlite3_result_error(ctx, msg.c_str(), static_cast<int>(msg.size()));
     }
 
     // Drops what InstallRowChecks made; a failed load's rollback has done so already.
@@ -590,6 +787,7 @@ private:
             steelsql::Exec(m_db, ("DROP TRIGGER IF EXISTS temp.\"" + name + "\"").c_str());
         steelsql::Exec(m_db, "DROP TABLE IF EXISTS temp.tv_load_row_origin");
         sqlite3_create_function(m_db.Handle(), "tv_load_origin", 0, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
+        sqlite3_create_function(m_db.Handle(), "tv_load_misfit", 4, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
         m_triggers.clear();
         m_checksInstalled = false;
     }
@@ -635,6 +833,11 @@ private:
     CProjectDatabase& m_db;
     fs::path m_root;
     std::string m_origin;               // "file:line" of the statement or record being loaded
+    // A value the last statement wrote that does not fit its column.
+    struct Misfit {
+        std::string column, problem;
+    };
+    Misfit m_misfit;
     std::vector<std::string> m_triggers;
     bool m_checksInstalled = false;
 };

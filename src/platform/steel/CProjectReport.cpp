@@ -64,6 +64,16 @@ const std::string& RowOk()
 #define TV_ORPHAN_ROWS TV_ROWS_OF("NOT IN (SELECT id FROM component)")
 #define TV_ROW_LENGTH TV_THOUSANDTHS("COALESCE(r.CD, 0) * COALESCE(r.GS, 0) / 1000.0") " * " TV_ROW_FLOORS
 
+// The rows the bill counts, each with its weight (grams) and length
+// (millimetres) as it counts them: every figure of the bill and each
+// component's weight in it are sums over this one set, so that they agree.
+const std::string& BilledRows()
+{
+    static const std::string sql = "(SELECT r.*, " TV_ROW_WEIGHT " AS grams, " TV_ROW_LENGTH " AS millimetres FROM "
+                                   TV_ALL_ROWS " r WHERE " + RowOk() + ")";
+    return sql;
+}
+
 // Empties out, then appends one line a row of the query, as read makes it from
 // the statement; comId, when given, is bound to ?1. 1, or 0 when no project is
 // open or the query failed.
@@ -121,9 +131,8 @@ int CProjectReport::ReadComponent(int comId, Component& out, int& found)
 
 int CProjectReport::BillByGradeDiameter(std::vector<BillLine>& out)
 {
-    static const std::string sql = "SELECT COALESCE(r.GJJB, ''), COALESCE(r.ZJ, 0), SUM(" TV_ROW_WEIGHT
-                                   "), SUM(" TV_ROW_LENGTH "), COUNT(*) FROM " TV_ALL_ROWS " r WHERE " + RowOk() +
-                                   " GROUP BY 1, 2 ORDER BY 1, 2";
+    static const std::string sql = "SELECT COALESCE(b.GJJB, ''), COALESCE(b.ZJ, 0), SUM(b.grams), SUM(b.millimetres), "
+                                   "COUNT(*) FROM " + BilledRows() + " b GROUP BY 1, 2 ORDER BY 1, 2";
     return ReadLines(sql, out, [](const Statement& st, BillLine& l) {
                          l.key1 = st.Text(0);
                          l.key2.Format(L"%.10g", st.Double(1));
@@ -135,15 +144,38 @@ int CProjectReport::BillByGradeDiameter(std::vector<BillLine>& out)
 
 int CProjectReport::BillByFamily(std::vector<BillLine>& out)
 {
-    static const std::string sql = "SELECT c.com_type / 100, SUM(" TV_ROW_WEIGHT "), SUM(" TV_ROW_LENGTH "), COUNT(*) "
-                                   "FROM " TV_ALL_ROWS " r JOIN component c ON c.id = r.com_id WHERE " + RowOk() +
-                                   " GROUP BY 1 ORDER BY 1";
+    static const std::string sql = "SELECT c.com_type / 100, SUM(b.grams), SUM(b.millimetres), COUNT(*) FROM " +
+                                   BilledRows() + " b JOIN component c ON c.id = b.com_id GROUP BY 1 ORDER BY 1";
     return ReadLines(sql, out, [](const Statement& st, BillLine& l) {
                          l.key1 = FamilyName(st.Int(0) * 100);
                          l.grams = st.Double(1);
                          l.millimetres = st.Double(2);
                          l.rows = st.Int(3);
                      });
+}
+
+int CProjectReport::ComponentWeight(int comId, double& grams)
+{
+    grams = 0;
+    std::vector<double> sums;
+    static const std::string sql = "SELECT COALESCE(SUM(b.grams), 0) FROM " + BilledRows() + " b WHERE b.com_id = ?1";
+    if (!ReadLines(sql, sums, [](const Statement& st, double& g) { g = st.Double(0); }, comId)) return 0;
+    if (!sums.empty()) grams = sums[0];
+    return 1;
+}
+
+int CProjectReport::ListRowFloors(int comId, std::vector<RowFloor>& out)
+{
+    // The multiplier of a row the bill counts is the one it counts; of one it
+    // leaves out, as stored (ListBadRows says why).
+    static const std::string sql =
+        "SELECT COALESCE(r.floor_name, ''), CASE WHEN " + RowOk() +
+        " THEN " TV_ROW_FLOORS " ELSE r.ccAmount END FROM " TV_ALL_ROWS " r WHERE r.com_id = ?1 "
+        "ORDER BY r.kind DESC, r.row_no";
+    return ReadLines(sql, out, [](const Statement& st, RowFloor& f) {
+                         f.floorName = st.Text(0);
+                         f.multiplier = st.Text(1);
+                     }, comId);
 }
 
 int CProjectReport::ListBadRows(std::vector<CString>& out, int resultRows, int comId)

@@ -89,6 +89,17 @@ public:
     static int BillByGradeDiameter(std::vector<BillLine>& out);
     // Weight by component family (first digit of the type code). 1/0.
     static int BillByFamily(std::vector<BillLine>& out);
+    // A component's rows, each with the floor it was calculated for and the
+    // multiplier the bill counts it with, in the order the result tables list
+    // them: result_row by row number, then graphic_result_row by id.
+    struct RowFloor {
+        CString floorName;     // the name its floor had then (floor_name), "" when not kept
+        CString multiplier;    // as the bill counts it (ccAmount; 1 when none)
+    };
+    static int ListRowFloors(int comId, std::vector<RowFloor>& out);
+    // The weight the bill counts for a component: its rows' weights times
+    // their multipliers, in whole grams, summed as the bill sums them. 1/0.
+    static int ComponentWeight(int comId, double& grams);
     // One line per stored row the views leave out, saying which value is out of
     // range ("component 1001, result row 3: ZJ = 3000000000.0 is out of range"):
     // component rows, and result rows too when resultRows is nonzero. Of one

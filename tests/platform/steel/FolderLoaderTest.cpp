@@ -159,7 +159,7 @@ TEST_F(FolderLoader, ReportsBadTablesByFileAndLine)
         {"tables/floor.csv", "id,lcmc\n1,1\n2\n", "tables/floor.csv:3"},
         {"tables/floor.csv", "id,lcmc\n1,\"1\n", "not closed"},
         {"tables/floor.csv", "id,lcmc\n1,1\n1,2\n", "UNIQUE"},
-        {"tables/floor.csv", "lcmc,id\n1,1\n2,two\n", "tables/floor.csv:3: datatype mismatch: the column \"id\" takes a whole number, not \"two\""},
+        {"tables/floor.csv", "lcmc,id\n1,1\n2,two\n", "tables/floor.csv:3: table floor, column id = \"two\": not a whole number"},
         {"tables/floor.txt", "id,lcmc\n", "neither a .sql nor a .csv"},
         {"tables/component.csv", "id,com_type,floor_id\n1,111,9\n", "refers to a floor"},
         {"tables/floor.csv", "id,lcmc\n1,\xC0\xAF\n", "not UTF-8"},
@@ -176,6 +176,98 @@ TEST_F(FolderLoader, ReportsBadTablesByFileAndLine)
     twice.Write("scripts/平法宏/L.js", "a");
     twice.Write("scripts/平法宏/l.JS", "b");
     ExpectRefused(twice, "same key");
+}
+
+// A value that does not fit its column is named with its file and line, its
+// table and column and the value as written, whichever file writes it.
+TEST_F(FolderLoader, ValuesThatDoNotFitTheirColumnAreNamed)
+{
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"tables/floor.csv", "id,lcmc,bg\n1,1,-0.05\n2,2~3,abc\n", "tables/floor.csv:3: table floor, column bg = \"abc\": not a number"},
+        {"tables/floor.csv", "id,lcmc,cg\n1,1,1e999\n", "tables/floor.csv:2: table floor, column cg = \"1e999\": not a finite number"},
+        {"tables/floor.csv", "id,lcmc,seq\n1,1,\"\"\n", "tables/floor.csv:2: table floor, column seq = \"\": not a whole number"},
+        {"tables/floor.csv", "id,lcmc,seq\n1,1,2.5\n", "tables/floor.csv:2: table floor, column seq = \"2.5\": not a whole number"},
+        {"tables/lap_form.csv", "floor_id,com_type,seq,zjfw,value\n,,1,6-40,1\n,111x,1,6-22,1\n",
+         "tables/lap_form.csv:3: table lap_form, column com_type = \"111x\": not a whole number"},
+        {"tables/component.csv", "id,com_type\n7,50\n",
+         "tables/component.csv:2: table component, column com_type = \"50\": fails its check com_type BETWEEN 100 AND 999"},
+        {"tables/specific_gravity.csv", "jb,d,weight\nC,25,3.85\nH,25,3.85\n",
+         "tables/specific_gravity.csv:3: table specific_gravity, column jb = \"H\": fails its check jb BETWEEN 'A' AND 'G' AND length(jb) = 1"},
+        {"tables/floor.csv", "id,lcmc\n1,\n", "tables/floor.csv:2: table floor, column lcmc (empty): needs a value, and the column has no default"},
+        {"tables/floor.csv", "id\n1\n", "tables/floor.csv:2: table floor, column lcmc (not given): needs a value, and the column has no default"},
+        {"tables/floor.csv", "id,lcmc\n1,1\n1,2\n", "tables/floor.csv:3: table floor, column id = \"1\": another row has the same value (UNIQUE)"},
+        {"tables/component_attr.csv", "com_id,name\n7,width\n7,width\n",
+         "tables/component_attr.csv:3: table component_attr, columns com_id = \"7\", name = \"width\": another row has the same values (UNIQUE)"},
+        {"tables/a.sql", "INSERT INTO floor (id, lcmc) VALUES (1, '1');\n\nINSERT INTO floor (id, lcmc, bg) VALUES (2, '2', 'abc');",
+         "tables/a.sql:3: table floor, column bg = \"abc\": not a number"},
+        {"tables/a.sql", "INSERT INTO floor (id, lcmc) VALUES (1, '1');\nUPDATE floor SET seq = 1.5;",
+         "tables/a.sql:2: table floor, column seq = \"1.5\": not a whole number"},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder dir;
+        dir.Write(c.file, c.text);
+        EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 0) << c.says;
+        EXPECT_EQ(Narrow(Project()->GetLastError()), c.says);
+        EXPECT_EQ(CountRows("floor"), 0);
+    }
+}
+
+// Every number column of the schema, whatever table holds it, refuses a text
+// and takes the numbers a table writes: found from the schema, so that a
+// column added later is held to it too.
+TEST_F(FolderLoader, EveryNumberColumnOfTheSchemaIsChecked)
+{
+    struct Column {
+        std::string table, name;
+        bool whole;
+    };
+    std::vector<Column> columns;
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(Project()->Handle(),
+                                            "SELECT m.name, c.name, upper(c.type) FROM sqlite_schema m, "
+                                            "pragma_table_info(m.name) c WHERE m.type = 'table' AND m.name <> "
+                                            "'tv_project' AND m.name NOT LIKE 'sqlite%' AND (upper(c.type) LIKE "
+                                            "'%INT%' OR upper(c.type) = 'REAL')",
+                                            -1, &stmt, nullptr));
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        columns.push_back({reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                           reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
+                           std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2))).find("INT") !=
+                               std::string::npos});
+    sqlite3_finalize(stmt);
+    // The floors, the components, their rows, the results...
+    ASSERT_GT(columns.size(), 60u);
+    for (const Column& c : columns) {
+        ScratchFolder dir;
+        dir.Write("tables/" + c.table + ".csv", c.name + "\nabc\n");
+        const std::string says = "tables/" + c.table + ".csv:2: table " + c.table + ", column " + c.name +
+                                 " = \"abc\": " + (c.whole ? "not a whole number" : "not a number");
+        EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 0) << says;
+        EXPECT_EQ(Narrow(Project()->GetLastError()), says);
+    }
+
+    // The forms numbers are written in, blanks around them, and an empty field
+    // for the column's default.
+    ScratchFolder dir;
+    dir.Write("tables/floor.csv", "id,lcmc,seq,bg,cg,ldmbg\n"
+                                  "1,1,+5,-0.05,4.2,-0.45\n"
+                                  "2,2~3, 12 , 4.15 ,.5,1e3\n"
+                                  "3,4,1e2,11,3.,\n"
+                                  "4,5,12.0,-1,7,0\n");
+    ASSERT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 1) << Narrow(Project()->GetLastError());
+    ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(Project()->Handle(),
+                                            "SELECT group_concat(id || ':' || seq || ':' || typeof(seq) || ':' || bg || "
+                                            "':' || typeof(bg) || ':' || cg || ':' || ldmbg, ' ') FROM floor",
+                                            -1, &stmt, nullptr));
+    ASSERT_EQ(SQLITE_ROW, sqlite3_step(stmt));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))),
+              "1:5:integer:-0.05:real:4.2:-0.45 2:12:integer:4.15:real:0.5:1000.0 3:100:integer:11.0:real:3.0:0.0 "
+              "4:12:integer:-1.0:real:7.0:0.0");
+    sqlite3_finalize(stmt);
 }
 
 TEST_F(FolderLoader, CreateFromFolderLeavesNoFileBehindOnFailure)

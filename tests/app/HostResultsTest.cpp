@@ -1,0 +1,178 @@
+// A component's listing adds up to the bill: each row with its floor and the
+// multiplier the bill counts it with, its length formula in figures and in
+// words, and at the end the weight the bill counts for the component.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HostApart.h"
+#include "ProjectSql.h"
+
+namespace {
+
+using namespace hostapart;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The lines of a table with their cells one blank apart.
+std::vector<std::string> Cells(const std::string& table)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(table);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string cells, w;
+        while (words >> w) cells += (cells.empty() ? "" : " ") + w;
+        lines.push_back(cells);
+    }
+    return lines;
+}
+
+// Whole thousandths of a figure printed to three places ("646.006").
+long long Thousandths(const std::string& figure)
+{
+    const size_t dot = figure.find('.');
+    if (dot == std::string::npos || figure.size() != dot + 4) return -1;
+    return std::stoll(figure.substr(0, dot)) * 1000 + std::stoll(figure.substr(dot + 1));
+}
+
+// The closing line's figure, "weight in the bill: 646.006 kg".
+std::string Closing(const std::string& text)
+{
+    static const std::string lead = "weight in the bill: ";
+    const size_t at = text.rfind(lead);
+    if (at == std::string::npos) return "";
+    const size_t end = text.find(" kg\n", at);
+    return end == std::string::npos ? "" : text.substr(at + lead.size(), end - at - lead.size());
+}
+
+// What the bill counts for one component, by the demo README's query, in
+// whole grams.
+std::string BilledQuery(const std::string& comId)
+{
+    return "SELECT CAST(round(sum(round(round(ZZ, 3) * 1000) * (CASE WHEN ccAmount > 0 THEN ccAmount ELSE 1 END))) "
+           "AS INTEGER) FROM (SELECT com_id, ZJ, GS, CD, ZZ, ccAmount FROM result_row UNION ALL "
+           "SELECT comid, ZJ, GS, CD, ZZ, ccAmount FROM graphic_result_row) WHERE com_id = " + comId +
+           " AND coalesce(ZJ, 0) BETWEEN -1e9 AND 1e9 AND coalesce(ccAmount, 0) BETWEEN -1e9 AND 1e9 "
+           "AND coalesce(GS, 0) BETWEEN 0 AND 1e9 AND coalesce(CD, 0) BETWEEN 0 AND 1e9 "
+           "AND coalesce(ZZ, 0) BETWEEN 0 AND 1e9";
+}
+
+class HostResults : public OnDemo<::testing::Test>
+{
+};
+
+// Every demo component's listing ends with what the bill counts for it, and
+// together they make the bill's total.
+TEST_F(HostResults, EveryListingEndsWithWhatTheBillCountsForIt)
+{
+    const hosttest::Sql sql(Calculated().string());
+    const std::vector<std::string> ids = sql.Rows("SELECT id FROM component ORDER BY id");
+    ASSERT_EQ(21u, ids.size());
+    long long sum = 0;
+    for (const std::string& id : ids) {
+        const HostRun csv = Host("results " + Q(Calculated()) + " " + id + " --csv");
+        EXPECT_EQ(0, csv.status) << id << "\n" << csv.err;
+        const long long grams = Thousandths(Closing(csv.err));
+        EXPECT_GT(grams, 0) << id << "\n" << csv.err;
+        EXPECT_EQ(hosttest::Number(Calculated().string(), BilledQuery(id)), grams) << id;
+        EXPECT_FALSE(Has(csv.out, "weight in the bill")) << id;
+        sum += grams;
+    }
+    const HostRun bill = Host("bill " + Q(Calculated()) + " --csv");
+    long long billed = 0;
+    std::istringstream lines(bill.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("grade,", 0) == 0) billed += Thousandths(line.substr(line.rfind(',') + 1));
+    EXPECT_EQ(8110443, billed);
+    EXPECT_EQ(billed, sum);
+    const std::vector<std::string> table = Cells(Host("bill " + Q(Calculated())).out);
+    EXPECT_NE(std::find(table.begin(), table.end(), "total 8110.44"), table.end());
+}
+
+// Stored rows changed as another program would, and what the listing shows of
+// a component: its rows (cells one blank apart, or CSV lines) and its closing
+// weight, with --csv on standard error.
+struct ListingCase {
+    const char* name;
+    const char* edit;
+    int component;
+    bool csv;
+    std::vector<std::string> rows;
+    const char* closing;
+};
+
+const ListingCase kListings[] = {
+    // The slab on the standard floor "2~3": every row counts twice.
+    {"SlabOnTheStandardFloor", "", 1004, false,
+     {"index floor multiplier row name grade diameter (mm) count length (mm) laps joints weight (kg) figure length "
+      "formula in words result type error",
+      "1001 2~3 2 横向下部钢筋 C 10 30 6250 0 0 115.688 1 6000+2*125 净跨+2*max(5d,梁宽/2) 1 0",
+      "9001 2~3 2 撑筋 C 10 20 580 0 0 7.157 64 400+2*90 200+2*100+2*(板厚-2*保护层) 1 0"},
+     "weight in the bill: 646.01 kg\n"},
+    // The drawn post-cast strip, its formulas in figures and in words.
+    {"DrawnStripInWords", "", 1082, true,
+     {"INDEX0,floorid,floor_name,ccAmount,cadhandle,GJLB,GJJB,ZJ,GS,CD,DJ,JTGS,ZZ,TH,JSGS,GSMS,resulttype,errortype\n",
+      "30501,2,2~3,2,5C1E,板内上部横向加强筋,C,12,37,1760,0,0,57.827,1,800+2*480,后浇带宽度+2*锚固长度,1,0\n",
+      "30702,2,2~3,2,5C1E,板内纵向上部分布筋,C,10,5,5970,0,0,18.417,1,6000-2*15,后浇带绘制长度-2*保护层,1,0\n"},
+     "weight in the bill: 152.488 kg\n"},
+    // A column's rows count one storey each, storeys 2 and 3 on floor "2~3".
+    {"ColumnStoreysCountOnce", "", 1002, true,
+     {"32001,2~3,1,3.角筋 1,C,25,4,3600,0,1,55.44,1,cg-xlccd+scxlccd,,0,0\n",
+      "22001,2~3,1,2.角筋 1,C,25,4,3600,0,1,55.44,1,cg-xlccd+scxlccd,,0,0\n",
+      "12001,1,1,1.角筋 1,C,25,4,7185,0,1,110.649,18,jchd-jcbhc+cg+scxlccd+15*d,,0,0\n"},
+     nullptr},
+    // The drawn footing's shortened bars in words, as its display attribute has them.
+    {"DrawnFootingInWords", "", 1084, true, {"2001,1,1,1,3A0C,横向受力筋1,C,12,12,2250,0,0,23.976,1,0.9*2500,0.9*基础边长,"},
+     "weight in the bill: 50.438 kg\n"},
+    // The drawn column cap's formula in figures and in words.
+    {"DrawnCapInWords", "", 1085, true,
+     {"1001,2,2~3,2,4B2D,U形宽方向分布筋,C,10,7,2080,", ",1200-2*20+2*(500-2*20),柱帽B边长-2*保护层+2*(柱帽厚-2*保护层),"},
+     "weight in the bill: 34.590 kg\n"},
+    // A row another method left (result type "2") is listed and counted.
+    {"RowOfTheOtherMethod",
+     "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, resulttype, cc, ccAmount, floor_name) "
+     "VALUES (1082, 1, '手工', 'C', 10, 2, 1000, 1.234, '2', 2, 2, '2~3')",
+     1082, true,
+     {"INDEX0,floorid,floor_name,ccAmount,cadhandle,GJLB,", ",,2~3,2,,手工,C,10,2,1000,,,1.234,,,,2,\n",
+      "30501,2,2~3,2,5C1E,板内上部横向加强筋,"},
+     "weight in the bill: 154.956 kg\n"},
+    // A row the bill leaves out is listed, not counted.
+    {"RowLeftOutOfTheBill", "UPDATE graphic_result_row SET GS = -5 WHERE comid = 1082 AND INDEX0 = 30702", 1082,
+     false, {"30702 2~3 2 5C1E 板内纵向上部分布筋 C 10 -5 5970 0 0 18.417"}, "weight in the bill: 115.65 kg\n"},
+};
+
+class HostListing : public OnDemo<::testing::TestWithParam<ListingCase>>
+{
+};
+
+TEST_P(HostListing, RowsShowTheirFloorMultiplierAndWords)
+{
+    const ListingCase& c = GetParam();
+    tavrintest::SysDataFolder dir("tavrin-listing");
+    const fs::path db = CopyOf(Calculated(), dir, c.edit);
+    const HostRun r = Host("results " + Q(db) + " " + std::to_string(c.component) + (c.csv ? " --csv" : ""));
+    if (c.csv) {
+        for (const std::string& row : c.rows)
+            EXPECT_TRUE(Has(r.out, row)) << row << "\n" << r.out;
+    } else {
+        const std::vector<std::string> lines = Cells(r.out);
+        for (const std::string& row : c.rows)
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(row, 0) == 0; }))
+                << row << "\n" << r.out;
+    }
+    if (c.closing && c.csv) {
+        EXPECT_TRUE(Has(r.err, c.closing)) << c.closing << "\n" << r.err;
+    } else if (c.closing) {
+        // The closing line ends the listing.
+        const size_t at = r.out.rfind(c.closing);
+        EXPECT_TRUE(at != std::string::npos && at + std::strlen(c.closing) == r.out.size()) << c.closing << "\n" << r.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, HostListing, ::testing::ValuesIn(kListings), tavrintest::ByCaseName());
+
+} // namespace
