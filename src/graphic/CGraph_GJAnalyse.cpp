@@ -78,7 +78,6 @@ int CGraph_GJAnalyse::Analyse()
     const CString kj = m_biz->GetParmValue(L"kj");
     // A list left from an earlier parse is freed, not leaked.
     ClearCells();
-    if (TwoStirrupForm(kj)) return 1;
     ParseNotation(kj);
     SetCellSpacingTypes();
     const int comType = m_biz->GetComType();

@@ -627,7 +627,7 @@ TEST_F(HostFields, PartsOnceDroppedAreReported)
     };
     const std::string unread = "not a bar text of its item's form";
     const Case cases[] = {
-        {1081, "parm kj", "A6@150(2)+A6@150(2)", "parameter kj = \"A6@150(2)+A6@150(2)\": " + unread},
+        {1081, "parm kj", "A6@150(2)+A8@100(4)", "parameter kj = \"A6@150(2)+A8@100(4)\": " + unread},
         {1085, "vector ytgj", "A8@100(2)+A8@100(2)", "shape parameter ytgj = \"A8@100(2)+A8@100(2)\": " + unread},
         {1021, "input row 1, VectorParms row 5 (kj3), ParmValue", "2C8@100(4)",
          "input row 1, VectorParms kj3 = \"2C8@100(4)\": 第1行，箍筋格式不正确"},

@@ -154,12 +154,11 @@ TEST_F(StripFooting, MainBarFormulaStirrupsAndExpressions)
     EXPECT_EQ(L"eval(DJ)+Math.max(a,b)", strip.biz.GetWorkParms().GetValue(L"yjmg").str());
 }
 
-// A stirrup row whose text no stirrup form of the footing reads runs no
-// stirrup and is said with its row and field: a slip, and the "+" form of two
-// stirrups, whose second the footing's count script would drop.
+// A stirrup row whose text no stirrup form reads runs no stirrup and is said
+// with its row and field, never left out unsaid.
 TEST_F(StripFooting, StirrupTextsItCannotReadAreSaid)
 {
-    const wchar_t* const texts[] = {L"A8@2OO(4)", L"A8@200(4)+A8@100(2)"};
+    const wchar_t* const texts[] = {L"A8@2OO(4)", L"A8@200(4"};
     for (const wchar_t* text : texts) {
         SCOPED_TRACE(CString(text).ToUtf8());
         Strip strip({Row(L"1", L"2C20"), {{L"GJLB", L"5"}, {L"gjxx", text}, {L"Ln", L"500"}, {L"fbfw", L"6000"}}});
