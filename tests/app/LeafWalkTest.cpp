@@ -149,6 +149,12 @@ TEST(BarTextParts, ChangesEachPartOnce)
         for (const bartext::Change& change : bartext::Changes(c.text, diameters)) changes.push_back(change.text);
         EXPECT_EQ(c.changes, changes) << c.text;
     }
+    // What the typing-slip walk takes for a text of the notation: a slip into
+    // one ("2C2 2", two bars in a row of two) is the sensitivity walk's.
+    EXPECT_TRUE(bartext::IsBarText("2C2 2"));
+    EXPECT_TRUE(bartext::IsBarText(" 4C25 2 / 2 "));
+    EXPECT_FALSE(bartext::IsBarText("C8++C8"));
+    EXPECT_FALSE(bartext::IsBarText("4C2 5"));
 }
 
 } // namespace
