@@ -18,7 +18,10 @@ const wchar_t* const kPiecePattern =
     L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)?(\\d+)?(?>\\((\\d+)\\))?(?>/(\\d+)(?>\\((\\d+)\\))?)?";
 const wchar_t* const kTiePattern = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)?(\\d+)?(?>/(\\d+))?";
 // Whole texts: a leading "L" marks a spiral (the record takes it from the text).
-const CString kPieceText = CString(L"L?") + kPiecePattern;
+// A stirrup piece is counted from its spacings by the column's count scripts,
+// as the column's own stirrups are, so its text writes no count: one would be
+// read and dropped. A tie's count is how many stand at each level.
+const CString kPieceText = CString(L"L?(?!\\d)") + kPiecePattern;
 const CString kTieText = CString(L"L?") + kTiePattern;
 
 // Count scripts of a concealed column's pieces: first line that applies.

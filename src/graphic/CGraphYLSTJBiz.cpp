@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "graphic/CGraph_GJAnalyse.h"
 #include "graphic/GraphicComId.h"
 #include "platform/mfc/CStringArray.h"
@@ -159,6 +160,9 @@ void CGraphYLSTJBiz::RunStirrupRow(int row)
     SetOrAddParm(L"b", Field(L"Ln", row), L"b边", CParm::NUMBER);
     SetOrAddParm(L"h", Field(L"tjdlcd", row), L"h边", CParm::NUMBER);
     stirrups.Analyse();
+    // A text no stirrup form reads makes no cell: said, never left out unsaid.
+    const CString text = Field(L"gjxx", row);
+    if (stirrups.GetCells().IsEmpty() && HoldsBar(text)) CFieldCheck::Report(CFieldCheck::kInput, row, L"gjxx", text, kUnreadBar);
 }
 
 void CGraphYLSTJBiz::RunWaistRows(int tieRow)

@@ -282,7 +282,9 @@ int CGraphZHM_BIZ::RunStirrupItem(const CString& code, const CString& name, cons
     stirrups.SetName(name);
     stirrups.SetScript(script);
     m_parms.Add(L"D", GetParmValue(L"d"), CString(), CParm::NUMBER);
-    const int result = stirrups.Analyse();
+    // The punching-shear stirrups are one stirrup counted by its spacing: the
+    // "+" form's second stirrup would make an error row. No cell, so it is said.
+    const int result = CGraph_GJAnalyse::TwoStirrupForm(GetParmValue(code)) ? 1 : stirrups.Analyse();
     // The stirrup analysis drops a text it reads no cell from without a word.
     const CString text = GetParmValue(code);
     const bool judged = std::find(m_barItemCodes.begin(), m_barItemCodes.end(), code) != m_barItemCodes.end();

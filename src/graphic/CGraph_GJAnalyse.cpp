@@ -68,6 +68,11 @@ const wchar_t* CGraph_GJAnalyse::CountScriptOf(int comType)
     return nullptr;
 }
 
+bool CGraph_GJAnalyse::TwoStirrupForm(const CString& text)
+{
+    return CXDF_GJRegularExp().Match(ReadAs(text)) == 1;
+}
+
 int CGraph_GJAnalyse::Analyse()
 {
     const CString kj = m_biz->GetParmValue(L"kj");
@@ -90,6 +95,7 @@ int CGraph_GJAnalyse::AnalyseSplit()
 {
     const CParm* kj = m_biz->GetWorkParms().GetParm(L"kj");
     if (!kj) return 0;
+    if (TwoStirrupForm(kj->GetParmValue())) return 1;
     CXDF_GJRegularExp re;
     CStringArray specs;
     if (m_biz->GetComType() == 513)

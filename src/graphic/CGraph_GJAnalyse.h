@@ -21,7 +21,11 @@ public:
     // Every cell of the whole notation kj (an empty one has none); 1.
     int Analyse() override;
     // kj split into specs first, the first cell only; 0 when the owner has no kj.
+    // The "+" form of two stirrups makes no cell here: its owner reports the
+    // text, never its first stirrup alone.
     int AnalyseSplit();
+    // Whether a text is the "+" form of two stirrups ("A8@100(4)+A8@200(2)").
+    static bool TwoStirrupForm(const CString& text);
     // The count parameters of the first cell of text (split into specs, each
     // parsed) added to parms; 0 for an empty text, else 1. No item calls it.
     int FillFirstCellCountParms(const CString& text, CParms& parms);

@@ -1,17 +1,30 @@
-// Values the calculation cannot read, set in the demo project and calculated
-// by the host in this process. The walk spoils every named value of the
-// tables that hold the demo's components (parameters, input-row cells,
-// attributes, drawn shape parameters, each whole) one at a time, with a number that is none and with a text nothing can parse: the
-// host either reports it (exit 1, a line naming the component, the field and
-// the value) or the component's rows come out byte for byte as before. A
-// spoiled value that changes rows with exit 0 is a bar the surveyor cannot
-// trust. A table adds values at or below 0, empty ones and unknown codes.
+// The demo project's values walked one at a time: each set to another text,
+// its component calculated by the host in this process, the value put back,
+// and the run judged. Four walks share one driver:
+//  - the field walk spoils every named value (parameters, input-row cells,
+//    attributes, drawn shape parameters, each whole, a data set's XML too)
+//    with a number that is none and a text nothing can parse: reported (exit
+//    1, a line naming the component, the field and the value) or the
+//    component's rows byte for byte as before;
+//  - the typing-slip walk gives every bar text, nested ones in XML at any
+//    depth included, the usual typing slips: reported, unused, or, where the
+//    slipped text is itself a text of the notation, left to the sensitivity
+//    walk (lower case: the rows of the upper-case text);
+//  - the sensitivity walk changes each part of every bar text to another
+//    value its notation allows: the rows change, or the text is reported;
+//  - the number walk stores every number parameter as a text: the rows
+//    stay as they were.
+// A spoiled value that exit 0 lets through is a bar the surveyor cannot trust.
+// Tables of cases follow: values at or below 0, empty ones, unknown codes,
+// numbers at the ends of the int range.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cctype>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -20,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "BarTextParts.h"
 #include "LeafWalk.h"
 #include "ProjectSql.h"
 #include "platform/mfc/CString.h"
@@ -67,9 +81,9 @@ void ExpectRefused(const hosttest::HostRun& r, int comId, const std::string& say
     EXPECT_NE(std::string::npos, r.err.find("1 component: 0 calculated, 1 failed")) << r.err;
 }
 
-// The whole walk is over a thousand calculations: under the sanitizers it
-// takes every other field with one of the two values in turn, unless
-// TAVRIN_WHOLE_FIELD_WALK=1 asks for all of it; other builds walk it whole.
+// The whole walks are thousands of calculations: under the sanitizers each
+// takes one case per leaf (some every other leaf), unless
+// TAVRIN_WHOLE_FIELD_WALK=1 asks for all of them; other builds walk them whole.
 bool WholeWalk()
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -113,7 +127,202 @@ bool Names(const std::string& err, const Leaf& f, const std::string& value)
     return false;
 }
 
-constexpr char kLowerCase[] = "lower case";
+// Whether standard error names a bar text set in place of a leaf's: the
+// whole text, or a "+" part of it that the leaf's own text lacks (a reader
+// reports the part it cannot read), as written or upper-cased.
+bool NamesText(const std::string& err, const Leaf& f, const std::string& text)
+{
+    std::vector<std::string> said = {text};
+    std::istringstream pieces(text);
+    for (std::string piece; std::getline(pieces, piece, '+');)
+        if (!piece.empty() && piece != text && ("+" + f.value + "+").find("+" + piece + "+") == std::string::npos)
+            said.push_back(piece);
+    for (const std::string& value : said)
+        if (Names(err, f, value) || Names(err, f, leafwalk::Upper(value))) return true;
+    return false;
+}
+
+// Whether a value is a bar text, by its shape: a grade letter and its
+// diameter, with the notation's counts, spacings, legs and separators (no
+// data table, no word).
+bool IsBarText(const std::string& value)
+{
+    static const std::regex bar("[NGng]?\\d*[A-Ga-g]\\d+(\\.\\d+)?([-@#*/+();\\s]|[NGng]?\\d*[A-Ga-g]\\d+|\\d)*");
+    return std::regex_match(value, bar);
+}
+
+// ---------------------------------------------------------------- the driver
+
+// How one case of a walk ended.
+enum Verdict {
+    kReported,  // exit 1, a line naming the component, the field and the value
+    kSame,      // exit 0, the component's rows byte for byte as before
+    kUnused,    // exit 0, rows as before, and the value emptied changes no row either
+    kChanged,   // exit 0, the rows changed
+    kMeant,     // exit 0 with the rows of the text it stands for (lower case read as upper case)
+    kScripts,   // exit 1 calling for rule scripts the demo lacks: the part chose another configuration
+    kNotation,  // exit 0 with other rows, the text being one of the notation's: the sensitivity walk's
+    kKnown,     // silent, on the temporary lists of cases not mended here
+    kUnnamed,   // a fault: exit other than 0 without naming the value
+    kSilent,    // a fault: taken with exit 0 where the walk says it may not be
+    kVerdicts
+};
+
+// What the printed counts call a verdict.
+const char* const kVerdictNames[kVerdicts] = {"reported",
+                                              "rows as before",
+                                              "unused",
+                                              "rows changed",
+                                              "the rows of the text meant",
+                                              "calling for rule scripts the demo lacks",
+                                              "texts of the notation",
+                                              "silent, listed as not mended here",
+                                              "exit 1 without naming the value",
+                                              "silent"};
+
+// A case: the text a leaf is set to, and what it is.
+struct Case {
+    std::string text;
+    std::string name;
+};
+
+// A calculation of the component with a leaf spoiled.
+struct Outcome {
+    int status;
+    std::string err;
+    std::vector<std::string> rows;
+};
+
+class Walks;
+
+// One walk: which leaves, their cases, and the judge of each run.
+struct WalkSpec {
+    const char* name;       // "field walk"
+    const char* sample;     // what a sampled walk takes, for its line
+    size_t stride;          // a sampled walk takes every stride-th leaf
+    std::function<bool(const Leaf&)> takes;
+    std::function<std::vector<Case>(const Leaf&)> cases;
+    std::function<Verdict(Walks&, const Leaf&, const Case&, const Outcome&)> judge;
+};
+
+// What a walk reached and how its cases ended.
+struct Tally {
+    int leaves = 0, nested = 0, cases = 0;
+    std::set<int> components;
+    int counts[kVerdicts] = {};
+    std::string faults;
+    int Faults() const { return counts[kUnnamed] + counts[kSilent]; }
+};
+
+// The driver: spoils a leaf, calculates its component alone, restores the
+// leaf, and hands the run to the walk's judge.
+class Walks
+{
+public:
+    Walks(const Sql& sql, const std::string& db) : m_sql(sql), m_db(db) {}
+
+    Outcome Spoil(const Leaf& f, const std::string& text)
+    {
+        EXPECT_TRUE(leafwalk::Put(m_sql, f, text)) << f.path;
+        const hosttest::HostRun r = Calc(m_db, std::to_string(f.comId));
+        Outcome run{r.status, r.err, StoredRows(m_sql, f.comId)};
+        EXPECT_TRUE(leafwalk::Restore(m_sql, f)) << f.path;
+        return run;
+    }
+
+    // The component's rows as the demo gives them; calculated alone, the
+    // unspoiled component gives the rows of the whole run.
+    const std::vector<std::string>& Before(int comId)
+    {
+        auto known = m_before.find(comId);
+        if (known != m_before.end()) return known->second;
+        std::vector<std::string>& rows = m_before[comId] = StoredRows(m_sql, comId);
+        const hosttest::HostRun alone = Calc(m_db, std::to_string(comId));
+        EXPECT_EQ(0, alone.status) << alone.err;
+        EXPECT_EQ(rows, StoredRows(m_sql, comId)) << comId;
+        return rows;
+    }
+
+    // Whether the leaf's value changes no row: emptied, its component calculates with the rows as before.
+    bool Unused(const Leaf& f)
+    {
+        const std::string key = f.table + "\x1f" + std::to_string(f.rowid) + "\x1f" + f.column + "\x1f" + f.path;
+        auto known = m_unused.find(key);
+        if (known != m_unused.end()) return known->second;
+        const Outcome empty = Spoil(f, "");
+        return m_unused[key] = empty.status == 0 && empty.rows == Before(f.comId);
+    }
+
+    // The demo's unit weights: each grade's diameters, ascending.
+    std::map<char, std::vector<std::string>> Diameters() const
+    {
+        std::map<char, std::vector<std::string>> listed;
+        for (const std::string& r : m_sql.Rows("SELECT jb, d FROM specific_gravity ORDER BY jb, CAST(d AS REAL)")) {
+            const std::vector<std::string> c = leafwalk::Split(r);
+            if (c[0].size() == 1) listed[c[0][0]].push_back(c[1]);
+        }
+        return listed;
+    }
+
+    // Walks the leaves: all cases of every leaf, or, sampled, every
+    // stride-th leaf with one of its cases in turn. Prints its counts.
+    Tally Walk(const WalkSpec& spec, const std::vector<Leaf>& leaves)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const bool whole = WholeWalk();
+        Tally t;
+        for (const Leaf& f : leaves) {
+            if (!spec.takes(f)) continue;
+            const size_t index = static_cast<size_t>(t.leaves++);
+            t.nested += !f.spans.empty();
+            t.components.insert(f.comId);
+            if (!whole && index % spec.stride) continue;
+            const std::vector<Case> cases = spec.cases(f);
+            if (cases.empty()) continue;
+            const size_t one = index / spec.stride % cases.size();
+            Before(f.comId);
+            for (size_t k = 0; k < cases.size(); ++k) {
+                if (!whole && k != one) continue;
+                ++t.cases;
+                const Outcome run = Spoil(f, cases[k].text);
+                const Verdict v = spec.judge(*this, f, cases[k], run);
+                ++t.counts[v];
+                if (v == kUnnamed || v == kSilent)
+                    t.faults += "component " + std::to_string(f.comId) + ": " + f.path + " = \"" + cases[k].text +
+                                "\" (" + cases[k].name + ", was \"" + f.value + "\"): " +
+                                (v == kUnnamed ? "exit " + std::to_string(run.status) + " without naming it"
+                                 : run.rows == Before(f.comId) ? "exit 0, rows as before"
+                                                               : "exit 0, rows changed") +
+                                "\n" + run.err;
+            }
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::string counts;
+        for (int v = 0; v < kVerdicts; ++v)
+            if (t.counts[v] || v == kSilent) counts += (counts.empty() ? "" : ", ") + std::to_string(t.counts[v]) + " " + kVerdictNames[v];
+        std::printf("%s (%s): %d values (%d inside XML) of %zu components, %d cases: %s (%.1f s)\n", spec.name,
+                    whole ? "whole" : spec.sample, t.leaves, t.nested, t.components.size(), t.cases, counts.c_str(), seconds);
+        return t;
+    }
+
+private:
+    const Sql& m_sql;
+    const std::string m_db;
+    std::map<int, std::vector<std::string>> m_before;
+    std::map<std::string, bool> m_unused;
+};
+
+// What a walk must reach, from the demo's tables: a walk that finds less has
+// lost its way, and one that finds nothing fails.
+void ExpectReach(const Tally& t, int leaves, int nested)
+{
+    EXPECT_GE(t.leaves, leaves);
+    EXPECT_GE(t.nested, nested);
+    // Every leaf is taken whole, or sampled with one case.
+    EXPECT_GE(t.cases, WholeWalk() ? t.leaves : 1);
+    EXPECT_TRUE(t.faults.empty()) << t.faults;
+    EXPECT_EQ(0, t.Faults());
+}
 
 // The demo project, calculated whole, in a scratch folder that is the current
 // one (the notation-error log lands there).
@@ -135,6 +344,9 @@ protected:
     // Every value the demo's components hold, nested ones included.
     std::vector<Leaf> Leaves(const Sql& sql) const { return leafwalk::Leaves(sql, written); }
 
+    // One number the demo project answers.
+    int Count(const std::string& query) const { return static_cast<int>(hosttest::Number(db, query)); }
+
     tavrintest::SysDataFolder dir{"tavrin-fields"};
     tavrintest::WorkingFolder here{dir.str()};
     const std::string db = (dir / "p.db").string();
@@ -144,212 +356,295 @@ protected:
 TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
 {
     Sql sql(db);
-    std::map<int, std::vector<std::string>> before;
-    // The named values, each whole (a data set's XML too).
-    std::vector<Leaf> fields;
-    for (const Leaf& f : Leaves(sql))
-        if (f.top) fields.push_back(f);
-    for (const Leaf& f : fields) {
-        if (before.count(f.comId)) continue;
-        before[f.comId] = StoredRows(sql, f.comId);
-        // Alone, unspoiled, a component gives the rows of the whole run.
-        const hosttest::HostRun alone = Calc(db, std::to_string(f.comId));
-        ASSERT_EQ(0, alone.status) << alone.err;
-        ASSERT_EQ(before[f.comId], StoredRows(sql, f.comId)) << f.comId;
-    }
-
-    const auto start = std::chrono::steady_clock::now();
-    const bool whole = WholeWalk();
-    int cases = 0, reported = 0, unnamed = 0, unchanged = 0, silent = 0;
-    std::string faults;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const Leaf& f = fields[i];
-        if (!whole && i % 2) continue;
-        for (const std::string bad : {"NaN", "(((("}) {
-            if (f.value == bad || (!whole && (bad == "NaN") != (i / 2 % 2 == 0))) continue;
-            ++cases;
-            ASSERT_TRUE(sql.Set(f.table, f.column, f.rowid, bad));
-            const hosttest::HostRun r = Calc(db, std::to_string(f.comId));
-            ASSERT_TRUE(leafwalk::Restore(sql, f));
-            std::ostringstream where;
-            where << f.comId << " " << f.path << " = " << bad;
-            if (r.status != 0) {
-                if (Names(r.err, f, bad)) {
-                    ++reported;
-                    continue;
-                }
-                ++unnamed;
-                faults += "exit " + std::to_string(r.status) + " without naming the field: " + where.str() + "\n" + r.err;
-                continue;
-            }
-            std::vector<std::string> rows = StoredRows(sql, f.comId);
-            if (IsFreeText(f.names[0])) {
-                const std::string was = f.value == kNull ? "" : f.value;
-                for (std::string& row : rows)
-                    for (size_t at = row.find(bad); at != std::string::npos; at = row.find(bad, at + was.size()))
-                        row.replace(at, bad.size(), was);
-            }
-            if (rows == before[f.comId]) {
-                ++unchanged;
-                continue;
-            }
-            ++silent;
-            faults += "rows changed, exit 0: " + where.str() + "\n";
+    Walks walks(sql, db);
+    WalkSpec spec;
+    spec.name = "field walk";
+    spec.sample = "every other value, one spoiled value each";
+    spec.stride = 2;
+    spec.takes = [](const Leaf& f) { return f.top; };
+    spec.cases = [](const Leaf& f) {
+        std::vector<Case> cases;
+        for (const char* bad : {"NaN", "(((("})
+            if (f.value != bad) cases.push_back({bad, "spoiled"});
+        return cases;
+    };
+    spec.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
+        if (r.status != 0) return Names(r.err, f, c.text) ? kReported : kUnnamed;
+        std::vector<std::string> rows = r.rows;
+        if (IsFreeText(f.names[0])) {
+            const std::string was = f.value == kNull ? "" : f.value;
+            for (std::string& row : rows)
+                for (size_t at = row.find(c.text); at != std::string::npos; at = row.find(c.text, at + was.size()))
+                    row.replace(at, c.text.size(), was);
         }
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("field walk (%s): %zu fields, %d cases: %d reported, %d exit 1 without the field, %d unchanged, "
-                "%d changed silently (%.1f s)\n",
-                whole ? "whole" : "every other field, one value each", fields.size(), cases, reported, unnamed, unchanged, silent, seconds);
-    EXPECT_EQ(0, silent + unnamed) << faults;
+        return rows == w.Before(f.comId) ? kSame : kSilent;
+    };
+    const Tally t = walks.Walk(spec, Leaves(sql));
+    // Every named value of the demo's tables, and every component.
+    ExpectReach(t,
+                Count("SELECT (SELECT count(*) FROM component_input) + (SELECT count(*) FROM component_parm) + "
+                      "(SELECT count(*) FROM component_attr) + (SELECT count(*) FROM component_vector)"),
+                0);
+    EXPECT_EQ(static_cast<size_t>(Count("SELECT count(*) FROM component")), t.components.size());
 }
 
-// Whether a value is a bar text, by its shape: a grade letter and its
-// diameter, with the notation's counts, spacings, legs and separators (no
-// data table, no word).
-bool IsBarText(const std::string& value)
-{
-    static const std::regex bar("[NGng]?\\d*[A-Ga-g]\\d+(\\.\\d+)?([-@#*/+();\\s]|[NGng]?\\d*[A-Ga-g]\\d+|\\d)*");
-    return std::regex_match(value, bar);
-}
-
-// A slip in typing a bar text: its name, and the text it gives.
-struct Slip {
-    const char* name;
-    std::string text;
-};
+constexpr char kLowerCase[] = "lower case";
 
 // The typing slips of a bar text. A slip has no case where the text has no
 // place for it (no zero to mistype, no separator to double).
-std::vector<Slip> Slips(const std::string& text)
+std::vector<Case> Slips(const std::string& text)
 {
     auto digit = [&text](size_t i) { return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); };
-    std::vector<Slip> slips;
+    std::vector<Case> slips;
     const size_t zero = text.rfind('0');
-    if (zero != std::string::npos) slips.push_back({"letter O", std::string(text).replace(zero, 1, "O")});
+    if (zero != std::string::npos) slips.push_back({std::string(text).replace(zero, 1, "O"), "letter O"});
     const size_t last = text.find_last_of("0123456789");
-    if (last != std::string::npos) slips.push_back({"comma", std::string(text).insert(last, ",")});
+    if (last != std::string::npos) slips.push_back({std::string(text).insert(last, ","), "comma"});
     // After the first digit of the last number of two digits or more: "C10@150" gives "C10@1e50".
     size_t run = std::string::npos;
     for (size_t i = 0; i + 1 < text.size(); ++i)
         if (digit(i) && digit(i + 1) && (i == 0 || !digit(i - 1))) run = i;
-    if (run != std::string::npos) slips.push_back({"exponent", std::string(text).insert(run + 1, "e")});
+    if (run != std::string::npos) slips.push_back({std::string(text).insert(run + 1, "e"), "exponent"});
     // A count of bars with decimals: "4C16" gives "4.5C16", "C10@150" "2.5C10@150".
     const bool prefixed = text.size() > 1 && std::strchr("NGng", text[0]) && digit(1);
     const size_t grade = text.find_first_of("ABCDEFGabcdefg", prefixed ? 1 : 0);
     const bool counted = grade != std::string::npos && grade > 0 && digit(grade - 1);
     if (grade != std::string::npos)
-        slips.push_back({"decimal count", counted ? std::string(text).insert(grade, ".5") : std::string(text).insert(grade, "2.5")});
-    slips.push_back({"trailing word", text + " abc"});
+        slips.push_back({counted ? std::string(text).insert(grade, ".5") : std::string(text).insert(grade, "2.5"), "decimal count"});
+    slips.push_back({text + " abc", "trailing word"});
     // Full-width forms an input method gives: "C10＠150", "C10@1，50", "Ｃ10@150".
     const size_t at = text.find('@');
-    if (at != std::string::npos) slips.push_back({"full-width @", std::string(text).replace(at, 1, "\xEF\xBC\xA0")});
-    if (last != std::string::npos) slips.push_back({"full-width comma", std::string(text).insert(last, "\xEF\xBC\x8C")});
+    if (at != std::string::npos) slips.push_back({std::string(text).replace(at, 1, "\xEF\xBC\xA0"), "full-width @"});
+    if (last != std::string::npos) slips.push_back({std::string(text).insert(last, "\xEF\xBC\x8C"), "full-width comma"});
     if (grade != std::string::npos) {
         const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(text[grade])));
         const std::string wide = {'\xEF', '\xBC', static_cast<char>(0xA1 + (upper - 'A'))};
-        slips.push_back({"full-width letter", std::string(text).replace(grade, 1, wide)});
+        slips.push_back({std::string(text).replace(grade, 1, wide), "full-width letter"});
     }
     const size_t separator = text.find_first_of("@+/;*#-");
     if (separator != std::string::npos)
-        slips.push_back({"doubled separator", std::string(text).insert(separator, 1, text[separator])});
+        slips.push_back({std::string(text).insert(separator, 1, text[separator]), "doubled separator"});
     if (grade != std::string::npos && digit(grade + 1)) {
         size_t end = grade + 1;
         while (digit(end) || text[end] == '.') ++end;
-        slips.push_back({"missing diameter", std::string(text).erase(grade + 1, end - grade - 1)});
+        slips.push_back({std::string(text).erase(grade + 1, end - grade - 1), "missing diameter"});
     }
-    if (run != std::string::npos) slips.push_back({"blank inside a number", std::string(text).insert(run + 1, " ")});
-    slips.push_back({"unit suffix", text + "mm"});
+    if (run != std::string::npos) slips.push_back({std::string(text).insert(run + 1, " "), "blank inside a number"});
+    slips.push_back({text + "mm", "unit suffix"});
     const std::string lower = leafwalk::Lower(text);
-    if (lower != text) slips.push_back({kLowerCase, lower});
+    if (lower != text) slips.push_back({lower, kLowerCase});
     return slips;
+}
+
+// The bar texts of the demo's components: values of a bar text's shape, not the name of their row.
+bool TakesBarText(const Leaf& f)
+{
+    return !f.holdsXml && !f.naming && IsBarText(f.value);
+}
+
+// The bar texts the demo holds inside XML: KL1's other stirrup, KZ1's other
+// stirrup and hanger bars, Q1's strengthening bars, AZ1's pieces and ties,
+// HJD1's strip bars, XGJ1's and YD1's other bars (17 today).
+constexpr int kNestedBarTexts = 17;
+
+// The bar texts the demo holds as named values, counted from its tables by the same shape.
+int TopBarTexts(const Sql& sql)
+{
+    int n = 0;
+    for (const std::string& v :
+         sql.Rows("SELECT value FROM component_input UNION ALL SELECT parmvalue FROM component_parm "
+                  "UNION ALL SELECT value FROM component_attr UNION ALL SELECT parmvalue FROM component_vector"))
+        n += IsBarText(v);
+    return n;
 }
 
 // A slip in typing a bar text is read as some other bar (LB1's "C10@15O" as
 // spacing 15: ten times the bars). The walk takes every bar text the demo's
 // components hold, nested ones in XML at any depth included, and every slip
 // of each. Each case must end reported (exit 1, a line naming the component,
-// the value's field and the slipped text or its "+" piece), unchanged (rows
-// byte for byte, and the value is unused: emptied, it changes no row either),
-// or with the rows of the text the slip stands for (lower case read as upper
-// case). Under the sanitizers each bar
-// text takes one slip in turn, unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
+// the value's field and the slipped text or its "+" piece), unchanged with the
+// value unused (emptied, it changes no row either), or, where the slipped text
+// is read with exit 0: the rows of the text it stands for where that is the
+// same text read lower case as upper case; any other slipped text read so
+// must be a text of the notation (then the sensitivity walk answers for it:
+// "2C2 2" is two bars of diameter 2 in a row of two, never "2C22"). "C8++C8"
+// read as "C8+C8" is silent. Under the sanitizers each bar text takes one
+// slip in turn, unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
 TEST_F(HostFields, EveryTypingSlipInEveryBarTextIsReported)
 {
     Sql sql(db);
-    const std::vector<Leaf> leaves = Leaves(sql);
-    std::map<int, std::vector<std::string>> before;
-    for (const Leaf& f : leaves)
-        if (!before.count(f.comId)) before[f.comId] = StoredRows(sql, f.comId);
-    const auto start = std::chrono::steady_clock::now();
-    const bool whole = WholeWalk();
-    int found = 0, barTexts = 0, cases = 0, reported = 0, unchanged = 0, intended = 0, silent = 0, unnamed = 0;
-    std::string faults;
-    for (const Leaf& f : leaves) {
-        if (f.holdsXml) continue;
-        ++found;
-        if (f.naming || !IsBarText(f.value)) continue;
-        const std::vector<Slip> slips = Slips(f.value);
-        const size_t one = static_cast<size_t>(barTexts++) % slips.size();
-        for (size_t k = 0; k < slips.size(); ++k) {
-            if (!whole && k != one) continue;
-            const Slip& slip = slips[k];
-            ++cases;
-            ASSERT_TRUE(leafwalk::Put(sql, f, slip.text));
-            const hosttest::HostRun r = Calc(db, std::to_string(f.comId));
-            const std::vector<std::string> rows = StoredRows(sql, f.comId);
-            ASSERT_TRUE(leafwalk::Restore(sql, f));
-            // The line may name the whole text, or the piece between "+" that holds the slip.
-            std::vector<std::string> said = {slip.text};
-            std::istringstream pieces(slip.text);
-            for (std::string piece; std::getline(pieces, piece, '+');)
-                if (piece != slip.text && ("+" + f.value + "+").find("+" + piece + "+") == std::string::npos) said.push_back(piece);
-            bool named = false;
-            for (const std::string& value : said)
-                named = named || Names(r.err, f, value) || Names(r.err, f, leafwalk::Upper(value));
-            // Rows as before show the value unused only where the value emptied leaves them so
-            // too; a value read without the slip's text (a word dropped) is not unused.
-            auto unused = [&] {
-                EXPECT_TRUE(leafwalk::Put(sql, f, ""));
-                const hosttest::HostRun empty = Calc(db, std::to_string(f.comId));
-                const bool same = empty.status == 0 && StoredRows(sql, f.comId) == before[f.comId];
-                EXPECT_TRUE(leafwalk::Restore(sql, f));
-                return same;
-            };
-            if (r.status == 1 && named) {
-                ++reported;
-            } else if (r.status == 0 && rows == before[f.comId] && slip.name == kLowerCase) {
-                ++intended;
-            } else if (r.status == 0 && rows == before[f.comId] && unused()) {
-                ++unchanged;
-            } else if (r.status == 0 && slip.name == kLowerCase && [&] {
-                           // The rows of the upper-case text.
-                           EXPECT_TRUE(leafwalk::Put(sql, f, leafwalk::Upper(f.value)));
-                           Calc(db, std::to_string(f.comId));
-                           const std::vector<std::string> meant = StoredRows(sql, f.comId);
-                           EXPECT_TRUE(leafwalk::Restore(sql, f));
-                           return meant == rows;
-                       }()) {
-                ++intended;
-            } else {
-                ++silent;
-                unnamed += r.status != 0;
-                const std::string line = "component " + std::to_string(f.comId) + ": " + f.path + " = \"" + slip.text +
-                                         "\" (" + slip.name + "): exit " + std::to_string(r.status) +
-                                         (r.status != 0 ? " without naming it"
-                                          : rows == before[f.comId] ? ", rows as before, the value read without it"
-                                                                    : ", rows changed") + "\n";
-                faults += line + r.err;
-            }
+    Walks walks(sql, db);
+    WalkSpec spec;
+    spec.name = "typing-slip walk";
+    spec.sample = "one slip per bar text";
+    spec.stride = 1;
+    spec.takes = TakesBarText;
+    spec.cases = [](const Leaf& f) { return Slips(f.value); };
+    spec.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
+        if (r.status != 0) return r.status == 1 && NamesText(r.err, f, c.text) ? kReported : kUnnamed;
+        if (c.name == kLowerCase) {
+            // The notation reads it as the upper-case text: it must give that text's rows.
+            const std::string upper = leafwalk::Upper(c.text);
+            return (upper == f.value ? w.Before(f.comId) : w.Spoil(f, upper).rows) == r.rows ? kMeant : kSilent;
         }
+        if (r.rows == w.Before(f.comId)) return w.Unused(f) ? kUnused : kSilent;
+        return bartext::IsBarText(c.text) ? kNotation : kSilent;
+    };
+    const Tally t = walks.Walk(spec, Leaves(sql));
+    ExpectReach(t, TopBarTexts(sql) + kNestedBarTexts, kNestedBarTexts);
+}
+
+// Whether a run that failed read the changed part all the same: it calls
+// for rule scripts the demo lacks. Had the part been dropped, the run would
+// have been the demo's own, whose scripts are all there ("4C25" doubled on
+// KZ1's corners calls for the scripts of bars the storey above does not
+// continue).
+bool CallsForOtherScripts(const Outcome& r)
+{
+    return r.status == 1 && r.err.find("\nrule scripts the project lacks: ") != std::string::npos;
+}
+
+// TEMPORARY: the silent cases of the sensitivity walk that are not mended on
+// this branch, each with the fault it shows. Those of other work in progress
+// go when it is merged; the ones left open stay visible here until a decision
+// mends them. A case matches by component, input row (0: any), the value's
+// field (the last word of its path) and the change (Changes()' name begins so).
+struct Unmended {
+    int comId;
+    int row;
+    const char* field;
+    const char* change;
+    const char* fault;
+};
+const Unmended kMendedElsewhere[] = {
+    // KZ1's joint-core count: "4C10@100" gives the rows of "C10@100".
+    {1002, 0, "jdygj", "count", "KZ1 jdygj: the count is dropped"},
+    // The wall's and the irregular slab's and raft's rows.
+    {1003, 0, "GJXX", "count", "Q1 GJXX: a count in the text is dropped (its count comes from GJGS or the spacing)"},
+    {1003, 1, "GJXX", "spacing", "Q1 GJXX row 1: the spacing is dropped where GJGS gives the count"},
+    {1003, 2, "GJXX", "spacing", "Q1 GJXX row 2: the spacing is dropped where GJGS gives the count"},
+    {1003, 5, "GJXX", "spacing", "Q1 GJXX row 5 (ties): the second spacing is dropped"},
+    {1031, 0, "gjxx", "count", "YXB1 gjxx: a count beside the spacing is dropped"},
+    {1032, 3, "gjxx", "spacing", "FB1 gjxx row 3 (ties): the second spacing is dropped"},
+};
+const Unmended kLeftOpen[] = {
+    // A count beside a spacing in an item of the wizard or of a drawn member,
+    // whose rule scripts count the bars from the spacing.
+    {1004, 0, "", "count added", "LB1: a count beside the spacing is dropped"},
+    {1005, 0, "", "count added", "DJ1: a count beside the spacing is dropped"},
+    {1006, 0, "", "count added", "AT1: a count beside the spacing is dropped"},
+    {1041, 0, "", "count added", "NZ1: a count beside the spacing is dropped"},
+    {1051, 0, "", "count added", "CT1: a count beside the spacing is dropped"},
+    {1061, 0, "", "count added", "Q2: a count beside the spacing is dropped"},
+    {1071, 0, "kj", "count added", "GL1 kj: a count beside the spacing is dropped"},
+    {1081, 0, "kj", "count added", "drawn GL1 kj: a count beside the spacing is dropped"},
+    {1084, 0, "", "count added", "DJ2: a count beside the spacing is dropped"},
+    {1085, 0, "", "count added", "ZM1: a count beside the spacing is dropped"},
+    {1087, 0, "fbj", "count added", "YD1 fbj: a count beside the spacing is dropped"},
+    {1082, 0, "GJValue", "count added", "HJD1's strip bars: a count beside the spacing is dropped"},
+    // Counts that come from another field.
+    {1086, 0, "gj", "count added", "XGJ1 qtgj: the count of a piece is dropped, the row's xl gives it"},
+    {1087, 0, "gj", "count added", "YD1 qtgj: the count of a piece is dropped, the row's xl gives it"},
+    {1083, 0, "gjxx", "", "drawn CT2 rows: the count and the spacing of gjxx are dropped, the row's gs gives the count"},
+    // The beam's stirrup notation and the foundation beam's support bars.
+    {1001, 1, "gj", "count added", "KL1 qtgjcontent: a count beside a single spacing is dropped"},
+    {1001, 1, "gj", "legs", "KL1 qtgjcontent: the legs are dropped, the figure gives the shape"},
+    {1011, 0, "SBZZZGJ", "+ part dropped", "JZL1 support bars: the through bars' part is dropped"},
+    {1011, 0, "SBYZZGJ", "+ part dropped", "JZL1 support bars: the through bars' part is dropped"},
+};
+
+// The field of a leaf: its path's last word ("input row 1, qtgjcontent row 1, gj": "gj").
+std::string FieldOf(const Leaf& f)
+{
+    const size_t at = f.path.find_last_of(" ,");
+    return at == std::string::npos ? f.path : f.path.substr(at + 1);
+}
+
+bool IsUnmended(const Leaf& f, const Case& c)
+{
+    auto matches = [&](const Unmended& u) {
+        return u.comId == f.comId && (!u.row || u.row == f.row) && (!*u.field || FieldOf(f) == u.field) &&
+               c.name.rfind(u.change, 0) == 0;
+    };
+    return std::any_of(std::begin(kMendedElsewhere), std::end(kMendedElsewhere), matches) ||
+           std::any_of(std::begin(kLeftOpen), std::end(kLeftOpen), matches);
+}
+
+// Every part of a bar text is read or refused. The walk takes every bar text
+// of the demo's components, nested ones in XML at any depth included, and
+// changes each of its parts in turn to another value its notation allows
+// (Changes() in BarTextParts.h): the count, the diameter, each spacing, the
+// legs, the row counts, each "+" part. Each case must end with the
+// component's rows changed, or the text reported (exit 1, a line naming the
+// component, the field and the text). Exit 0 with the same rows means a part
+// was read and dropped: silent, unless the value is unused (emptied, it
+// changes no row either). Under the sanitizers each bar text takes one change
+// in turn, unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
+TEST_F(HostFields, EveryPartOfEveryBarTextIsReadOrRefused)
+{
+    Sql sql(db);
+    Walks walks(sql, db);
+    const std::map<char, std::vector<std::string>> diameters = walks.Diameters();
+    ASSERT_FALSE(diameters.empty());
+    std::string unread;
+    WalkSpec spec;
+    spec.name = "sensitivity walk";
+    spec.sample = "one change per bar text";
+    spec.stride = 1;
+    spec.takes = TakesBarText;
+    spec.cases = [&](const Leaf& f) {
+        std::vector<bartext::Change> changes = bartext::Changes(f.value, diameters);
+        if (changes.empty()) unread += "component " + std::to_string(f.comId) + ": " + f.path + " = \"" + f.value + "\"\n";
+        std::vector<Case> cases;
+        for (bartext::Change& c : changes) cases.push_back({std::move(c.text), std::move(c.name)});
+        return cases;
+    };
+    spec.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
+        if (r.status != 0 && r.status == 1 && NamesText(r.err, f, c.text)) return kReported;
+        if (r.status != 0) return CallsForOtherScripts(r) ? kScripts : kUnnamed;
+        if (r.rows != w.Before(f.comId)) return kChanged;
+        if (w.Unused(f)) return kUnused;
+        return IsUnmended(f, c) ? kKnown : kSilent;
+    };
+    const Tally t = walks.Walk(spec, Leaves(sql));
+    ExpectReach(t, TopBarTexts(sql) + kNestedBarTexts, kNestedBarTexts);
+    // A bar text the walk cannot take apart would be passed over.
+    EXPECT_EQ("", unread);
+}
+
+// Parts the sensitivity walk found read and dropped, now reported with their
+// field and value, their bar left out: a drawn member's "+" form of two
+// stirrups (the drawn lintel counted its first stirrup alone, the column
+// cap's second made an error row), a count written in a concealed column's
+// stirrup piece (its stirrups are counted from the spacing, as a column's).
+TEST_F(HostFields, PartsOnceDroppedAreReported)
+{
+    struct Case {
+        int comId;
+        const char* path;  // the leaf's
+        const char* value;
+        std::string says;
+    };
+    const std::string unread = "not a bar text of its item's form";
+    const Case cases[] = {
+        {1081, "parm kj", "A6@150(2)+A8@100(4)", "parameter kj = \"A6@150(2)+A8@100(4)\": " + unread},
+        {1085, "vector ytgj", "A8@100(2)+A8@100(2)", "shape parameter ytgj = \"A8@100(2)+A8@100(2)\": " + unread},
+        {1021, "input row 1, VectorParms row 5 (kj3), ParmValue", "2C8@100(4)",
+         "input row 1, VectorParms kj3 = \"2C8@100(4)\": 第1行，箍筋格式不正确"},
+    };
+    Sql sql(db);
+    Walks walks(sql, db);
+    const std::vector<Leaf> leaves = Leaves(sql);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.comId) + " " + c.path + " = \"" + c.value + "\"");
+        const auto f = std::find_if(leaves.begin(), leaves.end(),
+                                    [&c](const Leaf& l) { return l.comId == c.comId && l.path == c.path; });
+        ASSERT_NE(leaves.end(), f);
+        const size_t before = walks.Before(c.comId).size();
+        const Outcome r = walks.Spoil(*f, c.value);
+        ExpectRefused({r.status, r.err}, c.comId, c.says);
+        EXPECT_LT(r.rows.size(), before);
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("typing-slip walk (%s): %d leaves found, %d bar texts, %d cases: %d reported, %d unchanged, "
-                "%d same as intended, %d silent (%d exit 1 without naming the value) (%.1f s)\n",
-                whole ? "whole" : "one slip per bar text", found, barTexts, cases, reported, unchanged, intended, silent,
-                unnamed, seconds);
-    ASSERT_GT(barTexts, 0);
-    EXPECT_TRUE(faults.empty()) << faults;
 }
 
 // The slips that once calculated: LB1's bottom bars at spacing 15 (300 bars
@@ -391,29 +686,22 @@ TEST_F(HostFields, SlipsOnceReadAsOtherBars)
 TEST_F(HostFields, NumbersStoredAsTextCalculateAsNumbers)
 {
     Sql sql(db);
+    Walks walks(sql, db);
+    WalkSpec spec;
+    spec.name = "number walk";
+    spec.sample = "every other number";
+    spec.stride = 2;
     // The values that say how their row's value reaches the scripts, where that is as a number.
-    std::vector<Leaf> numbers;
-    for (const Leaf& f : Leaves(sql))
-        if (f.column == "datatype" && (f.value == "2" || f.value == "5")) numbers.push_back(f);
-    ASSERT_FALSE(numbers.empty());
-    const bool whole = WholeWalk();
-    std::map<int, std::vector<std::string>> before;
-    std::string faults;
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        const Leaf& n = numbers[i];
-        if (!whole && i % 2) continue;
-        if (!before.count(n.comId)) before[n.comId] = StoredRows(sql, n.comId);
-        ASSERT_TRUE(leafwalk::Put(sql, n, "1"));
-        const hosttest::HostRun r = Calc(db, std::to_string(n.comId));
-        const std::vector<std::string> rows = StoredRows(sql, n.comId);
-        ASSERT_TRUE(leafwalk::Restore(sql, n));
-        const std::string where = std::to_string(n.comId) + " " + n.path;
-        if (r.status != 0)
-            faults += "exit " + std::to_string(r.status) + ": " + where + "\n" + r.err;
-        else if (rows != before[n.comId])
-            faults += "rows changed, exit 0: " + where + "\n";
-    }
-    EXPECT_EQ("", faults);
+    spec.takes = [](const Leaf& f) { return f.column == "datatype" && (f.value == "2" || f.value == "5"); };
+    spec.cases = [](const Leaf&) { return std::vector<Case>{{"1", "stored as a text"}}; };
+    spec.judge = [](Walks& w, const Leaf& f, const Case&, const Outcome& r) {
+        if (r.status != 0) return kUnnamed;
+        return r.rows == w.Before(f.comId) ? kSame : kSilent;
+    };
+    const Tally t = walks.Walk(spec, Leaves(sql));
+    ExpectReach(t, Count("SELECT (SELECT count(*) FROM component_parm WHERE datatype IN (2, 5)) + "
+                         "(SELECT count(*) FROM component_vector WHERE datatype IN (2, 5))"),
+                0);
 }
 
 // A length, count or weight the bill would leave out (above 1e9, or below 0)

@@ -6,13 +6,14 @@
 // text and each attribute at any depth, escaped data sets in a cell included.
 // A table or container added later is walked without a word here.
 #include <cctype>
-#include <cstdlib>
+#include <cstring>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <pugixml.hpp>
 
 #include "ProjectSql.h"
 
@@ -33,7 +34,8 @@ struct Leaf {
     std::vector<std::string> names; // what a message may call it: its field, the name of its row
     std::string value;         // as the calculation reads it (entities decoded)
     std::string stored;        // the column's whole stored text
-    std::vector<Span> spans;   // spans[k] lies in the decoded text of spans[k-1] (the stored text for 0)
+    std::vector<Span> spans;   // spans[k] lies in within[k]: the stored text for 0, else the decoded text of spans[k-1]
+    std::vector<std::string> within;
     bool top = false;          // the value of a named row itself, not inside XML
     bool holdsXml = false;     // a value whose XML's leaves follow it (a container, not a leaf)
     bool naming = false;       // the name of its data-set row, which says what the row's values are
@@ -48,46 +50,6 @@ inline std::string Upper(std::string s)
 {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
-}
-
-// The text an XML range stands for, and where each of its bytes begins in the range
-// (one more entry: the range's end).
-inline std::string Decode(const std::string& raw, std::vector<size_t>* at = nullptr)
-{
-    std::string out;
-    if (at) at->clear();
-    for (size_t i = 0; i < raw.size();) {
-        size_t next = i + 1;
-        std::string piece(1, raw[i]);
-        if (raw[i] == '&') {
-            const size_t semi = raw.find(';', i);
-            const std::string name = semi == std::string::npos ? "" : raw.substr(i + 1, semi - i - 1);
-            static const std::map<std::string, char> kNamed = {
-                {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
-            unsigned long code = 0;
-            if (kNamed.count(name)) {
-                piece = std::string(1, kNamed.at(name));
-                next = semi + 1;
-            } else if (name.size() > 1 && name[0] == '#' &&
-                       (code = std::strtoul(name.c_str() + (name[1] == 'x' ? 2 : 1), nullptr, name[1] == 'x' ? 16 : 10))) {
-                piece.clear();
-                if (code < 0x80) piece += static_cast<char>(code);
-                else if (code < 0x800) piece += {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
-                else if (code < 0x10000)
-                    piece += {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
-                              static_cast<char>(0x80 | (code & 0x3F))};
-                else
-                    piece += {static_cast<char>(0xF0 | code >> 18), static_cast<char>(0x80 | (code >> 12 & 0x3F)),
-                              static_cast<char>(0x80 | (code >> 6 & 0x3F)), static_cast<char>(0x80 | (code & 0x3F))};
-                next = semi + 1;
-            }
-        }
-        if (at) at->insert(at->end(), piece.size(), i);
-        out += piece;
-        i = next;
-    }
-    if (at) at->push_back(raw.size());
-    return out;
 }
 
 inline std::string Escape(const std::string& text)
@@ -106,128 +68,87 @@ inline std::string Escape(const std::string& text)
     return out;
 }
 
-// One element of a stored XML text, with the ranges of its attribute values and text.
-struct Element {
-    std::string tag;
-    std::vector<std::pair<std::string, Span>> attrs;
-    Span text{0, 0, true};
-    bool hasText = false; // no child elements and not self-closing
-    std::vector<std::unique_ptr<Element>> children;
-    std::string Attr(const std::string& name, const std::string& in) const
-    {
-        for (const auto& a : attrs)
-            if (a.first == name) return Decode(in.substr(a.second.begin, a.second.end - a.second.begin));
-        return "";
-    }
-};
-
-// A strict reader of the XML the project's data sets are stored in: null where the
-// text from `at` on is not one well-formed element (then the text is a plain value).
-class XmlReader
+// A text that holds a data set's XML (at its start or after a head such as
+// "20001|"), read by pugixml with the options the project's data sets are
+// read with. Parsed in place, so that each value read points at its own
+// bytes: a leaf is written back over its range alone.
+class Xml
 {
 public:
-    explicit XmlReader(const std::string& s) : m_s(s) {}
-
-    std::unique_ptr<Element> Root(size_t at)
+    explicit Xml(const std::string& text) : m_text(text)
     {
-        m_i = at;
-        std::unique_ptr<Element> root = ReadElement();
-        if (!root) return nullptr;
-        while (m_i < m_s.size() && std::isspace(static_cast<unsigned char>(m_s[m_i]))) ++m_i;
-        return m_i == m_s.size() ? std::move(root) : nullptr;
+        for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+            if (at + 1 >= text.size() || !std::isalpha(static_cast<unsigned char>(text[at + 1]))) continue;
+            m_start = at;
+            // The text's own terminator goes with it: pugixml ends the last value there.
+            m_buffer.assign(text.c_str() + at, text.size() - at + 1);
+            const unsigned options = (pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment) & ~pugi::parse_eol;
+            if (!m_doc.load_buffer_inplace(&m_buffer[0], m_buffer.size(), options, pugi::encoding_utf8)) break;
+            // One element and nothing else but comments and declarations: else a plain value.
+            for (const pugi::xml_node n : m_doc.children()) {
+                const pugi::xml_node_type type = n.type();
+                if (type == pugi::node_element && !m_root) {
+                    m_root = n;
+                } else if (type != pugi::node_comment && type != pugi::node_pi && type != pugi::node_declaration) {
+                    Reject();
+                    return;
+                }
+            }
+            if (!m_root || Holds(m_root, pugi::node_cdata) || Holds(m_root, pugi::node_doctype)) Reject();
+            return;
+        }
+        m_start = std::string::npos;
     }
 
-private:
-    static bool NameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == ':' || c == '.'; }
-    bool Is(const char* s) const { return m_s.compare(m_i, std::char_traits<char>::length(s), s) == 0; }
-    void SkipSpace() { while (m_i < m_s.size() && std::isspace(static_cast<unsigned char>(m_s[m_i]))) ++m_i; }
-    std::string Name()
+    // The element, null where the text holds no data set's XML (then it is a plain value).
+    pugi::xml_node Root() const { return m_root; }
+    // Where the XML begins: the text before it is its head.
+    size_t Start() const { return m_start; }
+
+    // The range of an attribute's value in the text.
+    Span Of(const pugi::xml_attribute& a) const
     {
-        const size_t from = m_i;
-        while (m_i < m_s.size() && NameChar(m_s[m_i])) ++m_i;
-        return m_s.substr(from, m_i - from);
+        const size_t begin = At(a.value());
+        return {begin, m_text.find(m_text[begin - 1], begin), true};
     }
-    bool SkipPast(const char* end)
+    // The range of an element's text; false for one with elements inside or none ("<Field/>").
+    bool TextOf(const pugi::xml_node& e, Span& span) const
     {
-        const size_t e = m_s.find(end, m_i);
-        if (e == std::string::npos) return false;
-        m_i = e + std::char_traits<char>::length(end);
+        if (e.find_child([](const pugi::xml_node& c) { return c.type() == pugi::node_element; })) return false;
+        if (const pugi::xml_node text = e.find_child([](const pugi::xml_node& c) { return c.type() == pugi::node_pcdata; })) {
+            const size_t begin = At(text.value());
+            span = {begin, m_text.find('<', begin), true};
+            return true;
+        }
+        // An empty text lies where its start tag ends.
+        size_t tag = m_start + static_cast<size_t>(e.offset_debug());
+        if (e.last_attribute()) tag = Of(e.last_attribute()).end;
+        tag = m_text.find('>', tag);
+        if (m_text[tag - 1] == '/') return false;
+        span = {tag + 1, tag + 1, true};
         return true;
     }
 
-    std::unique_ptr<Element> ReadElement()
+private:
+    void Reject()
     {
-        if (m_i >= m_s.size() || m_s[m_i] != '<') return nullptr;
-        ++m_i;
-        auto e = std::make_unique<Element>();
-        e->tag = Name();
-        if (e->tag.empty()) return nullptr;
-        for (;;) {
-            SkipSpace();
-            if (Is("/>")) {
-                m_i += 2;
-                return e;
-            }
-            if (Is(">")) break;
-            const std::string name = Name();
-            SkipSpace();
-            if (name.empty() || !Is("=")) return nullptr;
-            ++m_i;
-            SkipSpace();
-            if (m_i >= m_s.size() || (m_s[m_i] != '"' && m_s[m_i] != '\'')) return nullptr;
-            const char quote = m_s[m_i++];
-            const size_t end = m_s.find(quote, m_i);
-            if (end == std::string::npos) return nullptr;
-            e->attrs.push_back({name, {m_i, end, true}});
-            m_i = end + 1;
-        }
-        ++m_i;
-        const size_t content = m_i;
-        for (;;) {
-            if (m_i >= m_s.size()) return nullptr;
-            if (Is("</")) {
-                const size_t close = m_i;
-                m_i += 2;
-                if (Name() != e->tag) return nullptr;
-                SkipSpace();
-                if (!Is(">")) return nullptr;
-                ++m_i;
-                if (e->children.empty()) {
-                    e->text = {content, close, true};
-                    e->hasText = true;
-                }
-                return e;
-            }
-            if (Is("<!--")) {
-                if (!SkipPast("-->")) return nullptr;
-            } else if (Is("<?")) {
-                if (!SkipPast("?>")) return nullptr;
-            } else if (Is("<!")) {
-                return nullptr; // CDATA and declarations: not what a data set is stored as
-            } else if (m_s[m_i] == '<') {
-                std::unique_ptr<Element> child = ReadElement();
-                if (!child) return nullptr;
-                e->children.push_back(std::move(child));
-            } else {
-                ++m_i;
-            }
-        }
+        m_root = {};
+        m_start = std::string::npos;
     }
+    static bool Holds(const pugi::xml_node& e, pugi::xml_node_type type)
+    {
+        for (const pugi::xml_node c : e.children())
+            if (c.type() == type || Holds(c, type)) return true;
+        return false;
+    }
+    size_t At(const char* value) const { return m_start + static_cast<size_t>(value - m_buffer.data()); }
 
-    const std::string& m_s;
-    size_t m_i = 0;
+    const std::string& m_text;
+    std::string m_buffer;
+    pugi::xml_document m_doc;
+    pugi::xml_node m_root;
+    size_t m_start = std::string::npos;
 };
-
-// The first element of a text that holds a data set's XML: its start, or npos.
-inline size_t XmlStart(const std::string& text, std::unique_ptr<Element>& root)
-{
-    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
-        if (at + 1 >= text.size() || !std::isalpha(static_cast<unsigned char>(text[at + 1]))) continue;
-        root = XmlReader(text).Root(at);
-        return root ? at : std::string::npos;
-    }
-    return std::string::npos;
-}
 
 // Adds the leaves of a text: itself, or what its XML holds.
 void AddLeaves(const Leaf& at, const std::string& text, std::vector<Leaf>& out);
@@ -241,54 +162,59 @@ inline bool EndsInName(const std::string& column)
 
 // The leaves of an element at a path: its attributes, its text, its children's.
 // A data set's row is named by its column called "...name" where it has one.
-inline void AddElementLeaves(const Leaf& at, const Element& e, const std::string& text, const std::string& path,
-                             const std::string& rowName, std::vector<Leaf>& out)
+inline void AddElementLeaves(const Leaf& at, const pugi::xml_node& e, const Xml& xml, const std::string& text,
+                             const std::string& path, const std::string& rowName, std::vector<Leaf>& out)
 {
-    auto add = [&](const Span& span, const std::string& where, std::vector<std::string> names, bool naming = false) {
+    auto add = [&](const Span& span, const std::string& value, const std::string& where, std::vector<std::string> names,
+                   bool naming = false) {
         Leaf leaf = at;
         leaf.top = false;
         leaf.naming = naming;
         leaf.path = where;
         leaf.names = std::move(names);
         leaf.spans.push_back(span);
-        AddLeaves(leaf, Decode(text.substr(span.begin, span.end - span.begin)), out);
+        leaf.within.push_back(text);
+        AddLeaves(leaf, value, out);
     };
-    for (const auto& a : e.attrs) add(a.second, path + " [" + a.first + "]", {a.first});
-    if (e.hasText) {
-        std::vector<std::string> names = {e.Attr("name", text).empty() ? e.tag : e.Attr("name", text)};
+    const std::string name = e.attribute("name").value();
+    for (const pugi::xml_attribute a : e.attributes()) add(xml.Of(a), a.value(), path + " [" + a.name() + "]", {a.name()});
+    Span span{};
+    if (xml.TextOf(e, span)) {
+        std::vector<std::string> names = {name.empty() ? e.name() : name};
         if (!rowName.empty()) names.push_back(rowName);
-        add(e.text, path, names, !rowName.empty() && EndsInName(e.Attr("name", text)));
+        add(span, e.child_value(), path, names, !rowName.empty() && EndsInName(name));
     }
-    auto nameOf = [&text](const Element& row) {
-        std::string name;
-        for (const auto& c : row.children)
-            if (c->hasText && EndsInName(c->Attr("name", text)))
-                name = Decode(text.substr(c->text.begin, c->text.end - c->text.begin));
-        return name;
+    auto nameOf = [&xml](const pugi::xml_node& row) {
+        std::string named;
+        Span unused{};
+        for (const pugi::xml_node c : row.children())
+            if (xml.TextOf(c, unused) && EndsInName(c.attribute("name").value())) named = c.child_value();
+        return named;
     };
-    const std::string name = e.tag == "Row" ? nameOf(e) : "";
+    const std::string rowNamed = std::strcmp(e.name(), "Row") == 0 ? nameOf(e) : "";
     std::map<std::string, int> seen, count;
-    for (const auto& c : e.children) ++count[c->tag];
-    for (const auto& c : e.children) {
-        const int n = ++seen[c->tag];
+    for (const pugi::xml_node c : e.children())
+        if (c.type() == pugi::node_element) ++count[c.name()];
+    for (const pugi::xml_node c : e.children()) {
+        if (c.type() != pugi::node_element) continue;
+        const std::string tag = c.name();
+        const int n = ++seen[tag];
         std::string where = path;
-        if (c->tag == "Row") {
+        if (tag == "Row") {
             where += (where.empty() ? "row " : " row ") + std::to_string(n);
+            if (!nameOf(c).empty()) where += " (" + nameOf(c) + ")";
         } else {
-            const std::string col = c->tag == "Col" ? c->Attr("name", text) : "";
-            where += (where.empty() ? "" : ", ") +
-                     (!col.empty() ? col : c->tag + (count[c->tag] > 1 ? " " + std::to_string(n) : ""));
+            const std::string col = tag == "Col" ? c.attribute("name").value() : "";
+            where += (where.empty() ? "" : ", ") + (!col.empty() ? col : tag + (count[tag] > 1 ? " " + std::to_string(n) : ""));
         }
-        if (c->tag == "Row" && !nameOf(*c).empty()) where += " (" + nameOf(*c) + ")";
-        AddElementLeaves(at, *c, text, where, name, out);
+        AddElementLeaves(at, c, xml, text, where, rowNamed, out);
     }
 }
 
 inline void AddLeaves(const Leaf& at, const std::string& text, std::vector<Leaf>& out)
 {
-    std::unique_ptr<Element> root;
-    const size_t start = XmlStart(text, root);
-    if (start == std::string::npos) {
+    const Xml xml(text);
+    if (!xml.Root()) {
         Leaf leaf = at;
         leaf.value = text;
         out.push_back(std::move(leaf));
@@ -301,20 +227,19 @@ inline void AddLeaves(const Leaf& at, const std::string& text, std::vector<Leaf>
         whole.holdsXml = true;
         out.push_back(std::move(whole));
     }
-    if (start > 0) {
+    if (xml.Start() > 0) {
         Leaf head = at;
         head.top = false;
         head.path += " (head)";
-        head.spans.push_back({0, start, false});
-        head.value = text.substr(0, start);
+        head.spans.push_back({0, xml.Start(), false});
+        head.within.push_back(text);
+        head.value = text.substr(0, xml.Start());
         out.push_back(std::move(head));
     }
     // A data set at the root is the value's own table: its rows follow the value's name.
-    if (root->tag == "DataSet") {
-        AddElementLeaves(at, *root, text, at.path, "", out);
-    } else {
-        AddElementLeaves(at, *root, text, at.path + ", " + root->tag, "", out);
-    }
+    const pugi::xml_node root = xml.Root();
+    AddElementLeaves(at, root, xml, text, std::strcmp(root.name(), "DataSet") == 0 ? at.path : at.path + ", " + root.name(), "",
+                     out);
 }
 
 // The columns of a row that Sql::Rows joined.
@@ -437,30 +362,19 @@ inline std::vector<Leaf> Leaves(const hosttest::Sql& sql, const std::set<std::st
     return leaves;
 }
 
-// The stored text of a leaf's column with the leaf's text replaced, and no other byte changed.
-inline std::string WithLeaf(const std::string& text, const std::vector<Span>& spans, size_t k, const std::string& value)
+// The stored text of a leaf's column with the leaf's text replaced. Each
+// range holds the escaped text of the one inside it; the bytes around the
+// outermost range are as stored.
+inline std::string WithLeaf(const Leaf& leaf, const std::string& value)
 {
-    if (k == spans.size()) return value;
-    const Span& s = spans[k];
-    const std::string raw = text.substr(s.begin, s.end - s.begin);
-    std::string replaced;
-    if (k + 1 == spans.size()) {
-        replaced = s.escaped ? Escape(value) : value;
-    } else {
-        std::vector<size_t> at;
-        const std::string decoded = s.escaped ? Decode(raw, &at) : raw;
-        if (!s.escaped)
-            for (size_t i = 0; i <= raw.size(); ++i) at.push_back(i);
-        const std::string changed = WithLeaf(decoded, spans, k + 1, value);
-        // Only the inner leaf's range changed: re-escape that range alone.
-        const Span& in = spans[k + 1];
-        const std::string middle = changed.substr(in.begin, changed.size() - decoded.size() + (in.end - in.begin));
-        replaced = raw.substr(0, at[in.begin]) + (s.escaped ? Escape(middle) : middle) + raw.substr(at[in.end]);
+    std::string text = value;
+    for (size_t k = leaf.spans.size(); k-- > 0;) {
+        const Span& s = leaf.spans[k];
+        const std::string& in = leaf.within[k];
+        text = in.substr(0, s.begin) + (s.escaped ? Escape(text) : text) + in.substr(s.end);
     }
-    return text.substr(0, s.begin) + replaced + text.substr(s.end);
+    return text;
 }
-
-inline std::string WithLeaf(const Leaf& leaf, const std::string& value) { return WithLeaf(leaf.stored, leaf.spans, 0, value); }
 
 // Sets a leaf to a text (its column's other bytes as stored), or back to what it held.
 inline bool Put(const hosttest::Sql& sql, const Leaf& leaf, const std::string& value)

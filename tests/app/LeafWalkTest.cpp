@@ -1,11 +1,13 @@
-// The walk's own finder and writer, on small projects: every value is found
-// from the data (a table added later too), and a value written back changes
-// that value alone, however deep its XML holds it.
+// The walks' own finder, writer and bar-text grammar, on small projects: every
+// value is found from the data (a table added later too), a value written
+// back changes that value alone, however deep its XML holds it, and each part
+// of a bar text is changed once.
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "BarTextParts.h"
 #include "LeafWalk.h"
 #include "ProjectSql.h"
 #include "support/ScratchFolder.h"
@@ -112,6 +114,47 @@ TEST(LeafWalk, WritingALeafChangesThatLeafAlone)
         EXPECT_EQ(at.stored.substr(at.stored.size() - tail), written.substr(written.size() - tail));
     }
     EXPECT_EQ(before.size(), i);
+}
+
+// Each part of a bar text changed once, the others as written; a text the
+// notations do not write has no changes.
+TEST(BarTextParts, ChangesEachPartOnce)
+{
+    const std::map<char, std::vector<std::string>> diameters = {{'A', {"6", "8"}}, {'C', {"8", "10", "22", "25"}}};
+    struct Case {
+        const char* text;
+        std::vector<std::string> changes;
+    };
+    const Case cases[] = {
+        {"C10@100/200(2)", {"2C10@100/200(2)", "C22@100/200(2)", "C10@200/200(2)", "C10@100/400(2)", "C10@100/200(4)",
+                            "C10@100/200(2)+C10@100/200(2)"}},
+        {"2C22+2C20/2C18", {"4C22+2C20/2C18", "2C25+2C20/2C18", "2C20/2C18", "2C22+2C22+2C20/2C18", "2C22+4C20/2C18",
+                            "2C22+2C22/2C18", "2C22/2C18", "2C22+2C20+2C20/2C18", "2C22+2C20/4C18", "2C22+2C20/2C22",
+                            "2C22+2C20/2C18+2C18"}},
+        {"4C25+2C22 4/2", {"8C25+2C22 4/2", "4C22+2C22 4/2", "2C22 4/2", "4C25+4C25+2C22 4/2", "4C25+4C22 4/2",
+                           "4C25+2C25 4/2", "4C25 4/2", "4C25+2C22+2C22 4/2", "4C25+2C22 5/1"}},
+        {"A6@600*600", {"2A6@600*600", "A8@600*600", "A6@1200*600", "A6@600*1200", "A6@600*600+A6@600*600"}},
+        {"G4C12+N2C14", {"G8C12+N2C14", "G4C22+N2C14", "N2C14", "G4C12+G4C12+N2C14", "G4C12+N4C14", "G4C12+N2C22",
+                         "G4C12", "G4C12+N2C14+N2C14"}},
+        {"2C18#250", {"4C18#250", "2C22#250", "2C18#500", "2C18#250+2C18#250"}},
+        {"6C10(2)", {"12C10(2)", "6C22(2)", "6C10(4)", "6C10(2)+6C10(2)"}},
+        {"C25", {"2C25", "C22", "C25+C25"}},
+        {"C8++C8", {}},
+        {"c10@150", {}},
+        {"C10@15O", {}},
+        {"4C2 5", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> changes;
+        for (const bartext::Change& change : bartext::Changes(c.text, diameters)) changes.push_back(change.text);
+        EXPECT_EQ(c.changes, changes) << c.text;
+    }
+    // What the typing-slip walk takes for a text of the notation: a slip into
+    // one ("2C2 2", two bars in a row of two) is the sensitivity walk's.
+    EXPECT_TRUE(bartext::IsBarText("2C2 2"));
+    EXPECT_TRUE(bartext::IsBarText(" 4C25 2 / 2 "));
+    EXPECT_FALSE(bartext::IsBarText("C8++C8"));
+    EXPECT_FALSE(bartext::IsBarText("4C2 5"));
 }
 
 } // namespace

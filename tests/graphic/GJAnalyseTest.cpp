@@ -84,8 +84,9 @@ TEST_F(GraphStirrups, LegsAndOwnerChooseTheScripts)
         {142, L"A8@100/200(12)", {kCount142 + kInner}},
         // Legs 0 fall back to the second leg count, 2 unless written.
         {142, L"A8@100/200(0)", {kCount142 + kOuter}},
-        // Two specs: both parsed, the first run.
-        {142, L"A8@100(2)+A10@200(4-1)", {kCount142 + kOuter}},
+        // The "+" form of two stirrups: the count script counts one, so no cell is
+        // made and the owner reports the text (never the first stirrup alone).
+        {142, L"A8@100(2)+A10@200(4-1)", {}},
         {147, L"A8@100(2)", {c147 + kOuter}},
         {148, L"A8@100(2)", {c148 + kOuter}},
         // Owners without a count script of their own run nothing here.

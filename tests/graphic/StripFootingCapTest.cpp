@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "tavrin/CCalcReport.h"
+#include "wizard/CXDF_Biz.h"
 #include "graphic/CGraphYLSTJBiz.h"
 #include "graphic/CGraphZHM_BIZ.h"
 #include "graphic/GraphicFixture.h"
@@ -150,6 +152,25 @@ TEST_F(StripFooting, MainBarFormulaStirrupsAndExpressions)
     EXPECT_EQ("条形基础\\箍筋\\箍筋.js|梁\\箍筋\\内侧钢筋2#.js:箍筋", lines[4].substr(0, lines[4].find(',')));
     EXPECT_NE(std::string::npos, lines[4].find(",25,500,700,6000")) << lines[4];
     EXPECT_EQ(L"eval(DJ)+Math.max(a,b)", strip.biz.GetWorkParms().GetValue(L"yjmg").str());
+}
+
+// A stirrup row whose text no stirrup form reads runs no stirrup and is said
+// with its row and field, never left out unsaid.
+TEST_F(StripFooting, StirrupTextsItCannotReadAreSaid)
+{
+    const wchar_t* const texts[] = {L"A8@2OO(4)", L"A8@200(4"};
+    for (const wchar_t* text : texts) {
+        SCOPED_TRACE(CString(text).ToUtf8());
+        Strip strip({Row(L"1", L"2C20"), {{L"GJLB", L"5"}, {L"gjxx", text}, {L"Ln", L"500"}, {L"fbfw", L"6000"}}});
+        CCalcReport::Instance()->Reset();
+        const std::vector<std::string> lines = strip.Lines();
+        ASSERT_EQ(1u, lines.size());
+        EXPECT_EQ(0u, lines[0].find(kTop)) << lines[0];
+        const std::vector<CString>& errors = CCalcReport::Instance()->GetInputErrorTexts();
+        ASSERT_EQ(1u, errors.size());
+        EXPECT_EQ("input row 2, gjxx = \"" + CString(text).ToUtf8() + "\": " + CString(CXDF_Biz::kUnreadBar).ToUtf8(),
+                  errors[0].ToUtf8());
+    }
 }
 
 // The cap's runs as "script:name,Length,gjgs,expression_ZM,gsms_ZM,b,h".
