@@ -540,11 +540,12 @@ int CmdCalc(int argc, char** argv)
             Outcome& outcome = outcomes[saved.second];
             auto u = std::find_if(unsaved.begin(), unsaved.end(), [&](const auto& n) { return n.first == saved.first; });
             if (u != unsaved.end()) {
+                // Deleted by another program since it was read: the project no longer has it.
                 CProjectReport::Component still;
-                int found = 1;
-                CProjectReport::ReadComponent(saved.first, still, found);
-                outcome = found ? Outcome::kFailed : Outcome::kDeleted;
-                line(saved.first, found ? ": results not saved: " + u->second.ToUtf8() : ": no longer in the project");
+                int found = 0;
+                const bool gone = CProjectReport::ReadComponent(saved.first, still, found) && !found;
+                outcome = gone ? Outcome::kDeleted : Outcome::kFailed;
+                line(saved.first, gone ? ": no longer in the project" : ": results not saved: " + u->second.ToUtf8());
                 continue;
             }
             // The state its save recorded, as the bill will read it.

@@ -22,6 +22,7 @@
 
 #include "LeafWalk.h"
 #include "ProjectSql.h"
+#include "WholeWalk.h"
 #include "platform/mfc/CString.h"
 #include "platform/steel/CProjectFolderLoader.h"
 #include "support/SysDataFolder.h"
@@ -67,18 +68,9 @@ void ExpectRefused(const hosttest::HostRun& r, int comId, const std::string& say
     EXPECT_NE(std::string::npos, r.err.find("1 component: 0 calculated, 1 failed")) << r.err;
 }
 
-// The whole walk is over a thousand calculations: under the sanitizers it
-// takes every other field with one of the two values in turn, unless
-// TAVRIN_WHOLE_FIELD_WALK=1 asks for all of it; other builds walk it whole.
-bool WholeWalk()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    const char* all = std::getenv("TAVRIN_WHOLE_FIELD_WALK");
-    return all && std::string(all) == "1";
-#else
-    return true;
-#endif
-}
+// The whole walk is over a thousand calculations: its sample (WholeWalk)
+// takes every other field with one of the two values in turn.
+using hosttest::WholeWalk;
 
 // Texts a user writes as they like, which reach the rows as written (a
 // position put before the row name): any text reads as one, so a spoiled one

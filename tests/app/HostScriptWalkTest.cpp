@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -18,6 +17,7 @@
 
 #include "InProcessHost.h"
 #include "ProjectSql.h"
+#include "WholeWalk.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/mfc/CString.h"
 #include "platform/steel/CProjectFolderLoader.h"
@@ -42,18 +42,9 @@ void Asked(const CString& key)
     if (g_ranBy) (*g_ranBy)[key.ToUtf8()].insert(g_calculating);
 }
 
-// Under the sanitizers the walk takes every kSample-th script, unless
-// TAVRIN_WHOLE_FIELD_WALK=1 asks for all of them; other builds take all.
+// The walk's sample (WholeWalk) takes every kSample-th script.
 constexpr size_t kSample = 8;
-bool WholeWalk()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    const char* all = std::getenv("TAVRIN_WHOLE_FIELD_WALK");
-    return all && std::string(all) == "1";
-#else
-    return true;
-#endif
-}
+using hosttest::WholeWalk;
 
 std::string Quoted(const std::string& text)
 {
