@@ -395,36 +395,41 @@ const OutcomeWords& WordsOf(Outcome o)
     return kOutcomeWords[static_cast<size_t>(o)];
 }
 
-// The counts of calc's summary in its order; those not always shown only when
-// some component falls in them.
-const struct {
+// A count of a summary: the words its outcomes go by, and whether it is shown
+// when no component falls in it.
+struct CountWords {
     const char* words;
     bool always;
-} kCalcCounts[] = {
+};
+
+// The counts of calc's summary, in its order.
+const CountWords kCalcCounts[] = {
     {"calculated", true}, {"with error rows", false}, {"failed", true}, {"changed while calculated", false},
     {"deleted while calculated", false}, {"skipped (no calculation for their type)", true},
 };
 
-// The kinds of the bill's account in its order.
-const struct {
-    const char* words;
-} kBillKinds[] = {
-    {"refused"}, {"calculated with failures"}, {"changed since they were calculated"},
-    {"with no calculation for their type now"}, {"not calculated"}, {"stale"}, {"with rows out of range"},
+// The kinds of the bill's account, in its order.
+const CountWords kBillKinds[] = {
+    {"refused", false}, {"calculated with failures", false}, {"changed since they were calculated", false},
+    {"with no calculation for their type now", false}, {"not calculated", false}, {"stale", false},
+    {"with rows out of range", false},
 };
 
-// How many of the outcomes fall under each of the words, in their order.
-template <size_t N, class Words>
-std::vector<int> CountBy(const std::vector<Outcome>& outcomes, const Words (&words)[N],
-                         const char* OutcomeWords::*which)
+// "20 calculated, 1 failed, ...": how many of the outcomes fall under each of
+// the counts, by the words which gives an outcome.
+template <size_t N>
+std::string CountsOf(const std::vector<Outcome>& outcomes, const CountWords (&counts)[N],
+                     const char* OutcomeWords::*which)
 {
-    std::vector<int> counts(N, 0);
-    for (Outcome o : outcomes) {
-        const char* word = WordsOf(o).*which;
-        for (size_t i = 0; word && i < N; ++i)
-            if (std::strcmp(word, words[i].words) == 0) ++counts[i];
+    std::string text;
+    for (const CountWords& count : counts) {
+        const auto n = std::count_if(outcomes.begin(), outcomes.end(), [&](Outcome o) {
+            const char* word = WordsOf(o).*which;
+            return word && std::strcmp(word, count.words) == 0;
+        });
+        if (count.always || n) text += (text.empty() ? "" : ", ") + std::to_string(n) + " " + count.words;
     }
-    return counts;
+    return text;
 }
 
 // The verdict of the component's calculation, as its report makes it.
@@ -556,10 +561,6 @@ int CmdCalc(int argc, char** argv)
                 line(saved.first, ": its inputs changed while it was calculated");
             }
         }
-        // A save of a component outside this batch (none is) is still named.
-        for (const auto& u : unsaved)
-            if (std::none_of(batch.begin(), batch.end(), [&](const auto& b) { return b.first == u.first; }))
-                line(u.first, ": results not saved: " + u.second.ToUtf8());
         batch.clear();
     };
     CComponentExcute::BeginCalculationRun();
@@ -645,13 +646,8 @@ int CmdCalc(int argc, char** argv)
     for (const auto& p : projectWide)
         std::fprintf(stderr, "%s\n  %s stopped by it\n", p.first.ToUtf8().c_str(),
                      Count(p.second, "component", "components").c_str());
-    std::string counts;
-    const std::vector<int> counted = CountBy(outcomes, kCalcCounts, &OutcomeWords::calc);
-    for (size_t i = 0; i < counted.size(); ++i)
-        if (kCalcCounts[i].always || counted[i])
-            counts += (counts.empty() ? "" : ", ") + std::to_string(counted[i]) + " " + kCalcCounts[i].words;
     std::fprintf(stderr, "%s: %s, %.2f s\n", Count(static_cast<int>(todo.size()), "component", "components").c_str(),
-                 counts.c_str(), seconds);
+                 CountsOf(outcomes, kCalcCounts, &OutcomeWords::calc).c_str(), seconds);
     const std::vector<CString>& missing = CAccessMacrosTable::Instance()->GetMissingKeys();
     if (!missing.empty()) {
         std::fprintf(stderr, "rule scripts the project lacks: %zu\n", missing.size());
@@ -963,10 +959,7 @@ BillAccount AccountFor(const std::vector<CProjectReport::CalcState>& states, con
 void PrintAccount(const BillAccount& a)
 {
     if (a.Whole()) return;
-    std::string kinds;
-    const std::vector<int> counted = CountBy(a.notWhole, kBillKinds, &OutcomeWords::bill);
-    for (size_t i = 0; i < counted.size(); ++i)
-        if (counted[i]) kinds += (kinds.empty() ? "" : ", ") + std::to_string(counted[i]) + " " + kBillKinds[i].words;
+    const std::string kinds = CountsOf(a.notWhole, kBillKinds, &OutcomeWords::bill);
     std::string held;
     if (a.gramsIn > 0) held = "; " + Thousandths(a.gramsIn, 2).ToUtf8() + " kg of their rows are in the bill";
     std::fprintf(stderr, "components the bill does not hold whole: %zu (%s)%s\n", a.notWhole.size(), kinds.c_str(),
