@@ -348,23 +348,113 @@ CString ExceptionText()
     }
 }
 
-// The count a component falls in: a failure, a failed run or a value it could
-// not read fails it; rows it marked as errors set it apart from the calculated ones.
-int* CountOf(bool ok, const CCalcReport& report, int& calculated, int& errorRows, int& failed)
+// What became of a component, in calc and in the bill: one value per
+// component, from which calc's counts, its lines and its exit status and the
+// bill's account all come.
+enum class Outcome {
+    kWhole,          // calculated whole; held whole by the bill
+    kErrorRows,      // calculated, with rows its calculation marked as errors
+    kShort,          // calculated with failures: its rows may be short
+    kRefused,        // not calculated at all
+    kFailed,         // calc: its results not saved, or it could not be read
+    kChanged,        // its inputs changed while it was calculated (the bill: or since)
+    kDeleted,        // calc: another program deleted it while calc ran
+    kSkipped,        // no calculation for its type, nothing of it billed
+    kLeftOver,       // the bill: no calculation for its type now, the rows of its last billed
+    kNotCalculated,  // the bill: not calculated since it was made
+    kStale,          // the bill: calculated for a floor that has changed since
+    kOutOfRange,     // the bill: rows or its id out of range, left out of the bill
+    kCount
+};
+
+// What calc and the bill call each outcome: the count of calc's summary it
+// falls in, the kind the bill's account counts it in, and whether it makes
+// the exit status 1 (a component not held whole, whose type has a calculation).
+struct OutcomeWords {
+    const char* calc;   // null: calc never has it
+    const char* bill;   // null: held whole, or counted apart
+    bool fails;
+};
+const OutcomeWords kOutcomeWords[] = {
+    {"calculated", nullptr, false},
+    {"with error rows", "calculated with failures", true},
+    {"failed", "calculated with failures", true},
+    {"failed", "refused", true},
+    {"failed", nullptr, true},
+    {"changed while calculated", "changed since they were calculated", true},
+    {"deleted while calculated", nullptr, false},
+    {"skipped (no calculation for their type)", nullptr, false},
+    {nullptr, "with no calculation for their type now", true},
+    {nullptr, "not calculated", true},
+    {nullptr, "stale", true},
+    {nullptr, "with rows out of range", true},
+};
+static_assert(sizeof kOutcomeWords / sizeof kOutcomeWords[0] == static_cast<size_t>(Outcome::kCount),
+              "every outcome has its words");
+
+const OutcomeWords& WordsOf(Outcome o)
 {
-    if (!ok || report.GetFailedRunCount() > 0 || report.GetInputErrorCount() > 0) return &failed;
-    if (report.GetErrorRowCount() > 0) return &errorRows;
-    return &calculated;
+    return kOutcomeWords[static_cast<size_t>(o)];
+}
+
+// A count of a summary: the words its outcomes go by, and whether it is shown
+// when no component falls in it.
+struct CountWords {
+    const char* words;
+    bool always;
+};
+
+// The counts of calc's summary, in its order.
+const CountWords kCalcCounts[] = {
+    {"calculated", true}, {"with error rows", false}, {"failed", true}, {"changed while calculated", false},
+    {"deleted while calculated", false}, {"skipped (no calculation for their type)", true},
+};
+
+// The kinds of the bill's account, in its order.
+const CountWords kBillKinds[] = {
+    {"refused", false}, {"calculated with failures", false}, {"changed since they were calculated", false},
+    {"with no calculation for their type now", false}, {"not calculated", false}, {"stale", false},
+    {"with rows out of range", false},
+};
+
+// "20 calculated, 1 failed, ...": how many of the outcomes fall under each of
+// the counts, by the words which gives an outcome.
+template <size_t N>
+std::string CountsOf(const std::vector<Outcome>& outcomes, const CountWords (&counts)[N],
+                     const char* OutcomeWords::*which)
+{
+    std::string text;
+    for (const CountWords& count : counts) {
+        const auto n = std::count_if(outcomes.begin(), outcomes.end(), [&](Outcome o) {
+            const char* word = WordsOf(o).*which;
+            return word && std::strcmp(word, count.words) == 0;
+        });
+        if (count.always || n) text += (text.empty() ? "" : ", ") + std::to_string(n) + " " + count.words;
+    }
+    return text;
+}
+
+// The verdict of the component's calculation, as its report makes it.
+Outcome OutcomeOf(const CCalcReport& report, bool calculated)
+{
+    switch (report.GetOutcome(calculated)) {
+    case CCalcReport::kWhole: return Outcome::kWhole;
+    case CCalcReport::kErrorRows: return Outcome::kErrorRows;
+    case CCalcReport::kRefused: return Outcome::kRefused;
+    case CCalcReport::kShort: break;
+    }
+    return Outcome::kShort;
 }
 
 // What the host says of a component that did not calculate whole, one line
 // each, every line to follow "component ID": what it threw, then what its
-// calculation met (CCalcReport::Describe).
+// calculation met (CCalcReport::Describe), project-wide inputs left to their
+// own lines.
 std::vector<CString> Problems(const CString& thrown)
 {
     std::vector<CString> lines;
     if (!thrown.IsEmpty()) lines.push_back(L": " + thrown);
-    for (const CString& text : CCalcReport::Instance()->Describe()) lines.push_back(L": " + text);
+    for (const CString& text : CCalcReport::Instance()->Describe(true)) lines.push_back(L": " + text);
     return lines;
 }
 
@@ -427,39 +517,58 @@ int CmdCalc(int argc, char** argv)
     ui.progressShown = tty;
     CComponentExcute::SetShowResult2Dlg(0, nullptr);
 
-    int calculated = 0, failed = 0, skipped = 0, errorRows = 0, done = 0;
+    // Each component's outcome, in the order calculated: the summary counts
+    // them, the exit status is theirs.
+    std::vector<Outcome> outcomes;
+    outcomes.reserve(todo.size());
+    auto line = [&](long long id, const std::string& text) {
+        if (tty) std::fputs("\r\033[K", stderr);
+        std::fprintf(stderr, "component %lld%s\n", id, text.c_str());
+    };
+    // Project-wide inputs that stopped components, in the order met, each with
+    // how many it stopped: said once after the components.
+    std::vector<std::pair<CString, int>> projectWide;
     // The saves go to the file in batches of about a quarter of a second: a
     // sync per component would cost more than its calculation. A batch is
     // written at its end in one short write transaction, each component's
     // save a savepoint of it, so that another program waiting for the
     // project's write lock gets it while the components calculate. Components
     // whose save the file did not take keep what they had before the run and
-    // count as failed.
+    // count as failed, or as deleted when another program deleted them; one
+    // whose save found its inputs changed while it was calculated is named.
     CProjectDatabase* db = CProjectDatabase::Instance();
     const auto batchTime = g_saveBatchTime;
     auto batchStart = std::chrono::steady_clock::now();
-    std::vector<std::pair<int, int*>> batch;   // id, and the count it counted in
+    std::vector<std::pair<int, size_t>> batch;   // id, and where its outcome is
     auto endBatch = [&]() {
         std::vector<std::pair<long long, CString>> unsaved;
-        if (!db->CommitBatch(unsaved) && tty) std::fputs("\r\033[K", stderr);
-        std::vector<long long> named;
-        for (const auto& u : unsaved) {
-            // A component's rows and, after a failure, its state are two saves: named once.
-            if (std::find(named.begin(), named.end(), u.first) != named.end()) continue;
-            named.push_back(u.first);
-            std::fprintf(stderr, "component %lld: results not saved: %s\n", u.first, u.second.ToUtf8().c_str());
-            auto b = std::find_if(batch.begin(), batch.end(), [&](const auto& in) { return in.first == u.first; });
-            if (b == batch.end()) continue;
-            --*b->second;
-            ++failed;
+        db->CommitBatch(unsaved);
+        for (const auto& saved : batch) {
+            Outcome& outcome = outcomes[saved.second];
+            auto u = std::find_if(unsaved.begin(), unsaved.end(), [&](const auto& n) { return n.first == saved.first; });
+            if (u != unsaved.end()) {
+                // Deleted by another program since it was read: the project no longer has it.
+                CProjectReport::Component still;
+                int found = 0;
+                const bool gone = CProjectReport::ReadComponent(saved.first, still, found) && !found;
+                outcome = gone ? Outcome::kDeleted : Outcome::kFailed;
+                line(saved.first, gone ? ": no longer in the project" : ": results not saved: " + u->second.ToUtf8());
+                continue;
+            }
+            // The state its save recorded, as the bill will read it.
+            CComponentCalcState::State state = CComponentCalcState::kNone;
+            if (CComponentCalcState::Read(saved.first, state) && state == CComponentCalcState::kChanged &&
+                outcome != Outcome::kChanged) {
+                outcome = Outcome::kChanged;
+                line(saved.first, ": its inputs changed while it was calculated");
+            }
         }
         batch.clear();
     };
     CComponentExcute::BeginCalculationRun();
     const auto start = std::chrono::steady_clock::now();
     for (const auto& listed : todo) {
-        if (tty) ShowProgress(done, static_cast<int>(todo.size()), listed);
-        ++done;
+        if (tty) ShowProgress(static_cast<int>(outcomes.size()), static_cast<int>(todo.size()), listed);
         // The component as it is now: another program may have changed its
         // type or drawing since the list was read, and the caches are dropped
         // when it has committed anything.
@@ -473,10 +582,9 @@ int CmdCalc(int argc, char** argv)
         int found = 0;
         if (!CProjectReport::ReadComponent(listed.id, c, found) || !found) {
             db->EndRead();
-            if (tty) std::fputs("\r\033[K", stderr);
-            std::fprintf(stderr, "component %d: %s\n", listed.id,
-                         found ? db->GetLastError().ToUtf8().c_str() : "no longer in the project");
-            ++failed;
+            // Deleted since the list was read: the project no longer has it.
+            outcomes.push_back(found ? Outcome::kFailed : Outcome::kDeleted);
+            line(listed.id, ": " + (found ? db->GetLastError().ToUtf8() : std::string("no longer in the project")));
             continue;
         }
         if (!db->InBatch()) {
@@ -509,22 +617,26 @@ int CmdCalc(int argc, char** argv)
                 thrown += L"; its state could not be recorded: " + db->GetLastError();
         }
         db->EndRead();
-        const std::vector<CString> problems = Problems(thrown);
         const CCalcReport* report = CCalcReport::Instance();
-        // A component that lost bars, to a failed run or to a value or bar text
-        // it could not read, is not calculated: it fails (its other rows stay
-        // saved when it was calculated at all); rows it marked as errors count
-        // apart.
-        int* const countedIn = skip ? &skipped : CountOf(ok, *report, calculated, errorRows, failed);
-        ++*countedIn;
-        if (countedIn != &failed) batch.emplace_back(c.id, countedIn);
+        // A component that lost bars, to a failed run, a script the project
+        // lacks or a value or bar text it could not read, is not calculated:
+        // it fails (its other rows stay saved when it was calculated at all);
+        // rows it marked as errors count apart.
+        const Outcome outcome = skip ? Outcome::kSkipped : thrown.IsEmpty() ? OutcomeOf(*report, ok) : Outcome::kShort;
+        batch.emplace_back(c.id, outcomes.size());
+        outcomes.push_back(outcome);
+        for (const CString& text : report->GetProjectWide()) {
+            auto known = std::find_if(projectWide.begin(), projectWide.end(), [&](const auto& p) { return p.first == text; });
+            if (known == projectWide.end()) projectWide.emplace_back(text, 1);
+            else ++known->second;
+        }
+        if (outcome != Outcome::kWhole && outcome != Outcome::kSkipped) {
+            const std::vector<CString> problems = Problems(thrown);
+            for (const CString& text : problems) line(c.id, text.ToUtf8());
+            if (problems.empty() && report->GetProjectWide().empty())
+                line(c.id, " (type " + std::to_string(c.comType) + ", " + c.name.ToUtf8() + ") failed");
+        }
         if (std::chrono::steady_clock::now() - batchStart >= batchTime) endBatch();
-        if (countedIn == &calculated || countedIn == &skipped) continue;
-        if (tty) std::fputs("\r\033[K", stderr);
-        for (const CString& line : problems)
-            std::fprintf(stderr, "component %d%s\n", c.id, line.ToUtf8().c_str());
-        if (problems.empty())
-            std::fprintf(stderr, "component %d (type %d, %s) failed\n", c.id, c.comType, c.name.ToUtf8().c_str());
     }
     if (db->InBatch()) endBatch();
     const double seconds =
@@ -532,18 +644,19 @@ int CmdCalc(int argc, char** argv)
     if (tty) std::fputs("\r\033[K", stderr);
     CHostUi::Install(before);
 
-    // Components with error rows are named when there are some.
-    std::string withErrors;
-    if (errorRows) withErrors = ", " + std::to_string(errorRows) + " with error rows";
-    std::fprintf(stderr, "%s: %d calculated%s, %d failed, %d skipped (no calculation for their type), %.2f s\n",
-                 Count(static_cast<int>(todo.size()), "component", "components").c_str(), calculated,
-                 withErrors.c_str(), failed, skipped, seconds);
+    // A project-wide input, named once with its table, and the components it stopped.
+    for (const auto& p : projectWide)
+        std::fprintf(stderr, "%s\n  %s stopped by it\n", p.first.ToUtf8().c_str(),
+                     Count(p.second, "component", "components").c_str());
+    std::fprintf(stderr, "%s: %s, %.2f s\n", Count(static_cast<int>(todo.size()), "component", "components").c_str(),
+                 CountsOf(outcomes, kCalcCounts, &OutcomeWords::calc).c_str(), seconds);
     const std::vector<CString>& missing = CAccessMacrosTable::Instance()->GetMissingKeys();
     if (!missing.empty()) {
         std::fprintf(stderr, "rule scripts the project lacks: %zu\n", missing.size());
         ListLines(missing);
     }
-    return failed || errorRows || !missing.empty() || !bad.empty() ? 1 : 0;
+    const bool fails = std::any_of(outcomes.begin(), outcomes.end(), [](Outcome o) { return WordsOf(o).fails; });
+    return fails || !missing.empty() || !bad.empty() ? 1 : 0;
 }
 
 // Whether a type has a calculation, asked once per type and method.
@@ -557,11 +670,6 @@ bool TypeHasCalculation(int comType, bool drawn)
     return it->second;
 }
 
-// How a component's last calculation leaves it in the bill. kNoCalculation:
-// its type has none and it has nothing in the bill; kLeftOver: its type has
-// none now, but the rows of its last calculation are still billed.
-enum class Held { kWhole, kRefused, kShort, kNotCalculated, kChanged, kLeftOver, kNoCalculation };
-
 // The groups' words joined: "its parameters and its input rows".
 CString GroupWords(const std::vector<int>& groups)
 {
@@ -573,20 +681,25 @@ CString GroupWords(const std::vector<int>& groups)
     return words;
 }
 
-// line gets what the bill and the component's results say of it, when it
-// is not held whole: "component 1001: refused: floor 2 is named ...". today:
-// the prints of its inputs now. Project-wide inputs that changed go to
+// How a component's last calculation leaves it in the bill, and line what
+// the bill and the component's results say of it when it is not held whole:
+// "component 1001: refused: floor 2 is named ...". kSkipped: its type has no
+// calculation and it has nothing in the bill; kLeftOver: its type has none
+// now, but the rows of its last calculation are still billed. today: the
+// prints of its inputs now. Project-wide inputs that changed go to
 // projectWide when given (the bill counts them once for all), else into line;
-// a component changed in them alone then gets no line.
-Held HeldAs(const CProjectReport::CalcState& c, const std::string& today, CString& line,
-            std::vector<int>* projectWide)
+// a component changed in them alone then gets no line. stale: the component's
+// rows are named as calculated for a floor that has changed since, which says
+// more of a component moved to another floor than that its floor changed.
+Outcome HeldAs(const CProjectReport::CalcState& c, const std::string& today, CString& line,
+               std::vector<int>* projectWide, bool stale)
 {
     line.Format(L"component %d: ", c.id);
     if (!TypeHasCalculation(c.comType, c.drawn)) {
         // A skipped component kept only rows no calculation makes.
         if (c.grams <= 0 || c.state == L"skipped") {
             line += L"no calculation for its type";
-            return Held::kNoCalculation;
+            return Outcome::kSkipped;
         }
         std::vector<int> own, wide;
         if (!c.noInputs) CInputFingerprint::Differences(c.inputs, today, own, wide);
@@ -601,47 +714,56 @@ Held HeldAs(const CProjectReport::CalcState& c, const std::string& today, CStrin
         else
             why.Format(L"its type is now %d, which has no calculation", c.comType);
         line += why + L"; the rows of its last calculation are still in the bill";
-        return Held::kLeftOver;
+        return Outcome::kLeftOver;
     }
-    if (c.changed) {
+    const CComponentCalcState::State state = CComponentCalcState::FromStoredName(c.state);
+    if (state == CComponentCalcState::kChanged) {
         line += c.noInputs ? L"changed since it was calculated" : L"its inputs changed while it was calculated";
-        return Held::kChanged;
+        return Outcome::kChanged;
     }
-    if (c.state.IsEmpty()) {
+    if (state == CComponentCalcState::kNone) {
         line += L"not calculated";
-        return Held::kNotCalculated;
+        return Outcome::kNotCalculated;
     }
-    if (c.noInputs && c.state == L"whole") {
+    if (c.noInputs && state == CComponentCalcState::kWhole) {
         line += L"changed since it was calculated";
-        return Held::kChanged;
+        return Outcome::kChanged;
     }
     if (!c.noInputs) {
         std::vector<int> own, wide;
         CInputFingerprint::Differences(c.inputs, today, own, wide);
+        // Its own row changed with its floor: the stale rows' line names the move.
+        const bool moved = stale && own.size() == 1 &&
+                           std::strcmp(CInputFingerprint::Groups()[static_cast<size_t>(own[0])].key, "component") == 0;
+        if (moved) own.clear();
         if (!projectWide) own.insert(own.end(), wide.begin(), wide.end());
         else *projectWide = wide;
+        if (moved && own.empty()) {
+            line.Empty();
+            return Outcome::kStale;
+        }
         if (!own.empty() || !wide.empty()) {
             if (own.empty())
                 line.Empty();
             else
                 line += GroupWords(own) + L" changed since it was calculated";
-            return Held::kChanged;
+            return Outcome::kChanged;
         }
     }
-    switch (CComponentCalcState::FromStoredName(c.state)) {
+    switch (state) {
     case CComponentCalcState::kWhole:
-        return Held::kWhole;
+        return stale ? Outcome::kStale : Outcome::kWhole;
     case CComponentCalcState::kRefused:
         line += L"refused: " + c.reason;
-        return Held::kRefused;
+        return Outcome::kRefused;
     case CComponentCalcState::kShort:
         line += L"its rows may be short";
         if (!c.reason.IsEmpty()) line += L": " + c.reason;
-        return Held::kShort;
+        return Outcome::kShort;
     default:
         // Skipped then, its type has a calculation now.
         line += L"not calculated";
-        return Held::kNotCalculated;
+        return Outcome::kNotCalculated;
     }
 }
 
@@ -673,7 +795,12 @@ int CmdResults(int argc, char** argv)
     }
     auto it = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.id == id; });
     if (it == all.end()) {
-        Err(CString("no component ") + Int(id) + L" in the project");
+        // A component whose id or floor id is out of range is named so.
+        std::vector<CString> bad;
+        if (CProjectReport::ListBadRows(bad, 0, id) && !bad.empty())
+            ReportBadRows(bad);
+        else
+            Err(CString("no component ") + Int(id) + L" in the project");
         return 1;
     }
     // The rows the bill counts of it, each with its floor and multiplier, and
@@ -772,9 +899,9 @@ int CmdResults(int argc, char** argv)
     bool held = true;
     for (const auto& c : states) {
         CString line;
-        const Held how = HeldAs(c, today, line, nullptr);
-        if (how != Held::kWhole) Err(line);
-        held = how == Held::kWhole || how == Held::kNoCalculation;
+        const Outcome how = HeldAs(c, today, line, nullptr, !stale.empty());
+        if (how != Outcome::kWhole && !line.IsEmpty()) Err(line);
+        held = how == Outcome::kWhole || how == Outcome::kSkipped;
     }
     return stale.empty() && bad.empty() && held ? 0 : 1;
 }
@@ -797,13 +924,13 @@ struct BillAccount {
     int components = 0;
     int noCalculation = 0;     // their type has no calculation: nothing to bill
     int whole = 0;             // of those with a calculation, held whole
-    int refused = 0, shortRows = 0, notCalculated = 0, changed = 0, leftOver = 0, stale = 0, badRows = 0;
+    std::vector<Outcome> notWhole;  // of the others, what each is
     double gramsIn = 0;        // weight of the rows in the bill of those not held whole
     std::vector<CString> lines;
 
     int WithCalculation() const { return components - noCalculation; }
     // Every component with a calculation is held whole.
-    bool Whole() const { return whole == WithCalculation(); }
+    bool Whole() const { return notWhole.empty(); }
 };
 
 // today: the prints of every component's inputs now, in id order, as states.
@@ -816,33 +943,33 @@ BillAccount AccountFor(const std::vector<CProjectReport::CalcState>& states, con
     static const std::string kNone;
     for (const auto& c : states) {
         ++a.components;
+        // Its id or floor id is out of range: named with the rows left out, none of its rows billed.
+        if (c.outOfRange) {
+            a.notWhole.push_back(Outcome::kOutOfRange);
+            continue;
+        }
         CString line;
         while (print != today.end() && print->first < c.id) ++print;
         std::vector<int> wide;
-        const Held how =
-            HeldAs(c, print != today.end() && print->first == c.id ? print->second : kNone, line, &wide);
+        // Stale rows and rows out of range are named in their own lists.
+        const bool stale = std::find(staleIds.begin(), staleIds.end(), c.id) != staleIds.end();
+        Outcome how =
+            HeldAs(c, print != today.end() && print->first == c.id ? print->second : kNone, line, &wide, stale);
         for (int g : wide) ++changedBy[static_cast<size_t>(g)];
-        if (how == Held::kNoCalculation) {
+        if (how == Outcome::kSkipped) {
             ++a.noCalculation;
             continue;
         }
-        // Stale rows and rows out of range are named in their own lists.
-        const bool stale = std::find(staleIds.begin(), staleIds.end(), c.id) != staleIds.end();
-        if (how == Held::kWhole && !stale && c.badRows == 0) {
+        // Stale rows say more of what changed than a changed floor table does.
+        if (how == Outcome::kChanged && stale && line.IsEmpty()) how = Outcome::kStale;
+        if (how == Outcome::kWhole && c.badRows > 0) how = Outcome::kOutOfRange;
+        if (how == Outcome::kWhole) {
             ++a.whole;
             continue;
         }
         a.gramsIn += c.grams;
-        switch (how) {
-        case Held::kRefused: ++a.refused; break;
-        case Held::kShort: ++a.shortRows; break;
-        case Held::kNotCalculated: ++a.notCalculated; break;
-        // Stale rows say more of what changed than a changed floor table does.
-        case Held::kChanged: ++(stale && line.IsEmpty() ? a.stale : a.changed); break;
-        case Held::kLeftOver: ++a.leftOver; break;
-        default: ++(stale ? a.stale : a.badRows); break;
-        }
-        if (how != Held::kWhole && !line.IsEmpty()) a.lines.push_back(line);
+        a.notWhole.push_back(how);
+        if (!line.IsEmpty()) a.lines.push_back(line);
     }
     // A project-wide input changed: one line for all the components it touches.
     std::vector<CString> wideLines;
@@ -862,21 +989,11 @@ BillAccount AccountFor(const std::vector<CProjectReport::CalcState>& states, con
 void PrintAccount(const BillAccount& a)
 {
     if (a.Whole()) return;
-    const int notWhole = a.WithCalculation() - a.whole;
-    std::string kinds;
-    auto kind = [&](int n, const char* what) {
-        if (n) kinds += (kinds.empty() ? "" : ", ") + std::to_string(n) + " " + what;
-    };
-    kind(a.refused, "refused");
-    kind(a.shortRows, "calculated with failures");
-    kind(a.changed, "changed since they were calculated");
-    kind(a.leftOver, "with no calculation for their type now");
-    kind(a.notCalculated, "not calculated");
-    kind(a.stale, "stale");
-    kind(a.badRows, "with rows out of range");
+    const std::string kinds = CountsOf(a.notWhole, kBillKinds, &OutcomeWords::bill);
     std::string held;
     if (a.gramsIn > 0) held = "; " + Thousandths(a.gramsIn, 2).ToUtf8() + " kg of their rows are in the bill";
-    std::fprintf(stderr, "components the bill does not hold whole: %d (%s)%s\n", notWhole, kinds.c_str(), held.c_str());
+    std::fprintf(stderr, "components the bill does not hold whole: %zu (%s)%s\n", a.notWhole.size(), kinds.c_str(),
+                 held.c_str());
     ListLines(a.lines);
 }
 

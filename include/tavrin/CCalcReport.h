@@ -1,9 +1,11 @@
 #pragma once
 // What the last component calculation met that did not stop it: failed
 // rule-script runs (the script's error, the time limit, a missing script),
-// errors in the component's input (bar texts, numbers the engine cannot use)
-// and result rows it marked as errors, or why the component was refused before
-// anything was calculated. The calculation's operations answer as they always
+// scripts the project lacks beside those of a list it has, errors in the
+// component's input (bar texts, numbers the engine cannot use) and result rows
+// it marked as errors, or why the component was refused before anything was
+// calculated. Every loss of a calculation is told here, for the component
+// being calculated: its verdict (GetOutcome) is made from this report alone. The calculation's operations answer as they always
 // did (a failed run still lets the component's other bars be calculated); a
 // host reads this afterwards to tell a component calculated whole from one
 // that lost bars or wrote rows it could not vouch for.
@@ -27,24 +29,51 @@ public:
     // One failed rule-script run: the engine's error text and the script's key
     // (empty when the run was no project script, e.g. a formula).
     void AddFailedRun(const CString& error, const CString& key);
+    // A script a rule run named that the project lacks, where the run went on
+    // with the others of its list (a list it lacks whole fails its run): the
+    // run's rows may be short. Each key counts once.
+    void AddMissingScript(const CString& key);
     // One input error of the component: a value it cannot read as what its
     // field holds, or a bar text a notation check refused. The text says which
     // (field, row and value where they are known); it is also in
     // "error_analyse.log". A text met again (a bar text several items read)
     // is the same error and counts once: false then.
     bool AddInputError(const CString& text);
-    // The component could not be calculated at all.
-    void SetRefusal(const CString& message);
+    // A value of a project-wide input (a rebar setting, not given by the
+    // component itself) that fails its check: it refuses the component as an
+    // input error of its own does, but a host says it once for all the
+    // components it stopped (GetProjectWide), not with each. The text names the
+    // input with its table ("setting DJ3 (rebar_setting) = ..."). Counted
+    // once: false for a text met before.
+    bool AddProjectWideError(const CString& text);
+    // The component could not be calculated at all; projectWide: for a
+    // project-wide input, as above. An empty message refuses it all the same.
+    void SetRefusal(const CString& message, bool projectWide = false);
+    // The component is refused for what the report holds already (its input
+    // errors), before anything of it was calculated.
+    void MarkRefused() { m_refused = true; }
     // One result row the calculation marked as an error ("errortype" 1: a count,
     // size, length or weight not above 0, a figure it could not draw), by its name.
     void AddErrorRow(const CString& name);
 
     // What went wrong, one text each, as a host names it after the component:
-    // the refusal, the failed runs, each input error (the first few, then how
-    // many more), the error rows by name. Empty when nothing did.
-    std::vector<CString> Describe() const;
+    // the refusal, the failed runs, the scripts the project lacks, each input
+    // error (the first few, then how many more), the error rows by name. Empty
+    // when nothing did. ownOnly leaves out what GetProjectWide holds.
+    std::vector<CString> Describe(bool ownOnly = false) const;
+    // The project-wide inputs that stopped the component, one text each.
+    const std::vector<CString>& GetProjectWide() const { return m_projectWide; }
+
+    // The verdict of the calculation: calculated whole, whole but with rows
+    // it marked as errors, short (it lost bars: a failed run, a script the
+    // project lacks, a value or bar text it could not read, or calculated
+    // answered 0), or refused. One derivation for the state a save keeps and
+    // for what a host counts.
+    enum Outcome { kWhole, kErrorRows, kShort, kRefused };
+    Outcome GetOutcome(bool calculated) const;
 
     int GetFailedRunCount() const { return m_failedRuns; }
+    int GetMissingScriptCount() const { return static_cast<int>(m_missingSeen.size()); }
     // The different failures, each "error, key", the first few only: a
     // building's component may fail the same script on every floor.
     const std::vector<CString>& GetFailedRunTexts() const { return m_failedTexts; }
@@ -71,7 +100,12 @@ private:
     int m_inputErrors = 0;
     std::vector<CString> m_inputTexts;
     std::unordered_set<std::wstring> m_inputSeen;
+    std::unordered_set<std::wstring> m_missingSeen;
+    std::vector<CString> m_missingKeys;
+    std::vector<CString> m_projectWide;
     CString m_refusal;
+    bool m_refused = false;
+    bool m_refusalProjectWide = false;
     int m_errorRows = 0;
     std::vector<CString> m_errorRowNames;
     bool m_moreErrorRowNames = false;

@@ -29,7 +29,12 @@ void CCalcReport::Reset()
     m_inputErrors = 0;
     m_inputTexts.clear();
     m_inputSeen.clear();
+    m_missingSeen.clear();
+    m_missingKeys.clear();
+    m_projectWide.clear();
     m_refusal.Empty();
+    m_refused = false;
+    m_refusalProjectWide = false;
     m_errorRows = 0;
     m_errorRowNames.clear();
     m_moreErrorRowNames = false;
@@ -44,6 +49,12 @@ void CCalcReport::AddFailedRun(const CString& error, const CString& key)
     KeepDifferent(m_failedTexts, text, kKeptTexts);
 }
 
+void CCalcReport::AddMissingScript(const CString& key)
+{
+    if (!m_missingSeen.insert(key.str()).second) return;
+    KeepDifferent(m_missingKeys, key, kKeptTexts);
+}
+
 bool CCalcReport::AddInputError(const CString& text)
 {
     if (!m_inputSeen.insert(text.str()).second) return false;
@@ -52,9 +63,29 @@ bool CCalcReport::AddInputError(const CString& text)
     return true;
 }
 
-void CCalcReport::SetRefusal(const CString& message)
+bool CCalcReport::AddProjectWideError(const CString& text)
 {
+    if (!m_inputSeen.insert(text.str()).second) return false;
+    ++m_inputErrors;
+    m_projectWide.push_back(text);
+    return true;
+}
+
+void CCalcReport::SetRefusal(const CString& message, bool projectWide)
+{
+    // A refusal replaces the one before, and with it its place among the project-wide texts.
+    if (m_refusalProjectWide) m_projectWide.erase(m_projectWide.begin());
     m_refusal = message;
+    m_refused = true;
+    m_refusalProjectWide = projectWide && !message.IsEmpty();
+    if (m_refusalProjectWide) m_projectWide.insert(m_projectWide.begin(), message);
+}
+
+CCalcReport::Outcome CCalcReport::GetOutcome(bool calculated) const
+{
+    if (m_refused) return kRefused;
+    if (!calculated || m_failedRuns > 0 || !m_missingSeen.empty() || m_inputErrors > 0) return kShort;
+    return m_errorRows > 0 ? kErrorRows : kWhole;
 }
 
 void CCalcReport::AddErrorRow(const CString& name)
@@ -81,14 +112,20 @@ CString Joined(const std::vector<CString>& texts)
 
 } // namespace
 
-std::vector<CString> CCalcReport::Describe() const
+std::vector<CString> CCalcReport::Describe(bool ownOnly) const
 {
     std::vector<CString> lines;
-    if (!m_refusal.IsEmpty()) lines.push_back(m_refusal);
+    if (!ownOnly) lines = m_projectWide;
+    if (!m_refusal.IsEmpty() && !m_refusalProjectWide) lines.push_back(m_refusal);
     if (m_failedRuns)
         lines.push_back(Plural(m_failedRuns, L"rule-script run", L"rule-script runs") + L" failed: " + Joined(m_failedTexts));
+    // "1 rule script the project lacks: 构件法\平法宏\...\b.js"
+    if (const int missing = GetMissingScriptCount())
+        lines.push_back(Plural(missing, L"rule script", L"rule scripts") + L" the project lacks: " + Joined(m_missingKeys) +
+                        (missing > static_cast<int>(m_missingKeys.size()) ? L"; ..." : L""));
     for (const CString& text : m_inputTexts) lines.push_back(text);
-    if (const int more = m_inputErrors - static_cast<int>(m_inputTexts.size()))
+    const int projectWideInputs = static_cast<int>(m_projectWide.size()) - (m_refusalProjectWide ? 1 : 0);
+    if (const int more = m_inputErrors - projectWideInputs - static_cast<int>(m_inputTexts.size()))
         lines.push_back(Plural(more, L"more input error", L"more input errors") + L", see error_analyse.log");
     // "2 error rows: 1.承台X向钢筋; 1.承台Y向钢筋"
     if (m_errorRows > 0)

@@ -112,19 +112,33 @@ CString ReportText()
     return text;
 }
 
+// The state a save keeps of the report's verdict: rows marked as errors are
+// results the bill cannot vouch for either.
+CComponentCalcState::State StateOf(CCalcReport::Outcome outcome)
+{
+    switch (outcome) {
+    case CCalcReport::kWhole: return CComponentCalcState::kWhole;
+    case CCalcReport::kRefused: return CComponentCalcState::kRefused;
+    case CCalcReport::kErrorRows:
+    case CCalcReport::kShort: break;
+    }
+    return CComponentCalcState::kShort;
+}
+
 // A refused component has no rows of this calculation: what it had goes, as a
 // save of no rows would (rows of result type "2" stay). Rows that could not go
 // would still be billed, so the refusal says so. The components keep
-// stateReason as the reason they were refused.
+// stateReason as the reason they were refused. projectWide: the reason is a
+// project-wide input's (CCalcReport::SetRefusal).
 void Refuse(CString why, const std::vector<int>& comIds, const CString& stateReason,
-            const CInputFingerprint::Taken& taken)
+            const CInputFingerprint::Taken& taken, bool projectWide = false)
 {
     const CComponentCalcState::Verdict verdict{CComponentCalcState::kRefused, stateReason, &taken};
     for (int comId : comIds)
         if (CComponentExcute::IsSaveResult2DB() && !CComponentGjManager::SetCalResultDataSet(comId, nullptr, verdict))
             why.AppendFormat(L"; the rows component %d had could not be removed: %s", comId,
                              CProjectDatabase::Instance()->GetLastError().GetString());
-    CCalcReport::Instance()->SetRefusal(why);
+    CCalcReport::Instance()->SetRefusal(why, projectWide);
 }
 
 // The graphic method's headers are used unchecked further on; a request that
@@ -135,6 +149,7 @@ bool CheckHeaders(const std::vector<CalHeaderInfo_>& headers, NDataModelDataSet*
                   const CInputFingerprint::Taken& taken)
 {
     CString message, refusal, handle;
+    bool projectWide = false;
     std::vector<int> comIds;
     if (headers.empty()) {
         message = L"graphic calculation without a component header";
@@ -147,13 +162,13 @@ bool CheckHeaders(const std::vector<CalHeaderInfo_>& headers, NDataModelDataSet*
             else if (!handle.IsEmpty())
                 refusal.Format(L"the CAD handle %s is listed more than once", handle.GetString());
             else
-                CAccessComponentsGjTable::Instance()->CheckInput(h.ComID, refusal);
+                CAccessComponentsGjTable::Instance()->CheckInput(h.ComID, refusal, &projectWide);
         }
     }
     if (message.IsEmpty() && refusal.IsEmpty()) return true;
     delete inputDataSet;
     if (!message.IsEmpty()) ShowMessage(message, MB_ICONERROR);
-    Refuse(refusal, comIds, refusal.IsEmpty() ? message : refusal, taken);
+    Refuse(refusal, comIds, refusal.IsEmpty() ? message : refusal, taken, projectWide);
     return false;
 }
 
@@ -288,8 +303,9 @@ int CComponentExcute::ExeCalculateComponent(int comId, int comType)
     // Rows are read by position; a component numbered otherwise is refused
     // whole, before its rows are read.
     CString problem;
-    if (!CAccessComponentsGjTable::Instance()->CheckInput(comId, problem)) {
-        Refuse(problem, {comId}, problem, taken);
+    bool projectWide = false;
+    if (!CAccessComponentsGjTable::Instance()->CheckInput(comId, problem, &projectWide)) {
+        Refuse(problem, {comId}, problem, taken, projectWide);
         return 0;
     }
     dataAccess.KeepTaken(std::move(taken));
@@ -388,6 +404,7 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     const CString floorProblem = floornames::Problem(dataAccess->GetFloorId());
     if (!floorProblem.IsEmpty()) CCalcReport::Instance()->SetRefusal(floorProblem);
     if (!floorProblem.IsEmpty() || CFieldCheck::CheckComponent(dataAccess) > 0) {
+        CCalcReport::Instance()->MarkRefused();
         if (s_bSave2Db) {
             dataAccess->SaveResult({CComponentCalcState::kRefused, ReportText(), &dataAccess->GetTaken()});
         }
@@ -433,12 +450,7 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
         CTiming timingSave(L"CComponentExcute::ExeCalculate", true, L"AccessSetResult1", false);
         if (s_bSave2Db) {
             // Saved with the rows: how the calculation went, never better than they are.
-            CComponentCalcState::State state = CComponentCalcState::kWhole;
-            if (!report->GetRefusal().IsEmpty())
-                state = CComponentCalcState::kRefused;
-            else if (!result || report->GetFailedRunCount() > 0 || report->GetInputErrorCount() > 0 ||
-                     report->GetErrorRowCount() > 0)
-                state = CComponentCalcState::kShort;
+            const CComponentCalcState::State state = StateOf(report->GetOutcome(result != 0));
             if (!dataAccess->SaveResult({state, ReportText(), &dataAccess->GetTaken()}) && SaveFailed(dataAccess)) {
                 // The rows are lost to the project: the host must not count them as saved.
                 CString message;

@@ -331,8 +331,10 @@ struct ParameterValues
     CString operator()(const wchar_t* name) const { return Value(name); }
 };
 
+// comId: the component whose parameters they are, whose rebar settings are
+// the project's (0: none are).
 int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFieldCheck::Source source,
-                    const ParameterValues& values)
+                    const ParameterValues& values, int comId)
 {
     if (!parms) return 0;
     int bad = 0;
@@ -348,7 +350,9 @@ int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFie
         const CString& given = p->GetInsertValue();
         CString said = problem;
         if (!given.IsEmpty() && given != value) said += L" (read from \"" + Shown(given) + L"\")";
-        CFieldCheck::Report(source, 0, name, value, said);
+        CString table;
+        if (comId) CAccessComponentsGjTable::Instance()->IsProjectSetting(comId, name, table);
+        CFieldCheck::Report(source, 0, name, value, said, table);
         bad += Refuses(rule, problem);
     }
     return bad;
@@ -805,7 +809,8 @@ CString CFieldCheck::Describe(Source source, int row, const CString& field, cons
     return Named(source, row, field, value) + L": " + problem;
 }
 
-void CFieldCheck::Report(Source source, int row, const CString& field, const CString& value, const CString& problem)
+void CFieldCheck::Report(Source source, int row, const CString& field, const CString& value, const CString& problem,
+                         const CString& projectTable)
 {
     CString line;
     const CString shown = Shown(value);
@@ -816,7 +821,14 @@ void CFieldCheck::Report(Source source, int row, const CString& field, const CSt
     case kShape: line.Format(L"图形参数%s的值不可用：%s", field.GetString(), shown.GetString()); break;
     }
     // One value read by several steps is one error, logged once.
-    if (!CCalcReport::Instance()->AddInputError(Describe(source, row, field, value, problem))) return;
+    CCalcReport* report = CCalcReport::Instance();
+    if (!projectTable.IsEmpty()) {
+        if (!report->AddProjectWideError(L"setting " + field + L" (" + projectTable + L") = \"" + Shown(value) +
+                                         L"\": " + problem))
+            return;
+    } else if (!report->AddInputError(Describe(source, row, field, value, problem))) {
+        return;
+    }
     // The notation-error log stays on whatever the log switch says: it is how
     // a user finds the value to correct. No folder: the current one.
     qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + line);
@@ -842,10 +854,10 @@ int CFieldCheck::CheckComponent(CBizDataAccess* access)
     NDataModelDataSet* input = access->GetInputDataSet();
     const ParameterValues values{access->GetParms(), &shape, input && HoldsParameterRows(input) ? input : nullptr};
     // One after the other, so that the reports come in this order.
-    int refusing = CheckParameters(comType, method, access->GetParms(), kParameter, values);
+    int refusing = CheckParameters(comType, method, access->GetParms(), kParameter, values, ComIdOf(access));
     refusing += CheckAbsentParameters(comType, method, values);
     refusing += CheckInput(comType, method, access, values);
     refusing += CheckAttributes(comType, method, ComIdOf(access), values);
-    refusing += CheckParameters(comType, method, &shape, kShape, values);
+    refusing += CheckParameters(comType, method, &shape, kShape, values, 0);
     return refusing;
 }

@@ -145,8 +145,12 @@ public:
     // Reports a value the calculation cannot read: the component's input
     // error (CCalcReport) naming the field, the input row (from 1; 0 for a
     // parameter or an attribute) and the value, and a line of
-    // "error_analyse.log".
-    static void Report(Source source, int row, const CString& field, const CString& value, const CString& problem);
+    // "error_analyse.log". projectTable names the project-wide table a
+    // parameter's value is kept in (a rebar setting the component does not
+    // give itself): it is then a project-wide error, "setting DJ3
+    // (rebar_setting) = ...", which a host says once for all.
+    static void Report(Source source, int row, const CString& field, const CString& value, const CString& problem,
+                       const CString& projectTable = CString());
     // A code its reader picks a rule or a script by and finds none for: the
     // bar would be lost without a word, so it is reported (kNoRule). An empty
     // code and 0 keep the verdict the check gave them: nothing is said. 1

@@ -34,25 +34,35 @@ std::vector<CMacroImplement*>* AbandonedEngines()
     return engines;
 }
 
-// The texts of the listed scripts the store holds; found counts them, named
-// counts the names listed (empty pieces of "a.js||b.js" name nothing). A script
-// holding a NUL character makes the whole text the failing one that names it:
-// cut there, the rule would run on half its text.
-CString LoadListed(const CString& names, const CString& folder, int& named, int& found)
+ScriptAsked g_scriptAsked = nullptr;
+
+// A list's scripts as a load finds them: every key it names (empty pieces of
+// "a.js||b.js" name nothing), and those of them the store lacks.
+struct ListedKeys
+{
+    std::vector<CString> named;
+    std::vector<CString> missing;
+};
+
+// The texts of the listed scripts the store holds. A script holding a NUL
+// character makes the whole text the failing one that names it: cut there, the
+// rule would run on half its text.
+CString LoadListed(const CString& names, const CString& folder, ListedKeys& keys)
 {
     CString result;
     CStringArray list;
     QVCommon::Split(names, L"|", list);
-    named = found = 0;
+    keys = ListedKeys();
     for (INT_PTR i = 0; i < list.GetSize(); ++i) {
         if (list.GetAt(i).IsEmpty())
             continue;
-        ++named;
         CString content;
         const CString key = folder + L"\\" + list.GetAt(i);
-        if (!CBizDataAccess::GetMacroContent(key, content))
+        keys.named.push_back(key);
+        if (!CBizDataAccess::GetMacroContent(key, content)) {
+            keys.missing.push_back(key);
             continue;
-        ++found;
+        }
         if (content.str().find(L'\0') != std::wstring::npos)
             return tavrin::NulScriptText(key);
         result += content;
@@ -70,6 +80,13 @@ CString& LoadedKey()
     return key;
 }
 
+// A loaded list: its text and its keys.
+struct KeptText
+{
+    CString text;
+    ListedKeys keys;
+};
+
 // Loaded texts by folder and list, kept while the store's answers stay the same
 // (CBizDataAccess::GetMacroStamp): a building runs the same few lists again and
 // again, and reading them from the store each time cost more than the lookup.
@@ -78,7 +95,7 @@ struct KeptTexts
     unsigned long long stamp = 0;
     // By folder, then by list: the two are never joined, so folder "a" with
     // "b\c.js" stays apart from folder "a\b" with "c.js".
-    std::unordered_map<std::wstring, std::unordered_map<std::wstring, CString>> texts;
+    std::unordered_map<std::wstring, std::unordered_map<std::wstring, KeptText>> texts;
 };
 
 KeptTexts& Kept()
@@ -97,14 +114,49 @@ void CountFailedRun(CMacroImplement* engine)
     CCalcReport::Instance()->AddFailedRun(engine->GetLastErrorInfo(), key);
 }
 
-// Shared scripts that a project lacks contribute nothing, as before.
-CString LoadShared(const CString& names)
+// Shared scripts that a project lacks contribute nothing, as before: they
+// hold functions, and a rule that calls one the project lacks fails its run,
+// which is told. keys gets what the scripts' names are.
+CString LoadShared(const CString& names, std::vector<CString>& keys)
 {
-    int named = 0, found = 0;
-    return LoadListed(names, kPreludeFolder, named, found);
+    ListedKeys one;
+    const CString text = LoadListed(names, kPreludeFolder, one);
+    keys.insert(keys.end(), one.named.begin(), one.named.end());
+    return text;
+}
+
+// What a run of scripts loaded with these keys tells: each key to the hook,
+// and each key the store lacks to the report of the component being
+// calculated, every time the list is run, kept or not.
+void Tell(const std::vector<CString>& named, const std::vector<CString>& missing)
+{
+    if (g_scriptAsked)
+        for (const CString& key : named) g_scriptAsked(key);
+    if (missing.empty())
+        return;
+    CCalcReport* report = CCalcReport::Instance();
+    for (const CString& key : missing) report->AddMissingScript(key);
+}
+
+void Tell(const ListedKeys& keys)
+{
+    Tell(keys.named, keys.missing);
+}
+
+// What a run with shared scripts tells of them: their keys to the hook.
+void TellShared(const std::vector<CString>& keys)
+{
+    static const std::vector<CString> kNone;
+    Tell(keys, kNone);
 }
 
 } // namespace
+
+ScriptAsked SetScriptAsked(ScriptAsked hook)
+{
+    std::swap(hook, g_scriptAsked);
+    return hook;
+}
 
 CString LoadMacroScripts(CString names, CString folder)
 {
@@ -115,19 +167,26 @@ CString LoadMacroScripts(CString names, CString folder)
         kept.texts.clear();
         kept.stamp = stamp;
     }
-    std::unordered_map<std::wstring, CString>& inFolder = kept.texts[folder.str()];
-    const auto it = inFolder.find(names.str());
-    if (it != inFolder.end())
-        return it->second;
-
-    int named = 0, found = 0;
-    CString result = LoadListed(names, folder, named, found);
-    if (named > 0 && found == 0)
-        result = tavrin::MissingScriptText(folder + L"\\" + names);
-    // Kept only when every read was an answer (a failed one changes the stamp).
-    if (CBizDataAccess::GetMacroStamp() == stamp)
-        inFolder.emplace(names.str(), result);
-    return result;
+    std::unordered_map<std::wstring, KeptText>& inFolder = kept.texts[folder.str()];
+    auto it = inFolder.find(names.str());
+    if (it == inFolder.end()) {
+        KeptText loaded;
+        loaded.text = LoadListed(names, folder, loaded.keys);
+        // A list the store lacks whole fails its run, which says so; one it
+        // lacks in part runs without the missing scripts, which are told.
+        if (!loaded.keys.named.empty() && loaded.keys.missing.size() == loaded.keys.named.size()) {
+            loaded.text = tavrin::MissingScriptText(folder + L"\\" + names);
+            loaded.keys.missing.clear();
+        }
+        // Kept only when every read was an answer (a failed one changes the stamp).
+        if (CBizDataAccess::GetMacroStamp() != stamp) {
+            Tell(loaded.keys);
+            return loaded.text;
+        }
+        it = inFolder.emplace(names.str(), std::move(loaded)).first;
+    }
+    Tell(it->second.keys);
+    return it->second.text;
 }
 
 CMacroImpManager* CMacroImpManager::Instance()
@@ -156,26 +215,46 @@ CMacroImpManager::~CMacroImpManager()
 
 CString CMacroImpManager::GetShareScript()
 {
-    if (m_strShareScript.IsEmpty()) {
+    return SharePrelude();
+}
+
+const CString& CMacroImpManager::SharePrelude()
+{
+    // Made again when the store's answers may have changed (another project,
+    // an edited script): the prelude is the project's own, as every rule is.
+    const unsigned long long stamp = CBizDataAccess::GetMacroStamp();
+    if (m_strShareScript.IsEmpty() || stamp != m_shareStamp) {
         CString prelude;
+        std::vector<CString> keys;
         for (const wchar_t* name : kSharedScripts) {
-            prelude += LoadShared(name);
+            prelude += LoadShared(name, keys);
             prelude += L"\r\n";
         }
         prelude += L"\r\nfunction  get_dj()  { return DJ; }\r\n";
         prelude += L"\r\nfunction get_GJBZ()  { return GJBZ; }\r\n";
         prelude += L"\r\nfunction get_MGZ()  { return MGZ; }\r\n";
-        m_strShareScript = prelude;
+        if (prelude != m_strShareScript) {
+            m_strShareScript = prelude;
+            ++m_shareVersion;
+        }
+        m_sharedKeys = std::move(keys);
+        m_shareStamp = stamp;
     }
     return m_strShareScript;
 }
 
 CMacroImplement* CMacroImpManager::GetMacroImplement()
 {
+    const CString& share = SharePrelude();
+    if (m_pMacroImp && m_engineShareVersion != m_shareVersion) {
+        delete m_pMacroImp;
+        m_pMacroImp = nullptr;
+    }
     if (!m_pMacroImp) {
         std::unique_ptr<CMacroImplement> engine(new CMacroImplement());
-        engine->AddShareScript(GetShareScript());
+        engine->AddShareScript(share);
         m_pMacroImp = engine.release();
+        m_engineShareVersion = m_shareVersion;
     }
     return m_pMacroImp;
 }
@@ -183,6 +262,7 @@ CMacroImplement* CMacroImpManager::GetMacroImplement()
 int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& out, int log)
 {
     CMacroImplement* engine = GetMacroImplement();
+    TellShared(m_sharedKeys);
     engine->SetRuleName(LoadedKey());
     int result = engine->ExecuteScript(script, in, out, log);
     if (result) {
@@ -231,11 +311,13 @@ int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CSt
     CStringArray names;
     QVCommon::Split(shareList, L"|", names);
     CString shareScript;
+    std::vector<CString> keys;
     for (INT_PTR i = 0; i < names.GetSize(); ++i) {
         // As CMacroImplement::AddShareScript joins them.
         shareScript += L"\r\n";
-        shareScript += LoadShared(names.GetAt(i));
+        shareScript += LoadShared(names.GetAt(i), keys);
     }
+    TellShared(keys);
     CMacroImplement* engine = EngineForShare(shareScript);
     engine->SetRuleName(LoadedKey());
     const int result = engine->ExecuteScript(script, in, out, log);

@@ -1,8 +1,9 @@
 #pragma once
 // The process-wide owner of the shared macro engine: builds the standard share
-// script (the prelude) once, runs rule scripts on the shared engine and corrects
-// the lap and joint-count outputs. The engine outlives the manager: it is never
-// deleted, so no script-control call happens while the module unloads.
+// script (the prelude) from the scripts the store holds (again when they may
+// have changed), runs rule scripts on the shared engine and corrects the lap
+// and joint-count outputs. The engine outlives the manager: it is not deleted
+// with it, so no script-control call happens while the module unloads.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -42,9 +43,16 @@ private:
     // The engine of runs with a share list of their own, made for the share
     // script it holds (see ExecuteScriptWithShare).
     CMacroImplement* EngineForShare(const CString& shareScript);
+    // The prelude as the store holds it now (GetShareScript).
+    const CString& SharePrelude();
 
     CMacroImplement* m_pMacroImp = nullptr;
     CString m_strShareScript;
+    // The prelude's keys, the store's stamp it was read for, and how often its
+    // text changed (the engine holds the text of m_engineShareVersion).
+    std::vector<CString> m_sharedKeys;
+    unsigned long long m_shareStamp = 0;
+    unsigned m_shareVersion = 0, m_engineShareVersion = 0;
     // Engines of runs with share lists, by their share script, the latest used last.
     std::vector<std::pair<CString, CMacroImplement*>> m_shareEngines;
     // GetQuietCalls' answers and the store's stamp they were found for.
@@ -56,9 +64,18 @@ private:
 
 // The texts of the "|"-listed rule scripts of a folder, each followed by "\r\n",
 // with every "jtgs=0" made "jtgs=Math.floor(cd/(d_length*1000))". Names the store
-// does not hold contribute nothing, so optional scripts may be listed; but when
-// the list names scripts and the store holds none of them, the text is one that
-// fails its run with "rule script not found: " and the folder and list
-// (MissingScript.h), never an empty rule that succeeds without bars. An empty
-// list gives the empty text.
+// does not hold contribute nothing to the text, and each is told to the report
+// of the component being calculated (CCalcReport::AddMissingScript) every time
+// the list is loaded, kept or not: the rule ran without it, its rows may be
+// short. When the list names scripts and the store holds none of them, the
+// text is one that fails its run with "rule script not found: " and the folder
+// and list (MissingScript.h), never an empty rule that succeeds without bars.
+// An empty list gives the empty text.
 CString LoadMacroScripts(CString names, CString folder);
+
+// Called with the key of each rule script a run asks for (the prelude's
+// included), every time it is asked for, kept or not, found or not: tests
+// learn from the engine itself which scripts a calculation runs. Returns the
+// hook it replaces; null: none.
+using ScriptAsked = void (*)(const CString& key);
+ScriptAsked SetScriptAsked(ScriptAsked hook);

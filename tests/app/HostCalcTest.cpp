@@ -162,12 +162,15 @@ TEST_F(HostCalc, ABatchOfSavesThatCannotBeCommittedFailsItsComponents)
 TEST_F(HostCalc, RuleScriptsTheProjectLacksAreListedAndFailTheRun)
 {
     tavrin::SetBuilderOverride(&frametest::MakeTestBuilder);
-    // One list lacks a script beside one it has: not reported in the run, but the
-    // key is listed; then more missing keys than the list shows.
+    // One list lacks a script beside one it has: the run goes on without it,
+    // and the component is named with the key and fails, as its rows may be
+    // short; the key is listed too. Then more missing keys than the list shows.
     frametest::plan().steps = {{0, L"测试\\默认.js|测试\\缺.js|测试\\箍筋.js", L"一缺", INT_MIN}};
     HostRun one = Tavrin({"calc", db, "57"});
     EXPECT_EQ(1, one.status);
-    EXPECT_NE(std::string::npos, one.err.find("1 component: 1 calculated, 0 failed")) << one.err;
+    EXPECT_NE(std::string::npos, one.err.find("1 component: 0 calculated, 1 failed")) << one.err;
+    EXPECT_NE(std::string::npos, one.err.find("component 57: 1 rule script the project lacks: 构件法\\平法宏\\测试\\缺.js\n"))
+        << one.err;
     EXPECT_NE(std::string::npos, one.err.find("rule scripts the project lacks: ")) << one.err;
     EXPECT_NE(std::string::npos, one.err.find("  构件法\\平法宏\\测试\\缺.js\n")) << one.err;
 

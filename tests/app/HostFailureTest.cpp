@@ -216,14 +216,15 @@ std::vector<Case> Cases()
           "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js",
           beamFailed},
          kSome, kAll, nullptr, false},
-        // A setting every component reads: each is refused before any of it is calculated.
+        // A setting every component reads: each is refused before any of it is
+        // calculated, and the setting is named once.
         {"lap setting that is code", setting("DJ3", "\"GJSL=777,56*d\""), nullptr,
-         {"component 1001: parameter DJ3 = \"GJSL=777,56*d\": not an arithmetic formula",
-          "component 1087: parameter DJ3 = ", allFailed},
+         {"setting DJ3 (rebar_setting) = \"GJSL=777,56*d\": not an arithmetic formula\n  21 components stopped by it\n",
+          allFailed},
          kNone, kNone, "参数DJ3的值不可用：GJSL=777,56*d", false},
         {"lap setting that reaches a constructor", setting("DJ3", "\"[][\"\"constructor\"\"][\"\"constructor\"\"](\"\"GJSL=776\"\")()\""),
          nullptr,
-         {"component 1002: parameter DJ3 = \"[][\"constructor\"][\"constructor\"]", allFailed},
+         {"setting DJ3 (rebar_setting) = \"[][\"constructor\"][\"constructor\"]", allFailed},
          kNone, kNone, "参数DJ3的值不可用：", false},
         {"figure formula that is code",
          [](const Project& p) {

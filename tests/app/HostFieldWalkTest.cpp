@@ -36,6 +36,7 @@
 #include "BarTextParts.h"
 #include "LeafWalk.h"
 #include "ProjectSql.h"
+#include "WholeWalk.h"
 #include "platform/mfc/CString.h"
 #include "platform/steel/CProjectFolderLoader.h"
 #include "support/SysDataFolder.h"
@@ -83,16 +84,8 @@ void ExpectRefused(const hosttest::HostRun& r, int comId, const std::string& say
 
 // The whole walks are thousands of calculations: under the sanitizers each
 // takes one case per leaf (some every other leaf), unless
-// TAVRIN_WHOLE_FIELD_WALK=1 asks for all of them; other builds walk them whole.
-bool WholeWalk()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    const char* all = std::getenv("TAVRIN_WHOLE_FIELD_WALK");
-    return all && std::string(all) == "1";
-#else
-    return true;
-#endif
-}
+// TAVRIN_WHOLE_FIELD_WALK=1 asks for all of them (WholeWalk).
+using hosttest::WholeWalk;
 
 // Texts a user writes as they like, which reach the rows as written (a
 // position put before the row name): any text reads as one, so a spoiled one

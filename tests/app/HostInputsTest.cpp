@@ -214,22 +214,50 @@ struct RaceCase {
     const char* name;
     int component;           // calculated, written to while it is
     const char* write;
-    std::vector<std::string> says;
+    std::vector<std::string> says;      // on the bill's standard error (none: it exits 0)
+    int calcStatus;
+    std::vector<std::string> calcSays;  // on calc's standard error
+    bool all = false;        // calc calculates every component, else this one
 };
 
 void PrintTo(const RaceCase& c, std::ostream* os) { *os << c.name; }
 
+const char kNamedChanged[] = ": its inputs changed while it was calculated\n";
+const char kOneChanged[] = "1 component: 0 calculated, 0 failed, 1 changed while calculated, 0 skipped";
+
 const RaceCase kRaceCases[] = {
     {"its attribute", 1001, "UPDATE component_attr SET value = '350' WHERE com_id = 1001 AND name = 'width'",
-     {"  component 1001: its inputs changed while it was calculated\n"}},
+     {"  component 1001: its inputs changed while it was calculated\n"},
+     1, {std::string("component 1001") + kNamedChanged, kOneChanged}},
     {"drawn component's drawing", 1082, "UPDATE component_drawing SET handles = '2F1B' WHERE com_id = 1082",
-     {"  component 1082: its inputs changed while it was calculated\n"}},
+     {"  component 1082: its inputs changed while it was calculated\n"},
+     1, {std::string("component 1082") + kNamedChanged, kOneChanged}},
     {"unit weights", 1001, "UPDATE specific_gravity SET weight = weight * 1.1",
      {"  component 1001: its inputs changed while it was calculated\n",
-      "  unit weights (specific_gravity) changed since 20 components were calculated\n"}},
+      "  unit weights (specific_gravity) changed since 20 components were calculated\n"},
+     1, {std::string("component 1001") + kNamedChanged, kOneChanged}},
     {"another component", 1001, "DELETE FROM component_parm WHERE com_id = 1081",
      {"components the bill does not hold whole: 1 (1 changed since they were calculated); ",
-      "  component 1081: its parameters changed since it was calculated\n"}},
+      "  component 1081: its parameters changed since it was calculated\n"},
+     0, {"1 component: 1 calculated, 0 failed, 0 skipped"}},
+    // KL1's through bars changed 2C22 to 2C25 while the whole building calculates:
+    // calc names it as the bill does, and exits 1.
+    {"its parameter while the building calculates", 1001,
+     "UPDATE component_parm SET parmvalue = '2C25' WHERE com_id = 1001 AND parmname = 'stcj'",
+     {"components the bill does not hold whole: 1 (1 changed since they were calculated); ",
+      "  component 1001: its inputs changed while it was calculated\n"},
+     1, {std::string("component 1001") + kNamedChanged,
+      "21 components: 20 calculated, 0 failed, 1 changed while calculated, 0 skipped"},
+     true},
+    // A component deleted while it or the building calculates: counted apart,
+    // no failure, since the project no longer has it.
+    {"the component deleted", 1001, "DELETE FROM component WHERE id = 1001", {},
+     0, {"component 1001: no longer in the project\n",
+      "1 component: 0 calculated, 0 failed, 1 deleted while calculated, 0 skipped"}},
+    {"another component deleted while the building calculates", 1001, "DELETE FROM component WHERE id = 1002", {},
+     0, {"component 1002: no longer in the project\n",
+      "21 components: 20 calculated, 0 failed, 1 deleted while calculated, 0 skipped"},
+     true},
 };
 
 class HostInputsRace : public OnCalculatedDemo<RaceCase>
@@ -246,16 +274,25 @@ TEST_P(HostInputsRace, ChangeWhileCalculatedIsNeverWhole)
     g_write = c.write;
     g_writeError.clear();
     CInputFingerprint::SetAfterTake(WriteAfterTake);
-    const hosttest::HostRun calc = hosttest::Calc(db.string(), std::to_string(c.component));
+    const hosttest::HostRun calc = hosttest::Calc(db.string(), c.all ? "" : std::to_string(c.component));
     CInputFingerprint::SetAfterTake(nullptr);
     ASSERT_TRUE(g_writer.joinable());
     g_writer.join();
     EXPECT_EQ("", g_writeError);
-    EXPECT_EQ(0, calc.status) << calc.err;
+    EXPECT_EQ(c.calcStatus, calc.status) << calc.err;
+    for (const std::string& says : c.calcSays) EXPECT_TRUE(Has(calc.err, says)) << says << "\n" << calc.err;
 
     const HostRun bill = Host("bill " + Q(db));
-    EXPECT_EQ(1, bill.status);
+    EXPECT_EQ(c.says.empty() ? 0 : 1, bill.status) << bill.err;
     for (const std::string& says : c.says) EXPECT_TRUE(Has(bill.err, says)) << says << "\n" << bill.err;
+    // calc says what the bill says: each component calc calculated that the bill names, calc named.
+    static const std::regex kNamed("\n  component (\\d+): ");
+    for (auto m = std::sregex_iterator(bill.err.begin(), bill.err.end(), kNamed); m != std::sregex_iterator(); ++m) {
+        const std::string id = (*m)[1];
+        if (c.all || id == std::to_string(c.component)) {
+            EXPECT_TRUE(Has(calc.err, "component " + id + ": ")) << id << "\n" << calc.err;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, HostInputsRace, ::testing::ValuesIn(kRaceCases), tavrintest::ByCaseName());
@@ -330,16 +367,24 @@ TEST_F(HostInputsRead, EveryTableCalcReadsIsPrinted)
 // changed stays named.
 struct UpgradeCase {
     const char* name;
-    const char* edit;       // on the project of version 6
-    std::string says;       // on the bill's standard error ("": exit 0, the bill as before)
+    const char* back;       // what makes the project one of an older version
+    const char* edit;       // on the project of that version
+    std::vector<std::string> says;  // on the bill's standard error (none: exit 0, the bill as before)
 };
 
 void PrintTo(const UpgradeCase& c, std::ostream* os) { *os << c.name; }
 
 const UpgradeCase kUpgradeCases[] = {
-    {"whole", "", ""},
-    {"changed", "UPDATE component_calc SET changed = 1 WHERE com_id = 1003",
-     "components the bill does not hold whole: 1 (1 changed since they were calculated); "},
+    {"whole", hosttest::kBackToVersion6, "", {}},
+    {"changed", hosttest::kBackToVersion6, "UPDATE component_calc SET changed = 1 WHERE com_id = 1003",
+     {"components the bill does not hold whole: 1 (1 changed since they were calculated); ",
+      "  component 1003: changed since it was calculated\n"}},
+    // Version 7's flag beside the state becomes the state.
+    {"changed while calculated, version 7", hosttest::kBackToVersion7,
+     "UPDATE component_calc SET changed = 1 WHERE com_id = 1003",
+     {"components the bill does not hold whole: 1 (1 changed since they were calculated); ",
+      "  component 1003: its inputs changed while it was calculated\n"}},
+    {"whole, version 7", hosttest::kBackToVersion7, "", {}},
 };
 
 class HostInputsUpgrade : public OnCalculatedDemo<UpgradeCase>
@@ -350,22 +395,22 @@ TEST_P(HostInputsUpgrade, BillsAsBefore)
 {
     const UpgradeCase& c = GetParam();
     tavrintest::SysDataFolder dir("tavrin-inputs-upgrade");
-    const fs::path db = CopyOf(Calculated(), dir, std::string(hosttest::kBackToVersion6) + c.edit);
+    const fs::path db = CopyOf(Calculated(), dir, std::string(c.back) + c.edit);
     const HostRun up = Host("upgrade " + Q(db));
     EXPECT_EQ(0, up.status) << up.err;
-    EXPECT_TRUE(Has(up.err, "schema version 7")) << up.err;
+    EXPECT_TRUE(Has(up.err, "schema version " + std::to_string(CProjectDatabase::GetCurrentSchemaVersion()))) << up.err;
     const HostRun bill = Host("bill " + Q(db));
     EXPECT_EQ(c.says.empty() ? 0 : 1, bill.status) << bill.err;
-    EXPECT_TRUE(Has(bill.err, c.says)) << bill.err;
+    for (const std::string& says : c.says) EXPECT_TRUE(Has(bill.err, says)) << says << "\n" << bill.err;
     if (c.says.empty()) {
         EXPECT_EQ(Host("bill " + Q(Calculated())).out, bill.out);
         EXPECT_TRUE(Has(bill.out, "total                                       8110.44\n")) << bill.out;
     } else {
-        EXPECT_TRUE(Has(bill.err, "  component 1003: changed since it was calculated\n")) << bill.err;
+        EXPECT_EQ(1, hosttest::Number(db.string(), "SELECT count(*) FROM component_calc WHERE state = 'changed'"));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Version6, HostInputsUpgrade, ::testing::ValuesIn(kUpgradeCases), tavrintest::ByCaseName());
+INSTANTIATE_TEST_SUITE_P(OlderVersions, HostInputsUpgrade, ::testing::ValuesIn(kUpgradeCases), tavrintest::ByCaseName());
 
 // Another program edits components of a larger project while calc runs, as a
 // surveyor would: its edits get in, and the bill after is today's or names

@@ -160,7 +160,7 @@ const Case kCases[] = {
      "SELECT count(*) FROM result_row WHERE com_id = 1001", "0"},
     {"NUL in a setting of the beams",
      "UPDATE rebar_setting SET parmvalue = '20' || char(0) || '5' WHERE family = 1 AND parmname = 'bhc'", "", 1,
-     {"component 1001: the value of rebar_setting.parmvalue (setting bhc) holds a NUL character"},
+     {"the value of rebar_setting.parmvalue (setting bhc) holds a NUL character\n  4 components stopped by it\n"},
      "SELECT count(*) FROM result_row WHERE com_id = 1001", "0"},
     // A value the calculation cannot read refuses the component: like a fresh
     // run of the edited project, it keeps no rows of either method.

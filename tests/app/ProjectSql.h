@@ -103,9 +103,21 @@ inline constexpr char kBackToVersion5[] =
     "DELETE FROM graphic_result_row WHERE comid = OLD.id; END; "
     "UPDATE tv_project SET value = '5' WHERE name = 'schema_version';";
 
-// Undoes what version 7 added (the prints of a calculation's inputs): a
+// Undoes what version 8 did (one state, 'changed' among them, for the state
+// and the flag beside it); a component changed keeps the state short.
+#define TV_BACK_TO_VERSION_7                                                                                      \
+    "CREATE TEMP TABLE calc_back AS SELECT com_id, CASE state WHEN 'changed' THEN 'short' ELSE state END AS state, " \
+    "reason, state = 'changed' AS changed, inputs FROM component_calc; DROP TABLE component_calc; "                 \
+    "CREATE TABLE component_calc (com_id INTEGER PRIMARY KEY REFERENCES component(id) ON DELETE CASCADE, "         \
+    "state TEXT NOT NULL CHECK (state IN ('whole', 'short', 'refused', 'skipped')), reason TEXT NOT NULL DEFAULT '', " \
+    "changed INTEGER NOT NULL DEFAULT 0 CHECK (changed IN (0, 1)), inputs TEXT); "                                 \
+    "INSERT INTO component_calc SELECT * FROM calc_back; DROP TABLE calc_back; "
+// A project made now, as one of version 7.
+inline constexpr char kBackToVersion7[] =
+    TV_BACK_TO_VERSION_7 "UPDATE tv_project SET value = '7' WHERE name = 'schema_version';";
+// Undoes what version 7 added too (the prints of a calculation's inputs): a
 // project made now reads as one of version 6.
-inline constexpr char kBackToVersion6[] =
+inline constexpr char kBackToVersion6[] = TV_BACK_TO_VERSION_7
     "ALTER TABLE component_calc DROP COLUMN inputs; UPDATE tv_project SET value = '6' WHERE name = 'schema_version';";
 
 inline HostRun Calc(const std::string& db, const std::string& id = "")

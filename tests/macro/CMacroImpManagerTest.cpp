@@ -8,6 +8,7 @@
 #include "macro/CMacroImpManager.h"
 #include "platform/steel/CAccessMacrosTable.h"
 #include "platform/steel/CProjectDatabase.h"
+#include "tavrin/CCalcReport.h"
 #include "tavrin/CMacroImplement.h"
 
 using namespace macrotest;
@@ -79,21 +80,26 @@ TEST(MacroImpManager, LoadedTextFollowsTheStore)
 
 // A list naming only scripts the project lacks is a failed run with the folder
 // and list, not an empty rule that succeeds; a missing name beside one that
-// exists is silent.
+// exists lets the run go on, and is told to the component's report every time
+// the list runs, kept or not.
 TEST(MacroImpManager, ListOfMissingScriptsFailsItsRun)
 {
     struct Case {
         const wchar_t* names;
         const wchar_t* folder;
-        const char* error;   // null: the run succeeds
+        const char* error;    // null: the run succeeds
+        const char* lacking;  // what the report then says of the scripts the project lacks, or null
     } cases[] = {
-        {L"a.js|c.js", L"测试", "rule script not found: 测试\\a.js|c.js"},
-        {L"b.js", L"nofolder", "rule script not found: nofolder\\b.js"},
-        {L"zj.js|none.js", L"rules", nullptr},
-        {L"zj.js", L"rules", nullptr},
+        {L"a.js|c.js", L"测试", "rule script not found: 测试\\a.js|c.js", nullptr},
+        {L"b.js", L"nofolder", "rule script not found: nofolder\\b.js", nullptr},
+        {L"zj.js|none.js", L"rules", nullptr, "1 rule script the project lacks: rules\\none.js"},
+        {L"zj.js|none.js", L"rules", nullptr, "1 rule script the project lacks: rules\\none.js"},
+        {L"zj.js", L"rules", nullptr, nullptr},
     };
     CMacroImpManager* m = CMacroImpManager::Instance();
+    CCalcReport* report = CCalcReport::Instance();
     for (const Case& c : cases) {
+        report->Reset();
         CParms in = BarInputs();
         CParms out = ResultOutputs();
         const int ok = m->ExecuteScript(LoadMacroScripts(c.names, c.folder), in, out, 0);
@@ -103,7 +109,14 @@ TEST(MacroImpManager, ListOfMissingScriptsFailsItsRun)
         } else {
             EXPECT_EQ(1, ok) << m->GetLastErrorInfo().ToUtf8();
         }
+        const std::vector<CString> said = report->Describe();
+        const bool lacking = std::any_of(said.begin(), said.end(), [&](const CString& line) {
+            return c.lacking && line.ToUtf8() == c.lacking;
+        });
+        EXPECT_EQ(c.lacking != nullptr, lacking) << (said.empty() ? std::string() : said[0].ToUtf8());
+        EXPECT_EQ(c.lacking || c.error ? CCalcReport::kShort : CCalcReport::kWhole, report->GetOutcome(ok == 1));
     }
+    report->Reset();
     // The failing text fails on any engine, and no list text can become code.
     CMacroImplement engine;
     EXPECT_EQ(0, engine.ExecuteScript(LoadMacroScripts(L"x\");\r\nok=1;//", L"f")));
@@ -119,6 +132,35 @@ TEST(MacroImpManager, PreludeIsTheFourScriptsAndTheAccessors)
     EXPECT_EQ(Prelude(), m->GetShareScript());
     EXPECT_EQ(CString(L"\r\n") + Prelude(), m->GetMacroImplement()->GetShareScript());
     EXPECT_EQ(m->GetMacroImplement(), m->GetMacroImplement());
+}
+
+// The prelude is the project's as the store holds it now: an edited shared
+// script is run from then on, and one the project lacks adds nothing (a rule
+// that calls into it fails its run, which is told).
+TEST(MacroImpManager, PreludeFollowsTheStore)
+{
+    CMacroImpManager* m = CMacroImpManager::Instance();
+    CAccessMacrosTable* store = CAccessMacrosTable::Instance();
+    const CString xs = ReadFixture("平法宏/xs.js");
+    ASSERT_TRUE(store->SetMacroContent(L"平法宏\\xs.js", xs + L"\r\nvar edited = 1;"));
+    EXPECT_NE(-1, m->GetMacroImplement()->GetShareScript().Find(L"var edited = 1;"));
+
+    ASSERT_TRUE(CProjectDatabase::Instance()->Exec(L"DELETE FROM macro WHERE key = '平法宏\\xs.js'"));
+    CCalcReport* report = CCalcReport::Instance();
+    report->Reset();
+    CParms in = BarInputs();
+    CParms out;
+    out.Add(L"ok", L"0");
+    EXPECT_EQ(1, m->ExecuteScript(L"ok = 1;", in, out, 0)) << m->GetLastErrorInfo().ToUtf8();
+    EXPECT_EQ(-1, m->GetMacroImplement()->GetShareScript().Find(L"var edited = 1;"));
+    EXPECT_EQ(0, m->ExecuteScript(L"ok = zl(2, 1000, 10);", in, out, 0));
+    EXPECT_EQ(CCalcReport::kShort, report->GetOutcome(true));
+
+    ASSERT_TRUE(CAccessMacrosTable::Instance()->SetMacroContent(L"平法宏\\xs.js", xs));
+    report->Reset();
+    ASSERT_EQ(1, m->ExecuteScript(L"ok = zl(2, 1000, 10);", in, out, 0)) << m->GetLastErrorInfo().ToUtf8();
+    EXPECT_EQ(CCalcReport::kWhole, report->GetOutcome(true));
+    EXPECT_EQ(CString(L"\r\n") + Prelude(), m->GetMacroImplement()->GetShareScript());
 }
 
 TEST(MacroImpManager, CorrectsLapAndJointCount)

@@ -275,14 +275,28 @@ const std::vector<CAccessComponentsGjTable::UnreadCell>& CAccessComponentsGjTabl
     return read ? read->unread : kNone;
 }
 
-int CAccessComponentsGjTable::CheckInput(int comId, CString& problem)
+int CAccessComponentsGjTable::IsProjectSetting(int comId, const CString& name, CString& table)
 {
+    table.Empty();
+    std::vector<steelcom::AttrRow> rows;
+    if (!steelsql::Db() || !steelcom::EffectiveRows(comId, false, rows))
+        return 0;
+    for (const steelcom::AttrRow& r : rows)
+        if (r.name == name)
+            table = r.table ? CString(r.table) : CString();
+    return table.IsEmpty() ? 0 : 1;
+}
+
+int CAccessComponentsGjTable::CheckInput(int comId, CString& problem, bool* projectWide)
+{
+    if (projectWide)
+        *projectWide = false;
     if (!steelsql::Db()) {
         problem = steelsql::Project().GetLastError();
         return 0;
     }
     return steelcom::CheckInputRows(steelsql::Project(), comId, problem) &&
-                   !steelcom::FindNulText(steelsql::Project(), comId, problem)
+                   !steelcom::FindNulText(steelsql::Project(), comId, problem, projectWide)
                ? 1
                : 0;
 }

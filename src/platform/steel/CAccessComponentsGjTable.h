@@ -47,7 +47,13 @@ public:
     // else 0 and the problem ("input row 1000000 of 2: row numbers must run from
     // 1 without gaps", "the value of component_parm.parmvalue (parameter szj)
     // holds a NUL character").
-    int CheckInput(int comId, CString& problem);
+    // projectWide, when given, says whether the problem is of a project-wide
+    // input (a rebar setting), not of the component's own.
+    int CheckInput(int comId, CString& problem, bool* projectWide = nullptr);
+    // 1 when the component's parameter of that name is a project-wide value it
+    // reads as it is (a rebar setting none of its own parameters overlays),
+    // table then naming where it is kept ("rebar_setting"); else 0.
+    int IsProjectSetting(int comId, const CString& name, CString& table);
     // The component's parameters: the rebar settings of its family and of every
     // family, overlaid by its own parameters (same rule as
     // CComsContainer::GetComponentFullGJSX, hidden sub-component rows left out),

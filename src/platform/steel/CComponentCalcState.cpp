@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kNames[] = {"", "whole", "short", "refused", "skipped"};
+const char* const kNames[] = {"", "whole", "short", "refused", "skipped", "changed"};
 
 } // namespace
 
@@ -17,7 +17,7 @@ const char* CComponentCalcState::StoredName(State state)
 
 CComponentCalcState::State CComponentCalcState::FromStoredName(const CString& name)
 {
-    for (int s = kWhole; s <= kSkipped; ++s)
+    for (int s = kWhole; s <= kChanged; ++s)
         if (name == CString(kNames[s])) return static_cast<State>(s);
     return kNone;
 }
@@ -34,4 +34,14 @@ int CComponentCalcState::Record(int comId, State state, const CString& reason)
     if (!tx.Ok()) return 0;
     if (!steelres::RecordState(project, comId, {state, reason, nullptr})) return 0;
     return tx.Commit() ? 1 : 0;
+}
+
+int CComponentCalcState::Read(int comId, State& state)
+{
+    state = kNone;
+    if (!steelsql::Db()) return 0;
+    steelsql::Statement st(steelsql::Project(), "SELECT state FROM component_calc WHERE com_id = ?1");
+    st.Bind(1, comId);
+    if (st.Next()) state = FromStoredName(st.Text(0));
+    return st.Failed() ? 0 : 1;
 }

@@ -12,7 +12,7 @@
 // With the state go the prints of the inputs the calculation read
 // (CInputFingerprint), taken before it read them: bill and results compare
 // them with today's. A component whose inputs changed while it was calculated
-// is marked changed.
+// is stored as changed, whatever its calculation's verdict was.
 #include "platform/mfc/CString.h"
 #include "platform/steel/CInputFingerprint.h"
 #include "tavrin/TavrinApi.h"
@@ -26,6 +26,7 @@ public:
         kShort,       // calculated with failures: its rows may be short
         kRefused,     // not calculated at all; it keeps no rows of a calculation
         kSkipped,     // no calculation for its type
+        kChanged,     // its inputs changed while it was calculated (version 6: since)
     };
 
     // What a save records for each component it saves: the state, the reason
@@ -41,6 +42,10 @@ public:
     // for a calculation that stopped before its save. The component's rows stay.
     // 1/0, the reason in the project's last error.
     static int Record(int comId, State state, const CString& reason);
+
+    // The state stored for the component now (kNone without one): what its
+    // save recorded, for a host to say what the bill will. 1/0.
+    static int Read(int comId, State& state);
 
     // The stored name of a state ("whole", ...), "" for kNone; and back.
     static const char* StoredName(State state);

@@ -43,7 +43,8 @@ const std::string& RowOk()
     }();
     return sql;
 }
-#define TV_COMPONENT_OK "(c.id BETWEEN 1 AND 2147483647 AND (c.floor_id IS NULL OR c.floor_id BETWEEN 0 AND 2147483647))"
+#define TV_COMPONENT_OK_OF(c) "(" c ".id BETWEEN 1 AND 2147483647 AND (" c ".floor_id IS NULL OR " c ".floor_id BETWEEN 0 AND 2147483647))"
+#define TV_COMPONENT_OK TV_COMPONENT_OK_OF("c")
 // A row's figure in whole thousandths, as the row shows it to three places
 // (rounded half up on its decimal digits, not on the binary value), so that the
 // bills add integers: exactly what a surveyor adding the rows by hand gets.
@@ -59,8 +60,10 @@ const std::string& RowOk()
     "WHERE com_id " components " UNION ALL SELECT 'graphic result row', comid, id, " TV_ROW_COLUMNS         \
     " FROM graphic_result_row WHERE comid " components ")"
 // A row whose component is gone (deleted by a program with foreign keys off)
-// belongs to nothing: never counted, listed by ListOrphanRows.
-#define TV_ALL_ROWS TV_ROWS_OF("IN (SELECT id FROM component)")
+// belongs to nothing: never counted, listed by ListOrphanRows. Nor are the rows
+// of a component whose id or floor id is out of range, which ListBadRows names:
+// what the account leaves out, the total does not hold.
+#define TV_ALL_ROWS TV_ROWS_OF("IN (SELECT id FROM component o WHERE " TV_COMPONENT_OK_OF("o") ")")
 #define TV_ORPHAN_ROWS TV_ROWS_OF("NOT IN (SELECT id FROM component)")
 #define TV_ROW_LENGTH TV_THOUSANDTHS("COALESCE(r.CD, 0) * COALESCE(r.GS, 0) / 1000.0") " * " TV_ROW_FLOORS
 
@@ -379,12 +382,12 @@ int CProjectReport::ListCalcStates(std::vector<CalcState>& out, int comId)
     if (!steelsql::Db()) return 0;
     static const std::string sql =
         "SELECT c.id, c.com_type, d.com_id IS NOT NULL, COALESCE(s.state, ''), COALESCE(s.reason, ''), "
-        "COALESCE(s.changed, 0), COALESCE(w.grams, 0), COALESCE(w.bad, 0), s.inputs "
+        "NOT " TV_COMPONENT_OK ", COALESCE(w.grams, 0), COALESCE(w.bad, 0), s.inputs "
         "FROM component c LEFT JOIN component_drawing d ON d.com_id = c.id "
         "LEFT JOIN component_calc s ON s.com_id = c.id "
         "LEFT JOIN (SELECT r.com_id, SUM(CASE WHEN " + RowOk() + " THEN " TV_ROW_WEIGHT " ELSE 0 END) AS grams, "
         "SUM(NOT " + RowOk() + ") AS bad FROM " TV_ALL_ROWS " r GROUP BY r.com_id) w ON w.com_id = c.id "
-        "WHERE " TV_COMPONENT_OK " AND (?1 = 0 OR c.id = ?1) ORDER BY c.id";
+        "WHERE ?1 = 0 OR c.id = ?1 ORDER BY c.id";
     Statement st(steelsql::Project(), sql.c_str());
     st.Bind(1, comId);
     if (!st.Ok()) return 0;
@@ -395,7 +398,7 @@ int CProjectReport::ListCalcStates(std::vector<CalcState>& out, int comId)
         c.drawn = st.Int(2) != 0;
         c.state = st.Text(3);
         c.reason = st.Text(4);
-        c.changed = st.Int(5) != 0;
+        c.outOfRange = st.Int(5) != 0;
         c.grams = st.Double(6);
         c.badRows = st.Int(7);
         if (const unsigned char* inputs = sqlite3_column_text(st.Get(), 8))

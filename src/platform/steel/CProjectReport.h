@@ -72,9 +72,9 @@ public:
         int id = 0;
         int comType = 0;
         bool drawn = false;    // calculated by the graphic method
-        CString state;         // "whole", "short", "refused", "skipped"; "" not calculated
+        CString state;         // "whole", "short", "refused", "skipped", "changed"; "" not calculated
         CString reason;
-        bool changed = false;  // its inputs changed while it was calculated (version 6: since)
+        bool outOfRange = false; // its id or floor id is out of range (ListBadRows names it), id unread
         std::string inputs;    // the prints of what it was calculated from (CInputFingerprint)
         bool noInputs = false; // none kept (not calculated, or carried over from version 6)
         double grams = 0;      // weight of its rows in the bill, whole grams
@@ -124,7 +124,8 @@ public:
     // staleIds, when given, gets the id of each component named.
     static int ListStaleRows(std::vector<CString>& out, int comId, std::vector<int>* staleIds = nullptr);
     // The last calculation of every component, or of one when comId is
-    // nonzero, in id order (components ListBadRows names are left out). 1/0.
+    // nonzero, in id order; a component ListBadRows names for its id or floor
+    // id is listed with outOfRange. 1/0.
     static int ListCalcStates(std::vector<CalcState>& out, int comId);
     // The family's name for a type code ("beams" for 1xx ...).
     static CString FamilyName(int comType);

@@ -57,7 +57,7 @@ CString FindNulSetting(const std::vector<AttrRow>& rows)
         };
         for (const auto& t : texts)
             if (t.first->str().find(L'\0') != std::wstring::npos)
-                return NulProblem(L"rebar_setting", t.second, L"setting " + r.name);
+                return NulProblem(CString(kSettingsTable), t.second, L"setting " + r.name);
     }
     return CString();
 }
@@ -90,8 +90,11 @@ const FamilySettings* SettingsOf(int family)
         "SELECT parmname, parmvalue, caption, datatype, parmtype, exp, invalid_msg "
         "FROM rebar_setting WHERE family = 0 OR family = ?1 ORDER BY family <> 0, seq, rowid");
     settings.Bind(1, family);
-    while (settings.Next())
-        Overlay(read.rows, read.where, ReadAttrRow(settings));
+    while (settings.Next()) {
+        AttrRow row = ReadAttrRow(settings);
+        row.table = kSettingsTable;
+        Overlay(read.rows, read.where, std::move(row));
+    }
     if (settings.Failed())
         return nullptr;
     read.nulProblem = FindNulSetting(read.rows);
@@ -178,8 +181,10 @@ std::string NulTextSql()
 }
 } // namespace
 
-bool FindNulText(CProjectDatabase& db, long long comId, CString& problem)
+bool FindNulText(CProjectDatabase& db, long long comId, CString& problem, bool* projectWide)
 {
+    if (projectWide)
+        *projectWide = false;
     // Made once: the statement is kept by its text for reuse.
     static const std::string query = NulTextSql();
     Statement s(db, query.c_str());
@@ -202,6 +207,8 @@ bool FindNulText(CProjectDatabase& db, long long comId, CString& problem)
         return true;
     }
     problem = settings->nulProblem;
+    if (projectWide)
+        *projectWide = !problem.IsEmpty();
     return !problem.IsEmpty();
 }
 

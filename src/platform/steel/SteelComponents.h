@@ -63,7 +63,14 @@ struct AttrRow
     CString invalidMsg;
     int hide = 0;
     int subComType = 0;
+    // The project-wide table the row comes from (kSettingsTable for a rebar
+    // setting no parameter of the component overlays), null for the
+    // component's own row.
+    const char* table = nullptr;
 };
+
+// The table of the rebar settings, named where a value of it is.
+inline constexpr char kSettingsTable[] = "rebar_setting";
 
 // The component's type code and floor id; false for an unknown component (or
 // no project).
@@ -85,7 +92,9 @@ bool CheckInputRows(CProjectDatabase& db, long long comId, CString& problem, CSt
 // The problem names the first ("the value of component_parm.parmvalue
 // (parameter szj) holds a NUL character"). A failed read answers true, with
 // the project's error as the problem.
-bool FindNulText(CProjectDatabase& db, long long comId, CString& problem);
+// projectWide, when given, says whether the problem is of the settings, which
+// are the project's, not the component's own.
+bool FindNulText(CProjectDatabase& db, long long comId, CString& problem, bool* projectWide = nullptr);
 
 // The component's effective attribute rows: the rebar settings of every family,
 // then of its family, then its own parameters; a name keeps its first place and

@@ -97,13 +97,13 @@ bool RecordState(CProjectDatabase& project, long long comId, const CComponentCal
     std::string prints;
     bool changed = false;
     if (!CInputFingerprint::AtSave(project, verdict.taken, comId, prints, changed)) return false;
-    steelsql::Statement st(project, "INSERT OR REPLACE INTO component_calc (com_id, state, reason, changed, inputs) "
-                                    "VALUES (?1, ?2, ?3, ?4, ?5)");
+    const CComponentCalcState::State state = changed ? CComponentCalcState::kChanged : verdict.state;
+    steelsql::Statement st(project, "INSERT OR REPLACE INTO component_calc (com_id, state, reason, inputs) "
+                                    "VALUES (?1, ?2, ?3, ?4)");
     st.Bind(1, comId);
-    st.Bind(2, std::string(CComponentCalcState::StoredName(verdict.state)));
+    st.Bind(2, std::string(CComponentCalcState::StoredName(state)));
     st.Bind(3, verdict.reason);
-    st.Bind(4, changed ? 1 : 0);
-    st.Bind(5, prints);
+    st.Bind(4, prints);
     return st.Ok() && st.Run();
 }
 

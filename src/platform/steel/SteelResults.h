@@ -41,8 +41,8 @@ bool DropCalculatedRows(CProjectDatabase& project, long long comId);
 bool RecordFloors(CProjectDatabase& project, long long comId);
 
 // Writes the component's calculation state and the prints of its inputs (a
-// verdict of kNone forgets it), marked changed when they changed while it was
-// calculated. Call inside the transaction of the save that writes its rows.
+// verdict of kNone forgets it), the state changed in place of the verdict's
+// when they changed while it was calculated. Call inside the transaction of the save that writes its rows.
 // false on failure.
 bool RecordState(CProjectDatabase& project, long long comId, const CComponentCalcState::Verdict& verdict);
 

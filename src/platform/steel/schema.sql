@@ -441,3 +441,32 @@ DROP TRIGGER IF EXISTS component_drawing_removed;
 ALTER TABLE component_calc ADD COLUMN inputs TEXT;
 -- A component held whole and unchanged was calculated from what it has today.
 UPDATE component_calc SET inputs = tv_input_prints(com_id) WHERE state = 'whole' AND changed = 0;
+
+-- @version 8
+-- A component's last calculation is one state: 'changed' (its inputs changed
+-- while it was calculated; carried over from version 6, since) takes the place
+-- of the flag version 6 kept beside the state, so that no reader can take the
+-- state without it. The table is made again for its new check; the trigger
+-- that takes a component's rows along names it, and is made again with it.
+DROP TRIGGER IF EXISTS component_rows_go_with_it;
+CREATE TABLE component_calc_v8 (
+    com_id  INTEGER PRIMARY KEY REFERENCES component(id) ON DELETE CASCADE,
+    state   TEXT NOT NULL CHECK (state IN ('whole', 'short', 'refused', 'skipped', 'changed')),
+    reason  TEXT NOT NULL DEFAULT '',
+    inputs  TEXT
+);
+INSERT INTO component_calc_v8 (com_id, state, reason, inputs)
+SELECT com_id, CASE WHEN changed = 1 THEN 'changed' ELSE state END, reason, inputs FROM component_calc;
+DROP TABLE component_calc;
+ALTER TABLE component_calc_v8 RENAME TO component_calc;
+CREATE TRIGGER component_rows_go_with_it AFTER DELETE ON component
+BEGIN
+    DELETE FROM component_input WHERE com_id = OLD.id;
+    DELETE FROM component_parm WHERE com_id = OLD.id;
+    DELETE FROM component_attr WHERE com_id = OLD.id;
+    DELETE FROM component_vector WHERE com_id = OLD.id;
+    DELETE FROM component_drawing WHERE com_id = OLD.id;
+    DELETE FROM result_row WHERE com_id = OLD.id;
+    DELETE FROM graphic_result_row WHERE comid = OLD.id;
+    DELETE FROM component_calc WHERE com_id = OLD.id;
+END;

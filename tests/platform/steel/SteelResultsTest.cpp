@@ -311,7 +311,7 @@ TEST_F(SteelResults, EverySaveReplacesAllTheComponentHad)
 // as the calculation's verdict hands it to the save: a save that fails or a
 // batch given up keeps the state the earlier rows had, a save with no verdict
 // forgets it. With the state go the prints of its inputs taken before the
-// calculation read them, marked changed when the project moved under it.
+// calculation read them; the state is changed when the project moved under it.
 TEST_F(SteelResults, TheCalculationStateGoesWithTheRows)
 {
     using State = CComponentCalcState;
@@ -320,14 +320,14 @@ TEST_F(SteelResults, TheCalculationStateGoesWithTheRows)
         AddRow(*rows, name, L"C", 25, 2, 50.44, L"0");
         return CComponentGjManager::SetCalResultDataSet(id, rows.get(), verdict);
     };
-    const char* const states = "SELECT com_id, state, reason, changed FROM component_calc ORDER BY com_id";
+    const char* const states = "SELECT com_id, state, reason FROM component_calc ORDER BY com_id";
 
     ASSERT_EQ(save(1, L"a", {State::kWhole, CString(), nullptr}), 1);
     ASSERT_EQ(CAccessGraphicsResultTable::Instance()->InsertResult(
                   std::unique_ptr<NDataModelDataSet>(CAccessGraphicsResultTable::Instance()->GetEmptyDataSet()).get(),
                   {2, 3}, {State::kShort, L"1 rule-script run failed", nullptr}),
               1);
-    EXPECT_EQ(Query(states), L"1|whole||0;2|short|1 rule-script run failed|0;3|short|1 rule-script run failed|0");
+    EXPECT_EQ(Query(states), L"1|whole|;2|short|1 rule-script run failed;3|short|1 rule-script run failed");
 
     // Refused, but the rows stay: so does the state they were saved with.
     Fixture("CREATE TEMP TRIGGER refuse BEFORE INSERT ON result_row WHEN NEW.GJLB = 'boom' "
@@ -337,7 +337,7 @@ TEST_F(SteelResults, TheCalculationStateGoesWithTheRows)
     EXPECT_EQ(save(2, L"boom", {State::kRefused, L"why", nullptr}), 1);
     std::vector<std::pair<long long, CString>> unsaved;
     EXPECT_EQ(Project()->CommitBatch(unsaved), 0);
-    EXPECT_EQ(Query(states), L"1|whole||0;2|short|1 rule-script run failed|0;3|short|1 rule-script run failed|0");
+    EXPECT_EQ(Query(states), L"1|whole|;2|short|1 rule-script run failed;3|short|1 rule-script run failed");
 
     // The prints stored are those taken before the read, not those of the save.
     const CInputFingerprint::Taken taken = CInputFingerprint::Take(*Project(), {2});
@@ -357,5 +357,5 @@ TEST_F(SteelResults, TheCalculationStateGoesWithTheRows)
     EXPECT_EQ(save(3, L"c", {State::kWhole, CString(), &moved}), 1);
 
     EXPECT_EQ(save(1, L"c", {}), 1);
-    EXPECT_EQ(Query(states), L"2|refused|why|0;3|whole||1");
+    EXPECT_EQ(Query(states), L"2|refused|why;3|changed|");
 }
