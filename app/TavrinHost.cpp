@@ -68,13 +68,14 @@ const char* const kHelp =
     "                                 it holds whole; names the others\n"
     "  upgrade PROJECT.db             bring a project made by an older version to this\n"
     "                                 version's format (calc does it too), put back\n"
-    "                                 triggers it lacks, and remove rows of components\n"
-    "                                 the project no longer has\n"
+    "                                 triggers it lacks, remove rows of components\n"
+    "                                 the project no longer has, and keep a write-ahead\n"
+    "                                 log\n"
     "\n"
     "Messages go to standard error, results to standard output. Exit status: 0 on\n"
     "success, 1 when a calculation or a project operation failed, or when bill or\n"
-    "results name a component refused, short, not calculated or stale, 2 for bad\n"
-    "usage.\n"
+    "results name a component refused, short, not calculated, stale or calculated by\n"
+    "another version of the engine, 2 for bad usage.\n"
     "Logs are written to the folder named by TAVRIN_SYSDATA (default: the module's).\n";
 
 void Err(const CString& text)
@@ -312,6 +313,12 @@ int CmdUpgrade(int argc, char** argv)
         return 1;
     }
     for (const CString& name : restored) std::fprintf(stderr, "trigger %s put back\n", name.ToUtf8().c_str());
+    // A project another program switched to a rollback journal keeps writers
+    // waiting for the component being calculated: back to the log.
+    if (!db->UseWriteAheadLog()) {
+        Err(db->GetLastError());
+        return 1;
+    }
     return RemoveOrphanRows();
 }
 
@@ -454,19 +461,24 @@ int CmdCalc(int argc, char** argv)
         batch.clear();
     };
     CComponentExcute::BeginCalculationRun();
+    const bool readsForTheBatch = db->JournalMode() == "wal";
     const auto start = std::chrono::steady_clock::now();
     for (const auto& listed : todo) {
         if (tty) ShowProgress(done, static_cast<int>(todo.size()), listed);
         ++done;
-        // The component as it is now: another program may have changed its
-        // type or drawing since the list was read, and the caches are dropped
-        // when it has committed anything.
-        CInputFingerprint::Refresh(*db);
         // A component's reads are of one moment, its type and drawing among
         // them, so that its inputs agree with each other and with the prints
         // taken of them, and take the project's shared lock once instead of
-        // once per read: another program's write waits for this component at most.
+        // once per read. With the write-ahead log the moment lasts until the
+        // batch is written: another program's write waits for no read, and a
+        // moment after its commit costs every page read again and a look at
+        // the project-wide prints. With a rollback journal it ends with the
+        // component, which another program's write waits for.
         db->BeginRead();
+        // The component as it is at that moment: another program may have
+        // changed its type or drawing since the list was read, and the caches
+        // are dropped when it has changed a project-wide input.
+        CInputFingerprint::Refresh(*db);
         CProjectReport::Component c;
         int found = 0;
         if (!CProjectReport::ReadComponent(listed.id, c, found) || !found) {
@@ -506,7 +518,7 @@ int CmdCalc(int argc, char** argv)
             if (!CComponentCalcState::Record(c.id, CComponentCalcState::kShort, thrown))
                 thrown += L"; its state could not be recorded: " + db->GetLastError();
         }
-        db->EndRead();
+        if (!readsForTheBatch) db->EndRead();
         const std::vector<CString> problems = Problems(thrown);
         const CCalcReport* report = CCalcReport::Instance();
         // A component that lost bars, to a failed run or to a value or bar text
@@ -525,6 +537,7 @@ int CmdCalc(int argc, char** argv)
             std::fprintf(stderr, "component %d (type %d, %s) failed\n", c.id, c.comType, c.name.ToUtf8().c_str());
     }
     if (db->InBatch()) endBatch();
+    db->EndRead();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (tty) std::fputs("\r\033[K", stderr);
@@ -558,7 +571,14 @@ bool TypeHasCalculation(int comType, bool drawn)
 // How a component's last calculation leaves it in the bill. kNoCalculation:
 // its type has none and it has nothing in the bill; kLeftOver: its type has
 // none now, but the rows of its last calculation are still billed.
-enum class Held { kWhole, kRefused, kShort, kNotCalculated, kChanged, kLeftOver, kNoCalculation };
+enum class Held { kWhole, kRefused, kShort, kNotCalculated, kChanged, kLeftOver, kNoCalculation, kOtherEngine };
+
+// What bill and results say of the components another engine calculated, in one line.
+CString OtherEngine(int n)
+{
+    return CString(Count(n, "component was", "components were") +
+                   " calculated by another version of the engine: calculate " + (n == 1 ? "it" : "them") + " again");
+}
 
 // The groups' words joined: "its parameters and its input rows".
 CString GroupWords(const std::vector<int>& groups)
@@ -600,6 +620,11 @@ Held HeldAs(const CProjectReport::CalcState& c, const std::string& today, CStrin
             why.Format(L"its type is now %d, which has no calculation", c.comType);
         line += why + L"; the rows of its last calculation are still in the bill";
         return Held::kLeftOver;
+    }
+    // Only today's engine vouches for a calculation, whatever it recorded.
+    if (c.otherEngine) {
+        line = projectWide ? CString() : OtherEngine(1);
+        return Held::kOtherEngine;
     }
     if (c.changed) {
         line += c.noInputs ? L"changed since it was calculated" : L"its inputs changed while it was calculated";
@@ -768,6 +793,7 @@ struct BillAccount {
     int noCalculation = 0;     // their type has no calculation: nothing to bill
     int whole = 0;             // of those with a calculation, held whole
     int refused = 0, shortRows = 0, notCalculated = 0, changed = 0, leftOver = 0, stale = 0, badRows = 0;
+    int otherEngine = 0;
     double gramsIn = 0;        // weight of the rows in the bill of those not held whole
     std::vector<CString> lines;
 
@@ -810,6 +836,7 @@ BillAccount AccountFor(const std::vector<CProjectReport::CalcState>& states, con
         // Stale rows say more of what changed than a changed floor table does.
         case Held::kChanged: ++(stale && line.IsEmpty() ? a.stale : a.changed); break;
         case Held::kLeftOver: ++a.leftOver; break;
+        case Held::kOtherEngine: ++a.otherEngine; break;
         default: ++(stale ? a.stale : a.badRows); break;
         }
         if (how != Held::kWhole && !line.IsEmpty()) a.lines.push_back(line);
@@ -823,6 +850,7 @@ BillAccount AccountFor(const std::vector<CProjectReport::CalcState>& states, con
                     CString(Count(changedBy[g], "component was", "components were")).GetString());
         wideLines.push_back(line);
     }
+    if (a.otherEngine) wideLines.insert(wideLines.begin(), OtherEngine(a.otherEngine));
     a.lines.insert(a.lines.begin(), wideLines.begin(), wideLines.end());
     return a;
 }
@@ -840,6 +868,7 @@ void PrintAccount(const BillAccount& a)
     kind(a.refused, "refused");
     kind(a.shortRows, "calculated with failures");
     kind(a.changed, "changed since they were calculated");
+    kind(a.otherEngine, "calculated by another version of the engine");
     kind(a.leftOver, "with no calculation for their type now");
     kind(a.notCalculated, "not calculated");
     kind(a.stale, "stale");

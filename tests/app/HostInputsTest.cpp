@@ -325,48 +325,6 @@ TEST_F(HostInputsRead, EveryTableCalcReadsIsPrinted)
         EXPECT_TRUE(covered.count(table) || table == "tv_project") << table << " is neither printed nor an output";
 }
 
-// A project of version 6 bills as before right after its upgrade: a component
-// held whole and unchanged gets today's prints; one its triggers marked
-// changed stays named.
-struct UpgradeCase {
-    const char* name;
-    const char* edit;       // on the project of version 6
-    std::string says;       // on the bill's standard error ("": exit 0, the bill as before)
-};
-
-void PrintTo(const UpgradeCase& c, std::ostream* os) { *os << c.name; }
-
-const UpgradeCase kUpgradeCases[] = {
-    {"whole", "", ""},
-    {"changed", "UPDATE component_calc SET changed = 1 WHERE com_id = 1003",
-     "components the bill does not hold whole: 1 (1 changed since they were calculated); "},
-};
-
-class HostInputsUpgrade : public OnCalculatedDemo<UpgradeCase>
-{
-};
-
-TEST_P(HostInputsUpgrade, BillsAsBefore)
-{
-    const UpgradeCase& c = GetParam();
-    tavrintest::SysDataFolder dir("tavrin-inputs-upgrade");
-    const fs::path db = CopyOf(Calculated(), dir, std::string(hosttest::kBackToVersion6) + c.edit);
-    const HostRun up = Host("upgrade " + Q(db));
-    EXPECT_EQ(0, up.status) << up.err;
-    EXPECT_TRUE(Has(up.err, "schema version 7")) << up.err;
-    const HostRun bill = Host("bill " + Q(db));
-    EXPECT_EQ(c.says.empty() ? 0 : 1, bill.status) << bill.err;
-    EXPECT_TRUE(Has(bill.err, c.says)) << bill.err;
-    if (c.says.empty()) {
-        EXPECT_EQ(Host("bill " + Q(Calculated())).out, bill.out);
-        EXPECT_TRUE(Has(bill.out, "total                                       8110.44\n")) << bill.out;
-    } else {
-        EXPECT_TRUE(Has(bill.err, "  component 1003: changed since it was calculated\n")) << bill.err;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Version6, HostInputsUpgrade, ::testing::ValuesIn(kUpgradeCases), tavrintest::ByCaseName());
-
 // Another program edits components of a larger project while calc runs, as a
 // surveyor would: its edits get in, and the bill after is today's or names
 // what is not.

@@ -103,10 +103,11 @@ inline constexpr char kBackToVersion5[] =
     "DELETE FROM graphic_result_row WHERE comid = OLD.id; END; "
     "UPDATE tv_project SET value = '5' WHERE name = 'schema_version';";
 
-// Undoes what version 7 added (the prints of a calculation's inputs): a
-// project made now reads as one of version 6.
+// Undoes what versions 7 and 9 added (the prints of a calculation's inputs,
+// the engine that made it): a project made now reads as one of version 6.
 inline constexpr char kBackToVersion6[] =
-    "ALTER TABLE component_calc DROP COLUMN inputs; UPDATE tv_project SET value = '6' WHERE name = 'schema_version';";
+    "ALTER TABLE component_calc DROP COLUMN engine; ALTER TABLE component_calc DROP COLUMN inputs; "
+    "UPDATE tv_project SET value = '6' WHERE name = 'schema_version';";
 
 inline HostRun Calc(const std::string& db, const std::string& id = "")
 {

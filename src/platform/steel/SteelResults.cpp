@@ -1,6 +1,7 @@
 #include "platform/steel/SteelResults.h"
 
 #include <strings.h>
+#include "platform/steel/CEngineIdentity.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/SteelSql.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -97,13 +98,14 @@ bool RecordState(CProjectDatabase& project, long long comId, const CComponentCal
     std::string prints;
     bool changed = false;
     if (!CInputFingerprint::AtSave(project, verdict.taken, comId, prints, changed)) return false;
-    steelsql::Statement st(project, "INSERT OR REPLACE INTO component_calc (com_id, state, reason, changed, inputs) "
-                                    "VALUES (?1, ?2, ?3, ?4, ?5)");
+    steelsql::Statement st(project, "INSERT OR REPLACE INTO component_calc (com_id, state, reason, changed, inputs, "
+                                    "engine) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
     st.Bind(1, comId);
     st.Bind(2, std::string(CComponentCalcState::StoredName(verdict.state)));
     st.Bind(3, verdict.reason);
     st.Bind(4, changed ? 1 : 0);
     st.Bind(5, prints);
+    st.Bind(6, std::string(CEngineIdentity::Get()));
     return st.Ok() && st.Run();
 }
 

@@ -40,8 +40,8 @@ bool DropCalculatedRows(CProjectDatabase& project, long long comId);
 // written. false on failure (the reason in the project's last error).
 bool RecordFloors(CProjectDatabase& project, long long comId);
 
-// Writes the component's calculation state and the prints of its inputs (a
-// verdict of kNone forgets it), marked changed when they changed while it was
+// Writes the component's calculation state, the prints of its inputs and the
+// engine that made it (CEngineIdentity; a verdict of kNone forgets it), marked changed when they changed while it was
 // calculated. Call inside the transaction of the save that writes its rows.
 // false on failure.
 bool RecordState(CProjectDatabase& project, long long comId, const CComponentCalcState::Verdict& verdict);

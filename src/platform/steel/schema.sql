@@ -441,3 +441,15 @@ DROP TRIGGER IF EXISTS component_drawing_removed;
 ALTER TABLE component_calc ADD COLUMN inputs TEXT;
 -- A component held whole and unchanged was calculated from what it has today.
 UPDATE component_calc SET inputs = tv_input_prints(com_id) WHERE state = 'whole' AND changed = 0;
+
+-- @version 8
+-- Reserved: changes nothing on its own.
+
+-- @version 9
+-- The engine that made each calculation (CEngineIdentity: a hash of its
+-- sources, made by the build): bill and results hold only today's engine's
+-- calculations whole. A calculation carried over from an earlier version
+-- names none, and is held by nobody until it is calculated again: the change
+-- flags of version 6 missed edits, and the engines before read texts that
+-- today's refuses.
+ALTER TABLE component_calc ADD COLUMN engine TEXT;
