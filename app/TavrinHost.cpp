@@ -70,13 +70,14 @@ const char* const kHelp =
     "                                 it holds whole; names the others\n"
     "  upgrade PROJECT.db             bring a project made by an older version to this\n"
     "                                 version's format (calc does it too), put back\n"
-    "                                 triggers it lacks, and remove rows of components\n"
-    "                                 the project no longer has\n"
+    "                                 triggers it lacks, remove rows of components\n"
+    "                                 the project no longer has, and keep a write-ahead\n"
+    "                                 log\n"
     "\n"
     "Messages go to standard error, results to standard output. Exit status: 0 on\n"
     "success, 1 when a calculation or a project operation failed, or when bill or\n"
-    "results name a component refused, short, not calculated or stale, 2 for bad\n"
-    "usage.\n"
+    "results name a component refused, short, not calculated, stale or calculated by\n"
+    "another version of the engine, 2 for bad usage.\n"
     "Logs are written to the folder named by TAVRIN_SYSDATA (default: the module's).\n";
 
 void Err(const CString& text)
@@ -314,6 +315,12 @@ int CmdUpgrade(int argc, char** argv)
         return 1;
     }
     for (const CString& name : restored) std::fprintf(stderr, "trigger %s put back\n", name.ToUtf8().c_str());
+    // A project another program switched to a rollback journal keeps writers
+    // waiting for the component being calculated: back to the log.
+    if (!db->UseWriteAheadLog()) {
+        Err(db->GetLastError());
+        return 1;
+    }
     return RemoveOrphanRows();
 }
 
@@ -364,6 +371,7 @@ enum class Outcome {
     kNotCalculated,  // the bill: not calculated since it was made
     kStale,          // the bill: calculated for a floor that has changed since
     kOutOfRange,     // the bill: rows or its id out of range, left out of the bill
+    kOtherEngine,    // the bill: calculated by another version of the engine
     kCount
 };
 
@@ -388,6 +396,7 @@ const OutcomeWords kOutcomeWords[] = {
     {nullptr, "not calculated", true},
     {nullptr, "stale", true},
     {nullptr, "with rows out of range", true},
+    {nullptr, "calculated by another version of the engine", true},
 };
 static_assert(sizeof kOutcomeWords / sizeof kOutcomeWords[0] == static_cast<size_t>(Outcome::kCount),
               "every outcome has its words");
@@ -413,7 +422,7 @@ const CountWords kCalcCounts[] = {
 // The kinds of the bill's account, in its order.
 const CountWords kBillKinds[] = {
     {"refused", false}, {"calculated with failures", false}, {"changed since they were calculated", false},
-    {"with no calculation for their type now", false}, {"not calculated", false}, {"stale", false},
+    {"calculated by another version of the engine", false}, {"with no calculation for their type now", false}, {"not calculated", false}, {"stale", false},
     {"with rows out of range", false},
 };
 
@@ -566,18 +575,23 @@ int CmdCalc(int argc, char** argv)
         batch.clear();
     };
     CComponentExcute::BeginCalculationRun();
+    const bool readsForTheBatch = db->JournalMode() == "wal";
     const auto start = std::chrono::steady_clock::now();
     for (const auto& listed : todo) {
         if (tty) ShowProgress(static_cast<int>(outcomes.size()), static_cast<int>(todo.size()), listed);
-        // The component as it is now: another program may have changed its
-        // type or drawing since the list was read, and the caches are dropped
-        // when it has committed anything.
-        CInputFingerprint::Refresh(*db);
         // A component's reads are of one moment, its type and drawing among
         // them, so that its inputs agree with each other and with the prints
         // taken of them, and take the project's shared lock once instead of
-        // once per read: another program's write waits for this component at most.
+        // once per read. With the write-ahead log the moment lasts until the
+        // batch is written: another program's write waits for no read, and a
+        // moment after its commit costs every page read again and a look at
+        // the project-wide prints. With a rollback journal it ends with the
+        // component, which another program's write waits for.
         db->BeginRead();
+        // The component as it is at that moment: another program may have
+        // changed its type or drawing since the list was read, and the caches
+        // are dropped when it has changed a project-wide input.
+        CInputFingerprint::Refresh(*db);
         CProjectReport::Component c;
         int found = 0;
         if (!CProjectReport::ReadComponent(listed.id, c, found) || !found) {
@@ -616,7 +630,7 @@ int CmdCalc(int argc, char** argv)
             if (!CComponentCalcState::Record(c.id, CComponentCalcState::kShort, thrown))
                 thrown += L"; its state could not be recorded: " + db->GetLastError();
         }
-        db->EndRead();
+        if (!readsForTheBatch) db->EndRead();
         const CCalcReport* report = CCalcReport::Instance();
         // A component that lost bars, to a failed run, a script the project
         // lacks or a value or bar text it could not read, is not calculated:
@@ -639,6 +653,7 @@ int CmdCalc(int argc, char** argv)
         if (std::chrono::steady_clock::now() - batchStart >= batchTime) endBatch();
     }
     if (db->InBatch()) endBatch();
+    db->EndRead();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (tty) std::fputs("\r\033[K", stderr);
@@ -668,6 +683,13 @@ bool TypeHasCalculation(int comType, bool drawn)
     if (it == known.end())
         it = known.emplace(key, CComponentExcute::HasCalculation(comType, drawn ? 1 : 0) != 0).first;
     return it->second;
+}
+
+// What bill and results say of the components another engine calculated, in one line.
+CString OtherEngine(int n)
+{
+    return CString(Count(n, "component was", "components were") +
+                   " calculated by another version of the engine: calculate " + (n == 1 ? "it" : "them") + " again");
 }
 
 // The groups' words joined: "its parameters and its input rows".
@@ -715,6 +737,11 @@ Outcome HeldAs(const CProjectReport::CalcState& c, const std::string& today, CSt
             why.Format(L"its type is now %d, which has no calculation", c.comType);
         line += why + L"; the rows of its last calculation are still in the bill";
         return Outcome::kLeftOver;
+    }
+    // Only today's engine vouches for a calculation, whatever it recorded.
+    if (c.otherEngine) {
+        line = projectWide ? CString() : OtherEngine(1);
+        return Outcome::kOtherEngine;
     }
     const CComponentCalcState::State state = CComponentCalcState::FromStoredName(c.state);
     if (state == CComponentCalcState::kChanged) {
@@ -980,6 +1007,8 @@ BillAccount AccountFor(const std::vector<CProjectReport::CalcState>& states, con
                     CString(Count(changedBy[g], "component was", "components were")).GetString());
         wideLines.push_back(line);
     }
+    const auto otherEngine = std::count(a.notWhole.begin(), a.notWhole.end(), Outcome::kOtherEngine);
+    if (otherEngine) wideLines.insert(wideLines.begin(), OtherEngine(static_cast<int>(otherEngine)));
     a.lines.insert(a.lines.begin(), wideLines.begin(), wideLines.end());
     return a;
 }

@@ -8,9 +8,11 @@
 // Counters: calculated components per second, time per calculated component,
 // fast script runs per second, peak resident memory of the process.
 // The second argument picks the mix: 0 every demo component (155 copies are
-// the 3,255-component building), 1 the frame beam KL1 and the frame column
-// KZ1 alone (the mix the first speed figures were taken on, before the other
-// families calculated).
+// the 3,255-component building, 101 the 2,121-component one), 1 the frame
+// beam KL1 and the frame column KZ1 alone (the mix the first speed figures
+// were taken on, before the other families calculated). Another program
+// writing the project while calc runs: BM_BuildingHost with its third
+// argument 1, and BM_WriterWait, how long its writes wait.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -20,10 +22,13 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../app/TavrinHost.h"
@@ -172,14 +177,90 @@ void Report(benchmark::State& state, int calculated, double seconds, double cpu,
     state.counters["peak MB"] = PeakMegabytes();
 }
 
-// "tavrin calc BUILDING.db" on a fresh copy of the project file, saves and logs included.
+// Another program: writes one statement again and again, each with an
+// ordinary busy timeout (the sqlite3 shell's .timeout 5000), a pause between,
+// until stopped; how long each write took, and how many did not get in.
+class Writer
+{
+public:
+    Writer(const fs::path& db, std::string sql, std::chrono::microseconds pause)
+        : m_db(db.string()), m_sql(std::move(sql)), m_pause(pause), m_thread([this] { Run(); })
+    {
+    }
+    ~Writer() { Stop(); }
+    void Stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable()) m_thread.join();
+    }
+    std::vector<double> waits;   // ms
+    int lockedOut = 0;
+
+private:
+    void Run()
+    {
+        sqlite3* h = nullptr;
+        sqlite3_open_v2(m_db.c_str(), &h, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(h, 5000);
+        // Its commits are not synced: what it waits for is the project's lock.
+        sqlite3_exec(h, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+        while (!m_stop) {
+            const auto start = std::chrono::steady_clock::now();
+            if (sqlite3_exec(h, m_sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) ++lockedOut;
+            waits.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            std::this_thread::sleep_for(m_pause);
+        }
+        sqlite3_close(h);
+    }
+    std::string m_db, m_sql;
+    std::chrono::microseconds m_pause;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// "tavrin bill PROJECT.db", its output thrown away: its exit status.
+int Bill(const fs::path& db)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int out = dup(STDOUT_FILENO), err = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    std::string path = db.string();
+    char cmd[] = "tavrin", bill[] = "bill";
+    char* argv[] = {cmd, bill, path.data(), nullptr};
+    const int status = RunTavrin(3, argv);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    dup2(out, STDOUT_FILENO);
+    dup2(err, STDERR_FILENO);
+    close(out);
+    close(err);
+    close(null);
+    return status;
+}
+
+void Exec(const fs::path& db, const std::string& sql)
+{
+    sqlite3* h = nullptr;
+    if (sqlite3_open(db.c_str(), &h) != SQLITE_OK || sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        std::abort();
+    sqlite3_close(h);
+}
+
+// "tavrin calc BUILDING.db" on a fresh copy of the project file, saves and
+// logs included. With the third argument 1, another program commits to the
+// project's own row (no input of any calculation) every millisecond while it
+// runs: the commits flag no component ("bill exit" 0, the bill after holds
+// every component whole) and cost calc little, against the same run quiet (0).
 void BM_BuildingHost(benchmark::State& state)
 {
     const Building& b = MakeBuilding(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     WarmUp(b);
     const fs::path work = b.pristine.parent_path() / "work.db";
-    int calculated = 0;
-    double seconds = 0, cpu = 0;
+    int calculated = 0, billStatus = 0;
+    double seconds = 0, cpu = 0, writes = 0;
     unsigned long runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -189,23 +270,86 @@ void BM_BuildingHost(benchmark::State& state)
         CProjectDatabase::Release();
         const unsigned long before = CScriptControl::TotalStats().preludeRuns;
         state.ResumeTiming();
+        std::unique_ptr<Writer> writer;
+        if (state.range(2) == 1)
+            writer = std::make_unique<Writer>(
+                work, "INSERT OR REPLACE INTO tv_project (name, value) VALUES ('note', hex(randomblob(4)))",
+                std::chrono::milliseconds(1));
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = CpuSeconds();
         std::string path = work.string();
         char cmd[] = "tavrin", calc[] = "calc";
         char* argv[] = {cmd, calc, path.data(), nullptr};
-        if (RunTavrin(3, argv) != 0) {
+        const int status = RunTavrin(3, argv);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += CpuSeconds() - cpuStart;
+        if (writer) writer->Stop();
+        if (status != 0) {
             state.SkipWithError("tavrin calc failed");
             return;
         }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        cpu += CpuSeconds() - cpuStart;
         calculated += n;
         runs += CScriptControl::TotalStats().preludeRuns - before;
+        if (writer) {
+            writes += static_cast<double>(writer->waits.size());
+            billStatus = std::max(billStatus, Bill(work));
+        }
     }
     Report(state, calculated, seconds, cpu, runs);
+    if (state.range(2) == 1) {
+        state.counters["writes"] = writes;
+        state.counters["bill exit"] = billStatus;
+    }
 }
-BENCHMARK(BM_BuildingHost)->Args({50, 0})->Args({50, 1})->Args({155, 0})->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_BuildingHost)
+    ->Args({50, 0, 0})
+    ->Args({50, 1, 0})
+    ->Args({101, 0, 0})
+    ->Args({101, 0, 1})
+    ->Args({155, 0, 0})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+// How long another program's write waits while calc runs: the demo with KL1's
+// through-bar script made to take the second argument's milliseconds per run,
+// and a writer with a 5 s busy timeout writing a table of its own every 50 ms.
+// The first argument is the journal: 0 the write-ahead log (a project's own),
+// 1 a rollback journal (another program switched it), under which the write
+// waits for the component being calculated.
+void BM_WriterWait(benchmark::State& state)
+{
+    const Building& b = MakeBuilding(3, 0);
+    WarmUp(b);
+    const fs::path work = b.pristine.parent_path() / "waits.db";
+    std::vector<double> waits;
+    int lockedOut = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::copy_file(b.pristine, work, fs::copy_options::overwrite_existing);
+        Exec(work, "CREATE TABLE note (id INTEGER PRIMARY KEY, value INTEGER); INSERT INTO note VALUES (1, 0); "
+                   "UPDATE macro SET content = 'var tvBusyUntil = new Date().getTime() + " +
+                       std::to_string(state.range(1)) +
+                       "; while (new Date().getTime() < tvBusyUntil) {}\n' || content "
+                       "WHERE key = '构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js';" +
+                       (state.range(0) == 1 ? "PRAGMA journal_mode = DELETE;" : ""));
+        state.ResumeTiming();
+        Writer writer(work, "UPDATE note SET value = value + 1", std::chrono::milliseconds(50));
+        std::string path = work.string();
+        char cmd[] = "tavrin", calc[] = "calc";
+        char* argv[] = {cmd, calc, path.data(), nullptr};
+        const int status = RunTavrin(3, argv);
+        writer.Stop();
+        if (status != 0) return state.SkipWithError("tavrin calc failed");
+        waits.insert(waits.end(), writer.waits.begin(), writer.waits.end());
+        lockedOut += writer.lockedOut;
+    }
+    std::sort(waits.begin(), waits.end());
+    state.counters["writes"] = static_cast<double>(waits.size());
+    state.counters["locked out"] = lockedOut;
+    state.counters["median wait ms"] = waits.empty() ? 0 : waits[waits.size() / 2];
+    state.counters["max wait ms"] = waits.empty() ? 0 : waits.back();
+}
+BENCHMARK(BM_WriterWait)->Args({0, 2000})->Args({1, 2000})->Unit(benchmark::kSecond)->Iterations(1);
 
 // "tavrin bill BUILDING.db" on the building calculated once: the reads of its
 // rows and states in one moment, the sums and the account; the bill itself

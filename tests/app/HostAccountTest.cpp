@@ -155,23 +155,28 @@ TEST_P(HostAccount, NamesWhatTheBillDoesNotHoldWhole)
 
 INSTANTIATE_TEST_SUITE_P(Projects, HostAccount, ::testing::ValuesIn(kCases), tavrintest::ByCaseName());
 
-// A project of the version before kept no states: the upgrade (by itself or
-// by calc) counts a component with rows as calculated whole, so the project
-// bills exactly as before; one without rows counts as not calculated.
+// A project of the version before kept no states: the upgrade counts a
+// component with rows as calculated, by another version of the engine, so
+// that the project bills its rows as before and holds none whole until calc;
+// one without rows counts as not calculated. Upgraded by calc, it bills
+// exactly as before.
 struct UpgradeCase {
     const char* name;
     const char* edit;       // on the project of version 5
     const char* command;
     std::string says;       // on the bill's standard error ("": exit 0, the bill as before)
+                            // (else exit 1, the bill's tables as before)
 };
 
 void PrintTo(const UpgradeCase& c, std::ostream* os) { *os << c.name; }
 
 const UpgradeCase kUpgradeCases[] = {
-    {"upgraded", "", "upgrade", ""},
+    {"upgraded", "", "upgrade",
+     "  21 components were calculated by another version of the engine: calculate them again\n"},
     {"upgraded by calc", "", "calc", ""},
     {"component without rows", "DELETE FROM result_row WHERE com_id = 1001", "upgrade",
-     "components the bill does not hold whole: 1 (1 not calculated)\n  component 1001: not calculated\n"},
+     "  20 components were calculated by another version of the engine: calculate them again\n"
+     "  component 1001: not calculated\n"},
     // Rows kept over every calculation are no calculation.
     {"component with kept rows only", "UPDATE graphic_result_row SET resulttype = '2' WHERE comid = 1084", "upgrade",
      "  component 1084: not calculated\n"},
@@ -196,6 +201,9 @@ TEST_P(HostAccountUpgrade, BillsAsBefore)
     if (c.says.empty()) {
         EXPECT_EQ(before.out, bill.out);
         EXPECT_TRUE(Has(bill.out, "total                                       8110.44\n")) << bill.out;
+    } else if (*c.edit == '\0') {
+        const std::string held = "\nthe bill holds ";
+        EXPECT_EQ(before.out.substr(0, before.out.find(held)), bill.out.substr(0, bill.out.find(held)));
     }
 }
 

@@ -19,6 +19,8 @@
 #include <vector>
 #include <sqlite3.h>
 #include "ProjectSql.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectReport.h"
 #include "support/HostCommand.h"
 #include "support/SysDataFolder.h"
 
@@ -221,7 +223,9 @@ protected:
 TEST_P(UnfinishedWrite, IsRecoveredOrNamed)
 {
     const UnfinishedCase& c = GetParam();
-    if (c.wal) Exec(db, "PRAGMA journal_mode = WAL");
+    // A project keeps a write-ahead log; another program may have switched it
+    // to a rollback journal.
+    if (!c.wal) Exec(db, "PRAGMA journal_mode = DELETE");
     const std::string before = ReadFile(db);
     KillWriterInsideItsTransaction(db);
     const fs::path journal = db.string() + "-journal";
@@ -251,6 +255,7 @@ TEST_P(UnfinishedWrite, IsRecoveredOrNamed)
         }
         EXPECT_FALSE(fs::exists(journal));
         fs::permissions(db, fs::perms::owner_write, fs::perm_options::add);
+        fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::add);
         EXPECT_EQ(s_bill, Host(Args("bill", db.string())).out);
         return;
     }
@@ -277,6 +282,8 @@ const UnfinishedCase kUnfinished[] = {
     {"results of a read-only file", false, "results", kFileReadOnly},
     {"bill in a read-only folder", false, "bill", kFolderReadOnly},
     {"results in a read-only folder", false, "results", kFolderReadOnly},
+    {"bill reads past a write-ahead log in a read-only folder", true, "bill", kFolderReadOnly},
+    {"results reads past a write-ahead log in a read-only folder", true, "results", kFolderReadOnly},
     // A writer could not roll it back either: said as the readers say it.
     {"calc in a read-only folder", false, "calc", kFolderReadOnly},
     {"upgrade in a read-only folder", false, "upgrade", kFolderReadOnly},
@@ -314,6 +321,51 @@ TEST_F(ReadOnlyFolder, RefusesWritersOnly)
         EXPECT_EQ(1, run.status) << command;
         EXPECT_EQ(refused, run.err) << command;
     }
+}
+
+// A project with a write-ahead log and no log beside it, in a folder the
+// reader cannot write, is read as a file nobody writes; a program that may
+// write the folder writes it meanwhile, and the read is not taken for today's.
+TEST_F(ReadOnlyFolder, AWriteWhileItIsReadIsSaid)
+{
+    fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
+    int toParent[2], toChild[2];
+    ASSERT_EQ(0, pipe(toParent));
+    ASSERT_EQ(0, pipe(toChild));
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (geteuid() == 0 && !DropOverrides()) _exit(kCouldNotDrop);
+        CProjectDatabase* project = CProjectDatabase::Instance();
+        std::vector<CProjectReport::Component> all;
+        const char read = project->Open(CString(db.string()), 1) && project->BeginRead() &&
+                                  CProjectReport::ListComponents(all) && all.size() == 21
+                              ? 'y'
+                              : 'n';
+        char go = 0;
+        if (write(toParent[1], &read, 1) != 1 || read != 'y' || ::read(toChild[0], &go, 1) != 1) _exit(2);
+        const bool said = !project->EndRead() &&
+                          project->GetLastError().ToUtf8().find("was written by another program while it was read") !=
+                              std::string::npos;
+        _exit(said ? 0 : 3);
+    }
+    char read = 0;
+    const bool told = ::read(toParent[0], &read, 1) == 1;
+    if (told && read == 'y') {
+        // The writer may write the folder: its log goes into the file when it closes.
+        fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::add);
+        Exec(db, "UPDATE component SET name = name || ' (renamed)' WHERE id = 1001");
+        fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
+    }
+    const char go = 'y';
+    EXPECT_EQ(1, write(toChild[1], &go, 1));
+    int status = 0;
+    waitpid(pid, &status, 0);
+    for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) close(fd);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kCouldNotDrop) GTEST_SKIP() << "cannot run without root's right to write any folder";
+    ASSERT_TRUE(told && read == 'y') << "the reader could not read the project";
+    EXPECT_EQ(0, WEXITSTATUS(status));
 }
 
 struct IncompleteCase {

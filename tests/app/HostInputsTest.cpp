@@ -362,56 +362,6 @@ TEST_F(HostInputsRead, EveryTableCalcReadsIsPrinted)
         EXPECT_TRUE(covered.count(table) || table == "tv_project") << table << " is neither printed nor an output";
 }
 
-// A project of version 6 bills as before right after its upgrade: a component
-// held whole and unchanged gets today's prints; one its triggers marked
-// changed stays named.
-struct UpgradeCase {
-    const char* name;
-    const char* back;       // what makes the project one of an older version
-    const char* edit;       // on the project of that version
-    std::vector<std::string> says;  // on the bill's standard error (none: exit 0, the bill as before)
-};
-
-void PrintTo(const UpgradeCase& c, std::ostream* os) { *os << c.name; }
-
-const UpgradeCase kUpgradeCases[] = {
-    {"whole", hosttest::kBackToVersion6, "", {}},
-    {"changed", hosttest::kBackToVersion6, "UPDATE component_calc SET changed = 1 WHERE com_id = 1003",
-     {"components the bill does not hold whole: 1 (1 changed since they were calculated); ",
-      "  component 1003: changed since it was calculated\n"}},
-    // Version 7's flag beside the state becomes the state.
-    {"changed while calculated, version 7", hosttest::kBackToVersion7,
-     "UPDATE component_calc SET changed = 1 WHERE com_id = 1003",
-     {"components the bill does not hold whole: 1 (1 changed since they were calculated); ",
-      "  component 1003: its inputs changed while it was calculated\n"}},
-    {"whole, version 7", hosttest::kBackToVersion7, "", {}},
-};
-
-class HostInputsUpgrade : public OnCalculatedDemo<UpgradeCase>
-{
-};
-
-TEST_P(HostInputsUpgrade, BillsAsBefore)
-{
-    const UpgradeCase& c = GetParam();
-    tavrintest::SysDataFolder dir("tavrin-inputs-upgrade");
-    const fs::path db = CopyOf(Calculated(), dir, std::string(c.back) + c.edit);
-    const HostRun up = Host("upgrade " + Q(db));
-    EXPECT_EQ(0, up.status) << up.err;
-    EXPECT_TRUE(Has(up.err, "schema version " + std::to_string(CProjectDatabase::GetCurrentSchemaVersion()))) << up.err;
-    const HostRun bill = Host("bill " + Q(db));
-    EXPECT_EQ(c.says.empty() ? 0 : 1, bill.status) << bill.err;
-    for (const std::string& says : c.says) EXPECT_TRUE(Has(bill.err, says)) << says << "\n" << bill.err;
-    if (c.says.empty()) {
-        EXPECT_EQ(Host("bill " + Q(Calculated())).out, bill.out);
-        EXPECT_TRUE(Has(bill.out, "total                                       8110.44\n")) << bill.out;
-    } else {
-        EXPECT_EQ(1, hosttest::Number(db.string(), "SELECT count(*) FROM component_calc WHERE state = 'changed'"));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(OlderVersions, HostInputsUpgrade, ::testing::ValuesIn(kUpgradeCases), tavrintest::ByCaseName());
-
 // Another program edits components of a larger project while calc runs, as a
 // surveyor would: its edits get in, and the bill after is today's or names
 // what is not.

@@ -16,6 +16,7 @@
 #include <vector>
 #include <sqlite3.h>
 #include <unistd.h>
+#include "platform/steel/CEngineIdentity.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "ProjectSql.h"
 #include "HostApart.h"
@@ -465,6 +466,12 @@ TEST_P(HostFloors, RefuseWhatWouldCountAStoreyTwiceOrGuessed)
 
 INSTANTIATE_TEST_SUITE_P(Names, HostFloors, ::testing::ValuesIn(kFloorCases), tavrintest::ByCaseName());
 
+// The bill's tables, without the line that says how many components it holds whole.
+std::string BillTables(const std::string& out)
+{
+    return out.substr(0, out.find("\nthe bill holds "));
+}
+
 // The calculated demo as a program of an older schema version left it: the
 // tables that version's steps make, holding the demo's rows; at version 5,
 // rows without the floors that its upgrade did not record.
@@ -497,6 +504,15 @@ void MakeOlderProject(const fs::path& from, const fs::path& to, int version)
                "UPDATE graphic_result_row SET component_floor = NULL, floor_name = NULL;";
     ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr)) << sqlite3_errmsg(h);
     sqlite3_close(h);
+}
+
+// The calculated project as one of the older version made it, the statements
+// run on it as another program runs them, upgraded: what upgrade says.
+HostRun UpgradeOlder(const fs::path& calculated, const fs::path& db, int version, const std::string& before)
+{
+    MakeOlderProject(calculated, db, version);
+    Exec(db, before);
+    return Host("upgrade " + Q(db));
 }
 
 // Rows an older version saved without their floors' names: the upgrade records
@@ -540,14 +556,13 @@ TEST_P(HostUpgradeFloors, KeepsTheFloorsOfTheRowsItCarries)
     const OlderCase& c = GetParam();
     tavrintest::SysDataFolder dir("tavrin-older");
     const fs::path db = dir / "p.db";
-    MakeOlderProject(Calculated(), db, c.version);
-    Exec(db, c.before);
-    const HostRun up = Host("upgrade " + Q(db));
+    const HostRun up = UpgradeOlder(Calculated(), db, c.version, c.before);
     EXPECT_EQ(0, up.status) << up.err;
     if (!*c.before) {
+        // The rows are carried whole, each with its floor: the tables are the
+        // demo's (no calculation of before is held whole; HostUpgradeEngine).
         const HostRun bill = Host("bill " + Q(db)), demo = Host("bill " + Q(Calculated()));
-        EXPECT_EQ(0, bill.status) << bill.err;
-        EXPECT_EQ(demo.out, bill.out);
+        EXPECT_EQ(BillTables(demo.out), BillTables(bill.out));
         EXPECT_NE(std::string::npos, bill.out.find("8110.44")) << bill.out;
     }
     Exec(db, c.after);
@@ -558,6 +573,115 @@ TEST_P(HostUpgradeFloors, KeepsTheFloorsOfTheRowsItCarries)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, HostUpgradeFloors, ::testing::ValuesIn(kOlderCases), tavrintest::ByCaseName());
+
+// Only today's engine vouches for a calculation: the upgrade of a project
+// an older version calculated keeps its rows, and the bill holds none of them
+// whole until calc, whatever that version read or missed (a bar text it took
+// that today's engine refuses, unit weights changed where its change flags
+// did not look).
+struct EngineCase {
+    const char* name;
+    int version;
+    const char* before;     // SQL on the calculated project of that version, not calculated since
+    int calcStatus;         // calc after the upgrade, and the bill after it
+    const char* total;
+};
+
+void PrintTo(const EngineCase& c, std::ostream* os) { *os << c.name; }
+
+const EngineCase kEngineCases[] = {
+    {"version 4", 4, "", 0, "8110.44"},
+    {"version 5", 5, "", 0, "8110.44"},
+    {"version 6", 6, "", 0, "8110.44"},
+    {"version 6, a component its triggers marked changed", 6, "UPDATE component_calc SET changed = 1 WHERE com_id = 1003",
+     0, "8110.44"},
+    {"version 6, a slip in KZ1's other stirrups", 6,
+     "UPDATE component_input SET value = replace(value, '>C8@200<', '>C8@2,00<') WHERE com_id = 1002 AND field = 'qtgj'",
+     1, "8095.09"},
+    {"version 6, unit weights of C25 changed", 6, "UPDATE specific_gravity SET weight = weight * 1.1 WHERE jb = 'C' AND d = 25",
+     0, "8235.93"},
+};
+
+class HostUpgradeEngine : public OnCalculatedDemo<EngineCase>
+{
+};
+
+TEST_P(HostUpgradeEngine, HoldsNothingWholeUntilCalculated)
+{
+    const EngineCase& c = GetParam();
+    tavrintest::SysDataFolder dir("tavrin-upgrade-engine");
+    const fs::path db = dir / "p.db";
+    const HostRun up = UpgradeOlder(Calculated(), db, c.version, c.before);
+    ASSERT_EQ(0, up.status) << up.err;
+
+    const HostRun bill = Host("bill " + Q(db)), results = Host("results " + Q(db) + " 1001");
+    EXPECT_EQ(1, bill.status) << bill.err;
+    EXPECT_NE(std::string::npos,
+              bill.err.find("  21 components were calculated by another version of the engine: calculate them again\n"))
+        << bill.err;
+    EXPECT_NE(std::string::npos, bill.err.find("components the bill does not hold whole: 21 (21 calculated by another "
+                                               "version of the engine)"))
+        << bill.err;
+    EXPECT_NE(std::string::npos, bill.out.find("the bill holds 0 of the project's 21 components whole")) << bill.out;
+    EXPECT_EQ(1, results.status) << results.err;
+    EXPECT_NE(std::string::npos,
+              results.err.find("1 component was calculated by another version of the engine: calculate it again\n"))
+        << results.err;
+
+    const HostRun calc = Host("calc " + Q(db));
+    EXPECT_EQ(c.calcStatus, calc.status) << calc.err;
+    const HostRun after = Host("bill " + Q(db));
+    EXPECT_EQ(c.calcStatus, after.status) << after.err;
+    EXPECT_NE(std::string::npos, after.out.find("total                                       " + std::string(c.total) + "\n"))
+        << after.out;
+    EXPECT_EQ(std::string::npos, after.err.find("another version of the engine")) << after.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, HostUpgradeEngine, ::testing::ValuesIn(kEngineCases), tavrintest::ByCaseName());
+
+// The engine's identity is the build's: the hash its step makes of the
+// sources today, not a number someone raises. A calculation stores it, and
+// one stored by another engine is named, by bill in one line with the count,
+// until calc calculates the component again.
+class HostEngine : public OnCalculatedDemo<int>
+{
+};
+
+TEST_F(HostEngine, IsTheHashOfTodaysSources)
+{
+    tavrintest::SysDataFolder dir("tavrin-engine-identity");
+    const fs::path made = dir / "identity.cpp";
+    std::string out;
+    ASSERT_EQ(0, tavrintest::RunCommand(std::string(TAVRIN_ENGINE_IDENTITY_STEP) + " -DOUT=" + Q(made) + " -P " +
+                                            Q(fs::path(TAVRIN_SOURCE_DIR) / "cmake" / "EngineIdentity.cmake"),
+                                        out))
+        << out;
+    std::ifstream in(made);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string identity = CEngineIdentity::Get();
+    EXPECT_EQ(64u, identity.size());
+    EXPECT_NE(std::string::npos, text.find("\"" + identity + "\"")) << text;
+    EXPECT_EQ(identity, Answer(Calculated(), "SELECT DISTINCT engine FROM component_calc"));
+}
+
+TEST_F(HostEngine, CalculationsOfAnotherAreNamedUntilCalculatedAgain)
+{
+    tavrintest::SysDataFolder dir("tavrin-engine-other");
+    const fs::path db = CopyOf(Calculated(), dir, "UPDATE component_calc SET engine = 'an engine of before' WHERE "
+                                                  "com_id IN (1001, 1004); UPDATE component_calc SET engine = NULL "
+                                                  "WHERE com_id = 1002");
+    const HostRun bill = Host("bill " + Q(db));
+    EXPECT_EQ(1, bill.status);
+    EXPECT_NE(std::string::npos,
+              bill.err.find("  3 components were calculated by another version of the engine: calculate them again\n"))
+        << bill.err;
+    EXPECT_EQ(BillTables(Host("bill " + Q(Calculated())).out), BillTables(bill.out));
+    EXPECT_EQ(0, Host("results " + Q(db) + " 1003").status);
+    EXPECT_EQ(1, Host("results " + Q(db) + " 1004").status);
+
+    EXPECT_EQ(0, Host("calc " + Q(db) + " 1001 1002 1004").status);
+    EXPECT_EQ(0, Host("bill " + Q(db)).status);
+}
 
 // Two programs that open one older project at once: the one that gets the
 // write lock second finds the upgrade done. Both wait here for a lock the test
@@ -654,8 +778,13 @@ TEST(HostUpgrade, RemovesTheRowsOfMissingComponents)
     for (const char* table : {"result_row", "component_input", "component_parm", "component_attr"})
         EXPECT_EQ("0", Answer(db, std::string("SELECT count(*) FROM ") + table + " WHERE com_id IN (1001, 1084)")) << table;
     EXPECT_EQ("0", Answer(db, "SELECT count(*) FROM graphic_result_row WHERE comid = 1084"));
+    // Nothing is left out of the bill; the calculations of before are held
+    // whole once calculated again.
     const HostRun bill = Host("bill " + Q(db) + " --csv");
-    EXPECT_EQ(0, bill.status) << bill.err;
+    EXPECT_EQ(0u, bill.err.find("components the bill does not hold whole: 19 (19 calculated by another version of "
+                                "the engine); ")) << bill.err;
+    EXPECT_EQ(0, Host("calc " + Q(db)).status);
+    EXPECT_EQ(0, Host("bill " + Q(db) + " --csv").status);
 
     // Upgraded, a component deleted with foreign keys off takes its rows along.
     Exec(db, "DELETE FROM component WHERE id IN (1002, 1081)");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include <sqlite3.h>
+#include "platform/steel/CEngineIdentity.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectFolderLoader.h"
 #include "support/HostCommand.h"
@@ -45,7 +46,8 @@ protected:
         CProjectDatabase* p = CProjectDatabase::Instance();
         ASSERT_TRUE(p->Open(CString(db)));
         ASSERT_TRUE(p->Exec(CString(sql))) << p->GetLastError().ToUtf8();
-        ASSERT_TRUE(p->Exec(L"INSERT INTO component_calc (com_id, state, inputs) SELECT id, 'whole', tv_input_prints(id) FROM component"));
+        ASSERT_TRUE(p->Exec(CString("INSERT INTO component_calc (com_id, state, inputs, engine) SELECT id, 'whole', "
+                                    "tv_input_prints(id), '") + CString(CEngineIdentity::Get()) + L"' FROM component"));
         p->Close();
     }
 

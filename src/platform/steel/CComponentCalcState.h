@@ -10,9 +10,10 @@
 // the verdict it was given, with a copy of its prints.
 //
 // With the state go the prints of the inputs the calculation read
-// (CInputFingerprint), taken before it read them: bill and results compare
-// them with today's. A component whose inputs changed while it was calculated
-// is stored as changed, whatever its calculation's verdict was.
+// (CInputFingerprint), taken before it read them, and the engine that made it
+// (CEngineIdentity): bill and results compare both with today's. A component
+// whose inputs changed while it was calculated is stored as changed, whatever
+// its calculation's verdict was.
 #include "platform/mfc/CString.h"
 #include "platform/steel/CInputFingerprint.h"
 #include "tavrin/TavrinApi.h"

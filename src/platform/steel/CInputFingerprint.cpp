@@ -11,31 +11,63 @@ namespace {
 
 using Tables = std::vector<std::pair<const char*, const char*>>;
 
-// Rows in the order the engine reads them where that order is all a table
-// has, else in key order: a row written again with the same values hashes
-// alike.
+// What a component's own tables are called, and the order their rows are
+// hashed in: the order the engine reads them where that order is all a
+// table has, else key order, so that a row written again with the same
+// values hashes alike. A table of a component the schema gains later is
+// printed all the same, in rowid order.
+struct OwnWords {
+    const char* table;
+    const char* key;            // stored name
+    const wchar_t* words;
+    const char* order;
+};
+const OwnWords kOwnWords[] = {
+    {"component", "component", L"its type, floor or name", "id"},
+    {"component_parm", "parms", L"its parameters", "seq, rowid"},
+    {"component_input", "inputs", L"its input rows", "row_no, field"},
+    {"component_attr", "attrs", L"its attributes", "seq, rowid"},
+    {"component_vector", "vectors", L"its vector parameters", "seq, rowid"},
+    {"component_drawing", "drawing", L"its drawing", "com_id"},
+};
+
+// The component's own groups, one per table it owns (its row, then each
+// table of CInputFingerprint::OwnTables()), and the project-wide ones.
 const std::vector<CInputFingerprint::Group>& TheGroups()
 {
-    static const std::vector<CInputFingerprint::Group> groups = {
-        {"component", L"its type, floor or name", "id", {{"component", "id"}}},
-        {"parms", L"its parameters", "com_id", {{"component_parm", "seq, rowid"}}},
-        {"inputs", L"its input rows", "com_id", {{"component_input", "row_no, field"}}},
-        {"attrs", L"its attributes", "com_id", {{"component_attr", "seq, rowid"}}},
-        {"vectors", L"its vector parameters", "com_id", {{"component_vector", "seq, rowid"}}},
-        {"drawing", L"its drawing", "com_id", {{"component_drawing", "com_id"}}},
-        {"settings", L"rebar settings (rebar_setting)", nullptr, {{"rebar_setting", "family, seq, rowid"}}},
-        {"weights", L"unit weights (specific_gravity)", nullptr, {{"specific_gravity", "jb, d"}}},
-        {"laps", L"lap forms (lap_form)", nullptr, {{"lap_form", "floor_id, com_type, seq, rowid"}}},
-        {"diagrams", L"steel diagrams (steel_diagram, steel_diagram_parm)", nullptr,
-         {{"steel_diagram", "id"}, {"steel_diagram_parm", "diagram_id, seq"}}},
-        {"stirrups", L"stirrup set-ups (gj_setup)", nullptr, {{"gj_setup", "combinedzs"}}},
-        {"scripts", L"rule scripts", nullptr, {{"macro", "key"}}},
-        {"concrete", L"concrete grades (concrete_grade_map)", nullptr, {{"concrete_grade_map", "sl_grade"}}},
-        {"layouts", L"input layouts (input_layout)", nullptr, {{"input_layout", "com_type, field"}}},
-        {"floors", L"floors (floor)", nullptr, {{"floor", "id"}}},
-        {"foundation", L"foundation tables (wp_mesh, bzct_zj, bzct_js, vector_graph)", nullptr,
-         {{"wp_mesh", "parmtype, seq, rowid"}, {"bzct_zj", "ctbh"}, {"bzct_js", "rowid"}, {"vector_graph", "vector_id"}}},
-    };
+    static const std::vector<CInputFingerprint::Group> groups = [] {
+        std::vector<CInputFingerprint::Group> made;
+        auto own = [&made](const char* table, const char* column) {
+            static std::vector<std::unique_ptr<std::wstring>> otherWords;
+            const OwnWords* w = std::find_if(std::begin(kOwnWords), std::end(kOwnWords),
+                                             [&](const OwnWords& o) { return std::strcmp(o.table, table) == 0; });
+            if (w != std::end(kOwnWords)) {
+                made.push_back({w->key, w->words, column, {{table, w->order}}});
+                return;
+            }
+            otherWords.push_back(std::make_unique<std::wstring>(L"its rows of " + Utf8ToWide(table)));
+            made.push_back({table, otherWords.back()->c_str(), column, {{table, "rowid"}}});
+        };
+        own("component", "id");
+        for (const CProjectDatabase::ComponentTable& t : CInputFingerprint::OwnTables())
+            own(t.table.c_str(), t.column.c_str());
+        const std::vector<CInputFingerprint::Group> wide = {
+            {"settings", L"rebar settings (rebar_setting)", nullptr, {{"rebar_setting", "family, seq, rowid"}}},
+            {"weights", L"unit weights (specific_gravity)", nullptr, {{"specific_gravity", "jb, d"}}},
+            {"laps", L"lap forms (lap_form)", nullptr, {{"lap_form", "floor_id, com_type, seq, rowid"}}},
+            {"diagrams", L"steel diagrams (steel_diagram, steel_diagram_parm)", nullptr,
+             {{"steel_diagram", "id"}, {"steel_diagram_parm", "diagram_id, seq"}}},
+            {"stirrups", L"stirrup set-ups (gj_setup)", nullptr, {{"gj_setup", "combinedzs"}}},
+            {"scripts", L"rule scripts", nullptr, {{"macro", "key"}}},
+            {"concrete", L"concrete grades (concrete_grade_map)", nullptr, {{"concrete_grade_map", "sl_grade"}}},
+            {"layouts", L"input layouts (input_layout)", nullptr, {{"input_layout", "com_type, field"}}},
+            {"floors", L"floors (floor)", nullptr, {{"floor", "id"}}},
+            {"foundation", L"foundation tables (wp_mesh, bzct_zj, bzct_js, vector_graph)", nullptr,
+             {{"wp_mesh", "parmtype, seq, rowid"}, {"bzct_zj", "ctbh"}, {"bzct_js", "rowid"}, {"vector_graph", "vector_id"}}},
+        };
+        made.insert(made.end(), wide.begin(), wide.end());
+        return made;
+    }();
     return groups;
 }
 
@@ -113,7 +145,7 @@ void Append(std::string& prints, const char* key, const std::string& hex)
 
 std::string SelectAll(const char* table, const char* where, const char* order)
 {
-    return std::string("SELECT * FROM \"") + table + "\"" + where + " ORDER BY " + order;
+    return "SELECT * FROM " + steelsql::QuotedName(table) + where + " ORDER BY " + order;
 }
 
 // Hashes every row the statement gives; false when it failed.
@@ -124,50 +156,21 @@ bool HashRows(steelsql::Statement& st, Digest& digest)
     return !st.Failed();
 }
 
-// The project-wide groups' prints, kept while the project is the same: the
-// same connection and generation, and no other program committed since
-// (data_version).
-struct ProjectPrints {
-    const CProjectDatabase* project = nullptr;
-    unsigned connection = 0;
-    unsigned generation = 0;
-    long long dataVersion = -1;
-    std::string text;
-};
-
-ProjectPrints& Kept()
-{
-    static ProjectPrints kept;
-    return kept;
-}
-
-// The project's data_version when the service's caches were last known to
-// be of today (Refresh).
-struct Refreshed {
-    const CProjectDatabase* project = nullptr;
-    unsigned connection = 0;
-    long long dataVersion = -1;
-    bool Of(const CProjectDatabase& p) const { return project == &p && connection == p.GetConnection(); }
-};
-
-Refreshed& LastRefresh()
-{
-    static Refreshed last;
-    return last;
-}
-
 long long DataVersion(CProjectDatabase& project)
 {
     steelsql::Statement st(project, "PRAGMA data_version");
     return st.Next() ? st.Int64(0) : -1;
 }
 
+// The project-wide groups' prints, kept by the project while it is the same:
+// the same connection and generation, and no other program committed since
+// (data_version).
 bool ProjectWide(CProjectDatabase& project, long long dataVersion, const std::string*& text)
 {
-    ProjectPrints& kept = Kept();
-    if (kept.project != &project || kept.connection != project.GetConnection() ||
-        kept.generation != project.GetGeneration() || kept.dataVersion != dataVersion || dataVersion < 0) {
-        kept.project = nullptr;
+    CProjectDatabase::KeptPrints& kept = project.InputPrints();
+    if (kept.connection != project.GetConnection() || kept.generation != project.GetGeneration() ||
+        kept.dataVersion != dataVersion || dataVersion < 0) {
+        kept.connection = 0;
         std::string prints;
         Digest digest;
         for (const auto& g : TheGroups()) {
@@ -178,29 +181,39 @@ bool ProjectWide(CProjectDatabase& project, long long dataVersion, const std::st
             }
             Append(prints, g.key, digest.Hex());
         }
-        kept = {&project, project.GetConnection(), project.GetGeneration(), dataVersion, std::move(prints)};
+        kept.connection = project.GetConnection();
+        kept.generation = project.GetGeneration();
+        kept.dataVersion = dataVersion;
+        kept.wide = std::move(prints);
     }
-    text = &kept.text;
+    text = &kept.wide;
     return true;
 }
 
+// The component's own groups' prints, each over every table it names.
 bool Own(CProjectDatabase& project, long long comId, std::string& prints)
 {
-    static const std::vector<std::string> sql = [] {
-        std::vector<std::string> texts;
-        for (const auto& g : TheGroups())
-            if (g.componentKey)
-                texts.push_back(SelectAll(g.tables[0].first, (std::string(" WHERE ") + g.componentKey + " = ?1").c_str(),
-                                          g.tables[0].second));
+    static const std::vector<std::vector<std::string>> sql = [] {
+        std::vector<std::vector<std::string>> texts;
+        for (const auto& g : TheGroups()) {
+            if (!g.componentKey) continue;
+            texts.emplace_back();
+            for (const auto& t : g.tables)
+                texts.back().push_back(SelectAll(
+                    t.first, (" WHERE " + steelsql::QuotedName(g.componentKey) + " = ?1").c_str(), t.second));
+        }
         return texts;
     }();
     Digest digest;
     size_t i = 0;
     for (const auto& g : TheGroups()) {
         if (!g.componentKey) continue;
-        steelsql::Statement st(project, sql[i++].c_str());
-        st.Bind(1, comId);
-        if (!HashRows(st, digest)) return false;
+        for (const std::string& text : sql[i]) {
+            steelsql::Statement st(project, text.c_str());
+            st.Bind(1, comId);
+            if (!HashRows(st, digest)) return false;
+        }
+        ++i;
         Append(prints, g.key, digest.Hex());
     }
     return true;
@@ -230,6 +243,19 @@ std::vector<std::string> Split(const std::string& text)
 const std::vector<CInputFingerprint::Group>& CInputFingerprint::Groups()
 {
     return TheGroups();
+}
+
+const std::vector<CProjectDatabase::ComponentTable>& CInputFingerprint::OwnTables()
+{
+    static const std::vector<CProjectDatabase::ComponentTable> tables = [] {
+        std::vector<CProjectDatabase::ComponentTable> own;
+        for (const CProjectDatabase::ComponentTable& t : CProjectDatabase::ComponentTables())
+            if (std::none_of(OutputTables().begin(), OutputTables().end(),
+                             [&](const auto& out) { return t.table == out.first; }))
+                own.push_back(t);
+        return own;
+    }();
+    return tables;
 }
 
 const std::vector<std::pair<const char*, const char*>>& CInputFingerprint::OutputTables()
@@ -271,26 +297,36 @@ bool CInputFingerprint::ComputeAll(CProjectDatabase& project, std::vector<std::p
         if (ids.Failed()) return false;
     }
     // One ordered pass over each table: the rows of a component follow one
-    // another, and each ends its component's digest.
+    // another. A group's tables are passed side by side, each component's
+    // rows of every one in turn ending its digest.
     Digest digest;
     for (const auto& g : TheGroups()) {
         if (!g.componentKey) continue;
-        const std::string sql = std::string("SELECT \"") + g.componentKey + "\", * FROM \"" + g.tables[0].first +
-                                "\" ORDER BY \"" + g.componentKey + "\", " + g.tables[0].second;
-        steelsql::Statement st(project, sql.c_str());
-        if (!st.Ok()) return false;
-        bool more = st.Next();
+        const std::string key = steelsql::QuotedName(g.componentKey);
+        std::vector<std::unique_ptr<steelsql::Statement>> tables;
+        std::vector<bool> more;
+        for (const auto& t : g.tables) {
+            const std::string sql = "SELECT " + key + ", * FROM " + steelsql::QuotedName(t.first) + " ORDER BY " +
+                                    key + ", " + t.second;
+            tables.push_back(std::make_unique<steelsql::Statement>(project, sql.c_str()));
+            if (!tables.back()->Ok()) return false;
+            more.push_back(tables.back()->Next());
+        }
         for (auto& p : prints) {
-            // Rows of components the project lacks (left by a program with
-            // foreign keys off) hash with no component.
-            while (more && st.Int64(0) < p.first) more = st.Next();
-            while (more && st.Int64(0) == p.first) {
-                digest.AddRow(st.Get(), 1);
-                more = st.Next();
+            for (size_t t = 0; t < tables.size(); ++t) {
+                steelsql::Statement& st = *tables[t];
+                // Rows of components the project lacks (left by a program
+                // with foreign keys off) hash with no component.
+                while (more[t] && st.Int64(0) < p.first) more[t] = st.Next();
+                while (more[t] && st.Int64(0) == p.first) {
+                    digest.AddRow(st.Get(), 1);
+                    more[t] = st.Next();
+                }
             }
             Append(p.second, g.key, digest.Hex());
         }
-        if (st.Failed()) return false;
+        for (const auto& st : tables)
+            if (st->Failed()) return false;
     }
     for (auto& p : prints) {
         p.second += ';';
@@ -314,12 +350,27 @@ void CInputFingerprint::Differences(const std::string& stored, const std::string
 void CInputFingerprint::Refresh(CProjectDatabase& project)
 {
     if (!project.Handle()) return;
+    CProjectDatabase::KeptPrints& kept = project.InputPrints();
     const long long now = DataVersion(project);
-    Refreshed& last = LastRefresh();
-    if (last.Of(project) && last.dataVersion == now) return;
-    // Another program committed: what the caches hold may be of before.
-    if (last.Of(project)) project.Touch();
-    last = {&project, project.GetConnection(), now};
+    if (kept.refreshedAt >= 0 && kept.refreshedAt == now) return;
+    // Another program committed, or this is the connection's first look: the
+    // caches hold what they read before only where a project-wide input
+    // changed. A commit that changed none (a note of its own, a component's
+    // rows, which the service always reads anew) leaves them as they are.
+    const std::string* wide = nullptr;
+    if (!ProjectWide(project, now, wide)) {
+        project.Touch();
+        kept.refreshedAt = -1;
+        return;
+    }
+    if (kept.refreshedAt < 0 || kept.cachesAt != project.GetGeneration() || *wide != kept.cachesOf) {
+        project.Touch();
+        // The prints are of this moment still.
+        kept.generation = project.GetGeneration();
+        kept.cachesOf = kept.wide;
+        kept.cachesAt = project.GetGeneration();
+    }
+    kept.refreshedAt = now;
 }
 
 namespace {
@@ -336,11 +387,13 @@ CInputFingerprint::Taken CInputFingerprint::Take(CProjectDatabase& project, cons
 {
     Taken taken;
     if (!project.Handle()) return taken;
-    const bool seen = LastRefresh().Of(project);
-    const long long before = LastRefresh().dataVersion;
+    const bool seen = project.InputPrints().refreshedAt >= 0;
+    const unsigned generation = project.GetGeneration();
     Refresh(project);
     taken.dataVersion = DataVersion(project);
-    taken.moved = seen && before != taken.dataVersion;
+    // The caches were dropped now: what the calculation read through them
+    // before its take is of before.
+    taken.moved = seen && project.GetGeneration() != generation;
     for (int comId : comIds) {
         std::string prints;
         if (Compute(project, comId, prints)) taken.prints.emplace_back(comId, std::move(prints));

@@ -1,14 +1,17 @@
 #pragma once
 // What a component's calculation read, as one SHA-256 per group of inputs:
-// its own rows (the component row, parameters, input rows, attributes,
-// vectors, drawing) and the project-wide tables every calculation reads
-// (settings, unit weights, rule scripts, floors, ...). A calculation's save
+// its own rows (the component row and each table of OwnTables(): its
+// parameters, input rows, attributes, vectors, drawing) and the project-wide
+// tables every calculation reads (settings, unit weights, rule scripts,
+// floors, ...). A calculation's save
 // stores the prints taken before the calculation read anything; bill and
 // results compute today's and compare, so that any change by any program or
 // SQL form shows, and a change undone or a write of the same value does not.
 //
-// Each group is a list of tables, hashed whole in key order, every column with
-// its SQLite type and length, so that no two contents hash alike.
+// Each group is a list of tables, every one hashed whole in key order, every
+// column with its SQLite type and length, so that no two contents hash alike.
+// What the prints keep between calls (the project-wide prints of a moment)
+// the project keeps (CProjectDatabase::InputPrints).
 //
 // Stored form (component_calc.inputs): "key=hex" per group, ";" between, in
 // the order of the group table.
@@ -16,9 +19,9 @@
 #include <utility>
 #include <vector>
 #include "platform/mfc/CString.h"
+#include "platform/steel/CProjectDatabase.h"
 #include "tavrin/TavrinApi.h"
 
-class CProjectDatabase;
 struct sqlite3;
 
 class TAVRIN_API CInputFingerprint
@@ -34,6 +37,9 @@ public:
     static const std::vector<Group>& Groups();
     // Tables a calculation reads that are no input: what it writes itself.
     static const std::vector<std::pair<const char*, const char*>>& OutputTables();
+    // A component's own input tables: the tables whose rows belong to a
+    // component (CProjectDatabase::ComponentTables) but the outputs.
+    static const std::vector<CProjectDatabase::ComponentTable>& OwnTables();
 
     // The prints of components taken before their calculation read anything.
     struct Taken {
@@ -43,13 +49,15 @@ public:
         const std::string* Find(long long comId) const;
     };
 
-    // Drops the service's caches when another program has committed since they
-    // were read, so that what a calculation reads from now on is today's. The
-    // host calls it before it reads a component to calculate.
+    // Drops the service's caches when another program's commit since they
+    // were read changed a project-wide input (its prints differ), so that what
+    // a calculation reads from now on is today's; a commit that changed no
+    // input leaves them. The host calls it before it reads a component to
+    // calculate.
     static void Refresh(CProjectDatabase& project);
     // The prints of the components, taken before their calculation reads
-    // them. moved says another program committed since the last Refresh (the
-    // caches were dropped, but data read before is of then).
+    // them. moved says this take's Refresh dropped the caches (data read
+    // through them before is of then).
     static Taken Take(CProjectDatabase& project, const std::vector<int>& comIds);
     // Called at the end of each Take with the components taken (null:
     // nothing): tests write to the project there as another program would

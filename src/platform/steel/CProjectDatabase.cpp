@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -120,9 +122,42 @@ int ReadTriggers(sqlite3* db, NamedSql& out)
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// The tables with a foreign key to component, in the order they were made,
+// each with its column naming the component and its columns declared TEXT.
+// SQLite's result code.
+int ReadComponentTables(sqlite3* db, std::vector<CProjectDatabase::ComponentTable>& out)
+{
+    out.clear();
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT m.name, f.\"from\", (SELECT group_concat(c.name, char(31)) FROM "
+                                    "pragma_table_info(m.name) c WHERE upper(c.type) = 'TEXT') FROM sqlite_schema m, "
+                                    "pragma_foreign_key_list(m.name) f WHERE m.type = 'table' AND "
+                                    "f.\"table\" = 'component' ORDER BY m.rowid, f.id",
+                                -1, &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        CProjectDatabase::ComponentTable t;
+        t.table = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        t.column = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        if (const unsigned char* texts = sqlite3_column_text(stmt, 2)) {
+            const std::string list = reinterpret_cast<const char*>(texts);
+            for (size_t at = 0; at <= list.size();) {
+                const size_t end = std::min(list.find('\x1f', at), list.size());
+                t.texts.push_back(list.substr(at, end - at));
+                at = end + 1;
+            }
+        }
+        out.push_back(std::move(t));
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 struct Schema {
     TableColumns tables;
     NamedSql triggers;     // each by its newest definition
+    std::vector<CProjectDatabase::ComponentTable> components;
 };
 
 // What a project of the version has: what its steps make, read from a
@@ -143,6 +178,7 @@ const Schema& ExpectedSchema(int version)
         if (made) {
             ReadTables(db, schema.tables);
             ReadTriggers(db, schema.triggers);
+            ReadComponentTables(db, schema.components);
         }
     }
     sqlite3_close_v2(db);
@@ -167,6 +203,36 @@ bool HasJournal(const std::string& native)
 {
     struct stat st;
     return ::stat((native + "-journal").c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+}
+
+// A project with a write-ahead log (the file's read and write versions, 2)
+// and no log beside it: nothing of it is anywhere but in the file.
+bool LogModeWithoutLog(const std::string& native)
+{
+    unsigned char header[20] = {0};
+    FILE* f = std::fopen(native.c_str(), "rb");
+    const bool read = f && std::fread(header, 1, sizeof header, f) == sizeof header;
+    if (f) std::fclose(f);
+    struct stat st;
+    return read && header[18] == 2 && header[19] == 2 && ::stat((native + "-wal").c_str(), &st) != 0;
+}
+
+// A path as an SQLite URI's path (file:...): every byte but the unreserved
+// ones and "/" written as %XX.
+std::string UriPath(const std::string& native)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : native) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
 }
 
 CString UnfinishedWrite(const CString& path)
@@ -254,6 +320,11 @@ void CProjectDatabase::DropStatements()
     m_idleStatements.clear();
 }
 
+const std::vector<CProjectDatabase::ComponentTable>& CProjectDatabase::ComponentTables()
+{
+    return ExpectedSchema(GetCurrentSchemaVersion()).components;
+}
+
 void CProjectDatabase::Close()
 {
     // A batch not committed keeps nothing.
@@ -269,15 +340,17 @@ void CProjectDatabase::Close()
     m_path.Empty();
     m_reading = false;
     m_readOnly = 0;
+    m_unwritten = false;
+    m_inputPrints = KeptPrints();
     m_version = 0;
     m_generation = NewGeneration();
 }
 
-int CProjectDatabase::OpenConnection(const CString& path, int flags)
+int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::string& uri)
 {
     Close();
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.ToUtf8().c_str(), &db, flags, nullptr);
+    int rc = sqlite3_open_v2(uri.empty() ? path.ToUtf8().c_str() : uri.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         CString msg(Utf8ToWide(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
         if (db)
@@ -493,12 +566,25 @@ int CProjectDatabase::Open(const CString& path, int readOnly)
                     L" cannot be written, and every write keeps its journal there; open the project read-only to "
                     L"look at it.");
     }
+    // A reader writes nothing, but where it can it writes what SQLite writes
+    // for a reader: it rolls back a write left unfinished and, the last to
+    // close, folds the log into the file and removes it.
+    const bool writable = !MarkedReadOnly(native, st) && FolderWritable(native);
     // A read-only connection cannot roll back a write left unfinished: it is
     // recovered once, and the project opened again.
     for (bool recovered = false;;) {
-        if (!OpenConnection(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE))
+        if (readOnly && !FolderWritable(native) && LogModeWithoutLog(native)) {
+            if (!OpenUnwritten(path))
+                return 0;
+        } else if (!OpenConnection(path, readOnly && !writable ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)) {
             return 0;
+        }
         m_readOnly = readOnly ? 1 : 0;
+        if (m_readOnly && writable && !steelsql::Exec(*this, "PRAGMA query_only = ON")) {
+            const CString reason = m_lastError;
+            Close();
+            return Fail(reason);
+        }
         if (!m_readOnly && sqlite3_db_readonly(m_db, "main") == 1) {
             Close();
             return Fail(L"The project file " + Quote(path) + L" is read-only; open it read-only to look at it.");
@@ -517,6 +603,37 @@ int CProjectDatabase::Open(const CString& path, int readOnly)
     }
     m_generation = NewGeneration();
     return 1;
+}
+
+// A project with a write-ahead log whose folder cannot be written, and no log
+// beside it: SQLite reads it only as a file nobody writes (the log's index
+// cannot be made). A program that may write the folder could start a log
+// and fold it into the file while this one reads, which EndRead tells by the
+// file's state.
+CProjectDatabase::FileState CProjectDatabase::FileState::Of(const std::string& native)
+{
+    struct stat st;
+    if (::stat(native.c_str(), &st) != 0)
+        return FileState();
+    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+            static_cast<long long>(st.st_size), st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
+            st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
+}
+
+int CProjectDatabase::OpenUnwritten(const CString& path)
+{
+    const std::string native = path.ToUtf8();
+    const FileState state = FileState::Of(native);
+    if (!OpenConnection(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "file:" + UriPath(native) + "?immutable=1"))
+        return 0;
+    m_unwritten = true;
+    m_openedAs = state;
+    return 1;
+}
+
+bool CProjectDatabase::WrittenSinceOpen() const
+{
+    return !(FileState::Of(m_path.ToUtf8()) == m_openedAs);
 }
 
 // Rolls back the write a program left unfinished as SQLite does for a writer:
@@ -563,7 +680,7 @@ int CProjectDatabase::Create(const CString& path)
         return Fail(L"Cannot create the project file " + Quote(path) + L": it already exists.");
     if (!OpenConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
         return 0;
-    if (!ApplySteps(0, GetCurrentSchemaVersion())) {
+    if (!UseWriteAheadLog() || !ApplySteps(0, GetCurrentSchemaVersion())) {
         CString reason = m_lastError;
         Close();
         ::unlink(path.ToUtf8().c_str());
@@ -687,7 +804,35 @@ int CProjectDatabase::EndRead()
     if (!m_reading)
         return 1;
     m_reading = false;
-    return sqlite3_get_autocommit(m_db) || steelsql::Exec(*this, "COMMIT") ? 1 : 0;
+    if (!sqlite3_get_autocommit(m_db) && !steelsql::Exec(*this, "COMMIT"))
+        return 0;
+    if (m_unwritten && WrittenSinceOpen())
+        return Fail(L"The project file " + Quote(m_path) + L" was written by another program while it was read, "
+                    L"and where its folder cannot be written what was read cannot be told from what was written: "
+                    L"run the command again.");
+    return 1;
+}
+
+int CProjectDatabase::UseWriteAheadLog()
+{
+    if (!m_db)
+        return Fail(L"No project is open.");
+    const std::string mode = [this] {
+        steelsql::Statement st(*this, "PRAGMA journal_mode = WAL");
+        return st.Next() ? steelsql::Utf8(st.Text(0)) : std::string();
+    }();
+    if (mode == "wal")
+        return 1;
+    if (mode.empty())
+        return 0;
+    return Fail(L"The project file " + Quote(m_path) + L" cannot keep a write-ahead log here (its journal mode stays " +
+                CString(Utf8ToWide(mode)) + L"): the file system must be local and share memory between programs.");
+}
+
+std::string CProjectDatabase::JournalMode()
+{
+    steelsql::Statement st(*this, "PRAGMA journal_mode");
+    return st.Next() ? steelsql::Utf8(st.Text(0)) : std::string();
 }
 
 int CProjectDatabase::Exec(const CString& sql)
@@ -737,28 +882,13 @@ int CProjectDatabase::RemoveOrphanRows(std::vector<std::pair<CString, long long>
     steelsql::Transaction tx(*this);
     if (!tx.Ok())
         return 0;
-    // The tables from the schema itself, so that none is forgotten.
-    std::vector<std::pair<std::string, std::string>> tables;
-    {
-        steelsql::Statement refs(*this, "SELECT m.name, f.\"from\" FROM sqlite_schema m, pragma_foreign_key_list(m.name) f "
-                                        "WHERE m.type = 'table' AND f.\"table\" = 'component' ORDER BY m.name");
-        while (refs.Next())
-            tables.emplace_back(steelsql::Utf8(refs.Text(0)), steelsql::Utf8(refs.Text(1)));
-        if (refs.Failed())
-            return 0;
-    }
-    auto name = [](std::string text) {
-        for (size_t at = text.find('"'); at != std::string::npos; at = text.find('"', at + 2))
-            text.insert(at, 1, '"');
-        return '"' + text + '"';
-    };
-    for (const auto& t : tables) {
-        const std::string sql =
-            "DELETE FROM " + name(t.first) + " WHERE " + name(t.second) + " NOT IN (SELECT id FROM component)";
+    for (const ComponentTable& t : ComponentTables()) {
+        const std::string sql = "DELETE FROM " + steelsql::QuotedName(t.table) + " WHERE " +
+                                steelsql::QuotedName(t.column) + " NOT IN (SELECT id FROM component)";
         if (!steelsql::Exec(*this, sql.c_str()))
             return 0;
         if (const long long n = sqlite3_changes64(m_db))
-            removed.emplace_back(CString(Utf8ToWide(t.first)), n);
+            removed.emplace_back(CString(Utf8ToWide(t.table)), n);
     }
     if (!tx.Commit()) {
         removed.clear();

@@ -13,6 +13,17 @@
 // Foreign keys are on for every connection. Every write the service makes is one
 // transaction with bound parameters.
 //
+// Journal: a project keeps SQLite's write-ahead log (beside the file,
+// "p.db-wal" and its index "p.db-shm", while a program has it open), which
+// Create and UseWriteAheadLog set: readers then never keep a writer waiting,
+// nor a writer them. A project another program switched to a rollback journal
+// is written as it is. Readers open the file for writing where the file and
+// its folder can be written, writing nothing (query_only) but what SQLite
+// does for a reader: roll back a write left unfinished, and, the last to
+// close, fold the log into the file and remove it. Where the folder cannot be
+// written and no log is there, a project with a write-ahead log is read as a
+// file nobody writes meanwhile, which EndRead checks.
+//
 // Open refuses a project that lacks a table or a column its schema version has
 // (the tables of that version's steps, so an older project is asked for no
 // table a later step adds). A write a program left unfinished (a crash inside a
@@ -96,10 +107,17 @@ public:
     int WriteSavesOf(long long comId);
     // One moment for many reads: every read between BeginRead and EndRead sees
     // the project as the first of them found it, whatever another program
-    // commits meanwhile (its commit waits for EndRead). Inside a write
-    // transaction, that transaction is the moment already.
+    // commits meanwhile (with the write-ahead log its commit goes on; with a
+    // rollback journal it waits for EndRead). Inside a write transaction, that
+    // transaction is the moment already. EndRead fails when a project read as
+    // a file nobody writes was written meanwhile.
     int BeginRead();
     int EndRead();
+    // Switches the project to the write-ahead log (Create does it for a new
+    // one). 1/0.
+    int UseWriteAheadLog();
+    // SQLite's journal mode of the open project ("wal", "delete", ...).
+    std::string JournalMode();
 
     int IsOpen() const { return m_db != nullptr; }
     int IsReadOnly() const { return m_readOnly; }
@@ -126,8 +144,20 @@ public:
     // version that the project lacks (another program dropped it), from its
     // newest definition in the schema; restored gets their names. 1/0.
     int RestoreTriggers(std::vector<CString>& restored);
+    // The tables whose rows belong to a component: every table with a
+    // foreign key to component in this program's schema (not in the file,
+    // which another program may have rebuilt without it), in the schema's
+    // order, each with the column that names the component and its columns
+    // declared TEXT. The one list of them: the prints of a calculation's
+    // inputs, its check of their texts and RemoveOrphanRows all use it.
+    struct ComponentTable {
+        std::string table;
+        std::string column;
+        std::vector<std::string> texts;
+    };
+    static const std::vector<ComponentTable>& ComponentTables();
     // Deletes, in one transaction, the rows that refer to a component the
-    // project does not have, in every table with a foreign key to component:
+    // project does not have, in every table of ComponentTables():
     // rows left by a program that deleted components with foreign keys off
     // before the schema's triggers took a component's rows along. removed gets
     // each table that had some, with how many went. 1/0.
@@ -150,14 +180,31 @@ public:
     // Changes whenever the connection is closed.
     unsigned GetConnection() const { return m_connection; }
 
+    // What CInputFingerprint keeps of the open project between its calls,
+    // emptied by Close: the project-wide prints of one moment, and the prints
+    // the service's caches were read at.
+    struct KeptPrints {
+        unsigned connection = 0;
+        unsigned generation = 0;
+        long long dataVersion = -1;    // PRAGMA data_version of wide
+        std::string wide;              // the project-wide groups' prints then
+        long long refreshedAt = -1;    // data_version at the last refresh; -1: none on this connection
+        std::string cachesOf;          // the project-wide prints the caches were read at,
+        unsigned cachesAt = 0;         // while the project is at this generation
+    };
+    KeptPrints& InputPrints() { return m_inputPrints; }
+
 private:
     void DropStatements();
 
-    int OpenConnection(const CString& path, int flags);
+    // Opens uri instead of path when one is given (SQLITE_OPEN_URI).
+    int OpenConnection(const CString& path, int flags, const std::string& uri = std::string());
     int CheckProject();
     int CheckComplete(int version);
     int ReadFailure(int rc);
     int RecoverUnfinishedWrite(const CString& path);
+    int OpenUnwritten(const CString& path);
+    bool WrittenSinceOpen() const;
     int ApplySteps(int fromVersion, int toVersion);
     int Fail(const CString& text);
     // Writes the batch's saves now, those the file did not take to m_unsaved.
@@ -187,5 +234,20 @@ private:
     std::vector<std::pair<long long, CString>> m_unsaved;
     unsigned m_generation;
     unsigned m_connection = 1;
+    KeptPrints m_inputPrints;
+    // Read as a file nobody writes (immutable): the file as it was at the open.
+    bool m_unwritten = false;
+    struct FileState {
+        unsigned long long device = 0, inode = 0;
+        long long size = 0, modified = 0, changed = 0;   // ns
+        // The file's now; all 0 when it cannot be read.
+        static FileState Of(const std::string& native);
+        bool operator==(const FileState& o) const
+        {
+            return device == o.device && inode == o.inode && size == o.size && modified == o.modified &&
+                   changed == o.changed;
+        }
+    };
+    FileState m_openedAs;
     std::map<std::string, sqlite3_stmt*, std::less<>> m_idleStatements;
 };

@@ -932,7 +932,7 @@ int CProjectFolderLoader::CreateFromFolder(const CString& folder, const CString&
     }
     const std::string built = (fs::path(work) / "project.db").string();
     auto cleanUp = [&]() {
-        ::unlink((built + "-journal").c_str());
+        for (const char* beside : {"-journal", "-wal", "-shm"}) ::unlink((built + beside).c_str());
         ::unlink(built.c_str());
         ::rmdir(work.c_str());
     };

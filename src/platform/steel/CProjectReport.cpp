@@ -1,4 +1,5 @@
 #include "platform/steel/CProjectReport.h"
+#include "platform/steel/CEngineIdentity.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CalcFamilies.h"
 #include "platform/steel/FloorNames.h"
@@ -382,7 +383,8 @@ int CProjectReport::ListCalcStates(std::vector<CalcState>& out, int comId)
     if (!steelsql::Db()) return 0;
     static const std::string sql =
         "SELECT c.id, c.com_type, d.com_id IS NOT NULL, COALESCE(s.state, ''), COALESCE(s.reason, ''), "
-        "NOT " TV_COMPONENT_OK ", COALESCE(w.grams, 0), COALESCE(w.bad, 0), s.inputs "
+        "NOT " TV_COMPONENT_OK ", COALESCE(w.grams, 0), COALESCE(w.bad, 0), s.inputs, "
+        "s.com_id IS NOT NULL AND s.engine IS NOT ?2 "
         "FROM component c LEFT JOIN component_drawing d ON d.com_id = c.id "
         "LEFT JOIN component_calc s ON s.com_id = c.id "
         "LEFT JOIN (SELECT r.com_id, SUM(CASE WHEN " + RowOk() + " THEN " TV_ROW_WEIGHT " ELSE 0 END) AS grams, "
@@ -390,6 +392,7 @@ int CProjectReport::ListCalcStates(std::vector<CalcState>& out, int comId)
         "WHERE ?1 = 0 OR c.id = ?1 ORDER BY c.id";
     Statement st(steelsql::Project(), sql.c_str());
     st.Bind(1, comId);
+    st.Bind(2, std::string(CEngineIdentity::Get()));
     if (!st.Ok()) return 0;
     while (st.Next()) {
         CalcState c;
@@ -405,6 +408,7 @@ int CProjectReport::ListCalcStates(std::vector<CalcState>& out, int comId)
             c.inputs.assign(reinterpret_cast<const char*>(inputs));
         else
             c.noInputs = true;
+        c.otherEngine = st.Int(9) != 0;
         out.push_back(std::move(c));
     }
     return st.Failed() ? 0 : 1;

@@ -77,6 +77,7 @@ public:
         bool outOfRange = false; // its id or floor id is out of range (ListBadRows names it), id unread
         std::string inputs;    // the prints of what it was calculated from (CInputFingerprint)
         bool noInputs = false; // none kept (not calculated, or carried over from version 6)
+        bool otherEngine = false; // calculated by another engine than today's (CEngineIdentity)
         double grams = 0;      // weight of its rows in the bill, whole grams
         int badRows = 0;       // rows of it the bill leaves out (ListBadRows)
     };

@@ -1,6 +1,9 @@
 #include "platform/steel/SteelComponents.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
+#include "platform/steel/CInputFingerprint.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/SteelSql.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -143,39 +146,38 @@ bool CheckInputRows(CProjectDatabase& db, long long comId, CString& problem, CSt
 }
 
 namespace {
-// Where a component's own texts are, table by table: what names a row in a
-// message, and the text columns.
-struct TextSource
-{
-    const char* table;
-    const char* name;
-    std::vector<const char*> columns;
+// What names a row of a component's own table in a message; a table the
+// schema gains later is named by its rows' rowid.
+const std::pair<const char*, const char*> kRowNames[] = {
+    {"component_input", "'input row ' || row_no || ', field ' || field"},
+    {"component_parm", "'parameter ' || parmname"},
+    {"component_attr", "'attribute ' || name"},
+    {"component_vector", "'vector parameter ' || parmname"},
+    {"component_drawing", "'handles ' || handles"},
 };
 
-const TextSource kTextSources[] = {
-    {"component_input", "'input row ' || row_no || ', field ' || field", {"field", "value"}},
-    {"component_parm", "'parameter ' || parmname", {"parmname", "parmvalue", "caption", "exp", "invalid_msg"}},
-    {"component_attr", "'attribute ' || name", {"name", "value", "caption"}},
-    {"component_vector", "'vector parameter ' || parmname", {"parmname", "parmvalue", "msginfo"}},
-    {"component_drawing", "'handles ' || handles", {"handles"}},
-};
-
-// One query over every source: table, row name and column of a text of
-// component ?1 that holds a NUL. Plain SELECTs joined: a member wrapped for an
-// ORDER BY of its own is made a temporary table, which costs a millisecond
-// inside the host's open batch of saves.
+// One query over the text columns of every table a component owns
+// (CInputFingerprint::OwnTables): table, row name and column of a text of
+// component ?1 that holds a NUL. Plain SELECTs joined: a member wrapped for
+// an ORDER BY of its own is made a temporary table, which costs a
+// millisecond inside the host's open batch of saves.
 std::string NulTextSql()
 {
     std::string sql;
-    for (const TextSource& source : kTextSources) {
+    for (const CProjectDatabase::ComponentTable& t : CInputFingerprint::OwnTables()) {
+        if (t.texts.empty()) continue;
+        const auto named = std::find_if(std::begin(kRowNames), std::end(kRowNames),
+                                        [&](const auto& n) { return t.table == n.first; });
+        const std::string name = named != std::end(kRowNames) ? named->second : "'row ' || rowid";
         std::string which = "CASE", any;
-        for (const char* column : source.columns) {
-            const std::string holds = std::string("instr(CAST(\"") + column + "\" AS BLOB), x'00') > 0";
-            which += std::string(" WHEN ") + holds + " THEN '" + column + "'";
+        for (const std::string& column : t.texts) {
+            const std::string holds = "instr(CAST(" + steelsql::QuotedName(column) + " AS BLOB), x'00') > 0";
+            which += " WHEN " + holds + " THEN '" + column + "'";
             any += (any.empty() ? "" : " OR ") + holds;
         }
-        sql += std::string(sql.empty() ? "" : " UNION ALL ") + "SELECT '" + source.table + "', " + source.name +
-               ", " + which + " END FROM " + source.table + " WHERE com_id = ?1 AND (" + any + ")";
+        sql += (sql.empty() ? "" : " UNION ALL ") + std::string("SELECT '") + t.table + "', " + name + ", " + which +
+               " END FROM " + steelsql::QuotedName(t.table) + " WHERE " + steelsql::QuotedName(t.column) +
+               " = ?1 AND (" + any + ")";
     }
     return sql + " LIMIT 1";
 }

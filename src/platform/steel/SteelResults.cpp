@@ -1,6 +1,7 @@
 #include "platform/steel/SteelResults.h"
 
 #include <strings.h>
+#include "platform/steel/CEngineIdentity.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/SteelSql.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -98,12 +99,13 @@ bool RecordState(CProjectDatabase& project, long long comId, const CComponentCal
     bool changed = false;
     if (!CInputFingerprint::AtSave(project, verdict.taken, comId, prints, changed)) return false;
     const CComponentCalcState::State state = changed ? CComponentCalcState::kChanged : verdict.state;
-    steelsql::Statement st(project, "INSERT OR REPLACE INTO component_calc (com_id, state, reason, inputs) "
-                                    "VALUES (?1, ?2, ?3, ?4)");
+    steelsql::Statement st(project, "INSERT OR REPLACE INTO component_calc (com_id, state, reason, inputs, engine) "
+                                    "VALUES (?1, ?2, ?3, ?4, ?5)");
     st.Bind(1, comId);
     st.Bind(2, std::string(CComponentCalcState::StoredName(state)));
     st.Bind(3, verdict.reason);
     st.Bind(4, prints);
+    st.Bind(5, std::string(CEngineIdentity::Get()));
     return st.Ok() && st.Run();
 }
 

@@ -40,9 +40,10 @@ bool DropCalculatedRows(CProjectDatabase& project, long long comId);
 // written. false on failure (the reason in the project's last error).
 bool RecordFloors(CProjectDatabase& project, long long comId);
 
-// Writes the component's calculation state and the prints of its inputs (a
-// verdict of kNone forgets it), the state changed in place of the verdict's
-// when they changed while it was calculated. Call inside the transaction of the save that writes its rows.
+// Writes the component's calculation state, the prints of its inputs and the
+// engine that made it (CEngineIdentity; a verdict of kNone forgets it), the
+// state changed in place of the verdict's when its inputs changed while it was
+// calculated. Call inside the transaction of the save that writes its rows.
 // false on failure.
 bool RecordState(CProjectDatabase& project, long long comId, const CComponentCalcState::Verdict& verdict);
 

@@ -30,6 +30,16 @@ std::string Utf8(const CString& text)
     return WideToUtf8(text.str());
 }
 
+std::string QuotedName(const std::string& name)
+{
+    std::string quoted = "\"";
+    for (char c : name) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
 Statement::Statement(CProjectDatabase& project, const char* sql)
     : m_project(project), m_sql(sql)
 {

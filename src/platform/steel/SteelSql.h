@@ -109,6 +109,9 @@ private:
 // Runs one statement without results; true on success (error recorded).
 bool Exec(CProjectDatabase& project, const char* sql);
 
+// A table's or column's name as SQL names it: in double quotes, each quote doubled.
+std::string QuotedName(const std::string& name);
+
 // Columns of a table in their order, with their data-set field types
 // (declared INTEGER 3, REAL 6, anything else 15).
 struct Column

@@ -470,3 +470,12 @@ BEGIN
     DELETE FROM graphic_result_row WHERE comid = OLD.id;
     DELETE FROM component_calc WHERE com_id = OLD.id;
 END;
+
+-- @version 9
+-- The engine that made each calculation (CEngineIdentity: a hash of its
+-- sources, made by the build): bill and results hold only today's engine's
+-- calculations whole. A calculation carried over from an earlier version
+-- names none, and is held by nobody until it is calculated again: the change
+-- flags of version 6 missed edits, and the engines before read texts that
+-- today's refuses.
+ALTER TABLE component_calc ADD COLUMN engine TEXT;

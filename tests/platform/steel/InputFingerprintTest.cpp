@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include <sqlite3.h>
 #include "platform/steel/CInputFingerprint.h"
 #include "SteelTestSupport.h"
 #include "support/HostCommand.h"
@@ -89,5 +90,56 @@ TEST_F(InputFingerprint, AllAtOnceIsEachAlone)
     for (const auto& p : all) EXPECT_EQ(p.second, Prints(static_cast<int>(p.first))) << p.first;
     EXPECT_NE(all[1].second, all[2].second);
 }
+
+// Another program's commit drops the service's caches only when it changed a
+// project-wide input: a commit of a note of its own, of the project's own
+// row or of a component's rows (always read anew) leaves them, and the
+// component taken next is not taken as moved under data read before.
+struct CommitCase {
+    const char* name;
+    const char* sql;
+    bool drops;
+};
+
+const CommitCase kCommits[] = {
+    {"a table of its own", "INSERT INTO note VALUES (1)", false},
+    {"the project's own row", "INSERT OR REPLACE INTO tv_project (name, value) VALUES ('note', 'x')", false},
+    {"a component's rows", "UPDATE component_parm SET parmvalue = '41' WHERE com_id = 2", false},
+    {"a setting written again as it was", "UPDATE floor SET lcmc = lcmc", false},
+    {"a floor renamed", "UPDATE floor SET lcmc = '2' WHERE id = 10", true},
+    {"a rule script added", "INSERT INTO macro (key, content) VALUES ('a.js', 'var a = 1;')", true},
+};
+
+void PrintTo(const CommitCase& c, std::ostream* os) { *os << c.name; }
+
+class InputFingerprintCommits : public steeltest::ProjectTest, public ::testing::WithParamInterface<CommitCase>
+{
+};
+
+TEST_P(InputFingerprintCommits, DropTheCachesOnlyForAnInput)
+{
+    const CommitCase& c = GetParam();
+    steeltest::ScratchFolder dir("tavrin-prints-commit");
+    const std::string file = (dir.Path() / "p.db").string();
+    Project()->Close();
+    ASSERT_EQ(1, Project()->Create(CString(file)));
+    Fixture(kProject);
+    Fixture("CREATE TABLE note (x)");
+    CInputFingerprint::Refresh(*Project());
+    const CInputFingerprint::Taken first = CInputFingerprint::Take(*Project(), {1});
+    EXPECT_FALSE(first.moved);
+    const unsigned generation = Project()->GetGeneration();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(file.c_str(), &other));
+    EXPECT_EQ(SQLITE_OK, sqlite3_exec(other, c.sql, nullptr, nullptr, nullptr)) << sqlite3_errmsg(other);
+    sqlite3_close(other);
+
+    const CInputFingerprint::Taken next = CInputFingerprint::Take(*Project(), {2});
+    EXPECT_EQ(c.drops, next.moved);
+    EXPECT_EQ(c.drops, Project()->GetGeneration() != generation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commits, InputFingerprintCommits, ::testing::ValuesIn(kCommits), tavrintest::ByCaseName());
 
 } // namespace
