@@ -239,16 +239,23 @@ CString Int(int v)
 }
 
 // The engine's message boxes become lines on standard error; while a progress bar
-// is showing, its line is cleared first so the two do not mix.
+// is showing, its line is cleared first so the two do not mix. A box shown while
+// a component calculates is about that component: it becomes one of its lines
+// ("component 1011: ..."), told once with the others after it is calculated.
 class HostUi : public CStderrHostUi
 {
 public:
     int MessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override
     {
+        if (calculating) {
+            CCalcReport::Instance()->AddMessage(text ? CString(text) : CString());
+            return Answer(type);
+        }
         if (progressShown) std::fputs("\r\033[K", stderr);
         return CStderrHostUi::MessageBox(text, caption, type);
     }
     bool progressShown = false;
+    bool calculating = false;
 };
 
 int OpenProject(const char* path, int readOnly)
@@ -487,6 +494,7 @@ int CmdCalc(int argc, char** argv)
         int ok = 0;
         bool skip = false;
         CCalcReport::Instance()->Reset();
+        ui.calculating = true;
         try {
             const int graphic = c.handles.IsEmpty() ? 0 : 1;
             if (!CComponentExcute::HasCalculation(c.comType, graphic)) {
@@ -506,6 +514,7 @@ int CmdCalc(int argc, char** argv)
             if (!CComponentCalcState::Record(c.id, CComponentCalcState::kShort, thrown))
                 thrown += L"; its state could not be recorded: " + db->GetLastError();
         }
+        ui.calculating = false;
         db->EndRead();
         const std::vector<CString> problems = Problems(thrown);
         const CCalcReport* report = CCalcReport::Instance();
@@ -517,7 +526,8 @@ int CmdCalc(int argc, char** argv)
         ++*countedIn;
         if (countedIn != &failed) batch.emplace_back(c.id, countedIn);
         if (std::chrono::steady_clock::now() - batchStart >= batchTime) endBatch();
-        if (countedIn == &calculated || countedIn == &skipped) continue;
+        // A component calculated whole says only what its calculation showed.
+        if ((countedIn == &calculated || countedIn == &skipped) && problems.empty()) continue;
         if (tty) std::fputs("\r\033[K", stderr);
         for (const CString& line : problems)
             std::fprintf(stderr, "component %d%s\n", c.id, line.ToUtf8().c_str());
