@@ -127,16 +127,6 @@ CString Unread(const wchar_t* what, const CString& tail)
            L"\" would be left unread";
 }
 
-// The leg type of legs "(n-t)" that no rule takes: "-t", or empty.
-CString UnreadLegType(const CString& legs)
-{
-    CStringArray g;
-    if (!CQvRegex::getValue(L"\\((\\d+)-(\\d)\\)", legs, g) || g.GetSize() < 2) return CString();
-    const int n = CStringToInt(g[0]), t = CStringToInt(g[1]);
-    const bool taken = ((n == 4 || n == 5) && t >= 1 && t <= 2) || (n == 6 && t >= 1 && t <= 3);
-    return taken ? CString() : L"-" + g[1];
-}
-
 } // namespace
 
 CString CPF_LIANG_GJRegularExp::UnreadPart(const CString& text, bool figured) const
@@ -152,20 +142,16 @@ CString CPF_LIANG_GJRegularExp::UnreadPart(const CString& text, bool figured) co
             return Unread(L"no legs (its figure gives its shape)", g[2].IsEmpty() ? g[4] : g[2]);
         if (!g[2].IsEmpty() && !g[4].IsEmpty() && g[2] != g[4])
             return Unread(L"one leg count for both zones", L"/" + g[3] + g[4]);
-        for (const CString& legs : {g[2], g[4]})
-            if (!UnreadLegType(legs).IsEmpty()) return Unread(L"no such leg type", UnreadLegType(legs));
     }
     if (form == ThreeZoneForm && CQvRegex::getValue(kPatterns[ThreeZoneForm], text, g) && g.GetSize() >= 3) {
         if (figured && !g[2].IsEmpty()) return Unread(L"no legs (its figure gives its shape)", g[2]);
-        if (!UnreadLegType(g[2]).IsEmpty()) return Unread(L"no such leg type", UnreadLegType(g[2]));
     }
     if (form == PlusForm) {
         CStringArray legs;
         CQvRegex::searchValue(L"\\(\\d+(?>-\\d)?\\)", text, legs);
-        for (const CString& l : legs) {
-            if (figured) return Unread(L"no legs (its figure gives its shape)", l);
-            if (!UnreadLegType(l).IsEmpty()) return Unread(L"no such leg type", UnreadLegType(l));
-        }
+        if (figured && legs.GetSize() > 0) return Unread(L"no legs (its figure gives its shape)", legs[0]);
     }
+    const CString legType = beam::UnreadLegType(text);
+    if (!legType.IsEmpty()) return Unread(L"no such leg type", legType);
     return CString();
 }

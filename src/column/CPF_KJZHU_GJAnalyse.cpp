@@ -15,6 +15,7 @@
 #include "common/FirstMatch.h"
 #include "common/NestedText.h"
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "platform/base/CParm.h"
 #include "platform/base/CQvRegex.h"
 #include "tavrin/CGetTZSheet.h"
@@ -184,6 +185,14 @@ int CPF_KJZHU_GJAnalyse::AnalyseRows(CBizContext_PF_ZHU* context, Driver driver,
         CPF_ZHU_GJRegularExp parser(context);
         CStringArray items;
         parser.SplitKJ(i, items);
+        // A spiral ("L") winds round a round section only: elsewhere it would be
+        // read as plain hoops, the mark dropped.
+        if (items.GetSize() > 0 && items[0].Left(1) == L"L" && !context->IsCircularSection(i)) {
+            CFieldCheck::Report(CFieldCheck::kInput, i + 1, L"kj", items[0],
+                                CString(CFieldCheck::kUnreadBar) +
+                                    L": its item reads a spiral only on a round section, and \"L\" would be left unread");
+            continue;
+        }
         for (int k = 0; k < items.GetSize(); ++k) ParseKJCells(0, i, items[k]);
     }
     for (CPF_ZHU_GJCell* cell : m_GjCells) DriveCell(context, driver, cell);

@@ -196,6 +196,12 @@ TEST_F(HostBarParts, APartNoRuleReadsIsReportedAndItsBarLeftOut)
         {1001, SetInput(1001, 1, "KJ", "C10@100/200(2-1)"),
          "input row 1, KJ = \"C10@100/200(2-1)\": " + unread + "no such leg type, and \"-1\" would be left unread",
          "1.箍筋", true},
+        {1001, SetInput(1001, 3, "cljj", "6C10(2-1)"), "input row 3, cljj = \"6C10(2-1)\": 第3跨，负加箍筋格式不正确",
+         "附加箍筋", true},
+        // A column's spiral winds round a round section only.
+        {1002, SetInput(1002, 1, "kj", "LC10@100/200"),
+         "input row 1, kj = \"LC10@100/200\": " + unread + "a spiral only on a round section, and \"L\" would be left unread",
+         "1.箍筋", true},
         // A concealed column's stirrup piece is counted from its spacings.
         {1021, ConcealedPiece("2C8@100(4)"), "input row 1, VectorParms kj3 = \"2C8@100(4)\": 第1行，箍筋格式不正确",
          "箍筋", false},
