@@ -56,8 +56,8 @@ protected:
 
     // The component's bars (name, grade, diameter, count, length, weight) after
     // the statements, with a stand-in for each rule script the project lacks
-    // (the demo holds only those its own texts reach), so that every bar the
-    // text gives has its rows.
+    // (the demo holds only those its own texts reach; a count script's stand-in
+    // counts one bar), so that every bar the text gives has its rows.
     std::vector<std::string> BarsAfter(int comId, const std::string& statements, hosttest::HostRun& run)
     {
         RowsAfter(comId, statements, run);
@@ -68,7 +68,8 @@ protected:
             std::getline(in, line);
             while (std::getline(in, line) && line.compare(0, 2, "  ") == 0)
                 sql.Exec("INSERT OR IGNORE INTO macro (key, content) VALUES ('" + line.substr(2) +
-                         "', 'cd = 1000; L = cd; gjth = 1; GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);')");
+                         "', 'if (!(GJSL > 0)) GJSL = 1; cd = 1000; L = cd; gjth = 1; "
+                         "GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);')");
             run = hosttest::Calc(copy, std::to_string(comId));
         }
         return sql.Rows("SELECT GJLB, GJJB, ZJ, GS, CD, ZZ FROM result_row WHERE com_id = ?1 ORDER BY 1, 2, 3, 4, 5",
