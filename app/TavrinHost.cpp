@@ -242,16 +242,23 @@ CString Int(int v)
 }
 
 // The engine's message boxes become lines on standard error; while a progress bar
-// is showing, its line is cleared first so the two do not mix.
+// is showing, its line is cleared first so the two do not mix. A box shown while
+// a component calculates is about that component: it becomes one of its lines
+// ("component 1011: ..."), told once with the others after it is calculated.
 class HostUi : public CStderrHostUi
 {
 public:
     int MessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override
     {
+        if (calculating) {
+            CCalcReport::Instance()->AddMessage(text ? CString(text) : CString());
+            return Answer(type);
+        }
         if (progressShown) std::fputs("\r\033[K", stderr);
         return CStderrHostUi::MessageBox(text, caption, type);
     }
     bool progressShown = false;
+    bool calculating = false;
 };
 
 int OpenProject(const char* path, int readOnly)
@@ -611,6 +618,7 @@ int CmdCalc(int argc, char** argv)
         int ok = 0;
         bool skip = false;
         CCalcReport::Instance()->Reset();
+        ui.calculating = true;
         try {
             const int graphic = c.handles.IsEmpty() ? 0 : 1;
             if (!CComponentExcute::HasCalculation(c.comType, graphic)) {
@@ -630,6 +638,7 @@ int CmdCalc(int argc, char** argv)
             if (!CComponentCalcState::Record(c.id, CComponentCalcState::kShort, thrown))
                 thrown += L"; its state could not be recorded: " + db->GetLastError();
         }
+        ui.calculating = false;
         if (!readsForTheBatch) db->EndRead();
         const CCalcReport* report = CCalcReport::Instance();
         // A component that lost bars, to a failed run, a script the project
@@ -644,12 +653,12 @@ int CmdCalc(int argc, char** argv)
             if (known == projectWide.end()) projectWide.emplace_back(text, 1);
             else ++known->second;
         }
-        if (outcome != Outcome::kWhole && outcome != Outcome::kSkipped) {
-            const std::vector<CString> problems = Problems(thrown);
-            for (const CString& text : problems) line(c.id, text.ToUtf8());
-            if (problems.empty() && report->GetProjectWide().empty())
-                line(c.id, " (type " + std::to_string(c.comType) + ", " + c.name.ToUtf8() + ") failed");
-        }
+        // A component calculated whole says only what its calculation showed.
+        const std::vector<CString> problems = Problems(thrown);
+        for (const CString& text : problems) line(c.id, text.ToUtf8());
+        if (outcome != Outcome::kWhole && outcome != Outcome::kSkipped && problems.empty() &&
+            report->GetProjectWide().empty())
+            line(c.id, " (type " + std::to_string(c.comType) + ", " + c.name.ToUtf8() + ") failed");
         if (std::chrono::steady_clock::now() - batchStart >= batchTime) endBatch();
     }
     if (db->InBatch()) endBatch();

@@ -55,11 +55,16 @@ public:
     // One result row the calculation marked as an error ("errortype" 1: a count,
     // size, length or weight not above 0, a figure it could not draw), by its name.
     void AddErrorRow(const CString& name);
+    // A message the calculation showed its user (a message box), which a host
+    // that has no boxes tells as a line of the component. A text shown again
+    // is told once. It neither fails the component nor passes it.
+    void AddMessage(const CString& text);
 
     // What went wrong, one text each, as a host names it after the component:
     // the refusal, the failed runs, the scripts the project lacks, each input
-    // error (the first few, then how many more), the error rows by name. Empty
-    // when nothing did. ownOnly leaves out what GetProjectWide holds.
+    // error (the first few, then how many more), the messages shown, the error
+    // rows by name. Empty when nothing did. ownOnly leaves out what
+    // GetProjectWide holds.
     std::vector<CString> Describe(bool ownOnly = false) const;
     // The project-wide inputs that stopped the component, one text each.
     const std::vector<CString>& GetProjectWide() const { return m_projectWide; }
@@ -85,6 +90,8 @@ public:
     // The different names of the error rows, the first kKeptNames only
     // (HasMoreErrorRowNames: there were more).
     const std::vector<CString>& GetErrorRowNames() const { return m_errorRowNames; }
+    // The different messages shown, the first kKeptInputTexts only.
+    const std::vector<CString>& GetMessages() const { return m_messages; }
     bool HasMoreErrorRowNames() const { return m_moreErrorRowNames; }
 
     // How many different failure texts are kept.
@@ -109,4 +116,7 @@ private:
     int m_errorRows = 0;
     std::vector<CString> m_errorRowNames;
     bool m_moreErrorRowNames = false;
+    std::vector<CString> m_messages;
+    std::unordered_set<std::wstring> m_messageSeen;
+    int m_moreMessages = 0;
 };

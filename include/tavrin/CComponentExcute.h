@@ -29,8 +29,10 @@ public:
     int ExeCalculateComponent(int comId, int comType);
 
     // A host begins a run of calculations: the script log ("\macrolist.log")
-    // starts empty and keeps every component's lines until the next run. Without
-    // it the log is emptied once, at the process's first calculation.
+    // starts empty and keeps every component's lines until the next run, and the
+    // settings are read, so that a message box about them comes before any
+    // component. Without it the log is emptied once, at the process's first
+    // calculation.
     static void BeginCalculationRun();
 
     // Graphic method. The input data set passes to the engine with the call and

@@ -25,6 +25,26 @@ inline int AllNumbersFitInt(const CString& text)
     return 1;
 }
 
+// The first leg type "(n-t)" of a stirrup text that its legs do not have, as
+// "-t"; empty when there is none. Only legs that come in kinds have a type: 4
+// and 5 legs types 1 and 2, 6 legs 1 to 3; any other would be read as none.
+inline CString UnreadLegType(const CString& text)
+{
+    const std::wstring& s = text.str();
+    for (size_t open = s.find(L'('); open != std::wstring::npos; open = s.find(L'(', open + 1)) {
+        size_t at = open + 1;
+        int legs = 0;
+        for (; at < s.size() && s[at] >= L'0' && s[at] <= L'9' && legs < 100; ++at) legs = legs * 10 + (s[at] - L'0');
+        if (at == open + 1 || at + 2 >= s.size() || s[at] != L'-' || s[at + 2] != L')' || s[at + 1] < L'0' ||
+            s[at + 1] > L'9')
+            continue;
+        const int type = s[at + 1] - L'0';
+        const bool taken = ((legs == 4 || legs == 5) && type >= 1 && type <= 2) || (legs == 6 && type >= 1 && type <= 3);
+        if (!taken) return CString(s.substr(at, 2).c_str());
+    }
+    return CString();
+}
+
 // Lengths, levels, steps and counts are worked out in 64 bits; one beyond the
 // int range refuses the component.
 using tavrin::CheckedInt;

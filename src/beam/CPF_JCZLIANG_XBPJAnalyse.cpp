@@ -9,6 +9,7 @@
 #include "beam/CPF_JCZLIANG_YZZFJAnalyse.h"
 #include "beam/CPF_JCZLIANG_ZZZFJAnalyse.h"
 #include "beam/CPF_LIANG_TCJAnalyse.h"
+#include "frame/CFieldCheck.h"
 
 namespace {
 
@@ -27,6 +28,43 @@ void KeepSmallest(CBizContext_PF_LIANG* c, const wchar_t* column, int span, int 
     if (span < 0 || span >= c->GetRowCount()) return;
     const CString held = c->GetSpanText(column, span);
     if (held.IsEmpty() || value < CStringToInt(held)) c->SetSpanText(column, span, IntToCString(value));
+}
+
+// A support's text lists every bar at the support, those that run through the
+// beam ("xbtcj") with its own: they are taken from it as the through bars. A
+// text that holds fewer of a through bar than run through (none, as "2C20"
+// beside "4C25") would read as one that holds them all, so it is reported and
+// its bars are left out.
+void LeaveOutShortSupports(CBizContext_PF_LIANG* c, CPF_LIANG_Analyse::CLIANG_Matrix* support,
+                           CPF_LIANG_Analyse::CLIANG_Matrix* through, const wchar_t* field)
+{
+    typedef CPF_LIANG_Analyse::CellArray Cells;
+    Cells* runs = support ? support->GetCells() : nullptr;
+    Cells* bars = through ? through->GetCells() : nullptr;
+    if (!runs || !bars) return;
+    auto held = [](Cells& cells, int span, const CString& bar) {
+        long long n = 0;
+        for (CPF_LIANG_Analyse::CLIANG_MatrixCell* run : cells)
+            if (run && run->GetSpan() == span && run->GetText() == bar) n += run->GetCount();
+        return n;
+    };
+    for (int span = 0, spans = c->GetRowCount(); span < spans; ++span) {
+        const CString text = c->GetValue(span, field);
+        if (text.IsEmpty()) continue;
+        bool lacking = false;
+        for (CPF_LIANG_Analyse::CLIANG_MatrixCell* bar : *bars)
+            if (bar && bar->GetSpan() == span && held(*runs, span, bar->GetText()) < held(*bars, span, bar->GetText()))
+                lacking = true;
+        if (!lacking) continue;
+        CFieldCheck::Report(CFieldCheck::kInput, span + 1, field, text,
+                            L"holds fewer of the bars that run through the beam (xbtcj) than run through its "
+                            L"support: its bars are left out");
+        for (INT_PTR i = runs->GetSize() - 1; i >= 0; --i) {
+            if (!runs->GetAt(i) || runs->GetAt(i)->GetSpan() != span) continue;
+            delete runs->GetAt(i);
+            runs->RemoveAt(i);
+        }
+    }
 }
 
 } // namespace
@@ -130,6 +168,8 @@ int CPF_JCZLIANG_XBPJAnalyse::Calculate(CBizContext_PF_LIANG* context)
     auto* midMatrix = static_cast<CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrix*>(m_pMidMatrix);
     auto* topMatrix = static_cast<CPF_JCZLIANG_SBGJAnalyse::CLIANG_SBGJMatrix*>(m_pTopMatrix);
 
+    LeaveOutShortSupports(context, m_pLeftMatrix, m_pContinuousMatrix, L"SBZZZGJ");
+    LeaveOutShortSupports(context, m_pRightMatrix, m_pContinuousMatrix, L"SBYZZGJ");
     m_pLeftMatrix->SubtractCountsOf(m_pMidMatrix);
     m_pRightMatrix->SubtractCountsOf(m_pMidMatrix);
     const bool join = IsSupportJoinOn() != 0;

@@ -232,7 +232,6 @@ CBizContext* CPF_LIANGBiz::CreateContext()
 int CPF_LIANGBiz::ExeCalculate()
 {
     QVCommon::BeginClock(9, L"");
-    CString description = m_pDataAccess->Describe();
     CreateContext();
     m_CallRecord.RemoveAll();
 
@@ -246,7 +245,7 @@ int CPF_LIANGBiz::ExeCalculate()
             ~Restore() { biz->RestoreCantileverEnds(); }
         } restore{this};
         PrepareCantileverEnds();
-        if (order) result = RunOrder(*order, description);
+        if (order) result = RunOrder(*order);
     }
     if (!order) {
         QVCommon::EndClock(9);
@@ -259,7 +258,7 @@ int CPF_LIANGBiz::ExeCalculate()
     return result;
 }
 
-int CPF_LIANGBiz::RunOrder(const Order& order, const CString& description)
+int CPF_LIANGBiz::RunOrder(const Order& order)
 {
     if (order.clearKzdj) {
         // Seismic grade 0 for the analyses; the context's template, built
@@ -294,7 +293,8 @@ int CPF_LIANGBiz::RunOrder(const Order& order, const CString& description)
             if (m_onStep) m_onStep(op.name, m_pContext);
             int answer = op.run(byKind[op.analysis], m_pContext);
             if (op.flags & kResult) result = answer;
-            if ((op.flags & kReport) && answer == 0) QVERROR::PrintInfo(L"上部配筋计算错误:" + description, 1000);
+            // The host names the component; the box says what failed.
+            if ((op.flags & kReport) && answer == 0) QVERROR::PrintInfo(L"上部配筋计算错误", 1000);
         }
         if (step.clock) QVCommon::EndClock(step.clock);
     }

@@ -43,7 +43,7 @@ public:
     struct Order;
 
 private:
-    int RunOrder(const Order& order, const CString& description);
+    int RunOrder(const Order& order);
 
     CStringArray m_CallRecord;
 };

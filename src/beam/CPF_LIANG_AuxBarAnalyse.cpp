@@ -59,11 +59,11 @@ CPF_LIANG_AuxBarAnalyse::CAuxMatrix::~CAuxMatrix()
 }
 
 int CPF_LIANG_AuxBarAnalyse::CheckSpans(CBizContext_PF_LIANG* context, CPF_LIANG_AuxBarRegularExp& parser,
-                                        const wchar_t* message)
+                                        const wchar_t* message, const CString& logHead)
 {
     for (int span = 0, n = context->GetRowCount(); span < n; ++span) {
         if (parser.Check(span)) continue;
-        SetRowErrorInfo(message, parser.GetChecked(span), span);
+        SetRowErrorInfo(message, parser.GetChecked(span), span, logHead);
         return 0;
     }
     return 1;

@@ -75,7 +75,8 @@ public:
     // The frame's notation check: 1 when every span passes the parser's check;
     // otherwise message (holding "第%d跨") with the first failing span (from 0)
     // is stored and logged, and 0 returned.
-    int CheckSpans(CBizContext_PF_LIANG* context, CPF_LIANG_AuxBarRegularExp& parser, const wchar_t* message);
+    int CheckSpans(CBizContext_PF_LIANG* context, CPF_LIANG_AuxBarRegularExp& parser, const wchar_t* message,
+                   const CString& logHead = CString());
 
     // Runs step on every cell in order while it answers 1; 1 when all ran,
     // 0 from the first failure on (the remaining cells are not run).

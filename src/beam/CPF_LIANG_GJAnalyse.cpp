@@ -133,6 +133,12 @@ int CPF_LIANG_GJAnalyse::StirrupPass(CBizContext_PF_LIANG* context, CellStep ste
                 CFieldCheck::Report(CFieldCheck::kInput, span + 1, L"KJ", item, CFieldCheck::kNoCountRule);
                 continue;
             }
+            // A part no rule reads would be dropped: the bar is left out, said so.
+            const CString unread = parser.UnreadPart(item, false);
+            if (!unread.IsEmpty()) {
+                CFieldCheck::Report(CFieldCheck::kInput, span + 1, L"KJ", item, unread);
+                continue;
+            }
             matrix.AddItem(0, span, item);
         }
     }
@@ -155,10 +161,13 @@ int CPF_LIANG_GJAnalyse::SpecialSectionPass(CBizContext_PF_LIANG* context, CellS
         if (text.IsEmpty()) continue;
         const wchar_t kFormat[] = L"第%d跨，附加箍筋格式不正确";
         const int form = parser.GetPatternIndex(text);
+        const CString unread = form == -1 ? CString() : parser.UnreadPart(text, false);
         if (form == -1)
             beam::ReportSectionText(span, L"HLFJJ", text, kFormat);
         else if (form == CPF_LIANG_GJRegularExp::CountForm)
             beam::ReportSectionText(span, L"HLFJJ", text, kFormat, CFieldCheck::kNoCountRule);
+        else if (!unread.IsEmpty())
+            beam::ReportSectionText(span, L"HLFJJ", text, kFormat, unread.GetString());
         else
             matrix.AddItem(0, span, text);
     }

@@ -187,9 +187,11 @@ public:
     void RunOtherStirrupCell(CBizContext_PF_LIANG* context, CLIANG_QTGJMatrixCell* cell);
     // The "+" parts of an other-stirrup row's bar text when the stirrup
     // notation reads each whole; otherwise the text is reported with its path
-    // ("qtgjcontent row 1, gj") and 0 returns. "" and "0" hold no bar: 0, unsaid.
+    // ("qtgjcontent row 1, gj") and 0 returns. "" and "0" hold no bar: 0,
+    // unsaid, but for an empty text where the row gives a figure and a count
+    // (figured), whose bars would be lost: it is reported.
     int ReadOtherStirrupText(const CPF_LIANG_GJRegularExp& parser, int span, int row, const CString& text,
-                             CStringArray& items);
+                             bool figured, CStringArray& items);
 
     // ---- count scripts of other-stirrup cells: 1 and script set when a rule
     // ---- matches, else 0 and script empty

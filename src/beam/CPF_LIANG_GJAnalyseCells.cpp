@@ -254,11 +254,12 @@ void Matrix::AddPlusCells(int row, int span, const CStringArray& parts, CellArra
     GJCell* a = AppendCell(row, span, first.grade, first.diameter, added);
     TakeDensePart(a, first);
     a->m_strPlus = L"1";
-    // The second item is the non-dense zone; its dense legs stay 2.
+    // The second item is the non-dense zone, of the legs written with it.
     GJCell* b = AppendCell(row, span, second.grade, second.diameter, added);
     b->SetCount(second.count);
     b->m_nKnownDenseCount = second.count;
     b->m_nSpacing = second.spacing;
+    b->m_nDenseLegs = second.legs;
     b->m_nLegs2 = second.legs;
     b->m_nLegsType = second.legsType;
     b->m_strPlus = L"1";
@@ -281,7 +282,8 @@ void Matrix::AddThreeZoneCell(int row, int span, const CStringArray& zones, Cell
     cell->m_nDenseSpacing = z1.spacing;
     cell->m_nDenseSpacing2 = z2.spacing;
     cell->m_nSpacing = z3.spacing;
-    // The legs written at the end hold for the middle zone; the dense legs stay 2.
+    // The legs written at the end hold for the whole text, as in the spacing form.
+    cell->m_nDenseLegs = z3.legs;
     cell->m_nLegs2 = z3.legs;
     cell->m_nLegsType = z3.legsType;
     cell->m_strPlus = L"0";

@@ -12,6 +12,7 @@
 #include "common/FirstMatch.h"
 #include "common/NestedText.h"
 #include "common/OtherStirrupText.h"
+#include "frame/CFieldCheck.h"
 #include "platform/base/CParms.h"
 #include "platform/base/qvcommon.h"
 #include "platform/steel/CPfLiang.h"
@@ -199,7 +200,7 @@ int GJ::CalculateOtherStirrups(CBizContext_PF_LIANG* context)
             }
             const CString text = rows->GetAsString(L"gj", r);
             CStringArray items;
-            if (!ReadOtherStirrupText(parser, span, r, text, items)) continue;
+            if (!ReadOtherStirrupText(parser, span, r, text, figure != 0 && coefficient != 0, items)) continue;
             for (const CString& item : items) {
                 CellArray added;
                 matrix.AddCells(0, span, item, added);
@@ -226,21 +227,29 @@ int GJ::CalculateOtherStirrups(CBizContext_PF_LIANG* context)
 }
 
 int GJ::ReadOtherStirrupText(const CPF_LIANG_GJRegularExp& parser, int span, int row, const CString& text,
-                             CStringArray& items)
+                             bool figured, CStringArray& items)
 {
     CString held(text);
     held.Trim();
+    if (held.IsEmpty() && figured)
+        SetErrorInfo(CFieldCheck::kEmpty,
+                     tavrin::NestedChecked(tavrin::NestedField(CPfLiang::qtgjcontent, row, L"gj"), text, false), span);
     if (held.IsEmpty() || held == L"0") return 0;
     tavrin::PlusParts(held, items);
+    const CRegularExp::Checked where =
+        tavrin::NestedChecked(tavrin::NestedField(CPfLiang::qtgjcontent, row, L"gj"), text, false);
     for (const CString& item : items) {
         const int form = parser.GetPatternIndex(item);
         // The weight script takes a written count as it is: "4.5C8" is no count.
         if (form != -1 && !(form == CPF_LIANG_GJRegularExp::CountForm && item.Find(L'.') >= 0 &&
-                            item.Find(L'.') < item.FindOneOf(L"ABCDEFG")))
-            continue;
-        SetErrorInfo(RowMessage(L"第%d跨，其它钢筋%s格式不正确，未计算", span, item.GetString()),
-                     tavrin::NestedChecked(tavrin::NestedField(CPfLiang::qtgjcontent, row, L"gj"), text, false),
-                     span);
+                            item.Find(L'.') < item.FindOneOf(L"ABCDEFG"))) {
+            // A part no rule reads (legs, which the figure gives) would be dropped.
+            const CString unread = parser.UnreadPart(item, true);
+            if (unread.IsEmpty()) continue;
+            SetErrorInfo(unread, where, span);
+        } else {
+            SetErrorInfo(RowMessage(L"第%d跨，其它钢筋%s格式不正确，未计算", span, item.GetString()), where, span);
+        }
         items.RemoveAll();
         return 0;
     }

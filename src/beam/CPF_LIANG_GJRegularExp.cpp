@@ -2,6 +2,7 @@
 
 #include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
+#include "frame/CFieldCheck.h"
 #include "platform/base/CQvRegex.h"
 
 const wchar_t* const CPF_LIANG_GJRegularExp::kPatterns[4] = {
@@ -115,4 +116,42 @@ int CPF_LIANG_GJRegularExp::ParseCountItem(const CString& text, Item& item)
     item.grade = g[1];
     item.diameter = g[2];
     return 1;
+}
+
+namespace {
+
+// "its item reads what, and "tail" would be left unread".
+CString Unread(const wchar_t* what, const CString& tail)
+{
+    return CString(CFieldCheck::kUnreadBar) + L": its item reads " + what + L", and \"" + tail +
+           L"\" would be left unread";
+}
+
+} // namespace
+
+CString CPF_LIANG_GJRegularExp::UnreadPart(const CString& text, bool figured) const
+{
+    const int form = GetPatternIndex(text);
+    CStringArray g;
+    if (form == SpacingForm && CQvRegex::getValue(kPatterns[SpacingForm], text, g) && g.GetSize() >= 5) {
+        // g: count and bar, spacing, legs, second spacing, its legs.
+        const int letter = g[0].FindOneOf(L"ABCDEFG");
+        if (letter > 0 && CStringToInt(g[0].Left(letter)) != 0 && g[3].IsEmpty())
+            return Unread(L"a count only beside two spacings", g[0].Left(letter));
+        if (figured && !(g[2] + g[4]).IsEmpty())
+            return Unread(L"no legs (its figure gives its shape)", g[2].IsEmpty() ? g[4] : g[2]);
+        if (!g[2].IsEmpty() && !g[4].IsEmpty() && g[2] != g[4])
+            return Unread(L"one leg count for both zones", L"/" + g[3] + g[4]);
+    }
+    if (form == ThreeZoneForm && CQvRegex::getValue(kPatterns[ThreeZoneForm], text, g) && g.GetSize() >= 3) {
+        if (figured && !g[2].IsEmpty()) return Unread(L"no legs (its figure gives its shape)", g[2]);
+    }
+    if (form == PlusForm) {
+        CStringArray legs;
+        CQvRegex::searchValue(L"\\(\\d+(?>-\\d)?\\)", text, legs);
+        if (figured && legs.GetSize() > 0) return Unread(L"no legs (its figure gives its shape)", legs[0]);
+    }
+    const CString legType = beam::UnreadLegType(text);
+    if (!legType.IsEmpty()) return Unread(L"no such leg type", legType);
+    return CString();
 }

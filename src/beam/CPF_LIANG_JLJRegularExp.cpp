@@ -1,5 +1,6 @@
 #include "beam/CPF_LIANG_JLJRegularExp.h"
 
+#include "beam/CPF_LIANG_STCJRegularExp.h"
 #include "platform/base/CQvRegex.h"
 
 CPF_LIANG_JLJRegularExp::CPF_LIANG_JLJRegularExp(CBizContext_PF_LIANG* context)
@@ -16,7 +17,9 @@ void CPF_LIANG_JLJRegularExp::AddPatterns()
         L"(\\+((([1-5]-)?\\d+[A-G]\\d+)|(\\(([1-5]-)?\\d+[A-G]\\d+\\))))*"
         L"(/((([1-5]-)?\\d+[A-G]\\d+)|(\\(([1-5]-)?\\d+[A-G]\\d+\\)))"
         L"(\\+((([1-5]-)?\\d+[A-G]\\d+)|(\\(([1-5]-)?\\d+[A-G]\\d+\\))))*)*");
-    m_Patterns.Add(L"(\\d+-)?(\\d+)([A-G]\\d+)(\\[\\d+-\\d+\\])?(?>\\s+(\\d+)(?>/(\\d+))*)");
+    // The row-count form holds no erection bars; it takes what the continuous
+    // and mid-span bars take ("4C25+2C22 4/2").
+    m_Patterns.Add(CPF_LIANG_STCJRegularExp::RowCountsPattern());
 }
 
 int CPF_LIANG_JLJRegularExp::Check(int span)

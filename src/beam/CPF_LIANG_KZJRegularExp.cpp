@@ -18,20 +18,20 @@ const CString& RowsPattern()
     return p;
 }
 
-const CString& RowCountsPattern()
-{
-    static const CString p = L"(\\d+-)?(\\d+)([A-G]\\d+)(?>\\+((\\d+)([A-G]\\d+)))*(?>\\s+(\\d+)(?>/(\\d+))*)";
-    return p;
-}
-
 // Pattern 1 held to the whole text: one search tests it and reads its groups.
 const CString& WholeRowCountsPattern()
 {
-    static const CString p = L"\\A(?:" + RowCountsPattern() + L")\\z";
+    static const CString p = L"\\A(?:" + CPF_LIANG_KZJRegularExp::RowCountsPattern() + L")\\z";
     return p;
 }
 
 } // namespace
+
+const CString& CPF_LIANG_KZJRegularExp::RowCountsPattern()
+{
+    static const CString p = L"(\\d+-)?(\\d+)([A-G]\\d+)(?>\\+((\\d+)([A-G]\\d+)))*(?>\\s+(\\d+)(?>/(\\d+))*)";
+    return p;
+}
 
 CPF_LIANG_KZJRegularExp::CPF_LIANG_KZJRegularExp(CBizContext* context) : CRegularExp(context), m_pContext(context)
 {

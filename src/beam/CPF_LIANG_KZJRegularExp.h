@@ -43,10 +43,17 @@ public:
     // The whole-item pattern the matrix reads one item with: group 1 shape
     // number, 2 count, 3 grade letter and diameter.
     static const CString& ItemPattern();
+    // The row-count form: bar groups joined by "+", the first perhaps after a
+    // shape prefix "n-", a blank, the bars of each row joined by "/".
+    static const CString& RowCountsPattern();
+    // The items of row j (from 1) of a text of the row-count form: the bar
+    // groups in the order written, each row taking its bars from the front
+    // ("4C25+2C22 3/3": 3C25, then 1C25 and 2C22); every item carries the
+    // shape prefix. Nothing for another text or a row it does not have.
+    static void DistributeRowsOf(const CString& text, int j, CStringArray& out);
 
 private:
     static void SplitRowsOf(const CString& text, int j, CStringArray& out);
-    static void DistributeRowsOf(const CString& text, int j, CStringArray& out);
 
     CBizContext* m_pContext;
     CStringArray m_patterns;

@@ -207,11 +207,8 @@ int CPF_LIANG_NJAnalyse::CheckNotation(CBizContext_PF_LIANG* context)
 {
     CPF_LIANG_NJRegularExp parser(context);
     CBizDataAccess* access = context->GetDataAccess();
-    CString message = access ? access->Describe() : CString();
-    // The description is text, never a format.
-    message.Replace(L"%", L"%%");
-    message += L":第%d跨，扭筋格式不正确";
-    return CheckSpans(context, parser, message.GetString());
+    // The stored text and the log line begin with the component's description.
+    return CheckSpans(context, parser, L"第%d跨，扭筋格式不正确", access ? access->Describe() : CString());
 }
 
 CPF_LIANG_Analyse::CLIANG_Matrix* CPF_LIANG_NJAnalyse::BuildMatrix(CBizContext_PF_LIANG* context)

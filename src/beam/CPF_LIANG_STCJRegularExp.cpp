@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "beam/CBizContext_PF_LIANG.h"
+#include "beam/CPF_LIANG_KZJRegularExp.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/CQvWhat.h"
@@ -41,8 +42,16 @@ void CPF_LIANG_STCJRegularExp::AddPatterns()
         L"(\\+((([1-5]-)?\\d+[A-G]\\d+)|(\\(([1-5]-)?\\d+[A-G]\\d+\\))))*"
         L"(/((([1-5]-)?\\d+[A-G]\\d+)|(\\(([1-5]-)?\\d+[A-G]\\d+\\)))"
         L"(\\+((([1-5]-)?\\d+[A-G]\\d+)|(\\(([1-5]-)?\\d+[A-G]\\d+\\))))*)*");
-    // One item and the bar counts of its rows.
-    m_Patterns.Add(L"(\\d+-)?(\\d+)([A-G]\\d+)(\\[\\d+-\\d+\\])?(?>\\s+(\\d+)(?>/(\\d+))*)");
+    m_Patterns.Add(RowCountsPattern());
+}
+
+const CString& CPF_LIANG_STCJRegularExp::RowCountsPattern()
+{
+    // Bar groups and the bar counts of their rows; one group may give its span
+    // range instead of further groups.
+    static const CString p = L"(\\d+-)?(\\d+)([A-G]\\d+)(?>(\\[\\d+-\\d+\\])|(?>\\+(\\d+)([A-G]\\d+))*)"
+                             L"(?>\\s+(\\d+)(?>/(\\d+))*)";
+    return p;
 }
 
 CString CPF_LIANG_STCJRegularExp::GetParameterText()
@@ -144,12 +153,15 @@ void CPF_LIANG_STCJRegularExp::SplitRows(int span, int row, CStringArray& out)
 
 void CPF_LIANG_STCJRegularExp::DistributeRows(int span, int row, CStringArray& out)
 {
+    const CString text = GetSpanText(span);
     CQvWhat what;
-    if (!CQvRegex::getValue(m_Patterns[1], GetSpanText(span), what, CQvRegex::match_extra)) return;
-    CString prefix = what[1], bar = what[3], range = what[4];
-    if (row == 1) {
-        out.Add(prefix + what[5] + bar + range);
-    } else if (row >= 2 && what.capturesSize(6) > row - 2) {
-        out.Add(prefix + what.captures(6, row - 2) + bar + range);
-    }
+    if (!CQvRegex::matchValue(m_Patterns[1], text, what)) return;
+    // The rows are read as the mid-span bars read them; a span range stays
+    // with every item of the one group that gives it.
+    const CString range = what[4];
+    CString plain = text;
+    if (!range.IsEmpty()) plain.Replace(range, L"");
+    CStringArray items;
+    CPF_LIANG_KZJRegularExp::DistributeRowsOf(plain, row, items);
+    for (const CString& item : items) out.Add(item + range);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Parser of the continuous-bar notation of a beam parameter. The text is the
-// same for every span: rows separated by "/" and items by "+", or one item
-// with the bar counts of its rows ("4C25 2/2").
+// same for every span: rows separated by "/" and items by "+", or bar groups
+// with the bar counts of their rows ("4C25 2/2", "4C25+2C22 4/2"), read as the
+// mid-span bars read them; a single group may carry a span range ("4C25[1-2] 2/2").
 #include "common/CRegularExp.h"
 #include "platform/mfc/CStringArray.h"
 
@@ -41,6 +42,9 @@ public:
         int rangeLast = 0;
     };
     static int ParseItem(const CString& item, Item& out);
+    // Pattern 1, the row-count form: 1 shape prefix, 2 count, 3 bar, 4 span
+    // range, 5 and 6 each further group's count and bar, 7 and 8 the rows' bars.
+    static const CString& RowCountsPattern();
 
     CString m_strParmName;
     CStringArray m_Patterns;

@@ -17,11 +17,12 @@ namespace {
 const wchar_t* const kPiecePattern =
     L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)?(\\d+)?(?>\\((\\d+)\\))?(?>/(\\d+)(?>\\((\\d+)\\))?)?";
 const wchar_t* const kTiePattern = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)?(\\d+)?(?>/(\\d+))?";
-// Whole texts: a leading "L" marks a spiral (the record takes it from the text).
-// A stirrup piece is counted from its spacings by the column's count scripts,
-// as the column's own stirrups are, so its text writes no count: one would be
-// read and dropped. A tie's count is how many stand at each level.
-const CString kPieceText = CString(L"L?(?!\\d)") + kPiecePattern;
+// Whole texts of a piece: what its records read and nothing they drop. A
+// stirrup piece is counted from its spacings (a count before them would count
+// for nothing), takes one leg count for both zones and is no spiral; a tie
+// takes its count (the ties across) and a leading "L" as written.
+const CString kPieceText = L"[A-G]\\d+(?>\\.\\d+)?(?>-|@)\\d+"
+                           L"(?:\\((\\d+)\\)(?:/\\d+(?:\\(\\1\\))?)?|(?:/\\d+(?:\\(\\d+\\))?)?)";
 const CString kTieText = CString(L"L?") + kTiePattern;
 
 // Count scripts of a concealed column's pieces: first line that applies.
@@ -221,7 +222,10 @@ int CPF_ANZHU_GJAnalyse::AnalyseGraphicJointCorePass(CBizContext_PF_ZHU* context
     for (int i = 0; i < context->GetRowCount(); ++i) {
         if (context->GetValue(i, L"bFillGjxx") != L"1" || context->GetFloorPosition(i) == 0) continue;
         ClearCells();
-        CheckJointCoreText(context, i);
+        // A free notation (20315) is read as a floor's own; the section codes' pieces take legs.
+        CParms list;
+        context->AddRowParms(i, list);
+        if (!ReadsJointCoreText(context, i, CStringToInt(list.GetValue(L"VectorID_Gj")) != 20315)) continue;
         RunDrawnRow(i, context);
         for (CPF_KJZHU_GJAnalyse::CPF_ZHU_GJCell* cell : m_GjCells) DriveFrameStirrup(context, cell);
     }
@@ -321,7 +325,9 @@ void CPF_ANZHU_GJAnalyse::RunShapePiece(int row, CBizContext_PF_ZHU* context, co
     if (piece.run == PieceRun::Direct) {
         if (!cell) return;
         cell->BuildStirrupParms(context, list);
-        context->ImpMacro(countScript + L"|" + piece.lengthScript, list);
+        // A joint-core notation with a count needs no count script.
+        const CString count = m_bJointCore && cell->m_nCount > 0 ? CString() : countScript;
+        context->ImpMacro(count + L"|" + piece.lengthScript, list);
         return;
     }
     for (int k = 0; k + 1 < 6 && piece.parms[k]; k += 2) list.Add(piece.parms[k], piece.parms[k + 1], CString(), 2);

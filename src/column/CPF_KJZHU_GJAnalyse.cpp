@@ -13,7 +13,9 @@
 #include "column/CPF_ZHU_Cell.h"
 #include "column/CPF_ZHU_GJRegularExp.h"
 #include "common/FirstMatch.h"
+#include "common/NestedText.h"
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "platform/base/CParm.h"
 #include "platform/base/CQvRegex.h"
 #include "tavrin/CGetTZSheet.h"
@@ -23,6 +25,20 @@ namespace {
 
 const wchar_t* const kKJPattern = L"L?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)(\\d+)(?>/(\\d+))?";
 const wchar_t* const kJointCorePattern = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)?(\\d+)?(?>/(\\d+))?";
+// What a joint-core text may say: its stirrups by their count ("20C10"), or by
+// their spacings ("C10@100", "C10@100/200"). With both, one of the two would
+// count for nothing; with neither, nothing counts them. The pieces of a drawn
+// section take legs as well, one count for both zones ("C10@100(4)/200");
+// a floor's own stirrups have theirs from "kjzh".
+#define JOINT_BAR L"[A-G]\\d+(?>\\.\\d+)?"
+#define JOINT_SPACING L"0*[1-9]\\d*"
+const wchar_t* const kJointCoreText =
+    L"[1-9]\\d*" JOINT_BAR L"|" JOINT_BAR L"(?>-|@)" JOINT_SPACING L"(?>/" JOINT_SPACING L")?";
+const wchar_t* const kJointCorePieceText =
+    L"[1-9]\\d*" JOINT_BAR L"(?:\\(\\d+\\))?|" JOINT_BAR L"(?>-|@)" JOINT_SPACING
+    L"(?:\\((\\d+)\\)(?:/" JOINT_SPACING L"(?:\\(\\1\\))?)?|(?:/" JOINT_SPACING L"(?:\\(\\d+\\))?)?)";
+#undef JOINT_BAR
+#undef JOINT_SPACING
 const wchar_t* const kSubStirrupPattern =
     L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)?(\\d+)?(?>\\((\\d+)\\))?(?>/(\\d+)(?>\\((\\d+)\\))?)?";
 const wchar_t* const kTiePattern = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)?(\\d+)?(?>/(\\d+))?";
@@ -169,6 +185,14 @@ int CPF_KJZHU_GJAnalyse::AnalyseRows(CBizContext_PF_ZHU* context, Driver driver,
         CPF_ZHU_GJRegularExp parser(context);
         CStringArray items;
         parser.SplitKJ(i, items);
+        // A spiral ("L") winds round a round section only: elsewhere it would be
+        // read as plain hoops, the mark dropped.
+        if (items.GetSize() > 0 && items[0].Left(1) == L"L" && !context->IsCircularSection(i)) {
+            CFieldCheck::Report(CFieldCheck::kInput, i + 1, L"kj", items[0],
+                                CString(CFieldCheck::kUnreadBar) +
+                                    L": its item reads a spiral only on a round section, and \"L\" would be left unread");
+            continue;
+        }
         for (int k = 0; k < items.GetSize(); ++k) ParseKJCells(0, i, items[k]);
     }
     for (CPF_ZHU_GJCell* cell : m_GjCells) DriveCell(context, driver, cell);
@@ -195,8 +219,8 @@ int CPF_KJZHU_GJAnalyse::AnalyseJointCoreStirrups(CBizContext_PF_ZHU* context)
     for (int i = 0; i < context->GetRowCount(); ++i) {
         if (context->GetFloorPosition(i) == 0) continue;
         if (i == 0 && (type == 212 || type == 213)) continue;
-        CheckJointCoreText(context, i);
         const int code = SectionCodeOf(context, i);
+        if (!ReadsJointCoreText(context, i, IsCompoundFrameCode(code))) continue;
         if (IsCompoundFrameCode(code)) {
             BuildCompoundStirrups(context, code, i);
             continue;
@@ -214,17 +238,18 @@ int CPF_KJZHU_GJAnalyse::AnalyseJointCoreStirrups(CBizContext_PF_ZHU* context)
     return 1;
 }
 
-void CPF_KJZHU_GJAnalyse::CheckJointCoreText(CBizContext_PF_ZHU* context, int row)
+int CPF_KJZHU_GJAnalyse::ReadsJointCoreText(CBizContext_PF_ZHU* context, int row, bool pieces)
 {
     CPF_ZHU_GJRegularExp parser(context);
     const CString text = parser.GetJdygjText(row);
     CString held = text;
     held.Trim();
-    if (held.IsEmpty() || held == L"0") return;
+    if (held.IsEmpty() || held == L"0") return 1;
     // The notation must take the whole text: one read in part ("C10@15O" as
     // spacing 15) would give other stirrups; any other is left out, said so.
-    if (CQvRegex::checkValue(kJointCorePattern, held)) return;
+    if (tavrin::ReadsWhole(pieces ? kJointCorePieceText : kJointCoreText, held)) return 1;
     SetRowErrorInfo(L"第%d行，节点域箍筋格式不正确", CRegularExp::Checked{L"jdygj", text}, row);
+    return 0;
 }
 
 // ---- parsers ---------------------------------------------------------------
@@ -365,8 +390,15 @@ void CPF_KJZHU_GJAnalyse::RunStirrupScript(CBizContext_PF_ZHU* context, CParms* 
         return;
 
     const int type = access ? access->GetComType() : 0;
-    if (mode == 2 && (type == 211 || type == 212 || type == 213 || type == 231) &&
-        !parms->GetValue(L"jdygj").IsEmpty()) {
+    const bool jointCoreRow =
+        (type == 211 || type == 212 || type == 213 || type == 231) && !parms->GetValue(L"jdygj").IsEmpty();
+    if (jointCoreRow && m_bJointCore && CStringToDouble(parms->GetValue(L"GJSL")) > 0) {
+        // A joint-core notation with a count needs no count script, in either
+        // method: the count is the stirrups of each piece.
+        CStringArray parts;
+        QVCommon::Split(s, L"|", parts);
+        s = parts.GetSize() > 1 ? TailParts(parts) : CString(L"|");
+    } else if (mode == 2 && jointCoreRow) {
         CStringArray parts;
         QVCommon::Split(s, L"|", parts);
         if (!m_bJointCore) {
@@ -379,10 +411,7 @@ void CPF_KJZHU_GJAnalyse::RunStirrupScript(CBizContext_PF_ZHU* context, CParms* 
             else if (parts[0].Find(L"单个间距根数") >= 0)
                 s = CString(L"柱\\箍筋\\节点根数\\单个间距.js") + TailParts(parts);
         } else {
-            // A joint-core notation with a count needs no count script.
-            const CString count = CStringToDouble(parms->GetValue(L"GJSL")) > 0
-                                      ? CString()
-                                      : CString(L"柱\\箍筋\\节点根数\\柱节点域箍筋.js");
+            const CString count = L"柱\\箍筋\\节点根数\\柱节点域箍筋.js";
             s = parts.GetSize() > 1 ? count + TailParts(parts) : count + L"|";
         }
     }

@@ -195,9 +195,10 @@ protected:
     // The count script of a compound piece; tie: the tie analysis's scripts.
     CString ChooseCountScript(const CString& pieceName, int row, CBizContext_PF_ZHU* context, bool tie);
     void ClearCells();
-    // Reports a row's joint-core stirrup text that no record reads (nothing
-    // and "0" hold none); the joint-core pass reads it untested.
-    void CheckJointCoreText(CBizContext_PF_ZHU* context, int row);
+    // 0 after reporting a row's joint-core stirrup text that is neither a count
+    // of stirrups nor their spacings (with legs where the pieces of a drawn
+    // section read it); 1 for one that is, and for nothing or "0", which hold none.
+    int ReadsJointCoreText(CBizContext_PF_ZHU* context, int row, bool pieces);
 
     CParms m_VectorParms;
     CStringArray m_LengthScripts;

@@ -10,6 +10,7 @@
 #include "common/FirstMatch.h"
 #include "common/NestedText.h"
 #include "common/OtherStirrupText.h"
+#include "frame/CFieldCheck.h"
 #include "platform/base/CParm.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/steel/CQvSpecialDataSet.h"
@@ -98,7 +99,7 @@ int CPF_KJZHU_QTGJAnalyse::Analyse(CBizContext_PF_ZHU* context)
             formula.Replace(L"∏", L"*Math.PI");
             const int coefficient = table->GetAsInteger(L"xl", k);
             CStringArray items;
-            if (!ReadItems(i, k, notation, items)) continue;
+            if (!ReadItems(i, k, notation, figure != 0 && coefficient != 0, items)) continue;
             for (int p = 0; p < items.GetSize(); ++p) {
                 Cell* cell = ParseItem(0, i, items[p]);
                 if (!cell) continue;
@@ -114,10 +115,14 @@ int CPF_KJZHU_QTGJAnalyse::Analyse(CBizContext_PF_ZHU* context)
     return 1;
 }
 
-int CPF_KJZHU_QTGJAnalyse::ReadItems(int row, int tableRow, const CString& notation, CStringArray& items)
+int CPF_KJZHU_QTGJAnalyse::ReadItems(int row, int tableRow, const CString& notation, bool figured,
+                                     CStringArray& items)
 {
     CString held(notation);
     held.Trim();
+    if (held.IsEmpty() && figured)
+        SetErrorInfo(CFieldCheck::kEmpty,
+                     tavrin::NestedChecked(tavrin::NestedField(L"qtgj", tableRow, L"gj"), notation, false), row);
     if (held.IsEmpty()) return 0;
     tavrin::PlusParts(held, items);
     for (int p = 0; p < items.GetSize(); ++p) {

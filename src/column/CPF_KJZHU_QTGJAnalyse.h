@@ -49,8 +49,10 @@ public:
 
     // The "+" items of the table row's notation when the column's notation
     // reads each whole; otherwise the text is reported with its path (input
-    // row, table row, "gj") and 0 returns: the row's bar is left out.
-    int ReadItems(int row, int tableRow, const CString& notation, CStringArray& items);
+    // row, table row, "gj") and 0 returns: the row's bar is left out. An empty
+    // notation holds no bar (0), and is reported where the row gives a figure
+    // and a count (figured), whose bars it would lose.
+    int ReadItems(int row, int tableRow, const CString& notation, bool figured, CStringArray& items);
     // A new record kept by the analysis; null when the item is no bar.
     CPF_ZHU_GJCell* ParseItem(int index, int row, const CString& item);
     void CalcCellLength();

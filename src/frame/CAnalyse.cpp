@@ -13,12 +13,13 @@ void CAnalyse::SetErrorInfo(const CString& message)
     SetErrorInfo(message, CRegularExp::Checked(), 0);
 }
 
-void CAnalyse::SetErrorInfo(const CString& message, const CRegularExp::Checked& where, int row)
+void CAnalyse::SetErrorInfo(const CString& message, const CRegularExp::Checked& where, int row,
+                            const CString& logHead)
 {
-    m_strErrorInfo = message;
+    m_strErrorInfo = logHead.IsEmpty() ? message : logHead + L":" + message;
     // The notation-error log stays on whatever the calculation-log switch says:
     // it is how a user finds the bar text to correct. No folder: the current one.
-    qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + message);
+    qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + m_strErrorInfo);
     // Every family's notation checks end here: the host learns of each one.
     CCalcReport::Instance()->AddInputError(
         where.field.IsEmpty() ? message

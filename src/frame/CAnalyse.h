@@ -13,13 +13,18 @@ public:
     // the current folder, whatever the calculation-log switch says.
     void SetErrorInfo(const CString& message);
     // The same for the text a parser refused in the 0-based row or span: the
-    // host is told its field and value as well as the message.
-    void SetErrorInfo(const CString& message, const CRegularExp::Checked& where, int row);
+    // host is told its field and value as well as the message. A log head
+    // (the component as the logs name it) goes before the message, with ":",
+    // in the stored text and the log line only: the host's line names the
+    // component already.
+    void SetErrorInfo(const CString& message, const CRegularExp::Checked& where, int row,
+                      const CString& logHead = CString());
     // The same with the message of a format whose first number is the row or
     // span: given its 0-based index, numbered as the input rows are.
-    void SetRowErrorInfo(const wchar_t* format, const CRegularExp::Checked& where, int row)
+    void SetRowErrorInfo(const wchar_t* format, const CRegularExp::Checked& where, int row,
+                         const CString& logHead = CString())
     {
-        SetErrorInfo(RowMessage(format, row), where, row);
+        SetErrorInfo(RowMessage(format, row), where, row, logHead);
     }
 
     // A message about the row or span of a 0-based index, which it names by

@@ -38,6 +38,9 @@ void CCalcReport::Reset()
     m_errorRows = 0;
     m_errorRowNames.clear();
     m_moreErrorRowNames = false;
+    m_messages.clear();
+    m_messageSeen.clear();
+    m_moreMessages = 0;
 }
 
 void CCalcReport::AddFailedRun(const CString& error, const CString& key)
@@ -94,6 +97,13 @@ void CCalcReport::AddErrorRow(const CString& name)
     if (KeepDifferent(m_errorRowNames, name, kKeptNames) < 0) m_moreErrorRowNames = true;
 }
 
+void CCalcReport::AddMessage(const CString& text)
+{
+    // A box a loop shows again is one message.
+    if (!m_messageSeen.insert(text.str()).second) return;
+    if (KeepDifferent(m_messages, text, kKeptInputTexts) < 0) ++m_moreMessages;
+}
+
 namespace {
 
 CString Plural(int n, const wchar_t* one, const wchar_t* many)
@@ -127,6 +137,8 @@ std::vector<CString> CCalcReport::Describe(bool ownOnly) const
     const int projectWideInputs = static_cast<int>(m_projectWide.size()) - (m_refusalProjectWide ? 1 : 0);
     if (const int more = m_inputErrors - projectWideInputs - static_cast<int>(m_inputTexts.size()))
         lines.push_back(Plural(more, L"more input error", L"more input errors") + L", see error_analyse.log");
+    for (const CString& text : m_messages) lines.push_back(text);
+    if (m_moreMessages) lines.push_back(Plural(m_moreMessages, L"more message", L"more messages"));
     // "2 error rows: 1.承台X向钢筋; 1.承台Y向钢筋"
     if (m_errorRows > 0)
         lines.push_back(Plural(m_errorRows, L"error row", L"error rows") + L": " + Joined(m_errorRowNames) +

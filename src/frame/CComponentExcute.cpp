@@ -275,6 +275,9 @@ void CComponentExcute::Release()
 void CComponentExcute::BeginCalculationRun()
 {
     StartScriptLog(true);
+    // The settings are read before the first component: what they warn of
+    // (a settings file where none is read) is the run's, no component's.
+    CLogFileContent::Instance();
 }
 
 int CComponentExcute::ExeCalculateComponent(int comId, int comType)
@@ -454,7 +457,8 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
             if (!dataAccess->SaveResult({state, ReportText(), &dataAccess->GetTaken()}) && SaveFailed(dataAccess)) {
                 // The rows are lost to the project: the host must not count them as saved.
                 CString message;
-                message.Format(L"the results of %s were not saved: %s", dataAccess->Describe().GetString(),
+                // The host names the component; the logs name it as they name every one.
+                message.Format(L"the results were not saved: %s",
                                CProjectDatabase::Instance()->GetLastError().GetString());
                 ShowMessage(message, MB_ICONERROR);
                 result = 0;

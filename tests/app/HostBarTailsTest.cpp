@@ -29,17 +29,8 @@ size_t RowsHolding(const std::vector<std::string>& rows, const std::string& text
     return n;
 }
 
-std::string SetParm(int comId, const std::string& name, const std::string& value)
-{
-    return "UPDATE component_parm SET parmvalue = '" + value + "' WHERE com_id = " + std::to_string(comId) +
-           " AND parmname = '" + name + "'";
-}
-
-std::string SetInput(int comId, int row, const std::string& field, const std::string& value)
-{
-    return "UPDATE component_input SET value = '" + value + "' WHERE com_id = " + std::to_string(comId) +
-           " AND row_no = " + std::to_string(row) + " AND field = '" + field + "'";
-}
+using hosttest::SetInput;
+using hosttest::SetParm;
 
 // The demo project, calculated whole; each case works on a copy of it.
 class HostBarTails : public hosttest::DemoCases
@@ -132,7 +123,7 @@ TEST_F(HostBarTails, CountsAndTorsionBarsARuleTakesCalculate)
         // rounded to 1930 mm; 20 bars of C8 (0.395 kg/m): 20 * 1.930 * 0.395 = 15.247 kg.
         hosttest::HostRun r{0, {}};
         const std::vector<std::string> rows = RowsAfter(
-            1001, "UPDATE component_input SET value = replace(value, '>C8@200(2)<', '>20C8<') WHERE com_id = 1001 "
+            1001, "UPDATE component_input SET value = replace(value, '>C8@200<', '>20C8<') WHERE com_id = 1001 "
                   "AND row_no = 1 AND field = 'qtgjcontent'",
             r);
         EXPECT_EQ(0, r.status) << r.err;

@@ -15,6 +15,8 @@
 #include "frame/FrameFixture.h"
 #include "InProcessHost.h"
 #include "ProjectSql.h"
+#include "platform/base/CSeException.h"
+#include "platform/base/QVERROR.h"
 #include "platform/mfc/CArray.h"
 
 namespace {
@@ -87,6 +89,30 @@ public:
 
 CBizBuilder* MakeSpoilingBuilder(int, int) { return new CSpoilingBuilder; }
 
+// Component 57 shows one message box twice and another once, and calculates;
+// component 58 stops its calculation with the base library's exception, which
+// the engine shows in a box of its own.
+class CTalkingBiz : public CBizCommon
+{
+public:
+    int ExeCalculate() override
+    {
+        if (static_cast<CBizDataAccess_Com*>(m_pDataAccess)->GetComId() == 58) throw CSeException(L"钢筋计算中断");
+        for (int i = 0; i < 2; ++i) CHostUi::Current()->MessageBox(L"属于短柱，钢筋归并到了下层柱！", L"", MB_OK);
+        QVERROR::PrintInfo(L"上部配筋计算错误", 1000);
+        return 1;
+    }
+    CBizContext* CreateContext() override { return nullptr; }
+};
+
+class CTalkingBuilder : public CBizBuilder
+{
+public:
+    CBizCommon* CreateBiz() override { return new CTalkingBiz; }
+};
+
+CBizBuilder* MakeTalkingBuilder(int, int) { return new CTalkingBuilder; }
+
 std::vector<std::string> StoredNames(const std::string& db, int comId)
 {
     std::vector<std::string> names;
@@ -157,6 +183,27 @@ TEST_F(HostCalc, ABatchOfSavesThatCannotBeCommittedFailsItsComponents)
                              "component 58: results not saved: ", "2 components: 0 calculated, 2 failed"})
         EXPECT_NE(std::string::npos, r.err.find(line)) << line << "\n" << r.err;
     EXPECT_EQ(before, StoredNames(db, 57));
+}
+
+// A message box shown while a component calculates is a line of that
+// component, once, without a caption; it leaves the component counted as it is.
+TEST_F(HostCalc, AMessageBoxIsALineOfItsComponentOnce)
+{
+    tavrin::SetBuilderOverride(&MakeTalkingBuilder);
+    HostRun r = Tavrin({"calc", db, "57", "58"});
+    EXPECT_EQ(1, r.status);
+    for (const char* line : {"component 57: 属于短柱，钢筋归并到了下层柱！\n", "component 57: 上部配筋计算错误\n",
+                             "component 58: 钢筋计算中断\n", "2 components: 1 calculated, 1 failed"}) {
+        const size_t at = r.err.find(line);
+        EXPECT_NE(std::string::npos, at) << line << "\n" << r.err;
+        EXPECT_EQ(std::string::npos, r.err.find(line, at + 1)) << line << "\n" << r.err;
+    }
+    EXPECT_EQ(std::string::npos, r.err.find("Tavrin17")) << r.err;
+
+    // Alone, the component that calculates is calculated whole: its messages change nothing.
+    HostRun alone = Tavrin({"calc", db, "57"});
+    EXPECT_EQ(0, alone.status) << alone.err;
+    EXPECT_NE(std::string::npos, alone.err.find("component 57: 上部配筋计算错误\n")) << alone.err;
 }
 
 TEST_F(HostCalc, RuleScriptsTheProjectLacksAreListedAndFailTheRun)

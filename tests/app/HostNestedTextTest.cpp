@@ -48,7 +48,7 @@ std::string Hanger(const std::string& text)
 }
 std::string BeamOther(const std::string& text)
 {
-    return Swap("component_input", "value", "com_id = 1001 AND row_no = 1 AND field = 'qtgjcontent'", ">C8@200(2)<",
+    return Swap("component_input", "value", "com_id = 1001 AND row_no = 1 AND field = 'qtgjcontent'", ">C8@200<",
                 ">" + text + "<");
 }
 std::string DrawnOther(const std::string& text)
@@ -86,8 +86,8 @@ TEST_F(HostNested, ASlipIsReportedWithItsPathAndOnlyItsBarIsLeftOut)
          "input row 1, VectorParms kj3 = \"C8@1 00(4)\": 第1行，箍筋格式不正确", "箍筋"},
         {1002, Hanger("C10@15O"), "parameter zdjqj hxjqj = \"C10@15O\": 第1行，加强吊筋格式不正确", "横向加强吊筋"},
         {1002, Hanger("2C18+"), "parameter zdjqj hxjqj = \"2C18+\": 第1行，加强吊筋格式不正确", "横向加强吊筋"},
-        {1001, BeamOther("C8@2OO(2)"),
-         "input row 1, qtgjcontent row 1, gj = \"C8@2OO(2)\": 第1跨，其它钢筋C8@2OO(2)格式不正确，未计算", "其它"},
+        {1001, BeamOther("C8@2OO"),
+         "input row 1, qtgjcontent row 1, gj = \"C8@2OO\": 第1跨，其它钢筋C8@2OO格式不正确，未计算", "其它"},
         {1001, BeamOther("4.5C8"), "input row 1, qtgjcontent row 1, gj = \"4.5C8\": 第1跨，其它钢筋4.5C8格式不正确，未计算",
          "其它"},
     };
@@ -110,7 +110,7 @@ TEST_F(HostNested, APlusTextGivesTheBarsOfEveryPartAndADrawnTextReadsLowerCaseAs
         {1002, Hanger("2C18+2C16"), "横向加强吊筋", 2},
         {1002, ColumnOther("C8@200 + 2C12"), "其它", 2},
         {1003, WallStrengthening("4C16+2C12"), "竖向加强筋", 2},
-        {1001, BeamOther("C8@200(2)+2C10"), "其它", 2},
+        {1001, BeamOther("C8@200+2C10"), "其它", 2},
         {1086, DrawnOther("c8"), "其它", 1},
     };
     for (const Case& c : cases) {

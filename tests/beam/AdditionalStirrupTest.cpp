@@ -86,8 +86,6 @@ TEST_F(AdditionalStirrupTest, ItemsRunThePiecesOfTheirLegs)
          {{kFrame, "外侧钢筋1#.js", "1.附加箍筋 1"},
           {kFrame, "内侧钢筋2#.js", "1.附加箍筋 2"},
           {kFrame, "内侧钢筋4#.js", "1.附加箍筋 3"}}},
-        {"type 3 does not fit 4 legs: the setup's", Span(L"2C10(4-3)"), L"2", "2", "C", "10.0", "4", "2",
-         {{kFrame, "内侧钢筋2#.js", "1.附加箍筋 1"}}},
         {"5 legs: the single leg as well", Span(L"C12(5)"), nullptr, "1", "C", "12.0", "5", "1",
          {{kFrame, "外侧钢筋1#.js", "1.附加箍筋 1"},
           {kFrame, "单肢箍3#.js", "1.附加箍筋 2"},
@@ -160,7 +158,8 @@ TEST_F(AdditionalStirrupTest, ACountWithoutAStirrupBarWritesNoRowAndSaysSo)
 
 TEST_F(AdditionalStirrupTest, BadTextsStopBothOperationsBeforeAnyRow)
 {
-    for (const wchar_t* text : {L"2C10(4", L"2C10(4-12)", L"C10+", L"2c10", L"99999999999"}) {
+    // A leg type the legs do not have ("(4-3)", "(2-1)") would be read as none.
+    for (const wchar_t* text : {L"2C10(4", L"2C10(4-12)", L"C10+", L"2c10", L"99999999999", L"2C10(4-3)", L"2C10(2-1)"}) {
         SCOPED_TRACE(CString(text).ToUtf8());
         RecordingBeamContext& ctx = MakeBeam(111, {Span(L"2C10(2)"), Span(text)});
         CPF_LIANG_FJGJAnalyse analysis;

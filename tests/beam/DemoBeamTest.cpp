@@ -66,7 +66,7 @@ const Row kStirrupRows[] = {
     // Span 2, Ln 5400: 22 + ceil(3450 / 200) - 1 = 39. 39 x 1.978 x 0.617 = 47.59654.
     {"2.箍筋 1", 10, 39, 1978, 0, "0", 47.597, 195},
     {"3.箍筋 1", 10, 45, 1978, 0, "0", 54.919, 195},
-    // Span 1's other stirrup C8@200(2) of the closed-hoop figure 195 with B 260,
+    // Span 1's other stirrup C8@200 of the closed-hoop figure 195 with B 260,
     // H 610, LW 95.2: 2 x (260 + 610) + 2 x 95.2 = 1930.4; ceil((6600 - 100) / 200)
     // + 1 = 34. 34 x 1.930 x 0.395 = 25.9199.
     {"1.其它箍筋 1", 8, 34, 1930, 0, "0", 25.920, 195},

@@ -189,7 +189,8 @@ TEST_F(Driver, FoundationMainBeamReportsABadBottomNotationOnce)
     EXPECT_EQ(1, Run(&access, biz)); // only the additional-stirrup check decides the result
     const auto messages = Messages();
     ASSERT_EQ(1u, messages.size());
-    EXPECT_EQ(L"上部配筋计算错误:" + access.Describe(), messages[0].text);
+    // The box says what failed; the component it is about is its host's to name.
+    EXPECT_EQ(L"上部配筋计算错误", messages[0].text);
 
     // Type 132 runs the same analysis and reports nothing.
     CBizDataAccess_Com secondary(6031, 132);

@@ -117,7 +117,7 @@ TEST_F(OtherStirrupTest, RowsIntoCellsAndScripts)
         {"a count without spacing is only weighed", 111, {{L"9002", L"2C10", none, L"L", L"1"}},
          {{kWeight, "1.其它钢筋 1", "2", "10.0"}}},
         {"items of a row numbered on; a stirrup figure names its rows so", 111,
-         {{L"9302", L"C10@100/200(2)+C8@200(2)", none, L"L", L"1"}},
+         {{L"9302", L"C10@100/200+C8@200", none, L"L", L"1"}},
          {{kCount + "非悬挑端根数.js" + weight, "1.其它箍筋 1", "0", "10.0"},
           {kCount + "非悬挑端单个间距根数.js" + weight, "1.其它箍筋 2", "0", "8.0"}}},
         {"rows of a span share the numbering", 111,
@@ -125,9 +125,9 @@ TEST_F(OtherStirrupTest, RowsIntoCellsAndScripts)
          {{kWeight, "1.其它钢筋 1", "2", "10.0"}, {kWeight, "1.其它钢筋 2", "3", "12.0"}}},
         // The foundation main beam counts with its own rules, by span position.
         {"a foundation main beam counts with its own rule", 131,
-         {{L"9002", L"C10@100/200(2)", none, L"L", L"1"}},
+         {{L"9002", L"C10@100/200", none, L"L", L"1"}},
          {{"梁\\基础主梁\\箍筋\\非悬挑端\\单跨根数.js" + weight, "1.其它钢筋 1", "0", "10.0"}}},
-        {"a tie beam without caps: the tie beam's rule", 144, {{L"9002", L"C10@200(2)", none, L"L", L"1"}},
+        {"a tie beam without caps: the tie beam's rule", 144, {{L"9002", L"C10@200", none, L"L", L"1"}},
          {{"梁\\基础连梁\\箍筋根数\\单个间距.js" + weight, "1.其它钢筋 1", "0", "10.0"}}},
     };
     for (const Case& c : cases) {
@@ -342,7 +342,7 @@ TEST_F(OtherStirrupTest, TieBeamOnAPileCapTakesTheCapsCountRule)
         {L"1", L"1", "梁\\基础连梁\\箍筋根数\\单个间距.js"},
     };
     for (const Case& c : cases) {
-        SpanRow span = Span(Content({{L"9002", L"C10@200(2)", FigureParms({}), L"L", L"1"}}));
+        SpanRow span = Span(Content({{L"9002", L"C10@200", FigureParms({}), L"L", L"1"}}));
         span[CPfLiang::zzzType] = c.left;
         span[CPfLiang::yzzType] = c.right;
         RecordingBeamContext& ctx = Beam(144, {span});

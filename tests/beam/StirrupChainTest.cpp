@@ -460,8 +460,8 @@ TEST_F(FlangedStirrupTest, SpecialSectionShapesWriteAdditionalStirrups)
 }
 
 // A section's additional stirrups are read as a span's: a text in no stirrup
-// form, or a count alone that no chain takes, is reported with the way down to
-// it and runs nothing; an empty one holds none.
+// form, a count alone that no chain takes, or a part no chain reads, is
+// reported with the way down to it and runs nothing; an empty one holds none.
 TEST_F(FlangedStirrupTest, SpecialSectionTextsNoChainTakesAreReported)
 {
     const struct
@@ -473,6 +473,11 @@ TEST_F(FlangedStirrupTest, SpecialSectionTextsNoChainTakesAreReported)
         {L"C10@200abc", "input row 2, jmlxnr HLFJJ = \"C10@200abc\": 第2跨，附加箍筋格式不正确"},
         {L"20C10",
          "input row 2, jmlxnr HLFJJ = \"20C10\": no rule of its bar takes a count without a spacing: the bar is left out"},
+        // Parts no chain reads, as at "KJ".
+        {L"2C10@200(2)", "input row 2, jmlxnr HLFJJ = \"2C10@200(2)\": not a bar text of its item's form: its item "
+                         "reads a count only beside two spacings, and \"2\" would be left unread"},
+        {L"C10@100(4)/200(2)", "input row 2, jmlxnr HLFJJ = \"C10@100(4)/200(2)\": not a bar text of its item's form: "
+                               "its item reads one leg count for both zones, and \"/200(2)\" would be left unread"},
         {L"", nullptr},
     };
     for (const auto& c : cases) {

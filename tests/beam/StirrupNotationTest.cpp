@@ -43,8 +43,11 @@ TEST(StirrupNotation, TextsBecomeCellsOfTheirForm)
          {{0, 0, 0, 100, 0, 0, 4, 2, 0, L"1"}, {0, 0, 0, 0, 0, 200, 2, 2, 0, L"1"}}},
         {L"C10@100(6-3)+C10@200(2)", 1,
          {{0, 0, 0, 100, 0, 0, 6, 2, 3, L"1"}, {0, 0, 0, 0, 0, 200, 2, 2, 0, L"1"}}},
-        // Three zones: the legs at the end hold for the middle zone only.
-        {L"13C10@100/8C10@150/C10@200(4)", 2, {{0, 13, 8, 100, 150, 200, 2, 4, 0, L"0"}}},
+        // Each zone of the "+" form has the legs written with it.
+        {L"C10@100(2)+C10@200(4-1)", 1,
+         {{0, 0, 0, 100, 0, 0, 2, 2, 0, L"1"}, {0, 0, 0, 0, 0, 200, 4, 4, 1, L"1"}}},
+        // Three zones: the legs at the end hold for the whole text.
+        {L"13C10@100/8C10@150/C10@200(4)", 2, {{0, 13, 8, 100, 150, 200, 4, 4, 0, L"0"}}},
         {L"20C10", 3, {{20, 0, 0, 0, 0, 0, 2, 2, 0, L"0"}}},
     };
     CPF_LIANG_GJRegularExp parser(nullptr);

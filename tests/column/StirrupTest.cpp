@@ -397,9 +397,35 @@ TEST_F(Stirrups, GraphicRunsSwapJointCoreCountScripts)
     EXPECT_EQ("", run(L"", L"", L""));
 }
 
+// A joint-core text counts its stirrups by its count or by its spacings: a
+// count is that many of each piece, in either method, with no count script; a
+// text with both, with neither, or with legs of its own (a floor's legs are
+// "kjzh") is said where it is and runs nothing.
+TEST_F(Stirrups, AJointCoreTextCountsByItsCountOrItsSpacings)
+{
+    for (int method : {1, 2}) {
+        Floors(211, {{{L"jdygj", L"4A10"}, {L"kjzh", L"2*2"}}}, false, method);
+        Analysis().AnalyseJointCoreStirrups(&context());
+        ASSERT_EQ(1u, context().runs.size()) << method;
+        EXPECT_EQ("|" + std::string(kOuter), context().runs[0].script.ToUtf8()) << method;
+        EXPECT_EQ("4", V(context().runs[0], L"GJSL")) << method;
+    }
+    for (const wchar_t* text : {L"4A10@100", L"A10", L"A10@100(4)", L"A10@0"}) {
+        SCOPED_TRACE(CString(text).ToUtf8());
+        Floors(211, {{{L"jdygj", text}, {L"kjzh", L"2*2"}}});
+        CCalcReport::Instance()->Reset();
+        Analysis().AnalyseJointCoreStirrups(&context());
+        EXPECT_TRUE(context().runs.empty());
+        const auto& told = CCalcReport::Instance()->GetInputErrorTexts();
+        ASSERT_EQ(1u, told.size());
+        EXPECT_EQ("input row 1, jdygj = \"" + CString(text).ToUtf8() + "\": 第1行，节点域箍筋格式不正确",
+                  told.front().ToUtf8());
+    }
+}
+
 TEST_F(Stirrups, GraphicJointCoreCountAndOuterOnlyRule)
 {
-    Floors(211, {{{L"jdygj", L"4A10@100"}, {L"kjzh", L"2*2"}}, {{L"jdygj", L"A10@100"}, {L"kjzh", L"2*2"}}}, false, 2);
+    Floors(211, {{{L"jdygj", L"4A10"}, {L"kjzh", L"2*2"}}, {{L"jdygj", L"A10@100"}, {L"kjzh", L"2*2"}}}, false, 2);
     OpenStirrups& a = Analysis();
     a.AnalyseJointCoreStirrups(&context());
     ASSERT_EQ(2u, context().runs.size());

@@ -266,7 +266,8 @@ TEST_F(FrameTest, FailedSaveIsNotReportedAsSuccess)
     plan().breakSave = true;
     EXPECT_EQ(0, CComponentExcute::Instance()->ExeCalculateComponent(57, 111));
     ASSERT_EQ(1u, Messages().size());
-    EXPECT_EQ(0, Messages()[0].text.Find(L"the results of ComID : 57,ComType :111 were not saved: "));
+    // The message says what failed, and carries no log header: its host names the component.
+    EXPECT_EQ(0, Messages()[0].text.Find(L"the results were not saved: "));
     EXPECT_EQ((std::vector<std::string>{"keep1", "old0", "keep2", "old1"}), Names(Stored(57)));
 }
 

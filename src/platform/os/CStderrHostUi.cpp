@@ -14,5 +14,10 @@ int CStderrHostUi::MessageBox(const wchar_t* text, const wchar_t* caption, UINT 
     const std::string bytes = CodePage::WideToAnsi(line);
     std::fwrite(bytes.data(), 1, bytes.size(), stderr);
     std::fflush(stderr);
+    return Answer(type);
+}
+
+int CStderrHostUi::Answer(UINT type)
+{
     return (type & 0x0Fu) == MB_YESNO ? IDYES : IDOK;
 }

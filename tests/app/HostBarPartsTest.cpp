@@ -1,0 +1,260 @@
+// Every part of a beam's, foundation beam's or column's bar text counts: set
+// in the demo project and calculated by the host in this process, a text is
+// read whole, each part with its rows, or refused with its field named. And
+// what the calculation shows its user reaches the user as a line of the
+// component, with the value, the field and the fault, and nothing else.
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DemoCases.h"
+#include "ProjectSql.h"
+
+namespace {
+
+using hosttest::SetInput;
+using hosttest::SetParm;
+using hosttest::Sql;
+
+// The statement that puts text in place of was inside a nested value.
+std::string Swap(const std::string& where, const std::string& was, const std::string& text)
+{
+    return "UPDATE component_input SET value = replace(value, '" + was + "', '" + text + "') WHERE " + where + ";";
+}
+
+// KL1's other stirrup of span 1, KZ1's of floor 4, AZ1's stirrup piece kj3 of floor 1.
+std::string BeamOther(const std::string& text)
+{
+    return Swap("com_id = 1001 AND row_no = 1 AND field = 'qtgjcontent'", ">C8@200<", ">" + text + "<");
+}
+std::string ColumnOther(const std::string& text)
+{
+    return Swap("com_id = 1002 AND row_no = 4 AND field = 'qtgj'", ">C8@200<", ">" + text + "<");
+}
+std::string ConcealedPiece(const std::string& text)
+{
+    const std::string entry = "kj3</Col><Col name=\"ParmValue\">";
+    return Swap("com_id = 1021 AND row_no = 1 AND field = 'VectorParms'", entry + "C8@100(4)<", entry + text + "<");
+}
+
+// The lines of standard error on the component, after "component ID: ".
+std::vector<std::string> LinesOf(const std::string& err, int comId)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    const std::string head = "component " + std::to_string(comId) + ": ";
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, head.size(), head) == 0) lines.push_back(line.substr(head.size()));
+    return lines;
+}
+
+class HostBarParts : public hosttest::DemoCases
+{
+protected:
+    HostBarParts() : DemoCases("tavrin-parts") {}
+
+    // The component's bars (name, grade, diameter, count, length, weight) after
+    // the statements, with a stand-in for each rule script the project lacks
+    // (the demo holds only those its own texts reach; a count script's stand-in
+    // counts one bar), so that every bar the text gives has its rows.
+    std::vector<std::string> BarsAfter(int comId, const std::string& statements, hosttest::HostRun& run)
+    {
+        RowsAfter(comId, statements, run);
+        Sql sql(copy);
+        for (int round = 0; round < 5 && run.err.find("rule scripts the project lacks") != std::string::npos; ++round) {
+            std::istringstream in(run.err.substr(run.err.find("rule scripts the project lacks")));
+            std::string line;
+            std::getline(in, line);
+            while (std::getline(in, line) && line.compare(0, 2, "  ") == 0)
+                sql.Exec("INSERT OR IGNORE INTO macro (key, content) VALUES ('" + line.substr(2) +
+                         "', 'if (!(GJSL > 0)) GJSL = 1; cd = 1000; L = cd; gjth = 1; "
+                         "GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);')");
+            run = hosttest::Calc(copy, std::to_string(comId));
+        }
+        return sql.Rows("SELECT GJLB, GJJB, ZJ, GS, CD, ZZ FROM result_row WHERE com_id = ?1 ORDER BY 1, 2, 3, 4, 5",
+                        comId);
+    }
+};
+
+// The two worked examples of the row-count form, and "6C25 4/2", give the
+// rows of the same bars written row by row, in every field that reads the form.
+TEST_F(HostBarParts, TheRowCountFormGivesTheRowsOfItsRowsWrittenOut)
+{
+    struct Field
+    {
+        int comId;
+        std::string set; // a statement with "%" for the text
+    };
+    // JZL1's support texts list the bars that run through it: emptied, they
+    // leave the continuous bars alone to change.
+    const std::string noSupports =
+        "UPDATE component_input SET value = '' WHERE com_id = 1011 AND field IN ('SBZZZGJ', 'SBYZZGJ');";
+    const Field fields[] = {
+        {1001, SetInput(1001, 2, "SBKZGJ", "%")},  {1001, SetInput(1001, 2, "XBGJ", "%")},
+        {1001, SetInput(1001, 2, "SBZZZGJ", "%")}, {1001, SetInput(1001, 2, "SBYZZGJ", "%")},
+        {1001, SetParm(1001, "stcj", "%")},        {1011, SetInput(1011, 2, "SBKZGJ", "%")},
+        {1011, SetInput(1011, 2, "XBGJ", "%")},    {1011, SetInput(1011, 2, "SBZZZGJ", "%")},
+        {1011, SetInput(1011, 2, "SBYZZGJ", "%")}, {1011, noSupports + SetParm(1011, "xbtcj", "%")},
+    };
+    const std::pair<std::string, std::string> texts[] = {
+        {"4C25+2C22 4/2", "4C25/2C22"}, {"4C25+2C22 3/3", "3C25/1C25+2C22"}, {"6C25 4/2", "4C25/2C25"}};
+    for (const Field& f : fields) {
+        for (const auto& t : texts) {
+            auto with = [&f](const std::string& text) {
+                std::string s = f.set;
+                return s.replace(s.find('%'), 1, text);
+            };
+            SCOPED_TRACE(with(t.first));
+            hosttest::HostRun counted{0, {}}, written{0, {}};
+            const std::vector<std::string> rows = BarsAfter(f.comId, with(t.first), counted);
+            EXPECT_EQ(0, counted.status) << counted.err;
+            EXPECT_EQ(BarsAfter(f.comId, with(t.second), written), rows);
+            EXPECT_EQ(0, written.status) << written.err;
+            EXPECT_FALSE(rows.empty());
+        }
+    }
+}
+
+// A joint-core text gives its stirrups by their count or by their spacings:
+// the count is that many of each piece; a text with both, or with neither,
+// would count one of its parts for nothing and is reported.
+TEST_F(HostBarParts, AJointCoreTextCountsItsStirrupsByItsCountOrItsSpacings)
+{
+    const std::string name = "1.节点域箍筋";
+    // The count of each of its rows (name, grade, diameter, count, ...).
+    auto countsOf = [&name](const std::vector<std::string>& rows) {
+        std::vector<std::string> counts;
+        for (const std::string& r : rows) {
+            if (r.find(name) != 0) continue;
+            std::istringstream cells(r);
+            std::string cell;
+            for (int k = 0; k < 4; ++k) std::getline(cells, cell, '\x1f');
+            counts.push_back(cell);
+        }
+        return counts;
+    };
+    struct Case
+    {
+        const char* text;
+        std::vector<std::string> counts; // GS of each piece; empty: reported
+    };
+    const Case cases[] = {
+        {"C10@100", {"7.0", "7.0", "7.0"}},
+        {"20C10", {"20.0", "20.0", "20.0"}},
+        {"40C10", {"40.0", "40.0", "40.0"}},
+        {"4C10@100", {}},
+        {"C10", {}},
+        {"C10@0", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        hosttest::HostRun r{0, {}};
+        const std::vector<std::string> rows = BarsAfter(1002, SetInput(1002, 1, "jdygj", c.text), r);
+        EXPECT_EQ(c.counts, countsOf(rows));
+        if (!c.counts.empty()) {
+            EXPECT_EQ(0, r.status) << r.err;
+            continue;
+        }
+        EXPECT_EQ(1, r.status);
+        const std::string line = "input row 1, jdygj = \"" + std::string(c.text) + "\": 第1行，节点域箍筋格式不正确";
+        EXPECT_EQ(std::vector<std::string>{line}, LinesOf(r.err, 1002)) << r.err;
+    }
+}
+
+// A part no rule of the item reads is never dropped: the text is reported
+// with its field and what would be left unread, and its bars are left out.
+TEST_F(HostBarParts, APartNoRuleReadsIsReportedAndItsBarLeftOut)
+{
+    const std::string unread = "not a bar text of its item's form: its item reads ";
+    struct Case
+    {
+        int comId;
+        std::string set;
+        std::string says; // after "component ID: "
+        const char* lost; // a text only the lost bar's rows hold
+        bool allOfThem;
+    };
+    const Case cases[] = {
+        // An other stirrup's figure gives its shape; it counts from its spacings.
+        {1001, BeamOther("C8@200(4)"),
+         "input row 1, qtgjcontent row 1, gj = \"C8@200(4)\": " + unread +
+             "no legs (its figure gives its shape), and \"(4)\" would be left unread",
+         "其它", true},
+        {1001, BeamOther("2C8@200"),
+         "input row 1, qtgjcontent row 1, gj = \"2C8@200\": " + unread +
+             "a count only beside two spacings, and \"2\" would be left unread",
+         "其它", true},
+        // A span's stirrups: a count of the dense ones needs a dense zone, the
+        // zones share their legs, and a leg type is one of its legs' kinds.
+        {1001, SetInput(1001, 1, "KJ", "2C10@100(2)"),
+         "input row 1, KJ = \"2C10@100(2)\": " + unread + "a count only beside two spacings, and \"2\" would be left unread",
+         "1.箍筋", true},
+        {1001, SetInput(1001, 1, "KJ", "C10@100(2)/200(4)"),
+         "input row 1, KJ = \"C10@100(2)/200(4)\": " + unread +
+             "one leg count for both zones, and \"/200(4)\" would be left unread",
+         "1.箍筋", true},
+        {1001, SetInput(1001, 1, "KJ", "C10@100/200(2-1)"),
+         "input row 1, KJ = \"C10@100/200(2-1)\": " + unread + "no such leg type, and \"-1\" would be left unread",
+         "1.箍筋", true},
+        {1001, SetInput(1001, 3, "cljj", "6C10(2-1)"), "input row 3, cljj = \"6C10(2-1)\": 第3跨，负加箍筋格式不正确",
+         "附加箍筋", true},
+        // A column's spiral winds round a round section only.
+        {1002, SetInput(1002, 1, "kj", "LC10@100/200"),
+         "input row 1, kj = \"LC10@100/200\": " + unread + "a spiral only on a round section, and \"L\" would be left unread",
+         "1.箍筋", true},
+        // A concealed column's stirrup piece is counted from its spacings.
+        {1021, ConcealedPiece("2C8@100(4)"), "input row 1, VectorParms kj3 = \"2C8@100(4)\": 第1行，箍筋格式不正确",
+         "箍筋", false},
+        // A foundation beam's support text lists the bars that run through it.
+        {1011, SetInput(1011, 1, "SBZZZGJ", "2C20"),
+         "input row 1, SBZZZGJ = \"2C20\": holds fewer of the bars that run through the beam (xbtcj) than run "
+         "through its support: its bars are left out",
+         "1.左支座负筋", true},
+        {1011, SetInput(1011, 1, "SBZZZGJ", "2C25+2C20"),
+         "input row 1, SBZZZGJ = \"2C25+2C20\": holds fewer of the bars that run through the beam (xbtcj) than run "
+         "through its support: its bars are left out",
+         "1.左支座负筋", true},
+        // An empty bar text in a row with a figure and a count.
+        {1001, BeamOther(""), "input row 1, qtgjcontent row 1, gj = \"\": empty, and nothing stands in for it", "其它",
+         true},
+        {1002, ColumnOther(""), "input row 4, qtgj row 1, gj = \"\": empty, and nothing stands in for it", "其它",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        ExpectReportedAndOnlyLost(c.comId, c.set, c.says, c.lost, c.allOfThem);
+    }
+}
+
+// A message the calculation shows (a message box) reaches the user as a line
+// of its component, once, with no log header in it; a message of a notation
+// check says the value, the field and the fault and nothing else. The
+// component counts as it did.
+TEST_F(HostBarParts, MessagesAreLinesOfTheirComponentAndCarryNoLogHeader)
+{
+    struct Case
+    {
+        int comId;
+        std::string set;
+        std::vector<std::string> lines; // every line on the component, after "component ID: "
+    };
+    const Case cases[] = {
+        {1001, SetInput(1001, 1, "CMYJ", "G4C1,2"),
+         {"input row 1, CMYJ = \"G4C1,2\": 第1跨，构造筋格式不正确", "input row 1, CMYJ = \"G4C1,2\": 第1跨，扭筋格式不正确"}},
+        {1011, SetInput(1011, 1, "XBGJ", "4C25x"),
+         {"input row 1, XBGJ = \"4C25x\": 第1跨，下部钢筋格式不正确", "上部配筋计算错误"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        hosttest::HostRun r{0, {}};
+        RowsAfter(c.comId, c.set, r);
+        EXPECT_EQ(1, r.status);
+        EXPECT_EQ(c.lines, LinesOf(r.err, c.comId)) << r.err;
+        EXPECT_NE(std::string::npos, r.err.find("1 component: 0 calculated, 1 failed")) << r.err;
+        EXPECT_EQ(std::string::npos, r.err.find("ComID")) << r.err;
+        EXPECT_EQ(std::string::npos, r.err.find("Tavrin17:")) << r.err;
+    }
+}
+
+} // namespace
