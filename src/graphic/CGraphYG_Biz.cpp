@@ -92,6 +92,6 @@ int CGraphYG_Biz::CalcByType()
         result = item.plus ? ImpMacroByPlus(item.code, item.name, item.script)
                            : ImpMacro_XDF(item.code, item.name, item.script, 1);
     }
-    CalcOtherRebar(start.otherBars, L"线构件\\其它钢筋\\其它钢筋.js", L"");
+    CalcCountedOtherRebar(start.otherBars);
     return result;
 }

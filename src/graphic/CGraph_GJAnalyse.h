@@ -43,6 +43,10 @@ public:
     static const wchar_t* CountScriptOf(int comType);
 
 private:
+    // Of a one-zone stirrup text, a part the entry would drop: a count before a
+    // single spacing, and, split (the beam-like members), any count and any
+    // second spacing; "" when it reads all of it.
+    CString UnreadZonePart(const CString& text, bool split) const;
     void RunShapes(CXDF_GJCell* cell, const CString& name, const CString& script, bool postCast);
 
     CParms* m_pCellParms = nullptr; // the running cell's list, only during RunCell

@@ -80,6 +80,17 @@ bool Listed(const int (&codes)[2], int code)
     return code != 0 && (codes[0] == code || codes[1] == code);
 }
 
+// What a raft row's bars read of its text: a count or a spacing; ties (20)
+// and chairs (8) a second spacing after "*" as well, ties always their
+// spacings.
+tavrin::BarReading RaftReading(int category)
+{
+    using namespace tavrin;
+    if (category == 20) return {kPartSpacing | kPartStarSpacing, nullptr, false, true};
+    if (category == 8) return {kPartCount | kPartSpacing | kPartStarSpacing, nullptr, true};
+    return {kPartCount | kPartSpacing, nullptr, true};
+}
+
 } // namespace
 
 void CPF_YIXING_FJAnalyse::CYIXING_FJMatrix::AddItem(int position, int row, const CString& item)
@@ -99,7 +110,7 @@ int CPF_YIXING_FJAnalyse::Analyse(CBizContext_PF_YIXING* context)
     if (!context || !Check(context)) return 0;
     CYIXING_FJMatrix matrix;
     CPF_YIXING_FJRegularExp parser(context);
-    ReadRows(context, parser, matrix);
+    ReadRows(context, parser, matrix, RaftReading);
     return CalcRows(context, matrix, [&](CYIXING_MatrixCell* cell, int row) {
         m_nRow = row;
         return CalcCell(context, cell, row);
