@@ -234,7 +234,7 @@ int CXDF_Biz::ParseRebarSpec(CParms& item, const CString& text, const CString& n
         if (const CParm* scaled = item.GetParm(L"gjsl")) parsed.Add(*scaled);
     // A part the form's items would drop makes the text another bar: unread.
     const int read = CXDF_RegularExp::ParseByForm(form, text, &parsed) &&
-                     CXDF_RegularExp::UnreadPart(form, text).IsEmpty();
+                     tavrin::UnreadPart(text, CXDF_RegularExp::FormReading(form)).IsEmpty();
     item.Append(parsed);
     if (!item.SetValue(L"GJLB", name)) item.Add(L"GJLB", name, L"钢筋类别", 1);
     return read;

@@ -206,11 +206,16 @@ int CXDF_RegularExp::ParseByForm(int form, const CString& text, CParms* parms)
     return Parse(RowOf(form), text, parms, true);
 }
 
+const tavrin::BarReading& CXDF_RegularExp::FormReading(int form)
+{
+    return kFormReadings[FormIndex(form)];
+}
+
 CString CXDF_RegularExp::UnreadPart(int form, const CString& text)
 {
     CParms parsed;
     if (!ParseByForm(form, text, &parsed)) return CString();
-    return tavrin::UnreadPart(WithoutLooseBlanks(text), kFormReadings[FormIndex(form)]);
+    return tavrin::UnreadPart(text, FormReading(form));
 }
 
 CString CXDF_RegularExp::UnreadTail(int form, const CString& text)

@@ -3,6 +3,7 @@
 // grade letter, diameter and, by notation, spacings, a secondary-beam width or
 // a count factor) into named parameters a rule script reads. The parsers are
 // static; callers keep an object on the stack around them all the same.
+#include "common/BarTextParts.h"
 #include "common/CRegularExp.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvWhat.h"
@@ -45,6 +46,8 @@ public:
     // be left unread"); "" when the items read all of it, or the form does
     // not read the text at all.
     static CString UnreadPart(int form, const CString& text);
+    // What the items of a form read of a bar text.
+    static const tavrin::BarReading& FormReading(int form);
     // The second spacing and legs ending a text that the form reads only
     // without them ("/200(2)" of "C10@150/200(2)" in form 1); "" otherwise.
     static CString UnreadTail(int form, const CString& text);

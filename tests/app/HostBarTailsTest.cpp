@@ -29,17 +29,8 @@ size_t RowsHolding(const std::vector<std::string>& rows, const std::string& text
     return n;
 }
 
-std::string SetParm(int comId, const std::string& name, const std::string& value)
-{
-    return "UPDATE component_parm SET parmvalue = '" + value + "' WHERE com_id = " + std::to_string(comId) +
-           " AND parmname = '" + name + "'";
-}
-
-std::string SetInput(int comId, int row, const std::string& field, const std::string& value)
-{
-    return "UPDATE component_input SET value = '" + value + "' WHERE com_id = " + std::to_string(comId) +
-           " AND row_no = " + std::to_string(row) + " AND field = '" + field + "'";
-}
+using hosttest::SetInput;
+using hosttest::SetParm;
 
 // The demo project, calculated whole; each case works on a copy of it.
 class HostBarTails : public hosttest::DemoCases
