@@ -171,6 +171,31 @@ TEST_F(WizardSharedTest, MultiRowTextsOfManyRows)
     }
 }
 
+// The count form's rows take every bar of its count: rows of fewer or more
+// would drop or add bars, so such a text is reported and runs nothing.
+TEST_F(WizardSharedTest, RowCountsTakeEveryBarOfTheCount)
+{
+    struct Case { const wchar_t* text; std::vector<std::string> runs; };
+    const Case cases[] = {
+        {L"6C25 2/4", {"2C25 1", "4C25 2"}},
+        {L"6C25 2/3", {}},
+        {L"12C25 2/4", {}},
+        {L"G6C25 3/3", {"3C25 1", "3C25 2"}},
+    };
+    for (const Case& c : cases) {
+        MemoryWizardAccess access(241);
+        access.AddDrawing({{L"yb", c.text, 1}});
+        RecordingBiz biz;
+        Start(biz, access);
+        CCalcReport::Instance()->Reset();
+        biz.ImpMacroByRow(-1, L"yb", L"腰筋", L"s.js", 2);
+        std::vector<std::string> runs;
+        for (const auto& r : biz.runs) runs.push_back(r.Get(L"GJSL") + "C" + r.Get(L"d") + " " + r.Get(L"range"));
+        EXPECT_EQ(c.runs, runs) << U(c.text);
+        EXPECT_EQ(c.runs.empty() ? 1u : 0u, CCalcReport::Instance()->GetInputErrorTexts().size()) << U(c.text);
+    }
+}
+
 TEST_F(WizardSharedTest, BarFieldsNamesAndSetup)
 {
     MemoryWizardAccess access(241);
