@@ -60,7 +60,8 @@ CString UnreadPart(const CString& text, const BarReading& reading)
     if (!legs2.IsEmpty() && !(reads & kPartLegs)) return LeftUnread(L"no legs", legs2);
     if (reading.countOrSpacing && !count.IsEmpty() && !spacing.IsEmpty())
         return L"its item counts its bars by a count or by a spacing, not both";
-    if (reading.needsSpacing && spacing.IsEmpty()) return L"its item counts its bars from a spacing, and the text gives none";
+    if (reading.needsSpacing && spacing.IsEmpty())
+        return L"its item counts its bars from a spacing, and the text gives none";
     return CString();
 }
 

@@ -55,7 +55,8 @@ CString UnreadBarProblem(const CString& why);
 
 // What is said of an empty bar text in a row of a table that gives the
 // bar's figure (or length) and count: the row means a bar, and would make none.
-inline constexpr const wchar_t kEmptyBarOfRow[] = L"empty, while its row gives the bar's shape and count: the row's bars are left out";
+inline constexpr const wchar_t kEmptyBarOfRow[] =
+    L"empty, while its row gives the bar's shape and count: the row's bars are left out";
 
 // Whether a table row's bar text is empty while the row gives a figure and a
 // count (neither empty nor "0"): a row that would be dropped without a word.

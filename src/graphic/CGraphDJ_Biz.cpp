@@ -215,7 +215,8 @@ void CGraphDJ_Biz::CalcSteppedBars(const Direction& dir, int distance1, int dist
         if (row.far != far || row.reachesRange != reachesRange) continue;
         for (const SteppedItem& item : row.items) {
             if (item.name < 0) break;
-            ImpMacroByPlusSlash(dir.code, dir.names[item.name], item.script == kF ? dir.scriptF : dir.scriptS[item.script], kMesh);
+            ImpMacroByPlusSlash(dir.code, dir.names[item.name], item.script == kF ? dir.scriptF : dir.scriptS[item.script],
+                                kMesh);
         }
         return;
     }

@@ -122,6 +122,16 @@ int CGraph_GJAnalyse::AnalyseSplit()
     else
         re.SplitSpecs(ReadAs(kj->GetParmValue()), specs);
     for (INT_PTR i = 0; i < specs.GetSize(); ++i) ParseNotation(specs[i]);
+    // Only the first cell runs: a text of more ("A8@100(2)+A10@200(4-1)")
+    // would lose the others.
+    if (m_cells.GetSize() > 1) {
+        const CString text = ReadAs(kj->GetParmValue());
+        const int plus = text.Find(L'+');
+        const CString rest = plus >= 0 ? text.Mid(plus) : CString(specs[specs.GetSize() - 1]);
+        m_unread = tavrin::LeftUnread(L"one stirrup text", rest);
+        ClearCells();
+        return 1;
+    }
     RunCells();
     return 1;
 }

@@ -167,7 +167,8 @@ void RunVertical(CXDF_JLQBiz& biz, const std::vector<Candidate>& chain)
     // (the wall's rows "ps").
     for (const Candidate& c : chain) {
         const bool inner = CString(c.code) == L"zj2";
-        biz.ImpMacro_XDF(c.code, c.name, c.script, inner ? CXDF_RegularExp::kLayeredForm : CXDF_RegularExp::kSpacedForm);
+        const int form = inner ? CXDF_RegularExp::kLayeredForm : CXDF_RegularExp::kSpacedForm;
+        biz.ImpMacro_XDF(c.code, c.name, c.script, form);
     }
     biz.SetOrAddParm(L"JLQ_ISSXGJ", L"0", L"是否是竖向钢筋", 2);
 }

@@ -39,7 +39,8 @@ protected:
     HostBarParts() : DemoCases("tavrin-parts") {}
 };
 
-const std::string kUnread = "not a bar text of its item's form: ";
+const std::string kUnreadBar = "not a bar text of its item's form";
+const std::string kUnread = kUnreadBar + ": ";
 
 TEST_F(HostBarParts, APartItsItemWouldDropIsReportedAndOnlyItsBarLeftOut)
 {
@@ -121,9 +122,9 @@ TEST_F(HostBarParts, APartItsItemWouldDropIsReportedAndOnlyItsBarLeftOut)
         {1086, OtherBar(1086, "2C8"),
          "parameter qtgj row 1, gj = \"2C8\": " + kUnread + "its count comes from xl, and \"2\" would be left unread",
          "其它"},
-        {1086, OtherBar(1086, "C8++C8"), "parameter qtgj row 1, gj = \"C8++C8\": " + kUnread.substr(0, kUnread.size() - 2),
+        {1086, OtherBar(1086, "C8++C8"), "parameter qtgj row 1, gj = \"C8++C8\": " + kUnreadBar,
          "其它"},
-        {1087, OtherBar(1087, "C8++C8"), "parameter qtgj row 1, gj = \"C8++C8\": " + kUnread.substr(0, kUnread.size() - 2),
+        {1087, OtherBar(1087, "C8++C8"), "parameter qtgj row 1, gj = \"C8++C8\": " + kUnreadBar,
          "其它"},
         {1087, OtherBar(1087, "C8@200"),
          "parameter qtgj row 1, gj = \"C8@200\": " + kUnread + "its item reads no spacing, and \"@200\" would be left unread",
@@ -139,7 +140,7 @@ TEST_F(HostBarParts, APartItsItemWouldDropIsReportedAndOnlyItsBarLeftOut)
          "parameter bhjd row 1, GJValue = \"20C12\": " + kUnread +
              "its count comes from SLValue, and \"20\" would be left unread",
          "板内上部横向加强筋"},
-        {1082, StripBar("C12@1e3"), "parameter bhjd row 1, GJValue = \"C12@1e3\": " + kUnread.substr(0, kUnread.size() - 2),
+        {1082, StripBar("C12@1e3"), "parameter bhjd row 1, GJValue = \"C12@1e3\": " + kUnreadBar,
          "板内上部横向加强筋"},
         {1085, SetShape(1085, "kxfbj", "2C10@200"),
          "shape parameter kxfbj = \"2C10@200\": " + kUnread +

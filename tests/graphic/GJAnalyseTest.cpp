@@ -84,8 +84,8 @@ TEST_F(GraphStirrups, LegsAndOwnerChooseTheScripts)
         {142, L"A8@100(12)", {kCount142 + kInner}},
         // Legs 0 fall back to the second leg count, 2 unless written.
         {142, L"A8@100(0)", {kCount142 + kOuter}},
-        // Two specs: both parsed, the first run.
-        {142, L"A8@100(2)+A10@200(4-1)", {kCount142 + kOuter}},
+        // Two specs: only the first would run, so neither does (the owner says why).
+        {142, L"A8@100(2)+A10@200(4-1)", {}},
         {147, L"A8@100(2)", {c147 + kOuter}},
         {148, L"A8@100(2)", {c148 + kOuter}},
         // Owners without a count script of their own run nothing here.
@@ -212,10 +212,10 @@ TEST_F(GraphStirrups, AnchorageOfTheRunningCell)
     EXPECT_EQ("", without);
 }
 
-// What an entry would drop of a one-zone text is why it made no cell: the
-// split entries (lintels, coupling and concealed beams) read no count and no
-// second spacing; the whole-text entry reads a count only as the dense
-// stirrups' before a second spacing.
+// What an entry would drop of a text is why it made no cell: the split
+// entries (lintels, coupling and concealed beams) read one stirrup text, with
+// no count and no second spacing; the whole-text entry reads a count only as
+// the dense stirrups' before a second spacing.
 TEST_F(GraphStirrups, PartsAnEntryWouldDropAreItsReason)
 {
     struct Case { const wchar_t* kj; bool split; size_t cells; const char* why; };
@@ -223,7 +223,8 @@ TEST_F(GraphStirrups, PartsAnEntryWouldDropAreItsReason)
         {L"A8@100(2)", true, 1, ""},
         {L"2A8@100(2)", true, 0, ": its item reads no count, and \"2\" would be left unread"},
         {L"A8@100/200(2)", true, 0, ": its item reads no second spacing, and \"/200(2)\" would be left unread"},
-        {L"A8@100(2)+A10@200(4-1)", true, 2, ""},
+        {L"A8@100(2)+A10@200(4-1)", true, 0,
+         ": its item reads one stirrup text, and \"+A10@200(4-1)\" would be left unread"},
         {L"10A8@100/200(2)", false, 1, ""},
         {L"2A8@100(2)", false, 0, ": its item reads a count only before a second spacing, and \"2\" would be left unread"},
         {L"A8@100(2)", false, 1, ""},
