@@ -110,8 +110,8 @@ protected:
     // The road the slab and the raft share. Every row's bar text must pass
     // the parser; the first bad row stops the component with its message.
     int CheckRows(CBizContext_PF_YIXING* context, CPF_YIXING_RegularExp& parser);
-    // What the bars of a category read of a row's bar text.
-    typedef tavrin::BarReading (*ReadingOf)(int category);
+    // What the bars of a category read of a row's bar text, by method.
+    typedef tavrin::BarReading (*ReadingOf)(int category, bool graphic);
     // The rows' items into the matrix; the graphic method stops after the
     // first row that gave a cell (all its rows share that bar). An item with
     // a part its row's category does not read is reported and makes no cell.

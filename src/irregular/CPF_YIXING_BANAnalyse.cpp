@@ -141,11 +141,13 @@ const OneSideRule kOneSide[] = {
 
 // What a slab row's bars read of its text: a count or a spacing; the strip
 // stirrups (26) a second spacing as well, and a count with their spacings.
-// No slab bar reads legs.
-tavrin::BarReading SlabReading(int category)
+// No slab bar reads legs. In the graphic method the rows give the count
+// ("gs") of every bar but the chairs (8) and the strip stirrups.
+tavrin::BarReading SlabReading(int category, bool graphic)
 {
     using namespace tavrin;
     if (category == 26) return {kPartCount | kPartSpacing | kPartSecondSpacing};
+    if (graphic && category != 8) return {kPartSpacing, L"gs"};
     return {kPartCount | kPartSpacing, nullptr, true};
 }
 

@@ -82,12 +82,14 @@ bool Listed(const int (&codes)[2], int code)
 
 // What a raft row's bars read of its text: a count or a spacing; ties (20)
 // and chairs (8) a second spacing after "*" as well, ties always their
-// spacings.
-tavrin::BarReading RaftReading(int category)
+// spacings. In the graphic method the rows give the count ("gs") of every
+// bar but the chairs.
+tavrin::BarReading RaftReading(int category, bool graphic)
 {
     using namespace tavrin;
     if (category == 20) return {kPartSpacing | kPartStarSpacing, nullptr, false, true};
     if (category == 8) return {kPartCount | kPartSpacing | kPartStarSpacing, nullptr, true};
+    if (graphic) return {kPartSpacing, L"gs"};
     return {kPartCount | kPartSpacing, nullptr, true};
 }
 

@@ -205,6 +205,7 @@ TEST_F(SlabAnalysisTest, EachCategoryReadsItsPartsOrTheRowIsReported)
         const wchar_t* category;
         const wchar_t* text;
         const char* why; // "" when the row is read
+        bool graphic;    // drawn: the rows give the counts
     } cases[] = {
         {4131, L"7", L"C10@200", ""},
         {4131, L"6", L"8C12", ""},
@@ -220,12 +221,14 @@ TEST_F(SlabAnalysisTest, EachCategoryReadsItsPartsOrTheRowIsReported)
         {5631, L"8", L"C12@1000*1000", ""},
         {5631, L"11", L"C16@200*400", "its item reads no second spacing, and \"*400\" would be left unread"},
         {5631, L"11", L"20C16", ""},
+        {4131, L"7", L"20C10", "its count comes from gs, and \"20\" would be left unread", true},
+        {4131, L"7", L"C10@200", "", true},
     };
     for (const Case& c : cases) {
         ClearMacroLog();
-        auto access = Component(c.type, c.type == 5631 ? 563 : 413);
+        auto access = c.graphic ? Graphic(c.type, 2) : Component(c.type, c.type == 5631 ? 563 : 413);
         AddRow(access.get(), {{L"gjxx", c.text}, {L"gjlb", c.category}, {L"fbfw", L"1000"}, {L"bzjc", L"3000"},
-                              {L"zzlx", L"1"}, {L"yzlx", L"1"}, {L"dbgzbh", L"387"}, {L"dbgzbh2", L"387"}});
+                              {L"zzlx", L"1"}, {L"yzlx", L"1"}, {L"dbgzbh", L"387"}, {L"dbgzbh2", L"387"}, {L"gs", L"3"}});
         auto ctx = Context(access.get());
         CCalcReport::Instance()->Reset();
         if (c.type == 5631) {
