@@ -40,9 +40,6 @@ TEST_F(Walk, Members)
         {1081, "UPDATE component_parm SET parmvalue = '2c12' WHERE com_id = 1081 AND parmname = 'stcj'", "stcj", kSameRows},
         {1081, "UPDATE component_parm SET parmvalue = '3c14' WHERE com_id = 1081 AND parmname = 'xbtcj'", "xbtcj",
          kSameRows},
-        // The drawn lintel runs the first stirrup of its notation only.
-        {1081, "UPDATE component_parm SET parmvalue = 'A6@150(2)+A8@100(4)' WHERE com_id = 1081 AND parmname = 'kj'",
-         "kj", kSameRows},
         // The drawn lintel takes its other bars from its input rows: its qtgj is
         // dropped unread, and the wizard's section type is no field of it.
         {1081, "INSERT INTO component_parm (com_id, seq, parmname, parmvalue) VALUES (1081, 11, 'qtgj', 'x')", "qtgj",

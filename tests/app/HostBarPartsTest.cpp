@@ -156,6 +156,11 @@ TEST_F(HostBarParts, APartItsItemWouldDropIsReportedAndOnlyItsBarLeftOut)
          "parameter kj = \"A6@150/300(2)\": " + kUnread +
              "its item reads no second spacing, and \"/300(2)\" would be left unread",
          "箍筋"},
+        // Only the first of two stirrup texts would be counted.
+        {1081, SetParm(1081, "kj", "A6@150(2)+A8@100(4)"),
+         "parameter kj = \"A6@150(2)+A8@100(4)\": " + kUnread +
+             "its item reads one stirrup text, and \"+A8@100(4)\" would be left unread",
+         "箍筋"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
