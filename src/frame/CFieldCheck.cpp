@@ -727,21 +727,30 @@ void ForEachValue(CBizDataAccess* access, Visit visit, bool tables = false)
 template <class Visit>
 void ForEachNestedValue(const CString& path, const CString& value, Visit& visit)
 {
-    NDataModelDataSet table;
-    const int at = value.Find(L"<DataSet");
-    if (at < 0 || !table.LoadDataSetXMLBuf(value.Mid(at).GetString(), 2)) {
-        visit(path, value);
-        return;
-    }
-    const int names = table.GetColNum(L"parmName"), values = table.GetColNum(L"ParmValue");
-    for (int r = 1, rows = table.GetRowCount(); r <= rows; ++r)
-        for (int c = 0, n = table.GetFieldCount(); c < n; ++c) {
-            if (names >= 0 && values >= 0 && c == names) continue;
-            const CString field = names >= 0 && values >= 0 && c == values
-                                      ? tavrin::NestedField(path, table.GetAsString(names, r))
-                                      : tavrin::NestedField(path, r, table.GetFieldName(c));
-            ForEachNestedValue(field, table.GetAsString(c, r), visit);
+    // Every data set the value holds: after a head ("20001|"), or one after
+    // the other inside elements of their own (a post-cast strip's crossing
+    // "<Hjd><Item><DataSet>...</DataSet><DataSet>..."). A data set kept inside
+    // a cell is escaped, so each "<DataSet" here starts one of this level.
+    bool read = false;
+    for (int at = value.Find(L"<DataSet"); at >= 0;) {
+        const int close = value.Find(L"</DataSet>", at);
+        const int end = close < 0 ? value.GetLength() : close + 10;
+        NDataModelDataSet table;
+        if (table.LoadDataSetXMLBuf(value.Mid(at, end - at).GetString(), 2)) {
+            read = true;
+            const int names = table.GetColNum(L"parmName"), values = table.GetColNum(L"ParmValue");
+            for (int r = 1, rows = table.GetRowCount(); r <= rows; ++r)
+                for (int c = 0, n = table.GetFieldCount(); c < n; ++c) {
+                    if (names >= 0 && values >= 0 && c == names) continue;
+                    const CString field = names >= 0 && values >= 0 && c == values
+                                              ? tavrin::NestedField(path, table.GetAsString(names, r))
+                                              : tavrin::NestedField(path, r, table.GetFieldName(c));
+                    ForEachNestedValue(field, table.GetAsString(c, r), visit);
+                }
         }
+        at = end < value.GetLength() ? value.Find(L"<DataSet", end) : -1;
+    }
+    if (!read) visit(path, value);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "graphic/CGraphCT_BIZ.h"
 
+#include "common/BarTextParts.h"
 #include "common/FirstMatch.h"
 #include "frame/CBizDataAccess.h"
 #include "frame/CFieldCheck.h"
@@ -133,7 +134,16 @@ void CGraphCT_BIZ::CalcRowBars()
             CFieldCheck::ReportNoRule(CFieldCheck::kInput, r, L"GJLB", kind);
             continue;
         }
-        m_parms.Add(bar->code, field(L"gjxx"), bar->name, CParm::TEXT);
+        // The row gives its count (gs): its text gives the bar alone, and a
+        // count or spacing in it would be left unread.
+        static const tavrin::BarReading kBarAlone = {0, L"gs"};
+        const CString text = field(L"gjxx");
+        const CString unread = tavrin::UnreadPart(text, kBarAlone);
+        if (!unread.IsEmpty()) {
+            CFieldCheck::Report(CFieldCheck::kInput, r, L"gjxx", text, tavrin::UnreadBarProblem(unread));
+            continue;
+        }
+        m_parms.Add(bar->code, text, bar->name, CParm::TEXT);
         ImpMacroFromCell(r, L"gjxx", bar->code, bar->name, L"承台\\钢筋.js", 1);
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/steel/CComsContainer.h"
 #include "platform/mfc/CStringArray.h"
 #include "tavrin/QVCommon.h"
+#include "wizard/CXDF_RegularExp.h"
 
 // One bar direction of the footing: its bar text, side, row names and scripts.
 struct CGraphDJ_Biz::Direction
@@ -70,6 +71,9 @@ const SteppedRow kSteppedRows[] = {
     {2, false, {{0, 0}, {-1, 0}, {-1, 0}}},
     {2, true, {{1, kF}, {2, 0}, {-1, 0}}},
 };
+
+// The footing's meshes lie at a spacing: a count alone gives them no bars.
+constexpr int kMesh = CXDF_RegularExp::kSpacedForm;
 
 } // namespace
 
@@ -138,22 +142,22 @@ int CGraphDJ_Biz::CalcByType()
         // Small footing: full-length bars only.
         RetypeToText(L"dsljcdsz");
         for (const Direction* dir : both)
-            if (HasRebar(dir->code)) ImpMacroByPlusSlash(dir->code, dir->names[0], dir->scriptS[0]);
+            if (HasRebar(dir->code)) ImpMacroByPlusSlash(dir->code, dir->names[0], dir->scriptS[0], kMesh);
         return 1;
     }
     if (section != L"50305" && section != L"50306") {
         for (const Direction* dir : both) {
             if (!HasRebar(dir->code)) continue;
             RebuildFormula(*dir, dir == &kTransverse);
-            ImpMacroByPlusSlash(dir->code, dir->names[0], dir->scriptS[0]);
-            if (SideOf(*dir) >= m_nRange) ImpMacroByPlusSlash(dir->code, dir->names[1], dir->scriptF);
+            ImpMacroByPlusSlash(dir->code, dir->names[0], dir->scriptS[0], kMesh);
+            if (SideOf(*dir) >= m_nRange) ImpMacroByPlusSlash(dir->code, dir->names[1], dir->scriptF, kMesh);
         }
         return 1;
     }
     if (oneItem == L"2") {
         RetypeToText(L"dsljcdsz");
         for (const Direction* dir : both)
-            if (HasRebar(dir->code)) ImpMacroByPlusSlash(dir->code, dir->names[0], dir->scriptS3);
+            if (HasRebar(dir->code)) ImpMacroByPlusSlash(dir->code, dir->names[0], dir->scriptS3, kMesh);
         return 1;
     }
 
@@ -202,8 +206,8 @@ void CGraphDJ_Biz::CalcSteppedBars(const Direction& dir, int distance1, int dist
     QVCommon::Split(text, L"+", pieces);
     const bool reachesRange = SideOf(dir) >= m_nRange;
     if (pieces.GetSize() >= 2) {
-        ImpMacroByPlusSlash(dir.code, dir.names[0], dir.scriptS[0]);
-        if (reachesRange) ImpMacroByPlusSlash(dir.code, dir.names[1], dir.scriptF);
+        ImpMacroByPlusSlash(dir.code, dir.names[0], dir.scriptS[0], kMesh);
+        if (reachesRange) ImpMacroByPlusSlash(dir.code, dir.names[1], dir.scriptF, kMesh);
         return;
     }
     const int far = (distance1 >= range ? 1 : 0) + (distance2 >= range ? 1 : 0);
@@ -211,7 +215,8 @@ void CGraphDJ_Biz::CalcSteppedBars(const Direction& dir, int distance1, int dist
         if (row.far != far || row.reachesRange != reachesRange) continue;
         for (const SteppedItem& item : row.items) {
             if (item.name < 0) break;
-            ImpMacroByPlusSlash(dir.code, dir.names[item.name], item.script == kF ? dir.scriptF : dir.scriptS[item.script]);
+            ImpMacroByPlusSlash(dir.code, dir.names[item.name], item.script == kF ? dir.scriptF : dir.scriptS[item.script],
+                                kMesh);
         }
         return;
     }

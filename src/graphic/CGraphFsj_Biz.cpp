@@ -38,6 +38,6 @@ int CGraphFsj_Biz::CalcByType()
             break;
         }
     }
-    CalcOtherRebar(other, L"线构件\\其它钢筋\\其它钢筋.js", L"");
+    CalcCountedOtherRebar(other);
     return result;
 }

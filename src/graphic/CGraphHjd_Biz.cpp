@@ -6,7 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/BarTextParts.h"
 #include "common/CheckedInt.h"
+#include "common/NestedText.h"
 #include "frame/CFieldCheck.h"
 #include "graphic/CGraph_GJAnalyse.h"
 #include "graphic/GraphicFoundationGrade.h"
@@ -208,7 +210,7 @@ int CGraphHjd_Biz::ImpMacro_XDF(const CString& code, const CString& name, const 
     KeepWorkParmsShort();
     CParms item(m_parms);
     if (!FillRebarParms(item, code, name, form)) {
-        ReportStripBar(name, GetParmValue(code));
+        ReportStripBar(GetParmValue(code), UnreadBarMessage(form, GetParmValue(code)));
         return 0;
     }
     item.Add(L"S", item.GetValue(L"jj"), CString(), CParm::NUMBER);
@@ -302,15 +304,28 @@ void CGraphHjd_Biz::ReportUnreadRows()
     }
 }
 
-void CGraphHjd_Biz::ReportStripBar(const CString& name, const CString& text)
+void CGraphHjd_Biz::ReportStripBar(const CString& text, const CString& problem)
 {
-    CFieldCheck::Report(CFieldCheck::kParameter, 0, m_crossing ? m_crossing : L"gjxx", text,
-                        L"bar " + name + L": " + kUnreadBar);
+    CFieldCheck::Report(CFieldCheck::kParameter, 0, m_stripField, text, problem);
+}
+
+int CGraphHjd_Biz::ReadsStripBar()
+{
+    const CString text = GetParmValue(L"gjxx");
+    const CString length = GetParmValue(L"Length"), count = GetParmValue(L"gjgs");
+    if (tavrin::EmptyBarOfRow(text, length, count)) {
+        ReportStripBar(text, tavrin::kEmptyBarOfRow);
+        return 0;
+    }
+    // The row's formulas give the count, and read the spacing where they name it.
+    const CString unread = tavrin::UnreadPart(text, FormulaRowReading(length, count, L"SLValue"));
+    if (unread.IsEmpty()) return 1;
+    ReportStripBar(text, tavrin::UnreadBarProblem(unread));
+    return 0;
 }
 
 int CGraphHjd_Biz::RunCrossing(NDataModelDataSet* rows, const StripCrossing& crossing)
 {
-    m_crossing = crossing.code;
     if (!rows || !LoadStripVectorParms(crossing.code, -1, -1)) return 0;
     for (int r = 1; r <= rows->GetRowCount(); ++r) {
         const StripBar* bar = BarOf(crossing, RowText(rows, L"GJLB", r));
@@ -336,14 +351,13 @@ int CGraphHjd_Biz::RunCrossing(NDataModelDataSet* rows, const StripCrossing& cro
         if (!LoadStripBar(crossing.code, name, -1, -1)) continue;
         if (crossing.values == RowValues::Slab)
             m_parms.Add(L"H", RowText(rows, CGraphHJD::Hc, r), kDrawnCaption, CParm::NUMBER);
-        ImpMacro_XDF(L"gjxx", name, script, 1);
+        if (ReadsStripBar()) ImpMacro_XDF(L"gjxx", name, script, 1);
     }
     return 1;
 }
 
 int CGraphHjd_Biz::RunBeamCrossing(NDataModelDataSet* rows, const StripCrossing& crossing)
 {
-    m_crossing = crossing.code;
     if (!rows) return 0;
     CStringArray transverse;
     for (const wchar_t* name : crossing.transverse) transverse.Add(name);
@@ -364,7 +378,8 @@ int CGraphHjd_Biz::RunBeamCrossing(NDataModelDataSet* rows, const StripCrossing&
         }
         if (bar) BuildIndexParms(bar->kind, r);
         const CString name = bar ? bar->name : L"";
-        if (LoadStripBar(crossing.code, name, bc, hc)) ImpMacro_XDF(L"gjxx", name, bar ? bar->script : L"", 1);
+        if (LoadStripBar(crossing.code, name, bc, hc) && ReadsStripBar())
+            ImpMacro_XDF(L"gjxx", name, bar ? bar->script : L"", 1);
     }
     return read;
 }
@@ -386,7 +401,7 @@ int CGraphHjd_Biz::CalcBeamStirrups(NDataModelDataSet* rows, int row, const CStr
     const int result = analyse.Analyse();
     // A notation no stirrup form reads makes no cell, and no stirrup would be counted.
     const CString kj = GetParmValue(L"kj");
-    if (analyse.GetCells().IsEmpty() && HoldsBar(kj)) ReportStripBar(name, kj);
+    if (analyse.GetCells().IsEmpty() && HoldsBar(kj)) ReportStripBar(kj, analyse.UnreadProblem());
     return result;
 }
 
@@ -412,6 +427,11 @@ int CGraphHjd_Biz::LoadStripBar(const CString& code, const CString& name, int k1
     }
     if (row > face->GetRowCount()) return 0;
 
+    // Where the bar text lies, for what is said of it: the crossing's Item
+    // of that beam section where the crossing keys them.
+    CString container(code);
+    if (k1 != -1 || k2 != -1) container.Format(L"%s Item %d*%d", code.GetString(), k1, k2);
+    m_stripField = tavrin::NestedField(container, row, L"GJValue");
     m_parms.Remove(L"Length");
     m_parms.Remove(L"gjgs");
     m_parms.Add(L"gjxx", face->GetAsString(L"GJValue", row), name, CParm::TEXT);

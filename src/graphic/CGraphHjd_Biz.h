@@ -49,8 +49,13 @@ private:
     // kind the strip does not have, a crossing whose data are missing or do not
     // read, a beam whose width and height pick none of the crossing's beams.
     void ReportUnreadRows();
-    // A bar text of the running crossing's data that its reader cannot read.
-    void ReportStripBar(const CString& name, const CString& text);
+    // A bar text of the running crossing's data that its reader cannot read,
+    // with its way down ("bhjd row 1, GJValue").
+    void ReportStripBar(const CString& text, const CString& problem);
+    // 1 when the loaded bar's text gives what its row's formulas read: no
+    // count (SLValue counts the bars), a spacing where they name it; an
+    // empty text in a row with formulas is reported too (no bar of it).
+    int ReadsStripBar();
     int RunCrossing(NDataModelDataSet* rows, const StripCrossing& crossing);
     int RunBeamCrossing(NDataModelDataSet* rows, const StripCrossing& crossing);
     // The crossing parameter's XML split into the main-face table (returned,
@@ -58,5 +63,5 @@ private:
     NDataModelDataSet* SplitCrossing(const CString& code, int k1, int k2, NDataModelDataSet* other);
     CString RowText(NDataModelDataSet* rows, const wchar_t* field, int row) const;
 
-    const wchar_t* m_crossing = nullptr; // the crossing parameter being read
+    CString m_stripField;                // the way down to the loaded bar's text
 };

@@ -212,6 +212,6 @@ int CGraphJsj_Biz::CalcByType()
         else if (kind == 3) script = L"集水井\\井壁水平筋.js";
         if (const PitKind* k = FindKind(kind)) result = ImpMacroFromCell(r, L"gjxx", L"gjxx", k->name, script, 1);
     }
-    CalcOtherRebar(other, L"线构件\\其它钢筋\\其它钢筋.js", L"");
+    CalcCountedOtherRebar(other);
     return result;
 }

@@ -125,6 +125,6 @@ int CGraphLanBan_Biz::CalcByType()
             result = ImpMacro_XDF(L"Lbcj", L"撑筋", script, 1);
         }
     }
-    CalcOtherRebar(other, L"线构件\\其它钢筋\\其它钢筋.js", L"");
+    CalcCountedOtherRebar(other);
     return result;
 }

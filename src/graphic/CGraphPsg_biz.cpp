@@ -74,6 +74,6 @@ int CGraphPsg_biz::CalcByType()
             if ((item.node == 0 || item.node == node) && m_parms.GetParm(item.code))
                 ImpMacro_XDF(item.code, item.name, item.scripts[group], 1);
     }
-    CalcOtherRebar(other, L"线构件\\其它钢筋\\其它钢筋.js", L"");
+    CalcCountedOtherRebar(other);
     return 1;
 }

@@ -1,7 +1,9 @@
 #include "graphic/CGraphYG_Biz.h"
 
+#include <string>
+
 #include "graphic/GraphicSectionStart.h"
-#include "tavrin/QVCommon.h"
+#include "wizard/CXDF_RegularExp.h"
 
 namespace {
 
@@ -84,14 +86,19 @@ int CGraphYG_Biz::CalcByType()
     int result = 0;
     for (const EavesItem& item : kEavesItems) {
         if (item.section != start.section || !m_parms.GetParm(item.code)) continue;
-        if (CString(item.code) == L"xtzbfbj") {
-            // The folded slab's rows: the leading digit of its bar text ("2C10@200").
-            const CString first = GetParmValue(item.code).Left(1);
-            if (QVCommon::IsNumeric(first)) m_parms.Add(L"PS", first, L"排数", 2);
+        // The folded slab's bars lie at a spacing, in the rows its count gives
+        // ("2C10@200": two rows), all of the count's digits.
+        const bool folded = CString(item.code) == L"xtzbfbj";
+        if (folded) {
+            const std::wstring text = GetParmValue(item.code).str();
+            const size_t digits = text.find_first_not_of(L"0123456789");
+            const CString rows(text.substr(0, digits == std::wstring::npos ? text.size() : digits));
+            if (!rows.IsEmpty()) m_parms.Add(L"PS", rows, L"排数", 2);
         }
-        result = item.plus ? ImpMacroByPlus(item.code, item.name, item.script)
-                           : ImpMacro_XDF(item.code, item.name, item.script, 1);
+        const int form = folded ? CXDF_RegularExp::kLayeredForm : 1;
+        result = item.plus ? ImpMacroByPlus(item.code, item.name, item.script, form)
+                           : ImpMacro_XDF(item.code, item.name, item.script, form);
     }
-    CalcOtherRebar(start.otherBars, L"线构件\\其它钢筋\\其它钢筋.js", L"");
+    CalcCountedOtherRebar(start.otherBars);
     return result;
 }

@@ -131,7 +131,9 @@ void CGraphYLSTJBiz::RunBarRow(const RowKind& kind, int row)
         if (2 * cover > width) return;
     }
     CStringArray parts;
-    QVCommon::Split(Field(L"gjxx", row), L"+", parts);
+    const CString text = Field(L"gjxx", row);
+    if (!SplitPlus(text, parts) && HoldsBar(text))
+        CFieldCheck::Report(CFieldCheck::kInput, row, L"gjxx", text, UnreadBarMessage(kind.form, text));
     const CString length = GetParmValue(L"sljcdsz");
     for (int i = 0; i < static_cast<int>(parts.GetSize()); ++i) {
         BuildIndexParms(m_parms, kind.category, row + i);
@@ -160,9 +162,10 @@ void CGraphYLSTJBiz::RunStirrupRow(int row)
     SetOrAddParm(L"b", Field(L"Ln", row), L"b边", CParm::NUMBER);
     SetOrAddParm(L"h", Field(L"tjdlcd", row), L"h边", CParm::NUMBER);
     stirrups.Analyse();
-    // A text no stirrup form reads makes no cell: said, never left out unsaid.
+    // A stirrup text that made no cell would count no stirrup without a word.
     const CString text = Field(L"gjxx", row);
-    if (stirrups.GetCells().IsEmpty() && HoldsBar(text)) CFieldCheck::Report(CFieldCheck::kInput, row, L"gjxx", text, kUnreadBar);
+    if (stirrups.GetCells().IsEmpty() && HoldsBar(text))
+        CFieldCheck::Report(CFieldCheck::kInput, row, L"gjxx", text, stirrups.UnreadProblem());
 }
 
 void CGraphYLSTJBiz::RunWaistRows(int tieRow)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/BarTextParts.h"
 #include "frame/CBizDataAccess.h"
 #include "frame/CFieldCheck.h"
 #include "graphic/CGraph_GJAnalyse.h"
@@ -162,7 +163,6 @@ const Step kAngledPlateCap[] = {
 };
 
 const wchar_t* const kCapScript = L"柱帽\\柱帽.js";
-const wchar_t* const kOtherScript = L"线构件\\其它钢筋\\其它钢筋.js";
 
 } // namespace
 
@@ -196,7 +196,7 @@ int CGraphZHM_BIZ::CalcByType()
     CalcCapRebar();
     m_pVectorDataSet = nullptr;
 
-    CalcOtherRebar(otherBars, kOtherScript, CString());
+    CalcCountedOtherRebar(otherBars);
     return 0;
 }
 
@@ -245,6 +245,18 @@ void CGraphZHM_BIZ::RunBarRow(int row)
     m_parms.Add(L"gjgs", count, L"钢筋数量", CParm::NUMBER);
     BuildFormulaText(length);
     m_barItemCodes.push_back(code);
+    // The row's formulas count the bars and read the spacing where they name it.
+    const CString text = GetParmValue(code);
+    const CFieldCheck::Source source = IsShapeRow(code) ? CFieldCheck::kShape : CFieldCheck::kParameter;
+    if (tavrin::EmptyBarOfRow(text, length, count)) {
+        CFieldCheck::Report(source, 0, code, text, tavrin::kEmptyBarOfRow);
+        return;
+    }
+    const CString unread = tavrin::UnreadPart(text, FormulaRowReading(length, count, L"msginfo"));
+    if (!unread.IsEmpty()) {
+        CFieldCheck::Report(source, 0, code, text, tavrin::UnreadBarProblem(unread));
+        return;
+    }
     ImpMacro_XDF(code, name, kCapScript, 1);
 }
 
@@ -289,7 +301,8 @@ int CGraphZHM_BIZ::RunStirrupItem(const CString& code, const CString& name, cons
     const CString text = GetParmValue(code);
     const bool judged = std::find(m_barItemCodes.begin(), m_barItemCodes.end(), code) != m_barItemCodes.end();
     if (stirrups.GetCells().IsEmpty() && HoldsBar(text) && !judged)
-        CFieldCheck::Report(IsShapeRow(code) ? CFieldCheck::kShape : CFieldCheck::kParameter, 0, code, text, kUnreadBar);
+        CFieldCheck::Report(IsShapeRow(code) ? CFieldCheck::kShape : CFieldCheck::kParameter, 0, code, text,
+                            stirrups.UnreadProblem());
     return result;
 }
 

@@ -21,8 +21,6 @@ public:
     // Every cell of the whole notation kj (an empty one has none); 1.
     int Analyse() override;
     // kj split into specs first, the first cell only; 0 when the owner has no kj.
-    // The "+" form of two stirrups makes no cell here: its owner reports the
-    // text, never its first stirrup alone.
     int AnalyseSplit();
     // Whether a text is the "+" form of two stirrups ("A8@100(4)+A8@200(2)").
     static bool TwoStirrupForm(const CString& text);
@@ -47,6 +45,10 @@ public:
     static const wchar_t* CountScriptOf(int comType);
 
 private:
+    // Of a one-zone stirrup text, a part the entry would drop: a count before a
+    // single spacing, and, split (the beam-like members), any count and any
+    // second spacing; "" when it reads all of it.
+    CString UnreadZonePart(const CString& text, bool split) const;
     void RunShapes(CXDF_GJCell* cell, const CString& name, const CString& script, bool postCast);
 
     CParms* m_pCellParms = nullptr; // the running cell's list, only during RunCell

@@ -35,6 +35,6 @@ int tavrin::CalcLineMember(CXDF_Biz& biz, const wchar_t* script)
         }
     }
     const int result = biz.ImpMacroByPlus(L"qbzj", L"纵筋", script);
-    biz.CalcOtherRebar(other, L"线构件\\其它钢筋\\其它钢筋.js", L"");
+    biz.CalcCountedOtherRebar(other);
     return result;
 }

@@ -39,13 +39,23 @@ int CPF_YIXING_Analyse::CheckRows(CBizContext_PF_YIXING* context, CPF_YIXING_Reg
 }
 
 void CPF_YIXING_Analyse::ReadRows(CBizContext_PF_YIXING* context, CPF_YIXING_RegularExp& parser,
-                                  CYIXING_Matrix& matrix)
+                                  CYIXING_Matrix& matrix, ReadingOf readingOf)
 {
     const bool graphic = IsGraphic(context);
     for (int i = 0; i < RowCountOf(context); ++i) {
         CStringArray items;
         parser.Split(i, 0, items);
-        for (int k = 0, n = static_cast<int>(items.GetSize()); k < n; ++k) matrix.AddItem(0, i, items.GetAt(k));
+        const tavrin::BarReading reading = readingOf(CStringToInt(context->GetValue(i, L"gjlb")), graphic);
+        for (int k = 0, n = static_cast<int>(items.GetSize()); k < n; ++k) {
+            // A part the row's bars do not read would be dropped: the text
+            // would calculate as another one.
+            const CString unread = tavrin::UnreadPart(items.GetAt(k), reading);
+            if (unread.IsEmpty()) {
+                matrix.AddItem(0, i, items.GetAt(k));
+                continue;
+            }
+            CFieldCheck::Report(CFieldCheck::kInput, i + 1, L"gjxx", items.GetAt(k), tavrin::UnreadBarProblem(unread));
+        }
         if (graphic && matrix.GetCount() > 0) break;
     }
 }
@@ -110,7 +120,7 @@ void CPF_YIXING_Analyse::CYIXING_Matrix::AddItem(int position, int row, const CS
 void CPF_YIXING_Analyse::CYIXING_Matrix::ReadItem(int position, int row, const CString& item,
                                                   CYIXING_MatrixCell* cell)
 {
-    static const CString kItem = L"(\\d+)?([A-G]\\d+(?>\\.\\d+)?)(?>(?>\\@|-)(\\d+)(?>\\*|/(\\d+))?)?";
+    static const CString kItem = L"(\\d+)?([A-G]\\d+(?>\\.\\d+)?)(?>(?>\\@|-)(\\d+)(?>[*/](\\d+))?)?";
     CStringArray groups;
     if (item.IsEmpty() || !CQvRegex::getValue(kItem, item, groups) || groups.GetSize() < 4) {
         delete cell;

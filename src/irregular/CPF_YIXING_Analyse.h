@@ -5,6 +5,7 @@
 // of one item and builds the script parameters of a slab bar group: its
 // GetInputParams is the slab's (the raft cell has builders of its own).
 #include <vector>
+#include "common/BarTextParts.h"
 #include "frame/CAnalyse.h"
 #include "platform/base/CParms.h"
 
@@ -109,9 +110,13 @@ protected:
     // The road the slab and the raft share. Every row's bar text must pass
     // the parser; the first bad row stops the component with its message.
     int CheckRows(CBizContext_PF_YIXING* context, CPF_YIXING_RegularExp& parser);
+    // What the bars of a category read of a row's bar text, by method.
+    typedef tavrin::BarReading (*ReadingOf)(int category, bool graphic);
     // The rows' items into the matrix; the graphic method stops after the
-    // first row that gave a cell (all its rows share that bar).
-    static void ReadRows(CBizContext_PF_YIXING* context, CPF_YIXING_RegularExp& parser, CYIXING_Matrix& matrix);
+    // first row that gave a cell (all its rows share that bar). An item with
+    // a part its row's category does not read is reported and makes no cell.
+    static void ReadRows(CBizContext_PF_YIXING* context, CPF_YIXING_RegularExp& parser, CYIXING_Matrix& matrix,
+                         ReadingOf readingOf);
     // Calculates every cell on its own row (component method) or every input
     // row with the first cell (graphic method) while calc answers 1; 0 for an
     // empty matrix, else 1.

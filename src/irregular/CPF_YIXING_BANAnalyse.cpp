@@ -139,6 +139,18 @@ const OneSideRule kOneSide[] = {
     {{7, 8}, L"异形板\\跨板单边支座负筋5.js"},
 };
 
+// What a slab row's bars read of its text: a count or a spacing; the strip
+// stirrups (26) a second spacing as well, and a count with their spacings.
+// No slab bar reads legs. In the graphic method the rows give the count
+// ("gs") of every bar but the chairs (8) and the strip stirrups.
+tavrin::BarReading SlabReading(int category, bool graphic)
+{
+    using namespace tavrin;
+    if (category == 26) return {kPartCount | kPartSpacing | kPartSecondSpacing};
+    if (graphic && category != 8) return {kPartSpacing, L"gs"};
+    return {kPartCount | kPartSpacing, nullptr, true};
+}
+
 } // namespace
 
 int CPF_YIXING_BANAnalyse::Check(CBizContext_PF_YIXING* context)
@@ -152,7 +164,7 @@ int CPF_YIXING_BANAnalyse::Analyse(CBizContext_PF_YIXING* context)
     if (!context || !Check(context)) return 0;
     CYIXING_Matrix matrix;
     CPF_YIXING_BANRegularExp parser(context);
-    ReadRows(context, parser, matrix);
+    ReadRows(context, parser, matrix, SlabReading);
     return CalcRows(context, matrix, [&](CYIXING_MatrixCell* cell, int row) {
         m_nRow = row;
         return CalcCell(context, cell, row);

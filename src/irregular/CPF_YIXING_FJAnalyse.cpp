@@ -80,6 +80,19 @@ bool Listed(const int (&codes)[2], int code)
     return code != 0 && (codes[0] == code || codes[1] == code);
 }
 
+// What a raft row's bars read of its text: a count or a spacing; ties (20)
+// and chairs (8) a second spacing after "*" as well, ties always their
+// spacings. In the graphic method the rows give the count ("gs") of every
+// bar but the chairs.
+tavrin::BarReading RaftReading(int category, bool graphic)
+{
+    using namespace tavrin;
+    if (category == 20) return {kPartSpacing | kPartStarSpacing, nullptr, false, true};
+    if (category == 8) return {kPartCount | kPartSpacing | kPartStarSpacing, nullptr, true};
+    if (graphic) return {kPartSpacing, L"gs"};
+    return {kPartCount | kPartSpacing, nullptr, true};
+}
+
 } // namespace
 
 void CPF_YIXING_FJAnalyse::CYIXING_FJMatrix::AddItem(int position, int row, const CString& item)
@@ -99,7 +112,7 @@ int CPF_YIXING_FJAnalyse::Analyse(CBizContext_PF_YIXING* context)
     if (!context || !Check(context)) return 0;
     CYIXING_FJMatrix matrix;
     CPF_YIXING_FJRegularExp parser(context);
-    ReadRows(context, parser, matrix);
+    ReadRows(context, parser, matrix, RaftReading);
     return CalcRows(context, matrix, [&](CYIXING_MatrixCell* cell, int row) {
         m_nRow = row;
         return CalcCell(context, cell, row);

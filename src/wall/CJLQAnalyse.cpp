@@ -47,6 +47,13 @@ void CJLQAnalyse::CJLQ_Matrix::AddItem(int, int span, const CString& item, CBizC
     // A bar of no category would be lost without a word.
     if (!c) CFieldCheck::ReportNoRule(CFieldCheck::kInput, span + 1, L"GJLB", code);
     if (!c || c->pattern < 0) return;
+    // A part of the text the category's bars do not read would be dropped:
+    // the text would calculate as another one.
+    const CString unread = tavrin::UnreadPart(item, c->reading);
+    if (!unread.IsEmpty()) {
+        CFieldCheck::Report(CFieldCheck::kInput, span + 1, L"GJXX", item, tavrin::UnreadBarProblem(unread));
+        return;
+    }
     ParseItem(CJLQ_CRegularExp::Pattern(c->pattern), span, item);
 }
 
@@ -60,7 +67,8 @@ void CJLQAnalyse::CJLQ_Matrix::ParseItem(const CString& pattern, int span, const
     cell->m_strGrade = what[2];
     cell->m_fDiameter = static_cast<float>(CStringToDouble(what[3]));
     cell->m_nSpacing = CStringToInt(what[4]);
-    cell->m_nSpacing2 = cell->m_nSpacing;
+    // The ties' spacing up the wall ("*600"); every other bar has one spacing.
+    cell->m_nSpacing2 = what[5].IsEmpty() ? cell->m_nSpacing : CStringToInt(what[5]);
     m_cells.push_back(cell);
 }
 

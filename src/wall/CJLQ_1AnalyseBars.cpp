@@ -4,7 +4,9 @@
 
 #include <memory>
 #include "common/FirstMatch.h"
+#include "common/BarTextParts.h"
 #include "common/NestedText.h"
+#include "frame/CFieldCheck.h"
 #include "frame/CBizDataAccess.h"
 #include "platform/steel/CQvSpecialDataSet.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -158,7 +160,11 @@ int CJLQ_1Analyse::AddStrengtheningBars(CBizContext_JLQ* context)
         CJLQ_Matrix matrix;
         for (int r = 1, n = rows->GetRowCount(); r <= n; ++r) {
             CStringArray parts;
-            if (!ReadStrengtheningText(table, r, rows->GetAsString(L"gj", r), parts)) continue;
+            const CString gj = rows->GetAsString(L"gj", r);
+            if (tavrin::EmptyBarOfRow(gj, rows->GetAsString(L"th", r), rows->GetAsString(L"xl", r)))
+                CFieldCheck::Report(CFieldCheck::kParameter, 0, tavrin::NestedField(table, r, L"gj"), gj,
+                                    tavrin::kEmptyBarOfRow);
+            if (!ReadStrengtheningText(table, r, gj, parts)) continue;
             // Each "+" part is bars of its own.
             for (int p = 0; p < parts.GetSize(); ++p) {
                 const int made = matrix.AddStrengtheningItem(
@@ -186,10 +192,20 @@ int CJLQ_1Analyse::ReadStrengtheningText(const CString& table, int row, const CS
     for (int p = 0; p < parts.GetSize(); ++p) {
         // The strengthening bar reads a count, the bar and a spacing: a text
         // read in part ("C10@1e3" as spacing 1) would give other bars.
-        if (tavrin::ReadsWhole(CJLQ_CRegularExp::Pattern(0), parts[p])) continue;
+        // A count and a spacing together: the count would win and the spacing be dropped.
+        static const tavrin::BarReading kStrengthening = {tavrin::kPartCount | tavrin::kPartSpacing, nullptr, true};
+        const bool whole = tavrin::ReadsWhole(CJLQ_CRegularExp::Pattern(0), parts[p]) != 0;
+        const CString unread = whole ? tavrin::UnreadPart(parts[p], kStrengthening) : CString();
+        if (whole && unread.IsEmpty()) continue;
+        const CString field = tavrin::NestedField(table, row, L"gj");
+        if (!unread.IsEmpty()) {
+            CFieldCheck::Report(CFieldCheck::kParameter, 0, field, text, tavrin::UnreadBarProblem(unread));
+            parts.RemoveAll();
+            return 0;
+        }
         CString message;
         message.Format(L"%s第%d行，钢筋格式不正确", table.GetString(), row);
-        SetErrorInfo(message, tavrin::NestedChecked(tavrin::NestedField(table, row, L"gj"), text, true), 0);
+        SetErrorInfo(message, tavrin::NestedChecked(field, text, true), 0);
         parts.RemoveAll();
         return 0;
     }

@@ -5,19 +5,29 @@
 namespace wall {
 
 namespace {
+
+using namespace tavrin;
+
+// Bars counted by "GJGS": the grade, diameter and spacing of the text.
+const BarReading kCountedByRows = {kPartSpacing, L"GJGS"};
+// Ties: their spacing along the wall and, after "*", up it; "GJGS" rows.
+const BarReading kTies = {kPartSpacing | kPartStarSpacing, L"GJGS", false, true};
+// Support and strengthening bars count their bars by the text.
+const BarReading kCountedByText = {kPartCount | kPartSpacing};
+
 const Category kCategories[] = {
-    {1, L"水平内侧钢筋", 0, HorizontalInner, UBarsHorizontal, 1},
-    {2, L"水平外侧钢筋", 0, HorizontalOuter, UBarsHorizontal, 2},
-    {3, L"竖向内侧钢筋", 0, Vertical, UBarsVertical, 3},
-    {4, L"竖向外侧钢筋", 0, Vertical, UBarsVertical, 4},
-    {5, L"拉筋", 3, Ties, NoUBars, 5},
-    {6, L"撑筋", 0, SupportBars, NoUBars, 6},
-    {7, L"水平加强筋", 0, HorizontalInner, NoUBars, 7},
+    {1, L"水平内侧钢筋", 0, HorizontalInner, UBarsHorizontal, 1, kCountedByRows},
+    {2, L"水平外侧钢筋", 0, HorizontalOuter, UBarsHorizontal, 2, kCountedByRows},
+    {3, L"竖向内侧钢筋", 0, Vertical, UBarsVertical, 3, kCountedByRows},
+    {4, L"竖向外侧钢筋", 0, Vertical, UBarsVertical, 4, kCountedByRows},
+    {5, L"拉筋", 3, Ties, NoUBars, 5, kTies},
+    {6, L"撑筋", 0, SupportBars, NoUBars, 6, kCountedByText},
+    {7, L"水平加强筋", 0, HorizontalInner, NoUBars, 7, kCountedByText},
     // Dowel and strengthening rows use 8 and 9; spans of them make no cell.
-    {8, L"", -1, NoHandler, NoUBars, 8},
-    {9, L"", -1, NoHandler, NoUBars, 9},
-    {10, L"水平内侧附加钢筋", 0, HorizontalInner, NoUBars, 7},
-    {11, L"水平外侧附加钢筋", 0, HorizontalOuter, NoUBars, 5},
+    {8, L"", -1, NoHandler, NoUBars, 8, {}},
+    {9, L"", -1, NoHandler, NoUBars, 9, {}},
+    {10, L"水平内侧附加钢筋", 0, HorizontalInner, NoUBars, 7, kCountedByRows},
+    {11, L"水平外侧附加钢筋", 0, HorizontalOuter, NoUBars, 5, kCountedByRows},
 };
 } // namespace
 

@@ -6,49 +6,50 @@
 namespace {
 
 using tavrin::ItemRow;
+using tavrin::kSpaced;
 
 // Bottom bars of both slab types: masonry-wall end supports, column end
 // supports, then any other support.
 const ItemRow kBottomBars[] = {
-    {L"hxbxbgj", L"横向下部钢筋", L"板\\端支座为砌体墙时\\横向板下部钢筋.js", 1},
-    {L"hxbxbgj", L"横向下部钢筋", L"板\\端支座为柱子时\\横向板下部钢筋.js", 1},
-    {L"hxbxbgj", L"横向下部钢筋", L"板\\横向板下部钢筋.js", 1},
-    {L"zxbxbgj", L"纵向下部钢筋", L"板\\端支座为砌体墙时\\纵向板下部钢筋.js", 1},
-    {L"zxbxbgj", L"纵向下部钢筋", L"板\\端支座为柱子时\\纵向板下部钢筋.js", 1},
-    {L"zxbxbgj", L"纵向下部钢筋", L"板\\纵向板下部钢筋.js", 1},
+    {L"hxbxbgj", L"横向下部钢筋", L"板\\端支座为砌体墙时\\横向板下部钢筋.js", kSpaced},
+    {L"hxbxbgj", L"横向下部钢筋", L"板\\端支座为柱子时\\横向板下部钢筋.js", kSpaced},
+    {L"hxbxbgj", L"横向下部钢筋", L"板\\横向板下部钢筋.js", kSpaced},
+    {L"zxbxbgj", L"纵向下部钢筋", L"板\\端支座为砌体墙时\\纵向板下部钢筋.js", kSpaced},
+    {L"zxbxbgj", L"纵向下部钢筋", L"板\\端支座为柱子时\\纵向板下部钢筋.js", kSpaced},
+    {L"zxbxbgj", L"纵向下部钢筋", L"板\\纵向板下部钢筋.js", kSpaced},
 };
 
 const ItemRow kTopBars412[] = {
-    {L"hxbsbgj", L"横向上部钢筋", L"板\\双层双向\\端支座为砌体墙时\\横向板上部钢筋.js", 1},
-    {L"hxbsbgj", L"横向上部钢筋", L"板\\双层双向\\端支座为柱子时\\横向板上部钢筋.js", 1},
-    {L"hxbsbgj", L"横向上部钢筋", L"板\\双层双向\\横向板上部钢筋.js", 1},
-    {L"zxbsbgj", L"纵向上部钢筋", L"板\\双层双向\\端支座为砌体墙时\\纵向板上部钢筋.js", 1},
-    {L"zxbsbgj", L"纵向上部钢筋", L"板\\双层双向\\端支座为柱子时\\纵向板上部钢筋.js", 1},
-    {L"zxbsbgj", L"纵向上部钢筋", L"板\\双层双向\\纵向板上部钢筋.js", 1},
+    {L"hxbsbgj", L"横向上部钢筋", L"板\\双层双向\\端支座为砌体墙时\\横向板上部钢筋.js", kSpaced},
+    {L"hxbsbgj", L"横向上部钢筋", L"板\\双层双向\\端支座为柱子时\\横向板上部钢筋.js", kSpaced},
+    {L"hxbsbgj", L"横向上部钢筋", L"板\\双层双向\\横向板上部钢筋.js", kSpaced},
+    {L"zxbsbgj", L"纵向上部钢筋", L"板\\双层双向\\端支座为砌体墙时\\纵向板上部钢筋.js", kSpaced},
+    {L"zxbsbgj", L"纵向上部钢筋", L"板\\双层双向\\端支座为柱子时\\纵向板上部钢筋.js", kSpaced},
+    {L"zxbsbgj", L"纵向上部钢筋", L"板\\双层双向\\纵向板上部钢筋.js", kSpaced},
 };
 
 const ItemRow kTopBars411[] = {
-    {L"hxbsbgj", L"横向上部钢筋", L"板\\异型\\端支座为砌体墙时\\横向板上部钢筋(内边).js", 1},
-    {L"hxbsbgj", L"横向上部钢筋", L"板\\异型\\端支座为砌体墙时\\横向板上部钢筋(外边).js", 1},
-    {L"hxbsbgj", L"横向上部钢筋", L"板\\异型\\端支座为柱子时\\横向板上部钢筋.js", 1},
-    {L"hxbsbgj", L"横向上部钢筋", L"板\\异型\\横向板上部钢筋(内边).js", 1},
-    {L"hxbsbgj", L"横向上部钢筋", L"板\\异型\\横向板上部钢筋(外边).js", 1},
-    {L"hxbsbgj", L"横向上部钢筋", L"板\\异型\\横向板上部钢筋(中心线).js", 1},
+    {L"hxbsbgj", L"横向上部钢筋", L"板\\异型\\端支座为砌体墙时\\横向板上部钢筋(内边).js", kSpaced},
+    {L"hxbsbgj", L"横向上部钢筋", L"板\\异型\\端支座为砌体墙时\\横向板上部钢筋(外边).js", kSpaced},
+    {L"hxbsbgj", L"横向上部钢筋", L"板\\异型\\端支座为柱子时\\横向板上部钢筋.js", kSpaced},
+    {L"hxbsbgj", L"横向上部钢筋", L"板\\异型\\横向板上部钢筋(内边).js", kSpaced},
+    {L"hxbsbgj", L"横向上部钢筋", L"板\\异型\\横向板上部钢筋(外边).js", kSpaced},
+    {L"hxbsbgj", L"横向上部钢筋", L"板\\异型\\横向板上部钢筋(中心线).js", kSpaced},
 };
 
 const ItemRow kSupportBars[] = {
-    {L"hfj1", L"横向负筋左", L"板\\普通\\端支座为柱子时\\横向板负筋左.js", 1},
-    {L"hfj1", L"横向负筋左", L"板\\普通\\横向板负筋左.js", 1},
-    {L"hfj2", L"横向负筋右", L"板\\普通\\端支座为柱子时\\横向板负筋右.js", 1},
-    {L"hfj2", L"横向负筋右", L"板\\普通\\横向板负筋右.js", 1},
-    {L"zfj1", L"纵向负筋上", L"板\\普通\\端支座为柱子时\\纵向板负筋上.js", 1},
-    {L"zfj1", L"纵向负筋上", L"板\\普通\\纵向板负筋上.js", 1},
-    {L"zfj2", L"纵向负筋下", L"板\\普通\\端支座为柱子时\\纵向板负筋下.js", 1},
-    {L"zfj2", L"纵向负筋下", L"板\\普通\\纵向板负筋下.js", 1},
+    {L"hfj1", L"横向负筋左", L"板\\普通\\端支座为柱子时\\横向板负筋左.js", kSpaced},
+    {L"hfj1", L"横向负筋左", L"板\\普通\\横向板负筋左.js", kSpaced},
+    {L"hfj2", L"横向负筋右", L"板\\普通\\端支座为柱子时\\横向板负筋右.js", kSpaced},
+    {L"hfj2", L"横向负筋右", L"板\\普通\\横向板负筋右.js", kSpaced},
+    {L"zfj1", L"纵向负筋上", L"板\\普通\\端支座为柱子时\\纵向板负筋上.js", kSpaced},
+    {L"zfj1", L"纵向负筋上", L"板\\普通\\纵向板负筋上.js", kSpaced},
+    {L"zfj2", L"纵向负筋下", L"板\\普通\\端支座为柱子时\\纵向板负筋下.js", kSpaced},
+    {L"zfj2", L"纵向负筋下", L"板\\普通\\纵向板负筋下.js", kSpaced},
 };
 
-#define TRANSVERSE(script) {L"fbj", L"横向分布筋", script, 5}
-#define LONGITUDINAL(script) {L"fbj", L"纵向分布筋", script, 5}
+#define TRANSVERSE(script) {L"fbj", L"横向分布筋", script, kSpaced}
+#define LONGITUDINAL(script) {L"fbj", L"纵向分布筋", script, kSpaced}
 
 const ItemRow kDistributionBars[] = {
     TRANSVERSE(L"板\\普通\\端支座为砌体墙时\\横向分布筋(内边)1.js"),

@@ -5,6 +5,7 @@
 // rebar items of the component's type code.
 #include <map>
 
+#include "common/BarTextParts.h"
 #include "frame/CBizCommon.h"
 #include "frame/ContextHelpers.h"
 #include "wizard/CXDF_AnalyseOwner.h"
@@ -55,7 +56,15 @@ public:
     // A bar text of the parameter code (or a piece of it) that its item's
     // notation does not read: reported, as the item runs nothing of it.
     static void ReportUnreadBar(const CString& code, const CString& text);
-    static constexpr const wchar_t kUnreadBar[] = L"not a bar text of its item's form";
+    // The "+" parts of a bar text whose item runs once per part; false (no
+    // parts) when a "+" stands at an end or beside another: "2C12++2C10" is
+    // a slip, not two items, and the caller reports it.
+    static bool SplitPlus(const CString& text, CStringArray& pieces);
+    // How the bar text of a drawn row that gives its own length and count
+    // formulas is read: no count (countField's formula counts the bars), and
+    // a spacing only where a formula names it ("jj" or "S"), which then needs one.
+    static tavrin::BarReading FormulaRowReading(const CString& length, const CString& count, const wchar_t* countField);
+    static constexpr const wchar_t* kUnreadBar = tavrin::kUnreadBar;
     // kUnreadBar, saying what would be left unread where the form reads the
     // text only without its second spacing or legs.
     static CString UnreadBarMessage(int form, const CString& text);
@@ -133,7 +142,7 @@ public:
     // whole text restored afterwards; 1.
     int ImpMacroByPlus(const CString& code, const CString& name, const CString& script, int form = 1);
     // One item per "/" piece of each "+" piece, the whole text restored afterwards; 1.
-    int ImpMacroByPlusSlash(const CString& code, const CString& name, const CString& script);
+    int ImpMacroByPlusSlash(const CString& code, const CString& name, const CString& script, int form = 1);
     // "扭筋" for a torsion bar ("N..."), "构造筋" for any other, "" for none.
     CString GetSideBarName(const CString& code);
     // The manual support-bar arrangement (CJGFJS "2") joins the working parameters.
@@ -147,6 +156,11 @@ public:
 
     // Other bars: one item per bar piece of each row, named 其它钢筋.k.
     int CalcOtherRebar(const CString& xml, const CString& script, const CString& name);
+    // The other bars of the drawn members whose rows count them ("xl"), by
+    // kCountedOtherBarScript: each piece gives a bar alone ("C8"), and a count or
+    // spacing in it, which nothing would read, is reported.
+    int CalcCountedOtherRebar(const CString& xml);
+    static constexpr const wchar_t* kCountedOtherBarScript = L"线构件\\其它钢筋\\其它钢筋.js";
     int CalcInputOtherRebar(const CString& script, const CString& name);
     // 1 when the piece reads as a bar (its count, grade, diameter and spacing added), else 0.
     static int ParseOtherBarSpec(const CString& text, CParms& parms);
@@ -205,9 +219,11 @@ protected:
 
 private:
     // xml: the text the rows came from; empty for the input rows.
-    int RunOtherRows(NDataModelDataSet* rows, const CString& script, const CString& xml);
-    // A bar piece of other-bar row row that no bar form reads.
-    static void ReportOtherBar(const CString& xml, int row, const CString& piece);
+    // reading: what a piece gives that its rows read (null: a count, the bar and a spacing).
+    int RunOtherRows(NDataModelDataSet* rows, const CString& script, const CString& xml,
+                     const tavrin::BarReading* reading = nullptr);
+    // A bar text (or a piece of it) of other-bar row row that is not read.
+    static void ReportOtherBar(const CString& xml, int row, const CString& text, const CString& problem);
     void WriteResultRow(const CParms& run, CParms& results, const CString& orderedFrom, const CString& name);
 
     tavrin::LapFormCache m_lapForms;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common/BarTextParts.h"
 #include "common/CheckedInt.h"
 #include "common/NestedText.h"
 #include "frame/CBizDataAccess.h"
@@ -64,13 +65,24 @@ int CXDF_Biz::CalcOtherRebar(const CString& xml, const CString& script, const CS
     return RunOtherRows(rows.get(), script, xml);
 }
 
+int CXDF_Biz::CalcCountedOtherRebar(const CString& xml)
+{
+    if (xml.IsEmpty()) return 0;
+    std::unique_ptr<NDataModelDataSet> rows(CQvSpecialDataSet::GetQTGJDataSet());
+    if (!rows || !rows->LoadDataSetXMLBuf(xml, 0) || rows->GetRowCount() == 0) return 0;
+    // The row's figure gives the shape and its "xl" the count: a piece reads the bar alone.
+    static const tavrin::BarReading kBarAlone = {0, L"xl"};
+    return RunOtherRows(rows.get(), kCountedOtherBarScript, xml, &kBarAlone);
+}
+
 int CXDF_Biz::CalcInputOtherRebar(const CString& script, const CString&)
 {
     if (!m_pInputDataSet || m_pInputDataSet->GetRowCount() == 0) return 0;
     return RunOtherRows(m_pInputDataSet, script, CString());
 }
 
-int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const CString& xml)
+int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const CString& xml,
+                           const tavrin::BarReading* reading)
 {
     const bool fromInput = xml.IsEmpty();
     const OtherBarRules& rules = fromInput ? kFromInput : kFromXml;
@@ -80,8 +92,14 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const
         KeepWorkParmsShort();
         CParms list(m_parms);
         const int th = rows->GetAsInteger(L"th", i);
+        const CString gj = rows->GetAsString(L"gj", i);
+        // A row with a figure and a count means a bar: without its text it would vanish.
+        if (tavrin::EmptyBarOfRow(gj, rows->GetAsString(L"th", i), rows->GetAsString(L"xl", i))) {
+            ReportOtherBar(xml, i, gj, tavrin::kEmptyBarOfRow);
+            continue;
+        }
         CStringArray pieces;
-        QVCommon::Split(rows->GetAsString(L"gj", i), L"+", pieces);
+        if (!SplitPlus(gj, pieces) && HoldsBar(gj)) ReportOtherBar(xml, i, gj, UnreadBarMessage(kOtherBar, gj));
         for (int j = 0, m = static_cast<int>(pieces.GetSize()); j < m; ++j) {
             // A piece no bar form reads would run with the bar of the piece before
             // it: it runs nothing, and unless it holds no bar ("", "0") it is reported.
@@ -90,7 +108,12 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const
             CString piece(written);
             piece.MakeUpper();
             if (!ParseOtherBarSpec(piece, list)) {
-                if (HoldsBar(written)) ReportOtherBar(xml, i, written);
+                if (HoldsBar(written)) ReportOtherBar(xml, i, written, UnreadBarMessage(kOtherBar, written));
+                continue;
+            }
+            const CString unread = reading ? tavrin::UnreadPart(piece, *reading) : CString();
+            if (!unread.IsEmpty()) {
+                ReportOtherBar(xml, i, written, tavrin::UnreadBarProblem(unread));
                 continue;
             }
             SetOrAdd(list, L"gjth", IntToCString(th), 2);
@@ -173,13 +196,12 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const
     return 1;
 }
 
-void CXDF_Biz::ReportOtherBar(const CString& xml, int row, const CString& piece)
+void CXDF_Biz::ReportOtherBar(const CString& xml, int row, const CString& text, const CString& problem)
 {
-    const CString message = UnreadBarMessage(kOtherBar, piece);
     if (xml.IsEmpty()) {
-        CFieldCheck::Report(CFieldCheck::kInput, row, L"gj", piece, message);
+        CFieldCheck::Report(CFieldCheck::kInput, row, L"gj", text, problem);
         return;
     }
     // Every graphic class hands the text of its parameter qtgj to the other bars.
-    CFieldCheck::Report(CFieldCheck::kParameter, 0, tavrin::NestedField(L"qtgj", row, L"gj"), piece, message);
+    CFieldCheck::Report(CFieldCheck::kParameter, 0, tavrin::NestedField(L"qtgj", row, L"gj"), text, problem);
 }

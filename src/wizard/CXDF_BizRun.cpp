@@ -1,7 +1,11 @@
 // The rebar-item step and the script run of the wizard business base: parse a
 // bar text, run its rule script, write one numbered result row.
 #include <climits>
+#include <cwchar>
+#include <cwctype>
+#include <string>
 
+#include "common/BarTextParts.h"
 #include "common/ModuleHandle.h"
 #include "frame/CBizDataAccess.h"
 #include "frame/CFieldCheck.h"
@@ -109,6 +113,29 @@ void CXDF_Biz::ReportUnreadBar(const CString& code, const CString& text)
 
 namespace {
 
+// Whether a formula names the spacing: "jj" or "S" as a name of its own.
+bool NamesSpacing(const CString& formula)
+{
+    const std::wstring& f = formula.str();
+    auto part = [&f](size_t i) { return i < f.size() && (std::iswalnum(f[i]) || f[i] == L'_'); };
+    for (const wchar_t* name : {L"jj", L"S"}) {
+        const size_t n = std::wcslen(name);
+        for (size_t at = f.find(name); at != std::wstring::npos; at = f.find(name, at + 1))
+            if ((at == 0 || !part(at - 1)) && !part(at + n)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+tavrin::BarReading CXDF_Biz::FormulaRowReading(const CString& length, const CString& count, const wchar_t* countField)
+{
+    const bool spaced = NamesSpacing(length) || NamesSpacing(count);
+    return {spaced ? unsigned(tavrin::kPartSpacing) : 0u, countField, false, spaced};
+}
+
+namespace {
+
 // kUnreadBar, and the tail a form would leave unread ("" none).
 CString UnreadTailMessage(const CString& tail)
 {
@@ -129,6 +156,8 @@ CString Upper(const CString& text)
 
 CString CXDF_Biz::UnreadBarMessage(int form, const CString& text)
 {
+    const CString part = CXDF_RegularExp::UnreadPart(form, Upper(text));
+    if (!part.IsEmpty()) return tavrin::UnreadBarProblem(part);
     return UnreadTailMessage(CXDF_RegularExp::UnreadTail(form, Upper(text)));
 }
 
@@ -203,7 +232,9 @@ int CXDF_Biz::ParseRebarSpec(CParms& item, const CString& text, const CString& n
     CParms parsed;
     if (form == 8)
         if (const CParm* scaled = item.GetParm(L"gjsl")) parsed.Add(*scaled);
-    const int read = CXDF_RegularExp::ParseByForm(form, text, &parsed);
+    // A part the form's items would drop makes the text another bar: unread.
+    const int read = CXDF_RegularExp::ParseByForm(form, text, &parsed) &&
+                     tavrin::UnreadPart(text, CXDF_RegularExp::FormReading(form)).IsEmpty();
     item.Append(parsed);
     if (!item.SetValue(L"GJLB", name)) item.Add(L"GJLB", name, L"钢筋类别", 1);
     return read;

@@ -45,6 +45,15 @@ bool HasEmptyPiece(const CString& text, const wchar_t* const* separators)
 
 } // namespace
 
+bool CXDF_Biz::SplitPlus(const CString& text, CStringArray& pieces)
+{
+    static const wchar_t* const kPlus[] = {L"+", nullptr};
+    pieces.RemoveAll();
+    if (HasEmptyPiece(text, kPlus)) return false;
+    QVCommon::Split(text, L"+", pieces);
+    return true;
+}
+
 CString CXDF_Biz::GetRebarSpecValue(const CString& code, const CString& field)
 {
     const CString text = BarTextOf(code);
@@ -160,18 +169,18 @@ int CXDF_Biz::ImpMacroByPlus(const CString& code, const CString& name, const CSt
     return 1;
 }
 
-int CXDF_Biz::ImpMacroByPlusSlash(const CString& code, const CString& name, const CString& script)
+int CXDF_Biz::ImpMacroByPlusSlash(const CString& code, const CString& name, const CString& script, int form)
 {
     if (!HasRebar(code)) return 1;
     static const wchar_t* const kPlusSlash[] = {L"+", L"/", nullptr};
     const CString whole = m_parms.GetValue(code);
     if (HasEmptyPiece(whole, kPlusSlash)) {
-        ReportUnreadBarText(code, whole, 1);
+        ReportUnreadBarText(code, whole, form);
         return 0;
     }
     ForEachPiece(whole, kPlusSlash, 0, [&](const CString& piece) {
         m_parms.SetValue(code, piece);
-        ImpMacro_XDF(code, name, script, 1);
+        ImpMacro_XDF(code, name, script, form);
     });
     // Later items of the same bar need all of it, not its last piece.
     m_parms.SetValue(code, whole);

@@ -1,5 +1,6 @@
 #include "wizard/CXDF_CellRegularExp.h"
 
+#include "common/CRegularExp.h"
 #include "platform/base/CQvRegex.h"
 #include "tavrin/QVCommon.h"
 
@@ -32,7 +33,9 @@ int CXDF_CellRegularExp::Match(CString text)
 {
     for (int i = 0; i < static_cast<int>(m_patterns.GetSize()); ++i)
         if (CQvRegex::checkValue(m_patterns[i], text, 0))
-            return i;
+            // The count form's rows must take every bar its total writes
+            // ("6C25 2/4"): rows of fewer or more would drop or add bars.
+            return i == 1 && !CRegularExp::RowCountsAddUp(text) ? -1 : i;
     return -1;
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include "common/BarTextParts.h"
 #include "common/CheckedInt.h"
+#include "frame/CFieldCheck.h"
 
 #include "platform/base/CQvRegex.h"
 #include "tavrin/QVCommon.h"
@@ -282,7 +284,12 @@ void CXDF_GJAnalyse::ReportWithoutCells(const CString& code) const
 {
     if (!m_owner || !m_cells.IsEmpty()) return;
     const CString text = m_owner->GetParmValue(code);
-    if (CXDF_Biz::HoldsBar(text)) CXDF_Biz::ReportUnreadBar(code, text);
+    if (CXDF_Biz::HoldsBar(text)) CFieldCheck::Report(CFieldCheck::kParameter, 0, code, text, UnreadProblem());
+}
+
+CString CXDF_GJAnalyse::UnreadProblem() const
+{
+    return tavrin::UnreadBarProblem(m_unread);
 }
 
 CString CXDF_GJAnalyse::ReadAs(const CString& written)
@@ -702,7 +709,8 @@ int CXDF_GJAnalyse::AnalyseSecondaryBeamStirrups()
         return 1;
     }
     CStringArray parts;
-    QVCommon::Split(v, L"+", parts);
+    if (!CXDF_Biz::SplitPlus(v, parts))
+        CXDF_Biz::ReportUnreadBar(L"cldjsl", v);
     for (INT_PTR i = 0; i < parts.GetSize(); ++i)
     {
         ClearCells();

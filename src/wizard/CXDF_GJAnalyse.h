@@ -125,6 +125,9 @@ public:
     // cell, so no stirrup would be counted and nothing said; it is reported.
     // "" and "0" hold no stirrup.
     void ReportWithoutCells(const CString& code) const;
+    // What is said of a stirrup text that made no cell: kUnreadBar, and the
+    // part of it the entry would drop where that was the reason.
+    CString UnreadProblem() const;
 
     // Notation and cells: appends the text's cells (an empty text adds none
     // and keeps the form).
@@ -164,4 +167,6 @@ protected:
     CellArray m_cells;
     int m_form = 0;
     CXDF_AnalyseOwner* m_owner = nullptr;
+    // Why an entry made no cell of a text it reads whole: a part it would drop.
+    CString m_unread;
 };

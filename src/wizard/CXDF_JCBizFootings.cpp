@@ -7,6 +7,7 @@
 namespace {
 
 using tavrin::ItemRow;
+using tavrin::kSpaced;
 using tavrin::RunForm;
 
 #define STRIP_WITH_BEAM L"条基\\有梁式条基\\"
@@ -97,23 +98,23 @@ void RunStripBars(CXDF_JCBiz& biz, const wchar_t* folder, const ItemRow (&furthe
 }
 
 const ItemRow kIsolatedFooting[] = {
-    {L"jchj", L"基础横筋", L"独立基础\\基础横筋1.js", 1},
-    {L"jchj", L"基础横筋", L"独立基础\\基础横筋2.js", 1},
-    {L"jchj", L"基础横筋", L"独立基础\\基础横筋3.js", 1},
-    {L"jchj", L"基础横筋", L"独立基础\\基础横筋4.js", 1},
-    {L"jchj", L"基础横筋", L"独立基础\\基础横筋5.js", 1},
-    {L"jchj", L"基础横筋", L"独立基础\\基础横筋6.js", 1},
-    {L"jczj", L"基础纵筋", L"独立基础\\基础纵筋1.js", 1},
-    {L"jczj", L"基础纵筋", L"独立基础\\基础纵筋2.js", 1},
-    {L"jczj", L"基础纵筋", L"独立基础\\基础纵筋3.js", 1},
-    {L"jczj", L"基础纵筋", L"独立基础\\基础纵筋4.js", 1},
-    {L"jczj", L"基础纵筋", L"独立基础\\基础纵筋5.js", 1},
-    {L"jczj", L"基础纵筋", L"独立基础\\基础纵筋6.js", 1},
+    {L"jchj", L"基础横筋", L"独立基础\\基础横筋1.js", kSpaced},
+    {L"jchj", L"基础横筋", L"独立基础\\基础横筋2.js", kSpaced},
+    {L"jchj", L"基础横筋", L"独立基础\\基础横筋3.js", kSpaced},
+    {L"jchj", L"基础横筋", L"独立基础\\基础横筋4.js", kSpaced},
+    {L"jchj", L"基础横筋", L"独立基础\\基础横筋5.js", kSpaced},
+    {L"jchj", L"基础横筋", L"独立基础\\基础横筋6.js", kSpaced},
+    {L"jczj", L"基础纵筋", L"独立基础\\基础纵筋1.js", kSpaced},
+    {L"jczj", L"基础纵筋", L"独立基础\\基础纵筋2.js", kSpaced},
+    {L"jczj", L"基础纵筋", L"独立基础\\基础纵筋3.js", kSpaced},
+    {L"jczj", L"基础纵筋", L"独立基础\\基础纵筋4.js", kSpaced},
+    {L"jczj", L"基础纵筋", L"独立基础\\基础纵筋5.js", kSpaced},
+    {L"jczj", L"基础纵筋", L"独立基础\\基础纵筋6.js", kSpaced},
 };
 
 const ItemRow kCupFooting[] = {
-    {L"jchj", L"基础横筋", L"杯形基础\\基础横筋.js", 1},
-    {L"jczj", L"基础纵筋", L"杯形基础\\基础纵筋.js", 1},
+    {L"jchj", L"基础横筋", L"杯形基础\\基础横筋.js", kSpaced},
+    {L"jczj", L"基础纵筋", L"杯形基础\\基础纵筋.js", kSpaced},
     {L"bbjqj", L"加强钢筋", L"杯形基础\\横向杯壁加强钢筋.js", 1},
     {L"bbjqj", L"加强钢筋", L"杯形基础\\纵向杯壁加强钢筋.js", 1},
     {L"bkkj", L"箍筋", L"杯形基础\\杯口外箍筋.js", 1},
@@ -123,13 +124,13 @@ const ItemRow kCupFooting[] = {
 
 #define TWIN L"双柱普通独立基础\\"
 const ItemRow kTwinColumnFooting[] = {
-    {L"jczj", L"基础纵筋", TWIN L"底部纵向配筋.js", 1},
-    {L"jchj", L"基础横筋", TWIN L"底部横向配筋.js", 1},
+    {L"jczj", L"基础纵筋", TWIN L"底部纵向配筋.js", kSpaced},
+    {L"jchj", L"基础横筋", TWIN L"底部横向配筋.js", kSpaced},
     {L"dbpj", L"顶部柱间纵向配筋", TWIN L"顶部柱间纵向配筋1.js", 1},
     {L"dbpj", L"顶部柱间纵向配筋", TWIN L"顶部柱间纵向配筋2.js", 1},
-    {L"fbj", L"分布筋", TWIN L"分布筋.js", 1},
-    {L"jczj", L"基础底板短向配筋", TWIN L"底部短向配筋.js", 1},
-    {L"jchj", L"基础底板长向配筋", TWIN L"底部长向配筋.js", 1},
+    {L"fbj", L"分布筋", TWIN L"分布筋.js", kSpaced},
+    {L"jczj", L"基础底板短向配筋", TWIN L"底部短向配筋.js", kSpaced},
+    {L"jchj", L"基础底板长向配筋", TWIN L"底部长向配筋.js", kSpaced},
     {L"szj", L"基础梁顶部纵筋", TWIN L"基础梁顶部钢筋.js", 1, RunForm::PerRow},
     {L"xzj", L"基础梁底部纵筋", TWIN L"基础梁底部钢筋.js", 1, RunForm::PerRow},
     {L"cmzj", L"基础梁侧面扭筋", TWIN L"扭筋.js", 2, RunForm::Plain, CXDF_JCBiz::kSideBarsTorsion},

@@ -12,6 +12,7 @@
 namespace {
 
 using tavrin::ItemRow;
+using tavrin::kSpaced;
 using tavrin::RunForm;
 
 constexpr RunForm kPlain = RunForm::Plain;
@@ -27,18 +28,18 @@ constexpr int kManualCJ = CXDF_JCBiz::kGraphicManualCJ;
 // support bars by method (component: the largest mesh bar and its count rule;
 // graphic: by the arrangement CJGFJS).
 const ItemRow kRectPileCapItems[] = {
-    {L"xpj", L"X方向配筋", L"承台\\矩形承台\\X方向配筋.js", 1, kPerPart, kAlways},
-    {L"ypj", L"Y方向配筋", L"承台\\矩形承台\\Y方向配筋.js", 1, kPerPart, kAlways},
-    {L"zpj", L"Z方向配筋", L"承台\\矩形承台\\Z方向配筋.js", 1, kPerPart, kAlways},
-    {L"scxj", L"上部垂直分布筋", L"承台\\矩形承台\\上部垂直分布筋2.js", 1, kPerPart, kAlways},
-    {L"scxj", L"上部垂直分布筋", L"承台\\矩形承台\\上部垂直分布筋.js", 1, kPerPart, kAlways},
-    {L"sspj", L"上部水平分布筋", L"承台\\矩形承台\\上部水平分布筋2.js", 1, kPerPart, kAlways},
-    {L"sspj", L"上部水平分布筋", L"承台\\矩形承台\\上部水平分布筋.js", 1, kPerPart, kAlways},
-    {L"xczj", L"下部垂直分布筋", L"承台\\矩形承台\\下部垂直分布筋2.js", 1, kPerPart, kAlways},
-    {L"xczj", L"下部垂直分布筋", L"承台\\矩形承台\\下部垂直分布筋.js", 1, kPerPart, kAlways},
-    {L"xspj", L"下部水平分布筋", L"承台\\矩形承台\\下部水平分布筋2.js", 1, kPerPart, kAlways},
-    {L"xspj", L"下部水平分布筋", L"承台\\矩形承台\\下部水平分布筋.js", 1, kPerPart, kAlways},
-    {L"zspj", L"中部水平分布筋", L"承台\\矩形承台\\中部水平分布筋.js", 1, kPerPart, kAlways},
+    {L"xpj", L"X方向配筋", L"承台\\矩形承台\\X方向配筋.js", kSpaced, kPerPart, kAlways},
+    {L"ypj", L"Y方向配筋", L"承台\\矩形承台\\Y方向配筋.js", kSpaced, kPerPart, kAlways},
+    {L"zpj", L"Z方向配筋", L"承台\\矩形承台\\Z方向配筋.js", kSpaced, kPerPart, kAlways},
+    {L"scxj", L"上部垂直分布筋", L"承台\\矩形承台\\上部垂直分布筋2.js", kSpaced, kPerPart, kAlways},
+    {L"scxj", L"上部垂直分布筋", L"承台\\矩形承台\\上部垂直分布筋.js", kSpaced, kPerPart, kAlways},
+    {L"sspj", L"上部水平分布筋", L"承台\\矩形承台\\上部水平分布筋2.js", kSpaced, kPerPart, kAlways},
+    {L"sspj", L"上部水平分布筋", L"承台\\矩形承台\\上部水平分布筋.js", kSpaced, kPerPart, kAlways},
+    {L"xczj", L"下部垂直分布筋", L"承台\\矩形承台\\下部垂直分布筋2.js", kSpaced, kPerPart, kAlways},
+    {L"xczj", L"下部垂直分布筋", L"承台\\矩形承台\\下部垂直分布筋.js", kSpaced, kPerPart, kAlways},
+    {L"xspj", L"下部水平分布筋", L"承台\\矩形承台\\下部水平分布筋2.js", kSpaced, kPerPart, kAlways},
+    {L"xspj", L"下部水平分布筋", L"承台\\矩形承台\\下部水平分布筋.js", kSpaced, kPerPart, kAlways},
+    {L"zspj", L"中部水平分布筋", L"承台\\矩形承台\\中部水平分布筋.js", kSpaced, kPerPart, kAlways},
     {L"sbj", L"上部筋", L"承台\\矩形承台\\上部筋.js", 1, kPerPart, kAlways},
     {L"xbj", L"下部筋", L"承台\\矩形承台\\下部筋.js", 1, kPerPart, kAlways},
     {L"yj", L"腰筋", L"承台\\矩形承台\\腰筋.js", 1, kPerPart, kAlways},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "wizard/CXDF_JLQBiz.h"
+#include "wizard/CXDF_RegularExp.h"
 
 namespace {
 
@@ -162,7 +163,13 @@ void RunVertical(CXDF_JLQBiz& biz, const std::vector<Candidate>& chain)
 {
     // The script run takes the vertical lap form SJDJ while this is 1.
     biz.SetOrAddParm(L"JLQ_ISSXGJ", L"1", L"是否是竖向钢筋", 2);
-    for (const Candidate& c : chain) biz.ImpMacro_XDF(c.code, c.name, c.script, 1);
+    // The bars lie at a spacing; an inner part's count is its layers of bars
+    // (the wall's rows "ps").
+    for (const Candidate& c : chain) {
+        const bool inner = CString(c.code) == L"zj2";
+        const int form = inner ? CXDF_RegularExp::kLayeredForm : CXDF_RegularExp::kSpacedForm;
+        biz.ImpMacro_XDF(c.code, c.name, c.script, form);
+    }
     biz.SetOrAddParm(L"JLQ_ISSXGJ", L"0", L"是否是竖向钢筋", 2);
 }
 

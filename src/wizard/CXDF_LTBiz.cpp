@@ -7,6 +7,7 @@
 #include "wizard/LargestBarChooser.h"
 
 using tavrin::ItemRow;
+using tavrin::kSpaced;
 using tavrin::LargestBarStep;
 using tavrin::OnTie;
 using tavrin::RunForm;
@@ -160,37 +161,37 @@ const LargestBarStep kOrdinaryScan[] = {KEEP(L"dj"),    KEEP(L"fj"),    KEEP(L"s
 // ---- Flights AT to ET (613) ----
 
 const ItemRow kAtoEItems[] = {
-    {L"dj", L"底筋", L"楼梯\\AT-ET\\AT型\\AT型梯板底筋.js", 1},
-    {L"dj", L"梯板底筋", L"楼梯\\AT-ET\\BT型\\BT型梯板底筋.js", 1},
-    {L"dj", L"梯板底筋", L"楼梯\\AT-ET\\CT型\\CT型梯板底筋.js", 1},
-    {L"dj", L"梯板底筋", L"楼梯\\AT-ET\\DT型\\DT型梯板底筋.js", 1},
-    {L"djl", L"梯板底筋", L"楼梯\\AT-ET\\ET型\\ET1\\ET型低端梯板底筋.js", 1},
-    {L"djh", L"梯板底筋", L"楼梯\\AT-ET\\ET型\\ET1\\ET型高端梯板底筋.js", 1},
-    {L"sfj", L"上部负筋", L"楼梯\\AT-ET\\AT型\\上部负筋.js", 1},
-    {L"sfj1", L"上部负筋1", L"楼梯\\AT-ET\\CT型\\上部负筋1.js", 1},
-    {L"sfj2", L"上部负筋2", L"楼梯\\AT-ET\\CT型\\上部负筋2.js", 1},
-    {L"sfj", L"上部负筋", L"楼梯\\AT-ET\\ET型\\ET3\\上部负筋.js", 1},
-    {L"sfj", L"上部负筋", L"楼梯\\AT-ET\\ET型\\上部负筋.js", 1},
-    {L"xfj", L"下部负筋", L"楼梯\\AT-ET\\AT型\\下部负筋.js", 1},
-    {L"xfj1", L"下部负筋1", L"楼梯\\AT-ET\\BT型\\下部负筋1.js", 1},
-    {L"xfj2", L"下部负筋2", L"楼梯\\AT-ET\\BT型\\下部负筋2.js", 1},
-    {L"xfj", L"下部负筋", L"楼梯\\AT-ET\\ET型\\ET2\\下部负筋.js", 1},
-    {L"xfj", L"下部负筋", L"楼梯\\AT-ET\\ET型\\下部负筋.js", 1},
-    {L"zzfj", L"支座负筋", L"楼梯\\AT-ET\\ET型\\ET3\\支座负筋.js", 1},
-    {L"djj", L"搭接筋", L"楼梯\\AT-ET\\负筋搭接筋.js", 1},
-    {L"djj", L"搭接筋", L"楼梯\\AT-ET\\负筋搭接筋2.js", 1},
-    {L"fbj", L"分布筋", L"楼梯\\AT-ET\\AT型\\AT1型梯板分布筋.js", 1},
-    {L"fbj", L"分布筋", L"楼梯\\AT-ET\\AT型\\AT2型梯板分布筋.js", 1},
-    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\BT型\\BT1型梯板分布筋.js", 1},
-    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\BT型\\BT2型梯板分布筋.js", 1},
-    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\CT型\\CT1型梯板分布筋.js", 1},
-    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\CT型\\CT2型梯板分布筋.js", 1},
-    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\DT型\\DT1型梯板分布筋.js", 1},
-    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\DT型\\DT2型梯板分布筋.js", 1},
-    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\ET型\\ET1\\梯板分布筋.js", 1},
-    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\ET型\\ET2\\梯板分布筋.js", 1},
-    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\ET型\\ET3\\梯板分布筋.js", 1},
-    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\ET型\\ET4\\梯板分布筋.js", 1},
+    {L"dj", L"底筋", L"楼梯\\AT-ET\\AT型\\AT型梯板底筋.js", kSpaced},
+    {L"dj", L"梯板底筋", L"楼梯\\AT-ET\\BT型\\BT型梯板底筋.js", kSpaced},
+    {L"dj", L"梯板底筋", L"楼梯\\AT-ET\\CT型\\CT型梯板底筋.js", kSpaced},
+    {L"dj", L"梯板底筋", L"楼梯\\AT-ET\\DT型\\DT型梯板底筋.js", kSpaced},
+    {L"djl", L"梯板底筋", L"楼梯\\AT-ET\\ET型\\ET1\\ET型低端梯板底筋.js", kSpaced},
+    {L"djh", L"梯板底筋", L"楼梯\\AT-ET\\ET型\\ET1\\ET型高端梯板底筋.js", kSpaced},
+    {L"sfj", L"上部负筋", L"楼梯\\AT-ET\\AT型\\上部负筋.js", kSpaced},
+    {L"sfj1", L"上部负筋1", L"楼梯\\AT-ET\\CT型\\上部负筋1.js", kSpaced},
+    {L"sfj2", L"上部负筋2", L"楼梯\\AT-ET\\CT型\\上部负筋2.js", kSpaced},
+    {L"sfj", L"上部负筋", L"楼梯\\AT-ET\\ET型\\ET3\\上部负筋.js", kSpaced},
+    {L"sfj", L"上部负筋", L"楼梯\\AT-ET\\ET型\\上部负筋.js", kSpaced},
+    {L"xfj", L"下部负筋", L"楼梯\\AT-ET\\AT型\\下部负筋.js", kSpaced},
+    {L"xfj1", L"下部负筋1", L"楼梯\\AT-ET\\BT型\\下部负筋1.js", kSpaced},
+    {L"xfj2", L"下部负筋2", L"楼梯\\AT-ET\\BT型\\下部负筋2.js", kSpaced},
+    {L"xfj", L"下部负筋", L"楼梯\\AT-ET\\ET型\\ET2\\下部负筋.js", kSpaced},
+    {L"xfj", L"下部负筋", L"楼梯\\AT-ET\\ET型\\下部负筋.js", kSpaced},
+    {L"zzfj", L"支座负筋", L"楼梯\\AT-ET\\ET型\\ET3\\支座负筋.js", kSpaced},
+    {L"djj", L"搭接筋", L"楼梯\\AT-ET\\负筋搭接筋.js", kSpaced},
+    {L"djj", L"搭接筋", L"楼梯\\AT-ET\\负筋搭接筋2.js", kSpaced},
+    {L"fbj", L"分布筋", L"楼梯\\AT-ET\\AT型\\AT1型梯板分布筋.js", kSpaced},
+    {L"fbj", L"分布筋", L"楼梯\\AT-ET\\AT型\\AT2型梯板分布筋.js", kSpaced},
+    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\BT型\\BT1型梯板分布筋.js", kSpaced},
+    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\BT型\\BT2型梯板分布筋.js", kSpaced},
+    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\CT型\\CT1型梯板分布筋.js", kSpaced},
+    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\CT型\\CT2型梯板分布筋.js", kSpaced},
+    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\DT型\\DT1型梯板分布筋.js", kSpaced},
+    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\DT型\\DT2型梯板分布筋.js", kSpaced},
+    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\ET型\\ET1\\梯板分布筋.js", kSpaced},
+    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\ET型\\ET2\\梯板分布筋.js", kSpaced},
+    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\ET型\\ET3\\梯板分布筋.js", kSpaced},
+    {L"fbj", L"梯板分布筋", L"楼梯\\AT-ET\\ET型\\ET4\\梯板分布筋.js", kSpaced},
 };
 
 // Each support-bar variant: its count script (run with CJ) and its support

@@ -6,8 +6,14 @@
 #include <cstddef>
 
 #include "wizard/CXDF_Biz.h"
+#include "wizard/CXDF_RegularExp.h"
 
 namespace tavrin {
+
+// The notation form of bars laid at a spacing (slab and footing meshes,
+// stair flights' bars): a count alone gives them none, and no count stands
+// beside their spacing.
+constexpr int kSpaced = CXDF_RegularExp::kSpacedForm;
 
 // How a row reaches the item step.
 enum class RunForm

@@ -14,6 +14,28 @@
 
 namespace hosttest {
 
+// Statements that change a demo value as another program would: a
+// parameter, an input-row cell, and a text inside a nested value (column of
+// table where was stood).
+inline std::string SetParm(int comId, const std::string& name, const std::string& value)
+{
+    return "UPDATE component_parm SET parmvalue = '" + value + "' WHERE com_id = " + std::to_string(comId) +
+           " AND parmname = '" + name + "'";
+}
+
+inline std::string SetInput(int comId, int row, const std::string& field, const std::string& value)
+{
+    return "UPDATE component_input SET value = '" + value + "' WHERE com_id = " + std::to_string(comId) +
+           " AND row_no = " + std::to_string(row) + " AND field = '" + field + "'";
+}
+
+inline std::string Swap(const char* table, const char* column, const std::string& where, const std::string& was,
+                        const std::string& text)
+{
+    return std::string("UPDATE ") + table + " SET " + column + " = replace(" + column + ", '" + was + "', '" + text +
+           "') WHERE " + where;
+}
+
 // The rows that hold text.
 inline size_t RowsHolding(const std::vector<std::string>& rows, const std::string& text)
 {

@@ -73,11 +73,6 @@ TEST_F(Walk, Members)
         {1086, "UPDATE component_parm SET parmvalue = '0$150;200' WHERE com_id = 1086 AND parmname = 'X_wzcd'",
          "X_wzcd", kSameRows,
          "UPDATE component_parm SET parmvalue = '0$150;0$0' WHERE com_id = 1086 AND parmname = 'X_wzcd'"},
-        // An empty piece of an other bar holds no bar (it runs nothing, not the bar before it again).
-        {1086,
-         "UPDATE component_parm SET parmvalue = replace(parmvalue, '>C8<', '>C8+<') "
-         "WHERE com_id = 1086 AND parmname = 'qtgj'",
-         "qtgj", kSameRows},
 
         {1087, "UPDATE component_parm SET parmvalue = '3c10' WHERE com_id = 1087 AND parmname = 'zj'", "zj", kSameRows},
         {1087, "UPDATE component_parm SET parmvalue = 'a6@200' WHERE com_id = 1087 AND parmname = 'fbj'", "fbj",

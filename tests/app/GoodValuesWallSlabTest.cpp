@@ -20,12 +20,12 @@ TEST_F(Walk, WallsAndSlabs)
         {1003,
          Q1_STRENGTHENING("C12@200") "UPDATE component_parm SET parmvalue = '3000|80|1500' WHERE com_id = 1003 "
                                      "AND parmname = 'QIANGCD'",
-         "QIANGCD", kSameRows, Q1_STRENGTHENING("21C12@200")},
+         "QIANGCD", kSameRows, Q1_STRENGTHENING("21C12")},
         // Empty and negative pieces are of 100 or less too, a trailing "|" an empty piece.
         {1003,
          Q1_STRENGTHENING("C12@200") "UPDATE component_parm SET parmvalue = '3000||-50| 80 |1500|' WHERE com_id = 1003 "
                                      "AND parmname = 'QIANGCD'",
-         "QIANGCD", kSameRows, Q1_STRENGTHENING("21C12@200")},
+         "QIANGCD", kSameRows, Q1_STRENGTHENING("21C12")},
         // A wall without spans still has its strengthening bars.
         {1003, "DELETE FROM component_input WHERE com_id = 1003", "GJXX", kCalculates},
         // A span without bars needs no category.

@@ -13,14 +13,7 @@
 namespace {
 
 using hosttest::RowsHolding;
-
-// The statement that puts text in place of was inside a nested value.
-std::string Swap(const char* table, const char* column, const std::string& where, const std::string& was,
-                 const std::string& text)
-{
-    return std::string("UPDATE ") + table + " SET " + column + " = replace(" + column + ", '" + was + "', '" + text +
-           "') WHERE " + where;
-}
+using hosttest::Swap;
 
 // KZ1's other stirrups of input row 4, Q1's strengthening bars, AZ1's tie and
 // stirrup piece of input row 1, KZ1's transverse hanger bars, KL1's other

@@ -70,22 +70,21 @@ TEST_F(GraphStirrups, LegsAndOwnerChooseTheScripts)
         const wchar_t* kj;
         std::vector<std::string> scripts;
     } cases[] = {
-        {142, L"A8@100/200(2)", {kCount142 + kOuter}},
-        {142, L"A8@100/200(4-2)", {kCount142 + kInner}},
-        {142, L"A8@100/200(4-1)", {kCount142 + kOuter, kCount142 + kInner}},
-        {142, L"A8@100/200(6-3)", {kCount142 + kOuter, kCount142 + kInner, kCount142 + kInner4}},
-        {142, L"A8@100/200(5-1)", {kCount142 + kOuter, kCount142 + kSingle, kCount142 + kInner}},
+        {142, L"A8@100(2)", {kCount142 + kOuter}},
+        {142, L"A8@100(4-2)", {kCount142 + kInner}},
+        {142, L"A8@100(4-1)", {kCount142 + kOuter, kCount142 + kInner}},
+        {142, L"A8@100(6-3)", {kCount142 + kOuter, kCount142 + kInner, kCount142 + kInner4}},
+        {142, L"A8@100(5-1)", {kCount142 + kOuter, kCount142 + kSingle, kCount142 + kInner}},
         // 4 legs of type 0 or 3 take the setup's composition of 4 legs, "2".
-        {142, L"A8@100/200(4-0)", {kCount142 + kInner}},
-        {142, L"A8@100/200(4-3)", {kCount142 + kInner}},
-        {142, L"A8@100/200(1)", {kCount142 + kSingle}},
-        {142, L"A8@100/200(3)", {kCount142 + kOuter, kCount142 + kSingle}},
-        {142, L"A8@100/200(11)", {kCount142 + kSingle, kCount142 + kInner}},
-        {142, L"A8@100/200(12)", {kCount142 + kInner}},
+        {142, L"A8@100(4-0)", {kCount142 + kInner}},
+        {142, L"A8@100(4-3)", {kCount142 + kInner}},
+        {142, L"A8@100(1)", {kCount142 + kSingle}},
+        {142, L"A8@100(3)", {kCount142 + kOuter, kCount142 + kSingle}},
+        {142, L"A8@100(11)", {kCount142 + kSingle, kCount142 + kInner}},
+        {142, L"A8@100(12)", {kCount142 + kInner}},
         // Legs 0 fall back to the second leg count, 2 unless written.
-        {142, L"A8@100/200(0)", {kCount142 + kOuter}},
-        // The "+" form of two stirrups: the count script counts one, so no cell is
-        // made and the owner reports the text (never the first stirrup alone).
+        {142, L"A8@100(0)", {kCount142 + kOuter}},
+        // Two specs: only the first would run, so neither does (the owner says why).
         {142, L"A8@100(2)+A10@200(4-1)", {}},
         {147, L"A8@100(2)", {c147 + kOuter}},
         {148, L"A8@100(2)", {c148 + kOuter}},
@@ -95,6 +94,11 @@ TEST_F(GraphStirrups, LegsAndOwnerChooseTheScripts)
         // Notations no pattern accepts give no cells.
         {142, L"A8@", {}},
         {142, L"箍筋", {}},
+        // The split reads one zone from the grade letter on: a count or a second
+        // spacing would be dropped, so the text gives no cell (its owner says so).
+        {142, L"2A8@100(2)", {}},
+        {142, L"A8@100/200(2)", {}},
+        {142, L"A8@100(4)/200(2)", {}},
     };
     for (const Case& c : cases) {
         Owner owner(c.type, 1, c.kj);
@@ -108,7 +112,7 @@ TEST_F(GraphStirrups, LegsAndOwnerChooseTheScripts)
 TEST_F(GraphStirrups, WithoutSetupFourLegsOfTypeZeroAreArrangementOne)
 {
     ASSERT_TRUE(CProjectDatabase::Instance()->Exec(L"DELETE FROM gj_setup"));
-    for (const wchar_t* kj : {L"A8@100/200(4-0)", L"A8@100/200(4-3)"}) {
+    for (const wchar_t* kj : {L"A8@100(4-0)", L"A8@100(4-3)"}) {
         Owner owner(142, 1, kj);
         CGraph_GJAnalyse analysis(&owner.biz);
         analysis.AnalyseSplit();
@@ -130,7 +134,7 @@ TEST_F(GraphStirrups, WithoutKjSplitAnswersZeroAndRunsNothing)
 // 0 is 10501, the next anywhere is sequence 2; the post-cast strip counts apart.
 TEST_F(GraphStirrups, SequencesRunOnAcrossAnalysesAndFloors)
 {
-    Owner first(142, 0, L"A8@100/200(4-1)");
+    Owner first(142, 0, L"A8@100(4-1)");
     {
         CGraph_GJAnalyse analysis(&first.biz);
         analysis.AnalyseSplit();
@@ -206,6 +210,33 @@ TEST_F(GraphStirrups, AnchorageOfTheRunningCell)
     bare.biz.during = [&] { without = plain.GetMGZ(25, L"C").ToUtf8(); };
     plain.AnalyseSplit();
     EXPECT_EQ("", without);
+}
+
+// What an entry would drop of a text is why it made no cell: the split
+// entries (lintels, coupling and concealed beams) read one stirrup text, with
+// no count and no second spacing; the whole-text entry reads a count only as
+// the dense stirrups' before a second spacing.
+TEST_F(GraphStirrups, PartsAnEntryWouldDropAreItsReason)
+{
+    struct Case { const wchar_t* kj; bool split; size_t cells; const char* why; };
+    const Case cases[] = {
+        {L"A8@100(2)", true, 1, ""},
+        {L"2A8@100(2)", true, 0, ": its item reads no count, and \"2\" would be left unread"},
+        {L"A8@100/200(2)", true, 0, ": its item reads no second spacing, and \"/200(2)\" would be left unread"},
+        {L"A8@100(2)+A10@200(4-1)", true, 0,
+         ": its item reads one stirrup text, and \"+A10@200(4-1)\" would be left unread"},
+        {L"10A8@100/200(2)", false, 1, ""},
+        {L"2A8@100(2)", false, 0, ": its item reads a count only before a second spacing, and \"2\" would be left unread"},
+        {L"A8@100(2)", false, 1, ""},
+    };
+    for (const Case& c : cases) {
+        Owner owner(142, 1, c.kj);
+        CGraph_GJAnalyse analysis(&owner.biz);
+        EXPECT_EQ(1, c.split ? analysis.AnalyseSplit() : analysis.Analyse()) << CString(c.kj).ToUtf8();
+        EXPECT_EQ(c.cells, static_cast<size_t>(analysis.GetCells().GetSize())) << CString(c.kj).ToUtf8();
+        EXPECT_EQ(std::string("not a bar text of its item's form") + c.why, analysis.UnreadProblem().ToUtf8())
+            << CString(c.kj).ToUtf8();
+    }
 }
 
 // Cells of an earlier parse are freed when Analyse parses again (the sanitizer

@@ -81,7 +81,7 @@ std::vector<FaceBar> AllPlainBars()
           L"筏板加强带下部横向加强筋", L"筏板加强带纵向上部分布筋", L"筏板加强带纵向下部分布筋",
           L"筏板加强带内截高方向拉筋1", L"筏板加强带内截高方向拉筋2", L"筏板加强带内纵向上部分布筋",
           L"筏板加强带内纵向下部分布筋"})
-        bars.push_back({name, L"C12@150", L"Ln+2*LaE", L"gs"});
+        bars.push_back({name, L"C12@150", L"Ln+2*LaE", L"HJDK/S+1"});
     return bars;
 }
 
@@ -179,12 +179,12 @@ TEST_F(PostCastStrip, RowValuesReachTheItem)
                      {{L"H1", L"350"}});
     strip.biz.asked = {L"HJDK", L"gs",  L"Ln",     L"L",  L"H",     L"H2",  L"HJDXJQG",       L"S",
                        L"MGZ",  L"d",   L"Length", L"gjgs", L"gjxx", L"cover", L"INDEX0", L"INDEX2"};
-    strip.Crossing(L"tqhjd", {{-1, -1, {{L"墙内竖向外侧加强筋", L"C14@200", L"HJDXJQG-2*cover", L"2*gs"}}, {{L"cover", L"15"}}}});
+    strip.Crossing(L"tqhjd", {{-1, -1, {{L"墙内竖向外侧加强筋", L"C14@200", L"HJDXJQG-2*cover", L"2*HJDK/S"}}, {{L"cover", L"15"}}}});
     strip.Crossing(L"bhjd", {{-1, -1,
                               {{L"板内上部横向加强筋", L"C12@150", L"Ln+2*LaE", L"ceil(HJDK/S)+1"},
-                               {L"板内纵向上部分布筋", L"C10@200", L"L+2*LA", L"gs"}},
+                               {L"板内纵向上部分布筋", L"C10@200", L"L+2*LA", L"L/S"}},
                               {{L"cover", L"20"}}}});
-    strip.Crossing(L"fbhjd", {{-1, -1, {{L"筏板加强带上部横向加强筋", L"C20@100", L"Ln", L"gs"}}, {{L"cover", L"40"}}}});
+    strip.Crossing(L"fbhjd", {{-1, -1, {{L"筏板加强带上部横向加强筋", L"C20@100", L"Ln", L"Ln/jj"}}, {{L"cover", L"40"}}}});
     EXPECT_EQ(1, strip.biz.CalcByType());
     const std::string c12 = U(strip.biz.GetMGZ(12, L"C")), c10 = U(strip.biz.GetMGZ(10, L"C")),
                       c14 = U(strip.biz.GetMGZ(14, L"C")), c20 = U(strip.biz.GetMGZ(20, L"C"));
@@ -192,13 +192,13 @@ TEST_F(PostCastStrip, RowValuesReachTheItem)
     ASSERT_NE(c12, c10);
     // Ln and L stay from earlier rows where a row sets the other (the last one added wins).
     const std::vector<std::vector<std::string>> seen = {
-        {"900", "2", "", "", "", "", "3300", "200", c14, "14", "HJDXJQG-2*cover", "2*gs", "C14@200", "15", "20201",
+        {"900", "2", "", "", "", "", "3300", "200", c14, "14", "HJDXJQG-2*cover", "2*HJDK/S", "C14@200", "15", "20201",
          "2"},
         {"800", "0", "5600", "", "7000", "", "3300", "150", c12, "12", "Ln+2*La", "ceil(HJDK/S)+1", "C12@150", "20",
          "20501", "2"},
-        {"800", "2", "5600", "7000", "6500", "", "3300", "200", c10, "10", "L+2*La", "gs", "C10@200", "20", "20702",
+        {"800", "2", "5600", "7000", "6500", "", "3300", "200", c10, "10", "L+2*La", "L/S", "C10@200", "20", "20702",
          "2"},
-        {"1000", "2", "4000", "7000", "4200", "350", "3300", "100", c20, "20", "Ln", "gs", "C20@100", "40", "21901",
+        {"1000", "2", "4000", "7000", "4200", "350", "3300", "100", c20, "20", "Ln", "Ln/jj", "C20@100", "40", "21901",
          "2"},
     };
     ASSERT_EQ(seen.size(), strip.biz.runs.size());
@@ -367,11 +367,25 @@ TEST_F(PostCastStrip, BadCrossingsWriteNothingAndSayWhy)
 TEST_F(PostCastStrip, CrossingBarTextsReadUpperCasedOrReported)
 {
     struct Case { const wchar_t* comtype; const wchar_t* code; FaceBar bar; const char* said; } cases[] = {
-        {L"2", L"bhjd", {L"板内上部横向加强筋", L"c12@150", L"HJDK+2*MGZ", L"2"}, ""},
+        {L"2", L"bhjd", {L"板内上部横向加强筋", L"c12@150", L"HJDK+2*MGZ", L"HJDK/S"}, ""},
         {L"2", L"bhjd", {L"板内上部横向加强筋", L"((((", L"HJDK+2*MGZ", L"2"},
-         "parameter bhjd = \"((((\": bar 板内上部横向加强筋: not a bar text of its item's form"},
+         "parameter bhjd row 1, GJValue = \"((((\": not a bar text of its item's form"},
         {L"3", L"lhjd", {L"梁内加强箍筋", L"((((", L"2*(b+h)", L"gs"},
-         "parameter lhjd = \"((((\": bar 梁内加强箍筋: not a bar text of its item's form"},
+         "parameter lhjd Item 300*600 row 1, GJValue = \"((((\": not a bar text of its item's form"},
+        // The row's formulas count the bars, and read a spacing where they name one.
+        {L"2", L"bhjd", {L"板内上部横向加强筋", L"C12", L"HJDK+2*MGZ", L"2"}, ""},
+        {L"2", L"bhjd", {L"板内上部横向加强筋", L"C12@150", L"HJDK+2*MGZ", L"2"},
+         "parameter bhjd row 1, GJValue = \"C12@150\": not a bar text of its item's form: its item reads no spacing, "
+         "and \"@150\" would be left unread"},
+        {L"2", L"bhjd", {L"板内上部横向加强筋", L"C12", L"HJDK+2*MGZ", L"ceilCount(Ln/jj)+1"},
+         "parameter bhjd row 1, GJValue = \"C12\": not a bar text of its item's form: its item counts its bars from a "
+         "spacing, and the text gives none"},
+        {L"2", L"bhjd", {L"板内上部横向加强筋", L"2C12@150", L"HJDK+2*MGZ", L"HJDK/S"},
+         "parameter bhjd row 1, GJValue = \"2C12@150\": not a bar text of its item's form: its count comes from "
+         "SLValue, and \"2\" would be left unread"},
+        {L"2", L"bhjd", {L"板内上部横向加强筋", L"", L"HJDK+2*MGZ", L"HJDK/S"},
+         "parameter bhjd row 1, GJValue = \"\": empty, while its row gives the bar's shape and count: the row's bars "
+         "are left out"},
     };
     for (const Case& c : cases) {
         DrawnStrip strip({Row(c.comtype, L"1", L"800", L"6000", L"600", L"300")});

@@ -65,7 +65,7 @@ TEST_F(RaftTest, Check)
     }
     auto m = RaftCell(L"C12-150*200");
     EXPECT_EQ(150, m->GetAt(0)->GetSpacing());
-    EXPECT_EQ(150, m->GetAt(0)->GetSpacing2());
+    EXPECT_EQ(200, m->GetAt(0)->GetSpacing2()); // the ties' "jj2"
     EXPECT_NE(nullptr, dynamic_cast<CPF_YIXING_FJAnalyse::CYIXING_FJMatrixCell*>(m->GetAt(0)));
 
     auto access = Component(5631, 563);

@@ -2,6 +2,7 @@
 // and pair of support types chooses, and which rows are calculated.
 #include "irregular/CPF_YIXING_BANAnalyse.h"
 #include "irregular/CPF_YIXING_BANRegularExp.h"
+#include "irregular/CPF_YIXING_FJAnalyse.h"
 #include "irregular/IrregularFixture.h"
 #include "frame/CFieldCheck.h"
 #include "tavrin/CCalcReport.h"
@@ -189,4 +190,62 @@ TEST_F(SlabAnalysisTest, GraphicRowsShareTheFirstBar)
     EXPECT_EQ("9", U(analyse.m_parms.GetValue(L"zzlx")));
     EXPECT_EQ("200", U(analyse.m_parms.GetValue(L"jj")));
     EXPECT_EQ("底筋", U(analyse.m_parms.GetValue(L"GJLB")));
+}
+
+// What a row's category reads of its text: a count or a spacing everywhere;
+// the slab's strip stirrups (26) a second spacing too, a raft's chairs (8) a
+// second spacing after "*", a raft's ties (20) their two spacings and no
+// count; no row reads legs. A text read in part is reported with its row's
+// field, and its row is not calculated.
+TEST_F(SlabAnalysisTest, EachCategoryReadsItsPartsOrTheRowIsReported)
+{
+    struct Case
+    {
+        int type;
+        const wchar_t* category;
+        const wchar_t* text;
+        const char* why; // "" when the row is read
+        bool graphic;    // drawn: the rows give the counts
+    } cases[] = {
+        {4131, L"7", L"C10@200", ""},
+        {4131, L"6", L"8C12", ""},
+        {4131, L"7", L"2C10@200", "its item counts its bars by a count or by a spacing, not both"},
+        {4131, L"7", L"C10@200/150", "its item reads no second spacing, and \"/150\" would be left unread"},
+        {4131, L"7", L"C10@200(4)/150(2)", "its item reads no legs, and \"(4)\" would be left unread"},
+        {4131, L"26", L"C10@200/150", ""},
+        {4131, L"26", L"12C10@100/200", ""},
+        {4131, L"26", L"C10@200(2)", "its item reads no legs, and \"(2)\" would be left unread"},
+        {5631, L"20", L"C8@600*900", ""},
+        {5631, L"20", L"C8@600", ""},
+        {5631, L"20", L"10C8", "its item reads no count, and \"10\" would be left unread"},
+        {5631, L"8", L"C12@1000*1000", ""},
+        {5631, L"11", L"C16@200*400", "its item reads no second spacing, and \"*400\" would be left unread"},
+        {5631, L"11", L"20C16", ""},
+        {4131, L"7", L"20C10", "its count comes from gs, and \"20\" would be left unread", true},
+        {4131, L"7", L"C10@200", "", true},
+    };
+    for (const Case& c : cases) {
+        ClearMacroLog();
+        auto access = c.graphic ? Graphic(c.type, 2) : Component(c.type, c.type == 5631 ? 563 : 413);
+        AddRow(access.get(), {{L"gjxx", c.text}, {L"gjlb", c.category}, {L"fbfw", L"1000"}, {L"bzjc", L"3000"},
+                              {L"zzlx", L"1"}, {L"yzlx", L"1"}, {L"dbgzbh", L"387"}, {L"dbgzbh2", L"387"}, {L"gs", L"3"}});
+        auto ctx = Context(access.get());
+        CCalcReport::Instance()->Reset();
+        if (c.type == 5631) {
+            CPF_YIXING_FJAnalyse analyse;
+            analyse.Analyse(ctx.get());
+        } else {
+            CPF_YIXING_BANAnalyse analyse;
+            analyse.Analyse(ctx.get());
+        }
+        const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
+        const std::string trace = U(c.text) + " in category " + U(c.category);
+        if (!*c.why) {
+            EXPECT_TRUE(said.empty()) << trace << ": " << (said.empty() ? "" : U(said[0]));
+            continue;
+        }
+        ASSERT_EQ(1u, said.size()) << trace;
+        EXPECT_EQ("input row 1, gjxx = \"" + U(c.text) + "\": not a bar text of its item's form: " + c.why, U(said[0]));
+        EXPECT_TRUE(Keys().empty()) << trace;
+    }
 }

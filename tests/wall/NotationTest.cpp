@@ -1,4 +1,5 @@
 // The wall notation: which span texts pass the check and which cell each makes.
+#include "tavrin/CCalcReport.h"
 #include "wall/CJLQAnalyse.h"
 #include "wall/CJLQ_CRegularExp.h"
 #include "wall/WallFixture.h"
@@ -13,6 +14,10 @@ class WallNotation : public WallFixture
 
 TEST_F(WallNotation, TextsCategoriesAndCells)
 {
+    // A text its category's cell would read only in part is reported with its
+    // span's field, and makes no cell: the spans other than 6 and 7 take their
+    // count from "GJGS", only ties read a second spacing (after "*", their rows'
+    // spacing), and no category reads a mark or legs.
     struct Case {
         const wchar_t* text;
         const wchar_t* category;
@@ -22,26 +27,42 @@ TEST_F(WallNotation, TextsCategoriesAndCells)
         const char* grade;
         double diameter;
         int spacing;
+        int spacing2;
+        const char* reported; // what the span's line says after the value; null: nothing
     };
     const Case cases[] = {
-        {L"2C12@200", L"1", 1, true, 2, "C", 12, 200},
-        {L"C12", L"1", 1, true, 0, "C", 12, 0},
-        {L"C12-200", L"2", 1, true, 0, "C", 12, 200},
-        {L"C12 -200", L"3", 1, true, 0, "C", 12, 200},
-        {L"C12.5@150", L"1", 1, true, 0, "C", 12.5, 150},
-        {L"A6@600*600", L"5", 1, true, 0, "A", 6, 600},
-        {L"A6", L"5", 1, false, 0, "", 0, 0},             // ties need a spacing
-        {L"N2C12@200", L"1", 1, true, 2, "C", 12, 200}, // the prefix is not part of the cell
-        {L"C10@100(4)/200(2)", L"1", 1, true, 0, "C", 10, 100},
-        {L"0", L"1", 1, false, 0, "", 0, 0},
-        {L"", L"1", 1, false, 0, "", 0, 0},
-        {L"c12@200", L"1", 0, false, 0, "", 0, 0},
-        {L"C12@200x", L"1", 0, false, 0, "", 0, 0},
-        {L"C12@200", L"8", 1, false, 0, "", 0, 0},
-        {L"C12@200", L"9", 1, false, 0, "", 0, 0},
-        {L"C12@200", L"12", 1, false, 0, "", 0, 0},
+        {L"C12@200", L"1", 1, true, 0, "C", 12, 200, 200, nullptr},
+        {L"C12", L"1", 1, true, 0, "C", 12, 0, 0, nullptr},
+        {L"C12-200", L"2", 1, true, 0, "C", 12, 200, 200, nullptr},
+        {L"C12 -200", L"3", 1, true, 0, "C", 12, 200, 200, nullptr},
+        {L"C12.5@150", L"1", 1, true, 0, "C", 12.5, 150, 150, nullptr},
+        {L"2C12@200", L"7", 1, true, 2, "C", 12, 200, 200, nullptr},
+        {L"3C16", L"6", 1, true, 3, "C", 16, 0, 0, nullptr},
+        {L"A6@600*600", L"5", 1, true, 0, "A", 6, 600, 600, nullptr},
+        {L"A6@600*900", L"5", 1, true, 0, "A", 6, 600, 900, nullptr},
+        {L"A6@600", L"5", 1, true, 0, "A", 6, 600, 600, nullptr},
+        {L"2C12@200", L"1", 1, false, 0, "", 0, 0, 0, "its count comes from GJGS, and \"2\" would be left unread"},
+        {L"20C14", L"3", 1, false, 0, "", 0, 0, 0, "its count comes from GJGS, and \"20\" would be left unread"},
+        {L"20A6", L"5", 1, false, 0, "", 0, 0, 0, "its count comes from GJGS, and \"20\" would be left unread"},
+        {L"A6", L"5", 1, false, 0, "", 0, 0, 0, "its item counts its bars from a spacing, and the text gives none"},
+        {L"C14@200/300", L"3", 1, false, 0, "", 0, 0, 0,
+         "its item reads no second spacing, and \"/300\" would be left unread"},
+        {L"C12@200*300", L"1", 1, false, 0, "", 0, 0, 0,
+         "its item reads no second spacing, and \"*300\" would be left unread"},
+        {L"A6@600/600", L"5", 1, false, 0, "", 0, 0, 0,
+         "its item reads no second spacing, and \"/600\" would be left unread"},
+        {L"C10@100(4)/200(2)", L"1", 1, false, 0, "", 0, 0, 0, "its item reads no legs, and \"(4)\" would be left unread"},
+        {L"N2C12@200", L"7", 1, false, 0, "", 0, 0, 0,
+         "its item reads no mark before the bar, and \"N\" would be left unread"},
+        {L"0", L"1", 1, false, 0, "", 0, 0, 0, nullptr},
+        {L"", L"1", 1, false, 0, "", 0, 0, 0, nullptr},
+        {L"c12@200", L"1", 0, false, 0, "", 0, 0, 0, nullptr},
+        {L"C12@200x", L"1", 0, false, 0, "", 0, 0, 0, nullptr},
+        {L"C12@200", L"8", 1, false, 0, "", 0, 0, 0, nullptr},
+        {L"C12@200", L"9", 1, false, 0, "", 0, 0, 0, nullptr},
+        {L"C12@200", L"12", 1, false, 0, "", 0, 0, 0, nullptr},
         // A spacing beyond the int range fails the check; read alone it saturates.
-        {L"C12@99999999999", L"1", 0, true, 0, "C", 12, 2147483647},
+        {L"C12@99999999999", L"1", 0, true, 0, "C", 12, 2147483647, 2147483647, nullptr},
     };
     for (const Case& c : cases) {
         auto access = Access(3002);
@@ -53,8 +74,18 @@ TEST_F(WallNotation, TextsCategoriesAndCells)
         EXPECT_EQ(c.accepted, parser.Check(0)) << trace;
         CStringArray items;
         parser.Split(0, 0, items);
+        CCalcReport::Instance()->Reset();
         CJLQAnalyse::CJLQ_Matrix matrix;
         for (int i = 0; i < items.GetSize(); ++i) matrix.AddItem(0, 0, items.GetAt(i), &ctx);
+        const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
+        if (c.reported) {
+            ASSERT_EQ(1u, said.size()) << trace;
+            EXPECT_EQ("input row 1, GJXX = \"" + U(c.text) + "\": not a bar text of its item's form: " + c.reported,
+                      U(said[0]))
+                << trace;
+        } else if (c.category != std::wstring(L"12")) {
+            EXPECT_TRUE(said.empty()) << trace;
+        }
         ASSERT_EQ(c.cell ? 1u : 0u, matrix.m_cells.size()) << trace;
         if (!c.cell) continue;
         const CJLQAnalyse::CJLQ_MatrixCell* cell = matrix.m_cells[0];
@@ -62,7 +93,7 @@ TEST_F(WallNotation, TextsCategoriesAndCells)
         EXPECT_EQ(c.grade, U(cell->m_strGrade)) << trace;
         EXPECT_FLOAT_EQ(static_cast<float>(c.diameter), cell->m_fDiameter) << trace;
         EXPECT_EQ(c.spacing, cell->m_nSpacing) << trace;
-        EXPECT_EQ(c.spacing, cell->m_nSpacing2) << trace;
+        EXPECT_EQ(c.spacing2, cell->m_nSpacing2) << trace;
         EXPECT_EQ(0, cell->m_nSpan);
     }
 }

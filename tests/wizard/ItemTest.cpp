@@ -61,9 +61,11 @@ TEST_F(WizardItemTest, TheListTheRuleSeesByForm)
         {L"a8@100/200(2)", 4, "GJSL=0,JB=A,d=8,jj=100,fjmjj=200", "250"},
         {L"N2C12", 5, "GJSL=2,JB=C,d=12,jj=0", "480"},
         {L"C10@150*300", 6, "GJSL=0,JB=C,d=10,jj1=150,jj2=300", "400"},
-        {L"4C12@100", 7, "GJSL=4,JB=C,d=12,jj=100", "480"},
+        {L"C12@100", 7, "GJSL=0,JB=C,d=12,jj=100", "480"},
         {L"3C12", 8, "GJSL=3,JB=C,d=12,gjsl=3*2", "480"},
-        {L"4C12@100", 9, "GJSL=4,JB=C,d=12,jj=100", "480"},
+        {L"C12@100", 9, "GJSL=0,JB=C,d=12,jj=100", "480"},
+        {L"2C12@100", 10, "GJSL=2,JB=C,d=12,jj=100", "480"},
+        {L"4C12", 11, "GJSL=4,JB=C,d=12,jj=0", "480"}, // any other form reads as form 1
     };
     for (const Case& c : cases) {
         MemoryWizardAccess access(241);
@@ -90,6 +92,50 @@ TEST_F(WizardItemTest, TheListTheRuleSeesByForm)
         EXPECT_EQ(c.mgz, run.Get(L"MGZ")) << U(c.text);
         EXPECT_EQ(U(c.text), U(biz.GetParmValue(L"bar"))); // the working parameters are untouched
         EXPECT_EQ("0", U(biz.GetParmValue(L"MGZ")));
+    }
+}
+
+// A part of a text its form's items would drop makes it another bar: the item
+// runs nothing and the text is reported with the part. Form 1's items count by
+// a count or by a spacing (their rules take the spacing where there is one),
+// form 9's by the spacing alone, ties (6) by their spacings; form 10's count is
+// layers at the spacing, and needs one.
+TEST_F(WizardItemTest, PartsItsItemWouldDropAreReported)
+{
+    struct Case { const wchar_t* text; int form; const char* why; };
+    const Case cases[] = {
+        {L"2C10@150", 1, "its item counts its bars by a count or by a spacing, not both"},
+        {L"2C10@150", 7, "its item counts its bars by a count or by a spacing, not both"},
+        {L"2C10@150", 9, "its count comes from the spacing, and \"2\" would be left unread"},
+        {L"20C10", 9, "its count comes from the spacing, and \"20\" would be left unread"},
+        {L"C10", 9, "its item counts its bars from a spacing, and the text gives none"},
+        {L"2A6@600*600", 6, "its count comes from the spacings, and \"2\" would be left unread"},
+        {L"20C10", 10, "its item counts its bars from a spacing, and the text gives none"},
+        {L"C10@150/300", 9, "its item reads no second spacing, and \"/300\" would be left unread"},
+    };
+    for (const Case& c : cases) {
+        MemoryWizardAccess access(241);
+        Component(access);
+        access.AddDrawing({{L"bar", c.text, 1}});
+        RecordingBiz biz;
+        Start(biz, access);
+        CCalcReport::Instance()->Reset();
+        EXPECT_EQ(0, biz.ImpMacro_XDF(L"bar", L"筋", kApplies, c.form)) << U(c.text) << " form " << c.form;
+        EXPECT_TRUE(biz.runs.empty()) << U(c.text);
+        ASSERT_EQ(1u, CCalcReport::Instance()->GetInputErrorTexts().size()) << U(c.text);
+        EXPECT_EQ("parameter bar = \"" + U(c.text) + "\": not a bar text of its item's form: " + c.why,
+                  U(CCalcReport::Instance()->GetInputErrorTexts()[0]))
+            << " form " << c.form;
+    }
+    // What the forms read whole runs: a count and a spacing in form 10, a count alone in form 1.
+    for (const auto& ok : {std::make_pair(L"2C10@150", 10), std::make_pair(L"4C16", 1), std::make_pair(L"C10@150", 1)}) {
+        MemoryWizardAccess access(241);
+        Component(access);
+        access.AddDrawing({{L"bar", ok.first, 1}});
+        RecordingBiz biz;
+        Start(biz, access);
+        EXPECT_EQ(1, biz.ImpMacro_XDF(L"bar", L"筋", kApplies, ok.second)) << U(ok.first);
+        EXPECT_EQ(1u, biz.runs.size()) << U(ok.first);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "graphic/CGraphBuilder.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "support/RecordingBiz.h"
+#include "tavrin/CCalcReport.h"
 #include "wizard/CXDF_JCBiz.h"
 #include "wizard/WizardFixture.h"
 
@@ -170,24 +171,31 @@ TEST(PileCapSupportBars, LargestBarOfEachList)
 
 TEST_F(PileCapTest, EachPlusPartRunsEveryPartAndRestoresTheBar)
 {
-    struct Case { const wchar_t* value; std::vector<std::string> parts; };
+    // A "+" at an end or beside another is a slip, not an empty part: the
+    // text runs nothing and is reported.
+    struct Case { const wchar_t* value; std::vector<std::string> parts; bool reported; };
     const Case cases[] = {
-        {L"B12+B14", {"B12", "B14"}},
-        {L"C12+", {"C12"}},
-        {L"C12++C14", {"C12", "C14"}},
-        {L"+", {}},
-        {nullptr, {}}, // no such parameter
+        {L"B12+B14", {"B12", "B14"}, false},
+        {L"C12+", {}, true},
+        {L"C12++C14", {}, true},
+        {L"+", {}, true},
+        {nullptr, {}, false}, // no such parameter
     };
     for (const Case& c : cases) {
         Foundation f(532, 1, {});
         if (c.value) f.access.AddDrawing({{L"ljj1", c.value, 1}});
         f.Calc();
         f.biz.runs.clear();
+        CCalcReport::Instance()->Reset();
         f.biz.ImpMacroEachPlusPart(L"ljj1", L"1桩间连接筋", L"s.js");
         std::vector<std::string> seen;
         for (const auto& r : f.biz.runs) seen.push_back(r.Get(L"ljj1"));
         EXPECT_EQ(c.parts, seen) << (c.value ? U(c.value) : "absent");
         EXPECT_EQ(c.value ? U(c.value) : "", f.Work(L"ljj1"));
+        const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
+        ASSERT_EQ(c.reported ? 1u : 0u, said.size()) << (c.value ? U(c.value) : "absent");
+        if (c.reported)
+            EXPECT_EQ("parameter ljj1 = \"" + U(c.value) + "\": not a bar text of its item's form", U(said[0]));
     }
 }
 
@@ -278,12 +286,12 @@ TEST_F(PileCapTest, RectCapStirrupsRunBetweenWaistBarsAndTies)
 
 TEST_F(PileCapTest, PerPartItemsSplitOnPlus)
 {
-    Foundation f(531, 1, {{L"xpj", L"C12+C14", 1}});
+    Foundation f(531, 1, {{L"xpj", L"C12@150+C14@200", 1}});
     f.Calc();
     std::vector<std::string> seen;
     for (const auto& r : f.biz.runs) seen.push_back(r.Get(L"d"));
     EXPECT_EQ((std::vector<std::string>{"12", "14"}), seen);
-    EXPECT_EQ("C12+C14", f.Work(L"xpj"));
+    EXPECT_EQ("C12@150+C14@200", f.Work(L"xpj"));
 }
 
 TEST_F(PileCapTest, ThreePileCapByMethod)

@@ -140,11 +140,13 @@ TEST_F(WizardSharedTest, MultiRowItems)
 TEST_F(WizardSharedTest, MultiRowTextsOfManyRows)
 {
     for (int rows : {3, 150, 400}) {
-        std::wstring plus, counts = L"G9C16 ";
+        std::wstring plus, rowCounts;
         std::vector<std::string> expected, expectedCounts;
+        int total = 0;
         for (int e = 1; e <= rows; ++e) {
             plus += (e > 1 ? L"/" : L"") + std::wstring(e % 2 ? L"2C16+N3C12" : L"4C20");
-            counts += (e > 1 ? L"/" : L"") + std::to_wstring(e % 5 + 1);
+            rowCounts += (e > 1 ? L"/" : L"") + std::to_wstring(e % 5 + 1);
+            total += e % 5 + 1;
             const std::string range = " " + std::to_string(e);
             if (e % 2) {
                 expected.push_back("2C16" + range);
@@ -154,6 +156,8 @@ TEST_F(WizardSharedTest, MultiRowTextsOfManyRows)
             }
             expectedCounts.push_back(std::to_string(e % 5 + 1) + "C16" + range);
         }
+        // The rows take every bar of the total.
+        const std::wstring counts = L"G" + std::to_wstring(total) + L"C16 " + rowCounts;
         for (const auto& c : {std::make_pair(plus, expected), std::make_pair(counts, expectedCounts)}) {
             MemoryWizardAccess access(241);
             access.AddDrawing({{L"yb", c.first.c_str(), 1}});
@@ -164,6 +168,31 @@ TEST_F(WizardSharedTest, MultiRowTextsOfManyRows)
             for (const auto& r : biz.runs) runs.push_back(r.Get(L"GJSL") + "C" + r.Get(L"d") + " " + r.Get(L"range"));
             EXPECT_EQ(c.second, runs) << rows << " rows";
         }
+    }
+}
+
+// The count form's rows take every bar of its count: rows of fewer or more
+// would drop or add bars, so such a text is reported and runs nothing.
+TEST_F(WizardSharedTest, RowCountsTakeEveryBarOfTheCount)
+{
+    struct Case { const wchar_t* text; std::vector<std::string> runs; };
+    const Case cases[] = {
+        {L"6C25 2/4", {"2C25 1", "4C25 2"}},
+        {L"6C25 2/3", {}},
+        {L"12C25 2/4", {}},
+        {L"G6C25 3/3", {"3C25 1", "3C25 2"}},
+    };
+    for (const Case& c : cases) {
+        MemoryWizardAccess access(241);
+        access.AddDrawing({{L"yb", c.text, 1}});
+        RecordingBiz biz;
+        Start(biz, access);
+        CCalcReport::Instance()->Reset();
+        biz.ImpMacroByRow(-1, L"yb", L"腰筋", L"s.js", 2);
+        std::vector<std::string> runs;
+        for (const auto& r : biz.runs) runs.push_back(r.Get(L"GJSL") + "C" + r.Get(L"d") + " " + r.Get(L"range"));
+        EXPECT_EQ(c.runs, runs) << U(c.text);
+        EXPECT_EQ(c.runs.empty() ? 1u : 0u, CCalcReport::Instance()->GetInputErrorTexts().size()) << U(c.text);
     }
 }
 
@@ -317,7 +346,7 @@ TEST_F(WizardSharedTest, OtherBarsFromXmlAndFromInputRows)
 TEST_F(WizardSharedTest, OtherBarPiecesNoFormReadsAreReported)
 {
     const CString xml =
-        L"<DataSet><Row><Col name=\"th\">3</Col><Col name=\"gj\">2C12+c8++0+((((+C8@2OO+C8@200(2)+C8@200/100+C8@200</Col>"
+        L"<DataSet><Row><Col name=\"th\">3</Col><Col name=\"gj\">2C12+c8+0+((((+C8@2OO+C8@200(2)+C8@200/100+C8@200</Col>"
         L"<Col name=\"xl\">1</Col></Row></DataSet>";
     MemoryWizardAccess access(720, 1);
     RecordingBiz fromXml;
@@ -359,6 +388,43 @@ TEST_F(WizardSharedTest, OtherBarPiecesNoFormReadsAreReported)
     ASSERT_EQ(1u, CCalcReport::Instance()->GetInputErrorTexts().size());
     EXPECT_EQ("input row 2, gj = \"xyz\": not a bar text of its item's form",
               U(CCalcReport::Instance()->GetInputErrorTexts()[0]));
+}
+
+// The drawn members' other bars take their count from their rows ("xl") and
+// their shape from the figure: a piece gives the bar alone. A count or a
+// spacing in it, a "+" with nothing on one side, and an empty text in a row
+// with a figure and a count would each change the bars without a word: the
+// row's text is reported and runs nothing.
+TEST_F(WizardSharedTest, CountedOtherBarsReadTheBarAlone)
+{
+    struct Case { const wchar_t* gj; const wchar_t* xl; int runs; const char* said; };
+    const Case cases[] = {
+        {L"C8", L"4", 1, nullptr},
+        {L"C8+C10", L"4", 2, nullptr},
+        {L"c8", L"4", 1, nullptr},
+        {L"2C8", L"4", 0, "gj = \"2C8\": not a bar text of its item's form: its count comes from xl, and \"2\" would be left unread"},
+        {L"C8@200", L"4", 0, "gj = \"C8@200\": not a bar text of its item's form: its item reads no spacing, and \"@200\" would be left unread"},
+        {L"C8+2C10", L"4", 1, "gj = \"2C10\": not a bar text of its item's form: its count comes from xl, and \"2\" would be left unread"},
+        {L"C8++C8", L"4", 0, "gj = \"C8++C8\": not a bar text of its item's form"},
+        {L"C8+", L"4", 0, "gj = \"C8+\": not a bar text of its item's form"},
+        {L"", L"4", 0, "gj = \"\": empty, while its row gives the bar's shape and count: the row's bars are left out"},
+        {L"", L"0", 0, nullptr}, // no count: the row means no bar
+        {L"0", L"4", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        const CString xml = CString(L"<DataSet><Row><Col name=\"th\">64</Col><Col name=\"gj\">") + c.gj +
+                            L"</Col><Col name=\"JTFormula\">700</Col><Col name=\"xl\">" + c.xl + L"</Col></Row></DataSet>";
+        MemoryWizardAccess access(901, 1);
+        RecordingBiz biz;
+        Start(biz, access);
+        CCalcReport::Instance()->Reset();
+        biz.CalcCountedOtherRebar(xml);
+        EXPECT_EQ(static_cast<size_t>(c.runs), biz.runs.size()) << U(c.gj);
+        for (const auto& run : biz.runs) EXPECT_EQ(U(c.xl), run.Get(L"gs")) << U(c.gj);
+        const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
+        ASSERT_EQ(c.said ? 1u : 0u, said.size()) << U(c.gj);
+        if (c.said) EXPECT_EQ(std::string("parameter qtgj row 1, ") + c.said, U(said[0]));
+    }
 }
 
 TEST_F(WizardSharedTest, OtherBarsRunOnTheEngine)

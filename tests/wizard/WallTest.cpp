@@ -436,7 +436,8 @@ TEST_F(WizardWallTest, HorizontalItemsByEndTypes)
         std::vector<std::string> items;
         for (const auto& t : biz.tried) {
             items.push_back(t.code + " " + t.name + " " + t.script);
-            EXPECT_EQ(1, t.form);
+            // The bars lie at a spacing; an inner text's count is its layers.
+            EXPECT_EQ(t.code == "spj2" ? 10 : 9, t.form);
         }
         EXPECT_EQ(c.items, items) << U(c.left) << " " << U(c.right) << " " << U(c.section) << " " << U(c.opening);
     }

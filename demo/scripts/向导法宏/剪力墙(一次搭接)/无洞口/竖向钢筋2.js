@@ -4,8 +4,9 @@ if (WDQX != 31134 || PMLX < 31102 || PMLX > 31105) {
     g_bSuccess = 0; // another section type or a wall with an opening: other rules
 } else {
     var between = qc - zzk - yzk;
-    GJSL = countBetween(between, jj);
-    countExpression = "ceil(" + between + "/" + jj + ")-1";
+    var layers = Math.max(GJSL, 1); // the layers an inner text's count gives ("2C12@200")
+    GJSL = countBetween(between, jj) * layers;
+    countExpression = "ceil(" + between + "/" + jj + ")-1" + (layers > 1 ? "*" + layers : "");
     L = MGZ + cg - bhc; H = 12 * d;
     cd = L + H;
     gjth = 18;

@@ -1,4 +1,5 @@
-// Inner horizontal bars: "GJGS" bars up the storey, each through the clear length and into both end supports to their far face (less cover), lapped at every joint of the stock length.
+// Inner horizontal bars: "GJGS" bars up the storey where it gives them, else one per spacing up the storey height plus one; each through the clear length and into both end supports to their far face (less cover), lapped at every joint of the stock length.
+GJSL = GJSL > 0 ? GJSL : Math.ceil(cg / jj) + 1;
 var lap = eval(DJ);
 var run = Ln + zzk + yzk - 2 * bhc;
 jtgs = jointCount(run, d_length);

@@ -1,4 +1,5 @@
-// Outer horizontal bars: as the inner ones, bent 15d round each end of the wall, lapped at every joint of the stock length.
+// Outer horizontal bars: as many as the inner ones, bent 15d round each end of the wall, lapped at every joint of the stock length.
+GJSL = GJSL > 0 ? GJSL : Math.ceil(cg / jj) + 1;
 var lap = eval(DJ);
 var run = Ln + zzk + yzk - 2 * bhc + 2 * 15 * d;
 jtgs = jointCount(run, d_length);

@@ -1,7 +1,9 @@
-// Rows of horizontal bars up a single storey: the first and the last 50 from the floor and the top, one per spacing between;
+// Rows of horizontal bars up a single storey: the first and the last 50 from the floor and the top, one per spacing between,
+// in each layer an inner text's count gives ("2C10@200": two layers; the outer faces give none);
 // a bar longer than the stock length is lapped at each joint.
-GJSL = countWithEnds(cg - 100, jj);
-countExpression = "ceil((" + cg + "-100)/" + jj + ")+1";
+var layers = Math.max(GJSL, 1);
+GJSL = countWithEnds(cg - 100, jj) * layers;
+countExpression = "ceil((" + cg + "-100)/" + jj + ")+1" + (layers > 1 ? "*" + layers : "");
 jtgs = jointCount(cd, d_length);
 var lap = jtgs * eval(DJ);
 cd = cd + lap; L = L + lap;

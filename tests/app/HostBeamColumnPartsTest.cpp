@@ -17,10 +17,10 @@ using hosttest::SetInput;
 using hosttest::SetParm;
 using hosttest::Sql;
 
-// The statement that puts text in place of was inside a nested value.
+// The statement that puts text in place of was inside an input cell.
 std::string Swap(const std::string& where, const std::string& was, const std::string& text)
 {
-    return "UPDATE component_input SET value = replace(value, '" + was + "', '" + text + "') WHERE " + where + ";";
+    return hosttest::Swap("component_input", "value", where, was, text) + ";";
 }
 
 // KL1's other stirrup of span 1, KZ1's of floor 4, AZ1's stirrup piece kj3 of floor 1.
@@ -49,10 +49,10 @@ std::vector<std::string> LinesOf(const std::string& err, int comId)
     return lines;
 }
 
-class HostBarParts : public hosttest::DemoCases
+class HostBeamColumnParts : public hosttest::DemoCases
 {
 protected:
-    HostBarParts() : DemoCases("tavrin-parts") {}
+    HostBeamColumnParts() : DemoCases("tavrin-parts") {}
 
     // The component's bars (name, grade, diameter, count, length, weight) after
     // the statements, with a stand-in for each rule script the project lacks
@@ -79,7 +79,7 @@ protected:
 
 // The two worked examples of the row-count form, and "6C25 4/2", give the
 // rows of the same bars written row by row, in every field that reads the form.
-TEST_F(HostBarParts, TheRowCountFormGivesTheRowsOfItsRowsWrittenOut)
+TEST_F(HostBeamColumnParts, TheRowCountFormGivesTheRowsOfItsRowsWrittenOut)
 {
     struct Field
     {
@@ -119,7 +119,7 @@ TEST_F(HostBarParts, TheRowCountFormGivesTheRowsOfItsRowsWrittenOut)
 // A joint-core text gives its stirrups by their count or by their spacings:
 // the count is that many of each piece; a text with both, or with neither,
 // would count one of its parts for nothing and is reported.
-TEST_F(HostBarParts, AJointCoreTextCountsItsStirrupsByItsCountOrItsSpacings)
+TEST_F(HostBeamColumnParts, AJointCoreTextCountsItsStirrupsByItsCountOrItsSpacings)
 {
     const std::string name = "1.节点域箍筋";
     // The count of each of its rows (name, grade, diameter, count, ...).
@@ -164,7 +164,7 @@ TEST_F(HostBarParts, AJointCoreTextCountsItsStirrupsByItsCountOrItsSpacings)
 
 // A part no rule of the item reads is never dropped: the text is reported
 // with its field and what would be left unread, and its bars are left out.
-TEST_F(HostBarParts, APartNoRuleReadsIsReportedAndItsBarLeftOut)
+TEST_F(HostBeamColumnParts, APartNoRuleReadsIsReportedAndItsBarLeftOut)
 {
     const std::string unread = "not a bar text of its item's form: its item reads ";
     struct Case
@@ -231,7 +231,7 @@ TEST_F(HostBarParts, APartNoRuleReadsIsReportedAndItsBarLeftOut)
 // of its component, once, with no log header in it; a message of a notation
 // check says the value, the field and the fault and nothing else. The
 // component counts as it did.
-TEST_F(HostBarParts, MessagesAreLinesOfTheirComponentAndCarryNoLogHeader)
+TEST_F(HostBeamColumnParts, MessagesAreLinesOfTheirComponentAndCarryNoLogHeader)
 {
     struct Case
     {
