@@ -44,18 +44,6 @@ inline size_t RowsHolding(const std::vector<std::string>& rows, const std::strin
     return n;
 }
 
-// The statement that sets a component's parameter, or a cell of its input rows.
-inline std::string SetParm(int comId, const std::string& name, const std::string& value)
-{
-    return "UPDATE component_parm SET parmvalue = '" + value + "' WHERE com_id = " + std::to_string(comId) +
-           " AND parmname = '" + name + "'";
-}
-inline std::string SetInput(int comId, int row, const std::string& field, const std::string& value)
-{
-    return "UPDATE component_input SET value = '" + value + "' WHERE com_id = " + std::to_string(comId) +
-           " AND row_no = " + std::to_string(row) + " AND field = '" + field + "'";
-}
-
 class DemoCases : public ::testing::Test
 {
 protected:
