@@ -155,7 +155,6 @@ enum Verdict {
     kMeant,     // exit 0 with the rows of the text it stands for (lower case read as upper case)
     kScripts,   // exit 1 calling for rule scripts the demo lacks: the part chose another configuration
     kNotation,  // exit 0 with other rows, the text being one of the notation's: the sensitivity walk's
-    kKnown,     // silent, on the temporary lists of cases not mended here
     kUnnamed,   // a fault: exit other than 0 without naming the value
     kSilent,    // a fault: taken with exit 0 where the walk says it may not be
     kVerdicts
@@ -169,7 +168,6 @@ const char* const kVerdictNames[kVerdicts] = {"reported",
                                               "the rows of the text meant",
                                               "calling for rule scripts the demo lacks",
                                               "texts of the notation",
-                                              "silent, listed as not mended here",
                                               "exit 1 without naming the value",
                                               "silent"};
 
@@ -497,72 +495,6 @@ bool CallsForOtherScripts(const Outcome& r)
     return r.status == 1 && r.err.find("\nrule scripts the project lacks: ") != std::string::npos;
 }
 
-// TEMPORARY: the silent cases of the sensitivity walk that are not mended on
-// this branch, each with the fault it shows. Those of other work in progress
-// go when it is merged; the ones left open stay visible here until a decision
-// mends them. A case matches by component, input row (0: any), the value's
-// field (the last word of its path) and the change (Changes()' name begins so).
-struct Unmended {
-    int comId;
-    int row;
-    const char* field;
-    const char* change;
-    const char* fault;
-};
-const Unmended kMendedElsewhere[] = {
-    // KZ1's joint-core count: "4C10@100" gives the rows of "C10@100".
-    {1002, 0, "jdygj", "count", "KZ1 jdygj: the count is dropped"},
-    // The wall's and the irregular slab's and raft's rows.
-    {1003, 0, "GJXX", "count", "Q1 GJXX: a count in the text is dropped (its count comes from GJGS or the spacing)"},
-    {1003, 1, "GJXX", "spacing", "Q1 GJXX row 1: the spacing is dropped where GJGS gives the count"},
-    {1003, 2, "GJXX", "spacing", "Q1 GJXX row 2: the spacing is dropped where GJGS gives the count"},
-    {1003, 5, "GJXX", "spacing", "Q1 GJXX row 5 (ties): the second spacing is dropped"},
-    {1031, 0, "gjxx", "count", "YXB1 gjxx: a count beside the spacing is dropped"},
-    {1032, 3, "gjxx", "spacing", "FB1 gjxx row 3 (ties): the second spacing is dropped"},
-};
-const Unmended kLeftOpen[] = {
-    // A count beside a spacing in an item of the wizard or of a drawn member,
-    // whose rule scripts count the bars from the spacing.
-    {1004, 0, "", "count added", "LB1: a count beside the spacing is dropped"},
-    {1005, 0, "", "count added", "DJ1: a count beside the spacing is dropped"},
-    {1006, 0, "", "count added", "AT1: a count beside the spacing is dropped"},
-    {1041, 0, "", "count added", "NZ1: a count beside the spacing is dropped"},
-    {1051, 0, "", "count added", "CT1: a count beside the spacing is dropped"},
-    {1061, 0, "", "count added", "Q2: a count beside the spacing is dropped"},
-    {1071, 0, "kj", "count added", "GL1 kj: a count beside the spacing is dropped"},
-    {1081, 0, "kj", "count added", "drawn GL1 kj: a count beside the spacing is dropped"},
-    {1084, 0, "", "count added", "DJ2: a count beside the spacing is dropped"},
-    {1085, 0, "", "count added", "ZM1: a count beside the spacing is dropped"},
-    {1087, 0, "fbj", "count added", "YD1 fbj: a count beside the spacing is dropped"},
-    {1082, 0, "GJValue", "count added", "HJD1's strip bars: a count beside the spacing is dropped"},
-    // Counts that come from another field.
-    {1086, 0, "gj", "count added", "XGJ1 qtgj: the count of a piece is dropped, the row's xl gives it"},
-    {1087, 0, "gj", "count added", "YD1 qtgj: the count of a piece is dropped, the row's xl gives it"},
-    {1083, 0, "gjxx", "", "drawn CT2 rows: the count and the spacing of gjxx are dropped, the row's gs gives the count"},
-    // The beam's stirrup notation and the foundation beam's support bars.
-    {1001, 1, "gj", "count added", "KL1 qtgjcontent: a count beside a single spacing is dropped"},
-    {1001, 1, "gj", "legs", "KL1 qtgjcontent: the legs are dropped, the figure gives the shape"},
-    {1011, 0, "SBZZZGJ", "+ part dropped", "JZL1 support bars: the through bars' part is dropped"},
-    {1011, 0, "SBYZZGJ", "+ part dropped", "JZL1 support bars: the through bars' part is dropped"},
-};
-
-// The field of a leaf: its path's last word ("input row 1, qtgjcontent row 1, gj": "gj").
-std::string FieldOf(const Leaf& f)
-{
-    const size_t at = f.path.find_last_of(" ,");
-    return at == std::string::npos ? f.path : f.path.substr(at + 1);
-}
-
-bool IsUnmended(const Leaf& f, const Case& c)
-{
-    auto matches = [&](const Unmended& u) {
-        return u.comId == f.comId && (!u.row || u.row == f.row) && (!*u.field || FieldOf(f) == u.field) &&
-               c.name.rfind(u.change, 0) == 0;
-    };
-    return std::any_of(std::begin(kMendedElsewhere), std::end(kMendedElsewhere), matches) ||
-           std::any_of(std::begin(kLeftOpen), std::end(kLeftOpen), matches);
-}
-
 // Every part of a bar text is read or refused. The walk takes every bar text
 // of the demo's components, nested ones in XML at any depth included, and
 // changes each of its parts in turn to another value its notation allows
@@ -597,7 +529,7 @@ TEST_F(HostFields, EveryPartOfEveryBarTextIsReadOrRefused)
         if (r.status != 0) return CallsForOtherScripts(r) ? kScripts : kUnnamed;
         if (r.rows != w.Before(f.comId)) return kChanged;
         if (w.Unused(f)) return kUnused;
-        return IsUnmended(f, c) ? kKnown : kSilent;
+        return kSilent;
     };
     const Tally t = walks.Walk(spec, Leaves(sql));
     ExpectReach(t, TopBarTexts(sql) + kNestedBarTexts, kNestedBarTexts);

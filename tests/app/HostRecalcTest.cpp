@@ -487,11 +487,17 @@ void MakeOlderProject(const fs::path& from, const fs::path& to, int version)
     sqlite3* h = nullptr;
     ASSERT_EQ(SQLITE_OK, sqlite3_open(to.c_str(), &h));
     ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr)) << sqlite3_errmsg(h);
-    sql = "ATTACH '" + from.string() + "' AS demo;";
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, ("ATTACH '" + from.string() + "' AS demo;").c_str(), nullptr, nullptr, nullptr));
+    sql.clear();
+    // The columns both versions have: a column today's dropped keeps its
+    // default (a quoted name the demo lacks would read as a string).
     sqlite3_stmt* st = nullptr;
     ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(h, "SELECT m.name, group_concat('\"' || c.name || '\"', ', ') FROM "
-                                               "sqlite_schema m, pragma_table_info(m.name) c WHERE m.type = 'table' "
-                                               "GROUP BY m.name", -1, &st, nullptr));
+                                               "main.sqlite_schema m, pragma_table_info(m.name, 'main') c "
+                                               "WHERE m.type = 'table' AND c.name IN "
+                                               "(SELECT d.name FROM pragma_table_info(m.name, 'demo') d) "
+                                               "GROUP BY m.name", -1, &st, nullptr))
+        << sqlite3_errmsg(h);
     while (sqlite3_step(st) == SQLITE_ROW) {
         const std::string table = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         const std::string columns = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));

@@ -5,7 +5,7 @@
 // never get in); neither loses what the other wrote, and a write that
 // changes no input of a calculation flags no component. With a rollback
 // journal, which another program may choose, calc's read of the component
-// keeps the same write out. How long writers wait: bench/writer_wait_bench.cpp.
+// keeps the same write out. How long writers wait: BM_WriterWait in bench/building_bench.cpp.
 #include <gtest/gtest.h>
 #include <chrono>
 #include <filesystem>
@@ -123,11 +123,15 @@ TEST_P(HostWriters, WriteWhileAComponentIsCalculated)
     ASSERT_EQ(1, g_writes);
     EXPECT_EQ(c.getsIn ? "" : "database is locked", g_writeError);
     EXPECT_EQ(c.getsIn ? 1 : 0, Number(g_project, "SELECT value FROM note"));
-    EXPECT_EQ(0, calc.status) << calc.err;
-    const std::string all = std::to_string(components);
-    EXPECT_NE(std::string::npos, calc.err.find(all + " components: " + all + " calculated, 0 failed")) << calc.err;
     // A write that changes no input of a calculation flags nothing; one that
-    // does flags the component it changed alone.
+    // does flags the component it changed alone, named by calc as by the bill.
+    const bool flags = *c.billSays != 0;
+    EXPECT_EQ(flags ? 1 : 0, calc.status) << calc.err;
+    const std::string all = std::to_string(components);
+    const std::string counts = flags ? std::to_string(components - 1) + " calculated, 0 failed, 1 changed while calculated"
+                                     : all + " calculated, 0 failed";
+    EXPECT_NE(std::string::npos, calc.err.find(all + " components: " + counts)) << calc.err;
+    if (flags) EXPECT_NE(std::string::npos, calc.err.find(std::string(c.billSays).substr(2))) << calc.err;
     const HostRun bill = Tavrin({"bill", g_project});
     EXPECT_EQ(*c.billSays ? 1 : 0, bill.status) << bill.err;
     if (*c.billSays) {
