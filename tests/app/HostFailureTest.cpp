@@ -264,6 +264,8 @@ std::vector<Case> Cases()
          },
          nullptr, {"tables/zz.sql:1: the value of component_input.value holds a NUL character"}, kUnchecked, kUnchecked,
          nullptr, true},
+        {"NUL in a CSV", [](const Project& p) { p.SetInput(1002, 2, "jj", std::string("C22\0x", 5)); }, nullptr,
+         {"tables/component_input.csv: "}, kUnchecked, kUnchecked, nullptr, true},
         // A number the calculation cannot use refuses its component before any of it is calculated.
         {"span length NaN", kc("NaN"), nullptr, {"component 1001: input row 1, KC = \"NaN\": not a number", beamFailed},
          kNone, kAll, "第1行，KC的值不可用：NaN", false},
