@@ -114,6 +114,10 @@ TEST_F(HostScripts, EveryScriptACalculationRunsIsMissedWhenLost)
         before[std::stoi(id)] = StoredRows(sql, std::stoi(id));
     }
     ASSERT_FALSE(ranBy.empty());
+    // And no more: the demo holds exactly the scripts its components reach,
+    // as many as the README says.
+    EXPECT_EQ(sql.Rows("SELECT key FROM macro").size(), ranBy.size());
+    EXPECT_EQ(266u, ranBy.size());
 
     const auto start = std::chrono::steady_clock::now();
     const bool whole = WholeWalk();
