@@ -56,6 +56,7 @@ struct Case {
     int component;                    // whose results...
     std::string results;              // ...say this ("": nothing)
     int resultsStatus = 1;
+    const char* total = nullptr;      // the bill's total, where the case shows it
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -67,7 +68,7 @@ const Case kCases[] = {
      {"components the bill does not hold whole: 9 (9 refused)\n",
       std::string("  component 1021: refused: ") + kNoStoreys,
       std::string("  component 1001: refused: ") + kNoStoreys, std::string("  component 1087: refused: ") + kNoStoreys},
-     1001, std::string("component 1001: refused: ") + kNoStoreys},
+     1001, std::string("component 1001: refused: ") + kNoStoreys, 1, "3301.99"},
     // The reader keeps the column's other bars.
     {"bar text its reader fails", true,
      "UPDATE component_input SET value = '800000000C25' WHERE com_id = 1002 AND row_no = 2 AND field = 'jj'", "",
@@ -134,6 +135,12 @@ TEST_P(HostAccount, NamesWhatTheBillDoesNotHoldWhole)
     const bool whole = c.says.empty();
     EXPECT_EQ(whole ? 0 : 1, bill.status) << bill.err;
     EXPECT_TRUE(Has(bill.out, "\n\n" + c.holds + "\n")) << bill.out;
+    if (c.total) {
+        const size_t line = bill.out.find("\ntotal ");
+        ASSERT_NE(std::string::npos, line) << bill.out;
+        const std::string total = bill.out.substr(line, bill.out.find('\n', line + 1) - line);
+        EXPECT_EQ(std::string(" ") + c.total, total.substr(total.rfind(' '))) << bill.out;
+    }
     for (const std::string& says : c.says) EXPECT_TRUE(Has(bill.err, says)) << says << "\n" << bill.err;
     if (whole) {
         EXPECT_EQ("", bill.err);

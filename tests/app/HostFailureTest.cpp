@@ -264,6 +264,15 @@ std::vector<Case> Cases()
          },
          nullptr, {"tables/zz.sql:1: the value of component_input.value holds a NUL character"}, kUnchecked, kUnchecked,
          nullptr, true},
+        {"NUL in a CSV", [](const Project& p) { p.SetInput(1002, 2, "jj", std::string("C22\0x", 5)); }, nullptr,
+         {"tables/component_input.csv: "}, kUnchecked, kUnchecked, nullptr, true},
+        // Past 20 lines a component's values are counted, not listed.
+        {"24 values unreadable", nullptr,
+         "UPDATE component_input SET value = 'NaN' WHERE com_id = 1002 AND field IN ('cg', 'jdg', 'dbg', 'dibg', "
+         "'bhc', 'jmcc')",
+         {"component 1002: input row 4, dbg = \"NaN\": not a number\n",
+          "component 1002: 4 more input errors, see error_analyse.log\n", "20 calculated, 1 failed"},
+         kAll, kNone, "第4行，dibg的值不可用：NaN", false},
         // A number the calculation cannot use refuses its component before any of it is calculated.
         {"span length NaN", kc("NaN"), nullptr, {"component 1001: input row 1, KC = \"NaN\": not a number", beamFailed},
          kNone, kAll, "第1行，KC的值不可用：NaN", false},

@@ -183,7 +183,8 @@ const Case kCases[] = {
     {"floor named with a full-width tilde", "UPDATE floor SET lcmc = '2～3' WHERE id = 2", "", 1,
      {"component 1071: floor 2 is named \"2～3\", which is neither a floor number nor a range a~b of floor numbers "
       "with a ≤ b\n",
-      "12 calculated, 9 failed"},
+      "component 1001: floor 2 is named \"2～3\", which is neither",
+      "21 components: 12 calculated, 9 failed, 0 skipped (no calculation for their type), "},
      kRowsOnFloor2, "0"},
     // A column's own floor passes the same rule; its storeys' floors are its rows'.
     {"column's floor without a name", "UPDATE floor SET lcmc = '' WHERE id = 1", "", 1,
@@ -808,6 +809,10 @@ TEST(HostUpgrade, RemovesTheRowsOfMissingComponents)
     for (const char* says : {"component 4242 (not in the project): 1 result row\n",
                              "component 4243 (not in the project): 1 graphic result row\n", "tavrin upgrade"})
         EXPECT_NE(std::string::npos, orphans.err.find(says)) << says << "\n" << orphans.err;
+    // calc leaves them to the upgrade.
+    EXPECT_EQ(0, Host("calc " + Q(db) + " 1004").status);
+    EXPECT_EQ("2", Answer(db, "SELECT (SELECT count(*) FROM result_row WHERE com_id = 4242) + "
+                              "(SELECT count(*) FROM graphic_result_row WHERE comid = 4243)"));
     const HostRun again = Host("upgrade " + Q(db));
     EXPECT_NE(std::string::npos, again.err.find("does not have: 2 removed")) << again.err;
     EXPECT_EQ(0, Host("bill " + Q(db)).status);

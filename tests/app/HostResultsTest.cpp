@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,8 +91,39 @@ TEST_F(HostResults, EveryListingEndsWithWhatTheBillCountsForIt)
         if (line.rfind("grade,", 0) == 0) billed += Thousandths(line.substr(line.rfind(',') + 1));
     EXPECT_EQ(8110443, billed);
     EXPECT_EQ(billed, sum);
-    const std::vector<std::string> table = Cells(Host("bill " + Q(Calculated())).out);
-    EXPECT_NE(std::find(table.begin(), table.end(), "total 8110.44"), table.end());
+    const HostRun shown = Host("bill " + Q(Calculated()));
+    EXPECT_EQ(0, shown.status) << shown.err;
+    EXPECT_EQ("", shown.err);
+    const std::vector<std::string> table = Cells(shown.out);
+    // The table's headings and some of its lines, as the README shows them.
+    for (const char* line : {"Weight by grade and diameter", "grade diameter (mm) rows length (m) weight (kg)",
+                             "A 6 18 407.13 90.38", "A 8 5 177.86 70.26", "C 8 10 541.60 213.93",
+                             "C 25 8 325.94 1254.87", "total 8110.44", "Weight by component family",
+                             "family rows length (m) weight (kg)", "beams 37 1926.30 2724.49",
+                             "columns 55 1511.58 1656.97", "line members 3 17.20 11.51",
+                             "the bill holds 21 of the project's 21 components whole"})
+        EXPECT_NE(std::find(table.begin(), table.end(), line), table.end()) << line << "\n" << shown.out;
+}
+
+// The query the demo's README gives for the bill's total, taken from the
+// README itself, answers what the bill and LB1's listing say.
+TEST_F(HostResults, TheDemoReadmesQueryGivesTheBillsFigures)
+{
+    std::ifstream in(fs::path(TAVRIN_SOURCE_DIR) / "demo" / "README.md", std::ios::binary);
+    const std::string readme{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string lead = "sqlite3 demo.db \"";
+    const size_t start = readme.find(lead, readme.find("This query gives the bill's total"));
+    ASSERT_NE(std::string::npos, start);
+    const size_t from = start + lead.size(), end = readme.find('"', from);
+    ASSERT_NE(std::string::npos, end);
+    const std::string query = readme.substr(from, end - from);
+    ASSERT_TRUE(Has(query, "FROM (SELECT")) << query;
+
+    const hosttest::Sql sql(Calculated().string());
+    EXPECT_EQ(std::vector<std::string>{"8110.44"}, sql.Rows(query)) << query;
+    EXPECT_EQ(std::vector<std::string>{"646.01"}, sql.Rows(query + " AND com_id = 1004"));
+    const HostRun slab = Host("results " + Q(Calculated()) + " 1004");
+    EXPECT_TRUE(Has(slab.out, "weight in the bill: 646.01 kg\n")) << slab.out;
 }
 
 // Stored rows changed as another program would, and what the listing shows of

@@ -114,6 +114,13 @@ TEST_F(HostScripts, EveryScriptACalculationRunsIsMissedWhenLost)
         before[std::stoi(id)] = StoredRows(sql, std::stoi(id));
     }
     ASSERT_FALSE(ranBy.empty());
+    // And no more: the demo holds exactly the scripts its components reach,
+    // as many as the README says, and the one it names beside them.
+    std::string unreached;
+    for (const std::string& key : sql.Rows("SELECT key FROM macro"))
+        if (!ranBy.count(key)) unreached += key + "\n";
+    EXPECT_EQ("图形法钢筋\\独基\\纵向钢筋.js\n", unreached);
+    EXPECT_EQ(265u, ranBy.size());
 
     const auto start = std::chrono::steady_clock::now();
     const bool whole = WholeWalk();

@@ -95,13 +95,17 @@ TEST_F(HostTest, ArgumentErrorsHaveOneWording)
 
 TEST_F(HostTest, CreatesTheDemoProjectAndAccountsForEveryComponent)
 {
-    ASSERT_EQ(Host("create " + Q(Demo()) + " " + Q(db)).status, 0);
+    const HostRun created = Host("create " + Q(Demo()) + " " + Q(db), true);
+    ASSERT_EQ(created.status, 0) << created.out;
+    EXPECT_EQ("created " + db + " from " + Demo() + "\n", created.out);
     // An existing project is never overwritten.
     EXPECT_EQ(Host("create " + Q(Demo()) + " " + Q(db)).status, 1);
 
     HostRun calc = Host("calc " + Q(db), true);
     EXPECT_EQ(calc.status, 0) << calc.out;
-    EXPECT_NE(calc.out.find("21 components: 21 calculated, 0 failed, 0 skipped"), std::string::npos) << calc.out;
+    EXPECT_NE(calc.out.find("21 components: 21 calculated, 0 failed, 0 skipped (no calculation for their type), "),
+              std::string::npos)
+        << calc.out;
     // The demo holds every rule script its beam reaches.
     EXPECT_EQ(calc.out.find("rule scripts the project lacks"), std::string::npos) << calc.out;
 

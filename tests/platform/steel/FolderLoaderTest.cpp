@@ -377,6 +377,16 @@ TEST_F(FolderLoader, TheDemoProjectLoads)
     for (auto& w : weights)
         EXPECT_EQ(CAccessSpecificGravityTable::Instance()->GetSpecificGravity(w.grade, w.d), w.kg) << Narrow(w.d);
     EXPECT_EQ(CountRows("specific_gravity"), 70);
+    // Every grade's, as the demo's README lists them.
+    const struct { const wchar_t* d; double kg; } nominal[] = {
+        {L"6", 0.222}, {L"8", 0.395}, {L"10", 0.617}, {L"12", 0.888}, {L"14", 1.21}, {L"16", 1.58}, {L"18", 2.00},
+        {L"20", 2.47}, {L"22", 2.98}, {L"25", 3.85}, {L"28", 4.83}, {L"32", 6.31}, {L"36", 7.99}, {L"40", 9.87},
+    };
+    for (const wchar_t* grade : {L"A", L"B", L"C", L"D", L"E"})
+        for (const auto& n : nominal) {
+            const std::string kg = Narrow(CAccessSpecificGravityTable::Instance()->GetSpecificGravity(grade, n.d));
+            EXPECT_DOUBLE_EQ(n.kg, kg.empty() ? -1 : std::stod(kg)) << Narrow(grade) << Narrow(n.d);
+        }
 
     // Lap forms per floor and type; the shared scripts are there.
     EXPECT_NE(Narrow(CQvSpecialDataSet::GetDjxs(1, 211)).find("16-40"), std::string::npos);
