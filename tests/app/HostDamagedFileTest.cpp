@@ -339,7 +339,7 @@ TEST_F(ReadOnlyFolder, AWriteWhileItIsReadIsSaid)
         CProjectDatabase* project = CProjectDatabase::Instance();
         std::vector<CProjectReport::Component> all;
         const char read = project->Open(CString(db.string()), 1) && project->BeginRead() &&
-                                  CProjectReport::ListComponents(all) && all.size() == 21
+                                  CProjectReport::ListComponents(*project, all) && all.size() == 21
                               ? 'y'
                               : 'n';
         char go = 0;
