@@ -28,11 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct HostRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using tavrintest::HostRun;
 
 // The status a host run answers when it could not give up the rights that
 // let root write a folder whatever its mode.
