@@ -505,7 +505,8 @@ int CmdCalc(int argc, char** argv)
 
     std::vector<CProjectReport::Component> all, todo;
     std::vector<CString> bad;
-    if (!CProjectReport::ListComponents(all) || !CProjectReport::ListBadRows(bad, 0)) {
+    if (!CProjectReport::ListComponents(*CProjectDatabase::Instance(), all) ||
+        !CProjectReport::ListBadRows(*CProjectDatabase::Instance(), bad, 0)) {
         Err(CProjectDatabase::Instance()->GetLastError());
         return 1;
     }
@@ -566,7 +567,7 @@ int CmdCalc(int argc, char** argv)
                 // Deleted by another program since it was read: the project no longer has it.
                 CProjectReport::Component still;
                 int found = 0;
-                const bool gone = CProjectReport::ReadComponent(saved.first, still, found) && !found;
+                const bool gone = CProjectReport::ReadComponent(*db, saved.first, still, found) && !found;
                 outcome = gone ? Outcome::kDeleted : Outcome::kFailed;
                 line(saved.first, gone ? ": no longer in the project" : ": results not saved: " + u->second.ToUtf8());
                 continue;
@@ -601,7 +602,7 @@ int CmdCalc(int argc, char** argv)
         CInputFingerprint::Refresh(*db);
         CProjectReport::Component c;
         int found = 0;
-        if (!CProjectReport::ReadComponent(listed.id, c, found) || !found) {
+        if (!CProjectReport::ReadComponent(*db, listed.id, c, found) || !found) {
             db->EndRead();
             // Deleted since the list was read: the project no longer has it.
             outcomes.push_back(found ? Outcome::kFailed : Outcome::kDeleted);
@@ -825,7 +826,7 @@ int CmdResults(int argc, char** argv)
     // The rows, the state and the stale check of one moment.
     std::vector<CProjectReport::Component> all;
     std::string today;
-    if (!db->BeginRead() || !CProjectReport::ListComponents(all) || !CInputFingerprint::Compute(*db, id, today)) {
+    if (!db->BeginRead() || !CProjectReport::ListComponents(*db, all) || !CInputFingerprint::Compute(*db, id, today)) {
         Err(CProjectDatabase::Instance()->GetLastError());
         return 1;
     }
@@ -833,7 +834,7 @@ int CmdResults(int argc, char** argv)
     if (it == all.end()) {
         // A component whose id or floor id is out of range is named so.
         std::vector<CString> bad;
-        if (CProjectReport::ListBadRows(bad, 0, id) && !bad.empty())
+        if (CProjectReport::ListBadRows(*db, bad, 0, id) && !bad.empty())
             ReportBadRows(bad);
         else
             Err(CString("no component ") + Int(id) + L" in the project");
@@ -848,7 +849,8 @@ int CmdResults(int argc, char** argv)
     std::unique_ptr<NDataModelDataSet> graphic(CAccessGraphicsResultTable::Instance()->GetResultDataSet(id));
     std::vector<CProjectReport::RowFloor> floors;
     double grams = 0;
-    if (!plane || !graphic || !CProjectReport::ListRowFloors(id, floors) || !CProjectReport::ComponentWeight(id, grams)) {
+    if (!plane || !graphic || !CProjectReport::ListRowFloors(*db, id, floors) ||
+        !CProjectReport::ComponentWeight(*db, id, grams)) {
         Err(db->GetLastError());
         return 1;
     }
@@ -923,8 +925,8 @@ int CmdResults(int argc, char** argv)
     // counted then: shown all the same, said, exit 1.
     std::vector<CString> stale, bad;
     std::vector<CProjectReport::CalcState> states;
-    if (!CProjectReport::ListStaleRows(stale, id) || !CProjectReport::ListCalcStates(states, id) ||
-        !CProjectReport::ListBadRows(bad, 1, id) || !db->EndRead()) {
+    if (!CProjectReport::ListStaleRows(*db, stale, id) || !CProjectReport::ListCalcStates(*db, states, id) ||
+        !CProjectReport::ListBadRows(*db, bad, 1, id) || !db->EndRead()) {
         Err(db->GetLastError());
         return 1;
     }
@@ -1064,11 +1066,12 @@ int CmdBill(int argc, char** argv)
     // Every table of the bill and its account is read at one moment, so that
     // they agree while a calculation saves.
     CProjectDatabase* db = CProjectDatabase::Instance();
-    const bool read = db->BeginRead() && CProjectReport::BillByGradeDiameter(byGrade) &&
-                      (g_betweenBillReads(), CProjectReport::BillByFamily(byFamily)) &&
-                      CProjectReport::ListBadRows(bad, 1) && CProjectReport::ListOrphanRows(orphans) &&
-                      CProjectReport::CountErrorRows(errorsLeftOut, errorsKept) &&
-                      CProjectReport::ListStaleRows(stale, 0, &staleIds) && CProjectReport::ListCalcStates(states, 0) &&
+    const bool read = db->BeginRead() && CProjectReport::BillByGradeDiameter(*db, byGrade) &&
+                      (g_betweenBillReads(), CProjectReport::BillByFamily(*db, byFamily)) &&
+                      CProjectReport::ListBadRows(*db, bad, 1) && CProjectReport::ListOrphanRows(*db, orphans) &&
+                      CProjectReport::CountErrorRows(*db, errorsLeftOut, errorsKept) &&
+                      CProjectReport::ListStaleRows(*db, stale, 0, &staleIds) &&
+                      CProjectReport::ListCalcStates(*db, states, 0) &&
                       CInputFingerprint::ComputeAll(*db, today) && db->EndRead();
     if (!read) {
         Err(db->GetLastError());

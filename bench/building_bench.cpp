@@ -123,7 +123,7 @@ double PeakMegabytes()
 int CalculatingCount(std::vector<CProjectReport::Component>* list = nullptr)
 {
     std::vector<CProjectReport::Component> all;
-    CProjectReport::ListComponents(all);
+    CProjectReport::ListComponents(*CProjectDatabase::Instance(), all);
     int n = 0;
     for (const auto& c : all)
         if (CComponentExcute::HasCalculation(c.comType, 0)) {

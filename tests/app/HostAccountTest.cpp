@@ -240,9 +240,8 @@ TEST_F(HostAccountMoment, BillIsOfOneMoment)
     g_writtenTo = db.string();
 
     auto bill = [&] {
-        testing::internal::CaptureStdout();
         const hosttest::HostRun run = hosttest::Tavrin({"bill", db.string(), "--csv"});
-        return std::make_pair(run.status, testing::internal::GetCapturedStdout());
+        return std::make_pair(run.status, run.out);
     };
     const auto before = bill();
     SetBetweenBillReads(SaveBetweenReads);

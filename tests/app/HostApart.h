@@ -3,11 +3,8 @@
 // apart, and plain SQL on a project as another program runs it.
 #include <gtest/gtest.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <sqlite3.h>
-#include <unistd.h>
 #include "support/HostCommand.h"
 #include "support/SysDataFolder.h"
 
@@ -15,22 +12,8 @@ namespace hostapart {
 
 namespace fs = std::filesystem;
 
-struct HostRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-inline HostRun Host(const std::string& args)
-{
-    const fs::path errFile = fs::temp_directory_path() / ("tavrin-host-err-" + std::to_string(getpid()));
-    HostRun r{-1, {}, {}};
-    r.status = tavrintest::RunCommand(std::string(TAVRIN_HOST_EXE) + " " + args + " 2>'" + errFile.string() + "'", r.out);
-    std::ifstream in(errFile, std::ios::binary);
-    r.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    fs::remove(errFile);
-    return r;
-}
+using tavrintest::Host;
+using tavrintest::HostRun;
 
 inline std::string Q(const fs::path& p) { return "'" + p.string() + "'"; }
 

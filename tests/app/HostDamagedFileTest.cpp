@@ -28,11 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct HostRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using tavrintest::HostRun;
 
 // The status a host run answers when it could not give up the rights that
 // let root write a folder whatever its mode.
@@ -339,7 +335,7 @@ TEST_F(ReadOnlyFolder, AWriteWhileItIsReadIsSaid)
         CProjectDatabase* project = CProjectDatabase::Instance();
         std::vector<CProjectReport::Component> all;
         const char read = project->Open(CString(db.string()), 1) && project->BeginRead() &&
-                                  CProjectReport::ListComponents(all) && all.size() == 21
+                                  CProjectReport::ListComponents(*project, all) && all.size() == 21
                               ? 'y'
                               : 'n';
         char go = 0;

@@ -23,21 +23,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct HostRun {
-    int status;
-    std::string err;
-    double seconds;
-};
+using tavrintest::HostRun;
 
-// Runs the host in folder (error_analyse.log lands there) with standard error captured.
+// Runs the host in folder: error_analyse.log lands there.
 HostRun Host(const fs::path& folder, const std::string& args)
 {
-    const std::string cmd = "cd '" + folder.string() + "' && " + TAVRIN_HOST_EXE + " " + args + " 2>&1 >/dev/null";
-    const auto start = std::chrono::steady_clock::now();
-    HostRun r{-1, {}, 0};
-    r.status = tavrintest::RunCommand(cmd, r.err);
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return r;
+    return tavrintest::Host(args, folder.string());
 }
 
 std::string ReadFile(const fs::path& file)
@@ -404,14 +395,16 @@ TEST_P(HostFailureTest, IsReportedWithItsComponentAndFailsTheRun)
     ASSERT_EQ(0, create.status) << create.err;
     if (c.sqlAfterCreate) Exec(db, c.sqlAfterCreate);
 
+    const auto start = std::chrono::steady_clock::now();
     const HostRun calc = Host(dir.Path(), "calc '" + db.string() + "'");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(1, calc.status) << calc.err;
     for (const std::string& says : c.says)
         EXPECT_NE(std::string::npos, calc.err.find(says)) << says << "\n" << calc.err;
     // Every run ends at the limit: the calculation takes a few runs' limits and
     // its own work, never the minutes a runaway would. Generous, for a busy machine
     // (the control's tests hold each run to its limit).
-    EXPECT_LT(calc.seconds, 180.0);
+    EXPECT_LT(seconds, 180.0);
     CheckRows(c.beam, StoredRows(db, 1001), s_beamRows, "KL1");
     CheckRows(c.column, StoredRows(db, 1002), s_columnRows, "KZ1");
     const std::string analysed = ReadFile(dir / "error_analyse.log");

@@ -319,7 +319,7 @@ TEST_F(HostInputsRead, EveryTableCalcReadsIsPrinted)
     CProjectDatabase* project = CProjectDatabase::Instance();
     ASSERT_EQ(1, project->Open(CString(db.string().c_str())));
     std::vector<CProjectReport::Component> all;
-    ASSERT_EQ(1, CProjectReport::ListComponents(all));
+    ASSERT_EQ(1, CProjectReport::ListComponents(*project, all));
     g_read.clear();
     sqlite3_set_authorizer(project->Handle(), RecordRead, nullptr);
     CComponentExcute::SetShowResult2Dlg(0, nullptr);

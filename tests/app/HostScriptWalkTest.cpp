@@ -53,15 +53,6 @@ std::string Quoted(const std::string& text)
     return q + "'";
 }
 
-// A command whose tables are kept off the test's output.
-hosttest::HostRun Quiet(const std::vector<std::string>& args)
-{
-    testing::internal::CaptureStdout();
-    hosttest::HostRun run = hosttest::Tavrin(args);
-    testing::internal::GetCapturedStdout();
-    return run;
-}
-
 class HostScripts : public ::testing::Test
 {
 protected:
@@ -145,14 +136,14 @@ TEST_F(HostScripts, EveryScriptACalculationRunsIsMissedWhenLost)
             std::vector<std::string> args = {"calc", db};
             for (int id : k.second) args.push_back(std::to_string(id));
             hosttest::Tavrin(args);
-            const hosttest::HostRun bill = Quiet({"bill", db});
+            const hosttest::HostRun bill = hosttest::Tavrin({"bill", db});
             const Sql lost(db);
             for (int id : k.second) {
                 ++checked;
                 // The bill names the first 20 and counts the rest; the
                 // component's results name it whatever its place.
                 const std::string line = "component " + std::to_string(id) + ": ";
-                const hosttest::HostRun results = Quiet({"results", db, std::to_string(id)});
+                const hosttest::HostRun results = hosttest::Tavrin({"results", db, std::to_string(id)});
                 if (bill.status == 1 && results.status == 1 && results.err.find(line) != std::string::npos) {
                     ++named;
                 } else if (StoredRows(lost, id) == before[id]) {

@@ -16,13 +16,11 @@
 
 namespace {
 
-struct HostRun {
-    int status;
-    std::string out;
-};
+using tavrintest::HostRun;
 
 // Runs the host with the arguments (already quoted); standard error is merged into
-// the output when errToOut is set.
+// the output, in the order written, when errToOut is set, else dropped (err
+// stays empty).
 HostRun Host(const std::string& args, bool errToOut = false)
 {
     HostRun r{-1, {}};

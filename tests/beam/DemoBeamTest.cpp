@@ -162,7 +162,7 @@ TEST_F(DemoBeam, BillIsTheHandRowsTimesTheStandardFloor)
     std::map<std::pair<std::string, int>, double> expected;
     for (const Row& r : AllRows()) expected[{r.grade ? r.grade : "C", r.diameter}] += 2 * r.weight;
     std::vector<CProjectReport::BillLine> bill;
-    ASSERT_EQ(1, CProjectReport::BillByGradeDiameter(bill));
+    ASSERT_EQ(1, CProjectReport::BillByGradeDiameter(*CProjectDatabase::Instance(), bill));
     std::map<std::pair<std::string, int>, double> got;
     for (const auto& line : bill) got[{line.key1.ToUtf8(), std::stoi(line.key2.ToUtf8())}] += line.grams / 1000;
     ASSERT_EQ(expected.size(), got.size());

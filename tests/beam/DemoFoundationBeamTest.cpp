@@ -94,7 +94,7 @@ TEST_F(DemoFoundationBeam, RowsOfJZL1AsWorkedOutByHandAndTheBill)
     std::map<int, double> expected;
     for (const Row& r : kRows) expected[r.diameter] += r.weight;
     std::vector<CProjectReport::BillLine> bill;
-    ASSERT_EQ(1, CProjectReport::BillByGradeDiameter(bill));
+    ASSERT_EQ(1, CProjectReport::BillByGradeDiameter(*CProjectDatabase::Instance(), bill));
     std::map<int, double> got;
     for (const auto& line : bill) {
         EXPECT_EQ("C", line.key1.ToUtf8());

@@ -19,6 +19,7 @@
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
+#include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectReport.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "support/ProjectFixture.h"
@@ -103,7 +104,7 @@ std::map<int, std::vector<std::string>> ReadExpected()
 TEST_F(LargeComponents, RowsAreTheRowsSavedBefore)
 {
     std::vector<CProjectReport::Component> all;
-    ASSERT_EQ(1, CProjectReport::ListComponents(all));
+    ASSERT_EQ(1, CProjectReport::ListComponents(*CProjectDatabase::Instance(), all));
     std::map<int, std::vector<std::string>> found;
     for (int id : kComponents)
         for (const CProjectReport::Component& c : all)

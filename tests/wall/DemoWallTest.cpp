@@ -5,6 +5,7 @@
 #include "frame/CBizDataAccess_Com.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/steel/CGraphicsResult.h"
+#include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectReport.h"
 #include "support/ProjectFixture.h"
 #include "tavrin/CComponentExcute.h"
@@ -98,7 +99,7 @@ TEST_F(DemoWall, BillOfTheWallIsTheHandRows)
     ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(1003, 313));
     // Floor "1" stands for itself: 140.073 + 147.106 + 2 * 186.95 + 131.58 + 6.923 + 15.168 kg.
     std::vector<CProjectReport::BillLine> bill;
-    ASSERT_EQ(1, CProjectReport::BillByFamily(bill));
+    ASSERT_EQ(1, CProjectReport::BillByFamily(*CProjectDatabase::Instance(), bill));
     ASSERT_EQ(1u, bill.size());
     EXPECT_EQ(814750, bill[0].grams);
     EXPECT_EQ(7, bill[0].rows);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "macro/CMacroImpManager.h"
+#include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectReport.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "support/ProjectFixture.h"
@@ -82,7 +83,7 @@ TEST_F(DemoCorbel, LintelGivesTheHandRows)
 TEST_F(DemoCorbel, WholeDemoHoldsTheWizardRows)
 {
     std::vector<CProjectReport::Component> components;
-    ASSERT_EQ(1, CProjectReport::ListComponents(components));
+    ASSERT_EQ(1, CProjectReport::ListComponents(*CProjectDatabase::Instance(), components));
     NDataModelDataSet rows;
     for (const wchar_t* f : {L"GJLB", L"errortype"}) rows.AddField(f, 15, 0);
     CComponentExcute::SetShowResult2Dlg(1, &rows);

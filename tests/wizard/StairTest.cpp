@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectReport.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CComponentExcute.h"
@@ -516,7 +517,7 @@ TEST_F(DemoStair, FlightAT1GivesTheHandRows)
 TEST_F(DemoStair, WholeDemoHoldsAT1sRows)
 {
     std::vector<CProjectReport::Component> components;
-    ASSERT_EQ(1, CProjectReport::ListComponents(components));
+    ASSERT_EQ(1, CProjectReport::ListComponents(*CProjectDatabase::Instance(), components));
     NDataModelDataSet rows;
     for (const wchar_t* f : {L"GJLB", L"errortype"}) rows.AddField(f, 15, 0);
     CComponentExcute::SetShowResult2Dlg(1, &rows);

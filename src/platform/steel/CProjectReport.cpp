@@ -82,11 +82,11 @@ const std::string& BilledRows()
 // the statement; comId, when given, is bound to ?1. 1, or 0 when no project is
 // open or the query failed.
 template <class Line, class Read>
-int ReadLines(const std::string& sql, std::vector<Line>& out, Read read, int comId = -1)
+int ReadLines(CProjectDatabase& project, const std::string& sql, std::vector<Line>& out, Read read, int comId = -1)
 {
     out.clear();
-    if (!steelsql::Db()) return 0;
-    Statement st(steelsql::Project(), sql.c_str());
+    if (!steelsql::Db(project)) return 0;
+    Statement st(project, sql.c_str());
     if (!st.Ok()) return 0;
     if (comId >= 0) st.Bind(1, comId);
     while (st.Next()) {
@@ -115,16 +115,16 @@ void ReadComponentLine(const Statement& st, CProjectReport::Component& c)
 }
 } // namespace
 
-int CProjectReport::ListComponents(std::vector<Component>& out)
+int CProjectReport::ListComponents(CProjectDatabase& project, std::vector<Component>& out)
 {
-    return ReadLines(TV_COMPONENT_SELECT " ORDER BY c.id", out, ReadComponentLine);
+    return ReadLines(project, TV_COMPONENT_SELECT " ORDER BY c.id", out, ReadComponentLine);
 }
 
-int CProjectReport::ReadComponent(int comId, Component& out, int& found)
+int CProjectReport::ReadComponent(CProjectDatabase& project, int comId, Component& out, int& found)
 {
     found = 0;
-    if (!steelsql::Db()) return 0;
-    Statement st(steelsql::Project(), TV_COMPONENT_SELECT " AND c.id = ?1");
+    if (!steelsql::Db(project)) return 0;
+    Statement st(project, TV_COMPONENT_SELECT " AND c.id = ?1");
     st.Bind(1, comId);
     if (st.Next()) {
         ReadComponentLine(st, out);
@@ -133,11 +133,11 @@ int CProjectReport::ReadComponent(int comId, Component& out, int& found)
     return st.Failed() ? 0 : 1;
 }
 
-int CProjectReport::BillByGradeDiameter(std::vector<BillLine>& out)
+int CProjectReport::BillByGradeDiameter(CProjectDatabase& project, std::vector<BillLine>& out)
 {
     static const std::string sql = "SELECT COALESCE(b.GJJB, ''), COALESCE(b.ZJ, 0), SUM(b.grams), SUM(b.millimetres), "
                                    "COUNT(*) FROM " + BilledRows() + " b GROUP BY 1, 2 ORDER BY 1, 2";
-    return ReadLines(sql, out, [](const Statement& st, BillLine& l) {
+    return ReadLines(project, sql, out, [](const Statement& st, BillLine& l) {
                          l.key1 = st.Text(0);
                          l.key2.Format(L"%.10g", st.Double(1));
                          l.grams = st.Double(2);
@@ -146,11 +146,11 @@ int CProjectReport::BillByGradeDiameter(std::vector<BillLine>& out)
                      });
 }
 
-int CProjectReport::BillByFamily(std::vector<BillLine>& out)
+int CProjectReport::BillByFamily(CProjectDatabase& project, std::vector<BillLine>& out)
 {
     static const std::string sql = "SELECT c.com_type / 100, SUM(b.grams), SUM(b.millimetres), COUNT(*) FROM " +
                                    BilledRows() + " b JOIN component c ON c.id = b.com_id GROUP BY 1 ORDER BY 1";
-    return ReadLines(sql, out, [](const Statement& st, BillLine& l) {
+    return ReadLines(project, sql, out, [](const Statement& st, BillLine& l) {
                          l.key1 = FamilyName(st.Int(0) * 100);
                          l.grams = st.Double(1);
                          l.millimetres = st.Double(2);
@@ -158,17 +158,17 @@ int CProjectReport::BillByFamily(std::vector<BillLine>& out)
                      });
 }
 
-int CProjectReport::ComponentWeight(int comId, double& grams)
+int CProjectReport::ComponentWeight(CProjectDatabase& project, int comId, double& grams)
 {
     grams = 0;
     std::vector<double> sums;
     static const std::string sql = "SELECT COALESCE(SUM(b.grams), 0) FROM " + BilledRows() + " b WHERE b.com_id = ?1";
-    if (!ReadLines(sql, sums, [](const Statement& st, double& g) { g = st.Double(0); }, comId)) return 0;
+    if (!ReadLines(project, sql, sums, [](const Statement& st, double& g) { g = st.Double(0); }, comId)) return 0;
     if (!sums.empty()) grams = sums[0];
     return 1;
 }
 
-int CProjectReport::ListRowFloors(int comId, std::vector<RowFloor>& out)
+int CProjectReport::ListRowFloors(CProjectDatabase& project, int comId, std::vector<RowFloor>& out)
 {
     // The multiplier of a row the bill counts is the one it counts; of one it
     // leaves out, as stored (ListBadRows says why).
@@ -176,17 +176,18 @@ int CProjectReport::ListRowFloors(int comId, std::vector<RowFloor>& out)
         "SELECT COALESCE(r.floor_name, ''), CASE WHEN " + RowOk() +
         " THEN " TV_ROW_FLOORS " ELSE r.ccAmount END FROM " TV_ALL_ROWS " r WHERE r.com_id = ?1 "
         "ORDER BY r.kind DESC, r.row_no";
-    return ReadLines(sql, out, [](const Statement& st, RowFloor& f) {
+    return ReadLines(project, sql, out, [](const Statement& st, RowFloor& f) {
                          f.floorName = st.Text(0);
                          f.multiplier = st.Text(1);
                      }, comId);
 }
 
-int CProjectReport::ListBadRows(std::vector<CString>& out, int resultRows, int comId)
+int CProjectReport::ListBadRows(CProjectDatabase& project, std::vector<CString>& out, int resultRows, int comId)
 {
     // Texts built in SQL: the values are shown as stored, never converted.
     auto read = [](const Statement& st, CString& line) { line = st.Text(0); };
-    if (!ReadLines("SELECT 'component ' || c.id || ': its id or floor id is out of range' FROM component c "
+    if (!ReadLines(project,
+                   "SELECT 'component ' || c.id || ': its id or floor id is out of range' FROM component c "
                    "WHERE NOT " TV_COMPONENT_OK " AND (?1 = 0 OR c.id = ?1) ORDER BY c.id",
                    out, read, comId))
         return 0;
@@ -207,13 +208,13 @@ int CProjectReport::ListBadRows(std::vector<CString>& out, int resultRows, int c
                " AND (?1 = 0 OR r.com_id = ?1) ORDER BY r.com_id, r.kind DESC, r.row_no";
     }();
     std::vector<CString> rows;
-    if (!ReadLines(sql, rows, read, comId))
+    if (!ReadLines(project, sql, rows, read, comId))
         return 0;
     out.insert(out.end(), rows.begin(), rows.end());
     return 1;
 }
 
-int CProjectReport::CountErrorRows(int& leftOut, int& kept)
+int CProjectReport::CountErrorRows(CProjectDatabase& project, int& leftOut, int& kept)
 {
     leftOut = kept = 0;
     struct Counts {
@@ -222,7 +223,7 @@ int CProjectReport::CountErrorRows(int& leftOut, int& kept)
     std::vector<Counts> counts;
     static const std::string sql = "SELECT COALESCE(SUM(NOT " + RowOk() + "), 0), COALESCE(SUM(" + RowOk() +
                                    "), 0) FROM " TV_ALL_ROWS " r WHERE CAST(r.errortype AS TEXT) = '1'";
-    if (!ReadLines(sql, counts, [](const Statement& st, Counts& c) {
+    if (!ReadLines(project, sql, counts, [](const Statement& st, Counts& c) {
                        c.leftOut = st.Int(0);
                        c.kept = st.Int(1);
                    }))
@@ -234,9 +235,10 @@ int CProjectReport::CountErrorRows(int& leftOut, int& kept)
     return 1;
 }
 
-int CProjectReport::ListOrphanRows(std::vector<CString>& out)
+int CProjectReport::ListOrphanRows(CProjectDatabase& project, std::vector<CString>& out)
 {
-    return ReadLines("SELECT 'component ' || r.com_id || ' (not in the project): ' || count(*) || ' ' || r.kind || "
+    return ReadLines(project,
+                     "SELECT 'component ' || r.com_id || ' (not in the project): ' || count(*) || ' ' || r.kind || "
                      "CASE count(*) WHEN 1 THEN '' ELSE 's' END FROM " TV_ORPHAN_ROWS " r "
                      "GROUP BY r.com_id, r.kind ORDER BY r.com_id, r.kind DESC",
                      out, [](const Statement& st, CString& line) { line = st.Text(0); });
@@ -327,11 +329,12 @@ CString StaleReason(const RowFloors& g)
 
 } // namespace
 
-int CProjectReport::ListStaleRows(std::vector<CString>& out, int comId, std::vector<int>* staleIds)
+int CProjectReport::ListStaleRows(CProjectDatabase& project, std::vector<CString>& out, int comId,
+                                  std::vector<int>* staleIds)
 {
     out.clear();
     if (staleIds) staleIds->clear();
-    if (!steelsql::Db()) return 0;
+    if (!steelsql::Db(project)) return 0;
     // Rows of result type "2" are kept over every calculation: no calculation
     // made them, none would change them.
 #define TV_INT_OK(x) "typeof(" x ") = 'integer' AND " x " BETWEEN -2147483648 AND 2147483647"
@@ -345,7 +348,7 @@ int CProjectReport::ListStaleRows(std::vector<CString>& out, int comId, std::vec
         "WHERE " + RowOk() + " AND " TV_COMPONENT_OK " AND COALESCE(CAST(r.resulttype AS TEXT), '') <> '2' "
         "AND (?1 = 0 OR c.id = ?1) GROUP BY 1, 5, 6, 8, 9, 10, 11, 12, 13 ORDER BY 1, count(*) DESC";
 #undef TV_INT_OK
-    Statement st(steelsql::Project(), sql.c_str());
+    Statement st(project, sql.c_str());
     st.Bind(1, comId);
     if (!st.Ok()) return 0;
     int last = 0;
@@ -377,10 +380,10 @@ int CProjectReport::ListStaleRows(std::vector<CString>& out, int comId, std::vec
     return st.Failed() ? 0 : 1;
 }
 
-int CProjectReport::ListCalcStates(std::vector<CalcState>& out, int comId)
+int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcState>& out, int comId)
 {
     out.clear();
-    if (!steelsql::Db()) return 0;
+    if (!steelsql::Db(project)) return 0;
     static const std::string sql =
         "SELECT c.id, c.com_type, d.com_id IS NOT NULL, COALESCE(s.state, ''), COALESCE(s.reason, ''), "
         "NOT " TV_COMPONENT_OK ", COALESCE(w.grams, 0), COALESCE(w.bad, 0), s.inputs, "
@@ -390,7 +393,7 @@ int CProjectReport::ListCalcStates(std::vector<CalcState>& out, int comId)
         "LEFT JOIN (SELECT r.com_id, SUM(CASE WHEN " + RowOk() + " THEN " TV_ROW_WEIGHT " ELSE 0 END) AS grams, "
         "SUM(NOT " + RowOk() + ") AS bad FROM " TV_ALL_ROWS " r GROUP BY r.com_id) w ON w.com_id = c.id "
         "WHERE ?1 = 0 OR c.id = ?1 ORDER BY c.id";
-    Statement st(steelsql::Project(), sql.c_str());
+    Statement st(project, sql.c_str());
     st.Bind(1, comId);
     st.Bind(2, std::string(CEngineIdentity::Get()));
     if (!st.Ok()) return 0;

@@ -20,11 +20,16 @@
 // Rows whose stored numbers are out of range (a text or a magnitude above 1e9 in
 // a number column, an id that does not fit an int, a negative count, length or
 // weight) are left out of every view and listed by ListBadRows, never converted.
+//
+// Each view reads the project it is given; one that is not open gives 0, its
+// last error saying so.
 #include <cmath>
 #include <string>
 #include <vector>
 #include "platform/mfc/CString.h"
 #include "tavrin/TavrinApi.h"
+
+class CProjectDatabase;
 
 class TAVRIN_API CProjectReport
 {
@@ -82,14 +87,14 @@ public:
         int badRows = 0;       // rows of it the bill leaves out (ListBadRows)
     };
 
-    // Every component of the open project in id order. 1/0.
-    static int ListComponents(std::vector<Component>& out);
+    // Every component of the project in id order. 1/0.
+    static int ListComponents(CProjectDatabase& project, std::vector<Component>& out);
     // One component as it is now; found 0 when the project lacks it. 1/0.
-    static int ReadComponent(int comId, Component& out, int& found);
+    static int ReadComponent(CProjectDatabase& project, int comId, Component& out, int& found);
     // Weight and length by grade letter and diameter. 1/0.
-    static int BillByGradeDiameter(std::vector<BillLine>& out);
+    static int BillByGradeDiameter(CProjectDatabase& project, std::vector<BillLine>& out);
     // Weight by component family (first digit of the type code). 1/0.
-    static int BillByFamily(std::vector<BillLine>& out);
+    static int BillByFamily(CProjectDatabase& project, std::vector<BillLine>& out);
     // A component's rows, each with the floor it was calculated for and the
     // multiplier the bill counts it with, in the order the result tables list
     // them: result_row by row number, then graphic_result_row by id.
@@ -97,21 +102,21 @@ public:
         CString floorName;     // the name its floor had then (floor_name), "" when not kept
         CString multiplier;    // as the bill counts it (ccAmount; 1 when none)
     };
-    static int ListRowFloors(int comId, std::vector<RowFloor>& out);
+    static int ListRowFloors(CProjectDatabase& project, int comId, std::vector<RowFloor>& out);
     // The weight the bill counts for a component: its rows' weights times
     // their multipliers, in whole grams, summed as the bill sums them. 1/0.
-    static int ComponentWeight(int comId, double& grams);
+    static int ComponentWeight(CProjectDatabase& project, int comId, double& grams);
     // One line per stored row the views leave out, saying which value is out of
     // range ("component 1001, result row 3: ZJ = 3000000000.0 is out of range"):
     // component rows, and result rows too when resultRows is nonzero. Of one
     // component when comId is nonzero, else of all. 1/0.
-    static int ListBadRows(std::vector<CString>& out, int resultRows, int comId = 0);
+    static int ListBadRows(CProjectDatabase& project, std::vector<CString>& out, int resultRows, int comId = 0);
     // Stored rows their calculation marked as errors ("errortype" 1): how many the
     // views leave out (ListBadRows names them) and how many they add in. 1/0.
-    static int CountErrorRows(int& leftOut, int& kept);
+    static int CountErrorRows(CProjectDatabase& project, int& leftOut, int& kept);
     // One line per missing component that stored result rows still name
     // ("component 1001 (not in the project): 7 result rows"), in id order. 1/0.
-    static int ListOrphanRows(std::vector<CString>& out);
+    static int ListOrphanRows(CProjectDatabase& project, std::vector<CString>& out);
     // One line per component whose stored rows a calculation of today would not
     // give, as their floor or multiplier (cc, ccAmount) no longer is the
     // component's floor and the storeys its name stands for: the floor was
@@ -123,11 +128,12 @@ public:
     // or to one whose name then was not kept, asks for a calculation. Of one
     // component when comId is nonzero, else of all, in id order. 1/0.
     // staleIds, when given, gets the id of each component named.
-    static int ListStaleRows(std::vector<CString>& out, int comId, std::vector<int>* staleIds = nullptr);
+    static int ListStaleRows(CProjectDatabase& project, std::vector<CString>& out, int comId,
+                             std::vector<int>* staleIds = nullptr);
     // The last calculation of every component, or of one when comId is
     // nonzero, in id order; a component ListBadRows names for its id or floor
     // id is listed with outOfRange. 1/0.
-    static int ListCalcStates(std::vector<CalcState>& out, int comId);
+    static int ListCalcStates(CProjectDatabase& project, std::vector<CalcState>& out, int comId);
     // The family's name for a type code ("beams" for 1xx ...).
     static CString FamilyName(int comType);
 };

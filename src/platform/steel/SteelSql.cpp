@@ -14,10 +14,14 @@ CProjectDatabase& Project()
 
 sqlite3* Db()
 {
-    CProjectDatabase& p = Project();
-    if (!p.Handle())
-        p.SetLastError(L"No project is open.");
-    return p.Handle();
+    return Db(Project());
+}
+
+sqlite3* Db(CProjectDatabase& project)
+{
+    if (!project.Handle())
+        project.SetLastError(L"No project is open.");
+    return project.Handle();
 }
 
 unsigned Generation()

@@ -19,6 +19,8 @@ CProjectDatabase& Project();
 // Its connection; null when no project is open (the project's last error then
 // says so).
 sqlite3* Db();
+// The connection of project, as Db() gives the process-wide one's.
+sqlite3* Db(CProjectDatabase& project);
 
 // Its generation (CProjectDatabase::GetGeneration): what the accessors' caches
 // are kept for.
