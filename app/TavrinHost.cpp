@@ -488,6 +488,16 @@ int CalculateDrawn(const CProjectReport::Component& c)
     return CComponentExcute::Instance()->ExeCalculateGraphics(header, copy, CParms()) == 1 ? 1 : 0;
 }
 
+// Result rows of components the project does not have are no part of the
+// bill: named, with the way to remove them.
+void ReportOrphanRows(const std::vector<CString>& orphans, const char* path)
+{
+    if (orphans.empty()) return;
+    std::fprintf(stderr, "rows left out of the bill (their component is not in the project; tavrin upgrade %s "
+                         "removes them):\n", path);
+    ListLines(orphans);
+}
+
 int CmdCalc(int argc, char** argv)
 {
     std::vector<const char*> pos;
@@ -504,9 +514,10 @@ int CmdCalc(int argc, char** argv)
     if (!OpenProject(pos[0], 0)) return 1;
 
     std::vector<CProjectReport::Component> all, todo;
-    std::vector<CString> bad;
+    std::vector<CString> bad, orphans;
     if (!CProjectReport::ListComponents(*CProjectDatabase::Instance(), all) ||
-        !CProjectReport::ListBadRows(*CProjectDatabase::Instance(), bad, 0)) {
+        !CProjectReport::ListBadRows(*CProjectDatabase::Instance(), bad, 0) ||
+        !CProjectReport::ListOrphanRows(*CProjectDatabase::Instance(), orphans)) {
         Err(CProjectDatabase::Instance()->GetLastError());
         return 1;
     }
@@ -522,11 +533,15 @@ int CmdCalc(int argc, char** argv)
             todo.push_back(*it);
         }
         bad.clear();
+        orphans.clear();
     }
     if (!bad.empty()) {
         std::fprintf(stderr, "rows of the project that cannot be calculated: %zu\n", bad.size());
         ListLines(bad);
     }
+    // calc leaves them to the upgrade, but the bill after it leaves them out:
+    // a calc of the whole project says so as the bill would.
+    ReportOrphanRows(orphans, pos[0]);
 
     HostUi ui;
     CHostUi* before = CHostUi::Install(&ui);
@@ -681,7 +696,7 @@ int CmdCalc(int argc, char** argv)
         ListLines(missing);
     }
     const bool fails = std::any_of(outcomes.begin(), outcomes.end(), [](Outcome o) { return WordsOf(o).fails; });
-    return fails || !missing.empty() || !bad.empty() ? 1 : 0;
+    return fails || !missing.empty() || !bad.empty() || !orphans.empty() ? 1 : 0;
 }
 
 // Whether a type has a calculation, asked once per type and method.
@@ -942,16 +957,6 @@ int CmdResults(int argc, char** argv)
         held = how == Outcome::kWhole || how == Outcome::kSkipped;
     }
     return stale.empty() && bad.empty() && held ? 0 : 1;
-}
-
-// Result rows of components the project does not have are no part of the
-// bill: named, with the way to remove them.
-void ReportOrphanRows(const std::vector<CString>& orphans, const char* path)
-{
-    if (orphans.empty()) return;
-    std::fprintf(stderr, "rows left out of the bill (their component is not in the project; tavrin upgrade %s "
-                         "removes them):\n", path);
-    ListLines(orphans);
 }
 
 void NoHook() {}

@@ -809,8 +809,16 @@ TEST(HostUpgrade, RemovesTheRowsOfMissingComponents)
     for (const char* says : {"component 4242 (not in the project): 1 result row\n",
                              "component 4243 (not in the project): 1 graphic result row\n", "tavrin upgrade"})
         EXPECT_NE(std::string::npos, orphans.err.find(says)) << says << "\n" << orphans.err;
-    // calc leaves them to the upgrade.
+    // calc leaves them to the upgrade; a calc of the whole project names them as the bill does.
     EXPECT_EQ(0, Host("calc " + Q(db) + " 1004").status);
+    const std::string n = Answer(db, "SELECT count(*) FROM component");
+    const HostRun whole = Host("calc " + Q(db));
+    EXPECT_EQ(1, whole.status);
+    for (const std::string& says : {std::string("rows left out of the bill (their component is not in the project; "
+                                                "tavrin upgrade "),
+                                    std::string("component 4242 (not in the project): 1 result row\n"),
+                                    n + " components: " + n + " calculated, 0 failed"})
+        EXPECT_NE(std::string::npos, whole.err.find(says)) << says << "\n" << whole.err;
     EXPECT_EQ("2", Answer(db, "SELECT (SELECT count(*) FROM result_row WHERE com_id = 4242) + "
                               "(SELECT count(*) FROM graphic_result_row WHERE comid = 4243)"));
     const HostRun again = Host("upgrade " + Q(db));
