@@ -211,9 +211,10 @@ int CPF_ZHUBiz::ExeCalculate()
     // per-floor value it builds belongs to the row of the same index.
     if (!OrderFloors()) return 0;
     CreateContext();
-    // A storey is counted on the floor it lies on, never on a guessed one.
+    // A storey is counted on the floor it lies on, never on a guessed one; the
+    // floor's fault is the project's, said once.
     if (const CString problem = m_pContext->StoreyFloorProblem(); !problem.IsEmpty()) {
-        CCalcReport::Instance()->SetRefusal(problem);
+        CCalcReport::Instance()->SetRefusal(problem, true);
         return 0;
     }
     const int type = m_pDataAccess ? m_pDataAccess->GetComType() : 0;

@@ -404,8 +404,10 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     // The component's floor must be one the project has, with a name that
     // says which storeys it stands for: its rows take their multiplier from
     // that name, and a guessed one would scale the component's steel unseen.
+    // The floors are the project's: a fault of one is said once, with the
+    // components it stopped.
     const CString floorProblem = floornames::Problem(dataAccess->GetFloorId());
-    if (!floorProblem.IsEmpty()) CCalcReport::Instance()->SetRefusal(floorProblem);
+    if (!floorProblem.IsEmpty()) CCalcReport::Instance()->SetRefusal(floorProblem, true);
     if (!floorProblem.IsEmpty() || CFieldCheck::CheckComponent(dataAccess) > 0) {
         CCalcReport::Instance()->MarkRefused();
         if (s_bSave2Db) {

@@ -176,20 +176,20 @@ const Case kCases[] = {
     // A floor the project lacks, or whose name does not say its storeys,
     // refuses every component on it, and the columns with a storey on it: no
     // multiplier or floor is guessed, no row is kept.
+    // The floors are the project's: a fault of one is said once, with how many
+    // components it stopped (the columns with a storey on it among them).
     {"floor deleted", "DELETE FROM floor WHERE id = 2", "", 1,
-     {"component 1001: floor id 2 is not in the project\n", "component 1082: floor id 2 is not in the project\n",
-      "component 1002: floor id 2 is not in the project\n", "12 calculated, 9 failed"},
+     {"floor id 2 is not in the project\n  9 components stopped by it\n", "12 calculated, 9 failed"},
      kRowsOnFloor2, "0"},
     {"floor named with a full-width tilde", "UPDATE floor SET lcmc = '2～3' WHERE id = 2", "", 1,
-     {"component 1071: floor 2 is named \"2～3\", which is neither a floor number nor a range a~b of floor numbers "
-      "with a ≤ b\n",
-      "component 1001: floor 2 is named \"2～3\", which is neither",
+     {"floor 2 is named \"2～3\", which is neither a floor number nor a range a~b of floor numbers "
+      "with a ≤ b\n  9 components stopped by it\n",
       "21 components: 12 calculated, 9 failed, 0 skipped (no calculation for their type), "},
      kRowsOnFloor2, "0"},
     // A column's own floor passes the same rule; its storeys' floors are its rows'.
     {"column's floor without a name", "UPDATE floor SET lcmc = '' WHERE id = 1", "", 1,
-     {"component 1002: floor id 1 has an empty name, which is neither a floor number nor a range a~b of floor numbers "
-      "with a ≤ b\n",
+     {"floor id 1 has an empty name, which is neither a floor number nor a range a~b of floor numbers "
+      "with a ≤ b\n  14 components stopped by it\n",
       "7 calculated, 14 failed"},
      "SELECT count(*) FROM result_row WHERE com_id IN (1002, 1021)", "0"},
     // Basement storeys count as any others; the rows record the name they were calculated for.
@@ -424,25 +424,21 @@ void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.name; }
 
 #define TV_BOTH(a, b, storey) "floors " a " and " b " both hold storey " storey "\n"
 
+// A floor's fault is the project's: said once, with how many components it
+// stopped; the stored rows show which.
 const FloorCase kFloorCases[] = {
     {"range over a floor of its own", "UPDATE floor SET lcmc = '2~4' WHERE id = 2", 1,
-     {"component 1001: " TV_BOTH("2 (2~4)", "3 (4)", "4"), "component 1082: " TV_BOTH("2 (2~4)", "3 (4)", "4"),
-      "component 1002: " TV_BOTH("2 (2~4)", "3 (4)", "4")},
-     "1001, 1082, 1002"},
+     {TV_BOTH("2 (2~4)", "3 (4)", "4") "  9 components stopped by it\n"}, "1001, 1082, 1002"},
     {"two floors named 1", "UPDATE floor SET lcmc = '1' WHERE id = 3", 1,
-     {"component 1003: " TV_BOTH("1 (1)", "3 (1)", "1"), "component 1081: " TV_BOTH("1 (1)", "3 (1)", "1"),
-      "component 1002: " TV_BOTH("1 (1)", "3 (1)", "1")},
-     "1003, 1081, 1002, 1021"},
+     {TV_BOTH("1 (1)", "3 (1)", "1") "  14 components stopped by it\n"}, "1003, 1081, 1002, 1021"},
     {"basement storeys", "UPDATE floor SET lcmc = '-2~-1' WHERE id = 1; UPDATE floor SET lcmc = '-1' WHERE id = 3", 1,
-     {"component 1005: " TV_BOTH("1 (-2~-1)", "3 (-1)", "-1"), "component 1002: " TV_BOTH("1 (-2~-1)", "3 (-1)", "-1")},
-     "1005, 1002"},
+     {TV_BOTH("1 (-2~-1)", "3 (-1)", "-1") "  14 components stopped by it\n"}, "1005, 1002"},
     {"ranges that meet", "UPDATE floor SET lcmc = '2~4' WHERE id = 2; UPDATE floor SET lcmc = '5' WHERE id = 3", 0,
      {"21 calculated"}, nullptr},
     // The column stands on floor 1; its storeys 2 and 3 would lie on floor 2.
     {"column's storeys on a floor whose name does not read", "UPDATE floor SET lcmc = '2～3' WHERE id = 2", 1,
-     {"component 1002: floor 2 is named \"2～3\", which is neither a floor number nor a range a~b of floor numbers "
-      "with a ≤ b\n",
-      "component 1021: floor 2 is named \"2～3\""},
+     {"floor 2 is named \"2～3\", which is neither a floor number nor a range a~b of floor numbers "
+      "with a ≤ b\n  9 components stopped by it\n"},
      "1002, 1021"},
 };
 
