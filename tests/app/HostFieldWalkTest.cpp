@@ -187,7 +187,7 @@ struct Outcome {
 class Walks;
 
 // One walk: which leaves, their cases, and the judge of each run.
-struct WalkSpec {
+struct WalkPlan {
     const char* name;       // "field walk"
     const char* sample;     // what a sampled walk takes, for its line
     size_t stride;          // a sampled walk takes every stride-th leaf
@@ -257,26 +257,26 @@ public:
 
     // Walks the leaves: all cases of every leaf, or, sampled, every
     // stride-th leaf with one of its cases in turn. Prints its counts.
-    Tally Walk(const WalkSpec& spec, const std::vector<Leaf>& leaves)
+    Tally Walk(const WalkPlan& plan, const std::vector<Leaf>& leaves)
     {
         const auto start = std::chrono::steady_clock::now();
         const bool whole = WholeWalk();
         Tally t;
         for (const Leaf& f : leaves) {
-            if (!spec.takes(f)) continue;
+            if (!plan.takes(f)) continue;
             const size_t index = static_cast<size_t>(t.leaves++);
             t.nested += !f.spans.empty();
             t.components.insert(f.comId);
-            if (!whole && index % spec.stride) continue;
-            const std::vector<Case> cases = spec.cases(f);
+            if (!whole && index % plan.stride) continue;
+            const std::vector<Case> cases = plan.cases(f);
             if (cases.empty()) continue;
-            const size_t one = index / spec.stride % cases.size();
+            const size_t one = index / plan.stride % cases.size();
             Before(f.comId);
             for (size_t k = 0; k < cases.size(); ++k) {
                 if (!whole && k != one) continue;
                 ++t.cases;
                 const Outcome run = Spoil(f, cases[k].text);
-                const Verdict v = spec.judge(*this, f, cases[k], run);
+                const Verdict v = plan.judge(*this, f, cases[k], run);
                 ++t.counts[v];
                 if (v == kUnnamed || v == kSilent)
                     t.faults += "component " + std::to_string(f.comId) + ": " + f.path + " = \"" + cases[k].text +
@@ -291,8 +291,8 @@ public:
         std::string counts;
         for (int v = 0; v < kVerdicts; ++v)
             if (t.counts[v] || v == kSilent) counts += (counts.empty() ? "" : ", ") + std::to_string(t.counts[v]) + " " + kVerdictNames[v];
-        std::printf("%s (%s): %d values (%d inside XML) of %zu components, %d cases: %s (%.1f s)\n", spec.name,
-                    whole ? "whole" : spec.sample, t.leaves, t.nested, t.components.size(), t.cases, counts.c_str(), seconds);
+        std::printf("%s (%s): %d values (%d inside XML) of %zu components, %d cases: %s (%.1f s)\n", plan.name,
+                    whole ? "whole" : plan.sample, t.leaves, t.nested, t.components.size(), t.cases, counts.c_str(), seconds);
         return t;
     }
 
@@ -348,18 +348,18 @@ TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
 {
     Sql sql(db);
     Walks walks(sql, db);
-    WalkSpec spec;
-    spec.name = "field walk";
-    spec.sample = "every other value, one spoiled value each";
-    spec.stride = 2;
-    spec.takes = [](const Leaf& f) { return f.top; };
-    spec.cases = [](const Leaf& f) {
+    WalkPlan plan;
+    plan.name = "field walk";
+    plan.sample = "every other value, one spoiled value each";
+    plan.stride = 2;
+    plan.takes = [](const Leaf& f) { return f.top; };
+    plan.cases = [](const Leaf& f) {
         std::vector<Case> cases;
         for (const char* bad : {"NaN", "(((("})
             if (f.value != bad) cases.push_back({bad, "spoiled"});
         return cases;
     };
-    spec.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
+    plan.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
         if (r.status != 0) return Names(r.err, f, c.text) ? kReported : kUnnamed;
         std::vector<std::string> rows = r.rows;
         if (IsFreeText(f.names[0])) {
@@ -370,7 +370,7 @@ TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
         }
         return rows == w.Before(f.comId) ? kSame : kSilent;
     };
-    const Tally t = walks.Walk(spec, Leaves(sql));
+    const Tally t = walks.Walk(plan, Leaves(sql));
     // Every named value of the demo's tables, and every component.
     ExpectReach(t,
                 Count("SELECT (SELECT count(*) FROM component_input) + (SELECT count(*) FROM component_parm) + "
@@ -465,13 +465,13 @@ TEST_F(HostFields, EveryTypingSlipInEveryBarTextIsReported)
 {
     Sql sql(db);
     Walks walks(sql, db);
-    WalkSpec spec;
-    spec.name = "typing-slip walk";
-    spec.sample = "one slip per bar text";
-    spec.stride = 1;
-    spec.takes = TakesBarText;
-    spec.cases = [](const Leaf& f) { return Slips(f.value); };
-    spec.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
+    WalkPlan plan;
+    plan.name = "typing-slip walk";
+    plan.sample = "one slip per bar text";
+    plan.stride = 1;
+    plan.takes = TakesBarText;
+    plan.cases = [](const Leaf& f) { return Slips(f.value); };
+    plan.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
         if (r.status != 0) return r.status == 1 && NamesText(r.err, f, c.text) ? kReported : kUnnamed;
         if (c.name == kLowerCase) {
             // The notation reads it as the upper-case text: it must give that text's rows.
@@ -481,7 +481,7 @@ TEST_F(HostFields, EveryTypingSlipInEveryBarTextIsReported)
         if (r.rows == w.Before(f.comId)) return w.Unused(f) ? kUnused : kSilent;
         return bartext::IsBarText(c.text) ? kNotation : kSilent;
     };
-    const Tally t = walks.Walk(spec, Leaves(sql));
+    const Tally t = walks.Walk(plan, Leaves(sql));
     ExpectReach(t, TopBarTexts(sql) + kNestedBarTexts, kNestedBarTexts);
 }
 
@@ -512,26 +512,26 @@ TEST_F(HostFields, EveryPartOfEveryBarTextIsReadOrRefused)
     const std::map<char, std::vector<std::string>> diameters = walks.Diameters();
     ASSERT_FALSE(diameters.empty());
     std::string unread;
-    WalkSpec spec;
-    spec.name = "sensitivity walk";
-    spec.sample = "one change per bar text";
-    spec.stride = 1;
-    spec.takes = TakesBarText;
-    spec.cases = [&](const Leaf& f) {
+    WalkPlan plan;
+    plan.name = "sensitivity walk";
+    plan.sample = "one change per bar text";
+    plan.stride = 1;
+    plan.takes = TakesBarText;
+    plan.cases = [&](const Leaf& f) {
         std::vector<bartext::Change> changes = bartext::Changes(f.value, diameters);
         if (changes.empty()) unread += "component " + std::to_string(f.comId) + ": " + f.path + " = \"" + f.value + "\"\n";
         std::vector<Case> cases;
         for (bartext::Change& c : changes) cases.push_back({std::move(c.text), std::move(c.name)});
         return cases;
     };
-    spec.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
+    plan.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
         if (r.status != 0 && r.status == 1 && NamesText(r.err, f, c.text)) return kReported;
         if (r.status != 0) return CallsForOtherScripts(r) ? kScripts : kUnnamed;
         if (r.rows != w.Before(f.comId)) return kChanged;
         if (w.Unused(f)) return kUnused;
         return kSilent;
     };
-    const Tally t = walks.Walk(spec, Leaves(sql));
+    const Tally t = walks.Walk(plan, Leaves(sql));
     ExpectReach(t, TopBarTexts(sql) + kNestedBarTexts, kNestedBarTexts);
     // A bar text the walk cannot take apart would be passed over.
     EXPECT_EQ("", unread);
@@ -612,18 +612,18 @@ TEST_F(HostFields, NumbersStoredAsTextCalculateAsNumbers)
 {
     Sql sql(db);
     Walks walks(sql, db);
-    WalkSpec spec;
-    spec.name = "number walk";
-    spec.sample = "every other number";
-    spec.stride = 2;
+    WalkPlan plan;
+    plan.name = "number walk";
+    plan.sample = "every other number";
+    plan.stride = 2;
     // The values that say how their row's value reaches the scripts, where that is as a number.
-    spec.takes = [](const Leaf& f) { return f.column == "datatype" && (f.value == "2" || f.value == "5"); };
-    spec.cases = [](const Leaf&) { return std::vector<Case>{{"1", "stored as a text"}}; };
-    spec.judge = [](Walks& w, const Leaf& f, const Case&, const Outcome& r) {
+    plan.takes = [](const Leaf& f) { return f.column == "datatype" && (f.value == "2" || f.value == "5"); };
+    plan.cases = [](const Leaf&) { return std::vector<Case>{{"1", "stored as a text"}}; };
+    plan.judge = [](Walks& w, const Leaf& f, const Case&, const Outcome& r) {
         if (r.status != 0) return kUnnamed;
         return r.rows == w.Before(f.comId) ? kSame : kSilent;
     };
-    const Tally t = walks.Walk(spec, Leaves(sql));
+    const Tally t = walks.Walk(plan, Leaves(sql));
     ExpectReach(t, Count("SELECT (SELECT count(*) FROM component_parm WHERE datatype IN (2, 5)) + "
                          "(SELECT count(*) FROM component_vector WHERE datatype IN (2, 5))"),
                 0);

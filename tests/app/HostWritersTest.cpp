@@ -131,7 +131,9 @@ TEST_P(HostWriters, WriteWhileAComponentIsCalculated)
     const std::string counts = flags ? std::to_string(components - 1) + " calculated, 0 failed, 1 changed while calculated"
                                      : all + " calculated, 0 failed";
     EXPECT_NE(std::string::npos, calc.err.find(all + " components: " + counts)) << calc.err;
-    if (flags) EXPECT_NE(std::string::npos, calc.err.find(std::string(c.billSays).substr(2))) << calc.err;
+    if (flags) {
+        EXPECT_NE(std::string::npos, calc.err.find(std::string(c.billSays).substr(2))) << calc.err;
+    }
     const HostRun bill = Tavrin({"bill", g_project});
     EXPECT_EQ(*c.billSays ? 1 : 0, bill.status) << bill.err;
     if (*c.billSays) {

@@ -84,7 +84,7 @@ TEST_F(GraphStirrups, LegsAndOwnerChooseTheScripts)
         {142, L"A8@100(12)", {kCount142 + kInner}},
         // Legs 0 fall back to the second leg count, 2 unless written.
         {142, L"A8@100(0)", {kCount142 + kOuter}},
-        // Two specs: only the first would run, so neither does (the owner says why).
+        // Two stirrup texts: only the first would run, so neither does (the owner says why).
         {142, L"A8@100(2)+A10@200(4-1)", {}},
         {147, L"A8@100(2)", {c147 + kOuter}},
         {148, L"A8@100(2)", {c148 + kOuter}},

@@ -205,7 +205,7 @@ TEST_F(SlabAnalysisTest, EachCategoryReadsItsPartsOrTheRowIsReported)
         const wchar_t* category;
         const wchar_t* text;
         const char* why; // "" when the row is read
-        bool graphic;    // drawn: the rows give the counts
+        bool graphic = false; // drawn: the rows give the counts
     } cases[] = {
         {4131, L"7", L"C10@200", ""},
         {4131, L"6", L"8C12", ""},

@@ -194,8 +194,9 @@ TEST_F(PileCapTest, EachPlusPartRunsEveryPartAndRestoresTheBar)
         EXPECT_EQ(c.value ? U(c.value) : "", f.Work(L"ljj1"));
         const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
         ASSERT_EQ(c.reported ? 1u : 0u, said.size()) << (c.value ? U(c.value) : "absent");
-        if (c.reported)
+        if (c.reported) {
             EXPECT_EQ("parameter ljj1 = \"" + U(c.value) + "\": not a bar text of its item's form", U(said[0]));
+        }
     }
 }
 

@@ -423,7 +423,9 @@ TEST_F(WizardSharedTest, CountedOtherBarsReadTheBarAlone)
         for (const auto& run : biz.runs) EXPECT_EQ(U(c.xl), run.Get(L"gs")) << U(c.gj);
         const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
         ASSERT_EQ(c.said ? 1u : 0u, said.size()) << U(c.gj);
-        if (c.said) EXPECT_EQ(std::string("parameter qtgj row 1, ") + c.said, U(said[0]));
+        if (c.said) {
+            EXPECT_EQ(std::string("parameter qtgj row 1, ") + c.said, U(said[0]));
+        }
     }
 }
 
