@@ -36,9 +36,14 @@ public:
     // One input error of the component: a value it cannot read as what its
     // field holds, or a bar text a notation check refused. The text says which
     // (field, row and value where they are known); it is also in
-    // "error_analyse.log". A text met again (a bar text several items read)
-    // is the same error and counts once: false then.
-    bool AddInputError(const CString& text);
+    // "error_analyse.log". place names where the value is kept ("input row 1,
+    // CMYJ"), part the piece of it at fault where a reader found the fault in
+    // one ("2C1O" of "2C12+2C1O"; empty: the value whole). One value is one
+    // fault, however many items read it, rows read it or reasons they give:
+    // a place met again counts once and keeps the first text (false then),
+    // but for another piece of it, which is a fault of its own. The value
+    // named whole stands for its pieces. Without a place, the text is its own.
+    bool AddInputError(const CString& text, const CString& place = CString(), const CString& part = CString());
     // A value of a project-wide input (a rebar setting, not given by the
     // component itself) that fails its check: it refuses the component as an
     // input error of its own does, but a host says it once for all the
@@ -59,6 +64,20 @@ public:
     // that has no boxes tells as a line of the component. A text shown again
     // is told once. It neither fails the component nor passes it.
     void AddMessage(const CString& text);
+    // While one lives, a message shown only restates a fault the report
+    // names already (a box saying that bars failed, after the notation error
+    // that failed them): it is no line of its own.
+    class Restating
+    {
+    public:
+        explicit Restating(bool restates);
+        ~Restating();
+        Restating(const Restating&) = delete;
+        Restating& operator=(const Restating&) = delete;
+
+    private:
+        bool m_before;
+    };
 
     // What went wrong, one text each, as a host names it after the component:
     // the refusal, the failed runs, the scripts the project lacks, each input
@@ -119,4 +138,5 @@ private:
     std::vector<CString> m_messages;
     std::unordered_set<std::wstring> m_messageSeen;
     int m_moreMessages = 0;
+    bool m_restating = false;
 };

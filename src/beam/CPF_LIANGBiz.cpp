@@ -17,11 +17,13 @@
 #include "beam/CPF_LIANG_NJAnalyse.h"
 #include "beam/CPF_LIANG_SBPJAnalyse.h"
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "graphic/GraphicNumbers.h"
 #include "platform/base/CParms.h"
 #include "platform/base/QVERROR.h"
 #include "platform/steel/CGraphicsResult.h"
 #include "platform/table/NDataModelDataSet.h"
+#include "tavrin/CCalcReport.h"
 #include "tavrin/QVCommon.h"
 
 namespace {
@@ -293,8 +295,13 @@ int CPF_LIANGBiz::RunOrder(const Order& order)
             if (m_onStep) m_onStep(op.name, m_pContext);
             int answer = op.run(byKind[op.analysis], m_pContext);
             if (op.flags & kResult) result = answer;
-            // The host names the component; the box says what failed.
-            if ((op.flags & kReport) && answer == 0) QVERROR::PrintInfo(L"上部配筋计算错误", 1000);
+            // The host names the component; the box says what failed. Where
+            // the analysis named the fault that failed it, the box restates
+            // that fault's line and is no line of its own.
+            if ((op.flags & kReport) && answer == 0) {
+                CCalcReport::Restating restating(!byKind[op.analysis]->m_strErrorInfo.IsEmpty());
+                QVERROR::PrintInfo(L"上部配筋计算错误", 1000);
+            }
         }
         if (step.clock) QVCommon::EndClock(step.clock);
     }
@@ -325,8 +332,11 @@ void CPF_LIANGBiz::PrepareCantileverEnds()
                 right = rows->GetAsString(kRight, row);
         if (!freeEnd(row) || !mid.IsEmpty()) return;
         m_SavedEndTexts.Add(left + L"|" + mid + L"|" + right + tag);
-        rows->SetAsString(kMid, row, FirstPiece(rows->GetAsString(support, row)));
+        const CString text = rows->GetAsString(support, row);
+        rows->SetAsString(kMid, row, FirstPiece(text));
         rows->SetAsString(support, row, L"");
+        // A fault in the bars moved is the support text's, as written.
+        CFieldCheck::ReadInPlaceOf(row, kMid, rows->GetFieldName(rows->GetColNum(support)), text);
     };
     rewrite(1, kRight, L"|1");
     int last = rows->GetRowCount();
@@ -335,6 +345,7 @@ void CPF_LIANGBiz::PrepareCantileverEnds()
 
 void CPF_LIANGBiz::RestoreCantileverEnds()
 {
+    CFieldCheck::ReadInOwnPlaces();
     NDataModelDataSet* rows = m_pDataAccess ? m_pDataAccess->GetInputDataSet() : nullptr;
     if (!rows) return;
     for (const CString& saved : m_SavedEndTexts) {

@@ -25,7 +25,7 @@ enum BarPart : unsigned
 struct BarReading
 {
     unsigned reads = 0;               // the parts it reads
-    const wchar_t* countFrom = nullptr; // the field its count comes from, where the text's would be dropped
+    const wchar_t* countFrom = nullptr; // what its count comes from, as the user knows it, where the text's would be dropped
     bool countOrSpacing = false;      // it counts its bars by one of them, and would drop the other
     bool needsSpacing = false;        // it counts its bars from the spacing, and no other way
 };

@@ -13,6 +13,13 @@ CString NestedField(const CString& container, int row, const CString& field)
 
 CString NestedField(const CString& container, const CString& name) { return container + L" " + name; }
 
+CString NestedItem(const CString& container, int k1, int k2)
+{
+    CString path;
+    path.Format(L"%s Item %d*%d", container.GetString(), k1, k2);
+    return path;
+}
+
 CRegularExp::Checked NestedChecked(const CString& path, const CString& text, bool parameter)
 {
     CRegularExp::Checked where;

@@ -15,6 +15,9 @@ namespace tavrin {
 CString NestedField(const CString& container, int row, const CString& field);
 // "VectorParms lj1": an entry of a list of parameters inside container.
 CString NestedField(const CString& container, const CString& name);
+// "lhjd Item 300*600": the Item of a post-cast strip's crossing that a beam's
+// section (width k1, height k2) keys, inside container.
+CString NestedItem(const CString& container, int k1, int k2);
 
 // Where such a text lies, for CAnalyse::SetErrorInfo: parameter when the
 // container is a component parameter, else an input-row field.

@@ -20,11 +20,12 @@ void CAnalyse::SetErrorInfo(const CString& message, const CRegularExp::Checked& 
     // The notation-error log stays on whatever the calculation-log switch says:
     // it is how a user finds the bar text to correct. No folder: the current one.
     qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + m_strErrorInfo);
-    // Every family's notation checks end here: the host learns of each one.
-    CCalcReport::Instance()->AddInputError(
-        where.field.IsEmpty() ? message
-                              : CFieldCheck::Describe(where.parameter ? CFieldCheck::kParameter : CFieldCheck::kInput,
-                                                      row + 1, where.field, where.text, message));
+    // Every family's notation checks end here: the host learns of each fault once.
+    if (where.field.IsEmpty())
+        CCalcReport::Instance()->AddInputError(message);
+    else
+        CFieldCheck::AddFault(where.parameter ? CFieldCheck::kParameter : CFieldCheck::kInput, row + 1, where.field,
+                              where.text, message);
 }
 
 void CAnalyse::ParseFlagValues(const CString& text, int masks[2], double names[8], double values[8])

@@ -58,9 +58,19 @@ void CCalcReport::AddMissingScript(const CString& key)
     KeepDifferent(m_missingKeys, key, kKeptTexts);
 }
 
-bool CCalcReport::AddInputError(const CString& text)
+bool CCalcReport::AddInputError(const CString& text, const CString& place, const CString& part)
 {
-    if (!m_inputSeen.insert(text.str()).second) return false;
+    // Keys: a text without a place; a place that has a line; the place named
+    // whole ("place\x1f"); a piece of it ("place\x1fpiece"). A text never
+    // meets a place: it names its place before ": ".
+    if (place.IsEmpty()) {
+        if (!m_inputSeen.insert(text.str()).second) return false;
+    } else {
+        const std::wstring whole = place.str() + L'\x1f';
+        if (m_inputSeen.count(whole) || (part.IsEmpty() && m_inputSeen.count(place.str()))) return false;
+        if (!m_inputSeen.insert(whole + part.str()).second) return false;
+        m_inputSeen.insert(place.str());
+    }
     ++m_inputErrors;
     KeepDifferent(m_inputTexts, text, kKeptInputTexts);
     return true;
@@ -97,8 +107,19 @@ void CCalcReport::AddErrorRow(const CString& name)
     if (KeepDifferent(m_errorRowNames, name, kKeptNames) < 0) m_moreErrorRowNames = true;
 }
 
+CCalcReport::Restating::Restating(bool restates) : m_before(Instance()->m_restating)
+{
+    Instance()->m_restating = m_before || restates;
+}
+
+CCalcReport::Restating::~Restating()
+{
+    Instance()->m_restating = m_before;
+}
+
 void CCalcReport::AddMessage(const CString& text)
 {
+    if (m_restating) return;
     // A box a loop shows again is one message.
     if (!m_messageSeen.insert(text.str()).second) return;
     if (KeepDifferent(m_messages, text, kKeptInputTexts) < 0) ++m_moreMessages;

@@ -361,6 +361,7 @@ int CComponentExcute::HasCalculation(int comType, int graphic)
 int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
 {
     CTiming timing(L"CComponentExcute::ExeCalculate", true, L"exe1", false);
+    CFieldCheck::Calculating calculating(dataAccess);
     QVCommon::BeginClock(32, CString());
     CWaitCursorScope waitCursor;
 

@@ -724,6 +724,30 @@ void ForEachValue(CBizDataAccess* access, Visit visit, bool tables = false)
 // "qtgj row 1, gj", a list of parameters' values by their names
 // ("VectorParms lj1", "jmlxnr HLFJJ"). visit(path, value) for each that holds
 // no table itself.
+// The Item of a post-cast strip's crossing that holds the data set at at,
+// where a beam's section keys it ("<Item k1="300" k2="600">"): its rows are
+// named by it, as its reader names them. path where there is none.
+CString ItemPath(const CString& path, const CString& value, int at)
+{
+    const std::wstring& s = value.str();
+    const size_t item = s.rfind(L"<Item", static_cast<size_t>(at));
+    if (item == std::wstring::npos || s.find(L"</Item>", item) < static_cast<size_t>(at)) return path;
+    const size_t tagEnd = s.find(L'>', item);
+    const std::wstring tag = s.substr(item, tagEnd == std::wstring::npos ? std::wstring::npos : tagEnd - item);
+    auto key = [&tag](const wchar_t* name, int& number) {
+        const size_t from = tag.find(name);
+        const size_t quote = from == std::wstring::npos ? from : tag.find_first_of(L"\"'", from);
+        if (quote == std::wstring::npos) return false;
+        const std::wstring text = tag.substr(quote + 1, tag.find(tag[quote], quote + 1) - quote - 1);
+        double read = 0;
+        if (!qvcommon::ReadDecimal(CString(text), read, true) || !(std::fabs(read) <= 2147483647.0)) return false;
+        number = static_cast<int>(read);
+        return true;
+    };
+    int k1 = 0, k2 = 0;
+    return key(L" k1", k1) && key(L" k2", k2) ? tavrin::NestedItem(path, k1, k2) : path;
+}
+
 template <class Visit>
 void ForEachNestedValue(const CString& path, const CString& value, Visit& visit)
 {
@@ -739,12 +763,13 @@ void ForEachNestedValue(const CString& path, const CString& value, Visit& visit)
         if (table.LoadDataSetXMLBuf(value.Mid(at, end - at).GetString(), 2)) {
             read = true;
             const int names = table.GetColNum(L"parmName"), values = table.GetColNum(L"ParmValue");
+            const CString container = ItemPath(path, value, at);
             for (int r = 1, rows = table.GetRowCount(); r <= rows; ++r)
                 for (int c = 0, n = table.GetFieldCount(); c < n; ++c) {
                     if (names >= 0 && values >= 0 && c == names) continue;
                     const CString field = names >= 0 && values >= 0 && c == values
-                                              ? tavrin::NestedField(path, table.GetAsString(names, r))
-                                              : tavrin::NestedField(path, r, table.GetFieldName(c));
+                                              ? tavrin::NestedField(container, table.GetAsString(names, r))
+                                              : tavrin::NestedField(container, r, table.GetFieldName(c));
                     ForEachNestedValue(field, table.GetAsString(c, r), visit);
                 }
         }
@@ -753,7 +778,133 @@ void ForEachNestedValue(const CString& path, const CString& value, Visit& visit)
     if (!read) visit(path, value);
 }
 
+// The component being calculated (CFieldCheck::Calculating).
+CBizDataAccess* g_calculating = nullptr;
+
+// Input values read in the place of others (CFieldCheck::ReadInPlaceOf).
+struct InPlaceOf
+{
+    int row;
+    CString field, keptField, keptText;
+};
+std::vector<InPlaceOf> g_inPlaceOf;
+
+// Where the component keeps the value a reader names, and what it keeps there.
+struct Kept
+{
+    CFieldCheck::Source source;
+    bool found = false;
+    CString value;
+};
+
+// The value a way down names ("qtgj row 1, gj" inside "qtgj"): found where
+// the component keeps it, in the source that keeps its first name.
+Kept KeptValue(CBizDataAccess* access, CFieldCheck::Source source, int row, const CString& field)
+{
+    Kept kept{source, false, CString()};
+    const int blank = field.Find(L' ');
+    const CString head = blank < 0 ? field : field.Left(blank);
+    std::vector<CString> tops;
+    if (source == CFieldCheck::kParameter || source == CFieldCheck::kShape) {
+        CParms* parms = access->GetParms();
+        CParms shape;
+        access->GetVectorParms(shape, 0);
+        const CParm* own = parms ? parms->GetParm(head) : nullptr;
+        const CParm* drawn = shape.GetParm(head);
+        // A reader may take a drawn component's shape parameter for a
+        // parameter, or the other way round: the component says which it is.
+        if (source == CFieldCheck::kParameter && !own && drawn) kept.source = CFieldCheck::kShape;
+        if (source == CFieldCheck::kShape && !drawn && own) kept.source = CFieldCheck::kParameter;
+        const CParm* parm = kept.source == CFieldCheck::kShape ? drawn : own;
+        if (!parm) return kept;
+        tops.push_back(parm->GetParmValue());
+        // A table kept in the message column, under the parameter's name (ForEachValue).
+        if (parm->GetInvalidMsg().Find(L"<DataSet") >= 0) tops.push_back(parm->GetInvalidMsg());
+    } else if (source == CFieldCheck::kInput) {
+        NDataModelDataSet* input = access->GetInputDataSet();
+        if (!input || row < 1 || row > input->GetRowCount() || input->GetColNum(head) < 0) return kept;
+        tops.push_back(input->GetAsString(head, row));
+    }
+    for (const CString& top : tops) {
+        if (field == head) {
+            kept.found = true;
+            kept.value = top;
+            return kept;
+        }
+        auto find = [&](const CString& path, const CString& text) {
+            if (kept.found || path != field) return;
+            kept.found = true;
+            kept.value = text;
+        };
+        ForEachNestedValue(head, top, find);
+        if (kept.found) return kept;
+    }
+    return kept;
+}
+
+// A text without its blanks, upper case: what a reader reads of it.
+std::wstring Bare(const CString& text)
+{
+    std::wstring bare;
+    for (wchar_t c : text.str())
+        if (!std::iswspace(c)) bare += static_cast<wchar_t>(std::towupper(c));
+    return bare;
+}
+
 } // namespace
+
+CFieldCheck::Calculating::Calculating(CBizDataAccess* access) : m_before(g_calculating)
+{
+    g_calculating = access;
+}
+
+CFieldCheck::Calculating::~Calculating()
+{
+    g_calculating = m_before;
+}
+
+void CFieldCheck::ReadInPlaceOf(int row, const CString& field, const CString& keptField, const CString& keptText)
+{
+    g_inPlaceOf.push_back({row, field, keptField, keptText});
+}
+
+void CFieldCheck::ReadInOwnPlaces()
+{
+    g_inPlaceOf.clear();
+}
+
+bool CFieldCheck::AddFault(Source source, int row, const CString& given, const CString& value, const CString& problem)
+{
+    CString field = given, shown = value, said = problem;
+    Kept kept{source, false, CString()};
+    for (const InPlaceOf& moved : g_inPlaceOf)
+        if (source == kInput && row == moved.row && field.CompareNoCase(moved.field) == 0) {
+            field = moved.keptField;
+            kept = {source, true, moved.keptText};
+        }
+    if (g_calculating && !kept.found) kept = KeptValue(g_calculating, source, row, field);
+    source = kept.source;
+    // What the reader held, as a reader reads it: the whole kept text, a
+    // piece of it, or, where the component keeps none we know of, a text
+    // of its own.
+    const std::wstring read = Bare(value), whole = Bare(kept.value);
+    CString part(read);
+    if (kept.found && !read.empty() && whole.find(read) != std::wstring::npos) {
+        // The text as written is named; a piece the reader held, after the problem.
+        shown = kept.value;
+        if (read == whole) {
+            part.Empty();
+        } else {
+            CString piece(value);
+            piece.Trim();
+            said += L" (in \"" + piece + L"\")";
+        }
+    }
+    // Input fields are matched without regard to case: "KJ" and "kj" are one place.
+    CString place = Place(source, row, field);
+    if (source == kInput) place.MakeLower();
+    return CCalcReport::Instance()->AddInputError(Describe(source, row, field, shown, said), place, part);
+}
 
 CString CFieldCheck::LargeValues(CBizDataAccess* access)
 {
@@ -835,7 +986,7 @@ void CFieldCheck::Report(Source source, int row, const CString& field, const CSt
         if (!report->AddProjectWideError(L"setting " + field + L" (" + projectTable + L") = \"" + Shown(value) +
                                          L"\": " + problem))
             return;
-    } else if (!report->AddInputError(Describe(source, row, field, value, problem))) {
+    } else if (!AddFault(source, row, field, value, problem)) {
         return;
     }
     // The notation-error log stays on whatever the log switch says: it is how

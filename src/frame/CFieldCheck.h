@@ -144,6 +144,28 @@ public:
     // or a formula must be one; a text holds anything.
     static CString ProblemOfType(const CParm& parm);
 
+    // The component being calculated, while one lives (the calculation entry
+    // makes one): what is said of a value is said of the value it keeps.
+    class Calculating
+    {
+    public:
+        explicit Calculating(CBizDataAccess* access);
+        ~Calculating();
+        Calculating(const Calculating&) = delete;
+        Calculating& operator=(const Calculating&) = delete;
+
+    private:
+        CBizDataAccess* m_before;
+    };
+
+    // While the calculation reads an input value in the place of another
+    // (a free end span's support bars read as its mid-span bars), a fault
+    // found in it is the fault of the field that keeps it (row from 1), named
+    // with the text kept there; ReadInOwnPlaces ends it, when the values are
+    // back.
+    static void ReadInPlaceOf(int row, const CString& field, const CString& keptField, const CString& keptText);
+    static void ReadInOwnPlaces();
+
     // Reports a value the calculation cannot read: the component's input
     // error (CCalcReport) naming the field, the input row (from 1; 0 for a
     // parameter or an attribute) and the value, and a line of
@@ -153,6 +175,18 @@ public:
     // (rebar_setting) = ...", which a host says once for all.
     static void Report(Source source, int row, const CString& field, const CString& value, const CString& problem,
                        const CString& projectTable = CString());
+    // One fault, one line: the component's input error for a value a reader
+    // cannot read, named where the component keeps the value and with the
+    // text it keeps there, whatever the reader held. A parameter the
+    // component keeps among its shape parameters is a shape parameter; a
+    // reader that held a piece of the text ("2B18/2B20" of
+    // "2B16+2B18/2B20") or its upper-case form names the text as written,
+    // the piece after the problem. Several items or rows reading one value
+    // (or one piece of it), or giving several reasons, make one fault: the
+    // first says it; another piece at fault is a fault of its own. A field
+    // gives the way down to a text kept inside another value ("qtgj row 1,
+    // gj", NestedField). false when the fault was named before.
+    static bool AddFault(Source source, int row, const CString& field, const CString& value, const CString& problem);
     // A code its reader picks a rule or a script by and finds none for: the
     // bar would be lost without a word, so it is reported (kNoRule). An empty
     // code and 0 keep the verdict the check gave them: nothing is said. 1

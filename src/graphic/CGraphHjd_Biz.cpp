@@ -429,8 +429,7 @@ int CGraphHjd_Biz::LoadStripBar(const CString& code, const CString& name, int k1
 
     // Where the bar text lies, for what is said of it: the crossing's Item
     // of that beam section where the crossing keys them.
-    CString container(code);
-    if (k1 != -1 || k2 != -1) container.Format(L"%s Item %d*%d", code.GetString(), k1, k2);
+    const CString container = k1 != -1 || k2 != -1 ? tavrin::NestedItem(code, k1, k2) : code;
     m_stripField = tavrin::NestedField(container, row, L"GJValue");
     m_parms.Remove(L"Length");
     m_parms.Remove(L"gjgs");

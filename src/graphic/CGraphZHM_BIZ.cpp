@@ -252,7 +252,7 @@ void CGraphZHM_BIZ::RunBarRow(int row)
         CFieldCheck::Report(source, 0, code, text, tavrin::kEmptyBarOfRow);
         return;
     }
-    const CString unread = tavrin::UnreadPart(text, FormulaRowReading(length, count, L"msginfo"));
+    const CString unread = tavrin::UnreadPart(text, FormulaRowReading(length, count, L"its row's count formula"));
     if (!unread.IsEmpty()) {
         CFieldCheck::Report(source, 0, code, text, tavrin::UnreadBarProblem(unread));
         return;

@@ -61,9 +61,10 @@ public:
     // a slip, not two items, and the caller reports it.
     static bool SplitPlus(const CString& text, CStringArray& pieces);
     // How the bar text of a drawn row that gives its own length and count
-    // formulas is read: no count (countField's formula counts the bars), and
-    // a spacing only where a formula names it ("jj" or "S"), which then needs one.
-    static tavrin::BarReading FormulaRowReading(const CString& length, const CString& count, const wchar_t* countField);
+    // formulas is read: no count (countFrom, in the user's words, counts the
+    // bars: the row's field or its count formula), and a spacing only where
+    // a formula names it ("jj" or "S"), which then needs one.
+    static tavrin::BarReading FormulaRowReading(const CString& length, const CString& count, const wchar_t* countFrom);
     static constexpr const wchar_t* kUnreadBar = tavrin::kUnreadBar;
     // kUnreadBar, saying what would be left unread where the form reads the
     // text only without its second spacing or legs.

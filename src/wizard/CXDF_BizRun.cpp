@@ -128,10 +128,10 @@ bool NamesSpacing(const CString& formula)
 
 } // namespace
 
-tavrin::BarReading CXDF_Biz::FormulaRowReading(const CString& length, const CString& count, const wchar_t* countField)
+tavrin::BarReading CXDF_Biz::FormulaRowReading(const CString& length, const CString& count, const wchar_t* countFrom)
 {
     const bool spaced = NamesSpacing(length) || NamesSpacing(count);
-    return {spaced ? unsigned(tavrin::kPartSpacing) : 0u, countField, false, spaced};
+    return {spaced ? unsigned(tavrin::kPartSpacing) : 0u, countFrom, false, spaced};
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // changes a copy of it as another program would and calculates one component.
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@
 namespace hosttest {
 
 // Statements that change a demo value as another program would: a
-// parameter, an input-row cell, and a text inside a nested value (column of
-// table where was stood).
+// parameter, an input-row cell, a shape parameter, and a text inside a nested
+// value (column of table where was stood).
 inline std::string SetParm(int comId, const std::string& name, const std::string& value)
 {
     return "UPDATE component_parm SET parmvalue = '" + value + "' WHERE com_id = " + std::to_string(comId) +
@@ -29,11 +30,28 @@ inline std::string SetInput(int comId, int row, const std::string& field, const 
            " AND row_no = " + std::to_string(row) + " AND field = '" + field + "'";
 }
 
+inline std::string SetShape(int comId, const std::string& name, const std::string& value)
+{
+    return "UPDATE component_vector SET parmvalue = '" + value + "' WHERE com_id = " + std::to_string(comId) +
+           " AND parmname = '" + name + "'";
+}
+
 inline std::string Swap(const char* table, const char* column, const std::string& where, const std::string& was,
                         const std::string& text)
 {
     return std::string("UPDATE ") + table + " SET " + column + " = replace(" + column + ", '" + was + "', '" + text +
            "') WHERE " + where;
+}
+
+// The lines of standard error on the component, after "component ID: ".
+inline std::vector<std::string> LinesOf(const std::string& err, int comId)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    const std::string head = "component " + std::to_string(comId) + ": ";
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, head.size(), head) == 0) lines.push_back(line.substr(head.size()));
+    return lines;
 }
 
 // The rows that hold text.

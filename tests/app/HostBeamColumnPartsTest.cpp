@@ -1,8 +1,6 @@
 // Every part of a beam's, foundation beam's or column's bar text counts: set
 // in the demo project and calculated by the host in this process, a text is
-// read whole, each part with its rows, or refused with its field named. And
-// what the calculation shows its user reaches the user as a line of the
-// component, with the value, the field and the fault, and nothing else.
+// read whole, each part with its rows, or refused with its field named.
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -13,6 +11,7 @@
 
 namespace {
 
+using hosttest::LinesOf;
 using hosttest::SetInput;
 using hosttest::SetParm;
 using hosttest::Sql;
@@ -36,17 +35,6 @@ std::string ConcealedPiece(const std::string& text)
 {
     const std::string entry = "kj3</Col><Col name=\"ParmValue\">";
     return Swap("com_id = 1021 AND row_no = 1 AND field = 'VectorParms'", entry + "C8@100(4)<", entry + text + "<");
-}
-
-// The lines of standard error on the component, after "component ID: ".
-std::vector<std::string> LinesOf(const std::string& err, int comId)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(err);
-    const std::string head = "component " + std::to_string(comId) + ": ";
-    for (std::string line; std::getline(in, line);)
-        if (line.compare(0, head.size(), head) == 0) lines.push_back(line.substr(head.size()));
-    return lines;
 }
 
 class HostBeamColumnParts : public hosttest::DemoCases
@@ -224,36 +212,6 @@ TEST_F(HostBeamColumnParts, APartNoRuleReadsIsReportedAndItsBarLeftOut)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
         ExpectReportedAndOnlyLost(c.comId, c.set, c.says, c.lost, c.allOfThem);
-    }
-}
-
-// A message the calculation shows (a message box) reaches the user as a line
-// of its component, once, with no log header in it; a message of a notation
-// check says the value, the field and the fault and nothing else. The
-// component counts as it did.
-TEST_F(HostBeamColumnParts, MessagesAreLinesOfTheirComponentAndCarryNoLogHeader)
-{
-    struct Case
-    {
-        int comId;
-        std::string set;
-        std::vector<std::string> lines; // every line on the component, after "component ID: "
-    };
-    const Case cases[] = {
-        {1001, SetInput(1001, 1, "CMYJ", "G4C1,2"),
-         {"input row 1, CMYJ = \"G4C1,2\": 第1跨，构造筋格式不正确", "input row 1, CMYJ = \"G4C1,2\": 第1跨，扭筋格式不正确"}},
-        {1011, SetInput(1011, 1, "XBGJ", "4C25x"),
-         {"input row 1, XBGJ = \"4C25x\": 第1跨，下部钢筋格式不正确", "上部配筋计算错误"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.set);
-        hosttest::HostRun r{0, {}};
-        RowsAfter(c.comId, c.set, r);
-        EXPECT_EQ(1, r.status);
-        EXPECT_EQ(c.lines, LinesOf(r.err, c.comId)) << r.err;
-        EXPECT_NE(std::string::npos, r.err.find("1 component: 0 calculated, 1 failed")) << r.err;
-        EXPECT_EQ(std::string::npos, r.err.find("ComID")) << r.err;
-        EXPECT_EQ(std::string::npos, r.err.find("Tavrin17:")) << r.err;
     }
 }
 

@@ -105,19 +105,50 @@ bool HasWord(const std::string& line, const std::string& word)
     return false;
 }
 
+// The lines of standard error on the component that name the value's field
+// (or its row's name), and its row when it has one.
+std::vector<std::string> LinesNaming(const std::string& err, const Leaf& f)
+{
+    std::vector<std::string> naming;
+    std::istringstream in(err);
+    const std::string head = "component " + std::to_string(f.comId) + ": ";
+    for (std::string line; std::getline(in, line);) {
+        if (line.compare(0, head.size(), head) != 0) continue;
+        if (f.row && line.find("row " + std::to_string(f.row)) == std::string::npos) continue;
+        for (const std::string& name : f.names)
+            if (!name.empty() && HasWord(line, name)) {
+                naming.push_back(line);
+                break;
+            }
+    }
+    return naming;
+}
+
 // Whether standard error has a line on the component that names the value's
 // field (or its row's name), its row when it has one, and the value.
 bool Names(const std::string& err, const Leaf& f, const std::string& value)
 {
-    std::istringstream in(err);
-    const std::string head = "component " + std::to_string(f.comId) + ": ";
-    for (std::string line; std::getline(in, line);) {
-        if (line.compare(0, head.size(), head) != 0 || line.find(value) == std::string::npos) continue;
-        if (f.row && line.find("row " + std::to_string(f.row)) == std::string::npos) continue;
-        for (const std::string& name : f.names)
-            if (!name.empty() && HasWord(line, name)) return true;
-    }
+    for (const std::string& line : LinesNaming(err, f))
+        if (line.find(value) != std::string::npos) return true;
     return false;
+}
+
+// A value as a line quotes it: "= "C10@15O"", a long one cut after 40
+// characters (not bytes) and "...".
+std::string Quoted(const std::string& value)
+{
+    size_t end = 0;
+    for (int chars = 0; end < value.size() && chars < 40; ++chars)
+        for (++end; end < value.size() && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80;) ++end;
+    return "= \"" + value.substr(0, end) + (end < value.size() ? "..." : "") + "\"";
+}
+
+// One fault, one line: the value is named by one line of its component, which
+// quotes it as written, whichever of its pieces or readers found the fault.
+bool NamesOnce(const std::string& err, const Leaf& f, const std::string& value)
+{
+    const std::vector<std::string> naming = LinesNaming(err, f);
+    return naming.size() == 1 && naming[0].find(Quoted(value)) != std::string::npos;
 }
 
 // Whether standard error names a bar text set in place of a leaf's: the
@@ -157,6 +188,7 @@ enum Verdict {
     kNotation,  // exit 0 with other rows, the text being one of the notation's: the sensitivity walk's
     kUnnamed,   // a fault: exit other than 0 without naming the value
     kSilent,    // a fault: taken with exit 0 where the walk says it may not be
+    kNamedAgain, // a fault: named by more than one line, or not as written
     kVerdicts
 };
 
@@ -169,7 +201,8 @@ const char* const kVerdictNames[kVerdicts] = {"reported",
                                               "calling for rule scripts the demo lacks",
                                               "texts of the notation",
                                               "exit 1 without naming the value",
-                                              "silent"};
+                                              "silent",
+                                              "named more than once or not as written"};
 
 // A case: the text a leaf is set to, and what it is.
 struct Case {
@@ -202,7 +235,7 @@ struct Tally {
     std::set<int> components;
     int counts[kVerdicts] = {};
     std::string faults;
-    int Faults() const { return counts[kUnnamed] + counts[kSilent]; }
+    int Faults() const { return counts[kUnnamed] + counts[kSilent] + counts[kNamedAgain]; }
 };
 
 // The driver: spoils a leaf, calculates its component alone, restores the
@@ -278,10 +311,11 @@ public:
                 const Outcome run = Spoil(f, cases[k].text);
                 const Verdict v = plan.judge(*this, f, cases[k], run);
                 ++t.counts[v];
-                if (v == kUnnamed || v == kSilent)
+                if (v == kUnnamed || v == kSilent || v == kNamedAgain)
                     t.faults += "component " + std::to_string(f.comId) + ": " + f.path + " = \"" + cases[k].text +
                                 "\" (" + cases[k].name + ", was \"" + f.value + "\"): " +
-                                (v == kUnnamed ? "exit " + std::to_string(run.status) + " without naming it"
+                                (v == kUnnamed     ? "exit " + std::to_string(run.status) + " without naming it"
+                                 : v == kNamedAgain ? "named more than once or not as written"
                                  : run.rows == Before(f.comId) ? "exit 0, rows as before"
                                                                : "exit 0, rows changed") +
                                 "\n" + run.err;
@@ -290,7 +324,7 @@ public:
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::string counts;
         for (int v = 0; v < kVerdicts; ++v)
-            if (t.counts[v] || v == kSilent) counts += (counts.empty() ? "" : ", ") + std::to_string(t.counts[v]) + " " + kVerdictNames[v];
+            if (t.counts[v] || v == kSilent || v == kNamedAgain) counts += (counts.empty() ? "" : ", ") + std::to_string(t.counts[v]) + " " + kVerdictNames[v];
         std::printf("%s (%s): %d values (%d inside XML) of %zu components, %d cases: %s (%.1f s)\n", plan.name,
                     whole ? "whole" : plan.sample, t.leaves, t.nested, t.components.size(), t.cases, counts.c_str(), seconds);
         return t;
@@ -360,7 +394,7 @@ TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
         return cases;
     };
     plan.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
-        if (r.status != 0) return Names(r.err, f, c.text) ? kReported : kUnnamed;
+        if (r.status != 0) return !Names(r.err, f, c.text) ? kUnnamed : NamesOnce(r.err, f, c.text) ? kReported : kNamedAgain;
         std::vector<std::string> rows = r.rows;
         if (IsFreeText(f.names[0])) {
             const std::string was = f.value == kNull ? "" : f.value;
@@ -472,7 +506,8 @@ TEST_F(HostFields, EveryTypingSlipInEveryBarTextIsReported)
     plan.takes = TakesBarText;
     plan.cases = [](const Leaf& f) { return Slips(f.value); };
     plan.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
-        if (r.status != 0) return r.status == 1 && NamesText(r.err, f, c.text) ? kReported : kUnnamed;
+        if (r.status != 0 && !(r.status == 1 && NamesText(r.err, f, c.text))) return kUnnamed;
+        if (r.status != 0) return NamesOnce(r.err, f, c.text) ? kReported : kNamedAgain;
         if (c.name == kLowerCase) {
             // The notation reads it as the upper-case text: it must give that text's rows.
             const std::string upper = leafwalk::Upper(c.text);

@@ -14,13 +14,8 @@ namespace {
 
 using hosttest::SetInput;
 using hosttest::SetParm;
+using hosttest::SetShape;
 using hosttest::Swap;
-
-std::string SetShape(int comId, const std::string& name, const std::string& value)
-{
-    return "UPDATE component_vector SET parmvalue = '" + value + "' WHERE com_id = " + std::to_string(comId) +
-           " AND parmname = '" + name + "'";
-}
 
 // HJD1's transverse top bar of its slab crossing; XGJ1's and YD1's drawn other bar.
 std::string StripBar(const std::string& text)
@@ -144,7 +139,7 @@ TEST_F(HostWallSlabParts, APartItsItemWouldDropIsReportedAndOnlyItsBarLeftOut)
          "板内上部横向加强筋"},
         {1085, SetShape(1085, "kxfbj", "2C10@200"),
          "shape parameter kxfbj = \"2C10@200\": " + kUnread +
-             "its count comes from msginfo, and \"2\" would be left unread",
+             "its count comes from its row's count formula, and \"2\" would be left unread",
          "U形宽方向分布筋"},
         // Stirrups by zones: a count is the dense ones' before a second spacing;
         // a drawn lintel's stirrups read one spacing and no count.

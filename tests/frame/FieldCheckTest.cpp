@@ -2,6 +2,7 @@
 // type code takes.
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "frame/CFieldCheck.h"
 #include "platform/base/CParm.h"
@@ -275,6 +276,97 @@ TEST(FieldCheck, OneValueReportedOnce)
     R::Report(R::kParameter, 0, L"szj", L"((((", L"not a bar text of its item's form");
     EXPECT_EQ(2, CCalcReport::Instance()->GetInputErrorCount());
     EXPECT_EQ(2u, CCalcReport::Instance()->GetInputErrorTexts().size());
+}
+
+// One fault, one line: what readers say of a value is said of the value the
+// component keeps, where it keeps it, as written, once however many readers,
+// rows or reasons find it; another piece at fault is a fault of its own.
+TEST(FieldCheck, AFaultIsNamedOnceWhereAndAsTheComponentKeepsIt)
+{
+    tavrintest::ScratchFolder folder("tavrin-field-check");
+    tavrintest::WorkingFolder here(folder.str());
+    tavrintest::MemoryWizardAccess access(142, 1, 2);
+    access.m_parms.Add(L"xbtcj", L"2B16+2B18/2B20", CString(), 1);
+    access.m_parms.Add(L"dj", L"c10@15o", CString(), 1);
+    access.m_parms.Add(L"qbzj", L"2C12+2C1O+C1O2", CString(), 1);
+    access.m_parms.Add(L"zdjqj", L"1", CString(), 2)
+        ->SetInvalidMsg(L"20001|<DataSet><Row><Col name=\"parmName\">hxjqj</Col><Col name=\"ParmValue\">2C1O</Col>"
+                        L"</Row></DataSet>");
+    // A post-cast strip's beam crossing keys its Items by the beam's section.
+    access.m_parms.Add(L"lhjd", L"1", CString(), 1)
+        ->SetInvalidMsg(L"<Hjd><Item k1=\"250\" k2=\"500\"><DataSet><Row><Col name=\"GJValue\">C16</Col></Row></DataSet>"
+                        L"</Item><Item k1=\"300\" k2=\"600\"><DataSet><Row><Col name=\"GJValue\">c2@150</Col></Row>"
+                        L"</DataSet></Item></Hjd>");
+    access.m_shape.Add(L"kxfbj", L"C1O@200", CString(), 1);
+    access.m_input.AddField(L"SBYZZGJ", 15, 0);
+    access.m_input.SetAsString(L"SBYZZGJ", access.m_input.InsertRow(0), L"");
+    const wchar_t* const kP = L"not a bar text of its item's form";
+    const std::string p = "not a bar text of its item's form";
+    struct Fault
+    {
+        R::Source source;
+        int row;
+        const wchar_t* field;
+        const wchar_t* value;
+        const wchar_t* problem;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Fault> faults;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a piece a reader held",
+         {{R::kParameter, 0, L"xbtcj", L"2B18/2B20", kP}},
+         {"parameter xbtcj = \"2B16+2B18/2B20\": " + p + " (in \"2B18/2B20\")"}},
+        {"the upper-case text a reader held", {{R::kParameter, 0, L"dj", L"C10@15O", kP}},
+         {"parameter dj = \"c10@15o\": " + p}},
+        {"a shape parameter a reader took for a parameter", {{R::kParameter, 0, L"kxfbj", L"C1O@200", kP}},
+         {"shape parameter kxfbj = \"C1O@200\": " + p}},
+        {"rows and reasons of one value",
+         {{R::kParameter, 1, L"zdjqj hxjqj", L"2C1O", L"第1行，加强吊筋格式不正确"},
+          {R::kParameter, 2, L"zdjqj hxjqj", L"2C1O", L"第2行，加强吊筋格式不正确"},
+          {R::kParameter, 0, L"zdjqj hxjqj", L"2C1O", kP}},
+         {"parameter zdjqj hxjqj = \"2C1O\": 第1行，加强吊筋格式不正确"}},
+        {"two pieces at fault, one of them twice",
+         {{R::kParameter, 0, L"qbzj", L"2C1O", kP}, {R::kParameter, 0, L"qbzj", L"C1O2", kP},
+          {R::kParameter, 0, L"qbzj", L" 2c1o ", L"another reason"}},
+         {"parameter qbzj = \"2C12+2C1O+C1O2\": " + p + " (in \"2C1O\")",
+          "parameter qbzj = \"2C12+2C1O+C1O2\": " + p + " (in \"C1O2\")"}},
+        {"the text whole stands for its pieces",
+         {{R::kParameter, 0, L"qbzj", L"2C12+2C1O+C1O2", kP}, {R::kParameter, 0, L"qbzj", L"2C1O", kP}},
+         {"parameter qbzj = \"2C12+2C1O+C1O2\": " + p}},
+        {"a keyed crossing's row, found by its section",
+         {{R::kParameter, 0, L"lhjd Item 300*600 row 1, GJValue", L"C2@150", kP}},
+         {"parameter lhjd Item 300*600 row 1, GJValue = \"c2@150\": " + p}},
+        {"a text read in the place of another",
+         {{R::kInput, 1, L"SBKZGJ", L"2C22+2C2O/2C18", L"第1跨，跨中筋格式不正确"}},
+         {"input row 1, SBYZZGJ = \"2C22+2C2O/2C18-2C22\": 第1跨，跨中筋格式不正确 (in \"2C22+2C2O/2C18\")"}},
+    };
+    R::Calculating calculating(&access);
+    for (const Case& c : cases) {
+        CCalcReport::Instance()->Reset();
+        R::ReadInPlaceOf(1, L"sbkzgj", L"SBYZZGJ", L"2C22+2C2O/2C18-2C22");
+        for (const Fault& f : c.faults) R::AddFault(f.source, f.row, f.field, f.value, f.problem);
+        R::ReadInOwnPlaces();
+        std::vector<std::string> lines;
+        for (const CString& text : CCalcReport::Instance()->GetInputErrorTexts()) lines.push_back(text.ToUtf8());
+        EXPECT_EQ(c.lines, lines) << c.what;
+        EXPECT_EQ(static_cast<int>(c.lines.size()), CCalcReport::Instance()->GetInputErrorCount()) << c.what;
+    }
+
+    // The weights' check names a keyed crossing's bar as its reader does: one fault.
+    CCalcReport::Instance()->Reset();
+    CParms run;
+    run.Add(L"JB", L"C", CString(), 1);
+    run.Add(L"d", L"2", CString(), 2);
+    R::AddUnitWeight(&access, run);
+    R::AddFault(R::kParameter, 0, L"lhjd Item 300*600 row 1, GJValue", L"C2@150", kP);
+    ASSERT_EQ(1u, CCalcReport::Instance()->GetInputErrorTexts().size());
+    EXPECT_EQ("parameter lhjd Item 300*600 row 1, GJValue = \"c2@150\": the project's unit weights (specific_gravity) "
+              "have no bar C2: its bars cannot be weighed",
+              CCalcReport::Instance()->GetInputErrorTexts()[0].ToUtf8());
 }
 
 // Which bars a text writes, as the values that write a bar the unit weights

@@ -60,9 +60,14 @@ public:
     int SaveResult(const CComponentCalcState::Verdict&) override { return 1; }
     int GetFloorIdOf(int) override { return m_floorId; }
     int GetFloorId() override { return m_floorId; }
-    int GetVectorParms(CParms&, int) override { return 0; }
+    int GetVectorParms(CParms& out, int) override
+    {
+        for (const CParm* p : m_shape) out.Add(*p);
+        return m_shape.IsEmpty() ? 0 : 1;
+    }
 
     CParms m_parms;
+    CParms m_shape; // a drawn component's shape parameters
     NDataModelDataSet m_input;
     NDataModelDataSet m_result;
     // Data accesses that hand out null pointers.
