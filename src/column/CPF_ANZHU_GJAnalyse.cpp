@@ -25,6 +25,9 @@ const CString kPieceText = L"[A-G]\\d+(?>\\.\\d+)?(?>-|@)\\d+"
                            L"(?:\\((\\d+)\\)(?:/\\d+(?:\\(\\1\\))?)?|(?:/\\d+(?:\\(\\d+\\))?)?)";
 const CString kTieText = CString(L"L?") + kTiePattern;
 
+// The pieces a drawn 23109 reads, all from its one "kj".
+const wchar_t* const kDrawnKjPieces[] = {L"kj3", L"kj4", L"kj5", L"kj6"};
+
 // Count scripts of a concealed column's pieces: first line that applies.
 struct ConcealedFacts
 {
@@ -147,9 +150,11 @@ void CPF_ANZHU_GJAnalyse::RunDrawnSection(int row, int code, CBizContext_PF_ZHU*
         // A drawn 23109: one "kj" stands for the three pieces.
         if (const CParm* kj = m_VectorParms.GetParm(L"kj")) {
             const CString value = kj->GetParmValue();
-            for (const wchar_t* name : {L"kj3", L"kj4", L"kj5", L"kj6"}) m_VectorParms.Add(name, value, L"箍筋", 1);
+            for (const wchar_t* name : kDrawnKjPieces) m_VectorParms.Add(name, value, L"箍筋", 1);
         }
+        m_kjStandsForPieces = true;
         CalcSection23109(row, context);
+        m_kjStandsForPieces = false;
         break;
     case 20309: CalcSection20114(row, context); break;
     case 20310: CalcSection20115(row, context); break;
@@ -319,7 +324,8 @@ void CPF_ANZHU_GJAnalyse::RunShapePiece(int row, CBizContext_PF_ZHU* context, co
     }
     const CString countScript = GetCountScript(piece.name, row, context);
     if (m_bJointCore) p->SetParmValue(rowParms.GetValue(L"jdygj"));
-    else if (!ReadsPiece(*this, context, row, *p, kPieceText, L"箍筋")) return;
+    else if (!ReadsPiece(*this, context, row, *p, kPieceText, L"箍筋", KeptAs(piece.name)))
+        return;
     CPF_ZHU_GJCell* cell = ParseStirrupRecord(0, row, p->GetParmValue(), piece.name);
     CParms list(m_VectorParms);
     if (piece.run == PieceRun::Direct) {
@@ -376,8 +382,16 @@ CPF_ANZHU_GJAnalyse::CPF_ZHU_GJCell* NewRecord(const CStringArray& g, int index,
 
 } // namespace
 
+CString CPF_ANZHU_GJAnalyse::KeptAs(const CString& piece) const
+{
+    if (m_kjStandsForPieces)
+        for (const wchar_t* name : kDrawnKjPieces)
+            if (piece == name) return L"kj";
+    return CString();
+}
+
 int CPF_ANZHU_GJAnalyse::ReadsPiece(CAnalyse& analysis, CBizContext_PF_ZHU* context, int row, const CParm& piece,
-                                    const CString& pattern, const wchar_t* kind)
+                                    const CString& pattern, const wchar_t* kind, const CString& keptAs)
 {
     CBizDataAccess* access = context->GetDataAccess();
     const bool drawn = access && access->GetCalMode() == 2;
@@ -389,7 +403,8 @@ int CPF_ANZHU_GJAnalyse::ReadsPiece(CAnalyse& analysis, CBizContext_PF_ZHU* cont
     // Read in part ("C10@1,50" as spacing 1), the piece would give other bars.
     CString message;
     message.Format(L"第%d行，%s格式不正确", row + 1, kind);
-    const CString path = tavrin::NestedField(drawn ? L"drawing" : L"VectorParms", piece.GetParmName());
+    const CString path =
+        tavrin::NestedField(drawn ? L"drawing" : L"VectorParms", keptAs.IsEmpty() ? piece.GetParmName() : keptAs);
     analysis.SetErrorInfo(message, tavrin::NestedChecked(path, piece.GetParmValue(), false), row);
     return 0;
 }

@@ -90,8 +90,10 @@ public:
     // hold no bar: 0, unsaid;
     // any other text is reported with its path ("VectorParms lj1") and the
     // check's message for kind ("箍筋", "拉筋"), and 0: its bars are left out.
+    // keptAs: the name the drawing keeps the text under where the piece has
+    // it from another (a drawn 23109's "kj"), so that it is one fault.
     static int ReadsPiece(CAnalyse& analysis, CBizContext_PF_ZHU* context, int row, const CParm& piece,
-                          const CString& pattern, const wchar_t* kind);
+                          const CString& pattern, const wchar_t* kind, const CString& keptAs = CString());
 
     const std::vector<CPF_ZHU_GJCell*>& GetAnzhuCells() const { return m_AnzhuGjCells; }
 
@@ -105,7 +107,11 @@ protected:
 
     void CalcShape(int row, CBizContext_PF_ZHU* context, const ShapePiece* pieces, int count);
     void RunShapePiece(int row, CBizContext_PF_ZHU* context, const ShapePiece& piece, const CParms& rowParms);
+    // The name the drawing keeps a piece's text under where it is not the
+    // piece's own ("kj" of a drawn 20308); empty otherwise.
+    CString KeptAs(const CString& piece) const;
 
     CBizContext_PF_ZHU* m_pAnzhuContext = nullptr; // not owned
     std::vector<CPF_ZHU_GJCell*> m_AnzhuGjCells;   // owned
+    bool m_kjStandsForPieces = false;              // a drawn 20308 is being read: its "kj" is its pieces'
 };

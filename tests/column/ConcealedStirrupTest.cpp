@@ -100,6 +100,20 @@ TEST_F(ConcealedStirrups, FreeNotationThatReadsNothingIsSaid)
     for (const ScriptRun& r : context().runs) EXPECT_EQ("1", r.parms.GetValue(L"RowNum").ToUtf8());
 }
 
+// A drawn 23109's one "kj" stands for its three pieces: a text it cannot read
+// is one fault, named by the drawing's "kj", not once per piece.
+TEST_F(ConcealedStirrups, OneDrawnTextForThreePiecesIsOneFault)
+{
+    const Pairs floor = {{L"VectorID_Gj", L"20308"}, {L"kj", L"A8@1OO"}};
+    Floors({floor}, L"1");
+    CCalcReport::Instance()->Reset();
+    OpenConcealed a(&context());
+    a.Analyse(&context());
+    std::vector<std::string> told;
+    for (const CString& text : CCalcReport::Instance()->GetInputErrorTexts()) told.push_back(text.ToUtf8());
+    EXPECT_EQ(std::vector<std::string>{"input row 1, drawing kj = \"A8@1OO\": 第1行，箍筋格式不正确"}, told);
+}
+
 TEST_F(ConcealedStirrups, CountScripts)
 {
     const struct
