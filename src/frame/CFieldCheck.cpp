@@ -719,11 +719,6 @@ void ForEachValue(CBizDataAccess* access, Visit visit, bool tables = false)
     for (const CParm* p : shape.GetParmsArray()) visit(CFieldCheck::kShape, 0, p->GetParmName(), p->GetParmValue());
 }
 
-// The values inside a value that holds a table (data-set XML, after a code
-// and "|" where a section keeps one), at any depth: a table's cells named
-// "qtgj row 1, gj", a list of parameters' values by their names
-// ("VectorParms lj1", "jmlxnr HLFJJ"). visit(path, value) for each that holds
-// no table itself.
 // The Item of a post-cast strip's crossing that holds the data set at at,
 // where a beam's section keys it ("<Item k1="300" k2="600">"): its rows are
 // named by it, as its reader names them. path where there is none.
@@ -748,6 +743,11 @@ CString ItemPath(const CString& path, const CString& value, int at)
     return key(L" k1", k1) && key(L" k2", k2) ? tavrin::NestedItem(path, k1, k2) : path;
 }
 
+// The values inside a value that holds a table (data-set XML, after a code
+// and "|" where a section keeps one), at any depth: a table's cells named
+// "qtgj row 1, gj", a list of parameters' values by their names
+// ("VectorParms lj1", "jmlxnr HLFJJ"). visit(path, value) for each that holds
+// no table itself.
 template <class Visit>
 void ForEachNestedValue(const CString& path, const CString& value, Visit& visit)
 {
@@ -842,12 +842,17 @@ Kept KeptValue(CBizDataAccess* access, CFieldCheck::Source source, int row, cons
     return kept;
 }
 
-// A text without its blanks, upper case: what a reader reads of it.
-std::wstring Bare(const CString& text)
+// A text without its blanks, upper case: what a reader reads of it; at[i]
+// is where its character i stands in the text, when asked for.
+std::wstring Bare(const CString& text, std::vector<size_t>* at = nullptr)
 {
     std::wstring bare;
-    for (wchar_t c : text.str())
-        if (!std::iswspace(c)) bare += static_cast<wchar_t>(std::towupper(c));
+    const std::wstring& s = text.str();
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (std::iswspace(s[i])) continue;
+        bare += static_cast<wchar_t>(std::towupper(s[i]));
+        if (at) at->push_back(i);
+    }
     return bare;
 }
 
@@ -887,17 +892,19 @@ bool CFieldCheck::AddFault(Source source, int row, const CString& given, const C
     // What the reader held, as a reader reads it: the whole kept text, a
     // piece of it, or, where the component keeps none we know of, a text
     // of its own.
-    const std::wstring read = Bare(value), whole = Bare(kept.value);
+    std::vector<size_t> at;
+    const std::wstring read = Bare(value), whole = Bare(kept.value, &at);
     CString part(read);
-    if (kept.found && !read.empty() && whole.find(read) != std::wstring::npos) {
-        // The text as written is named; a piece the reader held, after the problem.
+    const size_t from = read.empty() ? std::wstring::npos : whole.find(read);
+    if (kept.found && from != std::wstring::npos) {
+        // The text as written is named; a piece the reader held, as written
+        // there too, after the problem.
         shown = kept.value;
         if (read == whole) {
             part.Empty();
         } else {
-            CString piece(value);
-            piece.Trim();
-            said += L" (in \"" + piece + L"\")";
+            const size_t last = at[from + read.size() - 1];
+            said += L" (in \"" + kept.value.Mid(static_cast<int>(at[from]), static_cast<int>(last + 1 - at[from])) + L"\")";
         }
     }
     // Input fields are matched without regard to case: "KJ" and "kj" are one place.

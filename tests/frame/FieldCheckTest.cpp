@@ -289,6 +289,7 @@ TEST(FieldCheck, AFaultIsNamedOnceWhereAndAsTheComponentKeepsIt)
     access.m_parms.Add(L"xbtcj", L"2B16+2B18/2B20", CString(), 1);
     access.m_parms.Add(L"dj", L"c10@15o", CString(), 1);
     access.m_parms.Add(L"qbzj", L"2C12+2C1O+C1O2", CString(), 1);
+    access.m_parms.Add(L"qtgj", L"2c12 + c8@2oo", CString(), 1);
     access.m_parms.Add(L"zdjqj", L"1", CString(), 2)
         ->SetInvalidMsg(L"20001|<DataSet><Row><Col name=\"parmName\">hxjqj</Col><Col name=\"ParmValue\">2C1O</Col>"
                         L"</Row></DataSet>");
@@ -334,6 +335,9 @@ TEST(FieldCheck, AFaultIsNamedOnceWhereAndAsTheComponentKeepsIt)
           {R::kParameter, 0, L"qbzj", L" 2c1o ", L"another reason"}},
          {"parameter qbzj = \"2C12+2C1O+C1O2\": " + p + " (in \"2C1O\")",
           "parameter qbzj = \"2C12+2C1O+C1O2\": " + p + " (in \"C1O2\")"}},
+        {"a piece read upper case, named as written",
+         {{R::kParameter, 0, L"qtgj", L"C8@2OO", kP}},
+         {"parameter qtgj = \"2c12 + c8@2oo\": " + p + " (in \"c8@2oo\")"}},
         {"the text whole stands for its pieces",
          {{R::kParameter, 0, L"qbzj", L"2C12+2C1O+C1O2", kP}, {R::kParameter, 0, L"qbzj", L"2C1O", kP}},
          {"parameter qbzj = \"2C12+2C1O+C1O2\": " + p}},
