@@ -3,6 +3,7 @@
 #include "column/CBizContext_PF_ZHU.h"
 #include "column/CPF_KJZHU_GJAnalyse.h"
 #include "common/NestedText.h"
+#include "frame/CFieldCheck.h"
 #include "platform/base/CParm.h"
 #include "platform/base/CQvRegex.h"
 #include "tavrin/QVCommon.h"
@@ -113,7 +114,8 @@ void CPF_KJZHU_JQDJAnalyse::Analyse(CBizContext_PF_ZHU* context)
         if (bar < 0 || !CQvRegex::checkValue(L"\\s*\\d+\\s*", code)) {
             CString message;
             message = RowMessage(L"第%d行，加强吊筋的图形参数不是“图号|参数”", r);
-            SetErrorInfo(message);
+            // Every storey reads the component's one zdjqj: one fault, named by it.
+            SetErrorInfo(message, CRegularExp::Checked{L"zdjqj", text, true}, r);
             continue;
         }
         LoadXmlParms(text.Mid(bar + 1));
@@ -122,7 +124,8 @@ void CPF_KJZHU_JQDJAnalyse::Analyse(CBizContext_PF_ZHU* context)
         case 20002: RunVariant2(context, r); break;
         case 20003: RunVariant3(context, r); break;
         case 20004: RunVariant4(context, r); break;
-        default: break;
+        // A figure we have no rule for would drop its hanger bars without a word.
+        default: CFieldCheck::ReportNoRule(CFieldCheck::kParameter, r + 1, L"zdjqj", text); break;
         }
     }
 }

@@ -3,6 +3,7 @@
 // (component method or graphic method), plus the static lookups into the
 // project's shared tables.
 #include <utility>
+#include <vector>
 #include "platform/mfc/CString.h"
 #include "platform/steel/CComponentCalcState.h"
 
@@ -35,6 +36,20 @@ public:
     // was read: what the save records they were calculated from.
     void KeepTaken(CInputFingerprint::Taken taken) { m_taken = std::move(taken); }
     const CInputFingerprint::Taken& GetTaken() const { return m_taken; }
+    // A parameter the calculation takes from one of the component's
+    // attributes (an isolated footing's A is its length): a fault found in
+    // it is the attribute's, as the user wrote it there. AttributeBehind is
+    // empty for a parameter of its own.
+    void TakeFromAttribute(const CString& parameter, const CString& attribute)
+    {
+        m_fromAttributes.emplace_back(parameter, attribute);
+    }
+    CString AttributeBehind(const CString& parameter) const
+    {
+        for (const auto& taken : m_fromAttributes)
+            if (taken.first == parameter) return taken.second;
+        return CString();
+    }
     // Run on every new result row; the base does nothing.
     virtual int OnResultRow(int row, int key);
     // Floor id of the component the key selects (a component id in the graphic
@@ -78,4 +93,5 @@ public:
 
 private:
     CInputFingerprint::Taken m_taken;
+    std::vector<std::pair<CString, CString>> m_fromAttributes; // parameter, attribute
 };

@@ -195,8 +195,10 @@ void CBizDataAccess_Graph::PrepareFoundationParms()
         CString width, length;
         CComsContainer::Instance()->GetComAttribute(comId, VectorInfo::m_strWidth, width);
         first->Add(L"B", width, L"独基宽", 2);
+        TakeFromAttribute(L"B", VectorInfo::m_strWidth);
         CComsContainer::Instance()->GetComAttribute(comId, VectorInfo::m_strLength, length);
         first->Add(L"A", length, L"独基长", 2);
+        TakeFromAttribute(L"A", VectorInfo::m_strLength);
     }
     AppendHostParms();
 }

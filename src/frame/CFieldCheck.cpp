@@ -887,6 +887,13 @@ bool CFieldCheck::AddFault(Source source, int row, const CString& given, const C
             field = moved.keptField;
             kept = {source, true, moved.keptText};
         }
+    if (g_calculating && source == kParameter) {
+        const CString attribute = g_calculating->AttributeBehind(field);
+        if (!attribute.IsEmpty()) {
+            field = attribute;
+            kept = {kAttribute, true, value};
+        }
+    }
     if (g_calculating && !kept.found) kept = KeptValue(g_calculating, source, row, field);
     source = kept.source;
     // What the reader held, as a reader reads it: the whole kept text, a

@@ -178,7 +178,9 @@ public:
     // One fault, one line: the component's input error for a value a reader
     // cannot read, named where the component keeps the value and with the
     // text it keeps there, whatever the reader held. A parameter the
-    // component keeps among its shape parameters is a shape parameter; a
+    // component keeps among its shape parameters is a shape parameter, one
+    // taken from an attribute (CBizDataAccess::TakeFromAttribute) that
+    // attribute; a
     // reader that held a piece of the text ("2B18/2B20" of
     // "2B16+2B18/2B20") or its upper-case form names the text as written,
     // the piece after the problem. Several items or rows reading one value

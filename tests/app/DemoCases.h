@@ -43,17 +43,6 @@ inline std::string Swap(const char* table, const char* column, const std::string
            "') WHERE " + where;
 }
 
-// The lines of standard error on the component, after "component ID: ".
-inline std::vector<std::string> LinesOf(const std::string& err, int comId)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(err);
-    const std::string head = "component " + std::to_string(comId) + ": ";
-    for (std::string line; std::getline(in, line);)
-        if (line.compare(0, head.size(), head) == 0) lines.push_back(line.substr(head.size()));
-    return lines;
-}
-
 // The rows that hold text.
 inline size_t RowsHolding(const std::vector<std::string>& rows, const std::string& text)
 {

@@ -143,12 +143,14 @@ std::string Quoted(const std::string& value)
     return "= \"" + value.substr(0, end) + (end < value.size() ? "..." : "") + "\"";
 }
 
-// One fault, one line: the value is named by one line of its component, which
-// quotes it as written, whichever of its pieces or readers found the fault.
+// One fault, one line: the component has one line, which names the value
+// and quotes it as written, whichever of its pieces or readers found the
+// fault (a line that does not name the field, a storey's or a span's own,
+// counts too).
 bool NamesOnce(const std::string& err, const Leaf& f, const std::string& value)
 {
     const std::vector<std::string> naming = LinesNaming(err, f);
-    return naming.size() == 1 && naming[0].find(Quoted(value)) != std::string::npos;
+    return naming.size() == 1 && hosttest::ValueLines(err, f.comId).size() == 1 && naming[0].find(Quoted(value)) != std::string::npos;
 }
 
 // Whether standard error names a bar text set in place of a leaf's: the

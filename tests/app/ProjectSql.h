@@ -1,6 +1,9 @@
 #pragma once
 // A project file opened with SQLite beside the host, for tests that change
 // its values as another program would and read back its rows.
+#include <algorithm>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 #include <sqlite3.h>
@@ -125,6 +128,30 @@ inline HostRun Calc(const std::string& db, const std::string& id = "")
     std::vector<std::string> args = {"calc", db};
     if (!id.empty()) args.push_back(id);
     return Tavrin(args);
+}
+
+// The lines of standard error on the component, after "component ID: ".
+inline std::vector<std::string> LinesOf(const std::string& err, int comId)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    const std::string head = "component " + std::to_string(comId) + ": ";
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, head.size(), head) == 0) lines.push_back(line.substr(head.size()));
+    return lines;
+}
+
+// The component's lines on its values: all but those on the rule scripts
+// the demo lacks (a cantilever's) and their runs, which are no fault of a
+// value.
+inline std::vector<std::string> ValueLines(const std::string& err, int comId)
+{
+    std::vector<std::string> lines = LinesOf(err, comId);
+    const std::regex scripts("^\\d+ rule.script.*");
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [&scripts](const std::string& l) { return std::regex_match(l, scripts); }),
+                lines.end());
+    return lines;
 }
 
 // A component's stored rows, of either method, in their order; the graphic
