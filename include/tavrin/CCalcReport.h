@@ -29,6 +29,13 @@ public:
     // One failed rule-script run: the engine's error text and the script's key
     // (empty when the run was no project script, e.g. a formula).
     void AddFailedRun(const CString& error, const CString& key);
+    // One rule-script run that succeeded with an answer no row can be made of
+    // (tavrin::AnswerFault): a run failed by what it handed back. The text
+    // names the script, the variable and the value ("rule script
+    // 构件法\...\通长筋.js set cd = NaN: not a number") and is told on a
+    // line of its own; a text met again counts again but is told once; past the first
+    // kKeptInputTexts texts the rest are counted.
+    void AddFailedAnswer(const CString& text);
     // A script a rule run named that the project lacks, where the run went on
     // with the others of its list (a list it lacks whole fails its run): the
     // run's rows may be short. Each key counts once.
@@ -61,7 +68,8 @@ public:
     void AddMessage(const CString& text);
 
     // What went wrong, one text each, as a host names it after the component:
-    // the refusal, the failed runs, the scripts the project lacks, each input
+    // the refusal, the failed runs, the runs failed by their answers (the
+    // first few, then how many more), the scripts the project lacks, each input
     // error (the first few, then how many more), the messages shown, the error
     // rows by name. Empty when nothing did. ownOnly leaves out what
     // GetProjectWide holds.
@@ -70,7 +78,7 @@ public:
     const std::vector<CString>& GetProjectWide() const { return m_projectWide; }
 
     // The verdict of the calculation: calculated whole, whole but with rows
-    // it marked as errors, short (it lost bars: a failed run, a script the
+    // it marked as errors, short (it lost bars: a failed run, its answer included, a script the
     // project lacks, a value or bar text it could not read, or calculated
     // answered 0), or refused. One derivation for the state a save keeps and
     // for what a host counts.
@@ -78,6 +86,9 @@ public:
     Outcome GetOutcome(bool calculated) const;
 
     int GetFailedRunCount() const { return m_failedRuns; }
+    int GetFailedAnswerCount() const { return m_failedAnswers; }
+    // The different texts of the runs failed by their answers, the first kKeptInputTexts only.
+    const std::vector<CString>& GetFailedAnswerTexts() const { return m_answerTexts; }
     int GetMissingScriptCount() const { return static_cast<int>(m_missingSeen.size()); }
     // The different failures, each "error, key", the first few only: a
     // building's component may fail the same script on every floor.
@@ -104,6 +115,9 @@ public:
 private:
     int m_failedRuns = 0;
     std::vector<CString> m_failedTexts;
+    int m_failedAnswers = 0;
+    std::vector<CString> m_answerTexts;
+    int m_moreAnswers = 0;   // runs whose texts found no room among the kept ones
     int m_inputErrors = 0;
     std::vector<CString> m_inputTexts;
     std::unordered_set<std::wstring> m_inputSeen;

@@ -276,7 +276,8 @@ int CXDF_Biz::RunScriptToRow(CParms& parms, const CString& script, const CString
     const CString given = parms.GetValue(L"GJLB");
     CParms run(parms);
     const CString folder = GetScriptFolder();
-    CString text = LoadMacroScripts(script, folder);
+    // A candidate rule that holds nothing declines, as one that says so.
+    CString text = LoadMacroScripts(script, folder, EmptyScript::kDeclines);
     const CString path = folder + L"\\" + script;
 
     CParms results;

@@ -1,0 +1,263 @@
+#include "macro/RunAnswer.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "frame/CBizDataAccess.h"
+#include "frame/ContextHelpers.h"
+#include "platform/base/CParms.h"
+#include "platform/base/qvcommon.h"
+#include "platform/mfc/CStringArray.h"
+#include "platform/steel/CProjectReport.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "tavrin/CMacroImplement.h"
+#include "tavrin/QVCommon.h"
+
+namespace {
+
+// How an output is judged: as the result-row column it fills holds (a number
+// column by its type; a text column holds any text), or by what it means.
+enum Meaning { kAsColumn, kLap, kFormula };
+
+struct OutputColumn
+{
+    const wchar_t* output;
+    const wchar_t* column;
+    Meaning meaning;
+};
+
+// The outputs a result row is made of, in both methods, and the column each
+// fills (the figure number fills JT as well, of TH's type).
+const OutputColumn kOutputs[] = {
+    {L"d", L"ZJ", kAsColumn},        {L"GJSL", L"GS", kAsColumn},       {L"jtgs", L"JTGS", kAsColumn},
+    {L"cd", L"CD", kAsColumn},       {L"GJ_weight", L"ZZ", kAsColumn},  {L"gjth", L"TH", kAsColumn},
+    {L"INDEX0", L"INDEX0", kAsColumn}, {L"INDEX1", L"INDEX1", kAsColumn}, {L"INDEX2", L"INDEX2", kAsColumn},
+    {L"DJ", L"DJ", kLap},            {L"expression", L"JSGS", kFormula}, {L"gsms", L"GSMS", kFormula},
+};
+constexpr size_t kOutputCount = sizeof kOutputs / sizeof kOutputs[0];
+// Where the outputs the other judgements read stand in kOutputs.
+enum { kLength = 3, kFigure = 5, kExpression = 10 };
+
+// The outputs of kOutputs in its order, then whether the row is written at all.
+const size_t kSuccess = kOutputCount;
+const tavrin::ParmNameGroup& OutputNames()
+{
+    static const tavrin::ParmNameGroup names = [] {
+        std::vector<const wchar_t*> list;
+        for (const OutputColumn& o : kOutputs) list.push_back(o.output);
+        list.push_back(L"g_bSuccess");
+        return tavrin::ParmNameGroup(list);
+    }();
+    return names;
+}
+
+// The type of each output's column in the project's result rows (0: the
+// layout has no such column), found again only when the layout is another.
+const int* ColumnTypes()
+{
+    static const NDataModelDataSet* seen = nullptr;
+    static uint64_t stamp = 0;
+    static int types[kOutputCount] = {};
+    const NDataModelDataSet* layout = CBizDataAccess::GetResultLayout();
+    if (layout != seen || (layout && layout->GetFieldsStamp() != stamp)) {
+        for (size_t i = 0; i < kOutputCount; ++i) {
+            const int col = layout ? layout->GetColNum(kOutputs[i].column) : -1;
+            types[i] = col < 0 ? 0 : layout->GetFieldType(col);
+        }
+        seen = layout;
+        stamp = layout ? layout->GetFieldsStamp() : 0;
+    }
+    return types;
+}
+
+bool IsNumberColumn(int type)
+{
+    return type == NDataModelDataSet::FT_INTEGER || type == NDataModelDataSet::FT_FLOAT;
+}
+
+// What is wrong with a number an answer gives, held in a column of that type
+// (an int for an integer column; a real one counts in the bill up to its bound).
+CString NumberProblem(const CString& text, double& number, int type)
+{
+    if (!qvcommon::ReadDecimal(text, number)) return L"not a number";
+    if (!std::isfinite(number)) return L"not a finite number";
+    if (number < 0) return L"below 0";
+    if (type == NDataModelDataSet::FT_INTEGER) {
+        if (number > INT_MAX) return L"out of range";
+        if (number != std::floor(number)) return L"not a whole number";
+    } else if (number > CProjectReport::kLargestFigure) {
+        return L"out of range";
+    }
+    return CString();
+}
+
+// What a value is said as: the text the script's value gave, "" for none.
+CString Said(const wchar_t* name, const CString& value)
+{
+    return CString(name) + L" = " + (value.IsEmpty() ? CString(L"\"\"") : value);
+}
+
+// The lap a run hands back: plain arithmetic of numbers and the run's values
+// (the settings' lap formulas are held to the same), worked out by the engine.
+CString LapProblem(const CString& lap, CMacroImplement& engine)
+{
+    if (!qvcommon::IsArithmeticFormula(lap)) return L"not an arithmetic formula";
+    double number = 0;
+    CString value = lap;
+    if (!qvcommon::ReadDecimal(lap, number) && !lap.IsEmpty() && !engine.EvalParam(lap, value))
+        return L"not a number";
+    if (value.IsEmpty()) return CString();
+    return NumberProblem(value, number, NDataModelDataSet::FT_FLOAT);
+}
+
+// A formula of figures alone, numbers and + - * / ( ) (max and min too): the
+// arithmetic evaluator works it out as the script wrote it.
+bool InFigures(const CString& formula)
+{
+    bool digit = false;
+    for (const wchar_t* p = formula.GetString(); *p; ++p) {
+        if (*p >= L'0' && *p <= L'9') digit = true;
+        else if (!std::wcschr(L".+-*/() \t", *p)) return false;
+    }
+    return digit && qvcommon::IsArithmeticFormula(formula);
+}
+
+// The figure's parameters, each as the run's values give it: a number in the
+// int the figure holds it in. One the run does not give, or gives below 1, is
+// the figure the row cannot draw, which the row is marked for.
+CString FigureProblem(const CString& figure, CMacroImplement& engine)
+{
+    CStringArray names;
+    QVCommon::Split(CBizDataAccess::GetSteeldiagramParmsDataSet(CStringToInt(figure)), L"|", names);
+    for (INT_PTR i = 0; i < names.GetSize(); ++i) {
+        CString value;
+        if (!engine.EvalParam(names.GetAt(i), value)) continue;
+        double number = 0;
+        CString problem;
+        if (!qvcommon::ReadDecimal(value, number)) problem = L"not a number";
+        else if (!std::isfinite(number)) problem = L"not a finite number";
+        else if (std::fabs(number) > INT_MAX) problem = L"out of range";
+        if (!problem.IsEmpty()) return Said(names.GetAt(i).GetString(), value) + L": " + problem;
+    }
+    return CString();
+}
+
+// The formula reader of IsFormulaText.
+class FormulaReader
+{
+public:
+    explicit FormulaReader(const std::wstring& text) : m_s(text) {}
+
+    bool Read()
+    {
+        Blanks();
+        if (m_i == m_s.size()) return true;
+        if (!Sum(0)) return false;
+        Blanks();
+        return m_i == m_s.size();
+    }
+
+private:
+    // Parentheses deeper than any formula's are no formula either.
+    static constexpr int kDeepest = 64;
+
+    static bool IsOperator(wchar_t c) { return c == L'+' || c == L'-' || c == L'*' || c == L'/' || c == L'^'; }
+    static bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
+    static bool EndsWord(wchar_t c) { return IsBlank(c) || IsOperator(c) || c == L'(' || c == L')' || c == L','; }
+
+    void Blanks()
+    {
+        while (m_i < m_s.size() && IsBlank(m_s[m_i])) ++m_i;
+    }
+    bool Take(wchar_t c)
+    {
+        Blanks();
+        if (m_i < m_s.size() && m_s[m_i] == c) {
+            ++m_i;
+            return true;
+        }
+        return false;
+    }
+    bool Sum(int depth)
+    {
+        if (depth > kDeepest || !Term(depth)) return false;
+        for (;;) {
+            Blanks();
+            if (m_i == m_s.size() || !IsOperator(m_s[m_i])) return true;
+            ++m_i;
+            if (!Term(depth)) return false;
+        }
+    }
+    bool Term(int depth)
+    {
+        while (Take(L'+') || Take(L'-')) {
+        }
+        if (Take(L'(')) return Sum(depth + 1) && Take(L')');
+        const size_t start = m_i;
+        while (m_i < m_s.size() && !EndsWord(m_s[m_i])) ++m_i;
+        if (m_i == start) return false;
+        // A name and its arguments: "max(5d,b/2)".
+        if (m_i < m_s.size() && m_s[m_i] == L'(') {
+            ++m_i;
+            do {
+                if (!Sum(depth + 1)) return false;
+            } while (Take(L','));
+            return Take(L')');
+        }
+        return true;
+    }
+
+    const std::wstring& m_s;
+    size_t m_i = 0;
+};
+
+} // namespace
+
+bool tavrin::IsFormulaText(const CString& text)
+{
+    return FormulaReader(text.str()).Read();
+}
+
+CString tavrin::AnswerFault(const CParms& out, CMacroImplement& engine)
+{
+    const CParm* found[kOutputCount + 1];
+    OutputNames().Find(out, found);
+    auto value = [&found](size_t i) -> const CString& { return ParmNameGroup::ValueAt(found, i); };
+    if (found[kSuccess]) {
+        const CString& success = value(kSuccess);
+        if (success == L"0") return CString();
+        if (success != L"1") return Said(L"g_bSuccess", success) + L": neither 0 nor 1";
+    }
+    const int* types = ColumnTypes();
+    for (size_t i = 0; i < kOutputCount; ++i) {
+        if (!found[i]) continue;
+        const OutputColumn& o = kOutputs[i];
+        CString problem;
+        double number = 0;
+        switch (o.meaning) {
+        case kAsColumn:
+            if (IsNumberColumn(types[i])) problem = NumberProblem(value(i), number, types[i]);
+            break;
+        case kLap: problem = LapProblem(value(i), engine); break;
+        case kFormula:
+            if (!IsFormulaText(value(i))) problem = L"not a formula";
+            break;
+        }
+        if (!problem.IsEmpty()) return Said(o.output, value(i)) + L": " + problem;
+    }
+    // A row's formula in figures and its length are two sayings of one length.
+    double length = 0;
+    if (found[kExpression] && found[kLength] && InFigures(value(kExpression)) &&
+        qvcommon::ReadDecimal(value(kLength), length)) {
+        const double figures = qvcommon::CalcString(value(kExpression));
+        if (!(std::fabs(figures - length) < 1)) {
+            return Said(L"cd", value(kLength)) + L", while " + Said(L"expression", value(kExpression)) + L" gives " +
+                   qvcommon::SimpleStr(figures, 3) + L": the row contradicts itself";
+        }
+    }
+    return found[kFigure] ? FigureProblem(value(kFigure), engine) : CString();
+}
