@@ -81,8 +81,9 @@ bool IsNumberColumn(int type)
 
 // What is wrong with a number an answer gives, held in a column of that type
 // (an int for an integer column; a real one counts in the bill up to its bound).
-CString NumberProblem(const CString& text, double& number, int type)
+CString NumberProblem(const CString& text, int type)
 {
+    double number = 0;
     if (!qvcommon::ReadDecimal(text, number)) return L"not a number";
     if (!std::isfinite(number)) return L"not a finite number";
     if (number < 0) return L"below 0";
@@ -101,21 +102,8 @@ CString Said(const wchar_t* name, const CString& value)
     return CString(name) + L" = " + (value.IsEmpty() ? CString(L"\"\"") : value);
 }
 
-// The lap a run hands back: plain arithmetic of numbers and the run's values
-// (the settings' lap formulas are held to the same), worked out by the engine.
-CString LapProblem(const CString& lap, CMacroImplement& engine)
-{
-    if (!qvcommon::IsArithmeticFormula(lap)) return L"not an arithmetic formula";
-    double number = 0;
-    CString value = lap;
-    if (!qvcommon::ReadDecimal(lap, number) && !lap.IsEmpty() && !engine.EvalParam(lap, value))
-        return L"not a number";
-    if (value.IsEmpty()) return CString();
-    return NumberProblem(value, number, NDataModelDataSet::FT_FLOAT);
-}
-
-// A formula of figures alone, numbers and + - * / ( ) (max and min too): the
-// arithmetic evaluator works it out as the script wrote it.
+// A formula of figures alone, numbers and + - * / ( ): the arithmetic
+// evaluator works it out as the script wrote it.
 bool InFigures(const CString& formula)
 {
     bool digit = false;
@@ -124,6 +112,22 @@ bool InFigures(const CString& formula)
         else if (!std::wcschr(L".+-*/() \t", *p)) return false;
     }
     return digit && qvcommon::IsArithmeticFormula(formula);
+}
+
+// The lap a run hands back: plain arithmetic of numbers and the run's values
+// (the settings' lap formulas are held to the same), worked out as the
+// script would work it out.
+CString LapProblem(const CString& lap, CMacroImplement& engine)
+{
+    if (lap.IsEmpty()) return CString();
+    CString value = lap;
+    double number = 0;
+    // A number needs no working out.
+    if (!qvcommon::ReadDecimal(lap, number)) {
+        if (!qvcommon::IsArithmeticFormula(lap)) return L"not an arithmetic formula";
+        if (!engine.EvalParam(lap, value)) return L"not a number";
+    }
+    return NumberProblem(value, NDataModelDataSet::FT_FLOAT);
 }
 
 // The figure's parameters, each as the run's values give it: a number in the
@@ -146,81 +150,7 @@ CString FigureProblem(const CString& figure, CMacroImplement& engine)
     return CString();
 }
 
-// The formula reader of IsFormulaText.
-class FormulaReader
-{
-public:
-    explicit FormulaReader(const std::wstring& text) : m_s(text) {}
-
-    bool Read()
-    {
-        Blanks();
-        if (m_i == m_s.size()) return true;
-        if (!Sum(0)) return false;
-        Blanks();
-        return m_i == m_s.size();
-    }
-
-private:
-    // Parentheses deeper than any formula's are no formula either.
-    static constexpr int kDeepest = 64;
-
-    static bool IsOperator(wchar_t c) { return c == L'+' || c == L'-' || c == L'*' || c == L'/' || c == L'^'; }
-    static bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
-    static bool EndsWord(wchar_t c) { return IsBlank(c) || IsOperator(c) || c == L'(' || c == L')' || c == L','; }
-
-    void Blanks()
-    {
-        while (m_i < m_s.size() && IsBlank(m_s[m_i])) ++m_i;
-    }
-    bool Take(wchar_t c)
-    {
-        Blanks();
-        if (m_i < m_s.size() && m_s[m_i] == c) {
-            ++m_i;
-            return true;
-        }
-        return false;
-    }
-    bool Sum(int depth)
-    {
-        if (depth > kDeepest || !Term(depth)) return false;
-        for (;;) {
-            Blanks();
-            if (m_i == m_s.size() || !IsOperator(m_s[m_i])) return true;
-            ++m_i;
-            if (!Term(depth)) return false;
-        }
-    }
-    bool Term(int depth)
-    {
-        while (Take(L'+') || Take(L'-')) {
-        }
-        if (Take(L'(')) return Sum(depth + 1) && Take(L')');
-        const size_t start = m_i;
-        while (m_i < m_s.size() && !EndsWord(m_s[m_i])) ++m_i;
-        if (m_i == start) return false;
-        // A name and its arguments: "max(5d,b/2)".
-        if (m_i < m_s.size() && m_s[m_i] == L'(') {
-            ++m_i;
-            do {
-                if (!Sum(depth + 1)) return false;
-            } while (Take(L','));
-            return Take(L')');
-        }
-        return true;
-    }
-
-    const std::wstring& m_s;
-    size_t m_i = 0;
-};
-
 } // namespace
-
-bool tavrin::IsFormulaText(const CString& text)
-{
-    return FormulaReader(text.str()).Read();
-}
 
 CString tavrin::AnswerFault(const CParms& out, CMacroImplement& engine)
 {
@@ -237,14 +167,13 @@ CString tavrin::AnswerFault(const CParms& out, CMacroImplement& engine)
         if (!found[i]) continue;
         const OutputColumn& o = kOutputs[i];
         CString problem;
-        double number = 0;
         switch (o.meaning) {
         case kAsColumn:
-            if (IsNumberColumn(types[i])) problem = NumberProblem(value(i), number, types[i]);
+            if (IsNumberColumn(types[i])) problem = NumberProblem(value(i), types[i]);
             break;
         case kLap: problem = LapProblem(value(i), engine); break;
         case kFormula:
-            if (!IsFormulaText(value(i))) problem = L"not a formula";
+            if (!qvcommon::IsFormulaInWords(value(i))) problem = L"not a formula";
             break;
         }
         if (!problem.IsEmpty()) return Said(o.output, value(i)) + L": " + problem;

@@ -26,17 +26,12 @@ namespace tavrin {
 //  - g_bSuccess: 0 or 1;
 //  - the lap DJ: plain arithmetic (qvcommon::IsArithmeticFormula) that the
 //    run's values work out to such a number;
-//  - the formulas expression and gsms: formulas, texts of terms joined by
-//    operators; one of figures alone gives the row's length cd to the whole
-//    millimetre the bill counts it by;
+//  - the formulas expression and gsms: formulas in figures or in words
+//    (qvcommon::IsFormulaInWords); one of figures alone gives the row's
+//    length cd to the whole millimetre the bill counts it by;
 //  - each parameter of the figure gjth, worked out with the run's values: a
 //    finite number within the int it is held in (one below 1 is a figure the
 //    row cannot draw, marked as an error row where the row is written).
 CString AnswerFault(const CParms& out, CMacroImplement& engine);
-
-// Whether a text is a formula: terms (numbers, names, a name with its
-// arguments in parentheses, a formula in parentheses) joined by + - * / ^,
-// each term with any signs before it. An empty text is one (none given).
-bool IsFormulaText(const CString& text);
 
 } // namespace tavrin

@@ -12,7 +12,6 @@
 #include "InProcessHost.h"
 #include "ProjectSql.h"
 #include "platform/mfc/CString.h"
-#include "platform/steel/CProjectFolderLoader.h"
 #include "support/SysDataFolder.h"
 #include "support/WorkingFolder.h"
 
@@ -21,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using hosttest::Sql;
+using hosttest::SqlText;
 using hosttest::StoredRows;
 
 const char kThroughBars[] = "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js";
@@ -38,23 +38,12 @@ struct Case
     std::vector<std::string> says;   // on calc's standard error; none: the run is whole
 };
 
-std::string Quoted(const std::string& text)
-{
-    std::string q = "'";
-    for (char ch : text) q += ch == '\'' ? std::string("''") : std::string(1, ch);
-    return q + "'";
-}
-
 class HostAnswer : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        CString error;
-        ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(TAVRIN_SOURCE_DIR "/demo"), CString(calculated), error))
-            << error.ToUtf8();
-        const hosttest::HostRun first = hosttest::Calc(calculated);
-        ASSERT_EQ(0, first.status) << first.err;
+        hosttest::CreateCalculatedDemo(calculated);
     }
 
     tavrintest::SysDataFolder dir{"tavrin-answer"};
@@ -93,8 +82,8 @@ TEST_F(HostAnswer, AWrongAnswerNamesItsComponentAndFailsTheRun)
         fs::remove(db);
         fs::copy_file(calculated, db);
         const std::string content =
-            c.lastLine ? "content || char(10) || " + Quoted(c.lastLine) : std::string("''");
-        ASSERT_TRUE(Sql(db).Exec("UPDATE macro SET content = " + content + " WHERE key = " + Quoted(c.script)));
+            c.lastLine ? "content || char(10) || " + SqlText(c.lastLine) : std::string("''");
+        ASSERT_TRUE(Sql(db).Exec("UPDATE macro SET content = " + content + " WHERE key = " + SqlText(c.script)));
         before = StoredRows(Sql(calculated), c.component);
 
         const hosttest::HostRun calc = hosttest::Calc(db);
@@ -107,12 +96,14 @@ TEST_F(HostAnswer, AWrongAnswerNamesItsComponentAndFailsTheRun)
             continue;
         }
         EXPECT_EQ(1, calc.status);
-        for (const std::string& says : c.says) EXPECT_NE(std::string::npos, calc.err.find(says)) << says << "\n" << calc.err;
+        for (const std::string& says : c.says)
+            EXPECT_NE(std::string::npos, calc.err.find(says)) << says << "\n" << calc.err;
         EXPECT_NE(std::string::npos, calc.err.find("21 components: 20 calculated, 1 failed")) << calc.err;
         EXPECT_EQ(1, bill.status);
-        EXPECT_NE(std::string::npos, bill.err.find("component " + std::to_string(c.component) + ": its rows may be short: "))
-            << bill.err;
-        EXPECT_NE(std::string::npos, bill.out.find("the bill holds 20 of the project's 21 components whole")) << bill.out;
+        const std::string shortRows = "component " + std::to_string(c.component) + ": its rows may be short: ";
+        EXPECT_NE(std::string::npos, bill.err.find(shortRows)) << bill.err;
+        EXPECT_NE(std::string::npos, bill.out.find("the bill holds 20 of the project's 21 components whole"))
+            << bill.out;
         // The run wrote no row; the component's other bars are there.
         EXPECT_EQ(before.size() - 1, rows.size());
     }

@@ -26,7 +26,6 @@
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
 #include "platform/mfc/CString.h"
-#include "platform/steel/CProjectFolderLoader.h"
 #include "support/SysDataFolder.h"
 #include "support/WorkingFolder.h"
 
@@ -35,6 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using hosttest::Sql;
+using hosttest::SqlText;
 using hosttest::StoredRows;
 
 // What the engine told of the runs while one component was calculated.
@@ -70,13 +70,6 @@ void Assigned(const std::vector<CString>& keys, const std::vector<CString>& name
     }
 }
 
-std::string Quoted(const std::string& text)
-{
-    std::string q = "'";
-    for (char ch : text) q += ch == '\'' ? std::string("''") : std::string(1, ch);
-    return q + "'";
-}
-
 // One spoiled script: its new text, and what the case is.
 struct Case
 {
@@ -98,11 +91,7 @@ class HostAnswers : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CString error;
-        ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(TAVRIN_SOURCE_DIR "/demo"), CString(calculated), error))
-            << error.ToUtf8();
-        const hosttest::HostRun first = hosttest::Calc(calculated);
-        ASSERT_EQ(0, first.status) << first.err;
+        hosttest::CreateCalculatedDemo(calculated);
     }
 
     // The components calculated again in a copy of the calculated demo with
@@ -111,7 +100,8 @@ protected:
     {
         fs::remove(db);
         fs::copy_file(calculated, db);
-        EXPECT_TRUE(Sql(db).Exec("UPDATE macro SET content = " + Quoted(c.content) + " WHERE key = " + Quoted(c.script)));
+        EXPECT_TRUE(
+            Sql(db).Exec("UPDATE macro SET content = " + SqlText(c.content) + " WHERE key = " + SqlText(c.script)));
         std::vector<std::string> args = {"calc", db};
         for (int id : ids) args.push_back(std::to_string(id));
         const hosttest::HostRun calc = hosttest::Tavrin(args);
@@ -144,7 +134,8 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
 {
     Recorded recorded;
     std::vector<int> ids;
-    for (const std::string& id : Sql(calculated).Rows("SELECT id FROM component ORDER BY id")) ids.push_back(std::stoi(id));
+    for (const std::string& id : Sql(calculated).Rows("SELECT id FROM component ORDER BY id"))
+        ids.push_back(std::stoi(id));
     g_recorded = &recorded;
     const ScriptAsked wasAsked = SetScriptAsked(Asked);
     const AnswerAssigned wasAssigned = SetAnswerAssigned(Assigned);
@@ -190,7 +181,7 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
         const auto vars = recorded.assigned.find(k.first);
         if (vars == recorded.assigned.end()) continue;
         std::string content;
-        for (const std::string& c : Sql(calculated).Rows("SELECT content FROM macro WHERE key = " + Quoted(k.first)))
+        for (const std::string& c : Sql(calculated).Rows("SELECT content FROM macro WHERE key = " + SqlText(k.first)))
             content = c;
         for (const auto& v : vars->second) {
             Spoiled one{k.first, {}};

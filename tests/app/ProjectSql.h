@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 
 #include "InProcessHost.h"
+#include "platform/mfc/CString.h"
+#include "platform/steel/CProjectFolderLoader.h"
 
 namespace hosttest {
 
@@ -125,6 +127,24 @@ inline HostRun Calc(const std::string& db, const std::string& id = "")
     std::vector<std::string> args = {"calc", db};
     if (!id.empty()) args.push_back(id);
     return Tavrin(args);
+}
+
+// A text as an SQL literal.
+inline std::string SqlText(const std::string& text)
+{
+    std::string q = "'";
+    for (char ch : text) q += ch == '\'' ? std::string("''") : std::string(1, ch);
+    return q + "'";
+}
+
+// The demo project made at file and calculated whole.
+inline void CreateCalculatedDemo(const std::string& file)
+{
+    CString error;
+    ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(TAVRIN_SOURCE_DIR "/demo"), CString(file), error))
+        << error.ToUtf8();
+    const HostRun first = Calc(file);
+    ASSERT_EQ(0, first.status) << first.err;
 }
 
 // A component's stored rows, of either method, in their order; the graphic

@@ -239,18 +239,21 @@ int qvcommon::AppendFileContent(const wchar_t* path, const CString& text)
 // A recursive reading of the grammar: sum := product (("+"|"-") product)*,
 // product := unary (("*"|"/") unary)*, unary := ("+"|"-")* primary,
 // primary := number | name | call | "(" sum ")", call := [Math.]function "(" sum ("," sum)* ")".
+// Read in words (a formula as a row describes it), "^" is a product's
+// operator too and a primary is any word, with its arguments where it has
+// them: word := what stands between blanks, operators, parentheses and commas.
 // Nesting is bounded, so no formula can exhaust the stack.
 namespace {
 
 class ArithmeticReader
 {
 public:
-    explicit ArithmeticReader(const std::wstring& text) : m_s(text) {}
+    explicit ArithmeticReader(const std::wstring& text, bool words = false) : m_s(text), m_words(words) {}
 
     bool Read()
     {
         // A script reads "++" and "--" as its increments, never as two signs.
-        if (m_s.find(L"++") != std::wstring::npos || m_s.find(L"--") != std::wstring::npos)
+        if (!m_words && (m_s.find(L"++") != std::wstring::npos || m_s.find(L"--") != std::wstring::npos))
             return false;
         Blanks();
         if (m_i == m_s.size())
@@ -291,7 +294,7 @@ private:
     {
         if (!Unary(depth))
             return false;
-        while (Take(L'*') || Take(L'/'))
+        while (Take(L'*') || Take(L'/') || (m_words && Take(L'^')))
             if (!Unary(depth))
                 return false;
         return true;
@@ -355,6 +358,8 @@ private:
             return false;
         if (Take(L'('))
             return Sum(depth + 1) && Take(L')');
+        if (m_words)
+            return Word(depth);
         if (scriptlex::IsAsciiDigit(m_s[m_i]) || m_s[m_i] == L'.')
             return Number();
         std::wstring name = Name();
@@ -379,7 +384,25 @@ private:
         return Take(L')');
     }
 
+    bool Word(int depth)
+    {
+        const size_t start = m_i;
+        while (m_i < m_s.size() && !std::wcschr(L" \t\x3000+-*/^(),", m_s[m_i]))
+            ++m_i;
+        if (m_i == start)
+            return false;
+        if (m_i == m_s.size() || m_s[m_i] != L'(')
+            return true;
+        ++m_i;
+        do {
+            if (!Sum(depth + 1))
+                return false;
+        } while (Take(L','));
+        return Take(L')');
+    }
+
     const std::wstring& m_s;
+    const bool m_words;
     size_t m_i = 0;
 };
 
@@ -388,4 +411,9 @@ private:
 bool qvcommon::IsArithmeticFormula(const CString& formula)
 {
     return ArithmeticReader(formula.str()).Read();
+}
+
+bool qvcommon::IsFormulaInWords(const CString& formula)
+{
+    return ArithmeticReader(formula.str(), true).Read();
 }
