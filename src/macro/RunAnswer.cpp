@@ -74,25 +74,29 @@ const int* ColumnTypes()
     return types;
 }
 
-bool IsNumberColumn(int type)
+// Where a number an answer gives is held, which bounds it: a real column
+// (counted in the bill up to its bound), an integer column (an int, whole),
+// or an int of the calculation (a figure's parameter, whose value below 1 the
+// row is marked for); a text column holds no number.
+enum Held { kText, kRealColumn, kIntegerColumn, kInt };
+
+Held HeldIn(int columnType)
 {
-    return type == NDataModelDataSet::FT_INTEGER || type == NDataModelDataSet::FT_FLOAT;
+    return columnType == NDataModelDataSet::FT_FLOAT     ? kRealColumn
+           : columnType == NDataModelDataSet::FT_INTEGER ? kIntegerColumn
+                                                         : kText;
 }
 
-// What is wrong with a number an answer gives, held in a column of that type
-// (an int for an integer column; a real one counts in the bill up to its bound).
-CString NumberProblem(const CString& text, int type)
+// What is wrong with a number an answer gives, held so; "" when nothing.
+CString NumberProblem(const CString& text, Held held)
 {
     double number = 0;
     if (!qvcommon::ReadDecimal(text, number)) return L"not a number";
     if (!std::isfinite(number)) return L"not a finite number";
-    if (number < 0) return L"below 0";
-    if (type == NDataModelDataSet::FT_INTEGER) {
-        if (number > INT_MAX) return L"out of range";
-        if (number != std::floor(number)) return L"not a whole number";
-    } else if (number > CProjectReport::kLargestFigure) {
-        return L"out of range";
-    }
+    if (held != kInt && number < 0) return L"below 0";
+    if (held == kRealColumn) return number > CProjectReport::kLargestFigure ? L"out of range" : L"";
+    if (std::fabs(number) > INT_MAX) return L"out of range";
+    if (held == kIntegerColumn && number != std::floor(number)) return L"not a whole number";
     return CString();
 }
 
@@ -114,6 +118,20 @@ bool InFigures(const CString& formula)
     return digit && qvcommon::IsArithmeticFormula(formula);
 }
 
+// Whether a formula of figures writes a number with a minus of its own
+// ("585+4800+-5000", "-150+6000", "2*(-3)"): a part of the length its script
+// worked out below 0, which the sum may hide.
+bool HasNegativePart(const CString& formula)
+{
+    wchar_t before = L'(';
+    for (const wchar_t* p = formula.GetString(); *p; ++p) {
+        if (*p == L' ' || *p == L'\t') continue;
+        if (*p == L'-' && std::wcschr(L"+-*/(", before)) return true;
+        before = *p;
+    }
+    return false;
+}
+
 // The lap a run hands back: plain arithmetic of numbers and the run's values
 // (the settings' lap formulas are held to the same), worked out as the
 // script would work it out.
@@ -127,7 +145,7 @@ CString LapProblem(const CString& lap, CMacroImplement& engine)
         if (!qvcommon::IsArithmeticFormula(lap)) return L"not an arithmetic formula";
         if (!engine.EvalParam(lap, value)) return L"not a number";
     }
-    return NumberProblem(value, NDataModelDataSet::FT_FLOAT);
+    return NumberProblem(value, kRealColumn);
 }
 
 // The figure's parameters, each as the run's values give it: a number in the
@@ -140,11 +158,7 @@ CString FigureProblem(const CString& figure, CMacroImplement& engine)
     for (INT_PTR i = 0; i < names.GetSize(); ++i) {
         CString value;
         if (!engine.EvalParam(names.GetAt(i), value)) continue;
-        double number = 0;
-        CString problem;
-        if (!qvcommon::ReadDecimal(value, number)) problem = L"not a number";
-        else if (!std::isfinite(number)) problem = L"not a finite number";
-        else if (std::fabs(number) > INT_MAX) problem = L"out of range";
+        const CString problem = NumberProblem(value, kInt);
         if (!problem.IsEmpty()) return Said(names.GetAt(i).GetString(), value) + L": " + problem;
     }
     return CString();
@@ -169,7 +183,7 @@ CString tavrin::AnswerFault(const CParms& out, CMacroImplement& engine)
         CString problem;
         switch (o.meaning) {
         case kAsColumn:
-            if (IsNumberColumn(types[i])) problem = NumberProblem(value(i), types[i]);
+            if (HeldIn(types[i]) != kText) problem = NumberProblem(value(i), HeldIn(types[i]));
             break;
         case kLap: problem = LapProblem(value(i), engine); break;
         case kFormula:
@@ -187,6 +201,7 @@ CString tavrin::AnswerFault(const CParms& out, CMacroImplement& engine)
             return Said(L"cd", value(kLength)) + L", while " + Said(L"expression", value(kExpression)) + L" gives " +
                    qvcommon::SimpleStr(figures, 3) + L": the row contradicts itself";
         }
+        if (HasNegativePart(value(kExpression))) return Said(L"expression", value(kExpression)) + L": a part below 0";
     }
     return found[kFigure] ? FigureProblem(value(kFigure), engine) : CString();
 }

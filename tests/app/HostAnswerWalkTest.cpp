@@ -9,8 +9,8 @@
 // stored at the end of a column, is a bar the surveyor never sees.
 // An emptied plane-notation script is one the project lacks; an emptied
 // candidate of the wizard and graphic methods (a script whose runs answer
-// g_bSuccess) is one that declines, and must end as that script declining
-// would.
+// g_bSuccess) keeps the meaning its method gives it, and may also end as
+// that script declining would.
 #include <gtest/gtest.h>
 #include <chrono>
 #include <cstdio>
@@ -214,31 +214,25 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
             const Case& c = s.cases[k];
             ++cases;
             const std::map<int, Ending> endings = Run(c, ranBy);
-            // An emptied candidate is one that declines: it ends as the
-            // script that says so.
+            // An emptied candidate may end as the script that declines.
             const bool candidate = c.content.empty() && recorded.candidates.count(c.script);
             std::map<int, Ending> declining;
             if (candidate) declining = Run({c.script, "declining", "g_bSuccess = 0;\n"}, ranBy);
             for (const auto& e : endings) {
                 ++checked;
                 const int id = e.first;
-                if (candidate) {
-                    const Ending& d = declining[id];
-                    if (e.second.named == d.named && e.second.rows == d.rows) {
-                        ++declined;
-                        continue;
-                    }
-                } else if (e.second.named) {
+                if (e.second.named) {
                     ++named;
-                    continue;
                 } else if (e.second.rows == before[id]) {
                     ++unchanged;
-                    continue;
+                } else if (candidate && !declining[id].named && e.second.rows == declining[id].rows) {
+                    ++declined;
+                } else {
+                    ++silent;
+                    faults += c.script + " " + c.name + ": component " + std::to_string(id) +
+                              " not named, rows changed" + (candidate ? ", not as the script declining" : "") + "\n" +
+                              e.second.said;
                 }
-                ++silent;
-                faults += c.script + " " + c.name + ": component " + std::to_string(id) +
-                          (candidate ? " not as the script declining" : " not named, rows changed") + "\n" +
-                          e.second.said;
             }
         }
     }

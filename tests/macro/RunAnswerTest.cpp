@@ -62,6 +62,8 @@ TEST(RunAnswer, AnAnswerNoRowCanBeMadeOfFailsItsRun)
         {"expression = '6000+2*500+150';",
          "cd = 7000, while expression = 6000+2*500+150 gives 7150: the row contradicts itself"},
         {"expression = '6000+2*499.6';", ""},
+        // A part below 0 the sum hides.
+        {"expression = '6000+2*700+-400';", "expression = 6000+2*700+-400: a part below 0"},
         {"expression = 'Lnz+2*500';", ""},
         // The figure's parameters: numbers the int of the figure holds.
         {"H = 1e15;", "H = 1000000000000000: out of range"},
