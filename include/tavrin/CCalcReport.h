@@ -36,6 +36,12 @@ public:
     // line of its own; a text met again counts again but is told once; past the first
     // kKeptInputTexts texts the rest are counted.
     void AddFailedAnswer(const CString& text);
+    // The row a run would have made of an answer beyond its column's bound
+    // ("row "底筋", CD = 2316367902"), the first of the calculation: where
+    // the component's own values are that large, it is refused for it, as
+    // for a row worked out of range (CComponentExcute).
+    void NoteAnswerBeyondRange(const CString& row);
+    const CString& GetAnswerBeyondRange() const { return m_answerBeyondRange; }
     // A script a rule run named that the project lacks, where the run went on
     // with the others of its list (a list it lacks whole fails its run): the
     // run's rows may be short. Each key counts once.
@@ -118,6 +124,7 @@ private:
     int m_failedAnswers = 0;
     std::vector<CString> m_answerTexts;
     int m_moreAnswers = 0;   // runs whose texts found no room among the kept ones
+    CString m_answerBeyondRange;
     int m_inputErrors = 0;
     std::vector<CString> m_inputTexts;
     std::unordered_set<std::wstring> m_inputSeen;

@@ -29,6 +29,7 @@ void CCalcReport::Reset()
     m_failedAnswers = 0;
     m_answerTexts.clear();
     m_moreAnswers = 0;
+    m_answerBeyondRange.Empty();
     m_inputErrors = 0;
     m_inputTexts.clear();
     m_inputSeen.clear();
@@ -59,6 +60,11 @@ void CCalcReport::AddFailedAnswer(const CString& text)
 {
     ++m_failedAnswers;
     if (KeepDifferent(m_answerTexts, text, kKeptInputTexts) < 0) ++m_moreAnswers;
+}
+
+void CCalcReport::NoteAnswerBeyondRange(const CString& row)
+{
+    if (m_answerBeyondRange.IsEmpty()) m_answerBeyondRange = row;
 }
 
 void CCalcReport::AddMissingScript(const CString& key)

@@ -437,7 +437,13 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     // names the values it may have come from, where they are that large.
     CCalcReport* report = CCalcReport::Instance();
     if (report->GetRefusal().IsEmpty()) {
-        const CString row = RowOutOfRange(dataAccess->GetResultDataSet());
+        CString row = RowOutOfRange(dataAccess->GetResultDataSet());
+        // A rule script's answer that large failed its run and made no row;
+        // worked out from the component's values that large, it refuses the
+        // component as the row would have.
+        if (row.IsEmpty() && !report->GetAnswerBeyondRange().IsEmpty() &&
+            !CFieldCheck::LargeValues(dataAccess).IsEmpty())
+            row = report->GetAnswerBeyondRange();
         if (!row.IsEmpty()) tavrin::RefuseOutOfRange(row);
     }
     if (report->GetRefusal().Find(tavrin::kWorkedOutOfRange) == 0) {

@@ -311,11 +311,14 @@ int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& o
     if (result) {
         // What the script handed back is judged before anything is made of it:
         // a fault fails the run, which then writes no row, as any failed run.
-        const CString fault = tavrin::AnswerFault(out, *engine);
+        CString beyond;
+        const CString fault = tavrin::AnswerFault(out, *engine, &beyond);
         if (!fault.IsEmpty()) {
             const CString key = LoadedKey().IsEmpty() ? CString(L"the rule script") : L"rule script " + LoadedKey();
             m_answerFault = key + L" set " + fault;
-            CCalcReport::Instance()->AddFailedAnswer(m_answerFault);
+            CCalcReport* report = CCalcReport::Instance();
+            report->AddFailedAnswer(m_answerFault);
+            if (!beyond.IsEmpty()) report->NoteAnswerBeyondRange(beyond);
             LoadedKey().Empty();
             return 0;
         }

@@ -87,6 +87,8 @@ Held HeldIn(int columnType)
                                                          : kText;
 }
 
+const wchar_t kOutOfRange[] = L"out of range";
+
 // What is wrong with a number an answer gives, held so; "" when nothing.
 CString NumberProblem(const CString& text, Held held)
 {
@@ -94,8 +96,8 @@ CString NumberProblem(const CString& text, Held held)
     if (!qvcommon::ReadDecimal(text, number)) return L"not a number";
     if (!std::isfinite(number)) return L"not a finite number";
     if (held != kInt && number < 0) return L"below 0";
-    if (held == kRealColumn) return number > CProjectReport::kLargestFigure ? L"out of range" : L"";
-    if (std::fabs(number) > INT_MAX) return L"out of range";
+    if (held == kRealColumn) return number > CProjectReport::kLargestFigure ? kOutOfRange : L"";
+    if (std::fabs(number) > INT_MAX) return kOutOfRange;
     if (held == kIntegerColumn && number != std::floor(number)) return L"not a whole number";
     return CString();
 }
@@ -166,7 +168,7 @@ CString FigureProblem(const CString& figure, CMacroImplement& engine)
 
 } // namespace
 
-CString tavrin::AnswerFault(const CParms& out, CMacroImplement& engine)
+CString tavrin::AnswerFault(const CParms& out, CMacroImplement& engine, CString* beyond)
 {
     const CParm* found[kOutputCount + 1];
     OutputNames().Find(out, found);
@@ -190,7 +192,10 @@ CString tavrin::AnswerFault(const CParms& out, CMacroImplement& engine)
             if (!qvcommon::IsFormulaInWords(value(i))) problem = L"not a formula";
             break;
         }
-        if (!problem.IsEmpty()) return Said(o.output, value(i)) + L": " + problem;
+        if (problem.IsEmpty()) continue;
+        if (beyond && problem == kOutOfRange && HeldIn(types[i]) == kRealColumn)
+            *beyond = L"row \"" + out.GetValue(L"GJLB") + L"\", " + o.column + L" = " + value(i);
+        return Said(o.output, value(i)) + L": " + problem;
     }
     // A row's formula in figures and its length are two sayings of one length.
     double length = 0;

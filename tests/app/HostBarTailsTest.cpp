@@ -135,7 +135,7 @@ TEST_F(HostBarTails, CountsAndTorsionBarsARuleTakesCalculate)
         // A rule of the concealed-beam bars that lays each bar along the wall.
         const std::string script =
             "INSERT INTO macro (key, content) VALUES ('向导法宏\\剪力墙(一次搭接)\\纵筋.js', "
-            "'cd = qc; L = cd; gjth = 1; GJ_weight = barWeight(GJSL, cd, d); gsms = \"\" + range + \",\" + isNJ; g_bSuccess = 1;'); ";
+            "'cd = qc; L = cd; gjth = 1; GJ_weight = barWeight(GJSL, cd, d); wg = \"\" + range + \",\" + isNJ; g_bSuccess = 1;'); ";
         const std::string parms =
             "INSERT INTO component_parm (com_id, seq, parmname, parmvalue, caption, datatype, parmtype) VALUES "
             "(1061, 17, 'alg', '300', '暗梁高', 2, 0), (1061, 18, 'alzj', 'N2C16+2C18/2C20', '暗梁纵筋', 1, 0)";
@@ -146,7 +146,7 @@ TEST_F(HostBarTails, CountsAndTorsionBarsARuleTakesCalculate)
         // Row, torsion flag (from the torsion bar on), grade, diameter, count.
         EXPECT_EQ((std::vector<std::string>{"1,1\x1f" "C\x1f" "16.0\x1f" "2.0", "1,1\x1f" "C\x1f" "18.0\x1f" "2.0",
                                             "2,1\x1f" "C\x1f" "20.0\x1f" "2.0"}),
-                  sql.Rows("SELECT GSMS, GJJB, ZJ, GS FROM result_row WHERE com_id = 1061 AND GJLB LIKE '暗梁纵筋%' "
+                  sql.Rows("SELECT WG, GJJB, ZJ, GS FROM result_row WHERE com_id = 1061 AND GJLB LIKE '暗梁纵筋%' "
                            "ORDER BY row_no"));
     }
 }
