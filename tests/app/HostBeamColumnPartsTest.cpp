@@ -38,16 +38,7 @@ std::string ConcealedPiece(const std::string& text)
     return Swap("com_id = 1021 AND row_no = 1 AND field = 'VectorParms'", entry + "C8@100(4)<", entry + text + "<");
 }
 
-// The lines of standard error on the component, after "component ID: ".
-std::vector<std::string> LinesOf(const std::string& err, int comId)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(err);
-    const std::string head = "component " + std::to_string(comId) + ": ";
-    for (std::string line; std::getline(in, line);)
-        if (line.compare(0, head.size(), head) == 0) lines.push_back(line.substr(head.size()));
-    return lines;
-}
+using hosttest::LinesOf;
 
 class HostBeamColumnParts : public hosttest::DemoCases
 {
@@ -207,15 +198,8 @@ TEST_F(HostBeamColumnParts, ATextNoFormWritesIsReportedAndItsBarLeftOut)
 // without the part.
 TEST_F(HostBeamColumnParts, APartNoRuleReadsIsNamedAndTheTextCalculates)
 {
-    struct Case
-    {
-        int comId;
-        std::string set;
-        std::vector<std::string> named; // every line on the component, after "component ID: "
-        std::string without;            // the text without the named part ("" none)
-    };
     const std::string notRead = " is not read by this item";
-    const Case cases[] = {
+    const hosttest::ReadCase cases[] = {
         {1001, BeamOther("C8@200(4)"), {}, ""},
         {1001, BeamOther("2C8@200"), {}, ""},
         {1001, SetInput(1001, 1, "KJ", "2C10@100(2)"), {}, ""},
@@ -232,17 +216,10 @@ TEST_F(HostBeamColumnParts, APartNoRuleReadsIsNamedAndTheTextCalculates)
          SetInput(1002, 1, "kj", "C10@100/200")},
         {1021, ConcealedPiece("2C8@100(4)"), {}, ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.set);
-        hosttest::HostRun r{0, {}};
-        const std::vector<std::string> rows = BarsAfter(c.comId, c.set, r);
-        EXPECT_EQ(0, r.status) << r.err;
-        EXPECT_EQ(c.named, LinesOf(r.err, c.comId)) << r.err;
-        if (!c.without.empty()) {
-            hosttest::HostRun plain{0, {}};
-            EXPECT_EQ(BarsAfter(c.comId, c.without, plain), rows);
-        }
-    }
+    for (const hosttest::ReadCase& c : cases)
+        ExpectReadOrNamed(c, [this](int comId, const std::string& set, hosttest::HostRun& r) {
+            return BarsAfter(comId, set, r);
+        });
 }
 
 // A message the calculation shows (a message box) reaches the user as a line

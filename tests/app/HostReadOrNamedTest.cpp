@@ -3,7 +3,6 @@
 // in this process, each exits 0 with the rows of what its item reads, and a
 // part left unread is named in one line that calc, bill and results all print.
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,19 +16,7 @@ using hosttest::SetParm;
 using hosttest::Sql;
 using hosttest::Swap;
 
-// The lines of a listing on the component, after "component ID: " (with the
-// two blanks of a bill's list, or none).
-std::vector<std::string> LinesOf(const std::string& err, int comId)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(err);
-    const std::string head = "component " + std::to_string(comId) + ": ";
-    for (std::string line; std::getline(in, line);) {
-        const size_t at = line.find(head);
-        if (at == 0 || (at == 2 && line.compare(0, 2, "  ") == 0)) lines.push_back(line.substr(at + head.size()));
-    }
-    return lines;
-}
+using hosttest::LinesOf;
 
 std::string QtgjSwap(int comId, int row, const char* field, const std::string& was, const std::string& text)
 {

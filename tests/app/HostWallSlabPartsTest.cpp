@@ -5,7 +5,6 @@
 // reported with the text's field and only its bar is left out; a part the
 // notation writes is read, or named while the text calculates as read.
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,14 +79,8 @@ TEST_F(HostWallSlabParts, ATextNoFormOfItsItemWritesIsReportedAndOnlyItsBarLeftO
 // without it.
 TEST_F(HostWallSlabParts, PartsTheNotationWritesAreReadOrNamed)
 {
-    struct Case {
-        int comId;
-        std::string set;
-        std::vector<std::string> named; // every line on the component, after "component ID: "
-        std::string without;            // the text without the named parts ("" none)
-    };
     const std::string notRead = " is not read by this item";
-    const Case cases[] = {
+    const hosttest::ReadCase cases[] = {
         // The wall's spans: the count comes from GJGS; a mark, legs and a second spacing are named.
         {1003, SetInput(1003, 3, "GJXX", "2C14@200"),
          {"input row 3, GJXX = \"2C14@200\": the count 2" + notRead + ": its count comes from GJGS"},
@@ -125,22 +118,7 @@ TEST_F(HostWallSlabParts, PartsTheNotationWritesAreReadOrNamed)
          {"parameter kj = \"A6@150(2)+A8@100(4)\": the second stirrup text \"A8@100(4)\"" + notRead},
          SetParm(1081, "kj", "A6@150(2)")},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.set);
-        hosttest::HostRun r{0, {}};
-        const std::vector<std::string> rows = RowsAfter(c.comId, c.set, r);
-        EXPECT_EQ(0, r.status) << r.err;
-        std::vector<std::string> lines;
-        std::istringstream in(r.err);
-        const std::string head = "component " + std::to_string(c.comId) + ": ";
-        for (std::string line; std::getline(in, line);)
-            if (line.compare(0, head.size(), head) == 0) lines.push_back(line.substr(head.size()));
-        EXPECT_EQ(c.named, lines) << r.err;
-        if (!c.without.empty()) {
-            hosttest::HostRun plain{0, {}};
-            EXPECT_EQ(RowsAfter(c.comId, c.without, plain), rows);
-        }
-    }
+    for (const hosttest::ReadCase& c : cases) ExpectReadOrNamed(c);
 }
 
 // A table row that gives its bar's shape (a figure, a length formula) and its
