@@ -343,6 +343,10 @@ public:
                 const Outcome run = Spoil(f, cases[k].text);
                 const Verdict v = plan.judge(*this, f, cases[k], run);
                 ++t.counts[v];
+                // The parts the demo's scripts ignore, for the README's list of them.
+                if (v == kReadIgnored && std::getenv("TAVRIN_WALK_LIST"))
+                    std::printf("read, no row changed: component %d: %s = \"%s\" (%s, was \"%s\")\n", f.comId,
+                                f.path.c_str(), cases[k].text.c_str(), cases[k].name.c_str(), f.value.c_str());
                 if (v == kUnnamed || v == kSilent)
                     t.faults += "component " + std::to_string(f.comId) + ": " + f.path + " = \"" + cases[k].text +
                                 "\" (" + cases[k].name + ", was \"" + f.value + "\"): " +
