@@ -245,7 +245,10 @@ namespace {
 class ArithmeticReader
 {
 public:
-    explicit ArithmeticReader(const std::wstring& text) : m_s(text) {}
+    ArithmeticReader(const std::wstring& text, CStringArray* names, bool anyFunction)
+        : m_s(text), m_names(names), m_anyFunction(anyFunction)
+    {
+    }
 
     bool Read()
     {
@@ -368,9 +371,12 @@ private:
             name = Name();
             member = true;
         }
-        if (!Take(L'('))
+        if (!Take(L'(')) {
+            if (!member && m_names)
+                m_names->Add(CString(name));
             return !member || name == L"PI" || name == L"E";   // formulas write π as Math.PI
-        if (!IsFunction(name))
+        }
+        if (!IsFunction(name) && (member || !m_anyFunction))
             return false;
         do {
             if (!Sum(depth + 1))
@@ -380,6 +386,8 @@ private:
     }
 
     const std::wstring& m_s;
+    CStringArray* m_names;
+    bool m_anyFunction;
     size_t m_i = 0;
 };
 
@@ -387,5 +395,11 @@ private:
 
 bool qvcommon::IsArithmeticFormula(const CString& formula)
 {
-    return ArithmeticReader(formula.str()).Read();
+    return ArithmeticReader(formula.str(), nullptr, false).Read();
+}
+
+bool qvcommon::IsArithmeticFormula(const CString& formula, CStringArray& names, bool anyFunction)
+{
+    names.RemoveAll();
+    return ArithmeticReader(formula.str(), &names, anyFunction).Read();
 }
