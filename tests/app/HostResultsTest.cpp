@@ -103,6 +103,10 @@ TEST_F(HostResults, EveryListingEndsWithWhatTheBillCountsForIt)
                              "columns 55 1511.58 1656.97", "line members 3 17.20 11.51",
                              "the bill holds 21 of the project's 21 components whole"})
         EXPECT_NE(std::find(table.begin(), table.end(), line), table.end()) << line << "\n" << shown.out;
+    // Each table ends with its total line, the family table as the grade table.
+    const auto families = std::find(table.begin(), table.end(), "Weight by component family");
+    EXPECT_NE(std::find(table.begin(), families, "total 8110.44"), families) << shown.out;
+    EXPECT_NE(std::find(families, table.end(), "total 8110.44"), table.end()) << shown.out;
 }
 
 // A row shows its length formula as its rule script gives it; the rows whose
