@@ -405,9 +405,10 @@ int CheckEntries(CFieldCheck::Source source, int row, const CString& field, cons
     };
     ForEachNestedValue(field, value, collect);
     auto known = [&](const CString& name) {
+        if (entries.count(name.str())) return true;
         bool given = false;
-        if (!entries.count(name.str())) values.Value(name, &given);
-        return given || entries.count(name.str()) > 0;
+        values.Value(name, &given);
+        return given;
     };
     int bad = 0;
     auto judge = [&](const CString& path, const CString& text, const NestedEntry* entry) {
