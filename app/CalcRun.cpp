@@ -155,7 +155,7 @@ CalcRun::Calculated CalcRun::Run(const CProjectReport::Component& c)
             // Rows it has from its earlier method go: a skipped component
             // counts nothing. Rows that could not go would still be billed.
             const CComponentCalcState::Verdict skipped{CComponentOutcome::KeptAs(CComponentOutcome::kSkipped),
-                                                       CString(), nullptr};
+                                                       CString(), nullptr, CString()};
             skip = CComponentGjManager::SetCalResultDataSet(c.id, nullptr, skipped) != 0;
             if (!skip)
                 CCalcReport::Instance()->SetRefusal(
@@ -191,6 +191,8 @@ void CalcRun::Tell(const CProjectReport::Component& c, const Calculated& done)
     // A component calculated whole says only what its calculation showed.
     const std::vector<CString> problems = Problems(done.thrown);
     for (const CString& text : problems) Line(c.id, text.ToUtf8());
+    // The parts of its bar texts its items left unread: said, they fail nothing.
+    for (const CString& text : report->GetUnread()) Line(c.id, ": " + text.ToUtf8());
     if (done.outcome != CComponentOutcome::kWhole && done.outcome != CComponentOutcome::kSkipped && problems.empty() &&
         report->GetProjectWide().empty())
         Line(c.id, " (type " + std::to_string(c.comType) + ", " + c.name.ToUtf8() + ") failed");

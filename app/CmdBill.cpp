@@ -135,6 +135,21 @@ void PrintAccount(const BillAccount& a)
     ListLines(a.lines);
 }
 
+// Standard error: the parts of bar texts the calculations left unread, as
+// calc said them; the bill is as their items read the texts.
+void PrintUnread(const BillRead& r)
+{
+    std::vector<CString> unread;
+    for (const auto& c : r.states) {
+        const std::vector<CString> lines = UnreadLines(c.id, c.unread);
+        unread.insert(unread.end(), lines.begin(), lines.end());
+    }
+    if (unread.empty()) return;
+    std::fprintf(stderr, "parts of bar texts their items do not read (the bill is as the items read the texts): %zu\n",
+                 unread.size());
+    ListLines(unread);
+}
+
 // How many components the bill holds whole, and those with nothing to bill.
 void PrintHeld(const BillAccount& a, FILE* to)
 {
@@ -221,6 +236,7 @@ int CmdBill(int argc, char** argv)
                        account.Whole();
     PrintLeftOut(r, args.pos[0]);
     PrintAccount(account);
+    PrintUnread(r);
     if (args.csv) {
         PrintCsv(r);
         PrintHeld(account, stderr);

@@ -136,6 +136,8 @@ int TellHeld(CProjectDatabase& db, int id, const std::string& today)
         const Held how = HeldAs(c, today, false, !stale.empty());
         if (how.how != CComponentOutcome::kWhole && !how.line.IsEmpty()) Err(how.line);
         held = how.how == CComponentOutcome::kWhole || how.how == CComponentOutcome::kSkipped;
+        // The parts of its bar texts its calculation left unread: said, they fail nothing.
+        for (const CString& unread : UnreadLines(c.id, c.unread)) std::fprintf(stderr, "%s\n", unread.ToUtf8().c_str());
     }
     return stale.empty() && bad.empty() && held ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include "macro/CScriptHost.h"
 #include "macro/MissingScript.h"
+#include "macro/RunWatch.h"
 #include "common/ModuleHandle.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CTiming.h"
@@ -101,6 +102,7 @@ void CMacroImplement::AssembleAndStore(const CString& script, CParms& in, CParms
 int CMacroImplement::ExecuteScript(const CString& script, CParms& in, CParms& out, int log)
 {
     CTiming timing(L"CMacroImplement1::ExecuteScript", true, kTimingTag, false);
+    tavrin::TellRun(script, in);
     if (FailsForMissingScripts(script) || FailsForFormulaSettings(in))
         return 0;
     AssembleAndStore(script, in, &out, log);
@@ -195,6 +197,7 @@ int CMacroImplement::ExecuteScriptFromFile(const CString& path, CParms& in, CPar
 
 int CMacroImplement::ExecuteScriptOld(const CString& script, CParms& in, CParms& out, int log)
 {
+    tavrin::TellRun(script, in);
     if (FailsForMissingScripts(script) || FailsForFormulaSettings(in))
         return 0;
     AssembleAndStore(script, in, nullptr, log);

@@ -38,6 +38,7 @@
 #include "BarTextParts.h"
 #include "LeafWalk.h"
 #include "ProjectSql.h"
+#include "macro/RunWatch.h"
 #include "WholeWalk.h"
 #include "platform/mfc/CString.h"
 #include "platform/steel/CProjectFolderLoader.h"
@@ -137,6 +138,18 @@ bool NamesText(const std::string& err, const Leaf& f, const std::string& text)
     return false;
 }
 
+// Whether standard error names a part of a bar text set in place of a
+// leaf's as one its item leaves unread (a line of the component, the field
+// and the text, saying the part "is not read by this item").
+bool NamesUnread(const std::string& err, const Leaf& f, const std::string& text)
+{
+    std::string named;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(" is not read by this item") != std::string::npos) named += line + "\n";
+    return NamesText(named, f, text);
+}
+
 // Whether a value is a bar text, by its shape: a grade letter and its
 // diameter, with the notation's counts, spacings, legs and separators (no
 // data table, no word).
@@ -157,6 +170,8 @@ enum Verdict {
     kMeant,     // exit 0 with the rows of the text it stands for (lower case read as upper case)
     kScripts,   // exit 1 calling for rule scripts the demo lacks: the part chose another configuration
     kNotation,  // exit 0 with other rows, the text being one of the notation's: the sensitivity walk's
+    kNamed,     // exit 0, rows as before, a line naming the value's part its item leaves unread
+    kReadIgnored, // exit 0, rows as before, the runs handed a value derived from the part: the demo's scripts ignore it
     kUnnamed,   // a fault: exit other than 0 without naming the value
     kSilent,    // a fault: taken with exit 0 where the walk says it may not be
     kVerdicts
@@ -170,6 +185,8 @@ const char* const kVerdictNames[kVerdicts] = {"reported",
                                               "the rows of the text meant",
                                               "calling for rule scripts the demo lacks",
                                               "texts of the notation",
+                                              "parts named as unread",
+                                              "parts read that change no row",
                                               "exit 1 without naming the value",
                                               "silent"};
 
@@ -184,7 +201,32 @@ struct Outcome {
     int status;
     std::string err;
     std::vector<std::string> rows;
+    std::vector<std::string> handed; // what the runs were handed, each "name=value"
 };
+
+// What the rule-script runs of a calculation are handed (tavrin::WatchRuns),
+// each parameter "name=value", in the order handed.
+std::vector<std::string>& Handed()
+{
+    static std::vector<std::string> handed;
+    return handed;
+}
+
+void KeepHanded(const CString&, const CParms& in)
+{
+    for (int i = 0; i < in.GetSize(); ++i)
+        Handed().push_back(in.GetAt(i)->GetParmName().ToUtf8() + "=" + in.GetAt(i)->GetParmValue().ToUtf8());
+}
+
+// The component calculated alone by the host, what its runs were handed kept.
+hosttest::HostRun CalcWatched(const std::string& db, int comId)
+{
+    Handed().clear();
+    const tavrin::RunWatcher before = tavrin::WatchRuns(KeepHanded);
+    const hosttest::HostRun r = Calc(db, std::to_string(comId));
+    tavrin::WatchRuns(before);
+    return r;
+}
 
 class Walks;
 
@@ -217,8 +259,8 @@ public:
     Outcome Spoil(const Leaf& f, const std::string& text)
     {
         EXPECT_TRUE(leafwalk::Put(m_sql, f, text)) << f.path;
-        const hosttest::HostRun r = Calc(m_db, std::to_string(f.comId));
-        Outcome run{r.status, r.err, StoredRows(m_sql, f.comId)};
+        const hosttest::HostRun r = CalcWatched(m_db, f.comId);
+        Outcome run{r.status, r.err, StoredRows(m_sql, f.comId), Handed()};
         EXPECT_TRUE(leafwalk::Restore(m_sql, f)) << f.path;
         return run;
     }
@@ -230,10 +272,33 @@ public:
         auto known = m_before.find(comId);
         if (known != m_before.end()) return known->second;
         std::vector<std::string>& rows = m_before[comId] = StoredRows(m_sql, comId);
-        const hosttest::HostRun alone = Calc(m_db, std::to_string(comId));
+        const hosttest::HostRun alone = CalcWatched(m_db, comId);
+        m_handedBefore[comId] = Handed();
         EXPECT_EQ(0, alone.status) << alone.err;
         EXPECT_EQ(rows, StoredRows(m_sql, comId)) << comId;
         return rows;
+    }
+
+    // Whether the runs of a case were handed a value the engine derived from
+    // the text otherwise than those of the unspoiled component: a part read,
+    // whatever the scripts make of it. The text itself, which is handed on
+    // too, counts for nothing (nor any value that holds it, a table's XML),
+    // and neither do the index numbers, which number every run anew.
+    bool HandsOnOther(const Leaf& f, const std::string& text, const Outcome& run)
+    {
+        Before(f.comId);
+        auto derived = [&](const std::vector<std::string>& handed) {
+            std::multiset<std::string> out;
+            for (const std::string& h : handed) {
+                const std::string value = h.substr(h.find('=') + 1);
+                if (h.compare(0, 5, "INDEX") == 0 || value.find(text) != std::string::npos ||
+                    (!f.value.empty() && value.find(f.value) != std::string::npos))
+                    continue;
+                out.insert(h);
+            }
+            return out;
+        };
+        return derived(run.handed) != derived(m_handedBefore[f.comId]);
     }
 
     // Whether the leaf's value changes no row: emptied, its component calculates with the rows as before.
@@ -302,6 +367,7 @@ private:
     const Sql& m_sql;
     const std::string m_db;
     std::map<int, std::vector<std::string>> m_before;
+    std::map<int, std::vector<std::string>> m_handedBefore;
     std::map<std::string, bool> m_unused;
 };
 
@@ -509,7 +575,7 @@ TEST_F(HostFields, EveryTypingSlipInEveryBarTextIsReported)
             const std::string upper = leafwalk::Upper(c.text);
             return (upper == f.value ? w.Before(f.comId) : w.Spoil(f, upper).rows) == r.rows ? kMeant : kSilent;
         }
-        if (r.rows == w.Before(f.comId)) return w.Unused(f) ? kUnused : kSilent;
+        if (r.rows == w.Before(f.comId)) return w.Unused(f) ? kUnused : NamesUnread(r.err, f, c.text) ? kNamed : kSilent;
         return bartext::IsBarText(c.text) ? kNotation : kSilent;
     };
     const Tally t = walks.Walk(plan, Leaves(sql));
@@ -531,11 +597,13 @@ bool CallsForOtherScripts(const Outcome& r)
 // changes each of its parts in turn to another value its notation allows
 // (Changes() in BarTextParts.h): the count, the diameter, each spacing, the
 // legs, the row counts, each "+" part. Each case must end with the
-// component's rows changed, or the text reported (exit 1, a line naming the
-// component, the field and the text). Exit 0 with the same rows means a part
-// was read and dropped: silent, unless the value is unused (emptied, it
-// changes no row either). Under the sanitizers each bar text takes one change
-// in turn, unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
+// component's rows changed, the text reported (exit 1, a line naming the
+// component, the field and the text), the part named as one its item leaves
+// unread, or, the rows as before, the part read all the same: a rule-script
+// run was handed a value derived from it (what the demo's scripts ignore).
+// Anything else is a part read and dropped: silent, unless the value is
+// unused (emptied, it changes no row either). Under the sanitizers each bar
+// text takes one change in turn, unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
 TEST_F(HostFields, EveryPartOfEveryBarTextIsReadOrRefused)
 {
     Sql sql(db);
@@ -560,7 +628,8 @@ TEST_F(HostFields, EveryPartOfEveryBarTextIsReadOrRefused)
         if (r.status != 0) return CallsForOtherScripts(r) ? kScripts : kUnnamed;
         if (r.rows != w.Before(f.comId)) return kChanged;
         if (w.Unused(f)) return kUnused;
-        return kSilent;
+        if (NamesUnread(r.err, f, c.text)) return kNamed;
+        return w.HandsOnOther(f, c.text, r) ? kReadIgnored : kSilent;
     };
     const Tally t = walks.Walk(plan, Leaves(sql));
     ExpectReach(t, TopBarTexts(sql) + kNestedBarTexts, kNestedBarTexts);
@@ -568,25 +637,24 @@ TEST_F(HostFields, EveryPartOfEveryBarTextIsReadOrRefused)
     EXPECT_EQ("", unread);
 }
 
-// Parts the sensitivity walk found read and dropped, now reported with their
-// field and value, their bar left out: a drawn member's "+" form of two
-// stirrups (the drawn lintel counted its first stirrup alone, the column
-// cap's second made an error row), a count written in a concealed column's
-// stirrup piece (its stirrups are counted from the spacing, as a column's).
-TEST_F(HostFields, PartsOnceDroppedAreReported)
+// Parts the sensitivity walk found read and dropped, once reported, now read
+// or named as their notation has them: a drawn lintel's "+" form of two
+// stirrups runs the first and names the second, a column cap's runs both, a
+// count written in a concealed column's stirrup piece reaches its scripts.
+TEST_F(HostFields, PartsOnceDroppedAreReadOrNamed)
 {
     struct Case {
         int comId;
         const char* path;  // the leaf's
         const char* value;
-        std::string says;
+        std::string named; // the line naming the part left unread ("" none)
     };
-    const std::string unread = "not a bar text of its item's form";
     const Case cases[] = {
-        {1081, "parm kj", "A6@150(2)+A8@100(4)", "parameter kj = \"A6@150(2)+A8@100(4)\": " + unread},
-        {1085, "vector ytgj", "A8@100(2)+A8@100(2)", "shape parameter ytgj = \"A8@100(2)+A8@100(2)\": " + unread},
-        {1021, "input row 1, VectorParms row 5 (kj3), ParmValue", "2C8@100(4)",
-         "input row 1, VectorParms kj3 = \"2C8@100(4)\": 第1行，箍筋格式不正确"},
+        {1081, "parm kj", "A6@150(2)+A8@100(4)",
+         "component 1081: parameter kj = \"A6@150(2)+A8@100(4)\": the second stirrup text \"A8@100(4)\" is not read by "
+         "this item"},
+        {1085, "vector ytgj", "A8@100(2)+A8@100(2)", ""},
+        {1021, "input row 1, VectorParms row 5 (kj3), ParmValue", "2C8@100(4)", ""},
     };
     Sql sql(db);
     Walks walks(sql, db);
@@ -596,10 +664,12 @@ TEST_F(HostFields, PartsOnceDroppedAreReported)
         const auto f = std::find_if(leaves.begin(), leaves.end(),
                                     [&c](const Leaf& l) { return l.comId == c.comId && l.path == c.path; });
         ASSERT_NE(leaves.end(), f);
-        const size_t before = walks.Before(c.comId).size();
         const Outcome r = walks.Spoil(*f, c.value);
-        ExpectRefused({r.status, r.err}, c.comId, c.says);
-        EXPECT_LT(r.rows.size(), before);
+        EXPECT_EQ(0, r.status) << r.err;
+        if (!c.named.empty()) {
+            EXPECT_NE(std::string::npos, r.err.find(c.named + "\n")) << r.err;
+        }
+        EXPECT_EQ(c.named.empty(), r.err.find("is not read by this item") == std::string::npos) << r.err;
     }
 }
 
