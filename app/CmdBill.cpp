@@ -203,9 +203,14 @@ void PrintTables(const BillRead& r)
     g.Add({L"total", L"", L"", L"", Thousandths(grams, 2)});
     std::printf("Weight by grade and diameter\n");
     g.Print(false);
+    // The same rows by another key: the same total.
+    grams = 0;
     Table f({L"family", L"rows", L"length (m)", L"weight (kg)"}, {false, true, true, true});
-    for (const auto& l : r.byFamily)
+    for (const auto& l : r.byFamily) {
         f.Add({l.key1, Int(l.rows), Thousandths(l.millimetres, 2), Thousandths(l.grams, 2)});
+        grams += l.grams;
+    }
+    f.Add({L"total", L"", L"", Thousandths(grams, 2)});
     std::printf("\nWeight by component family\n");
     f.Print(false);
     std::printf("\n");

@@ -149,31 +149,27 @@ int CmdResults(int argc, char** argv)
     const Args args = SplitArgs(argc, argv, true);
     if (args.status) return args.status;
     if (args.pos.size() != 2) return WrongCount("results");
-    int id;
+    long long id;
     if (!ParseId(args.pos[1], id)) return BadUsage(CString("not a component id: ") + CString(args.pos[1]));
     if (!OpenProject(args.pos[0], 1)) return 1;
     CProjectDatabase& db = *CProjectDatabase::Instance();
     // The rows, the state and the stale check of one moment.
     std::vector<CProjectReport::Component> all;
-    std::string today;
-    if (!db.BeginRead() || !CProjectReport::ListComponents(db, all) || !CInputFingerprint::Compute(db, id, today)) {
+    if (!db.BeginRead() || !CProjectReport::ListComponents(db, all)) {
         Err(db.GetLastError());
         return 1;
     }
     auto it = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.id == id; });
-    if (it == all.end()) {
-        // A component whose id or floor id is out of range is named so.
-        std::vector<CString> bad;
-        if (CProjectReport::ListBadRows(db, bad, 0, id) && !bad.empty())
-            ReportBadRows(bad);
-        else
-            Err(CString("no component ") + Int(id) + L" in the project");
+    if (it == all.end()) return TellNotListed(id);
+    std::string today;
+    if (!CInputFingerprint::Compute(db, id, today)) {
+        Err(db.GetLastError());
         return 1;
     }
     Rows rows;
     if (!ReadRows(db, *it, rows)) return 1;
     PrintRows(rows, args.csv);
-    return TellHeld(db, id, today);
+    return TellHeld(db, it->id, today);
 }
 
 } // namespace host

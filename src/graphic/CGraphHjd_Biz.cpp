@@ -433,6 +433,15 @@ int CGraphHjd_Biz::LoadStripBar(const CString& code, const CString& name, int k1
     CString container(code);
     if (k1 != -1 || k2 != -1) container.Format(L"%s Item %d*%d", code.GetString(), k1, k2);
     m_stripField = tavrin::NestedField(container, row, L"GJValue");
+    // The row's length and count formulas are worked out by its script: one
+    // that is no formula would give the bar another length or count.
+    for (const wchar_t* formula : {L"LenValue", L"SLValue"}) {
+        const CString text = face->GetAsString(formula, row);
+        const CString problem = CFieldCheck::Problem(CFieldCheck::kScriptFormula, text, nullptr, true);
+        if (problem.IsEmpty()) continue;
+        CFieldCheck::Report(CFieldCheck::kParameter, 0, tavrin::NestedField(container, row, formula), text, problem);
+        return 0;
+    }
     m_parms.Remove(L"Length");
     m_parms.Remove(L"gjgs");
     m_parms.Add(L"gjxx", face->GetAsString(L"GJValue", row), name, CParm::TEXT);

@@ -91,6 +91,40 @@ TEST_F(HostBarTails, WhatNoRuleReadsIsReportedAndItsBarLeftOut)
     }
 }
 
+// Blanks in a bar text: plane notation reads texts as drawings write them,
+// without blanks, and reports one anywhere else than before the row counts
+// of "6C25 2/4"; the wizard's and the drawn members' texts are read without
+// the blanks at their ends and around their separators.
+TEST_F(HostBarTails, BlanksAreReadOnlyWhereTheNotationTakesThem)
+{
+    // says: the component's line; empty where it calculates, with the rows
+    // the text without its blanks gives when same.
+    const struct { int comId; std::string set; std::string says; bool same; } cases[] = {
+        {1001, SetParm(1001, "stcj", " 2C22"), "parameter stcj = \" 2C22\": 第1跨，上通长筋格式不正确", false},
+        {1001, SetInput(1001, 1, "XBGJ", "4C25 "), "input row 1, XBGJ = \"4C25 \": 第1跨，下部钢筋格式不正确", false},
+        {1001, SetParm(1001, "stcj", "2C22 + 2C20"), "parameter stcj = \"2C22 + 2C20\": 第1跨，上通长筋格式不正确", false},
+        {1001, SetInput(1001, 1, "XBGJ", "4C25  2/2"), "", false},
+        {1086, SetParm(1086, "qbzj", " 2C12 + 2C10 "), "", true},
+        {1004, SetParm(1004, "hxbxbgj", " C10@150 "), "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        hosttest::HostRun r{0, {}};
+        const std::vector<std::string> before = RowsAfter(c.comId, "", r);
+        const std::vector<std::string> after = RowsAfter(c.comId, c.set, r);
+        if (!c.says.empty()) {
+            EXPECT_EQ(1, r.status);
+            const std::string line = "component " + std::to_string(c.comId) + ": " + c.says + "\n";
+            EXPECT_NE(std::string::npos, r.err.find(line)) << line << r.err;
+            continue;
+        }
+        EXPECT_EQ(0, r.status) << r.err;
+        if (c.same) {
+            EXPECT_EQ(before, after);
+        }
+    }
+}
+
 // A notation message names the span or row by its input row's number, in
 // every family: the first row is 1.
 TEST_F(HostBarTails, NotationMessagesNumberRowsAsTheInputRows)

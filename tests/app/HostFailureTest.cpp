@@ -256,7 +256,8 @@ std::vector<Case> Cases()
          nullptr, {"tables/zz.sql:1: the value of component_input.value holds a NUL character"}, kUnchecked, kUnchecked,
          nullptr, true},
         {"NUL in a CSV", [](const Project& p) { p.SetInput(1002, 2, "jj", std::string("C22\0x", 5)); }, nullptr,
-         {"tables/component_input.csv: "}, kUnchecked, kUnchecked, nullptr, true},
+         {"tables/component_input.csv:80:14: a NUL character, which no text may hold\n"}, kUnchecked, kUnchecked, nullptr,
+         true},
         // Past 20 lines a component's values are counted, not listed.
         {"24 values unreadable", nullptr,
          "UPDATE component_input SET value = 'NaN' WHERE com_id = 1002 AND field IN ('cg', 'jdg', 'dbg', 'dibg', "

@@ -3,8 +3,10 @@
 // and the run judged. Four walks share one driver:
 //  - the field walk spoils every named value (parameters, input-row cells,
 //    attributes, drawn shape parameters, each whole, a data set's XML too)
-//    with a number that is none and a text nothing can parse: reported (exit
-//    1, a line naming the component, the field and the value) or the
+//    and every value of a named row inside XML (the entries of lists of
+//    parameters at any depth) with a number that is none and a text nothing
+//    can parse, a number inside XML also with 0 and a negative: reported
+//    (exit 1, a line naming the component, the field and the value) or the
 //    component's rows byte for byte as before;
 //  - the typing-slip walk gives every bar text, nested ones in XML at any
 //    depth included, the usual typing slips: reported, unused, or, where the
@@ -414,6 +416,29 @@ protected:
     std::set<std::string> written;
 };
 
+// A value of a named row inside XML: an entry of a list of parameters
+// ("VectorParms", a figure's "JTParms", a hanger figure's, a crossing's), or
+// a value of a row its name column names. The row's name says what it is.
+bool IsNestedEntry(const Leaf& f)
+{
+    const std::string column = f.names.empty() ? "" : leafwalk::Lower(f.names[0]);
+    return !f.top && !f.holdsXml && !f.naming && f.names.size() > 1 && column.size() >= 5 &&
+           column.compare(column.size() - 5, 5, "value") == 0;
+}
+
+// The entries the demo keeps in lists inside XML: AZ1's section sizes, pieces
+// and ties in each floor's VectorParms (16), KZ1's hanger figure (4), the
+// figure parameters of KL1's, KZ1's, Q1's, XGJ1's and YD1's other bars (10),
+// HJD1's crossing bars (their texts, length and count formulas) and section (8).
+constexpr int kNestedEntries = 38;
+
+// Whether a value is a plain number above 0: a size, length, cover, spacing or count.
+bool IsPositiveNumber(const std::string& value)
+{
+    static const std::regex number("\\d+(\\.\\d+)?");
+    return std::regex_match(value, number) && std::stod(value) > 0;
+}
+
 TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
 {
     Sql sql(db);
@@ -422,11 +447,16 @@ TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
     plan.name = "field walk";
     plan.sample = "every other value, one spoiled value each";
     plan.stride = 2;
-    plan.takes = [](const Leaf& f) { return f.top; };
+    plan.takes = [](const Leaf& f) { return f.top || IsNestedEntry(f); };
+    // A number inside a list is set at and below 0 too: the lists hold sizes.
     plan.cases = [](const Leaf& f) {
         std::vector<Case> cases;
         for (const char* bad : {"NaN", "(((("})
             if (f.value != bad) cases.push_back({bad, "spoiled"});
+        if (!f.top && IsPositiveNumber(f.value)) {
+            cases.push_back({"0", "at 0"});
+            cases.push_back({"-" + f.value, "below 0"});
+        }
         return cases;
     };
     plan.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
@@ -444,8 +474,9 @@ TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
     // Every named value of the demo's tables, and every component.
     ExpectReach(t,
                 Count("SELECT (SELECT count(*) FROM component_input) + (SELECT count(*) FROM component_parm) + "
-                      "(SELECT count(*) FROM component_attr) + (SELECT count(*) FROM component_vector)"),
-                0);
+                      "(SELECT count(*) FROM component_attr) + (SELECT count(*) FROM component_vector)") +
+                    kNestedEntries,
+                kNestedEntries);
     EXPECT_EQ(static_cast<size_t>(Count("SELECT count(*) FROM component")), t.components.size());
 }
 

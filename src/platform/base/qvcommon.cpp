@@ -248,7 +248,10 @@ namespace {
 class ArithmeticReader
 {
 public:
-    explicit ArithmeticReader(const std::wstring& text, bool words = false) : m_s(text), m_words(words) {}
+    ArithmeticReader(const std::wstring& text, CStringArray* names, bool anyFunction, bool words = false)
+        : m_s(text), m_names(names), m_anyFunction(anyFunction), m_words(words)
+    {
+    }
 
     bool Read()
     {
@@ -373,9 +376,12 @@ private:
             name = Name();
             member = true;
         }
-        if (!Take(L'('))
+        if (!Take(L'(')) {
+            if (!member && m_names)
+                m_names->Add(CString(name));
             return !member || name == L"PI" || name == L"E";   // formulas write π as Math.PI
-        if (!IsFunction(name))
+        }
+        if (!IsFunction(name) && (member || !m_anyFunction))
             return false;
         do {
             if (!Sum(depth + 1))
@@ -402,6 +408,8 @@ private:
     }
 
     const std::wstring& m_s;
+    CStringArray* m_names;
+    bool m_anyFunction;
     const bool m_words;
     size_t m_i = 0;
 };
@@ -410,10 +418,16 @@ private:
 
 bool qvcommon::IsArithmeticFormula(const CString& formula)
 {
-    return ArithmeticReader(formula.str()).Read();
+    return ArithmeticReader(formula.str(), nullptr, false).Read();
+}
+
+bool qvcommon::IsArithmeticFormula(const CString& formula, CStringArray& names, bool anyFunction)
+{
+    names.RemoveAll();
+    return ArithmeticReader(formula.str(), &names, anyFunction).Read();
 }
 
 bool qvcommon::IsFormulaInWords(const CString& formula)
 {
-    return ArithmeticReader(formula.str(), true).Read();
+    return ArithmeticReader(formula.str(), nullptr, false, true).Read();
 }

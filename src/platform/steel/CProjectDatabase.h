@@ -212,6 +212,9 @@ private:
     int ReadFailure(int rc);
     int RecoverUnfinishedWrite(const CString& path);
     int OpenUnwritten(const CString& path);
+    // Whether the log and index beside a project can take this program's
+    // writes, made so where they are its own; fileMode: the project file's.
+    int WritableBeside(const CString& path, unsigned fileMode, bool reader);
     bool WrittenSinceOpen() const;
     int ApplySteps(int fromVersion, int toVersion);
     int Fail(const CString& text);

@@ -82,7 +82,7 @@ const std::string& BilledRows()
 // the statement; comId, when given, is bound to ?1. 1, or 0 when no project is
 // open or the query failed.
 template <class Line, class Read>
-int ReadLines(CProjectDatabase& project, const std::string& sql, std::vector<Line>& out, Read read, int comId = -1)
+int ReadLines(CProjectDatabase& project, const std::string& sql, std::vector<Line>& out, Read read, long long comId = -1)
 {
     out.clear();
     if (!steelsql::Db(project)) return 0;
@@ -182,7 +182,7 @@ int CProjectReport::ListRowFloors(CProjectDatabase& project, int comId, std::vec
                      }, comId);
 }
 
-int CProjectReport::ListBadRows(CProjectDatabase& project, std::vector<CString>& out, int resultRows, int comId)
+int CProjectReport::ListBadRows(CProjectDatabase& project, std::vector<CString>& out, int resultRows, long long comId)
 {
     // Texts built in SQL: the values are shown as stored, never converted.
     auto read = [](const Statement& st, CString& line) { line = st.Text(0); };

@@ -111,7 +111,7 @@ public:
     // range ("component 1001, result row 3: ZJ = 3000000000.0 is out of range"):
     // component rows, and result rows too when resultRows is nonzero. Of one
     // component when comId is nonzero, else of all. 1/0.
-    static int ListBadRows(CProjectDatabase& project, std::vector<CString>& out, int resultRows, int comId = 0);
+    static int ListBadRows(CProjectDatabase& project, std::vector<CString>& out, int resultRows, long long comId = 0);
     // Stored rows their calculation marked as errors ("errortype" 1): how many the
     // views leave out (ListBadRows names them) and how many they add in. 1/0.
     static int CountErrorRows(CProjectDatabase& project, int& leftOut, int& kept);
