@@ -1,5 +1,6 @@
 #include "platform/steel/CProjectReport.h"
 #include "platform/steel/CEngineIdentity.h"
+#include "platform/steel/CInputFingerprint.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CalcFamilies.h"
 #include "platform/steel/FloorNames.h"
@@ -387,7 +388,7 @@ int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcSt
     static const std::string sql =
         "SELECT c.id, c.com_type, d.com_id IS NOT NULL, COALESCE(s.state, ''), COALESCE(s.reason, ''), "
         "NOT " TV_COMPONENT_OK ", COALESCE(w.grams, 0), COALESCE(w.bad, 0), s.inputs, "
-        "s.com_id IS NOT NULL AND s.engine IS NOT ?2 "
+        "s.com_id IS NOT NULL AND s.engine IS NOT ?2, s.com_id IS NOT NULL, s.rows_print "
         "FROM component c LEFT JOIN component_drawing d ON d.com_id = c.id "
         "LEFT JOIN component_calc s ON s.com_id = c.id "
         "LEFT JOIN (SELECT r.com_id, SUM(CASE WHEN " + RowOk() + " THEN " TV_ROW_WEIGHT " ELSE 0 END) AS grams, "
@@ -397,6 +398,7 @@ int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcSt
     st.Bind(1, comId);
     st.Bind(2, std::string(CEngineIdentity::Get()));
     if (!st.Ok()) return 0;
+    std::vector<std::pair<long long, std::string>> rowsPrints;   // by id, as saved
     while (st.Next()) {
         CalcState c;
         c.id = st.Int(0);
@@ -412,9 +414,29 @@ int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcSt
         else
             c.noInputs = true;
         c.otherEngine = st.Int(9) != 0;
+        c.rowsChanged = st.Int(10) != 0;   // compared below: no print vouches for nothing
+        if (const unsigned char* rows = sqlite3_column_text(st.Get(), 11))
+            rowsPrints.emplace_back(c.id, reinterpret_cast<const char*>(rows));
         out.push_back(std::move(c));
     }
-    return st.Failed() ? 0 : 1;
+    if (st.Failed()) return 0;
+    // Today's rows against the print their calculation saved.
+    std::vector<std::pair<long long, std::string>> today;
+    if (comId) {
+        today.emplace_back(comId, std::string());
+        if (!CInputFingerprint::ComputeRows(project, comId, today.back().second)) return 0;
+    } else if (!CInputFingerprint::ComputeAllRows(project, today)) {
+        return 0;
+    }
+    auto now = today.begin();
+    auto saved = rowsPrints.begin();
+    for (CalcState& c : out) {
+        while (saved != rowsPrints.end() && saved->first < c.id) ++saved;
+        while (now != today.end() && now->first < c.id) ++now;
+        if (saved != rowsPrints.end() && saved->first == c.id && now != today.end() && now->first == c.id)
+            c.rowsChanged = saved->second != now->second;
+    }
+    return 1;
 }
 
 CString CProjectReport::FamilyName(int comType)

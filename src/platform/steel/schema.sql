@@ -479,3 +479,13 @@ END;
 -- flags of version 6 missed edits, and the engines before read texts that
 -- today's refuses.
 ALTER TABLE component_calc ADD COLUMN engine TEXT;
+
+-- @version 10
+-- A print (SHA-256) of the rows each calculation left its component
+-- (CInputFingerprint::ComputeRows), saved with its state: bill and results
+-- compare it with today's rows, so that a row another program changed, added
+-- or deleted since is named, and one written again as it was is not. A
+-- calculation carried over from an earlier version keeps none: another
+-- engine made it, and nobody vouches for its rows until it is calculated
+-- again.
+ALTER TABLE component_calc ADD COLUMN rows_print TEXT;
