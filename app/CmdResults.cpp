@@ -12,7 +12,6 @@
 #include "HostProject.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/steel/CAccessGraphicsResultTable.h"
-#include "platform/steel/CInputFingerprint.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectReport.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -120,24 +119,23 @@ void PrintRows(const Rows& rows, bool csv)
 // for a floor that has changed since (they count what they counted then),
 // rows it leaves out, a component refused, short or not calculated. 0 held
 // whole, else 1.
-int TellHeld(CProjectDatabase& db, int id, const std::string& today)
+int TellHeld(CProjectDatabase& db, int id)
 {
-    std::vector<CString> stale, bad;
-    std::vector<CProjectReport::CalcState> states;
-    if (!CProjectReport::ListStaleRows(db, stale, id) || !CProjectReport::ListCalcStates(db, states, id) ||
-        !CProjectReport::ListBadRows(db, bad, 1, id) || !db.EndRead()) {
+    Judging j;
+    std::vector<CString> bad;
+    if (!ReadJudging(db, id, j) || !CProjectReport::ListBadRows(db, bad, 1, id) || !db.EndRead()) {
         Err(db.GetLastError());
         return 1;
     }
     ReportBadRows(bad);
-    for (const CString& line : stale) Err(line);
+    for (const CString& line : j.stale) Err(line);
     bool held = true;
-    for (const auto& c : states) {
-        const Held how = HeldAs(c, today, false, !stale.empty());
+    for (const auto& c : j.states) {
+        const Held how = BillHolds(c, j, false);
         if (how.how != CComponentOutcome::kWhole && !how.line.IsEmpty()) Err(how.line);
         held = how.how == CComponentOutcome::kWhole || how.how == CComponentOutcome::kSkipped;
     }
-    return stale.empty() && bad.empty() && held ? 0 : 1;
+    return j.stale.empty() && bad.empty() && held ? 0 : 1;
 }
 
 } // namespace
@@ -153,8 +151,7 @@ int CmdResults(int argc, char** argv)
     CProjectDatabase& db = *CProjectDatabase::Instance();
     // The rows, the state and the stale check of one moment.
     std::vector<CProjectReport::Component> all;
-    std::string today;
-    if (!db.BeginRead() || !CProjectReport::ListComponents(db, all) || !CInputFingerprint::Compute(db, id, today)) {
+    if (!db.BeginRead() || !CProjectReport::ListComponents(db, all)) {
         Err(db.GetLastError());
         return 1;
     }
@@ -171,7 +168,7 @@ int CmdResults(int argc, char** argv)
     Rows rows;
     if (!ReadRows(db, *it, rows)) return 1;
     PrintRows(rows, args.csv);
-    return TellHeld(db, id, today);
+    return TellHeld(db, id);
 }
 
 } // namespace host
