@@ -88,6 +88,7 @@ int CmdCalc(int argc, char** argv)
     CalcRun run(*CProjectDatabase::Instance(), listed.todo.size());
     for (const auto& c : listed.todo) run.Calculate(c);
     run.Finish();
+    run.JudgeAsTheBill(wanted.empty());
     const int failed = run.Summary();
     return failed || !listed.bad.empty() || !listed.orphans.empty() ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -644,6 +645,72 @@ TEST_F(HostEngine, IsTheHashOfTodaysSources)
     EXPECT_EQ(64u, identity.size());
     EXPECT_NE(std::string::npos, text.find("\"" + identity + "\"")) << text;
     EXPECT_EQ(identity, Answer(Calculated(), "SELECT DISTINCT engine FROM component_calc"));
+}
+
+// The identity made by the build's step with the given arguments after its
+// own (a later -D wins), "" when the step fails.
+std::string IdentityWith(const tavrintest::SysDataFolder& dir, const std::string& args)
+{
+    const fs::path made = dir / "identity.cpp";
+    fs::remove(made);
+    std::string out;
+    if (tavrintest::RunCommand(std::string(TAVRIN_ENGINE_IDENTITY_STEP) + " " + args + " -DOUT=" + Q(made) + " -P " +
+                                   Q(fs::path(TAVRIN_SOURCE_DIR) / "cmake" / "EngineIdentity.cmake") + " 2>&1",
+                               out) != 0)
+        return "";
+    std::ifstream in(made);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t quote = text.find("return \"");
+    return quote == std::string::npos ? "" : text.substr(quote + 8, 64);
+}
+
+// An engine built against another version of a library that computes with it
+// is another engine: each library's header, copied with the first digit of
+// its version changed, gives another identity; copied as it is, the same.
+TEST_F(HostEngine, CoversTheVersionsOfTheLibrariesItComputesWith)
+{
+    static const struct {
+        const char* variable;   // the step's folder of the library's headers
+        const char* header;     // below it
+        const char* says;       // the version follows
+    } kLibraries[] = {
+        {"BOOST_REGEX_INCLUDE_DIR", "boost/version.hpp", "#define BOOST_VERSION "},
+        {"MUPARSER_INCLUDE_DIR", "muParserDef.h", "ParserVersion = "},
+        {"PUGIXML_INCLUDE_DIR", "pugixml.hpp", "define PUGIXML_VERSION "},
+        {"SQLITE_INCLUDE_DIR", "sqlite3.h", "#define SQLITE_VERSION "},
+    };
+    tavrintest::SysDataFolder dir("tavrin-engine-libraries");
+    const std::string today = IdentityWith(dir, "");
+    ASSERT_EQ(CEngineIdentity::Get(), today);
+    const std::string step = TAVRIN_ENGINE_IDENTITY_STEP;
+    for (const auto& library : kLibraries) {
+        const std::string variable = std::string("-D") + library.variable + "=";
+        const size_t at = step.find(variable);
+        ASSERT_NE(std::string::npos, at) << library.variable;
+        const fs::path built = step.substr(at + variable.size(), step.find(' ', at) - at - variable.size());
+        std::ifstream in(built / library.header, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const bool changed : {false, true}) {
+            const fs::path copy = dir / (std::string(library.variable) + (changed ? "-other" : "-same"));
+            std::string header = text;
+            if (changed) {
+                const size_t version = header.find(library.says);
+                ASSERT_NE(std::string::npos, version) << library.header;
+                const size_t digit = header.find_first_of("0123456789", version + std::strlen(library.says));
+                header[digit] = static_cast<char>('0' + (header[digit] - '0' + 1) % 10);
+            }
+            fs::create_directories((copy / library.header).parent_path());
+            std::ofstream(copy / library.header, std::ios::binary) << header;
+            const std::string identity = IdentityWith(dir, variable + Q(copy));
+            EXPECT_EQ(64u, identity.size()) << library.header;
+            if (changed)
+                EXPECT_NE(today, identity) << library.header;
+            else
+                EXPECT_EQ(today, identity) << library.header;
+        }
+    }
+    // A header that says no version stops the build.
+    EXPECT_EQ("", IdentityWith(dir, "-DSQLITE_INCLUDE_DIR=" + Q(dir / "no headers")));
 }
 
 TEST_F(HostEngine, CalculationsOfAnotherAreNamedUntilCalculatedAgain)

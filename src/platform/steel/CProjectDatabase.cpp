@@ -122,17 +122,36 @@ int ReadTriggers(sqlite3* db, NamedSql& out)
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Names joined by char(31), as the query below lists them; none for NULL.
+std::vector<std::string> SplitNames(const unsigned char* joined)
+{
+    std::vector<std::string> names;
+    if (!joined) return names;
+    const std::string list = reinterpret_cast<const char*>(joined);
+    for (size_t at = 0; at <= list.size();) {
+        const size_t end = std::min(list.find('\x1f', at), list.size());
+        names.push_back(list.substr(at, end - at));
+        at = end + 1;
+    }
+    return names;
+}
+
 // The tables with a foreign key to component, in the order they were made,
-// each with its column naming the component and its columns declared TEXT.
-// SQLite's result code.
+// each with its column naming the component, its columns, those declared
+// TEXT, and its primary key. SQLite's result code.
 int ReadComponentTables(sqlite3* db, std::vector<CProjectDatabase::ComponentTable>& out)
 {
     out.clear();
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT m.name, f.\"from\", (SELECT group_concat(c.name, char(31)) FROM "
-                                    "pragma_table_info(m.name) c WHERE upper(c.type) = 'TEXT') FROM sqlite_schema m, "
-                                    "pragma_foreign_key_list(m.name) f WHERE m.type = 'table' AND "
-                                    "f.\"table\" = 'component' ORDER BY m.rowid, f.id",
+                                    "pragma_table_info(m.name) c WHERE upper(c.type) = 'TEXT'), "
+                                    "(SELECT group_concat(c.name, char(31)) FROM pragma_table_info(m.name) c), "
+                                    "(SELECT group_concat(k.name, char(31)) FROM (SELECT c.name FROM "
+                                    "pragma_table_info(m.name) c WHERE c.pk > 0 ORDER BY c.pk) k), "
+                                    "(SELECT count(*) = 1 AND max(upper(c.type) = 'INTEGER') FROM "
+                                    "pragma_table_info(m.name) c WHERE c.pk > 0) "
+                                    "FROM sqlite_schema m, pragma_foreign_key_list(m.name) f WHERE m.type = 'table' "
+                                    "AND f.\"table\" = 'component' ORDER BY m.rowid, f.id",
                                 -1, &stmt, nullptr);
     if (rc != SQLITE_OK)
         return rc;
@@ -140,14 +159,10 @@ int ReadComponentTables(sqlite3* db, std::vector<CProjectDatabase::ComponentTabl
         CProjectDatabase::ComponentTable t;
         t.table = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         t.column = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-        if (const unsigned char* texts = sqlite3_column_text(stmt, 2)) {
-            const std::string list = reinterpret_cast<const char*>(texts);
-            for (size_t at = 0; at <= list.size();) {
-                const size_t end = std::min(list.find('\x1f', at), list.size());
-                t.texts.push_back(list.substr(at, end - at));
-                at = end + 1;
-            }
-        }
+        t.texts = SplitNames(sqlite3_column_text(stmt, 2));
+        t.columns = SplitNames(sqlite3_column_text(stmt, 3));
+        t.key = SplitNames(sqlite3_column_text(stmt, 4));
+        t.rowidKey = sqlite3_column_int(stmt, 5) != 0;
         out.push_back(std::move(t));
     }
     sqlite3_finalize(stmt);

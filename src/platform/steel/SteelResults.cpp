@@ -99,14 +99,17 @@ bool RecordState(CProjectDatabase& project, long long comId, const CComponentCal
     bool changed = false;
     if (!CInputFingerprint::AtSave(project, verdict.taken, comId, prints, changed)) return false;
     const CComponentCalcState::State state = changed ? CComponentCalcState::kChanged : verdict.state;
+    std::string rows;
+    if (!CInputFingerprint::ComputeRows(project, comId, rows)) return false;
     steelsql::Statement st(project, "INSERT OR REPLACE INTO component_calc (com_id, state, reason, inputs, engine, "
-                                    "unread) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+                                    "unread, rows_print) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
     st.Bind(1, comId);
     st.Bind(2, std::string(CComponentCalcState::StoredName(state)));
     st.Bind(3, verdict.reason);
     st.Bind(4, prints);
     st.Bind(5, std::string(CEngineIdentity::Get()));
     st.Bind(6, verdict.unread);
+    st.Bind(7, rows);
     return st.Ok() && st.Run();
 }
 
