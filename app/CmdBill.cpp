@@ -122,7 +122,7 @@ void PrintAccount(const BillAccount& a)
 void PrintUnread(const BillRead& r)
 {
     std::vector<CString> unread;
-    for (const auto& c : r.states) {
+    for (const auto& c : r.judging.states) {
         const std::vector<CString> lines = UnreadLines(c.id, c.unread);
         unread.insert(unread.end(), lines.begin(), lines.end());
     }
