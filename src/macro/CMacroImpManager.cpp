@@ -35,6 +35,7 @@ std::vector<CMacroImplement*>* AbandonedEngines()
 }
 
 ScriptAsked g_scriptAsked = nullptr;
+ScriptRan g_scriptRan = nullptr;
 
 // A list's scripts as a load finds them: every key it names (empty pieces of
 // "a.js||b.js" name nothing), and those of them the store lacks.
@@ -158,6 +159,12 @@ ScriptAsked SetScriptAsked(ScriptAsked hook)
     return hook;
 }
 
+ScriptRan SetScriptRan(ScriptRan hook)
+{
+    std::swap(hook, g_scriptRan);
+    return hook;
+}
+
 CString LoadMacroScripts(CString names, CString folder)
 {
     LoadedKey() = names.IsEmpty() ? CString() : folder + L"\\" + names;
@@ -264,6 +271,7 @@ int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& o
     CMacroImplement* engine = GetMacroImplement();
     TellShared(m_sharedKeys);
     engine->SetRuleName(LoadedKey());
+    const CString key = g_scriptRan ? LoadedKey() : CString();
     int result = engine->ExecuteScript(script, in, out, log);
     if (result) {
         LoadedKey().Empty();
@@ -272,6 +280,8 @@ int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& o
     } else {
         CountFailedRun(engine);
     }
+    if (g_scriptRan)
+        g_scriptRan(key, in, out, result);
     return result;
 }
 
@@ -320,7 +330,10 @@ int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CSt
     TellShared(keys);
     CMacroImplement* engine = EngineForShare(shareScript);
     engine->SetRuleName(LoadedKey());
+    const CString key = g_scriptRan && !shareList.IsEmpty() ? LoadedKey() : CString();
     const int result = engine->ExecuteScript(script, in, out, log);
+    if (g_scriptRan && !shareList.IsEmpty())
+        g_scriptRan(key, in, out, result);
     // Without shared scripts the run is the test of whether a candidate rule
     // applies: its failure is the verdict, not a failed run, and the run on the
     // shared engine that follows reports under the same key.

@@ -79,3 +79,11 @@ CString LoadMacroScripts(CString names, CString folder);
 // hook it replaces; null: none.
 using ScriptAsked = void (*)(const CString& key);
 ScriptAsked SetScriptAsked(ScriptAsked hook);
+
+// Called after each run of a rule script on the shared engines (the trial
+// runs without shared scripts aside) with the rule's key, the parameter list
+// the run was handed and what it returned, failed runs included: tests learn
+// from the engine itself what each run of a calculation received. Returns
+// the hook it replaces; null: none.
+using ScriptRan = void (*)(const CString& key, const CParms& in, const CParms& out, int result);
+ScriptRan SetScriptRan(ScriptRan hook);
