@@ -105,6 +105,20 @@ void ListLines(const std::vector<CString>& lines)
         std::fprintf(stderr, "  ... and %zu more\n", lines.size() - kListedAtMost);
 }
 
+// The parts of bar texts a component's calculation left unread, as stored
+// with it (one a line), each a line "component ID: ..." of its own.
+std::vector<CString> UnreadLines(int comId, const CString& stored)
+{
+    std::vector<CString> lines;
+    const std::wstring& text = stored.str();
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find(L'\n', at), text.size());
+        if (end > at) lines.push_back(CString(L"component " + std::to_wstring(comId) + L": " + text.substr(at, end - at)));
+        at = end + 1;
+    }
+    return lines;
+}
+
 // The command's positional arguments and its "--csv" flag; any other option is
 // an argument error (the answer is 2 then, else 0).
 int SplitArgs(int argc, char** argv, bool allowCsv, std::vector<const char*>& pos, bool& csv)
@@ -640,7 +654,7 @@ int CmdCalc(int argc, char** argv)
             if (!CComponentExcute::HasCalculation(c.comType, graphic)) {
                 // Rows it has from its earlier method go: a skipped component
                 // counts nothing. Rows that could not go would still be billed.
-                skip = CComponentGjManager::SetCalResultDataSet(c.id, nullptr, {CComponentCalcState::kSkipped, CString(), nullptr}) != 0;
+                skip = CComponentGjManager::SetCalResultDataSet(c.id, nullptr, {CComponentCalcState::kSkipped, CString(), nullptr, CString()}) != 0;
                 if (!skip)
                     CCalcReport::Instance()->SetRefusal(L"no calculation for its type, and its earlier rows could not be removed: " +
                                                         db->GetLastError());
@@ -672,6 +686,8 @@ int CmdCalc(int argc, char** argv)
         // A component calculated whole says only what its calculation showed.
         const std::vector<CString> problems = Problems(thrown);
         for (const CString& text : problems) line(c.id, text.ToUtf8());
+        // The parts of its bar texts its items left unread: said, they fail nothing.
+        for (const CString& text : report->GetUnread()) line(c.id, ": " + text.ToUtf8());
         if (outcome != Outcome::kWhole && outcome != Outcome::kSkipped && problems.empty() &&
             report->GetProjectWide().empty())
             line(c.id, " (type " + std::to_string(c.comType) + ", " + c.name.ToUtf8() + ") failed");
@@ -955,6 +971,8 @@ int CmdResults(int argc, char** argv)
         const Outcome how = HeldAs(c, today, line, nullptr, !stale.empty());
         if (how != Outcome::kWhole && !line.IsEmpty()) Err(line);
         held = how == Outcome::kWhole || how == Outcome::kSkipped;
+        // The parts of its bar texts its calculation left unread: said, they fail nothing.
+        for (const CString& unread : UnreadLines(c.id, c.unread)) std::fprintf(stderr, "%s\n", unread.ToUtf8().c_str());
     }
     return stale.empty() && bad.empty() && held ? 0 : 1;
 }
@@ -1104,6 +1122,18 @@ int CmdBill(int argc, char** argv)
         std::fprintf(stderr, "rows their calculation marked as errors: %d left out of the bill, %d kept in it\n",
                      errorsLeftOut, errorsKept);
     PrintAccount(account);
+    // The parts of bar texts the calculations left unread: said, the bill is
+    // as their items read the texts.
+    std::vector<CString> unread;
+    for (const auto& c : states) {
+        const std::vector<CString> lines = UnreadLines(c.id, c.unread);
+        unread.insert(unread.end(), lines.begin(), lines.end());
+    }
+    if (!unread.empty()) {
+        std::fprintf(stderr, "parts of bar texts their items do not read (the bill is as the items read the texts): %zu\n",
+                     unread.size());
+        ListLines(unread);
+    }
     if (csv) {
         Table t({L"by", L"key", L"diameter_mm", L"rows", L"length_m", L"weight_kg"},
                 {false, false, true, true, true, true});

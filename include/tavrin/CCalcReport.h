@@ -59,6 +59,12 @@ public:
     // that has no boxes tells as a line of the component. A text shown again
     // is told once. It neither fails the component nor passes it.
     void AddMessage(const CString& text);
+    // A part of a bar text that its item's notation writes and the item does
+    // not read ("parameter kj = "A6@100/200(2)": the second spacing 200 is not
+    // read by this item"): the text calculates as its item reads it, and the
+    // user learns what it left aside. Neither fails the component nor passes
+    // it; a text met again is told once.
+    void AddUnread(const CString& text);
 
     // What went wrong, one text each, as a host names it after the component:
     // the refusal, the failed runs, the scripts the project lacks, each input
@@ -93,6 +99,8 @@ public:
     // The different messages shown, the first kKeptInputTexts only.
     const std::vector<CString>& GetMessages() const { return m_messages; }
     bool HasMoreErrorRowNames() const { return m_moreErrorRowNames; }
+    // The parts left unread, each a line of its own, in the order met.
+    const std::vector<CString>& GetUnread() const { return m_unread; }
 
     // How many different failure texts are kept.
     static const int kKeptTexts = 5;
@@ -119,4 +127,6 @@ private:
     std::vector<CString> m_messages;
     std::unordered_set<std::wstring> m_messageSeen;
     int m_moreMessages = 0;
+    std::vector<CString> m_unread;
+    std::unordered_set<std::wstring> m_unreadSeen;
 };

@@ -90,6 +90,9 @@ public:
     // hold no bar: 0, unsaid;
     // any other text is reported with its path ("VectorParms lj1") and the
     // check's message for kind ("箍筋", "拉筋"), and 0: its bars are left out.
+    // Names the legs after a piece's first spacing where legs after its
+    // second hold for it.
+    static void NameFirstLegs(CBizContext_PF_ZHU* context, int row, const CParm& piece);
     static int ReadsPiece(CAnalyse& analysis, CBizContext_PF_ZHU* context, int row, const CParm& piece,
                           const CString& pattern, const wchar_t* kind);
 

@@ -41,6 +41,8 @@ void CCalcReport::Reset()
     m_messages.clear();
     m_messageSeen.clear();
     m_moreMessages = 0;
+    m_unread.clear();
+    m_unreadSeen.clear();
 }
 
 void CCalcReport::AddFailedRun(const CString& error, const CString& key)
@@ -102,6 +104,11 @@ void CCalcReport::AddMessage(const CString& text)
     // A box a loop shows again is one message.
     if (!m_messageSeen.insert(text.str()).second) return;
     if (KeepDifferent(m_messages, text, kKeptInputTexts) < 0) ++m_moreMessages;
+}
+
+void CCalcReport::AddUnread(const CString& text)
+{
+    if (m_unreadSeen.insert(text.str()).second) m_unread.push_back(text);
 }
 
 namespace {

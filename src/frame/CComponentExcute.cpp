@@ -112,6 +112,15 @@ CString ReportText()
     return text;
 }
 
+// The parts of bar texts the calculation left unread, one a line: kept with
+// its state, so that the bill and results name them as calc did.
+CString UnreadText()
+{
+    CString text;
+    for (const CString& line : CCalcReport::Instance()->GetUnread()) text += (text.IsEmpty() ? L"" : L"\n") + line;
+    return text;
+}
+
 // The state a save keeps of the report's verdict: rows marked as errors are
 // results the bill cannot vouch for either.
 CComponentCalcState::State StateOf(CCalcReport::Outcome outcome)
@@ -133,7 +142,7 @@ CComponentCalcState::State StateOf(CCalcReport::Outcome outcome)
 void Refuse(CString why, const std::vector<int>& comIds, const CString& stateReason,
             const CInputFingerprint::Taken& taken, bool projectWide = false)
 {
-    const CComponentCalcState::Verdict verdict{CComponentCalcState::kRefused, stateReason, &taken};
+    const CComponentCalcState::Verdict verdict{CComponentCalcState::kRefused, stateReason, &taken, CString()};
     for (int comId : comIds)
         if (CComponentExcute::IsSaveResult2DB() && !CComponentGjManager::SetCalResultDataSet(comId, nullptr, verdict))
             why.AppendFormat(L"; the rows component %d had could not be removed: %s", comId,
@@ -411,7 +420,7 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     if (!floorProblem.IsEmpty() || CFieldCheck::CheckComponent(dataAccess) > 0) {
         CCalcReport::Instance()->MarkRefused();
         if (s_bSave2Db) {
-            dataAccess->SaveResult({CComponentCalcState::kRefused, ReportText(), &dataAccess->GetTaken()});
+            dataAccess->SaveResult({CComponentCalcState::kRefused, ReportText(), &dataAccess->GetTaken(), CString()});
         }
         return 0;
     }
@@ -456,7 +465,8 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
         if (s_bSave2Db) {
             // Saved with the rows: how the calculation went, never better than they are.
             const CComponentCalcState::State state = StateOf(report->GetOutcome(result != 0));
-            if (!dataAccess->SaveResult({state, ReportText(), &dataAccess->GetTaken()}) && SaveFailed(dataAccess)) {
+            if (!dataAccess->SaveResult({state, ReportText(), &dataAccess->GetTaken(), UnreadText()}) &&
+                SaveFailed(dataAccess)) {
                 // The rows are lost to the project: the host must not count them as saved.
                 CString message;
                 // The host names the component; the logs name it as they name every one.

@@ -843,6 +843,17 @@ void CFieldCheck::Report(Source source, int row, const CString& field, const CSt
     qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + line);
 }
 
+void CFieldCheck::NameUnread(Source source, int row, const CString& field, const CString& value,
+                             const std::vector<CString>& parts)
+{
+    for (const CString& part : parts) CCalcReport::Instance()->AddUnread(Describe(source, row, field, value, part));
+}
+
+void CFieldCheck::NameUnread(const CRegularExp::Checked& where, int row, const std::vector<CString>& parts)
+{
+    NameUnread(where.parameter ? kParameter : kInput, row + 1, where.field, where.text, parts);
+}
+
 int CFieldCheck::ReportNoRule(Source source, int row, const CString& field, const CString& code)
 {
     CString text(code);

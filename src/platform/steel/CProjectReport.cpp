@@ -387,7 +387,7 @@ int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcSt
     static const std::string sql =
         "SELECT c.id, c.com_type, d.com_id IS NOT NULL, COALESCE(s.state, ''), COALESCE(s.reason, ''), "
         "NOT " TV_COMPONENT_OK ", COALESCE(w.grams, 0), COALESCE(w.bad, 0), s.inputs, "
-        "s.com_id IS NOT NULL AND s.engine IS NOT ?2 "
+        "s.com_id IS NOT NULL AND s.engine IS NOT ?2, COALESCE(s.unread, '') "
         "FROM component c LEFT JOIN component_drawing d ON d.com_id = c.id "
         "LEFT JOIN component_calc s ON s.com_id = c.id "
         "LEFT JOIN (SELECT r.com_id, SUM(CASE WHEN " + RowOk() + " THEN " TV_ROW_WEIGHT " ELSE 0 END) AS grams, "
@@ -412,6 +412,7 @@ int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcSt
         else
             c.noInputs = true;
         c.otherEngine = st.Int(9) != 0;
+        c.unread = st.Text(10);
         out.push_back(std::move(c));
     }
     return st.Failed() ? 0 : 1;

@@ -85,6 +85,7 @@ public:
         bool otherEngine = false; // calculated by another engine than today's (CEngineIdentity)
         double grams = 0;      // weight of its rows in the bill, whole grams
         int badRows = 0;       // rows of it the bill leaves out (ListBadRows)
+        CString unread;        // the parts of bar texts it left unread, one a line ("" none)
     };
 
     // Every component of the project in id order. 1/0.

@@ -479,3 +479,10 @@ END;
 -- flags of version 6 missed edits, and the engines before read texts that
 -- today's refuses.
 ALTER TABLE component_calc ADD COLUMN engine TEXT;
+
+-- @version 10
+-- The parts of bar texts a calculation left unread: a part its item's
+-- notation writes and the item does not use or hand on ("the second spacing
+-- 200 is not read by this item"). The component calculates as its items read
+-- it; calc, bill and results name each part, one line each, in the order met.
+ALTER TABLE component_calc ADD COLUMN unread TEXT NOT NULL DEFAULT '';
