@@ -605,6 +605,19 @@ bool CallsForOtherScripts(const Outcome& r)
     return r.status == 1 && r.err.find("\nrule scripts the project lacks: ") != std::string::npos;
 }
 
+// Whether standard error has a line on the component that names the leaf's
+// field ("... holds fewer of the bars that run through the beam (xbtcj)").
+bool NamesField(const std::string& err, const Leaf& f)
+{
+    std::istringstream in(err);
+    const std::string head = "component " + std::to_string(f.comId) + ": ";
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, head.size(), head) == 0)
+            for (const std::string& name : f.names)
+                if (!name.empty() && HasWord(line, name)) return true;
+    return false;
+}
+
 // What a line says of a part of a bar text that its item does not read.
 constexpr char kNotRead[] = "is not read by this item";
 
@@ -726,6 +739,8 @@ TEST_F(HostFields, EveryPartOfEveryBarTextIsReadOrRefused)
         if (added.empty() && (read || moreThanABar))
             nothingAdded += "component " + std::to_string(f.comId) + ": " + f.path + " = \"" + f.value + "\"\n";
         for (patternparts::Added& a : added) {
+            // A part added as a change adds it ("count added") is walked once.
+            if (std::any_of(cases.begin(), cases.end(), [&a](const Case& c) { return c.text == a.text; })) continue;
             Case one{a.text, "\"" + a.part + "\" added", Core(a.part)};
             one.added = true;
             one.looser = AddsLooserSpacing(f.value, a.text);
@@ -735,7 +750,8 @@ TEST_F(HostFields, EveryPartOfEveryBarTextIsReadOrRefused)
     };
     plan.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
         if (r.status != 0) {
-            if (r.status == 1 && NamesText(r.err, f, c.text)) return kReported;
+            // Refused: the text, or its field where another value's line says what it holds against it.
+            if (r.status == 1 && (NamesText(r.err, f, c.text) || NamesField(r.err, f))) return kReported;
             return CallsForOtherScripts(r) ? kScripts : kUnnamed;
         }
         const Outcome& before = w.Unspoiled(f.comId);
@@ -792,6 +808,58 @@ TEST_F(HostFields, PartsOnceDroppedAreReported)
         const Outcome r = walks.Spoil(*f, c.value);
         ExpectRefused({r.status, r.err}, c.comId, c.says);
         EXPECT_LT(r.rows.size(), before);
+    }
+}
+
+// Parts the sensitivity walk found dropped when added to a demo text, each
+// now named as a part its item does not read (exit 0, the rows as before) or
+// refused; where the same part is read, no line names it. The demo's KL1 has
+// no cantilever, its span 2 support bars run on from span 1's, KZ1's fourth
+// floor is its top one.
+TEST_F(HostFields, AddedPartsOnceDroppedAreNamedOrRefused)
+{
+    struct Case {
+        int comId;
+        const char* path; // the leaf's
+        const char* value;
+        std::string says; // after the field and value; empty: no line names the value unread
+        bool refused = false;
+    };
+    const std::string notRead = " is not read by this item";
+    const Case cases[] = {
+        {1001, "input row 2, SBZZZGJ", "2C22+2C20/2C18 -2500/2000", "the explicit length 2500 of row 1" + notRead},
+        {1001, "input row 1, SBYZZGJ", "2C22+2C20/2C18 -2500/2000", ""},
+        {1001, "parm stcj", "2-2C22", "the shape number 2" + notRead},
+        {1001, "parm stcj", "2C22+(2C12)", "the erection-bar item (2C12)" + notRead},
+        {1011, "input row 1, XBGJ", "4C25(-2)", "the not-anchored count (-2)" + notRead},
+        {1011, "input row 2, SBKZGJ", "2-4C25+2C18", "the shape number 2" + notRead},
+        {1002, "input row 1, jj", "#4C25", "the outer-bar mark #" + notRead},
+        {1002, "input row 4, jj", "#4C22", ""},
+        {1002, "parm zdjqj, invalid_msg row 1 (hxjqj), ParmValue", "L2C18", "the spiral mark L" + notRead},
+        {1086, "parm qtgj row 1, gj", "C8@", "not a bar text of its item's form", true},
+    };
+    Sql sql(db);
+    Walks walks(sql, db);
+    const std::vector<Leaf> leaves = Leaves(sql);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.comId) + " " + c.path + " = \"" + c.value + "\"");
+        const auto f = std::find_if(leaves.begin(), leaves.end(),
+                                    [&c](const Leaf& l) { return l.comId == c.comId && l.path == c.path; });
+        ASSERT_NE(leaves.end(), f);
+        const Outcome r = walks.Spoil(*f, c.value);
+        const std::string quoted = "\"" + std::string(c.value) + "\": ";
+        if (c.refused) {
+            EXPECT_EQ(1, r.status);
+            EXPECT_NE(std::string::npos, r.err.find(quoted + c.says)) << r.err;
+            continue;
+        }
+        EXPECT_EQ(0, r.status) << r.err;
+        if (c.says.empty()) {
+            EXPECT_EQ(std::string::npos, r.err.find(kNotRead)) << r.err;
+            continue;
+        }
+        EXPECT_EQ(walks.Before(c.comId), r.rows);
+        EXPECT_NE(std::string::npos, r.err.find(quoted + c.says)) << r.err;
     }
 }
 

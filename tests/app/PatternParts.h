@@ -10,7 +10,7 @@
 // and non-capturing groups, classes, alternation, the quantifiers ? * + and
 // {n,m}); one with back-references or recursion is passed over. A part's
 // text is its shortest form, its numbers chosen by their place: a count, a
-// shape number 2; legs 2 (4 where the text has legs 2), a leg type 1; a
+// shape number 2; legs 4 (2 where the text has legs 4), a leg type 1; a
 // spacing twice the text's last spacing (a second spacing looser than the
 // first), 200 where it has none; a diameter and a grade letter the text's
 // own. Blanks alone are no part.
@@ -401,8 +401,8 @@ inline std::string Fill(const std::vector<Slot>& form, const std::string& text, 
         } else if (before && IsGrade(before)) {
             value = bar.second;
         } else if (open > 0) {
-            // Legs other than the text's own, which would read the same.
-            value = before == '-' ? "1" : text.find("(2") != std::string::npos ? "4" : "2";
+            // Legs other than the text's own and the usual 2, which would read the same.
+            value = before == '-' ? "1" : text.find("(4") != std::string::npos ? "2" : "4";
         } else if (before && std::string("@-/*").find(before) != std::string::npos) {
             const long long last = SpacingBefore(text, at);
             value = std::to_string(last > 0 ? 2 * last : 200);
