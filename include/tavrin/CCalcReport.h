@@ -17,6 +17,7 @@
 #include <vector>
 #include "tavrin/TavrinApi.h"
 #include "platform/mfc/CString.h"
+#include "platform/steel/CComponentOutcome.h"
 
 class TAVRIN_API CCalcReport
 {
@@ -79,8 +80,10 @@ public:
     // it marked as errors, short (it lost bars: a failed run, a script the
     // project lacks, a value or bar text it could not read, or calculated
     // answered 0), or refused. One derivation for the state a save keeps and
-    // for what a host counts.
-    enum Outcome { kWhole, kErrorRows, kShort, kRefused };
+    // for what a host counts (CComponentOutcome's table says both).
+    using Outcome = CComponentOutcome::Kind;
+    static constexpr Outcome kWhole = CComponentOutcome::kWhole, kErrorRows = CComponentOutcome::kErrorRows,
+                             kShort = CComponentOutcome::kShort, kRefused = CComponentOutcome::kRefused;
     Outcome GetOutcome(bool calculated) const;
 
     int GetFailedRunCount() const { return m_failedRuns; }

@@ -23,6 +23,7 @@
 #include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/steel/CComponentCalcState.h"
 #include "platform/steel/CComponentGjManager.h"
+#include "platform/steel/CComponentOutcome.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectReport.h"
 #include "platform/steel/CalcFamilies.h"
@@ -121,19 +122,6 @@ CString UnreadText()
     return text;
 }
 
-// The state a save keeps of the report's verdict: rows marked as errors are
-// results the bill cannot vouch for either.
-CComponentCalcState::State StateOf(CCalcReport::Outcome outcome)
-{
-    switch (outcome) {
-    case CCalcReport::kWhole: return CComponentCalcState::kWhole;
-    case CCalcReport::kRefused: return CComponentCalcState::kRefused;
-    case CCalcReport::kErrorRows:
-    case CCalcReport::kShort: break;
-    }
-    return CComponentCalcState::kShort;
-}
-
 // A refused component has no rows of this calculation: what it had goes, as a
 // save of no rows would (rows of result type "2" stay). Rows that could not go
 // would still be billed, so the refusal says so. The components keep
@@ -142,7 +130,8 @@ CComponentCalcState::State StateOf(CCalcReport::Outcome outcome)
 void Refuse(CString why, const std::vector<int>& comIds, const CString& stateReason,
             const CInputFingerprint::Taken& taken, bool projectWide = false)
 {
-    const CComponentCalcState::Verdict verdict{CComponentCalcState::kRefused, stateReason, &taken, CString()};
+    const CComponentCalcState::Verdict verdict{CComponentOutcome::KeptAs(CComponentOutcome::kRefused), stateReason,
+                                                &taken, CString()};
     for (int comId : comIds)
         if (CComponentExcute::IsSaveResult2DB() && !CComponentGjManager::SetCalResultDataSet(comId, nullptr, verdict))
             why.AppendFormat(L"; the rows component %d had could not be removed: %s", comId,
@@ -420,7 +409,8 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     if (!floorProblem.IsEmpty() || CFieldCheck::CheckComponent(dataAccess) > 0) {
         CCalcReport::Instance()->MarkRefused();
         if (s_bSave2Db) {
-            dataAccess->SaveResult({CComponentCalcState::kRefused, ReportText(), &dataAccess->GetTaken(), CString()});
+            dataAccess->SaveResult({CComponentOutcome::KeptAs(CComponentOutcome::kRefused), ReportText(),
+                                    &dataAccess->GetTaken(), CString()});
         }
         return 0;
     }
@@ -464,7 +454,7 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
         CTiming timingSave(L"CComponentExcute::ExeCalculate", true, L"AccessSetResult1", false);
         if (s_bSave2Db) {
             // Saved with the rows: how the calculation went, never better than they are.
-            const CComponentCalcState::State state = StateOf(report->GetOutcome(result != 0));
+            const CComponentCalcState::State state = CComponentOutcome::KeptAs(report->GetOutcome(result != 0));
             if (!dataAccess->SaveResult({state, ReportText(), &dataAccess->GetTaken(), UnreadText()}) &&
                 SaveFailed(dataAccess)) {
                 // The rows are lost to the project: the host must not count them as saved.

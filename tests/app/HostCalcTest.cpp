@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../../app/TavrinHost.cpp"
+#include "../../app/TavrinHost.h"
 #include "frame/CBizDataAccess_Com.h"
 #include "frame/FrameFixture.h"
 #include "InProcessHost.h"
@@ -18,6 +18,7 @@
 #include "platform/base/CSeException.h"
 #include "platform/base/QVERROR.h"
 #include "platform/mfc/CArray.h"
+#include "platform/steel/CAccessComponentsGjTable.h"
 
 namespace {
 

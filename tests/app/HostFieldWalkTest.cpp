@@ -141,6 +141,28 @@ bool NamesText(const std::string& err, const Leaf& f, const std::string& text)
     return false;
 }
 
+// What a line says of a part of a bar text that its item does not read.
+constexpr char kNotRead[] = "is not read by this item";
+
+// Whether standard error names a part of a bar text set in place of a
+// leaf's as one its item leaves unread: a line of the component, the field
+// and the text, saying the part (where one is given, after the text) "is not
+// read by this item".
+bool NamesUnread(const std::string& err, const Leaf& f, const std::string& text, const std::string& part = std::string())
+{
+    std::string named;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(kNotRead) == std::string::npos) continue;
+        if (!part.empty()) {
+            const size_t quoted = line.find("\"" + text + "\"");
+            if (quoted == std::string::npos || !HasWord(line.substr(quoted + text.size() + 2), part)) continue;
+        }
+        named += line + "\n";
+    }
+    return NamesText(named, f, text);
+}
+
 // Whether a value is a bar text, by its shape: a grade letter and its
 // diameter, with the notation's counts, spacings, legs and separators (no
 // data table, no word).
@@ -588,7 +610,7 @@ TEST_F(HostFields, EveryTypingSlipInEveryBarTextIsReported)
             const std::string upper = leafwalk::Upper(c.text);
             return (upper == f.value ? w.Before(f.comId) : w.Spoil(f, upper).rows) == r.rows ? kMeant : kSilent;
         }
-        if (r.rows == w.Before(f.comId)) return w.Unused(f) ? kUnused : kSilent;
+        if (r.rows == w.Before(f.comId)) return w.Unused(f) ? kUnused : NamesUnread(r.err, f, c.text) ? kNamed : kSilent;
         return bartext::IsBarText(c.text) ? kNotation : kSilent;
     };
     const Tally t = walks.Walk(plan, Leaves(sql));
@@ -615,25 +637,6 @@ bool NamesField(const std::string& err, const Leaf& f)
         if (line.compare(0, head.size(), head) == 0)
             for (const std::string& name : f.names)
                 if (!name.empty() && HasWord(line, name)) return true;
-    return false;
-}
-
-// What a line says of a part of a bar text that its item does not read.
-constexpr char kNotRead[] = "is not read by this item";
-
-// Whether standard error names a part of a leaf's text as unread: a line on
-// the component that names the field, the text as written and the part.
-bool NamesUnread(const std::string& err, const Leaf& f, const std::string& text, const std::string& part)
-{
-    std::istringstream in(err);
-    const std::string head = "component " + std::to_string(f.comId) + ": ";
-    for (std::string line; std::getline(in, line);) {
-        if (line.compare(0, head.size(), head) != 0 || line.find(kNotRead) == std::string::npos) continue;
-        const size_t quoted = line.find("\"" + text + "\"");
-        if (quoted == std::string::npos || !HasWord(line.substr(quoted + text.size() + 2), part)) continue;
-        for (const std::string& name : f.names)
-            if (!name.empty() && HasWord(line, name)) return true;
-    }
     return false;
 }
 
@@ -776,25 +779,24 @@ TEST_F(HostFields, EveryPartOfEveryBarTextIsReadOrRefused)
     if (!t.readNoRow.empty()) std::printf("parts read that change no row:\n%s", t.readNoRow.c_str());
 }
 
-// Parts the sensitivity walk found read and dropped, now reported with their
-// field and value, their bar left out: a drawn member's "+" form of two
-// stirrups (the drawn lintel counted its first stirrup alone, the column
-// cap's second made an error row), a count written in a concealed column's
-// stirrup piece (its stirrups are counted from the spacing, as a column's).
-TEST_F(HostFields, PartsOnceDroppedAreReported)
+// Parts the sensitivity walk found read and dropped, once reported, now read
+// or named as their notation has them: a drawn lintel's "+" form of two
+// stirrups runs the first and names the second, a column cap's runs both, a
+// count written in a concealed column's stirrup piece reaches its scripts.
+TEST_F(HostFields, PartsOnceDroppedAreReadOrNamed)
 {
     struct Case {
         int comId;
         const char* path;  // the leaf's
         const char* value;
-        std::string says;
+        std::string named; // the line naming the part left unread ("" none)
     };
-    const std::string unread = "not a bar text of its item's form";
     const Case cases[] = {
-        {1081, "parm kj", "A6@150(2)+A8@100(4)", "parameter kj = \"A6@150(2)+A8@100(4)\": " + unread},
-        {1085, "vector ytgj", "A8@100(2)+A8@100(2)", "shape parameter ytgj = \"A8@100(2)+A8@100(2)\": " + unread},
-        {1021, "input row 1, VectorParms row 5 (kj3), ParmValue", "2C8@100(4)",
-         "input row 1, VectorParms kj3 = \"2C8@100(4)\": 第1行，箍筋格式不正确"},
+        {1081, "parm kj", "A6@150(2)+A8@100(4)",
+         "component 1081: parameter kj = \"A6@150(2)+A8@100(4)\": the second stirrup text \"A8@100(4)\" is not read by "
+         "this item"},
+        {1085, "vector ytgj", "A8@100(2)+A8@100(2)", ""},
+        {1021, "input row 1, VectorParms row 5 (kj3), ParmValue", "2C8@100(4)", ""},
     };
     Sql sql(db);
     Walks walks(sql, db);
@@ -804,10 +806,12 @@ TEST_F(HostFields, PartsOnceDroppedAreReported)
         const auto f = std::find_if(leaves.begin(), leaves.end(),
                                     [&c](const Leaf& l) { return l.comId == c.comId && l.path == c.path; });
         ASSERT_NE(leaves.end(), f);
-        const size_t before = walks.Before(c.comId).size();
         const Outcome r = walks.Spoil(*f, c.value);
-        ExpectRefused({r.status, r.err}, c.comId, c.says);
-        EXPECT_LT(r.rows.size(), before);
+        EXPECT_EQ(0, r.status) << r.err;
+        if (!c.named.empty()) {
+            EXPECT_NE(std::string::npos, r.err.find(c.named + "\n")) << r.err;
+        }
+        EXPECT_EQ(c.named.empty(), r.err.find("is not read by this item") == std::string::npos) << r.err;
     }
 }
 

@@ -5,17 +5,18 @@
 // listed twice, a NUL character in a text). Each case is one edit of the
 // demo project, made as the sqlite3 shell makes it (foreign keys off).
 #include <gtest/gtest.h>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include "../../app/TavrinHost.h"
 #include "platform/steel/CEngineIdentity.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "ProjectSql.h"
@@ -686,9 +687,63 @@ TEST_F(HostEngine, CalculationsOfAnotherAreNamedUntilCalculatedAgain)
     EXPECT_EQ(0, Host("bill " + Q(db)).status);
 }
 
+// Runs the host in a child of this process once go says so, its standard
+// error to errFile; every step it takes with the project's write lock goes
+// to events as two bytes, the child's number and the step ("a" asks, "h"
+// holds, "d" finds a schema step done by the other).
+int g_events = -1;
+char g_child = '0';
+
+void TellStep(CProjectDatabase::WriteLockStep step)
+{
+    const char event[2] = {g_child, "ahd"[step]};
+    if (write(g_events, event, sizeof event) != static_cast<ssize_t>(sizeof event)) _exit(125);
+}
+
+pid_t RunChild(int child, const int events[2], const int go[2], std::vector<std::string> args, const fs::path& errFile)
+{
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    close(events[0]);
+    close(go[1]);
+    char byte;
+    if (read(go[0], &byte, 1) != 1) _exit(126);
+    g_events = events[1];
+    g_child = static_cast<char>('0' + child);
+    CProjectDatabase::SetWriteLockHook(TellStep);
+    const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int out = open("/dev/null", O_WRONLY);
+    if (err < 0 || out < 0 || dup2(err, 2) < 0 || dup2(out, 1) < 0) _exit(127);
+    args.insert(args.begin(), "tavrin");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    const int status = RunTavrin(static_cast<int>(args.size()), argv.data());
+    std::fflush(nullptr);
+    _exit(status);
+}
+
+// Reads events until each child has taken the step (every event, to the
+// end of the pipe, when step is 0).
+void ReadEvents(int from, std::string& events, char step)
+{
+    auto took = [&](char child) {
+        for (size_t i = 0; i + 1 < events.size(); i += 2)
+            if (events[i] == child && events[i + 1] == step) return true;
+        return false;
+    };
+    char buf[64];
+    while (!step || !took('0') || !took('1')) {
+        const ssize_t n = read(from, buf, sizeof buf);
+        if (n <= 0) return;
+        events.append(buf, static_cast<size_t>(n));
+    }
+}
+
 // Two programs that open one older project at once: the one that gets the
-// write lock second finds the upgrade done. Both wait here for a lock the test
-// holds, so that both have read the old version first.
+// write lock second finds the upgrade done. The test holds the lock until
+// both have read the old version and asked for it, so that both wait, and
+// fails unless both did and one found the other's step done.
 TEST(HostUpgrade, TwoProgramsAtOnceUpgradeOnce)
 {
     tavrintest::SysDataFolder dir("tavrin-upgrade-race");
@@ -697,29 +752,43 @@ TEST(HostUpgrade, TwoProgramsAtOnceUpgradeOnce)
     ASSERT_EQ(0, Host("calc " + Q(calculated) + " 1001 1002").status);
     MakeOlderProject(calculated, db, 4);
 
+    int events[2], go[2];
+    ASSERT_EQ(0, pipe(events));
+    ASSERT_EQ(0, pipe(go));
+    const std::vector<std::string> commands[] = {{"upgrade", db.string()}, {"calc", db.string(), "1001"}};
+    pid_t pids[2];
+    for (int i = 0; i < 2; ++i) pids[i] = RunChild(i, events, go, commands[i], dir / ("err" + std::to_string(i)));
+    close(events[1]);
+    close(go[0]);
+
     sqlite3* lock = nullptr;
     ASSERT_EQ(SQLITE_OK, sqlite3_open(db.c_str(), &lock));
     ASSERT_EQ(SQLITE_OK, sqlite3_exec(lock, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
-    const std::string commands[] = {"upgrade " + Q(db), "calc " + Q(db) + " 1001"};
-    int status[2] = {-1, -1};
-    std::string err[2];
-    std::vector<std::thread> runs;
-    for (int i = 0; i < 2; ++i)
-        runs.emplace_back([&, i] {
-            const fs::path errFile = dir / ("err" + std::to_string(i));
-            std::string out;
-            status[i] = tavrintest::RunCommand(std::string(TAVRIN_HOST_EXE) + " " + commands[i] + " 2>" + Q(errFile), out);
-            std::ifstream in(errFile, std::ios::binary);
-            err[i].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        });
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_EQ(2, write(go[1], "gg", 2));
+    close(go[1]);
+    std::string seen;
+    ReadEvents(events[0], seen, 'a');
+    // Both asked while the test held the lock, and neither could take it.
+    EXPECT_NE(std::string::npos, seen.find("0a")) << seen;
+    EXPECT_NE(std::string::npos, seen.find("1a")) << seen;
+    EXPECT_EQ(std::string::npos, seen.find('h')) << seen;
     sqlite3_exec(lock, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(lock);
-    for (std::thread& t : runs) t.join();
+    ReadEvents(events[0], seen, 0);
+    close(events[0]);
+
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(0, status[i]) << commands[i] << "\n" << err[i];
-        EXPECT_EQ(std::string::npos, err[i].find("Schema step")) << err[i];
+        int status = -1;
+        ASSERT_EQ(pids[i], waitpid(pids[i], &status, 0));
+        std::ifstream in(dir / ("err" + std::to_string(i)), std::ios::binary);
+        const std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << commands[i][0] << "\n" << err;
+        EXPECT_EQ(std::string::npos, err.find("Schema step")) << err;
     }
+    // Each held the lock in turn, and the second found steps the first had run.
+    EXPECT_NE(std::string::npos, seen.find("0h")) << seen;
+    EXPECT_NE(std::string::npos, seen.find("1h")) << seen;
+    EXPECT_NE(std::string::npos, seen.find('d')) << seen;
     EXPECT_EQ(std::to_string(CProjectDatabase::GetCurrentSchemaVersion()),
               Answer(db, "SELECT value FROM tv_project WHERE name = 'schema_version'"));
 }

@@ -15,20 +15,14 @@ using Tables = std::vector<std::pair<const char*, const char*>>;
 // hashed in: the order the engine reads them where that order is all a
 // table has, else key order, so that a row written again with the same
 // values hashes alike. A table of a component the schema gains later is
-// printed all the same, in rowid order.
-struct OwnWords {
-    const char* table;
-    const char* key;            // stored name
-    const wchar_t* words;
-    const char* order;
-};
-const OwnWords kOwnWords[] = {
-    {"component", "component", L"its type, floor or name", "id"},
-    {"component_parm", "parms", L"its parameters", "seq, rowid"},
-    {"component_input", "inputs", L"its input rows", "row_no, field"},
-    {"component_attr", "attrs", L"its attributes", "seq, rowid"},
-    {"component_vector", "vectors", L"its vector parameters", "seq, rowid"},
-    {"component_drawing", "drawing", L"its drawing", "com_id"},
+// printed all the same, in rowid order, and its rows named by their rowid.
+const CInputFingerprint::OwnTable kOwnTables[] = {
+    {"component", "component", L"its type, floor or name", "id", nullptr},
+    {"component_parm", "parms", L"its parameters", "seq, rowid", "'parameter ' || parmname"},
+    {"component_input", "inputs", L"its input rows", "row_no, field", "'input row ' || row_no || ', field ' || field"},
+    {"component_attr", "attrs", L"its attributes", "seq, rowid", "'attribute ' || name"},
+    {"component_vector", "vectors", L"its vector parameters", "seq, rowid", "'vector parameter ' || parmname"},
+    {"component_drawing", "drawing", L"its drawing", "com_id", "'handles ' || handles"},
 };
 
 // The component's own groups, one per table it owns (its row, then each
@@ -39,9 +33,7 @@ const std::vector<CInputFingerprint::Group>& TheGroups()
         std::vector<CInputFingerprint::Group> made;
         auto own = [&made](const char* table, const char* column) {
             static std::vector<std::unique_ptr<std::wstring>> otherWords;
-            const OwnWords* w = std::find_if(std::begin(kOwnWords), std::end(kOwnWords),
-                                             [&](const OwnWords& o) { return std::strcmp(o.table, table) == 0; });
-            if (w != std::end(kOwnWords)) {
+            if (const CInputFingerprint::OwnTable* w = CInputFingerprint::OwnTableWords(table)) {
                 made.push_back({w->key, w->words, column, {{table, w->order}}});
                 return;
             }
@@ -256,6 +248,13 @@ const std::vector<CProjectDatabase::ComponentTable>& CInputFingerprint::OwnTable
         return own;
     }();
     return tables;
+}
+
+const CInputFingerprint::OwnTable* CInputFingerprint::OwnTableWords(const std::string& table)
+{
+    const auto it = std::find_if(std::begin(kOwnTables), std::end(kOwnTables),
+                                 [&](const OwnTable& o) { return table == o.table; });
+    return it != std::end(kOwnTables) ? it : nullptr;
 }
 
 const std::vector<std::pair<const char*, const char*>>& CInputFingerprint::OutputTables()

@@ -41,6 +41,19 @@ public:
     // component (CProjectDatabase::ComponentTables) but the outputs.
     static const std::vector<CProjectDatabase::ComponentTable>& OwnTables();
 
+    // What names a component's own table: the stored name and words of its
+    // group, the order its rows are hashed in, and what names one of its rows
+    // in a message (SQL over the row; null: none). Null for a table the
+    // schema gains later: its rows are hashed and named by their rowid.
+    struct OwnTable {
+        const char* table;
+        const char* key;
+        const wchar_t* words;
+        const char* order;
+        const char* rowName;
+    };
+    static const OwnTable* OwnTableWords(const std::string& table);
+
     // The prints of components taken before their calculation read anything.
     struct Taken {
         long long dataVersion = 0;  // the project's data_version when taken

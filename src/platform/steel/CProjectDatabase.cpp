@@ -375,6 +375,12 @@ int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::
     return 1;
 }
 
+namespace {
+// Tests watch two programs contend for the write lock with it.
+void NoWriteLockHook(CProjectDatabase::WriteLockStep) {}
+CProjectDatabase::WriteLockHook g_writeLockHook = NoWriteLockHook;
+} // namespace
+
 int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
 {
     const auto& steps = SchemaSteps();
@@ -393,6 +399,7 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
                 return read.Failed() ? 0 : Fail(L"The project file " + Quote(m_path) + L" is damaged: it has no schema version.");
             const int stored = std::atoi(steelsql::Utf8(read.Text(0)).c_str());
             if (stored >= v) {
+                g_writeLockHook(kFoundStepDone);
                 m_version = stored;
                 v = stored;
                 continue;
@@ -428,6 +435,13 @@ CString& RecoveryAdvice()
     return advice;
 }
 } // namespace
+
+CProjectDatabase::WriteLockHook CProjectDatabase::SetWriteLockHook(WriteLockHook hook)
+{
+    const WriteLockHook before = g_writeLockHook;
+    g_writeLockHook = hook ? hook : NoWriteLockHook;
+    return before == NoWriteLockHook ? nullptr : before;
+}
 
 void CProjectDatabase::SetUpgradeAdvice(const CString& advice)
 {
@@ -536,12 +550,14 @@ int CProjectDatabase::CheckProject()
     }
     // Writers take the file's write lock now rather than fail on the first save.
     {
+        g_writeLockHook(kAsking);
         steelsql::Transaction probe(*this);
         if (!probe.Ok()) {
             if (sqlite3_errcode(m_db) == SQLITE_READONLY)
                 return Fail(L"The project file " + Quote(m_path) + L" is read-only.");
             return Fail(L"The project file " + Quote(m_path) + L" is locked by another program.");
         }
+        g_writeLockHook(kHolding);
     }
     return ApplySteps(version, current);
 }

@@ -146,16 +146,6 @@ bool CheckInputRows(CProjectDatabase& db, long long comId, CString& problem, CSt
 }
 
 namespace {
-// What names a row of a component's own table in a message; a table the
-// schema gains later is named by its rows' rowid.
-const std::pair<const char*, const char*> kRowNames[] = {
-    {"component_input", "'input row ' || row_no || ', field ' || field"},
-    {"component_parm", "'parameter ' || parmname"},
-    {"component_attr", "'attribute ' || name"},
-    {"component_vector", "'vector parameter ' || parmname"},
-    {"component_drawing", "'handles ' || handles"},
-};
-
 // One query over the text columns of every table a component owns
 // (CInputFingerprint::OwnTables): table, row name and column of a text of
 // component ?1 that holds a NUL. Plain SELECTs joined: a member wrapped for
@@ -166,9 +156,8 @@ std::string NulTextSql()
     std::string sql;
     for (const CProjectDatabase::ComponentTable& t : CInputFingerprint::OwnTables()) {
         if (t.texts.empty()) continue;
-        const auto named = std::find_if(std::begin(kRowNames), std::end(kRowNames),
-                                        [&](const auto& n) { return t.table == n.first; });
-        const std::string name = named != std::end(kRowNames) ? named->second : "'row ' || rowid";
+        const CInputFingerprint::OwnTable* named = CInputFingerprint::OwnTableWords(t.table);
+        const std::string name = named && named->rowName ? named->rowName : "'row ' || rowid";
         std::string which = "CASE", any;
         for (const std::string& column : t.texts) {
             const std::string holds = "instr(CAST(" + steelsql::QuotedName(column) + " AS BLOB), x'00') > 0";

@@ -1,0 +1,250 @@
+// tavrin bill PROJECT.db [--csv]: the bill of quantities, weight by grade and
+// diameter and by component family, and how many components it holds whole;
+// names the others.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+#include "HostArgs.h"
+#include "HostCommands.h"
+#include "HostOutcome.h"
+#include "HostPrint.h"
+#include "HostProject.h"
+#include "TavrinHost.h"
+#include "platform/steel/CInputFingerprint.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectReport.h"
+
+namespace host {
+
+namespace {
+
+void NoHook() {}
+void (*g_betweenBillReads)() = NoHook;
+
+// The kinds of the bill's account, in its order.
+constexpr CountWords kBillKinds[] = {
+    {"refused", false}, {"calculated with failures", false}, {"changed since they were calculated", false},
+    {"calculated by another version of the engine", false}, {"with no calculation for their type now", false},
+    {"not calculated", false}, {"stale", false}, {"with rows out of range", false},
+};
+static_assert(CountsEvery(kBillKinds, &CComponentOutcome::Row::bill), "every outcome the bill names is counted");
+
+// Everything the bill and its account are made of, read at one moment so
+// that they agree while a calculation saves.
+struct BillRead {
+    std::vector<CProjectReport::BillLine> byGrade, byFamily;
+    std::vector<CString> bad, orphans, stale;
+    std::vector<int> staleIds;
+    std::vector<CProjectReport::CalcState> states;
+    // The prints of every component's inputs now, in id order, as states.
+    std::vector<std::pair<long long, std::string>> today;
+    int errorsLeftOut = 0, errorsKept = 0;
+};
+
+bool ReadBill(CProjectDatabase& db, BillRead& r)
+{
+    return db.BeginRead() && CProjectReport::BillByGradeDiameter(db, r.byGrade) &&
+           (g_betweenBillReads(), CProjectReport::BillByFamily(db, r.byFamily)) &&
+           CProjectReport::ListBadRows(db, r.bad, 1) && CProjectReport::ListOrphanRows(db, r.orphans) &&
+           CProjectReport::CountErrorRows(db, r.errorsLeftOut, r.errorsKept) &&
+           CProjectReport::ListStaleRows(db, r.stale, 0, &r.staleIds) && CProjectReport::ListCalcStates(db, r.states, 0) &&
+           CInputFingerprint::ComputeAll(db, r.today) && db.EndRead();
+}
+
+// What the bill holds of the project's components.
+struct BillAccount {
+    int components = 0;
+    int noCalculation = 0;     // their type has no calculation: nothing to bill
+    int whole = 0;             // of those with a calculation, held whole
+    std::vector<Outcome> notWhole;  // of the others, what each is
+    double gramsIn = 0;        // weight of the rows in the bill of those not held whole
+    std::vector<CString> lines;
+
+    // Every component with a calculation is held whole.
+    bool Whole() const { return notWhole.empty(); }
+};
+
+// A project-wide input changed: one line for all the components it touches,
+// and one for those another engine calculated.
+std::vector<CString> WideLines(const std::vector<int>& changedBy, const BillAccount& a)
+{
+    std::vector<CString> lines;
+    const auto otherEngine = std::count(a.notWhole.begin(), a.notWhole.end(), CComponentOutcome::kOtherEngine);
+    if (otherEngine) lines.push_back(OtherEngine(static_cast<int>(otherEngine)));
+    for (size_t g = 0; g < changedBy.size(); ++g) {
+        if (!changedBy[g]) continue;
+        CString line;
+        line.Format(L"%s changed since %s calculated", CInputFingerprint::Groups()[g].words,
+                    CString(Count(changedBy[g], "component was", "components were")).GetString());
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+BillAccount AccountFor(const BillRead& r)
+{
+    BillAccount a;
+    std::vector<int> changedBy(CInputFingerprint::Groups().size(), 0);
+    auto print = r.today.begin();
+    static const std::string kNone;
+    for (const auto& c : r.states) {
+        ++a.components;
+        // Its id or floor id is out of range: named with the rows left out, none of its rows billed.
+        if (c.outOfRange) {
+            a.notWhole.push_back(CComponentOutcome::kOutOfRange);
+            continue;
+        }
+        while (print != r.today.end() && print->first < c.id) ++print;
+        // Stale rows and rows out of range are named in their own lists.
+        const bool stale = std::find(r.staleIds.begin(), r.staleIds.end(), c.id) != r.staleIds.end();
+        Held held = HeldAs(c, print != r.today.end() && print->first == c.id ? print->second : kNone, true, stale);
+        for (int g : held.wide) ++changedBy[static_cast<size_t>(g)];
+        Outcome how = held.how;
+        if (how == CComponentOutcome::kSkipped) {
+            ++a.noCalculation;
+            continue;
+        }
+        // Stale rows say more of what changed than a changed floor table does.
+        if (how == CComponentOutcome::kChanged && stale && held.line.IsEmpty()) how = CComponentOutcome::kStale;
+        if (how == CComponentOutcome::kWhole && c.badRows > 0) how = CComponentOutcome::kOutOfRange;
+        if (how == CComponentOutcome::kWhole) {
+            ++a.whole;
+            continue;
+        }
+        a.gramsIn += c.grams;
+        a.notWhole.push_back(how);
+        if (!held.line.IsEmpty()) a.lines.push_back(held.line);
+    }
+    const std::vector<CString> wide = WideLines(changedBy, a);
+    a.lines.insert(a.lines.begin(), wide.begin(), wide.end());
+    return a;
+}
+
+// Standard error: the components the bill does not hold whole, by kind, each
+// named with its reason, and the weight of their rows it holds.
+void PrintAccount(const BillAccount& a)
+{
+    if (a.Whole()) return;
+    const std::string kinds = CountsOf(a.notWhole, kBillKinds, &CComponentOutcome::Row::bill);
+    std::string held;
+    if (a.gramsIn > 0) held = "; " + Thousandths(a.gramsIn, 2).ToUtf8() + " kg of their rows are in the bill";
+    std::fprintf(stderr, "components the bill does not hold whole: %zu (%s)%s\n", a.notWhole.size(), kinds.c_str(),
+                 held.c_str());
+    ListLines(a.lines);
+}
+
+// Standard error: the parts of bar texts the calculations left unread, as
+// calc said them; the bill is as their items read the texts.
+void PrintUnread(const BillRead& r)
+{
+    std::vector<CString> unread;
+    for (const auto& c : r.states) {
+        const std::vector<CString> lines = UnreadLines(c.id, c.unread);
+        unread.insert(unread.end(), lines.begin(), lines.end());
+    }
+    if (unread.empty()) return;
+    std::fprintf(stderr, "parts of bar texts their items do not read (the bill is as the items read the texts): %zu\n",
+                 unread.size());
+    ListLines(unread);
+}
+
+// How many components the bill holds whole, and those with nothing to bill.
+void PrintHeld(const BillAccount& a, FILE* to)
+{
+    if (a.components == 0) {
+        std::fputs("the project has no components\n", to);
+        return;
+    }
+    std::fprintf(to, "the bill holds %d of the project's %d components whole\n", a.whole, a.components);
+    if (a.noCalculation)
+        std::fprintf(to, "%s no calculation for their type: nothing of them is billed\n",
+                     Count(a.noCalculation, "of them has", "of them have").c_str());
+}
+
+// The bill is printed all the same; the rows it leaves out are named. Rows
+// their calculation marked as errors are never summed unseen either: how many
+// it left out (named with the rows out of range) and how many it kept. Rows
+// calculated for a floor that has changed since are kept as they were
+// calculated, and named with what changed.
+void PrintLeftOut(const BillRead& r, const char* path)
+{
+    ReportBadRows(r.bad);
+    ReportOrphanRows(r.orphans, path);
+    if (!r.stale.empty()) {
+        std::fprintf(stderr, "components calculated for a floor that has changed since (their rows are in the bill as "
+                             "they were calculated): %zu\n", r.stale.size());
+        ListLines(r.stale);
+    }
+    if (r.errorsLeftOut + r.errorsKept > 0)
+        std::fprintf(stderr, "rows their calculation marked as errors: %d left out of the bill, %d kept in it\n",
+                     r.errorsLeftOut, r.errorsKept);
+}
+
+void PrintCsv(const BillRead& r)
+{
+    Table t({L"by", L"key", L"diameter_mm", L"rows", L"length_m", L"weight_kg"}, {false, false, true, true, true, true});
+    for (const auto& l : r.byGrade)
+        t.Add({L"grade", l.key1, l.key2, Int(l.rows), Thousandths(l.millimetres, 3), Thousandths(l.grams, 3)});
+    for (const auto& l : r.byFamily)
+        t.Add({L"family", l.key1, L"", Int(l.rows), Thousandths(l.millimetres, 3), Thousandths(l.grams, 3)});
+    t.Print(true);
+}
+
+void PrintTables(const BillRead& r)
+{
+    double grams = 0; // whole grams: the total is exact, rounded once when printed
+    Table g({L"grade", L"diameter (mm)", L"rows", L"length (m)", L"weight (kg)"}, {false, true, true, true, true});
+    for (const auto& l : r.byGrade) {
+        g.Add({l.key1, l.key2, Int(l.rows), Thousandths(l.millimetres, 2), Thousandths(l.grams, 2)});
+        grams += l.grams;
+    }
+    g.Add({L"total", L"", L"", L"", Thousandths(grams, 2)});
+    std::printf("Weight by grade and diameter\n");
+    g.Print(false);
+    Table f({L"family", L"rows", L"length (m)", L"weight (kg)"}, {false, true, true, true});
+    for (const auto& l : r.byFamily)
+        f.Add({l.key1, Int(l.rows), Thousandths(l.millimetres, 2), Thousandths(l.grams, 2)});
+    std::printf("\nWeight by component family\n");
+    f.Print(false);
+    std::printf("\n");
+}
+
+} // namespace
+
+int CmdBill(int argc, char** argv)
+{
+    const Args args = SplitArgs(argc, argv, true);
+    if (args.status) return args.status;
+    if (args.pos.size() != 1) return WrongCount("bill");
+    if (!OpenProject(args.pos[0], 1)) return 1;
+    CProjectDatabase& db = *CProjectDatabase::Instance();
+    BillRead r;
+    if (!ReadBill(db, r)) {
+        Err(db.GetLastError());
+        return 1;
+    }
+    const BillAccount account = AccountFor(r);
+    // The exit status says the bill is incomplete.
+    const bool whole = r.bad.empty() && r.orphans.empty() && r.stale.empty() && r.errorsLeftOut + r.errorsKept == 0 &&
+                       account.Whole();
+    PrintLeftOut(r, args.pos[0]);
+    PrintAccount(account);
+    PrintUnread(r);
+    if (args.csv) {
+        PrintCsv(r);
+        PrintHeld(account, stderr);
+    } else {
+        PrintTables(r);
+        PrintHeld(account, stdout);
+    }
+    return whole ? 0 : 1;
+}
+
+} // namespace host
+
+void SetBetweenBillReads(void (*hook)())
+{
+    host::g_betweenBillReads = hook ? hook : host::NoHook;
+}

@@ -1,0 +1,95 @@
+// tavrin calc PROJECT.db [ID...]: calculates the given components, or all of
+// them, and saves their result rows in the project.
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+#include "CalcRun.h"
+#include "HostArgs.h"
+#include "HostCommands.h"
+#include "HostPrint.h"
+#include "HostProject.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectReport.h"
+
+namespace host {
+
+namespace {
+
+// The components asked for, each once, in the order given; 2 for an argument
+// that is no id (told), else 0.
+int WantedIds(const std::vector<const char*>& pos, std::vector<int>& wanted)
+{
+    for (size_t i = 1; i < pos.size(); ++i) {
+        int id;
+        if (!ParseId(pos[i], id)) return BadUsage(CString("not a component id: ") + CString(pos[i]));
+        if (std::find(wanted.begin(), wanted.end(), id) == wanted.end()) wanted.push_back(id);
+    }
+    return 0;
+}
+
+// What calc calculates, and the rows of the project it cannot: those out of
+// range and those of components the project does not have, which only a
+// calc of the whole project names.
+struct Listed {
+    bool ok = false;
+    std::vector<CProjectReport::Component> todo;
+    std::vector<CString> bad, orphans;
+};
+
+Listed ListToCalculate(const std::vector<int>& wanted)
+{
+    CProjectDatabase& db = *CProjectDatabase::Instance();
+    Listed listed;
+    std::vector<CProjectReport::Component> all;
+    if (!CProjectReport::ListComponents(db, all) || !CProjectReport::ListBadRows(db, listed.bad, 0) ||
+        !CProjectReport::ListOrphanRows(db, listed.orphans)) {
+        Err(db.GetLastError());
+        return listed;
+    }
+    if (wanted.empty()) {
+        listed.todo = std::move(all);
+        listed.ok = true;
+        return listed;
+    }
+    for (int id : wanted) {
+        auto it = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.id == id; });
+        if (it == all.end()) {
+            Err(CString("no component ") + Int(id) + L" in the project");
+            return listed;
+        }
+        listed.todo.push_back(*it);
+    }
+    listed.bad.clear();
+    listed.orphans.clear();
+    listed.ok = true;
+    return listed;
+}
+
+} // namespace
+
+int CmdCalc(int argc, char** argv)
+{
+    const Args args = SplitArgs(argc, argv, false);
+    if (args.status) return args.status;
+    if (args.pos.empty()) return WrongCount("calc");
+    std::vector<int> wanted;
+    if (int rc = WantedIds(args.pos, wanted)) return rc;
+    if (!OpenProject(args.pos[0], 0)) return 1;
+    const Listed listed = ListToCalculate(wanted);
+    if (!listed.ok) return 1;
+    if (!listed.bad.empty()) {
+        std::fprintf(stderr, "rows of the project that cannot be calculated: %zu\n", listed.bad.size());
+        ListLines(listed.bad);
+    }
+    // calc leaves them to the upgrade, but the bill after it leaves them out:
+    // a calc of the whole project says so as the bill would.
+    ReportOrphanRows(listed.orphans, args.pos[0]);
+
+    CalcRun run(*CProjectDatabase::Instance(), listed.todo.size());
+    for (const auto& c : listed.todo) run.Calculate(c);
+    run.Finish();
+    const int failed = run.Summary();
+    return failed || !listed.bad.empty() || !listed.orphans.empty() ? 1 : 0;
+}
+
+} // namespace host

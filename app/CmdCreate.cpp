@@ -1,0 +1,24 @@
+// tavrin create FOLDER PROJECT.db: a project database from a project folder.
+#include <cstdio>
+#include "HostArgs.h"
+#include "HostCommands.h"
+#include "HostPrint.h"
+#include "platform/steel/CProjectFolderLoader.h"
+
+namespace host {
+
+int CmdCreate(int argc, char** argv)
+{
+    const Args args = SplitArgs(argc, argv, false);
+    if (args.status) return args.status;
+    if (args.pos.size() != 2) return WrongCount("create");
+    CString error;
+    if (!CProjectFolderLoader::CreateFromFolder(CString(args.pos[0]), CString(args.pos[1]), error)) {
+        Err(error);
+        return 1;
+    }
+    std::fprintf(stderr, "created %s from %s\n", args.pos[1], args.pos[0]);
+    return 0;
+}
+
+} // namespace host

@@ -1,0 +1,179 @@
+// tavrin results PROJECT.db ID [--csv]: the result rows of a component, each
+// with its floor and multiplier, and the weight the bill counts for it.
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+#include "HostArgs.h"
+#include "HostCommands.h"
+#include "HostOutcome.h"
+#include "HostPrint.h"
+#include "HostProject.h"
+#include "platform/steel/CAccessComponentsGjTable.h"
+#include "platform/steel/CAccessGraphicsResultTable.h"
+#include "platform/steel/CInputFingerprint.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectReport.h"
+#include "platform/table/NDataModelDataSet.h"
+
+namespace host {
+
+namespace {
+
+// CSV keeps the field names, which programs read; the table says what they are.
+enum Source { kField, kFloorName, kMultiplier };
+const struct {
+    const wchar_t* field;
+    const wchar_t* heading;     // nullptr: in the CSV only
+    bool numeric;
+    Source source;
+} kColumns[] = {
+    {L"INDEX0", L"index", true, kField},
+    {L"floorid", nullptr, true, kField},
+    {L"floor_name", L"floor", false, kFloorName},
+    {L"ccAmount", L"multiplier", true, kMultiplier},
+    {L"cadhandle", L"handle", false, kField},
+    {L"GJLB", L"row name", false, kField},
+    {L"GJJB", L"grade", false, kField},
+    {L"ZJ", L"diameter (mm)", true, kField},
+    {L"GS", L"count", true, kField},
+    {L"CD", L"length (mm)", true, kField},
+    {L"DJ", L"laps", false, kField},
+    {L"JTGS", L"joints", true, kField},
+    {L"ZZ", L"weight (kg)", true, kField},
+    {L"TH", L"figure", true, kField},
+    {L"JSGS", L"length formula", false, kField},
+    {L"GSMS", L"in words", false, kField},
+    {L"resulttype", L"result type", false, kField},
+    {L"errortype", L"error", false, kField},
+};
+
+// The rows the bill counts of a component: those of its method and any
+// another method left (rows of result type "2" are kept over every
+// calculation), each with its floor and multiplier, and the weight the bill
+// counts, the rows' weights times their multipliers. A drawn component's rows
+// are the graphic method's, one per floor and handle.
+struct Rows {
+    std::unique_ptr<NDataModelDataSet> graphic;
+    std::vector<const NDataModelDataSet*> sets;   // the sets left out have no rows
+    std::vector<CProjectReport::RowFloor> floors;
+    double grams = 0;
+};
+
+// false on a failed read, told.
+bool ReadRows(CProjectDatabase& db, const CProjectReport::Component& c, Rows& rows)
+{
+    const bool drawn = !c.handles.IsEmpty();
+    NDataModelDataSet* plane = CAccessComponentsGjTable::Instance()->GetCalResultDataSet(c.id);
+    rows.graphic.reset(CAccessGraphicsResultTable::Instance()->GetResultDataSet(c.id));
+    if (!plane || !rows.graphic || !CProjectReport::ListRowFloors(db, c.id, rows.floors) ||
+        !CProjectReport::ComponentWeight(db, c.id, rows.grams)) {
+        Err(db.GetLastError());
+        return false;
+    }
+    if (!drawn || plane->GetRowCount() > 0) rows.sets.push_back(plane);
+    if (drawn || rows.graphic->GetRowCount() > 0) rows.sets.push_back(rows.graphic.get());
+    if (rows.floors.size() != static_cast<size_t>(plane->GetRowCount() + rows.graphic->GetRowCount())) {
+        Err(L"the rows of component " + Int(c.id) + L" changed while they were read");
+        return false;
+    }
+    return true;
+}
+
+void PrintRows(const Rows& rows, bool csv)
+{
+    std::vector<CString> header;
+    std::vector<size_t> shown;
+    std::vector<bool> isNum;
+    for (size_t k = 0; k < sizeof kColumns / sizeof kColumns[0]; ++k) {
+        const auto& col = kColumns[k];
+        const bool held = col.source != kField || std::any_of(rows.sets.begin(), rows.sets.end(), [&](const auto* ds) {
+            return ds->GetColNum(col.field) >= 0;
+        });
+        if (!held || (!csv && !col.heading)) continue;
+        header.push_back(csv ? col.field : col.heading);
+        shown.push_back(k);
+        isNum.push_back(col.numeric);
+    }
+    Table t(header, isNum);
+    auto floor = rows.floors.begin();
+    for (const NDataModelDataSet* ds : rows.sets) {
+        for (int r = 1; r <= ds->GetRowCount(); ++r, ++floor) {
+            std::vector<CString> row;
+            for (size_t k : shown) {
+                const int c = ds->GetColNum(kColumns[k].field);
+                row.push_back(kColumns[k].source == kFloorName  ? floor->floorName
+                              : kColumns[k].source == kMultiplier ? floor->multiplier
+                              : c >= 0                            ? ds->GetAsString(c, r)
+                                                                  : CString());
+            }
+            t.Add(row);
+        }
+    }
+    t.Print(csv);
+    // On standard error with --csv, to the bill's CSV places.
+    std::fprintf(csv ? stderr : stdout, "weight in the bill: %s kg\n", Thousandths(rows.grams, csv ? 3 : 2).ToUtf8().c_str());
+}
+
+// Whether the bill holds the component whole, told when not: rows calculated
+// for a floor that has changed since (they count what they counted then),
+// rows it leaves out, a component refused, short or not calculated. 0 held
+// whole, else 1.
+int TellHeld(CProjectDatabase& db, int id, const std::string& today)
+{
+    std::vector<CString> stale, bad;
+    std::vector<CProjectReport::CalcState> states;
+    if (!CProjectReport::ListStaleRows(db, stale, id) || !CProjectReport::ListCalcStates(db, states, id) ||
+        !CProjectReport::ListBadRows(db, bad, 1, id) || !db.EndRead()) {
+        Err(db.GetLastError());
+        return 1;
+    }
+    ReportBadRows(bad);
+    for (const CString& line : stale) Err(line);
+    bool held = true;
+    for (const auto& c : states) {
+        const Held how = HeldAs(c, today, false, !stale.empty());
+        if (how.how != CComponentOutcome::kWhole && !how.line.IsEmpty()) Err(how.line);
+        held = how.how == CComponentOutcome::kWhole || how.how == CComponentOutcome::kSkipped;
+        // The parts of its bar texts its calculation left unread: said, they fail nothing.
+        for (const CString& unread : UnreadLines(c.id, c.unread)) std::fprintf(stderr, "%s\n", unread.ToUtf8().c_str());
+    }
+    return stale.empty() && bad.empty() && held ? 0 : 1;
+}
+
+} // namespace
+
+int CmdResults(int argc, char** argv)
+{
+    const Args args = SplitArgs(argc, argv, true);
+    if (args.status) return args.status;
+    if (args.pos.size() != 2) return WrongCount("results");
+    int id;
+    if (!ParseId(args.pos[1], id)) return BadUsage(CString("not a component id: ") + CString(args.pos[1]));
+    if (!OpenProject(args.pos[0], 1)) return 1;
+    CProjectDatabase& db = *CProjectDatabase::Instance();
+    // The rows, the state and the stale check of one moment.
+    std::vector<CProjectReport::Component> all;
+    std::string today;
+    if (!db.BeginRead() || !CProjectReport::ListComponents(db, all) || !CInputFingerprint::Compute(db, id, today)) {
+        Err(db.GetLastError());
+        return 1;
+    }
+    auto it = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.id == id; });
+    if (it == all.end()) {
+        // A component whose id or floor id is out of range is named so.
+        std::vector<CString> bad;
+        if (CProjectReport::ListBadRows(db, bad, 0, id) && !bad.empty())
+            ReportBadRows(bad);
+        else
+            Err(CString("no component ") + Int(id) + L" in the project");
+        return 1;
+    }
+    Rows rows;
+    if (!ReadRows(db, *it, rows)) return 1;
+    PrintRows(rows, args.csv);
+    return TellHeld(db, id, today);
+}
+
+} // namespace host

@@ -1,0 +1,56 @@
+#include "HostArgs.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include "HostPrint.h"
+
+namespace host {
+
+const char* const kUsage =
+    "usage: tavrin create FOLDER PROJECT.db\n"
+    "       tavrin calc PROJECT.db [COMPONENT_ID...]\n"
+    "       tavrin results PROJECT.db COMPONENT_ID [--csv]\n"
+    "       tavrin bill PROJECT.db [--csv]\n"
+    "       tavrin upgrade PROJECT.db\n"
+    "       tavrin --help | --version\n";
+
+int BadUsage(const CString& problem)
+{
+    Err(problem);
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+int WrongCount(const char* command)
+{
+    return BadUsage(CString("wrong number of arguments for ") + CString(command));
+}
+
+// Any option but "--csv" where allowed is an argument error.
+Args SplitArgs(int argc, char** argv, bool allowCsv)
+{
+    Args args;
+    for (int i = 2; i < argc; ++i) {
+        if (allowCsv && std::strcmp(argv[i], "--csv") == 0) {
+            args.csv = true;
+        } else if (argv[i][0] == '-' && argv[i][1] == '-') {
+            args.status = BadUsage(CString("unknown option: ") + CString(argv[i]));
+            return args;
+        } else {
+            args.pos.push_back(argv[i]);
+        }
+    }
+    return args;
+}
+
+bool ParseId(const char* s, int& out)
+{
+    char* end = nullptr;
+    long v = std::strtol(s, &end, 10);
+    if (!*s || *end || v <= 0 || v > 2147483647L) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+} // namespace host

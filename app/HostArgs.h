@@ -1,0 +1,27 @@
+#pragma once
+// The arguments of a command: its positional arguments and options, and the
+// one way every argument error is told (exit status 2).
+#include <vector>
+#include "platform/mfc/CString.h"
+
+namespace host {
+
+extern const char* const kUsage;
+
+// One line saying what is wrong, the usage: 2, the exit status.
+int BadUsage(const CString& problem);
+int WrongCount(const char* command);
+
+// A command's positional arguments and its "--csv" flag; status is 2 when an
+// argument was wrong (told already), else 0.
+struct Args {
+    int status = 0;
+    std::vector<const char*> pos;
+    bool csv = false;
+};
+Args SplitArgs(int argc, char** argv, bool allowCsv);
+
+// A component id: a whole number from 1 to INT_MAX.
+bool ParseId(const char* s, int& out);
+
+} // namespace host

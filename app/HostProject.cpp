@@ -1,0 +1,60 @@
+#include "HostProject.h"
+
+#include <cstdio>
+#include <exception>
+#include "HostPrint.h"
+#include "platform/mfc/MfcExceptions.h"
+#include "platform/script/CComError.h"
+#include "platform/steel/CProjectDatabase.h"
+
+namespace host {
+
+int OpenProject(const char* path, int readOnly)
+{
+    CProjectDatabase::SetUpgradeAdvice(CString("upgrade it with: tavrin upgrade ") + CString(path));
+    CProjectDatabase::SetRecoveryAdvice(CString("tavrin calc ") + CString(path) + L" or tavrin upgrade " + CString(path) +
+                                        L" recovers it where the file and its folder can be written.");
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    if (!db->Open(CString(path), readOnly)) {
+        Err(db->GetLastError());
+        return 0;
+    }
+    return 1;
+}
+
+CString ExceptionText()
+{
+    try {
+        throw;
+    } catch (const CException& e) {
+        CString text = e.GetMessageText();
+        if (text.IsEmpty()) {
+            wchar_t buf[512] = {0};
+            if (e.GetErrorMessage(buf, 512)) text = buf;
+        }
+        return text.IsEmpty() ? CString(L"unknown error") : text;
+    } catch (const CComError& e) {
+        return e.ErrorMessage();
+    } catch (const std::exception& e) {
+        return CString(e.what());
+    } catch (...) {
+        return L"unknown error";
+    }
+}
+
+void ReportBadRows(const std::vector<CString>& bad)
+{
+    if (bad.empty()) return;
+    std::fprintf(stderr, "rows left out of the bill (values out of range): %zu\n", bad.size());
+    ListLines(bad);
+}
+
+void ReportOrphanRows(const std::vector<CString>& orphans, const char* path)
+{
+    if (orphans.empty()) return;
+    std::fprintf(stderr, "rows left out of the bill (their component is not in the project; tavrin upgrade %s "
+                         "removes them):\n", path);
+    ListLines(orphans);
+}
+
+} // namespace host

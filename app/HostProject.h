@@ -1,0 +1,25 @@
+#pragma once
+// The project a command works on: opening it, and what every command that
+// reads its rows says of those the bill leaves out.
+#include <vector>
+#include "platform/mfc/CString.h"
+
+namespace host {
+
+// Opens the project file (readOnly: for a command that only reads it); a
+// failure is told. 1/0.
+int OpenProject(const char* path, int readOnly);
+
+// The text of whatever a calculation or a command let escape; called in a
+// catch block.
+CString ExceptionText();
+
+// Stored rows out of range are no part of the bill: named, as bill and
+// results both say them.
+void ReportBadRows(const std::vector<CString>& bad);
+
+// Result rows of components the project does not have are no part of the
+// bill: named, with the way to remove them.
+void ReportOrphanRows(const std::vector<CString>& orphans, const char* path);
+
+} // namespace host

@@ -1,0 +1,90 @@
+#pragma once
+// What became of a component: one value for everything said of it, the
+// verdict of its calculation (CCalcReport::GetOutcome), what calc met when
+// it saved it, and how the bill holds it. Each outcome's row says what calc
+// and the bill call it, whether it makes the exit status 1, and the state a
+// save keeps of it (CComponentCalcState, the stored form): an outcome cannot
+// be added without saying how it is kept. A stored state reads back as the
+// first outcome kept as it, so rows marked as errors, kept as short, are
+// read back as short.
+#include <cstddef>
+#include <optional>
+#include "platform/steel/CComponentCalcState.h"
+
+class CComponentOutcome
+{
+public:
+    enum Kind {
+        kWhole,          // calculated whole; held whole by the bill
+        kShort,          // calculated with failures: its rows may be short
+        kErrorRows,      // calculated, with rows its calculation marked as errors
+        kRefused,        // not calculated at all
+        kFailed,         // calc: its results not saved, or it could not be read
+        kChanged,        // its inputs changed while it was calculated (the bill: or since)
+        kDeleted,        // calc: another program deleted it while calc ran
+        kSkipped,        // no calculation for its type, nothing of it billed
+        kLeftOver,       // the bill: no calculation for its type now, the rows of its last billed
+        kNotCalculated,  // the bill: not calculated since it was made
+        kStale,          // the bill: calculated for a floor that has changed since
+        kOutOfRange,     // the bill: rows or its id out of range, left out of the bill
+        kOtherEngine,    // the bill: calculated by another version of the engine
+        kCount
+    };
+
+    struct Row {
+        Kind kind;
+        const char* calc;   // the count of calc's summary it falls in; null: calc never has it
+        const char* bill;   // the kind the bill's account counts it in; null: held whole, or counted apart
+        bool fails;         // not held whole though its type has a calculation: exit status 1
+        // The state a save keeps of it; none: no save makes it (the project
+        // keeps what it had, or the bill reads it from more than the state).
+        std::optional<CComponentCalcState::State> kept;
+    };
+
+    static constexpr Row kRows[] = {
+        {kWhole, "calculated", nullptr, false, CComponentCalcState::kWhole},
+        {kShort, "failed", "calculated with failures", true, CComponentCalcState::kShort},
+        // Rows marked as errors are results the bill cannot vouch for either.
+        {kErrorRows, "with error rows", "calculated with failures", true, CComponentCalcState::kShort},
+        {kRefused, "failed", "refused", true, CComponentCalcState::kRefused},
+        {kFailed, "failed", nullptr, true, std::nullopt},
+        {kChanged, "changed while calculated", "changed since they were calculated", true,
+         CComponentCalcState::kChanged},
+        {kDeleted, "deleted while calculated", nullptr, false, std::nullopt},
+        {kSkipped, "skipped (no calculation for their type)", nullptr, false, CComponentCalcState::kSkipped},
+        {kLeftOver, nullptr, "with no calculation for their type now", true, std::nullopt},
+        // A save with no verdict forgets the state: not calculated.
+        {kNotCalculated, nullptr, "not calculated", true, CComponentCalcState::kNone},
+        {kStale, nullptr, "stale", true, std::nullopt},
+        {kOutOfRange, nullptr, "with rows out of range", true, std::nullopt},
+        {kOtherEngine, nullptr, "calculated by another version of the engine", true, std::nullopt},
+    };
+
+    static constexpr const Row& Of(Kind kind) { return kRows[kind]; }
+
+    // The state a save keeps of the outcome; only for one a save makes.
+    static CComponentCalcState::State KeptAs(Kind kind) { return Of(kind).kept.value(); }
+
+    // The outcome a stored state reads back as.
+    static constexpr Kind ReadAs(CComponentCalcState::State state)
+    {
+        for (const Row& row : kRows)
+            if (row.kept == state) return row.kind;
+        return kNotCalculated;
+    }
+
+    // Every row where its outcome says, and every stored state read back as
+    // an outcome kept as it.
+    static constexpr bool Complete()
+    {
+        if (sizeof kRows / sizeof kRows[0] != static_cast<size_t>(kCount)) return false;
+        for (size_t k = 0; k < static_cast<size_t>(kCount); ++k)
+            if (kRows[k].kind != static_cast<Kind>(k)) return false;
+        for (int s = CComponentCalcState::kNone; s <= CComponentCalcState::kChanged; ++s) {
+            const auto state = static_cast<CComponentCalcState::State>(s);
+            if (Of(ReadAs(state)).kept != state) return false;
+        }
+        return true;
+    }
+};
+static_assert(CComponentOutcome::Complete(), "every outcome has its row, and every stored state its outcome");
