@@ -62,10 +62,19 @@ private:
 // handed to it whole: the engine derived nothing of it).
 enum class RunsDiffer { kNot, kHanded, kGivenBack };
 
+// Whether a parameter is one of the sequence numbers (INDEX0, INDEX1, INDEX2)
+// that number a component's runs and rows anew: a text that makes one cell
+// more renumbers the runs after it, but hands none of them anything of it.
+inline bool IsSequence(const std::string& name)
+{
+    return name.size() == 6 && name.compare(0, 5, "INDEX") == 0;
+}
+
 // Compares the runs of a calculation before and after a text changed. A
 // parameter whose value is the text itself (own: the text, or a value that
 // holds it whole, before and after) is the same parameter in both: the text
-// handed on as written is not something the engine derived from it. what
+// handed on as written is not something the engine derived from it; nor are
+// the sequence numbers. what
 // gets the first difference.
 inline RunsDiffer CompareRuns(const std::vector<ScriptRun>& before, const std::set<std::string>& ownBefore,
                               const std::vector<ScriptRun>& after, const std::set<std::string>& ownAfter,
@@ -82,7 +91,9 @@ inline RunsDiffer CompareRuns(const std::vector<ScriptRun>& before, const std::s
                 said = "parameter " + a[i].first + " in place of " + b[i].first;
                 return true;
             }
-            if (a[i].second == b[i].second || (ownA.count(a[i].second) && ownB.count(b[i].second))) continue;
+            if (a[i].second == b[i].second || (ownA.count(a[i].second) && ownB.count(b[i].second)) ||
+                IsSequence(a[i].first))
+                continue;
             {
                 said = a[i].first + " = \"" + a[i].second + "\", then \"" + b[i].second + "\"";
                 return true;
