@@ -37,6 +37,7 @@ std::vector<CMacroImplement*>* AbandonedEngines()
 
 ScriptAsked g_scriptAsked = nullptr;
 AnswerAssigned g_answerAssigned = nullptr;
+ScriptRan g_scriptRan = nullptr;
 
 // A list's scripts as a load finds them: every key it names (empty pieces of
 // "a.js||b.js" name nothing), and those of them the store lacks.
@@ -188,6 +189,12 @@ AnswerAssigned SetAnswerAssigned(AnswerAssigned hook)
     return hook;
 }
 
+ScriptRan SetScriptRan(ScriptRan hook)
+{
+    std::swap(hook, g_scriptRan);
+    return hook;
+}
+
 CString LoadMacroScripts(CString names, CString folder, EmptyScript empty)
 {
     LoadedKey() = names.IsEmpty() ? CString() : folder + L"\\" + names;
@@ -307,6 +314,7 @@ int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& o
 {
     CMacroImplement* engine = GetMacroImplement();
     TellShared(m_sharedKeys);
+    const CString key = g_scriptRan ? LoadedKey() : CString();
     int result = Run(engine, script, in, out, log);
     if (result) {
         // What the script handed back is judged before anything is made of it:
@@ -314,20 +322,22 @@ int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& o
         CString beyond;
         const CString fault = tavrin::AnswerFault(out, *engine, &beyond);
         if (!fault.IsEmpty()) {
-            const CString key = LoadedKey().IsEmpty() ? CString(L"the rule script") : L"rule script " + LoadedKey();
-            m_answerFault = key + L" set " + fault;
+            const CString rule = LoadedKey().IsEmpty() ? CString(L"the rule script") : L"rule script " + LoadedKey();
+            m_answerFault = rule + L" set " + fault;
             CCalcReport* report = CCalcReport::Instance();
             report->AddFailedAnswer(m_answerFault);
             if (!beyond.IsEmpty()) report->NoteAnswerBeyondRange(beyond);
-            LoadedKey().Empty();
-            return 0;
+            result = 0;
+        } else {
+            CheckDJ(out);
+            CalcJtgs(out);
         }
         LoadedKey().Empty();
-        CheckDJ(out);
-        CalcJtgs(out);
     } else {
         CountFailedRun(engine);
     }
+    if (g_scriptRan)
+        g_scriptRan(key, in, out, result);
     return result;
 }
 
@@ -375,7 +385,10 @@ int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CSt
     }
     TellShared(keys);
     CMacroImplement* engine = EngineForShare(shareScript);
+    const CString key = g_scriptRan && !shareList.IsEmpty() ? LoadedKey() : CString();
     const int result = Run(engine, script, in, out, log);
+    if (g_scriptRan && !shareList.IsEmpty())
+        g_scriptRan(key, in, out, result);
     // Without shared scripts the run is the test of whether a candidate rule
     // applies: its failure is the verdict, not a failed run, and the run on the
     // shared engine that follows reports under the same key.

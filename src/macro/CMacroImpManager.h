@@ -103,3 +103,11 @@ ScriptAsked SetScriptAsked(ScriptAsked hook);
 using AnswerAssigned = void (*)(const std::vector<CString>& keys, const std::vector<CString>& assigned,
                                 const CParms& outputs);
 AnswerAssigned SetAnswerAssigned(AnswerAssigned hook);
+
+// Called after each run of a rule script on the shared engines (the trial
+// runs without shared scripts aside) with the rule's key, the parameter list
+// the run was handed and what it returned, failed runs included: tests learn
+// from the engine itself what each run of a calculation received. Returns
+// the hook it replaces; null: none.
+using ScriptRan = void (*)(const CString& key, const CParms& in, const CParms& out, int result);
+ScriptRan SetScriptRan(ScriptRan hook);

@@ -7,7 +7,6 @@
 
 #include "macro/CScriptHost.h"
 #include "macro/MissingScript.h"
-#include "macro/RunWatch.h"
 #include "common/ModuleHandle.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CTiming.h"
@@ -138,7 +137,6 @@ int CMacroImplement::ExecuteScript(const CString& script, CParms& in, CParms& ou
                                    std::vector<CString>* assigned)
 {
     CTiming timing(L"CMacroImplement1::ExecuteScript", true, kTimingTag, false);
-    tavrin::TellRun(script, in);
     if (FailsForMissingScripts(script) || FailsForFormulaSettings(in))
         return 0;
     AssembleAndStore(script, in, &out, log);
@@ -250,7 +248,6 @@ int CMacroImplement::ExecuteScriptFromFile(const CString& path, CParms& in, CPar
 
 int CMacroImplement::ExecuteScriptOld(const CString& script, CParms& in, CParms& out, int log)
 {
-    tavrin::TellRun(script, in);
     if (FailsForMissingScripts(script) || FailsForFormulaSettings(in))
         return 0;
     AssembleAndStore(script, in, nullptr, log);

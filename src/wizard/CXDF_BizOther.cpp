@@ -19,11 +19,11 @@
 
 namespace {
 
-// The piece must be this notation whole: a count, a bar, a spacing. The
-// figure gives the bar its shape, and no rule reads legs or a second
-// spacing: a piece with them is reported with what would be left unread,
-// never read without them.
-const wchar_t kOtherBar[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>@|\\s*-)?(\\d+)?";
+// The piece must be this notation whole: a count, a bar, a spacing after
+// its separator ("C8@" is a slip, not "C8"). The figure gives the bar its
+// shape, and no rule reads legs or a second spacing: a piece with them is
+// reported with what would be left unread, never read without them.
+const wchar_t kOtherBar[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>(?>@|\\s*-)(\\d+))?";
 
 // What the two sources of other bars do differently.
 struct OtherBarRules
