@@ -96,10 +96,15 @@ CalcRun::~CalcRun()
     if (CHostUi::Current() == &m_ui) CHostUi::Install(m_before);
 }
 
-void CalcRun::Line(long long id, const std::string& text) const
+void CalcRun::Say(const std::string& line) const
 {
     if (m_tty) std::fputs("\r\033[K", stderr);
-    std::fprintf(stderr, "component %lld%s\n", id, text.c_str());
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void CalcRun::Line(long long id, const std::string& text) const
+{
+    Say("component " + std::to_string(id) + text);
 }
 
 void CalcRun::Calculate(const CProjectReport::Component& listed)
@@ -124,6 +129,7 @@ void CalcRun::Calculate(const CProjectReport::Component& listed)
         m_db.EndRead();
         // Deleted since the list was read: the project no longer has it.
         m_outcomes.push_back(found ? CComponentOutcome::kFailed : CComponentOutcome::kDeleted);
+        m_ids.push_back(listed.id);
         Line(listed.id, ": " + (found ? m_db.GetLastError().ToUtf8() : std::string("no longer in the project")));
         return;
     }
@@ -155,7 +161,7 @@ CalcRun::Calculated CalcRun::Run(const CProjectReport::Component& c)
             // Rows it has from its earlier method go: a skipped component
             // counts nothing. Rows that could not go would still be billed.
             const CComponentCalcState::Verdict skipped{CComponentOutcome::KeptAs(CComponentOutcome::kSkipped),
-                                                       CString(), nullptr};
+                                                       CString(), nullptr, CString()};
             skip = CComponentGjManager::SetCalResultDataSet(c.id, nullptr, skipped) != 0;
             if (!skip)
                 CCalcReport::Instance()->SetRefusal(
@@ -181,6 +187,7 @@ void CalcRun::Tell(const CProjectReport::Component& c, const Calculated& done)
     const CCalcReport* report = CCalcReport::Instance();
     m_batch.emplace_back(c.id, m_outcomes.size());
     m_outcomes.push_back(done.outcome);
+    m_ids.push_back(c.id);
     for (const CString& text : report->GetProjectWide()) {
         auto known = std::find_if(m_projectWide.begin(), m_projectWide.end(), [&](const auto& p) { return p.first == text; });
         if (known == m_projectWide.end())
@@ -191,6 +198,8 @@ void CalcRun::Tell(const CProjectReport::Component& c, const Calculated& done)
     // A component calculated whole says only what its calculation showed.
     const std::vector<CString> problems = Problems(done.thrown);
     for (const CString& text : problems) Line(c.id, text.ToUtf8());
+    // The parts of its bar texts its items left unread: said, they fail nothing.
+    for (const CString& text : report->GetUnread()) Line(c.id, ": " + text.ToUtf8());
     if (done.outcome != CComponentOutcome::kWhole && done.outcome != CComponentOutcome::kSkipped && problems.empty() &&
         report->GetProjectWide().empty())
         Line(c.id, " (type " + std::to_string(c.comType) + ", " + c.name.ToUtf8() + ") failed");
@@ -232,6 +241,40 @@ void CalcRun::Finish()
     CHostUi::Install(m_before);
 }
 
+void CalcRun::JudgeAsTheBill(bool wholeProject)
+{
+    Judging j;
+    auto judge = [&](size_t i) {
+        Outcome& outcome = m_outcomes[i];
+        // A component calc names already is named.
+        if (CComponentOutcome::Of(outcome).fails || outcome == CComponentOutcome::kDeleted) return;
+        const auto c = std::lower_bound(j.states.begin(), j.states.end(), m_ids[i],
+                                        [](const CProjectReport::CalcState& s, int id) { return s.id < id; });
+        if (c == j.states.end() || c->id != m_ids[i]) return;
+        const Held held = BillHolds(*c, j, false);
+        if (!CComponentOutcome::Of(held.how).fails) return;
+        outcome = held.how;
+        // Its own line, or its stale rows' line.
+        CString line = held.line;
+        const auto stale = std::find(j.staleIds.begin(), j.staleIds.end(), m_ids[i]);
+        if (line.IsEmpty() && stale != j.staleIds.end()) line = j.stale[static_cast<size_t>(stale - j.staleIds.begin())];
+        if (!line.IsEmpty()) Say(line.ToUtf8());
+    };
+    bool read = m_db.BeginRead();
+    if (read && wholeProject) {
+        read = ReadJudging(m_db, 0, j);
+        for (size_t i = 0; read && i < m_ids.size(); ++i) judge(i);
+    }
+    for (size_t i = 0; read && !wholeProject && i < m_ids.size(); ++i)
+        if ((read = ReadJudging(m_db, m_ids[i], j))) judge(i);
+    if (!read || !m_db.EndRead()) {
+        // Unjudged, the run vouches for nothing the bill may not.
+        Say("tavrin: " + m_db.GetLastError().ToUtf8());
+        m_unjudged = true;
+    }
+    m_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+}
+
 int CalcRun::Summary() const
 {
     // A project-wide input, named once with its table, and the components it stopped.
@@ -247,7 +290,7 @@ int CalcRun::Summary() const
     }
     const bool fails = std::any_of(m_outcomes.begin(), m_outcomes.end(),
                                    [](Outcome o) { return CComponentOutcome::Of(o).fails; });
-    return fails || !missing.empty() ? 1 : 0;
+    return fails || !missing.empty() || m_unjudged ? 1 : 0;
 }
 
 } // namespace host

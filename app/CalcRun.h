@@ -50,6 +50,14 @@ public:
     void Calculate(const CProjectReport::Component& listed);
     // Writes the last batch and ends the run's read.
     void Finish();
+    // Judges the components calculated as the bill judges them right after
+    // the run, from what the project holds once the saves are written (of
+    // every component at once when the run calculated the whole project): a
+    // component the bill would not hold whole, though its calculation did
+    // not fail, is named with the bill's line, and its outcome is the
+    // bill's. Rows another program wrote, which its save kept or which came
+    // after it, are judged so.
+    void JudgeAsTheBill(bool wholeProject);
     // The summary on standard error: the project-wide inputs that stopped
     // components, the counts, the rule scripts the project lacks. 1 when a
     // component failed or a script was lacking, else 0.
@@ -68,6 +76,8 @@ private:
     // outcomes of its components.
     void EndBatch();
     void Line(long long id, const std::string& text) const;
+    // One line on standard error, the progress bar's cleared first.
+    void Say(const std::string& line) const;
 
     CProjectDatabase& m_db;
     HostUi m_ui;
@@ -81,6 +91,8 @@ private:
     // Each component's outcome, in the order calculated: the summary counts
     // them, the exit status is theirs.
     std::vector<Outcome> m_outcomes;
+    std::vector<int> m_ids;   // whose each outcome is
+    bool m_unjudged = false;  // the project could not be read to judge them as the bill
     // The components of the batch being gathered: id, and where its outcome is.
     std::vector<std::pair<int, size_t>> m_batch;
     // Project-wide inputs that stopped components, in the order met, each with

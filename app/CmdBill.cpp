@@ -35,11 +35,8 @@ static_assert(CountsEvery(kBillKinds, &CComponentOutcome::Row::bill), "every out
 // that they agree while a calculation saves.
 struct BillRead {
     std::vector<CProjectReport::BillLine> byGrade, byFamily;
-    std::vector<CString> bad, orphans, stale;
-    std::vector<int> staleIds;
-    std::vector<CProjectReport::CalcState> states;
-    // The prints of every component's inputs now, in id order, as states.
-    std::vector<std::pair<long long, std::string>> today;
+    std::vector<CString> bad, orphans;
+    Judging judging;
     int errorsLeftOut = 0, errorsKept = 0;
 };
 
@@ -48,9 +45,8 @@ bool ReadBill(CProjectDatabase& db, BillRead& r)
     return db.BeginRead() && CProjectReport::BillByGradeDiameter(db, r.byGrade) &&
            (g_betweenBillReads(), CProjectReport::BillByFamily(db, r.byFamily)) &&
            CProjectReport::ListBadRows(db, r.bad, 1) && CProjectReport::ListOrphanRows(db, r.orphans) &&
-           CProjectReport::CountErrorRows(db, r.errorsLeftOut, r.errorsKept) &&
-           CProjectReport::ListStaleRows(db, r.stale, 0, &r.staleIds) && CProjectReport::ListCalcStates(db, r.states, 0) &&
-           CInputFingerprint::ComputeAll(db, r.today) && db.EndRead();
+           CProjectReport::CountErrorRows(db, r.errorsLeftOut, r.errorsKept) && ReadJudging(db, 0, r.judging) &&
+           db.EndRead();
 }
 
 // What the bill holds of the project's components.
@@ -87,34 +83,20 @@ BillAccount AccountFor(const BillRead& r)
 {
     BillAccount a;
     std::vector<int> changedBy(CInputFingerprint::Groups().size(), 0);
-    auto print = r.today.begin();
-    static const std::string kNone;
-    for (const auto& c : r.states) {
+    for (const auto& c : r.judging.states) {
         ++a.components;
-        // Its id or floor id is out of range: named with the rows left out, none of its rows billed.
-        if (c.outOfRange) {
-            a.notWhole.push_back(CComponentOutcome::kOutOfRange);
-            continue;
-        }
-        while (print != r.today.end() && print->first < c.id) ++print;
-        // Stale rows and rows out of range are named in their own lists.
-        const bool stale = std::find(r.staleIds.begin(), r.staleIds.end(), c.id) != r.staleIds.end();
-        Held held = HeldAs(c, print != r.today.end() && print->first == c.id ? print->second : kNone, true, stale);
+        const Held held = BillHolds(c, r.judging, true);
         for (int g : held.wide) ++changedBy[static_cast<size_t>(g)];
-        Outcome how = held.how;
-        if (how == CComponentOutcome::kSkipped) {
+        if (held.how == CComponentOutcome::kSkipped) {
             ++a.noCalculation;
             continue;
         }
-        // Stale rows say more of what changed than a changed floor table does.
-        if (how == CComponentOutcome::kChanged && stale && held.line.IsEmpty()) how = CComponentOutcome::kStale;
-        if (how == CComponentOutcome::kWhole && c.badRows > 0) how = CComponentOutcome::kOutOfRange;
-        if (how == CComponentOutcome::kWhole) {
+        if (held.how == CComponentOutcome::kWhole) {
             ++a.whole;
             continue;
         }
         a.gramsIn += c.grams;
-        a.notWhole.push_back(how);
+        a.notWhole.push_back(held.how);
         if (!held.line.IsEmpty()) a.lines.push_back(held.line);
     }
     const std::vector<CString> wide = WideLines(changedBy, a);
@@ -133,6 +115,21 @@ void PrintAccount(const BillAccount& a)
     std::fprintf(stderr, "components the bill does not hold whole: %zu (%s)%s\n", a.notWhole.size(), kinds.c_str(),
                  held.c_str());
     ListLines(a.lines);
+}
+
+// Standard error: the parts of bar texts the calculations left unread, as
+// calc said them; the bill is as their items read the texts.
+void PrintUnread(const BillRead& r)
+{
+    std::vector<CString> unread;
+    for (const auto& c : r.judging.states) {
+        const std::vector<CString> lines = UnreadLines(c.id, c.unread);
+        unread.insert(unread.end(), lines.begin(), lines.end());
+    }
+    if (unread.empty()) return;
+    std::fprintf(stderr, "parts of bar texts their items do not read (the bill is as the items read the texts): %zu\n",
+                 unread.size());
+    ListLines(unread);
 }
 
 // How many components the bill holds whole, and those with nothing to bill.
@@ -157,10 +154,10 @@ void PrintLeftOut(const BillRead& r, const char* path)
 {
     ReportBadRows(r.bad);
     ReportOrphanRows(r.orphans, path);
-    if (!r.stale.empty()) {
+    if (!r.judging.stale.empty()) {
         std::fprintf(stderr, "components calculated for a floor that has changed since (their rows are in the bill as "
-                             "they were calculated): %zu\n", r.stale.size());
-        ListLines(r.stale);
+                             "they were calculated): %zu\n", r.judging.stale.size());
+        ListLines(r.judging.stale);
     }
     if (r.errorsLeftOut + r.errorsKept > 0)
         std::fprintf(stderr, "rows their calculation marked as errors: %d left out of the bill, %d kept in it\n",
@@ -188,9 +185,14 @@ void PrintTables(const BillRead& r)
     g.Add({L"total", L"", L"", L"", Thousandths(grams, 2)});
     std::printf("Weight by grade and diameter\n");
     g.Print(false);
+    // The same rows by another key: the same total.
+    grams = 0;
     Table f({L"family", L"rows", L"length (m)", L"weight (kg)"}, {false, true, true, true});
-    for (const auto& l : r.byFamily)
+    for (const auto& l : r.byFamily) {
         f.Add({l.key1, Int(l.rows), Thousandths(l.millimetres, 2), Thousandths(l.grams, 2)});
+        grams += l.grams;
+    }
+    f.Add({L"total", L"", L"", Thousandths(grams, 2)});
     std::printf("\nWeight by component family\n");
     f.Print(false);
     std::printf("\n");
@@ -212,10 +214,11 @@ int CmdBill(int argc, char** argv)
     }
     const BillAccount account = AccountFor(r);
     // The exit status says the bill is incomplete.
-    const bool whole = r.bad.empty() && r.orphans.empty() && r.stale.empty() && r.errorsLeftOut + r.errorsKept == 0 &&
-                       account.Whole();
+    const bool whole = r.bad.empty() && r.orphans.empty() && r.judging.stale.empty() &&
+                       r.errorsLeftOut + r.errorsKept == 0 && account.Whole();
     PrintLeftOut(r, args.pos[0]);
     PrintAccount(account);
+    PrintUnread(r);
     if (args.csv) {
         PrintCsv(r);
         PrintHeld(account, stderr);

@@ -17,10 +17,10 @@ namespace {
 
 // The components asked for, each once, in the order given; 2 for an argument
 // that is no id (told), else 0.
-int WantedIds(const std::vector<const char*>& pos, std::vector<int>& wanted)
+int WantedIds(const std::vector<const char*>& pos, std::vector<long long>& wanted)
 {
     for (size_t i = 1; i < pos.size(); ++i) {
-        int id;
+        long long id;
         if (!ParseId(pos[i], id)) return BadUsage(CString("not a component id: ") + CString(pos[i]));
         if (std::find(wanted.begin(), wanted.end(), id) == wanted.end()) wanted.push_back(id);
     }
@@ -36,7 +36,7 @@ struct Listed {
     std::vector<CString> bad, orphans;
 };
 
-Listed ListToCalculate(const std::vector<int>& wanted)
+Listed ListToCalculate(const std::vector<long long>& wanted)
 {
     CProjectDatabase& db = *CProjectDatabase::Instance();
     Listed listed;
@@ -51,10 +51,10 @@ Listed ListToCalculate(const std::vector<int>& wanted)
         listed.ok = true;
         return listed;
     }
-    for (int id : wanted) {
+    for (long long id : wanted) {
         auto it = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.id == id; });
         if (it == all.end()) {
-            Err(CString("no component ") + Int(id) + L" in the project");
+            TellNotListed(id);
             return listed;
         }
         listed.todo.push_back(*it);
@@ -72,7 +72,7 @@ int CmdCalc(int argc, char** argv)
     const Args args = SplitArgs(argc, argv, false);
     if (args.status) return args.status;
     if (args.pos.empty()) return WrongCount("calc");
-    std::vector<int> wanted;
+    std::vector<long long> wanted;
     if (int rc = WantedIds(args.pos, wanted)) return rc;
     if (!OpenProject(args.pos[0], 0)) return 1;
     const Listed listed = ListToCalculate(wanted);
@@ -88,6 +88,7 @@ int CmdCalc(int argc, char** argv)
     CalcRun run(*CProjectDatabase::Instance(), listed.todo.size());
     for (const auto& c : listed.todo) run.Calculate(c);
     run.Finish();
+    run.JudgeAsTheBill(wanted.empty());
     const int failed = run.Summary();
     return failed || !listed.bad.empty() || !listed.orphans.empty() ? 1 : 0;
 }

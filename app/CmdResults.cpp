@@ -12,7 +12,6 @@
 #include "HostProject.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/steel/CAccessGraphicsResultTable.h"
-#include "platform/steel/CInputFingerprint.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectReport.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -120,24 +119,25 @@ void PrintRows(const Rows& rows, bool csv)
 // for a floor that has changed since (they count what they counted then),
 // rows it leaves out, a component refused, short or not calculated. 0 held
 // whole, else 1.
-int TellHeld(CProjectDatabase& db, int id, const std::string& today)
+int TellHeld(CProjectDatabase& db, int id)
 {
-    std::vector<CString> stale, bad;
-    std::vector<CProjectReport::CalcState> states;
-    if (!CProjectReport::ListStaleRows(db, stale, id) || !CProjectReport::ListCalcStates(db, states, id) ||
-        !CProjectReport::ListBadRows(db, bad, 1, id) || !db.EndRead()) {
+    Judging j;
+    std::vector<CString> bad;
+    if (!ReadJudging(db, id, j) || !CProjectReport::ListBadRows(db, bad, 1, id) || !db.EndRead()) {
         Err(db.GetLastError());
         return 1;
     }
     ReportBadRows(bad);
-    for (const CString& line : stale) Err(line);
+    for (const CString& line : j.stale) Err(line);
     bool held = true;
-    for (const auto& c : states) {
-        const Held how = HeldAs(c, today, false, !stale.empty());
+    for (const auto& c : j.states) {
+        const Held how = BillHolds(c, j, false);
         if (how.how != CComponentOutcome::kWhole && !how.line.IsEmpty()) Err(how.line);
         held = how.how == CComponentOutcome::kWhole || how.how == CComponentOutcome::kSkipped;
+        // The parts of its bar texts its calculation left unread: said, they fail nothing.
+        for (const CString& unread : UnreadLines(c.id, c.unread)) std::fprintf(stderr, "%s\n", unread.ToUtf8().c_str());
     }
-    return stale.empty() && bad.empty() && held ? 0 : 1;
+    return j.stale.empty() && bad.empty() && held ? 0 : 1;
 }
 
 } // namespace
@@ -147,31 +147,22 @@ int CmdResults(int argc, char** argv)
     const Args args = SplitArgs(argc, argv, true);
     if (args.status) return args.status;
     if (args.pos.size() != 2) return WrongCount("results");
-    int id;
+    long long id;
     if (!ParseId(args.pos[1], id)) return BadUsage(CString("not a component id: ") + CString(args.pos[1]));
     if (!OpenProject(args.pos[0], 1)) return 1;
     CProjectDatabase& db = *CProjectDatabase::Instance();
     // The rows, the state and the stale check of one moment.
     std::vector<CProjectReport::Component> all;
-    std::string today;
-    if (!db.BeginRead() || !CProjectReport::ListComponents(db, all) || !CInputFingerprint::Compute(db, id, today)) {
+    if (!db.BeginRead() || !CProjectReport::ListComponents(db, all)) {
         Err(db.GetLastError());
         return 1;
     }
     auto it = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.id == id; });
-    if (it == all.end()) {
-        // A component whose id or floor id is out of range is named so.
-        std::vector<CString> bad;
-        if (CProjectReport::ListBadRows(db, bad, 0, id) && !bad.empty())
-            ReportBadRows(bad);
-        else
-            Err(CString("no component ") + Int(id) + L" in the project");
-        return 1;
-    }
+    if (it == all.end()) return TellNotListed(id);
     Rows rows;
     if (!ReadRows(db, *it, rows)) return 1;
     PrintRows(rows, args.csv);
-    return TellHeld(db, id, today);
+    return TellHeld(db, it->id);
 }
 
 } // namespace host

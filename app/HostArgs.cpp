@@ -1,5 +1,6 @@
 #include "HostArgs.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,12 +45,13 @@ Args SplitArgs(int argc, char** argv, bool allowCsv)
     return args;
 }
 
-bool ParseId(const char* s, int& out)
+bool ParseId(const char* s, long long& out)
 {
     char* end = nullptr;
-    long v = std::strtol(s, &end, 10);
-    if (!*s || *end || v <= 0 || v > 2147483647L) return false;
-    out = static_cast<int>(v);
+    errno = 0;
+    const long long v = std::strtoll(s, &end, 10);
+    if (!*s || *end || errno == ERANGE || v <= 0) return false;
+    out = v;
     return true;
 }
 

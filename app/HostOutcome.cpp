@@ -6,6 +6,7 @@
 #include "HostPrint.h"
 #include "platform/steel/CComponentCalcState.h"
 #include "platform/steel/CInputFingerprint.h"
+#include "platform/steel/CProjectDatabase.h"
 #include "tavrin/CComponentExcute.h"
 
 namespace host {
@@ -39,18 +40,26 @@ CString GroupWords(const std::vector<int>& groups)
     return words;
 }
 
-// The outcome, and its line: "component ID: " and the words.
+// The outcome, and its line: "component ID: " and the words, which are never
+// empty: a line names its reason, and one that has none to give is left to
+// the lines that name the component elsewhere.
 Held Said(Outcome how, const CString& line, const CString& words)
 {
     return {how, line + words, {}};
 }
 
-// A component whose type has no calculation, for the way it is drawn or not.
-// A skipped component kept only rows no calculation makes.
+// "refused: why", "refused" when no reason was kept.
+CString WithReason(const wchar_t* words, const CString& reason)
+{
+    return reason.IsEmpty() ? CString(words) : words + CString(L": ") + reason;
+}
+
+// A component whose type has no calculation, for the way it is drawn or not:
+// counted apart only when nothing of it is billed. A skipped component may
+// still have rows billed: those of result type "2", which its skip kept.
 Held WithoutCalculation(const CProjectReport::CalcState& c, const std::string& today, const CString& line)
 {
-    if (c.grams <= 0 || c.state == L"skipped")
-        return Said(CComponentOutcome::kSkipped, line, L"no calculation for its type");
+    if (c.grams <= 0) return Said(CComponentOutcome::kSkipped, line, L"no calculation for its type");
     std::vector<int> own, wide;
     if (!c.noInputs) CInputFingerprint::Differences(c.inputs, today, own, wide);
     const bool undrawn = !c.drawn && std::any_of(own.begin(), own.end(), [](int g) { return IsGroup(g, "drawing"); });
@@ -61,7 +70,10 @@ Held WithoutCalculation(const CProjectReport::CalcState& c, const std::string& t
         why.Format(L"it is no longer drawn, and its type %d has no calculation unless drawn", c.comType);
     else
         why.Format(L"its type is now %d, which has no calculation", c.comType);
-    return Said(CComponentOutcome::kLeftOver, line, why + L"; the rows of its last calculation are still in the bill");
+    const wchar_t* rows = c.rowsChanged ? L"; its rows were changed since it was calculated, and are in the bill"
+                          : c.state == L"skipped" ? L"; the rows kept over its calculations are still in the bill"
+                                                  : L"; the rows of its last calculation are still in the bill";
+    return Said(CComponentOutcome::kLeftOver, line, why + rows);
 }
 
 // A component whose inputs differ from those its calculation read: changed,
@@ -98,6 +110,10 @@ Held HeldAs(const CProjectReport::CalcState& c, const std::string& today, bool w
     if (!TypeHasCalculation(c.comType, c.drawn)) return WithoutCalculation(c, today, line);
     // Only today's engine vouches for a calculation, whatever it recorded.
     if (c.otherEngine) return {CComponentOutcome::kOtherEngine, wideApart ? CString() : OtherEngine(1), {}};
+    // Rows another program changed, added or deleted since are no calculation's.
+    if (c.rowsChanged)
+        return Said(CComponentOutcome::kChanged, line,
+                    L"its rows were changed since it was calculated: calculate it again");
     const Outcome stored = CComponentOutcome::ReadAs(CComponentCalcState::FromStoredName(c.state));
     if (stored == CComponentOutcome::kChanged)
         return Said(stored, line,
@@ -109,11 +125,12 @@ Held HeldAs(const CProjectReport::CalcState& c, const std::string& today, bool w
         if (std::optional<Held> changed = ChangedSince(c, today, line, wideApart, stale)) return *changed;
     switch (stored) {
     case CComponentOutcome::kWhole:
-        return {stale ? CComponentOutcome::kStale : CComponentOutcome::kWhole, line, {}};
+        // Stale: the stale rows' line names it.
+        return {stale ? CComponentOutcome::kStale : CComponentOutcome::kWhole, CString(), {}};
     case CComponentOutcome::kRefused:
-        return Said(stored, line, L"refused: " + c.reason);
+        return Said(stored, line, WithReason(L"refused", c.reason));
     case CComponentOutcome::kShort:
-        return Said(stored, line, c.reason.IsEmpty() ? CString(L"its rows may be short") : L"its rows may be short: " + c.reason);
+        return Said(stored, line, WithReason(L"its rows may be short", c.reason));
     default:
         // Skipped then, its type has a calculation now.
         return Said(CComponentOutcome::kNotCalculated, line, L"not calculated");
@@ -124,6 +141,47 @@ CString OtherEngine(int n)
 {
     return CString(Count(n, "component was", "components were") +
                    " calculated by another version of the engine: calculate " + (n == 1 ? "it" : "them") + " again");
+}
+
+const std::string& Judging::TodayOf(int id) const
+{
+    static const std::string kNone;
+    const auto it = std::lower_bound(today.begin(), today.end(), id,
+                                     [](const auto& p, int wanted) { return p.first < wanted; });
+    return it != today.end() && it->first == id ? it->second : kNone;
+}
+
+bool Judging::IsStale(int id) const
+{
+    // ListStaleRows names the components in id order.
+    return std::binary_search(staleIds.begin(), staleIds.end(), id);
+}
+
+bool ReadJudging(CProjectDatabase& db, int comId, Judging& j)
+{
+    j.today.clear();
+    if (comId) j.today.emplace_back(comId, std::string());
+    return CProjectReport::ListCalcStates(db, j.states, comId) &&
+           CProjectReport::ListStaleRows(db, j.stale, comId, &j.staleIds) &&
+           (comId ? CInputFingerprint::Compute(db, comId, j.today.back().second)
+                  : CInputFingerprint::ComputeAll(db, j.today));
+}
+
+Held BillHolds(const CProjectReport::CalcState& c, const Judging& j, bool wideApart)
+{
+    // Its id or floor id is out of range: named with the rows left out, none of its rows billed.
+    if (c.outOfRange) return {CComponentOutcome::kOutOfRange, CString(), {}};
+    const bool stale = j.IsStale(c.id);
+    Held held = HeldAs(c, j.TodayOf(c.id), wideApart, stale);
+    // Stale rows say more of what changed than a changed floor table does.
+    if (held.how == CComponentOutcome::kChanged && stale && held.line.IsEmpty()) held.how = CComponentOutcome::kStale;
+    if (held.how == CComponentOutcome::kWhole && c.badRows > 0) {
+        CString line;
+        line.Format(L"component %d: %s left out of the bill (values out of range)", c.id,
+                    CString(Count(c.badRows, "row", "rows")).GetString());
+        held = {CComponentOutcome::kOutOfRange, line, {}};
+    }
+    return held;
 }
 
 } // namespace host

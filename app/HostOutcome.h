@@ -7,10 +7,13 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 #include "platform/mfc/CString.h"
 #include "platform/steel/CComponentOutcome.h"
 #include "platform/steel/CProjectReport.h"
+
+class CProjectDatabase;
 
 namespace host {
 
@@ -77,5 +80,28 @@ Held HeldAs(const CProjectReport::CalcState& c, const std::string& today, bool w
 
 // What bill and results say of the components another engine calculated, in one line.
 CString OtherEngine(int n);
+
+// What the bill judges components from, read at one moment (inside the
+// caller's read): their last calculations, their rows calculated for a floor
+// that has changed since (a line and the id of each) and today's prints of
+// their inputs, in id order. Of every component, or of one (comId).
+struct Judging {
+    std::vector<CProjectReport::CalcState> states;
+    std::vector<CString> stale;
+    std::vector<int> staleIds;
+    std::vector<std::pair<long long, std::string>> today;
+
+    // Today's prints of the component's inputs ("" when it has none).
+    const std::string& TodayOf(int id) const;
+    bool IsStale(int id) const;
+};
+bool ReadJudging(CProjectDatabase& db, int comId, Judging& j);
+
+// How the bill holds a component, all told, for bill, results and calc
+// alike: its last calculation as HeldAs takes it, with its rows stale or
+// left out of the bill. An outcome not held whole has its line, unless it is
+// named elsewhere: with the rows left out (its id out of range), with the
+// stale rows, or, with wideApart, in the project-wide lines.
+Held BillHolds(const CProjectReport::CalcState& c, const Judging& j, bool wideApart);
 
 } // namespace host

@@ -38,6 +38,18 @@ void ListLines(const std::vector<CString>& lines)
         std::fprintf(stderr, "  ... and %zu more\n", lines.size() - kListedAtMost);
 }
 
+std::vector<CString> UnreadLines(int comId, const CString& stored)
+{
+    std::vector<CString> lines;
+    const std::wstring& text = stored.str();
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find(L'\n', at), text.size());
+        if (end > at) lines.push_back(L"component " + Int(comId) + L": " + CString(text.substr(at, end - at)));
+        at = end + 1;
+    }
+    return lines;
+}
+
 std::string Count(int n, const char* one, const char* many)
 {
     return std::to_string(n) + " " + (n == 1 ? one : many);

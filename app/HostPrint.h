@@ -16,6 +16,10 @@ void Err(const CString& text);
 const size_t kListedAtMost = 20;
 void ListLines(const std::vector<CString>& lines);
 
+// The parts of bar texts a component's calculation left unread, as stored
+// with it (one a line), each a line "component ID: ..." of its own.
+std::vector<CString> UnreadLines(int comId, const CString& stored);
+
 // "1 component", "2 components".
 std::string Count(int n, const char* one, const char* many);
 

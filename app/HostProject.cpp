@@ -6,6 +6,7 @@
 #include "platform/mfc/MfcExceptions.h"
 #include "platform/script/CComError.h"
 #include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectReport.h"
 
 namespace host {
 
@@ -47,6 +48,22 @@ void ReportBadRows(const std::vector<CString>& bad)
     if (bad.empty()) return;
     std::fprintf(stderr, "rows left out of the bill (values out of range): %zu\n", bad.size());
     ListLines(bad);
+}
+
+int TellNotListed(long long id)
+{
+    CProjectDatabase& db = *CProjectDatabase::Instance();
+    std::vector<CString> bad;
+    if (!CProjectReport::ListBadRows(db, bad, 0, id)) {
+        Err(db.GetLastError());
+    } else if (!bad.empty()) {
+        ReportBadRows(bad);
+    } else {
+        CString line;
+        line.Format(L"no component %lld in the project", id);
+        Err(line);
+    }
+    return 1;
 }
 
 void ReportOrphanRows(const std::vector<CString>& orphans, const char* path)

@@ -18,6 +18,11 @@ CString ExceptionText();
 // results both say them.
 void ReportBadRows(const std::vector<CString>& bad);
 
+// An id the project lists no component for: named as one whose id or floor
+// id is out of range (written by another program) where it is one, else as
+// no component of the project. Read in the command's read. 1, the status.
+int TellNotListed(long long id);
+
 // Result rows of components the project does not have are no part of the
 // bill: named, with the way to remove them.
 void ReportOrphanRows(const std::vector<CString>& orphans, const char* path);

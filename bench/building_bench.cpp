@@ -381,7 +381,7 @@ void BM_BuildingBill(benchmark::State& state)
     if (status != 0) state.SkipWithError("tavrin bill did not hold every component whole");
     state.counters["components"] = CountComponents(calculated);
 }
-BENCHMARK(BM_BuildingBill)->Args({155, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildingBill)->Args({101, 0})->Args({155, 0})->Unit(benchmark::kMillisecond);
 
 // The same calculating components through the calculation entry, project in
 // memory and rows handed back, as the component benchmarks run them.

@@ -30,6 +30,19 @@ public:
     // One failed rule-script run: the engine's error text and the script's key
     // (empty when the run was no project script, e.g. a formula).
     void AddFailedRun(const CString& error, const CString& key);
+    // One rule-script run that succeeded with an answer no row can be made of
+    // (tavrin::AnswerFault): a run failed by what it handed back. The text
+    // names the script, the variable and the value ("rule script
+    // 构件法\...\通长筋.js set cd = NaN: not a number") and is told on a
+    // line of its own; a text met again counts again but is told once; past the first
+    // kKeptInputTexts texts the rest are counted.
+    void AddFailedAnswer(const CString& text);
+    // The row a run would have made of an answer beyond its column's bound
+    // ("row "底筋", CD = 2316367902"), the first of the calculation: where
+    // the component's own values are that large, it is refused for it, as
+    // for a row worked out of range (CComponentExcute).
+    void NoteAnswerBeyondRange(const CString& row);
+    const CString& GetAnswerBeyondRange() const { return m_answerBeyondRange; }
     // A script a rule run named that the project lacks, where the run went on
     // with the others of its list (a list it lacks whole fails its run): the
     // run's rows may be short. Each key counts once.
@@ -79,9 +92,16 @@ public:
     private:
         bool m_before;
     };
+    // A part of a bar text that its item's notation writes and the item does
+    // not read ("parameter kj = "A6@100/200(2)": the second spacing 200 is not
+    // read by this item"): the text calculates as its item reads it, and the
+    // user learns what it left aside. Neither fails the component nor passes
+    // it; a text met again is told once.
+    void AddUnread(const CString& text);
 
     // What went wrong, one text each, as a host names it after the component:
-    // the refusal, the failed runs, the scripts the project lacks, each input
+    // the refusal, the failed runs, the runs failed by their answers (the
+    // first few, then how many more), the scripts the project lacks, each input
     // error (the first few, then how many more), the messages shown, the error
     // rows by name. Empty when nothing did. ownOnly leaves out what
     // GetProjectWide holds.
@@ -90,7 +110,7 @@ public:
     const std::vector<CString>& GetProjectWide() const { return m_projectWide; }
 
     // The verdict of the calculation: calculated whole, whole but with rows
-    // it marked as errors, short (it lost bars: a failed run, a script the
+    // it marked as errors, short (it lost bars: a failed run, its answer included, a script the
     // project lacks, a value or bar text it could not read, or calculated
     // answered 0), or refused. One derivation for the state a save keeps and
     // for what a host counts (CComponentOutcome's table says both).
@@ -100,6 +120,9 @@ public:
     Outcome GetOutcome(bool calculated) const;
 
     int GetFailedRunCount() const { return m_failedRuns; }
+    int GetFailedAnswerCount() const { return m_failedAnswers; }
+    // The different texts of the runs failed by their answers, the first kKeptInputTexts only.
+    const std::vector<CString>& GetFailedAnswerTexts() const { return m_answerTexts; }
     int GetMissingScriptCount() const { return static_cast<int>(m_missingSeen.size()); }
     // The different failures, each "error, key", the first few only: a
     // building's component may fail the same script on every floor.
@@ -115,6 +138,8 @@ public:
     // The different messages shown, the first kKeptInputTexts only.
     const std::vector<CString>& GetMessages() const { return m_messages; }
     bool HasMoreErrorRowNames() const { return m_moreErrorRowNames; }
+    // The parts left unread, each a line of its own, in the order met.
+    const std::vector<CString>& GetUnread() const { return m_unread; }
 
     // How many different failure texts are kept.
     static const int kKeptTexts = 5;
@@ -126,6 +151,10 @@ public:
 private:
     int m_failedRuns = 0;
     std::vector<CString> m_failedTexts;
+    int m_failedAnswers = 0;
+    std::vector<CString> m_answerTexts;
+    int m_moreAnswers = 0;   // runs whose texts found no room among the kept ones
+    CString m_answerBeyondRange;
     int m_inputErrors = 0;
     std::vector<CString> m_inputTexts;
     std::unordered_set<std::wstring> m_inputSeen;
@@ -142,4 +171,6 @@ private:
     std::unordered_set<std::wstring> m_messageSeen;
     int m_moreMessages = 0;
     bool m_restating = false;
+    std::vector<CString> m_unread;
+    std::unordered_set<std::wstring> m_unreadSeen;
 };

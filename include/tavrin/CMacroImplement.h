@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 // The JScript macro engine: runs one rule script with a list of input
 // parameters and fills a list of outputs with the values of the script
 // variables of the same names. Each engine owns its own script control.
@@ -24,6 +25,12 @@ public:
     // A script text that stands for scripts the project lacks (LoadMacroScripts)
     // fails without running, its "rule script not found: ..." the last error.
     int ExecuteScript(const CString& script, CParms& in, CParms& out, int log);
+    // The same; assigned, when given, receives the names of the variables the
+    // run gave another value or made, in the rule script or in the shared
+    // functions it called: the globals whose value after the run differs from
+    // their value before the rule script began (a run of its own, so slower:
+    // for tests that learn from the engine what a script answers).
+    int ExecuteScript(const CString& script, CParms& in, CParms& out, int log, std::vector<CString>* assigned);
     // Resets the engine and runs the text; 1 on success.
     int ExecuteScript(const CString& text);
     // The value of one script variable as text; 1 when it has one.
@@ -59,6 +66,9 @@ private:
     // Runs the text that AssembleAndStore made; a failure's line is told as a
     // line of the part of that text it lies in.
     int ExecuteAssembled();
+    // Every global of the engine that is no function, name and value, as the
+    // text one evaluation gives.
+    CString GlobalsNow();
     // A failed run's error, its line told within the part of the assembled
     // text it lies in.
     CString TellRunError(const CString& description, const CString& text, long line, bool timeLimit) const;

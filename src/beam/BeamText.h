@@ -26,7 +26,7 @@ inline int AllNumbersFitInt(const CString& text)
 }
 
 // The first leg type "(n-t)" of a stirrup text that its legs do not have, as
-// "-t"; empty when there is none. Only legs that come in kinds have a type: 4
+// "t"; empty when there is none. Only legs that come in kinds have a type: 4
 // and 5 legs types 1 and 2, 6 legs 1 to 3; any other would be read as none.
 inline CString UnreadLegType(const CString& text)
 {
@@ -40,7 +40,7 @@ inline CString UnreadLegType(const CString& text)
             continue;
         const int type = s[at + 1] - L'0';
         const bool taken = ((legs == 4 || legs == 5) && type >= 1 && type <= 2) || (legs == 6 && type >= 1 && type <= 3);
-        if (!taken) return CString(s.substr(at, 2).c_str());
+        if (!taken) return CString(s.substr(at + 1, 1).c_str());
     }
     return CString();
 }

@@ -49,6 +49,16 @@ void CBizContext_PF_LIANG::Init()
     ReadFloorCount();
 }
 
+void CBizContext_PF_LIANG::NoteLengthRead(const wchar_t* column, int span, int row)
+{
+    m_lengthsRead.emplace(column, span, row);
+}
+
+bool CBizContext_PF_LIANG::LengthRead(const wchar_t* column, int span, int row) const
+{
+    return m_lengthsRead.count(std::make_tuple(std::wstring(column), span, row)) > 0;
+}
+
 void CBizContext_PF_LIANG::BuildSpanTable()
 {
     static const wchar_t* const kTextColumns[] = {L"kh",        L"clk",        L"Bb",         L"Hb",

@@ -9,7 +9,9 @@
 #include "frame/ContextHelpers.h"
 #include "platform/base/CParms.h"
 #include "platform/mfc/CStringArray.h"
+#include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -138,6 +140,28 @@ public:
     void AddEndVariantParms(const CString& name, CParms& list, int typed);
     void ExpandXtlParm(CParms& list, const CString& name);
 
+    // ---- explicit lengths of support-bar texts ----
+    // A length a support-bar text writes for a row ("2C22+2C20/2C18 -2500/2000")
+    // is read when a bar takes it: a run of its own support bars, or the runs
+    // and joins that look at the neighbouring support. Kept by the text's
+    // column, span and row, so that one no bar took is named.
+    void NoteLengthRead(const wchar_t* column, int span, int row);
+    bool LengthRead(const wchar_t* column, int span, int row) const;
+    // While one lives, a length found is a support item's own extension, which
+    // the item reads when it runs (or not, when it runs nothing).
+    class LengthPeek
+    {
+    public:
+        explicit LengthPeek(CBizContext_PF_LIANG* context) : m_context(context) { if (m_context) ++m_context->m_lengthPeeks; }
+        ~LengthPeek() { if (m_context) --m_context->m_lengthPeeks; }
+        LengthPeek(const LengthPeek&) = delete;
+        LengthPeek& operator=(const LengthPeek&) = delete;
+
+    private:
+        CBizContext_PF_LIANG* m_context;
+    };
+    bool PeekingLengths() const { return m_lengthPeeks > 0; }
+
 private:
     int RunScript(const CString& script, CParms& in, bool lnz);
     void AddScriptHead(CParms& list, bool withLo);
@@ -165,4 +189,7 @@ private:
     };
     const std::vector<SectionParm>& ParseSectionText(const CString& content);
     std::unordered_map<std::wstring, std::vector<SectionParm>> m_sectionTexts;
+
+    int m_lengthPeeks = 0;
+    std::set<std::tuple<std::wstring, int, int>> m_lengthsRead;
 };

@@ -240,6 +240,8 @@ CPF_LIANG_Analyse::CLIANG_Matrix* CPF_JCZLIANG_KZJAnalyse::BuildMatrix(CBizConte
         }
     }
     matrix->MergeDuplicateRuns();
+    // A foundation beam's runs keep no shape number: one written is left aside.
+    parser.NameWrittenShapes(L"a foundation beam's bars take no shape");
     return matrix;
 }
 

@@ -1,13 +1,17 @@
 #include "beam/CPF_JCZLIANG_SBGJAnalyse.h"
 
 #include <climits>
+#include <vector>
 
 #include "beam/BeamNotationCheck.h"
 #include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_XBGJRegularExp.h"
 #include "beam/StockLengthJoin.h"
+#include "common/BarTextParts.h"
+#include "frame/CFieldCheck.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/base/CQvWhat.h"
 #include "platform/steel/CPfLiang.h"
 
 namespace {
@@ -197,12 +201,23 @@ CPF_LIANG_Analyse::CLIANG_Matrix* CPF_JCZLIANG_SBGJAnalyse::BuildMatrix(CBizCont
     for (int span = 0, n = context->GetRowCount(); span < n; ++span)
     {
         if (!parser.Check(span)) continue;
+        std::vector<CString> unread;
         for (int row = 1, rows = parser.GetRowCount(span); row <= rows; ++row)
         {
             items.RemoveAll();
             parser.GetRowItems(span, row, items);
-            for (const CString& item : items) matrix->AddCellFromItem(row, span, item);
+            for (const CString& item : items)
+            {
+                matrix->AddCellFromItem(row, span, item);
+                // The mark is taken into the run, but no rule of a foundation
+                // beam keeps such bars apart: the user learns it is left aside.
+                CQvWhat what;
+                if (CQvRegex::getValue(ItemPattern(), item, what, 0) && !what[3].IsEmpty())
+                    unread.push_back(tavrin::NotRead(L"the not-anchored count (-" + what[3] + L")",
+                                                     L"a foundation beam's rules anchor every bottom bar"));
+            }
         }
+        if (!unread.empty()) CFieldCheck::NameUnread(parser.GetChecked(span), span, unread);
     }
     matrix->MergeIdenticalCells();
     return matrix;

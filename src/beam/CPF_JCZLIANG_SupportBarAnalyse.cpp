@@ -267,6 +267,17 @@ void CPF_JCZLIANG_SupportBarAnalyse::CSupportCell::BuildScriptParms(CBizContext_
         AddNumber(parms, L"gc1", left ? context->GetBbStep(s) : 0, L"左梁宽差");
         AddNumber(parms, L"gc2", left ? 0 : context->GetBbStep(s + 1), L"右梁宽差");
     }
+    // The run takes its extensions: a length its text writes for its row is read.
+    if (m_side == LeftSide)
+    {
+        CPF_LIANG_ZZZFJRegularExp texts(context);
+        beam::WrittenLength(texts, GetSpan(), GetRow());
+    }
+    else
+    {
+        CPF_LIANG_YZZFJRegularExp texts(context);
+        beam::WrittenLength(texts, GetSpan(), GetRow());
+    }
     AddExtensionParms(context, parms);
     AddAnchorageParms(*parms, context);
 }
@@ -297,6 +308,8 @@ void CPF_JCZLIANG_SupportBarAnalyse::CSupportMatrix::AddCellFromItem(int row, in
 
 void CPF_JCZLIANG_SupportBarAnalyse::CSupportMatrix::ComputeExtensions()
 {
+    // Each item's own: read when the item runs.
+    const CBizContext_PF_LIANG::LengthPeek peek(m_pContext);
     for (INT_PTR i = 0; i < m_Cells.GetSize(); ++i)
     {
         CSupportCell* c = Cell(i);

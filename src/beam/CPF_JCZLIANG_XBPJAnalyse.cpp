@@ -9,6 +9,8 @@
 #include "beam/CPF_JCZLIANG_YZZFJAnalyse.h"
 #include "beam/CPF_JCZLIANG_ZZZFJAnalyse.h"
 #include "beam/CPF_LIANG_TCJAnalyse.h"
+#include "beam/CPF_LIANG_YZZFJRegularExp.h"
+#include "beam/CPF_LIANG_ZZZFJRegularExp.h"
 #include "frame/CFieldCheck.h"
 
 namespace {
@@ -248,5 +250,7 @@ int CPF_JCZLIANG_XBPJAnalyse::Calculate(CBizContext_PF_LIANG* context)
     WriteSpanBarCounts();
     WriteExtensionLengths();
     UpdateMaxDiameters();
+    CPF_LIANG_ZZZFJRegularExp(context).NameUnreadLengths();
+    CPF_LIANG_YZZFJRegularExp(context).NameUnreadLengths();
     return 1;
 }

@@ -4,7 +4,9 @@
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_FJGJRegularExp.h"
 #include "beam/CPF_LIANG_GJRules.h"
+#include "common/BarTextParts.h"
 #include "common/FirstMatch.h"
+#include "frame/CFieldCheck.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/steel/CPfLiang.h"
@@ -196,8 +198,20 @@ int CPF_LIANG_FJGJAnalyse::Calculate(CBizContext_PF_LIANG* context)
         CStringArray items;
         parser.GetItems(span, items);
         for (const CString& item : items) matrix.AddCell(0, span, item);
+        NameLegTypes(span, L"cljj", items);
     }
     return Run(context, matrix);
+}
+
+void CPF_LIANG_FJGJAnalyse::NameLegTypes(int span, const CString& field, const CStringArray& items)
+{
+    // A leg type the legs do not come in gives way to the settings' type.
+    for (const CString& item : items) {
+        const CString type = beam::UnreadLegType(item);
+        if (!type.IsEmpty())
+            CFieldCheck::NameUnread(CFieldCheck::kInput, span + 1, field, item,
+                                    {tavrin::NotRead(L"the leg type " + type, L"its legs come in no such kind")});
+    }
 }
 
 int CPF_LIANG_FJGJAnalyse::CalculateGraphic(CBizContext_PF_LIANG* context)
@@ -216,6 +230,7 @@ int CPF_LIANG_FJGJAnalyse::CalculateGraphic(CBizContext_PF_LIANG* context)
             continue;
         }
         for (const CString& item : items) matrix.AddCell(0, span, item);
+        NameLegTypes(span, CPfLiang::cljj2, items);
     }
     return Run(context, matrix);
 }

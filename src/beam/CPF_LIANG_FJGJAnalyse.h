@@ -68,4 +68,6 @@ public:
 
 private:
     int Run(CBizContext_PF_LIANG* context, CLIANG_FJGJMatrix& matrix);
+    // Names each leg type of the span's items that their legs do not come in.
+    static void NameLegTypes(int span, const CString& field, const CStringArray& items);
 };

@@ -19,12 +19,8 @@ CPF_LIANG_FJGJRegularExp::CPF_LIANG_FJGJRegularExp(CBizContext_PF_LIANG* context
 
 int CPF_LIANG_FJGJRegularExp::MatchesText(const CString& text) const
 {
-    // A number beyond an int would not convert: it fails like a bad text; so
-    // does a leg type the legs do not have, which would be read as none.
-    return !text.IsEmpty() && GetPatternIndex(text) != -1 && beam::AllNumbersFitInt(text) &&
-                   beam::UnreadLegType(text).IsEmpty()
-               ? 1
-               : 0;
+    // A number beyond an int would not convert: it fails like a bad text.
+    return !text.IsEmpty() && GetPatternIndex(text) != -1 && beam::AllNumbersFitInt(text) ? 1 : 0;
 }
 
 int CPF_LIANG_FJGJRegularExp::Check(int span)

@@ -3,6 +3,8 @@
 #include "beam/BeamNotationCheck.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_GJRegularExp.h"
+#include "common/NestedText.h"
+#include "common/StirrupTextParts.h"
 #include "frame/CFieldCheck.h"
 
 namespace {
@@ -107,6 +109,25 @@ int CPF_LIANG_GJAnalyse::CalculateSpecialSection131(CBizContext_PF_LIANG* contex
 
 // The other-stirrup pass is in CPF_LIANG_GJAnalyseOther.cpp.
 
+std::vector<CString> CPF_LIANG_GJAnalyse::UnreadParts(CBizContext_PF_LIANG* context, int span, const CString& text,
+                                                     int other)
+{
+    return tavrin::UnreadStirrupParts(text, [context, span, other](const CString& changed) {
+        CLIANG_GJMatrix matrix(context, other);
+        matrix.AddItem(0, span, changed);
+        std::wstring print;
+        for (int i = 0; i < matrix.GetSize(); ++i) {
+            CLIANG_GJMatrixCell* c = matrix.Cell(i);
+            print += c->GetText().str() + L"," + std::to_wstring(c->GetCount()) + L"," +
+                     std::to_wstring(c->m_nKnownDenseCount) + L"," + std::to_wstring(c->m_nKnownDenseCount2) + L"," +
+                     std::to_wstring(c->m_nDenseSpacing) + L"," + std::to_wstring(c->m_nDenseSpacing2) + L"," +
+                     std::to_wstring(c->m_nSpacing) + L"," + std::to_wstring(c->GetLegs()) + L"," +
+                     std::to_wstring(c->GetLegsType()) + L"," + c->m_strPlus.str() + L";";
+        }
+        return print;
+    });
+}
+
 int CPF_LIANG_GJAnalyse::CheckNotation(CBizContext_PF_LIANG* context)
 {
     CPF_LIANG_GJRegularExp parser(context);
@@ -133,12 +154,8 @@ int CPF_LIANG_GJAnalyse::StirrupPass(CBizContext_PF_LIANG* context, CellStep ste
                 CFieldCheck::Report(CFieldCheck::kInput, span + 1, L"KJ", item, CFieldCheck::kNoCountRule);
                 continue;
             }
-            // A part no rule reads would be dropped: the bar is left out, said so.
-            const CString unread = parser.UnreadPart(item, false);
-            if (!unread.IsEmpty()) {
-                CFieldCheck::Report(CFieldCheck::kInput, span + 1, L"KJ", item, unread);
-                continue;
-            }
+            // What the cells hand no rule is named; the text calculates as read.
+            CFieldCheck::NameUnread(CFieldCheck::kInput, span + 1, L"KJ", item, UnreadParts(context, span, item, 0));
             matrix.AddItem(0, span, item);
         }
     }
@@ -161,15 +178,15 @@ int CPF_LIANG_GJAnalyse::SpecialSectionPass(CBizContext_PF_LIANG* context, CellS
         if (text.IsEmpty()) continue;
         const wchar_t kFormat[] = L"第%d跨，附加箍筋格式不正确";
         const int form = parser.GetPatternIndex(text);
-        const CString unread = form == -1 ? CString() : parser.UnreadPart(text, false);
-        if (form == -1)
+        if (form == -1) {
             beam::ReportSectionText(span, L"HLFJJ", text, kFormat);
-        else if (form == CPF_LIANG_GJRegularExp::CountForm)
+        } else if (form == CPF_LIANG_GJRegularExp::CountForm) {
             beam::ReportSectionText(span, L"HLFJJ", text, kFormat, CFieldCheck::kNoCountRule);
-        else if (!unread.IsEmpty())
-            beam::ReportSectionText(span, L"HLFJJ", text, kFormat, unread.GetString());
-        else
+        } else {
+            CFieldCheck::NameUnread(CFieldCheck::kInput, span + 1, tavrin::NestedField(L"jmlxnr", L"HLFJJ"), text,
+                                    UnreadParts(context, span, text, 0));
             matrix.AddItem(0, span, text);
+        }
     }
     RunCells(context, matrix, step);
     return 1;

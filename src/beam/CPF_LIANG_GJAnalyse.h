@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // Stirrups of a plane-notation beam: the stirrups written in each span's "KJ"
 // text, the additional stirrups of a special section ("HLFJJ") and the other
 // stirrups listed per span. Each pass parses its texts into stirrup cells of a
@@ -190,8 +191,12 @@ public:
     // ("qtgjcontent row 1, gj") and 0 returns. "" and "0" hold no bar: 0,
     // unsaid, but for an empty text where the row gives a figure and a count
     // (figured), whose bars would be lost: it is reported.
-    int ReadOtherStirrupText(const CPF_LIANG_GJRegularExp& parser, int span, int row, const CString& text,
+    int ReadOtherStirrupText(CBizContext_PF_LIANG* context, const CPF_LIANG_GJRegularExp& parser, int span, int row, const CString& text,
                              bool figured, CStringArray& items);
+    // The parts of a stirrup text of a span that its cells hand no script
+    // (tavrin::UnreadStirrupParts): named, the text calculates as read.
+    // other: the cells are other stirrups.
+    static std::vector<CString> UnreadParts(CBizContext_PF_LIANG* context, int span, const CString& text, int other);
 
     // ---- count scripts of other-stirrup cells: 1 and script set when a rule
     // ---- matches, else 0 and script empty

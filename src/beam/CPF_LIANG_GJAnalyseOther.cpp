@@ -200,7 +200,7 @@ int GJ::CalculateOtherStirrups(CBizContext_PF_LIANG* context)
             }
             const CString text = rows->GetAsString(L"gj", r);
             CStringArray items;
-            if (!ReadOtherStirrupText(parser, span, r, text, figure != 0 && coefficient != 0, items)) continue;
+            if (!ReadOtherStirrupText(context, parser, span, r, text, figure != 0 && coefficient != 0, items)) continue;
             for (const CString& item : items) {
                 CellArray added;
                 matrix.AddCells(0, span, item, added);
@@ -226,7 +226,7 @@ int GJ::CalculateOtherStirrups(CBizContext_PF_LIANG* context)
     return 1;
 }
 
-int GJ::ReadOtherStirrupText(const CPF_LIANG_GJRegularExp& parser, int span, int row, const CString& text,
+int GJ::ReadOtherStirrupText(CBizContext_PF_LIANG* context, const CPF_LIANG_GJRegularExp& parser, int span, int row, const CString& text,
                              bool figured, CStringArray& items)
 {
     CString held(text);
@@ -243,10 +243,9 @@ int GJ::ReadOtherStirrupText(const CPF_LIANG_GJRegularExp& parser, int span, int
         // The weight script takes a written count as it is: "4.5C8" is no count.
         if (form != -1 && !(form == CPF_LIANG_GJRegularExp::CountForm && item.Find(L'.') >= 0 &&
                             item.Find(L'.') < item.FindOneOf(L"ABCDEFG"))) {
-            // A part no rule reads (legs, which the figure gives) would be dropped.
-            const CString unread = parser.UnreadPart(item, true);
-            if (unread.IsEmpty()) continue;
-            SetErrorInfo(unread, where, span);
+            // What the cells hand no rule is named; the text calculates as read.
+            CFieldCheck::NameUnread(where, span, UnreadParts(context, span, item, 1));
+            continue;
         } else {
             SetErrorInfo(RowMessage(L"第%d跨，其它钢筋%s格式不正确，未计算", span, item.GetString()), where, span);
         }

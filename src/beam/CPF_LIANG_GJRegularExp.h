@@ -57,15 +57,6 @@ public:
     // A count-form text: count, grade, diameter; 0 when no match.
     static int ParseCountItem(const CString& text, Item& item);
 
-    // What no rule reads of a text of a form (GetPatternIndex), said as the
-    // reports of unread tails say it ("not a bar text of its item's form: its
-    // item reads ..."); empty when every part is read. A rule takes a leading
-    // count only beside two spacings (the dense stirrups), one leg count for
-    // both zones, a leg type only where its legs have kinds (4 and 5 legs
-    // types 1 and 2, 6 legs 1 to 3). An other stirrup (figured) takes no legs:
-    // its figure gives the bar its shape.
-    CString UnreadPart(const CString& text, bool figured) const;
-
     // The four pattern texts, in the order of Form.
     static const wchar_t* const kPatterns[4];
 

@@ -41,6 +41,7 @@ CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrixCell* CPF_LIANG_KZJAnalyse::CLIANG_KZJMatr
 {
     CLIANG_MatrixCell::CopyFrom(other);
     m_nShapeNumber = other.m_nShapeNumber;
+    m_bShapeRead = other.m_bShapeRead;
     m_nLeftExtension = other.m_nLeftExtension;
     m_nRightExtension = other.m_nRightExtension;
     m_strBeamEndCode = other.m_strBeamEndCode;
@@ -289,6 +290,14 @@ int CPF_LIANG_KZJAnalyse::CheckNotation(CBizContext_PF_LIANG* context)
     return 1;
 }
 
+void CPF_LIANG_KZJAnalyse::NameUnreadShapes(CBizContext_PF_LIANG* context)
+{
+    if (CLIANG_KZJMatrix* m = TopMatrix())
+        for (CLIANG_MatrixCell* run : m->m_Cells)
+            if (run && static_cast<CLIANG_KZJMatrixCell*>(run)->m_bShapeRead) return;
+    CPF_LIANG_KZJRegularExp(context).NameWrittenShapes(L"only the bars at a cantilever end take a shape");
+}
+
 CPF_LIANG_Analyse::CLIANG_Matrix* CPF_LIANG_KZJAnalyse::BuildMatrix(CBizContext_PF_LIANG* context)
 {
     if (!CheckNotation(context)) return nullptr;
@@ -305,6 +314,7 @@ CPF_LIANG_Analyse::CLIANG_Matrix* CPF_LIANG_KZJAnalyse::BuildMatrix(CBizContext_
             for (const CString& item : items) matrix->AddCellFromItem(item, span, row);
         }
     }
+    parser.NameContinuousErectionBars();
     matrix->MergeIdenticalCells();
     return matrix;
 }

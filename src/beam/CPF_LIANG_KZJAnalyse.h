@@ -35,6 +35,7 @@ public:
         void AddFrameExtensionParms(CBizContext_PF_LIANG* context, CParms* parms);
 
         int m_nShapeNumber = 3;    // end-bar shape at a cantilever end
+        bool m_bShapeRead = false; // a rule chose its script by the shape number
         int m_nLeftExtension = 0;  // mm beyond the first span into the span before
         int m_nRightExtension = 0; // mm beyond the last span into the span after
         CString m_strBeamEndCode;  // written on the path of types 121 to 125
@@ -113,6 +114,9 @@ public:
     virtual int Calculate144(CBizContext_PF_LIANG* context);
     // 1 valid; 0 with "第%d跨，跨中筋格式不正确" stored for the first bad span.
     virtual int CheckNotation(CBizContext_PF_LIANG* context);
+    // Once the runs are calculated: where no rule chose a script by a run's
+    // shape number, the shape numbers the texts write are named as unread.
+    void NameUnreadShapes(CBizContext_PF_LIANG* context);
 
     // Left and right end kinds of a run for the folded-beam rules: 8 break
     // point, 2 height change, 4 width change, 1 cantilever end, 16 support, 0.

@@ -364,6 +364,7 @@ int MatchChain(const ChainPart (&chain)[N], TopRun* run, int spans, CString& scr
         if (!rule) continue;
         const wchar_t* base = rule->supportingSet && part.supportingFolder ? part.supportingFolder : part.folder;
         script = NumberedPath(*rule, CString(base) + rule->path, run->m_nShapeNumber);
+        run->m_bShapeRead = run->m_bShapeRead || rule->numbering != Plain;
         return 1;
     }
     return 0;

@@ -1,8 +1,11 @@
 #include "beam/CPF_LIANG_KZJRegularExp.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "common/BarTextParts.h"
 #include "frame/CBizContext.h"
+#include "frame/CFieldCheck.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
 
@@ -136,6 +139,50 @@ void CPF_LIANG_KZJRegularExp::SplitRows(int span, int j, CStringArray& out)
 void CPF_LIANG_KZJRegularExp::DistributeRows(int span, int j, CStringArray& out)
 {
     DistributeRowsOf(GetSpanText(span), j, out);
+}
+
+void CPF_LIANG_KZJRegularExp::NameWrittenShapes(const wchar_t* why)
+{
+    for (int span = 0, spans = m_pContext ? m_pContext->GetRowCount() : 0; span < spans; ++span)
+    {
+        std::vector<CString> unread;
+        CStringArray items;
+        for (int row = 1, rows = GetRowCount(span); row <= rows; ++row)
+        {
+            items.RemoveAll();
+            GetRowItems(span, row, items);
+            for (const CString& item : items)
+            {
+                CStringArray g;
+                if (!CQvRegex::getValue(ItemPattern(), item, g) || g.GetSize() < 1 || g[0].IsEmpty()) continue;
+                const CString line = tavrin::NotRead(L"the shape number " + g[0], why);
+                if (std::find(unread.begin(), unread.end(), line) == unread.end()) unread.push_back(line);
+            }
+        }
+        if (!unread.empty()) CFieldCheck::NameUnread(GetChecked(span), span, unread);
+    }
+}
+
+void CPF_LIANG_KZJRegularExp::NameContinuousErectionBars()
+{
+    for (int span = 0, spans = m_pContext ? m_pContext->GetRowCount() : 0; span < spans; ++span)
+    {
+        const Checked checked = GetChecked(span);
+        if (!checked.parameter) continue;
+        std::vector<CString> unread;
+        CStringArray items;
+        for (int row = 1, rows = GetRowCount(span); row <= rows; ++row)
+        {
+            items.RemoveAll();
+            GetRowItems(span, row, items);
+            for (const CString& item : items)
+                if (IsAllInParentheses(item))
+                    unread.push_back(tavrin::NotRead(L"the erection-bar item " + item,
+                                                     L"erection bars are read from a span's own top bars (SBKZGJ)"));
+        }
+        if (!unread.empty()) CFieldCheck::NameUnread(checked, span, unread);
+        return; // every span without a text of its own stands for the same text
+    }
 }
 
 void CPF_LIANG_KZJRegularExp::SplitRowsOf(const CString& text, int j, CStringArray& out)

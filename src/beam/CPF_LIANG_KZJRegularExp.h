@@ -39,6 +39,12 @@ public:
     // The two readings of GetRowItems, for pattern 0 and pattern 1.
     void SplitRows(int span, int j, CStringArray& out);
     void DistributeRows(int span, int j, CStringArray& out);
+    // Names each shape number ("2-4C25") the spans' texts write as one their
+    // runs leave aside, saying why.
+    void NameWrittenShapes(const wchar_t* why);
+    // Names the erection bars ("(2C12)") the beam's continuous bars write: the
+    // erection bars are read from a span's own top bars alone.
+    void NameContinuousErectionBars();
 
     // The whole-item pattern the matrix reads one item with: group 1 shape
     // number, 2 count, 3 grade letter and diameter.

@@ -8,6 +8,8 @@
 #include "beam/CPF_LIANG_GZJAnalyse.h"
 #include "beam/CPF_LIANG_LJRegularExp.h"
 #include "beam/CPF_LIANG_NJAnalyse.h"
+#include "common/BarTextParts.h"
+#include "frame/CFieldCheck.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
 
@@ -108,7 +110,13 @@ int CPF_LIANG_LJAnalyse::Calculate(CBizContext_PF_LIANG* context)
     for (int span = 0, n = context->GetRowCount(); span < n; ++span) {
         items.RemoveAll();
         parser.GetItems(span, items);
-        if (items.GetSize() == 1) matrix.AddCell(0, span, items[0]);
+        if (items.GetSize() != 1) continue;
+        const CLIANG_LJMatrixCell* cell = matrix.AddCell(0, span, items[0]);
+        // With two spacings the ties take the second ("A6@200/400" gives 400).
+        if (cell && cell->m_nSecondSpacing != 0)
+            CFieldCheck::NameUnread(CFieldCheck::kInput, span + 1, L"CMLJ", items[0],
+                                    {tavrin::NotRead(L"the spacing " + IntToCString(cell->m_nFirstSpacing),
+                                                     L"its ties take the second")});
     }
     matrix.CountSideBarRows(context);
     matrix.SetDefaultSpacing();

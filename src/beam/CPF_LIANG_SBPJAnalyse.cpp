@@ -10,6 +10,8 @@
 #include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_TCJAnalyse.h"
+#include "beam/CPF_LIANG_YZZFJRegularExp.h"
+#include "beam/CPF_LIANG_ZZZFJRegularExp.h"
 
 
 namespace {
@@ -220,6 +222,7 @@ int CPF_LIANG_SBPJAnalyse::Calculate(CBizContext_PF_LIANG* context)
             m_KeptTop.m_Cells.RemoveAll();
         }
         (topA.get()->*d->top)(context);
+        topA->NameUnreadShapes(context);
         if (keep) {
             m_pTopMatrix = static_cast<TopMatrix*>(topA->m_pMatrix);
             if (m_pTopMatrix) m_KeptTop.CopyFrom(*m_pTopMatrix);
@@ -243,6 +246,8 @@ int CPF_LIANG_SBPJAnalyse::Calculate(CBizContext_PF_LIANG* context)
     // 20.
     WriteExtensionLengths(context);
     UpdateMaxDiameters();
+    CPF_LIANG_ZZZFJRegularExp(context).NameUnreadLengths();
+    CPF_LIANG_YZZFJRegularExp(context).NameUnreadLengths();
     // 21. The analyses go in reverse order of their making.
     bottomA.reset();
     rightA.reset();
@@ -266,6 +271,8 @@ void CPF_LIANG_SBPJAnalyse::MarkSupportSteps(SupportMatrix* left, SupportMatrix*
 
 void CPF_LIANG_SBPJAnalyse::WriteExtensionLengths(CBizContext_PF_LIANG* context)
 {
+    // The span table keeps them for later analyses; no bar runs with them here.
+    const CBizContext_PF_LIANG::LengthPeek peek(context);
     const int spans = context->GetRowCount();
     if (m_pLeftMatrix)
         for (Cell* item : m_pLeftMatrix->m_Cells)

@@ -239,6 +239,8 @@ void CPF_LIANG_SupportBarAnalyse::CSupportCell::BuildScriptParms(CBizContext_PF_
         parms->Add(L"gc2", IntToCString(left ? 0 : context->GetBbStep(m_nSpan + 1)), L"右梁宽差", 2);
     }
 
+    // The item runs with its extensions: a length its text writes for its row is read.
+    std::unique_ptr<CPF_LIANG_SupportBarRegularExp>(NewParser(context, m_side))->GetExtensionLength(m_nSpan, m_nRow);
     if (IsNonFrame(context->GetComType())) AddExtensionParms121(context, parms);
     AddExtensionParms(context, parms);
     AddAnchorageParms(*parms, context);
@@ -279,6 +281,8 @@ void CPF_LIANG_SupportBarAnalyse::CSupportMatrix::AddCellFromItem(int row, int s
 
 void CPF_LIANG_SupportBarAnalyse::CSupportMatrix::ComputeExtensions()
 {
+    // Each item's own: read when the item runs.
+    const CBizContext_PF_LIANG::LengthPeek peek(m_pContext);
     for (CLIANG_MatrixCell* cell : m_Cells) {
         if (!cell) continue;
         AsItem(cell)->Extension = GetExtensionLength(cell, 0);

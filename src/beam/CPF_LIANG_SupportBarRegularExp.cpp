@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "beam/CBizContext_PF_LIANG.h"
+#include "common/BarTextParts.h"
 #include "frame/CBizContext.h"
+#include "frame/CFieldCheck.h"
 #include "platform/base/CQvRegex.h"
 
 namespace {
@@ -203,6 +206,31 @@ void CPF_LIANG_SupportBarRegularExp::DistributeRowsOf(const CQvWhat& what, int r
 }
 
 CString CPF_LIANG_SupportBarRegularExp::GetExtensionLength(int span, int row)
+{
+    const CString length = WrittenLength(span, row);
+    auto* beam = dynamic_cast<CBizContext_PF_LIANG*>(m_pContext);
+    if (beam && !beam->PeekingLengths() && !length.IsEmpty() && span >= 0 && span < beam->GetRowCount())
+        beam->NoteLengthRead(m_column, span, row);
+    return length;
+}
+
+void CPF_LIANG_SupportBarRegularExp::NameUnreadLengths()
+{
+    auto* beam = dynamic_cast<CBizContext_PF_LIANG*>(m_pContext);
+    if (!beam) return;
+    for (int span = 0, spans = beam->GetRowCount(); span < spans; ++span) {
+        std::vector<CString> unread;
+        for (int row = 1, rows = GetRowCount(span); row <= rows; ++row) {
+            const CString length = WrittenLength(span, row);
+            if (!length.IsEmpty() && !beam->LengthRead(m_column, span, row))
+                unread.push_back(tavrin::NotRead(L"the explicit length " + length + L" of row " + IntToCString(row),
+                                                 L"no bar of this support runs with it"));
+        }
+        if (!unread.empty()) CFieldCheck::NameUnread(GetChecked(span), span, unread);
+    }
+}
+
+CString CPF_LIANG_SupportBarRegularExp::WrittenLength(int span, int row)
 {
     if (!m_pContext || span < 0 || span >= m_pContext->GetRowCount()) return L"0";
     const CString text = GetSpanText(span);

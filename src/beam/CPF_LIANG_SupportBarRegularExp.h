@@ -34,8 +34,11 @@ public:
     void SplitRows(int span, int j, CStringArray& out);
     void DistributeRows(int span, int j, CStringArray& out);
     // The explicit length of the row as written; "" when there is none; "0"
-    // for a span outside the beam.
+    // for a span outside the beam. A length found is noted read on the beam
+    // context, unless it is peeking (CBizContext_PF_LIANG::LengthPeek).
     CString GetExtensionLength(int span, int row);
+    // Names each explicit length of the column's texts that no bar read.
+    void NameUnreadLengths();
 
     // The item pattern the matrices read an item with: group 1 count,
     // 2 grade letter and diameter, 3 explicit length.
@@ -45,6 +48,8 @@ protected:
     CPF_LIANG_SupportBarRegularExp(CBizContext* context, const wchar_t* column);
 
 private:
+    // GetExtensionLength without noting it read.
+    CString WrittenLength(int span, int row);
     // Rows of a text already matched to form A or B.
     static void SplitRowsOf(const CQvWhat& what, int j, CStringArray& out);
     void DistributeRowsOf(const CQvWhat& what, int j, CStringArray& out);

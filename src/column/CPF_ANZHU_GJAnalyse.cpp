@@ -10,6 +10,8 @@
 #include "platform/base/CParm.h"
 #include "platform/base/CQvRegex.h"
 #include "tavrin/QVCommon.h"
+#include "common/BarTextParts.h"
+#include "frame/CFieldCheck.h"
 
 namespace {
 
@@ -17,12 +19,11 @@ namespace {
 const wchar_t* const kPiecePattern =
     L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)?(\\d+)?(?>\\((\\d+)\\))?(?>/(\\d+)(?>\\((\\d+)\\))?)?";
 const wchar_t* const kTiePattern = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)?(\\d+)?(?>/(\\d+))?";
-// Whole texts of a piece: what its records read and nothing they drop. A
-// stirrup piece is counted from its spacings (a count before them would count
-// for nothing), takes one leg count for both zones and is no spiral; a tie
-// takes its count (the ties across) and a leading "L" as written.
-const CString kPieceText = L"[A-G]\\d+(?>\\.\\d+)?(?>-|@)\\d+"
-                           L"(?:\\((\\d+)\\)(?:/\\d+(?:\\(\\1\\))?)?|(?:/\\d+(?:\\(\\d+\\))?)?)";
+// Whole texts of a piece. A stirrup piece takes a count (its scripts' GJSL),
+// its spacings and legs, and is no spiral; legs written after the second
+// spacing hold for the piece, so legs after the first as well are named. A
+// tie takes its count (the ties across) and a leading "L" as written.
+const CString kPieceText = L"(?:\\d+)?[A-G]\\d+(?>\\.\\d+)?(?>-|@)\\d+(?:\\(\\d+\\))?(?:/\\d+(?:\\(\\d+\\))?)?";
 const CString kTieText = CString(L"L?") + kTiePattern;
 
 // The pieces a drawn 23109 reads, all from its one "kj".
@@ -326,6 +327,8 @@ void CPF_ANZHU_GJAnalyse::RunShapePiece(int row, CBizContext_PF_ZHU* context, co
     if (m_bJointCore) p->SetParmValue(rowParms.GetValue(L"jdygj"));
     else if (!ReadsPiece(*this, context, row, *p, kPieceText, L"箍筋", KeptAs(piece.name)))
         return;
+    else
+        NameFirstLegs(context, row, *p);
     CPF_ZHU_GJCell* cell = ParseStirrupRecord(0, row, p->GetParmValue(), piece.name);
     CParms list(m_VectorParms);
     if (piece.run == PieceRun::Direct) {
@@ -407,6 +410,19 @@ int CPF_ANZHU_GJAnalyse::ReadsPiece(CAnalyse& analysis, CBizContext_PF_ZHU* cont
         tavrin::NestedField(drawn ? L"drawing" : L"VectorParms", keptAs.IsEmpty() ? piece.GetParmName() : keptAs);
     analysis.SetErrorInfo(message, tavrin::NestedChecked(path, piece.GetParmValue(), false), row);
     return 0;
+}
+
+void CPF_ANZHU_GJAnalyse::NameFirstLegs(CBizContext_PF_ZHU* context, int row, const CParm& piece)
+{
+    CStringArray g;
+    if (!CQvRegex::getValue(kPiecePattern, piece.GetParmValue(), g) || g.GetSize() < 7 || g[4].IsEmpty() ||
+        g[6].IsEmpty())
+        return;
+    CBizDataAccess* access = context->GetDataAccess();
+    const bool drawn = access && access->GetCalMode() == 2;
+    const CString path = tavrin::NestedField(drawn ? L"drawing" : L"VectorParms", piece.GetParmName());
+    CFieldCheck::NameUnread(tavrin::NestedChecked(path, piece.GetParmValue(), false), row,
+                            {tavrin::NotRead(L"the leg count (" + g[4] + L")", L"the legs after the second spacing hold")});
 }
 
 CPF_ANZHU_GJAnalyse::CPF_ZHU_GJCell* CPF_ANZHU_GJAnalyse::ParseStirrupRecord(int index, int row,

@@ -85,6 +85,9 @@ public:
     // The caller owns it.
     CPF_ZHU_GJCell* ParseTieRecord(int index, int row, const CString& notation, const CString& name);
 
+    // Names the legs after a piece's first spacing where legs after its
+    // second hold for it.
+    static void NameFirstLegs(CBizContext_PF_ZHU* context, int row, const CParm& piece);
     // Whether a piece's text (an entry of the row's vector list, or a drawn
     // parameter) is read whole by the reader's pattern: 1 then. "" and "0"
     // hold no bar: 0, unsaid;

@@ -194,6 +194,7 @@ void CPF_ANZHU_QBZJAnalyse::RunMember(CBizContext_PF_ZHU* context, CPF_ZHU_BZJRe
     MergeEqualCells(context);
 
     for (std::size_t k = 0; k < m_cells.size(); ++k) CalcCell(context, m_cells[k]);
+    NameUnreadOuterMarks(parser);
 }
 
 void CPF_ANZHU_QBZJAnalyse::Analyse(CBizContext_PF_ZHU* context)

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "column/CBizContext_PF_ZHU.h"
+#include "column/CPF_ZHU_BZJRegularExp.h"
+#include "common/BarTextParts.h"
 #include "common/CheckedInt.h"
 #include "common/FirstMatch.h"
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
 #include "tavrin/DizParam.h"
@@ -799,5 +802,31 @@ int CPF_KJZHU_Analyse::WalkChain(CBizContext_PF_ZHU* context, CPF_ZHU_Cell* cell
         script = chosen ? chosen : L"";
         return true;
     });
+    if (cell->m_CB == 1 && !m_walkingUnmarked)
+    {
+        // The mark is read where the floor's top split grouped the cell by it,
+        // or where the cell without it would take another script.
+        m_outerMarked.insert(cell->m_nRow);
+        bool read = !cell->m_MG.IsEmpty();
+        if (!read)
+        {
+            CString unmarked;
+            cell->m_CB = 0;
+            m_walkingUnmarked = true;
+            const int also = WalkChain(context, cell, chain, count, unmarked);
+            m_walkingUnmarked = false;
+            cell->m_CB = 1;
+            read = also != (applied ? 1 : 0) || unmarked != script;
+        }
+        if (read) m_outerRead.insert(cell->m_nRow);
+    }
     return applied ? 1 : 0;
+}
+
+void CPF_KJZHU_Analyse::NameUnreadOuterMarks(CPF_ZHU_BZJRegularExp& parser)
+{
+    for (int row : m_outerMarked)
+        if (!m_outerRead.count(row))
+            CFieldCheck::NameUnread(parser.GetChecked(row), row,
+                                    {tavrin::NotRead(L"the outer-bar mark #", L"no rule of this floor's bars takes it")});
 }

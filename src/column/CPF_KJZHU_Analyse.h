@@ -3,6 +3,7 @@
 // analyses). A derived analysis turns each floor's bar items into cells; the
 // base rearranges them floor by floor so that every cell describes bars with
 // one fate, answers the tests the script rules share, and walks rule chains.
+#include <set>
 #include <vector>
 
 #include "column/CPF_ZHU_Cell.h"
@@ -11,6 +12,7 @@
 
 class CBizContext_PF_ZHU;
 class CParms;
+class CPF_ZHU_BZJRegularExp;
 
 class CPF_KJZHU_Analyse : public CAnalyse
 {
@@ -73,8 +75,13 @@ public:
     // ---- rule chains ----------------------------------------------------------
     ColumnCellFacts CellFacts(CBizContext_PF_ZHU* context, const CPF_ZHU_Cell* cell);
     // Walks the rules in order; 1 when one applied (script set, maybe empty).
+    // Of a cell marked "#" it notes whether the mark chose its script.
     int WalkChain(CBizContext_PF_ZHU* context, CPF_ZHU_Cell* cell, const ColumnRule* const* chain, int count,
                   CString& script);
+    // Once the cells are calculated: names the outer-bar mark "#" of each
+    // floor's text where no cell of the floor took its script or its top-floor
+    // group from it.
+    void NameUnreadOuterMarks(CPF_ZHU_BZJRegularExp& parser);
 
     CellArray& Cells() { return m_cells; }
     const CellArray& Cells() const { return m_cells; }
@@ -97,4 +104,9 @@ protected:
 
     CellArray m_cells;                        // owned
     CBizContext_PF_ZHU* m_pContext = nullptr; // not owned
+
+private:
+    // Rows whose cells carry the outer-bar mark, and those where the mark chose something.
+    std::set<int> m_outerMarked, m_outerRead;
+    bool m_walkingUnmarked = false;
 };

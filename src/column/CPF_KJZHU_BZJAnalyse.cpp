@@ -179,6 +179,8 @@ void CPF_KJZHU_BZJAnalyse::Run(CBizContext_PF_ZHU* context, Passes passes, Chain
         context, m_cells, firstRowDowelFlag,
         [&](CPF_ZHU_Cell* cell, CString& script) { return (this->*chain)(context, cell, script); },
         &CPF_ZHU_BZJCell::AddResultParmsOf);
+    CPF_ZHU_BZJRegularExp texts(context);
+    NameUnreadOuterMarks(texts);
 }
 
 void CPF_KJZHU_BZJAnalyse::Analyse(CBizContext_PF_ZHU* context)

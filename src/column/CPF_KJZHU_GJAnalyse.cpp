@@ -17,6 +17,7 @@
 #include "frame/CBizDataAccess.h"
 #include "frame/CFieldCheck.h"
 #include "platform/base/CParm.h"
+#include "common/BarTextParts.h"
 #include "platform/base/CQvRegex.h"
 #include "tavrin/CGetTZSheet.h"
 #include "tavrin/QVCommon.h"
@@ -25,17 +26,19 @@ namespace {
 
 const wchar_t* const kKJPattern = L"L?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)(\\d+)(?>/(\\d+))?";
 const wchar_t* const kJointCorePattern = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)?(\\d+)?(?>/(\\d+))?";
-// What a joint-core text may say: its stirrups by their count ("20C10"), or by
-// their spacings ("C10@100", "C10@100/200"). With both, one of the two would
-// count for nothing; with neither, nothing counts them. The pieces of a drawn
-// section take legs as well, one count for both zones ("C10@100(4)/200");
-// a floor's own stirrups have theirs from "kjzh".
+// What a joint-core text may say: its stirrups by their count ("20C10": the
+// count script is then left out, and the count is that many of each piece),
+// by their spacings ("C10@100", "C10@100/200"), or both, the spacings reaching
+// the length scripts. With neither, nothing counts them. The pieces of a drawn
+// section take legs as well, one count for both zones ("C10@100(4)/200"); a
+// floor's own stirrups have theirs from "kjzh".
 #define JOINT_BAR L"[A-G]\\d+(?>\\.\\d+)?"
 #define JOINT_SPACING L"0*[1-9]\\d*"
 const wchar_t* const kJointCoreText =
-    L"[1-9]\\d*" JOINT_BAR L"|" JOINT_BAR L"(?>-|@)" JOINT_SPACING L"(?>/" JOINT_SPACING L")?";
+    L"(?:[1-9]\\d*" JOINT_BAR L"(?:(?>-|@)" JOINT_SPACING L"(?>/" JOINT_SPACING L")?)?)|" JOINT_BAR L"(?>-|@)" JOINT_SPACING
+    L"(?>/" JOINT_SPACING L")?";
 const wchar_t* const kJointCorePieceText =
-    L"[1-9]\\d*" JOINT_BAR L"(?:\\(\\d+\\))?|" JOINT_BAR L"(?>-|@)" JOINT_SPACING
+    L"[1-9]\\d*" JOINT_BAR L"(?:\\(\\d+\\))?|(?:[1-9]\\d*)?" JOINT_BAR L"(?>-|@)" JOINT_SPACING
     L"(?:\\((\\d+)\\)(?:/" JOINT_SPACING L"(?:\\(\\1\\))?)?|(?:/" JOINT_SPACING L"(?:\\(\\d+\\))?)?)";
 #undef JOINT_BAR
 #undef JOINT_SPACING
@@ -185,14 +188,11 @@ int CPF_KJZHU_GJAnalyse::AnalyseRows(CBizContext_PF_ZHU* context, Driver driver,
         CPF_ZHU_GJRegularExp parser(context);
         CStringArray items;
         parser.SplitKJ(i, items);
-        // A spiral ("L") winds round a round section only: elsewhere it would be
-        // read as plain hoops, the mark dropped.
-        if (items.GetSize() > 0 && items[0].Left(1) == L"L" && !context->IsCircularSection(i)) {
-            CFieldCheck::Report(CFieldCheck::kInput, i + 1, L"kj", items[0],
-                                CString(CFieldCheck::kUnreadBar) +
-                                    L": its item reads a spiral only on a round section, and \"L\" would be left unread");
-            continue;
-        }
+        // A spiral ("L") winds round a round section only: elsewhere its rules
+        // read hoops, and the mark is named.
+        if (items.GetSize() > 0 && items[0].Left(1) == L"L" && !context->IsCircularSection(i))
+            CFieldCheck::NameUnread(CFieldCheck::kInput, i + 1, L"kj", items[0],
+                                    {tavrin::NotRead(L"the spiral mark L", L"a spiral winds round a round section only")});
         for (int k = 0; k < items.GetSize(); ++k) ParseKJCells(0, i, items[k]);
     }
     for (CPF_ZHU_GJCell* cell : m_GjCells) DriveCell(context, driver, cell);

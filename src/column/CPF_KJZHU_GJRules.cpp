@@ -143,7 +143,10 @@ bool GateHolds(Gate gate, const RowKind& k)
 StirrupFacts FactsOf(CBizContext_PF_ZHU* context, const GJCell* cell)
 {
     const int r = cell->m_nRow;
-    return StirrupFacts{cell->m_nFjmjj,
+    // A joint core's stirrups lie within the joint: its rules count them at
+    // one spacing, so that the storey's looser spacing beyond it, which
+    // still reaches the scripts, never counts them over the storey.
+    return StirrupFacts{cell->m_bJointCore ? 0 : cell->m_nFjmjj,
                         cell->m_bSpiral,
                         context->IsCircularSection(r),
                         context->GetBLegCount(r),

@@ -182,6 +182,8 @@ void CPF_KJZHU_HZJAnalyse::Run(CBizContext_PF_ZHU* context, const ColumnPass (&p
         context, m_cells, firstRowFlag,
         [&](CPF_ZHU_Cell* cell, CString& script) { return (this->*chain)(context, cell, script); },
         &CPF_ZHU_HZJCell::AddResultParmsOf);
+    CPF_ZHU_HZJRegularExp texts(context);
+    NameUnreadOuterMarks(texts);
 }
 
 void CPF_KJZHU_HZJAnalyse::Analyse(CBizContext_PF_ZHU* context)

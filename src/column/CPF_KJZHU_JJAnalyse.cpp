@@ -275,6 +275,8 @@ void CPF_KJZHU_JJAnalyse::Run(CBizContext_PF_ZHU* context, const ColumnPass (&pa
         context, m_cells, firstRowFlag,
         [&](CPF_ZHU_Cell* cell, CString& script) { return (this->*chain)(context, cell, script); },
         &CPF_ZHU_JJCell::AddResultParmsOf);
+    CPF_ZHU_JJRegularExp texts(context);
+    NameUnreadOuterMarks(texts);
 }
 
 void CPF_KJZHU_JJAnalyse::Analyse(CBizContext_PF_ZHU* context)

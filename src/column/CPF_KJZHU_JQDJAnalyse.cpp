@@ -2,6 +2,7 @@
 
 #include "column/CBizContext_PF_ZHU.h"
 #include "column/CPF_KJZHU_GJAnalyse.h"
+#include "common/BarTextParts.h"
 #include "common/NestedText.h"
 #include "frame/CFieldCheck.h"
 #include "platform/base/CParm.h"
@@ -149,6 +150,10 @@ void CPF_KJZHU_JQDJAnalyse::RunVariant(CBizContext_PF_ZHU* context, int row, con
             CParms list;
             Cell* cell = ParseItem(0, row, parts[k], item.name);
             if (!cell) continue;
+            // A hanger's rules are handed no spiral: the mark is said to be left aside.
+            if (cell->m_bSpiral)
+                CFieldCheck::NameUnread(tavrin::NestedChecked(tavrin::NestedField(L"zdjqj", item.name), p->GetParmValue(), true),
+                                        row, {tavrin::NotRead(L"the spiral mark L", L"hanger bars take no spiral")});
             cell->BuildParms(context, &list);
             // The figure's own parameters win over the row's.
             list.Append(m_Parms);

@@ -204,6 +204,8 @@ void CPF_KJZHU_QBZJAnalyse::Run(CBizContext_PF_ZHU* context, const ColumnPass (&
         context, m_cells, firstRowFlag,
         [&](CPF_ZHU_Cell* cell, CString& script) { return (this->*chain)(context, cell, script); },
         &CPF_ZHU_QBZJCell::AddResultParmsOf);
+    CPF_ZHU_QBZJRegularExp texts(context);
+    NameUnreadOuterMarks(texts);
 }
 
 void CPF_KJZHU_QBZJAnalyse::Analyse(CBizContext_PF_ZHU* context)

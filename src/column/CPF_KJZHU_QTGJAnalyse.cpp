@@ -61,11 +61,13 @@ const CountRow kCounts[] = {
     {4, 1, -1, L"柱\\箍筋\\根数\\框架柱\\基础层根数.js|柱\\箍筋\\其他箍筋总重.js"},
 };
 
-// An item of the table: the column's stirrup notation, or a count of bars
-// ("2C12") that the weight script takes as it is.
+// An item of the table: the column's stirrup notation, with a count before
+// it too (the weight script takes the count as it is, the spacings still
+// reach the rules), or a count of bars alone ("2C12").
 const CString& OtherStirrupPattern()
 {
-    static const CString pattern = L"(?:" + CPF_ZHU_GJRegularExp::kPattern + L")|\\d+[A-G]\\d+(?>\\.\\d+)?";
+    static const CString pattern =
+        L"L?(?:\\d+)?[A-G]\\d+(?>\\.\\d+)?(?>-|@)\\d+(/\\d+)?|\\d+[A-G]\\d+(?>\\.\\d+)?";
     return pattern;
 }
 

@@ -11,17 +11,50 @@ namespace tavrin {
 namespace {
 
 // One bar with every part a notation may give it, blanks taken out: 1 mark,
-// 2 count, 3 grade, 4 diameter, 5 spacing with its separator, 6 legs, 7 a
-// second spacing with its separator, 8 its legs.
-const wchar_t kOneBar[] = L"([NG])?(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)((?>@|-)\\d+)?(\\(\\d+(?>-\\d+)?\\))?"
-                          L"([*/]\\d+)?(\\(\\d+(?>-\\d+)?\\))?";
+// 2 count, 3 grade, 4 diameter, 5 spacing with its separator (a hanger's
+// width after "#" too), 6 legs, 7 a second spacing with its separator, 8 its legs.
+const wchar_t kOneBar[] = L"([NG])?(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)((?>@|-|#)\\d+)?(\\(\\d+(?>-\\d)?\\))?"
+                          L"([*/]\\d+)?(\\(\\d+(?>-\\d)?\\))?";
 
 CString Quoted(const CString& part)
 {
     return L"\"" + part + L"\"";
 }
 
+// A part's words in a line that names it: "the count 2", "the second spacing 200".
+struct PartWords
+{
+    unsigned part;
+    const wchar_t* words;
+    int skip; // characters of the separator before the value
+};
+
+const PartWords kPartWords[] = {
+    {kPartMark, L"the mark ", 0},          {kPartCount, L"the count ", 0},
+    {kPartSpacing, L"the spacing ", 1},    {kPartLegs, L"the leg count ", 0},
+    {kPartSecondSpacing, L"the second spacing ", 1}, {kPartStarSpacing, L"the spacing after \"*\" ", 1},
+    {kPartSecondLegs, L"the leg count of the second spacing ", 0},
+};
+
+CString Named(unsigned part, const CString& written, const BarReading& reading)
+{
+    for (const PartWords& w : kPartWords) {
+        if (w.part != part) continue;
+        const CString why = part == kPartCount && reading.countFrom ? CString(L"its count comes from ") + reading.countFrom
+                                                                   : CString();
+        return NotRead(w.words + written.Mid(w.skip), why);
+    }
+    return NotRead(written);
+}
+
 } // namespace
+
+CString NotRead(const CString& part, const CString& why)
+{
+    CString line = part + L" " + kNotReadByItem;
+    if (!why.IsEmpty()) line += L": " + why;
+    return line;
+}
 
 CString LeftUnread(const wchar_t* reads, const CString& part)
 {
@@ -39,29 +72,41 @@ bool ReadBarParts(const CString& text, BarParts& parts)
     return true;
 }
 
-CString UnreadPart(const CString& text, const BarReading& reading)
+CString SettleParts(const CString& text, const BarReading& reading, std::vector<CString>* named)
 {
     BarParts parts;
     if (!ReadBarParts(text, parts)) return CString();
-    const CString &mark = parts.mark, &count = parts.count, &spacing = parts.spacing, &legs1 = parts.legs,
-                  &second = parts.second, &legs2 = parts.secondLegs;
-    const unsigned reads = reading.reads;
-    if (!mark.IsEmpty() && !(reads & kPartMark)) return LeftUnread(L"no mark before the bar", mark);
-    if (!count.IsEmpty() && !(reads & kPartCount)) {
-        if (reading.countFrom)
-            return CString(L"its count comes from ") + reading.countFrom + L", and " + Quoted(count) +
-                   L" would be left unread";
-        return LeftUnread(L"no count", count);
+    const unsigned secondKind = !parts.second.IsEmpty() && parts.second[0] == L'*' ? kPartStarSpacing : kPartSecondSpacing;
+    // What a reader that ends at the legs leaves after them is unread, whatever it is.
+    const bool afterLegs = reading.stopsAtLegs && !parts.legs.IsEmpty();
+    const struct
+    {
+        unsigned part;
+        const CString& written;
+        bool unread; // left unread by where it stands
+        const wchar_t* refused;
+    } given[] = {
+        {kPartMark, parts.mark, false, L"no mark before the bar"},
+        {kPartCount, parts.count, false, L"no count"},
+        {kPartSpacing, parts.spacing, false, L"no spacing"},
+        {kPartLegs, parts.legs, false, L"no legs"},
+        {secondKind, parts.second, afterLegs, L"no second spacing"},
+        {kPartSecondLegs, parts.secondLegs, afterLegs, L"no legs"},
+    };
+    std::vector<CString> lines;
+    for (const auto& g : given) {
+        if (g.written.IsEmpty() || ((reading.reads & g.part) && !g.unread)) continue;
+        if (!(reading.names & g.part) && !(reading.reads & g.part)) {
+            if (reading.countFrom && g.part == kPartCount)
+                return CString(L"its count comes from ") + reading.countFrom + L", and " + Quoted(g.written) +
+                       L" would be left unread";
+            return LeftUnread(g.refused, g.written);
+        }
+        lines.push_back(Named(g.part, g.written, reading));
     }
-    if (!spacing.IsEmpty() && !(reads & kPartSpacing)) return LeftUnread(L"no spacing", spacing);
-    if (!legs1.IsEmpty() && !(reads & kPartLegs)) return LeftUnread(L"no legs", legs1);
-    if (!second.IsEmpty() && !(reads & (second[0] == L'*' ? kPartStarSpacing : kPartSecondSpacing)))
-        return LeftUnread(L"no second spacing", second);
-    if (!legs2.IsEmpty() && !(reads & kPartLegs)) return LeftUnread(L"no legs", legs2);
-    if (reading.countOrSpacing && !count.IsEmpty() && !spacing.IsEmpty())
-        return L"its item counts its bars by a count or by a spacing, not both";
-    if (reading.needsSpacing && spacing.IsEmpty())
+    if (reading.needsSpacing && parts.spacing.IsEmpty())
         return L"its item counts its bars from a spacing, and the text gives none";
+    if (named) named->insert(named->end(), lines.begin(), lines.end());
     return CString();
 }
 

@@ -1,15 +1,22 @@
 #pragma once
 // The parts of one bar text ("N2C10@150/200(2)": a mark, a count, the bar, a
-// spacing, a second spacing, legs) and whether an item reads each part it
-// gives. A part an item does not read would be dropped without a word: the
-// text would calculate as another one. Such a text is refused, saying which
-// part would be left unread.
+// spacing, a second spacing, legs) and what an item does with each part it
+// gives. A part is read when the item uses it or hands it to its rule script;
+// a part its item's notation writes but the item leaves aside is named, and
+// the text calculates as the item reads it; a part of no notation of the item
+// would be dropped without a word, so such a text is refused, saying which.
+#include <vector>
+
 #include "platform/mfc/CString.h"
 
 namespace tavrin {
 
 // What a reader says of a text that is not of its item's form.
 inline constexpr const wchar_t kUnreadBar[] = L"not a bar text of its item's form";
+
+// The words every line naming a part left unread ends with: a user (and a
+// test) finds such lines by them.
+inline constexpr const wchar_t kNotReadByItem[] = L"is not read by this item";
 
 enum BarPart : unsigned
 {
@@ -18,16 +25,18 @@ enum BarPart : unsigned
     kPartSpacing = 4,        // after "@" or "-"
     kPartSecondSpacing = 8,  // after "/"
     kPartStarSpacing = 16,   // after "*"
-    kPartLegs = 32,          // in parentheses
+    kPartLegs = 32,          // in parentheses, after the first spacing
+    kPartSecondLegs = 64,    // in parentheses, after the second spacing
 };
 
-// How an item reads a bar text.
+// How an item treats a bar text's parts.
 struct BarReading
 {
-    unsigned reads = 0;               // the parts it reads
-    const wchar_t* countFrom = nullptr; // what its count comes from, as the user knows it, where the text's would be dropped
-    bool countOrSpacing = false;      // it counts its bars by one of them, and would drop the other
-    bool needsSpacing = false;        // it counts its bars from the spacing, and no other way
+    unsigned reads = 0;                 // the parts it reads
+    unsigned names = 0;                 // the parts its notation writes and it leaves unread
+    const wchar_t* countFrom = nullptr; // the field its count comes from, as the user knows it, said with a count named
+    bool needsSpacing = false;          // it counts its bars from the spacing, and no other way
+    bool stopsAtLegs = false;           // its reader ends at the legs: what follows them is unread
 };
 
 // The parts one bar text writes ("" for a part it leaves out), each with its
@@ -41,11 +50,16 @@ struct BarParts
 // false for a text of no one-bar form.
 bool ReadBarParts(const CString& text, BarParts& parts);
 
-// Empty when the item reads every part the text gives and the text gives
-// what the item needs; else why it does not ("its item reads no second
-// spacing, and "/300" would be left unread"). A text of no one-bar form
-// (the reader's own check judges it) gives an empty answer.
-CString UnreadPart(const CString& text, const BarReading& reading);
+// What an item makes of a text: empty when every part it gives is read or
+// named and it gives what the item needs; else why not ("its item reads no
+// second spacing, and "/300" would be left unread"). The parts named go to
+// named, one line each ("the count 2 is not read by this item: its count
+// comes from GJGS"). A text of no one-bar form (the reader's own check judges
+// it) gives an empty answer and names nothing.
+CString SettleParts(const CString& text, const BarReading& reading, std::vector<CString>* named = nullptr);
+
+// "the <part> is not read by this item", and why where there is a reason.
+CString NotRead(const CString& part, const CString& why = CString());
 
 // "its item reads <reads>, and "<part>" would be left unread".
 CString LeftUnread(const wchar_t* reads, const CString& part);

@@ -2,6 +2,7 @@
 #include "platform/base/CParms.h"
 #include "platform/base/CTiming.h"
 #include "platform/mfc/CStringArray.h"
+#include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/steel/CAccessComponentsTable.h"
 #include "platform/steel/CAccessFloorTable.h"
 #include "platform/steel/CAccessGJSetupTable.h"
@@ -55,6 +56,11 @@ NDataModelDataSet* CBizDataAccess::GetWPDataSet()
     return CAccessWpTable::Instance()->GetWPDataSet();
 }
 
+const NDataModelDataSet* CBizDataAccess::GetResultLayout()
+{
+    return CAccessComponentsGjTable::Instance()->GetResultLayout();
+}
+
 CString CBizDataAccess::GetSteeldiagramParmsDataSet(int diagramId)
 {
     CTiming timing(L"CBizDataAccess::GetSteeldiagramParmsDataSet", true, L"GetSteeldiagramParmsDataSet", false);
@@ -83,6 +89,11 @@ int CBizDataAccess::GetMacroContent(const CString& path, CString& content)
 {
     CTiming timing(L"CBizDataAccess::GetMacroContent", true, L"GetMacroContent", false);
     return CAccessMacrosTable::Instance()->GetMacroContent(path, content);
+}
+
+void CBizDataAccess::NoteScriptLacking(const CString& path)
+{
+    CAccessMacrosTable::Instance()->NoteLacking(path);
 }
 
 unsigned long long CBizDataAccess::GetMacroStamp()

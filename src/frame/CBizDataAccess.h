@@ -67,6 +67,9 @@ public:
     static CString GetFormula_Steeldiagram(int diagramId);
     static NDataModelDataSet* GetGJSetupDataSet();
     static NDataModelDataSet* GetWPDataSet();
+    // An empty data set in the layout of the result rows, the service's (null
+    // without a project): the type of each column a row's value goes into.
+    static const NDataModelDataSet* GetResultLayout();
     // The diagram's parameter names joined by "|".
     static CString GetSteeldiagramParmsDataSet(int diagramId);
     // New empty data sets of the regional standard pile-cap tables; the caller deletes them.
@@ -76,6 +79,9 @@ public:
     static CString GetSpecificGravity(const CString& grade, const CString& diameter);
     // Non-zero when the rule script exists; content receives its text.
     static int GetMacroContent(const CString& path, CString& content);
+    // A rule script the project holds that a run reads as one it lacks: listed
+    // with the keys it lacks (CAccessMacrosTable::NoteLacking).
+    static void NoteScriptLacking(const CString& path);
     // Changes whenever an answer of GetMacroContent may (CAccessMacrosTable::GetStamp).
     static unsigned long long GetMacroStamp();
     // Lap-form settings of a floor and type, as data-set XML ("ZJFW", "Value").

@@ -26,6 +26,10 @@ void CCalcReport::Reset()
 {
     m_failedRuns = 0;
     m_failedTexts.clear();
+    m_failedAnswers = 0;
+    m_answerTexts.clear();
+    m_moreAnswers = 0;
+    m_answerBeyondRange.Empty();
     m_inputErrors = 0;
     m_inputTexts.clear();
     m_inputSeen.clear();
@@ -41,6 +45,8 @@ void CCalcReport::Reset()
     m_messages.clear();
     m_messageSeen.clear();
     m_moreMessages = 0;
+    m_unread.clear();
+    m_unreadSeen.clear();
 }
 
 void CCalcReport::AddFailedRun(const CString& error, const CString& key)
@@ -50,6 +56,17 @@ void CCalcReport::AddFailedRun(const CString& error, const CString& key)
     // A missing script's message names its key already.
     if (!key.IsEmpty() && text.Find(key) == -1) text += L", " + key;
     KeepDifferent(m_failedTexts, text, kKeptTexts);
+}
+
+void CCalcReport::AddFailedAnswer(const CString& text)
+{
+    ++m_failedAnswers;
+    if (KeepDifferent(m_answerTexts, text, kKeptInputTexts) < 0) ++m_moreAnswers;
+}
+
+void CCalcReport::NoteAnswerBeyondRange(const CString& row)
+{
+    if (m_answerBeyondRange.IsEmpty()) m_answerBeyondRange = row;
 }
 
 void CCalcReport::AddMissingScript(const CString& key)
@@ -97,7 +114,7 @@ void CCalcReport::SetRefusal(const CString& message, bool projectWide)
 CCalcReport::Outcome CCalcReport::GetOutcome(bool calculated) const
 {
     if (m_refused) return kRefused;
-    if (!calculated || m_failedRuns > 0 || !m_missingSeen.empty() || m_inputErrors > 0) return kShort;
+    if (!calculated || m_failedRuns > 0 || m_failedAnswers > 0 || !m_missingSeen.empty() || m_inputErrors > 0) return kShort;
     return m_errorRows > 0 ? kErrorRows : kWhole;
 }
 
@@ -125,6 +142,11 @@ void CCalcReport::AddMessage(const CString& text)
     if (KeepDifferent(m_messages, text, kKeptInputTexts) < 0) ++m_moreMessages;
 }
 
+void CCalcReport::AddUnread(const CString& text)
+{
+    if (m_unreadSeen.insert(text.str()).second) m_unread.push_back(text);
+}
+
 namespace {
 
 CString Plural(int n, const wchar_t* one, const wchar_t* many)
@@ -150,6 +172,10 @@ std::vector<CString> CCalcReport::Describe(bool ownOnly) const
     if (!m_refusal.IsEmpty() && !m_refusalProjectWide) lines.push_back(m_refusal);
     if (m_failedRuns)
         lines.push_back(Plural(m_failedRuns, L"rule-script run", L"rule-script runs") + L" failed: " + Joined(m_failedTexts));
+    for (const CString& text : m_answerTexts) lines.push_back(text);
+    if (m_moreAnswers)
+        lines.push_back(Plural(m_moreAnswers, L"more rule-script run failed by its answer",
+                               L"more rule-script runs failed by their answers"));
     // "1 rule script the project lacks: 构件法\平法宏\...\b.js"
     if (const int missing = GetMissingScriptCount())
         lines.push_back(Plural(missing, L"rule script", L"rule scripts") + L" the project lacks: " + Joined(m_missingKeys) +

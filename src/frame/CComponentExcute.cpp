@@ -113,6 +113,15 @@ CString ReportText()
     return text;
 }
 
+// The parts of bar texts the calculation left unread, one a line: kept with
+// its state, so that the bill and results name them as calc did.
+CString UnreadText()
+{
+    CString text;
+    for (const CString& line : CCalcReport::Instance()->GetUnread()) text += (text.IsEmpty() ? L"" : L"\n") + line;
+    return text;
+}
+
 // A refused component has no rows of this calculation: what it had goes, as a
 // save of no rows would (rows of result type "2" stay). Rows that could not go
 // would still be billed, so the refusal says so. The components keep
@@ -122,7 +131,7 @@ void Refuse(CString why, const std::vector<int>& comIds, const CString& stateRea
             const CInputFingerprint::Taken& taken, bool projectWide = false)
 {
     const CComponentCalcState::Verdict verdict{CComponentOutcome::KeptAs(CComponentOutcome::kRefused), stateReason,
-                                                &taken};
+                                                &taken, CString()};
     for (int comId : comIds)
         if (CComponentExcute::IsSaveResult2DB() && !CComponentGjManager::SetCalResultDataSet(comId, nullptr, verdict))
             why.AppendFormat(L"; the rows component %d had could not be removed: %s", comId,
@@ -402,7 +411,7 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
         CCalcReport::Instance()->MarkRefused();
         if (s_bSave2Db) {
             dataAccess->SaveResult({CComponentOutcome::KeptAs(CComponentOutcome::kRefused), ReportText(),
-                                    &dataAccess->GetTaken()});
+                                    &dataAccess->GetTaken(), CString()});
         }
         return 0;
     }
@@ -428,7 +437,13 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     // names the values it may have come from, where they are that large.
     CCalcReport* report = CCalcReport::Instance();
     if (report->GetRefusal().IsEmpty()) {
-        const CString row = RowOutOfRange(dataAccess->GetResultDataSet());
+        CString row = RowOutOfRange(dataAccess->GetResultDataSet());
+        // A rule script's answer that large failed its run and made no row;
+        // worked out from the component's values that large, it refuses the
+        // component as the row would have.
+        if (row.IsEmpty() && !report->GetAnswerBeyondRange().IsEmpty() &&
+            !CFieldCheck::LargeValues(dataAccess).IsEmpty())
+            row = report->GetAnswerBeyondRange();
         if (!row.IsEmpty()) tavrin::RefuseOutOfRange(row);
     }
     if (report->GetRefusal().Find(tavrin::kWorkedOutOfRange) == 0) {
@@ -447,7 +462,8 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
         if (s_bSave2Db) {
             // Saved with the rows: how the calculation went, never better than they are.
             const CComponentCalcState::State state = CComponentOutcome::KeptAs(report->GetOutcome(result != 0));
-            if (!dataAccess->SaveResult({state, ReportText(), &dataAccess->GetTaken()}) && SaveFailed(dataAccess)) {
+            if (!dataAccess->SaveResult({state, ReportText(), &dataAccess->GetTaken(), UnreadText()}) &&
+                SaveFailed(dataAccess)) {
                 // The rows are lost to the project: the host must not count them as saved.
                 CString message;
                 // The host names the component; the logs name it as they name every one.

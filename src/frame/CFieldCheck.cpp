@@ -51,22 +51,14 @@ CString NumberProblem(CFieldCheck::Kind kind, const CString& value)
     return RangeProblem(value);
 }
 
-// Arithmetic a script evaluates: no name that stands for no number.
-bool ReadsAsFormula(const CString& value)
+// Arithmetic a script evaluates: no name that stands for no number. With
+// scriptFunctions, calls may name the rule scripts' own functions.
+bool ReadsAsFormula(const CString& value, bool scriptFunctions = false)
 {
-    if (!qvcommon::IsArithmeticFormula(value)) return false;
-    const std::wstring& s = value.str();
-    for (size_t i = 0; i < s.size();) {
-        if (!scriptlex::IsPlainNameStart(s[i]) || (i > 0 && (scriptlex::IsPlainNamePart(s[i - 1]) || s[i - 1] == L'.'))) {
-            ++i;
-            continue;
-        }
-        size_t end = i;
-        while (end < s.size() && scriptlex::IsPlainNamePart(s[end])) ++end;
-        const std::wstring name = s.substr(i, end - i);
-        if (name == L"NaN" || name == L"Infinity" || name == L"undefined") return false;
-        i = end;
-    }
+    CStringArray names;
+    if (!qvcommon::IsArithmeticFormula(value, names, scriptFunctions)) return false;
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        if (names[i] == L"NaN" || names[i] == L"Infinity" || names[i] == L"undefined") return false;
     return true;
 }
 
@@ -119,9 +111,10 @@ CString UnruledProblem(const CString& value)
 }
 
 // A table of other bars, a row per bar: its figure "th", the figure's
-// parameters "JTParms" (a table of names and values) and its length formula
-// "JTFormula" are read here; the bar text "gj" is the families' to read (a
-// notation error), as in the component's other fields.
+// parameters "JTParms" (a table of names and values, whose entries
+// CheckEntries judges) and its length formula "JTFormula" are read here; the
+// bar text "gj" is the families' to read (a notation error), as in the
+// component's other fields.
 CString OtherBarRowsProblem(const NDataModelDataSet& table)
 {
     const int th = table.GetColNum(L"th"), parms = table.GetColNum(L"JTParms"), formula = table.GetColNum(L"JTFormula");
@@ -146,22 +139,10 @@ CString OtherBarRowsProblem(const NDataModelDataSet& table)
             say(L"JTFormula", shape, what);
             break;
         }
+        // The figure's parameters are judged as every list of parameters is (CheckEntries).
         NDataModelDataSet values;
         const CString xml = parms < 0 ? CString() : table.GetAsString(parms, r);
-        if (xml.IsEmpty()) continue;
-        if (!values.LoadDataSetXMLBuf(xml, 0)) {
-            say(L"JTParms", xml, L"not a data table");
-            break;
-        }
-        const int name = values.GetColNum(L"parmName"), value = values.GetColNum(L"ParmValue");
-        for (int v = 1, m = values.GetRowCount(); v <= m && value >= 0; ++v) {
-            const CString given = values.GetAsString(value, v);
-            what = CFieldCheck::ProblemOfType(CParm(L"", given, CString(), CParm::NUMBER));
-            if (!what.IsEmpty()) {
-                say(L"JTParms " + (name < 0 ? CString() : values.GetAsString(name, v)), given, what);
-                break;
-            }
-        }
+        if (!xml.IsEmpty() && !values.LoadDataSetXMLBuf(xml, 0)) say(L"JTParms", xml, L"not a data table");
     }
     return problem;
 }
@@ -238,6 +219,76 @@ CString Shown(const CString& value)
 {
     const int kShown = 40;
     return value.GetLength() <= kShown ? value : value.Left(kShown) + L"...";
+}
+
+// The Item of a post-cast strip's crossing that holds the data set at at,
+// where a beam's section keys it ("<Item k1="300" k2="600">"): its rows are
+// named by it, as its reader names them. path where there is none.
+CString ItemPath(const CString& path, const CString& value, int at)
+{
+    const std::wstring& s = value.str();
+    const size_t item = s.rfind(L"<Item", static_cast<size_t>(at));
+    if (item == std::wstring::npos || s.find(L"</Item>", item) < static_cast<size_t>(at)) return path;
+    const size_t tagEnd = s.find(L'>', item);
+    const std::wstring tag = s.substr(item, tagEnd == std::wstring::npos ? std::wstring::npos : tagEnd - item);
+    auto key = [&tag](const wchar_t* name, int& number) {
+        const size_t from = tag.find(name);
+        const size_t quote = from == std::wstring::npos ? from : tag.find_first_of(L"\"'", from);
+        if (quote == std::wstring::npos) return false;
+        const std::wstring text = tag.substr(quote + 1, tag.find(tag[quote], quote + 1) - quote - 1);
+        double read = 0;
+        if (!qvcommon::ReadDecimal(CString(text), read, true) || !(std::fabs(read) <= 2147483647.0)) return false;
+        number = static_cast<int>(read);
+        return true;
+    };
+    int k1 = 0, k2 = 0;
+    return key(L" k1", k1) && key(L" k2", k2) ? tavrin::NestedItem(path, k1, k2) : path;
+}
+
+// The values inside a value that holds a table (data-set XML, after a code
+// and "|" where a section keeps one), at any depth: a table's cells named
+// "qtgj row 1, gj", a list of parameters' values by their names
+// ("VectorParms lj1", "jmlxnr HLFJJ"). visit(path, value, entry) for each
+// that holds no table itself; entry is null for a table's cell.
+struct NestedEntry
+{
+    CString name; // an entry of a list of parameters: a row with "parmName" and "ParmValue"
+    CString type; // the type its list declares for it ("DataType"), empty where it declares none
+};
+template <class Visit>
+void ForEachNestedValue(const CString& path, const CString& value, Visit& visit, const NestedEntry* entry = nullptr)
+{
+    // Every data set the value holds: after a head ("20001|"), or one after
+    // the other inside elements of their own (a post-cast strip's crossing
+    // "<Hjd><Item><DataSet>...</DataSet><DataSet>..."). A data set kept inside
+    // a cell is escaped, so each "<DataSet" here starts one of this level.
+    bool read = false;
+    for (int at = value.Find(L"<DataSet"); at >= 0;) {
+        const int close = value.Find(L"</DataSet>", at);
+        const int end = close < 0 ? value.GetLength() : close + 10;
+        NDataModelDataSet table;
+        if (table.LoadDataSetXMLBuf(value.Mid(at, end - at).GetString(), 2)) {
+            read = true;
+            const int names = table.GetColNum(L"parmName"), values = table.GetColNum(L"ParmValue");
+            const int types = table.GetColNum(L"DataType");
+            const CString container = ItemPath(path, value, at);
+            for (int r = 1, rows = table.GetRowCount(); r <= rows; ++r)
+                for (int c = 0, n = table.GetFieldCount(); c < n; ++c) {
+                    if (names >= 0 && values >= 0 && c == names) continue;
+                    if (names >= 0 && values >= 0 && c == values) {
+                        const NestedEntry held{table.GetAsString(names, r),
+                                               types >= 0 ? table.GetAsString(types, r) : CString()};
+                        ForEachNestedValue(tavrin::NestedField(container, held.name), table.GetAsString(c, r), visit,
+                                           &held);
+                    } else {
+                        ForEachNestedValue(tavrin::NestedField(container, r, table.GetFieldName(c)),
+                                           table.GetAsString(c, r), visit);
+                    }
+                }
+        }
+        at = end < value.GetLength() ? value.Find(L"<DataSet", end) : -1;
+    }
+    if (!read) visit(path, value, entry);
 }
 
 // A bar text no notation reads loses its own bars only (each family's check
@@ -331,6 +382,80 @@ struct ParameterValues
     CString operator()(const wchar_t* name) const { return Value(name); }
 };
 
+// An entry of a list of parameters kept inside a value (a section's sizes in
+// a concealed column's "VectorParms", a figure's parameters in "JTParms", a
+// hanger figure's, a post-cast strip crossing's): read as the type its list
+// declares for it, or, where the list declares none, as a number, as the
+// readers of such lists take it. A number there is a dimension of its
+// section, figure or crossing, which the scripts draw with: a size, above 0.
+// A text is the families' notation's to read, as a bar text is elsewhere.
+// known(name) says whether a run of the component knows a name.
+template <class Known>
+CString EntryProblem(const CString& value, const NestedEntry& entry, const Known& known)
+{
+    static const CFieldCheck::Rule kDimension{0, 0, CFieldCheck::kParameter, L"", CFieldCheck::kSize, nullptr, false};
+    const bool typed = !IsBlank(entry.type);
+    const int type = typed ? CBizDataAccess::ToParmType(CStringToInt(entry.type)) : CParm::NUMBER;
+    if (type == CParm::TEXT) return UnruledProblem(value);
+    const CParm parm(L"", value, CString(), type);
+    if (type != CParm::NUMBER) return CFieldCheck::ProblemOfType(parm);
+    if (!typed && !CFieldCheck::ReadsAsNumbers(value)) {
+        // A list that declares no type may still hold a bar text; its
+        // formulas name the anchorage and lap values its readers put in.
+        CString upper = value;
+        upper.MakeUpper();
+        if (ReadsAsBarText(upper)) return UnruledProblem(value);
+    } else if (typed) {
+        // A number declared so may be worked out from the list's other
+        // entries or the component's values; any other name ("abc") would
+        // fail the script that reads it.
+        CStringArray names;
+        if (qvcommon::IsArithmeticFormula(value, names))
+            for (INT_PTR i = 0; i < names.GetSize(); ++i)
+                if (!known(names[i])) return L"not a number";
+    }
+    return ParameterProblem(&kDimension, parm);
+}
+
+// Judges the entries of the lists of parameters a value holds, at any depth,
+// each reported with its way down ("input row 1, VectorParms b1 = ..."). The
+// number of them that refuse the component.
+int CheckEntries(CFieldCheck::Source source, int row, const CString& field, const CString& value,
+                 const ParameterValues& values)
+{
+    if (value.Find(L"<DataSet") < 0) return 0;
+    // The names of the value's entries, which its formulas may name.
+    std::unordered_set<std::wstring> entries;
+    auto collect = [&entries](const CString&, const CString&, const NestedEntry* entry) {
+        if (entry) entries.insert(entry->name.str());
+    };
+    ForEachNestedValue(field, value, collect);
+    auto known = [&](const CString& name) {
+        if (entries.count(name.str())) return true;
+        bool given = false;
+        values.Value(name, &given);
+        return given;
+    };
+    int bad = 0;
+    auto judge = [&](const CString& path, const CString& text, const NestedEntry* entry) {
+        if (!entry) return;
+        const CString problem = EntryProblem(text, *entry, known);
+        if (problem.IsEmpty()) return;
+        CFieldCheck::Report(source, row, path, text, problem);
+        ++bad;
+    };
+    ForEachNestedValue(field, value, judge);
+    return bad;
+}
+
+// The entries inside a parameter: in its value, and in the table its message
+// column keeps (a hanger figure's "20001|<DataSet>...").
+int CheckEntries(CFieldCheck::Source source, int row, const CParm& parm, const ParameterValues& values)
+{
+    return CheckEntries(source, row, parm.GetParmName(), parm.GetParmValue(), values) +
+           CheckEntries(source, row, parm.GetParmName(), parm.GetInvalidMsg(), values);
+}
+
 // comId: the component whose parameters they are, whose rebar settings are
 // the project's (0: none are).
 int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFieldCheck::Source source,
@@ -344,6 +469,7 @@ int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFie
         bool unread = false;
         const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kParameter, name, values, unread);
         if (unread) continue;
+        bad += CheckEntries(source, 0, *p, values);
         const CString problem = ParameterProblem(rule, *p);
         if (problem.IsEmpty()) continue;
         // A value that came from an attribute or a grade table says where from.
@@ -450,6 +576,7 @@ int CheckInput(int comType, CFieldCheck::Method method, CBizDataAccess* access, 
             const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kInput, field, other, unread);
             if (unread) continue;
             const CString text = input->GetAsString(c, row);
+            bad += CheckEntries(CFieldCheck::kInput, row, field, text, values);
             const CString problem =
                 rule     ? CFieldCheck::Problem(KindInRow(*rule, *input, row), text, rule->detail, rule->emptyMeans)
                 : number ? CFieldCheck::Problem(CFieldCheck::kNumber, text, nullptr, true)
@@ -484,6 +611,7 @@ int CheckInput(int comType, CFieldCheck::Method method, CBizDataAccess* access, 
             bool unread = false;
             const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kParameter, name, values, unread);
             if (unread) continue;
+            bad += CheckEntries(CFieldCheck::kInput, r, name, value, values);
             const CString problem = ParameterProblem(rule, parm);
             if (problem.IsEmpty()) continue;
             CFieldCheck::Report(CFieldCheck::kInput, r, name, value, problem);
@@ -503,6 +631,7 @@ int CheckAttributes(int comType, CFieldCheck::Method method, int comId, const Pa
         bool unread = false;
         const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kAttribute, a->GetParmName(), values, unread);
         if (unread) continue;
+        bad += CheckEntries(CFieldCheck::kAttribute, 0, *a, values);
         const CString problem = rule ? CFieldCheck::Problem(rule->kind, a->GetParmValue(), rule->detail, rule->emptyMeans)
                                      : UnruledProblem(a->GetParmValue());
         if (problem.IsEmpty()) continue;
@@ -561,6 +690,7 @@ CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* det
     case kPattern: problem = CQvRegex::checkValue(detail, value) ? nullptr : L"not in the field's form"; break;
     case kBarText: problem = value == L"0" || ReadsAsBarText(value) ? nullptr : L"not a bar text"; break;
     case kFormula: problem = ReadsAsFormula(value) ? nullptr : L"not an arithmetic formula"; break;
+    case kScriptFormula: problem = ReadsAsFormula(value, true) ? nullptr : L"not an arithmetic formula"; break;
     case kFormulaList: problem = ReadsAsFormulaList(value) ? nullptr : L"not a list of code$formula entries"; break;
     case kFormulaOrList:
         if (value.Find(L'$') < 0)
@@ -719,65 +849,6 @@ void ForEachValue(CBizDataAccess* access, Visit visit, bool tables = false)
     for (const CParm* p : shape.GetParmsArray()) visit(CFieldCheck::kShape, 0, p->GetParmName(), p->GetParmValue());
 }
 
-// The Item of a post-cast strip's crossing that holds the data set at at,
-// where a beam's section keys it ("<Item k1="300" k2="600">"): its rows are
-// named by it, as its reader names them. path where there is none.
-CString ItemPath(const CString& path, const CString& value, int at)
-{
-    const std::wstring& s = value.str();
-    const size_t item = s.rfind(L"<Item", static_cast<size_t>(at));
-    if (item == std::wstring::npos || s.find(L"</Item>", item) < static_cast<size_t>(at)) return path;
-    const size_t tagEnd = s.find(L'>', item);
-    const std::wstring tag = s.substr(item, tagEnd == std::wstring::npos ? std::wstring::npos : tagEnd - item);
-    auto key = [&tag](const wchar_t* name, int& number) {
-        const size_t from = tag.find(name);
-        const size_t quote = from == std::wstring::npos ? from : tag.find_first_of(L"\"'", from);
-        if (quote == std::wstring::npos) return false;
-        const std::wstring text = tag.substr(quote + 1, tag.find(tag[quote], quote + 1) - quote - 1);
-        double read = 0;
-        if (!qvcommon::ReadDecimal(CString(text), read, true) || !(std::fabs(read) <= 2147483647.0)) return false;
-        number = static_cast<int>(read);
-        return true;
-    };
-    int k1 = 0, k2 = 0;
-    return key(L" k1", k1) && key(L" k2", k2) ? tavrin::NestedItem(path, k1, k2) : path;
-}
-
-// The values inside a value that holds a table (data-set XML, after a code
-// and "|" where a section keeps one), at any depth: a table's cells named
-// "qtgj row 1, gj", a list of parameters' values by their names
-// ("VectorParms lj1", "jmlxnr HLFJJ"). visit(path, value) for each that holds
-// no table itself.
-template <class Visit>
-void ForEachNestedValue(const CString& path, const CString& value, Visit& visit)
-{
-    // Every data set the value holds: after a head ("20001|"), or one after
-    // the other inside elements of their own (a post-cast strip's crossing
-    // "<Hjd><Item><DataSet>...</DataSet><DataSet>..."). A data set kept inside
-    // a cell is escaped, so each "<DataSet" here starts one of this level.
-    bool read = false;
-    for (int at = value.Find(L"<DataSet"); at >= 0;) {
-        const int close = value.Find(L"</DataSet>", at);
-        const int end = close < 0 ? value.GetLength() : close + 10;
-        NDataModelDataSet table;
-        if (table.LoadDataSetXMLBuf(value.Mid(at, end - at).GetString(), 2)) {
-            read = true;
-            const int names = table.GetColNum(L"parmName"), values = table.GetColNum(L"ParmValue");
-            const CString container = ItemPath(path, value, at);
-            for (int r = 1, rows = table.GetRowCount(); r <= rows; ++r)
-                for (int c = 0, n = table.GetFieldCount(); c < n; ++c) {
-                    if (names >= 0 && values >= 0 && c == names) continue;
-                    const CString field = names >= 0 && values >= 0 && c == values
-                                              ? tavrin::NestedField(container, table.GetAsString(names, r))
-                                              : tavrin::NestedField(container, r, table.GetFieldName(c));
-                    ForEachNestedValue(field, table.GetAsString(c, r), visit);
-                }
-        }
-        at = end < value.GetLength() ? value.Find(L"<DataSet", end) : -1;
-    }
-    if (!read) visit(path, value);
-}
-
 // The component being calculated (CFieldCheck::Calculating).
 CBizDataAccess* g_calculating = nullptr;
 
@@ -831,7 +902,7 @@ Kept KeptValue(CBizDataAccess* access, CFieldCheck::Source source, int row, cons
             kept.value = top;
             return kept;
         }
-        auto find = [&](const CString& path, const CString& text) {
+        auto find = [&](const CString& path, const CString& text, const NestedEntry*) {
             if (kept.found || path != field) return;
             kept.found = true;
             kept.value = text;
@@ -967,7 +1038,7 @@ void CFieldCheck::AddUnitWeight(CBizDataAccess* access, CParms& run)
     bool named = false;
     if (access)
         ForEachValue(access, [&](Source source, int row, const CString& field, const CString& value) {
-            auto name = [&](const CString& path, const CString& text) {
+            auto name = [&](const CString& path, const CString& text, const NestedEntry*) {
                 if (!WritesBar(text, letter[0], d)) return;
                 Report(source, row, path, text, problem);
                 named = true;
@@ -1006,6 +1077,17 @@ void CFieldCheck::Report(Source source, int row, const CString& field, const CSt
     // The notation-error log stays on whatever the log switch says: it is how
     // a user finds the value to correct. No folder: the current one.
     qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + line);
+}
+
+void CFieldCheck::NameUnread(Source source, int row, const CString& field, const CString& value,
+                             const std::vector<CString>& parts)
+{
+    for (const CString& part : parts) CCalcReport::Instance()->AddUnread(Describe(source, row, field, value, part));
+}
+
+void CFieldCheck::NameUnread(const CRegularExp::Checked& where, int row, const std::vector<CString>& parts)
+{
+    NameUnread(where.parameter ? kParameter : kInput, row + 1, where.field, where.text, parts);
 }
 
 int CFieldCheck::ReportNoRule(Source source, int row, const CString& field, const CString& code)

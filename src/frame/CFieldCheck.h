@@ -17,6 +17,9 @@
 // out and calculate the others, as for any notation error. Calculations that
 // find an unreadable value later (a bar text no notation form takes) report it
 // through Report as well.
+#include <vector>
+
+#include "common/CRegularExp.h"
 #include "platform/mfc/CString.h"
 
 class CBizDataAccess;
@@ -51,6 +54,7 @@ public:
         kPattern,     // a text the rule's pattern matches whole
         kBarText,     // bar notation: a grade letter A to G and its diameter, parentheses closed; "0" holds no bar
         kFormula,     // an arithmetic formula (numbers, names, + - * /, max, min ...)
+        kScriptFormula, // the same, whose calls may name the rule scripts' own functions ("ceilCount(Ln/jj)")
         kFormulaList, // entries "code$formula" joined by ";"
         kTable,       // a data table (data-set XML), after "code|" when there is one; the
                       // rows of an other-bar table read too (figure, its parameters, formula)
@@ -194,6 +198,15 @@ public:
     // code and 0 keep the verdict the check gave them: nothing is said. 1
     // when it was reported.
     static int ReportNoRule(Source source, int row, const CString& field, const CString& code);
+    // Names the parts of a value that its item's notation writes and the item
+    // leaves unread (tavrin::SettleParts), each a line of the component's
+    // report that neither fails nor passes it: "parameter kj =
+    // "A6@100/200(2)": the second spacing 200 is not read by this item".
+    static void NameUnread(Source source, int row, const CString& field, const CString& value,
+                           const std::vector<CString>& parts);
+    // The same for a value a check found where a CRegularExp::Checked says
+    // (a parameter, or the input field of the 0-based row).
+    static void NameUnread(const CRegularExp::Checked& where, int row, const std::vector<CString>& parts);
     // The host's words for such a value: "input row 2, KC = "NaN": not a
     // number", "parameter A = ...", "attribute length = ..." (a long value cut).
     static CString Describe(Source source, int row, const CString& field, const CString& value, const CString& problem);

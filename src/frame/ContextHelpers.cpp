@@ -152,6 +152,11 @@ CString ErrorTypeOf(int badDiagram, const CString& count, const CString& diamete
 }
 
 ParmNameGroup::ParmNameGroup(std::initializer_list<const wchar_t*> names)
+    : ParmNameGroup(std::vector<const wchar_t*>(names))
+{
+}
+
+ParmNameGroup::ParmNameGroup(const std::vector<const wchar_t*>& names)
 {
     for (const wchar_t* text : names) {
         Name n{text, 0, 0};

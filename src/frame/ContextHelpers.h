@@ -73,6 +73,7 @@ class ParmNameGroup
 {
 public:
     ParmNameGroup(std::initializer_list<const wchar_t*> names);
+    explicit ParmNameGroup(const std::vector<const wchar_t*>& names);
     // found[i] := the last parameter named as the i-th name, null when none.
     void Find(const CParms& list, const CParm** found) const;
     // The i-th name's value as found (an empty text when missing).

@@ -134,15 +134,9 @@ void CGraphCT_BIZ::CalcRowBars()
             CFieldCheck::ReportNoRule(CFieldCheck::kInput, r, L"GJLB", kind);
             continue;
         }
-        // The row gives its count (gs): its text gives the bar alone, and a
-        // count or spacing in it would be left unread.
-        static const tavrin::BarReading kBarAlone = {0, L"gs"};
+        // The row gives its count (gjsl); its text's count and spacing reach
+        // the rule as form 1 reads them.
         const CString text = field(L"gjxx");
-        const CString unread = tavrin::UnreadPart(text, kBarAlone);
-        if (!unread.IsEmpty()) {
-            CFieldCheck::Report(CFieldCheck::kInput, r, L"gjxx", text, tavrin::UnreadBarProblem(unread));
-            continue;
-        }
         m_parms.Add(bar->code, text, bar->name, CParm::TEXT);
         ImpMacroFromCell(r, L"gjxx", bar->code, bar->name, L"承台\\钢筋.js", 1);
     }

@@ -209,10 +209,12 @@ int CGraphHjd_Biz::ImpMacro_XDF(const CString& code, const CString& name, const 
     if (!HasRebar(code)) return 1;
     KeepWorkParmsShort();
     CParms item(m_parms);
-    if (!FillRebarParms(item, code, name, form)) {
+    std::vector<CString> named;
+    if (!FillRebarParms(item, code, name, form, &named)) {
         ReportStripBar(GetParmValue(code), UnreadBarMessage(form, GetParmValue(code)));
         return 0;
     }
+    CFieldCheck::NameUnread(CFieldCheck::kParameter, 0, m_stripField, GetParmValue(code), named);
     item.Add(L"S", item.GetValue(L"jj"), CString(), CParm::NUMBER);
     // The anchorage of the item's own bar, as the item read it.
     if (item.GetParm(L"MGZ")) item.SetValue(L"MGZ", CalcMGZ(BarTextOf(code)));
@@ -309,7 +311,7 @@ void CGraphHjd_Biz::ReportStripBar(const CString& text, const CString& problem)
     CFieldCheck::Report(CFieldCheck::kParameter, 0, m_stripField, text, problem);
 }
 
-int CGraphHjd_Biz::ReadsStripBar()
+int CGraphHjd_Biz::StripBarForm()
 {
     const CString text = GetParmValue(L"gjxx");
     const CString length = GetParmValue(L"Length"), count = GetParmValue(L"gjgs");
@@ -317,11 +319,9 @@ int CGraphHjd_Biz::ReadsStripBar()
         ReportStripBar(text, tavrin::kEmptyBarOfRow);
         return 0;
     }
-    // The row's formulas give the count, and read the spacing where they name it.
-    const CString unread = tavrin::UnreadPart(text, FormulaRowReading(length, count, L"SLValue"));
-    if (unread.IsEmpty()) return 1;
-    ReportStripBar(text, tavrin::UnreadBarProblem(unread));
-    return 0;
+    // The row's formulas give the count; the text's count and spacing reach
+    // them too (form 1), and a formula that names the spacing needs one.
+    return FormulaRowForm(length, count);
 }
 
 int CGraphHjd_Biz::RunCrossing(NDataModelDataSet* rows, const StripCrossing& crossing)
@@ -351,7 +351,7 @@ int CGraphHjd_Biz::RunCrossing(NDataModelDataSet* rows, const StripCrossing& cro
         if (!LoadStripBar(crossing.code, name, -1, -1)) continue;
         if (crossing.values == RowValues::Slab)
             m_parms.Add(L"H", RowText(rows, CGraphHJD::Hc, r), kDrawnCaption, CParm::NUMBER);
-        if (ReadsStripBar()) ImpMacro_XDF(L"gjxx", name, script, 1);
+        if (const int form = StripBarForm()) ImpMacro_XDF(L"gjxx", name, script, form);
     }
     return 1;
 }
@@ -378,8 +378,8 @@ int CGraphHjd_Biz::RunBeamCrossing(NDataModelDataSet* rows, const StripCrossing&
         }
         if (bar) BuildIndexParms(bar->kind, r);
         const CString name = bar ? bar->name : L"";
-        if (LoadStripBar(crossing.code, name, bc, hc) && ReadsStripBar())
-            ImpMacro_XDF(L"gjxx", name, bar ? bar->script : L"", 1);
+        if (!LoadStripBar(crossing.code, name, bc, hc)) continue;
+        if (const int form = StripBarForm()) ImpMacro_XDF(L"gjxx", name, bar ? bar->script : L"", form);
     }
     return read;
 }
@@ -402,6 +402,7 @@ int CGraphHjd_Biz::CalcBeamStirrups(NDataModelDataSet* rows, int row, const CStr
     // A notation no stirrup form reads makes no cell, and no stirrup would be counted.
     const CString kj = GetParmValue(L"kj");
     if (analyse.GetCells().IsEmpty() && HoldsBar(kj)) ReportStripBar(kj, analyse.UnreadProblem());
+    CFieldCheck::NameUnread(CFieldCheck::kParameter, 0, m_stripField, kj, analyse.GetUnreadParts());
     return result;
 }
 
@@ -431,6 +432,15 @@ int CGraphHjd_Biz::LoadStripBar(const CString& code, const CString& name, int k1
     // of that beam section where the crossing keys them.
     const CString container = k1 != -1 || k2 != -1 ? tavrin::NestedItem(code, k1, k2) : code;
     m_stripField = tavrin::NestedField(container, row, L"GJValue");
+    // The row's length and count formulas are worked out by its script: one
+    // that is no formula would give the bar another length or count.
+    for (const wchar_t* formula : {L"LenValue", L"SLValue"}) {
+        const CString text = face->GetAsString(formula, row);
+        const CString problem = CFieldCheck::Problem(CFieldCheck::kScriptFormula, text, nullptr, true);
+        if (problem.IsEmpty()) continue;
+        CFieldCheck::Report(CFieldCheck::kParameter, 0, tavrin::NestedField(container, row, formula), text, problem);
+        return 0;
+    }
     m_parms.Remove(L"Length");
     m_parms.Remove(L"gjgs");
     m_parms.Add(L"gjxx", face->GetAsString(L"GJValue", row), name, CParm::TEXT);

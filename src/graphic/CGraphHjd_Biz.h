@@ -52,10 +52,9 @@ private:
     // A bar text of the running crossing's data that its reader cannot read,
     // with its way down ("bhjd row 1, GJValue").
     void ReportStripBar(const CString& text, const CString& problem);
-    // 1 when the loaded bar's text gives what its row's formulas read: no
-    // count (SLValue counts the bars), a spacing where they name it; an
-    // empty text in a row with formulas is reported too (no bar of it).
-    int ReadsStripBar();
+    // The form the loaded bar's text is read by (CXDF_Biz::FormulaRowForm);
+    // 0 for an empty text in a row with formulas, reported (no bar of it).
+    int StripBarForm();
     int RunCrossing(NDataModelDataSet* rows, const StripCrossing& crossing);
     int RunBeamCrossing(NDataModelDataSet* rows, const StripCrossing& crossing);
     // The crossing parameter's XML split into the main-face table (returned,

@@ -166,6 +166,7 @@ void CGraphYLSTJBiz::RunStirrupRow(int row)
     const CString text = Field(L"gjxx", row);
     if (stirrups.GetCells().IsEmpty() && HoldsBar(text))
         CFieldCheck::Report(CFieldCheck::kInput, row, L"gjxx", text, stirrups.UnreadProblem());
+    CFieldCheck::NameUnread(CFieldCheck::kInput, row, L"gjxx", text, stirrups.GetUnreadParts());
 }
 
 void CGraphYLSTJBiz::RunWaistRows(int tieRow)

@@ -245,19 +245,19 @@ void CGraphZHM_BIZ::RunBarRow(int row)
     m_parms.Add(L"gjgs", count, L"钢筋数量", CParm::NUMBER);
     BuildFormulaText(length);
     m_barItemCodes.push_back(code);
-    // The row's formulas count the bars and read the spacing where they name it.
+    // The row's formulas count the bars; its text's count and spacing reach
+    // them too, and a formula that names the spacing needs one.
     const CString text = GetParmValue(code);
-    const CFieldCheck::Source source = IsShapeRow(code) ? CFieldCheck::kShape : CFieldCheck::kParameter;
     if (tavrin::EmptyBarOfRow(text, length, count)) {
-        CFieldCheck::Report(source, 0, code, text, tavrin::kEmptyBarOfRow);
+        CFieldCheck::Report(BarSource(code), 0, code, text, tavrin::kEmptyBarOfRow);
         return;
     }
-    const CString unread = tavrin::UnreadPart(text, FormulaRowReading(length, count, L"its row's count formula"));
-    if (!unread.IsEmpty()) {
-        CFieldCheck::Report(source, 0, code, text, tavrin::UnreadBarProblem(unread));
-        return;
-    }
-    ImpMacro_XDF(code, name, kCapScript, 1);
+    ImpMacro_XDF(code, name, kCapScript, FormulaRowForm(length, count));
+}
+
+CFieldCheck::Source CGraphZHM_BIZ::BarSource(const CString& code) const
+{
+    return IsShapeRow(code) ? CFieldCheck::kShape : CFieldCheck::kParameter;
 }
 
 CString CGraphZHM_BIZ::BuildEvaluableText(const CString& formula)
@@ -294,15 +294,13 @@ int CGraphZHM_BIZ::RunStirrupItem(const CString& code, const CString& name, cons
     stirrups.SetName(name);
     stirrups.SetScript(script);
     m_parms.Add(L"D", GetParmValue(L"d"), CString(), CParm::NUMBER);
-    // The punching-shear stirrups are one stirrup counted by its spacing: the
-    // "+" form's second stirrup would make an error row. No cell, so it is said.
-    const int result = CGraph_GJAnalyse::TwoStirrupForm(GetParmValue(code)) ? 1 : stirrups.Analyse();
+    const int result = stirrups.Analyse();
     // The stirrup analysis drops a text it reads no cell from without a word.
     const CString text = GetParmValue(code);
     const bool judged = std::find(m_barItemCodes.begin(), m_barItemCodes.end(), code) != m_barItemCodes.end();
     if (stirrups.GetCells().IsEmpty() && HoldsBar(text) && !judged)
-        CFieldCheck::Report(IsShapeRow(code) ? CFieldCheck::kShape : CFieldCheck::kParameter, 0, code, text,
-                            stirrups.UnreadProblem());
+        CFieldCheck::Report(BarSource(code), 0, code, text, stirrups.UnreadProblem());
+    if (!judged) CFieldCheck::NameUnread(BarSource(code), 0, code, text, stirrups.GetUnreadParts());
     return result;
 }
 

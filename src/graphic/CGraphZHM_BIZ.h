@@ -36,6 +36,10 @@ public:
 
     struct ShapeStep;
 
+protected:
+    // A vector row's bar text is told as a shape parameter.
+    CFieldCheck::Source BarSource(const CString& code) const override;
+
 private:
     template <size_t N>
     int RunShapeSteps(const ShapeStep (&steps)[N], size_t from = 0);

@@ -1,6 +1,5 @@
 #include "graphic/CGraph_GJAnalyse.h"
 
-#include "common/BarTextParts.h"
 #include "frame/CBizDataAccess.h"
 #include "graphic/GraphicSequence.h"
 #include "wizard/CXDF_Biz.h"
@@ -69,39 +68,14 @@ const wchar_t* CGraph_GJAnalyse::CountScriptOf(int comType)
     return nullptr;
 }
 
-bool CGraph_GJAnalyse::TwoStirrupForm(const CString& text)
-{
-    return CXDF_GJRegularExp().Match(ReadAs(text)) == 1;
-}
-
-CString CGraph_GJAnalyse::UnreadZonePart(const CString& text, bool split) const
-{
-    CXDF_GJRegularExp re;
-    tavrin::BarParts parts;
-    // The "+" and three-zone forms read a count in each zone.
-    if (re.Match(ReadAs(text)) != 0 || !tavrin::ReadBarParts(text, parts)) return CString();
-    if (split) {
-        // The split keeps a zone form from its grade letter on, and its count
-        // scripts count the first zone's stirrups over the whole length.
-        if (!parts.count.IsEmpty()) return tavrin::LeftUnread(L"no count", parts.count);
-        if (!parts.second.IsEmpty()) return tavrin::LeftUnread(L"no second spacing", parts.second + parts.secondLegs);
-        return CString();
-    }
-    // A count is the dense stirrups' before the others' spacing ("10A8@100/200(2)").
-    if (!parts.count.IsEmpty() && parts.second.IsEmpty())
-        return tavrin::LeftUnread(L"a count only before a second spacing", parts.count);
-    return CString();
-}
-
 int CGraph_GJAnalyse::Analyse()
 {
     const CString kj = m_biz->GetParmValue(L"kj");
     // A list left from an earlier parse is freed, not leaked.
     ClearCells();
-    m_unread = UnreadZonePart(kj, false);
-    if (!m_unread.IsEmpty()) return 1;
     ParseNotation(kj);
     SetCellSpacingTypes();
+    NoteUnreadParts(kj, CutNotation, false);
     const int comType = m_biz->GetComType();
     if (const wchar_t* script = CountScriptOf(comType)) m_script = script;
     for (CXDF_GJCell* cell : m_cells) {
@@ -117,26 +91,12 @@ int CGraph_GJAnalyse::AnalyseSplit()
 {
     const CParm* kj = m_biz->GetWorkParms().GetParm(L"kj");
     if (!kj) return 0;
-    CXDF_GJRegularExp re;
-    CStringArray specs;
-    const bool byZone = m_biz->GetComType() == 513;
-    m_unread = UnreadZonePart(kj->GetParmValue(), !byZone);
-    if (!m_unread.IsEmpty()) return 1;
-    if (byZone)
-        re.SplitSpecsByZone(ReadAs(kj->GetParmValue()), specs);
-    else
-        re.SplitSpecs(ReadAs(kj->GetParmValue()), specs);
-    for (INT_PTR i = 0; i < specs.GetSize(); ++i) ParseNotation(specs[i]);
-    // Only the first cell runs: a text of more ("A8@100(2)+A10@200(4-1)")
-    // would lose the others.
-    if (m_cells.GetSize() > 1) {
-        const CString text = ReadAs(kj->GetParmValue());
-        const int plus = text.Find(L'+');
-        const CString rest = plus >= 0 ? text.Mid(plus) : CString(specs[specs.GetSize() - 1]);
-        m_unread = tavrin::LeftUnread(L"one stirrup text", rest);
-        ClearCells();
-        return 1;
-    }
+    // The strip footing cuts its stirrups by zone, the others split them
+    // into specs; either way only the first cell runs, and what the cut
+    // drops or the later cells hold is named.
+    const Cut cut = m_biz->GetComType() == 513 ? Cut(CutEachZone) : Cut(CutEachSpec);
+    cut(*this, kj->GetParmValue());
+    NoteUnreadParts(kj->GetParmValue(), cut, true);
     RunCells();
     return 1;
 }

@@ -22,8 +22,6 @@ public:
     int Analyse() override;
     // kj split into specs first, the first cell only; 0 when the owner has no kj.
     int AnalyseSplit();
-    // Whether a text is the "+" form of two stirrups ("A8@100(4)+A8@200(2)").
-    static bool TwoStirrupForm(const CString& text);
     // The count parameters of the first cell of text (split into specs, each
     // parsed) added to parms; 0 for an empty text, else 1. No item calls it.
     int FillFirstCellCountParms(const CString& text, CParms& parms);
@@ -45,10 +43,6 @@ public:
     static const wchar_t* CountScriptOf(int comType);
 
 private:
-    // Of a one-zone stirrup text, a part the entry would drop: a count before a
-    // single spacing, and, split (the beam-like members), any count and any
-    // second spacing; "" when it reads all of it.
-    CString UnreadZonePart(const CString& text, bool split) const;
     void RunShapes(CXDF_GJCell* cell, const CString& name, const CString& script, bool postCast);
 
     CParms* m_pCellParms = nullptr; // the running cell's list, only during RunCell

@@ -106,7 +106,7 @@ void RunRows(CXDF_Biz& biz, const GraphItem* rows, std::size_t count)
         case Op::Stirrups: {
             CGraph_GJAnalyse stirrups(&biz);
             stirrups.AnalyseSplit();
-            stirrups.ReportWithoutCells(row.code);
+            stirrups.ReportReading(row.code);
             break;
         }
         case Op::InputOther:

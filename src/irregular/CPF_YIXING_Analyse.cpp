@@ -47,10 +47,13 @@ void CPF_YIXING_Analyse::ReadRows(CBizContext_PF_YIXING* context, CPF_YIXING_Reg
         parser.Split(i, 0, items);
         const tavrin::BarReading reading = readingOf(CStringToInt(context->GetValue(i, L"gjlb")), graphic);
         for (int k = 0, n = static_cast<int>(items.GetSize()); k < n; ++k) {
-            // A part the row's bars do not read would be dropped: the text
-            // would calculate as another one.
-            const CString unread = tavrin::UnreadPart(items.GetAt(k), reading);
+            // A part the row's bars cannot take would be dropped: the text
+            // would calculate as another one. What the notation writes and the
+            // bars leave aside is named.
+            std::vector<CString> named;
+            const CString unread = tavrin::SettleParts(items.GetAt(k), reading, &named);
             if (unread.IsEmpty()) {
+                CFieldCheck::NameUnread(CFieldCheck::kInput, i + 1, L"gjxx", items.GetAt(k), named);
                 matrix.AddItem(0, i, items.GetAt(k));
                 continue;
             }

@@ -139,16 +139,17 @@ const OneSideRule kOneSide[] = {
     {{7, 8}, L"异形板\\跨板单边支座负筋5.js"},
 };
 
-// What a slab row's bars read of its text: a count or a spacing; the strip
-// stirrups (26) a second spacing as well, and a count with their spacings.
-// No slab bar reads legs. In the graphic method the rows give the count
-// ("gs") of every bar but the chairs (8) and the strip stirrups.
+// What a slab row's bars read of its text: the count, the spacing and a
+// second spacing after "/"; the reader ends at legs ("C10@200(4)/150(2)"), so
+// they and what follows them are named. In the graphic method the rows give
+// the count ("gs") of every bar but the chairs (8) and the strip stirrups (26).
 tavrin::BarReading SlabReading(int category, bool graphic)
 {
     using namespace tavrin;
-    if (category == 26) return {kPartCount | kPartSpacing | kPartSecondSpacing};
-    if (graphic && category != 8) return {kPartSpacing, L"gs"};
-    return {kPartCount | kPartSpacing, nullptr, true};
+    const unsigned written = kPartCount | kPartLegs | kPartSecondSpacing | kPartSecondLegs;
+    if (graphic && category != 8 && category != 26)
+        return {kPartSpacing | kPartSecondSpacing, written, L"gs", false, true};
+    return {kPartCount | kPartSpacing | kPartSecondSpacing, written, nullptr, false, true};
 }
 
 } // namespace

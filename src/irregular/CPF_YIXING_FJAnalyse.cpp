@@ -80,17 +80,18 @@ bool Listed(const int (&codes)[2], int code)
     return code != 0 && (codes[0] == code || codes[1] == code);
 }
 
-// What a raft row's bars read of its text: a count or a spacing; ties (20)
-// and chairs (8) a second spacing after "*" as well, ties always their
-// spacings. In the graphic method the rows give the count ("gs") of every
-// bar but the chairs.
+// What a raft row's bars read of its text: a count or a spacing (its
+// notation writes no other pairing), ties (20) and chairs (8) a second spacing
+// after "*" as well, ties always their spacings; any other bar leaves the
+// number after "*" aside. In the graphic method the rows give the count
+// ("gs") of every bar but the chairs.
 tavrin::BarReading RaftReading(int category, bool graphic)
 {
     using namespace tavrin;
-    if (category == 20) return {kPartSpacing | kPartStarSpacing, nullptr, false, true};
-    if (category == 8) return {kPartCount | kPartSpacing | kPartStarSpacing, nullptr, true};
-    if (graphic) return {kPartSpacing, L"gs"};
-    return {kPartCount | kPartSpacing, nullptr, true};
+    if (category == 20) return {kPartSpacing | kPartStarSpacing, 0, nullptr, true};
+    if (category == 8) return {kPartCount | kPartSpacing | kPartStarSpacing};
+    if (graphic) return {kPartSpacing, kPartCount | kPartStarSpacing, L"gs"};
+    return {kPartCount | kPartSpacing, kPartStarSpacing};
 }
 
 } // namespace

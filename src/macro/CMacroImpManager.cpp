@@ -9,6 +9,7 @@
 #include "frame/CBizDataAccess.h"
 #include "macro/MissingScript.h"
 #include "macro/QuietCalls.h"
+#include "macro/RunAnswer.h"
 #include "platform/base/CParms.h"
 #include "platform/base/qvcommon.h"
 #include "platform/mfc/CStringArray.h"
@@ -35,6 +36,8 @@ std::vector<CMacroImplement*>* AbandonedEngines()
 }
 
 ScriptAsked g_scriptAsked = nullptr;
+AnswerAssigned g_answerAssigned = nullptr;
+ScriptRan g_scriptRan = nullptr;
 
 // A list's scripts as a load finds them: every key it names (empty pieces of
 // "a.js||b.js" name nothing), and those of them the store lacks.
@@ -47,7 +50,15 @@ struct ListedKeys
 // The texts of the listed scripts the store holds. A script holding a NUL
 // character makes the whole text the failing one that names it: cut there, the
 // rule would run on half its text.
-CString LoadListed(const CString& names, const CString& folder, ListedKeys& keys)
+bool HoldsNothing(const CString& content)
+{
+    for (const wchar_t* p = content.GetString(); *p; ++p)
+        if (*p != L' ' && *p != L'\t' && *p != L'\r' && *p != L'\n') return false;
+    return true;
+}
+
+CString LoadListed(const CString& names, const CString& folder, ListedKeys& keys,
+                   EmptyScript empty = EmptyScript::kLacking)
 {
     CString result;
     CStringArray list;
@@ -60,6 +71,11 @@ CString LoadListed(const CString& names, const CString& folder, ListedKeys& keys
         const CString key = folder + L"\\" + list.GetAt(i);
         keys.named.push_back(key);
         if (!CBizDataAccess::GetMacroContent(key, content)) {
+            keys.missing.push_back(key);
+            continue;
+        }
+        if (empty == EmptyScript::kLacking && HoldsNothing(content)) {
+            CBizDataAccess::NoteScriptLacking(key);
             keys.missing.push_back(key);
             continue;
         }
@@ -80,6 +96,14 @@ CString& LoadedKey()
     return key;
 }
 
+// The keys of the scripts of that text, kept only while a hook of
+// SetAnswerAssigned wants them.
+std::vector<CString>& LoadedKeys()
+{
+    static std::vector<CString> keys;
+    return keys;
+}
+
 // A loaded list: its text and its keys.
 struct KeptText
 {
@@ -93,9 +117,10 @@ struct KeptText
 struct KeptTexts
 {
     unsigned long long stamp = 0;
-    // By folder, then by list: the two are never joined, so folder "a" with
-    // "b\c.js" stays apart from folder "a\b" with "c.js".
-    std::unordered_map<std::wstring, std::unordered_map<std::wstring, KeptText>> texts;
+    // By the reading of an empty script, by folder, then by list: folder and
+    // list are never joined, so folder "a" with "b\c.js" stays apart from
+    // folder "a\b" with "c.js".
+    std::unordered_map<std::wstring, std::unordered_map<std::wstring, KeptText>> texts[2];
 };
 
 KeptTexts& Kept()
@@ -158,20 +183,33 @@ ScriptAsked SetScriptAsked(ScriptAsked hook)
     return hook;
 }
 
-CString LoadMacroScripts(CString names, CString folder)
+AnswerAssigned SetAnswerAssigned(AnswerAssigned hook)
+{
+    std::swap(hook, g_answerAssigned);
+    return hook;
+}
+
+ScriptRan SetScriptRan(ScriptRan hook)
+{
+    std::swap(hook, g_scriptRan);
+    return hook;
+}
+
+CString LoadMacroScripts(CString names, CString folder, EmptyScript empty)
 {
     LoadedKey() = names.IsEmpty() ? CString() : folder + L"\\" + names;
     KeptTexts& kept = Kept();
     const unsigned long long stamp = CBizDataAccess::GetMacroStamp();
     if (stamp != kept.stamp) {
-        kept.texts.clear();
+        for (auto& byFolder : kept.texts) byFolder.clear();
         kept.stamp = stamp;
     }
-    std::unordered_map<std::wstring, KeptText>& inFolder = kept.texts[folder.str()];
+    std::unordered_map<std::wstring, KeptText>& inFolder =
+        kept.texts[empty == EmptyScript::kDeclines ? 1 : 0][folder.str()];
     auto it = inFolder.find(names.str());
     if (it == inFolder.end()) {
         KeptText loaded;
-        loaded.text = LoadListed(names, folder, loaded.keys);
+        loaded.text = LoadListed(names, folder, loaded.keys, empty);
         // A list the store lacks whole fails its run, which says so; one it
         // lacks in part runs without the missing scripts, which are told.
         if (!loaded.keys.named.empty() && loaded.keys.missing.size() == loaded.keys.named.size()) {
@@ -181,11 +219,13 @@ CString LoadMacroScripts(CString names, CString folder)
         // Kept only when every read was an answer (a failed one changes the stamp).
         if (CBizDataAccess::GetMacroStamp() != stamp) {
             Tell(loaded.keys);
+            if (g_answerAssigned) LoadedKeys() = loaded.keys.named;
             return loaded.text;
         }
         it = inFolder.emplace(names.str(), std::move(loaded)).first;
     }
     Tell(it->second.keys);
+    if (g_answerAssigned) LoadedKeys() = it->second.keys.named;
     return it->second.text;
 }
 
@@ -259,19 +299,45 @@ CMacroImplement* CMacroImpManager::GetMacroImplement()
     return m_pMacroImp;
 }
 
+int CMacroImpManager::Run(CMacroImplement* engine, const CString& script, CParms& in, CParms& out, int log)
+{
+    m_answerFault.Empty();
+    engine->SetRuleName(LoadedKey());
+    if (!g_answerAssigned) return engine->ExecuteScript(script, in, out, log);
+    std::vector<CString> assigned;
+    const int result = engine->ExecuteScript(script, in, out, log, &assigned);
+    if (result) g_answerAssigned(LoadedKeys(), assigned, out);
+    return result;
+}
+
 int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& out, int log)
 {
     CMacroImplement* engine = GetMacroImplement();
     TellShared(m_sharedKeys);
-    engine->SetRuleName(LoadedKey());
-    int result = engine->ExecuteScript(script, in, out, log);
+    const CString key = g_scriptRan ? LoadedKey() : CString();
+    int result = Run(engine, script, in, out, log);
     if (result) {
+        // What the script handed back is judged before anything is made of it:
+        // a fault fails the run, which then writes no row, as any failed run.
+        CString beyond;
+        const CString fault = tavrin::AnswerFault(out, *engine, &beyond);
+        if (!fault.IsEmpty()) {
+            const CString rule = LoadedKey().IsEmpty() ? CString(L"the rule script") : L"rule script " + LoadedKey();
+            m_answerFault = rule + L" set " + fault;
+            CCalcReport* report = CCalcReport::Instance();
+            report->AddFailedAnswer(m_answerFault);
+            if (!beyond.IsEmpty()) report->NoteAnswerBeyondRange(beyond);
+            result = 0;
+        } else {
+            CheckDJ(out);
+            CalcJtgs(out);
+        }
         LoadedKey().Empty();
-        CheckDJ(out);
-        CalcJtgs(out);
     } else {
         CountFailedRun(engine);
     }
+    if (g_scriptRan)
+        g_scriptRan(key, in, out, result);
     return result;
 }
 
@@ -319,8 +385,10 @@ int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CSt
     }
     TellShared(keys);
     CMacroImplement* engine = EngineForShare(shareScript);
-    engine->SetRuleName(LoadedKey());
-    const int result = engine->ExecuteScript(script, in, out, log);
+    const CString key = g_scriptRan && !shareList.IsEmpty() ? LoadedKey() : CString();
+    const int result = Run(engine, script, in, out, log);
+    if (g_scriptRan && !shareList.IsEmpty())
+        g_scriptRan(key, in, out, result);
     // Without shared scripts the run is the test of whether a candidate rule
     // applies: its failure is the verdict, not a failed run, and the run on the
     // shared engine that follows reports under the same key.
@@ -338,6 +406,7 @@ int CMacroImpManager::EvalParam(const CString& name, CString& value)
 
 CString CMacroImpManager::GetLastErrorInfo()
 {
+    if (!m_answerFault.IsEmpty()) return m_answerFault;
     // Before the first run there is no engine and so no error; asking does not create one.
     return m_pMacroImp ? m_pMacroImp->GetLastErrorInfo() : CString();
 }

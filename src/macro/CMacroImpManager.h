@@ -20,6 +20,10 @@ public:
     static void Release();
     virtual ~CMacroImpManager();
 
+    // Runs a rule script on the shared engine. A run that succeeds with an
+    // answer no row can be made of (tavrin::AnswerFault) fails as a run does:
+    // 0, its fault the last error ("rule script K set cd = NaN: not a number")
+    // and the component's report told of it (CCalcReport::AddFailedAnswer).
     int ExecuteScript(const CString& script, CParms& in, CParms& out, int log);
     int ExecuteScriptWithShare(const CString& shareList, const CString& script, CParms& in, CParms& out, int log);
     int EvalParam(const CString& name, CString& value);
@@ -46,7 +50,12 @@ private:
     // The prelude as the store holds it now (GetShareScript).
     const CString& SharePrelude();
 
+    // Runs the script on the engine, telling the hook of SetAnswerAssigned.
+    int Run(CMacroImplement* engine, const CString& script, CParms& in, CParms& out, int log);
+
     CMacroImplement* m_pMacroImp = nullptr;
+    // The fault of the last run's answer, which failed it; empty otherwise.
+    CString m_answerFault;
     CString m_strShareScript;
     // The prelude's keys, the store's stamp it was read for, and how often its
     // text changed (the engine holds the text of m_engineShareVersion).
@@ -70,8 +79,12 @@ private:
 // short. When the list names scripts and the store holds none of them, the
 // text is one that fails its run with "rule script not found: " and the folder
 // and list (MissingScript.h), never an empty rule that succeeds without bars.
-// An empty list gives the empty text.
-CString LoadMacroScripts(CString names, CString folder);
+// An empty list gives the empty text. A script that holds nothing (blanks and
+// line breaks at most) is one the project lacks, a rule with nothing to say
+// of its bars; only a candidate rule of the wizard and graphic methods, which
+// decides whether it applies, means by it that it does not (kDeclines).
+enum class EmptyScript { kLacking, kDeclines };
+CString LoadMacroScripts(CString names, CString folder, EmptyScript empty = EmptyScript::kLacking);
 
 // Called with the key of each rule script a run asks for (the prelude's
 // included), every time it is asked for, kept or not, found or not: tests
@@ -79,3 +92,22 @@ CString LoadMacroScripts(CString names, CString folder);
 // hook it replaces; null: none.
 using ScriptAsked = void (*)(const CString& key);
 ScriptAsked SetScriptAsked(ScriptAsked hook);
+
+// Called after every rule-script run that succeeded, on the shared engine or
+// alone, with the keys of the scripts its text was made of (the shared scripts
+// left out), the names of the variables the run assigned
+// (CMacroImplement::ExecuteScript) and its outputs, before its answer is
+// judged: tests learn from the engine itself what each script answers. While
+// a hook is set every run costs a run more. Returns the hook it replaces;
+// null: none.
+using AnswerAssigned = void (*)(const std::vector<CString>& keys, const std::vector<CString>& assigned,
+                                const CParms& outputs);
+AnswerAssigned SetAnswerAssigned(AnswerAssigned hook);
+
+// Called after each run of a rule script on the shared engines (the trial
+// runs without shared scripts aside) with the rule's key, the parameter list
+// the run was handed and what it returned, failed runs included: tests learn
+// from the engine itself what each run of a calculation received. Returns
+// the hook it replaces; null: none.
+using ScriptRan = void (*)(const CString& key, const CParms& in, const CParms& out, int result);
+ScriptRan SetScriptRan(ScriptRan hook);

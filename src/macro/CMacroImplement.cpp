@@ -1,5 +1,6 @@
 #include "tavrin/CMacroImplement.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -100,12 +101,64 @@ void CMacroImplement::AssembleAndStore(const CString& script, CParms& in, CParms
 
 int CMacroImplement::ExecuteScript(const CString& script, CParms& in, CParms& out, int log)
 {
+    return ExecuteScript(script, in, out, log, nullptr);
+}
+
+namespace {
+
+// Each global that holds no function, as "name\x01value" joined by "\x02":
+// var declarations and names a script assigns without one are enumerable,
+// the built-ins are not.
+const wchar_t kGlobalsNow[] =
+    L"(function (g) { var s = []; for (var k in g) if (typeof g[k] !== 'function') "
+    L"s.push(k + '\u0001' + typeof g[k] + ':' + String(g[k])); return s.join('\u0002'); })(this)";
+
+std::vector<std::wstring> Pieces(const CString& text, wchar_t separator)
+{
+    std::vector<std::wstring> pieces;
+    const std::wstring& s = text.str();
+    for (size_t from = 0; from < s.size();) {
+        size_t to = s.find(separator, from);
+        if (to == std::wstring::npos) to = s.size();
+        pieces.push_back(s.substr(from, to - from));
+        from = to + 1;
+    }
+    return pieces;
+}
+
+} // namespace
+
+CString CMacroImplement::GlobalsNow()
+{
+    return m_pScriptHost->Eval(kGlobalsNow).ToText();
+}
+
+int CMacroImplement::ExecuteScript(const CString& script, CParms& in, CParms& out, int log,
+                                   std::vector<CString>* assigned)
+{
     CTiming timing(L"CMacroImplement1::ExecuteScript", true, kTimingTag, false);
     if (FailsForMissingScripts(script) || FailsForFormulaSettings(in))
         return 0;
     AssembleAndStore(script, in, &out, log);
+    CString before;
+    if (assigned) {
+        // The run's globals as the rule script finds them: the shared scripts
+        // and the input values alone.
+        m_pScriptHost->Reset();
+        if (m_pScriptHost->ExecuteStatement(m_strLastScript.Left(static_cast<int>(m_scriptAt))))
+            before = GlobalsNow();
+    }
     if (!ExecuteAssembled())
         return 0;
+    if (assigned) {
+        std::vector<std::wstring> had = Pieces(before, L'\x02');
+        for (const std::wstring& now : Pieces(GlobalsNow(), L'\x02')) {
+            const size_t name = now.find(L'\x01');
+            const std::wstring key = now.substr(0, name);
+            if (key != m_strResultName.str() && std::find(had.begin(), had.end(), now) == had.end())
+                assigned->push_back(CString(key.c_str()));
+        }
+    }
     CString value;
     {
         CTiming evalTiming(L"CMacroImplement::EvalParam", true, kTimingTag, false);

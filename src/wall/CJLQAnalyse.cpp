@@ -47,13 +47,16 @@ void CJLQAnalyse::CJLQ_Matrix::AddItem(int, int span, const CString& item, CBizC
     // A bar of no category would be lost without a word.
     if (!c) CFieldCheck::ReportNoRule(CFieldCheck::kInput, span + 1, L"GJLB", code);
     if (!c || c->pattern < 0) return;
-    // A part of the text the category's bars do not read would be dropped:
-    // the text would calculate as another one.
-    const CString unread = tavrin::UnreadPart(item, c->reading);
+    // A part of the text the category's bars cannot take would be dropped:
+    // the text would calculate as another one. What the notation writes and
+    // the bars leave aside is named.
+    std::vector<CString> named;
+    const CString unread = tavrin::SettleParts(item, c->reading, &named);
     if (!unread.IsEmpty()) {
         CFieldCheck::Report(CFieldCheck::kInput, span + 1, L"GJXX", item, tavrin::UnreadBarProblem(unread));
         return;
     }
+    CFieldCheck::NameUnread(CFieldCheck::kInput, span + 1, L"GJXX", item, named);
     ParseItem(CJLQ_CRegularExp::Pattern(c->pattern), span, item);
 }
 

@@ -104,8 +104,10 @@ void CJLQAnalyse::CJLQ_MatrixCell::BuildStrengtheningParms(CBizContext_JLQ* cont
     expression.Replace(L"d", parms.GetValue(L"d"));
     parms.SetValue(L"expression", expression);
     parms.SetValue(L"gsms", L"输入长度");
+    // The diameter as the text gives it: its decimals cut off, "4C16.2" would
+    // pass for bars of 16, weighed as such.
     CString diameter;
-    diameter.Format(L"%d", tavrin::CheckedInt(m_fDiameter));
+    diameter.Format(L"%.1f", m_fDiameter);
     parms.SetValue(L"d", diameter);
     parms.SetValue(L"JB", m_strGrade);
     parms.Append(m_parms);

@@ -191,11 +191,11 @@ int CJLQ_1Analyse::ReadStrengtheningText(const CString& table, int row, const CS
     tavrin::PlusParts(held, parts);
     for (int p = 0; p < parts.GetSize(); ++p) {
         // The strengthening bar reads a count, the bar and a spacing: a text
-        // read in part ("C10@1e3" as spacing 1) would give other bars.
-        // A count and a spacing together: the count would win and the spacing be dropped.
-        static const tavrin::BarReading kStrengthening = {tavrin::kPartCount | tavrin::kPartSpacing, nullptr, true};
+        // read in part ("C10@1e3" as spacing 1) would give other bars. With
+        // a count the spacing still reaches the rules (jj).
+        static const tavrin::BarReading kStrengthening = {tavrin::kPartCount | tavrin::kPartSpacing};
         const bool whole = tavrin::ReadsWhole(CJLQ_CRegularExp::Pattern(0), parts[p]) != 0;
-        const CString unread = whole ? tavrin::UnreadPart(parts[p], kStrengthening) : CString();
+        const CString unread = whole ? tavrin::SettleParts(parts[p], kStrengthening) : CString();
         if (whole && unread.IsEmpty()) continue;
         const CString field = tavrin::NestedField(table, row, L"gj");
         if (!unread.IsEmpty()) {

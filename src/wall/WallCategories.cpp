@@ -8,12 +8,17 @@ namespace {
 
 using namespace tavrin;
 
+// The wall's notation writes a mark, a count, legs and a second spacing after
+// "/" or "*"; a cell reads the count, the bar and the spacing of its first
+// match, and the count of most bars comes from "GJGS". The rest is named.
+constexpr unsigned kWritten = kPartMark | kPartCount | kPartLegs | kPartSecondSpacing | kPartStarSpacing | kPartSecondLegs;
 // Bars counted by "GJGS": the grade, diameter and spacing of the text.
-const BarReading kCountedByRows = {kPartSpacing, L"GJGS"};
-// Ties: their spacing along the wall and, after "*", up it; "GJGS" rows.
-const BarReading kTies = {kPartSpacing | kPartStarSpacing, L"GJGS", false, true};
+const BarReading kCountedByRows = {kPartSpacing, kWritten, L"GJGS"};
+// Ties: their spacing along the wall and, after "*", up it; "GJGS" rows. A
+// tie without a spacing would make no cell.
+const BarReading kTies = {kPartSpacing | kPartStarSpacing, kWritten, L"GJGS", true};
 // Support and strengthening bars count their bars by the text.
-const BarReading kCountedByText = {kPartCount | kPartSpacing};
+const BarReading kCountedByText = {kPartCount | kPartSpacing, kWritten};
 
 const Category kCategories[] = {
     {1, L"水平内侧钢筋", 0, HorizontalInner, UBarsHorizontal, 1, kCountedByRows},

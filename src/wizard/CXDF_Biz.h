@@ -7,6 +7,7 @@
 
 #include "common/BarTextParts.h"
 #include "frame/CBizCommon.h"
+#include "frame/CFieldCheck.h"
 #include "frame/ContextHelpers.h"
 #include "wizard/CXDF_AnalyseOwner.h"
 #include "platform/base/CParms.h"
@@ -60,11 +61,10 @@ public:
     // parts) when a "+" stands at an end or beside another: "2C12++2C10" is
     // a slip, not two items, and the caller reports it.
     static bool SplitPlus(const CString& text, CStringArray& pieces);
-    // How the bar text of a drawn row that gives its own length and count
-    // formulas is read: no count (countFrom, in the user's words, counts the
-    // bars: the row's field or its count formula), and a spacing only where
-    // a formula names it ("jj" or "S"), which then needs one.
-    static tavrin::BarReading FormulaRowReading(const CString& length, const CString& count, const wchar_t* countFrom);
+    // The form of the bar text of a drawn row that gives its own length and
+    // count formulas: form 1, whose count and spacing reach the rules; a
+    // formula that names the spacing ("jj" or "S") needs one.
+    static int FormulaRowForm(const CString& length, const CString& count);
     static constexpr const wchar_t* kUnreadBar = tavrin::kUnreadBar;
     // kUnreadBar, saying what would be left unread where the form reads the
     // text only without its second spacing or legs.
@@ -77,8 +77,11 @@ public:
     CString BarTextOf(const CString& code) const;
     // The parsed bar of the text (of the working parameter code) in the item:
     // 1 when the notation form read it, else 0.
-    int FillRebarParms(CParms& item, const CString& code, const CString& name, int form);
-    int ParseRebarSpec(CParms& item, const CString& text, const CString& name, int form);
+    // named: the parts the form's notation writes and drops, one line each.
+    int FillRebarParms(CParms& item, const CString& code, const CString& name, int form,
+                       std::vector<CString>* named = nullptr);
+    int ParseRebarSpec(CParms& item, const CString& text, const CString& name, int form,
+                       std::vector<CString>* named = nullptr);
     // The script folder of this calculation method and type.
     CString GetScriptFolder() const;
     static int SubstituteParmExpressions(CString& script, CParms& parms);
@@ -200,6 +203,12 @@ protected:
     // A bar text of the working parameter code that its item's form does not
     // read, under the input cell it came from (ImpMacroFromCell) where it did.
     void ReportUnreadBarText(const CString& code, const CString& text, int form);
+    // The parts of such a text its item's form leaves unread, named where
+    // ReportUnreadBarText would report the text.
+    void NameUnreadBarText(const CString& code, const CString& text, const std::vector<CString>& named);
+    // Where the bar text of the working parameter code is kept, as the
+    // reports say it: a component parameter unless a class knows better.
+    virtual CFieldCheck::Source BarSource(const CString& code) const;
 
     int m_nComType = 0;
     CStringArray m_rowNames;      // "name|rows|latest row"
@@ -220,9 +229,7 @@ protected:
 
 private:
     // xml: the text the rows came from; empty for the input rows.
-    // reading: what a piece gives that its rows read (null: a count, the bar and a spacing).
-    int RunOtherRows(NDataModelDataSet* rows, const CString& script, const CString& xml,
-                     const tavrin::BarReading* reading = nullptr);
+    int RunOtherRows(NDataModelDataSet* rows, const CString& script, const CString& xml);
     // A bar text (or a piece of it) of other-bar row row that is not read.
     static void ReportOtherBar(const CString& xml, int row, const CString& text, const CString& problem);
     void WriteResultRow(const CParms& run, CParms& results, const CString& orderedFrom, const CString& name);

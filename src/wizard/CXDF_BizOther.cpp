@@ -19,11 +19,11 @@
 
 namespace {
 
-// The piece must be this notation whole: a count, a bar, a spacing. The
-// figure gives the bar its shape, and no rule reads legs or a second
-// spacing: a piece with them is reported with what would be left unread,
-// never read without them.
-const wchar_t kOtherBar[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>@|\\s*-)?(\\d+)?";
+// The piece must be this notation whole: a count, a bar, a spacing after
+// its separator ("C8@" is a slip, not "C8"). The figure gives the bar its
+// shape, and no rule reads legs or a second spacing: a piece with them is
+// reported with what would be left unread, never read without them.
+const wchar_t kOtherBar[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>(?>@|\\s*-)(\\d+))?";
 
 // What the two sources of other bars do differently.
 struct OtherBarRules
@@ -70,9 +70,9 @@ int CXDF_Biz::CalcCountedOtherRebar(const CString& xml)
     if (xml.IsEmpty()) return 0;
     std::unique_ptr<NDataModelDataSet> rows(CQvSpecialDataSet::GetQTGJDataSet());
     if (!rows || !rows->LoadDataSetXMLBuf(xml, 0) || rows->GetRowCount() == 0) return 0;
-    // The row's figure gives the shape and its "xl" the count: a piece reads the bar alone.
-    static const tavrin::BarReading kBarAlone = {0, L"xl"};
-    return RunOtherRows(rows.get(), kCountedOtherBarScript, xml, &kBarAlone);
+    // The row's figure gives the shape and its "xl" the count; a piece's own
+    // count and spacing reach the rule too (GJSL, jj), as every other bar's.
+    return RunOtherRows(rows.get(), kCountedOtherBarScript, xml);
 }
 
 int CXDF_Biz::CalcInputOtherRebar(const CString& script, const CString&)
@@ -81,8 +81,7 @@ int CXDF_Biz::CalcInputOtherRebar(const CString& script, const CString&)
     return RunOtherRows(m_pInputDataSet, script, CString());
 }
 
-int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const CString& xml,
-                           const tavrin::BarReading* reading)
+int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const CString& xml)
 {
     const bool fromInput = xml.IsEmpty();
     const OtherBarRules& rules = fromInput ? kFromInput : kFromXml;
@@ -109,11 +108,6 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const
             piece.MakeUpper();
             if (!ParseOtherBarSpec(piece, list)) {
                 if (HoldsBar(written)) ReportOtherBar(xml, i, written, UnreadBarMessage(kOtherBar, written));
-                continue;
-            }
-            const CString unread = reading ? tavrin::UnreadPart(piece, *reading) : CString();
-            if (!unread.IsEmpty()) {
-                ReportOtherBar(xml, i, written, tavrin::UnreadBarProblem(unread));
                 continue;
             }
             SetOrAdd(list, L"gjth", IntToCString(th), 2);

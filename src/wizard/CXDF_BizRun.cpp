@@ -128,10 +128,9 @@ bool NamesSpacing(const CString& formula)
 
 } // namespace
 
-tavrin::BarReading CXDF_Biz::FormulaRowReading(const CString& length, const CString& count, const wchar_t* countFrom)
+int CXDF_Biz::FormulaRowForm(const CString& length, const CString& count)
 {
-    const bool spaced = NamesSpacing(length) || NamesSpacing(count);
-    return {spaced ? unsigned(tavrin::kPartSpacing) : 0u, countFrom, false, spaced};
+    return NamesSpacing(length) || NamesSpacing(count) ? CXDF_RegularExp::kSpacedForm : 1;
 }
 
 namespace {
@@ -156,7 +155,7 @@ CString Upper(const CString& text)
 
 CString CXDF_Biz::UnreadBarMessage(int form, const CString& text)
 {
-    const CString part = CXDF_RegularExp::UnreadPart(form, Upper(text));
+    const CString part = CXDF_RegularExp::SettlePart(form, Upper(text));
     if (!part.IsEmpty()) return tavrin::UnreadBarProblem(part);
     return UnreadTailMessage(CXDF_RegularExp::UnreadTail(form, Upper(text)));
 }
@@ -183,10 +182,12 @@ int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CStri
     if (!HasRebar(code)) return 1;
     KeepWorkParmsShort();
     CParms item(m_parms);
-    if (!FillRebarParms(item, code, name, form)) {
+    std::vector<CString> named;
+    if (!FillRebarParms(item, code, name, form, &named)) {
         ReportUnreadBarText(code, m_parms.GetValue(code), form);
         return 0;
     }
+    NameUnreadBarText(code, m_parms.GetValue(code), named);
     // The anchorage of the bar the item read (a lower-case text read as stored
     // would give none, and a bar as short as the anchorage it lacks).
     item.SetValue(L"MGZ", CalcMGZ(BarTextOf(code)));
@@ -210,7 +211,21 @@ void CXDF_Biz::ReportUnreadBarText(const CString& code, const CString& text, int
     if (m_cellRow > 0 && code == m_cellCode)
         CFieldCheck::Report(CFieldCheck::kInput, m_cellRow, m_cellField, text, message);
     else
-        CFieldCheck::Report(CFieldCheck::kParameter, 0, code, text, message);
+        CFieldCheck::Report(BarSource(code), 0, code, text, message);
+}
+
+CFieldCheck::Source CXDF_Biz::BarSource(const CString&) const
+{
+    return CFieldCheck::kParameter;
+}
+
+void CXDF_Biz::NameUnreadBarText(const CString& code, const CString& text, const std::vector<CString>& named)
+{
+    if (named.empty()) return;
+    if (m_cellRow > 0 && code == m_cellCode)
+        CFieldCheck::NameUnread(CFieldCheck::kInput, m_cellRow, m_cellField, text, named);
+    else
+        CFieldCheck::NameUnread(BarSource(code), 0, code, text, named);
 }
 
 int CXDF_Biz::ImpMacroItem(const CString& text, const CString& name, const CString& script, int form)
@@ -222,19 +237,22 @@ int CXDF_Biz::ImpMacroItem(const CString& text, const CString& name, const CStri
     return ImpMacro(item, script, name);
 }
 
-int CXDF_Biz::FillRebarParms(CParms& item, const CString& code, const CString& name, int form)
+int CXDF_Biz::FillRebarParms(CParms& item, const CString& code, const CString& name, int form,
+                             std::vector<CString>* named)
 {
-    return ParseRebarSpec(item, BarTextOf(code), name, form);
+    return ParseRebarSpec(item, BarTextOf(code), name, form, named);
 }
 
-int CXDF_Biz::ParseRebarSpec(CParms& item, const CString& text, const CString& name, int form)
+int CXDF_Biz::ParseRebarSpec(CParms& item, const CString& text, const CString& name, int form,
+                             std::vector<CString>* named)
 {
     CParms parsed;
-    if (form == 8)
+    if ((form & CXDF_RegularExp::kFormMask) == 8)
         if (const CParm* scaled = item.GetParm(L"gjsl")) parsed.Add(*scaled);
-    // A part the form's items would drop makes the text another bar: unread.
+    // A text the item cannot take (its form's notation does not write it, or
+    // it lacks the spacing the item needs) is no bar of the item: unread.
     const int read = CXDF_RegularExp::ParseByForm(form, text, &parsed) &&
-                     tavrin::UnreadPart(text, CXDF_RegularExp::FormReading(form)).IsEmpty();
+                     tavrin::SettleParts(text, CXDF_RegularExp::FormReading(form), named).IsEmpty();
     item.Append(parsed);
     if (!item.SetValue(L"GJLB", name)) item.Add(L"GJLB", name, L"钢筋类别", 1);
     return read;
@@ -276,7 +294,8 @@ int CXDF_Biz::RunScriptToRow(CParms& parms, const CString& script, const CString
     const CString given = parms.GetValue(L"GJLB");
     CParms run(parms);
     const CString folder = GetScriptFolder();
-    CString text = LoadMacroScripts(script, folder);
+    // A candidate rule that holds nothing declines, as one that says so.
+    CString text = LoadMacroScripts(script, folder, EmptyScript::kDeclines);
     const CString path = folder + L"\\" + script;
 
     CParms results;

@@ -133,11 +133,13 @@ int CXDF_Biz::ImpMacroByRow(int row, const CString& code, const CString& name, c
             if (TakeTorsionMark(piece)) item.SetValue(L"isNJ", L"1");
             item.SetValue(L"range", IntToCString(e));
             if (row != -1 && row != e) continue;
-            if (!ParseRebarSpec(item, piece, name, form)) {
+            std::vector<CString> named;
+            if (!ParseRebarSpec(item, piece, name, form, &named)) {
                 // No row of a bar the form does not read (it would have no grade or diameter).
                 ReportUnreadBarText(code, items.GetAt(i), form);
                 continue;
             }
+            NameUnreadBarText(code, items.GetAt(i), named);
             item.SetValue(L"MGZ", CalcMGZ(piece));
             ImpMacro(item, script, name);
         }

@@ -289,7 +289,22 @@ void CXDF_GJAnalyse::ReportWithoutCells(const CString& code) const
 
 CString CXDF_GJAnalyse::UnreadProblem() const
 {
-    return tavrin::UnreadBarProblem(m_unread);
+    return tavrin::UnreadBarProblem(CString());
+}
+
+void CXDF_GJAnalyse::NameUnreadOf(const CString& code) const
+{
+    if (m_owner && !m_unreadParts.empty())
+        CFieldCheck::NameUnread(CFieldCheck::kParameter, 0, code, m_owner->GetParmValue(code), m_unreadParts);
+}
+
+void CXDF_GJAnalyse::CutEachZone(CXDF_GJAnalyse& analyse, const CString& text)
+{
+    CXDF_GJRegularExp re;
+    CStringArray specs;
+    re.SplitSpecsByZone(ReadAs(text), specs);
+    for (const CString& spec : specs)
+        analyse.ParseNotation(spec);
 }
 
 CString CXDF_GJAnalyse::ReadAs(const CString& written)
@@ -510,15 +525,11 @@ void CXDF_GJAnalyse::CopyWithBarCounts(CParms& parms, CXDF_GJCell* cell, const C
     cell->AddBarCountParms(m_owner, parms, names);
 }
 
-void CXDF_GJAnalyse::AnalyseTieBeam(const CStringArray& names)
+int CXDF_GJAnalyse::TieBeamCells(const CString& written)
 {
-    CParm* gj = m_owner->GetWorkParms().GetParm(L"gj");
-    if (!gj)
-        return;
-    const CString text = ReadAs(gj->GetParmValue());
+    const CString text = ReadAs(written);
     CXDF_GJRegularExp re;
     CStringArray specs;
-    int zones = 0;
     switch (re.Match(text))
     {
     case 0:
@@ -526,24 +537,28 @@ void CXDF_GJAnalyse::AnalyseTieBeam(const CStringArray& names)
         if (CStringToInt(text.GetString()) == 0)
         {
             re.ExpandLegs(text, specs);
-            zones = 1;
+            CellsFromZones(specs);
+            return 1;
         }
-        else
-        {
-            re.ExpandZones(text, specs);
-            zones = 2;
-        }
+        re.ExpandZones(text, specs);
         CellsFromZones(specs);
-        break;
+        return 2;
     case 2:
         re.SplitSlash(text, specs);
         CellsFromThreeZones(specs);
-        zones = 3;
-        break;
+        return 3;
     default:
-        break;
+        return 0;
     }
-    m_form = zones;
+}
+
+void CXDF_GJAnalyse::AnalyseTieBeam(const CStringArray& names)
+{
+    CParm* gj = m_owner->GetWorkParms().GetParm(L"gj");
+    if (!gj)
+        return;
+    m_form = TieBeamCells(gj->GetParmValue());
+    NoteUnreadParts(gj->GetParmValue(), CutTieBeam, true);
     RunTieBeamCell(names);
 }
 
@@ -568,6 +583,7 @@ int CXDF_GJAnalyse::AnalysePileCapBeam(const CStringArray& names, CString& count
     if (!kj)
         return 0;
     ParseEachSpec(kj->GetParmValue());
+    NoteUnreadParts(kj->GetParmValue(), CutEachSpec, true);
     if (m_cells.IsEmpty())
         return 0;
     CXDF_GJCell* cell = m_cells[0];
@@ -598,6 +614,7 @@ int CXDF_GJAnalyse::AnalyseTwinFootingBeam(const CStringArray& names)
     if (!kj)
         return 0;
     ParseEachSpec(kj->GetParmValue());
+    NoteUnreadParts(kj->GetParmValue(), CutEachSpec, true);
     if (m_cells.IsEmpty())
         return 0;
     CParms parms;
@@ -619,7 +636,12 @@ int CXDF_GJAnalyse::AnalyseStdPileCapBar4(const CStringArray& names)
         bar = bar.Left(paren);
     const int bp = CStringToInt(m_owner->GetParmValue(L"bp").GetString());
     // Four legs up to a 400 wide cap, six above; appended as text, never as a format.
-    ParseEachSpec(bar + (bp <= 400 ? L"(4)" : L"(6)"));
+    const CString legs = bp <= 400 ? L"(4)" : L"(6)";
+    ParseEachSpec(bar + legs);
+    NoteUnreadParts(m_owner->GetParmValue(L"gj4"), [legs](CXDF_GJAnalyse& analyse, const CString& text) {
+        const int paren = text.Find(L'(');
+        analyse.ParseEachSpec((paren >= 0 ? text.Left(paren) : text) + legs);
+    }, true);
     if (m_cells.IsEmpty())
         return 0;
     CParms parms;
@@ -635,6 +657,7 @@ int CXDF_GJAnalyse::AnalyseWallConcealedBeam(const CStringArray& names)
     if (!alkj)
         return 0;
     ParseEachSpec(alkj->GetParmValue());
+    NoteUnreadParts(alkj->GetParmValue(), CutEachSpec, true);
     if (m_cells.IsEmpty())
         return 0;
     CParms parms;
@@ -648,6 +671,7 @@ int CXDF_GJAnalyse::AnalyseWallConcealedBeam(const CStringArray& names)
 int CXDF_GJAnalyse::AnalyseFoldedBeam()
 {
     ParseWithSpacingTypes(m_owner->GetParmValue(L"KJ"));
+    NoteUnreadParts(m_owner->GetParmValue(L"KJ"), CutNotation, false);
     RunFoldedBeamCells();
     return 1;
 }
@@ -684,6 +708,7 @@ int CXDF_GJAnalyse::AnalyseCornerBracketStirrups()
 {
     ClearCells();
     ParseWithSpacingTypes(m_owner->GetParmValue(L"fjkj"));
+    NoteUnreadParts(m_owner->GetParmValue(L"fjkj"), CutNotation, false);
     if (m_cells.GetSize() == 1)
         RunFoldedBeamLegScripts(m_cells[0], L"角托处附加箍筋", kExtraStirrupScript);
     return 1;
@@ -727,6 +752,7 @@ int CXDF_GJAnalyse::AnalyseSecondaryBeamStirrups()
 int CXDF_GJAnalyse::AnalysePileCap()
 {
     ParseWithSpacingTypes(m_owner->GetParmValue(L"kj"));
+    NoteUnreadParts(m_owner->GetParmValue(L"kj"), CutNotation, true);
     RunPileCapCell();
     return 1;
 }
@@ -745,6 +771,7 @@ int CXDF_GJAnalyse::AnalyseCouplingBeam()
     if (!kj)
         return 0;
     ParseEachSpec(kj->GetParmValue());
+    NoteUnreadParts(kj->GetParmValue(), CutEachSpec, true);
     RunCouplingBeamCell();
     return 1;
 }
@@ -765,6 +792,7 @@ void CXDF_GJAnalyse::RunCouplingBeamCell()
 int CXDF_GJAnalyse::Analyse()
 {
     ParseWithSpacingTypes(m_owner->GetParmValue(L"gj"));
+    NoteUnreadParts(m_owner->GetParmValue(L"gj"), CutNotation, false);
     for (CXDF_GJCell* cell : m_cells)
         RunStripFootingCell(cell);
     return 1;

@@ -2,6 +2,10 @@
 // Stirrups of the wizard and graphic calculations: the stirrup text as cells
 // (one stirrup each: grade, diameter, zones, legs), and each cell as rebar rows
 // through a count script joined with the leg-shape scripts its legs call for.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "frame/CAnalyse.h"
 #include "platform/base/CParms.h"
 #include "platform/mfc/CArray.h"
@@ -125,9 +129,31 @@ public:
     // cell, so no stirrup would be counted and nothing said; it is reported.
     // "" and "0" hold no stirrup.
     void ReportWithoutCells(const CString& code) const;
-    // What is said of a stirrup text that made no cell: kUnreadBar, and the
-    // part of it the entry would drop where that was the reason.
+    // What is said of a stirrup text that made no cell: kUnreadBar.
     CString UnreadProblem() const;
+    // After an entry: the parts of its owner's stirrup text of the parameter
+    // code that the entry left unread are named.
+    void NameUnreadOf(const CString& code) const;
+    // Both: a text of no cell reported, the parts left unread named.
+    void ReportReading(const CString& code) const
+    {
+        ReportWithoutCells(code);
+        NameUnreadOf(code);
+    }
+
+    // How an entry makes cells of its stirrup text.
+    typedef std::function<void(CXDF_GJAnalyse&, const CString&)> Cut;
+    static void CutNotation(CXDF_GJAnalyse& analyse, const CString& text) { analyse.ParseWithSpacingTypes(text); }
+    static void CutEachSpec(CXDF_GJAnalyse& analyse, const CString& text) { analyse.ParseEachSpec(text); }
+    static void CutEachZone(CXDF_GJAnalyse& analyse, const CString& text);
+    static void CutTieBeam(CXDF_GJAnalyse& analyse, const CString& text) { analyse.m_form = analyse.TieBeamCells(text); }
+    // The parts of a stirrup text that an entry, cutting it so and running its
+    // first cell or every cell, leaves unread: a part is read when another
+    // value of it changes what those cells hand their scripts. One line each
+    // ("the second spacing 200 is not read by this item"), kept for the owner
+    // to name (GetUnreadParts). A text of no cell names nothing.
+    void NoteUnreadParts(const CString& text, const Cut& cut, bool firstCellOnly);
+    const std::vector<CString>& GetUnreadParts() const { return m_unreadParts; }
 
     // Notation and cells: appends the text's cells (an empty text adds none
     // and keeps the form).
@@ -151,6 +177,10 @@ public:
     int RunStripFootingLegScripts(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell, const CString& script);
 
 protected:
+    // The tie beam's cells of a text by its zones; the number of zones (0 none).
+    int TieBeamCells(const CString& text);
+    // What the used cells of a text, cut so, hand their scripts, as one text.
+    std::wstring PrintOfCells(const CString& text, const Cut& cut, bool firstCellOnly) const;
     // Split bar texts, each parsed: the cells of every text of SplitSpecs.
     void ParseEachSpec(const CString& text);
     // Notation parse: the text's cells and their spacing types.
@@ -167,6 +197,6 @@ protected:
     CellArray m_cells;
     int m_form = 0;
     CXDF_AnalyseOwner* m_owner = nullptr;
-    // Why an entry made no cell of a text it reads whole: a part it would drop.
-    CString m_unread;
+    // The parts of the texts the entries read that they left unread.
+    std::vector<CString> m_unreadParts;
 };

@@ -176,13 +176,17 @@ void CXDF_JCBiz::ImpMacroEachPlusPart(const CString& code, const CString& name, 
 int CXDF_JCBiz::RunPileCapStirrups()
 {
     CXDF_GJAnalyse analysis(this);
-    return analysis.AnalysePileCap();
+    const int result = analysis.AnalysePileCap();
+    analysis.NameUnreadOf(L"kj");
+    return result;
 }
 
 int CXDF_JCBiz::RunStripFootingStirrups()
 {
     CXDF_GJAnalyse analysis(this);
-    return analysis.Analyse();
+    const int result = analysis.Analyse();
+    analysis.NameUnreadOf(L"gj");
+    return result;
 }
 
 int CXDF_JCBiz::RunTwinFootingStirrups()
@@ -191,7 +195,9 @@ int CXDF_JCBiz::RunTwinFootingStirrups()
     CStringArray names;
     names.Add(L"szj");
     names.Add(L"xzj");
-    return analysis.AnalyseTwinFootingBeam(names);
+    const int result = analysis.AnalyseTwinFootingBeam(names);
+    analysis.NameUnreadOf(L"kj");
+    return result;
 }
 
 int CXDF_JCBiz::RunStdCapStirrups()
@@ -200,5 +206,7 @@ int CXDF_JCBiz::RunStdCapStirrups()
     CStringArray names;
     names.Add(L"gj1");
     names.Add(L"gj2");
-    return analysis.AnalyseStdPileCapBar4(names);
+    const int result = analysis.AnalyseStdPileCapBar4(names);
+    analysis.NameUnreadOf(L"gj4");
+    return result;
 }

@@ -166,9 +166,7 @@ void RunVertical(CXDF_JLQBiz& biz, const std::vector<Candidate>& chain)
     // The bars lie at a spacing; an inner part's count is its layers of bars
     // (the wall's rows "ps").
     for (const Candidate& c : chain) {
-        const bool inner = CString(c.code) == L"zj2";
-        const int form = inner ? CXDF_RegularExp::kLayeredForm : CXDF_RegularExp::kSpacedForm;
-        biz.ImpMacro_XDF(c.code, c.name, c.script, form);
+        biz.ImpMacro_XDF(c.code, c.name, c.script, CXDF_RegularExp::kSpacedForm);
     }
     biz.SetOrAddParm(L"JLQ_ISSXGJ", L"0", L"是否是竖向钢筋", 2);
 }

@@ -268,7 +268,7 @@ int CXDF_LianBiz::CalcPileCapBeam()
     CXDF_GJAnalyse stirrups(this);
     CString stirrupCount;
     stirrups.AnalysePileCapBeam(Names({L"sbj", L"xbj"}), stirrupCount);
-    stirrups.ReportWithoutCells(L"kj");
+    stirrups.ReportReading(L"kj");
     const CString sideBars = GetRebarSpecValue(L"gzj", L"GJSL");
     if (Holds(sideBars) && Holds(stirrupCount)) {
         m_parms.Add(L"yjgs", sideBars, CString(), 2);
@@ -297,7 +297,7 @@ int CXDF_LianBiz::CalcFoundationTieBeam()
     }
     CXDF_GJAnalyse stirrups(this);
     stirrups.AnalyseTieBeam(Names({L"sbj", L"xbj"}));
-    stirrups.ReportWithoutCells(L"gj");
+    stirrups.ReportReading(L"gj");
     return tavrin::RunItems(*this, kPierItems);
 }
 
@@ -327,10 +327,10 @@ int CXDF_LianBiz::CalcFoldedBeam(int type)
     // Made after the cells, so it goes before them.
     CXDF_GJAnalyse stirrups(this);
     stirrups.AnalyseFoldedBeam();
-    stirrups.ReportWithoutCells(L"KJ");
+    stirrups.ReportReading(L"KJ");
     stirrups.AnalyseSecondaryBeamStirrups();
     stirrups.AnalyseCornerBracketStirrups();
-    stirrups.ReportWithoutCells(L"fjkj");
+    stirrups.ReportReading(L"fjkj");
     return 1;
 }
 

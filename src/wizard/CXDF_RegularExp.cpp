@@ -49,28 +49,23 @@ struct FormRow
 const FormRow kForms[] = {
     {1, kP1, kP1, true, kSpacing},    {2, kP2, kP2, true, kSpacing}, {3, kP3, kP3, true, kHanger},
     {4, kP4, kWhole4, true, kStirrup}, {5, kP2, kP2, true, kSpacing}, {6, kP6, kP6, true, kTwoSpacing},
-    {7, kP1, kP1, true, kSpacing},    {8, kP1, kP1, false, kScaled}, {9, kP1, kP1, true, kSpacing},
-    {10, kP1, kP1, true, kSpacing},
+    {7, kP1, kP1, true, kSpacing},    {8, kP1, kP1, false, kScaled},
 };
 
 using namespace tavrin;
 
-// What each form's items read of the parts its notation writes. A count
-// and a spacing together are one bar too many for form 1's items (their
-// rules take the spacing where there is one), form 9 counts by the spacing
-// alone, ties (6) by their two spacings; form 10 reads both, its count being
-// layers of bars at the spacing.
+// What each form hands its scripts of the parts its notation writes: every
+// group it captures. Forms 2, 3 and 5 match a mark ("N", "G") and drop it,
+// form 4 its legs: those are named.
 const BarReading kFormReadings[] = {
-    {kPartCount | kPartSpacing, nullptr, true},                                    // 1
-    {kPartMark | kPartCount | kPartSpacing},                                       // 2
-    {kPartMark | kPartCount},                                                      // 3
-    {kPartCount | kPartSpacing | kPartSecondSpacing | kPartLegs},                  // 4
-    {kPartMark | kPartCount | kPartSpacing},                                       // 5
-    {kPartSpacing | kPartStarSpacing, L"the spacings"},                            // 6
-    {kPartCount | kPartSpacing, nullptr, true},                                    // 7
+    {kPartCount | kPartSpacing},                                                   // 1
+    {kPartCount | kPartSpacing, kPartMark},                                        // 2
+    {kPartCount | kPartSpacing, kPartMark},                                        // 3: its spacing is the "#" width
+    {kPartCount | kPartSpacing | kPartSecondSpacing, kPartLegs | kPartSecondLegs}, // 4
+    {kPartCount | kPartSpacing, kPartMark},                                        // 5
+    {kPartCount | kPartSpacing | kPartStarSpacing},                                // 6
+    {kPartCount | kPartSpacing},                                                   // 7
     {kPartCount | kPartSpacing},                                                   // 8
-    {kPartSpacing, L"the spacing", false, true},                                   // 9
-    {kPartCount | kPartSpacing, nullptr, false, true},                             // 10
 };
 
 // Captions of the parsed parameters.
@@ -176,7 +171,8 @@ int Parse(const FormRow& row, const CString& text, CParms* parms, bool whole)
 
 int FormIndex(int form)
 {
-    return (form >= 1 && form <= 10 ? form : 1) - 1;
+    form &= CXDF_RegularExp::kFormMask;
+    return (form >= 1 && form <= 8 ? form : 1) - 1;
 }
 
 const FormRow& RowOf(int form)
@@ -206,16 +202,18 @@ int CXDF_RegularExp::ParseByForm(int form, const CString& text, CParms* parms)
     return Parse(RowOf(form), text, parms, true);
 }
 
-const tavrin::BarReading& CXDF_RegularExp::FormReading(int form)
+tavrin::BarReading CXDF_RegularExp::FormReading(int form)
 {
-    return kFormReadings[FormIndex(form)];
+    tavrin::BarReading reading = kFormReadings[FormIndex(form)];
+    reading.needsSpacing = (form & kNeedsSpacing) != 0;
+    return reading;
 }
 
-CString CXDF_RegularExp::UnreadPart(int form, const CString& text)
+CString CXDF_RegularExp::SettlePart(int form, const CString& text, std::vector<CString>* named)
 {
     CParms parsed;
     if (!ParseByForm(form, text, &parsed)) return CString();
-    return tavrin::UnreadPart(text, FormReading(form));
+    return tavrin::SettleParts(text, FormReading(form), named);
 }
 
 CString CXDF_RegularExp::UnreadTail(int form, const CString& text)

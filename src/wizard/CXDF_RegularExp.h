@@ -17,12 +17,10 @@ public:
     // Every row is acceptable to these parsers.
     int Check(int row) override;
 
-    // The notation forms 1 to 10 of the rebar-item step; 1 when the form's
+    // The notation forms 1 to 8 of the rebar-item step; 1 when the form's
     // notation takes the whole text (blanks around its separators and at its
     // ends aside), 0 for any other text: a text read in part is another bar.
-    // Only form 4 reads a second spacing ("/200") and legs ("(2)", "(4-1)").
-    // Forms 9 and 10 are form 1 of bars laid at a spacing ("C10@150"): no
-    // count can stand for it in 9, and in 10 a count gives layers of them.
+    // Only form 4 takes a second spacing ("/200") and legs ("(2)", "(4-1)").
     static int ParseBarSpec(CString text, CParms* parms);          // 1
     static int ParsePrefixedBarSpec(CString text, CParms* parms);  // 2
     static int ParseHangerBarSpec(CString text, CParms* parms);    // 3
@@ -32,22 +30,23 @@ public:
     static int ParseBarSpec2(CString text, CParms* parms);         // 7
     static int ParseBarSpecScaled(CString text, CParms* parms);    // 8
 
-    // Form 9: bars laid at a spacing, counted by it alone.
-    static constexpr int kSpacedForm = 9;
-    // Form 10: form 1 whose count is the layers of bars at the spacing ("2C10@200").
-    static constexpr int kLayeredForm = 10;
+    // What an item reads beyond its form goes beside the form number, in the
+    // bits above it: bars laid at a spacing ("C10@150": slab and footing
+    // meshes, stair flights' bars) count by it, and a text without one gives
+    // them none.
+    static constexpr int kFormMask = 0xff;
+    static constexpr int kNeedsSpacing = 0x100;
+    static constexpr int kSpacedForm = 1 | kNeedsSpacing;
 
-    // The parser of a form (1 to 10); any other form parses as 1.
+    // The parser of a form (1 to 8, flags aside); any other form parses as 1.
     static int ParseByForm(int form, const CString& text, CParms* parms);
-    // Of a text the form reads whole, a part its items would drop (a count
-    // beside a spacing in form 1, where the rules take the spacing; any
-    // count in forms 6 and 9) or a spacing form 9 needs and the text lacks:
-    // why it is not read ("its count comes from the spacing, and "2" would
-    // be left unread"); "" when the items read all of it, or the form does
-    // not read the text at all.
-    static CString UnreadPart(int form, const CString& text);
+    // Of a text the form reads whole, why its item cannot take it (a spacing
+    // the item needs and the text lacks); "" when it can, or the form does not
+    // read the text at all. The parts the form's notation writes and drops
+    // (a mark in forms 2, 3, 5, the legs in form 4) go to named.
+    static CString SettlePart(int form, const CString& text, std::vector<CString>* named = nullptr);
     // What the items of a form read of a bar text.
-    static const tavrin::BarReading& FormReading(int form);
+    static tavrin::BarReading FormReading(int form);
     // The second spacing and legs ending a text that the form reads only
     // without them ("/200(2)" of "C10@150/200(2)" in form 1); "" otherwise.
     static CString UnreadTail(int form, const CString& text);

@@ -198,10 +198,15 @@ inline bool IsBarText(const std::string& text)
     return Parts(text).Read();
 }
 
-// One change of one part: the text it gives, and what was changed.
+// One change of one part: the text it gives, what was changed, the part as
+// a line that names it unread would quote it (its new value; a part dropped:
+// the part the text held), and whether it makes a spacing larger.
 struct Change {
     std::string text;
     std::string name;
+    std::string part;
+    bool dropped = false;
+    bool looser = false;
 };
 
 // Each part of a text changed, one at a time, to another value its notation
@@ -216,41 +221,49 @@ inline std::vector<Change> Changes(const std::string& text, const std::map<char,
     const Parts parts(text);
     if (!parts.Read()) return {};
     std::vector<Change> changes;
-    auto put = [&](const Range& r, const std::string& by, const std::string& name) {
-        changes.push_back({text.substr(0, r.begin) + by + text.substr(r.end), name});
+    auto put = [&](const Range& r, const std::string& by, const std::string& name, const std::string& part) {
+        changes.push_back({text.substr(0, r.begin) + by + text.substr(r.end), name, part});
     };
     auto number = [&](const Range& r) { return std::stoll(text.substr(r.begin, r.end - r.begin)); };
-    auto twice = [&](const Range& r, const std::string& what) { put(r, std::to_string(2 * number(r)), what + " x2"); };
+    auto twice = [&](const Range& r, const std::string& what) {
+        const std::string by = std::to_string(2 * number(r));
+        put(r, by, what + " x2", by);
+    };
     for (const Row& row : parts.Rows()) {
         for (size_t k = 0; k < row.bars.size(); ++k) {
             const Bar& bar = row.bars[k];
             if (bar.count.end > bar.count.begin)
                 twice(bar.count, "count");
             else
-                put(bar.count, "2", "count added");
+                put(bar.count, "2", "count added", "2");
             const std::string d = text.substr(bar.diameter.begin, bar.diameter.end - bar.diameter.begin);
             const auto listed = diameters.find(bar.grade);
             if (listed != diameters.end()) {
                 const std::vector<std::string>& all = listed->second;
                 const auto larger = std::find_if(all.begin(), all.end(), [&d](const std::string& x) { return std::stod(x) > std::stod(d); });
                 const auto smaller = std::find_if(all.rbegin(), all.rend(), [&d](const std::string& x) { return std::stod(x) < std::stod(d); });
-                if (larger != all.end()) put(bar.diameter, *larger, "diameter " + *larger);
-                else if (smaller != all.rend()) put(bar.diameter, *smaller, "diameter " + *smaller);
+                if (larger != all.end()) put(bar.diameter, *larger, "diameter " + *larger, *larger);
+                else if (smaller != all.rend()) put(bar.diameter, *smaller, "diameter " + *smaller, *smaller);
             }
-            for (const Range& s : bar.spacings) twice(s, "spacing");
+            for (const Range& s : bar.spacings) {
+                twice(s, "spacing");
+                changes.back().looser = true;
+            }
             for (const Range& w : bar.widths) twice(w, "width");
             for (const Range& l : bar.legs) {
                 const long long n = number(l);
-                put(l, n == 2 ? "4" : "2", "legs " + std::string(n == 2 ? "4" : "2"));
+                const std::string by = n == 2 ? "4" : "2";
+                put(l, by, "legs " + by, by);
             }
             const std::string one = text.substr(bar.whole.begin, bar.whole.end - bar.whole.begin);
             if (row.bars.size() > 1) {
                 // With the "+" that joins it to its neighbour.
                 const Range dropped = k == 0 ? Range{bar.whole.begin, row.bars[1].whole.begin}
                                              : Range{row.bars[k - 1].whole.end, bar.whole.end};
-                put(dropped, "", "+ part dropped");
+                put(dropped, "", "+ part dropped", one);
+                changes.back().dropped = true;
             }
-            put({bar.whole.end, bar.whole.end}, "+" + one, "+ part doubled");
+            put({bar.whole.end, bar.whole.end}, "+" + one, "+ part doubled", one);
         }
         if (row.rowCounts.size() > 1) {
             const long long a = number(row.rowCounts[0]), b = number(row.rowCounts[1]);
@@ -258,7 +271,8 @@ inline std::vector<Change> Changes(const std::string& text, const std::map<char,
             if (a + move >= 1) {
                 const Range both{row.rowCounts[0].begin, row.rowCounts[1].end};
                 const std::string between = text.substr(row.rowCounts[0].end, row.rowCounts[1].begin - row.rowCounts[0].end);
-                put(both, std::to_string(a + move) + between + std::to_string(b - move), "row counts");
+                const std::string by = std::to_string(a + move) + between + std::to_string(b - move);
+                put(both, by, "row counts", by);
             }
         }
     }

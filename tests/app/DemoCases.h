@@ -51,6 +51,17 @@ inline size_t RowsHolding(const std::vector<std::string>& rows, const std::strin
     return n;
 }
 
+// A text of its notation set in the demo: it calculates (exit 0), the lines
+// on its component are the parts named as left unread (after "component ID:
+// "), and where its named parts are left out (without) the rows are the same.
+struct ReadCase
+{
+    int comId;
+    std::string set;
+    std::vector<std::string> named;
+    std::string without; // "" none
+};
+
 class DemoCases : public ::testing::Test
 {
 protected:
@@ -103,6 +114,25 @@ protected:
             EXPECT_EQ(0u, RowsHolding(after, lost)) << lost;
         }
         EXPECT_EQ(before.size() - gone, after.size());
+    }
+
+    // The case calculated with rows (the component's rows after statements, as RowsAfter gives them).
+    template <class RowsOf>
+    void ExpectReadOrNamed(const ReadCase& c, RowsOf&& rowsOf)
+    {
+        SCOPED_TRACE(c.set);
+        HostRun r{0, {}};
+        const std::vector<std::string> rows = rowsOf(c.comId, c.set, r);
+        EXPECT_EQ(0, r.status) << r.err;
+        EXPECT_EQ(c.named, LinesOf(r.err, c.comId)) << r.err;
+        if (!c.without.empty()) {
+            HostRun plain{0, {}};
+            EXPECT_EQ(rowsOf(c.comId, c.without, plain), rows);
+        }
+    }
+    void ExpectReadOrNamed(const ReadCase& c)
+    {
+        ExpectReadOrNamed(c, [this](int comId, const std::string& set, HostRun& r) { return RowsAfter(comId, set, r); });
     }
 
     tavrintest::SysDataFolder dir;

@@ -62,7 +62,8 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const Case kCases[] = {
-    // The floor's 7 components, and the 2 columns with a storey on it.
+    // The floor's 7 components, and the 2 columns with a storey on it: the
+    // README's example, in its session and where it says what the bill holds.
     {"floor renamed to no storeys", true, "UPDATE floor SET lcmc = '2～3' WHERE id = 2", "",
      "the bill holds 12 of the project's 21 components whole",
      {"components the bill does not hold whole: 9 (9 refused)\n",

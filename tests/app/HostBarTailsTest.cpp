@@ -91,6 +91,40 @@ TEST_F(HostBarTails, WhatNoRuleReadsIsReportedAndItsBarLeftOut)
     }
 }
 
+// Blanks in a bar text: plane notation reads texts as drawings write them,
+// without blanks, and reports one anywhere else than before the row counts
+// of "6C25 2/4"; the wizard's and the drawn members' texts are read without
+// the blanks at their ends and around their separators.
+TEST_F(HostBarTails, BlanksAreReadOnlyWhereTheNotationTakesThem)
+{
+    // says: the component's line; empty where it calculates, with the rows
+    // the text without its blanks gives when same.
+    const struct { int comId; std::string set; std::string says; bool same; } cases[] = {
+        {1001, SetParm(1001, "stcj", " 2C22"), "parameter stcj = \" 2C22\": 第1跨，上通长筋格式不正确", false},
+        {1001, SetInput(1001, 1, "XBGJ", "4C25 "), "input row 1, XBGJ = \"4C25 \": 第1跨，下部钢筋格式不正确", false},
+        {1001, SetParm(1001, "stcj", "2C22 + 2C20"), "parameter stcj = \"2C22 + 2C20\": 第1跨，上通长筋格式不正确", false},
+        {1001, SetInput(1001, 1, "XBGJ", "4C25  2/2"), "", false},
+        {1086, SetParm(1086, "qbzj", " 2C12 + 2C10 "), "", true},
+        {1004, SetParm(1004, "hxbxbgj", " C10@150 "), "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        hosttest::HostRun r{0, {}};
+        const std::vector<std::string> before = RowsAfter(c.comId, "", r);
+        const std::vector<std::string> after = RowsAfter(c.comId, c.set, r);
+        if (!c.says.empty()) {
+            EXPECT_EQ(1, r.status);
+            const std::string line = "component " + std::to_string(c.comId) + ": " + c.says + "\n";
+            EXPECT_NE(std::string::npos, r.err.find(line)) << line << r.err;
+            continue;
+        }
+        EXPECT_EQ(0, r.status) << r.err;
+        if (c.same) {
+            EXPECT_EQ(before, after);
+        }
+    }
+}
+
 // A notation message names the span or row by its input row's number, in
 // every family: the first row is 1.
 TEST_F(HostBarTails, NotationMessagesNumberRowsAsTheInputRows)
@@ -135,7 +169,7 @@ TEST_F(HostBarTails, CountsAndTorsionBarsARuleTakesCalculate)
         // A rule of the concealed-beam bars that lays each bar along the wall.
         const std::string script =
             "INSERT INTO macro (key, content) VALUES ('向导法宏\\剪力墙(一次搭接)\\纵筋.js', "
-            "'cd = qc; L = cd; gjth = 1; GJ_weight = barWeight(GJSL, cd, d); gsms = \"\" + range + \",\" + isNJ; g_bSuccess = 1;'); ";
+            "'cd = qc; L = cd; gjth = 1; GJ_weight = barWeight(GJSL, cd, d); wg = \"\" + range + \",\" + isNJ; g_bSuccess = 1;'); ";
         const std::string parms =
             "INSERT INTO component_parm (com_id, seq, parmname, parmvalue, caption, datatype, parmtype) VALUES "
             "(1061, 17, 'alg', '300', '暗梁高', 2, 0), (1061, 18, 'alzj', 'N2C16+2C18/2C20', '暗梁纵筋', 1, 0)";
@@ -146,7 +180,7 @@ TEST_F(HostBarTails, CountsAndTorsionBarsARuleTakesCalculate)
         // Row, torsion flag (from the torsion bar on), grade, diameter, count.
         EXPECT_EQ((std::vector<std::string>{"1,1\x1f" "C\x1f" "16.0\x1f" "2.0", "1,1\x1f" "C\x1f" "18.0\x1f" "2.0",
                                             "2,1\x1f" "C\x1f" "20.0\x1f" "2.0"}),
-                  sql.Rows("SELECT GSMS, GJJB, ZJ, GS FROM result_row WHERE com_id = 1061 AND GJLB LIKE '暗梁纵筋%' "
+                  sql.Rows("SELECT WG, GJJB, ZJ, GS FROM result_row WHERE com_id = 1061 AND GJLB LIKE '暗梁纵筋%' "
                            "ORDER BY row_no"));
     }
 }

@@ -104,9 +104,10 @@ TEST_F(HostBeamColumnParts, TheRowCountFormGivesTheRowsOfItsRowsWrittenOut)
     }
 }
 
-// A joint-core text gives its stirrups by their count or by their spacings:
-// the count is that many of each piece; a text with both, or with neither,
-// would count one of its parts for nothing and is reported.
+// A joint-core text gives its stirrups by their count, their spacings or both:
+// the count is that many of each piece, counted by no script; a looser
+// second spacing adds no stirrup to the joint; a text with neither would
+// count nothing and is reported.
 TEST_F(HostBeamColumnParts, AJointCoreTextCountsItsStirrupsByItsCountOrItsSpacings)
 {
     const std::string name = "1.节点域箍筋";
@@ -129,9 +130,10 @@ TEST_F(HostBeamColumnParts, AJointCoreTextCountsItsStirrupsByItsCountOrItsSpacin
     };
     const Case cases[] = {
         {"C10@100", {"7.0", "7.0", "7.0"}},
+        {"C10@100/200", {"7.0", "7.0", "7.0"}},
         {"20C10", {"20.0", "20.0", "20.0"}},
         {"40C10", {"40.0", "40.0", "40.0"}},
-        {"4C10@100", {}},
+        {"4C10@100", {"4.0", "4.0", "4.0"}},
         {"C10", {}},
         {"C10@0", {}},
     };
@@ -150,11 +152,10 @@ TEST_F(HostBeamColumnParts, AJointCoreTextCountsItsStirrupsByItsCountOrItsSpacin
     }
 }
 
-// A part no rule of the item reads is never dropped: the text is reported
-// with its field and what would be left unread, and its bars are left out.
-TEST_F(HostBeamColumnParts, APartNoRuleReadsIsReportedAndItsBarLeftOut)
+// A text no form of its item writes is never read as another: it is
+// reported with its field, and its bars are left out.
+TEST_F(HostBeamColumnParts, ATextNoFormWritesIsReportedAndItsBarLeftOut)
 {
-    const std::string unread = "not a bar text of its item's form: its item reads ";
     struct Case
     {
         int comId;
@@ -164,35 +165,8 @@ TEST_F(HostBeamColumnParts, APartNoRuleReadsIsReportedAndItsBarLeftOut)
         bool allOfThem;
     };
     const Case cases[] = {
-        // An other stirrup's figure gives its shape; it counts from its spacings.
-        {1001, BeamOther("C8@200(4)"),
-         "input row 1, qtgjcontent row 1, gj = \"C8@200(4)\": " + unread +
-             "no legs (its figure gives its shape), and \"(4)\" would be left unread",
-         "其它", true},
-        {1001, BeamOther("2C8@200"),
-         "input row 1, qtgjcontent row 1, gj = \"2C8@200\": " + unread +
-             "a count only beside two spacings, and \"2\" would be left unread",
-         "其它", true},
-        // A span's stirrups: a count of the dense ones needs a dense zone, the
-        // zones share their legs, and a leg type is one of its legs' kinds.
-        {1001, SetInput(1001, 1, "KJ", "2C10@100(2)"),
-         "input row 1, KJ = \"2C10@100(2)\": " + unread + "a count only beside two spacings, and \"2\" would be left unread",
-         "1.箍筋", true},
-        {1001, SetInput(1001, 1, "KJ", "C10@100(2)/200(4)"),
-         "input row 1, KJ = \"C10@100(2)/200(4)\": " + unread +
-             "one leg count for both zones, and \"/200(4)\" would be left unread",
-         "1.箍筋", true},
-        {1001, SetInput(1001, 1, "KJ", "C10@100/200(2-1)"),
-         "input row 1, KJ = \"C10@100/200(2-1)\": " + unread + "no such leg type, and \"-1\" would be left unread",
-         "1.箍筋", true},
-        {1001, SetInput(1001, 3, "cljj", "6C10(2-1)"), "input row 3, cljj = \"6C10(2-1)\": 第3跨，负加箍筋格式不正确",
-         "附加箍筋", true},
-        // A column's spiral winds round a round section only.
-        {1002, SetInput(1002, 1, "kj", "LC10@100/200"),
-         "input row 1, kj = \"LC10@100/200\": " + unread + "a spiral only on a round section, and \"L\" would be left unread",
-         "1.箍筋", true},
-        // A concealed column's stirrup piece is counted from its spacings.
-        {1021, ConcealedPiece("2C8@100(4)"), "input row 1, VectorParms kj3 = \"2C8@100(4)\": 第1行，箍筋格式不正确",
+        // A concealed column's stirrup piece is no spiral.
+        {1021, ConcealedPiece("LC8@100(4)"), "input row 1, VectorParms kj3 = \"LC8@100(4)\": 第1行，箍筋格式不正确",
          "箍筋", false},
         // A foundation beam's support text lists the bars that run through it.
         {1011, SetInput(1011, 1, "SBZZZGJ", "2C20"),
@@ -213,6 +187,36 @@ TEST_F(HostBeamColumnParts, APartNoRuleReadsIsReportedAndItsBarLeftOut)
         SCOPED_TRACE(c.set);
         ExpectReportedAndOnlyLost(c.comId, c.set, c.says, c.lost, c.allOfThem);
     }
+}
+
+// What a stirrup's cells hand their rules is read (a leading count, the
+// legs of other stirrups); what its notation writes and no cell reads is
+// named, and the text calculates as read: its rows are those of the text
+// without the part.
+TEST_F(HostBeamColumnParts, APartNoRuleReadsIsNamedAndTheTextCalculates)
+{
+    const std::string notRead = " is not read by this item";
+    const hosttest::ReadCase cases[] = {
+        {1001, BeamOther("C8@200(4)"), {}, ""},
+        {1001, BeamOther("2C8@200"), {}, ""},
+        {1001, SetInput(1001, 1, "KJ", "2C10@100(2)"), {}, ""},
+        {1001, SetInput(1001, 1, "KJ", "C10@100(2)/200(4)"),
+         {"input row 1, KJ = \"C10@100(2)/200(4)\": the leg count (4) after the second spacing" + notRead},
+         SetInput(1001, 1, "KJ", "C10@100(2)/200")},
+        {1001, SetInput(1001, 1, "KJ", "C10@100/200(2-1)"),
+         {"input row 1, KJ = \"C10@100/200(2-1)\": the leg type 1" + notRead}, SetInput(1001, 1, "KJ", "C10@100/200(2)")},
+        {1001, SetInput(1001, 3, "cljj", "6C10(2-1)"),
+         {"input row 3, cljj = \"6C10(2-1)\": the leg type 1" + notRead + ": its legs come in no such kind"},
+         SetInput(1001, 3, "cljj", "6C10(2)")},
+        {1002, SetInput(1002, 1, "kj", "LC10@100/200"),
+         {"input row 1, kj = \"LC10@100/200\": the spiral mark L" + notRead + ": a spiral winds round a round section only"},
+         SetInput(1002, 1, "kj", "C10@100/200")},
+        {1021, ConcealedPiece("2C8@100(4)"), {}, ""},
+    };
+    for (const hosttest::ReadCase& c : cases)
+        ExpectReadOrNamed(c, [this](int comId, const std::string& set, hosttest::HostRun& r) {
+            return BarsAfter(comId, set, r);
+        });
 }
 
 } // namespace

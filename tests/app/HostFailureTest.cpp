@@ -256,7 +256,8 @@ std::vector<Case> Cases()
          nullptr, {"tables/zz.sql:1: the value of component_input.value holds a NUL character"}, kUnchecked, kUnchecked,
          nullptr, true},
         {"NUL in a CSV", [](const Project& p) { p.SetInput(1002, 2, "jj", std::string("C22\0x", 5)); }, nullptr,
-         {"tables/component_input.csv: "}, kUnchecked, kUnchecked, nullptr, true},
+         {"tables/component_input.csv:80:14: a NUL character, which no text may hold\n"}, kUnchecked, kUnchecked, nullptr,
+         true},
         // Past 20 lines a component's values are counted, not listed.
         {"24 values unreadable", nullptr,
          "UPDATE component_input SET value = 'NaN' WHERE com_id = 1002 AND field IN ('cg', 'jdg', 'dbg', 'dibg', "
@@ -291,14 +292,15 @@ std::vector<Case> Cases()
          },
          nullptr, {"component 1051: 1 error row: X方向配筋\n", "20 calculated, 1 with error rows, 0 failed"}, kAll, kAll,
          nullptr, false},
-        // A negative count and weight, which the bill would leave out, refuse the component.
+        // A negative count and weight, which the bill would leave out: the
+        // script's answer fails its run, and the component keeps its other rows.
         {"rows the bill would leave out",
          [](const Project& p) {
              const fs::path rule = p.File(kPileCapBars);
              WriteFile(rule, ReadFile(rule) + "GJSL = -GJSL; GJ_weight = -GJ_weight;\n");
          },
          nullptr,
-         {"component 1051: a length or count worked out from its values is out of range: row \"X方向配筋\", GS = -",
+         {"component 1051: rule script 向导法宏\\承台\\矩形承台\\X方向配筋.js set GJSL = -12: below 0\n",
           "20 calculated, 1 failed"},
          kAll, kAll, nullptr, false},
         // Rows that cannot be removed would still be billed: the component

@@ -3,15 +3,21 @@
 // and the run judged. Four walks share one driver:
 //  - the field walk spoils every named value (parameters, input-row cells,
 //    attributes, drawn shape parameters, each whole, a data set's XML too)
-//    with a number that is none and a text nothing can parse: reported (exit
-//    1, a line naming the component, the field and the value) or the
+//    and every value of a named row inside XML (the entries of lists of
+//    parameters at any depth) with a number that is none and a text nothing
+//    can parse, a number inside XML also with 0 and a negative: reported
+//    (exit 1, a line naming the component, the field and the value) or the
 //    component's rows byte for byte as before;
 //  - the typing-slip walk gives every bar text, nested ones in XML at any
 //    depth included, the usual typing slips: reported, unused, or, where the
 //    slipped text is itself a text of the notation, left to the sensitivity
 //    walk (lower case: the rows of the upper-case text);
 //  - the sensitivity walk changes each part of every bar text to another
-//    value its notation allows: the rows change, or the text is reported;
+//    value its notation allows, and adds each part that its readers'
+//    patterns leave optional and it lacks: the engine hands some rule
+//    script another value derived from it, names it as a part its item
+//    does not read, or refuses the text; a looser spacing gives no row
+//    more bars;
 //  - the number walk stores every number parameter as a text: the rows
 //    stay as they were.
 // A spoiled value that exit 0 lets through is a bar the surveyor cannot trust.
@@ -35,7 +41,9 @@
 
 #include "BarTextParts.h"
 #include "LeafWalk.h"
+#include "PatternParts.h"
 #include "ProjectSql.h"
+#include "ScriptRuns.h"
 #include "WholeWalk.h"
 #include "platform/mfc/CString.h"
 #include "platform/steel/CProjectFolderLoader.h"
@@ -168,6 +176,28 @@ bool NamesText(const std::string& err, const Leaf& f, const std::string& text)
     return false;
 }
 
+// What a line says of a part of a bar text that its item does not read.
+constexpr char kNotRead[] = "is not read by this item";
+
+// Whether standard error names a part of a bar text set in place of a
+// leaf's as one its item leaves unread: a line of the component, the field
+// and the text, saying the part (where one is given, after the text) "is not
+// read by this item".
+bool NamesUnread(const std::string& err, const Leaf& f, const std::string& text, const std::string& part = std::string())
+{
+    std::string named;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(kNotRead) == std::string::npos) continue;
+        if (!part.empty()) {
+            const size_t quoted = line.find("\"" + text + "\"");
+            if (quoted == std::string::npos || !HasWord(line.substr(quoted + text.size() + 2), part)) continue;
+        }
+        named += line + "\n";
+    }
+    return NamesText(named, f, text);
+}
+
 // Whether a value is a bar text, by its shape: a grade letter and its
 // diameter, with the notation's counts, spacings, legs and separators (no
 // data table, no word).
@@ -188,9 +218,14 @@ enum Verdict {
     kMeant,     // exit 0 with the rows of the text it stands for (lower case read as upper case)
     kScripts,   // exit 1 calling for rule scripts the demo lacks: the part chose another configuration
     kNotation,  // exit 0 with other rows, the text being one of the notation's: the sensitivity walk's
+    kRead,      // exit 0, a run handed something the engine derived from the part, the rows changed
+    kReadNoRow, // the same, but the demo's scripts make the same rows of it
+    kNamed,     // exit 0, a line naming the part as one its item does not read
+    kHandedNothing, // exit 0, and the engine hands on nothing of the value, emptied or not
     kUnnamed,   // a fault: exit other than 0 without naming the value
     kSilent,    // a fault: taken with exit 0 where the walk says it may not be
     kNamedAgain, // a fault: named by more than one line, or not as written
+    kMoreBars,  // a fault: a looser spacing gave a row more bars
     kVerdicts
 };
 
@@ -202,14 +237,27 @@ const char* const kVerdictNames[kVerdicts] = {"reported",
                                               "the rows of the text meant",
                                               "calling for rule scripts the demo lacks",
                                               "texts of the notation",
+                                              "read",
+                                              "read changing no row",
+                                              "named as unread",
+                                              "values the engine hands on nothing of",
                                               "exit 1 without naming the value",
                                               "silent",
-                                              "named more than once or not as written"};
+                                              "named more than once or not as written",
+                                              "more bars for a looser spacing"};
 
-// A case: the text a leaf is set to, and what it is.
+// A case: the text a leaf is set to, and what it is; for the parts of a bar
+// text, the part as a line naming it unread quotes it, and whether it is a
+// part added or a spacing made larger.
 struct Case {
+    Case(std::string t, std::string n, std::string p = std::string())
+        : text(std::move(t)), name(std::move(n)), part(std::move(p)) {}
     std::string text;
     std::string name;
+    std::string part;
+    bool added = false;
+    bool dropped = false; // the part is the unspoiled text's, which must name it
+    bool looser = false;
 };
 
 // A calculation of the component with a leaf spoiled.
@@ -217,6 +265,8 @@ struct Outcome {
     int status;
     std::string err;
     std::vector<std::string> rows;
+    std::vector<hosttest::ScriptRun> runs;
+    std::map<std::string, double> bars; // the count of each row name
 };
 
 class Walks;
@@ -234,10 +284,14 @@ struct WalkPlan {
 // What a walk reached and how its cases ended.
 struct Tally {
     int leaves = 0, nested = 0, cases = 0;
+    int added = 0;        // cases that add a part
+    int looserCases = 0;  // cases of a looser spacing
+    int looser = 0;       // of them, those that calculated, their counts checked
     std::set<int> components;
     int counts[kVerdicts] = {};
     std::string faults;
-    int Faults() const { return counts[kUnnamed] + counts[kSilent] + counts[kNamedAgain]; }
+    std::string readNoRow; // the parts read that change no row, one a line
+    int Faults() const { return counts[kUnnamed] + counts[kSilent] + counts[kNamedAgain] + counts[kMoreBars]; }
 };
 
 // The driver: spoils a leaf, calculates its component alone, restores the
@@ -250,23 +304,67 @@ public:
     Outcome Spoil(const Leaf& f, const std::string& text)
     {
         EXPECT_TRUE(leafwalk::Put(m_sql, f, text)) << f.path;
+        m_recorded.Take();
         const hosttest::HostRun r = Calc(m_db, std::to_string(f.comId));
-        Outcome run{r.status, r.err, StoredRows(m_sql, f.comId)};
+        Outcome run{r.status, r.err, StoredRows(m_sql, f.comId), m_recorded.Take(), Bars(f.comId)};
+        m_matched.Take();
         EXPECT_TRUE(leafwalk::Restore(m_sql, f)) << f.path;
         return run;
     }
 
     // The component's rows as the demo gives them; calculated alone, the
     // unspoiled component gives the rows of the whole run.
-    const std::vector<std::string>& Before(int comId)
+    const std::vector<std::string>& Before(int comId) { return Unspoiled(comId).rows; }
+
+    // The unspoiled component calculated alone: its rows, its lines, its runs.
+    const Outcome& Unspoiled(int comId)
     {
         auto known = m_before.find(comId);
         if (known != m_before.end()) return known->second;
-        std::vector<std::string>& rows = m_before[comId] = StoredRows(m_sql, comId);
+        Outcome& before = m_before[comId];
+        before.rows = StoredRows(m_sql, comId);
+        m_recorded.Take();
+        m_matched.Take();
         const hosttest::HostRun alone = Calc(m_db, std::to_string(comId));
+        before.runs = m_recorded.Take();
+        m_matches[comId] = m_matched.Take();
+        before.status = alone.status;
+        before.err = alone.err;
+        before.bars = Bars(comId);
         EXPECT_EQ(0, alone.status) << alone.err;
-        EXPECT_EQ(rows, StoredRows(m_sql, comId)) << comId;
-        return rows;
+        EXPECT_EQ(before.rows, StoredRows(m_sql, comId)) << comId;
+        return before;
+    }
+
+    // The texts the readers' patterns matched whole while the unspoiled
+    // component calculated, with their patterns.
+    const std::set<std::pair<std::string, std::string>>& Matches(int comId)
+    {
+        Unspoiled(comId);
+        return m_matches[comId];
+    }
+
+    // How the runs of a calculation with a leaf set to a text differ from the
+    // unspoiled component's; what gets the first difference.
+    hosttest::RunsDiffer Differ(const Leaf& f, const std::string& text, const Outcome& r, std::string& what)
+    {
+        auto own = [&f](const std::string& value) {
+            const std::vector<std::string> holding = leafwalk::Holding(f, value);
+            return std::set<std::string>(holding.begin(), holding.end());
+        };
+        return hosttest::CompareRuns(Unspoiled(f.comId).runs, own(f.value), r.runs, own(text), what);
+    }
+
+    // Whether the engine reads nothing of a leaf: emptied, its component
+    // calculates and every run is handed what it was.
+    bool HandedNothing(const Leaf& f)
+    {
+        const std::string key = f.table + "\x1f" + std::to_string(f.rowid) + "\x1f" + f.column + "\x1f" + f.path;
+        auto known = m_handedNothing.find(key);
+        if (known != m_handedNothing.end()) return known->second;
+        const Outcome empty = Spoil(f, "");
+        std::string what;
+        return m_handedNothing[key] = empty.status == 0 && Differ(f, "", empty, what) != hosttest::RunsDiffer::kHanded;
     }
 
     // Whether the leaf's value changes no row: emptied, its component calculates with the rows as before.
@@ -278,6 +376,23 @@ public:
         const Outcome empty = Spoil(f, "");
         return m_unused[key] = empty.status == 0 && empty.rows == Before(f.comId);
     }
+
+    // The bars of each row name of a component's stored rows, of either method.
+    std::map<std::string, double> Bars(int comId) const
+    {
+        std::map<std::string, double> bars;
+        for (const std::string& r : m_sql.Rows("SELECT GJLB, GS FROM result_row WHERE com_id = ?1 UNION ALL "
+                                               "SELECT GJLB, GS FROM graphic_result_row WHERE comid = ?1",
+                                               comId)) {
+            const std::vector<std::string> c = leafwalk::Split(r);
+            bars[c[0]] += std::atof(c[1].c_str());
+        }
+        return bars;
+    }
+
+    // What the judge of a case has to say of it beyond its verdict (the
+    // driver adds it to a fault, and clears it).
+    std::string note;
 
     // The demo's unit weights: each grade's diameters, ascending.
     std::map<char, std::vector<std::string>> Diameters() const
@@ -291,7 +406,8 @@ public:
     }
 
     // Walks the leaves: all cases of every leaf, or, sampled, every
-    // stride-th leaf with one of its cases in turn. Prints its counts.
+    // stride-th leaf with one case of each kind (a part changed, a part
+    // added) in turn. Prints its counts.
     Tally Walk(const WalkPlan& plan, const std::vector<Leaf>& leaves)
     {
         const auto start = std::chrono::steady_clock::now();
@@ -305,38 +421,56 @@ public:
             if (!whole && index % plan.stride) continue;
             const std::vector<Case> cases = plan.cases(f);
             if (cases.empty()) continue;
-            const size_t one = index / plan.stride % cases.size();
+            std::map<bool, std::vector<size_t>> kinds;
+            for (size_t k = 0; k < cases.size(); ++k) kinds[cases[k].added].push_back(k);
+            std::set<size_t> sample;
+            for (const auto& kind : kinds) sample.insert(kind.second[index / plan.stride % kind.second.size()]);
             Before(f.comId);
             for (size_t k = 0; k < cases.size(); ++k) {
-                if (!whole && k != one) continue;
+                if (!whole && !sample.count(k)) continue;
+                const Case& c = cases[k];
                 ++t.cases;
-                const Outcome run = Spoil(f, cases[k].text);
-                const Verdict v = plan.judge(*this, f, cases[k], run);
+                t.added += c.added;
+                const Outcome run = Spoil(f, c.text);
+                note.clear();
+                const Verdict v = plan.judge(*this, f, c, run);
                 ++t.counts[v];
-                if (v == kUnnamed || v == kSilent || v == kNamedAgain)
-                    t.faults += "component " + std::to_string(f.comId) + ": " + f.path + " = \"" + cases[k].text +
-                                "\" (" + cases[k].name + ", was \"" + f.value + "\"): " +
+                t.looserCases += c.looser;
+                t.looser += c.looser && run.status == 0;
+                const std::string which = "component " + std::to_string(f.comId) + ": " + f.path + " = \"" + c.text +
+                                          "\" (" + c.name + ", was \"" + f.value + "\")";
+                if (v == kReadNoRow) t.readNoRow += which + ": " + note + "\n";
+                if (v == kUnnamed || v == kSilent || v == kNamedAgain || v == kMoreBars)
+                    t.faults += which + ": " +
                                 (v == kUnnamed     ? "exit " + std::to_string(run.status) + " without naming it"
                                  : v == kNamedAgain ? "named more than once or not as written"
+                                 : v == kMoreBars   ? "exit 0, more bars"
                                  : run.rows == Before(f.comId) ? "exit 0, rows as before"
                                                                : "exit 0, rows changed") +
-                                "\n" + run.err;
+                                (note.empty() ? "" : " (" + note + ")") + "\n" + run.err;
             }
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::string counts;
         for (int v = 0; v < kVerdicts; ++v)
             if (t.counts[v] || v == kSilent || v == kNamedAgain) counts += (counts.empty() ? "" : ", ") + std::to_string(t.counts[v]) + " " + kVerdictNames[v];
-        std::printf("%s (%s): %d values (%d inside XML) of %zu components, %d cases: %s (%.1f s)\n", plan.name,
-                    whole ? "whole" : plan.sample, t.leaves, t.nested, t.components.size(), t.cases, counts.c_str(), seconds);
+        const std::string parts = t.added ? " (" + std::to_string(t.cases - t.added) + " parts changed, " +
+                                                std::to_string(t.added) + " parts added)"
+                                          : "";
+        std::printf("%s (%s): %d values (%d inside XML) of %zu components, %d cases%s: %s (%.1f s)\n", plan.name,
+                    whole ? "whole" : plan.sample, t.leaves, t.nested, t.components.size(), t.cases, parts.c_str(),
+                    counts.c_str(), seconds);
         return t;
     }
 
 private:
     const Sql& m_sql;
     const std::string m_db;
-    std::map<int, std::vector<std::string>> m_before;
-    std::map<std::string, bool> m_unused;
+    hosttest::RecordedRuns m_recorded;
+    patternparts::RecordedMatches m_matched;
+    std::map<int, Outcome> m_before;
+    std::map<int, std::set<std::pair<std::string, std::string>>> m_matches;
+    std::map<std::string, bool> m_unused, m_handedNothing;
 };
 
 // What a walk must reach, from the demo's tables: a walk that finds less has
@@ -380,6 +514,29 @@ protected:
     std::set<std::string> written;
 };
 
+// A value of a named row inside XML: an entry of a list of parameters
+// ("VectorParms", a figure's "JTParms", a hanger figure's, a crossing's), or
+// a value of a row its name column names. The row's name says what it is.
+bool IsNestedEntry(const Leaf& f)
+{
+    const std::string column = f.names.empty() ? "" : leafwalk::Lower(f.names[0]);
+    return !f.top && !f.holdsXml && !f.naming && f.names.size() > 1 && column.size() >= 5 &&
+           column.compare(column.size() - 5, 5, "value") == 0;
+}
+
+// The entries the demo keeps in lists inside XML: AZ1's section sizes, pieces
+// and ties in each floor's VectorParms (16), KZ1's hanger figure (4), the
+// figure parameters of KL1's, KZ1's, Q1's, XGJ1's and YD1's other bars (10),
+// HJD1's crossing bars (their texts, length and count formulas) and section (8).
+constexpr int kNestedEntries = 38;
+
+// Whether a value is a plain number above 0: a size, length, cover, spacing or count.
+bool IsPositiveNumber(const std::string& value)
+{
+    static const std::regex number("\\d+(\\.\\d+)?");
+    return std::regex_match(value, number) && std::stod(value) > 0;
+}
+
 TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
 {
     Sql sql(db);
@@ -388,11 +545,16 @@ TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
     plan.name = "field walk";
     plan.sample = "every other value, one spoiled value each";
     plan.stride = 2;
-    plan.takes = [](const Leaf& f) { return f.top; };
+    plan.takes = [](const Leaf& f) { return f.top || IsNestedEntry(f); };
+    // A number inside a list is set at and below 0 too: the lists hold sizes.
     plan.cases = [](const Leaf& f) {
         std::vector<Case> cases;
         for (const char* bad : {"NaN", "(((("})
             if (f.value != bad) cases.push_back({bad, "spoiled"});
+        if (!f.top && IsPositiveNumber(f.value)) {
+            cases.push_back({"0", "at 0"});
+            cases.push_back({"-" + f.value, "below 0"});
+        }
         return cases;
     };
     plan.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
@@ -410,8 +572,9 @@ TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
     // Every named value of the demo's tables, and every component.
     ExpectReach(t,
                 Count("SELECT (SELECT count(*) FROM component_input) + (SELECT count(*) FROM component_parm) + "
-                      "(SELECT count(*) FROM component_attr) + (SELECT count(*) FROM component_vector)"),
-                0);
+                      "(SELECT count(*) FROM component_attr) + (SELECT count(*) FROM component_vector)") +
+                    kNestedEntries,
+                kNestedEntries);
     EXPECT_EQ(static_cast<size_t>(Count("SELECT count(*) FROM component")), t.components.size());
 }
 
@@ -515,7 +678,7 @@ TEST_F(HostFields, EveryTypingSlipInEveryBarTextIsReported)
             const std::string upper = leafwalk::Upper(c.text);
             return (upper == f.value ? w.Before(f.comId) : w.Spoil(f, upper).rows) == r.rows ? kMeant : kSilent;
         }
-        if (r.rows == w.Before(f.comId)) return w.Unused(f) ? kUnused : kSilent;
+        if (r.rows == w.Before(f.comId)) return w.Unused(f) ? kUnused : NamesUnread(r.err, f, c.text) ? kNamed : kSilent;
         return bartext::IsBarText(c.text) ? kNotation : kSilent;
     };
     const Tally t = walks.Walk(plan, Leaves(sql));
@@ -532,67 +695,176 @@ bool CallsForOtherScripts(const Outcome& r)
     return r.status == 1 && r.err.find("\nrule scripts the project lacks: ") != std::string::npos;
 }
 
-// Every part of a bar text is read or refused. The walk takes every bar text
-// of the demo's components, nested ones in XML at any depth included, and
-// changes each of its parts in turn to another value its notation allows
-// (Changes() in BarTextParts.h): the count, the diameter, each spacing, the
-// legs, the row counts, each "+" part. Each case must end with the
-// component's rows changed, or the text reported (exit 1, a line naming the
-// component, the field and the text). Exit 0 with the same rows means a part
-// was read and dropped: silent, unless the value is unused (emptied, it
-// changes no row either). Under the sanitizers each bar text takes one change
-// in turn, unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
+// Whether standard error has a line on the component that names the leaf's
+// field ("... holds fewer of the bars that run through the beam (xbtcj)").
+bool NamesField(const std::string& err, const Leaf& f)
+{
+    std::istringstream in(err);
+    const std::string head = "component " + std::to_string(f.comId) + ": ";
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, head.size(), head) == 0)
+            for (const std::string& name : f.names)
+                if (!name.empty() && HasWord(line, name)) return true;
+    return false;
+}
+
+// A part as a line would name it: without the separators around it ("/200"
+// is the second spacing 200, "(2)" the legs 2), or as written where it is
+// a separator alone.
+std::string Core(const std::string& part)
+{
+    auto inner = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    const auto begin = std::find_if(part.begin(), part.end(), inner);
+    const auto end = std::find_if(part.rbegin(), part.rend(), inner).base();
+    return begin < end ? std::string(begin, end) : part;
+}
+
+// Whether a text with a part added gives one of its bars a second spacing
+// larger than its first (as the walk's notation reads the two texts).
+bool AddsLooserSpacing(const std::string& before, const std::string& after)
+{
+    const bartext::Parts was(before), is(after);
+    if (!was.Read() || !is.Read() || was.Rows().size() != is.Rows().size()) return false;
+    auto value = [](const std::string& t, const bartext::Range& r) { return std::stoll(t.substr(r.begin, r.end - r.begin)); };
+    for (size_t row = 0; row < is.Rows().size(); ++row) {
+        const std::vector<bartext::Bar>&a = was.Rows()[row].bars, &b = is.Rows()[row].bars;
+        if (a.size() != b.size()) return false;
+        for (size_t k = 0; k < b.size(); ++k)
+            if (b[k].spacings.size() == a[k].spacings.size() + 1 && b[k].spacings.size() > 1 &&
+                value(after, b[k].spacings.back()) > value(after, b[k].spacings.front()))
+                return true;
+    }
+    return false;
+}
+
+// Whether a row name has more bars than before.
+bool MoreBars(const std::map<std::string, double>& before, const std::map<std::string, double>& after, std::string& which)
+{
+    for (const auto& row : after) {
+        const auto was = before.find(row.first);
+        const double had = was == before.end() ? 0 : was->second;
+        if (row.second > had + 1e-9) {
+            which = "row \"" + row.first + "\": " + std::to_string(had) + " bars, then " + std::to_string(row.second);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every part of a bar text is read, named, or refused, judged by what the
+// engine hands to the rule scripts. The walk takes every bar text of the
+// demo's components, nested ones in XML at any depth included, and changes
+// each of its parts in turn to another value its notation allows (Changes()
+// in BarTextParts.h): the count, the diameter, each spacing, the legs, the
+// row counts, each "+" part. Each case must end:
+//  - read: some run of the calculation is handed a parameter the engine
+//    derived from the text that differs (or other runs are made); the text
+//    handed on as written, which a rule script may read itself, does not
+//    count, or the engine could do nothing and pass;
+//  - named: exit 0 and a line naming the part as one its item does not read
+//    (a part dropped: the unspoiled text's line names it);
+//  - refused: exit 1, a line naming the component, the field and the text.
+// Anything else is silent, unless the engine hands on nothing of the value
+// at all (emptied, every run is handed what it was). A spacing made larger
+// never gives a row of the component more bars. The parts read whose change
+// the demo's scripts make no other row of are counted and listed. Under
+// the sanitizers each bar text takes one change in turn, unless
+// TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
 TEST_F(HostFields, EveryPartOfEveryBarTextIsReadOrRefused)
 {
     Sql sql(db);
     Walks walks(sql, db);
     const std::map<char, std::vector<std::string>> diameters = walks.Diameters();
     ASSERT_FALSE(diameters.empty());
-    std::string unread;
+    std::string unread, nothingAdded;
+    int spaced = 0; // bar texts with a spacing: each makes one larger at least
     WalkPlan plan;
     plan.name = "sensitivity walk";
-    plan.sample = "one change per bar text";
+    plan.sample = "one part changed and one added per bar text";
     plan.stride = 1;
     plan.takes = TakesBarText;
     plan.cases = [&](const Leaf& f) {
         std::vector<bartext::Change> changes = bartext::Changes(f.value, diameters);
         if (changes.empty()) unread += "component " + std::to_string(f.comId) + ": " + f.path + " = \"" + f.value + "\"\n";
         std::vector<Case> cases;
-        for (bartext::Change& c : changes) cases.push_back({std::move(c.text), std::move(c.name)});
+        bool looser = false;
+        for (bartext::Change& c : changes) {
+            looser = looser || c.looser;
+            Case one{std::move(c.text), std::move(c.name), std::move(c.part)};
+            one.dropped = c.dropped;
+            one.looser = c.looser;
+            cases.push_back(std::move(one));
+        }
+        spaced += looser;
+        // A text a reader's pattern read takes some part, and so must be read
+        // by one where it holds more than a grade and a diameter (a concrete
+        // grade "C30" is read by no pattern of a bar).
+        bool read = false;
+        std::vector<patternparts::Added> added = patternparts::AddedParts(f.value, walks.Matches(f.comId), &read);
+        const bartext::Parts parts(f.value);
+        bool moreThanABar = parts.Rows().size() > 1;
+        for (const bartext::Row& row : parts.Rows())
+            for (const bartext::Bar& bar : row.bars)
+                moreThanABar = moreThanABar || row.bars.size() > 1 || bar.count.end > bar.count.begin ||
+                               !bar.spacings.empty() || !bar.legs.empty() || !bar.widths.empty();
+        if (added.empty() && (read || moreThanABar))
+            nothingAdded += "component " + std::to_string(f.comId) + ": " + f.path + " = \"" + f.value + "\"\n";
+        for (patternparts::Added& a : added) {
+            // A part added as a change adds it ("count added") is walked once.
+            if (std::any_of(cases.begin(), cases.end(), [&a](const Case& c) { return c.text == a.text; })) continue;
+            Case one{a.text, "\"" + a.part + "\" added", Core(a.part)};
+            one.added = true;
+            one.looser = AddsLooserSpacing(f.value, a.text);
+            cases.push_back(std::move(one));
+        }
         return cases;
     };
     plan.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
-        if (r.status != 0 && r.status == 1 && NamesText(r.err, f, c.text)) return kReported;
-        if (r.status != 0) return CallsForOtherScripts(r) ? kScripts : kUnnamed;
-        if (r.rows != w.Before(f.comId)) return kChanged;
-        if (w.Unused(f)) return kUnused;
+        if (r.status != 0) {
+            // Refused: the text, or its field where another value's line says what it holds against it.
+            if (r.status == 1 && (NamesText(r.err, f, c.text) || NamesField(r.err, f))) return kReported;
+            return CallsForOtherScripts(r) ? kScripts : kUnnamed;
+        }
+        const Outcome& before = w.Unspoiled(f.comId);
+        if (c.looser && MoreBars(before.bars, r.bars, w.note)) return kMoreBars;
+        const hosttest::RunsDiffer d = w.Differ(f, c.text, r, w.note);
+        if (d == hosttest::RunsDiffer::kHanded) return r.rows == before.rows ? kReadNoRow : kRead;
+        if (c.dropped ? NamesUnread(before.err, f, f.value, c.part) : NamesUnread(r.err, f, c.text, c.part)) return kNamed;
+        if (w.HandedNothing(f)) return kHandedNothing;
+        if (d == hosttest::RunsDiffer::kGivenBack) w.note = "a rule script read the text itself: " + w.note;
         return kSilent;
     };
     const Tally t = walks.Walk(plan, Leaves(sql));
     ExpectReach(t, TopBarTexts(sql) + kNestedBarTexts, kNestedBarTexts);
-    // A bar text the walk cannot take apart would be passed over.
+    std::printf("looser-spacing walk (%s): %d spacings made larger or second spacings added larger than the first, "
+                "%d calculated and their rows' bars counted: %d rows with more bars\n",
+                WholeWalk() ? "whole" : plan.sample, t.looserCases, t.looser, t.counts[kMoreBars]);
+    EXPECT_GE(t.looserCases, WholeWalk() ? spaced : 1);
+    // A bar text the walk cannot take apart would be passed over, and so
+    // would one that no pattern of its readers lets a part be added to.
     EXPECT_EQ("", unread);
+    EXPECT_EQ("", nothingAdded);
+    if (!t.readNoRow.empty()) std::printf("parts read that change no row:\n%s", t.readNoRow.c_str());
 }
 
-// Parts the sensitivity walk found read and dropped, now reported with their
-// field and value, their bar left out: a drawn member's "+" form of two
-// stirrups (the drawn lintel counted its first stirrup alone, the column
-// cap's second made an error row), a count written in a concealed column's
-// stirrup piece (its stirrups are counted from the spacing, as a column's).
-TEST_F(HostFields, PartsOnceDroppedAreReported)
+// Parts the sensitivity walk found read and dropped, once reported, now read
+// or named as their notation has them: a drawn lintel's "+" form of two
+// stirrups runs the first and names the second, a column cap's runs both, a
+// count written in a concealed column's stirrup piece reaches its scripts.
+TEST_F(HostFields, PartsOnceDroppedAreReadOrNamed)
 {
     struct Case {
         int comId;
         const char* path;  // the leaf's
         const char* value;
-        std::string says;
+        std::string named; // the line naming the part left unread ("" none)
     };
-    const std::string unread = "not a bar text of its item's form";
     const Case cases[] = {
-        {1081, "parm kj", "A6@150(2)+A8@100(4)", "parameter kj = \"A6@150(2)+A8@100(4)\": " + unread},
-        {1085, "vector ytgj", "A8@100(2)+A8@100(2)", "shape parameter ytgj = \"A8@100(2)+A8@100(2)\": " + unread},
-        {1021, "input row 1, VectorParms row 5 (kj3), ParmValue", "2C8@100(4)",
-         "input row 1, VectorParms kj3 = \"2C8@100(4)\": 第1行，箍筋格式不正确"},
+        {1081, "parm kj", "A6@150(2)+A8@100(4)",
+         "component 1081: parameter kj = \"A6@150(2)+A8@100(4)\": the second stirrup text \"A8@100(4)\" is not read by "
+         "this item"},
+        {1085, "vector ytgj", "A8@100(2)+A8@100(2)", ""},
+        {1021, "input row 1, VectorParms row 5 (kj3), ParmValue", "2C8@100(4)", ""},
     };
     Sql sql(db);
     Walks walks(sql, db);
@@ -602,10 +874,64 @@ TEST_F(HostFields, PartsOnceDroppedAreReported)
         const auto f = std::find_if(leaves.begin(), leaves.end(),
                                     [&c](const Leaf& l) { return l.comId == c.comId && l.path == c.path; });
         ASSERT_NE(leaves.end(), f);
-        const size_t before = walks.Before(c.comId).size();
         const Outcome r = walks.Spoil(*f, c.value);
-        ExpectRefused({r.status, r.err}, c.comId, c.says);
-        EXPECT_LT(r.rows.size(), before);
+        EXPECT_EQ(0, r.status) << r.err;
+        if (!c.named.empty()) {
+            EXPECT_NE(std::string::npos, r.err.find(c.named + "\n")) << r.err;
+        }
+        EXPECT_EQ(c.named.empty(), r.err.find("is not read by this item") == std::string::npos) << r.err;
+    }
+}
+
+// Parts the sensitivity walk found dropped when added to a demo text, each
+// now named as a part its item does not read (exit 0, the rows as before) or
+// refused; where the same part is read, no line names it. The demo's KL1 has
+// no cantilever, its span 2 support bars run on from span 1's, KZ1's fourth
+// floor is its top one.
+TEST_F(HostFields, AddedPartsOnceDroppedAreNamedOrRefused)
+{
+    struct Case {
+        int comId;
+        const char* path; // the leaf's
+        const char* value;
+        std::string says; // after the field and value; empty: no line names the value unread
+        bool refused = false;
+    };
+    const std::string notRead = " is not read by this item";
+    const Case cases[] = {
+        {1001, "input row 2, SBZZZGJ", "2C22+2C20/2C18 -2500/2000", "the explicit length 2500 of row 1" + notRead},
+        {1001, "input row 1, SBYZZGJ", "2C22+2C20/2C18 -2500/2000", ""},
+        {1001, "parm stcj", "2-2C22", "the shape number 2" + notRead},
+        {1001, "parm stcj", "2C22+(2C12)", "the erection-bar item (2C12)" + notRead},
+        {1011, "input row 1, XBGJ", "4C25(-2)", "the not-anchored count (-2)" + notRead},
+        {1011, "input row 2, SBKZGJ", "2-4C25+2C18", "the shape number 2" + notRead},
+        {1002, "input row 1, jj", "#4C25", "the outer-bar mark #" + notRead},
+        {1002, "input row 4, jj", "#4C22", ""},
+        {1002, "parm zdjqj, invalid_msg row 1 (hxjqj), ParmValue", "L2C18", "the spiral mark L" + notRead},
+        {1086, "parm qtgj row 1, gj", "C8@", "not a bar text of its item's form", true},
+    };
+    Sql sql(db);
+    Walks walks(sql, db);
+    const std::vector<Leaf> leaves = Leaves(sql);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.comId) + " " + c.path + " = \"" + c.value + "\"");
+        const auto f = std::find_if(leaves.begin(), leaves.end(),
+                                    [&c](const Leaf& l) { return l.comId == c.comId && l.path == c.path; });
+        ASSERT_NE(leaves.end(), f);
+        const Outcome r = walks.Spoil(*f, c.value);
+        const std::string quoted = "\"" + std::string(c.value) + "\": ";
+        if (c.refused) {
+            EXPECT_EQ(1, r.status);
+            EXPECT_NE(std::string::npos, r.err.find(quoted + c.says)) << r.err;
+            continue;
+        }
+        EXPECT_EQ(0, r.status) << r.err;
+        if (c.says.empty()) {
+            EXPECT_EQ(std::string::npos, r.err.find(kNotRead)) << r.err;
+            continue;
+        }
+        EXPECT_EQ(walks.Before(c.comId), r.rows);
+        EXPECT_NE(std::string::npos, r.err.find(quoted + c.says)) << r.err;
     }
 }
 

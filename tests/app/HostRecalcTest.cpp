@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -470,51 +471,20 @@ std::string BillTables(const std::string& out)
     return out.substr(0, out.find("\nthe bill holds "));
 }
 
-// The calculated demo as a program of an older schema version left it: the
-// tables that version's steps make, holding the demo's rows; at version 5,
-// rows without the floors that its upgrade did not record.
-void MakeOlderProject(const fs::path& from, const fs::path& to, int version)
+// A project an earlier release made of the demo and calculated, as it left
+// it ("demo-v4" to "demo-v7" by its schema version; "demo-v6-nested-slip",
+// whose KZ1 holds the other-stirrup slip "C8@2,00"), copied to db.
+void OlderProject(const std::string& name, const fs::path& db)
 {
-    const std::string schema = CProjectDatabase::GetSchemaText(), mark = "\n-- @version ";
-    std::string sql;
-    for (size_t at = schema.find(mark); at != std::string::npos;) {
-        const size_t next = schema.find(mark, at + 1);
-        if (std::atoi(schema.c_str() + at + mark.size()) <= version) sql += schema.substr(at, next - at);
-        at = next;
-    }
-    sqlite3* h = nullptr;
-    ASSERT_EQ(SQLITE_OK, sqlite3_open(to.c_str(), &h));
-    ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr)) << sqlite3_errmsg(h);
-    ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, ("ATTACH '" + from.string() + "' AS demo;").c_str(), nullptr, nullptr, nullptr));
-    sql.clear();
-    // The columns both versions have: a column today's dropped keeps its
-    // default (a quoted name the demo lacks would read as a string).
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(h, "SELECT m.name, group_concat('\"' || c.name || '\"', ', ') FROM "
-                                               "main.sqlite_schema m, pragma_table_info(m.name, 'main') c "
-                                               "WHERE m.type = 'table' AND c.name IN "
-                                               "(SELECT d.name FROM pragma_table_info(m.name, 'demo') d) "
-                                               "GROUP BY m.name", -1, &st, nullptr))
-        << sqlite3_errmsg(h);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const std::string table = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        const std::string columns = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-        sql += "INSERT OR REPLACE INTO main." + table + " (" + columns + ") SELECT " + columns + " FROM demo." + table + ";";
-    }
-    sqlite3_finalize(st);
-    sql += "UPDATE tv_project SET value = '" + std::to_string(version) + "' WHERE name = 'schema_version';";
-    if (version == 5)
-        sql += "UPDATE result_row SET component_floor = NULL, floor_name = NULL; "
-               "UPDATE graphic_result_row SET component_floor = NULL, floor_name = NULL;";
-    ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr)) << sqlite3_errmsg(h);
-    sqlite3_close(h);
+    fs::copy_file(fs::path(TAVRIN_SOURCE_DIR) / "tests" / "fixtures" / "older" / (name + ".db"), db);
+    fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
 }
 
-// The calculated project as one of the older version made it, the statements
-// run on it as another program runs them, upgraded: what upgrade says.
-HostRun UpgradeOlder(const fs::path& calculated, const fs::path& db, int version, const std::string& before)
+// The older project, the statements run on it as another program runs them,
+// upgraded: what upgrade says.
+HostRun UpgradeOlder(const std::string& name, const fs::path& db, const std::string& before)
 {
-    MakeOlderProject(calculated, db, version);
+    OlderProject(name, db);
     Exec(db, before);
     return Host("upgrade " + Q(db));
 }
@@ -525,7 +495,7 @@ HostRun UpgradeOlder(const fs::path& calculated, const fs::path& db, int version
 // floor asks for its component to be calculated again.
 struct OlderCase {
     const char* name;
-    int version;
+    const char* project;            // the older project (OlderProject)
     const char* before;             // SQL on the old project
     const char* after;              // SQL once upgraded
     std::vector<std::string> says;  // lines of the bill then
@@ -541,12 +511,12 @@ const std::vector<std::string> kSaysRenamed = {
 };
 
 const OlderCase kOlderCases[] = {
-    {"version 4, floors renamed", 4, "", TV_RENAMED, kSaysRenamed},
-    {"version 5, floors renamed", 5, "", TV_RENAMED, kSaysRenamed},
-    {"column's rows on no floor", 4, "UPDATE result_row SET cc = NULL WHERE com_id = 1002", "",
+    {"version 4, floors renamed", "demo-v4", "", TV_RENAMED, kSaysRenamed},
+    {"version 5, floors renamed", "demo-v5", "", TV_RENAMED, kSaysRenamed},
+    {"column's rows on no floor", "demo-v4", "UPDATE result_row SET cc = NULL WHERE com_id = 1002", "",
      {"component 1002: its rows are tied to no floor: calculate it again"}},
     // At the upgrade floor 9 was not there to give its name.
-    {"column's rows on a floor made after the upgrade", 5, "UPDATE result_row SET cc = 9 WHERE com_id = 1002 AND cc = 3",
+    {"column's rows on a floor made after the upgrade", "demo-v4", "UPDATE result_row SET cc = 9 WHERE com_id = 1002 AND cc = 3",
      "INSERT INTO floor (id, lcmc, seq) VALUES (9, '4', 9); UPDATE floor SET lcmc = '7' WHERE id = 3",
      {"component 1002: calculated for floor id 9, the name it had then was not kept: calculate it again"}},
 };
@@ -560,7 +530,7 @@ TEST_P(HostUpgradeFloors, KeepsTheFloorsOfTheRowsItCarries)
     const OlderCase& c = GetParam();
     tavrintest::SysDataFolder dir("tavrin-older");
     const fs::path db = dir / "p.db";
-    const HostRun up = UpgradeOlder(Calculated(), db, c.version, c.before);
+    const HostRun up = UpgradeOlder(c.project, db, c.before);
     EXPECT_EQ(0, up.status) << up.err;
     if (!*c.before) {
         // The rows are carried whole, each with its floor: the tables are the
@@ -579,31 +549,35 @@ TEST_P(HostUpgradeFloors, KeepsTheFloorsOfTheRowsItCarries)
 INSTANTIATE_TEST_SUITE_P(Versions, HostUpgradeFloors, ::testing::ValuesIn(kOlderCases), tavrintest::ByCaseName());
 
 // Only today's engine vouches for a calculation: the upgrade of a project
-// an older version calculated keeps its rows, and the bill holds none of them
-// whole until calc, whatever that version read or missed (a bar text it took
+// an older release calculated keeps its rows, and the bill holds none of them
+// whole until calc, whatever that release read or missed (a bar text it took
 // that today's engine refuses, unit weights changed where its change flags
-// did not look).
+// did not look). Calculated, the demo of every earlier release bills as
+// today's demo does, its rows the same: the texts its releases wrote (KL1's
+// other stirrup "C8@200(2)", CT2's bar rows "C16@150" and "C14@150") are read.
 struct EngineCase {
     const char* name;
-    int version;
-    const char* before;     // SQL on the calculated project of that version, not calculated since
+    const char* project;    // the older project (OlderProject)
+    const char* before;     // SQL on it, not calculated since
     int calcStatus;         // calc after the upgrade, and the bill after it
-    const char* total;
+    const char* total;      // the bill's then; null: the calculated demo's tables, row for row
+    const char* says = "";  // a line of calc's
 };
 
 void PrintTo(const EngineCase& c, std::ostream* os) { *os << c.name; }
 
 const EngineCase kEngineCases[] = {
-    {"version 4", 4, "", 0, "8110.44"},
-    {"version 5", 5, "", 0, "8110.44"},
-    {"version 6", 6, "", 0, "8110.44"},
-    {"version 6, a component its triggers marked changed", 6, "UPDATE component_calc SET changed = 1 WHERE com_id = 1003",
-     0, "8110.44"},
-    {"version 6, a slip in KZ1's other stirrups", 6,
-     "UPDATE component_input SET value = replace(value, '>C8@200<', '>C8@2,00<') WHERE com_id = 1002 AND field = 'qtgj'",
-     1, "8095.09"},
-    {"version 6, unit weights of C25 changed", 6, "UPDATE specific_gravity SET weight = weight * 1.1 WHERE jb = 'C' AND d = 25",
-     0, "8235.93"},
+    {"version 4", "demo-v4", "", 0, nullptr},
+    {"version 5", "demo-v5", "", 0, nullptr},
+    {"version 6", "demo-v6", "", 0, nullptr},
+    {"version 7", "demo-v7", "", 0, nullptr},
+    {"version 6, a component its triggers marked changed", "demo-v6",
+     "UPDATE component_calc SET changed = 1 WHERE com_id = 1003", 0, nullptr},
+    // Its release read the slip as a spacing of 2 (9,463.83 kg in all).
+    {"version 6, a slip in KZ1's other stirrups", "demo-v6-nested-slip", "", 1, "8095.09",
+     "component 1002: input row 4, qtgj row 1, gj = \"C8@2,00\": "},
+    {"version 6, unit weights of C25 changed", "demo-v6",
+     "UPDATE specific_gravity SET weight = weight * 1.1 WHERE jb = 'C' AND d = 25", 0, "8235.93"},
 };
 
 class HostUpgradeEngine : public OnCalculatedDemo<EngineCase>
@@ -615,7 +589,7 @@ TEST_P(HostUpgradeEngine, HoldsNothingWholeUntilCalculated)
     const EngineCase& c = GetParam();
     tavrintest::SysDataFolder dir("tavrin-upgrade-engine");
     const fs::path db = dir / "p.db";
-    const HostRun up = UpgradeOlder(Calculated(), db, c.version, c.before);
+    const HostRun up = UpgradeOlder(c.project, db, c.before);
     ASSERT_EQ(0, up.status) << up.err;
 
     const HostRun bill = Host("bill " + Q(db)), results = Host("results " + Q(db) + " 1001");
@@ -634,10 +608,15 @@ TEST_P(HostUpgradeEngine, HoldsNothingWholeUntilCalculated)
 
     const HostRun calc = Host("calc " + Q(db));
     EXPECT_EQ(c.calcStatus, calc.status) << calc.err;
+    EXPECT_NE(std::string::npos, calc.err.find(c.says)) << c.says << "\n" << calc.err;
     const HostRun after = Host("bill " + Q(db));
     EXPECT_EQ(c.calcStatus, after.status) << after.err;
-    EXPECT_NE(std::string::npos, after.out.find("total                                       " + std::string(c.total) + "\n"))
-        << after.out;
+    if (c.total) {
+        EXPECT_NE(std::string::npos, after.out.find("total                                       " + std::string(c.total) + "\n"))
+            << after.out;
+    } else {
+        EXPECT_EQ(BillTables(Host("bill " + Q(Calculated())).out), BillTables(after.out));
+    }
     EXPECT_EQ(std::string::npos, after.err.find("another version of the engine")) << after.err;
 }
 
@@ -666,6 +645,72 @@ TEST_F(HostEngine, IsTheHashOfTodaysSources)
     EXPECT_EQ(64u, identity.size());
     EXPECT_NE(std::string::npos, text.find("\"" + identity + "\"")) << text;
     EXPECT_EQ(identity, Answer(Calculated(), "SELECT DISTINCT engine FROM component_calc"));
+}
+
+// The identity made by the build's step with the given arguments after its
+// own (a later -D wins), "" when the step fails.
+std::string IdentityWith(const tavrintest::SysDataFolder& dir, const std::string& args)
+{
+    const fs::path made = dir / "identity.cpp";
+    fs::remove(made);
+    std::string out;
+    if (tavrintest::RunCommand(std::string(TAVRIN_ENGINE_IDENTITY_STEP) + " " + args + " -DOUT=" + Q(made) + " -P " +
+                                   Q(fs::path(TAVRIN_SOURCE_DIR) / "cmake" / "EngineIdentity.cmake") + " 2>&1",
+                               out) != 0)
+        return "";
+    std::ifstream in(made);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t quote = text.find("return \"");
+    return quote == std::string::npos ? "" : text.substr(quote + 8, 64);
+}
+
+// An engine built against another version of a library that computes with it
+// is another engine: each library's header, copied with the first digit of
+// its version changed, gives another identity; copied as it is, the same.
+TEST_F(HostEngine, CoversTheVersionsOfTheLibrariesItComputesWith)
+{
+    static const struct {
+        const char* variable;   // the step's folder of the library's headers
+        const char* header;     // below it
+        const char* says;       // the version follows
+    } kLibraries[] = {
+        {"BOOST_REGEX_INCLUDE_DIR", "boost/version.hpp", "#define BOOST_VERSION "},
+        {"MUPARSER_INCLUDE_DIR", "muParserDef.h", "ParserVersion = "},
+        {"PUGIXML_INCLUDE_DIR", "pugixml.hpp", "define PUGIXML_VERSION "},
+        {"SQLITE_INCLUDE_DIR", "sqlite3.h", "#define SQLITE_VERSION "},
+    };
+    tavrintest::SysDataFolder dir("tavrin-engine-libraries");
+    const std::string today = IdentityWith(dir, "");
+    ASSERT_EQ(CEngineIdentity::Get(), today);
+    const std::string step = TAVRIN_ENGINE_IDENTITY_STEP;
+    for (const auto& library : kLibraries) {
+        const std::string variable = std::string("-D") + library.variable + "=";
+        const size_t at = step.find(variable);
+        ASSERT_NE(std::string::npos, at) << library.variable;
+        const fs::path built = step.substr(at + variable.size(), step.find(' ', at) - at - variable.size());
+        std::ifstream in(built / library.header, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const bool changed : {false, true}) {
+            const fs::path copy = dir / (std::string(library.variable) + (changed ? "-other" : "-same"));
+            std::string header = text;
+            if (changed) {
+                const size_t version = header.find(library.says);
+                ASSERT_NE(std::string::npos, version) << library.header;
+                const size_t digit = header.find_first_of("0123456789", version + std::strlen(library.says));
+                header[digit] = static_cast<char>('0' + (header[digit] - '0' + 1) % 10);
+            }
+            fs::create_directories((copy / library.header).parent_path());
+            std::ofstream(copy / library.header, std::ios::binary) << header;
+            const std::string identity = IdentityWith(dir, variable + Q(copy));
+            EXPECT_EQ(64u, identity.size()) << library.header;
+            if (changed)
+                EXPECT_NE(today, identity) << library.header;
+            else
+                EXPECT_EQ(today, identity) << library.header;
+        }
+    }
+    // A header that says no version stops the build.
+    EXPECT_EQ("", IdentityWith(dir, "-DSQLITE_INCLUDE_DIR=" + Q(dir / "no headers")));
 }
 
 TEST_F(HostEngine, CalculationsOfAnotherAreNamedUntilCalculatedAgain)
@@ -747,10 +792,8 @@ void ReadEvents(int from, std::string& events, char step)
 TEST(HostUpgrade, TwoProgramsAtOnceUpgradeOnce)
 {
     tavrintest::SysDataFolder dir("tavrin-upgrade-race");
-    const fs::path calculated = dir / "calculated.db", db = dir / "p.db";
-    ASSERT_EQ(0, Host("create " + Q(fs::path(TAVRIN_SOURCE_DIR) / "demo") + " " + Q(calculated)).status);
-    ASSERT_EQ(0, Host("calc " + Q(calculated) + " 1001 1002").status);
-    MakeOlderProject(calculated, db, 4);
+    const fs::path db = dir / "p.db";
+    OlderProject("demo-v4", db);
 
     int events[2], go[2];
     ASSERT_EQ(0, pipe(events));

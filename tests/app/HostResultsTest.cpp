@@ -103,6 +103,28 @@ TEST_F(HostResults, EveryListingEndsWithWhatTheBillCountsForIt)
                              "columns 55 1511.58 1656.97", "line members 3 17.20 11.51",
                              "the bill holds 21 of the project's 21 components whole"})
         EXPECT_NE(std::find(table.begin(), table.end(), line), table.end()) << line << "\n" << shown.out;
+    // Each table ends with its total line, the family table as the grade table.
+    const auto families = std::find(table.begin(), table.end(), "Weight by component family");
+    EXPECT_NE(std::find(table.begin(), families, "total 8110.44"), families) << shown.out;
+    EXPECT_NE(std::find(families, table.end(), "total 8110.44"), table.end()) << shown.out;
+}
+
+// A row shows its length formula as its rule script gives it; the rows whose
+// script gives none are, in the demo, the longitudinal bars of KL1 and JZL1,
+// as the README says, and their listing shows the formula empty.
+TEST_F(HostResults, RowsWithoutALengthFormulaAreTheBeamsLongitudinalBars)
+{
+    const hosttest::Sql sql(Calculated().string());
+    const std::vector<std::string> none =
+        sql.Rows("SELECT id || ' ' || GJLB FROM (SELECT com_id AS id, GJLB, JSGS FROM result_row UNION ALL "
+                 "SELECT comid, GJLB, JSGS FROM graphic_result_row) WHERE coalesce(JSGS, '') = '' ORDER BY 1");
+    EXPECT_EQ(16u, none.size());
+    for (const std::string& row : none) {
+        EXPECT_TRUE(row.rfind("1001 ", 0) == 0 || row.rfind("1011 ", 0) == 0) << row;
+        EXPECT_TRUE(Has(row, "通长筋") || Has(row, "支座负筋") || Has(row, "下部钢筋") || Has(row, "跨中筋")) << row;
+    }
+    const HostRun kl1 = Host("results " + Q(Calculated()) + " 1001 --csv");
+    EXPECT_TRUE(Has(kl1.out, ",1.上通长筋 1,C,22,2,24084,2*1232,2,143.541,64,,,")) << kl1.out;
 }
 
 // The query the demo's README gives for the bill's total, taken from the

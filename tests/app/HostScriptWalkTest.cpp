@@ -20,7 +20,6 @@
 #include "WholeWalk.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/mfc/CString.h"
-#include "platform/steel/CProjectFolderLoader.h"
 #include "support/SysDataFolder.h"
 #include "support/WorkingFolder.h"
 
@@ -30,6 +29,7 @@ namespace fs = std::filesystem;
 
 using hosttest::Calc;
 using hosttest::Sql;
+using hosttest::SqlText;
 using hosttest::StoredRows;
 
 // Each script the engine asks for, by key, with the components whose
@@ -46,23 +46,12 @@ void Asked(const CString& key)
 constexpr size_t kSample = 8;
 using hosttest::WholeWalk;
 
-std::string Quoted(const std::string& text)
-{
-    std::string q = "'";
-    for (char ch : text) q += ch == '\'' ? std::string("''") : std::string(1, ch);
-    return q + "'";
-}
-
 class HostScripts : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        CString error;
-        ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(TAVRIN_SOURCE_DIR "/demo"), CString(calculated), error))
-            << error.ToUtf8();
-        const hosttest::HostRun first = Calc(calculated);
-        ASSERT_EQ(0, first.status) << first.err;
+        hosttest::CreateCalculatedDemo(calculated);
     }
 
     tavrintest::SysDataFolder dir{"tavrin-scripts"};
@@ -97,7 +86,7 @@ TEST_F(HostScripts, EveryScriptACalculationRunsIsMissedWhenLost)
     std::set<int> ran;
     for (const auto& k : ranBy) {
         ran.insert(k.second.begin(), k.second.end());
-        EXPECT_EQ(1u, sql.Rows("SELECT 1 FROM macro WHERE key = " + Quoted(k.first)).size()) << k.first;
+        EXPECT_EQ(1u, sql.Rows("SELECT 1 FROM macro WHERE key = " + SqlText(k.first)).size()) << k.first;
     }
     for (const std::string& id : sql.Rows("SELECT DISTINCT com_id FROM result_row UNION SELECT DISTINCT comid FROM "
                                           "graphic_result_row")) {
@@ -132,7 +121,7 @@ TEST_F(HostScripts, EveryScriptACalculationRunsIsMissedWhenLost)
             ++cases;
             fs::remove(db);
             fs::copy_file(calculated, db);
-            ASSERT_TRUE(Sql(db).Exec(loss.sql + Quoted(k.first)));
+            ASSERT_TRUE(Sql(db).Exec(loss.sql + SqlText(k.first)));
             std::vector<std::string> args = {"calc", db};
             for (int id : k.second) args.push_back(std::to_string(id));
             hosttest::Tavrin(args);

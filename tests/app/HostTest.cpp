@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 #include <sqlite3.h>
 #include "platform/steel/CEngineIdentity.h"
+#include "platform/steel/CInputFingerprint.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectFolderLoader.h"
 #include "support/HostCommand.h"
@@ -46,6 +48,14 @@ protected:
         ASSERT_TRUE(p->Exec(CString(sql))) << p->GetLastError().ToUtf8();
         ASSERT_TRUE(p->Exec(CString("INSERT INTO component_calc (com_id, state, inputs, engine) SELECT id, 'whole', "
                                     "tv_input_prints(id), '") + CString(CEngineIdentity::Get()) + L"' FROM component"));
+        // With the print of the rows it left, as a calculation's save keeps it.
+        std::vector<std::pair<long long, std::string>> rows;
+        ASSERT_TRUE(CInputFingerprint::ComputeAllRows(*p, rows)) << p->GetLastError().ToUtf8();
+        std::string prints;
+        for (const auto& r : rows)
+            prints += "UPDATE component_calc SET rows_print = '" + r.second + "' WHERE com_id = " +
+                      std::to_string(r.first) + ";";
+        ASSERT_TRUE(p->Exec(CString(prints.c_str()))) << p->GetLastError().ToUtf8();
         p->Close();
     }
 

@@ -1,9 +1,9 @@
 // Every part of a bar text of the walls, irregular slabs and rafts, the
 // wizard and the drawn members counts, set in the demo project and calculated
-// by the host in this process: a part an item would drop (a count where the
-// count comes from another field or from the spacing, a spacing nothing reads,
-// a second spacing, a "+" with nothing beside it) is reported with the text's
-// field and only its bar is left out; a part an item reads changes its rows.
+// by the host in this process: a text no form of its item writes (a slip, a
+// "+" with nothing beside it, no spacing where the item counts by one) is
+// reported with the text's field and only its bar is left out; a part the
+// notation writes is read, or named while the text calculates as read.
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -37,7 +37,7 @@ protected:
 const std::string kUnreadBar = "not a bar text of its item's form";
 const std::string kUnread = kUnreadBar + ": ";
 
-TEST_F(HostWallSlabParts, APartItsItemWouldDropIsReportedAndOnlyItsBarLeftOut)
+TEST_F(HostWallSlabParts, ATextNoFormOfItsItemWritesIsReportedAndOnlyItsBarLeftOut)
 {
     struct Case {
         int comId;
@@ -45,122 +45,75 @@ TEST_F(HostWallSlabParts, APartItsItemWouldDropIsReportedAndOnlyItsBarLeftOut)
         std::string says; // the host's line on the component, after "component ID: "
         const char* lost; // a text only the rows of the bar left out hold
     };
+    const std::string noSpacing = kUnread + "its item counts its bars from a spacing, and the text gives none";
     const Case cases[] = {
-        // The wall's spans: the count comes from GJGS, ties need their spacing,
-        // and no span reads a second spacing after "/".
-        {1003, SetInput(1003, 1, "GJXX", "20C12"),
-         "input row 1, GJXX = \"20C12\": " + kUnread + "its count comes from GJGS, and \"20\" would be left unread",
-         "1.水平内侧钢筋"},
-        {1003, SetInput(1003, 3, "GJXX", "C14@200/300"),
-         "input row 3, GJXX = \"C14@200/300\": " + kUnread +
-             "its item reads no second spacing, and \"/300\" would be left unread",
-         "1.竖向内侧钢筋"},
-        {1003, SetInput(1003, 5, "GJXX", "20A6"),
-         "input row 5, GJXX = \"20A6\": " + kUnread + "its count comes from GJGS, and \"20\" would be left unread",
-         "1.拉筋"},
-        {1003, SetInput(1003, 5, "GJXX", "A6"),
-         "input row 5, GJXX = \"A6\": " + kUnread + "its item counts its bars from a spacing, and the text gives none",
-         "1.拉筋"},
-        {1003, SetInput(1003, 2, "GJXX", "NC12@200"),
-         "input row 2, GJXX = \"NC12@200\": " + kUnread +
-             "its item reads no mark before the bar, and \"N\" would be left unread",
-         "1.水平外侧钢筋"},
-        {1003,
-         Swap("component_parm", "parmvalue", "com_id = 1003 AND parmname = 'SXJQJ'", ">4C16<", ">4C16@200<"),
-         "parameter SXJQJ row 1, gj = \"4C16@200\": " + kUnread +
-             "its item counts its bars by a count or by a spacing, not both",
-         "竖向加强筋"},
-        // The irregular slab's rows: a count or a spacing, no second spacing, no legs.
-        {1031, SetInput(1031, 1, "gjxx", "C10@150/300"),
-         "input row 1, gjxx = \"C10@150/300\": " + kUnread +
-             "its item reads no second spacing, and \"/300\" would be left unread",
-         "X向底筋"},
-        {1031, SetInput(1031, 2, "gjxx", "2C12@200"),
-         "input row 2, gjxx = \"2C12@200\": " + kUnread + "its item counts its bars by a count or by a spacing, not both",
-         "X向面筋"},
-        {1031, SetInput(1031, 4, "gjxx", "A6@250(2)"),
-         "input row 4, gjxx = \"A6@250(2)\": " + kUnread + "its item reads no legs, and \"(2)\" would be left unread",
-         "分布筋"},
-        // The wizard's bars laid at a spacing: no count, and not without a spacing.
-        {1004, SetParm(1004, "zxbxbgj", "20C10"),
-         "parameter zxbxbgj = \"20C10\": " + kUnread + "its count comes from the spacing, and \"20\" would be left unread",
-         "纵向下部钢筋"},
-        {1004, SetParm(1004, "fbj", "2A6@250"),
-         "parameter fbj = \"2A6@250\": " + kUnread + "its count comes from the spacing, and \"2\" would be left unread",
-         "分布筋"},
-        {1005, SetParm(1005, "jchj", "20C14"),
-         "parameter jchj = \"20C14\": " + kUnread + "its count comes from the spacing, and \"20\" would be left unread",
-         "基础横筋"},
-        {1006, SetParm(1006, "xfj", "2C10@150"),
-         "parameter xfj = \"2C10@150\": " + kUnread + "its count comes from the spacing, and \"2\" would be left unread",
-         "下部负筋"},
-        {1051, SetParm(1051, "ypj", "20C16"),
-         "parameter ypj = \"20C16\": " + kUnread + "its count comes from the spacing, and \"20\" would be left unread",
-         "Y方向配筋"},
-        {1061, SetParm(1061, "zj1", "2C12@200"),
-         "parameter zj1 = \"2C12@200\": " + kUnread + "its count comes from the spacing, and \"2\" would be left unread",
-         "外侧竖向钢筋"},
-        {1061, SetParm(1061, "lj", "2A6@600*600"),
-         "parameter lj = \"2A6@600*600\": " + kUnread + "its count comes from the spacings, and \"2\" would be left unread",
-         "拉筋"},
-        // Form 1: a count or a spacing, not both.
-        {1041, SetParm(1041, "kj1", "2A8@100"),
-         "parameter kj1 = \"2A8@100\": " + kUnread + "its item counts its bars by a count or by a spacing, not both",
-         "水平箍筋"},
-        {1071, SetParm(1071, "kj", "2A6@200"),
-         "parameter kj = \"2A6@200\": " + kUnread + "its item counts its bars by a count or by a spacing, not both",
-         "箍筋"},
-        // Drawn members: rows that give their count read the bar alone.
-        {1083, SetInput(1083, 1, "gjxx", "C16@150"),
-         "input row 1, gjxx = \"C16@150\": " + kUnread + "its item reads no spacing, and \"@150\" would be left unread",
-         "横向受力筋"},
-        {1086, OtherBar(1086, "2C8"),
-         "parameter qtgj row 1, gj = \"2C8\": " + kUnread + "its count comes from xl, and \"2\" would be left unread",
-         "其它"},
-        {1086, OtherBar(1086, "C8++C8"), "parameter qtgj row 1, gj = \"C8++C8\": " + kUnreadBar,
-         "其它"},
-        {1087, OtherBar(1087, "C8++C8"), "parameter qtgj row 1, gj = \"C8++C8\": " + kUnreadBar,
-         "其它"},
-        {1087, OtherBar(1087, "C8@200"),
-         "parameter qtgj row 1, gj = \"C8@200\": " + kUnread + "its item reads no spacing, and \"@200\" would be left unread",
-         "其它"},
-        {1087, SetParm(1087, "fbj", "20A6"),
-         "parameter fbj = \"20A6\": " + kUnread + "its count comes from the spacing, and \"20\" would be left unread",
-         "分布筋"},
-        {1084, SetParm(1084, "jczj", "2C12@200"),
-         "parameter jczj = \"2C12@200\": " + kUnread + "its count comes from the spacing, and \"2\" would be left unread",
-         "纵向受力筋"},
-        // Rows with formulas of their own read no count, and the spacing their formulas name.
-        {1082, StripBar("20C12"),
-         "parameter bhjd row 1, GJValue = \"20C12\": " + kUnread +
-             "its count comes from SLValue, and \"20\" would be left unread",
-         "板内上部横向加强筋"},
+        // Ties and bars laid at a spacing count by it: a text without one counts nothing.
+        {1003, SetInput(1003, 5, "GJXX", "A6"), "input row 5, GJXX = \"A6\": " + noSpacing, "1.拉筋"},
+        {1003, SetInput(1003, 5, "GJXX", "20A6"), "input row 5, GJXX = \"20A6\": " + noSpacing, "1.拉筋"},
+        {1004, SetParm(1004, "zxbxbgj", "20C10"), "parameter zxbxbgj = \"20C10\": " + noSpacing, "纵向下部钢筋"},
+        {1005, SetParm(1005, "jchj", "20C14"), "parameter jchj = \"20C14\": " + noSpacing, "基础横筋"},
+        {1051, SetParm(1051, "ypj", "20C16"), "parameter ypj = \"20C16\": " + noSpacing, "Y方向配筋"},
+        {1087, SetParm(1087, "fbj", "20A6"), "parameter fbj = \"20A6\": " + noSpacing, "分布筋"},
+        // A row whose count formula names the spacing needs one.
+        {1082, StripBar("20C12"), "parameter bhjd row 1, GJValue = \"20C12\": " + noSpacing, "板内上部横向加强筋"},
+        // A "+" with nothing beside it, and a text of no form.
+        {1086, OtherBar(1086, "C8++C8"), "parameter qtgj row 1, gj = \"C8++C8\": " + kUnreadBar, "其它"},
+        {1087, OtherBar(1087, "C8++C8"), "parameter qtgj row 1, gj = \"C8++C8\": " + kUnreadBar, "其它"},
         {1082, StripBar("C12@1e3"), "parameter bhjd row 1, GJValue = \"C12@1e3\": " + kUnreadBar,
          "板内上部横向加强筋"},
-        {1085, SetShape(1085, "kxfbj", "2C10@200"),
-         "shape parameter kxfbj = \"2C10@200\": " + kUnread +
-             "its count comes from its row's count formula, and \"2\" would be left unread",
-         "U形宽方向分布筋"},
-        // Stirrups by zones: a count is the dense ones' before a second spacing;
-        // a drawn lintel's stirrups read one spacing and no count.
-        {1085, SetShape(1085, "ytgj", "2A8@100(2)"),
-         "shape parameter ytgj = \"2A8@100(2)\": " + kUnread +
-             "its item reads a count only before a second spacing, and \"2\" would be left unread",
-         "抗冲切箍筋"},
-        {1081, SetParm(1081, "kj", "A6@150/300(2)"),
-         "parameter kj = \"A6@150/300(2)\": " + kUnread +
-             "its item reads no second spacing, and \"/300(2)\" would be left unread",
-         "箍筋"},
-        // Only the first of two stirrup texts would be counted.
-        {1081, SetParm(1081, "kj", "A6@150(2)+A8@100(4)"),
-         "parameter kj = \"A6@150(2)+A8@100(4)\": " + kUnread +
-             "its item reads one stirrup text, and \"+A8@100(4)\" would be left unread",
-         "箍筋"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
         ExpectReportedAndOnlyLost(c.comId, c.set, c.says, c.lost);
     }
+}
+
+// A part the notation writes is read (the item hands it to its rule) or named
+// (the item leaves it unread: the text calculates as read, with a line that
+// fails nothing). A named part changes no row: the rows are those of the text
+// without it.
+TEST_F(HostWallSlabParts, PartsTheNotationWritesAreReadOrNamed)
+{
+    const std::string notRead = " is not read by this item";
+    const hosttest::ReadCase cases[] = {
+        // The wall's spans: the count comes from GJGS; a mark, legs and a second spacing are named.
+        {1003, SetInput(1003, 3, "GJXX", "2C14@200"),
+         {"input row 3, GJXX = \"2C14@200\": the count 2" + notRead + ": its count comes from GJGS"},
+         SetInput(1003, 3, "GJXX", "C14@200")},
+        {1003, SetInput(1003, 3, "GJXX", "C14@200/300"), {"input row 3, GJXX = \"C14@200/300\": the second spacing 300" + notRead},
+         SetInput(1003, 3, "GJXX", "C14@200")},
+        {1003, SetInput(1003, 2, "GJXX", "NC12@200"), {"input row 2, GJXX = \"NC12@200\": the mark N" + notRead},
+         SetInput(1003, 2, "GJXX", "C12@200")},
+        {1003, Swap("component_parm", "parmvalue", "com_id = 1003 AND parmname = 'SXJQJ'", ">4C16<", ">4C16@200<"), {},
+         ""},
+        // The irregular slab's rows: a count, a spacing and a second spacing; legs named.
+        {1031, SetInput(1031, 1, "gjxx", "C10@150/300"), {}, ""},
+        {1031, SetInput(1031, 2, "gjxx", "2C12@200"), {}, ""},
+        {1031, SetInput(1031, 4, "gjxx", "A6@250(2)"), {"input row 4, gjxx = \"A6@250(2)\": the leg count (2)" + notRead},
+         SetInput(1031, 4, "gjxx", "A6@250")},
+        // The wizard's forms: a count beside a spacing reaches the rule.
+        {1004, SetParm(1004, "fbj", "2A6@250"), {}, ""},
+        {1006, SetParm(1006, "xfj", "2C10@150"), {}, ""},
+        {1061, SetParm(1061, "zj1", "2C12@200"), {}, ""},
+        {1061, SetParm(1061, "lj", "2A6@600*600"), {}, ""},
+        {1041, SetParm(1041, "kj1", "2A8@100"), {}, ""},
+        {1071, SetParm(1071, "kj", "2A6@200"), {}, ""},
+        {1084, SetParm(1084, "jczj", "2C12@200"), {}, ""},
+        // Drawn members: beside their rows' counts the texts' counts and spacings reach the rules.
+        {1083, SetInput(1083, 1, "gjxx", "C16@150"), {}, ""},
+        {1086, OtherBar(1086, "2C8"), {}, ""},
+        {1087, OtherBar(1087, "C8@200"), {}, ""},
+        {1085, SetShape(1085, "kxfbj", "2C10@200"), {}, ""},
+        {1082, StripBar("2C12@150"), {}, ""},
+        // Stirrups by zones: the whole notation reads a count; a drawn lintel's split names what it drops.
+        {1085, SetShape(1085, "ytgj", "2A8@100(2)"), {}, ""},
+        {1081, SetParm(1081, "kj", "A6@150/300(2)"),
+         {"parameter kj = \"A6@150/300(2)\": the second spacing 300" + notRead}, SetParm(1081, "kj", "A6@150(2)")},
+        {1081, SetParm(1081, "kj", "A6@150(2)+A8@100(4)"),
+         {"parameter kj = \"A6@150(2)+A8@100(4)\": the second stirrup text \"A8@100(4)\"" + notRead},
+         SetParm(1081, "kj", "A6@150(2)")},
+    };
+    for (const hosttest::ReadCase& c : cases) ExpectReadOrNamed(c);
 }
 
 // A table row that gives its bar's shape (a figure, a length formula) and its

@@ -362,19 +362,21 @@ inline std::vector<Leaf> Leaves(const hosttest::Sql& sql, const std::set<std::st
     return leaves;
 }
 
-// The stored text of a leaf's column with the leaf's text replaced. Each
-// range holds the escaped text of the one inside it; the bytes around the
-// outermost range are as stored.
-inline std::string WithLeaf(const Leaf& leaf, const std::string& value)
+// The texts that hold a leaf set to a value, from the value itself out to
+// its column's stored text: each range holds the escaped text of the one
+// inside it; the bytes around the outermost range are as stored.
+inline std::vector<std::string> Holding(const Leaf& leaf, const std::string& value)
 {
-    std::string text = value;
+    std::vector<std::string> texts = {value};
     for (size_t k = leaf.spans.size(); k-- > 0;) {
         const Span& s = leaf.spans[k];
         const std::string& in = leaf.within[k];
-        text = in.substr(0, s.begin) + (s.escaped ? Escape(text) : text) + in.substr(s.end);
+        const std::string& text = texts.back();
+        texts.push_back(in.substr(0, s.begin) + (s.escaped ? Escape(text) : text) + in.substr(s.end));
     }
-    return text;
+    return texts;
 }
+inline std::string WithLeaf(const Leaf& leaf, const std::string& value) { return Holding(leaf, value).back(); }
 
 // Sets a leaf to a text (its column's other bytes as stored), or back to what it held.
 inline bool Put(const hosttest::Sql& sql, const Leaf& leaf, const std::string& value)

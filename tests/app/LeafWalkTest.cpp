@@ -1,7 +1,9 @@
 // The walks' own finder, writer and bar-text grammar, on small projects: every
 // value is found from the data (a table added later too), a value written
-// back changes that value alone, however deep its XML holds it, and each part
-// of a bar text is changed once.
+// back changes that value alone, however deep its XML holds it, each part
+// of a bar text is changed once, each part a reader's pattern leaves optional
+// is added once, and the runs of two calculations are compared by what the
+// engine derived.
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -9,7 +11,9 @@
 
 #include "BarTextParts.h"
 #include "LeafWalk.h"
+#include "PatternParts.h"
 #include "ProjectSql.h"
+#include "ScriptRuns.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -155,6 +159,68 @@ TEST(BarTextParts, ChangesEachPartOnce)
     EXPECT_TRUE(bartext::IsBarText(" 4C25 2 / 2 "));
     EXPECT_FALSE(bartext::IsBarText("C8++C8"));
     EXPECT_FALSE(bartext::IsBarText("4C2 5"));
+}
+
+// Each part a reader's pattern leaves optional and the text lacks, added
+// once where the pattern takes it, its numbers chosen by their place; a part
+// the text has is not added again, and blanks are no part.
+TEST(PatternParts, AddsEachOptionalPartTheTextLacks)
+{
+    struct Case {
+        const char* pattern;
+        const char* text;
+        std::vector<std::string> added;
+    };
+    const Case cases[] = {
+        // A stirrup: a count, decimals, legs of the first zone, a leg type, a second spacing.
+        {"((?>\\d+)?[A-G]\\d+(?>\\.\\d+)?)(?>-|@)(\\d+)(\\(\\d+(?>-\\d)?\\))?(?>/(\\d+)(\\(\\d+(?>-\\d)?\\))?)?", "C10@100/200(2)",
+         {"2C10@100/200(2)", "C10.2@100/200(2)", "C10@100(4)/200(2)", "C10@100/200(2-1)"}},
+        {"((?>\\d+)?[A-G]\\d+(?>\\.\\d+)?)(?>-|@)(\\d+)(\\(\\d+(?>-\\d)?\\))?(?>/(\\d+)(\\(\\d+(?>-\\d)?\\))?)?", "C10@100",
+         {"2C10@100", "C10.2@100", "C10@100(4)", "C10@100/200"}},
+        // Rows and "+" bars, a tail of lengths after a blank.
+        {"((?>\\d+[A-G]\\d+)(?>\\+(?>\\d+[A-G]\\d+))*)(?>/((?>\\d+[A-G]\\d+)(?>\\+(?>\\d+[A-G]\\d+))*))*(?>\\s+-(\\d+)(?>/(\\d+))*)?",
+         "2C22", {"2C22+2C22", "2C22/2C22", "2C22 -200"}},
+        // A shape number, each form of an alternative (an item in parentheses).
+        {"(([1-5]-)?\\d+[A-G]\\d+|\\(\\d+[A-G]\\d+\\))(\\+(([1-5]-)?\\d+[A-G]\\d+|\\(\\d+[A-G]\\d+\\)))*", "4C25",
+         {"2-4C25", "4C25+2C25", "4C25+(2C25)"}},
+        // A mark and a separator of a class in each form; blanks alone add nothing.
+        {"\\s*([NG])?(\\d+)?([A-G])(\\d+)(@\\d+)?([*/]\\d+)?\\s*", "C12@200", {"NC12@200", "2C12@200", "C12@200*400", "C12@200/400"}},
+        // A part the text has already, and a pattern this reader does not follow.
+        {"(\\d+)?[A-G]\\d+", "4C16", {}},
+        {"(\\d+)[A-G]\\1", "4C4", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> added;
+        for (const patternparts::Added& a : patternparts::AddedParts(c.pattern, c.text)) added.push_back(a.text);
+        EXPECT_EQ(c.added, added) << c.pattern << " " << c.text;
+    }
+}
+
+// What the engine hands on as the text itself (a parameter that holds it)
+// is the same parameter before and after; what it derives differs, and so do
+// runs made or left out. A difference only in what a run gives back says a
+// rule script read the text itself.
+TEST(ScriptRuns, TheTextHandedOnIsNoPartDerived)
+{
+    using hosttest::RunsDiffer;
+    using hosttest::ScriptRun;
+    const std::set<std::string> ownBefore = {"C10@100", "<X>C10@100</X>"}, ownAfter = {"C10@200", "<X>C10@200</X>"};
+    const ScriptRun before = {"a.js", {{"kj", "C10@100"}, {"xml", "<X>C10@100</X>"}, {"jj", "100"}}, {{"GS", "30"}}, 1};
+    ScriptRun same = before, derived = before, givenBack = before;
+    same.in = {{"kj", "C10@200"}, {"xml", "<X>C10@200</X>"}, {"jj", "100"}};
+    derived.in = {{"kj", "C10@200"}, {"xml", "<X>C10@200</X>"}, {"jj", "200"}};
+    givenBack.in = same.in;
+    givenBack.out = {{"GS", "15"}};
+    std::string what;
+    EXPECT_EQ(RunsDiffer::kNot, hosttest::CompareRuns({before}, ownBefore, {same}, ownAfter, what));
+    EXPECT_EQ(RunsDiffer::kHanded, hosttest::CompareRuns({before}, ownBefore, {derived}, ownAfter, what));
+    EXPECT_EQ("run 1 (a.js) handed jj = \"100\", then \"200\"", what);
+    EXPECT_EQ(RunsDiffer::kHanded, hosttest::CompareRuns({before}, ownBefore, {same, same}, ownAfter, what));
+    EXPECT_EQ(RunsDiffer::kGivenBack, hosttest::CompareRuns({before}, ownBefore, {givenBack}, ownAfter, what));
+    // A value equal to the text but of another field is compared as any other.
+    ScriptRun other = before;
+    other.in.push_back({"stcj", "C10@100"});
+    EXPECT_EQ(RunsDiffer::kNot, hosttest::CompareRuns({other}, ownBefore, {other}, ownAfter, what));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <sqlite3.h>
 
 #include "InProcessHost.h"
+#include "platform/mfc/CString.h"
+#include "platform/steel/CProjectFolderLoader.h"
 
 namespace hosttest {
 
@@ -130,14 +132,38 @@ inline HostRun Calc(const std::string& db, const std::string& id = "")
     return Tavrin(args);
 }
 
-// The lines of standard error on the component, after "component ID: ".
+// A text as an SQL literal.
+inline std::string SqlText(const std::string& text)
+{
+    std::string q = "'";
+    for (char ch : text) q += ch == '\'' ? std::string("''") : std::string(1, ch);
+    return q + "'";
+}
+
+// The demo project made at file and calculated whole.
+inline void CreateCalculatedDemo(const std::string& file)
+{
+    CString error;
+    ASSERT_TRUE(CProjectFolderLoader::CreateFromFolder(CString(TAVRIN_SOURCE_DIR "/demo"), CString(file), error))
+        << error.ToUtf8();
+    const HostRun first = Calc(file);
+    ASSERT_EQ(0, first.status) << first.err;
+}
+
+// The lines of standard error on the component, after "component ID: "
+// (a bill's list indents them by two blanks).
 inline std::vector<std::string> LinesOf(const std::string& err, int comId)
 {
     std::vector<std::string> lines;
-    std::istringstream in(err);
     const std::string head = "component " + std::to_string(comId) + ": ";
-    for (std::string line; std::getline(in, line);)
-        if (line.compare(0, head.size(), head) == 0) lines.push_back(line.substr(head.size()));
+    for (size_t at = 0; at < err.size();) {
+        size_t end = err.find('\n', at);
+        if (end == std::string::npos) end = err.size();
+        const std::string line = err.substr(at, end - at);
+        const size_t from = line.compare(0, 2, "  ") == 0 ? 2 : 0;
+        if (line.compare(from, head.size(), head) == 0) lines.push_back(line.substr(from + head.size()));
+        at = end + 1;
+    }
     return lines;
 }
 

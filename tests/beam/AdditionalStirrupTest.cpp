@@ -10,6 +10,7 @@
 #include "beam/CPF_LIANG_FJGJAnalyse.h"
 #include "beam/CPF_LIANG_FJGJRegularExp.h"
 #include "platform/steel/CPfLiang.h"
+#include "tavrin/CCalcReport.h"
 
 using namespace beamtest;
 
@@ -158,8 +159,7 @@ TEST_F(AdditionalStirrupTest, ACountWithoutAStirrupBarWritesNoRowAndSaysSo)
 
 TEST_F(AdditionalStirrupTest, BadTextsStopBothOperationsBeforeAnyRow)
 {
-    // A leg type the legs do not have ("(4-3)", "(2-1)") would be read as none.
-    for (const wchar_t* text : {L"2C10(4", L"2C10(4-12)", L"C10+", L"2c10", L"99999999999", L"2C10(4-3)", L"2C10(2-1)"}) {
+    for (const wchar_t* text : {L"2C10(4", L"2C10(4-12)", L"C10+", L"2c10", L"99999999999"}) {
         SCOPED_TRACE(CString(text).ToUtf8());
         RecordingBeamContext& ctx = MakeBeam(111, {Span(L"2C10(2)"), Span(text)});
         CPF_LIANG_FJGJAnalyse analysis;
@@ -167,6 +167,29 @@ TEST_F(AdditionalStirrupTest, BadTextsStopBothOperationsBeforeAnyRow)
         EXPECT_EQ(0, analysis.CalculateGraphic(&ctx));
         EXPECT_EQ("第2跨，负加箍筋格式不正确", analysis.m_strErrorInfo.ToUtf8());
         EXPECT_TRUE(ctx.calls.empty());
+    }
+}
+
+// A leg type the legs do not come in gives way to the settings' type, as
+// the notation has it: the item runs, and the type is named.
+TEST_F(AdditionalStirrupTest, LegTypesOfLegsOfNoKindsAreNamed)
+{
+    for (const wchar_t* text : {L"2C10(4-3)", L"2C10(2-1)", L"2C10(4-1)"}) {
+        SCOPED_TRACE(CString(text).ToUtf8());
+        RecordingBeamContext& ctx = MakeBeam(111, {Span(L"2C10(2)"), Span(text)});
+        CCalcReport::Instance()->Reset();
+        CPF_LIANG_FJGJAnalyse analysis;
+        EXPECT_EQ(1, analysis.Calculate(&ctx));
+        EXPECT_EQ("", analysis.m_strErrorInfo.ToUtf8());
+        EXPECT_GE(ctx.calls.size(), 2u); // both spans ran
+        std::vector<std::string> named;
+        for (const CString& line : CCalcReport::Instance()->GetUnread()) named.push_back(line.ToUtf8());
+        const std::string type = CString(text).ToUtf8().substr(7, 1);
+        EXPECT_EQ(CString(text) == L"2C10(4-1)"
+                      ? std::vector<std::string>{}
+                      : std::vector<std::string>{"input row 2, cljj = \"" + CString(text).ToUtf8() + "\": the leg type " +
+                                                 type + " is not read by this item: its legs come in no such kind"},
+                  named);
     }
 }
 

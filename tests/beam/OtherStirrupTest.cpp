@@ -9,6 +9,7 @@
 #include "beam/CPF_LIANG_FJGJAnalyse.h"
 #include "beam/CPF_LIANG_GJAnalyse.h"
 #include "platform/steel/CPfLiang.h"
+#include "tavrin/CCalcReport.h"
 
 using namespace beamtest;
 
@@ -147,6 +148,41 @@ TEST_F(OtherStirrupTest, RowsIntoCellsAndScripts)
             EXPECT_EQ("1", Value(p, L"DJXS"));
             EXPECT_EQ("1", Value(p, L"GJCOEF"));
         }
+    }
+}
+
+// Each item is read as a stirrup text: "C10@100/200(2)+C8@200(2)" gives two
+// cells, numbered 1 and 2, whose legs reach the scripts as "zs"; nothing of
+// it is left unread. Legs of the dense zone beside others after the second
+// spacing leave those unread: they are named.
+TEST_F(OtherStirrupTest, ItemsReadTheirLegsAsZs)
+{
+    struct Case
+    {
+        const wchar_t* gj;
+        std::vector<std::string> zs;
+        std::vector<std::string> named;
+    };
+    const Case cases[] = {
+        {L"C10@100/200(2)+C8@200(2)", {"2", "2"}, {}},
+        {L"C10@100/200(4)+C8@200(2)", {"4", "2"}, {}},
+        {L"C8@200(2)", {"2"}, {}},
+        {L"C10@100(2)/200(4)", {"2"},
+         {"input row 1, qtgjcontent row 1, gj = \"C10@100(2)/200(4)\": the leg count (4) after the second spacing is "
+          "not read by this item"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.gj).ToUtf8());
+        CCalcReport::Instance()->Reset();
+        RecordingBeamContext& ctx = Beam(111, {Span(Content({{L"9302", c.gj, FigureParms({}), L"L", L"1"}}))});
+        CPF_LIANG_GJAnalyse analysis;
+        EXPECT_EQ(1, analysis.CalculateOtherStirrups(&ctx));
+        EXPECT_EQ("", analysis.m_strErrorInfo.ToUtf8());
+        std::vector<std::string> zs, named;
+        for (const auto& call : ctx.calls) zs.push_back(Value(call.parms, L"zs"));
+        EXPECT_EQ(c.zs, zs);
+        for (const CString& line : CCalcReport::Instance()->GetUnread()) named.push_back(line.ToUtf8());
+        EXPECT_EQ(c.named, named);
     }
 }
 

@@ -460,25 +460,29 @@ TEST_F(FlangedStirrupTest, SpecialSectionShapesWriteAdditionalStirrups)
 }
 
 // A section's additional stirrups are read as a span's: a text in no stirrup
-// form, a count alone that no chain takes, or a part no chain reads, is
-// reported with the way down to it and runs nothing; an empty one holds none.
+// form, or a count alone that no chain takes, is reported with the way down
+// to it and runs nothing; an empty one holds none. A part the cells hand no
+// chain is named with that way down, and the text runs.
 TEST_F(FlangedStirrupTest, SpecialSectionTextsNoChainTakesAreReported)
 {
     const struct
     {
         const wchar_t* hlfjj;
-        const char* says; // null: nothing said
+        const char* says;  // null: nothing said
+        const char* named; // null: nothing named
     } cases[] = {
-        {L"C10@2OO", "input row 2, jmlxnr HLFJJ = \"C10@2OO\": 第2跨，附加箍筋格式不正确"},
-        {L"C10@200abc", "input row 2, jmlxnr HLFJJ = \"C10@200abc\": 第2跨，附加箍筋格式不正确"},
+        {L"C10@2OO", "input row 2, jmlxnr HLFJJ = \"C10@2OO\": 第2跨，附加箍筋格式不正确", nullptr},
+        {L"C10@200abc", "input row 2, jmlxnr HLFJJ = \"C10@200abc\": 第2跨，附加箍筋格式不正确", nullptr},
         {L"20C10",
-         "input row 2, jmlxnr HLFJJ = \"20C10\": no rule of its bar takes a count without a spacing: the bar is left out"},
-        // Parts no chain reads, as at "KJ".
-        {L"2C10@200(2)", "input row 2, jmlxnr HLFJJ = \"2C10@200(2)\": not a bar text of its item's form: its item "
-                         "reads a count only beside two spacings, and \"2\" would be left unread"},
-        {L"C10@100(4)/200(2)", "input row 2, jmlxnr HLFJJ = \"C10@100(4)/200(2)\": not a bar text of its item's form: "
-                               "its item reads one leg count for both zones, and \"/200(2)\" would be left unread"},
-        {L"", nullptr},
+         "input row 2, jmlxnr HLFJJ = \"20C10\": no rule of its bar takes a count without a spacing: the bar is left out",
+         nullptr},
+        // A count beside one spacing reaches the chains (jmgs); legs after the
+        // second spacing where the first has its own reach none.
+        {L"2C10@200(2)", nullptr, nullptr},
+        {L"C10@100(4)/200(2)", nullptr,
+         "input row 2, jmlxnr HLFJJ = \"C10@100(4)/200(2)\": the leg count (2) after the second spacing is not read by "
+         "this item"},
+        {L"", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         const std::wstring section =
@@ -489,12 +493,18 @@ TEST_F(FlangedStirrupTest, SpecialSectionTextsNoChainTakesAreReported)
         CCalcReport::Instance()->Reset();
         CPF_LIANG_GJAnalyse analysis;
         analysis.CalculateSpecialSection(&ctx);
-        EXPECT_TRUE(ctx.calls.empty()) << U(c.hlfjj);
+        const std::vector<CString>& named = CCalcReport::Instance()->GetUnread();
+        EXPECT_EQ(c.named ? 1u : 0u, named.size()) << U(c.hlfjj);
+        if (c.named && !named.empty()) {
+            EXPECT_EQ(c.named, named[0].ToUtf8());
+        }
         const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
         if (!c.says) {
             EXPECT_TRUE(said.empty()) << U(c.hlfjj);
+            EXPECT_EQ(*c.hlfjj != 0, !ctx.calls.empty()) << U(c.hlfjj);
             continue;
         }
+        EXPECT_TRUE(ctx.calls.empty()) << U(c.hlfjj);
         ASSERT_EQ(1u, said.size()) << U(c.hlfjj);
         EXPECT_EQ(c.says, said[0].ToUtf8());
     }

@@ -7,6 +7,7 @@
 #include "RecordingBeamContext.h"
 #include "beam/CPF_LIANG_LJAnalyse.h"
 #include "beam/CPF_LIANG_LJRegularExp.h"
+#include "tavrin/CCalcReport.h"
 
 using namespace beamtest;
 
@@ -82,6 +83,28 @@ TEST_F(TieTest, RowsAndSpacingOfEachSpan)
             EXPECT_EQ(0u, analysis.m_strErrorInfo.ToUtf8().rfind(c.message, 0)) << analysis.m_strErrorInfo.ToUtf8();
         else
             EXPECT_TRUE(analysis.m_strErrorInfo.IsEmpty()) << analysis.m_strErrorInfo.ToUtf8();
+    }
+}
+
+// Of two spacings the ties take the second, and the first, which the
+// notation writes and no tie reads, is named.
+TEST_F(TieTest, OfTwoSpacingsTheFirstIsNamed)
+{
+    const wchar_t* dense = L"C8@100/200(2)";
+    for (const wchar_t* tie : {L"A6@200/400", L"A6@400"})
+    {
+        SCOPED_TRACE(CString(tie).ToUtf8());
+        CCalcReport::Instance()->Reset();
+        RecordingBeamContext& ctx = MakeBeam(111, {Span(tie, L"G4C12", dense)});
+        CPF_LIANG_LJAnalyse analysis;
+        EXPECT_EQ(1, analysis.Calculate(&ctx));
+        ASSERT_EQ(1u, ctx.calls.size());
+        EXPECT_EQ("400", Value(ctx.calls[0].parms, L"jj"));
+        std::vector<std::string> named;
+        for (const CString& line : CCalcReport::Instance()->GetUnread()) named.push_back(line.ToUtf8());
+        const std::vector<std::string> expected = {
+            "input row 1, CMLJ = \"A6@200/400\": the spacing 200 is not read by this item: its ties take the second"};
+        EXPECT_EQ(CString(tie) == L"A6@400" ? std::vector<std::string>{} : expected, named);
     }
 }
 

@@ -107,6 +107,18 @@ TEST_F(OtherStirrups, ItemsOfATableRow)
     EXPECT_EQ("自定义长度", V(runs[1], L"gsms").empty() ? "自定义长度" : V(runs[1], L"gsms"));
 }
 
+// A count beside the stirrups' spacings is that many bars, weighed alone;
+// the spacings still reach the rule.
+TEST_F(OtherStirrups, ACountBesideItsSpacingsIsThatManyBars)
+{
+    const auto& runs = Run(211, 3, 1, {{L"195", L"3A8@100/200", kHoop, L"L1", L"1"}});
+    ASSERT_EQ(1u, runs.size());
+    EXPECT_EQ(kWeight, runs[0].script.ToUtf8());
+    EXPECT_EQ("3", V(runs[0], L"GJSL"));
+    EXPECT_EQ("100", V(runs[0], L"jj"));
+    EXPECT_EQ("200", V(runs[0], L"fjmjj"));
+}
+
 TEST_F(OtherStirrups, CountsRingsAndFormulas)
 {
     const auto& runs = Run(211, 3, 1,
@@ -131,12 +143,13 @@ TEST_F(OtherStirrups, CountsRingsAndFormulas)
 }
 
 // A table row's bar text is read whole by the column's notation, each "+"
-// part a stirrup or a count of bars; any other leaves the row's bar out and is
-// reported with the way down to it.
+// part a stirrup, a count of bars or both ("2C10@100": 2 bars, the spacing
+// reaching the rules); any other leaves the row's bar out and is reported
+// with the way down to it.
 TEST_F(OtherStirrups, ATextReadInPartIsReportedWithItsPath)
 {
     const wchar_t* const slips[] = {L"2.5C12", L"C10@1,50", L"C10@15O", L"c8@200", L"C8@200 abc", L"C@200",
-                                    L"99999999999999999999C12", L"2C12++A8@100", L"2C10@100"};
+                                    L"99999999999999999999C12", L"2C12++A8@100"};
     for (const wchar_t* slip : slips) {
         SCOPED_TRACE(CString(slip).ToUtf8());
         CCalcReport::Instance()->Reset();

@@ -397,20 +397,24 @@ TEST_F(Stirrups, GraphicRunsSwapJointCoreCountScripts)
     EXPECT_EQ("", run(L"", L"", L""));
 }
 
-// A joint-core text counts its stirrups by its count or by its spacings: a
-// count is that many of each piece, in either method, with no count script; a
-// text with both, with neither, or with legs of its own (a floor's legs are
-// "kjzh") is said where it is and runs nothing.
+// A joint-core text counts its stirrups by its count, its spacings or both:
+// a count is that many of each piece, in either method, with no count script
+// (the spacings of "4A10@100" still reach the length scripts); a text with
+// neither, or with legs of its own (a floor's legs are "kjzh"), is said where
+// it is and runs nothing.
 TEST_F(Stirrups, AJointCoreTextCountsByItsCountOrItsSpacings)
 {
     for (int method : {1, 2}) {
-        Floors(211, {{{L"jdygj", L"4A10"}, {L"kjzh", L"2*2"}}}, false, method);
-        Analysis().AnalyseJointCoreStirrups(&context());
-        ASSERT_EQ(1u, context().runs.size()) << method;
-        EXPECT_EQ("|" + std::string(kOuter), context().runs[0].script.ToUtf8()) << method;
-        EXPECT_EQ("4", V(context().runs[0], L"GJSL")) << method;
+        for (const wchar_t* text : {L"4A10", L"4A10@100"}) {
+            SCOPED_TRACE(CString(text).ToUtf8());
+            Floors(211, {{{L"jdygj", text}, {L"kjzh", L"2*2"}}}, false, method);
+            Analysis().AnalyseJointCoreStirrups(&context());
+            ASSERT_EQ(1u, context().runs.size()) << method;
+            EXPECT_EQ("|" + std::string(kOuter), context().runs[0].script.ToUtf8()) << method;
+            EXPECT_EQ("4", V(context().runs[0], L"GJSL")) << method;
+        }
     }
-    for (const wchar_t* text : {L"4A10@100", L"A10", L"A10@100(4)", L"A10@0"}) {
+    for (const wchar_t* text : {L"A10", L"A10@100(4)", L"A10@0"}) {
         SCOPED_TRACE(CString(text).ToUtf8());
         Floors(211, {{{L"jdygj", text}, {L"kjzh", L"2*2"}}});
         CCalcReport::Instance()->Reset();
@@ -421,6 +425,22 @@ TEST_F(Stirrups, AJointCoreTextCountsByItsCountOrItsSpacings)
         EXPECT_EQ("input row 1, jdygj = \"" + CString(text).ToUtf8() + "\": 第1行，节点域箍筋格式不正确",
                   told.front().ToUtf8());
     }
+}
+
+// The joint's stirrups lie within the joint: a second spacing, which reaches
+// the scripts, never chooses the storey's two-zone count for them.
+TEST_F(Stirrups, AJointCoreCountsAtOneSpacingWhateverItsSecond)
+{
+    std::vector<std::string> scripts;
+    for (const wchar_t* text : {L"A10@100", L"A10@100/200"}) {
+        Floors(211, {{{L"jdygj", text}, {L"kjzh", L"2*2"}}});
+        Analysis().AnalyseJointCoreStirrups(&context());
+        ASSERT_EQ(1u, context().runs.size());
+        scripts.push_back(context().runs[0].script.ToUtf8());
+        EXPECT_EQ(CString(text) == L"A10@100" ? "0" : "200", V(context().runs[0], L"fjmjj"));
+    }
+    EXPECT_EQ(scripts[0], scripts[1]);
+    EXPECT_EQ(0u, scripts[0].find("柱\\箍筋\\根数\\框架柱\\单个间距根数.js|")) << scripts[0];
 }
 
 TEST_F(Stirrups, GraphicJointCoreCountAndOuterOnlyRule)

@@ -1,8 +1,10 @@
 // How a value is read as what its field holds, and which rule a field of a
 // type code takes.
 #include <gtest/gtest.h>
+#include <cwchar>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "frame/CFieldCheck.h"
 #include "platform/base/CParm.h"
@@ -80,6 +82,11 @@ TEST(FieldCheck, ValuesReadAsTheirKind)
         {R::kFormula, L"Ln/NaN", nullptr, false, "not an arithmetic formula"},
         {R::kFormula, L"Infinity", nullptr, false, "not an arithmetic formula"},
         {R::kFormula, L"GJSL=777,56*d", nullptr, false, "not an arithmetic formula"},
+        // Calls of the rule scripts' own functions, where a formula may make them.
+        {R::kScriptFormula, L"ceilCount(Ln/jj)+1", nullptr, false, nullptr},
+        {R::kFormula, L"ceilCount(Ln/jj)+1", nullptr, false, "not an arithmetic formula"},
+        {R::kScriptFormula, L"NaN", nullptr, false, "not an arithmetic formula"},
+        {R::kScriptFormula, L"f(1;2)", nullptr, false, "not an arithmetic formula"},
         {R::kFormulaList, L"0$max(Hn/3,500);0$max(Hn/6,Hc,500)", nullptr, false, nullptr},
         {R::kFormulaList, L"0$0;0$0;", nullptr, false, nullptr},
         {R::kFormulaList, L"0$", nullptr, false, "not a list of code$formula entries"},
@@ -90,7 +97,8 @@ TEST(FieldCheck, ValuesReadAsTheirKind)
         {R::kTable, L"((((", nullptr, false, "not a data table"},
         {R::kTable, L"<DataSet><Row>", nullptr, false, "not a data table"},
         {R::kTable, good.c_str(), nullptr, false, nullptr},
-        {R::kTable, nan.c_str(), nullptr, false, "row 1, JTParms B \"NaN\": not a number"},
+        // The figure's parameters are a list of parameters, judged as every one is (below).
+        {R::kTable, nan.c_str(), nullptr, false, nullptr},
         {R::kTable, figure0.c_str(), nullptr, false, "row 1, th \"0\": not above 0"},
         {R::kTable, code.c_str(), nullptr, false, "row 1, JTFormula \"B;alert(1)\": not an arithmetic formula"},
         // A factor of pi written "∏" after it.
@@ -426,6 +434,50 @@ TEST(FieldCheck, ABarWithoutAUnitWeightIsNamedWhereItIsWritten)
               "bars cannot be weighed\n"
               "bar 1.上通长筋 1: the project's unit weights (specific_gravity) have no bar C99: its bars cannot be "
               "weighed\n",
+              told);
+}
+
+// The entries of a list of parameters kept inside a value, at any depth, are
+// read as the type the list declares for them, or as numbers where it declares
+// none: a number is a dimension (above 0), a formula names what the run knows,
+// a text is the notation's. Each is named with its way down.
+TEST(FieldCheck, EntriesOfListsInsideValuesReadAsDimensions)
+{
+    tavrintest::ScratchFolder folder("tavrin-field-check");
+    tavrintest::WorkingFolder here(folder.str());
+    auto entry = [](const wchar_t* name, const wchar_t* value, const wchar_t* type) {
+        return std::wstring(L"<Row>") + (type ? std::wstring(L"<Col name=\"DataType\">") + type + L"</Col>" : L"") +
+               L"<Col name=\"parmName\">" + name + L"</Col><Col name=\"ParmValue\">" + value + L"</Col></Row>";
+    };
+    const std::wstring head = L"<DataSet><Field name=\"DataType\" type=\"3\"/><Field name=\"parmName\"/>"
+                              L"<Field name=\"ParmValue\"/>";
+    const std::wstring typed = head + entry(L"b1", L"NaN", L"2") + entry(L"b2", L"0", L"2") +
+                               entry(L"h1", L"-5", L"2") + entry(L"h2", L"abc", L"2") + entry(L"h3", L"b1+hc", L"2") +
+                               entry(L"h4", L"200", L"2") + entry(L"kj3", L"((((", L"1") + entry(L"lj1", L"A6@200", L"1") +
+                               L"</DataSet>";
+    // A list without types, as a figure's parameters inside a table's row.
+    std::wstring figure = head + entry(L"B", L"-5", nullptr) + entry(L"L", L"La+15*d", nullptr) +
+                          entry(L"gj", L"C8@200", nullptr) + entry(L"H", L"((((", nullptr) + L"</DataSet>";
+    for (const auto& [from, to] : {std::pair<const wchar_t*, const wchar_t*>{L"&", L"&amp;"}, {L"<", L"&lt;"}, {L">", L"&gt;"}})
+        for (size_t at = figure.find(from); at != std::wstring::npos; at = figure.find(from, at + wcslen(to)))
+            figure.replace(at, wcslen(from), to);
+    const std::wstring rows = L"<DataSet><Field name=\"th\"/><Field name=\"JTParms\"/><Row><Col name=\"th\">1</Col>"
+                              L"<Col name=\"JTParms\">" + figure + L"</Col></Row></DataSet>";
+    tavrintest::MemoryWizardAccess access(999);
+    access.m_parms.Add(L"hc", L"300", CString(), 2);
+    access.m_parms.Add(L"zdjqj", L"1", CString(), 2);
+    access.m_parms.GetParm(L"zdjqj")->SetInvalidMsg((L"20001|" + typed).c_str());
+    access.m_parms.Add(L"bars", rows.c_str(), CString(), 1);
+    CCalcReport::Instance()->Reset();
+    EXPECT_EQ(6, R::CheckComponent(&access));
+    std::string told;
+    for (const CString& text : CCalcReport::Instance()->GetInputErrorTexts()) told += text.ToUtf8() + "\n";
+    EXPECT_EQ("parameter zdjqj b1 = \"NaN\": not a number\n"
+              "parameter zdjqj b2 = \"0\": not above 0\n"
+              "parameter zdjqj h1 = \"-5\": not above 0\n"
+              "parameter zdjqj h2 = \"abc\": not a number\n"
+              "parameter bars row 1, JTParms B = \"-5\": not above 0\n"
+              "parameter bars row 1, JTParms H = \"((((\": not a number\n",
               told);
 }
 

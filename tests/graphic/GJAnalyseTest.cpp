@@ -84,8 +84,8 @@ TEST_F(GraphStirrups, LegsAndOwnerChooseTheScripts)
         {142, L"A8@100(12)", {kCount142 + kInner}},
         // Legs 0 fall back to the second leg count, 2 unless written.
         {142, L"A8@100(0)", {kCount142 + kOuter}},
-        // Two stirrup texts: only the first would run, so neither does (the owner says why).
-        {142, L"A8@100(2)+A10@200(4-1)", {}},
+        // Two stirrup texts: the first runs (the second is named).
+        {142, L"A8@100(2)+A10@200(4-1)", {kCount142 + kOuter}},
         {147, L"A8@100(2)", {c147 + kOuter}},
         {148, L"A8@100(2)", {c148 + kOuter}},
         // Owners without a count script of their own run nothing here.
@@ -94,11 +94,11 @@ TEST_F(GraphStirrups, LegsAndOwnerChooseTheScripts)
         // Notations no pattern accepts give no cells.
         {142, L"A8@", {}},
         {142, L"箍筋", {}},
-        // The split reads one zone from the grade letter on: a count or a second
-        // spacing would be dropped, so the text gives no cell (its owner says so).
-        {142, L"2A8@100(2)", {}},
-        {142, L"A8@100/200(2)", {}},
-        {142, L"A8@100(4)/200(2)", {}},
+        // The split reads one zone from the grade letter on, and a second
+        // spacing only with legs of its own (the rest is named).
+        {142, L"2A8@100(2)", {kCount142 + kOuter}},
+        {142, L"A8@100/200(2)", {kCount142 + kOuter}},
+        {142, L"A8@100(4)/200(2)", {kCount142 + kInner}},
     };
     for (const Case& c : cases) {
         Owner owner(c.type, 1, c.kj);
@@ -212,30 +212,44 @@ TEST_F(GraphStirrups, AnchorageOfTheRunningCell)
     EXPECT_EQ("", without);
 }
 
-// What an entry would drop of a text is why it made no cell: the split
-// entries (lintels, coupling and concealed beams) read one stirrup text, with
-// no count and no second spacing; the whole-text entry reads a count only as
-// the dense stirrups' before a second spacing.
-TEST_F(GraphStirrups, PartsAnEntryWouldDropAreItsReason)
+// What the cells an entry runs hand their scripts is read; every other part
+// of the text is named, and the text runs as read: the split of a lintel's
+// stirrups keeps A8@100(2) of "A8@100/200(2)" and runs its outer hoop alone.
+TEST_F(GraphStirrups, PartsTheEntryLeavesUnreadAreNamed)
 {
-    struct Case { const wchar_t* kj; bool split; size_t cells; const char* why; };
+    struct Case
+    {
+        const wchar_t* kj;
+        bool split;
+        std::vector<std::string> named; // each "... is not read by this item"
+        std::vector<std::string> scripts;
+    };
+    const std::string notRead = " is not read by this item";
     const Case cases[] = {
-        {L"A8@100(2)", true, 1, ""},
-        {L"2A8@100(2)", true, 0, ": its item reads no count, and \"2\" would be left unread"},
-        {L"A8@100/200(2)", true, 0, ": its item reads no second spacing, and \"/200(2)\" would be left unread"},
-        {L"A8@100(2)+A10@200(4-1)", true, 0,
-         ": its item reads one stirrup text, and \"+A10@200(4-1)\" would be left unread"},
-        {L"10A8@100/200(2)", false, 1, ""},
-        {L"2A8@100(2)", false, 0, ": its item reads a count only before a second spacing, and \"2\" would be left unread"},
-        {L"A8@100(2)", false, 1, ""},
+        {L"A8@100(2)", true, {}, {kCount142 + kOuter}},
+        {L"A8@100/200(2)", true, {"the second spacing 200" + notRead}, {kCount142 + kOuter}},
+        {L"10A8@100/200(2)", true, {"the count 10" + notRead, "the second spacing 200" + notRead},
+         {kCount142 + kOuter}},
+        {L"A8@100(4)/200(2)", true, {"the leg count (2) after the second spacing" + notRead}, {kCount142 + kInner}},
+        {L"A8@100(2-1)", true, {"the leg type 1" + notRead}, {kCount142 + kOuter}},
+        {L"A8@100(2)+A10@200(4-1)", true, {"the second stirrup text \"A10@200(4-1)\"" + notRead},
+         {kCount142 + kOuter}},
+        // The whole notation: a count is the dense stirrups', beside one spacing too.
+        {L"10A8@100/200(2)", false, {}, {}},
+        {L"2A8@100(2)", false, {}, {}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.kj).ToUtf8());
         Owner owner(142, 1, c.kj);
         CGraph_GJAnalyse analysis(&owner.biz);
-        EXPECT_EQ(1, c.split ? analysis.AnalyseSplit() : analysis.Analyse()) << CString(c.kj).ToUtf8();
-        EXPECT_EQ(c.cells, static_cast<size_t>(analysis.GetCells().GetSize())) << CString(c.kj).ToUtf8();
-        EXPECT_EQ(std::string("not a bar text of its item's form") + c.why, analysis.UnreadProblem().ToUtf8())
-            << CString(c.kj).ToUtf8();
+        EXPECT_EQ(1, c.split ? analysis.AnalyseSplit() : analysis.Analyse());
+        EXPECT_EQ(1, analysis.GetCells().GetSize() > 0 ? 1 : 0);
+        std::vector<std::string> named;
+        for (const CString& line : analysis.GetUnreadParts()) named.push_back(line.ToUtf8());
+        EXPECT_EQ(c.named, named);
+        if (c.split) {
+            EXPECT_EQ(c.scripts, Scripts(owner.biz));
+        }
     }
 }
 

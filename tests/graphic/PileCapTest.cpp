@@ -120,29 +120,27 @@ TEST_F(PileCap, RowBarsByKindBeyondTwiceTheCover)
         {{L"GJLB", L"3"}, {L"gs", L"6"}, {L"Ln", L"900"}, {L"gjxx", L"C12"}}, // no such kind: said
         {{L"gs", L"7"}, {L"Ln", L"900"}},                                      // no kind
         {{L"GJLB", L"4"}, {L"gs", L"8"}, {L"Ln", L"80"}, {L"gjxx", L"C12"}},  // too short to read its kind
-        // The row gives the count: a count or a spacing in the text would be left unread.
+        // Beside the row's count its text's spacing and count reach the rule (form 1).
         {{L"GJLB", L"1"}, {L"gs", L"9"}, {L"Ln", L"900"}, {L"gjxx", L"C16@150"}},
         {{L"GJLB", L"2"}, {L"gs", L"9"}, {L"Ln", L"900"}, {L"gjxx", L"2C14"}},
     };
     DrawnCap<CGraphCT_BIZ> cap(3201, {{L"VectorID_Gj", L"50430"}, {L"bhc", L"40"}, {L"JCTQD", L"C30"}}, rows);
-    cap.biz.asked = {L"gjsl", L"Ln", L"hxslj", L"sxslj"};
+    cap.biz.asked = {L"gjsl", L"Ln", L"hxslj", L"sxslj", L"jj", L"GJSL"};
     CCalcReport::Instance()->Reset();
     EXPECT_EQ(1, cap.biz.CalcByType());
     const std::vector<CString>& errors = CCalcReport::Instance()->GetInputErrorTexts();
-    ASSERT_EQ(3u, errors.size());
+    ASSERT_EQ(1u, errors.size());
     EXPECT_EQ("input row 4, GJLB = \"3\": " + CString(CFieldCheck::kNoRule).ToUtf8(), errors[0].ToUtf8());
-    EXPECT_EQ("input row 7, gjxx = \"C16@150\": not a bar text of its item's form: its item reads no spacing, and "
-              "\"@150\" would be left unread",
-              errors[1].ToUtf8());
-    EXPECT_EQ("input row 8, gjxx = \"2C14\": not a bar text of its item's form: its count comes from gs, and \"2\" "
-              "would be left unread",
-              errors[2].ToUtf8());
-    ASSERT_EQ(2u, cap.biz.runs.size());
+    EXPECT_TRUE(CCalcReport::Instance()->GetUnread().empty());
+    ASSERT_EQ(4u, cap.biz.runs.size());
     EXPECT_EQ("承台\\钢筋.js", cap.biz.runs[0].script);
     EXPECT_EQ("横向受力筋", cap.biz.runs[0].name);
-    EXPECT_EQ((std::vector<std::string>{"4", "81", "C16", ""}), cap.biz.runs[0].values);
+    EXPECT_EQ((std::vector<std::string>{"4", "81", "C16", "", "0", "0"}), cap.biz.runs[0].values);
     EXPECT_EQ("纵向受力筋", cap.biz.runs[1].name);
-    EXPECT_EQ((std::vector<std::string>{"5", "900", "C16", "C14"}), cap.biz.runs[1].values);
+    EXPECT_EQ((std::vector<std::string>{"5", "900", "C16", "C14", "0", "0"}), cap.biz.runs[1].values);
+    // "C16@150" gives jj 150 beside the row's 9; "2C14" its count 2.
+    EXPECT_EQ((std::vector<std::string>{"9", "900", "C16@150", "C14", "150", "0"}), cap.biz.runs[2].values);
+    EXPECT_EQ((std::vector<std::string>{"9", "900", "C16@150", "2C14", "0", "2"}), cap.biz.runs[3].values);
     // The grade goes to the component's list, where the anchorage lookup reads it.
     const CParm* tqd = cap.request.access->GetParms()->GetParm(L"TQD");
     ASSERT_NE(nullptr, tqd);

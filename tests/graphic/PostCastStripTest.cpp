@@ -372,17 +372,14 @@ TEST_F(PostCastStrip, CrossingBarTextsReadUpperCasedOrReported)
          "parameter bhjd row 1, GJValue = \"((((\": not a bar text of its item's form"},
         {L"3", L"lhjd", {L"梁内加强箍筋", L"((((", L"2*(b+h)", L"gs"},
          "parameter lhjd Item 300*600 row 1, GJValue = \"((((\": not a bar text of its item's form"},
-        // The row's formulas count the bars, and read a spacing where they name one.
+        // The row's formulas count the bars; the text's count and spacing reach
+        // them too (form 1), and a formula that names the spacing needs one.
         {L"2", L"bhjd", {L"板内上部横向加强筋", L"C12", L"HJDK+2*MGZ", L"2"}, ""},
-        {L"2", L"bhjd", {L"板内上部横向加强筋", L"C12@150", L"HJDK+2*MGZ", L"2"},
-         "parameter bhjd row 1, GJValue = \"C12@150\": not a bar text of its item's form: its item reads no spacing, "
-         "and \"@150\" would be left unread"},
+        {L"2", L"bhjd", {L"板内上部横向加强筋", L"C12@150", L"HJDK+2*MGZ", L"2"}, ""},
         {L"2", L"bhjd", {L"板内上部横向加强筋", L"C12", L"HJDK+2*MGZ", L"ceilCount(Ln/jj)+1"},
          "parameter bhjd row 1, GJValue = \"C12\": not a bar text of its item's form: its item counts its bars from a "
          "spacing, and the text gives none"},
-        {L"2", L"bhjd", {L"板内上部横向加强筋", L"2C12@150", L"HJDK+2*MGZ", L"HJDK/S"},
-         "parameter bhjd row 1, GJValue = \"2C12@150\": not a bar text of its item's form: its count comes from "
-         "SLValue, and \"2\" would be left unread"},
+        {L"2", L"bhjd", {L"板内上部横向加强筋", L"2C12@150", L"HJDK+2*MGZ", L"HJDK/S"}, ""},
         {L"2", L"bhjd", {L"板内上部横向加强筋", L"", L"HJDK+2*MGZ", L"HJDK/S"},
          "parameter bhjd row 1, GJValue = \"\": empty, while its row gives the bar's shape and count: the row's bars "
          "are left out"},

@@ -11,6 +11,7 @@
 #include "graphic/CGraphZHM_BIZ.h"
 #include "graphic/GraphicFixture.h"
 #include "graphic/RecordingGraph.h"
+#include "platform/steel/CProjectDatabase.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "support/GraphicRequest.h"
 
@@ -245,6 +246,35 @@ TEST_F(ColumnCap, ShapeCodes)
         const std::vector<std::string> lines = cap.Lines();
         ASSERT_GE(lines.size(), 2u);
         EXPECT_EQ(c.tail, std::vector<std::string>(lines.begin() + 2, lines.end()));
+    }
+}
+
+// The cap's punching-shear stirrups read their whole notation: a dense count
+// and two spacings reach the script, which counts the dense bands from them.
+TEST_F(ColumnCap, StirrupsHandOnTheirDenseCountAndSpacings)
+{
+    struct Case
+    {
+        const wchar_t* ytgj;
+        std::vector<std::string> values; // jmgs, jj, jmjj, fjmjj, zs
+    } cases[] = {
+        {L"A8@100(2)", {"0", "100", "100", "0", "2"}},
+        {L"10A8@100/200(2)", {"10", "100", "100", "200", "2"}},
+        {L"A8@100/400(2)", {"0", "100", "100", "400", "2"}},
+        {L"2A8@100(2)", {"2", "100", "100", "0", "2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.ytgj).ToUtf8());
+        ASSERT_TRUE(CProjectDatabase::Instance()->Exec(L"UPDATE component_vector SET parmvalue = '" + CString(c.ytgj) +
+                                                       L"' WHERE com_id = 3110 AND parmname = 'ytgj'"));
+        Cap cap(3110);
+        cap.biz.asked = {L"jmgs", L"jj", L"jmjj", L"fjmjj", L"zs"};
+        CCalcReport::Instance()->Reset();
+        EXPECT_EQ(0, cap.biz.CalcByType());
+        EXPECT_TRUE(CCalcReport::Instance()->GetInputErrorTexts().empty());
+        EXPECT_TRUE(CCalcReport::Instance()->GetUnread().empty());
+        ASSERT_FALSE(cap.biz.runs.empty());
+        EXPECT_EQ(c.values, cap.biz.runs.back().values);
     }
 }
 

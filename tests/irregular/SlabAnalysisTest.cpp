@@ -192,37 +192,44 @@ TEST_F(SlabAnalysisTest, GraphicRowsShareTheFirstBar)
     EXPECT_EQ("底筋", U(analyse.m_parms.GetValue(L"GJLB")));
 }
 
-// What a row's category reads of its text: a count or a spacing everywhere;
-// the slab's strip stirrups (26) a second spacing too, a raft's chairs (8) a
-// second spacing after "*", a raft's ties (20) their two spacings and no
-// count; no row reads legs. A text read in part is reported with its row's
-// field, and its row is not calculated.
-TEST_F(SlabAnalysisTest, EachCategoryReadsItsPartsOrTheRowIsReported)
+// What a row's category reads of its text: the count, the spacing and a
+// second spacing after "/" (a raft's notation writes a count or a spacing);
+// a raft's chairs (8) and ties (20) a second spacing after "*", ties needing
+// their spacing. What the notation writes and the row leaves unread is named
+// and the row calculates (a slab's reader ends at legs); a text of no form
+// of the row is reported with its row's field, and its row is not calculated.
+TEST_F(SlabAnalysisTest, EachCategoryReadsNamesOrRefusesEachPart)
 {
     struct Case
     {
         int type;
         const wchar_t* category;
         const wchar_t* text;
-        const char* why; // "" when the row is read
-        bool graphic = false; // drawn: the rows give the counts
-    } cases[] = {
-        {4131, L"7", L"C10@200", ""},
-        {4131, L"6", L"8C12", ""},
-        {4131, L"7", L"2C10@200", "its item counts its bars by a count or by a spacing, not both"},
-        {4131, L"7", L"C10@200/150", "its item reads no second spacing, and \"/150\" would be left unread"},
-        {4131, L"7", L"C10@200(4)/150(2)", "its item reads no legs, and \"(4)\" would be left unread"},
-        {4131, L"26", L"C10@200/150", ""},
-        {4131, L"26", L"12C10@100/200", ""},
-        {4131, L"26", L"C10@200(2)", "its item reads no legs, and \"(2)\" would be left unread"},
-        {5631, L"20", L"C8@600*900", ""},
-        {5631, L"20", L"C8@600", ""},
-        {5631, L"20", L"10C8", "its item reads no count, and \"10\" would be left unread"},
-        {5631, L"8", L"C12@1000*1000", ""},
-        {5631, L"11", L"C16@200*400", "its item reads no second spacing, and \"*400\" would be left unread"},
-        {5631, L"11", L"20C16", ""},
-        {4131, L"7", L"20C10", "its count comes from gs, and \"20\" would be left unread", true},
-        {4131, L"7", L"C10@200", "", true},
+        const char* why;                // "" when the row calculates
+        std::vector<std::string> named; // each "... is not read by this item"
+        bool graphic = false;           // drawn: the rows give the counts
+    };
+    const std::string notRead = " is not read by this item";
+    const Case cases[] = {
+        {4131, L"7", L"C10@200", "", {}},
+        {4131, L"6", L"8C12", "", {}},
+        {4131, L"1", L"8C12@200", "", {}},
+        {4131, L"7", L"2C10@200", "", {}},
+        {4131, L"7", L"C10@200/150", "", {}},
+        {4131, L"7", L"C10@200(4)/150(2)", "",
+         {"the leg count (4)" + notRead, "the second spacing 150" + notRead,
+          "the leg count of the second spacing (2)" + notRead}},
+        {4131, L"26", L"C10@200/150", "", {}},
+        {4131, L"26", L"12C10@100/200", "", {}},
+        {4131, L"26", L"C10@200(2)", "", {"the leg count (2)" + notRead}},
+        {5631, L"20", L"C8@600*900", "", {}},
+        {5631, L"20", L"C8@600", "", {}},
+        {5631, L"20", L"10C8", "its item reads no count, and \"10\" would be left unread", {}},
+        {5631, L"8", L"C12@1000*1000", "", {}},
+        {5631, L"11", L"C16@200*400", "", {"the spacing after \"*\" 400" + notRead}},
+        {5631, L"11", L"20C16", "", {}},
+        {4131, L"7", L"20C10", "", {"the count 20" + notRead + ": its count comes from gs"}, true},
+        {4131, L"7", L"C10@200", "", {}, true},
     };
     for (const Case& c : cases) {
         ClearMacroLog();
@@ -240,6 +247,10 @@ TEST_F(SlabAnalysisTest, EachCategoryReadsItsPartsOrTheRowIsReported)
         }
         const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
         const std::string trace = U(c.text) + " in category " + U(c.category);
+        std::vector<std::string> named;
+        for (const CString& line : CCalcReport::Instance()->GetUnread())
+            named.push_back(U(line).substr(("input row 1, gjxx = \"" + U(c.text) + "\": ").size()));
+        EXPECT_EQ(c.named, named) << trace;
         if (!*c.why) {
             EXPECT_TRUE(said.empty()) << trace << ": " << (said.empty() ? "" : U(said[0]));
             continue;

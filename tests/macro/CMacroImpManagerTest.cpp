@@ -375,8 +375,9 @@ TEST(MacroImpManager, FixtureScriptsBehaveAlikeOnBothPaths)
     // and may run apart (twice), set the literal inputs directly, and took the second
     // round's rests from bytecode; the whole-text round did none of it. Compiled whole:
     // the syntax error, a helper function declared beside the prelude's variable (it
-    // would come into being after them), a function that cannot be declared.
-    size_t split = RuleFixtures().size() - 3;
+    // would come into being after them), a function that cannot be declared. Not run
+    // at all: the empty script, one the project lacks.
+    size_t split = RuleFixtures().size() - 4;
     EXPECT_EQ(2 * split, afterFast.preludeRuns - before.preludeRuns);
     EXPECT_EQ(2 * split, afterFast.literalRuns - before.literalRuns);
     EXPECT_GE(afterFast.cachedRests - before.cachedRests, split);
@@ -412,7 +413,7 @@ TEST(MacroImpManager, FixtureScriptsBehaveAlikeOnBothPaths)
     EXPECT_NE(std::string::npos, find("sees_nothing_before.js").outputs.find("GJLB=undefined,undefined,2,2,2\n"));
     EXPECT_NE(std::string::npos, find("redefines_prelude.js").outputs.find("g_DWeight=1\n"));
     EXPECT_NE(std::string::npos, find("redefines_prelude.js").outputs.find("gsms=1\n"));
-    EXPECT_NE(std::string::npos, find("eval_texts.js").outputs.find("GJ_weight=1e+21\n"));
+    EXPECT_NE(std::string::npos, find("eval_texts.js").outputs.find("g_DWeight=1e+21\n"));
     EXPECT_NE(std::string::npos, find("eval_texts.js").outputs.find("DJ=3*35*d\n"));
     EXPECT_NE(std::string::npos, find("eval_texts.js").outputs.find("jtgs=3\n"));
     EXPECT_NE(std::string::npos, find("eval_texts.js").outputs.find("countExpression=undefined\n"));

@@ -1,4 +1,7 @@
 // The wall notation: which span texts pass the check and which cell each makes.
+#include <string>
+#include <vector>
+
 #include "tavrin/CCalcReport.h"
 #include "wall/CJLQAnalyse.h"
 #include "wall/CJLQ_CRegularExp.h"
@@ -14,10 +17,11 @@ class WallNotation : public WallFixture
 
 TEST_F(WallNotation, TextsCategoriesAndCells)
 {
-    // A text its category's cell would read only in part is reported with its
-    // span's field, and makes no cell: the spans other than 6 and 7 take their
-    // count from "GJGS", only ties read a second spacing (after "*", their rows'
-    // spacing), and no category reads a mark or legs.
+    // A text of the wall's notation makes its category's cell; what the cell
+    // does not read is named: the spans other than 6 and 7 take their count
+    // from "GJGS", only ties read a second spacing (after "*", their rows'
+    // spacing), and no category reads a mark or legs. A tie without a
+    // spacing makes no cell: it is reported with its span's field.
     struct Case {
         const wchar_t* text;
         const wchar_t* category;
@@ -28,41 +32,42 @@ TEST_F(WallNotation, TextsCategoriesAndCells)
         double diameter;
         int spacing;
         int spacing2;
-        const char* reported; // what the span's line says after the value; null: nothing
+        const char* reported;           // what the span's line says after the value; null: nothing
+        std::vector<std::string> named; // each "... is not read by this item"
     };
+    const std::string notRead = " is not read by this item";
+    const std::string fromRows = notRead + ": its count comes from GJGS";
     const Case cases[] = {
-        {L"C12@200", L"1", 1, true, 0, "C", 12, 200, 200, nullptr},
-        {L"C12", L"1", 1, true, 0, "C", 12, 0, 0, nullptr},
-        {L"C12-200", L"2", 1, true, 0, "C", 12, 200, 200, nullptr},
-        {L"C12 -200", L"3", 1, true, 0, "C", 12, 200, 200, nullptr},
-        {L"C12.5@150", L"1", 1, true, 0, "C", 12.5, 150, 150, nullptr},
-        {L"2C12@200", L"7", 1, true, 2, "C", 12, 200, 200, nullptr},
-        {L"3C16", L"6", 1, true, 3, "C", 16, 0, 0, nullptr},
-        {L"A6@600*600", L"5", 1, true, 0, "A", 6, 600, 600, nullptr},
-        {L"A6@600*900", L"5", 1, true, 0, "A", 6, 600, 900, nullptr},
-        {L"A6@600", L"5", 1, true, 0, "A", 6, 600, 600, nullptr},
-        {L"2C12@200", L"1", 1, false, 0, "", 0, 0, 0, "its count comes from GJGS, and \"2\" would be left unread"},
-        {L"20C14", L"3", 1, false, 0, "", 0, 0, 0, "its count comes from GJGS, and \"20\" would be left unread"},
-        {L"20A6", L"5", 1, false, 0, "", 0, 0, 0, "its count comes from GJGS, and \"20\" would be left unread"},
-        {L"A6", L"5", 1, false, 0, "", 0, 0, 0, "its item counts its bars from a spacing, and the text gives none"},
-        {L"C14@200/300", L"3", 1, false, 0, "", 0, 0, 0,
-         "its item reads no second spacing, and \"/300\" would be left unread"},
-        {L"C12@200*300", L"1", 1, false, 0, "", 0, 0, 0,
-         "its item reads no second spacing, and \"*300\" would be left unread"},
-        {L"A6@600/600", L"5", 1, false, 0, "", 0, 0, 0,
-         "its item reads no second spacing, and \"/600\" would be left unread"},
-        {L"C10@100(4)/200(2)", L"1", 1, false, 0, "", 0, 0, 0, "its item reads no legs, and \"(4)\" would be left unread"},
-        {L"N2C12@200", L"7", 1, false, 0, "", 0, 0, 0,
-         "its item reads no mark before the bar, and \"N\" would be left unread"},
-        {L"0", L"1", 1, false, 0, "", 0, 0, 0, nullptr},
-        {L"", L"1", 1, false, 0, "", 0, 0, 0, nullptr},
-        {L"c12@200", L"1", 0, false, 0, "", 0, 0, 0, nullptr},
-        {L"C12@200x", L"1", 0, false, 0, "", 0, 0, 0, nullptr},
-        {L"C12@200", L"8", 1, false, 0, "", 0, 0, 0, nullptr},
-        {L"C12@200", L"9", 1, false, 0, "", 0, 0, 0, nullptr},
-        {L"C12@200", L"12", 1, false, 0, "", 0, 0, 0, nullptr},
+        {L"C12@200", L"1", 1, true, 0, "C", 12, 200, 200, nullptr, {}},
+        {L"C12", L"1", 1, true, 0, "C", 12, 0, 0, nullptr, {}},
+        {L"C12-200", L"2", 1, true, 0, "C", 12, 200, 200, nullptr, {}},
+        {L"C12 -200", L"3", 1, true, 0, "C", 12, 200, 200, nullptr, {}},
+        {L"C12.5@150", L"1", 1, true, 0, "C", 12.5, 150, 150, nullptr, {}},
+        {L"2C12@200", L"7", 1, true, 2, "C", 12, 200, 200, nullptr, {}},
+        {L"3C16", L"6", 1, true, 3, "C", 16, 0, 0, nullptr, {}},
+        {L"A6@600*600", L"5", 1, true, 0, "A", 6, 600, 600, nullptr, {}},
+        {L"A6@600*900", L"5", 1, true, 0, "A", 6, 600, 900, nullptr, {}},
+        {L"A6@600", L"5", 1, true, 0, "A", 6, 600, 600, nullptr, {}},
+        {L"2C12@200", L"1", 1, true, 2, "C", 12, 200, 200, nullptr, {"the count 2" + fromRows}},
+        {L"20C14", L"3", 1, true, 20, "C", 14, 0, 0, nullptr, {"the count 20" + fromRows}},
+        {L"20A6", L"5", 1, false, 0, "", 0, 0, 0, "its item counts its bars from a spacing, and the text gives none", {}},
+        {L"A6", L"5", 1, false, 0, "", 0, 0, 0, "its item counts its bars from a spacing, and the text gives none", {}},
+        {L"C14@200/300", L"3", 1, true, 0, "C", 14, 200, 200, nullptr, {"the second spacing 300" + notRead}},
+        {L"C12@200*300", L"1", 1, true, 0, "C", 12, 200, 200, nullptr, {"the spacing after \"*\" 300" + notRead}},
+        {L"A6@600/600", L"5", 1, true, 0, "A", 6, 600, 600, nullptr, {"the second spacing 600" + notRead}},
+        {L"C10@100(4)/200(2)", L"1", 1, true, 0, "C", 10, 100, 100, nullptr,
+         {"the leg count (4)" + notRead, "the second spacing 200" + notRead,
+          "the leg count of the second spacing (2)" + notRead}},
+        {L"N2C12@200", L"7", 1, true, 2, "C", 12, 200, 200, nullptr, {"the mark N" + notRead}},
+        {L"0", L"1", 1, false, 0, "", 0, 0, 0, nullptr, {}},
+        {L"", L"1", 1, false, 0, "", 0, 0, 0, nullptr, {}},
+        {L"c12@200", L"1", 0, false, 0, "", 0, 0, 0, nullptr, {}},
+        {L"C12@200x", L"1", 0, false, 0, "", 0, 0, 0, nullptr, {}},
+        {L"C12@200", L"8", 1, false, 0, "", 0, 0, 0, nullptr, {}},
+        {L"C12@200", L"9", 1, false, 0, "", 0, 0, 0, nullptr, {}},
+        {L"C12@200", L"12", 1, false, 0, "", 0, 0, 0, nullptr, {}},
         // A spacing beyond the int range fails the check; read alone it saturates.
-        {L"C12@99999999999", L"1", 0, true, 0, "C", 12, 2147483647, 2147483647, nullptr},
+        {L"C12@99999999999", L"1", 0, true, 0, "C", 12, 2147483647, 2147483647, nullptr, {}},
     };
     for (const Case& c : cases) {
         auto access = Access(3002);
@@ -86,6 +91,10 @@ TEST_F(WallNotation, TextsCategoriesAndCells)
         } else if (c.category != std::wstring(L"12")) {
             EXPECT_TRUE(said.empty()) << trace;
         }
+        std::vector<std::string> named;
+        for (const CString& line : CCalcReport::Instance()->GetUnread())
+            named.push_back(U(line).substr(("input row 1, GJXX = \"" + U(c.text) + "\": ").size()));
+        EXPECT_EQ(c.named, named) << trace;
         ASSERT_EQ(c.cell ? 1u : 0u, matrix.m_cells.size()) << trace;
         if (!c.cell) continue;
         const CJLQAnalyse::CJLQ_MatrixCell* cell = matrix.m_cells[0];

@@ -8,6 +8,7 @@
 #include "support/RecordingBiz.h"
 #include "tavrin/CCalcReport.h"
 #include "wizard/CXDF_Biz.h"
+#include "wizard/CXDF_RegularExp.h"
 #include "wizard/WizardFixture.h"
 
 using tavrintest::MemoryWizardAccess;
@@ -95,47 +96,65 @@ TEST_F(WizardItemTest, TheListTheRuleSeesByForm)
     }
 }
 
-// A part of a text its form's items would drop makes it another bar: the item
-// runs nothing and the text is reported with the part. Form 1's items count by
-// a count or by a spacing (their rules take the spacing where there is one),
-// form 9's by the spacing alone, ties (6) by their spacings; form 10's count is
-// layers at the spacing, and needs one.
-TEST_F(WizardItemTest, PartsItsItemWouldDropAreReported)
+// Each form hands its scripts every part its notation captures: a count and
+// a spacing together in form 1 ("2C10@150": GJSL 2, jj 150), a count beside
+// a tie's two spacings (form 6). A mark that forms 2, 3 and 5 drop, and the
+// legs of form 4, are named, and the item runs. Bars laid at a spacing are
+// form 1 with a spacing they need: a text without one runs nothing and is
+// reported, as is a part no form's notation writes.
+TEST_F(WizardItemTest, EachFormReadsNamesOrRefusesEachPart)
 {
-    struct Case { const wchar_t* text; int form; const char* why; };
+    struct Case
+    {
+        const wchar_t* text;
+        int form;
+        const char* why;     // "" when the item runs
+        const wchar_t* name; // a parameter of a part read
+        const char* value;
+        std::vector<std::string> named;
+    };
+    const int spaced = CXDF_RegularExp::kSpacedForm;
     const Case cases[] = {
-        {L"2C10@150", 1, "its item counts its bars by a count or by a spacing, not both"},
-        {L"2C10@150", 7, "its item counts its bars by a count or by a spacing, not both"},
-        {L"2C10@150", 9, "its count comes from the spacing, and \"2\" would be left unread"},
-        {L"20C10", 9, "its count comes from the spacing, and \"20\" would be left unread"},
-        {L"C10", 9, "its item counts its bars from a spacing, and the text gives none"},
-        {L"2A6@600*600", 6, "its count comes from the spacings, and \"2\" would be left unread"},
-        {L"20C10", 10, "its item counts its bars from a spacing, and the text gives none"},
-        {L"C10@150/300", 9, "its item reads no second spacing, and \"/300\" would be left unread"},
+        {L"2C10@150", 1, "", L"GJSL", "2", {}},
+        {L"2C10@150", 7, "", L"jj", "150", {}},
+        {L"2C10@150", spaced, "", L"GJSL", "2", {}},
+        {L"4C16", 1, "", L"GJSL", "4", {}},
+        {L"C10@150", 1, "", L"jj", "150", {}},
+        {L"2A6@600*900", 6, "", L"jj2", "900", {}},
+        {L"G4C12", 2, "", L"GJSL", "4", {"the mark G is not read by this item"}},
+        {L"N2C16#250", 3, "", L"clk", "250", {"the mark N is not read by this item"}},
+        {L"A8@100(2)/200(2)", 4, "", L"fjmjj", "200",
+         {"the leg count (2) is not read by this item", "the leg count of the second spacing (2) is not read by this item"}},
+        {L"20C10", spaced, "its item counts its bars from a spacing, and the text gives none", nullptr, "", {}},
+        {L"C10", spaced, "its item counts its bars from a spacing, and the text gives none", nullptr, "", {}},
+        {L"C10@150/300", spaced, "its item reads no second spacing, and \"/300\" would be left unread", nullptr, "", {}},
+        {L"C10@150(2)", 1, "its item reads no legs, and \"(2)\" would be left unread", nullptr, "", {}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(U(c.text) + " form " + std::to_string(c.form));
         MemoryWizardAccess access(241);
         Component(access);
         access.AddDrawing({{L"bar", c.text, 1}});
         RecordingBiz biz;
         Start(biz, access);
         CCalcReport::Instance()->Reset();
-        EXPECT_EQ(0, biz.ImpMacro_XDF(L"bar", L"筋", kApplies, c.form)) << U(c.text) << " form " << c.form;
-        EXPECT_TRUE(biz.runs.empty()) << U(c.text);
-        ASSERT_EQ(1u, CCalcReport::Instance()->GetInputErrorTexts().size()) << U(c.text);
-        EXPECT_EQ("parameter bar = \"" + U(c.text) + "\": not a bar text of its item's form: " + c.why,
-                  U(CCalcReport::Instance()->GetInputErrorTexts()[0]))
-            << " form " << c.form;
-    }
-    // What the forms read whole runs: a count and a spacing in form 10, a count alone in form 1.
-    for (const auto& ok : {std::make_pair(L"2C10@150", 10), std::make_pair(L"4C16", 1), std::make_pair(L"C10@150", 1)}) {
-        MemoryWizardAccess access(241);
-        Component(access);
-        access.AddDrawing({{L"bar", ok.first, 1}});
-        RecordingBiz biz;
-        Start(biz, access);
-        EXPECT_EQ(1, biz.ImpMacro_XDF(L"bar", L"筋", kApplies, ok.second)) << U(ok.first);
-        EXPECT_EQ(1u, biz.runs.size()) << U(ok.first);
+        const int ran = biz.ImpMacro_XDF(L"bar", L"筋", kApplies, c.form);
+        std::vector<std::string> named;
+        for (const CString& line : CCalcReport::Instance()->GetUnread())
+            named.push_back(U(line).substr(("parameter bar = \"" + U(c.text) + "\": ").size()));
+        EXPECT_EQ(c.named, named);
+        if (*c.why) {
+            EXPECT_EQ(0, ran);
+            EXPECT_TRUE(biz.runs.empty());
+            ASSERT_EQ(1u, CCalcReport::Instance()->GetInputErrorTexts().size());
+            EXPECT_EQ("parameter bar = \"" + U(c.text) + "\": not a bar text of its item's form: " + c.why,
+                      U(CCalcReport::Instance()->GetInputErrorTexts()[0]));
+            continue;
+        }
+        EXPECT_EQ(1, ran);
+        EXPECT_TRUE(CCalcReport::Instance()->GetInputErrorTexts().empty());
+        ASSERT_EQ(1u, biz.runs.size());
+        EXPECT_EQ(c.value, biz.runs[0].Get(c.name));
     }
 }
 

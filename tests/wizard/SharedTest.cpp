@@ -391,20 +391,19 @@ TEST_F(WizardSharedTest, OtherBarPiecesNoFormReadsAreReported)
 }
 
 // The drawn members' other bars take their count from their rows ("xl") and
-// their shape from the figure: a piece gives the bar alone. A count or a
-// spacing in it, a "+" with nothing on one side, and an empty text in a row
-// with a figure and a count would each change the bars without a word: the
+// their shape from the figure; a piece's own count and spacing reach the rule
+// as well (GJSL, jj). A "+" with nothing on one side, and an empty text in a
+// row with a figure and a count, would change the bars without a word: the
 // row's text is reported and runs nothing.
-TEST_F(WizardSharedTest, CountedOtherBarsReadTheBarAlone)
+TEST_F(WizardSharedTest, CountedOtherBarsReadTheirPieces)
 {
-    struct Case { const wchar_t* gj; const wchar_t* xl; int runs; const char* said; };
+    struct Case { const wchar_t* gj; const wchar_t* xl; int runs; const char* said; const char* count; const char* jj; };
     const Case cases[] = {
-        {L"C8", L"4", 1, nullptr},
-        {L"C8+C10", L"4", 2, nullptr},
-        {L"c8", L"4", 1, nullptr},
-        {L"2C8", L"4", 0, "gj = \"2C8\": not a bar text of its item's form: its count comes from xl, and \"2\" would be left unread"},
-        {L"C8@200", L"4", 0, "gj = \"C8@200\": not a bar text of its item's form: its item reads no spacing, and \"@200\" would be left unread"},
-        {L"C8+2C10", L"4", 1, "gj = \"2C10\": not a bar text of its item's form: its count comes from xl, and \"2\" would be left unread"},
+        {L"C8", L"4", 1, nullptr, "0", ""},
+        {L"C8+C10", L"4", 2, nullptr, "0", ""},
+        {L"c8", L"4", 1, nullptr, "0", ""},
+        {L"2C8", L"4", 1, nullptr, "2", ""},
+        {L"C8@200", L"4", 1, nullptr, "0", "200"},
         {L"C8++C8", L"4", 0, "gj = \"C8++C8\": not a bar text of its item's form"},
         {L"C8+", L"4", 0, "gj = \"C8+\": not a bar text of its item's form"},
         {L"", L"4", 0, "gj = \"\": empty, while its row gives the bar's shape and count: the row's bars are left out"},
@@ -420,7 +419,11 @@ TEST_F(WizardSharedTest, CountedOtherBarsReadTheBarAlone)
         CCalcReport::Instance()->Reset();
         biz.CalcCountedOtherRebar(xml);
         EXPECT_EQ(static_cast<size_t>(c.runs), biz.runs.size()) << U(c.gj);
-        for (const auto& run : biz.runs) EXPECT_EQ(U(c.xl), run.Get(L"gs")) << U(c.gj);
+        for (const auto& run : biz.runs) {
+            EXPECT_EQ(U(c.xl), run.Get(L"gs")) << U(c.gj);
+            EXPECT_EQ(c.count, run.Get(L"GJSL")) << U(c.gj);
+            EXPECT_EQ(c.jj, run.Get(L"jj")) << U(c.gj);
+        }
         const std::vector<CString>& said = CCalcReport::Instance()->GetInputErrorTexts();
         ASSERT_EQ(c.said ? 1u : 0u, said.size()) << U(c.gj);
         if (c.said) {

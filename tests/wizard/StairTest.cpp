@@ -13,6 +13,8 @@
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CComponentExcute.h"
 #include "wizard/CXDF_LTBiz.h"
+#include "wizard/CXDF_RegularExp.h"
+#include "wizard/CXDF_RegularExp.h"
 #include "wizard/DemoWizardFixture.h"
 #include "wizard/WizardFixture.h"
 
@@ -312,8 +314,9 @@ TEST_F(WizardStairTest, FlightsAtoETryEveryItemOnceInOrder)
         Calc(stair, access, {{L"dj", L"C12@120"}, {L"sfj", L"C10@150"}, {L"fbj", L"A8@250"}, {L"CJ", L"C8"}});
         ASSERT_EQ(53u, stair.tried.size());
         const auto& t = stair.tried;
-        // The flight's bars lie at a spacing (form 9).
-        EXPECT_EQ("dj|底筋|楼梯\\AT-ET\\AT型\\AT型梯板底筋.js|9", t[0].code + "|" + t[0].name + "|" + t[0].script + "|" + std::to_string(t[0].form));
+        // The flight's bars lie at a spacing: form 1, which needs one.
+        EXPECT_EQ("dj|底筋|楼梯\\AT-ET\\AT型\\AT型梯板底筋.js", t[0].code + "|" + t[0].name + "|" + t[0].script);
+        EXPECT_EQ(CXDF_RegularExp::kSpacedForm, t[0].form);
         EXPECT_EQ("梯板底筋", t[1].name);
         EXPECT_EQ("楼梯\\AT-ET\\ET型\\ET1\\ET型高端梯板底筋.js", t[5].script);
         EXPECT_EQ("分布筋", t[19].name);

@@ -11,6 +11,7 @@
 #include "platform/script/CScriptControl.h"
 #include "support/RecordingBiz.h"
 #include "wizard/CXDF_JLQBiz.h"
+#include "wizard/CXDF_RegularExp.h"
 #include "wizard/WizardFixture.h"
 
 using tavrintest::MemoryWizardAccess;
@@ -436,8 +437,8 @@ TEST_F(WizardWallTest, HorizontalItemsByEndTypes)
         std::vector<std::string> items;
         for (const auto& t : biz.tried) {
             items.push_back(t.code + " " + t.name + " " + t.script);
-            // The bars lie at a spacing; an inner text's count is its layers.
-            EXPECT_EQ(t.code == "spj2" ? 10 : 9, t.form);
+            // The bars lie at a spacing: form 1, which needs one (an inner text's count is its layers).
+            EXPECT_EQ(CXDF_RegularExp::kSpacedForm, t.form);
         }
         EXPECT_EQ(c.items, items) << U(c.left) << " " << U(c.right) << " " << U(c.section) << " " << U(c.opening);
     }

@@ -96,6 +96,16 @@ Compiled Compile(const CString& pattern)
     return made;
 }
 
+CQvRegex::Matched g_matched = nullptr;
+
+// Tells the hook of a whole match.
+int Told(int whole, const CString& pattern, const CString& text)
+{
+    if (whole && g_matched)
+        g_matched(pattern, text);
+    return whole;
+}
+
 boost::regex_constants::match_flag_type Flags(int flags)
 {
     return static_cast<boost::regex_constants::match_flag_type>(static_cast<unsigned>(flags));
@@ -167,9 +177,9 @@ int CQvRegex::checkValue(const CString& pattern, const CString& text, int flags)
     thread_local MatchMemo<int> memo;
     try
     {
-        return memo.Get(compiled, flags, s, [&] {
+        return Told(memo.Get(compiled, flags, s, [&] {
             return boost::regex_match(s.begin(), s.end(), *compiled.re, Flags(flags)) ? 1 : 0;
-        });
+        }), pattern, text);
     }
     catch (...)
     {
@@ -187,6 +197,7 @@ int CQvRegex::getValue(const CString& pattern, const CString& text, CStringArray
     struct Groups
     {
         int found = 0;
+        bool whole = false;
         std::vector<CString> texts;
     };
     thread_local MatchMemo<Groups> memo;
@@ -200,10 +211,12 @@ int CQvRegex::getValue(const CString& pattern, const CString& text, CStringArray
             for (size_t i = 1; i < m.size(); ++i)
                 r.texts.push_back(m[i].matched ? CString(m[i].str()) : CString());
             r.found = 1;
+            r.whole = m.length(0) == static_cast<std::ptrdiff_t>(text.str().size());
             return r;
         });
         for (const CString& t : g.texts)
             out.Add(t);
+        Told(g.whole, pattern, text);
         return g.found;
     }
     catch (...)
@@ -258,7 +271,9 @@ int CQvRegex::MatchInto(const CString& pattern, const CString& text, CQvWhat& wh
     {
         what.clear();
     }
-    return what.size() > 0 ? 1 : 0;
+    const int found = what.size() > 0 ? 1 : 0;
+    Told(found && (whole || what[0].GetLength() == text.GetLength()), pattern, text);
+    return found;
 }
 
 int CQvRegex::getValue(const CString& pattern, const CString& text, CQvWhat& what, int flags)
@@ -321,6 +336,12 @@ int CQvRegex::splitValue(const CString& pattern, const CString& text, CString& p
         return 0;
     piece = CString(std::move(pieces[static_cast<size_t>(index) - 1]));
     return 1;
+}
+
+CQvRegex::Matched CQvRegex::SetMatched(Matched hook)
+{
+    std::swap(hook, g_matched);
+    return hook;
 }
 
 void CQvRegex::ClearCache()

@@ -46,6 +46,13 @@ public:
     // untouched when there is no such piece.
     static int splitValue(const CString& pattern, const CString& text, CString& piece, int index);
 
+    // Called with each pattern and a text it matched whole (checkValue,
+    // matchValue, and getValue whose first match is the whole text), every
+    // time: tests learn from the engine itself which of its patterns read a
+    // text. Returns the hook it replaces; null: none.
+    using Matched = void (*)(const CString& pattern, const CString& text);
+    static Matched SetMatched(Matched hook);
+
     // Empties the pattern cache (tests; memory).
     static void ClearCache();
     // Number of patterns the cache holds.

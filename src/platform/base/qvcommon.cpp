@@ -239,18 +239,24 @@ int qvcommon::AppendFileContent(const wchar_t* path, const CString& text)
 // A recursive reading of the grammar: sum := product (("+"|"-") product)*,
 // product := unary (("*"|"/") unary)*, unary := ("+"|"-")* primary,
 // primary := number | name | call | "(" sum ")", call := [Math.]function "(" sum ("," sum)* ")".
+// Read in words (a formula as a row describes it), "^" is a product's
+// operator too and a primary is any word, with its arguments where it has
+// them: word := what stands between blanks, operators, parentheses and commas.
 // Nesting is bounded, so no formula can exhaust the stack.
 namespace {
 
 class ArithmeticReader
 {
 public:
-    explicit ArithmeticReader(const std::wstring& text) : m_s(text) {}
+    ArithmeticReader(const std::wstring& text, CStringArray* names, bool anyFunction, bool words = false)
+        : m_s(text), m_names(names), m_anyFunction(anyFunction), m_words(words)
+    {
+    }
 
     bool Read()
     {
         // A script reads "++" and "--" as its increments, never as two signs.
-        if (m_s.find(L"++") != std::wstring::npos || m_s.find(L"--") != std::wstring::npos)
+        if (!m_words && (m_s.find(L"++") != std::wstring::npos || m_s.find(L"--") != std::wstring::npos))
             return false;
         Blanks();
         if (m_i == m_s.size())
@@ -291,7 +297,7 @@ private:
     {
         if (!Unary(depth))
             return false;
-        while (Take(L'*') || Take(L'/'))
+        while (Take(L'*') || Take(L'/') || (m_words && Take(L'^')))
             if (!Unary(depth))
                 return false;
         return true;
@@ -355,6 +361,8 @@ private:
             return false;
         if (Take(L'('))
             return Sum(depth + 1) && Take(L')');
+        if (m_words)
+            return Word(depth);
         if (scriptlex::IsAsciiDigit(m_s[m_i]) || m_s[m_i] == L'.')
             return Number();
         std::wstring name = Name();
@@ -368,9 +376,12 @@ private:
             name = Name();
             member = true;
         }
-        if (!Take(L'('))
+        if (!Take(L'(')) {
+            if (!member && m_names)
+                m_names->Add(CString(name));
             return !member || name == L"PI" || name == L"E";   // formulas write π as Math.PI
-        if (!IsFunction(name))
+        }
+        if (!IsFunction(name) && (member || !m_anyFunction))
             return false;
         do {
             if (!Sum(depth + 1))
@@ -379,7 +390,27 @@ private:
         return Take(L')');
     }
 
+    bool Word(int depth)
+    {
+        const size_t start = m_i;
+        while (m_i < m_s.size() && !std::wcschr(L" \t\x3000+-*/^(),", m_s[m_i]))
+            ++m_i;
+        if (m_i == start)
+            return false;
+        if (m_i == m_s.size() || m_s[m_i] != L'(')
+            return true;
+        ++m_i;
+        do {
+            if (!Sum(depth + 1))
+                return false;
+        } while (Take(L','));
+        return Take(L')');
+    }
+
     const std::wstring& m_s;
+    CStringArray* m_names;
+    bool m_anyFunction;
+    const bool m_words;
     size_t m_i = 0;
 };
 
@@ -387,5 +418,16 @@ private:
 
 bool qvcommon::IsArithmeticFormula(const CString& formula)
 {
-    return ArithmeticReader(formula.str()).Read();
+    return ArithmeticReader(formula.str(), nullptr, false).Read();
+}
+
+bool qvcommon::IsArithmeticFormula(const CString& formula, CStringArray& names, bool anyFunction)
+{
+    names.RemoveAll();
+    return ArithmeticReader(formula.str(), &names, anyFunction).Read();
+}
+
+bool qvcommon::IsFormulaInWords(const CString& formula)
+{
+    return ArithmeticReader(formula.str(), nullptr, false, true).Read();
 }

@@ -61,6 +61,16 @@ TAVRIN_API double CalcString(const CString& expression);
 // also as Math.name, and the constants Math.PI and Math.E; blanks between tokens. A blank text is arithmetic (it
 // stands for 0). Anything else ("GJSL=777,56*d", a member, a string, "[") is not.
 TAVRIN_API bool IsArithmeticFormula(const CString& formula);
+// The same, giving the names of the values such a formula reads (not its
+// functions, nor Math.PI), in their order, each as often as written. With
+// anyFunction, a call may name any function (one the rule scripts define,
+// "ceilCount(Ln/jj)").
+TAVRIN_API bool IsArithmeticFormula(const CString& formula, CStringArray& names, bool anyFunction = false);
+// True when a text is a formula as a result row describes a length, in figures
+// or in words ("承台长-2*保护层+2*10d", "(净跨+低端max(5d,b/2))*斜度系数"): the
+// grammar above, with "^" among the operators and any word for a name, a word
+// followed by its arguments in parentheses for a call. A blank text is one.
+TAVRIN_API bool IsFormulaInWords(const CString& formula);
 
 // Compares two reals: 0 when they differ by at most tolerance, -1 when a is smaller,
 // 1 when a is larger.

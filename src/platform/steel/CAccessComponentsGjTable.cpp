@@ -323,6 +323,16 @@ NDataModelDataSet* CAccessComponentsGjTable::NewResultDataSet()
     return ds;
 }
 
+const NDataModelDataSet* CAccessComponentsGjTable::GetResultLayout()
+{
+    if (!steelsql::Db())
+        return nullptr;
+    Data& data = steelsql::CurrentCache(m_data, m_generation);
+    if (!data.resultLayout)
+        data.resultLayout.reset(NewResultDataSet());
+    return data.resultLayout.get();
+}
+
 NDataModelDataSet* CAccessComponentsGjTable::GetCalResultDataSet(int comId)
 {
     Data& data = steelsql::CurrentCache(m_data, m_generation);
@@ -330,9 +340,7 @@ NDataModelDataSet* CAccessComponentsGjTable::GetCalResultDataSet(int comId)
         return nullptr;
     std::unique_ptr<NDataModelDataSet>& slot = data.results.Slot(comId);
     if (!slot) {
-        if (!data.resultLayout)
-            data.resultLayout.reset(NewResultDataSet());
-        slot.reset(new NDataModelDataSet(*data.resultLayout));
+        slot.reset(new NDataModelDataSet(*GetResultLayout()));
     } else
         slot->Reset();
     steelsql::Project().WriteSavesOf(comId);

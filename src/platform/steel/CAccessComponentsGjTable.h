@@ -68,6 +68,9 @@ public:
     NDataModelDataSet* GetCalResultDataSet(int comId);
     // An empty data set with the result_row layout, new, the caller deletes it.
     static NDataModelDataSet* NewResultDataSet();
+    // The same layout, kept by the service for the project open now (null
+    // without one): what the columns of a result row hold.
+    const NDataModelDataSet* GetResultLayout();
     // The component's floor id; 0 for an unknown component.
     int GetFloorID(int comId);
 

@@ -69,7 +69,7 @@ int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results, const s
     // from the component method included; rows of result type "2" are kept, as
     // in the component method.
     for (long long comId : components)
-        if (!steelres::DropCalculatedRows(project, comId) || !steelres::RecordState(project, comId, verdict))
+        if (!steelres::DropCalculatedRows(project, comId))
             return 0;
     steelsql::Statement ins(project, steelres::InsertSql("graphic_result_row", {}, columns).c_str());
     if (!ins.Ok())
@@ -83,7 +83,7 @@ int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results, const s
             return 0;
     }
     for (long long comId : components)
-        if (!steelres::RecordFloors(project, comId))
+        if (!steelres::RecordFloors(project, comId) || !steelres::RecordState(project, comId, verdict))
             return 0;
     return tx.Commit() ? 1 : 0;
 }

@@ -141,6 +141,15 @@ int CAccessMacrosTable::GetAllMacros(std::vector<CString>& keys, std::vector<CSt
     return 1;
 }
 
+void CAccessMacrosTable::NoteLacking(const CString& key)
+{
+    std::vector<CString>& missing = steelsql::CurrentCache(m_data, m_generation).missing;
+    const std::wstring folded = Folded(key);
+    for (const CString& k : missing)
+        if (Folded(k) == folded) return;
+    missing.push_back(key);
+}
+
 const std::vector<CString>& CAccessMacrosTable::GetMissingKeys()
 {
     return steelsql::CurrentCache(m_data, m_generation).missing;

@@ -25,6 +25,9 @@ public:
     // The keys asked for that the open project lacks, each once, in the order
     // first asked; a key stored since is left out.
     const std::vector<CString>& GetMissingKeys();
+    // A key the project holds that a run reads as one it lacks (a rule that
+    // holds nothing): listed with them, once.
+    void NoteLacking(const CString& key);
     // A mark of the answers GetMacroContent gives: it changes whenever one of them
     // may change (another project or generation of it, a script stored, a read
     // that failed and will be tried again, this store made anew). Texts made from

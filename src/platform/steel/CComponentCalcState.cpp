@@ -32,7 +32,7 @@ int CComponentCalcState::Record(int comId, State state, const CString& reason)
     }
     steelsql::Transaction tx(project);
     if (!tx.Ok()) return 0;
-    if (!steelres::RecordState(project, comId, {state, reason, nullptr})) return 0;
+    if (!steelres::RecordState(project, comId, {state, reason, nullptr, CString()})) return 0;
     return tx.Commit() ? 1 : 0;
 }
 

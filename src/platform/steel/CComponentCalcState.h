@@ -33,10 +33,13 @@ public:
     // What a save records for each component it saves: the state, the reason
     // (what went wrong, or why it was refused), and the prints taken before
     // the calculation read its inputs (null: today's, taken at the save).
+    // unread: the parts of bar texts the calculation left unread, one line
+    // each, joined by line breaks (table component_calc, column unread).
     struct Verdict {
         State state = kNone;
         CString reason;
         const CInputFingerprint::Taken* taken = nullptr;
+        CString unread;
     };
 
     // Records a state on its own, in one transaction (in a batch, kept for its end):

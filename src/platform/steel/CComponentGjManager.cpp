@@ -56,10 +56,10 @@ int CComponentGjManager::SetCalResultDataSet(int comId, NDataModelDataSet* resul
     steelsql::Transaction tx(project);
     if (!tx.Ok())
         return 0;
-    if (!steelres::DropCalculatedRows(project, comId) || !steelres::RecordState(project, comId, verdict))
+    if (!steelres::DropCalculatedRows(project, comId))
         return 0;
     if (!all)
-        return tx.Commit() ? 1 : 0;
+        return steelres::RecordState(project, comId, verdict) && tx.Commit() ? 1 : 0;
     // A set holds the kept rows of result type "2" too: the table is rewritten whole.
     steelsql::Statement del(project, "DELETE FROM result_row WHERE com_id = ?1");
     del.Bind(1, comId);
@@ -78,7 +78,7 @@ int CComponentGjManager::SetCalResultDataSet(int comId, NDataModelDataSet* resul
         if (!ins.Run())
             return 0;   // the transaction rolls back: the earlier rows stay
     }
-    if (!steelres::RecordFloors(project, comId))
+    if (!steelres::RecordFloors(project, comId) || !steelres::RecordState(project, comId, verdict))
         return 0;
     return tx.Commit() ? 1 : 0;
 }

@@ -33,7 +33,9 @@ public:
 
     struct Row {
         Kind kind;
-        const char* calc;   // the count of calc's summary it falls in; null: calc never has it
+        const char* calc;   // the count of calc's summary it falls in: calc's own, or, for what
+                            // the bill judges, the one calc counts it in when it judges so
+                            // the components it calculated (null: calc never has it)
         const char* bill;   // the kind the bill's account counts it in; null: held whole, or counted apart
         bool fails;         // not held whole though its type has a calculation: exit status 1
         // The state a save keeps of it; none: no save makes it (the project
@@ -52,12 +54,15 @@ public:
          CComponentCalcState::kChanged},
         {kDeleted, "deleted while calculated", nullptr, false, std::nullopt},
         {kSkipped, "skipped (no calculation for their type)", nullptr, false, CComponentCalcState::kSkipped},
-        {kLeftOver, nullptr, "with no calculation for their type now", true, std::nullopt},
-        // A save with no verdict forgets the state: not calculated.
-        {kNotCalculated, nullptr, "not calculated", true, CComponentCalcState::kNone},
-        {kStale, nullptr, "stale", true, std::nullopt},
-        {kOutOfRange, nullptr, "with rows out of range", true, std::nullopt},
-        {kOtherEngine, nullptr, "calculated by another version of the engine", true, std::nullopt},
+        // Skipped, and rows its skip kept are billed.
+        {kLeftOver, "skipped (no calculation for their type)", "with no calculation for their type now", true,
+         std::nullopt},
+        // A save with no verdict forgets the state: not calculated. Found by
+        // calc after its save, another program wrote the project meanwhile.
+        {kNotCalculated, "changed while calculated", "not calculated", true, CComponentCalcState::kNone},
+        {kStale, "changed while calculated", "stale", true, std::nullopt},
+        {kOutOfRange, "failed", "with rows out of range", true, std::nullopt},
+        {kOtherEngine, "changed while calculated", "calculated by another version of the engine", true, std::nullopt},
     };
 
     static constexpr const Row& Of(Kind kind) { return kRows[kind]; }

@@ -135,9 +135,78 @@ void Append(std::string& prints, const char* key, const std::string& hex)
     prints += hex;
 }
 
-std::string SelectAll(const char* table, const char* where, const char* order)
+// How one table of a printed group is read: the columns hashed, the column
+// naming the component and the order of a component's rows.
+struct Source {
+    std::string table;
+    std::string component;
+    std::string columns;
+    std::string order;
+};
+// A group of prints by component: its stored name and the tables it hashes,
+// with the statements that read them for one component (?1) and for all,
+// component by component.
+struct Printed {
+    const char* key;
+    std::vector<Source> sources;
+    std::vector<std::string> one, all;
+};
+
+Printed Plan(const char* key, std::vector<Source> sources)
 {
-    return "SELECT * FROM " + steelsql::QuotedName(table) + where + " ORDER BY " + order;
+    Printed p{key, std::move(sources), {}, {}};
+    for (const Source& s : p.sources) {
+        const std::string from = " FROM " + steelsql::QuotedName(s.table);
+        const std::string component = steelsql::QuotedName(s.component);
+        p.one.push_back("SELECT " + s.columns + from + " WHERE " + component + " = ?1 ORDER BY " + s.order);
+        p.all.push_back("SELECT " + component + ", " + s.columns + from + " ORDER BY " + component + ", " + s.order);
+    }
+    return p;
+}
+
+// The component's own input groups, each every column of its tables.
+const std::vector<Printed>& OwnPlans()
+{
+    static const std::vector<Printed> plans = [] {
+        std::vector<Printed> made;
+        for (const auto& g : TheGroups()) {
+            if (!g.componentKey) continue;
+            std::vector<Source> sources;
+            for (const auto& t : g.tables) sources.push_back({t.first, g.componentKey, "*", t.second});
+            made.push_back(Plan(g.key, std::move(sources)));
+        }
+        return made;
+    }();
+    return plans;
+}
+
+// The component's rows: every table a calculation writes them to (the
+// outputs but the one its state goes in), every column of the schema but
+// the component's and a rowid of the row's own, which a program writing the
+// same rows anew gives another; a component's rows in the order its results
+// list them (the table's key).
+const std::vector<Printed>& RowPlans()
+{
+    static const std::vector<Printed> plans = [] {
+        std::vector<Source> sources;
+        for (const auto& out : CInputFingerprint::OutputTables()) {
+            if (std::strcmp(out.first, CInputFingerprint::kStateTable) == 0) continue;
+            for (const CProjectDatabase::ComponentTable& t : CProjectDatabase::ComponentTables()) {
+                if (t.table != out.first) continue;
+                Source s{t.table, t.column, "", ""};
+                for (const std::string& c : t.columns) {
+                    if (c == t.column || (t.rowidKey && c == t.key.front())) continue;
+                    s.columns += (s.columns.empty() ? "" : ", ") + steelsql::QuotedName(c);
+                }
+                for (const std::string& k : t.key)
+                    if (k != t.column) s.order += (s.order.empty() ? "" : ", ") + steelsql::QuotedName(k);
+                if (s.order.empty()) s.order = "rowid";
+                sources.push_back(std::move(s));
+            }
+        }
+        return std::vector<Printed>{Plan("rows", std::move(sources))};
+    }();
+    return plans;
 }
 
 // Hashes every row the statement gives; false when it failed.
@@ -168,7 +237,8 @@ bool ProjectWide(CProjectDatabase& project, long long dataVersion, const std::st
         for (const auto& g : TheGroups()) {
             if (g.componentKey) continue;
             for (const auto& t : g.tables) {
-                steelsql::Statement st(project, SelectAll(t.first, "", t.second).c_str());
+                steelsql::Statement st(project, ("SELECT * FROM " + steelsql::QuotedName(t.first) + " ORDER BY " +
+                                                 t.second).c_str());
                 if (!HashRows(st, digest)) return false;
             }
             Append(prints, g.key, digest.Hex());
@@ -182,33 +252,63 @@ bool ProjectWide(CProjectDatabase& project, long long dataVersion, const std::st
     return true;
 }
 
-// The component's own groups' prints, each over every table it names.
-bool Own(CProjectDatabase& project, long long comId, std::string& prints)
+// One component's prints of the groups, each over every table it names.
+bool OfOne(CProjectDatabase& project, const std::vector<Printed>& plans, long long comId, std::string& prints)
 {
-    static const std::vector<std::vector<std::string>> sql = [] {
-        std::vector<std::vector<std::string>> texts;
-        for (const auto& g : TheGroups()) {
-            if (!g.componentKey) continue;
-            texts.emplace_back();
-            for (const auto& t : g.tables)
-                texts.back().push_back(SelectAll(
-                    t.first, (" WHERE " + steelsql::QuotedName(g.componentKey) + " = ?1").c_str(), t.second));
-        }
-        return texts;
-    }();
     Digest digest;
-    size_t i = 0;
-    for (const auto& g : TheGroups()) {
-        if (!g.componentKey) continue;
-        for (const std::string& text : sql[i]) {
+    for (const Printed& p : plans) {
+        for (const std::string& text : p.one) {
             steelsql::Statement st(project, text.c_str());
             st.Bind(1, comId);
             if (!HashRows(st, digest)) return false;
         }
-        ++i;
-        Append(prints, g.key, digest.Hex());
+        Append(prints, p.key, digest.Hex());
     }
     return true;
+}
+
+// Every component's prints of the groups at once, appended to those listed
+// (in id order). One ordered pass over each table: the rows of a component
+// follow one another. A group's tables are passed side by side, each
+// component's rows of every one in turn ending its digest.
+bool OfAll(CProjectDatabase& project, const std::vector<Printed>& plans,
+           std::vector<std::pair<long long, std::string>>& prints)
+{
+    Digest digest;
+    for (const Printed& p : plans) {
+        std::vector<std::unique_ptr<steelsql::Statement>> tables;
+        std::vector<bool> more;
+        for (const std::string& text : p.all) {
+            tables.push_back(std::make_unique<steelsql::Statement>(project, text.c_str()));
+            if (!tables.back()->Ok()) return false;
+            more.push_back(tables.back()->Next());
+        }
+        for (auto& c : prints) {
+            for (size_t t = 0; t < tables.size(); ++t) {
+                steelsql::Statement& st = *tables[t];
+                // Rows of components the project lacks (left by a program
+                // with foreign keys off) hash with no component.
+                while (more[t] && st.Int64(0) < c.first) more[t] = st.Next();
+                while (more[t] && st.Int64(0) == c.first) {
+                    digest.AddRow(st.Get(), 1);
+                    more[t] = st.Next();
+                }
+            }
+            Append(c.second, p.key, digest.Hex());
+        }
+        for (const auto& st : tables)
+            if (st->Failed()) return false;
+    }
+    return true;
+}
+
+// The ids of every component, in order, each with an empty print.
+bool AllComponents(CProjectDatabase& project, std::vector<std::pair<long long, std::string>>& prints)
+{
+    prints.clear();
+    steelsql::Statement ids(project, "SELECT id FROM component ORDER BY id");
+    while (ids.Next()) prints.emplace_back(ids.Int64(0), std::string());
+    return !ids.Failed();
 }
 
 // "key=hex;..." split into its groups' hex, by the group table's index.
@@ -263,7 +363,7 @@ const std::vector<std::pair<const char*, const char*>>& CInputFingerprint::Outpu
         {"result_row", "the component's rows, replaced by its save; the rows it keeps over a recalculation were "
                        "made by none of its inputs"},
         {"graphic_result_row", "the drawn component's rows, replaced by its save"},
-        {"component_calc", "the state and prints the save writes"},
+        {kStateTable, "the state and prints the save writes"},
     };
     return tables;
 }
@@ -279,7 +379,7 @@ bool CInputFingerprint::Compute(CProjectDatabase& project, long long comId, std:
 {
     prints.clear();
     const std::string* wide = nullptr;
-    if (!Own(project, comId, prints) || !ProjectWide(project, DataVersion(project), wide)) return false;
+    if (!OfOne(project, OwnPlans(), comId, prints) || !ProjectWide(project, DataVersion(project), wide)) return false;
     prints += ';';
     prints += *wide;
     return true;
@@ -287,51 +387,26 @@ bool CInputFingerprint::Compute(CProjectDatabase& project, long long comId, std:
 
 bool CInputFingerprint::ComputeAll(CProjectDatabase& project, std::vector<std::pair<long long, std::string>>& prints)
 {
-    prints.clear();
     const std::string* wide = nullptr;
-    if (!ProjectWide(project, DataVersion(project), wide)) return false;
-    {
-        steelsql::Statement ids(project, "SELECT id FROM component ORDER BY id");
-        while (ids.Next()) prints.emplace_back(ids.Int64(0), std::string());
-        if (ids.Failed()) return false;
-    }
-    // One ordered pass over each table: the rows of a component follow one
-    // another. A group's tables are passed side by side, each component's
-    // rows of every one in turn ending its digest.
-    Digest digest;
-    for (const auto& g : TheGroups()) {
-        if (!g.componentKey) continue;
-        const std::string key = steelsql::QuotedName(g.componentKey);
-        std::vector<std::unique_ptr<steelsql::Statement>> tables;
-        std::vector<bool> more;
-        for (const auto& t : g.tables) {
-            const std::string sql = "SELECT " + key + ", * FROM " + steelsql::QuotedName(t.first) + " ORDER BY " +
-                                    key + ", " + t.second;
-            tables.push_back(std::make_unique<steelsql::Statement>(project, sql.c_str()));
-            if (!tables.back()->Ok()) return false;
-            more.push_back(tables.back()->Next());
-        }
-        for (auto& p : prints) {
-            for (size_t t = 0; t < tables.size(); ++t) {
-                steelsql::Statement& st = *tables[t];
-                // Rows of components the project lacks (left by a program
-                // with foreign keys off) hash with no component.
-                while (more[t] && st.Int64(0) < p.first) more[t] = st.Next();
-                while (more[t] && st.Int64(0) == p.first) {
-                    digest.AddRow(st.Get(), 1);
-                    more[t] = st.Next();
-                }
-            }
-            Append(p.second, g.key, digest.Hex());
-        }
-        for (const auto& st : tables)
-            if (st->Failed()) return false;
-    }
+    if (!ProjectWide(project, DataVersion(project), wide) || !AllComponents(project, prints) ||
+        !OfAll(project, OwnPlans(), prints))
+        return false;
     for (auto& p : prints) {
         p.second += ';';
         p.second += *wide;
     }
     return true;
+}
+
+bool CInputFingerprint::ComputeRows(CProjectDatabase& project, long long comId, std::string& print)
+{
+    print.clear();
+    return OfOne(project, RowPlans(), comId, print);
+}
+
+bool CInputFingerprint::ComputeAllRows(CProjectDatabase& project, std::vector<std::pair<long long, std::string>>& prints)
+{
+    return AllComponents(project, prints) && OfAll(project, RowPlans(), prints);
 }
 
 void CInputFingerprint::Differences(const std::string& stored, const std::string& today, std::vector<int>& own,

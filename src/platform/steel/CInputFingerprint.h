@@ -37,6 +37,8 @@ public:
     static const std::vector<Group>& Groups();
     // Tables a calculation reads that are no input: what it writes itself.
     static const std::vector<std::pair<const char*, const char*>>& OutputTables();
+    // The one of them its state and prints go in; the others hold its rows.
+    static constexpr const char* kStateTable = "component_calc";
     // A component's own input tables: the tables whose rows belong to a
     // component (CProjectDatabase::ComponentTables) but the outputs.
     static const std::vector<CProjectDatabase::ComponentTable>& OwnTables();
@@ -89,6 +91,16 @@ public:
     // Today's prints of every component at once, in id order (a component
     // missing from component is not listed). false on a failed read.
     static bool ComputeAll(CProjectDatabase& project, std::vector<std::pair<long long, std::string>>& prints);
+    // The print of a component's stored rows (stored form "rows=hex"): every
+    // row of the tables its calculation writes them to, every column of the
+    // schema but the component's and a row's own id, in the order its results
+    // list them. Its save stores it with the state, so that bill and results
+    // see a row another program changed, added or deleted since, and not one
+    // written again as it was. false on a failed read.
+    static bool ComputeRows(CProjectDatabase& project, long long comId, std::string& print);
+    // The same of every component at once, in id order. false on a failed read.
+    static bool ComputeAllRows(CProjectDatabase& project, std::vector<std::pair<long long, std::string>>& prints);
+
     // The groups whose prints differ between stored and today's (the words of
     // the group table, in its order); a group missing from stored differs.
     // own gets the component's own groups, projectWide the others.

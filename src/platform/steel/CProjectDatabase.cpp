@@ -122,17 +122,36 @@ int ReadTriggers(sqlite3* db, NamedSql& out)
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Names joined by char(31), as the query below lists them; none for NULL.
+std::vector<std::string> SplitNames(const unsigned char* joined)
+{
+    std::vector<std::string> names;
+    if (!joined) return names;
+    const std::string list = reinterpret_cast<const char*>(joined);
+    for (size_t at = 0; at <= list.size();) {
+        const size_t end = std::min(list.find('\x1f', at), list.size());
+        names.push_back(list.substr(at, end - at));
+        at = end + 1;
+    }
+    return names;
+}
+
 // The tables with a foreign key to component, in the order they were made,
-// each with its column naming the component and its columns declared TEXT.
-// SQLite's result code.
+// each with its column naming the component, its columns, those declared
+// TEXT, and its primary key. SQLite's result code.
 int ReadComponentTables(sqlite3* db, std::vector<CProjectDatabase::ComponentTable>& out)
 {
     out.clear();
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT m.name, f.\"from\", (SELECT group_concat(c.name, char(31)) FROM "
-                                    "pragma_table_info(m.name) c WHERE upper(c.type) = 'TEXT') FROM sqlite_schema m, "
-                                    "pragma_foreign_key_list(m.name) f WHERE m.type = 'table' AND "
-                                    "f.\"table\" = 'component' ORDER BY m.rowid, f.id",
+                                    "pragma_table_info(m.name) c WHERE upper(c.type) = 'TEXT'), "
+                                    "(SELECT group_concat(c.name, char(31)) FROM pragma_table_info(m.name) c), "
+                                    "(SELECT group_concat(k.name, char(31)) FROM (SELECT c.name FROM "
+                                    "pragma_table_info(m.name) c WHERE c.pk > 0 ORDER BY c.pk) k), "
+                                    "(SELECT count(*) = 1 AND max(upper(c.type) = 'INTEGER') FROM "
+                                    "pragma_table_info(m.name) c WHERE c.pk > 0) "
+                                    "FROM sqlite_schema m, pragma_foreign_key_list(m.name) f WHERE m.type = 'table' "
+                                    "AND f.\"table\" = 'component' ORDER BY m.rowid, f.id",
                                 -1, &stmt, nullptr);
     if (rc != SQLITE_OK)
         return rc;
@@ -140,14 +159,10 @@ int ReadComponentTables(sqlite3* db, std::vector<CProjectDatabase::ComponentTabl
         CProjectDatabase::ComponentTable t;
         t.table = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         t.column = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-        if (const unsigned char* texts = sqlite3_column_text(stmt, 2)) {
-            const std::string list = reinterpret_cast<const char*>(texts);
-            for (size_t at = 0; at <= list.size();) {
-                const size_t end = std::min(list.find('\x1f', at), list.size());
-                t.texts.push_back(list.substr(at, end - at));
-                at = end + 1;
-            }
-        }
+        t.texts = SplitNames(sqlite3_column_text(stmt, 2));
+        t.columns = SplitNames(sqlite3_column_text(stmt, 3));
+        t.key = SplitNames(sqlite3_column_text(stmt, 4));
+        t.rowidKey = sqlite3_column_int(stmt, 5) != 0;
         out.push_back(std::move(t));
     }
     sqlite3_finalize(stmt);
@@ -586,10 +601,16 @@ int CProjectDatabase::Open(const CString& path, int readOnly)
     // for a reader: it rolls back a write left unfinished and, the last to
     // close, folds the log into the file and removes it.
     const bool writable = !MarkedReadOnly(native, st) && FolderWritable(native);
+    if (writable && !WritableBeside(path, st.st_mode, readOnly != 0))
+        return 0;
     // A read-only connection cannot roll back a write left unfinished: it is
-    // recovered once, and the project opened again.
+    // recovered once, and the project opened again. Nor can it fold a log
+    // into the file: where it cannot write the file, it reads a project with
+    // no log beside it as a file nobody writes, so that it leaves no log
+    // and index behind, which would be as read-only as the file and keep
+    // every later writer out.
     for (bool recovered = false;;) {
-        if (readOnly && !FolderWritable(native) && LogModeWithoutLog(native)) {
+        if (readOnly && !writable && LogModeWithoutLog(native)) {
             if (!OpenUnwritten(path))
                 return 0;
         } else if (!OpenConnection(path, readOnly && !writable ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)) {
@@ -621,11 +642,12 @@ int CProjectDatabase::Open(const CString& path, int readOnly)
     return 1;
 }
 
-// A project with a write-ahead log whose folder cannot be written, and no log
-// beside it: SQLite reads it only as a file nobody writes (the log's index
-// cannot be made). A program that may write the folder could start a log
-// and fold it into the file while this one reads, which EndRead tells by the
-// file's state.
+// A project with a write-ahead log that this program cannot write (the file
+// or its folder), and no log beside it: it is read as a file nobody writes,
+// without the log and its index, which a read-only connection would leave
+// behind as read-only as the file. A program that may write the project
+// could start a log and fold it into the file while this one reads, which
+// EndRead tells by the file's state.
 CProjectDatabase::FileState CProjectDatabase::FileState::Of(const std::string& native)
 {
     struct stat st;
@@ -683,6 +705,36 @@ int CProjectDatabase::RecoverUnfinishedWrite(const CString& path)
     if (why.IsEmpty())
         return 1;
     return Fail(UnfinishedWrite(path) + why + L"; " + RecoveryAdvice());
+}
+
+// The write-ahead log and its index beside a project take every program's
+// writes: a program that read the project while the file was read-only
+// (this program's older versions did) left them as read-only as the file
+// was, and SQLite then refuses every write. This program makes its own such
+// files writable again, as the file is; files of another user it cannot
+// change: a writer says which to remove, a reader reads as SQLite can.
+int CProjectDatabase::WritableBeside(const CString& path, unsigned fileMode, bool reader)
+{
+    const std::string native = path.ToUtf8();
+    CString blocked;
+    bool logHoldsWrites = false;
+    for (const char* beside : {"-wal", "-shm"}) {
+        const std::string side = native + beside;
+        struct stat st;
+        if (::lstat(side.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::access(side.c_str(), W_OK) == 0) continue;
+        if (st.st_uid == ::geteuid() && ::chmod(side.c_str(), (st.st_mode | (fileMode & 0666)) & 07777) == 0 &&
+            ::access(side.c_str(), W_OK) == 0)
+            continue;
+        blocked += (blocked.IsEmpty() ? L"" : L" and ") + Quote(path + CString(beside));
+        logHoldsWrites = logHoldsWrites || (std::string(beside) == "-wal" && st.st_size > 0);
+    }
+    if (blocked.IsEmpty() || reader) return 1;
+    return Fail(L"The project file " + Quote(path) + L" cannot be written: " + blocked +
+                L" beside it cannot be written by this user (a program that read the project while the file was "
+                L"read-only left them). " +
+                (logHoldsWrites ? CString(L"The log holds writes not yet in the file: make it and its index writable "
+                                          L"for this user, or run the command as their owner.")
+                                : L"Once no program has the project open, remove " + blocked + L"."));
 }
 
 int CProjectDatabase::Create(const CString& path)
@@ -824,7 +876,7 @@ int CProjectDatabase::EndRead()
         return 0;
     if (m_unwritten && WrittenSinceOpen())
         return Fail(L"The project file " + Quote(m_path) + L" was written by another program while it was read, "
-                    L"and where its folder cannot be written what was read cannot be told from what was written: "
+                    L"and where no log can be kept beside it what was read cannot be told from what was written: "
                     L"run the command again.");
     return 1;
 }

@@ -155,13 +155,17 @@ public:
     // The tables whose rows belong to a component: every table with a
     // foreign key to component in this program's schema (not in the file,
     // which another program may have rebuilt without it), in the schema's
-    // order, each with the column that names the component and its columns
-    // declared TEXT. The one list of them: the prints of a calculation's
-    // inputs, its check of their texts and RemoveOrphanRows all use it.
+    // order, each with the column that names the component, its columns,
+    // those declared TEXT and its primary key. The one list of them: the
+    // prints of a calculation's inputs and of its rows, its check of their
+    // texts and RemoveOrphanRows all use it.
     struct ComponentTable {
         std::string table;
         std::string column;
         std::vector<std::string> texts;
+        std::vector<std::string> columns;   // every column, in the table's order
+        std::vector<std::string> key;       // the primary key's columns, in its order
+        bool rowidKey = false;              // the key is the row's id (one INTEGER column)
     };
     static const std::vector<ComponentTable>& ComponentTables();
     // Deletes, in one transaction, the rows that refer to a component the
@@ -212,6 +216,9 @@ private:
     int ReadFailure(int rc);
     int RecoverUnfinishedWrite(const CString& path);
     int OpenUnwritten(const CString& path);
+    // Whether the log and index beside a project can take this program's
+    // writes, made so where they are its own; fileMode: the project file's.
+    int WritableBeside(const CString& path, unsigned fileMode, bool reader);
     bool WrittenSinceOpen() const;
     int ApplySteps(int fromVersion, int toVersion);
     int Fail(const CString& text);

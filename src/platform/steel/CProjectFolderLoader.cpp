@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <fcntl.h>
 #include <strings.h>
@@ -40,14 +41,16 @@ std::string LineOf(const std::string& file, int line)
     return file + ":" + std::to_string(line);
 }
 
-bool ValidUtf8(const std::string& s)
+// The offset of the first byte of a text that is not UTF-8 (an overlong
+// form, a surrogate, a value beyond Unicode, a cut sequence), or npos. A NUL
+// is UTF-8, but no value may hold one: with nul, it counts as bad too.
+size_t FirstBadByte(const char* s, size_t n, bool nul)
 {
     size_t i = 0;
-    const size_t n = s.size();
     while (i < n) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c == 0)
-            return false;
+        if (c == 0 && nul)
+            return i;
         int len;
         unsigned cp;
         if (c < 0x80) {
@@ -63,23 +66,53 @@ bool ValidUtf8(const std::string& s)
             len = 4;
             cp = c & 0x07;
         } else {
-            return false;
+            return i;
         }
         if (i + len > n)
-            return false;
+            return i;
         for (int k = 1; k < len; ++k) {
             unsigned char cc = static_cast<unsigned char>(s[i + k]);
             if ((cc & 0xC0) != 0x80)
-                return false;
+                return i;
             cp = (cp << 6) | (cc & 0x3F);
         }
-        // Overlong forms, surrogates and values beyond Unicode are not text.
         if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
             (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
+            return i;
         i += len;
     }
-    return true;
+    return std::string::npos;
+}
+
+// "file:line:column" of a byte of a text, the column counted in characters.
+std::string PlaceOf(const std::string& file, const std::string& text, size_t at)
+{
+    size_t from = at;
+    while (from > 0 && text[from - 1] != '\n')
+        --from;
+    int column = 1;
+    for (size_t i = from; i < at; ++i)
+        column += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(from), '\n');
+    return LineOf(file, static_cast<int>(line)) + ":" + std::to_string(column);
+}
+
+// A value's bytes as a message shows them: those that are not UTF-8 as \xFF.
+std::string Printable(const char* s, size_t n)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (size_t i = 0; i < n;) {
+        const size_t bad = FirstBadByte(s + i, n - i, true);
+        const size_t good = bad == std::string::npos ? n - i : bad;
+        out.append(s + i, good);
+        i += good;
+        if (i < n) {
+            const unsigned char c = static_cast<unsigned char>(s[i++]);
+            out += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+        }
+    }
+    return out;
 }
 
 class FolderLoader
@@ -163,8 +196,14 @@ private:
         std::string text = buf.str();
         if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
             text.erase(0, 3);
-        if (!ValidUtf8(text))
-            Throw(Rel(entry), "is not UTF-8 text");
+        const size_t bad = FirstBadByte(text.data(), text.size(), true);
+        if (bad != std::string::npos) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[bad]));
+            Throw(PlaceOf(Rel(entry), text, bad),
+                  text[bad] == '\0' ? std::string("a NUL character, which no text may hold")
+                                    : std::string("not UTF-8 text (the byte ") + byte + ")");
+        }
         return text;
     }
 
@@ -207,8 +246,8 @@ private:
         auto mainDb = [](const char* d) { return d && std::strcmp(d, "main") == 0; };
         switch (action) {
         case SQLITE_INSERT:
-            // The load's own trigger notes where input rows come from.
-            if (a1 && std::strcmp(a1, "tv_load_row_origin") == 0 && dbName && std::strcmp(dbName, "temp") == 0)
+            // The load's own triggers note where rows come from.
+            if (a1 && std::strncmp(a1, "tv_load_", 8) == 0 && dbName && std::strcmp(dbName, "temp") == 0)
                 return SQLITE_OK;
             return dataTable(a1) && mainDb(dbName) ? SQLITE_OK : SQLITE_DENY;
         case SQLITE_DELETE:
@@ -697,32 +736,82 @@ private:
         // read as one as it was written ("abc" in a real column, 12.5 in an
         // integer one), where the engine would read a 0 or cut it: the
         // statement that writes one fails, naming the column and the value.
-        // The trigger sees the value as the column's type made it.
+        // The trigger sees the value as the column's type made it. A whole
+        // number is held in an int by the engine (ids, counts, codes): one
+        // beyond its range would be cut. A text column takes UTF-8 text, as
+        // a file of the folder must be; an SQL file could write a blob or
+        // other bytes ("CAST(x'41ff' AS TEXT)"). A key (a column of the
+        // primary key or of a UNIQUE constraint) is never empty: SQLite lets
+        // a text key be NULL, and a row without a key is lost to every lookup.
         if (sqlite3_create_function(m_db.Handle(), "tv_load_misfit", 4, SQLITE_UTF8, this, &FolderLoader::Misfits,
-                                    nullptr, nullptr) != SQLITE_OK)
+                                    nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_create_function(m_db.Handle(), "tv_load_is_text", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                    &FolderLoader::IsText, nullptr, nullptr) != SQLITE_OK)
             Throw("", sqlite3_errmsg(m_db.Handle()));
+        std::set<std::pair<std::string, std::string>> keys;
+        steelsql::Statement keyColumns(m_db, "SELECT m.name, i.name FROM sqlite_schema m, pragma_index_list(m.name) l, "
+                                             "pragma_index_info(l.name) i WHERE m.type = 'table' AND "
+                                             "l.origin IN ('pk', 'u')");
+        while (keyColumns.Next())
+            keys.emplace(Utf8(keyColumns.Text(0)), Utf8(keyColumns.Text(1)));
+        if (keyColumns.Failed())
+            Throw("", Utf8(m_db.GetLastError()));
         for (size_t first = 0; first < list.size();) {
             size_t end = first;
-            std::string body;
+            std::string body, keyBody;
+            auto refuse = [&list, &first](std::string& to, const std::string& column, const std::string& problem,
+                                          const std::string& value, const std::string& when) {
+                to += "SELECT tv_load_misfit(" + Quoted(list[first].table, '\'') + ", " + Quoted(column, '\'') + ", " +
+                      problem + ", " + value + ") WHERE " + when + "; ";
+            };
             for (; end < list.size() && list[end].table == list[first].table; ++end) {
+                const std::string& column = list[end].column;
                 const Affinity a = AffinityOf(list[end].type);
-                if (a != Affinity::kInteger && a != Affinity::kNumber)
-                    continue;
-                const std::string value = "NEW." + Quoted(list[end].column, '"');
-                const std::string fits = a == Affinity::kInteger
-                                             ? "typeof(" + value + ") IN ('integer', 'null')"
-                                             : "typeof(" + value + ") IN ('integer', 'null') OR (typeof(" + value +
-                                                   ") = 'real' AND abs(" + value + ") <= 1.7976931348623157e308)";
-                body += "SELECT tv_load_misfit(" + Quoted(list[end].table, '\'') + ", " +
-                        Quoted(list[end].column, '\'') + ", " + std::to_string(static_cast<int>(a)) + ", " + value +
-                        ") WHERE NOT (" + fits + "); ";
+                const std::string value = "NEW." + Quoted(column, '"');
+                const std::string type = "typeof(" + value + ")";
+                if (a == Affinity::kInteger) {
+                    refuse(body, column, "'not a whole number'", value, type + " NOT IN ('integer', 'null')");
+                    refuse(body, column, "'out of range (a whole number from -2147483648 to 2147483647)'", value,
+                           type + " = 'integer' AND " + value + " NOT BETWEEN -2147483648 AND 2147483647");
+                } else if (a == Affinity::kNumber) {
+                    refuse(body, column,
+                           "CASE " + type + " WHEN 'real' THEN 'not a finite number' ELSE 'not a number' END", value,
+                           "NOT (" + type + " IN ('integer', 'null') OR (" + type + " = 'real' AND abs(" + value +
+                               ") <= 1.7976931348623157e308))");
+                } else {
+                    refuse(body, column, "'not text'", value, type + " = 'blob'");
+                    refuse(body, column, "'not UTF-8 text'", value, type + " = 'text' AND NOT tv_load_is_text(" + value + ")");
+                }
+                if (keys.count({list[first].table, column}))
+                    refuse(keyBody, column, "'an empty key'", value,
+                           value + " IS NULL OR (" + type + " = 'text' AND trim(" + value + ") = '')");
             }
-            if (!body.empty())
-                for (const char* event : {"INSERT", "UPDATE"})
-                    Trigger("tv_load_type_" + std::to_string(++n), std::string("BEFORE ") + event + " ON main." +
-                                                                      Quoted(list[first].table, '"') + " BEGIN " +
-                                                                      body + "END");
+            body += keyBody;
+            for (const char* event : {"INSERT", "UPDATE"})
+                Trigger("tv_load_type_" + std::to_string(++n), std::string("BEFORE ") + event + " ON main." +
+                                                                  Quoted(list[first].table, '"') + " BEGIN " + body +
+                                                                  "END");
             first = end;
+        }
+
+        // Each row that refers to another table remembers the file and line
+        // that wrote its reference, for the check of references once
+        // everything is in.
+        Exec("CREATE TEMP TABLE tv_load_reference_origin (tbl TEXT, rid INTEGER, origin TEXT, PRIMARY KEY (tbl, rid))");
+        steelsql::Statement references(m_db, "SELECT m.name, group_concat('\"' || replace(f.\"from\", '\"', '\"\"') || "
+                                             "'\"', ', ') FROM sqlite_schema m, pragma_foreign_key_list(m.name) f "
+                                             "WHERE m.type = 'table' GROUP BY m.name");
+        std::vector<std::pair<std::string, std::string>> referring;
+        while (references.Next())
+            referring.emplace_back(Utf8(references.Text(0)), Utf8(references.Text(1)));
+        if (references.Failed())
+            Throw("", Utf8(m_db.GetLastError()));
+        for (const auto& r : referring) {
+            const std::string note = " BEGIN INSERT OR REPLACE INTO tv_load_reference_origin VALUES (" +
+                                     Quoted(r.first, '\'') + ", NEW.rowid, tv_load_origin()); END";
+            Trigger("tv_load_ref_" + std::to_string(++n), "AFTER INSERT ON main." + Quoted(r.first, '"') + note);
+            Trigger("tv_load_ref_" + std::to_string(++n),
+                    "AFTER UPDATE OF " + r.second + " ON main." + Quoted(r.first, '"') + note);
         }
     }
 
@@ -755,7 +844,7 @@ private:
         return out + quote;
     }
 
-    // tv_load_misfit(table, column, kind, value): fails the statement with
+    // tv_load_misfit(table, column, problem, value): fails the statement with
     // what is wrong with the value, and keeps it for a CSV file's message,
     // which shows the value as the file wrote it.
     static void Misfits(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -763,19 +852,33 @@ private:
         auto* self = static_cast<FolderLoader*>(sqlite3_user_data(ctx));
         auto text = [](sqlite3_value* v) {
             const unsigned char* t = sqlite3_value_text(v);
-            return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+            return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_value_bytes(v)))
+                     : std::string();
         };
         Misfit m;
         m.column = text(argv[1]);
+        m.problem = text(argv[2]);
         const int type = sqlite3_value_type(argv[3]);
-        if (sqlite3_value_int(argv[2]) == static_cast<int>(Affinity::kInteger))
-            m.problem = "not a whole number";
-        else
-            m.problem = type == SQLITE_FLOAT ? "not a finite number" : "not a number";
-        const std::string value = type == SQLITE_BLOB ? " (a blob)" : " = \"" + text(argv[3]) + "\"";
+        std::string value = " = \"" + text(argv[3]) + "\"";
+        if (type == SQLITE_BLOB)
+            value = " (a blob)";
+        else if (type == SQLITE_NULL)
+            value = " (empty)";
+        else if (type == SQLITE_TEXT)
+            value = " = \"" + Printable(reinterpret_cast<const char*>(sqlite3_value_text(argv[3])),
+                                        static_cast<size_t>(sqlite3_value_bytes(argv[3]))) + "\"";
         const std::string msg = Columns(text(argv[0]), {{m.column, value}}) + ": " + m.problem;
         self->m_misfit = std::move(m);
         sqlite3_result_error(ctx, msg.c_str(), static_cast<int>(msg.size()));
+    }
+
+    // tv_load_is_text(value): 1 when a text's bytes are UTF-8 (a NUL is the
+    // NUL check's to name).
+    static void IsText(sqlite3_context* ctx, int, sqlite3_value** argv)
+    {
+        const char* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        const size_t n = static_cast<size_t>(sqlite3_value_bytes(argv[0]));
+        sqlite3_result_int(ctx, !bytes || FirstBadByte(bytes, n, false) == std::string::npos ? 1 : 0);
     }
 
     // Drops what InstallRowChecks made; a failed load's rollback has done so already.
@@ -786,8 +889,10 @@ private:
         for (const std::string& name : m_triggers)
             steelsql::Exec(m_db, ("DROP TRIGGER IF EXISTS temp.\"" + name + "\"").c_str());
         steelsql::Exec(m_db, "DROP TABLE IF EXISTS temp.tv_load_row_origin");
+        steelsql::Exec(m_db, "DROP TABLE IF EXISTS temp.tv_load_reference_origin");
         sqlite3_create_function(m_db.Handle(), "tv_load_origin", 0, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
         sqlite3_create_function(m_db.Handle(), "tv_load_misfit", 4, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
+        sqlite3_create_function(m_db.Handle(), "tv_load_is_text", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
         m_triggers.clear();
         m_checksInstalled = false;
     }
@@ -817,14 +922,22 @@ private:
 
     // ---- foreign keys, checked once everything is in ----
 
+    // A row that refers to one the project does not have is named by the file
+    // and line that wrote its reference, as a value that does not fit is.
     void CheckForeignKeys()
     {
-        steelsql::Statement check(m_db, "SELECT \"table\", rowid, parent FROM pragma_foreign_key_check");
+        steelsql::Statement check(m_db, "SELECT c.\"table\", c.rowid, c.parent, f.\"from\", o.origin FROM "
+                                        "pragma_foreign_key_check c JOIN pragma_foreign_key_list(c.\"table\") f "
+                                        "ON f.id = c.fkid LEFT JOIN temp.tv_load_reference_origin o "
+                                        "ON o.tbl = c.\"table\" AND o.rid = c.rowid LIMIT 1");
         if (check.Next()) {
-            std::string table = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
-            std::string parent = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 2));
-            Throw("", "a row of table " + table + " (row " + std::to_string(check.Int64(1)) +
-                          " in load order) refers to a " + parent + " that the project does not have");
+            const std::string table = Utf8(check.Text(0)), parent = Utf8(check.Text(2)), column = Utf8(check.Text(3));
+            const std::string origin = sqlite3_column_type(check.Get(), 4) == SQLITE_NULL ? "" : Utf8(check.Text(4));
+            steelsql::Statement value(m_db, ("SELECT " + Quoted(column, '"') + " FROM main." + Quoted(table, '"') +
+                                             " WHERE rowid = ?1").c_str());
+            value.Bind(1, check.Int64(1));
+            const std::string shown = value.Next() ? Utf8(value.Text(0)) : std::string();
+            Throw(origin, Columns(table, {{column, " = \"" + shown + "\""}}) + ": no " + parent + " " + shown);
         }
         if (check.Failed())
             Throw("", Utf8(m_db.GetLastError()));

@@ -1,5 +1,6 @@
 #include "platform/steel/CProjectReport.h"
 #include "platform/steel/CEngineIdentity.h"
+#include "platform/steel/CInputFingerprint.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CalcFamilies.h"
 #include "platform/steel/FloorNames.h"
@@ -66,7 +67,20 @@ const std::string& RowOk()
 // what the account leaves out, the total does not hold.
 #define TV_ALL_ROWS TV_ROWS_OF("IN (SELECT id FROM component o WHERE " TV_COMPONENT_OK_OF("o") ")")
 #define TV_ORPHAN_ROWS TV_ROWS_OF("NOT IN (SELECT id FROM component)")
+// The same rows of the component ?1 alone, which the tables' keys find
+// without reading the others'.
+#define TV_ONE_ROWS TV_ROWS_OF("= ?1 AND ?1 IN (SELECT id FROM component o WHERE " TV_COMPONENT_OK_OF("o") ")")
 #define TV_ROW_LENGTH TV_THOUSANDTHS("COALESCE(r.CD, 0) * COALESCE(r.GS, 0) / 1000.0") " * " TV_ROW_FLOORS
+
+// A view of every component's rows (comId 0) or of one's: the query make
+// writes for each, the rows it reads and the test of a component's id c,
+// made once.
+template <class Make>
+const std::string& OfOneOrAll(int comId, Make make)
+{
+    static const std::string sql[2] = {make(TV_ALL_ROWS, "(?1 = 0 OR c.id = ?1)"), make(TV_ONE_ROWS, "c.id = ?1")};
+    return sql[comId != 0 ? 1 : 0];
+}
 
 // The rows the bill counts, each with its weight (grams) and length
 // (millimetres) as it counts them: every figure of the bill and each
@@ -82,7 +96,7 @@ const std::string& BilledRows()
 // the statement; comId, when given, is bound to ?1. 1, or 0 when no project is
 // open or the query failed.
 template <class Line, class Read>
-int ReadLines(CProjectDatabase& project, const std::string& sql, std::vector<Line>& out, Read read, int comId = -1)
+int ReadLines(CProjectDatabase& project, const std::string& sql, std::vector<Line>& out, Read read, long long comId = -1)
 {
     out.clear();
     if (!steelsql::Db(project)) return 0;
@@ -182,7 +196,7 @@ int CProjectReport::ListRowFloors(CProjectDatabase& project, int comId, std::vec
                      }, comId);
 }
 
-int CProjectReport::ListBadRows(CProjectDatabase& project, std::vector<CString>& out, int resultRows, int comId)
+int CProjectReport::ListBadRows(CProjectDatabase& project, std::vector<CString>& out, int resultRows, long long comId)
 {
     // Texts built in SQL: the values are shown as stored, never converted.
     auto read = [](const Statement& st, CString& line) { line = st.Text(0); };
@@ -194,7 +208,7 @@ int CProjectReport::ListBadRows(CProjectDatabase& project, std::vector<CString>&
     if (!resultRows)
         return 1;
     // The first figure that keeps a row out, by the figures the bill counts.
-    static const std::string sql = [] {
+    const std::string& sql = OfOneOrAll(comId, [](const char* rowsOf, const char*) {
         std::string s = "SELECT 'component ' || r.com_id || ', ' || r.kind || ' ' || r.row_no || ': ' || CASE ";
         for (const auto& f : kBilledFigures) {
             const std::string x = RowFigure(f), name = CString(f.field).ToUtf8();
@@ -204,9 +218,9 @@ int CProjectReport::ListBadRows(CProjectDatabase& project, std::vector<CString>&
             const std::string x = RowFigure(f), name = CString(f.field).ToUtf8();
             if (f.quantity) s += "WHEN " + x + " < 0 THEN '" + name + " = ' || quote(" + x + ") || ' is negative' ";
         }
-        return s + "ELSE 'the component id is out of range' END FROM " TV_ALL_ROWS " r WHERE NOT " + RowOk() +
-               " AND (?1 = 0 OR r.com_id = ?1) ORDER BY r.com_id, r.kind DESC, r.row_no";
-    }();
+        return s + "ELSE 'the component id is out of range' END FROM " + rowsOf + " r WHERE NOT " + RowOk() +
+               " ORDER BY r.com_id, r.kind DESC, r.row_no";
+    });
     std::vector<CString> rows;
     if (!ReadLines(project, sql, rows, read, comId))
         return 0;
@@ -338,15 +352,15 @@ int CProjectReport::ListStaleRows(CProjectDatabase& project, std::vector<CString
     // Rows of result type "2" are kept over every calculation: no calculation
     // made them, none would change them.
 #define TV_INT_OK(x) "typeof(" x ") = 'integer' AND " x " BETWEEN -2147483648 AND 2147483647"
-    static const std::string sql =
-        "SELECT c.id, c.com_type, COALESCE(c.floor_id, 0), COALESCE(f.lcmc, ''), "
-        TV_INT_OK("r.cc") ", r.cc, COALESCE(g.lcmc, ''), r.ccAmount IS NOT NULL, "
-        "r.ccAmount, " TV_INT_OK("r.component_floor") ", r.component_floor, r.floor_name IS NOT NULL, "
-        "COALESCE(r.floor_name, '') "
-        "FROM " TV_ALL_ROWS " r JOIN component c ON c.id = r.com_id "
-        "LEFT JOIN floor f ON f.id = COALESCE(c.floor_id, 0) LEFT JOIN floor g ON g.id = r.cc "
-        "WHERE " + RowOk() + " AND " TV_COMPONENT_OK " AND COALESCE(CAST(r.resulttype AS TEXT), '') <> '2' "
-        "AND (?1 = 0 OR c.id = ?1) GROUP BY 1, 5, 6, 8, 9, 10, 11, 12, 13 ORDER BY 1, count(*) DESC";
+    const std::string& sql = OfOneOrAll(comId, [](const char* rowsOf, const char* isC) {
+        return "SELECT c.id, c.com_type, COALESCE(c.floor_id, 0), COALESCE(f.lcmc, ''), "
+               TV_INT_OK("r.cc") ", r.cc, COALESCE(g.lcmc, ''), r.ccAmount IS NOT NULL, "
+               "r.ccAmount, " TV_INT_OK("r.component_floor") ", r.component_floor, r.floor_name IS NOT NULL, "
+               "COALESCE(r.floor_name, '') FROM " + std::string(rowsOf) + " r JOIN component c ON c.id = r.com_id "
+               "LEFT JOIN floor f ON f.id = COALESCE(c.floor_id, 0) LEFT JOIN floor g ON g.id = r.cc "
+               "WHERE " + RowOk() + " AND " TV_COMPONENT_OK " AND COALESCE(CAST(r.resulttype AS TEXT), '') <> '2' "
+               "AND " + isC + " GROUP BY 1, 5, 6, 8, 9, 10, 11, 12, 13 ORDER BY 1, count(*) DESC";
+    });
 #undef TV_INT_OK
     Statement st(project, sql.c_str());
     st.Bind(1, comId);
@@ -384,19 +398,21 @@ int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcSt
 {
     out.clear();
     if (!steelsql::Db(project)) return 0;
-    static const std::string sql =
-        "SELECT c.id, c.com_type, d.com_id IS NOT NULL, COALESCE(s.state, ''), COALESCE(s.reason, ''), "
-        "NOT " TV_COMPONENT_OK ", COALESCE(w.grams, 0), COALESCE(w.bad, 0), s.inputs, "
-        "s.com_id IS NOT NULL AND s.engine IS NOT ?2 "
-        "FROM component c LEFT JOIN component_drawing d ON d.com_id = c.id "
-        "LEFT JOIN component_calc s ON s.com_id = c.id "
-        "LEFT JOIN (SELECT r.com_id, SUM(CASE WHEN " + RowOk() + " THEN " TV_ROW_WEIGHT " ELSE 0 END) AS grams, "
-        "SUM(NOT " + RowOk() + ") AS bad FROM " TV_ALL_ROWS " r GROUP BY r.com_id) w ON w.com_id = c.id "
-        "WHERE ?1 = 0 OR c.id = ?1 ORDER BY c.id";
+    const std::string& sql = OfOneOrAll(comId, [](const char* rowsOf, const char* isC) {
+        return "SELECT c.id, c.com_type, d.com_id IS NOT NULL, COALESCE(s.state, ''), COALESCE(s.reason, ''), "
+               "NOT " TV_COMPONENT_OK ", COALESCE(w.grams, 0), COALESCE(w.bad, 0), s.inputs, "
+               "s.com_id IS NOT NULL AND s.engine IS NOT ?2, s.com_id IS NOT NULL, s.rows_print, COALESCE(s.unread, '') "
+               "FROM component c LEFT JOIN component_drawing d ON d.com_id = c.id "
+               "LEFT JOIN component_calc s ON s.com_id = c.id "
+               "LEFT JOIN (SELECT r.com_id, SUM(CASE WHEN " + RowOk() + " THEN " TV_ROW_WEIGHT " ELSE 0 END) AS grams, "
+               "SUM(NOT " + RowOk() + ") AS bad FROM " + rowsOf + " r GROUP BY r.com_id) w ON w.com_id = c.id "
+               "WHERE " + isC + " ORDER BY c.id";
+    });
     Statement st(project, sql.c_str());
     st.Bind(1, comId);
     st.Bind(2, std::string(CEngineIdentity::Get()));
     if (!st.Ok()) return 0;
+    std::vector<std::pair<long long, std::string>> rowsPrints;   // by id, as saved
     while (st.Next()) {
         CalcState c;
         c.id = st.Int(0);
@@ -412,9 +428,30 @@ int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcSt
         else
             c.noInputs = true;
         c.otherEngine = st.Int(9) != 0;
+        c.rowsChanged = st.Int(10) != 0;   // compared below: no print vouches for nothing
+        if (const unsigned char* rows = sqlite3_column_text(st.Get(), 11))
+            rowsPrints.emplace_back(c.id, reinterpret_cast<const char*>(rows));
+        c.unread = st.Text(12);
         out.push_back(std::move(c));
     }
-    return st.Failed() ? 0 : 1;
+    if (st.Failed()) return 0;
+    // Today's rows against the print their calculation saved.
+    std::vector<std::pair<long long, std::string>> today;
+    if (comId) {
+        today.emplace_back(comId, std::string());
+        if (!CInputFingerprint::ComputeRows(project, comId, today.back().second)) return 0;
+    } else if (!CInputFingerprint::ComputeAllRows(project, today)) {
+        return 0;
+    }
+    auto now = today.begin();
+    auto saved = rowsPrints.begin();
+    for (CalcState& c : out) {
+        while (saved != rowsPrints.end() && saved->first < c.id) ++saved;
+        while (now != today.end() && now->first < c.id) ++now;
+        if (saved != rowsPrints.end() && saved->first == c.id && now != today.end() && now->first == c.id)
+            c.rowsChanged = saved->second != now->second;
+    }
+    return 1;
 }
 
 CString CProjectReport::FamilyName(int comType)

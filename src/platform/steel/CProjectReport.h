@@ -83,8 +83,11 @@ public:
         std::string inputs;    // the prints of what it was calculated from (CInputFingerprint)
         bool noInputs = false; // none kept (not calculated, or carried over from version 6)
         bool otherEngine = false; // calculated by another engine than today's (CEngineIdentity)
+        bool rowsChanged = false; // calculated, and its rows are not those its calculation left
+                                  // (CInputFingerprint::ComputeRows), or it kept no print of them
         double grams = 0;      // weight of its rows in the bill, whole grams
         int badRows = 0;       // rows of it the bill leaves out (ListBadRows)
+        CString unread;        // the parts of bar texts it left unread, one a line ("" none)
     };
 
     // Every component of the project in id order. 1/0.
@@ -110,7 +113,7 @@ public:
     // range ("component 1001, result row 3: ZJ = 3000000000.0 is out of range"):
     // component rows, and result rows too when resultRows is nonzero. Of one
     // component when comId is nonzero, else of all. 1/0.
-    static int ListBadRows(CProjectDatabase& project, std::vector<CString>& out, int resultRows, int comId = 0);
+    static int ListBadRows(CProjectDatabase& project, std::vector<CString>& out, int resultRows, long long comId = 0);
     // Stored rows their calculation marked as errors ("errortype" 1): how many the
     // views leave out (ListBadRows names them) and how many they add in. 1/0.
     static int CountErrorRows(CProjectDatabase& project, int& leftOut, int& kept);
@@ -131,8 +134,9 @@ public:
     static int ListStaleRows(CProjectDatabase& project, std::vector<CString>& out, int comId,
                              std::vector<int>* staleIds = nullptr);
     // The last calculation of every component, or of one when comId is
-    // nonzero, in id order; a component ListBadRows names for its id or floor
-    // id is listed with outOfRange. 1/0.
+    // nonzero, in id order, with whether its rows are still those it left; a
+    // component ListBadRows names for its id or floor id is listed with
+    // outOfRange. 1/0.
     static int ListCalcStates(CProjectDatabase& project, std::vector<CalcState>& out, int comId);
     // The family's name for a type code ("beams" for 1xx ...).
     static CString FamilyName(int comType);

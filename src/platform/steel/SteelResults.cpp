@@ -99,13 +99,17 @@ bool RecordState(CProjectDatabase& project, long long comId, const CComponentCal
     bool changed = false;
     if (!CInputFingerprint::AtSave(project, verdict.taken, comId, prints, changed)) return false;
     const CComponentCalcState::State state = changed ? CComponentCalcState::kChanged : verdict.state;
-    steelsql::Statement st(project, "INSERT OR REPLACE INTO component_calc (com_id, state, reason, inputs, engine) "
-                                    "VALUES (?1, ?2, ?3, ?4, ?5)");
+    std::string rows;
+    if (!CInputFingerprint::ComputeRows(project, comId, rows)) return false;
+    steelsql::Statement st(project, "INSERT OR REPLACE INTO component_calc (com_id, state, reason, inputs, engine, "
+                                    "unread, rows_print) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
     st.Bind(1, comId);
     st.Bind(2, std::string(CComponentCalcState::StoredName(state)));
     st.Bind(3, verdict.reason);
     st.Bind(4, prints);
     st.Bind(5, std::string(CEngineIdentity::Get()));
+    st.Bind(6, verdict.unread);
+    st.Bind(7, rows);
     return st.Ok() && st.Run();
 }
 
@@ -116,8 +120,9 @@ void DeferSave(CProjectDatabase& project, std::vector<long long> comIds, const C
     // by the time the batch ends: the kept save holds a copy.
     std::shared_ptr<const CInputFingerprint::Taken> taken;
     if (verdict.taken) taken = std::make_shared<const CInputFingerprint::Taken>(*verdict.taken);
-    project.DeferSave(std::move(comIds), [state = verdict.state, reason = verdict.reason, taken, save = std::move(save)] {
-        return save(CComponentCalcState::Verdict{state, reason, taken.get()});
+    project.DeferSave(std::move(comIds), [state = verdict.state, reason = verdict.reason, taken,
+                                          unread = verdict.unread, save = std::move(save)] {
+        return save(CComponentCalcState::Verdict{state, reason, taken.get(), unread});
     });
 }
 

@@ -40,10 +40,11 @@ bool DropCalculatedRows(CProjectDatabase& project, long long comId);
 // written. false on failure (the reason in the project's last error).
 bool RecordFloors(CProjectDatabase& project, long long comId);
 
-// Writes the component's calculation state, the prints of its inputs and the
-// engine that made it (CEngineIdentity; a verdict of kNone forgets it), the
-// state changed in place of the verdict's when its inputs changed while it was
-// calculated. Call inside the transaction of the save that writes its rows.
+// Writes the component's calculation state, the prints of its inputs and of
+// its rows, and the engine that made it (CEngineIdentity; a verdict of kNone
+// forgets it), the state changed in place of the verdict's when its inputs
+// changed while it was calculated. Call inside the transaction of the save
+// that writes its rows, after they are written and their floors recorded.
 // false on failure.
 bool RecordState(CProjectDatabase& project, long long comId, const CComponentCalcState::Verdict& verdict);
 

@@ -479,3 +479,20 @@ END;
 -- flags of version 6 missed edits, and the engines before read texts that
 -- today's refuses.
 ALTER TABLE component_calc ADD COLUMN engine TEXT;
+
+-- @version 10
+-- The parts of bar texts a calculation left unread: a part its item's
+-- notation writes and the item does not use or hand on ("the second spacing
+-- 200 is not read by this item"). The component calculates as its items read
+-- it; calc, bill and results name each part, one line each, in the order met.
+ALTER TABLE component_calc ADD COLUMN unread TEXT NOT NULL DEFAULT '';
+
+-- @version 11
+-- A print (SHA-256) of the rows each calculation left its component
+-- (CInputFingerprint::ComputeRows), saved with its state: bill and results
+-- compare it with today's rows, so that a row another program changed, added
+-- or deleted since is named, and one written again as it was is not. A
+-- calculation carried over from an earlier version keeps none: another
+-- engine made it, and nobody vouches for its rows until it is calculated
+-- again.
+ALTER TABLE component_calc ADD COLUMN rows_print TEXT;

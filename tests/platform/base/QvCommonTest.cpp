@@ -111,6 +111,17 @@ TEST(QvCommon, ArithmeticFormulasFromSettings)
     EXPECT_FALSE(qvcommon::IsArithmeticFormula(CString(std::wstring(100000, L'(') + L"1" + std::wstring(100000, L')'))));
 }
 
+// A row's formula as it describes its length, in figures or in words.
+TEST(QvCommon, FormulasInWords)
+{
+    for (const wchar_t* formula : {L"", L"585+4800+585+150", L"590+sqrt(280^2+200^2)", L"承台长-2*保护层+2*10d",
+                                   L"(净跨+低端max(5d,b/2)+高端max(5d,b/2))*斜度系数", L"2*(B+H)+2*11.9d", L"-x0.333"})
+        EXPECT_TRUE(qvcommon::IsFormulaInWords(formula)) << CString(formula).ToUtf8();
+    for (const wchar_t* none : {L"((((", L"[object Object]", L"1+", L"净跨 梁宽", L"max(5d,)", L"2*(3", L"f()"})
+        EXPECT_FALSE(qvcommon::IsFormulaInWords(none)) << CString(none).ToUtf8();
+    EXPECT_FALSE(qvcommon::IsFormulaInWords(CString(std::wstring(100000, L'(') + L"1" + std::wstring(100000, L')'))));
+}
+
 TEST(QvCommon, CalcArithmeticAndMalformedTexts)
 {
     struct { const wchar_t* expr; double want; } cases[] = {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 #include <csignal>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -161,7 +164,7 @@ TEST_F(FolderLoader, ReportsBadTablesByFileAndLine)
         {"tables/floor.csv", "id,lcmc\n1,1\n1,2\n", "UNIQUE"},
         {"tables/floor.csv", "lcmc,id\n1,1\n2,two\n", "tables/floor.csv:3: table floor, column id = \"two\": not a whole number"},
         {"tables/floor.txt", "id,lcmc\n", "neither a .sql nor a .csv"},
-        {"tables/component.csv", "id,com_type,floor_id\n1,111,9\n", "refers to a floor"},
+        {"tables/component.csv", "id,com_type,floor_id\n1,111,9\n", "tables/component.csv:2: table component, column floor_id = \"9\": no floor 9"},
         {"tables/floor.csv", "id,lcmc\n1,\xC0\xAF\n", "not UTF-8"},
         {"scripts/a\\b.js", "x=1;", "backslash"},
         {"other/x.csv", "", "neither tables/ nor scripts/"},
@@ -184,7 +187,7 @@ TEST_F(FolderLoader, ValuesThatDoNotFitTheirColumnAreNamed)
 {
     struct Case {
         const char* file;
-        const char* text;
+        std::string text;
         const char* says;
     } cases[] = {
         {"tables/floor.csv", "id,lcmc,bg\n1,1,-0.05\n2,2~3,abc\n", "tables/floor.csv:3: table floor, column bg = \"abc\": not a number"},
@@ -206,6 +209,34 @@ TEST_F(FolderLoader, ValuesThatDoNotFitTheirColumnAreNamed)
          "tables/a.sql:3: table floor, column bg = \"abc\": not a number"},
         {"tables/a.sql", "INSERT INTO floor (id, lcmc) VALUES (1, '1');\nUPDATE floor SET seq = 1.5;",
          "tables/a.sql:2: table floor, column seq = \"1.5\": not a whole number"},
+        // A text key: empty (the column's default, NULL) or blank is no key.
+        {"tables/gj_setup.csv", "combinedzs,combinedType\n4,2*2\n,2*3\n",
+         "tables/gj_setup.csv:3: table gj_setup, column combinedzs (empty): an empty key"},
+        {"tables/gj_setup.csv", "combinedzs,combinedType\n\" \",2*3\n",
+         "tables/gj_setup.csv:2: table gj_setup, column combinedzs = \" \": an empty key"},
+        {"tables/a.sql", "INSERT INTO gj_setup VALUES (NULL, '2*2');",
+         "tables/a.sql:1: table gj_setup, column combinedzs (empty): an empty key"},
+        // The engine holds ids and other whole numbers in an int.
+        {"tables/component.csv", "id,com_type\n3000000000,111\n",
+         "tables/component.csv:2: table component, column id = \"3000000000\": out of range (a whole number from "
+         "-2147483648 to 2147483647)"},
+        {"tables/a.sql", "INSERT INTO floor (id, lcmc) VALUES (-2147483649, '1');",
+         "tables/a.sql:1: table floor, column id = \"-2147483649\": out of range (a whole number from -2147483648 to "
+         "2147483647)"},
+        // What a CSV file cannot hold, an SQL file cannot write.
+        {"tables/a.sql", "INSERT INTO floor (id, lcmc) VALUES (1, x'41');",
+         "tables/a.sql:1: table floor, column lcmc (a blob): not text"},
+        {"tables/a.sql", "INSERT INTO floor (id, lcmc) VALUES (1, '1');\nUPDATE floor SET lcmc = CAST(x'41ff' AS TEXT);",
+         "tables/a.sql:2: table floor, column lcmc = \"A\\xFF\": not UTF-8 text"},
+        // A reference to a row the project does not have, by the line that wrote it.
+        {"tables/a.sql", "INSERT INTO floor (id, lcmc) VALUES (1, '1');\nINSERT INTO component VALUES (7, 111, 99, 'KL1');",
+         "tables/a.sql:2: table component, column floor_id = \"99\": no floor 99"},
+        {"tables/component_input.csv", "com_id,row_no,field,value\n8,1,KC,7200\n",
+         "tables/component_input.csv:2: table component_input, column com_id = \"8\": no component 8"},
+        // A bad byte by its line and column, a NUL named as one.
+        {"tables/floor.csv", "id,lcmc\n1,层\xFF\n", "tables/floor.csv:2:4: not UTF-8 text (the byte 0xFF)"},
+        {"tables/floor.csv", std::string("id,lcmc\n1,1\n2,2\0\n", 17), "tables/floor.csv:3:4: a NUL character, which no text may hold"},
+        {"scripts/a.js", "x = 1;\n\xC0\xAF", "scripts/a.js:2:1: not UTF-8 text (the byte 0xC0)"},
     };
     for (const Case& c : cases) {
         ScratchFolder dir;
@@ -248,6 +279,13 @@ TEST_F(FolderLoader, EveryNumberColumnOfTheSchemaIsChecked)
                                  " = \"abc\": " + (c.whole ? "not a whole number" : "not a number");
         EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 0) << says;
         EXPECT_EQ(Narrow(Project()->GetLastError()), says);
+        // A whole number beyond the engine's int.
+        if (!c.whole) continue;
+        dir.Write("tables/" + c.table + ".csv", c.name + "\n2147483648\n");
+        const std::string beyond = "tables/" + c.table + ".csv:2: table " + c.table + ", column " + c.name +
+                                   " = \"2147483648\": out of range (a whole number from -2147483648 to 2147483647)";
+        EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 0) << beyond;
+        EXPECT_EQ(Narrow(Project()->GetLastError()), beyond);
     }
 
     // The forms numbers are written in, blanks around them, and an empty field
@@ -268,6 +306,52 @@ TEST_F(FolderLoader, EveryNumberColumnOfTheSchemaIsChecked)
               "1:5:integer:-0.05:real:4.2:-0.45 2:12:integer:4.15:real:0.5:1000.0 3:100:integer:11.0:real:3.0:0.0 "
               "4:12:integer:-1.0:real:7.0:0.0");
     sqlite3_finalize(stmt);
+}
+
+// Every key of the schema (each column of a primary key or a UNIQUE
+// constraint), text keys included, refuses an empty value, whichever file
+// writes it: found from the schema, so that a key added later is held to it.
+TEST_F(FolderLoader, EveryKeyOfTheSchemaIsChecked)
+{
+    std::vector<std::pair<std::string, std::vector<std::string>>> keys;
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(Project()->Handle(),
+                                            "SELECT m.name, l.name, i.name FROM sqlite_schema m, pragma_index_list(m.name) l, "
+                                            "pragma_index_info(l.name) i WHERE m.type = 'table' AND m.name <> "
+                                            "'tv_project' AND l.origin IN ('pk', 'u') ORDER BY m.name, l.name, i.seqno",
+                                            -1, &stmt, nullptr));
+    std::string index;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const std::string in = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        if (in != index) keys.push_back({reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), {}});
+        index = in;
+        keys.back().second.push_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
+    }
+    sqlite3_finalize(stmt);
+    // gj_setup, specific_gravity, macro, component_input, rebar_setting...
+    ASSERT_GT(keys.size(), 8u);
+    for (const auto& key : keys)
+        for (const std::string& empty : key.second)
+            for (const char* value : {"NULL", "''"}) {
+                std::string columns, values;
+                for (const std::string& c : key.second) {
+                    columns += (columns.empty() ? "" : ", ") + c;
+                    values += std::string(values.empty() ? "" : ", ") + (c == empty ? value : "1");
+                }
+                ScratchFolder dir;
+                dir.Write("tables/k.sql", "INSERT INTO " + key.first + " (" + columns + ") VALUES (" + values + ");");
+                const std::string says = "tables/k.sql:1: table " + key.first + ", column " + empty;
+                EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 0) << says;
+                const std::string error = Narrow(Project()->GetLastError());
+                // An empty text in a number key is no number first.
+                if (value[0] == 'N') {
+                    EXPECT_EQ(says + " (empty): an empty key", error);
+                } else {
+                    EXPECT_TRUE(error == says + " = \"\": an empty key" || error == says + " = \"\": not a whole number" ||
+                                error == says + " = \"\": not a number")
+                        << error;
+                }
+            }
 }
 
 TEST_F(FolderLoader, CreateFromFolderLeavesNoFileBehindOnFailure)

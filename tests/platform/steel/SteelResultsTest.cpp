@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 #include <sqlite3.h>
+#include "platform/steel/CProjectReport.h"
 #include "platform/steel/SteelService.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "SteelTestSupport.h"
@@ -359,3 +363,99 @@ TEST_F(SteelResults, TheCalculationStateGoesWithTheRows)
     EXPECT_EQ(save(1, L"c", {}), 1);
     EXPECT_EQ(Query(states), L"2|refused|why;3|changed|");
 }
+
+namespace {
+
+// A save keeps a print of the rows it leaves its component, in both result
+// tables: bill and results see every row another program changed, added or
+// deleted since, whatever the column, and not the rows written again as they
+// were, a VACUUM, nor the rows of another component.
+TEST_F(SteelResults, TheRowsASaveLeftAreVouchedForByTheirPrint)
+{
+    using State = CComponentCalcState;
+    std::unique_ptr<NDataModelDataSet> plane(CAccessComponentsGjTable::NewResultDataSet());
+    AddRow(*plane, L"kept", L"C", 12, 4, 4.2, L"2");
+    AddRow(*plane, L"bottom", L"C", 25, 2, 50.44, L"0");
+    ASSERT_EQ(CComponentGjManager::SetCalResultDataSet(1, plane.get(), {State::kWhole, CString(), nullptr}), 1);
+    std::unique_ptr<NDataModelDataSet> drawn(CAccessGraphicsResultTable::Instance()->GetEmptyDataSet());
+    AddRow(*drawn, L"drawn", L"C", 12, 4, 4.2, L"1");
+    drawn->SetAsInteger(CGraphicsResult::floorid, 1, 20);
+    drawn->SetAsInteger(CGraphicsResult::comid, 1, 2);
+    drawn->SetAsString(CGraphicsResult::cadhandle, 1, L"1A2");
+    ASSERT_EQ(CAccessGraphicsResultTable::Instance()->InsertResult(drawn.get(), {2}, {State::kWhole, CString(), nullptr}),
+              1);
+
+    // Which of components 1 and 2 have rows their save did not leave, by
+    // one component and by all at once.
+    auto changed = [&]() {
+        std::vector<CProjectReport::CalcState> all, one;
+        EXPECT_EQ(CProjectReport::ListCalcStates(*Project(), all, 0), 1);
+        std::string text;
+        for (const auto& c : all) {
+            EXPECT_EQ(CProjectReport::ListCalcStates(*Project(), one, c.id), 1);
+            EXPECT_EQ(one.at(0).rowsChanged, c.rowsChanged) << c.id;
+            if (c.rowsChanged) text += std::to_string(c.id) + " ";
+        }
+        return text;
+    };
+    ASSERT_EQ(changed(), "");
+
+    // Every column of each table, given another value in one row (a number
+    // one more, a text one letter longer, NULL a value): only a drawn row's
+    // own id changes no print.
+    int columns = 0;
+    for (const auto& [table, id] : {std::pair<std::string, int>{"result_row", 1}, {"graphic_result_row", 2}}) {
+        std::vector<std::string> names;
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(Project()->Handle(), ("SELECT name FROM pragma_table_info('" + table + "')").c_str(),
+                                     -1, &st, nullptr),
+                  SQLITE_OK);
+        while (sqlite3_step(st) == SQLITE_ROW) names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        const std::string component = table == "result_row" ? "com_id" : "comid";
+        for (const std::string& column : names) {
+            ++columns;
+            const std::string c = "\"" + column + "\"";
+            Fixture("SAVEPOINT a");
+            Fixture(("UPDATE " + table + " SET " + c + " = CASE WHEN typeof(" + c + ") IN ('integer', 'real') THEN " + c +
+                     " + 1 ELSE COALESCE(" + c + ", '') || 'x' END WHERE " + component + " = " + std::to_string(id) +
+                     " AND rowid = (SELECT max(rowid) FROM " + table + ")")
+                        .c_str());
+            // Moved to the next component: 2 has a state of its own, 3 none.
+            const bool ownId = table == "graphic_result_row" && column == "id";
+            const std::string expected = ownId ? "" : column == "com_id" ? "1 2 " : std::to_string(id) + " ";
+            EXPECT_EQ(changed(), expected) << table << "." << column;
+            Fixture("ROLLBACK TO a; RELEASE a");
+        }
+    }
+    EXPECT_GE(columns, 60);
+
+    // Rows added, deleted, moved to another component, or of result type "2"
+    // changed, are named; their component's alone.
+    for (const char* edit : {"INSERT INTO result_row (com_id, row_no, GJLB) VALUES (1, 3, 'added')",
+                             "DELETE FROM result_row WHERE com_id = 1 AND row_no = 2",
+                             "UPDATE result_row SET GS = 40 WHERE com_id = 1 AND resulttype = '2'",
+                             "UPDATE result_row SET ZZ = 0 WHERE com_id = 1",
+                             "UPDATE component_calc SET rows_print = NULL WHERE com_id = 1"}) {
+        Fixture("SAVEPOINT a");
+        Fixture(edit);
+        EXPECT_EQ(changed(), "1 ") << edit;
+        Fixture("ROLLBACK TO a; RELEASE a");
+    }
+
+    // Written again as they were: every value, the whole rows anew (the drawn
+    // row under a new id), the file rebuilt. Rows of a component with no
+    // state are no one's to vouch for.
+    Fixture("UPDATE result_row SET GJLB = GJLB, ZJ = ZJ, GS = 2, JTParms = JTParms WHERE row_no = 2; "
+            "UPDATE result_row SET GS = 4.0 WHERE row_no = 1; "
+            "CREATE TEMP TABLE g AS SELECT * FROM graphic_result_row; DELETE FROM graphic_result_row; "
+            "UPDATE temp.g SET id = id + 100; INSERT INTO graphic_result_row SELECT * FROM temp.g; DROP TABLE temp.g; "
+            "CREATE TEMP TABLE r AS SELECT * FROM result_row; DELETE FROM result_row; "
+            "INSERT INTO result_row SELECT * FROM temp.r ORDER BY row_no DESC; DROP TABLE temp.r; "
+            "INSERT INTO result_row (com_id, row_no, GJLB) VALUES (3, 1, 'never calculated')");
+    Fixture("VACUUM");
+    EXPECT_EQ(changed(), "");
+    EXPECT_EQ(Query("SELECT count(*) FROM graphic_result_row WHERE id > 100"), L"1");
+}
+
+} // namespace

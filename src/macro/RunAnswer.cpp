@@ -1,0 +1,212 @@
+#include "macro/RunAnswer.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "frame/CBizDataAccess.h"
+#include "frame/ContextHelpers.h"
+#include "platform/base/CParms.h"
+#include "platform/base/qvcommon.h"
+#include "platform/mfc/CStringArray.h"
+#include "platform/steel/CProjectReport.h"
+#include "platform/table/NDataModelDataSet.h"
+#include "tavrin/CMacroImplement.h"
+#include "tavrin/QVCommon.h"
+
+namespace {
+
+// How an output is judged: as the result-row column it fills holds (a number
+// column by its type; a text column holds any text), or by what it means.
+enum Meaning { kAsColumn, kLap, kFormula };
+
+struct OutputColumn
+{
+    const wchar_t* output;
+    const wchar_t* column;
+    Meaning meaning;
+};
+
+// The outputs a result row is made of, in both methods, and the column each
+// fills (the figure number fills JT as well, of TH's type).
+const OutputColumn kOutputs[] = {
+    {L"d", L"ZJ", kAsColumn},        {L"GJSL", L"GS", kAsColumn},       {L"jtgs", L"JTGS", kAsColumn},
+    {L"cd", L"CD", kAsColumn},       {L"GJ_weight", L"ZZ", kAsColumn},  {L"gjth", L"TH", kAsColumn},
+    {L"INDEX0", L"INDEX0", kAsColumn}, {L"INDEX1", L"INDEX1", kAsColumn}, {L"INDEX2", L"INDEX2", kAsColumn},
+    {L"DJ", L"DJ", kLap},            {L"expression", L"JSGS", kFormula}, {L"gsms", L"GSMS", kFormula},
+};
+constexpr size_t kOutputCount = sizeof kOutputs / sizeof kOutputs[0];
+// Where the outputs the other judgements read stand in kOutputs.
+enum { kLength = 3, kFigure = 5, kExpression = 10 };
+
+// The outputs of kOutputs in its order, then whether the row is written at all.
+const size_t kSuccess = kOutputCount;
+const tavrin::ParmNameGroup& OutputNames()
+{
+    static const tavrin::ParmNameGroup names = [] {
+        std::vector<const wchar_t*> list;
+        for (const OutputColumn& o : kOutputs) list.push_back(o.output);
+        list.push_back(L"g_bSuccess");
+        return tavrin::ParmNameGroup(list);
+    }();
+    return names;
+}
+
+// The type of each output's column in the project's result rows (0: the
+// layout has no such column), found again only when the layout is another.
+const int* ColumnTypes()
+{
+    static const NDataModelDataSet* seen = nullptr;
+    static uint64_t stamp = 0;
+    static int types[kOutputCount] = {};
+    const NDataModelDataSet* layout = CBizDataAccess::GetResultLayout();
+    if (layout != seen || (layout && layout->GetFieldsStamp() != stamp)) {
+        for (size_t i = 0; i < kOutputCount; ++i) {
+            const int col = layout ? layout->GetColNum(kOutputs[i].column) : -1;
+            types[i] = col < 0 ? 0 : layout->GetFieldType(col);
+        }
+        seen = layout;
+        stamp = layout ? layout->GetFieldsStamp() : 0;
+    }
+    return types;
+}
+
+// Where a number an answer gives is held, which bounds it: a real column
+// (counted in the bill up to its bound), an integer column (an int, whole),
+// or an int of the calculation (a figure's parameter, whose value below 1 the
+// row is marked for); a text column holds no number.
+enum Held { kText, kRealColumn, kIntegerColumn, kInt };
+
+Held HeldIn(int columnType)
+{
+    return columnType == NDataModelDataSet::FT_FLOAT     ? kRealColumn
+           : columnType == NDataModelDataSet::FT_INTEGER ? kIntegerColumn
+                                                         : kText;
+}
+
+const wchar_t kOutOfRange[] = L"out of range";
+
+// What is wrong with a number an answer gives, held so; "" when nothing.
+CString NumberProblem(const CString& text, Held held)
+{
+    double number = 0;
+    if (!qvcommon::ReadDecimal(text, number)) return L"not a number";
+    if (!std::isfinite(number)) return L"not a finite number";
+    if (held != kInt && number < 0) return L"below 0";
+    if (held == kRealColumn) return number > CProjectReport::kLargestFigure ? kOutOfRange : L"";
+    if (std::fabs(number) > INT_MAX) return kOutOfRange;
+    if (held == kIntegerColumn && number != std::floor(number)) return L"not a whole number";
+    return CString();
+}
+
+// What a value is said as: the text the script's value gave, "" for none.
+CString Said(const wchar_t* name, const CString& value)
+{
+    return CString(name) + L" = " + (value.IsEmpty() ? CString(L"\"\"") : value);
+}
+
+// A formula of figures alone, numbers and + - * / ( ): the arithmetic
+// evaluator works it out as the script wrote it.
+bool InFigures(const CString& formula)
+{
+    bool digit = false;
+    for (const wchar_t* p = formula.GetString(); *p; ++p) {
+        if (*p >= L'0' && *p <= L'9') digit = true;
+        else if (!std::wcschr(L".+-*/() \t", *p)) return false;
+    }
+    return digit && qvcommon::IsArithmeticFormula(formula);
+}
+
+// Whether a formula of figures writes a number with a minus of its own
+// ("585+4800+-5000", "-150+6000", "2*(-3)"): a part of the length its script
+// worked out below 0, which the sum may hide.
+bool HasNegativePart(const CString& formula)
+{
+    wchar_t before = L'(';
+    for (const wchar_t* p = formula.GetString(); *p; ++p) {
+        if (*p == L' ' || *p == L'\t') continue;
+        if (*p == L'-' && std::wcschr(L"+-*/(", before)) return true;
+        before = *p;
+    }
+    return false;
+}
+
+// The lap a run hands back: plain arithmetic of numbers and the run's values
+// (the settings' lap formulas are held to the same), worked out as the
+// script would work it out.
+CString LapProblem(const CString& lap, CMacroImplement& engine)
+{
+    if (lap.IsEmpty()) return CString();
+    CString value = lap;
+    double number = 0;
+    // A number needs no working out.
+    if (!qvcommon::ReadDecimal(lap, number)) {
+        if (!qvcommon::IsArithmeticFormula(lap)) return L"not an arithmetic formula";
+        if (!engine.EvalParam(lap, value)) return L"not a number";
+    }
+    return NumberProblem(value, kRealColumn);
+}
+
+// The figure's parameters, each as the run's values give it: a number in the
+// int the figure holds it in. One the run does not give, or gives below 1, is
+// the figure the row cannot draw, which the row is marked for.
+CString FigureProblem(const CString& figure, CMacroImplement& engine)
+{
+    CStringArray names;
+    QVCommon::Split(CBizDataAccess::GetSteeldiagramParmsDataSet(CStringToInt(figure)), L"|", names);
+    for (INT_PTR i = 0; i < names.GetSize(); ++i) {
+        CString value;
+        if (!engine.EvalParam(names.GetAt(i), value)) continue;
+        const CString problem = NumberProblem(value, kInt);
+        if (!problem.IsEmpty()) return Said(names.GetAt(i).GetString(), value) + L": " + problem;
+    }
+    return CString();
+}
+
+} // namespace
+
+CString tavrin::AnswerFault(const CParms& out, CMacroImplement& engine, CString* beyond)
+{
+    const CParm* found[kOutputCount + 1];
+    OutputNames().Find(out, found);
+    auto value = [&found](size_t i) -> const CString& { return ParmNameGroup::ValueAt(found, i); };
+    if (found[kSuccess]) {
+        const CString& success = value(kSuccess);
+        if (success == L"0") return CString();
+        if (success != L"1") return Said(L"g_bSuccess", success) + L": neither 0 nor 1";
+    }
+    const int* types = ColumnTypes();
+    for (size_t i = 0; i < kOutputCount; ++i) {
+        if (!found[i]) continue;
+        const OutputColumn& o = kOutputs[i];
+        CString problem;
+        switch (o.meaning) {
+        case kAsColumn:
+            if (HeldIn(types[i]) != kText) problem = NumberProblem(value(i), HeldIn(types[i]));
+            break;
+        case kLap: problem = LapProblem(value(i), engine); break;
+        case kFormula:
+            if (!qvcommon::IsFormulaInWords(value(i))) problem = L"not a formula";
+            break;
+        }
+        if (problem.IsEmpty()) continue;
+        if (beyond && problem == kOutOfRange && HeldIn(types[i]) == kRealColumn)
+            *beyond = L"row \"" + out.GetValue(L"GJLB") + L"\", " + o.column + L" = " + value(i);
+        return Said(o.output, value(i)) + L": " + problem;
+    }
+    // A row's formula in figures and its length are two sayings of one length.
+    double length = 0;
+    if (found[kExpression] && found[kLength] && InFigures(value(kExpression)) &&
+        qvcommon::ReadDecimal(value(kLength), length)) {
+        const double figures = qvcommon::CalcString(value(kExpression));
+        if (!(std::fabs(figures - length) < 1)) {
+            return Said(L"cd", value(kLength)) + L", while " + Said(L"expression", value(kExpression)) + L" gives " +
+                   qvcommon::SimpleStr(figures, 3) + L": the row contradicts itself";
+        }
+        if (HasNegativePart(value(kExpression))) return Said(L"expression", value(kExpression)) + L": a part below 0";
+    }
+    return found[kFigure] ? FigureProblem(value(kFigure), engine) : CString();
+}

@@ -1,0 +1,112 @@
+// A rule script that succeeds with a wrong answer, as the host meets it: one
+// demo script given a last line (or emptied) in a copy of the calculated
+// demo, the project calculated again and billed. The component is named with
+// the script, the variable and the value, calc and bill exit 1, and the
+// component keeps its other bars; every other component stays whole. An
+// empty candidate of the wizard method still declines.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "InProcessHost.h"
+#include "ProjectSql.h"
+#include "platform/mfc/CString.h"
+#include "support/SysDataFolder.h"
+#include "support/WorkingFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using hosttest::Sql;
+using hosttest::SqlText;
+using hosttest::StoredRows;
+
+const char kThroughBars[] = "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js";
+const char kSlabBottomBars[] = "向导法宏\\异形板\\底筋2.js";
+const char kWallRightColumn[] = "向导法宏\\剪力墙(一次搭接)\\水平\\一型端柱右1.js";
+// A pile cap's top bars for caps deeper than 1500: the demo's cap is not.
+const char kDeepCapBars[] = "向导法宏\\承台\\矩形承台\\上部水平分布筋2.js";
+
+struct Case
+{
+    const char* name;
+    const char* script;
+    const char* lastLine;   // null: the script emptied
+    int component;
+    std::vector<std::string> says;   // on calc's standard error; none: the run is whole
+};
+
+class HostAnswer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        hosttest::CreateCalculatedDemo(calculated);
+    }
+
+    tavrintest::SysDataFolder dir{"tavrin-answer"};
+    tavrintest::WorkingFolder here{dir.str()};
+    const std::string calculated = (dir / "calculated.db").string();
+    const std::string db = (dir / "p.db").string();
+};
+
+TEST_F(HostAnswer, AWrongAnswerNamesItsComponentAndFailsTheRun)
+{
+    const std::string through = std::string("component 1001: rule script ") + kThroughBars + " set ";
+    const Case cases[] = {
+        {"length NaN", kThroughBars, "cd = NaN;", 1001, {through + "cd = NaN: not a number\n"}},
+        {"negative length", kThroughBars, "cd = -5000;", 1001, {through + "cd = -5000: below 0\n"}},
+        {"length a text", kThroughBars, "cd = 'abc';", 1001, {through + "cd = abc: not a number\n"}},
+        {"count NaN", kThroughBars, "GJSL = NaN;", 1001, {through + "GJSL = NaN: not a number\n"}},
+        {"negative count", kThroughBars, "GJSL = -2;", 1001, {through + "GJSL = -2: below 0\n"}},
+        {"count undefined", kThroughBars, "GJSL = undefined;", 1001, {through + "GJSL = undefined: not a number\n"}},
+        {"figure number 1e15", kThroughBars, "gjth = 1e15;", 1001,
+         {through + "gjth = 1000000000000000: out of range\n"}},
+        {"wizard slab count NaN", kSlabBottomBars, "GJSL = NaN;", 1031,
+         {std::string("component 1031: rule script ") + kSlabBottomBars + " set GJSL = NaN: not a number\n"}},
+        {"plane-notation script emptied", kThroughBars, nullptr, 1001,
+         {std::string("component 1001: 1 rule-script run failed: rule script not found: ") + kThroughBars + "\n",
+          std::string("rule scripts the project lacks: 1\n  ") + kThroughBars + "\n"}},
+        // The bend goes negative: the row's formula in figures keeps its
+        // positive bends while the length loses 5,150.
+        {"wall row contradicting its formula", kWallRightColumn, "ywg = -5000;", 1061,
+         {"component 1061: rule script 向导法宏\\剪力墙(一次搭接)\\水平\\一型端柱左1.js|",
+          " set cd = 1120, while expression = 585+4800+585+150 gives 6120: the row contradicts itself\n"}},
+        {"wizard candidate emptied", kDeepCapBars, nullptr, 1051, {}},
+    };
+    std::vector<std::string> before;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(db);
+        fs::copy_file(calculated, db);
+        const std::string content =
+            c.lastLine ? "content || char(10) || " + SqlText(c.lastLine) : std::string("''");
+        ASSERT_TRUE(Sql(db).Exec("UPDATE macro SET content = " + content + " WHERE key = " + SqlText(c.script)));
+        before = StoredRows(Sql(calculated), c.component);
+
+        const hosttest::HostRun calc = hosttest::Calc(db);
+        const hosttest::HostRun bill = hosttest::Tavrin({"bill", db});
+        const std::vector<std::string> rows = StoredRows(Sql(db), c.component);
+        if (c.says.empty()) {
+            EXPECT_EQ(0, calc.status) << calc.err;
+            EXPECT_EQ(0, bill.status) << bill.err;
+            EXPECT_EQ(before, rows);
+            continue;
+        }
+        EXPECT_EQ(1, calc.status);
+        for (const std::string& says : c.says)
+            EXPECT_NE(std::string::npos, calc.err.find(says)) << says << "\n" << calc.err;
+        EXPECT_NE(std::string::npos, calc.err.find("21 components: 20 calculated, 1 failed")) << calc.err;
+        EXPECT_EQ(1, bill.status);
+        const std::string shortRows = "component " + std::to_string(c.component) + ": its rows may be short: ";
+        EXPECT_NE(std::string::npos, bill.err.find(shortRows)) << bill.err;
+        EXPECT_NE(std::string::npos, bill.out.find("the bill holds 20 of the project's 21 components whole"))
+            << bill.out;
+        // The run wrote no row; the component's other bars are there.
+        EXPECT_EQ(before.size() - 1, rows.size());
+    }
+}
+
+} // namespace

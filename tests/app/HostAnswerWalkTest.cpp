@@ -1,0 +1,248 @@
+// What the demo's rule scripts hand back, spoiled one variable at a time: the
+// engine itself tells which variables each run of each script assigns
+// (SetAnswerAssigned), never a list of ours. Each variable in turn is set, by
+// a last line of its script, to NaN, to a negative, to a text, to undefined
+// and to 1e15; a lap or formula (a text the run hands back) to a text that is
+// no formula; and each script is emptied. The components that ran the script
+// are calculated again, and each must end named (calc, bill and its results
+// exit 1 naming it) or with its rows as before: an answer taken as no bars, or
+// stored at the end of a column, is a bar the surveyor never sees.
+// An emptied plane-notation script is one the project lacks; an emptied
+// candidate of the wizard and graphic methods (a script whose runs answer
+// g_bSuccess) keeps the meaning its method gives it, and may also end as
+// that script declining would.
+#include <gtest/gtest.h>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "InProcessHost.h"
+#include "ProjectSql.h"
+#include "WholeWalk.h"
+#include "macro/CMacroImpManager.h"
+#include "platform/base/CParms.h"
+#include "platform/mfc/CString.h"
+#include "support/SysDataFolder.h"
+#include "support/WorkingFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using hosttest::Sql;
+using hosttest::SqlText;
+using hosttest::StoredRows;
+
+// What the engine told of the runs while one component was calculated.
+struct Recorded
+{
+    // Each script asked for, with the components that asked for it.
+    std::map<std::string, std::set<int>> ranBy;
+    // Each script's variables (of every run of it), and whether the run
+    // handed the variable back as a text: a lap or formula.
+    std::map<std::string, std::map<std::string, bool>> assigned;
+    // The scripts whose runs answer whether they apply.
+    std::set<std::string> candidates;
+};
+Recorded* g_recorded = nullptr;
+int g_calculating = 0;
+
+void Asked(const CString& key)
+{
+    if (g_recorded) g_recorded->ranBy[key.ToUtf8()].insert(g_calculating);
+}
+
+void Assigned(const std::vector<CString>& keys, const std::vector<CString>& names, const CParms& outputs)
+{
+    if (!g_recorded) return;
+    for (const CString& key : keys) {
+        const std::string k = key.ToUtf8();
+        std::map<std::string, bool>& vars = g_recorded->assigned[k];
+        for (const CString& name : names) {
+            const CParm* output = outputs.GetParm(name);
+            vars[name.ToUtf8()] = output && output->GetType() == CParm::TEXT;
+        }
+        if (outputs.GetParm(L"g_bSuccess")) g_recorded->candidates.insert(k);
+    }
+}
+
+// One spoiled script: its new text, and what the case is.
+struct Case
+{
+    std::string script;
+    std::string name;
+    std::string content;   // the script's text in the case
+};
+
+// How the components that ran a script ended.
+struct Ending
+{
+    bool named;
+    std::vector<std::string> rows;
+    std::string said;
+};
+
+class HostAnswers : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        hosttest::CreateCalculatedDemo(calculated);
+    }
+
+    // The components calculated again in a copy of the calculated demo with
+    // one script's text replaced.
+    std::map<int, Ending> Run(const Case& c, const std::set<int>& ids)
+    {
+        fs::remove(db);
+        fs::copy_file(calculated, db);
+        EXPECT_TRUE(
+            Sql(db).Exec("UPDATE macro SET content = " + SqlText(c.content) + " WHERE key = " + SqlText(c.script)));
+        std::vector<std::string> args = {"calc", db};
+        for (int id : ids) args.push_back(std::to_string(id));
+        const hosttest::HostRun calc = hosttest::Tavrin(args);
+        const hosttest::HostRun bill = hosttest::Tavrin({"bill", db});
+        const Sql sql(db);
+        std::map<int, Ending> endings;
+        for (int id : ids) {
+            // The bill names the first 20 and counts the rest; the
+            // component's results name it whatever its place.
+            const std::string line = "component " + std::to_string(id) + ": ";
+            const hosttest::HostRun results = hosttest::Tavrin({"results", db, std::to_string(id)});
+            const bool named = calc.status == 1 && bill.status == 1 && results.status == 1 &&
+                               results.err.find(line) != std::string::npos;
+            endings[id] = {named, StoredRows(sql, id), calc.err};
+        }
+        return endings;
+    }
+
+    tavrintest::SysDataFolder dir{"tavrin-answers"};
+    tavrintest::WorkingFolder here{dir.str()};
+    const std::string calculated = (dir / "calculated.db").string();
+    const std::string db = (dir / "p.db").string();
+};
+
+// A sampled walk takes every kStride-th spoiled variable (and emptied
+// script) with one of its cases in turn.
+constexpr size_t kStride = 8;
+
+TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
+{
+    Recorded recorded;
+    std::vector<int> ids;
+    for (const std::string& id : Sql(calculated).Rows("SELECT id FROM component ORDER BY id"))
+        ids.push_back(std::stoi(id));
+    g_recorded = &recorded;
+    const ScriptAsked wasAsked = SetScriptAsked(Asked);
+    const AnswerAssigned wasAssigned = SetAnswerAssigned(Assigned);
+    for (int id : ids) {
+        g_calculating = id;
+        const hosttest::HostRun alone = hosttest::Calc(calculated, std::to_string(id));
+        EXPECT_EQ(0, alone.status) << alone.err;
+    }
+    SetAnswerAssigned(wasAssigned);
+    SetScriptAsked(wasAsked);
+    g_recorded = nullptr;
+
+    // Reached at least: the engine told of variables, of the lap and of a
+    // formula among them, and of candidates.
+    size_t variables = 0, texts = 0;
+    for (const auto& s : recorded.assigned)
+        for (const auto& v : s.second) {
+            ++variables;
+            texts += v.second;
+        }
+    ASSERT_FALSE(recorded.ranBy.empty());
+    ASSERT_GT(variables, recorded.assigned.size());
+    ASSERT_GT(texts, 0u);
+    ASSERT_FALSE(recorded.candidates.empty());
+
+    std::map<int, std::vector<std::string>> before;
+    {
+        const Sql sql(calculated);
+        for (const auto& k : recorded.ranBy)
+            for (int id : k.second) before[id] = StoredRows(sql, id);
+    }
+
+    // Each spoiled value of a script: its cases, one of them in a sampled walk.
+    struct Spoiled
+    {
+        std::string script;
+        std::vector<Case> cases;
+    };
+    std::vector<Spoiled> spoiled;
+    for (const auto& k : recorded.ranBy) {
+        Spoiled emptied{k.first, {{k.first, "emptied", ""}}};
+        spoiled.push_back(emptied);
+        const auto vars = recorded.assigned.find(k.first);
+        if (vars == recorded.assigned.end()) continue;
+        std::string content;
+        for (const std::string& c : Sql(calculated).Rows("SELECT content FROM macro WHERE key = " + SqlText(k.first)))
+            content = c;
+        for (const auto& v : vars->second) {
+            Spoiled one{k.first, {}};
+            const auto set = [&](const char* what, const std::string& value) {
+                one.cases.push_back({k.first, v.first + " " + what, content + "\n" + v.first + " = " + value + ";\n"});
+            };
+            if (v.second) {
+                set("no formula", "'(((('");
+            } else {
+                set("NaN", "NaN");
+                set("negative", "-5000");
+                set("text", "'abc'");
+                set("undefined", "undefined");
+                set("1e15", "1e15");
+            }
+            spoiled.push_back(one);
+        }
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    const bool whole = hosttest::WholeWalk();
+    int cases = 0, checked = 0, named = 0, unchanged = 0, declined = 0, silent = 0;
+    std::string faults;
+    for (size_t index = 0; index < spoiled.size(); ++index) {
+        if (!whole && index % kStride) continue;
+        const Spoiled& s = spoiled[index];
+        const std::set<int>& ranBy = recorded.ranBy[s.script];
+        for (size_t k = 0; k < s.cases.size(); ++k) {
+            if (!whole && k != index / kStride % s.cases.size()) continue;
+            const Case& c = s.cases[k];
+            ++cases;
+            const std::map<int, Ending> endings = Run(c, ranBy);
+            // An emptied candidate may end as the script that declines.
+            const bool candidate = c.content.empty() && recorded.candidates.count(c.script);
+            std::map<int, Ending> declining;
+            if (candidate) declining = Run({c.script, "declining", "g_bSuccess = 0;\n"}, ranBy);
+            for (const auto& e : endings) {
+                ++checked;
+                const int id = e.first;
+                if (e.second.named) {
+                    ++named;
+                } else if (e.second.rows == before[id]) {
+                    ++unchanged;
+                } else if (candidate && !declining[id].named && e.second.rows == declining[id].rows) {
+                    ++declined;
+                } else {
+                    ++silent;
+                    faults += c.script + " " + c.name + ": component " + std::to_string(id) +
+                              " not named, rows changed" + (candidate ? ", not as the script declining" : "") + "\n" +
+                              e.second.said;
+                }
+            }
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("script-answer walk (%s): %zu scripts recorded, %zu variables (%zu laps and formulas), %zu candidates, "
+                "%d cases, %d components checked: %d named, %d unchanged, %d as declining, %d silent (%.1f s)\n",
+                whole ? "whole" : "every 8th value, one case each", recorded.ranBy.size(), variables, texts,
+                recorded.candidates.size(), cases, checked, named, unchanged, declined, silent, seconds);
+    EXPECT_GT(cases, 0);
+    EXPECT_EQ(0, silent) << faults;
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+// A rule script's answer, judged where it enters the engine: each case is a
+// sound answer with one value spoiled by a last line, run on the shared
+// engine as a context runs it. A fault fails the run, names the script, the
+// variable and the value, and goes to the component's report; 0 keeps its
+// meaning (no bars) and a candidate that declines answers nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "MacroTestSupport.h"
+#include "macro/CMacroImpManager.h"
+#include "platform/steel/CAccessMacrosTable.h"
+#include "platform/steel/CProjectDatabase.h"
+#include "tavrin/CCalcReport.h"
+
+using namespace macrotest;
+
+namespace {
+
+// Four bars of 25 anchored 500 into each support of a 6 m span, drawn as
+// figure 9064 (its sides L and H).
+const char kSound[] =
+    "GJLB = '上部通长筋'; d = 25; GJSL = 4; GJJT = 1; cd = 7000; expression = '6000+2*500';\n"
+    "jtgs = 0; jtgs1 = 0; DJ = '0'; GJ_LENGTH = 28000; g_DWeight = 3.85; GJ_weight = 107.8;\n"
+    "gsms = '净长+2*max(laE,0.5hc+5d)'; CDEXPRESSION = ''; gjth = 9064; countExpression = '4'; wg = 0;\n"
+    "INDEX0 = 10101; INDEX1 = 1; INDEX2 = 1; L = 6000; H = 500; g_bSuccess = 1;\n";
+
+struct Case
+{
+    const char* spoil;   // the last line
+    const char* fault;   // what the run is failed for; "" for none
+};
+
+TEST(RunAnswer, AnAnswerNoRowCanBeMadeOfFailsItsRun)
+{
+    ASSERT_TRUE(CProjectDatabase::Instance()->Exec(
+        L"INSERT OR REPLACE INTO steel_diagram (id) VALUES (9064);"
+        L"INSERT OR REPLACE INTO steel_diagram_parm VALUES (9064, 1, 'L'), (9064, 2, 'H');"));
+    const Case cases[] = {
+        {"", ""},
+        // No bars is no fault.
+        {"GJSL = 0; cd = 0; GJ_weight = 0; expression = '0';", ""},
+        {"cd = NaN;", "cd = NaN: not a number"},
+        {"cd = 'abc';", "cd = abc: not a number"},
+        {"GJSL = undefined;", "GJSL = undefined: not a number"},
+        {"GJSL = -2;", "GJSL = -2: below 0"},
+        {"d = 1 / 0;", "d = Infinity: not a number"},
+        {"GJ_weight = 2e9;", "GJ_weight = 2000000000: out of range"},
+        {"gjth = 1e15;", "gjth = 1000000000000000: out of range"},
+        {"jtgs = 1.5;", "jtgs = 1.5: not a whole number"},
+        {"INDEX0 = -1;", "INDEX0 = -1: below 0"},
+        // The lap: arithmetic the run's values work out.
+        {"DJ = '56*d';", ""},
+        {"DJ = '2*1232';", ""},
+        {"DJ = '56*x';", "DJ = 56*x: not a number"},
+        {"DJ = '-5*d';", "DJ = -5*d: below 0"},
+        {"DJ = 'alert(1)';", "DJ = alert(1): not an arithmetic formula"},
+        {"DJ = NaN;", "DJ = NaN: not a number"},
+        // The formulas stay texts, but formulas; in figures, the row's length.
+        {"gsms = '((((';", "gsms = ((((: not a formula"},
+        {"expression = {};", "expression = [object Object]: not a formula"},
+        {"expression = '6000+2*500+150';",
+         "cd = 7000, while expression = 6000+2*500+150 gives 7150: the row contradicts itself"},
+        {"expression = '6000+2*499.6';", ""},
+        // A part below 0 the sum hides.
+        {"expression = '6000+2*700+-400';", "expression = 6000+2*700+-400: a part below 0"},
+        {"expression = 'Lnz+2*500';", ""},
+        // The figure's parameters: numbers the int of the figure holds.
+        {"H = 1e15;", "H = 1000000000000000: out of range"},
+        {"L = 'abc';", "L = abc: not a number"},
+        // One below 1 is a figure the row cannot draw: its row is marked, not lost.
+        {"H = -5;", ""},
+        // A candidate that declines answers nothing; one that says neither is at fault.
+        {"g_bSuccess = 0; cd = NaN;", ""},
+        {"g_bSuccess = true;", "g_bSuccess = true: neither 0 nor 1"},
+    };
+    CMacroImpManager* engine = CMacroImpManager::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spoil);
+        ASSERT_TRUE(CAccessMacrosTable::Instance()->SetMacroContent(L"答案\\a.js", CString(kSound) + c.spoil));
+        CParms in = BarInputs();
+        CParms out = ResultOutputs();
+        out.Add(L"g_bSuccess", L"1", L"", CParm::NUMBER);
+        CCalcReport::Instance()->Reset();
+        const int ran = engine->ExecuteScript(LoadMacroScripts(L"a.js", L"答案"), in, out, 0);
+        const std::string fault = c.fault;
+        EXPECT_EQ(fault.empty() ? 1 : 0, ran);
+        if (fault.empty()) {
+            EXPECT_EQ(0, CCalcReport::Instance()->GetFailedAnswerCount());
+            continue;
+        }
+        const std::string said = "rule script 答案\\a.js set " + fault;
+        EXPECT_EQ(said, engine->GetLastErrorInfo().ToUtf8());
+        ASSERT_EQ(1u, CCalcReport::Instance()->GetFailedAnswerTexts().size());
+        EXPECT_EQ(said, CCalcReport::Instance()->GetFailedAnswerTexts()[0].ToUtf8());
+        EXPECT_EQ(CCalcReport::kShort, CCalcReport::Instance()->GetOutcome(true));
+    }
+}
+
+// An empty rule script says nothing of its bars: one the project lacks,
+// except a candidate rule, for which it is one that does not apply.
+TEST(RunAnswer, AnEmptyScriptIsLackingUnlessACandidateDeclines)
+{
+    EXPECT_NE(-1, LoadMacroScripts(L"empty.js", L"rules").Find(L"rule script not found: rules\\empty.js"));
+    const std::vector<CString>& lacking = CAccessMacrosTable::Instance()->GetMissingKeys();
+    EXPECT_NE(lacking.end(), std::find(lacking.begin(), lacking.end(), CString(L"rules\\empty.js")));
+    EXPECT_EQ(CString(L"\r\n"), LoadMacroScripts(L"empty.js", L"rules", EmptyScript::kDeclines));
+}
+
+} // namespace
