@@ -2,7 +2,9 @@
 #include "BeamFixture.h"
 
 #include <string>
+#include <vector>
 
+#include "tavrin/CCalcReport.h"
 #include "tavrin/QVCommon.h"
 
 using namespace beamtest;
@@ -127,12 +129,17 @@ TEST_F(BeamRunTest, ScriptFolderAndLogLineByEntryAndMethod)
 
 TEST_F(BeamRunTest, RowsWithoutACountOrLengthByEntry)
 {
-    struct Case { const wchar_t* count; const wchar_t* length; const wchar_t* figure; bool kept; const char* error; };
+    // fault: the run fails for its answer in either entry, writing nothing.
+    struct Case
+    {
+        const wchar_t* count; const wchar_t* length; const wchar_t* figure; bool kept; const char* error;
+        const char* fault = nullptr;
+    };
     const Case cases[] = {
         {L"2", L"6000", L"1", true, "0"},
         {L"0", L"6000", L"1", false, "1"},
-        {L"-1", L"6000", L"1", false, "1"},
-        {L"2", L"", L"1", false, "1"},
+        {L"-1", L"6000", L"1", false, nullptr, "GJSL = -1: below 0"},
+        {L"2", L"", L"1", false, nullptr, "cd = \"\": not a number"}, // no length at all is no 0
         {L"2", L"0", L"1", false, "1"},
         {L"2", L"6000", L"0", true, "1"}, // a figure number 0 is kept but marked
     };
@@ -142,9 +149,18 @@ TEST_F(BeamRunTest, RowsWithoutACountOrLengthByEntry)
         for (bool lnz : {false, true}) {
             CBizContext_PF_LIANG& ctx = Context(KL_RANGE, 111);
             CParms in = Group(ctx, L"乙", c.count, c.length, c.figure);
+            CCalcReport::Instance()->Reset();
             const int result = lnz ? ctx.ImpMacroLnz(kBar, in) : ctx.ImpMacro(kBar, in);
-            // The second entry keeps every row the script gave and marks the bad ones.
-            const bool kept = c.kept || lnz;
+            // The second entry keeps every row the script gave and marks the bad ones;
+            // an answer no row can be made of is none of them.
+            const bool kept = !c.fault && (c.kept || lnz);
+            const std::vector<CString>& said = CCalcReport::Instance()->GetFailedAnswerTexts();
+            if (c.fault) {
+                ASSERT_EQ(1u, said.size()) << trace << (lnz ? " Lnz" : "");
+                EXPECT_NE(std::string::npos, U(said[0]).find(std::string("钢筋.js set ") + c.fault)) << U(said[0]);
+            } else {
+                EXPECT_TRUE(said.empty()) << trace << (lnz ? " Lnz" : "");
+            }
             EXPECT_EQ(kept ? 1 : 0, result) << trace << (lnz ? " Lnz" : "");
             ASSERT_EQ(kept ? 1 : 0, Rows(ctx).GetRowCount()) << trace << (lnz ? " Lnz" : "");
             if (!kept) continue;

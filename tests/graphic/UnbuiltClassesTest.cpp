@@ -154,16 +154,23 @@ TEST_F(Unbuilt, OpeningBarsRowByRow)
 // The row of the shared-engine-only run is the item step's row, column for column.
 TEST_F(Unbuilt, ResultSetRowMatchesTheScriptRunRow)
 {
-    const Values values = {{L"xbtcj", L"2C14"}, {L"Ln", L"3000"}, {L"zzk", L"200"}, {L"yzk", L"300"}};
+    const Values values = {{L"xbtcj", L"2C14"}};
+    // The drawing's lengths are numbers, which the rule adds (as texts it would join them).
+    const Values lengths = {{L"Ln", L"3000"}, {L"zzk", L"200"}, {L"yzk", L"300"}};
+    auto drawn = [&lengths](graphictest::RecordingGraph<CGraph_Biz>& biz) {
+        for (const auto& v : lengths) biz.SetOrAddParm(v.first, v.second, L"", CParm::NUMBER);
+    };
     const wchar_t* script = L"梁\\过梁\\下部纵筋.js";
     CLogFileContent::Instance()->SetCalsripValue(L"1");
     Drawn<CGraph_Biz> item(3001, values);
+    drawn(item.biz);
     item.biz.passThrough = true;
     CParms a(item.biz.GetWorkParms());
     item.biz.FillRebarParms(a, L"xbtcj", L"下通长筋", 1);
     EXPECT_EQ(1, item.biz.ImpMacro(a, script, L"下通长筋"));
 
     Drawn<CGraph_Biz> direct(3001, values);
+    drawn(direct.biz);
     CParms b(direct.biz.GetWorkParms());
     direct.biz.FillRebarParms(b, L"xbtcj", L"下通长筋", 1);
     EXPECT_EQ(1, direct.biz.ImpMacroToResultSet(b, script, L"下通长筋"));
@@ -179,6 +186,8 @@ TEST_F(Unbuilt, ResultSetRowMatchesTheScriptRunRow)
         EXPECT_EQ(want->GetAsString(col, 1).ToUtf8(), got->GetAsString(col, 1).ToUtf8()) << CString(col).ToUtf8();
     }
     EXPECT_EQ("1", got->GetAsString(L"resulttype", 1).ToUtf8());
+    // The opening and both bearings less the 25 cover at each end.
+    EXPECT_EQ("3450", got->GetAsString(L"CD", 1).ToUtf8());
     EXPECT_EQ(std::string::npos, ReadLog("macrolist.log").find("NotExecute"));
 }
 

@@ -14,9 +14,10 @@ class WallBars : public WallFixture
 {
 protected:
     // Runs the analysis (no folding) of wall 3002 (floor id 1, named "5") with
-    // the spans and settings; the rows as "rule|name|count|INDEX1".
+    // the spans and settings; the rows as "rule|name|count|INDEX1", the column
+    // also after the rule where one is asked for.
     Rows Run(std::initializer_list<Fields> spans, std::initializer_list<std::pair<const wchar_t*, CString>> parms,
-             CString* error = nullptr)
+             CString* error = nullptr, const wchar_t* also = nullptr)
     {
         auto access = Access(3002);
         for (const Fields& span : spans) AddSpan(access.get(), span);
@@ -30,7 +31,8 @@ protected:
         Rows rows;
         NDataModelDataSet* ds = ctx.GetResultDataSet();
         for (int r = 1; r <= ds->GetRowCount(); ++r)
-            rows.push_back(U(ds->GetAsString(L"GSMS", r)) + "|" + U(ds->GetAsString(L"GJLB", r)) + "|" +
+            rows.push_back(U(ds->GetAsString(L"GSMS", r)) + (also ? "|" + U(ds->GetAsString(also, r)) : "") + "|" +
+                           U(ds->GetAsString(L"GJLB", r)) + "|" +
                            U(ds->GetAsString(L"GS", r)) + "|" + U(ds->GetAsString(L"INDEX1", r)));
         return rows;
     }
@@ -153,9 +155,9 @@ TEST_F(WallBars, StrengtheningBars)
                            {L"JYZJJ", Table({{L"5", L"C10@150", straight, L"L", L"2"}})},
                            {L"sxjjl", L"jmjj/2"},
                            {L"QIANGCD", L"3000|80|1500|abc"}},
-                          &error);
+                          &error, L"WG");
     // "expression|th_wg|name|count|INDEX1": the fixture rule writes the display
-    // expression and the hook digit into "GSMS".
+    // expression into "GSMS" and the figure's hook digit into "WG".
     const Rows expected = {
         "3000|0|5.竖向加强筋1|8|9",          // 4 bars × xl 2; figure 1 has no second digit
         // Parameters replaced whole-word ("Lx" is not "L"); figure 1101 gives the hook digit 1.
@@ -193,6 +195,6 @@ TEST_F(WallBars, StrengtheningEdges)
             {L"SXJQJ", c.table}, {L"QIANGCD", c.lengths}, {L"sxjjl", c.start ? c.start : L""}};
         std::initializer_list<std::pair<const wchar_t*, CString>> withoutStart = {{L"SXJQJ", c.table},
                                                                                   {L"QIANGCD", c.lengths}};
-        EXPECT_EQ(c.rows, Run({}, c.start ? withStart : withoutStart)) << U(c.lengths);
+        EXPECT_EQ(c.rows, Run({}, c.start ? withStart : withoutStart, nullptr, L"WG")) << U(c.lengths);
     }
 }

@@ -1,5 +1,6 @@
 // The wall context: its parameter list, floor, lap forms, name numbering and
 // the result row of one script run.
+#include "tavrin/CCalcReport.h"
 #include "wall/CJLQAnalyse.h"
 #include "wall/WallFixture.h"
 
@@ -229,9 +230,10 @@ TEST_F(WallContext, ResultRowColumnsAndErrorType)
 {
     auto access = Access(3001);
     auto ctx = Context(access.get());
+    // error: the row's mark; a null error, a run failed for its answer, which writes no row.
     struct Case { const wchar_t* gs; const wchar_t* cd; const wchar_t* zz; const wchar_t* th; const char* error; };
     const Case cases[] = {
-        {L"3", L"1000", L"2.5", L"1", "0"}, {L"0", L"1000", L"2.5", L"1", "1"}, {L"3", L"-1", L"2.5", L"1", "1"},
+        {L"3", L"1000", L"2.5", L"1", "0"}, {L"0", L"1000", L"2.5", L"1", "1"}, {L"3", L"-1", L"2.5", L"1", nullptr},
         {L"3", L"1000", L"0", L"1", "1"},   {L"3", L"1000", L"2.5", L"0", "1"},
     };
     NDataModelDataSet* rows = ctx->GetResultDataSet();
@@ -244,8 +246,19 @@ TEST_F(WallContext, ResultRowColumnsAndErrorType)
         p.Add(L"t_zz", c.zz, CString(), 2);
         p.Add(L"t_th", c.th, CString(), 2);
         p.Add(L"t_L", L"1000", CString(), 2);
+        const int before = rows->GetRowCount();
+        CCalcReport::Instance()->Reset();
+        if (!c.error) {
+            // A negative length is no bar to mark: the run fails, named.
+            EXPECT_EQ(0, ctx->ImpMacro(L"测试\\输出.js", p)) << U(c.cd);
+            EXPECT_EQ(before, rows->GetRowCount());
+            const std::vector<CString>& said = CCalcReport::Instance()->GetFailedAnswerTexts();
+            ASSERT_EQ(1u, said.size());
+            EXPECT_NE(std::string::npos, U(said[0]).find("输出.js set cd = " + U(c.cd) + ": below 0")) << U(said[0]);
+            continue;
+        }
         ASSERT_EQ(1, ctx->ImpMacro(L"测试\\输出.js", p));
-        const int r = rows->GetRowCount(); // every row stays, marked
+        const int r = rows->GetRowCount(); // every other row stays, marked
         EXPECT_EQ(c.error, U(rows->GetAsString(L"errortype", r))) << U(c.gs) << U(c.cd) << U(c.zz) << U(c.th);
         EXPECT_EQ(U(c.gs), U(rows->GetAsString(L"GS", r)));
         EXPECT_EQ(U(c.th), U(rows->GetAsString(L"JT", r)));
@@ -256,5 +269,5 @@ TEST_F(WallContext, ResultRowColumnsAndErrorType)
         EXPECT_EQ(2, rows->GetAsInteger(L"cc", r));
         EXPECT_EQ(3, rows->GetAsInteger(L"ccAmount", r));
     }
-    EXPECT_EQ(5, rows->GetRowCount());
+    EXPECT_EQ(4, rows->GetRowCount());
 }

@@ -204,7 +204,7 @@ TEST_F(WizardItemTest, ApplicableRunWritesTheWholeRow)
     ASSERT_EQ(1, biz.ImpMacro_XDF(L"zj", L"直筋", kApplies, 1));
     ASSERT_EQ(1, access.m_result.GetRowCount());
 
-    // hook = max(11.9 * 12, 75 + 1.9 * 12) = 142.8; cd = round(3000 + 2 * 142.8) = 3286;
+    // hook = max(11.9 * 12, 75 + 1.9 * 12) = 142.8; cd = 3000 + 2 * round(142.8) = 3286;
     // weight = round(4 * 3286 * 0.888) / 1000 = 11.672 (C12 weighs 0.888 kg/m).
     struct Col { const wchar_t* column; std::string value; };
     const Col cols[] = {
@@ -223,11 +223,14 @@ TEST_F(WizardItemTest, ApplicableRunWritesTheWholeRow)
 
 TEST_F(WizardItemTest, VerdictsOfTheRuns)
 {
-    struct Case { const wchar_t* script; int result; int rows; const char* line; };
+    // answer: the run fails for what it answered rather than in the engine.
+    struct Case { const wchar_t* script; int result; int rows; const char* line; bool answer = false; };
     const Case cases[] = {
         {L"测试\\不适用.js", 1, 0, "向导法宏\\测试\\不适用.js(NotExecute)\r\n"},
         {L"测试\\成功0.js", 1, 0, ""},
-        {L"测试\\成功2.js", 1, 0, "向导法宏\\测试\\成功2.js:筋\r\n"},
+        // Neither 0 nor 1 is no verdict of a candidate: its run fails, named.
+        {L"测试\\成功2.js", 0, 0,
+         "向导法宏\\测试\\成功2.js:(rule script 向导法宏\\测试\\成功2.js set g_bSuccess = 2: neither 0 nor 1)\r\n", true},
         {L"测试\\无级别.js", 1, 1, ""},
         {L"测试\\错误.js", 0, 0, "向导法宏\\测试\\错误.js:("},
         // The second script is missing: the first runs alone, the line names both.
@@ -241,6 +244,7 @@ TEST_F(WizardItemTest, VerdictsOfTheRuns)
         LogsOn();
         const std::string before = MacroLog();
         const int failedBefore = CCalcReport::Instance()->GetFailedRunCount();
+        const int answersBefore = CCalcReport::Instance()->GetFailedAnswerCount();
         MemoryWizardAccess access(241);
         Component(access);
         access.AddDrawing({{L"zj", L"4C12", 1}});
@@ -253,8 +257,12 @@ TEST_F(WizardItemTest, VerdictsOfTheRuns)
             EXPECT_EQ(0u, added.find(c.line)) << U(c.script) << ": " << added;
         else
             EXPECT_EQ("", added) << U(c.script);
-        // Only a failure of the shared engine's run counts as a failed run.
-        EXPECT_EQ(failedBefore + (c.result ? 0 : 1), CCalcReport::Instance()->GetFailedRunCount()) << U(c.script);
+        // Only a failure of the shared engine's run counts as a failed run; one of
+        // its answer, as a failed answer.
+        const int failed = c.result ? 0 : 1;
+        EXPECT_EQ(failedBefore + (c.answer ? 0 : failed), CCalcReport::Instance()->GetFailedRunCount()) << U(c.script);
+        EXPECT_EQ(answersBefore + (c.answer ? failed : 0), CCalcReport::Instance()->GetFailedAnswerCount())
+            << U(c.script);
     }
 }
 
@@ -269,7 +277,8 @@ TEST_F(WizardItemTest, MarkersTakeTheFormulaOnce)
     ASSERT_EQ(1, biz.ImpMacro_XDF(L"zj", L"筋", L"测试\\标记.js", 1));
     ASSERT_EQ(1, access.m_result.GetRowCount());
     EXPECT_EQ("6000", Cell(access, L"CD", 1));
-    EXPECT_EQ("//$nosuch$", Cell(access, L"JSGS", 1));
+    // A marker of no parameter stays as the script wrote it.
+    EXPECT_EQ("//$nosuch$", Cell(access, L"GJLB", 1));
 
     CParms list;
     list.Add(L"a", L"'//$b$'", L"", 2);

@@ -280,7 +280,9 @@ public:
 TEST_F(WizardWallTest, VerticalBarsTakeTheVerticalLapForm)
 {
     MemoryWizardAccess access(311);
-    for (const auto& p : Parms{{L"bc", L"3000"}, {L"TQD", L"C30"}, {L"PMLX", L"31102"}, {L"ZDQX", L"31112"},
+    // The length a number, as the component gives it (a text the rule would join to the hooks).
+    access.m_parms.Add(L"bc", L"3000", L"", CParm::NUMBER);
+    for (const auto& p : Parms{{L"TQD", L"C30"}, {L"PMLX", L"31102"}, {L"ZDQX", L"31112"},
                                {L"YDQX", L"31123"}, {L"WDQX", L"31134"}, {L"spj1", L"C10@200"}, {L"spj2", L"C10@200"},
                                {L"zj1", L"C12@200"}, {L"zj2", L"C12@200"}, {L"DJXS", L""}, {L"SJDJ", L"3"}})
         access.m_parms.Add(p.first, p.second, L"", 1);
