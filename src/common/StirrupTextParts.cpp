@@ -16,7 +16,7 @@ struct Token
     size_t at, length;
     Kind kind;
     int spacing;   // spacings before it and itself: 1 for the first spacing
-    int plus;      // which "+" spec it is in, from 0
+    int plus;      // which "+" piece of the text it is in, from 0
     int zone;      // which "/" zone it is in, from 0
 };
 

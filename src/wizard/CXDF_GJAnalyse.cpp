@@ -301,10 +301,10 @@ void CXDF_GJAnalyse::NameUnreadOf(const CString& code) const
 void CXDF_GJAnalyse::CutEachZone(CXDF_GJAnalyse& analyse, const CString& text)
 {
     CXDF_GJRegularExp re;
-    CStringArray specs;
-    re.SplitSpecsByZone(ReadAs(text), specs);
-    for (const CString& spec : specs)
-        analyse.ParseNotation(spec);
+    CStringArray pieces;
+    re.SplitSpecsByZone(ReadAs(text), pieces);
+    for (const CString& piece : pieces)
+        analyse.ParseNotation(piece);
 }
 
 CString CXDF_GJAnalyse::ReadAs(const CString& written)
