@@ -262,11 +262,11 @@ void CalcRun::JudgeAsTheBill(bool wholeProject)
     };
     bool read = m_db.BeginRead();
     if (read && wholeProject) {
-        read = ReadJudging(m_db, 0, j);
+        read = ReadJudging(m_db, 0, j, true);
         for (size_t i = 0; read && i < m_ids.size(); ++i) judge(i);
     }
     for (size_t i = 0; read && !wholeProject && i < m_ids.size(); ++i)
-        if ((read = ReadJudging(m_db, m_ids[i], j))) judge(i);
+        if ((read = ReadJudging(m_db, m_ids[i], j, true))) judge(i);
     if (!read || !m_db.EndRead()) {
         // Unjudged, the run vouches for nothing the bill may not.
         Say("tavrin: " + m_db.GetLastError().ToUtf8());

@@ -55,8 +55,10 @@ public:
     // every component at once when the run calculated the whole project): a
     // component the bill would not hold whole, though its calculation did
     // not fail, is named with the bill's line, and its outcome is the
-    // bill's. Rows another program wrote, which its save kept or which came
-    // after it, are judged so.
+    // bill's. The prints its saves just wrote stand for today's inputs and
+    // rows, unread (reading them again cost calc an eighth of its time): rows
+    // another program wrote, which its save kept or which came after it, are
+    // judged by their values here, and by their print in the bill.
     void JudgeAsTheBill(bool wholeProject);
     // The summary on standard error: the project-wide inputs that stopped
     // components, the counts, the rule scripts the project lacks. 1 when a

@@ -157,9 +157,17 @@ bool Judging::IsStale(int id) const
     return std::binary_search(staleIds.begin(), staleIds.end(), id);
 }
 
-bool ReadJudging(CProjectDatabase& db, int comId, Judging& j)
+bool ReadJudging(CProjectDatabase& db, int comId, Judging& j, bool asSaved)
 {
     j.today.clear();
+    if (asSaved) {
+        if (!CProjectReport::ListCalcStates(db, j.states, comId, true) ||
+            !CProjectReport::ListStaleRows(db, j.stale, comId, &j.staleIds))
+            return false;
+        for (const auto& c : j.states)
+            if (!c.noInputs) j.today.emplace_back(c.id, c.inputs);
+        return true;
+    }
     if (comId) j.today.emplace_back(comId, std::string());
     return CProjectReport::ListCalcStates(db, j.states, comId) &&
            CProjectReport::ListStaleRows(db, j.stale, comId, &j.staleIds) &&

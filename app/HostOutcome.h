@@ -95,7 +95,9 @@ struct Judging {
     const std::string& TodayOf(int id) const;
     bool IsStale(int id) const;
 };
-bool ReadJudging(CProjectDatabase& db, int comId, Judging& j);
+// asSaved: calc, right after it saved the components it judges: their
+// saved prints of inputs and rows stand for today's, unread.
+bool ReadJudging(CProjectDatabase& db, int comId, Judging& j, bool asSaved = false);
 
 // How the bill holds a component, all told, for bill, results and calc
 // alike: its last calculation as HeldAs takes it, with its rows stale or

@@ -394,7 +394,7 @@ int CProjectReport::ListStaleRows(CProjectDatabase& project, std::vector<CString
     return st.Failed() ? 0 : 1;
 }
 
-int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcState>& out, int comId)
+int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcState>& out, int comId, bool asSaved)
 {
     out.clear();
     if (!steelsql::Db(project)) return 0;
@@ -428,13 +428,14 @@ int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcSt
         else
             c.noInputs = true;
         c.otherEngine = st.Int(9) != 0;
-        c.rowsChanged = st.Int(10) != 0;   // compared below: no print vouches for nothing
+        c.rowsChanged = !asSaved && st.Int(10) != 0;   // compared below: no print vouches for nothing
         if (const unsigned char* rows = sqlite3_column_text(st.Get(), 11))
             rowsPrints.emplace_back(c.id, reinterpret_cast<const char*>(rows));
         c.unread = st.Text(12);
         out.push_back(std::move(c));
     }
     if (st.Failed()) return 0;
+    if (asSaved) return 1;
     // Today's rows against the print their calculation saved.
     std::vector<std::pair<long long, std::string>> today;
     if (comId) {

@@ -136,8 +136,10 @@ public:
     // The last calculation of every component, or of one when comId is
     // nonzero, in id order, with whether its rows are still those it left; a
     // component ListBadRows names for its id or floor id is listed with
-    // outOfRange. 1/0.
-    static int ListCalcStates(CProjectDatabase& project, std::vector<CalcState>& out, int comId);
+    // outOfRange. asSaved: the rows are taken to be those the saved prints
+    // vouch for, unread (calc, right after it saved them). 1/0.
+    static int ListCalcStates(CProjectDatabase& project, std::vector<CalcState>& out, int comId,
+                              bool asSaved = false);
     // The family's name for a type code ("beams" for 1xx ...).
     static CString FamilyName(int comType);
 };
