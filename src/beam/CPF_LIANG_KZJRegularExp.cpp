@@ -141,23 +141,30 @@ void CPF_LIANG_KZJRegularExp::DistributeRows(int span, int j, CStringArray& out)
     DistributeRowsOf(GetSpanText(span), j, out);
 }
 
+std::vector<CString> CPF_LIANG_KZJRegularExp::ItemsOf(int span)
+{
+    std::vector<CString> all;
+    CStringArray items;
+    for (int row = 1, rows = GetRowCount(span); row <= rows; ++row)
+    {
+        items.RemoveAll();
+        GetRowItems(span, row, items);
+        for (const CString& item : items) all.push_back(item);
+    }
+    return all;
+}
+
 void CPF_LIANG_KZJRegularExp::NameWrittenShapes(const wchar_t* why)
 {
     for (int span = 0, spans = m_pContext ? m_pContext->GetRowCount() : 0; span < spans; ++span)
     {
         std::vector<CString> unread;
-        CStringArray items;
-        for (int row = 1, rows = GetRowCount(span); row <= rows; ++row)
+        for (const CString& item : ItemsOf(span))
         {
-            items.RemoveAll();
-            GetRowItems(span, row, items);
-            for (const CString& item : items)
-            {
-                CStringArray g;
-                if (!CQvRegex::getValue(ItemPattern(), item, g) || g.GetSize() < 1 || g[0].IsEmpty()) continue;
-                const CString line = tavrin::NotRead(L"the shape number " + g[0], why);
-                if (std::find(unread.begin(), unread.end(), line) == unread.end()) unread.push_back(line);
-            }
+            CStringArray g;
+            if (!CQvRegex::getValue(ItemPattern(), item, g) || g.GetSize() < 1 || g[0].IsEmpty()) continue;
+            const CString line = tavrin::NotRead(L"the shape number " + g[0], why);
+            if (std::find(unread.begin(), unread.end(), line) == unread.end()) unread.push_back(line);
         }
         if (!unread.empty()) CFieldCheck::NameUnread(GetChecked(span), span, unread);
     }
@@ -170,16 +177,10 @@ void CPF_LIANG_KZJRegularExp::NameContinuousErectionBars()
         const Checked checked = GetChecked(span);
         if (!checked.parameter) continue;
         std::vector<CString> unread;
-        CStringArray items;
-        for (int row = 1, rows = GetRowCount(span); row <= rows; ++row)
-        {
-            items.RemoveAll();
-            GetRowItems(span, row, items);
-            for (const CString& item : items)
-                if (IsAllInParentheses(item))
-                    unread.push_back(tavrin::NotRead(L"the erection-bar item " + item,
-                                                     L"erection bars are read from a span's own top bars (SBKZGJ)"));
-        }
+        for (const CString& item : ItemsOf(span))
+            if (IsAllInParentheses(item))
+                unread.push_back(tavrin::NotRead(L"the erection-bar item " + item,
+                                                 L"erection bars are read from a span's own top bars (SBKZGJ)"));
         if (!unread.empty()) CFieldCheck::NameUnread(checked, span, unread);
         return; // every span without a text of its own stands for the same text
     }

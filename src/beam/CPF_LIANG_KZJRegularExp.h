@@ -6,6 +6,8 @@
 #include "common/CRegularExp.h"
 #include "platform/mfc/CStringArray.h"
 
+#include <vector>
+
 class CBizContext;
 class CQvWhat;
 
@@ -59,6 +61,8 @@ public:
     static void DistributeRowsOf(const CString& text, int j, CStringArray& out);
 
 private:
+    // Every "+" item of every row of a span's text, in order.
+    std::vector<CString> ItemsOf(int span);
     static void SplitRowsOf(const CString& text, int j, CStringArray& out);
 
     CBizContext* m_pContext;
