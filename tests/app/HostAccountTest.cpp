@@ -148,11 +148,12 @@ TEST_P(HostAccount, NamesWhatTheBillDoesNotHoldWhole)
         EXPECT_EQ("", bill.err);
     }
 
-    // CSV: the table alone on standard output, the whole account on standard error.
+    // CSV: the table alone on standard output, the whole account on standard
+    // error, in the order of the table's: how many it holds, then the rest.
     const HostRun csv = Host("bill " + Q(db) + " --csv");
     EXPECT_EQ(bill.status, csv.status);
     ExpectPureCsv(csv.out);
-    EXPECT_EQ(bill.err + c.holds + "\n", csv.err);
+    EXPECT_EQ(c.holds + "\n" + bill.err, csv.err);
 
     const HostRun results = Host("results " + Q(db) + " " + std::to_string(c.component));
     EXPECT_EQ(c.resultsStatus, results.status) << results.err;

@@ -912,7 +912,8 @@ TEST(HostUpgrade, RemovesTheRowsOfMissingComponents)
     // Nothing is left out of the bill; the calculations of before are held
     // whole once calculated again.
     const HostRun bill = Host("bill " + Q(db) + " --csv");
-    EXPECT_EQ(0u, bill.err.find("components the bill does not hold whole: 19 (19 calculated by another version of "
+    EXPECT_EQ(0u, bill.err.find("the bill holds 0 of the project's 19 components whole\n"
+                                "components the bill does not hold whole: 19 (19 calculated by another version of "
                                 "the engine); ")) << bill.err;
     EXPECT_EQ(0, Host("calc " + Q(db)).status);
     EXPECT_EQ(0, Host("bill " + Q(db) + " --csv").status);
