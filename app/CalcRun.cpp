@@ -21,14 +21,11 @@ namespace host {
 
 namespace {
 
-std::chrono::milliseconds g_saveBatchTime(250);
-
-// The counts of calc's summary, in its order.
+// The counts of calc's summary, by CComponentOutcome::CalcCount.
 constexpr CountWords kCalcCounts[] = {
     {"calculated", true}, {"with error rows", false}, {"failed", true}, {"changed while calculated", false},
     {"deleted while calculated", false}, {"skipped (no calculation for their type)", true},
 };
-static_assert(CountsEvery(kCalcCounts, &CComponentOutcome::Row::calc), "every outcome calc names is counted");
 
 void ShowProgress(int done, int total, const CProjectReport::Component& c)
 {
@@ -41,15 +38,15 @@ void ShowProgress(int done, int total, const CProjectReport::Component& c)
 }
 
 // What the host says of a component that did not calculate whole, one line
-// each, every line to follow "component ID": what it threw, then what its
-// calculation met (CCalcReport::Describe), project-wide inputs left to their
-// own lines.
+// each, every text of a line of its own (ComponentLine): what it threw, then
+// what its calculation met (CCalcReport::Describe), project-wide inputs left
+// to their own lines.
 std::vector<CString> Problems(const CString& thrown)
 {
-    std::vector<CString> lines;
-    if (!thrown.IsEmpty()) lines.push_back(L": " + thrown);
-    for (const CString& text : CCalcReport::Instance()->Describe(true)) lines.push_back(L": " + text);
-    return lines;
+    std::vector<CString> texts;
+    if (!thrown.IsEmpty()) texts.push_back(thrown);
+    for (const CString& text : CCalcReport::Instance()->Describe(true)) texts.push_back(text);
+    return texts;
 }
 
 // A drawn component goes through the graphic method as a CAD host would send
@@ -78,9 +75,9 @@ int HostUi::MessageBox(const wchar_t* text, const wchar_t* caption, UINT type)
     return CStderrHostUi::MessageBox(text, caption, type);
 }
 
-CalcRun::CalcRun(CProjectDatabase& db, size_t count)
-    : m_db(db), m_before(CHostUi::Install(&m_ui)), m_tty(isatty(STDERR_FILENO) != 0), m_count(count),
-      m_batchTime(g_saveBatchTime)
+CalcRun::CalcRun(CProjectDatabase& db, size_t count, const HostHooks& hooks)
+    : m_db(db), m_hooks(hooks), m_before(CHostUi::Install(&m_ui)), m_tty(isatty(STDERR_FILENO) != 0),
+      m_count(count), m_batchTime(hooks.saveBatchTime)
 {
     m_ui.progressShown = m_tty;
     CComponentExcute::SetShowResult2Dlg(0, nullptr);
@@ -102,9 +99,9 @@ void CalcRun::Say(const std::string& line) const
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-void CalcRun::Line(long long id, const std::string& text) const
+void CalcRun::Line(long long id, const CString& text) const
 {
-    Say("component " + std::to_string(id) + text);
+    Say(ComponentLine(id, text).ToUtf8());
 }
 
 void CalcRun::Calculate(const CProjectReport::Component& listed)
@@ -130,7 +127,7 @@ void CalcRun::Calculate(const CProjectReport::Component& listed)
         // Deleted since the list was read: the project no longer has it.
         m_outcomes.push_back(found ? CComponentOutcome::kFailed : CComponentOutcome::kDeleted);
         m_ids.push_back(listed.id);
-        Line(listed.id, ": " + (found ? m_db.GetLastError().ToUtf8() : std::string("no longer in the project")));
+        Line(listed.id, found ? m_db.GetLastError() : CString(L"no longer in the project"));
         return;
     }
     if (!m_db.InBatch()) {
@@ -140,6 +137,7 @@ void CalcRun::Calculate(const CProjectReport::Component& listed)
     const Calculated done = Run(c);
     if (!m_readsForTheBatch) m_db.EndRead();
     Tell(c, done);
+    if (m_hooks.afterComponent) m_hooks.afterComponent(m_outcomes.size());
     if (std::chrono::steady_clock::now() - m_batchStart >= m_batchTime) EndBatch();
 }
 
@@ -197,12 +195,12 @@ void CalcRun::Tell(const CProjectReport::Component& c, const Calculated& done)
     }
     // A component calculated whole says only what its calculation showed.
     const std::vector<CString> problems = Problems(done.thrown);
-    for (const CString& text : problems) Line(c.id, text.ToUtf8());
+    for (const CString& text : problems) Line(c.id, text);
     // The parts of its bar texts its items left unread: said, they fail nothing.
-    for (const CString& text : report->GetUnread()) Line(c.id, ": " + text.ToUtf8());
+    for (const CString& text : report->GetUnread()) Line(c.id, text);
     if (done.outcome != CComponentOutcome::kWhole && done.outcome != CComponentOutcome::kSkipped && problems.empty() &&
         report->GetProjectWide().empty())
-        Line(c.id, " (type " + std::to_string(c.comType) + ", " + c.name.ToUtf8() + ") failed");
+        Line(c.id, L"failed (type " + Int(c.comType) + L", " + c.name + L")");
 }
 
 void CalcRun::EndBatch()
@@ -218,7 +216,7 @@ void CalcRun::EndBatch()
             int found = 0;
             const bool gone = CProjectReport::ReadComponent(m_db, saved.first, still, found) && !found;
             outcome = gone ? CComponentOutcome::kDeleted : CComponentOutcome::kFailed;
-            Line(saved.first, gone ? ": no longer in the project" : ": results not saved: " + u->second.ToUtf8());
+            Line(saved.first, gone ? CString(L"no longer in the project") : L"results not saved: " + u->second);
             continue;
         }
         // The state its save recorded, as the bill will read it.
@@ -226,7 +224,7 @@ void CalcRun::EndBatch()
         if (CComponentCalcState::Read(saved.first, state) &&
             CComponentOutcome::ReadAs(state) == CComponentOutcome::kChanged && outcome != CComponentOutcome::kChanged) {
             outcome = CComponentOutcome::kChanged;
-            Line(saved.first, ": its inputs changed while it was calculated");
+            Line(saved.first, L"its inputs changed while it was calculated");
         }
     }
     m_batch.clear();
@@ -294,9 +292,3 @@ int CalcRun::Summary() const
 }
 
 } // namespace host
-
-std::chrono::milliseconds SetSaveBatchTime(std::chrono::milliseconds time)
-{
-    std::swap(time, host::g_saveBatchTime);
-    return time;
-}

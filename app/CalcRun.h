@@ -4,7 +4,7 @@
 // outcomes.
 //
 // The saves go to the file in batches of about a quarter of a second
-// (SetSaveBatchTime): a sync per component would cost more than its
+// (HostHooks::saveBatchTime): a sync per component would cost more than its
 // calculation. A batch is written at its end in one short write transaction,
 // each component's save a savepoint of it, so that another program waiting
 // for the project's write lock gets it while the components calculate.
@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 #include "HostOutcome.h"
+#include "TavrinHost.h"
 #include "platform/mfc/CString.h"
 #include "platform/os/CStderrHostUi.h"
 #include "platform/steel/CProjectReport.h"
@@ -40,8 +41,9 @@ class CalcRun
 {
 public:
     // Installs the host's message boxes and starts the engine's run; count:
-    // how many components it will calculate (for the progress bar).
-    CalcRun(CProjectDatabase& db, size_t count);
+    // how many components it will calculate (for the progress bar); hooks:
+    // the caller's, kept by reference for the run.
+    CalcRun(CProjectDatabase& db, size_t count, const HostHooks& hooks);
     ~CalcRun();
     CalcRun(const CalcRun&) = delete;
     CalcRun& operator=(const CalcRun&) = delete;
@@ -77,11 +79,13 @@ private:
     // Writes the batch of saves; what the file did not take changes the
     // outcomes of its components.
     void EndBatch();
-    void Line(long long id, const std::string& text) const;
+    // A line of the component (ComponentLine), told.
+    void Line(long long id, const CString& text) const;
     // One line on standard error, the progress bar's cleared first.
     void Say(const std::string& line) const;
 
     CProjectDatabase& m_db;
+    const HostHooks& m_hooks;
     HostUi m_ui;
     CHostUi* m_before;
     const bool m_tty;

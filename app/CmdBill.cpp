@@ -20,16 +20,12 @@ namespace host {
 
 namespace {
 
-void NoHook() {}
-void (*g_betweenBillReads)() = NoHook;
-
-// The kinds of the bill's account, in its order.
+// The kinds of the bill's account, by CComponentOutcome::BillKind.
 constexpr CountWords kBillKinds[] = {
     {"refused", false}, {"calculated with failures", false}, {"changed since they were calculated", false},
     {"calculated by another version of the engine", false}, {"with no calculation for their type now", false},
     {"not calculated", false}, {"stale", false}, {"with rows out of range", false},
 };
-static_assert(CountsEvery(kBillKinds, &CComponentOutcome::Row::bill), "every outcome the bill names is counted");
 
 // Everything the bill and its account are made of, read at one moment so
 // that they agree while a calculation saves.
@@ -40,11 +36,12 @@ struct BillRead {
     int errorsLeftOut = 0, errorsKept = 0;
 };
 
-bool ReadBill(CProjectDatabase& db, BillRead& r)
+bool ReadBill(CProjectDatabase& db, BillRead& r, const HostHooks& hooks)
 {
-    return db.BeginRead() && CProjectReport::BillByGradeDiameter(db, r.byGrade) &&
-           (g_betweenBillReads(), CProjectReport::BillByFamily(db, r.byFamily)) &&
-           CProjectReport::ListBadRows(db, r.bad, 1) && CProjectReport::ListOrphanRows(db, r.orphans) &&
+    if (!db.BeginRead() || !CProjectReport::BillByGradeDiameter(db, r.byGrade)) return false;
+    if (hooks.betweenBillReads) hooks.betweenBillReads();
+    return CProjectReport::BillByFamily(db, r.byFamily) && CProjectReport::ListBadRows(db, r.bad, 1) &&
+           CProjectReport::ListOrphanRows(db, r.orphans) &&
            CProjectReport::CountErrorRows(db, r.errorsLeftOut, r.errorsKept) && ReadJudging(db, 0, r.judging) &&
            db.EndRead();
 }
@@ -62,13 +59,10 @@ struct BillAccount {
     bool Whole() const { return notWhole.empty(); }
 };
 
-// A project-wide input changed: one line for all the components it touches,
-// and one for those another engine calculated.
-std::vector<CString> WideLines(const std::vector<int>& changedBy, const BillAccount& a)
+// A project-wide input changed: one line for all the components it touches.
+std::vector<CString> WideLines(const std::vector<int>& changedBy)
 {
     std::vector<CString> lines;
-    const auto otherEngine = std::count(a.notWhole.begin(), a.notWhole.end(), CComponentOutcome::kOtherEngine);
-    if (otherEngine) lines.push_back(OtherEngine(static_cast<int>(otherEngine)));
     for (size_t g = 0; g < changedBy.size(); ++g) {
         if (!changedBy[g]) continue;
         CString line;
@@ -99,7 +93,7 @@ BillAccount AccountFor(const BillRead& r)
         a.notWhole.push_back(held.how);
         if (!held.line.IsEmpty()) a.lines.push_back(held.line);
     }
-    const std::vector<CString> wide = WideLines(changedBy, a);
+    const std::vector<CString> wide = WideLines(changedBy);
     a.lines.insert(a.lines.begin(), wide.begin(), wide.end());
     return a;
 }
@@ -200,7 +194,7 @@ void PrintTables(const BillRead& r)
 
 } // namespace
 
-int CmdBill(int argc, char** argv)
+int CmdBill(int argc, char** argv, const HostHooks& hooks)
 {
     const Args args = SplitArgs(argc, argv, true);
     if (args.status) return args.status;
@@ -208,7 +202,7 @@ int CmdBill(int argc, char** argv)
     if (!OpenProject(args.pos[0], 1)) return 1;
     CProjectDatabase& db = *CProjectDatabase::Instance();
     BillRead r;
-    if (!ReadBill(db, r)) {
+    if (!ReadBill(db, r, hooks)) {
         Err(db.GetLastError());
         return 1;
     }
@@ -216,9 +210,8 @@ int CmdBill(int argc, char** argv)
     // The exit status says the bill is incomplete.
     const bool whole = r.bad.empty() && r.orphans.empty() && r.judging.stale.empty() &&
                        r.errorsLeftOut + r.errorsKept == 0 && account.Whole();
-    PrintLeftOut(r, args.pos[0]);
-    PrintAccount(account);
-    PrintUnread(r);
+    // The tables, then the account: on a terminal, where the two streams
+    // meet, the account follows what it accounts for.
     if (args.csv) {
         PrintCsv(r);
         PrintHeld(account, stderr);
@@ -226,12 +219,11 @@ int CmdBill(int argc, char** argv)
         PrintTables(r);
         PrintHeld(account, stdout);
     }
+    std::fflush(stdout);
+    PrintLeftOut(r, args.pos[0]);
+    PrintAccount(account);
+    PrintUnread(r);
     return whole ? 0 : 1;
 }
 
 } // namespace host
-
-void SetBetweenBillReads(void (*hook)())
-{
-    host::g_betweenBillReads = hook ? hook : host::NoHook;
-}

@@ -67,7 +67,7 @@ Listed ListToCalculate(const std::vector<long long>& wanted)
 
 } // namespace
 
-int CmdCalc(int argc, char** argv)
+int CmdCalc(int argc, char** argv, const HostHooks& hooks)
 {
     const Args args = SplitArgs(argc, argv, false);
     if (args.status) return args.status;
@@ -85,7 +85,7 @@ int CmdCalc(int argc, char** argv)
     // a calc of the whole project says so as the bill would.
     ReportOrphanRows(listed.orphans, args.pos[0]);
 
-    CalcRun run(*CProjectDatabase::Instance(), listed.todo.size());
+    CalcRun run(*CProjectDatabase::Instance(), listed.todo.size(), hooks);
     for (const auto& c : listed.todo) run.Calculate(c);
     run.Finish();
     run.JudgeAsTheBill(wanted.empty());

@@ -1,5 +1,6 @@
 #include "HostOutcome.h"
 
+#include <cstring>
 #include <map>
 #include <optional>
 #include <utility>
@@ -40,12 +41,12 @@ CString GroupWords(const std::vector<int>& groups)
     return words;
 }
 
-// The outcome, and its line: "component ID: " and the words, which are never
-// empty: a line names its reason, and one that has none to give is left to
-// the lines that name the component elsewhere.
-Held Said(Outcome how, const CString& line, const CString& words)
+// The outcome, and its line of the component (ComponentLine) with the words,
+// which are never empty: a line names its reason, and one that has none to
+// give is left to the lines that name the component elsewhere.
+Held Said(Outcome how, int id, const CString& words)
 {
-    return {how, line + words, {}};
+    return {how, ComponentLine(id, words), {}};
 }
 
 // "refused: why", "refused" when no reason was kept.
@@ -57,9 +58,9 @@ CString WithReason(const wchar_t* words, const CString& reason)
 // A component whose type has no calculation, for the way it is drawn or not:
 // counted apart only when nothing of it is billed. A skipped component may
 // still have rows billed: those of result type "2", which its skip kept.
-Held WithoutCalculation(const CProjectReport::CalcState& c, const std::string& today, const CString& line)
+Held WithoutCalculation(const CProjectReport::CalcState& c, const std::string& today)
 {
-    if (c.grams <= 0) return Said(CComponentOutcome::kSkipped, line, L"no calculation for its type");
+    if (c.grams <= 0) return Said(CComponentOutcome::kSkipped, c.id, L"no calculation for its type");
     std::vector<int> own, wide;
     if (!c.noInputs) CInputFingerprint::Differences(c.inputs, today, own, wide);
     const bool undrawn = !c.drawn && std::any_of(own.begin(), own.end(), [](int g) { return IsGroup(g, "drawing"); });
@@ -73,14 +74,14 @@ Held WithoutCalculation(const CProjectReport::CalcState& c, const std::string& t
     const wchar_t* rows = c.rowsChanged ? L"; its rows were changed since it was calculated, and are in the bill"
                           : c.state == L"skipped" ? L"; the rows kept over its calculations are still in the bill"
                                                   : L"; the rows of its last calculation are still in the bill";
-    return Said(CComponentOutcome::kLeftOver, line, why + rows);
+    return Said(CComponentOutcome::kLeftOver, c.id, why + rows);
 }
 
 // A component whose inputs differ from those its calculation read: changed,
 // or stale when all that changed of its own is the floor it moved to (its
 // stale rows' line names the move). Nothing when they are the same.
-std::optional<Held> ChangedSince(const CProjectReport::CalcState& c, const std::string& today, const CString& line,
-                                 bool wideApart, bool stale)
+std::optional<Held> ChangedSince(const CProjectReport::CalcState& c, const std::string& today, bool wideApart,
+                                 bool stale)
 {
     std::vector<int> own, wide;
     CInputFingerprint::Differences(c.inputs, today, own, wide);
@@ -97,7 +98,7 @@ std::optional<Held> ChangedSince(const CProjectReport::CalcState& c, const std::
     }
     if (own.empty() && wide.empty()) return std::nullopt;
     held.how = CComponentOutcome::kChanged;
-    if (!own.empty()) held.line = line + GroupWords(own) + L" changed since it was calculated";
+    if (!own.empty()) held.line = ComponentLine(c.id, GroupWords(own) + L" changed since it was calculated");
     return held;
 }
 
@@ -105,42 +106,36 @@ std::optional<Held> ChangedSince(const CProjectReport::CalcState& c, const std::
 
 Held HeldAs(const CProjectReport::CalcState& c, const std::string& today, bool wideApart, bool stale)
 {
-    CString line;
-    line.Format(L"component %d: ", c.id);
-    if (!TypeHasCalculation(c.comType, c.drawn)) return WithoutCalculation(c, today, line);
+    if (!TypeHasCalculation(c.comType, c.drawn)) return WithoutCalculation(c, today);
     // Only today's engine vouches for a calculation, whatever it recorded.
-    if (c.otherEngine) return {CComponentOutcome::kOtherEngine, wideApart ? CString() : OtherEngine(1), {}};
+    if (c.otherEngine)
+        return Said(CComponentOutcome::kOtherEngine, c.id,
+                    L"calculated by another version of the engine: calculate it again");
     // Rows another program changed, added or deleted since are no calculation's.
     if (c.rowsChanged)
-        return Said(CComponentOutcome::kChanged, line,
+        return Said(CComponentOutcome::kChanged, c.id,
                     L"its rows were changed since it was calculated: calculate it again");
     const Outcome stored = CComponentOutcome::ReadAs(CComponentCalcState::FromStoredName(c.state));
     if (stored == CComponentOutcome::kChanged)
-        return Said(stored, line,
+        return Said(stored, c.id,
                     c.noInputs ? L"changed since it was calculated" : L"its inputs changed while it was calculated");
-    if (stored == CComponentOutcome::kNotCalculated) return Said(stored, line, L"not calculated");
+    if (stored == CComponentOutcome::kNotCalculated) return Said(stored, c.id, L"not calculated");
     if (c.noInputs && stored == CComponentOutcome::kWhole)
-        return Said(CComponentOutcome::kChanged, line, L"changed since it was calculated");
+        return Said(CComponentOutcome::kChanged, c.id, L"changed since it was calculated");
     if (!c.noInputs)
-        if (std::optional<Held> changed = ChangedSince(c, today, line, wideApart, stale)) return *changed;
+        if (std::optional<Held> changed = ChangedSince(c, today, wideApart, stale)) return *changed;
     switch (stored) {
     case CComponentOutcome::kWhole:
         // Stale: the stale rows' line names it.
         return {stale ? CComponentOutcome::kStale : CComponentOutcome::kWhole, CString(), {}};
     case CComponentOutcome::kRefused:
-        return Said(stored, line, WithReason(L"refused", c.reason));
+        return Said(stored, c.id, WithReason(L"refused", c.reason));
     case CComponentOutcome::kShort:
-        return Said(stored, line, WithReason(L"its rows may be short", c.reason));
+        return Said(stored, c.id, WithReason(L"its rows may be short", c.reason));
     default:
         // Skipped then, its type has a calculation now.
-        return Said(CComponentOutcome::kNotCalculated, line, L"not calculated");
+        return Said(CComponentOutcome::kNotCalculated, c.id, L"not calculated");
     }
-}
-
-CString OtherEngine(int n)
-{
-    return CString(Count(n, "component was", "components were") +
-                   " calculated by another version of the engine: calculate " + (n == 1 ? "it" : "them") + " again");
 }
 
 const std::string& Judging::TodayOf(int id) const
@@ -157,12 +152,23 @@ bool Judging::IsStale(int id) const
     return std::binary_search(staleIds.begin(), staleIds.end(), id);
 }
 
+namespace {
+
+// The stale rows' reasons as lines of their components.
+bool ReadStale(CProjectDatabase& db, int comId, Judging& j)
+{
+    if (!CProjectReport::ListStaleRows(db, j.stale, comId, &j.staleIds)) return false;
+    for (size_t i = 0; i < j.stale.size(); ++i) j.stale[i] = ComponentLine(j.staleIds[i], j.stale[i]);
+    return true;
+}
+
+} // namespace
+
 bool ReadJudging(CProjectDatabase& db, int comId, Judging& j, bool asSaved)
 {
     j.today.clear();
     if (asSaved) {
-        if (!CProjectReport::ListCalcStates(db, j.states, comId, true) ||
-            !CProjectReport::ListStaleRows(db, j.stale, comId, &j.staleIds))
+        if (!CProjectReport::ListCalcStates(db, j.states, comId, true) || !ReadStale(db, comId, j))
             return false;
         for (const auto& c : j.states)
             if (!c.noInputs) j.today.emplace_back(c.id, c.inputs);
@@ -170,7 +176,7 @@ bool ReadJudging(CProjectDatabase& db, int comId, Judging& j, bool asSaved)
     }
     if (comId) j.today.emplace_back(comId, std::string());
     return CProjectReport::ListCalcStates(db, j.states, comId) &&
-           CProjectReport::ListStaleRows(db, j.stale, comId, &j.staleIds) &&
+           ReadStale(db, comId, j) &&
            (comId ? CInputFingerprint::Compute(db, comId, j.today.back().second)
                   : CInputFingerprint::ComputeAll(db, j.today));
 }
@@ -184,10 +190,8 @@ Held BillHolds(const CProjectReport::CalcState& c, const Judging& j, bool wideAp
     // Stale rows say more of what changed than a changed floor table does.
     if (held.how == CComponentOutcome::kChanged && stale && held.line.IsEmpty()) held.how = CComponentOutcome::kStale;
     if (held.how == CComponentOutcome::kWhole && c.badRows > 0) {
-        CString line;
-        line.Format(L"component %d: %s left out of the bill (values out of range)", c.id,
-                    CString(Count(c.badRows, "row", "rows")).GetString());
-        held = {CComponentOutcome::kOutOfRange, line, {}};
+        held = Said(CComponentOutcome::kOutOfRange, c.id,
+                    CString(Count(c.badRows, "row", "rows")) + L" left out of the bill (values out of range)");
     }
     return held;
 }

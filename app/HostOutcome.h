@@ -4,9 +4,8 @@
 // counts of their summaries, and how the bill and results hold a component
 // from the state its last calculation stored.
 #include <algorithm>
-#include <cstring>
+#include <cstddef>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 #include "platform/mfc/CString.h"
@@ -19,41 +18,31 @@ namespace host {
 
 using Outcome = CComponentOutcome::Kind;
 
-// A count of a summary: the words its outcomes go by, and whether it is shown
-// when no component falls in it.
+// A count of a summary: its words, and whether it is shown when no component
+// falls in it. A summary's counts are in the order of the positions its
+// outcomes name (CComponentOutcome::CalcCount, BillKind).
 struct CountWords {
     const char* words;
     bool always;
 };
 
-// Whether every outcome that has words of the kind falls under one of the
-// counts: an outcome given new words must be given its place in the summary.
-template <size_t N>
-constexpr bool CountsEvery(const CountWords (&counts)[N], const char* CComponentOutcome::Row::*which)
-{
-    for (const CComponentOutcome::Row& row : CComponentOutcome::kRows) {
-        if (!(row.*which)) continue;
-        bool counted = false;
-        for (const CountWords& count : counts) counted = counted || std::string_view(row.*which) == count.words;
-        if (!counted) return false;
-    }
-    return true;
-}
-
 // "20 calculated, 1 failed, ...": how many of the outcomes fall under each of
-// the counts, by the words which gives an outcome.
-template <size_t N>
+// the counts, by the position which gives an outcome (one past the counts:
+// none).
+template <class Position, size_t N>
 std::string CountsOf(const std::vector<Outcome>& outcomes, const CountWords (&counts)[N],
-                     const char* CComponentOutcome::Row::*which)
+                     Position CComponentOutcome::Row::*which)
 {
-    std::string text;
-    for (const CountWords& count : counts) {
-        const auto n = std::count_if(outcomes.begin(), outcomes.end(), [&](Outcome o) {
-            const char* word = CComponentOutcome::Of(o).*which;
-            return word && std::strcmp(word, count.words) == 0;
-        });
-        if (count.always || n) text += (text.empty() ? "" : ", ") + std::to_string(n) + " " + count.words;
+    static_assert(N == static_cast<size_t>(Position::kCount), "every position of the summary has its words");
+    size_t n[N] = {};
+    for (Outcome o : outcomes) {
+        const auto at = static_cast<size_t>(CComponentOutcome::Of(o).*which);
+        if (at < N) ++n[at];
     }
+    std::string text;
+    for (size_t i = 0; i < N; ++i)
+        if (counts[i].always || n[i])
+            text += (text.empty() ? "" : ", ") + std::to_string(n[i]) + " " + counts[i].words;
     return text;
 }
 
@@ -77,9 +66,6 @@ struct Held {
 // calculated for a floor that has changed since, which says more of a
 // component moved to another floor than that its floor changed.
 Held HeldAs(const CProjectReport::CalcState& c, const std::string& today, bool wideApart, bool stale);
-
-// What bill and results say of the components another engine calculated, in one line.
-CString OtherEngine(int n);
 
 // What the bill judges components from, read at one moment (inside the
 // caller's read): their last calculations, their rows calculated for a floor

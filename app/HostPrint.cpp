@@ -25,6 +25,13 @@ int DisplayWidth(const std::wstring& s)
 
 } // namespace
 
+CString ComponentLine(long long id, const CString& text)
+{
+    CString line;
+    line.Format(L"component %lld: ", id);
+    return line + text;
+}
+
 void Err(const CString& text)
 {
     std::fprintf(stderr, "tavrin: %s\n", text.ToUtf8().c_str());
@@ -44,7 +51,7 @@ std::vector<CString> UnreadLines(int comId, const CString& stored)
     const std::wstring& text = stored.str();
     for (size_t at = 0; at < text.size();) {
         const size_t end = std::min(text.find(L'\n', at), text.size());
-        if (end > at) lines.push_back(L"component " + Int(comId) + L": " + CString(text.substr(at, end - at)));
+        if (end > at) lines.push_back(ComponentLine(comId, CString(text.substr(at, end - at))));
         at = end + 1;
     }
     return lines;

@@ -8,6 +8,10 @@
 
 namespace host {
 
+// The host's line of one component, "component 1001: text": every command
+// names a component so, and the engine's texts come without it.
+CString ComponentLine(long long id, const CString& text);
+
 // One message line on standard error: "tavrin: text".
 void Err(const CString& text);
 

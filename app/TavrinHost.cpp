@@ -48,7 +48,7 @@ const char* const kHelp =
     "another version of the engine, 2 for bad usage.\n"
     "Logs are written to the folder named by TAVRIN_SYSDATA (default: the module's).\n";
 
-int Dispatch(int argc, char** argv)
+int Dispatch(int argc, char** argv, const HostHooks& hooks)
 {
     if (argc < 2) {
         std::fputs(kUsage, stderr);
@@ -65,9 +65,9 @@ int Dispatch(int argc, char** argv)
         return 0;
     }
     if (cmd == "create") return CmdCreate(argc, argv);
-    if (cmd == "calc") return CmdCalc(argc, argv);
+    if (cmd == "calc") return CmdCalc(argc, argv, hooks);
     if (cmd == "results") return CmdResults(argc, argv);
-    if (cmd == "bill") return CmdBill(argc, argv);
+    if (cmd == "bill") return CmdBill(argc, argv, hooks);
     if (cmd == "upgrade") return CmdUpgrade(argc, argv);
     return BadUsage(CString("unknown command: ") + CString(argv[1]));
 }
@@ -76,11 +76,11 @@ int Dispatch(int argc, char** argv)
 
 } // namespace host
 
-int RunTavrin(int argc, char** argv)
+int RunTavrin(int argc, char** argv, const HostHooks& hooks)
 {
     int rc;
     try {
-        rc = host::Dispatch(argc, argv);
+        rc = host::Dispatch(argc, argv, hooks);
     } catch (...) {
         host::Err(host::ExceptionText());
         rc = 1;

@@ -1,13 +1,25 @@
 #pragma once
 // The command-line host of the rebar engine; main passes its arguments on.
-int RunTavrin(int argc, char** argv);
-
 #include <chrono>
-// How long a calculation gathers saves into one batch (a quarter of a second);
-// returns the time it replaces. Tests that need components in one batch set it
-// longer, so that a loaded machine cannot split the batch.
-std::chrono::milliseconds SetSaveBatchTime(std::chrono::milliseconds time);
+#include <cstddef>
+#include <functional>
 
-// Called by bill between its reads of the grade and the family tables (null:
-// nothing): tests write to the project there as another program would.
-void SetBetweenBillReads(void (*hook)());
+// What a caller that runs the host in its own process (a test, a benchmark)
+// watches or steers in a command's run; the command line passes the
+// defaults, which change nothing.
+struct HostHooks {
+    // How long calc gathers saves into one batch (a quarter of a second):
+    // a test that needs components in one batch sets it longer, so that a
+    // loaded machine cannot split the batch.
+    std::chrono::milliseconds saveBatchTime{250};
+    // bill: between its reads of the grade and the family tables, where a
+    // test writes to the project as another program would.
+    std::function<void()> betweenBillReads;
+    // calc: after each component is calculated and its lines told, before
+    // its batch of saves may be written, with how many it has calculated: a
+    // test edits the project there as a surveyor would while calc runs, or
+    // stops the run there as a kill would.
+    std::function<void(size_t calculated)> afterComponent;
+};
+
+int RunTavrin(int argc, char** argv, const HostHooks& hooks = HostHooks());

@@ -11,6 +11,21 @@
 
 namespace tavrin {
 
+// An item's notation form, 1 to 8 as the rebar-item step takes it (any other
+// reads as 1), and beside it what the item reads beyond its form: bars laid
+// at a spacing ("C10@150": slab and footing meshes, stair flights' bars)
+// count by it, and a text without one gives them none.
+struct ItemForm {
+    int number;
+    bool needsSpacing;
+    constexpr ItemForm(int number = 1, bool needsSpacing = false) : number(number), needsSpacing(needsSpacing) {}
+    friend constexpr bool operator==(const ItemForm& a, const ItemForm& b)
+    {
+        return a.number == b.number && a.needsSpacing == b.needsSpacing;
+    }
+    friend constexpr bool operator!=(const ItemForm& a, const ItemForm& b) { return !(a == b); }
+};
+
 // What a reader says of a text that is not of its item's form.
 inline constexpr const wchar_t kUnreadBar[] = L"not a bar text of its item's form";
 

@@ -22,16 +22,6 @@ const wchar_t* const kFloorId = L"floorId";
 const wchar_t* const kPositions = L"Positions";
 const wchar_t* const kAxes[] = {L"TopAxis", L"ButtonAxis", L"LeftAxis", L"RightAxis"};
 
-// The CAD handles of a handle text, without the empty pieces a stray ";" leaves:
-// an empty handle would stamp a second copy of the row on no entity at all.
-void SplitHandles(const CString& text, CStringArray& handles)
-{
-    CStringArray pieces;
-    QVCommon::Split(text, L";", pieces);
-    for (INT_PTR i = 0; i < pieces.GetSize(); ++i)
-        if (!pieces[i].IsEmpty()) handles.Add(pieces[i]);
-}
-
 // The component's shape parameters into out: a standard pile cap (538) takes
 // its standard parameters, read with readCap (the caller's field names), and
 // counts as done without them; any other type its vector parameters, 0 when it
@@ -353,6 +343,16 @@ int CBizDataAccess_Graph::SaveResult(const CComponentCalcState::Verdict& verdict
     const bool made = m_pResultDataSet != nullptr;
     const int saved = CAccessGraphicsResultTable::Instance()->InsertResult(GetResultDataSet(), comIds, verdict);
     return made ? saved : 0;
+}
+
+void CBizDataAccess_Graph::SplitHandles(const CString& text, CStringArray& handles)
+{
+    CStringArray pieces;
+    QVCommon::Split(text, L";", pieces);
+    for (INT_PTR i = 0; i < pieces.GetSize(); ++i) {
+        CString blanksAside = pieces[i];
+        if (!blanksAside.Trim().IsEmpty()) handles.Add(pieces[i]);
+    }
 }
 
 int CBizDataAccess_Graph::OnResultRow(int row, int floorId)

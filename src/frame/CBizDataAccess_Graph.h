@@ -5,6 +5,7 @@
 // handle, one row per handle.
 #include <vector>
 #include "frame/CBizDataAccess.h"
+#include "platform/mfc/CStringArray.h"
 #include "tavrin/CalHeaderInfo_.h"
 
 class CBizDataAccess_Graph : public CBizDataAccess
@@ -39,6 +40,11 @@ public:
     int GetGraphParms(CParms& out, int floorId, int unused) override;
     int GetVectorParms(CParms& out, int unused) override;
     virtual int GetComId();
+
+    // The CAD handles of a handle text ("3A0C;3A0D"), without the pieces a
+    // stray ";" or blanks leave: such a handle would stamp a copy of the row
+    // on no entity at all.
+    static void SplitHandles(const CString& text, CStringArray& handles);
 
     // Column position code of an attribute value: 20112, 20115 → 2; 20113, 20116 → 3; else 1.
     static int GetZhuPosCode(const CString& text);

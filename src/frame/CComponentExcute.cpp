@@ -97,10 +97,10 @@ public:
 bool HasHandle(const CalHeaderInfo_& header, CString& repeated)
 {
     CStringArray handles;
-    QVCommon::Split(header.Handles, L";", handles);
+    CBizDataAccess_Graph::SplitHandles(header.Handles, handles);
     std::set<std::wstring> seen;
     for (INT_PTR i = 0; i < handles.GetSize(); ++i)
-        if (!handles[i].IsEmpty() && !seen.insert(handles[i].str()).second && repeated.IsEmpty())
+        if (!seen.insert(handles[i].str()).second && repeated.IsEmpty())
             repeated = handles[i];
     return !seen.empty();
 }
@@ -156,7 +156,7 @@ bool CheckHeaders(const std::vector<CalHeaderInfo_>& headers, NDataModelDataSet*
             comIds.push_back(h.ComID);
             if (!message.IsEmpty() || !refusal.IsEmpty()) continue;
             if (!HasHandle(h, handle))
-                message.Format(L"component %d has no CAD handle", h.ComID);
+                message = L"no CAD handle";
             else if (!handle.IsEmpty())
                 refusal.Format(L"the CAD handle %s is listed more than once", handle.GetString());
             else
@@ -296,9 +296,7 @@ int CComponentExcute::ExeCalculateComponent(int comId, int comType)
     // A component the project does not know has no rows and no parameters to
     // calculate from; refuse it before anything of it is read or written.
     if (!CBizDataAccess_Com::Exists(comId)) {
-        CString message;
-        message.Format(L"component %d is not in the project", comId);
-        ShowMessage(message, MB_ICONERROR);
+        ShowMessage(L"not in the project", MB_ICONERROR);
         return 0;
     }
     // Rows are read by position; a component numbered otherwise is refused

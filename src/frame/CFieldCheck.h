@@ -39,8 +39,6 @@ public:
     static constexpr const wchar_t kUnknownCode[] = L"not a code the rules know";
     static constexpr const wchar_t kNoRule[] = L"no rule of its bar takes this code: the bar is left out";
     static constexpr const wchar_t kNoCountRule[] = L"no rule of its bar takes a count without a spacing: the bar is left out";
-    // A bar text with a part its item does not read; what follows says which.
-    static constexpr const wchar_t kUnreadBar[] = L"not a bar text of its item's form";
     static constexpr const wchar_t kUnweighed[] = L"the project's unit weights (specific_gravity) have no bar %s: its bars cannot be weighed";
 
     // What a field holds. An empty number reads as 0, so that a number field

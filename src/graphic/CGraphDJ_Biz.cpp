@@ -73,7 +73,7 @@ const SteppedRow kSteppedRows[] = {
 };
 
 // The footing's meshes lie at a spacing: a count alone gives them no bars.
-constexpr int kMesh = CXDF_RegularExp::kSpacedForm;
+constexpr tavrin::ItemForm kMesh = CXDF_RegularExp::kSpacedForm;
 
 } // namespace
 

@@ -204,7 +204,7 @@ int CGraphHjd_Biz::CalcByType()
     return 1;
 }
 
-int CGraphHjd_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form)
+int CGraphHjd_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form)
 {
     if (!HasRebar(code)) return 1;
     KeepWorkParmsShort();
@@ -311,13 +311,13 @@ void CGraphHjd_Biz::ReportStripBar(const CString& text, const CString& problem)
     CFieldCheck::Report(CFieldCheck::kParameter, 0, m_stripField, text, problem);
 }
 
-int CGraphHjd_Biz::StripBarForm()
+std::optional<tavrin::ItemForm> CGraphHjd_Biz::StripBarForm()
 {
     const CString text = GetParmValue(L"gjxx");
     const CString length = GetParmValue(L"Length"), count = GetParmValue(L"gjgs");
     if (tavrin::EmptyBarOfRow(text, length, count)) {
         ReportStripBar(text, tavrin::kEmptyBarOfRow);
-        return 0;
+        return std::nullopt;
     }
     // The row's formulas give the count; the text's count and spacing reach
     // them too (form 1), and a formula that names the spacing needs one.
@@ -351,7 +351,7 @@ int CGraphHjd_Biz::RunCrossing(NDataModelDataSet* rows, const StripCrossing& cro
         if (!LoadStripBar(crossing.code, name, -1, -1)) continue;
         if (crossing.values == RowValues::Slab)
             m_parms.Add(L"H", RowText(rows, CGraphHJD::Hc, r), kDrawnCaption, CParm::NUMBER);
-        if (const int form = StripBarForm()) ImpMacro_XDF(L"gjxx", name, script, form);
+        if (const auto form = StripBarForm()) ImpMacro_XDF(L"gjxx", name, script, *form);
     }
     return 1;
 }
@@ -379,7 +379,7 @@ int CGraphHjd_Biz::RunBeamCrossing(NDataModelDataSet* rows, const StripCrossing&
         if (bar) BuildIndexParms(bar->kind, r);
         const CString name = bar ? bar->name : L"";
         if (!LoadStripBar(crossing.code, name, bc, hc)) continue;
-        if (const int form = StripBarForm()) ImpMacro_XDF(L"gjxx", name, bar ? bar->script : L"", form);
+        if (const auto form = StripBarForm()) ImpMacro_XDF(L"gjxx", name, bar ? bar->script : L"", *form);
     }
     return read;
 }

@@ -4,6 +4,7 @@
 // foundation beam, raft); each crossing kind reads the strip's bars of that
 // component from the XML its crossing parameter carries, runs one item (or the
 // stirrups) per row, and equal rows of the strip are merged at the end.
+#include <optional>
 #include "wizard/CXDF_Biz.h"
 
 class NDataModelDataSet;
@@ -15,7 +16,7 @@ public:
     // Preparation, the crossing kinds in comtype order, the merge; 1.
     int CalcByType() override;
     // The item step with the spacing as S and the anchorage from the item's own bar.
-    int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form) override;
+    int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form) override;
 
     void PrepareStripParms();
     // The input rows of one crossing kind (the set itself, filtered on "comtype").
@@ -53,8 +54,8 @@ private:
     // with its way down ("bhjd row 1, GJValue").
     void ReportStripBar(const CString& text, const CString& problem);
     // The form the loaded bar's text is read by (CXDF_Biz::FormulaRowForm);
-    // 0 for an empty text in a row with formulas, reported (no bar of it).
-    int StripBarForm();
+    // none for an empty text in a row with formulas, reported (no bar of it).
+    std::optional<tavrin::ItemForm> StripBarForm();
     int RunCrossing(NDataModelDataSet* rows, const StripCrossing& crossing);
     int RunBeamCrossing(NDataModelDataSet* rows, const StripCrossing& crossing);
     // The crossing parameter's XML split into the main-face table (returned,

@@ -95,7 +95,7 @@ int CGraphYG_Biz::CalcByType()
             const CString rows(text.substr(0, digits == std::wstring::npos ? text.size() : digits));
             if (!rows.IsEmpty()) m_parms.Add(L"PS", rows, L"排数", 2);
         }
-        const int form = folded ? CXDF_RegularExp::kSpacedForm : 1;
+        const tavrin::ItemForm form = folded ? CXDF_RegularExp::kSpacedForm : tavrin::ItemForm(1);
         result = item.plus ? ImpMacroByPlus(item.code, item.name, item.script, form)
                            : ImpMacro_XDF(item.code, item.name, item.script, form);
     }

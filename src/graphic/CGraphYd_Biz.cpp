@@ -18,10 +18,10 @@ struct CopingItem
     const wchar_t* name;
     bool byEnd;
     const wchar_t* scripts[3];
-    int form;
+    tavrin::ItemForm form;
 };
 
-constexpr int kSpaced = CXDF_RegularExp::kSpacedForm;
+constexpr tavrin::ItemForm kSpaced = CXDF_RegularExp::kSpacedForm;
 
 #define RECT1 L"压顶\\矩形截面配筋类型1\\"
 #define RECT2 L"压顶\\矩形截面配筋类型2\\"

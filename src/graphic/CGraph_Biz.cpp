@@ -243,7 +243,7 @@ void CGraph_Biz::ConvertMathNames(const CString& name)
 }
 
 void CGraph_Biz::GetMaxAnchorageAndLap(const CString& code, const CString& name, double& maxMGZ, double& maxDJ,
-                                       int form)
+                                       tavrin::ItemForm form)
 {
     CParms copy(m_parms);
     const CParm* bar = m_parms.GetParm(code);

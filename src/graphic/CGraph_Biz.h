@@ -23,7 +23,8 @@ public:
     void ConvertMathNames(const CString& name);
     // Raises the two maxima to the anchorage and the lap length of every bar
     // item of the bar text code.
-    void GetMaxAnchorageAndLap(const CString& code, const CString& name, double& maxMGZ, double& maxDJ, int form);
+    void GetMaxAnchorageAndLap(const CString& code, const CString& name, double& maxMGZ, double& maxDJ,
+                               tavrin::ItemForm form);
 
 private:
     int CalcRingBeam();

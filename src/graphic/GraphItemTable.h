@@ -4,6 +4,7 @@
 // whose lists differ only in their rows share one walk.
 #include <cstddef>
 
+#include "common/BarTextParts.h"
 #include "platform/mfc/CString.h"
 
 class CXDF_Biz;
@@ -58,7 +59,7 @@ struct GraphItem
     const wchar_t* code;
     const wchar_t* name;
     const wchar_t* script;
-    int form;
+    tavrin::ItemForm form;
     Torsion torsion = Torsion::None;
     const wchar_t* torsionName = nullptr;
     const wchar_t* torsionScript = nullptr; // null: the row's script

@@ -3,6 +3,7 @@
 // owns them: its working parameters, its script run and rebar item, and three
 // of its shared operations. The wizard business base implements it; the
 // analyses never write rows any other way.
+#include "common/BarTextParts.h"
 #include "platform/base/CParms.h"
 
 class CXDF_AnalyseOwner
@@ -22,7 +23,8 @@ public:
     // One script run with a prepared list: 1 when not applicable or run, 0 on an engine error.
     virtual int ImpMacro(CParms& parms, const CString& script, const CString& name) = 0;
     // One rebar item on a bar text given directly (no skip rule, no upper-casing).
-    virtual int ImpMacroItem(const CString& text, const CString& name, const CString& script, int form) = 0;
+    virtual int ImpMacroItem(const CString& text, const CString& name, const CString& script,
+                             tavrin::ItemForm form) = 0;
 
     // The combined stirrup type the rebar settings give for a leg count, "1" without one.
     virtual CString GetCombinedType(int legs) = 0;

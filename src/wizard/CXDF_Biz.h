@@ -37,19 +37,19 @@ public:
     // parameters, then run. 1 when skipped (no bar), 0 when the form does not
     // read the text (reported, no run: its row would have no bar), else
     // ImpMacro's answer.
-    virtual int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form);
+    virtual int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form);
     // ImpMacro_XDF on a bar text the class copied into the working parameter
     // code from a cell of the input rows: a text the form does not read is
     // reported under that row and field, as the project stores them.
     int ImpMacroFromCell(int row, const CString& field, const CString& code, const CString& name,
-                         const CString& script, int form);
+                         const CString& script, tavrin::ItemForm form);
     // One script run with a prepared list (unchanged): not applicable when the
     // rule completes without the shared scripts; otherwise the run on the shared
     // engine, and a row when the rule says g_bSuccess "1". 0 on an engine error.
     virtual int ImpMacro(CParms& parms, const CString& script, const CString& name);
 
     // The item step on a bar text given directly: no skip, no upper-casing.
-    int ImpMacroItem(const CString& text, const CString& name, const CString& script, int form);
+    int ImpMacroItem(const CString& text, const CString& name, const CString& script, tavrin::ItemForm form) override;
     // 1 when the working parameter code holds a bar ("" and "0" hold none).
     int HasRebar(const CString& code) const;
     // Whether a bar text holds a bar: "" and "0" hold none.
@@ -64,11 +64,14 @@ public:
     // The form of the bar text of a drawn row that gives its own length and
     // count formulas: form 1, whose count and spacing reach the rules; a
     // formula that names the spacing ("jj" or "S") needs one.
-    static int FormulaRowForm(const CString& length, const CString& count);
-    static constexpr const wchar_t* kUnreadBar = tavrin::kUnreadBar;
-    // kUnreadBar, saying what would be left unread where the form reads the
+    static tavrin::ItemForm FormulaRowForm(const CString& length, const CString& count);
+    // tavrin::kUnreadBar, saying what would be left unread where the form reads the
     // text only without its second spacing or legs.
-    static CString UnreadBarMessage(int form, const CString& text);
+    static CString UnreadBarMessage(tavrin::ItemForm form, const CString& text);
+    static CString UnreadBarMessage(int form, const CString& text)
+    {
+        return UnreadBarMessage(tavrin::ItemForm(form), text);
+    }
     // The same for a text read whole by a pattern of its own.
     static CString UnreadBarMessage(const CString& wholePattern, const CString& text);
     // The bar text of the working parameter code as the wizard reads it:
@@ -78,9 +81,9 @@ public:
     // The parsed bar of the text (of the working parameter code) in the item:
     // 1 when the notation form read it, else 0.
     // named: the parts the form's notation writes and drops, one line each.
-    int FillRebarParms(CParms& item, const CString& code, const CString& name, int form,
+    int FillRebarParms(CParms& item, const CString& code, const CString& name, tavrin::ItemForm form,
                        std::vector<CString>* named = nullptr);
-    int ParseRebarSpec(CParms& item, const CString& text, const CString& name, int form,
+    int ParseRebarSpec(CParms& item, const CString& text, const CString& name, tavrin::ItemForm form,
                        std::vector<CString>* named = nullptr);
     // The script folder of this calculation method and type.
     CString GetScriptFolder() const;
@@ -138,15 +141,15 @@ public:
     // code (row -1: every row, else only that row), with its row number as
     // `range` and `isNJ` "1" from the first torsion bar on. 0, also when the
     // component lacks code; 1 when there is no bar.
-    int ImpMacroByRow(int row, const CString& code, const CString& name, const CString& script, int form);
+    int ImpMacroByRow(int row, const CString& code, const CString& name, const CString& script, tavrin::ItemForm form);
     // An item of a row text marked "N" is a torsion bar: true, and the mark
     // taken off, so that the item's own form reads the bar.
     static bool TakeTorsionMark(CString& item);
     // One item per "+" piece of the bar in the form (1 unless told), the
     // whole text restored afterwards; 1.
-    int ImpMacroByPlus(const CString& code, const CString& name, const CString& script, int form = 1);
+    int ImpMacroByPlus(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form = 1);
     // One item per "/" piece of each "+" piece, the whole text restored afterwards; 1.
-    int ImpMacroByPlusSlash(const CString& code, const CString& name, const CString& script, int form = 1);
+    int ImpMacroByPlusSlash(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form = 1);
     // "扭筋" for a torsion bar ("N..."), "构造筋" for any other, "" for none.
     CString GetSideBarName(const CString& code);
     // The manual support-bar arrangement (CJGFJS "2") joins the working parameters.
@@ -202,7 +205,7 @@ protected:
     void KeepWorkParmsShort();
     // A bar text of the working parameter code that its item's form does not
     // read, under the input cell it came from (ImpMacroFromCell) where it did.
-    void ReportUnreadBarText(const CString& code, const CString& text, int form);
+    void ReportUnreadBarText(const CString& code, const CString& text, tavrin::ItemForm form);
     // The parts of such a text its item's form leaves unread, named where
     // ReportUnreadBarText would report the text.
     void NameUnreadBarText(const CString& code, const CString& text, const std::vector<CString>& named);

@@ -108,7 +108,7 @@ int CXDF_Biz::HasRebar(const CString& code) const
 
 void CXDF_Biz::ReportUnreadBar(const CString& code, const CString& text)
 {
-    CFieldCheck::Report(CFieldCheck::kParameter, 0, code, text, kUnreadBar);
+    CFieldCheck::Report(CFieldCheck::kParameter, 0, code, text, tavrin::kUnreadBar);
 }
 
 namespace {
@@ -128,9 +128,9 @@ bool NamesSpacing(const CString& formula)
 
 } // namespace
 
-int CXDF_Biz::FormulaRowForm(const CString& length, const CString& count)
+tavrin::ItemForm CXDF_Biz::FormulaRowForm(const CString& length, const CString& count)
 {
-    return NamesSpacing(length) || NamesSpacing(count) ? CXDF_RegularExp::kSpacedForm : 1;
+    return NamesSpacing(length) || NamesSpacing(count) ? CXDF_RegularExp::kSpacedForm : tavrin::ItemForm(1);
 }
 
 namespace {
@@ -138,10 +138,10 @@ namespace {
 // kUnreadBar, and the tail a form would leave unread ("" none).
 CString UnreadTailMessage(const CString& tail)
 {
-    if (tail.IsEmpty()) return CXDF_Biz::kUnreadBar;
+    if (tail.IsEmpty()) return tavrin::kUnreadBar;
     const bool spacing = tail[0] == L'/', legs = tail.Find(L'(') >= 0;
     const wchar_t* what = spacing && legs ? L"no second spacing and no legs" : spacing ? L"no second spacing" : L"no legs";
-    return CString(CXDF_Biz::kUnreadBar) + L": its item reads " + what + L", and \"" + tail + L"\" would be left unread";
+    return CString(tavrin::kUnreadBar) + L": its item reads " + what + L", and \"" + tail + L"\" would be left unread";
 }
 
 CString Upper(const CString& text)
@@ -153,7 +153,7 @@ CString Upper(const CString& text)
 
 } // namespace
 
-CString CXDF_Biz::UnreadBarMessage(int form, const CString& text)
+CString CXDF_Biz::UnreadBarMessage(tavrin::ItemForm form, const CString& text)
 {
     const CString part = CXDF_RegularExp::SettlePart(form, Upper(text));
     if (!part.IsEmpty()) return tavrin::UnreadBarProblem(part);
@@ -177,7 +177,7 @@ void CXDF_Biz::KeepWorkParmsShort()
     m_parms.DropShadowedWhenGrown([]() -> const CQuietCalls& { return CMacroImpManager::Instance()->GetQuietCalls(true); });
 }
 
-int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form)
+int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form)
 {
     if (!HasRebar(code)) return 1;
     KeepWorkParmsShort();
@@ -195,7 +195,7 @@ int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CStri
 }
 
 int CXDF_Biz::ImpMacroFromCell(int row, const CString& field, const CString& code, const CString& name,
-                               const CString& script, int form)
+                               const CString& script, tavrin::ItemForm form)
 {
     m_cellCode = code;
     m_cellRow = row;
@@ -205,7 +205,7 @@ int CXDF_Biz::ImpMacroFromCell(int row, const CString& field, const CString& cod
     return result;
 }
 
-void CXDF_Biz::ReportUnreadBarText(const CString& code, const CString& text, int form)
+void CXDF_Biz::ReportUnreadBarText(const CString& code, const CString& text, tavrin::ItemForm form)
 {
     const CString message = UnreadBarMessage(form, text);
     if (m_cellRow > 0 && code == m_cellCode)
@@ -228,7 +228,7 @@ void CXDF_Biz::NameUnreadBarText(const CString& code, const CString& text, const
         CFieldCheck::NameUnread(BarSource(code), 0, code, text, named);
 }
 
-int CXDF_Biz::ImpMacroItem(const CString& text, const CString& name, const CString& script, int form)
+int CXDF_Biz::ImpMacroItem(const CString& text, const CString& name, const CString& script, tavrin::ItemForm form)
 {
     KeepWorkParmsShort();
     CParms item(m_parms);
@@ -237,17 +237,17 @@ int CXDF_Biz::ImpMacroItem(const CString& text, const CString& name, const CStri
     return ImpMacro(item, script, name);
 }
 
-int CXDF_Biz::FillRebarParms(CParms& item, const CString& code, const CString& name, int form,
+int CXDF_Biz::FillRebarParms(CParms& item, const CString& code, const CString& name, tavrin::ItemForm form,
                              std::vector<CString>* named)
 {
     return ParseRebarSpec(item, BarTextOf(code), name, form, named);
 }
 
-int CXDF_Biz::ParseRebarSpec(CParms& item, const CString& text, const CString& name, int form,
+int CXDF_Biz::ParseRebarSpec(CParms& item, const CString& text, const CString& name, tavrin::ItemForm form,
                              std::vector<CString>* named)
 {
     CParms parsed;
-    if ((form & CXDF_RegularExp::kFormMask) == 8)
+    if (form.number == 8)
         if (const CParm* scaled = item.GetParm(L"gjsl")) parsed.Add(*scaled);
     // A text the item cannot take (its form's notation does not write it, or
     // it lacks the spacing the item needs) is no bar of the item: unread.

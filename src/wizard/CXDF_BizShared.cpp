@@ -107,7 +107,7 @@ int CXDF_Biz::ClampBarCount(int count, int legs)
     return count > most ? static_cast<int>(most < INT_MIN ? INT_MIN : most) : count;
 }
 
-int CXDF_Biz::ImpMacroByRow(int row, const CString& code, const CString& name, const CString& script, int form)
+int CXDF_Biz::ImpMacroByRow(int row, const CString& code, const CString& name, const CString& script, tavrin::ItemForm form)
 {
     if (!HasRebar(code)) return 1;
     KeepWorkParmsShort();
@@ -154,7 +154,7 @@ bool CXDF_Biz::TakeTorsionMark(CString& item)
     return true;
 }
 
-int CXDF_Biz::ImpMacroByPlus(const CString& code, const CString& name, const CString& script, int form)
+int CXDF_Biz::ImpMacroByPlus(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form)
 {
     if (!HasRebar(code)) return 1;
     static const wchar_t* const kPlus[] = {L"+", nullptr};
@@ -171,7 +171,7 @@ int CXDF_Biz::ImpMacroByPlus(const CString& code, const CString& name, const CSt
     return 1;
 }
 
-int CXDF_Biz::ImpMacroByPlusSlash(const CString& code, const CString& name, const CString& script, int form)
+int CXDF_Biz::ImpMacroByPlusSlash(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form)
 {
     if (!HasRebar(code)) return 1;
     static const wchar_t* const kPlusSlash[] = {L"+", L"/", nullptr};

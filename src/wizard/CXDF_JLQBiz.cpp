@@ -117,7 +117,7 @@ int CXDF_JLQBiz::CalcByType()
     }
 }
 
-int CXDF_JLQBiz::ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form)
+int CXDF_JLQBiz::ImpMacro_XDF(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form)
 {
     if (!HasRebar(code)) return 1;
     // The outer faces are whole: only the first "/" part of an inner text computes them.

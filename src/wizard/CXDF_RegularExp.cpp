@@ -169,13 +169,12 @@ int Parse(const FormRow& row, const CString& text, CParms* parms, bool whole)
     return 1;
 }
 
-int FormIndex(int form)
+int FormIndex(tavrin::ItemForm form)
 {
-    form &= CXDF_RegularExp::kFormMask;
-    return (form >= 1 && form <= 8 ? form : 1) - 1;
+    return (form.number >= 1 && form.number <= 8 ? form.number : 1) - 1;
 }
 
-const FormRow& RowOf(int form)
+const FormRow& RowOf(tavrin::ItemForm form)
 {
     return kForms[FormIndex(form)];
 }
@@ -197,26 +196,26 @@ int CXDF_RegularExp::Check(int)
     return 1;
 }
 
-int CXDF_RegularExp::ParseByForm(int form, const CString& text, CParms* parms)
+int CXDF_RegularExp::ParseByForm(tavrin::ItemForm form, const CString& text, CParms* parms)
 {
     return Parse(RowOf(form), text, parms, true);
 }
 
-tavrin::BarReading CXDF_RegularExp::FormReading(int form)
+tavrin::BarReading CXDF_RegularExp::FormReading(tavrin::ItemForm form)
 {
     tavrin::BarReading reading = kFormReadings[FormIndex(form)];
-    reading.needsSpacing = (form & kNeedsSpacing) != 0;
+    reading.needsSpacing = form.needsSpacing;
     return reading;
 }
 
-CString CXDF_RegularExp::SettlePart(int form, const CString& text, std::vector<CString>* named)
+CString CXDF_RegularExp::SettlePart(tavrin::ItemForm form, const CString& text, std::vector<CString>* named)
 {
     CParms parsed;
     if (!ParseByForm(form, text, &parsed)) return CString();
     return tavrin::SettleParts(text, FormReading(form), named);
 }
 
-CString CXDF_RegularExp::UnreadTail(int form, const CString& text)
+CString CXDF_RegularExp::UnreadTail(tavrin::ItemForm form, const CString& text)
 {
     return UnreadTail(RowOf(form).whole, text);
 }
@@ -231,7 +230,7 @@ CString CXDF_RegularExp::UnreadTail(const CString& wholePattern, const CString& 
     return split[2];
 }
 
-int CXDF_RegularExp::ParseFirstByForm(int form, const CString& text, CParms* parms)
+int CXDF_RegularExp::ParseFirstByForm(tavrin::ItemForm form, const CString& text, CParms* parms)
 {
     return Parse(RowOf(form), text, parms, false);
 }

@@ -30,32 +30,28 @@ public:
     static int ParseBarSpec2(CString text, CParms* parms);         // 7
     static int ParseBarSpecScaled(CString text, CParms* parms);    // 8
 
-    // What an item reads beyond its form goes beside the form number, in the
-    // bits above it: bars laid at a spacing ("C10@150": slab and footing
-    // meshes, stair flights' bars) count by it, and a text without one gives
-    // them none.
-    static constexpr int kFormMask = 0xff;
-    static constexpr int kNeedsSpacing = 0x100;
-    static constexpr int kSpacedForm = 1 | kNeedsSpacing;
+    // Form 1 of bars laid at a spacing.
+    static constexpr tavrin::ItemForm kSpacedForm{1, true};
 
-    // The parser of a form (1 to 8, flags aside); any other form parses as 1.
-    static int ParseByForm(int form, const CString& text, CParms* parms);
+    // The parser of a form (1 to 8); any other form parses as 1.
+    static int ParseByForm(tavrin::ItemForm form, const CString& text, CParms* parms);
     // Of a text the form reads whole, why its item cannot take it (a spacing
     // the item needs and the text lacks); "" when it can, or the form does not
     // read the text at all. The parts the form's notation writes and drops
     // (a mark in forms 2, 3, 5, the legs in form 4) go to named.
-    static CString SettlePart(int form, const CString& text, std::vector<CString>* named = nullptr);
+    static CString SettlePart(tavrin::ItemForm form, const CString& text, std::vector<CString>* named = nullptr);
     // What the items of a form read of a bar text.
-    static tavrin::BarReading FormReading(int form);
+    static tavrin::BarReading FormReading(tavrin::ItemForm form);
     // The second spacing and legs ending a text that the form reads only
     // without them ("/200(2)" of "C10@150/200(2)" in form 1); "" otherwise.
-    static CString UnreadTail(int form, const CString& text);
+    static CString UnreadTail(tavrin::ItemForm form, const CString& text);
+    static CString UnreadTail(int form, const CString& text) { return UnreadTail(tavrin::ItemForm(form), text); }
     // The same for a text read whole by a pattern of its own.
     static CString UnreadTail(const CString& wholePattern, const CString& text);
     // The first bar of a form anywhere in a text whose bars are read whole by
     // their own items: the anchorage, diameter or count another value is
     // worked out from ("2C22+2C20" anchors by its 2C22, "A8@100(4-1)" by A8).
-    static int ParseFirstByForm(int form, const CString& text, CParms* parms);
+    static int ParseFirstByForm(tavrin::ItemForm form, const CString& text, CParms* parms);
 
     // Kept for completeness; no form selects them. They too take the whole text.
     static int ParseCountBar(CString text, CParms* parms);

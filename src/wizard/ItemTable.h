@@ -12,7 +12,7 @@ namespace tavrin {
 
 // Form 1 of bars laid at a spacing (slab and footing meshes, stair flights'
 // bars): a count alone gives them none.
-constexpr int kSpaced = CXDF_RegularExp::kSpacedForm;
+constexpr ItemForm kSpaced = CXDF_RegularExp::kSpacedForm;
 
 // How a row reaches the item step.
 enum class RunForm
@@ -28,7 +28,7 @@ struct ItemRow
     const wchar_t* code;   // the working parameter holding the bar text
     const wchar_t* name;   // the rebar name
     const wchar_t* script; // rule script(s), "|"-joined, relative to the method folder
-    int form;              // notation form 1 to 8, with what the item needs beside it (kSpaced)
+    ItemForm form;         // notation form 1 to 8, and what the item needs beside it (kSpaced)
     RunForm run = RunForm::Plain;
     int condition = 0;     // 0: always; else a value the handler's test reads
 };

@@ -4,6 +4,7 @@
 // of them, whoever prints it and whenever. A component's results say the same
 // of it. Components whose type has no calculation are counted apart.
 #include <gtest/gtest.h>
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -147,11 +148,12 @@ TEST_P(HostAccount, NamesWhatTheBillDoesNotHoldWhole)
         EXPECT_EQ("", bill.err);
     }
 
-    // CSV: the table alone on standard output, the whole account on standard error.
+    // CSV: the table alone on standard output, the whole account on standard
+    // error, in the order of the table's: how many it holds, then the rest.
     const HostRun csv = Host("bill " + Q(db) + " --csv");
     EXPECT_EQ(bill.status, csv.status);
     ExpectPureCsv(csv.out);
-    EXPECT_EQ(bill.err + c.holds + "\n", csv.err);
+    EXPECT_EQ(c.holds + "\n" + bill.err, csv.err);
 
     const HostRun results = Host("results " + Q(db) + " " + std::to_string(c.component));
     EXPECT_EQ(c.resultsStatus, results.status) << results.err;
@@ -179,12 +181,14 @@ struct UpgradeCase {
 void PrintTo(const UpgradeCase& c, std::ostream* os) { *os << c.name; }
 
 const UpgradeCase kUpgradeCases[] = {
+    // Each named, as every other kind is: the first 20, then how many more.
     {"upgraded", "", "upgrade",
-     "  21 components were calculated by another version of the engine: calculate them again\n"},
+     "  component 1001: calculated by another version of the engine: calculate it again\n"
+     "  component 1002: calculated by another version of the engine: calculate it again\n"},
     {"upgraded by calc", "", "calc", ""},
     {"component without rows", "DELETE FROM result_row WHERE com_id = 1001", "upgrade",
-     "  20 components were calculated by another version of the engine: calculate them again\n"
-     "  component 1001: not calculated\n"},
+     "  component 1001: not calculated\n"
+     "  component 1002: calculated by another version of the engine: calculate it again\n"},
     // Rows kept over every calculation are no calculation.
     {"component with kept rows only", "UPDATE graphic_result_row SET resulttype = '2' WHERE comid = 1084", "upgrade",
      "  component 1084: not calculated\n"},
@@ -240,14 +244,14 @@ TEST_F(HostAccountMoment, BillIsOfOneMoment)
     const fs::path db = CopyOf(Calculated(), dir);
     g_writtenTo = db.string();
 
-    auto bill = [&] {
-        const hosttest::HostRun run = hosttest::Tavrin({"bill", db.string(), "--csv"});
+    auto bill = [&](const HostHooks& hooks) {
+        const hosttest::HostRun run = hosttest::Tavrin({"bill", db.string(), "--csv"}, hooks);
         return std::make_pair(run.status, run.out);
     };
-    const auto before = bill();
-    SetBetweenBillReads(SaveBetweenReads);
-    const auto during = bill();
-    SetBetweenBillReads(nullptr);
+    const auto before = bill(HostHooks());
+    HostHooks writing;
+    writing.betweenBillReads = SaveBetweenReads;
+    const auto during = bill(writing);
     EXPECT_NE(-1, g_write);
     EXPECT_EQ(0, during.first);
     EXPECT_EQ(before.second, during.second);
@@ -290,20 +294,28 @@ TEST_F(HostAccountKilled, LeavesNoStateItsRowsDoNotBear)
     const long long components = Number(db, "SELECT count(*) FROM component");
     ASSERT_GT(components, 100);
 
+    // Killed once a few batches are saved, with the next component's save
+    // pending: one component a batch, so that the kill lands there whatever
+    // this machine's speed.
     const pid_t pid = fork();
     ASSERT_NE(-1, pid);
     if (pid == 0) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
-        execl(TAVRIN_HOST_EXE, TAVRIN_HOST_EXE, "calc", db.string().c_str(), static_cast<char*>(nullptr));
+        HostHooks killed;
+        killed.saveBatchTime = std::chrono::milliseconds(0);
+        killed.afterComponent = [](size_t calculated) {
+            if (calculated == 40) raise(SIGKILL);
+        };
+        std::string args[] = {"tavrin", "calc", db.string()};
+        char* argv[] = {&args[0][0], &args[1][0], &args[2][0], nullptr};
+        RunTavrin(3, argv, killed);
         _exit(127);
     }
-    // Killed once a few batches are saved.
-    for (int i = 0; i < 600 && Number(db, "SELECT count(*) FROM component_calc") < 40; ++i) usleep(50000);
-    kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
 
     const long long held = Number(db, "SELECT count(*) FROM component_calc WHERE state = 'whole'");
     const HostRun bill = Host("bill " + Q(db));

@@ -170,15 +170,15 @@ TEST_F(HostCalc, ABatchOfSavesThatCannotBeCommittedFailsItsComponents)
     const std::vector<std::string> before = StoredNames(db, 57);
     tavrin::SetBuilderOverride(&MakeSpoilingBuilder);
     // Each component a batch of its own: 61 is written before 58 spoils the rest.
-    const std::chrono::milliseconds batchTime = SetSaveBatchTime(std::chrono::milliseconds(0));
-    HostRun alone = Tavrin({"calc", db, "61", "58"});
+    HostHooks hooks;
+    hooks.saveBatchTime = std::chrono::milliseconds(0);
+    HostRun alone = Tavrin({"calc", db, "61", "58"}, hooks);
     EXPECT_EQ(1, alone.status);
     EXPECT_NE(std::string::npos, alone.err.find("2 components: 1 calculated, 1 failed")) << alone.err;
     EXPECT_EQ(1, Number(db, "SELECT count(*) FROM component_calc WHERE com_id = 61"));
     // The two in one batch, however slowly this machine runs them.
-    SetSaveBatchTime(std::chrono::minutes(1));
-    HostRun r = Tavrin({"calc", db, "57", "58"});
-    SetSaveBatchTime(batchTime);
+    hooks.saveBatchTime = std::chrono::minutes(1);
+    HostRun r = Tavrin({"calc", db, "57", "58"}, hooks);
     EXPECT_EQ(1, r.status);
     for (const char* line : {"component 57: results not saved: FOREIGN KEY constraint failed\n",
                              "component 58: results not saved: ", "2 components: 0 calculated, 2 failed"})

@@ -57,7 +57,7 @@ TEST_F(HostDrawn, LintelCalculatedListedAndBilled)
     // 3001 a lintel, 3002 a type without a graphic class, 3003 drawn with no handle.
     const HostOut calc = Tavrin("calc '" + db + "' 3001 3002 3003");
     EXPECT_EQ(1, calc.status) << calc.out;
-    EXPECT_TRUE(Has(calc, "component 3003 has no CAD handle")) << calc.out;
+    EXPECT_TRUE(Has(calc, "component 3003: no CAD handle\n")) << calc.out;
     EXPECT_TRUE(Has(calc, "3 components: 1 calculated, 1 failed, 1 skipped")) << calc.out;
     EXPECT_EQ(0, Number(db, "SELECT count(*) FROM graphic_result_row WHERE comid = 3003"));
     const long long rows = Number(db, "SELECT count(*) FROM graphic_result_row WHERE comid = 3001");
@@ -77,10 +77,18 @@ TEST_F(HostDrawn, LintelCalculatedListedAndBilled)
     // The other components are not calculated, and 3003 was refused: the bill says so.
     const HostOut bill = Tavrin("bill '" + db + "' --csv");
     EXPECT_EQ(1, bill.status) << bill.out;
-    EXPECT_TRUE(Has(bill, "  component 3003: refused: component 3003 has no CAD handle\n")) << bill.out;
+    EXPECT_TRUE(Has(bill, "  component 3003: refused: no CAD handle\n")) << bill.out;
     for (const char* line : {"grade,C,12,1,3.900,3.463", "grade,C,14,1,5.850,7.078", "grade,A,6,1,9.680,2.149",
                              "family,beams,,3,19.430,12.690"})
         EXPECT_TRUE(Has(bill, line)) << line << "\n" << bill.out;
+    // On a terminal, where standard output and error meet, the tables come
+    // first, then how many components the bill holds, then the account.
+    const HostOut shown = Tavrin("bill '" + db + "'");
+    const size_t family = shown.out.find("Weight by component family"), holds = shown.out.find("the bill holds "),
+                 account = shown.out.find("components the bill does not hold whole");
+    ASSERT_NE(std::string::npos, account) << shown.out;
+    EXPECT_LT(family, holds) << shown.out;
+    EXPECT_LT(holds, account) << shown.out;
 
     // A recalculation replaces the rows.
     EXPECT_EQ(0, Tavrin("calc '" + db + "' 3001").status);

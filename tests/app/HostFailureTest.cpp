@@ -7,7 +7,6 @@
 // refused) and calculates the other components whole. One table: add a row for
 // a new fault.
 #include <gtest/gtest.h>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -397,16 +396,13 @@ TEST_P(HostFailureTest, IsReportedWithItsComponentAndFailsTheRun)
     ASSERT_EQ(0, create.status) << create.err;
     if (c.sqlAfterCreate) Exec(db, c.sqlAfterCreate);
 
-    const auto start = std::chrono::steady_clock::now();
+    // Every run ends at the limit, and is counted among the runs its
+    // component's line says failed (the control's tests hold each run to its
+    // limit): a run that went on would leave calc unfinished.
     const HostRun calc = Host(dir.Path(), "calc '" + db.string() + "'");
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(1, calc.status) << calc.err;
     for (const std::string& says : c.says)
         EXPECT_NE(std::string::npos, calc.err.find(says)) << says << "\n" << calc.err;
-    // Every run ends at the limit: the calculation takes a few runs' limits and
-    // its own work, never the minutes a runaway would. Generous, for a busy machine
-    // (the control's tests hold each run to its limit).
-    EXPECT_LT(seconds, 180.0);
     CheckRows(c.beam, StoredRows(db, 1001), s_beamRows, "KL1");
     CheckRows(c.column, StoredRows(db, 1002), s_columnRows, "KZ1");
     const std::string analysed = ReadFile(dir / "error_analyse.log");

@@ -4,7 +4,6 @@
 // fresh calculation changes and exits 1, or exits 0 with exactly the fresh
 // total. An edit undone or a write of the same value raises no alarm.
 #include <gtest/gtest.h>
-#include <atomic>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -17,6 +16,7 @@
 #include <unistd.h>
 #include "../../app/TavrinHost.h"
 #include "HostApart.h"
+#include "InProcessHost.h"
 #include "ProjectSql.h"
 #include "platform/base/CParms.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
@@ -375,12 +375,6 @@ TEST_F(HostInputsWhileCalc, BillIsTodaysOrSaysWhatIsNot)
     const fs::path db = CopyOf(Calculated(), dir, hosttest::CopiesSql()), fresh = dir / "fresh.db";
     ASSERT_GT(hosttest::Number(db.string(), "SELECT count(*) FROM component"), 100);
 
-    std::atomic<bool> running{true};
-    HostRun calc;
-    std::thread run([&] {
-        calc = Host("calc " + Q(db));
-        running = false;
-    });
     static const char* const kEdits[] = {
         "UPDATE component SET com_type = 800 WHERE id = 91004",
         "UPDATE component_parm SET parmvalue = parmvalue || '0' WHERE com_id = 51001 AND "
@@ -389,18 +383,23 @@ TEST_F(HostInputsWhileCalc, BillIsTodaysOrSaysWhatIsNot)
         "DELETE FROM component_input WHERE com_id = 21003 AND row_no = 1 AND field = 'BH'",
         "UPDATE component_input SET value = value || '0' WHERE com_id = 1003 AND row_no = 1 AND field = 'BH'",
     };
+    const size_t components = static_cast<size_t>(hosttest::Number(db.string(), "SELECT count(*) FROM component"));
+    const size_t every = components / (std::size(kEdits) + 1);
     sqlite3* h = nullptr;
     ASSERT_EQ(SQLITE_OK, sqlite3_open(db.string().c_str(), &h));
-    sqlite3_busy_timeout(h, 20000);
-    int applied = 0;
-    for (const char* edit : kEdits) {
-        usleep(300000);
-        if (sqlite3_exec(h, edit, nullptr, nullptr, nullptr) == SQLITE_OK) ++applied;
-        else ADD_FAILURE() << sqlite3_errmsg(h);
-    }
+    // The edits go in while calc runs, spread over its components, however
+    // fast or slow this machine calculates them.
+    size_t applied = 0;
+    HostHooks editing;
+    editing.afterComponent = [&](size_t calculated) {
+        if (applied == std::size(kEdits) || calculated != every * (applied + 1)) return;
+        if (sqlite3_exec(h, kEdits[applied], nullptr, nullptr, nullptr) != SQLITE_OK)
+            ADD_FAILURE() << kEdits[applied] << ": " << sqlite3_errmsg(h);
+        ++applied;
+    };
+    hosttest::Tavrin({"calc", db.string()}, editing);
     sqlite3_close(h);
-    run.join();
-    EXPECT_EQ(static_cast<int>(std::size(kEdits)), applied);
+    EXPECT_EQ(std::size(kEdits), applied);
 
     const HostRun bill = Host("bill " + Q(db));
     fs::copy_file(db, fresh);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 #include <fcntl.h>
@@ -141,6 +142,16 @@ const Case kCases[] = {
     {"handle listed three times", "UPDATE component_drawing SET handles = '3A0C;3A0C;3A0C' WHERE com_id = 1081", "1081",
      1, {"component 1081: the CAD handle 3A0C is listed more than once", "0 calculated, 1 failed"},
      "SELECT count(*) FROM graphic_result_row WHERE comid = 1081", "0"},
+    // Handles that are only blanks name no entity, as an empty one does not.
+    {"handles a lone separator", "UPDATE component_drawing SET handles = ';' WHERE com_id = 1081", "1081", 1,
+     {"component 1081: no CAD handle\n", "0 calculated, 1 failed"},
+     "SELECT count(*) FROM graphic_result_row WHERE comid = 1081", "0"},
+    {"handles only blanks", "UPDATE component_drawing SET handles = '  ' WHERE com_id = 1081", "1081", 1,
+     {"component 1081: no CAD handle\n", "0 calculated, 1 failed"},
+     "SELECT count(*) FROM graphic_result_row WHERE comid = 1081", "0"},
+    {"blank handles beside a handle", "UPDATE component_drawing SET handles = ' ;3A0C; ' WHERE com_id = 1081", "1081",
+     0, {"1 calculated"}, "SELECT group_concat(cadhandle, '|') FROM (SELECT DISTINCT cadhandle FROM graphic_result_row "
+     "WHERE comid = 1081)", "3A0C"},
     // A handle names an entity of one drawing; floors are often drawings of their own.
     {"one handle on two components", "UPDATE component_drawing SET handles = '2F1A' WHERE com_id = 1082", "1082", 0,
      {"1 calculated"}, "SELECT group_concat(DISTINCT cadhandle) FROM graphic_result_row WHERE comid = 1082", "2F1A"},
@@ -220,6 +231,9 @@ TEST_P(HostRecalc, GivesTheRowsAndBillOfAFreshCalculation)
     const HostRun calc = Host("calc " + Q(again) + " " + c.ids);
     EXPECT_EQ(c.status, calc.status) << calc.err;
     for (const std::string& says : c.says) EXPECT_NE(std::string::npos, calc.err.find(says)) << says << "\n" << calc.err;
+    // A component is named once in its line: the engine's texts come without the host's prefix.
+    static const std::regex kTwice("component (\\d+): [^\n]*component \\1\\b");
+    EXPECT_FALSE(std::regex_search(calc.err, kTwice)) << calc.err;
 
     ASSERT_EQ(0, Host("create " + Q(Demo()) + " " + Q(fresh)).status);
     Exec(fresh, c.edit);
@@ -595,15 +609,17 @@ TEST_P(HostUpgradeEngine, HoldsNothingWholeUntilCalculated)
     const HostRun bill = Host("bill " + Q(db)), results = Host("results " + Q(db) + " 1001");
     EXPECT_EQ(1, bill.status) << bill.err;
     EXPECT_NE(std::string::npos,
-              bill.err.find("  21 components were calculated by another version of the engine: calculate them again\n"))
+              bill.err.find("  component 1001: calculated by another version of the engine: calculate it again\n  component 1002: calculated by another version of the engine: calculate it again\n"))
         << bill.err;
     EXPECT_NE(std::string::npos, bill.err.find("components the bill does not hold whole: 21 (21 calculated by another "
                                                "version of the engine)"))
         << bill.err;
+    // Each is named, as every other kind is: the first 20, then how many more.
+    EXPECT_NE(std::string::npos, bill.err.find("  ... and 1 more\n")) << bill.err;
     EXPECT_NE(std::string::npos, bill.out.find("the bill holds 0 of the project's 21 components whole")) << bill.out;
     EXPECT_EQ(1, results.status) << results.err;
     EXPECT_NE(std::string::npos,
-              results.err.find("1 component was calculated by another version of the engine: calculate it again\n"))
+              results.err.find("component 1001: calculated by another version of the engine: calculate it again\n"))
         << results.err;
 
     const HostRun calc = Host("calc " + Q(db));
@@ -722,7 +738,7 @@ TEST_F(HostEngine, CalculationsOfAnotherAreNamedUntilCalculatedAgain)
     const HostRun bill = Host("bill " + Q(db));
     EXPECT_EQ(1, bill.status);
     EXPECT_NE(std::string::npos,
-              bill.err.find("  3 components were calculated by another version of the engine: calculate them again\n"))
+              bill.err.find("  component 1001: calculated by another version of the engine: calculate it again\n  component 1002: calculated by another version of the engine: calculate it again\n  component 1004: calculated by another version of the engine: calculate it again\n"))
         << bill.err;
     EXPECT_EQ(BillTables(Host("bill " + Q(Calculated())).out), BillTables(bill.out));
     EXPECT_EQ(0, Host("results " + Q(db) + " 1003").status);
@@ -896,7 +912,8 @@ TEST(HostUpgrade, RemovesTheRowsOfMissingComponents)
     // Nothing is left out of the bill; the calculations of before are held
     // whole once calculated again.
     const HostRun bill = Host("bill " + Q(db) + " --csv");
-    EXPECT_EQ(0u, bill.err.find("components the bill does not hold whole: 19 (19 calculated by another version of "
+    EXPECT_EQ(0u, bill.err.find("the bill holds 0 of the project's 19 components whole\n"
+                                "components the bill does not hold whole: 19 (19 calculated by another version of "
                                 "the engine); ")) << bill.err;
     EXPECT_EQ(0, Host("calc " + Q(db)).status);
     EXPECT_EQ(0, Host("bill " + Q(db) + " --csv").status);

@@ -177,13 +177,12 @@ TEST(HostBillHolds, EveryComponentNamedGivesItsReason)
                     EXPECT_LE(c.grams, 0) << what;
                 }
                 if (held.how == CComponentOutcome::kWhole || held.how == CComponentOutcome::kSkipped) continue;
-                const bool namedElsewhere = (held.how == CComponentOutcome::kStale && bit(8)) ||
-                                            (wideApart && (!held.wide.empty() ||
-                                                           held.how == CComponentOutcome::kOtherEngine));
+                const bool namedElsewhere =
+                    (held.how == CComponentOutcome::kStale && bit(8)) || (wideApart && !held.wide.empty());
                 if (line.empty()) {
                     EXPECT_TRUE(namedElsewhere) << what << " " << static_cast<int>(held.how);
                 } else {
-                    EXPECT_EQ(0u, line.find(held.how == CComponentOutcome::kOtherEngine ? "1 component " : "component 1004: "))
+                    EXPECT_EQ(0u, line.find("component 1004: "))
                         << what << " " << line;
                     EXPECT_TRUE(std::regex_search(line, std::regex("[a-z0-9]\\)?$"))) << what << " " << line;
                 }

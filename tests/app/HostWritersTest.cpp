@@ -114,11 +114,11 @@ TEST_P(HostWriters, WriteWhileAComponentIsCalculated)
     g_writes = 0;
 
     // One batch, whatever the machine's load.
-    const std::chrono::milliseconds batchTime = SetSaveBatchTime(std::chrono::hours(1));
+    HostHooks oneBatch;
+    oneBatch.saveBatchTime = std::chrono::hours(1);
     CInputFingerprint::SetAfterTake(WriteDuringCalculation);
-    const HostRun calc = Tavrin({"calc", g_project});
+    const HostRun calc = Tavrin({"calc", g_project}, oneBatch);
     CInputFingerprint::SetAfterTake(nullptr);
-    SetSaveBatchTime(batchTime);
 
     ASSERT_EQ(1, g_writes);
     EXPECT_EQ(c.getsIn ? "" : "database is locked", g_writeError);

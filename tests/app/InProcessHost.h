@@ -1,6 +1,7 @@
 #pragma once
 // The host run in this process, as its command line would run it: what it
-// answers and what it writes to standard output and error.
+// answers and what it writes to standard output and error; hooks, where a
+// test watches or steers the run.
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ namespace hosttest {
 
 using tavrintest::HostRun;
 
-inline HostRun Tavrin(std::vector<std::string> args)
+inline HostRun Tavrin(std::vector<std::string> args, const HostHooks& hooks = HostHooks())
 {
     args.insert(args.begin(), "tavrin");
     std::vector<char*> argv;
@@ -20,7 +21,7 @@ inline HostRun Tavrin(std::vector<std::string> args)
     argv.push_back(nullptr);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const int status = RunTavrin(static_cast<int>(args.size()), argv.data());
+    const int status = RunTavrin(static_cast<int>(args.size()), argv.data(), hooks);
     std::string err = testing::internal::GetCapturedStderr();
     return {status, std::move(err), testing::internal::GetCapturedStdout()};
 }

@@ -104,7 +104,7 @@ TEST_F(FrameTest, UnknownComponentIsRefused)
     plan().steps = {{0, kStirrup, L"x", INT_MIN}};
     EXPECT_EQ(0, CComponentExcute::Instance()->ExeCalculateComponent(999, 111));
     ASSERT_EQ(1u, Messages().size());
-    EXPECT_EQ(CString(L"component 999 is not in the project"), Messages()[0].text);
+    EXPECT_EQ(CString(L"not in the project"), Messages()[0].text);
     EXPECT_EQ(nullptr, Stored(999));
 }
 
@@ -368,8 +368,10 @@ TEST_F(FrameTest, GraphicRequestsWithoutHeaderOrHandleAreRefused)
     struct Case { std::vector<CalHeaderInfo_> headers; const wchar_t* handles; const wchar_t* message; };
     const Case cases[] = {
         {{}, L"", L"graphic calculation without a component header"},
-        {{noHandle}, L"", L"component 57 has no CAD handle"},
-        {{noHandle}, L";;", L"component 57 has no CAD handle"},
+        {{noHandle}, L"", L"no CAD handle"},
+        {{noHandle}, L";;", L"no CAD handle"},
+        {{noHandle}, L"  ", L"no CAD handle"},
+        {{noHandle}, L" ;\t; ", L"no CAD handle"},
     };
     for (Case c : cases) {
         for (CalHeaderInfo_& h : c.headers) h.Handles = c.handles;

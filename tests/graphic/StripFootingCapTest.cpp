@@ -169,7 +169,7 @@ TEST_F(StripFooting, StirrupTextsItCannotReadAreSaid)
         EXPECT_EQ(0u, lines[0].find(kTop)) << lines[0];
         const std::vector<CString>& errors = CCalcReport::Instance()->GetInputErrorTexts();
         ASSERT_EQ(1u, errors.size());
-        EXPECT_EQ("input row 2, gjxx = \"" + CString(text).ToUtf8() + "\": " + CString(CXDF_Biz::kUnreadBar).ToUtf8(),
+        EXPECT_EQ("input row 2, gjxx = \"" + CString(text).ToUtf8() + "\": " + CString(tavrin::kUnreadBar).ToUtf8(),
                   errors[0].ToUtf8());
     }
 }

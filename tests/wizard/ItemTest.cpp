@@ -107,13 +107,13 @@ TEST_F(WizardItemTest, EachFormReadsNamesOrRefusesEachPart)
     struct Case
     {
         const wchar_t* text;
-        int form;
+        tavrin::ItemForm form;
         const char* why;     // "" when the item runs
         const wchar_t* name; // a parameter of a part read
         const char* value;
         std::vector<std::string> named;
     };
-    const int spaced = CXDF_RegularExp::kSpacedForm;
+    const tavrin::ItemForm spaced = CXDF_RegularExp::kSpacedForm;
     const Case cases[] = {
         {L"2C10@150", 1, "", L"GJSL", "2", {}},
         {L"2C10@150", 7, "", L"jj", "150", {}},
@@ -131,7 +131,7 @@ TEST_F(WizardItemTest, EachFormReadsNamesOrRefusesEachPart)
         {L"C10@150(2)", 1, "its item reads no legs, and \"(2)\" would be left unread", nullptr, "", {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(U(c.text) + " form " + std::to_string(c.form));
+        SCOPED_TRACE(U(c.text) + " form " + std::to_string(c.form.number) + (c.form.needsSpacing ? " needing a spacing" : ""));
         MemoryWizardAccess access(241);
         Component(access);
         access.AddDrawing({{L"bar", c.text, 1}});

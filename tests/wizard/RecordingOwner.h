@@ -16,7 +16,7 @@ struct RecordedRun
     std::wstring script;
     std::wstring name;
     std::wstring text;                         // rebar items only
-    int form = 0;                              // rebar items only
+    tavrin::ItemForm form{0};                  // rebar items only
     std::map<std::wstring, std::wstring> seen; // the watched names' values
 };
 
@@ -53,7 +53,7 @@ public:
         runs.push_back(r);
         return 1;
     }
-    int ImpMacroItem(const CString& text, const CString& name, const CString& script, int form) override
+    int ImpMacroItem(const CString& text, const CString& name, const CString& script, tavrin::ItemForm form) override
     {
         ++calls;
         if (!record)

@@ -32,7 +32,7 @@ public:
     struct Item
     {
         std::string code, name, script;
-        int form;
+        tavrin::ItemForm form;
     };
     struct Run
     {
@@ -42,7 +42,7 @@ public:
         std::string Get(const wchar_t* n) const { return U(parms.GetValue(n)); }
     };
 
-    int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form) override
+    int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form) override
     {
         tried.push_back(Item{U(code), U(name), U(script), form});
         m_code = code;
@@ -379,7 +379,7 @@ TEST_F(WizardStairTest, LandingAndOrdinaryStairItems)
         }
         if (c.type == 612) {
             EXPECT_EQ("CJ|楼梯平台\\撑筋根数.js|7", stair.tried[19].code + "|" + stair.tried[19].script + "|" +
-                                                                          std::to_string(stair.tried[19].form));
+                                                                          std::to_string(stair.tried[19].form.number));
         }
         if (c.type == 621) {
             EXPECT_EQ("普通楼梯\\撑筋6.js", stair.tried[38].script);

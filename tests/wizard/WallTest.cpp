@@ -30,12 +30,12 @@ public:
     struct Tried
     {
         std::string code, name, script;
-        int form;
+        tavrin::ItemForm form;
         std::map<std::string, std::string> seen; // "-" for a name the list lacks
     };
     std::vector<Tried> tried;
 
-    int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form) override
+    int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form) override
     {
         Tried t{U(code), U(name), U(script), form, {}};
         for (const wchar_t* w : kWatched) {
@@ -439,8 +439,10 @@ TEST_F(WizardWallTest, HorizontalItemsByEndTypes)
         std::vector<std::string> items;
         for (const auto& t : biz.tried) {
             items.push_back(t.code + " " + t.name + " " + t.script);
-            // The bars lie at a spacing: form 1, which needs one (an inner text's count is its layers).
-            EXPECT_EQ(CXDF_RegularExp::kSpacedForm, t.form);
+            // The bars lie at a spacing: form 1 as it is, and beside it that
+            // the item needs a spacing (an inner text's count is its layers).
+            EXPECT_EQ(1, t.form.number);
+            EXPECT_TRUE(t.form.needsSpacing);
         }
         EXPECT_EQ(c.items, items) << U(c.left) << " " << U(c.right) << " " << U(c.section) << " " << U(c.opening);
     }

@@ -31,38 +31,48 @@ public:
         kCount
     };
 
+    // The counts of calc's summary and the kinds of the bill's account, in
+    // the order the host says them: an outcome names its count by position,
+    // and the host gives each position its words.
+    enum class CalcCount { kCalculated, kWithErrorRows, kFailed, kChanged, kDeleted, kSkipped, kCount };
+    enum class BillKind {
+        kRefused, kWithFailures, kChanged, kOtherEngine, kNoCalculationNow, kNotCalculated, kStale, kOutOfRange,
+        kCount,
+        kNone = kCount  // held whole, or counted apart
+    };
+
     struct Row {
         Kind kind;
-        const char* calc;   // the count of calc's summary it falls in: calc's own, or, for what
+        CalcCount calc;     // the count of calc's summary it falls in: calc's own, or, for what
                             // the bill judges, the one calc counts it in when it judges so
-                            // the components it calculated (null: calc never has it)
-        const char* bill;   // the kind the bill's account counts it in; null: held whole, or counted apart
+                            // the components it calculated
+        BillKind bill;      // the kind the bill's account counts it in
         bool fails;         // not held whole though its type has a calculation: exit status 1
         // The state a save keeps of it; none: no save makes it (the project
         // keeps what it had, or the bill reads it from more than the state).
         std::optional<CComponentCalcState::State> kept;
     };
 
+    using C = CalcCount;
+    using B = BillKind;
     static constexpr Row kRows[] = {
-        {kWhole, "calculated", nullptr, false, CComponentCalcState::kWhole},
-        {kShort, "failed", "calculated with failures", true, CComponentCalcState::kShort},
+        {kWhole, C::kCalculated, B::kNone, false, CComponentCalcState::kWhole},
+        {kShort, C::kFailed, B::kWithFailures, true, CComponentCalcState::kShort},
         // Rows marked as errors are results the bill cannot vouch for either.
-        {kErrorRows, "with error rows", "calculated with failures", true, CComponentCalcState::kShort},
-        {kRefused, "failed", "refused", true, CComponentCalcState::kRefused},
-        {kFailed, "failed", nullptr, true, std::nullopt},
-        {kChanged, "changed while calculated", "changed since they were calculated", true,
-         CComponentCalcState::kChanged},
-        {kDeleted, "deleted while calculated", nullptr, false, std::nullopt},
-        {kSkipped, "skipped (no calculation for their type)", nullptr, false, CComponentCalcState::kSkipped},
+        {kErrorRows, C::kWithErrorRows, B::kWithFailures, true, CComponentCalcState::kShort},
+        {kRefused, C::kFailed, B::kRefused, true, CComponentCalcState::kRefused},
+        {kFailed, C::kFailed, B::kNone, true, std::nullopt},
+        {kChanged, C::kChanged, B::kChanged, true, CComponentCalcState::kChanged},
+        {kDeleted, C::kDeleted, B::kNone, false, std::nullopt},
+        {kSkipped, C::kSkipped, B::kNone, false, CComponentCalcState::kSkipped},
         // Skipped, and rows its skip kept are billed.
-        {kLeftOver, "skipped (no calculation for their type)", "with no calculation for their type now", true,
-         std::nullopt},
+        {kLeftOver, C::kSkipped, B::kNoCalculationNow, true, std::nullopt},
         // A save with no verdict forgets the state: not calculated. Found by
         // calc after its save, another program wrote the project meanwhile.
-        {kNotCalculated, "changed while calculated", "not calculated", true, CComponentCalcState::kNone},
-        {kStale, "changed while calculated", "stale", true, std::nullopt},
-        {kOutOfRange, "failed", "with rows out of range", true, std::nullopt},
-        {kOtherEngine, "changed while calculated", "calculated by another version of the engine", true, std::nullopt},
+        {kNotCalculated, C::kChanged, B::kNotCalculated, true, CComponentCalcState::kNone},
+        {kStale, C::kChanged, B::kStale, true, std::nullopt},
+        {kOutOfRange, C::kFailed, B::kOutOfRange, true, std::nullopt},
+        {kOtherEngine, C::kChanged, B::kOtherEngine, true, std::nullopt},
     };
 
     static constexpr const Row& Of(Kind kind) { return kRows[kind]; }

@@ -385,9 +385,7 @@ int CProjectReport::ListStaleRows(CProjectDatabase& project, std::vector<CString
         g.name = st.Text(12);
         const CString reason = StaleReason(g);
         if (reason.IsEmpty()) continue;
-        CString line;
-        line.Format(L"component %d: %s", g.comId, reason.GetString());
-        out.push_back(line);
+        out.push_back(reason);
         if (staleIds) staleIds->push_back(g.comId);
         last = g.comId;
     }

@@ -120,17 +120,18 @@ public:
     // One line per missing component that stored result rows still name
     // ("component 1001 (not in the project): 7 result rows"), in id order. 1/0.
     static int ListOrphanRows(CProjectDatabase& project, std::vector<CString>& out);
-    // One line per component whose stored rows a calculation of today would not
-    // give, as their floor or multiplier (cc, ccAmount) no longer is the
+    // One reason per component whose stored rows a calculation of today would
+    // not give, as their floor or multiplier (cc, ccAmount) no longer is the
     // component's floor and the storeys its name stands for: the floor was
-    // renamed, renumbered or deleted, or the component moved ("component 1004:
-    // calculated for floor 2~3, the floor is now 2~5: calculate it again"), or
+    // renamed, renumbered or deleted, or the component moved ("calculated for
+    // floor 2~3, the floor is now 2~5: calculate it again"), or
     // the floor no longer reads or now shares a storey with another ("floors 2
     // (2~4) and 3 (4) both hold storey 4"). A column's rows count one storey
     // each; its own floor must still read, and a storey row tied to no floor,
     // or to one whose name then was not kept, asks for a calculation. Of one
     // component when comId is nonzero, else of all, in id order. 1/0.
-    // staleIds, when given, gets the id of each component named.
+    // staleIds, when given, gets the id of each component, which the host
+    // names it with.
     static int ListStaleRows(CProjectDatabase& project, std::vector<CString>& out, int comId,
                              std::vector<int>* staleIds = nullptr);
     // The last calculation of every component, or of one when comId is

@@ -398,26 +398,53 @@ TEST_F(FolderLoader, CreateFromFolderLeavesNoFileBehindOnFailure)
     EXPECT_EQ(entries, 3);
 }
 
+// The write end of the pipe on which a loading child says it is inside the
+// load: its SQL file calls loading_here(), which says so and waits there to
+// be stopped.
+int g_loadingPipe = -1;
+
+void LoadingHere(sqlite3_context* context, int, sqlite3_value**)
+{
+    const char byte = 'l';
+    if (write(g_loadingPipe, &byte, 1) != 1) _exit(125);
+    for (;;) pause();
+    sqlite3_result_null(context);
+}
+
+int AddLoadingHere(sqlite3* db, char**, const sqlite3_api_routines*)
+{
+    return sqlite3_create_function(db, "loading_here", 0, SQLITE_UTF8, nullptr, LoadingHere, nullptr, nullptr);
+}
+
 // A create stopped from outside while it loads leaves neither a project nor a
 // journal at the target.
 TEST_F(FolderLoader, KilledCreateLeavesNothingAtTheTarget)
 {
     ScratchFolder dir;
     WriteProject(dir);
-    dir.Write("tables/zz_slow.sql", "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c;");
+    dir.Write("tables/zz_slow.sql", "UPDATE floor SET lcmc = lcmc; SELECT loading_here();");
     ScratchFolder out;
     const std::filesystem::path target = out / "p.tvp";
+    int loading[2];
+    ASSERT_EQ(0, pipe(loading));
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        close(loading[0]);
+        g_loadingPipe = loading[1];
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&AddLoadingHere));
         CString error;
         _exit(CProjectFolderLoader::CreateFromFolder(Wide(dir.Path()), Wide(target), error));
     }
-    usleep(300 * 1000);
+    close(loading[1]);
+    char byte = 0;
+    const bool inside = read(loading[0], &byte, 1) == 1;
+    close(loading[0]);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the load ended before it was stopped";
+    ASSERT_TRUE(inside) << "the load ended before it was stopped";
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(target)));
     EXPECT_FALSE(std::filesystem::exists(out / "p.tvp-journal"));
 }
