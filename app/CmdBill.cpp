@@ -215,7 +215,8 @@ int CmdBill(int argc, char** argv)
     const BillAccount account = AccountFor(r);
     // The exit status says the bill is incomplete.
     const bool whole = r.bad.empty() && r.orphans.empty() && r.judging.stale.empty() &&
-                       r.errorsLeftOut + r.errorsKept == 0 && account.Whole();
+                       r.errorsLeftOut + r.errorsKept == 0 && account.Whole() && r.judging.triggers.IsEmpty();
+    if (!r.judging.triggers.IsEmpty()) Err(r.judging.triggers);
     PrintLeftOut(r, args.pos[0]);
     PrintAccount(account);
     PrintUnread(r);
