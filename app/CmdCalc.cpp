@@ -75,6 +75,11 @@ int CmdCalc(int argc, char** argv, const HostHooks& hooks)
     std::vector<long long> wanted;
     if (int rc = WantedIds(args.pos, wanted)) return rc;
     if (!OpenProject(args.pos[0], 0)) return 1;
+    // Each save refuses them too; none is calculated in vain.
+    if (!CProjectDatabase::Instance()->RefuseForeignTriggers()) {
+        Err(CProjectDatabase::Instance()->GetLastError());
+        return 1;
+    }
     const Listed listed = ListToCalculate(wanted);
     if (!listed.ok) return 1;
     if (!listed.bad.empty()) {

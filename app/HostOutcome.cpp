@@ -175,7 +175,7 @@ bool ReadJudging(CProjectDatabase& db, int comId, Judging& j, bool asSaved)
         return true;
     }
     if (comId) j.today.emplace_back(comId, std::string());
-    return CProjectReport::ListCalcStates(db, j.states, comId) &&
+    return db.ForeignTriggers(j.triggers) && CProjectReport::ListCalcStates(db, j.states, comId) &&
            ReadStale(db, comId, j) &&
            (comId ? CInputFingerprint::Compute(db, comId, j.today.back().second)
                   : CInputFingerprint::ComputeAll(db, j.today));

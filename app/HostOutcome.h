@@ -76,6 +76,10 @@ struct Judging {
     std::vector<CString> stale;
     std::vector<int> staleIds;
     std::vector<std::pair<long long, std::string>> today;
+    // The triggers another program put on the engine's tables, said in one
+    // line (CProjectDatabase::ForeignTriggers; "" none): no later save is
+    // vouched for while they are there.
+    CString triggers;
 
     // Today's prints of the component's inputs ("" when it has none).
     const std::string& TodayOf(int id) const;

@@ -302,24 +302,25 @@ std::vector<Case> Cases()
          {"component 1051: rule script 向导法宏\\承台\\矩形承台\\X方向配筋.js set GJSL = -12: below 0\n",
           "20 calculated, 1 failed"},
          kAll, kAll, nullptr, false},
-        // Rows that cannot be removed would still be billed: the component
-        // fails, skipped or refused, and says so.
+        // Rows that cannot be removed (a table of another program's own
+        // refers to them) would still be billed: the component fails,
+        // skipped or refused, and says so.
         {"skipped component whose rows cannot be removed", nullptr,
          "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, ccAmount) "
          "VALUES (1051, 1, 'old', 'C', 16, 2, 2640, 8.342, 1);"
-         "CREATE TRIGGER keep BEFORE DELETE ON result_row WHEN old.com_id = 1051 "
-         "BEGIN SELECT RAISE(ABORT, 'kept by a trigger'); END;"
+         "CREATE TABLE keep (com_id, row_no, FOREIGN KEY (com_id, row_no) REFERENCES result_row (com_id, row_no));"
+         "INSERT INTO keep VALUES (1051, 1);"
          "UPDATE component SET com_type = 145 WHERE id = 1051;",
-         {"component 1051: results not saved: kept by a trigger", "20 calculated, 1 failed, 0 skipped"},
+         {"component 1051: results not saved: FOREIGN KEY constraint failed", "20 calculated, 1 failed, 0 skipped"},
          kAll, kAll, nullptr, false},
         {"refused component whose rows cannot be removed", nullptr,
-         "CREATE TRIGGER keep BEFORE DELETE ON result_row WHEN old.com_id = 1001 "
-         "BEGIN SELECT RAISE(ABORT, 'kept by a trigger'); END;"
          "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, ccAmount) "
          "VALUES (1001, 1, 'old', 'C', 16, 2, 2640, 8.342, 1);"
+         "CREATE TABLE keep (com_id, row_no, FOREIGN KEY (com_id, row_no) REFERENCES result_row (com_id, row_no));"
+         "INSERT INTO keep VALUES (1001, 1);"
          "UPDATE component_input SET row_no = 7 WHERE com_id = 1001 AND row_no = 3",
          {"component 1001: input row 7 of 3: row numbers must run from 1 without gaps",
-          "component 1001: results not saved: kept by a trigger",
+          "component 1001: results not saved: FOREIGN KEY constraint failed",
           beamFailed},
          kUnchecked, kAll, nullptr, false},
         {"column without floor rows", nullptr, "DELETE FROM component_input WHERE com_id = 1002",

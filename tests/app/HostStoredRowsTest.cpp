@@ -7,12 +7,14 @@
 // account says nothing of a component is billed only when nothing is. Each
 // case is a copy of the calculated demo with one edit.
 #include <gtest/gtest.h>
+#include <chrono>
 #include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 #include "../../app/HostOutcome.h"
 #include "HostApart.h"
+#include "InProcessHost.h"
 #include "platform/steel/CInputFingerprint.h"
 #include "support/SysDataFolder.h"
 
@@ -34,6 +36,7 @@ void ExpectEveryLineHasItsReason(const std::string& err)
     EXPECT_FALSE(std::regex_search(err, kEmpty)) << err;
 }
 
+const char kTriggerT[] = "the project has a trigger the engine did not make on a table of its own: \"t\" on result_row";
 const char kRowsChanged[] = ": its rows were changed since it was calculated: calculate it again\n";
 
 struct Case {
@@ -90,6 +93,39 @@ const Case kCases[] = {
      ""},
     // Written again as they were, row by row and whole, the drawn rows under
     // new ids, and the file rebuilt: nothing to name.
+    // Another program's trigger on the engine's tables changes, drops or adds
+    // rows as a save writes them, on either result table, or after the print
+    // was taken: calc saves nothing while it is there, and bill and results
+    // name it. One on a table of its own, or one dropped again, is nothing.
+    {"trigger doubling a weight as it is saved",
+     "CREATE TRIGGER t AFTER INSERT ON result_row WHEN NEW.com_id = 1004 BEGIN UPDATE result_row SET ZZ = ZZ * 2 "
+     "WHERE com_id = NEW.com_id AND row_no = NEW.row_no; END",
+     "", 1, {kTriggerT}, {kTriggerT}, {}, 1004, kTriggerT},
+    {"trigger dropping a row as it is saved",
+     "CREATE TRIGGER t BEFORE INSERT ON result_row WHEN NEW.com_id = 1004 AND NEW.row_no = 1 BEGIN "
+     "SELECT RAISE(IGNORE); END",
+     "1004", 1, {kTriggerT}, {kTriggerT}, {}, 1004, kTriggerT},
+    {"trigger adding a drawn row as it is saved",
+     "CREATE TRIGGER \"Another's\" AFTER INSERT ON Graphic_Result_Row WHEN NEW.comid = 1084 AND NEW.ZZ > 0 BEGIN "
+     "INSERT INTO graphic_result_row (comid, floorid, GJJB, ZJ, GS, CD, ZZ, cc, ccAmount) "
+     "VALUES (NEW.comid, NEW.floorid, NEW.GJJB, NEW.ZJ, 1, 1000, 0.62, NEW.cc, NEW.ccAmount); END",
+     "", 1, {"\"Another's\" on Graphic_Result_Row"}, {"\"Another's\" on Graphic_Result_Row"}, {}, 1084,
+     "\"Another's\" on Graphic_Result_Row"},
+    {"trigger changing rows after their print",
+     "CREATE TRIGGER t AFTER INSERT ON component_calc WHEN NEW.com_id = 1004 BEGIN "
+     "UPDATE result_row SET ZZ = 0 WHERE com_id = 1004; END",
+     "", 1, {"\"t\" on component_calc"}, {"\"t\" on component_calc"}, {}, 1004, "\"t\" on component_calc"},
+    {"trigger under the schema's own name",
+     "DROP TRIGGER component_rows_go_with_it; CREATE TRIGGER component_rows_go_with_it AFTER INSERT ON result_row "
+     "BEGIN UPDATE result_row SET GS = GS + 1 WHERE com_id = NEW.com_id AND row_no = NEW.row_no; END",
+     "", 1, {"\"component_rows_go_with_it\" on result_row"}, {"\"component_rows_go_with_it\" on result_row"}, {},
+     1004, "\"component_rows_go_with_it\" on result_row"},
+    {"trigger made and dropped again",
+     "CREATE TRIGGER t AFTER INSERT ON result_row BEGIN UPDATE result_row SET ZZ = ZZ * 2 WHERE com_id = NEW.com_id "
+     "AND row_no = NEW.row_no; END; DROP TRIGGER t",
+     "", 0, {}, {}, {}, 1004, ""},
+    {"trigger on a table of another program's own",
+     "CREATE TABLE mine (x); CREATE TRIGGER t AFTER INSERT ON mine BEGIN SELECT 1; END", "", 0, {}, {}, {}, 1004, ""},
     {"rows written again as they were",
      "UPDATE result_row SET ZZ = ZZ, GS = GS + 0, JSGS = JSGS; "
      "CREATE TEMP TABLE g AS SELECT * FROM graphic_result_row; DELETE FROM graphic_result_row; "
@@ -132,6 +168,75 @@ TEST_P(HostStoredRows, AreThoseTheirCalculationLeft)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, HostStoredRows, ::testing::ValuesIn(kCases), tavrintest::ByCaseName());
+
+class HostStoredTriggers : public hostapart::OnDemo<::testing::Test>
+{
+};
+
+// A trigger another program makes while calc runs: the saves written after
+// it refuse it, and keep the rows they had; calc names it. The trigger
+// doubles every weight 1004's save writes, and the print would be taken of
+// the doubled rows.
+std::string g_triggerProject;
+void MakeTriggerWhileCalculating(const std::vector<int>& comIds)
+{
+    if (comIds.empty() || comIds[0] != 1003) return;
+    hostapart::Exec(g_triggerProject, "CREATE TRIGGER t AFTER INSERT ON result_row WHEN NEW.com_id = 1004 BEGIN "
+                                      "UPDATE result_row SET ZZ = ZZ * 2 WHERE com_id = NEW.com_id AND "
+                                      "row_no = NEW.row_no; END");
+}
+
+TEST_F(HostStoredTriggers, MadeWhileCalcRunsRefuseTheSaves)
+{
+    tavrintest::SysDataFolder dir("tavrin-stored-triggers");
+    const fs::path db = CopyOf(Calculated(), dir);
+    g_triggerProject = db.string();
+    const std::chrono::milliseconds batchTime = SetSaveBatchTime(std::chrono::hours(1));
+    CInputFingerprint::SetAfterTake(MakeTriggerWhileCalculating);
+    const HostRun calc = hosttest::Tavrin({"calc", db.string()});
+    CInputFingerprint::SetAfterTake(nullptr);
+    SetSaveBatchTime(batchTime);
+    EXPECT_EQ(1, calc.status) << calc.err;
+    EXPECT_TRUE(Has(calc.err, std::string("component 1004: results not saved: ") + kTriggerT)) << calc.err;
+
+    hostapart::Exec(db, "DROP TRIGGER t");
+    const HostRun bill = Host("bill " + Q(db));
+    EXPECT_EQ(0, bill.status) << bill.err;
+    EXPECT_TRUE(Has(bill.out, "total                                       8110.44")) << bill.out;
+}
+
+// A dump restored into a new file makes the schema's triggers again from
+// their text, after the rows: nothing to name.
+TEST_F(HostStoredTriggers, OfADumpRestoredAreTheEngines)
+{
+    tavrintest::SysDataFolder dir("tavrin-stored-triggers");
+    const fs::path restored = dir / "restored.db";
+    sqlite3* h = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(restored.string().c_str(), &h));
+    std::vector<std::pair<std::string, std::string>> schema;   // name (of a table), text
+    std::string attach = "ATTACH '" + Calculated().string() + "' AS old";
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, attach.c_str(), nullptr, nullptr, nullptr)) << sqlite3_errmsg(h);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(h, "SELECT CASE type WHEN 'table' THEN name END, sql FROM old.sqlite_schema "
+                                               "WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' "
+                                               "ORDER BY type <> 'table', rowid", -1, &st, nullptr));
+    while (sqlite3_step(st) == SQLITE_ROW)
+        schema.emplace_back(sqlite3_column_text(st, 0) ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : "",
+                            reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_finalize(st);
+    for (const auto& made : schema) {
+        const std::string fill =
+            made.first.empty() ? "" : "; INSERT INTO main.\"" + made.first + "\" SELECT * FROM old.\"" + made.first + "\"";
+        ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, ("PRAGMA foreign_keys = OFF; " + made.second + fill).c_str(), nullptr,
+                                          nullptr, nullptr)) << sqlite3_errmsg(h) << "\n" << made.second;
+    }
+    sqlite3_close(h);
+
+    for (const char* command : {"bill", "calc", "bill"}) {
+        const HostRun run = Host(std::string(command) + " " + Q(restored));
+        EXPECT_EQ(0, run.status) << command << "\n" << run.err;
+    }
+}
 
 // Every last calculation the bill may find, every state with and without a
 // reason, its rows changed or not, of another engine or not, its inputs the

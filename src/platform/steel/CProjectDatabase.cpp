@@ -103,21 +103,27 @@ int ReadTables(sqlite3* db, TableColumns& out)
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// Names with their SQL text (triggers of a database).
-using NamedSql = std::vector<std::pair<std::string, std::string>>;
+// A trigger of a database: its name, its table and its SQL text.
+struct Trigger {
+    std::string name, table, sql;
+};
+using Triggers = std::vector<Trigger>;
 
 // The triggers of a connection's main database. SQLite's result code.
-int ReadTriggers(sqlite3* db, NamedSql& out)
+int ReadTriggers(sqlite3* db, Triggers& out)
 {
     out.clear();
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT name, sql FROM sqlite_schema WHERE type = 'trigger' ORDER BY rowid", -1,
-                                &stmt, nullptr);
+    int rc = sqlite3_prepare_v2(db, "SELECT name, tbl_name, sql FROM sqlite_schema WHERE type = 'trigger' ORDER BY rowid",
+                                -1, &stmt, nullptr);
     if (rc != SQLITE_OK)
         return rc;
+    auto text = [&](int col) {
+        const unsigned char* t = sqlite3_column_text(stmt, col);
+        return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+    };
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
-                         reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+        out.push_back({text(0), text(1), text(2)});
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -171,7 +177,7 @@ int ReadComponentTables(sqlite3* db, std::vector<CProjectDatabase::ComponentTabl
 
 struct Schema {
     TableColumns tables;
-    NamedSql triggers;     // each by its newest definition
+    Triggers triggers;     // each by its newest definition
     std::vector<CProjectDatabase::ComponentTable> components;
 };
 
@@ -358,6 +364,7 @@ void CProjectDatabase::Close()
     m_unwritten = false;
     m_inputPrints = KeptPrints();
     m_version = 0;
+    m_noForeignTriggersAt = -1;
     m_generation = NewGeneration();
 }
 
@@ -922,23 +929,76 @@ int CProjectDatabase::RestoreTriggers(std::vector<CString>& restored)
     restored.clear();
     if (!m_db)
         return Fail(L"No project is open.");
-    NamedSql have;
+    Triggers have;
     if (const int rc = ReadTriggers(m_db, have); rc != SQLITE_OK)
         return ReadFailure(rc);
     steelsql::Transaction tx(*this);
     if (!tx.Ok())
         return 0;
-    for (const auto& want : ExpectedSchema(m_version).triggers) {
-        if (std::any_of(have.begin(), have.end(), [&](const auto& t) { return SameName(t.first, want.first); }))
+    for (const Trigger& want : ExpectedSchema(m_version).triggers) {
+        if (std::any_of(have.begin(), have.end(), [&](const Trigger& t) { return SameName(t.name, want.name); }))
             continue;
-        if (!steelsql::Exec(*this, want.second.c_str()))
+        if (!steelsql::Exec(*this, want.sql.c_str()))
             return 0;
-        restored.emplace_back(Utf8ToWide(want.first));
+        restored.emplace_back(Utf8ToWide(want.name));
     }
     if (!tx.Commit()) {
         restored.clear();
         return 0;
     }
+    return 1;
+}
+
+int CProjectDatabase::ForeignTriggers(CString& said)
+{
+    said.Empty();
+    if (!m_db)
+        return Fail(L"No project is open.");
+    Triggers have;
+    if (const int rc = ReadTriggers(m_db, have); rc != SQLITE_OK)
+        return ReadFailure(rc);
+    const Schema& schema = ExpectedSchema(m_version);
+    std::string names;
+    int n = 0;
+    for (const Trigger& t : have) {
+        const bool ownTable = std::any_of(schema.tables.begin(), schema.tables.end(),
+                                          [&](const auto& table) { return SameName(table.first, t.table); });
+        const bool made = std::any_of(schema.triggers.begin(), schema.triggers.end(), [&](const Trigger& own) {
+            return SameName(own.name, t.name) && own.sql == t.sql;
+        });
+        if (!ownTable || made) continue;
+        names += (n++ ? ", \"" : "\"") + t.name + "\" on " + t.table;
+    }
+    if (n)
+        said = CString(n == 1 ? L"the project has a trigger the engine did not make on a table of its own: "
+                              : L"the project has triggers the engine did not make on tables of its own: ") +
+               CString(Utf8ToWide(names)) +
+               (n == 1 ? L"; it can change, drop or add rows while a calculation saves them, so no calculation is "
+                         L"saved while it is there: drop it, then calculate again"
+                       : L"; they can change, drop or add rows while a calculation saves them, so no calculation is "
+                         L"saved while they are there: drop them, then calculate again");
+    return 1;
+}
+
+int CProjectDatabase::RefuseForeignTriggers()
+{
+    if (!m_db)
+        return Fail(L"No project is open.");
+    long long cookie = -1;
+    {
+        steelsql::Statement st(*this, "PRAGMA schema_version");
+        if (!st.Next())
+            return st.Failed() ? 0 : Fail(L"The schema version of the project file " + Quote(m_path) + L" cannot be read.");
+        cookie = sqlite3_column_int64(st.Get(), 0);
+    }
+    if (cookie == m_noForeignTriggersAt)
+        return 1;
+    CString said;
+    if (!ForeignTriggers(said))
+        return 0;
+    if (!said.IsEmpty())
+        return Fail(said);
+    m_noForeignTriggersAt = cookie;
     return 1;
 }
 

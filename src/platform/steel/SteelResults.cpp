@@ -93,6 +93,9 @@ bool RecordFloors(CProjectDatabase& project, long long comId)
 
 bool RecordState(CProjectDatabase& project, long long comId, const CComponentCalcState::Verdict& verdict)
 {
+    // The print below is of the rows as stored: only rows no other program's
+    // trigger could touch while they were written are the calculation's.
+    if (!project.RefuseForeignTriggers()) return false;
     if (verdict.state == CComponentCalcState::kNone)
         return RunForComponent(project, {"DELETE FROM component_calc WHERE com_id = ?1"}, comId);
     std::string prints;
