@@ -90,13 +90,16 @@ struct Judging {
     std::vector<CString> stale;
     std::vector<int> staleIds;
     std::vector<std::pair<long long, std::string>> today;
+    // Read as saved: the states' inputs stand for today's (ReadJudging).
+    bool asSaved = false;
 
     // Today's prints of the component's inputs ("" when it has none).
     const std::string& TodayOf(int id) const;
     bool IsStale(int id) const;
 };
 // asSaved: calc, right after it saved the components it judges: their
-// saved prints of inputs and rows stand for today's, unread.
+// saved prints of inputs and rows stand for today's, unread, and today is
+// left empty.
 bool ReadJudging(CProjectDatabase& db, int comId, Judging& j, bool asSaved = false);
 
 // How the bill holds a component, all told, for bill, results and calc
