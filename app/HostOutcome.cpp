@@ -167,13 +167,8 @@ bool ReadStale(CProjectDatabase& db, int comId, Judging& j)
 bool ReadJudging(CProjectDatabase& db, int comId, Judging& j, bool asSaved)
 {
     j.today.clear();
-    if (asSaved) {
-        if (!CProjectReport::ListCalcStates(db, j.states, comId, true) || !ReadStale(db, comId, j))
-            return false;
-        for (const auto& c : j.states)
-            if (!c.noInputs) j.today.emplace_back(c.id, c.inputs);
-        return true;
-    }
+    j.asSaved = asSaved;
+    if (asSaved) return CProjectReport::ListCalcStates(db, j.states, comId, true) && ReadStale(db, comId, j);
     if (comId) j.today.emplace_back(comId, std::string());
     return db.ForeignTriggers(j.triggers) && CProjectReport::ListCalcStates(db, j.states, comId) &&
            ReadStale(db, comId, j) &&
@@ -186,7 +181,8 @@ Held BillHolds(const CProjectReport::CalcState& c, const Judging& j, bool wideAp
     // Its id or floor id is out of range: named with the rows left out, none of its rows billed.
     if (c.outOfRange) return {CComponentOutcome::kOutOfRange, CString(), {}};
     const bool stale = j.IsStale(c.id);
-    Held held = HeldAs(c, j.TodayOf(c.id), wideApart, stale);
+    // As saved, the inputs are today's: both unread, both empty.
+    Held held = HeldAs(c, j.asSaved ? c.inputs : j.TodayOf(c.id), wideApart, stale);
     // Stale rows say more of what changed than a changed floor table does.
     if (held.how == CComponentOutcome::kChanged && stale && held.line.IsEmpty()) held.how = CComponentOutcome::kStale;
     if (held.how == CComponentOutcome::kWhole && c.badRows > 0) {

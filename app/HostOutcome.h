@@ -80,13 +80,16 @@ struct Judging {
     // line (CProjectDatabase::ForeignTriggers; "" none): no later save is
     // vouched for while they are there.
     CString triggers;
+    // Read as saved: the states' inputs stand for today's (ReadJudging).
+    bool asSaved = false;
 
     // Today's prints of the component's inputs ("" when it has none).
     const std::string& TodayOf(int id) const;
     bool IsStale(int id) const;
 };
 // asSaved: calc, right after it saved the components it judges: their
-// saved prints of inputs and rows stand for today's, unread.
+// saved prints of inputs and rows stand for today's, unread, and today is
+// left empty.
 bool ReadJudging(CProjectDatabase& db, int comId, Judging& j, bool asSaved = false);
 
 // How the bill holds a component, all told, for bill, results and calc

@@ -421,14 +421,17 @@ int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcSt
         c.outOfRange = st.Int(5) != 0;
         c.grams = st.Double(6);
         c.badRows = st.Int(7);
-        if (const unsigned char* inputs = sqlite3_column_text(st.Get(), 8))
-            c.inputs.assign(reinterpret_cast<const char*>(inputs));
-        else
+        // Right after the save the prints are today's: a whole project's
+        // copies of them were the largest part of calc's memory.
+        if (sqlite3_column_type(st.Get(), 8) == SQLITE_NULL)
             c.noInputs = true;
+        else if (!asSaved)
+            c.inputs.assign(reinterpret_cast<const char*>(sqlite3_column_text(st.Get(), 8)));
         c.otherEngine = st.Int(9) != 0;
         c.rowsChanged = !asSaved && st.Int(10) != 0;   // compared below: no print vouches for nothing
-        if (const unsigned char* rows = sqlite3_column_text(st.Get(), 11))
-            rowsPrints.emplace_back(c.id, reinterpret_cast<const char*>(rows));
+        if (!asSaved)
+            if (const unsigned char* rows = sqlite3_column_text(st.Get(), 11))
+                rowsPrints.emplace_back(c.id, reinterpret_cast<const char*>(rows));
         c.unread = st.Text(12);
         out.push_back(std::move(c));
     }

@@ -138,7 +138,9 @@ public:
     // nonzero, in id order, with whether its rows are still those it left; a
     // component ListBadRows names for its id or floor id is listed with
     // outOfRange. asSaved: the rows are taken to be those the saved prints
-    // vouch for, unread (calc, right after it saved them). 1/0.
+    // vouch for, and the inputs those the saved prints name, both unread
+    // (calc, right after it saved them): inputs stays empty, noInputs still
+    // says whether any were kept. 1/0.
     static int ListCalcStates(CProjectDatabase& project, std::vector<CalcState>& out, int comId,
                               bool asSaved = false);
     // The family's name for a type code ("beams" for 1xx ...).
