@@ -42,11 +42,27 @@ bool AssignsAt(const std::wstring& s, size_t i)
     return std::wcschr(L"+-*/%&|^", c) && next == L'=';
 }
 
+// Whether the rest of the statement from `from` (up to ";" or the line's end)
+// names name on its own.
+bool ReadsInStatement(const std::wstring& s, size_t from, const std::wstring& name)
+{
+    size_t end = from;
+    while (end < s.size() && s[end] != L';' && !scriptlex::IsLineTerminator(s[end])) ++end;
+    for (size_t at = s.find(name, from); at != std::wstring::npos && at + name.size() <= end;
+         at = s.find(name, at + 1)) {
+        const bool starts = at == 0 || !(scriptlex::IsPlainNamePart(s[at - 1]) || s[at - 1] == L'.');
+        const bool ends = at + name.size() == s.size() || !scriptlex::IsPlainNamePart(s[at + name.size()]);
+        if (starts && ends) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ScriptNames ReadScriptNames(const CString& text)
 {
     ScriptNames names;
+    std::vector<std::wstring> seen;
     const std::wstring& s = text.str();
     for (size_t i = 0; i < s.size();) {
         const wchar_t c = s[i];
@@ -70,9 +86,12 @@ ScriptNames ReadScriptNames(const CString& text)
             const bool incremented = start >= 2 && (before == L'+' || before == L'-') && s[at] == before;
             const size_t op = NextToken(s, i);
             if (AssignsAt(s, op) || incremented) AddOnce(names.written, name);
-            // "x = ..." alone takes nothing of x.
+            if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
+            // A script that first sets a name ("x = ...", its statement not
+            // reading x) takes nothing of it from the scripts before.
             const bool plain = op < s.size() && s[op] == L'=' && AssignsAt(s, op);
-            if (!plain) AddOnce(names.read, std::move(name));
+            if (!plain || ReadsInStatement(s, op + 1, name)) AddOnce(names.read, name);
+            seen.push_back(std::move(name));
         } else if (scriptlex::IsAsciiDigit(c)) {
             // A number's letters ("1e5", "0x1F") name nothing.
             while (i < s.size() && (scriptlex::IsPlainNamePart(s[i]) || s[i] == L'.')) ++i;

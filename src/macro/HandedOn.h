@@ -17,9 +17,10 @@ namespace tavrin {
 // assign it (CMacroImplement).
 extern const wchar_t kHandedOnName[];
 
-// The names a script text writes (by =, an operator with =, ++ or --) and those
-// it reads (mentions other than as the target of a plain "="), members, texts
-// and comments left out; each once, in order.
+// The names a script text writes (by =, an operator with =, ++ or --) and
+// those it reads before it sets them (its first mention not the target of a
+// plain "=" whose statement does not read it), members, texts and comments
+// left out; each once, in order.
 struct ScriptNames
 {
     std::vector<std::wstring> written;

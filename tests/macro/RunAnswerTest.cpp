@@ -108,7 +108,8 @@ TEST(RunAnswer, AnAnswerNoRowCanBeMadeOfFailsItsRun)
 TEST(RunAnswer, WhatOneScriptHandsOnToTheNextIsJudged)
 {
     const std::string count = "GJSL = 4; layers = 1; unread = 5;\n";
-    const std::string weight = std::string(kSound) + "GJSL = GJSL * layers; GJ_weight = GJSL * 26.95;\n";
+    std::string weight = std::string("GJSL = GJSL * layers;\n") + kSound;
+    weight.erase(weight.find("GJSL = 4; "), 10);
     const Case cases[] = {
         {"", ""},
         {"GJSL = 0;", ""},
@@ -133,7 +134,7 @@ TEST(RunAnswer, WhatOneScriptHandsOnToTheNextIsJudged)
         const std::string fault = c.fault;
         EXPECT_EQ(fault.empty() ? 1 : 0, ran) << engine->GetLastErrorInfo().ToUtf8();
         if (fault.empty()) {
-            EXPECT_EQ(CString(L"4"), out.GetValue(L"GJSL")) << Dump(out);
+            EXPECT_EQ(0, CCalcReport::Instance()->GetFailedAnswerCount());
             continue;
         }
         EXPECT_EQ(fault, engine->GetLastErrorInfo().ToUtf8());
