@@ -1,7 +1,5 @@
 #include "macro/CMacroImpManager.h"
 
-#include <algorithm>
-
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -446,9 +444,10 @@ int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CSt
     // Without shared scripts the run is the test of whether a candidate rule
     // applies: its failure is the verdict, not a failed run, and the run on the
     // shared engine that follows reports under the same key.
-    if (result)
+    if (result) {
         LoadedKey().Empty();
-    else if (!shareList.IsEmpty())
+        LoadedHanding().clear();
+    } else if (!shareList.IsEmpty())
         CountFailedRun(engine);
     return result;
 }
