@@ -51,15 +51,12 @@ CString NumberProblem(CFieldCheck::Kind kind, const CString& value)
     return RangeProblem(value);
 }
 
-// Arithmetic a script evaluates: no name that stands for no number. With
-// scriptFunctions, calls may name the rule scripts' own functions.
+// Arithmetic a script evaluates (which names no value that is none: NaN,
+// Infinity...). With scriptFunctions, calls may name the rule scripts' own functions.
 bool ReadsAsFormula(const CString& value, bool scriptFunctions = false)
 {
     CStringArray names;
-    if (!qvcommon::IsArithmeticFormula(value, names, scriptFunctions)) return false;
-    for (INT_PTR i = 0; i < names.GetSize(); ++i)
-        if (names[i] == L"NaN" || names[i] == L"Infinity" || names[i] == L"undefined") return false;
-    return true;
+    return qvcommon::IsArithmeticFormula(value, names, scriptFunctions);
 }
 
 bool InCodes(const CString& value, const wchar_t* codes)

@@ -7,6 +7,7 @@
 
 // The one call up into the frame: rule scripts are read through its data access.
 #include "frame/CBizDataAccess.h"
+#include "macro/HandedOn.h"
 #include "macro/MissingScript.h"
 #include "macro/QuietCalls.h"
 #include "macro/RunAnswer.h"
@@ -45,6 +46,10 @@ struct ListedKeys
 {
     std::vector<CString> named;
     std::vector<CString> missing;
+    // The keys of the scripts the text holds, by the index its statements that
+    // record what one script hands on to the next name them with; empty when
+    // none does (HandedOn.h).
+    std::vector<CString> handing;
 };
 
 // The texts of the listed scripts the store holds. A script holding a NUL
@@ -64,6 +69,9 @@ CString LoadListed(const CString& names, const CString& folder, ListedKeys& keys
     CStringArray list;
     QVCommon::Split(names, L"|", list);
     keys = ListedKeys();
+    std::vector<tavrin::ScriptNames> written;
+    std::vector<CString> held;
+    bool handing = false;
     for (INT_PTR i = 0; i < list.GetSize(); ++i) {
         if (list.GetAt(i).IsEmpty())
             continue;
@@ -81,10 +89,18 @@ CString LoadListed(const CString& names, const CString& folder, ListedKeys& keys
         }
         if (content.str().find(L'\0') != std::wstring::npos)
             return tavrin::NulScriptText(key);
+        if (list.GetSize() > 1) {
+            written.push_back(tavrin::ReadScriptNames(content));
+            held.push_back(key);
+            const CString handOn = tavrin::HandOnStatement(written, written.size() - 1);
+            handing = handing || !handOn.IsEmpty();
+            result += handOn;
+        }
         result += content;
         result += L"\r\n";
         result.Replace(L"jtgs=0", L"jtgs=Math.floor(cd/(d_length*1000))");
     }
+    if (handing) keys.handing = std::move(held);
     return result;
 }
 
@@ -94,6 +110,14 @@ CString& LoadedKey()
 {
     static CString key;
     return key;
+}
+
+// The keys of the scripts of that text that hand values on to the next, as
+// ListedKeys::handing names them; empty when none does.
+std::vector<CString>& LoadedHanding()
+{
+    static std::vector<CString> keys;
+    return keys;
 }
 
 // The keys of the scripts of that text, kept only while a hook of
@@ -175,6 +199,24 @@ void TellShared(const std::vector<CString>& keys)
     Tell(keys, kNone);
 }
 
+// What is wrong with a value one script of the run just made handed on to the
+// next (HandedOn.h), said with the script that wrote it; "" when nothing is,
+// or the run's list hands nothing on.
+CString HandedOnFault(const std::vector<CString>& handing, const CParms& out, CMacroImplement& engine)
+{
+    if (handing.empty()) return CString();
+    // A candidate that declines makes nothing of what its scripts handed on.
+    const CParm* success = out.GetParm(L"g_bSuccess");
+    if (success && success->GetParmValue() == L"0") return CString();
+    CString record;
+    if (!engine.EvalParam(tavrin::kHandedOnName, record)) return CString();
+    for (const tavrin::HandedValue& v : tavrin::ReadHandedOn(record)) {
+        const CString fault = tavrin::HandedOnFault(v.name, v.value, engine);
+        if (!fault.IsEmpty() && v.writer < handing.size()) return L"rule script " + handing[v.writer] + L" set " + fault;
+    }
+    return CString();
+}
+
 } // namespace
 
 ScriptAsked SetScriptAsked(ScriptAsked hook)
@@ -198,6 +240,7 @@ ScriptRan SetScriptRan(ScriptRan hook)
 CString LoadMacroScripts(CString names, CString folder, EmptyScript empty)
 {
     LoadedKey() = names.IsEmpty() ? CString() : folder + L"\\" + names;
+    LoadedHanding().clear();
     KeptTexts& kept = Kept();
     const unsigned long long stamp = CBizDataAccess::GetMacroStamp();
     if (stamp != kept.stamp) {
@@ -220,12 +263,14 @@ CString LoadMacroScripts(CString names, CString folder, EmptyScript empty)
         if (CBizDataAccess::GetMacroStamp() != stamp) {
             Tell(loaded.keys);
             if (g_answerAssigned) LoadedKeys() = loaded.keys.named;
+            LoadedHanding() = loaded.keys.handing;
             return loaded.text;
         }
         it = inFolder.emplace(names.str(), std::move(loaded)).first;
     }
     Tell(it->second.keys);
     if (g_answerAssigned) LoadedKeys() = it->second.keys.named;
+    LoadedHanding() = it->second.keys.handing;
     return it->second.text;
 }
 
@@ -315,15 +360,22 @@ int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& o
     CMacroImplement* engine = GetMacroImplement();
     TellShared(m_sharedKeys);
     const CString key = g_scriptRan ? LoadedKey() : CString();
+    std::vector<CString> handing;
+    handing.swap(LoadedHanding());
     int result = Run(engine, script, in, out, log);
     if (result) {
         // What the script handed back is judged before anything is made of it:
         // a fault fails the run, which then writes no row, as any failed run.
         CString beyond;
-        const CString fault = tavrin::AnswerFault(out, *engine, &beyond);
+        CString fault = HandedOnFault(handing, out, *engine);
+        if (fault.IsEmpty()) {
+            fault = tavrin::AnswerFault(out, *engine, &beyond);
+            if (!fault.IsEmpty())
+                fault = (LoadedKey().IsEmpty() ? CString(L"the rule script") : L"rule script " + LoadedKey()) +
+                        L" set " + fault;
+        }
         if (!fault.IsEmpty()) {
-            const CString rule = LoadedKey().IsEmpty() ? CString(L"the rule script") : L"rule script " + LoadedKey();
-            m_answerFault = rule + L" set " + fault;
+            m_answerFault = fault;
             CCalcReport* report = CCalcReport::Instance();
             report->AddFailedAnswer(m_answerFault);
             if (!beyond.IsEmpty()) report->NoteAnswerBeyondRange(beyond);
@@ -392,9 +444,10 @@ int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CSt
     // Without shared scripts the run is the test of whether a candidate rule
     // applies: its failure is the verdict, not a failed run, and the run on the
     // shared engine that follows reports under the same key.
-    if (result)
+    if (result) {
         LoadedKey().Empty();
-    else if (!shareList.IsEmpty())
+        LoadedHanding().clear();
+    } else if (!shareList.IsEmpty())
         CountFailedRun(engine);
     return result;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "macro/CScriptHost.h"
+#include "macro/HandedOn.h"
 #include "macro/MissingScript.h"
 #include "common/ModuleHandle.h"
 #include "platform/base/CParms.h"
@@ -108,10 +109,14 @@ namespace {
 
 // Each global that holds no function, as "name\x01value" joined by "\x02":
 // var declarations and names a script assigns without one are enumerable,
-// the built-ins are not.
-const wchar_t kGlobalsNow[] =
-    L"(function (g) { var s = []; for (var k in g) if (typeof g[k] !== 'function') "
-    L"s.push(k + '\u0001' + typeof g[k] + ':' + String(g[k])); return s.join('\u0002'); })(this)";
+// the built-ins are not. The record of what scripts hand on is the engine's.
+const CString& GlobalsNowText()
+{
+    static const CString text = L"(function (g) { var s = []; for (var k in g) if (typeof g[k] !== 'function' && k !== '" +
+                                CString(tavrin::kHandedOnName) +
+                                L"') s.push(k + '\u0001' + typeof g[k] + ':' + String(g[k])); return s.join('\u0002'); })(this)";
+    return text;
+}
 
 std::vector<std::wstring> Pieces(const CString& text, wchar_t separator)
 {
@@ -130,7 +135,7 @@ std::vector<std::wstring> Pieces(const CString& text, wchar_t separator)
 
 CString CMacroImplement::GlobalsNow()
 {
-    return m_pScriptHost->Eval(kGlobalsNow).ToText();
+    return m_pScriptHost->Eval(GlobalsNowText()).ToText();
 }
 
 int CMacroImplement::ExecuteScript(const CString& script, CParms& in, CParms& out, int log,

@@ -10,6 +10,7 @@
 #include "frame/CBizDataAccess.h"
 #include "frame/ContextHelpers.h"
 #include "platform/base/CParms.h"
+#include "platform/base/ScriptLexicon.h"
 #include "platform/base/qvcommon.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/steel/CProjectReport.h"
@@ -166,6 +167,18 @@ CString FigureProblem(const CString& figure, CMacroImplement& engine)
     return CString();
 }
 
+// What is wrong with the value of output i (of kOutputs), its column's type
+// the one given; "" when nothing.
+CString OutputProblem(size_t i, const CString& value, int columnType, CMacroImplement& engine)
+{
+    switch (kOutputs[i].meaning) {
+    case kAsColumn: return HeldIn(columnType) != kText ? NumberProblem(value, HeldIn(columnType)) : CString();
+    case kLap: return LapProblem(value, engine);
+    case kFormula: return qvcommon::IsFormulaInWords(value) ? CString() : CString(L"not a formula");
+    }
+    return CString();
+}
+
 } // namespace
 
 CString tavrin::AnswerFault(const CParms& out, CMacroImplement& engine, CString* beyond)
@@ -182,16 +195,7 @@ CString tavrin::AnswerFault(const CParms& out, CMacroImplement& engine, CString*
     for (size_t i = 0; i < kOutputCount; ++i) {
         if (!found[i]) continue;
         const OutputColumn& o = kOutputs[i];
-        CString problem;
-        switch (o.meaning) {
-        case kAsColumn:
-            if (HeldIn(types[i]) != kText) problem = NumberProblem(value(i), HeldIn(types[i]));
-            break;
-        case kLap: problem = LapProblem(value(i), engine); break;
-        case kFormula:
-            if (!qvcommon::IsFormulaInWords(value(i))) problem = L"not a formula";
-            break;
-        }
+        const CString problem = OutputProblem(i, value(i), types[i], engine);
         if (problem.IsEmpty()) continue;
         if (beyond && problem == kOutOfRange && HeldIn(types[i]) == kRealColumn)
             *beyond = L"row \"" + out.GetValue(L"GJLB") + L"\", " + o.column + L" = " + value(i);
@@ -209,4 +213,20 @@ CString tavrin::AnswerFault(const CParms& out, CMacroImplement& engine, CString*
         if (HasNegativePart(value(kExpression))) return Said(L"expression", value(kExpression)) + L": a part below 0";
     }
     return found[kFigure] ? FigureProblem(value(kFigure), engine) : CString();
+}
+
+CString tavrin::HandedOnFault(const CString& name, const CString& value, CMacroImplement& engine)
+{
+    CString problem;
+    size_t i = 0;
+    while (i < kOutputCount && name != kOutputs[i].output) ++i;
+    if (i < kOutputCount) {
+        problem = OutputProblem(i, value, ColumnTypes()[i], engine);
+    } else {
+        // A value of the rule's own: only one that is none is known to be wrong.
+        const wchar_t* word = value.GetString();
+        if (*word == L'-' || *word == L'+') ++word;
+        if (scriptlex::IsMissingValueWord(word, std::wcslen(word))) problem = L"no value";
+    }
+    return problem.IsEmpty() ? problem : Said(name.GetString(), value) + L": " + problem;
 }

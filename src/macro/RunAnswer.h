@@ -39,4 +39,10 @@ namespace tavrin {
 // (CCalcReport::NoteAnswerBeyondRange).
 CString AnswerFault(const CParms& out, CMacroImplement& engine, CString* beyond = nullptr);
 
+// What is wrong with a value one script of a run hands on to the next of its
+// list (HandedOn.h), as "GJSL = null: not a number": an output of a row is
+// judged as AnswerFault judges it, field by field; a value of the rule's own
+// only when it is none (null, undefined, NaN, Infinity). "" when nothing is.
+CString HandedOnFault(const CString& name, const CString& value, CMacroImplement& engine);
+
 } // namespace tavrin

@@ -1,7 +1,8 @@
 // A rule script that succeeds with a wrong answer, as the host meets it: one
 // demo script given a last line (or emptied) in a copy of the calculated
 // demo, the project calculated again and billed. The component is named with
-// the script, the variable and the value, calc and bill exit 1, and the
+// the script, the variable and the value (a value one script hands on to the
+// next of its run with the script that set it), calc and bill exit 1, and the
 // component keeps its other bars; every other component stays whole. An
 // empty candidate of the wizard method still declines.
 #include <gtest/gtest.h>
@@ -24,6 +25,9 @@ using hosttest::SqlText;
 using hosttest::StoredRows;
 
 const char kThroughBars[] = "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js";
+// The count of a span's stirrups at one spacing, handed on to each piece's
+// length script and to the other stirrups' weight script in the same run.
+const char kStirrupCount[] = "构件法\\平法宏\\梁\\框架梁\\箍筋\\根数\\非悬挑端单个间距根数.js";
 const char kSlabBottomBars[] = "向导法宏\\异形板\\底筋2.js";
 const char kWallRightColumn[] = "向导法宏\\剪力墙(一次搭接)\\水平\\一型端柱右1.js";
 // A pile cap's top bars for caps deeper than 1500: the demo's cap is not.
@@ -36,6 +40,7 @@ struct Case
     const char* lastLine;   // null: the script emptied
     int component;
     std::vector<std::string> says;   // on calc's standard error; none: the run is whole
+    size_t lost = 1;                 // the rows of the runs it fails
 };
 
 class HostAnswer : public ::testing::Test
@@ -75,6 +80,17 @@ TEST_F(HostAnswer, AWrongAnswerNamesItsComponentAndFailsTheRun)
          {"component 1061: rule script 向导法宏\\剪力墙(一次搭接)\\水平\\一型端柱左1.js|",
           " set cd = 1120, while expression = 585+4800+585+150 gives 6120: the row contradicts itself\n"}},
         {"wizard candidate emptied", kDeepCapBars, nullptr, 1051, {}},
+        // What a script hands on to the next of its run is judged as an answer.
+        {"count handed on as null", kStirrupCount, "GJSL = null;", 1001,
+         {std::string("component 1001: rule script ") + kStirrupCount + " set GJSL = null: not a number\n"}},
+        // The texts the engine writes for a value that is none are no formulas.
+        {"formula null", kThroughBars, "expression = null;", 1001, {through + "expression = null: not a formula\n"}},
+        {"formula description undefined", kThroughBars, "gsms = undefined;", 1001,
+         {through + "gsms = undefined: not a formula\n"}},
+        {"formula naming NaN", kThroughBars, "expression = 'Lnz+' + NaN;", 1001,
+         {through + "expression = Lnz+NaN: not a formula\n"}},
+        {"lap of Infinity", kThroughBars, "DJ = '2*' + 1 / 0;", 1001,
+         {through + "DJ = 2*Infinity: not an arithmetic formula\n"}},
     };
     std::vector<std::string> before;
     for (const Case& c : cases) {
@@ -105,7 +121,7 @@ TEST_F(HostAnswer, AWrongAnswerNamesItsComponentAndFailsTheRun)
         EXPECT_NE(std::string::npos, bill.out.find("the bill holds 20 of the project's 21 components whole"))
             << bill.out;
         // The run wrote no row; the component's other bars are there.
-        EXPECT_EQ(before.size() - 1, rows.size());
+        EXPECT_EQ(before.size() - c.lost, rows.size());
     }
 }
 

@@ -3,7 +3,10 @@
 // (SetAnswerAssigned), never a list of ours. Each variable in turn is set, by
 // a last line of its script, to NaN, to a negative, to a text, to undefined
 // and to 1e15; a lap or formula (a text the run hands back) to a text that is
-// no formula; and each script is emptied. The components that ran the script
+// no formula; each to null, which a later script of the same run reads as 0
+// (a count script's GJSL, handed on to its length or weight script: the
+// sampled walk takes that case of every value so handed on); and each script
+// is emptied. The components that ran the script
 // are calculated again, and each must end named (calc, bill and its results
 // exit 1 naming it) or with its rows as before: an answer taken as no bars, or
 // stored at the end of a column, is a bar the surveyor never sees.
@@ -47,6 +50,9 @@ struct Recorded
     std::map<std::string, std::map<std::string, bool>> assigned;
     // The scripts whose runs answer whether they apply.
     std::set<std::string> candidates;
+    // The scripts a run's list holds before its last: what they set is handed
+    // on to the scripts after them.
+    std::set<std::string> handing;
 };
 Recorded* g_recorded = nullptr;
 int g_calculating = 0;
@@ -67,6 +73,7 @@ void Assigned(const std::vector<CString>& keys, const std::vector<CString>& name
             vars[name.ToUtf8()] = output && output->GetType() == CParm::TEXT;
         }
         if (outputs.GetParm(L"g_bSuccess")) g_recorded->candidates.insert(k);
+        if (&key != &keys.back()) g_recorded->handing.insert(k);
     }
 }
 
@@ -160,6 +167,7 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
     ASSERT_GT(variables, recorded.assigned.size());
     ASSERT_GT(texts, 0u);
     ASSERT_FALSE(recorded.candidates.empty());
+    ASSERT_FALSE(recorded.handing.empty());
 
     std::map<int, std::vector<std::string>> before;
     {
@@ -173,6 +181,7 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
     {
         std::string script;
         std::vector<Case> cases;
+        size_t handedOn = 0;   // the case of a value handed on that a sampled walk takes too; 0 none
     };
     std::vector<Spoiled> spoiled;
     for (const auto& k : recorded.ranBy) {
@@ -197,22 +206,27 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
                 set("undefined", "undefined");
                 set("1e15", "1e15");
             }
+            // A value that is none, which a later script of the run reads as 0 or "".
+            set("null", "null");
+            if (recorded.handing.count(k.first)) one.handedOn = one.cases.size();
             spoiled.push_back(one);
         }
     }
 
     const auto start = std::chrono::steady_clock::now();
     const bool whole = hosttest::WholeWalk();
-    int cases = 0, checked = 0, named = 0, unchanged = 0, declined = 0, silent = 0;
+    int cases = 0, checked = 0, named = 0, unchanged = 0, declined = 0, silent = 0, handedOn = 0;
     std::string faults;
     for (size_t index = 0; index < spoiled.size(); ++index) {
-        if (!whole && index % kStride) continue;
         const Spoiled& s = spoiled[index];
+        if (!whole && index % kStride && !s.handedOn) continue;
         const std::set<int>& ranBy = recorded.ranBy[s.script];
         for (size_t k = 0; k < s.cases.size(); ++k) {
-            if (!whole && k != index / kStride % s.cases.size()) continue;
+            const bool handed = k + 1 == s.handedOn;
+            if (!whole && !handed && (index % kStride || k != index / kStride % s.cases.size())) continue;
             const Case& c = s.cases[k];
             ++cases;
+            handedOn += handed;
             const std::map<int, Ending> endings = Run(c, ranBy);
             // An emptied candidate may end as the script that declines.
             const bool candidate = c.content.empty() && recorded.candidates.count(c.script);
@@ -238,9 +252,11 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("script-answer walk (%s): %zu scripts recorded, %zu variables (%zu laps and formulas), %zu candidates, "
-                "%d cases, %d components checked: %d named, %d unchanged, %d as declining, %d silent (%.1f s)\n",
-                whole ? "whole" : "every 8th value, one case each", recorded.ranBy.size(), variables, texts,
-                recorded.candidates.size(), cases, checked, named, unchanged, declined, silent, seconds);
+                "%zu handing values on (%d null cases), %d cases, %d components checked: %d named, %d unchanged, "
+                "%d as declining, %d silent (%.1f s)\n",
+                whole ? "whole" : "every 8th value, one case each, and each value handed on as null",
+                recorded.ranBy.size(), variables, texts, recorded.candidates.size(), recorded.handing.size(), handedOn,
+                cases, checked, named, unchanged, declined, silent, seconds);
     EXPECT_GT(cases, 0);
     EXPECT_EQ(0, silent) << faults;
 }

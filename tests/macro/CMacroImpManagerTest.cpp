@@ -28,8 +28,17 @@ TEST(MacroImpManager, LoadsListedScriptsWithTheJointRewrite)
 {
     EXPECT_EQ(ReadFixture("测试/b.js") + L"\r\n", LoadMacroScripts(L"a.js||b.js", L"测试"));
     EXPECT_EQ(CString(), LoadMacroScripts(L"", L"测试"));
-    EXPECT_EQ(ReadFixture("rules/gj.js") + L"\r\n" + ReadFixture("rules/lap_zero.js") + L"\r\n",
-              LoadMacroScripts(L"gj.js|lap_zero.js", L"rules"));
+    // In order; the later one begun, on its first line, by the statement that
+    // records what it reads of the earlier (d, not cd, which it sets first).
+    const CString first = ReadFixture("rules/gj.js") + L"\r\n", second = ReadFixture("rules/lap_zero.js") + L"\r\n";
+    const CString joined = LoadMacroScripts(L"gj.js|lap_zero.js", L"rules");
+    ASSERT_GT(joined.GetLength(), first.GetLength() + second.GetLength());
+    EXPECT_EQ(first, joined.Left(first.GetLength()));
+    EXPECT_EQ(second, joined.Right(second.GetLength()));
+    const CString statement = joined.Mid(first.GetLength(), joined.GetLength() - first.GetLength() - second.GetLength());
+    EXPECT_NE(-1, statement.Find(L"\"d\" in this")) << statement.ToUtf8();
+    EXPECT_EQ(-1, statement.Find(L"\"cd\" in this")) << statement.ToUtf8();
+    EXPECT_EQ(-1, statement.FindOneOf(L"\r\n")) << statement.ToUtf8();
 
     CString zj = LoadMacroScripts(L"zj.js", L"rules");
     EXPECT_EQ(-1, zj.Find(L"jtgs=0"));

@@ -55,10 +55,15 @@ TEST(RunAnswer, AnAnswerNoRowCanBeMadeOfFailsItsRun)
         {"DJ = '56*x';", "DJ = 56*x: not a number"},
         {"DJ = '-5*d';", "DJ = -5*d: below 0"},
         {"DJ = 'alert(1)';", "DJ = alert(1): not an arithmetic formula"},
-        {"DJ = NaN;", "DJ = NaN: not a number"},
+        {"DJ = NaN;", "DJ = NaN: not an arithmetic formula"},
+        {"DJ = '2*' + undefined;", "DJ = 2*undefined: not an arithmetic formula"},
         // The formulas stay texts, but formulas; in figures, the row's length.
         {"gsms = '((((';", "gsms = ((((: not a formula"},
         {"expression = {};", "expression = [object Object]: not a formula"},
+        // What the engine writes for a value that is none is no formula, alone or in one.
+        {"expression = null;", "expression = null: not a formula"},
+        {"gsms = -1 / 0;", "gsms = -Infinity: not a formula"},
+        {"expression = '6000+' + undefined;", "expression = 6000+undefined: not a formula"},
         {"expression = '6000+2*500+150';",
          "cd = 7000, while expression = 6000+2*500+150 gives 7150: the row contradicts itself"},
         {"expression = '6000+2*499.6';", ""},
@@ -95,6 +100,55 @@ TEST(RunAnswer, AnAnswerNoRowCanBeMadeOfFailsItsRun)
         EXPECT_EQ(said, CCalcReport::Instance()->GetFailedAnswerTexts()[0].ToUtf8());
         EXPECT_EQ(CCalcReport::kShort, CCalcReport::Instance()->GetOutcome(true));
     }
+}
+
+// A run of two scripts, the count handed on to the weight: what the first
+// hands the second is judged as an answer, and named with the script that
+// set it; what the second does not read, or reads of its own, is not.
+TEST(RunAnswer, WhatOneScriptHandsOnToTheNextIsJudged)
+{
+    const std::string count = "GJSL = 4; layers = 1; unread = 5;\n";
+    std::string weight = std::string("GJSL = GJSL * layers;\n") + kSound;
+    weight.erase(weight.find("GJSL = 4; "), 10);
+    const Case cases[] = {
+        {"", ""},
+        {"GJSL = 0;", ""},
+        {"GJSL = null;", "rule script 答案\\count.js set GJSL = null: not a number"},
+        {"GJSL = 'abc';", "rule script 答案\\count.js set GJSL = abc: not a number"},
+        {"GJSL = -2;", "rule script 答案\\count.js set GJSL = -2: below 0"},
+        {"layers = null;", "rule script 答案\\count.js set layers = null: no value"},
+        {"layers = -Infinity;", "rule script 答案\\count.js set layers = -Infinity: no value"},
+        // A value of the rule's own is its scripts' to judge, as the answer they make of it is.
+        {"layers = -1;", "rule script 答案\\count.js|weight.js set GJSL = -4: below 0"},
+        {"unread = null;", ""},
+    };
+    CMacroImpManager* engine = CMacroImpManager::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spoil);
+        ASSERT_TRUE(CAccessMacrosTable::Instance()->SetMacroContent(L"答案\\count.js", CString(count + c.spoil)));
+        ASSERT_TRUE(CAccessMacrosTable::Instance()->SetMacroContent(L"答案\\weight.js", CString(weight)));
+        CParms in = BarInputs();
+        CParms out = ResultOutputs();
+        CCalcReport::Instance()->Reset();
+        const int ran = engine->ExecuteScript(LoadMacroScripts(L"count.js|weight.js", L"答案"), in, out, 0);
+        const std::string fault = c.fault;
+        EXPECT_EQ(fault.empty() ? 1 : 0, ran) << engine->GetLastErrorInfo().ToUtf8();
+        if (fault.empty()) {
+            EXPECT_EQ(0, CCalcReport::Instance()->GetFailedAnswerCount());
+            continue;
+        }
+        EXPECT_EQ(fault, engine->GetLastErrorInfo().ToUtf8());
+        ASSERT_EQ(1u, CCalcReport::Instance()->GetFailedAnswerTexts().size());
+        EXPECT_EQ(fault, CCalcReport::Instance()->GetFailedAnswerTexts()[0].ToUtf8());
+    }
+    // The statement that records what is handed on moves no line a failed run is told in.
+    ASSERT_TRUE(CAccessMacrosTable::Instance()->SetMacroContent(L"答案\\weight.js", L"\n\nGJSL = GJSL * nowhere;"));
+    ASSERT_TRUE(CAccessMacrosTable::Instance()->SetMacroContent(L"答案\\count.js", L"GJSL = 4; layers = 1;"));
+    CParms in = BarInputs();
+    CParms out = ResultOutputs();
+    EXPECT_EQ(0, engine->ExecuteScript(LoadMacroScripts(L"count.js|weight.js", L"答案"), in, out, 0));
+    EXPECT_NE(-1, engine->GetLastErrorInfo().Find(L"; in line 4 of 答案\\count.js|weight.js"))
+        << engine->GetLastErrorInfo().ToUtf8();
 }
 
 // An empty rule script says nothing of its bars: one the project lacks,

@@ -51,6 +51,12 @@ bool IsFiniteNumberLiteral(const wchar_t* text, size_t length)
     return magnitude + (negativeExponent ? -exponent : exponent) <= 0;
 }
 
+bool IsMissingValueWord(const wchar_t* word, size_t length)
+{
+    static const wchar_t* const kMissing[] = {L"null", L"undefined", L"NaN", L"Infinity"};
+    return InWordList(kMissing, word, length);
+}
+
 bool IsReservedWord(const wchar_t* word, size_t length)
 {
     static const wchar_t* const kReserved[] = {

@@ -60,6 +60,11 @@ bool IsFiniteNumberLiteral(const wchar_t* text, size_t length);
 
 // Reserved words of the language (strict-mode future words included): no variable may carry them.
 bool IsReservedWord(const wchar_t* word, size_t length);
+// The words the engine writes for a value that is none: null, undefined, NaN
+// and Infinity (a sign before one is an operator of its own). A rule script
+// that hands one on in place of a number or a formula has lost a value; no
+// formula names one of them.
+bool IsMissingValueWord(const wchar_t* word, size_t length);
 // Two words only some contexts reserve: a name the engine might read
 // differently is left to it by the run text scanner.
 inline bool IsContextReservedWord(const wchar_t* word, size_t length)

@@ -366,7 +366,8 @@ private:
         if (scriptlex::IsAsciiDigit(m_s[m_i]) || m_s[m_i] == L'.')
             return Number();
         std::wstring name = Name();
-        if (name.empty() || scriptlex::IsReservedWord(name.data(), name.size()))
+        if (name.empty() || scriptlex::IsReservedWord(name.data(), name.size()) ||
+            scriptlex::IsMissingValueWord(name.data(), name.size()))
             return false;
         bool member = false;
         if (name == L"Math") {
@@ -395,7 +396,7 @@ private:
         const size_t start = m_i;
         while (m_i < m_s.size() && !std::wcschr(L" \t\x3000+-*/^(),", m_s[m_i]))
             ++m_i;
-        if (m_i == start)
+        if (m_i == start || scriptlex::IsMissingValueWord(m_s.data() + start, m_i - start))
             return false;
         if (m_i == m_s.size() || m_s[m_i] != L'(')
             return true;

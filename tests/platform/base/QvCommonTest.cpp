@@ -104,6 +104,8 @@ TEST(QvCommon, ArithmeticFormulasFromSettings)
         {L"35d", false}, {L"1.2.3", false}, {L"(56*d", false}, {L"56*d)", false}, {L"d++", false},
         {L"d--1", false}, {L"d - -1", true}, {L"1e", false}, {L"max()", false}, {L"new Date()", false}, {L"this", false},
         {L"d % 2", false}, {L"d > 2", false}, {L"a ? b : c", false}, {L"max(1,)", false},
+        // What the script engine writes for a value that is none names no value.
+        {L"NaN", false}, {L"56*undefined", false}, {L"-Infinity", false}, {L"null", false}, {L"NaNd*2", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.arithmetic, qvcommon::IsArithmeticFormula(c.formula)) << CString(c.formula).ToUtf8();
@@ -115,9 +117,11 @@ TEST(QvCommon, ArithmeticFormulasFromSettings)
 TEST(QvCommon, FormulasInWords)
 {
     for (const wchar_t* formula : {L"", L"585+4800+585+150", L"590+sqrt(280^2+200^2)", L"承台长-2*保护层+2*10d",
-                                   L"(净跨+低端max(5d,b/2)+高端max(5d,b/2))*斜度系数", L"2*(B+H)+2*11.9d", L"-x0.333"})
+                                   L"(净跨+低端max(5d,b/2)+高端max(5d,b/2))*斜度系数", L"2*(B+H)+2*11.9d", L"-x0.333", L"nullB+Infinity2"})
         EXPECT_TRUE(qvcommon::IsFormulaInWords(formula)) << CString(formula).ToUtf8();
-    for (const wchar_t* none : {L"((((", L"[object Object]", L"1+", L"净跨 梁宽", L"max(5d,)", L"2*(3", L"f()"})
+    for (const wchar_t* none : {L"((((", L"[object Object]", L"1+", L"净跨 梁宽", L"max(5d,)", L"2*(3", L"f()", L"null",
+                                L"undefined", L"NaN", L"-Infinity", L"+Infinity", L"585+undefined+150", L"2*(B+null)",
+                                L"max(NaN,5d)"})
         EXPECT_FALSE(qvcommon::IsFormulaInWords(none)) << CString(none).ToUtf8();
     EXPECT_FALSE(qvcommon::IsFormulaInWords(CString(std::wstring(100000, L'(') + L"1" + std::wstring(100000, L')'))));
 }
