@@ -94,11 +94,11 @@ bool IsOneOf(const wchar_t* set, wchar_t c)
     return c != L'\0' && std::wcschr(set, c);
 }
 
-// The text without the blanks a user may put around the notation's
-// separators and at its ends ("C10 @ 150", " 4C25 2 / 2 "). Other blanks
-// stay for the pattern to judge: the one before the row counts of "4C25 2/2"
-// belongs to that notation, one between two digits to none.
-CString WithoutLooseBlanks(const CString& text)
+} // namespace
+
+// Other blanks stay for the pattern to judge: the one before the row counts
+// of "4C25 2/2" belongs to that notation, one between two digits to none.
+CString CXDF_RegularExp::WithoutLooseBlanks(const CString& text)
 {
     const std::wstring& s = text.str();
     if (s.find_first_of(kBlanks) == std::wstring::npos) return text;
@@ -119,6 +119,8 @@ CString WithoutLooseBlanks(const CString& text)
     }
     return CString(out);
 }
+
+namespace {
 
 CString OrZero(const CString& s)
 {
@@ -206,7 +208,14 @@ tavrin::BarReading CXDF_RegularExp::FormReading(int form)
 {
     tavrin::BarReading reading = kFormReadings[FormIndex(form)];
     reading.needsSpacing = (form & kNeedsSpacing) != 0;
+    reading.needsCountOrSpacing = (form & kNeedsCountOrSpacing) != 0;
     return reading;
+}
+
+int CXDF_RegularExp::ItemForm(int form, const CString& name)
+{
+    const int plain = form & kFormMask;
+    return (plain == 1 || plain == 7) && name.Find(L"箍筋") >= 0 ? form | kNeedsCountOrSpacing : form;
 }
 
 CString CXDF_RegularExp::SettlePart(int form, const CString& text, std::vector<CString>* named)

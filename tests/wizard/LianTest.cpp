@@ -260,6 +260,21 @@ TEST_F(WizardLianTest, BarTextsNoStepReadsAreReported)
         {124, L"zspj", L"2C25+C22", "parameter zspj = \"2C25+C22\": not a bar text of its item's form"},
         {124, L"zspj", L"2C25+2C22/2C20", ""},
         {124, L"yj", L"g4c12", "parameter yj = \"g4c12\": not a bar text of its item's form"},
+        // Stirrups of neither a count nor a spacing give none to count; a count alone is handed on.
+        {142, L"kj", L"A8", "parameter kj = \"A8\": not a bar text of its item's form: its item counts its bars "
+                            "from a count or a spacing, and the text gives neither"},
+        {142, L"kj", L"10A8", ""},
+        {143, L"kj", L"A8", "parameter kj = \"A8\": not a bar text of its item's form"},
+        {144, L"gj", L"A8", "parameter gj = \"A8\": not a bar text of its item's form"},
+        {144, L"gj", L"10A8", ""},
+        {124, L"KJ", L" a8 ", "parameter KJ = \" a8 \": not a bar text of its item's form: its item counts its "
+                              "bars from a count or a spacing, and the text gives neither"},
+        // Zones no count script of the folded beam takes.
+        {124, L"KJ", L"10A8@100", "parameter KJ = \"10A8@100\": not a bar text of its item's form: no count rule "
+                                  "of its item takes the zones this text gives"},
+        {124, L"KJ", L"10A8@100/200(2)", ""},
+        {124, L"fjkj", L"A8", "parameter fjkj = \"A8\": not a bar text of its item's form: its item counts its "
+                              "bars from a count or a spacing, and the text gives neither"},
     };
     for (const Case& c : cases) {
         MemoryWizardAccess access(c.type);
