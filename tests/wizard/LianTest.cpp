@@ -512,7 +512,7 @@ TEST_F(WizardLianTest, MinorComponentSteps)
                {L"fj2", L"C8"}, {L"fj3", L"C8"}, {L"fj4", L"C8"}, {L"hxdj", L"C8"}, {L"zxdj", L"C8"},
                {L"CJ", L"C8"}}, 44},
         {713, {{L"zj", L"C8"}, {L"zj1", L"C8"}, {L"zj2", L"C8"}, {L"fbj", L"C8"}}, 7},
-        {714, {{L"zj", L"C8"}, {L"ydsbj", L"C8"}, {L"ydxbj", L"C8"}, {L"fbj", L"C8"}, {L"ydgj", L"C8"}}, 7},
+        {714, {{L"zj", L"C8"}, {L"ydsbj", L"C8"}, {L"ydxbj", L"C8"}, {L"fbj", L"C8"}, {L"ydgj", L"C8@200"}}, 7},
         {715, {{L"zj", L"C8"}, {L"ydj", L"C8"}, {L"fbj", L"C8"}}, 6},
         {716, {{L"fj", L"C8"}, {L"fj1", L"C8"}, {L"fj2", L"C8"}, {L"fj3", L"C8"}, {L"fbj", L"C8"}}, 6},
         {717, {{L"zj", L"C8"}, {L"zj1", L"C8"}, {L"zj2", L"C8"}, {L"zj3", L"C8"}, {L"ydj", L"C8"},
