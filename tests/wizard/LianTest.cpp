@@ -264,6 +264,8 @@ TEST_F(WizardLianTest, BarTextsNoStepReadsAreReported)
         {142, L"kj", L"A8", "parameter kj = \"A8\": not a bar text of its item's form: its item counts its bars "
                             "from a count or a spacing, and the text gives neither"},
         {142, L"kj", L"10A8", ""},
+        {141, L"KJ", L"a8", "parameter KJ = \"a8\": not a bar text of its item's form: its item counts its bars "
+                            "from a count or a spacing, and the text gives neither"},
         {143, L"kj", L"A8", "parameter kj = \"A8\": not a bar text of its item's form"},
         {144, L"gj", L"A8", "parameter gj = \"A8\": not a bar text of its item's form"},
         {144, L"gj", L"10A8", ""},
