@@ -106,6 +106,8 @@ CString SettleParts(const CString& text, const BarReading& reading, std::vector<
     }
     if (reading.needsSpacing && parts.spacing.IsEmpty())
         return L"its item counts its bars from a spacing, and the text gives none";
+    if (reading.needsCountOrSpacing && parts.count.IsEmpty() && parts.spacing.IsEmpty())
+        return kNeitherCountNorSpacing;
     if (named) named->insert(named->end(), lines.begin(), lines.end());
     return CString();
 }

@@ -15,13 +15,20 @@ namespace tavrin {
 // reads as 1), and beside it what the item reads beyond its form: bars laid
 // at a spacing ("C10@150": slab and footing meshes, stair flights' bars)
 // count by it, and a text without one gives them none.
+// Stirrups an item counts from the text's count or its spacing ("10A8",
+// "A8@150") take neither from anywhere else: a text with neither gives none.
 struct ItemForm {
     int number;
     bool needsSpacing;
-    constexpr ItemForm(int number = 1, bool needsSpacing = false) : number(number), needsSpacing(needsSpacing) {}
+    bool needsCountOrSpacing;
+    constexpr ItemForm(int number = 1, bool needsSpacing = false, bool needsCountOrSpacing = false)
+        : number(number), needsSpacing(needsSpacing), needsCountOrSpacing(needsCountOrSpacing)
+    {
+    }
     friend constexpr bool operator==(const ItemForm& a, const ItemForm& b)
     {
-        return a.number == b.number && a.needsSpacing == b.needsSpacing;
+        return a.number == b.number && a.needsSpacing == b.needsSpacing &&
+               a.needsCountOrSpacing == b.needsCountOrSpacing;
     }
     friend constexpr bool operator!=(const ItemForm& a, const ItemForm& b) { return !(a == b); }
 };
@@ -51,6 +58,7 @@ struct BarReading
     unsigned names = 0;                 // the parts its notation writes and it leaves unread
     const wchar_t* countFrom = nullptr; // the field its count comes from, as the user knows it, said with a count named
     bool needsSpacing = false;          // it counts its bars from the spacing, and no other way
+    bool needsCountOrSpacing = false;   // it counts its bars from the count or the spacing, and no other way
     bool stopsAtLegs = false;           // its reader ends at the legs: what follows them is unread
 };
 
@@ -78,6 +86,12 @@ CString NotRead(const CString& part, const CString& why = CString());
 
 // "its item reads <reads>, and "<part>" would be left unread".
 CString LeftUnread(const wchar_t* reads, const CString& part);
+
+// Why a text that gives neither a count nor a spacing is refused by an item
+// that counts its bars from one of them ("A8" for stirrups): its rule would
+// count them by a spacing of 0.
+inline constexpr const wchar_t kNeitherCountNorSpacing[] =
+    L"its item counts its bars from a count or a spacing, and the text gives neither";
 
 // kUnreadBar, followed by why when there is a reason.
 CString UnreadBarProblem(const CString& why);

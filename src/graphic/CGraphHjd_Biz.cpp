@@ -401,7 +401,7 @@ int CGraphHjd_Biz::CalcBeamStirrups(NDataModelDataSet* rows, int row, const CStr
     const int result = analyse.Analyse();
     // A notation no stirrup form reads makes no cell, and no stirrup would be counted.
     const CString kj = GetParmValue(L"kj");
-    if (analyse.GetCells().IsEmpty() && HoldsBar(kj)) ReportStripBar(kj, analyse.UnreadProblem());
+    if (analyse.CountsNothing() && HoldsBar(kj)) ReportStripBar(kj, analyse.UnreadProblem());
     CFieldCheck::NameUnread(CFieldCheck::kParameter, 0, m_stripField, kj, analyse.GetUnreadParts());
     return result;
 }

@@ -164,7 +164,7 @@ void CGraphYLSTJBiz::RunStirrupRow(int row)
     stirrups.Analyse();
     // A stirrup text that made no cell would count no stirrup without a word.
     const CString text = Field(L"gjxx", row);
-    if (stirrups.GetCells().IsEmpty() && HoldsBar(text))
+    if (stirrups.CountsNothing() && HoldsBar(text))
         CFieldCheck::Report(CFieldCheck::kInput, row, L"gjxx", text, stirrups.UnreadProblem());
     CFieldCheck::NameUnread(CFieldCheck::kInput, row, L"gjxx", text, stirrups.GetUnreadParts());
 }

@@ -298,7 +298,7 @@ int CGraphZHM_BIZ::RunStirrupItem(const CString& code, const CString& name, cons
     // The stirrup analysis drops a text it reads no cell from without a word.
     const CString text = GetParmValue(code);
     const bool judged = std::find(m_barItemCodes.begin(), m_barItemCodes.end(), code) != m_barItemCodes.end();
-    if (stirrups.GetCells().IsEmpty() && HoldsBar(text) && !judged)
+    if (stirrups.CountsNothing() && HoldsBar(text) && !judged)
         CFieldCheck::Report(BarSource(code), 0, code, text, stirrups.UnreadProblem());
     if (!judged) CFieldCheck::NameUnread(BarSource(code), 0, code, text, stirrups.GetUnreadParts());
     return result;

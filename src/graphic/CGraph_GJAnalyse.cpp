@@ -135,6 +135,7 @@ void CGraph_GJAnalyse::RunPostCastCell(CXDF_GJCell* cell, const CString& name, c
 
 void CGraph_GJAnalyse::RunShapes(CXDF_GJCell* cell, const CString& name, const CString& script, bool postCast)
 {
+    if (cell->CountsNothing()) return;
     const int z = cell->GetLegCount();
     const int t = cell->GetArrangement(m_biz);
     CParms parms(m_biz->GetWorkParms());

@@ -11,6 +11,7 @@
 #include "wall/WallText.h"
 #include "wizard/CXDF_Biz.h"
 #include "wizard/CXDF_GJRegularExp.h"
+#include "wizard/CXDF_RegularExp.h"
 
 namespace {
 
@@ -118,6 +119,9 @@ const FoldedBeamZoneScript kFoldedBeamZoneScripts[] = {
     {false, true, L"折梁\\两个间距根数.js"},
     {true, true, L"折梁\\加密根数已知非悬挑端根数3.js"},
 };
+
+// Why a folded beam's stirrup text of zones no count script takes is refused.
+const wchar_t kNoZoneRule[] = L"no count rule of its item takes the zones this text gives";
 
 const wchar_t* const kTieBeamScripts[] = {L"基础连梁\\单个间距根数.js", L"基础连梁\\两个间距根数.js",
                                           L"基础连梁\\三个间距根数.js"};
@@ -280,16 +284,24 @@ void CXDF_GJAnalyse::ClearCells()
     m_cells.RemoveAll();
 }
 
+bool CXDF_GJAnalyse::CountsNothing() const
+{
+    if (m_cells.IsEmpty()) return true;
+    for (const CXDF_GJCell* cell : m_cells)
+        if (cell->CountsNothing()) return true;
+    return false;
+}
+
 void CXDF_GJAnalyse::ReportWithoutCells(const CString& code) const
 {
-    if (!m_owner || !m_cells.IsEmpty()) return;
+    if (!m_owner || !m_read || !CountsNothing()) return;
     const CString text = m_owner->GetParmValue(code);
     if (CXDF_Biz::HoldsBar(text)) CFieldCheck::Report(CFieldCheck::kParameter, 0, code, text, UnreadProblem());
 }
 
 CString CXDF_GJAnalyse::UnreadProblem() const
 {
-    return tavrin::UnreadBarProblem(CString());
+    return tavrin::UnreadBarProblem(m_cells.IsEmpty() ? CString() : CString(tavrin::kNeitherCountNorSpacing));
 }
 
 void CXDF_GJAnalyse::NameUnreadOf(const CString& code) const
@@ -311,7 +323,7 @@ CString CXDF_GJAnalyse::ReadAs(const CString& written)
 {
     CString text = written;
     text.MakeUpper();
-    return text;
+    return CXDF_RegularExp::WithoutLooseBlanks(text);
 }
 
 void CXDF_GJAnalyse::ParseNotation(const CString& written)
@@ -454,6 +466,8 @@ void CXDF_GJAnalyse::SetCellSpacingTypes()
 int CXDF_GJAnalyse::RunSuffixes(CXDF_AnalyseOwner* biz, CXDF_GJCell* cell, const CString& script, CParms& parms,
                                 const CString& name)
 {
+    if (cell->CountsNothing())
+        return 0;
     const int z = cell->GetLegCount();
     const int t = cell->GetArrangement(m_owner);
     int ran = 0;
@@ -670,38 +684,46 @@ int CXDF_GJAnalyse::AnalyseWallConcealedBeam(const CStringArray& names)
 
 int CXDF_GJAnalyse::AnalyseFoldedBeam()
 {
-    ParseWithSpacingTypes(m_owner->GetParmValue(L"KJ"));
-    NoteUnreadParts(m_owner->GetParmValue(L"KJ"), CutNotation, false);
-    RunFoldedBeamCells();
+    const CString text = m_owner->GetParmValue(L"KJ");
+    ParseWithSpacingTypes(text);
+    NoteUnreadParts(text, CutNotation, false);
+    // Zones no count script takes ("10A8@100": a dense count and one
+    // spacing) would lose the stirrups without a word.
+    if (!RunFoldedBeamCells() && !CountsNothing())
+        CFieldCheck::Report(CFieldCheck::kParameter, 0, L"KJ", text, tavrin::UnreadBarProblem(kNoZoneRule));
     return 1;
 }
 
-void CXDF_GJAnalyse::RunFoldedBeamCells()
+int CXDF_GJAnalyse::RunFoldedBeamCells()
 {
     const INT_PTR cells = m_cells.GetSize();
     if (m_form == 0 && cells == 1)
     {
         CXDF_GJCell* cell = m_cells[0];
         if (cell->GetSpacing1() <= 0)
-            return;
+            return 0;
         for (const FoldedBeamZoneScript& z : kFoldedBeamZoneScripts)
         {
             if ((cell->GetDenseCount1() > 0) == z.dense1 && (cell->GetNonDenseSpacing() > 0) == z.nonDense)
             {
                 RunFoldedBeamLegScripts(cell, kStirrup, z.script);
-                return;
+                return 1;
             }
         }
+        return 0;
     }
-    else if (m_form == 1 && cells == 2)
+    if (m_form == 1 && cells == 2)
     {
         RunFoldedBeamLegScripts(m_cells[0], kStirrup, L"折梁\\加密根数.js");
         RunFoldedBeamLegScripts(m_cells[1], kStirrup, L"折梁\\非加密根数.js");
+        return 1;
     }
-    else if (m_form == 2 && cells == 1)
+    if (m_form == 2 && cells == 1)
     {
         RunFoldedBeamLegScripts(m_cells[0], kStirrup, L"折梁\\加密根数已知非悬挑端根数4.js");
+        return 1;
     }
+    return 0;
 }
 
 int CXDF_GJAnalyse::AnalyseCornerBracketStirrups()

@@ -48,6 +48,14 @@ public:
         // Every field back to its creation value but grade, count and diameter.
         void Init();
 
+        // Whether the cell hands its scripts no count and no spacing ("A8"):
+        // they could count no stirrup of it, so it is not run.
+        bool CountsNothing() const
+        {
+            return m_count == 0 && m_denseCount1 == 0 && m_denseCount2 == 0 && m_spacing1 == 0 && m_spacing2 == 0 &&
+                   m_nonDenseSpacing == 0;
+        }
+
         // Leg count z: legs 1 unless it is 0, then legs 2.
         int GetLegCount() const { return m_legs1 != 0 ? m_legs1 : m_legs2; }
         // Arrangement T and its text lx: the leg type where it names a known
@@ -108,7 +116,8 @@ public:
 
     // Inner steps of the entries.
     void RunTieBeamCell(const CStringArray& names);
-    void RunFoldedBeamCells();
+    // 1 when a count script took the cells.
+    int RunFoldedBeamCells();
     void RunPileCapCell();
     void RunCouplingBeamCell();
     void RunStripFootingCell(CXDF_GJCell* cell);
@@ -125,11 +134,15 @@ public:
     int GetForm() const { return m_form; }
     // Deletes every cell.
     void ClearCells();
-    // After an entry: the owner's stirrup text of the parameter code made no
-    // cell, so no stirrup would be counted and nothing said; it is reported.
-    // "" and "0" hold no stirrup.
+    // Whether the texts parsed so far give no stirrup to count: no cell, or a
+    // cell of neither a count nor a spacing (which no runner runs).
+    bool CountsNothing() const;
+    // After an entry that read it: the owner's stirrup text of the parameter
+    // code gives no stirrup to count (CountsNothing), so none would be
+    // counted and nothing said; it is reported. "" and "0" hold no stirrup.
     void ReportWithoutCells(const CString& code) const;
-    // What is said of a stirrup text that made no cell: kUnreadBar.
+    // What is said of a stirrup text that gives no stirrup to count:
+    // kUnreadBar, and for a cell of neither a count nor a spacing, why.
     CString UnreadProblem() const;
     // After an entry: the parts of its owner's stirrup text of the parameter
     // code that the entry left unread are named.
@@ -159,7 +172,9 @@ public:
     // and keeps the form).
     void ParseNotation(const CString& text);
     // A stirrup text as the analysis reads it, as every bar text of the wizard
-    // and the drawn members is: lower case as upper case ("a8@100(2)" is "A8@100(2)").
+    // and the drawn members is: lower case as upper case ("a8@100(2)" is
+    // "A8@100(2)"), without blanks at its ends or around its separators
+    // (" A8@100(2) " is "A8@100(2)").
     static CString ReadAs(const CString& written);
     // The fields of one stirrup bar text into a cleared list: 1 on a match.
     static int ParseStirrupSpec(const CString& spec, CParms& parms);
@@ -199,4 +214,7 @@ protected:
     CXDF_AnalyseOwner* m_owner = nullptr;
     // The parts of the texts the entries read that they left unread.
     std::vector<CString> m_unreadParts;
+    // Whether an entry read its text (NoteUnreadParts): one that does not
+    // apply to the component reads none, and reports nothing.
+    bool m_read = false;
 };

@@ -24,6 +24,7 @@ std::wstring CXDF_GJAnalyse::PrintOfCells(const CString& text, const Cut& cut, b
 
 void CXDF_GJAnalyse::NoteUnreadParts(const CString& written, const Cut& cut, bool firstCellOnly)
 {
+    m_read = true;
     m_unreadParts = tavrin::UnreadStirrupParts(
         ReadAs(written), [&](const CString& text) { return PrintOfCells(text, cut, firstCellOnly); });
 }

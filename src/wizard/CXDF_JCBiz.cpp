@@ -177,7 +177,7 @@ int CXDF_JCBiz::RunPileCapStirrups()
 {
     CXDF_GJAnalyse analysis(this);
     const int result = analysis.AnalysePileCap();
-    analysis.NameUnreadOf(L"kj");
+    analysis.ReportReading(L"kj");
     return result;
 }
 
@@ -185,7 +185,7 @@ int CXDF_JCBiz::RunStripFootingStirrups()
 {
     CXDF_GJAnalyse analysis(this);
     const int result = analysis.Analyse();
-    analysis.NameUnreadOf(L"gj");
+    analysis.ReportReading(L"gj");
     return result;
 }
 
@@ -196,7 +196,7 @@ int CXDF_JCBiz::RunTwinFootingStirrups()
     names.Add(L"szj");
     names.Add(L"xzj");
     const int result = analysis.AnalyseTwinFootingBeam(names);
-    analysis.NameUnreadOf(L"kj");
+    analysis.ReportReading(L"kj");
     return result;
 }
 
@@ -207,6 +207,6 @@ int CXDF_JCBiz::RunStdCapStirrups()
     names.Add(L"gj1");
     names.Add(L"gj2");
     const int result = analysis.AnalyseStdPileCapBar4(names);
-    analysis.NameUnreadOf(L"gj4");
+    analysis.ReportReading(L"gj4");
     return result;
 }

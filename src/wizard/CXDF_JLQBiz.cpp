@@ -245,7 +245,7 @@ int CXDF_JLQBiz::CalcWall(const int (&horizontalSections)[4], void (CXDF_JLQBiz:
             names.Add(L"sbj");
             names.Add(L"xbj");
             stirrups.AnalyseWallConcealedBeam(names);
-            stirrups.NameUnreadOf(L"alkj");
+            stirrups.ReportReading(L"alkj");
         }
         if (m_parms.GetParm(L"alzj")) tavrin::RunItem(*this, kConcealedBeamBars);
         if (m_parms.GetParm(L"alyj")) tavrin::RunItem(*this, kConcealedBeamWaistBars);
@@ -300,7 +300,7 @@ int CXDF_JLQBiz::CalcCouplingBeam()
     {
         CXDF_GJAnalyse stirrups(this);
         stirrups.AnalyseCouplingBeam();
-        stirrups.NameUnreadOf(L"kj");
+        stirrups.ReportReading(L"kj");
     }
     tavrin::RunItems(*this, kCouplingBeamTies);
     return 1;

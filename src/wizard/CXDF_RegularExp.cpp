@@ -94,11 +94,11 @@ bool IsOneOf(const wchar_t* set, wchar_t c)
     return c != L'\0' && std::wcschr(set, c);
 }
 
-// The text without the blanks a user may put around the notation's
-// separators and at its ends ("C10 @ 150", " 4C25 2 / 2 "). Other blanks
-// stay for the pattern to judge: the one before the row counts of "4C25 2/2"
-// belongs to that notation, one between two digits to none.
-CString WithoutLooseBlanks(const CString& text)
+} // namespace
+
+// Other blanks stay for the pattern to judge: the one before the row counts
+// of "4C25 2/2" belongs to that notation, one between two digits to none.
+CString CXDF_RegularExp::WithoutLooseBlanks(const CString& text)
 {
     const std::wstring& s = text.str();
     if (s.find_first_of(kBlanks) == std::wstring::npos) return text;
@@ -119,6 +119,8 @@ CString WithoutLooseBlanks(const CString& text)
     }
     return CString(out);
 }
+
+namespace {
 
 CString OrZero(const CString& s)
 {
@@ -205,7 +207,14 @@ tavrin::BarReading CXDF_RegularExp::FormReading(tavrin::ItemForm form)
 {
     tavrin::BarReading reading = kFormReadings[FormIndex(form)];
     reading.needsSpacing = form.needsSpacing;
+    reading.needsCountOrSpacing = form.needsCountOrSpacing;
     return reading;
+}
+
+tavrin::ItemForm CXDF_RegularExp::ItemRowForm(tavrin::ItemForm form, const CString& name)
+{
+    if ((form.number == 1 || form.number == 7) && name.Find(L"箍筋") >= 0) form.needsCountOrSpacing = true;
+    return form;
 }
 
 CString CXDF_RegularExp::SettlePart(tavrin::ItemForm form, const CString& text, std::vector<CString>* named)

@@ -32,6 +32,10 @@ public:
 
     // Form 1 of bars laid at a spacing.
     static constexpr tavrin::ItemForm kSpacedForm{1, true};
+    // The form of an item of an item table: its stirrups (a rebar name that
+    // names them, "箍筋") read by a plain count-and-spacing form (1, 7) have
+    // no count but the one their text gives or its spacing makes.
+    static tavrin::ItemForm ItemRowForm(tavrin::ItemForm form, const CString& name);
 
     // The parser of a form (1 to 8); any other form parses as 1.
     static int ParseByForm(tavrin::ItemForm form, const CString& text, CParms* parms);
@@ -62,6 +66,10 @@ public:
     // a zero, a comma, an exponent, a decimal count, a word after it) would
     // give some other bar, so it is not read at all. 1 when it is read.
     static int ReadWhole(const CString& pattern, const CString& text, CQvWhat& what, int flags = 0);
+    // The text without the blanks a user may put around the notation's
+    // separators and at its ends (" A6@150(2) ", "C10 @ 150"): every bar text
+    // of the wizard and the drawn members is read so.
+    static CString WithoutLooseBlanks(const CString& text);
     // 1 when the whole text matches the pattern.
     static int IsMatch(const CString& pattern, const CString& text);
 };

@@ -35,13 +35,14 @@ struct ItemRow
 
 inline int RunItem(CXDF_Biz& biz, const ItemRow& row)
 {
+    const ItemForm form = CXDF_RegularExp::ItemRowForm(row.form, row.name);
     switch (row.run) {
-    case RunForm::PerPlusPart: return biz.ImpMacroByPlus(row.code, row.name, row.script, row.form);
-    case RunForm::PerRow: return biz.ImpMacroByRow(-1, row.code, row.name, row.script, row.form);
+    case RunForm::PerPlusPart: return biz.ImpMacroByPlus(row.code, row.name, row.script, form);
+    case RunForm::PerRow: return biz.ImpMacroByRow(-1, row.code, row.name, row.script, form);
     case RunForm::Plain:
     case RunForm::HandlerOwn: break;
     }
-    return biz.ImpMacro_XDF(row.code, row.name, row.script, row.form);
+    return biz.ImpMacro_XDF(row.code, row.name, row.script, form);
 }
 
 // Runs every row whose condition holds through the item step in order; 1

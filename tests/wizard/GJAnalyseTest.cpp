@@ -175,6 +175,7 @@ TEST(GJAnalyse, LegShapeSuffixesAsTable)
         owner.combinedTypes[c.z] = std::to_wstring(c.T);
         CXDF_GJAnalyse a(&owner);
         Cell cell;
+        cell.SetSpacing1(100);
         cell.SetLegs1(c.z);
         cell.SetLegs2(c.z);
         CParms parms;
@@ -310,7 +311,10 @@ TEST(GJAnalyse, StripFootingRules)
         {L"10A8@100/200(2)", {dir + L"加密根数已知非悬挑端根数1.js" + outer}},
         {L"10A8@100/8A8@150/A8@200(2)", {dir + L"加密根数已知非悬挑端根数2.js" + outer}},
         {L"A10@100(2)+A8@200(2)", {dir + L"加密根数.js" + outer, dir + L"非加密根数.js" + outer}},
-        {L"A8", {dir + L"非悬挑端根数.js" + outer}}, // no spacing leaves the type "2" of creation
+        // No spacing leaves the type "2" of creation: a count is the dense count of rule 3, and
+        // a cell of neither a count nor a spacing gives no stirrup to count, so it runs nothing.
+        {L"10A8", {dir + L"加密根数已知非悬挑端根数1.js" + outer}},
+        {L"A8", {}},
         {L"", {}},
     };
     for (const auto& c : cases)

@@ -260,6 +260,23 @@ TEST_F(WizardLianTest, BarTextsNoStepReadsAreReported)
         {124, L"zspj", L"2C25+C22", "parameter zspj = \"2C25+C22\": not a bar text of its item's form"},
         {124, L"zspj", L"2C25+2C22/2C20", ""},
         {124, L"yj", L"g4c12", "parameter yj = \"g4c12\": not a bar text of its item's form"},
+        // Stirrups of neither a count nor a spacing give none to count; a count alone is handed on.
+        {142, L"kj", L"A8", "parameter kj = \"A8\": not a bar text of its item's form: its item counts its bars "
+                            "from a count or a spacing, and the text gives neither"},
+        {142, L"kj", L"10A8", ""},
+        {141, L"KJ", L"a8", "parameter KJ = \"a8\": not a bar text of its item's form: its item counts its bars "
+                            "from a count or a spacing, and the text gives neither"},
+        {143, L"kj", L"A8", "parameter kj = \"A8\": not a bar text of its item's form"},
+        {144, L"gj", L"A8", "parameter gj = \"A8\": not a bar text of its item's form"},
+        {144, L"gj", L"10A8", ""},
+        {124, L"KJ", L" a8 ", "parameter KJ = \" a8 \": not a bar text of its item's form: its item counts its "
+                              "bars from a count or a spacing, and the text gives neither"},
+        // Zones no count script of the folded beam takes.
+        {124, L"KJ", L"10A8@100", "parameter KJ = \"10A8@100\": not a bar text of its item's form: no count rule "
+                                  "of its item takes the zones this text gives"},
+        {124, L"KJ", L"10A8@100/200(2)", ""},
+        {124, L"fjkj", L"A8", "parameter fjkj = \"A8\": not a bar text of its item's form: its item counts its "
+                              "bars from a count or a spacing, and the text gives neither"},
     };
     for (const Case& c : cases) {
         MemoryWizardAccess access(c.type);
@@ -497,7 +514,7 @@ TEST_F(WizardLianTest, MinorComponentSteps)
                {L"fj2", L"C8"}, {L"fj3", L"C8"}, {L"fj4", L"C8"}, {L"hxdj", L"C8"}, {L"zxdj", L"C8"},
                {L"CJ", L"C8"}}, 44},
         {713, {{L"zj", L"C8"}, {L"zj1", L"C8"}, {L"zj2", L"C8"}, {L"fbj", L"C8"}}, 7},
-        {714, {{L"zj", L"C8"}, {L"ydsbj", L"C8"}, {L"ydxbj", L"C8"}, {L"fbj", L"C8"}, {L"ydgj", L"C8"}}, 7},
+        {714, {{L"zj", L"C8"}, {L"ydsbj", L"C8"}, {L"ydxbj", L"C8"}, {L"fbj", L"C8"}, {L"ydgj", L"C8@200"}}, 7},
         {715, {{L"zj", L"C8"}, {L"ydj", L"C8"}, {L"fbj", L"C8"}}, 6},
         {716, {{L"fj", L"C8"}, {L"fj1", L"C8"}, {L"fj2", L"C8"}, {L"fj3", L"C8"}, {L"fbj", L"C8"}}, 6},
         {717, {{L"zj", L"C8"}, {L"zj1", L"C8"}, {L"zj2", L"C8"}, {L"zj3", L"C8"}, {L"ydj", L"C8"},
