@@ -1,8 +1,10 @@
 // What users and other programs do to a project, and how each ends: a number
 // inside a stored data set that is none or at or below 0, a project file
 // made read-only for a bill and writable again, a project folder with an
-// empty key, a reference to a floor it lacks, a bad byte, an SQL file's blob
-// or bytes that are not UTF-8, an id beyond the engine's range. Each command
+// empty key (a row-id key included), a reference to a floor it lacks, a bad
+// byte, an SQL file's blob or bytes that are not UTF-8, an SQL file's fault of
+// a constraint, an id beyond the engine's range, CSV lines that end in a
+// carriage return alone. Each command
 // runs as a user without root's rights runs it (held to the modes of files).
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -97,6 +99,32 @@ const Case kCases[] = {
      {{"tables/zz.sql", "", "UPDATE component SET id = 3000000000 WHERE id = 1004;"}}, "", {"create"}, 1,
      "tables/zz.sql:1: table component, column id = \"3000000000\": out of range (a whole number from -2147483648 to "
      "2147483647)\n"},
+    // A key is never empty: one that stands for the row id is not left for
+    // SQLite to fill in, whichever file leaves it empty.
+    {"empty floor id", {{"tables/floor.csv", "11.35,3.6,-0.45\n", "11.35,3.6,-0.45\n,5,4,20,3,-0.45\n"}},
+     "", {"create"}, 1, "tables/floor.csv:5: table floor, column id (empty): an empty key\n"},
+    {"empty component id", {{"tables/component.csv", "\n1004,", "\n,"}}, "", {"create"}, 1,
+     "tables/component.csv:5: table component, column id (empty): an empty key\n"},
+    {"empty steel diagram id", {{"tables/steel_diagram.csv", "\n3,", "\n,"}}, "", {"create"}, 1,
+     "tables/steel_diagram.csv:3: table steel_diagram, column id (empty): an empty key\n"},
+    {"empty drawing com_id", {{"tables/z_gl1_drawn_lintel.sql", "handles) VALUES (1081,", "handles) VALUES (NULL,"}}, "", {"create"}, 1,
+     "tables/z_gl1_drawn_lintel.sql:6: table component_drawing, column com_id (empty): an empty key\n"},
+    {"empty vector graph id", {{"tables/zz.sql", "", "INSERT INTO vector_graph VALUES (NULL, 3);"}}, "", {"create"}, 1,
+     "tables/zz.sql:1: table vector_graph, column vector_id (empty): an empty key\n"},
+    {"empty floor id in SQL", {{"tables/zz.sql", "", "INSERT INTO floor VALUES (NULL, '5', 4, 20, 3, -0.45);"}}, "",
+     {"create"}, 1, "tables/zz.sql:1: table floor, column id (empty): an empty key\n"},
+    // An SQL file's fault is told as a CSV file's.
+    {"SQL check", {{"tables/zz.sql", "", "UPDATE component SET com_type = 41 WHERE id = 1001;"}}, "", {"create"}, 1,
+     "tables/zz.sql:1: table component, column com_type = \"41\": fails its check com_type BETWEEN 100 AND 999\n"},
+    {"SQL row-id key no number", {{"tables/zz.sql", "", "UPDATE floor SET id = 'abc' WHERE id = 1;"}}, "", {"create"}, 1,
+     "tables/zz.sql:1: table floor, column id: not a whole number\n"},
+    {"SQL same key", {{"tables/zz.sql", "", "INSERT INTO specific_gravity VALUES ('C', 10, 0.617);"}}, "", {"create"}, 1,
+     "tables/zz.sql:1: table specific_gravity, columns jb = \"C\", d = \"10.0\": another row has the same values "
+     "(UNIQUE)\n"},
+    {"CR-only line ends",
+     {{"tables/floor.csv", "", "id,lcmc,seq,bg,cg,ldmbg\r1,1,1,-0.05,4.2,-0.45\r2,2~3,2,4.15,3.6,-0.45\r3,4,3,11.35,3.6,-0.45\r"}},
+     "", {"create"}, 1,
+     "tables/floor.csv:1: the line ends in a carriage return (CR) alone: lines of a CSV file end in LF or CR LF\n"},
     {"results of an id beyond the range", {}, "UPDATE component SET id = 3000000000 WHERE id = 1004",
      {"results {db} 3000000000"}, 1, "component 3000000000: its id or floor id is out of range"},
 };

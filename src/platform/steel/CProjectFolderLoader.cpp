@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -114,6 +115,9 @@ std::string Printable(const char* s, size_t n)
     }
     return out;
 }
+
+// What a key that is empty (NULL, only blanks, or left for SQLite to fill in) is told as.
+const char* const kEmptyKey = "an empty key";
 
 class FolderLoader
 {
@@ -238,8 +242,15 @@ private:
         return reinterpret_cast<const char*>(sqlite3_column_text(s.Get(), 0));
     }
 
-    static int Authorize(void*, int action, const char* a1, const char* a2, const char* dbName, const char*)
+    static int Authorize(void* self, int action, const char* a1, const char* a2, const char* dbName,
+                         const char* trigger)
     {
+        // The table a statement writes (not a trigger's), for a fault no
+        // row check saw: SQLite takes a row-id key as a whole number before
+        // any trigger runs.
+        std::string& target = static_cast<FolderLoader*>(self)->m_target;
+        if ((action == SQLITE_INSERT || action == SQLITE_UPDATE) && !trigger && a1 && target.empty())
+            target = a1;
         auto dataTable = [](const char* t) {
             return t && std::strcmp(t, "tv_project") != 0 && strncasecmp(t, "sqlite", 6) != 0;
         };
@@ -301,7 +312,8 @@ private:
     void RunSql(const std::string& file, const std::string& sql)
     {
         sqlite3* db = m_db.Handle();
-        sqlite3_set_authorizer(db, &FolderLoader::Authorize, nullptr);
+        sqlite3_set_authorizer(db, &FolderLoader::Authorize, this);
+        m_keepRows = true;
         long calls = 0;
         sqlite3_progress_handler(db, kStepsPerCall, &FolderLoader::Progress, &calls);
         const char* begin = sql.c_str();
@@ -318,6 +330,10 @@ private:
             line += static_cast<int>(std::count(counted, first, '\n'));
             counted = first;
             m_origin = LineOf(file, line);
+            m_misfit = Misfit();
+            m_row = Row();
+            m_keyPending.clear();
+            m_target.clear();
             calls = 0;
             int rc = sqlite3_prepare_v2(db, tail, -1, &stmt, &tail);
             if (rc == SQLITE_OK && !stmt)
@@ -329,8 +345,11 @@ private:
                     rc = SQLITE_OK;
             }
             if (rc != SQLITE_OK) {
+                const std::string msg = sqlite3_errmsg(db);
+                const int code = sqlite3_extended_errcode(db);
+                sqlite3_set_authorizer(db, nullptr, nullptr);
                 failure = rc == SQLITE_INTERRUPT && calls > kCallsPerStatement ? "statement did not finish"
-                                                                              : sqlite3_errmsg(db);
+                                                                              : StatementFailure(msg, code);
                 if (rc == SQLITE_AUTH)
                     failure += " (a project folder's SQL may only insert, update or delete rows of its tables)";
                 failLine = line;
@@ -341,6 +360,7 @@ private:
         }
         sqlite3_set_authorizer(db, nullptr, nullptr);
         sqlite3_progress_handler(db, 0, nullptr, nullptr);
+        m_keepRows = false;
         if (!failure.empty())
             Throw(LineOf(file, failLine), failure);
     }
@@ -394,6 +414,11 @@ private:
                 ++pos;
                 continue;
             }
+            // A file saved with the line ends of old Macs would read as one
+            // line, its first row taken for column names.
+            if (c == '\r')
+                Throw(LineOf(file, line), "the line ends in a carriage return (CR) alone: lines of a CSV file end in "
+                                          "LF or CR LF");
             if (c == '\n') {
                 ++pos;
                 ++line;
@@ -453,6 +478,11 @@ private:
                     Throw(LineOf(file, 1), "the column \"" + n + "\" appears twice");
             names.push_back(found->name);
         }
+        // A row-id key left empty would be filled in by SQLite with a number
+        // nobody wrote; the triggers cannot tell it from -1 before the row's
+        // other checks, so a CSV field left empty is refused here, first. A
+        // key column the file leaves out is the triggers' to name.
+        const auto keyAt = std::find(names.begin(), names.end(), RowKey(table));
         // An empty unquoted field leaves its column out, so the column takes its
         // default; rows with the same empty columns share one statement.
         std::unique_ptr<steelsql::Statement> ins;
@@ -463,6 +493,11 @@ private:
                 if (record.size() != names.size())
                     Throw(LineOf(file, recordLine), "has " + std::to_string(record.size()) + " fields where the header names " +
                                                         std::to_string(names.size()));
+                if (keyAt != names.end()) {
+                    const Field& key = record[static_cast<size_t>(keyAt - names.begin())];
+                    if (!key.quoted && key.value.empty())
+                        Throw(LineOf(file, recordLine), Columns(table, {{*keyAt, " (empty)"}}) + ": " + kEmptyKey);
+                }
                 std::vector<bool> mask(record.size());
                 for (size_t i = 0; i < record.size(); ++i)
                     mask[i] = record[i].quoted || !record[i].value.empty();
@@ -474,6 +509,7 @@ private:
                 }
                 m_origin = LineOf(file, recordLine);
                 m_misfit = Misfit();
+                m_keyPending.clear();
                 ins->Reset();
                 int param = 0;
                 for (size_t i = 0; i < record.size(); ++i)
@@ -486,36 +522,73 @@ private:
         }
     }
 
-    // Why a CSV row was not taken, by the table, the columns and the values it
-    // was about ("table floor, column bg = "abc": not a number"), as the file
-    // gives them. SQLite's own text stands where it names no column.
+    // A CSV row that was not taken: the values as the file gives them.
     std::string InsertFailure(const std::string& table, const std::vector<steelsql::Column>& columns,
                               const std::vector<std::string>& names, const std::vector<Field>& record) const
     {
-        sqlite3* db = m_db.Handle();
-        const std::string msg = sqlite3_errmsg(db);
+        return RowFailure(sqlite3_errmsg(m_db.Handle()), sqlite3_extended_errcode(m_db.Handle()), table, columns,
+                          [&](const std::string& column) {
+            for (size_t i = 0; i < names.size() && i < record.size(); ++i)
+                if (strcasecmp(names[i].c_str(), column.c_str()) == 0)
+                    return record[i].quoted || !record[i].value.empty() ? " = \"" + record[i].value + "\""
+                                                                        : std::string(" (empty)");
+            return std::string(" (not given)");
+        });
+    }
+
+    // A statement of an SQL file that failed (msg, code: SQLite's): told as a
+    // CSV row's failure is, with the values of the row it was writing. A
+    // row-id key that is no whole number fails before any trigger sees the
+    // row: its value is not known. Runs with the file's authorizer off.
+    std::string StatementFailure(const std::string& msg, int code) const
+    {
+        if (!m_misfit.column.empty() || ((code & 0xFF) != SQLITE_CONSTRAINT && code != SQLITE_MISMATCH))
+            return msg;
+        const std::string table = code == SQLITE_MISMATCH || m_row.table.empty() ? m_target : m_row.table;
+        if (table.empty())
+            return msg;
+        const std::vector<steelsql::Column> columns = steelsql::TableColumns(m_db, table.c_str());
+        return RowFailure(msg, code, table, columns, [&](const std::string& column) {
+            if (code == SQLITE_MISMATCH || m_row.table != table)
+                return std::string();
+            for (size_t i = 0; i < columns.size() && i < m_row.values.size(); ++i)
+                if (columns[i].name == column)
+                    return Shown(m_row.values[i].first, m_row.values[i].second);
+            return std::string();
+        });
+    }
+
+    // Why a row was not taken, by the table, the columns and the values it
+    // was about ("table floor, column bg = "abc": not a number"); shown(column)
+    // gives a value as the message shows it. SQLite's own text stands where it
+    // names no column.
+    std::string RowFailure(const std::string& msg, int code, const std::string& table,
+                           const std::vector<steelsql::Column>& columns,
+                           const std::function<std::string(const std::string&)>& shown) const
+    {
         std::vector<std::string> named;
         std::string problem;
         if (!m_misfit.column.empty()) {
             named.push_back(m_misfit.column);
             problem = m_misfit.problem;
         } else {
-            switch (sqlite3_extended_errcode(db)) {
+            switch (code) {
             case SQLITE_MISMATCH: {
-                // Names no column: the one it means is the table's integer key
-                // (the row id), which takes whole numbers only.
-                steelsql::Statement key(m_db, "SELECT name FROM pragma_table_info(?1) WHERE pk = 1 AND "
-                                              "upper(type) = 'INTEGER' AND (SELECT count(*) FROM "
-                                              "pragma_table_info(?1) WHERE pk > 0) = 1");
-                key.Bind(1, table);
-                if (key.Next())
-                    named.push_back(Utf8(key.Text(0)));
+                // Names no column: the one it means is the table's row-id key,
+                // which takes whole numbers only.
+                const std::string key = RowKey(table);
+                if (!key.empty())
+                    named.push_back(key);
                 problem = "not a whole number";
                 break;
             }
             case SQLITE_CONSTRAINT_NOTNULL:
                 named = ColumnsNamed(msg, "NOT NULL constraint failed: ");
-                problem = "needs a value, and the column has no default";
+                // A file that leaves the column out gets its default; only an
+                // SQL file can write NULL to a column that has one.
+                problem = named.size() == 1 && HasDefault(table, named[0])
+                              ? "needs a value"
+                              : "needs a value, and the column has no default";
                 break;
             case SQLITE_CONSTRAINT_UNIQUE:
             case SQLITE_CONSTRAINT_PRIMARYKEY:
@@ -537,15 +610,41 @@ private:
         }
         if (named.empty())
             return msg;
-        std::vector<std::pair<std::string, std::string>> shown;
-        for (const std::string& column : named) {
-            std::string value = " (not given)";
-            for (size_t i = 0; i < names.size() && i < record.size(); ++i)
-                if (strcasecmp(names[i].c_str(), column.c_str()) == 0)
-                    value = record[i].quoted || !record[i].value.empty() ? " = \"" + record[i].value + "\"" : " (empty)";
-            shown.emplace_back(column, value);
-        }
-        return Columns(table, shown) + ": " + problem;
+        std::vector<std::pair<std::string, std::string>> values;
+        for (const std::string& column : named)
+            values.emplace_back(column, shown(column));
+        return Columns(table, values) + ": " + problem;
+    }
+
+    // The column that stands for a table's row id (an INTEGER PRIMARY KEY of
+    // a rowid table), or "": SQLite gives it the next free number when a row
+    // leaves it empty.
+    std::string RowKey(const std::string& table) const
+    {
+        steelsql::Statement key(m_db, "SELECT name FROM pragma_table_info(?1) WHERE pk = 1 AND upper(type) = 'INTEGER' "
+                                      "AND (SELECT count(*) FROM pragma_table_info(?1) WHERE pk > 0) = 1 AND NOT "
+                                      "EXISTS (SELECT 1 FROM pragma_index_list(?1) WHERE origin = 'pk')");
+        key.Bind(1, table);
+        return key.Next() ? Utf8(key.Text(0)) : std::string();
+    }
+
+    bool HasDefault(const std::string& table, const std::string& column) const
+    {
+        steelsql::Statement d(m_db, "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 AND dflt_value IS NOT NULL");
+        d.Bind(1, table);
+        d.Bind(2, column);
+        return d.Next();
+    }
+
+    // A value as a message shows it: " = "4.2"", " (empty)", " (a blob)";
+    // bytes that are not UTF-8 as \xFF.
+    static std::string Shown(int type, const std::string& bytes)
+    {
+        if (type == SQLITE_BLOB)
+            return " (a blob)";
+        if (type == SQLITE_NULL)
+            return " (empty)";
+        return " = \"" + Printable(bytes.data(), bytes.size()) + "\"";
     }
 
     // "table floor, column bg = "abc"", "table t, columns a = "1", b (empty)".
@@ -746,19 +845,30 @@ private:
         if (sqlite3_create_function(m_db.Handle(), "tv_load_misfit", 4, SQLITE_UTF8, this, &FolderLoader::Misfits,
                                     nullptr, nullptr) != SQLITE_OK ||
             sqlite3_create_function(m_db.Handle(), "tv_load_is_text", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                    &FolderLoader::IsText, nullptr, nullptr) != SQLITE_OK)
+                                    &FolderLoader::IsText, nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_create_function(m_db.Handle(), "tv_load_row", -1, SQLITE_UTF8, this, &FolderLoader::KeepRow,
+                                    nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_create_function(m_db.Handle(), "tv_load_key_seen", 2, SQLITE_UTF8, this, &FolderLoader::KeySeen,
+                                    nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_create_function(m_db.Handle(), "tv_load_key_given", 2, SQLITE_UTF8, this, &FolderLoader::KeyGiven,
+                                    nullptr, nullptr) != SQLITE_OK)
             Throw("", sqlite3_errmsg(m_db.Handle()));
+        // A row-id key (an INTEGER PRIMARY KEY) has no index: the primary
+        // key's columns come from the table itself.
         std::set<std::pair<std::string, std::string>> keys;
-        steelsql::Statement keyColumns(m_db, "SELECT m.name, i.name FROM sqlite_schema m, pragma_index_list(m.name) l, "
-                                             "pragma_index_info(l.name) i WHERE m.type = 'table' AND "
-                                             "l.origin IN ('pk', 'u')");
+        steelsql::Statement keyColumns(m_db, "SELECT m.name, c.name FROM sqlite_schema m, pragma_table_info(m.name) c "
+                                             "WHERE m.type = 'table' AND c.pk > 0 UNION "
+                                             "SELECT m.name, i.name FROM sqlite_schema m, pragma_index_list(m.name) l, "
+                                             "pragma_index_info(l.name) i WHERE m.type = 'table' AND l.origin = 'u'");
         while (keyColumns.Next())
             keys.emplace(Utf8(keyColumns.Text(0)), Utf8(keyColumns.Text(1)));
         if (keyColumns.Failed())
             Throw("", Utf8(m_db.GetLastError()));
         for (size_t first = 0; first < list.size();) {
             size_t end = first;
-            std::string body, keyBody;
+            const std::string& table = list[first].table;
+            const std::string quotedTable = Quoted(table, '\'');
+            std::string body, keyBody, row;
             auto refuse = [&list, &first](std::string& to, const std::string& column, const std::string& problem,
                                           const std::string& value, const std::string& when) {
                 to += "SELECT tv_load_misfit(" + Quoted(list[first].table, '\'') + ", " + Quoted(column, '\'') + ", " +
@@ -769,6 +879,7 @@ private:
                 const Affinity a = AffinityOf(list[end].type);
                 const std::string value = "NEW." + Quoted(column, '"');
                 const std::string type = "typeof(" + value + ")";
+                row += ", " + value;
                 if (a == Affinity::kInteger) {
                     refuse(body, column, "'not a whole number'", value, type + " NOT IN ('integer', 'null')");
                     refuse(body, column, "'out of range (a whole number from -2147483648 to 2147483647)'", value,
@@ -782,15 +893,25 @@ private:
                     refuse(body, column, "'not text'", value, type + " = 'blob'");
                     refuse(body, column, "'not UTF-8 text'", value, type + " = 'text' AND NOT tv_load_is_text(" + value + ")");
                 }
-                if (keys.count({list[first].table, column}))
-                    refuse(keyBody, column, "'an empty key'", value,
+                if (keys.count({table, column}))
+                    refuse(keyBody, column, Quoted(kEmptyKey, '\''), value,
                            value + " IS NULL OR (" + type + " = 'text' AND trim(" + value + ") = '')");
             }
-            body += keyBody;
-            for (const char* event : {"INSERT", "UPDATE"})
-                Trigger("tv_load_type_" + std::to_string(++n), std::string("BEFORE ") + event + " ON main." +
-                                                                  Quoted(list[first].table, '"') + " BEGIN " + body +
-                                                                  "END");
+            body = "SELECT tv_load_row(" + quotedTable + row + "); " + body + keyBody;
+            const std::string on = " ON main." + Quoted(table, '"');
+            // A key that stands for the row id is filled in by SQLite when a
+            // row leaves it empty: the trigger before sees -1, the one after
+            // the number SQLite gave.
+            const std::string rowKey = RowKey(table);
+            const std::string key = "NEW." + Quoted(rowKey, '"');
+            const std::string seen = rowKey.empty() ? "" : "SELECT tv_load_key_seen(" + quotedTable + ", " + key + "); ";
+            Trigger("tv_load_type_" + std::to_string(++n), "BEFORE INSERT" + on + " BEGIN " + body + seen + "END");
+            Trigger("tv_load_type_" + std::to_string(++n), "BEFORE UPDATE" + on + " BEGIN " + body + "END");
+            if (!rowKey.empty()) {
+                std::string given;
+                refuse(given, rowKey, Quoted(kEmptyKey, '\''), "NULL", "tv_load_key_given(" + quotedTable + ", " + key + ")");
+                Trigger("tv_load_type_" + std::to_string(++n), "AFTER INSERT" + on + " BEGIN " + given + "END");
+            }
             first = end;
         }
 
@@ -850,26 +971,59 @@ private:
     static void Misfits(sqlite3_context* ctx, int, sqlite3_value** argv)
     {
         auto* self = static_cast<FolderLoader*>(sqlite3_user_data(ctx));
-        auto text = [](sqlite3_value* v) {
-            const unsigned char* t = sqlite3_value_text(v);
-            return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_value_bytes(v)))
-                     : std::string();
-        };
+        auto text = &FolderLoader::Bytes;
         Misfit m;
         m.column = text(argv[1]);
         m.problem = text(argv[2]);
-        const int type = sqlite3_value_type(argv[3]);
-        std::string value = " = \"" + text(argv[3]) + "\"";
-        if (type == SQLITE_BLOB)
-            value = " (a blob)";
-        else if (type == SQLITE_NULL)
-            value = " (empty)";
-        else if (type == SQLITE_TEXT)
-            value = " = \"" + Printable(reinterpret_cast<const char*>(sqlite3_value_text(argv[3])),
-                                        static_cast<size_t>(sqlite3_value_bytes(argv[3]))) + "\"";
-        const std::string msg = Columns(text(argv[0]), {{m.column, value}}) + ": " + m.problem;
+        const int type = sqlite3_value_type(argv[3]);   // before the value is read as text
+        const std::string msg = Columns(text(argv[0]), {{m.column, Shown(type, text(argv[3]))}}) + ": " + m.problem;
         self->m_misfit = std::move(m);
         sqlite3_result_error(ctx, msg.c_str(), static_cast<int>(msg.size()));
+    }
+
+    static std::string Bytes(sqlite3_value* v)
+    {
+        const unsigned char* t = sqlite3_value_text(v);
+        return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_value_bytes(v)))
+                 : std::string();
+    }
+
+    // tv_load_row(table, values...): keeps the row an SQL file's statement is
+    // about to write, for the message of a constraint it fails.
+    static void KeepRow(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+    {
+        auto* self = static_cast<FolderLoader*>(sqlite3_user_data(ctx));
+        if (!self->m_keepRows)
+            return;
+        Row& row = self->m_row;
+        row.table = Bytes(argv[0]);
+        row.values.clear();
+        for (int i = 1; i < argc; ++i) {
+            const int type = sqlite3_value_type(argv[i]);   // before the value is read as text
+            row.values.emplace_back(type, Bytes(argv[i]));
+        }
+    }
+
+    // tv_load_key_seen(table, key) before a row of a table whose key is its
+    // row id goes in, tv_load_key_given(table, key) after: SQLite shows the
+    // triggers before it -1 for a key it will fill in, and the number it gave
+    // after. A key written as -1 stays -1. (A table whose greatest key is -2
+    // would get -1 for an empty one, and that cannot be told from a -1 written.)
+    static void KeySeen(sqlite3_context* ctx, int, sqlite3_value** argv)
+    {
+        auto* self = static_cast<FolderLoader*>(sqlite3_user_data(ctx));
+        const std::string table = Bytes(argv[0]);
+        if (sqlite3_value_int64(argv[1]) == -1)
+            self->m_keyPending.insert(table);
+        else
+            self->m_keyPending.erase(table);
+    }
+
+    static void KeyGiven(sqlite3_context* ctx, int, sqlite3_value** argv)
+    {
+        auto* self = static_cast<FolderLoader*>(sqlite3_user_data(ctx));
+        const bool pending = self->m_keyPending.erase(Bytes(argv[0])) > 0;
+        sqlite3_result_int(ctx, pending && sqlite3_value_int64(argv[1]) != -1 ? 1 : 0);
     }
 
     // tv_load_is_text(value): 1 when a text's bytes are UTF-8 (a NUL is the
@@ -893,6 +1047,9 @@ private:
         sqlite3_create_function(m_db.Handle(), "tv_load_origin", 0, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
         sqlite3_create_function(m_db.Handle(), "tv_load_misfit", 4, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
         sqlite3_create_function(m_db.Handle(), "tv_load_is_text", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
+        sqlite3_create_function(m_db.Handle(), "tv_load_row", -1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
+        sqlite3_create_function(m_db.Handle(), "tv_load_key_seen", 2, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
+        sqlite3_create_function(m_db.Handle(), "tv_load_key_given", 2, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
         m_triggers.clear();
         m_checksInstalled = false;
     }
@@ -951,6 +1108,16 @@ private:
         std::string column, problem;
     };
     Misfit m_misfit;
+    // The last row an SQL file's statement was about to write, its values in
+    // the order of the table's columns.
+    struct Row {
+        std::string table;
+        std::vector<std::pair<int, std::string>> values;
+    };
+    Row m_row;
+    bool m_keepRows = false;
+    std::string m_target;               // the table the SQL statement writes
+    std::set<std::string> m_keyPending; // tables whose row going in showed its key as -1
     std::vector<std::string> m_triggers;
     bool m_checksInstalled = false;
 };

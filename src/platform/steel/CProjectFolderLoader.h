@@ -10,7 +10,10 @@
 //                      transaction control, no writes to tv_project.
 //     tables/*.csv     one file per table, named after it ("floor.csv"). The
 //                      first line names the columns (any subset, any order; the
-//                      others take their defaults); every later line is a row.
+//                      others take their defaults, but for a key that stands for
+//                      the row id, which no row may leave empty); every later
+//                      line is a row.
+//                      Lines end in LF or CR LF (a CR alone is refused).
 //                      RFC 4180 quoting: fields with "," or line breaks in double
 //                      quotes, a quote doubled inside. An empty unquoted field
 //                      takes the column's default (NULL when it has none), an

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +40,18 @@ protected:
         dir.Write("scripts/平法宏/L.js", "\xEF\xBB\xBF" "function get_L() { return 6.25 * d; }\n");
         dir.Write("scripts/构件法/平法宏/梁/吊筋.js", "GJSL=2;\n");
         dir.Write("scripts/.hidden.js", "ignored");
+    }
+
+    bool HasDefault(const std::string& table, const std::string& column)
+    {
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(Project()->Handle(), "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 AND dflt_value "
+                                                "IS NOT NULL", -1, &q, nullptr);
+        sqlite3_bind_text(q, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(q, 2, column.c_str(), -1, SQLITE_TRANSIENT);
+        const bool has = sqlite3_step(q) == SQLITE_ROW;
+        sqlite3_finalize(q);
+        return has;
     }
 
     int CountRows(const char* table)
@@ -309,27 +323,65 @@ TEST_F(FolderLoader, EveryNumberColumnOfTheSchemaIsChecked)
 }
 
 // Every key of the schema (each column of a primary key or a UNIQUE
-// constraint), text keys included, refuses an empty value, whichever file
-// writes it: found from the schema, so that a key added later is held to it.
+// constraint), text keys and keys that stand for the row id included, refuses
+// an empty value, whichever file writes it: found from the schema, so that a
+// key added later is held to it.
 TEST_F(FolderLoader, EveryKeyOfTheSchemaIsChecked)
 {
     std::vector<std::pair<std::string, std::vector<std::string>>> keys;
     sqlite3_stmt* stmt = nullptr;
+    // A key that stands for the row id has no index: it is known by the pk
+    // of its column.
     ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(Project()->Handle(),
                                             "SELECT m.name, l.name, i.name FROM sqlite_schema m, pragma_index_list(m.name) l, "
                                             "pragma_index_info(l.name) i WHERE m.type = 'table' AND m.name <> "
-                                            "'tv_project' AND l.origin IN ('pk', 'u') ORDER BY m.name, l.name, i.seqno",
+                                            "'tv_project' AND l.origin IN ('pk', 'u') UNION ALL "
+                                            "SELECT m.name, m.name || '.pk', c.name FROM sqlite_schema m, "
+                                            "pragma_table_info(m.name) c WHERE m.type = 'table' AND m.name <> "
+                                            "'tv_project' AND c.pk > 0 AND NOT EXISTS (SELECT 1 FROM "
+                                            "pragma_index_list(m.name) WHERE origin = 'pk') ORDER BY 1, 2",
                                             -1, &stmt, nullptr));
     std::string index;
+    std::set<std::string> rowIds;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         const std::string in = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
         if (in != index) keys.push_back({reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), {}});
+        if (in == keys.back().first + ".pk") rowIds.insert(keys.back().first);
         index = in;
         keys.back().second.push_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
     }
     sqlite3_finalize(stmt);
     // gj_setup, specific_gravity, macro, component_input, rebar_setting...
     ASSERT_GT(keys.size(), 8u);
+    // A column beside a key, so that a CSV row with the key empty is no empty line.
+    auto beside = [this](const std::string& table, const std::vector<std::string>& key) {
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(Project()->Handle(), "SELECT name FROM pragma_table_info(?1) ORDER BY cid", -1, &q, nullptr);
+        sqlite3_bind_text(q, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        std::string other;
+        while (other.empty() && sqlite3_step(q) == SQLITE_ROW) {
+            const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+            if (std::find(key.begin(), key.end(), name) == key.end()) other = name;
+        }
+        sqlite3_finalize(q);
+        return other;
+    };
+    for (const auto& key : keys)
+        for (const std::string& empty : key.second) {
+            // A CSV file's empty field takes the column's default, which is a value.
+            if (HasDefault(key.first, empty)) continue;
+            std::string header, row;
+            for (const std::string& c : key.second) {
+                header += c + ",";
+                row += (c == empty ? "" : "1") + std::string(",");
+            }
+            ScratchFolder csv;
+            csv.Write("tables/" + key.first + ".csv", header + beside(key.first, key.second) + "\n" + row + "1\n");
+            const std::string says = "tables/" + key.first + ".csv:2: table " + key.first + ", column " + empty +
+                                     " (empty): an empty key";
+            EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(csv.Path())), 0) << says;
+            EXPECT_EQ(says, Narrow(Project()->GetLastError()));
+        }
     for (const auto& key : keys)
         for (const std::string& empty : key.second)
             for (const char* value : {"NULL", "''"}) {
@@ -338,13 +390,21 @@ TEST_F(FolderLoader, EveryKeyOfTheSchemaIsChecked)
                     columns += (columns.empty() ? "" : ", ") + c;
                     values += std::string(values.empty() ? "" : ", ") + (c == empty ? value : "1");
                 }
+                // A row with only its key would fail its other columns first:
+                // SQL rows whose row-id key is left empty are in the table of
+                // SqlFaultsAreToldAsCsvFaultsAre.
+                const bool rowId = rowIds.count(key.first) > 0;
+                if (rowId && value[0] == 'N') continue;
                 ScratchFolder dir;
                 dir.Write("tables/k.sql", "INSERT INTO " + key.first + " (" + columns + ") VALUES (" + values + ");");
                 const std::string says = "tables/k.sql:1: table " + key.first + ", column " + empty;
                 EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 0) << says;
                 const std::string error = Narrow(Project()->GetLastError());
-                // An empty text in a number key is no number first.
-                if (value[0] == 'N') {
+                // SQLite takes a row-id key as a whole number before any check
+                // sees the row, so its value is not known.
+                if (rowId) {
+                    EXPECT_EQ(says + ": not a whole number", error);
+                } else if (value[0] == 'N') {
                     EXPECT_EQ(says + " (empty): an empty key", error);
                 } else {
                     EXPECT_TRUE(error == says + " = \"\": an empty key" || error == says + " = \"\": not a whole number" ||
@@ -352,6 +412,106 @@ TEST_F(FolderLoader, EveryKeyOfTheSchemaIsChecked)
                         << error;
                 }
             }
+}
+
+// A fault an SQL file's statement makes is told as the same fault in a CSV
+// file: the table, the column, the value and the reason, at the line that
+// wrote it. A key that stands for the row id is never left for SQLite to fill.
+TEST_F(FolderLoader, SqlFaultsAreToldAsCsvFaultsAre)
+{
+    struct Case {
+        const char* csvFile;
+        std::string csv;
+        int csvLine;
+        std::string sql;
+        int sqlLine;
+        std::string says;
+    } cases[] = {
+        {"component", "id,com_type\n7,41\n", 2,
+         "INSERT INTO component (id, com_type) VALUES (7, 111);\nUPDATE component SET com_type = 41 WHERE id = 7;", 2,
+         "table component, column com_type = \"41\": fails its check com_type BETWEEN 100 AND 999"},
+        {"floor", "id,lcmc\n1,\n", 2, "INSERT INTO floor (id, lcmc) VALUES (1, NULL);", 1,
+         "table floor, column lcmc (empty): needs a value, and the column has no default"},
+        {"specific_gravity", "jb,d,weight\nC,10.5,0.68\nC,10.5,0.68\n", 3,
+         "INSERT INTO specific_gravity VALUES ('C', 10.5, 0.68);\nINSERT INTO specific_gravity VALUES ('C', 10.5, 0.68);", 2,
+         "table specific_gravity, columns jb = \"C\", d = \"10.5\": another row has the same values (UNIQUE)"},
+        {"floor", "id,lcmc\n1,1\n1,2\n", 3, "INSERT INTO floor (id, lcmc) VALUES (1, '1'), (1, '2');", 1,
+         "table floor, column id = \"1\": another row has the same value (UNIQUE)"},
+        {"floor", "id,lcmc,bg\n1,1,abc\n", 2, "INSERT INTO floor (id, lcmc, bg) VALUES (1, '1', 'abc');", 1,
+         "table floor, column bg = \"abc\": not a number"},
+        {"component", "id,com_type,floor_id\n7,111,9\n", 2, "\nINSERT INTO component VALUES (7, 111, 9, 'KL1');", 2,
+         "table component, column floor_id = \"9\": no floor 9"},
+        // Empty keys, the row otherwise sound.
+        {"floor", "id,lcmc,seq,bg,cg,ldmbg\n1,1,1,-0.05,4.2,-0.45\n,5,4,20,3,-0.45\n", 3,
+         "INSERT INTO floor VALUES (1, '1', 1, -0.05, 4.2, -0.45);\nINSERT INTO floor VALUES (NULL, '5', 4, 20, 3, -0.45);", 2,
+         "table floor, column id (empty): an empty key"},
+        {"component", "id,com_type\n,111\n", 2, "INSERT INTO component (id, com_type) VALUES (NULL, 111);", 1,
+         "table component, column id (empty): an empty key"},
+        {"steel_diagram", "id,name,formula\n,直筋,L\n", 2, "INSERT INTO steel_diagram (name, formula) VALUES ('直筋', 'L');", 1,
+         "table steel_diagram, column id (empty): an empty key"},
+        {"component_drawing", "com_id,handles\n,2F1A\n", 2, "INSERT INTO component_drawing VALUES (NULL, '2F1A');", 1,
+         "table component_drawing, column com_id (empty): an empty key"},
+        {"vector_graph", "vector_id,ct_number\n,3\n", 2, "INSERT INTO vector_graph SELECT NULL, 3;", 1,
+         "table vector_graph, column vector_id (empty): an empty key"},
+        {"gj_setup", "combinedzs,combinedType\n,2*2\n", 2, "INSERT INTO gj_setup VALUES (NULL, '2*2');", 1,
+         "table gj_setup, column combinedzs (empty): an empty key"},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder csv, sql;
+        csv.Write(std::string("tables/") + c.csvFile + ".csv", c.csv);
+        sql.Write("tables/a.sql", c.sql);
+        EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(csv.Path())), 0) << c.says;
+        EXPECT_EQ(std::string("tables/") + c.csvFile + ".csv:" + std::to_string(c.csvLine) + ": " + c.says,
+                  Narrow(Project()->GetLastError()));
+        EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(sql.Path())), 0) << c.says;
+        EXPECT_EQ("tables/a.sql:" + std::to_string(c.sqlLine) + ": " + c.says, Narrow(Project()->GetLastError()));
+        EXPECT_EQ(CountRows("floor"), 0);
+    }
+
+    // What only one kind of file can write, or how a CSV file reads.
+    const struct {
+        const char* file;
+        const char* text;
+        const char* says;
+    } only[] = {
+        // SQLite takes a row-id key as a whole number before any check sees the row.
+        {"tables/a.sql", "INSERT INTO floor (id, lcmc) VALUES (1, '1');\nUPDATE floor SET id = 'abc' WHERE id = 1;",
+         "tables/a.sql:2: table floor, column id: not a whole number"},
+        // A column with a default needs a value all the same when NULL is written.
+        {"tables/a.sql", "INSERT INTO floor (id, lcmc, seq) VALUES (1, '1', NULL);",
+         "tables/a.sql:1: table floor, column seq (empty): needs a value"},
+        // A row-id key left out is named once the row's values are; one left
+        // empty beside another fault is named first.
+        {"tables/floor.csv", "lcmc\n1\n", "tables/floor.csv:2: table floor, column id (not given): an empty key"},
+        {"tables/floor.csv", "id,lcmc\n,\n", "tables/floor.csv:2: table floor, column id (empty): an empty key"},
+        // Line ends of a carriage return alone, where the first line ends or a later one.
+        {"tables/floor.csv", "id,lcmc\r1,1\r",
+         "tables/floor.csv:1: the line ends in a carriage return (CR) alone: lines of a CSV file end in LF or CR LF"},
+        {"tables/floor.csv", "id,lcmc\r\n1,1\r\n2,2\r3,3\r\n",
+         "tables/floor.csv:3: the line ends in a carriage return (CR) alone: lines of a CSV file end in LF or CR LF"},
+    };
+    for (const auto& c : only) {
+        ScratchFolder dir;
+        dir.Write(c.file, c.text);
+        EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 0) << c.says;
+        EXPECT_EQ(c.says, Narrow(Project()->GetLastError()));
+    }
+
+    // A key written as -1 is a key, beside rows that follow it; a carriage
+    // return inside quotes is part of the value.
+    ScratchFolder dir;
+    dir.Write("tables/a.sql", "INSERT INTO floor (id, lcmc) VALUES (-1, '-1'), (5, '5');\n"
+                              "INSERT INTO steel_diagram (id) VALUES (-1);");
+    dir.Write("tables/floor.csv", "id,lcmc\n-2,\"-2\r\"\n");
+    ASSERT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 1) << Narrow(Project()->GetLastError());
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(Project()->Handle(),
+                                            "SELECT group_concat(id || '=' || replace(lcmc, char(13), 'CR'), ' ') FROM (SELECT id, "
+                                            "lcmc FROM floor UNION ALL SELECT id, name FROM steel_diagram ORDER BY 1, 2)",
+                                            -1, &stmt, nullptr));
+    ASSERT_EQ(SQLITE_ROW, sqlite3_step(stmt));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))), "-2=-2CR -1= -1=-1 5=5");
+    sqlite3_finalize(stmt);
 }
 
 TEST_F(FolderLoader, CreateFromFolderLeavesNoFileBehindOnFailure)
