@@ -1,9 +1,10 @@
 // What the demo's rule scripts hand back, spoiled one variable at a time: the
 // engine itself tells which variables each run of each script assigns
 // (SetAnswerAssigned), never a list of ours. Each variable in turn is set, by
-// a last line of its script, to NaN, to a negative, to a text, to undefined
-// and to 1e15; a lap or formula (a text the run hands back) to a text that is
-// no formula; and each script is emptied. The components that ran the script
+// a last line of its script, to NaN, to a negative, to a text, to undefined,
+// to 1e15 and to a number in exponent form (which must end as the same number
+// written in decimals); a lap or formula (a text the run hands back) to a text
+// that is no formula; and each script is emptied. The components that ran the script
 // are calculated again, and each must end named (calc, bill and its results
 // exit 1 naming it) or with its rows as before: an answer taken as no bars, or
 // stored at the end of a column, is a bar the surveyor never sees.
@@ -23,9 +24,12 @@
 #include "InProcessHost.h"
 #include "ProjectSql.h"
 #include "WholeWalk.h"
+#include "frame/CBizDataAccess.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
 #include "platform/mfc/CString.h"
+#include "platform/mfc/CStringArray.h"
+#include "tavrin/QVCommon.h"
 #include "support/SysDataFolder.h"
 #include "support/WorkingFolder.h"
 
@@ -47,6 +51,8 @@ struct Recorded
     std::map<std::string, std::map<std::string, bool>> assigned;
     // The scripts whose runs answer whether they apply.
     std::set<std::string> candidates;
+    // Each script's figure parameters (of every run of it).
+    std::map<std::string, std::set<std::string>> figureParms;
 };
 Recorded* g_recorded = nullptr;
 int g_calculating = 0;
@@ -67,6 +73,10 @@ void Assigned(const std::vector<CString>& keys, const std::vector<CString>& name
             vars[name.ToUtf8()] = output && output->GetType() == CParm::TEXT;
         }
         if (outputs.GetParm(L"g_bSuccess")) g_recorded->candidates.insert(k);
+        CStringArray figure;
+        QVCommon::Split(CBizDataAccess::GetSteeldiagramParmsDataSet(CStringToInt(outputs.GetValue(L"gjth"))), L"|",
+                        figure);
+        for (const CString& parm : figure) g_recorded->figureParms[k].insert(parm.ToUtf8());
     }
 }
 
@@ -76,6 +86,7 @@ struct Case
     std::string script;
     std::string name;
     std::string content;   // the script's text in the case
+    std::string twin;      // the same value written otherwise, which must end alike ("": none)
 };
 
 // How the components that ran a script ended.
@@ -176,7 +187,7 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
     };
     std::vector<Spoiled> spoiled;
     for (const auto& k : recorded.ranBy) {
-        Spoiled emptied{k.first, {{k.first, "emptied", ""}}};
+        Spoiled emptied{k.first, {{k.first, "emptied", "", ""}}};
         spoiled.push_back(emptied);
         const auto vars = recorded.assigned.find(k.first);
         if (vars == recorded.assigned.end()) continue;
@@ -186,7 +197,7 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
         for (const auto& v : vars->second) {
             Spoiled one{k.first, {}};
             const auto set = [&](const char* what, const std::string& value) {
-                one.cases.push_back({k.first, v.first + " " + what, content + "\n" + v.first + " = " + value + ";\n"});
+                one.cases.push_back({k.first, v.first + " " + what, content + "\n" + v.first + " = " + value + ";\n", ""});
             };
             if (v.second) {
                 set("no formula", "'(((('");
@@ -196,6 +207,12 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
                 set("text", "'abc'");
                 set("undefined", "undefined");
                 set("1e15", "1e15");
+                // A number in exponent form is the number its decimals write
+                // (9e-7 for a figure parameter, whose whole part its row is marked by).
+                const bool figure = recorded.figureParms[k.first].count(v.first) > 0;
+                set("exponent", figure ? "9e-7" : "1e-9");
+                one.cases.back().twin =
+                    content + "\n" + v.first + " = " + (figure ? "0.0000009" : "0.000000001") + ";\n";
             }
             spoiled.push_back(one);
         }
@@ -217,11 +234,18 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
             // An emptied candidate may end as the script that declines.
             const bool candidate = c.content.empty() && recorded.candidates.count(c.script);
             std::map<int, Ending> declining;
-            if (candidate) declining = Run({c.script, "declining", "g_bSuccess = 0;\n"}, ranBy);
+            if (candidate) declining = Run({c.script, "declining", "g_bSuccess = 0;\n", ""}, ranBy);
+            std::map<int, Ending> twin;
+            if (!c.twin.empty()) twin = Run({c.script, c.name + " in decimals", c.twin, ""}, ranBy);
             for (const auto& e : endings) {
                 ++checked;
                 const int id = e.first;
-                if (e.second.named) {
+                if (!c.twin.empty() &&
+                    (twin[id].named != e.second.named || twin[id].rows != e.second.rows)) {
+                    ++silent;
+                    faults += c.script + " " + c.name + ": component " + std::to_string(id) +
+                              " ends otherwise than in decimals\n" + e.second.said + twin[id].said;
+                } else if (e.second.named) {
                     ++named;
                 } else if (e.second.rows == before[id]) {
                     ++unchanged;
