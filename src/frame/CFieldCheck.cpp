@@ -1014,7 +1014,7 @@ bool CFieldCheck::WritesBar(const CString& text, wchar_t grade, double diameter)
         // A letter after the number makes the letter before it a prefix and
         // the number a count ("G4C12").
         if (letter(end)) continue;
-        if (std::fabs(std::wcstod(s.substr(i + 1, end - i - 1).c_str(), nullptr) - diameter) < 1e-6) return true;
+        if (std::fabs(CStringToDouble(s.substr(i + 1, end - i - 1).c_str()) - diameter) < 1e-6) return true;
     }
     return false;
 }

@@ -152,15 +152,16 @@ CString LapProblem(const CString& lap, CMacroImplement& engine)
 }
 
 // The figure's parameters, each as the run's values give it: a number in the
-// int the figure holds it in. One the run does not give, or gives below 1, is
-// the figure the row cannot draw, which the row is marked for.
+// int the figure holds it in. One the run does not give, leaves empty or gives
+// below 1, is the figure the row cannot draw, which the row is marked for.
 CString FigureProblem(const CString& figure, CMacroImplement& engine)
 {
     CStringArray names;
     QVCommon::Split(CBizDataAccess::GetSteeldiagramParmsDataSet(CStringToInt(figure)), L"|", names);
     for (INT_PTR i = 0; i < names.GetSize(); ++i) {
         CString value;
-        if (!engine.EvalParam(names.GetAt(i), value)) continue;
+        // An empty one counts as 0, as one the run does not give.
+        if (!engine.EvalParam(names.GetAt(i), value) || value.IsEmpty()) continue;
         const CString problem = NumberProblem(value, kInt);
         if (!problem.IsEmpty()) return Said(names.GetAt(i).GetString(), value) + L": " + problem;
     }

@@ -7,6 +7,7 @@
 #include "frame/CFieldCheck.h"
 
 #include "platform/base/CQvRegex.h"
+#include "platform/base/qvcommon.h"
 #include "tavrin/QVCommon.h"
 #include "wall/WallText.h"
 #include "wizard/CXDF_Biz.h"
@@ -742,8 +743,10 @@ int CXDF_GJAnalyse::AnalyseSecondaryBeamStirrups()
     if (v.IsEmpty() || v == L"0")
         return 0;
     const CString name = L"次梁处附加箍筋";
-    // A plain count takes the bar of the main stirrups parsed before.
-    if (IntToCString(CStringToInt(v.GetString())).GetLength() == v.GetLength())
+    // A plain count (digits as a count is written; "2E2" is a bar text) takes the
+    // bar of the main stirrups parsed before.
+    double count = 0;
+    if (qvcommon::ReadDecimal(v, count, true) && IntToCString(CStringToInt(v.GetString())) == v)
     {
         if (m_cells.IsEmpty())
             return 0;

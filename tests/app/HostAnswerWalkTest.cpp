@@ -1,12 +1,13 @@
 // What the demo's rule scripts hand back, spoiled one variable at a time: the
 // engine itself tells which variables each run of each script assigns
 // (SetAnswerAssigned), never a list of ours. Each variable in turn is set, by
-// a last line of its script, to NaN, to a negative, to a text, to undefined
-// and to 1e15; a lap or formula (a text the run hands back) to a text that is
-// no formula; each to null, which a later script of the same run reads as 0
-// (a count script's GJSL, handed on to its length or weight script: the
-// sampled walk takes that case of every value so handed on); and each script
-// is emptied. The components that ran the script
+// a last line of its script, to NaN, to a negative, to a text, to undefined,
+// to 1e15 and to a number in exponent form (which must end as the same number
+// written in decimals does, and a figure parameter named); a lap or formula (a
+// text the run hands back) to a text that is no formula; each to null, which a
+// later script of the same run reads as 0 (a count script's GJSL, handed on to
+// its length or weight script: the sampled walk takes that case of every value
+// so handed on); and each script is emptied. The components that ran the script
 // are calculated again, and each must end named (calc, bill and its results
 // exit 1 naming it) or with its rows as before: an answer taken as no bars, or
 // stored at the end of a column, is a bar the surveyor never sees.
@@ -26,9 +27,12 @@
 #include "InProcessHost.h"
 #include "ProjectSql.h"
 #include "WholeWalk.h"
+#include "frame/CBizDataAccess.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
 #include "platform/mfc/CString.h"
+#include "platform/mfc/CStringArray.h"
+#include "tavrin/QVCommon.h"
 #include "support/SysDataFolder.h"
 #include "support/WorkingFolder.h"
 
@@ -53,6 +57,8 @@ struct Recorded
     // The scripts a run's list holds before its last: what they set is handed
     // on to the scripts after them.
     std::set<std::string> handing;
+    // Each script's figure parameters (of every run of it).
+    std::map<std::string, std::set<std::string>> figureParms;
 };
 Recorded* g_recorded = nullptr;
 int g_calculating = 0;
@@ -74,6 +80,10 @@ void Assigned(const std::vector<CString>& keys, const std::vector<CString>& name
         }
         if (outputs.GetParm(L"g_bSuccess")) g_recorded->candidates.insert(k);
         if (&key != &keys.back()) g_recorded->handing.insert(k);
+        CStringArray figure;
+        QVCommon::Split(CBizDataAccess::GetSteeldiagramParmsDataSet(CStringToInt(outputs.GetValue(L"gjth"))), L"|",
+                        figure);
+        for (const CString& parm : figure) g_recorded->figureParms[k].insert(parm.ToUtf8());
     }
 }
 
@@ -83,6 +93,8 @@ struct Case
     std::string script;
     std::string name;
     std::string content;   // the script's text in the case
+    std::string twin;      // the same value in decimals, which must end alike ("": none)
+    bool twinEnough;       // ending as the twin does is enough (a value the engine does not take whole)
 };
 
 // How the components that ran a script ended.
@@ -185,7 +197,7 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
     };
     std::vector<Spoiled> spoiled;
     for (const auto& k : recorded.ranBy) {
-        Spoiled emptied{k.first, {{k.first, "emptied", ""}}};
+        Spoiled emptied{k.first, {{k.first, "emptied", "", "", false}}};
         spoiled.push_back(emptied);
         const auto vars = recorded.assigned.find(k.first);
         if (vars == recorded.assigned.end()) continue;
@@ -195,7 +207,7 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
         for (const auto& v : vars->second) {
             Spoiled one{k.first, {}};
             const auto set = [&](const char* what, const std::string& value) {
-                one.cases.push_back({k.first, v.first + " " + what, content + "\n" + v.first + " = " + value + ";\n"});
+                one.cases.push_back({k.first, v.first + " " + what, content + "\n" + v.first + " = " + value + ";\n", "", false});
             };
             if (v.second) {
                 set("no formula", "'(((('");
@@ -205,6 +217,15 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
                 set("text", "'abc'");
                 set("undefined", "undefined");
                 set("1e15", "1e15");
+                // A number in exponent form is the number its decimals write. A
+                // figure parameter of 9e-7 is 0 to its figure, which marks its
+                // row; any other such value may be a sound one (a length the run
+                // hands on), which must end as its decimals do.
+                const bool figure = recorded.figureParms[k.first].count(v.first) > 0;
+                set("exponent", figure ? "9e-7" : "1e-9");
+                one.cases.back().twin =
+                    content + "\n" + v.first + " = " + (figure ? "0.0000009" : "0.000000001") + ";\n";
+                one.cases.back().twinEnough = !figure;
             }
             // A value that is none, which a later script of the run reads as 0 or "".
             set("null", "null");
@@ -215,7 +236,7 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
 
     const auto start = std::chrono::steady_clock::now();
     const bool whole = hosttest::WholeWalk();
-    int cases = 0, checked = 0, named = 0, unchanged = 0, declined = 0, silent = 0, handedOn = 0;
+    int cases = 0, checked = 0, named = 0, unchanged = 0, declined = 0, asDecimals = 0, silent = 0, handedOn = 0;
     std::string faults;
     for (size_t index = 0; index < spoiled.size(); ++index) {
         const Spoiled& s = spoiled[index];
@@ -231,16 +252,25 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
             // An emptied candidate may end as the script that declines.
             const bool candidate = c.content.empty() && recorded.candidates.count(c.script);
             std::map<int, Ending> declining;
-            if (candidate) declining = Run({c.script, "declining", "g_bSuccess = 0;\n"}, ranBy);
+            if (candidate) declining = Run({c.script, "declining", "g_bSuccess = 0;\n", "", false}, ranBy);
+            std::map<int, Ending> twin;
+            if (!c.twin.empty()) twin = Run({c.script, c.name + " in decimals", c.twin, "", false}, ranBy);
             for (const auto& e : endings) {
                 ++checked;
                 const int id = e.first;
-                if (e.second.named) {
+                if (!c.twin.empty() &&
+                    (twin[id].named != e.second.named || twin[id].rows != e.second.rows)) {
+                    ++silent;
+                    faults += c.script + " " + c.name + ": component " + std::to_string(id) +
+                              " ends otherwise than in decimals\n" + e.second.said + twin[id].said;
+                } else if (e.second.named) {
                     ++named;
                 } else if (e.second.rows == before[id]) {
                     ++unchanged;
                 } else if (candidate && !declining[id].named && e.second.rows == declining[id].rows) {
                     ++declined;
+                } else if (c.twinEnough) {
+                    ++asDecimals;
                 } else {
                     ++silent;
                     faults += c.script + " " + c.name + ": component " + std::to_string(id) +
@@ -253,10 +283,10 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("script-answer walk (%s): %zu scripts recorded, %zu variables (%zu laps and formulas), %zu candidates, "
                 "%zu handing values on (%d null cases), %d cases, %d components checked: %d named, %d unchanged, "
-                "%d as declining, %d silent (%.1f s)\n",
+                "%d as declining, %d as in decimals, %d silent (%.1f s)\n",
                 whole ? "whole" : "every 8th value, one case each, and each value handed on as null",
                 recorded.ranBy.size(), variables, texts, recorded.candidates.size(), recorded.handing.size(), handedOn,
-                cases, checked, named, unchanged, declined, silent, seconds);
+                cases, checked, named, unchanged, declined, asDecimals, silent, seconds);
     EXPECT_GT(cases, 0);
     EXPECT_EQ(0, silent) << faults;
 }

@@ -362,7 +362,7 @@ TEST_F(WizardLianTest, DenseZoneLength)
         {L"kjjmcd = Math.max(1.5 * Hb, 500);", "1050"},
         {L"kjjmcd = Hb / 3;", "233"},          // 233.33...: the integer part
         {L"kjjmcd = -300.7;", "-300"},
-        {L"kjjmcd = '1e3';", "1"},
+        {L"kjjmcd = '1e3';", "1000"},     // a number's text read whole
         {L"kjjmcd = 'abc';", "0"},
         {L"kjjmcd = 1e12;", "2147483647"},     // held to the int range
         {L"kjjmcd = nosuch * 2;", ""},         // a name that does not exist

@@ -7,6 +7,7 @@
 #include <wchar.h>
 #include <string>
 #include "platform/base/ScriptLexicon.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/os/CodePage.h"
 #include "platform/os/OsFile.h"
 
@@ -86,31 +87,12 @@ bool qvcommon::ReadDecimal(const CString& text, double& value, bool whole)
 {
     const wchar_t* p = text.GetString();
     while (*p == L' ' || *p == L'\t') ++p;
-    const wchar_t* start = p;
-    if (*p == L'+' || *p == L'-') ++p;
-    const wchar_t* digits = p;
-    while (*p >= L'0' && *p <= L'9') ++p;
-    bool any = p > digits;
-    if (!whole && *p == L'.') {
-        const wchar_t* fraction = ++p;
-        while (*p >= L'0' && *p <= L'9') ++p;
-        any = any || p > fraction;
-    }
-    if (!any) return false;
-    if (!whole && (*p == L'e' || *p == L'E')) {
-        ++p;
-        if (*p == L'+' || *p == L'-') ++p;
-        const wchar_t* exponent = p;
-        while (*p >= L'0' && *p <= L'9') ++p;
-        if (p == exponent) return false;
-    }
-    const std::wstring number(start, p);
-    while (*p == L' ' || *p == L'\t') ++p;
-    if (*p) return false;
-    // In the "C" locale whatever the host set: the decimal point is always '.'
-    // (and a number beyond the doubles still reads as infinite).
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    value = wcstod_l(number.c_str(), nullptr, c);
+    double read = 0;
+    const wchar_t* end = numbertext::Read(p, read, whole ? numbertext::Form::Whole : numbertext::Form::Full);
+    if (end == p) return false;
+    while (*end == L' ' || *end == L'\t') ++end;
+    if (*end) return false;
+    value = read;
     return true;
 }
 
@@ -308,32 +290,15 @@ private:
         }
         return Primary(depth);
     }
-    void Digits()
-    {
-        while (m_i < m_s.size() && scriptlex::IsAsciiDigit(m_s[m_i]))
-            ++m_i;
-    }
     bool Number()
     {
-        const size_t start = m_i;
-        Digits();
-        bool digits = m_i > start;
-        if (m_i < m_s.size() && m_s[m_i] == L'.') {
-            const size_t fraction = ++m_i;
-            Digits();
-            digits = digits || m_i > fraction;
-        }
-        if (!digits)
+        // Called at a digit or a point: no sign is taken here.
+        double value = 0;
+        const wchar_t* at = m_s.c_str() + m_i;
+        const wchar_t* end = numbertext::Read(at, value);
+        if (end == at)
             return false;
-        if (m_i < m_s.size() && (m_s[m_i] == L'e' || m_s[m_i] == L'E')) {
-            ++m_i;
-            if (m_i < m_s.size() && (m_s[m_i] == L'+' || m_s[m_i] == L'-'))
-                ++m_i;
-            const size_t exponent = m_i;
-            Digits();
-            if (m_i == exponent)
-                return false;
-        }
+        m_i += static_cast<size_t>(end - at);
         // "2d" or "1.5.2" is no number a script reads.
         return m_i == m_s.size() || !(scriptlex::IsPlainNamePart(m_s[m_i]) || m_s[m_i] == L'.');
     }

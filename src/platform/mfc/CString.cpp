@@ -1,5 +1,6 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/MfcExceptions.h"
+#include "platform/mfc/NumberText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -475,55 +476,17 @@ int CString::CompareNoCase(const wchar_t* other) const
     return a.Compare(b);
 }
 
-static const wchar_t* SkipBlanks(const wchar_t* p)
-{
-    while (*p && IsBlank(*p)) ++p;
-    return p;
-}
-
+// The number a text begins with, read whole ("1e-9" is 0.000000001); an int
+// takes its whole part, cut toward 0 and held to the int's range.
 int CStringToInt(const wchar_t* text)
 {
-    if (!text) return 0;
-    const wchar_t* p = SkipBlanks(text);
-    bool neg = false;
-    if (*p == L'+' || *p == L'-') neg = (*p++ == L'-');
-    long long v = 0;
-    while (*p >= L'0' && *p <= L'9') {
-        v = v * 10 + (*p++ - L'0');
-        if (v > 2147483648LL) { v = 2147483648LL; break; }
-    }
-    if (neg) v = -v;
-    if (v > 2147483647LL) v = 2147483647LL;
+    const double v = numbertext::Leading(text);
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
     return static_cast<int>(v);
 }
 
 double CStringToDouble(const wchar_t* text)
 {
-    if (!text) return 0.0;
-    const wchar_t* p = SkipBlanks(text);
-    std::string num;
-    if (*p == L'+' || *p == L'-') num += static_cast<char>(*p++);
-    bool digits = false;
-    while (*p >= L'0' && *p <= L'9') { num += static_cast<char>(*p++); digits = true; }
-    if (*p == L'.') {
-        num += '.';
-        ++p;
-        while (*p >= L'0' && *p <= L'9') { num += static_cast<char>(*p++); digits = true; }
-    }
-    if (!digits) return 0.0;
-    if (*p == L'e' || *p == L'E') {
-        const wchar_t* q = p + 1;
-        std::string exp = "e";
-        if (*q == L'+' || *q == L'-') exp += static_cast<char>(*q++);
-        if (*q >= L'0' && *q <= L'9') {
-            while (*q >= L'0' && *q <= L'9') exp += static_cast<char>(*q++);
-            num += exp;
-        }
-    }
-    // from_chars does not read the locale's decimal point, unlike strtod.
-    double v = 0.0;
-    const char* b = num.c_str();
-    if (*b == '+') ++b;
-    std::from_chars(b, num.c_str() + num.size(), v);
-    return v;
+    return numbertext::Leading(text);
 }

@@ -1,4 +1,5 @@
 #include "platform/steel/CAccessSteeldiagramTable.h"
+#include "platform/base/qvcommon.h"
 
 #include <cmath>
 #include <cwchar>
@@ -26,11 +27,8 @@ bool FigureOf(const CString& text, int& figure)
 {
     CString t = text;
     t.Trim();
-    if (t.IsEmpty())
-        return false;
-    wchar_t* end = nullptr;
-    double v = std::wcstod(t.GetString(), &end);
-    if (!end || *end != L'\0' || !std::isfinite(v) || v != std::floor(v) || std::fabs(v) > 2e9)
+    double v = 0;
+    if (!qvcommon::ReadDecimal(t, v) || !std::isfinite(v) || v != std::floor(v) || std::fabs(v) > 2e9)
         return false;
     figure = static_cast<int>(v);
     return true;

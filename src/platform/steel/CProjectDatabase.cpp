@@ -419,7 +419,7 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
             steelsql::Statement read(*this, "SELECT value FROM tv_project WHERE name = 'schema_version'");
             if (!read.Next())
                 return read.Failed() ? 0 : Fail(L"The project file " + Quote(m_path) + L" is damaged: it has no schema version.");
-            const int stored = std::atoi(steelsql::Utf8(read.Text(0)).c_str());
+            const int stored = CStringToInt(read.Text(0));
             if (stored >= v) {
                 g_writeLockHook(kFoundStepDone);
                 m_version = stored;
@@ -541,7 +541,7 @@ int CProjectDatabase::CheckProject()
             format = value ? reinterpret_cast<const char*>(value) : "";
         else {
             hasVersion = true;
-            version = value ? std::atoi(reinterpret_cast<const char*>(value)) : 0;
+            version = value ? CStringToInt(CString(reinterpret_cast<const char*>(value))) : 0;
         }
     }
     sqlite3_finalize(stmt);

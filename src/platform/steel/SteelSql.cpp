@@ -179,11 +179,20 @@ int Statement::Int(int c) const
 
 long long Statement::Int64(int c) const
 {
+    if (ColumnType(c) == SQLITE_TEXT) {
+        // A number stored as a text is read whole, as every number the engine reads
+        // (the database's own reading of "1e3" is 1).
+        const double v = Double(c);
+        if (v >= 9223372036854775807.0) return LLONG_MAX;
+        if (v <= -9223372036854775808.0) return LLONG_MIN;
+        return static_cast<long long>(v);
+    }
     return m_stmt ? sqlite3_column_int64(m_stmt, c) : 0;
 }
 
 double Statement::Double(int c) const
 {
+    if (ColumnType(c) == SQLITE_TEXT) return CStringToDouble(Text(c));
     return m_stmt ? sqlite3_column_double(m_stmt, c) : 0.0;
 }
 

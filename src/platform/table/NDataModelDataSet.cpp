@@ -4,6 +4,8 @@
 #include <cstring>
 #include <pugixml.hpp>
 
+#include "platform/mfc/NumberText.h"
+
 namespace {
 
 inline bool IsBlank(wchar_t c)
@@ -17,25 +19,12 @@ bool ReadWholeNumber(const wchar_t* s, double& out)
     if (!s) return false;
     const wchar_t* p = s;
     while (IsBlank(*p)) ++p;
-    const wchar_t* start = p;
-    if (*p == L'+' || *p == L'-') ++p;
-    bool digits = false;
-    while (*p >= L'0' && *p <= L'9') { ++p; digits = true; }
-    if (*p == L'.') {
-        ++p;
-        while (*p >= L'0' && *p <= L'9') { ++p; digits = true; }
-    }
-    if (!digits) return false;
-    if (*p == L'e' || *p == L'E') {
-        const wchar_t* q = p + 1;
-        if (*q == L'+' || *q == L'-') ++q;
-        if (!(*q >= L'0' && *q <= L'9')) return false;
-        while (*q >= L'0' && *q <= L'9') ++q;
-        p = q;
-    }
-    while (IsBlank(*p)) ++p;
-    if (*p) return false;
-    out = CStringToDouble(start);
+    double value = 0;
+    const wchar_t* end = numbertext::Read(p, value);
+    if (end == p) return false;
+    while (IsBlank(*end)) ++end;
+    if (*end) return false;
+    out = value;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "support/ScratchFolder.h"
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -78,6 +79,35 @@ TEST(QvCommon, IsNumeric)
 }
 
 // The ends of the int range, in a number alone and among other text.
+// A text that is a number reads as the number it is, in any form, the same
+// as every other reading of it takes it; any other text is no number, and
+// leaves the value as it was.
+TEST(QvCommon, ReadDecimalReadsTheWholeNumber)
+{
+    struct { const wchar_t* text; bool number; double value; bool whole; } cases[] = {
+        {L"1e-9", true, 1e-9, false},     {L"0.000000001", true, 1e-9, false}, {L" 9E-7\t", true, 9e-7, false},
+        {L"-2.5e+3", true, -2500, false}, {L"12.", true, 12, false},           {L".5", true, 0.5, false},
+        {L"1e999", true, HUGE_VAL, false}, {L"42", true, 42, true},            {L"-7", true, -7, true},
+        {L"", false, 0, false},           {L"1e", false, 0, false},            {L"12abc", false, 0, false},
+        {L"4E25@200", false, 0, false},   {L"NaN", false, 0, false},           {L"inf", false, 0, false},
+        {L"0x10", false, 0, false},       {L"1,5", false, 0, false},           {L".", false, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.text).ToUtf8());
+        double value = -1;
+        EXPECT_EQ(c.number, qvcommon::ReadDecimal(c.text, value));
+        if (!c.number) {
+            EXPECT_EQ(-1, value);
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(c.value, value);
+        EXPECT_DOUBLE_EQ(value, CStringToDouble(c.text));
+        EXPECT_EQ(value >= INT_MAX ? INT_MAX : static_cast<int>(value), CStringToInt(c.text));
+        double whole = -1;
+        EXPECT_EQ(c.whole, qvcommon::ReadDecimal(c.text, whole, true));
+    }
+}
+
 TEST(QvCommon, NumbersFitInt)
 {
     for (const wchar_t* fits : {L"2147483647", L"-2147483648", L" 2147483647 ", L"2147483647.9", L"2.147483647e9",

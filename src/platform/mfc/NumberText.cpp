@@ -1,0 +1,101 @@
+#include "platform/mfc/NumberText.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <cwctype>
+#include <locale.h>
+#include <string>
+
+namespace {
+
+bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+const wchar_t* SkipDigits(const wchar_t* p)
+{
+    while (IsDigit(*p)) ++p;
+    return p;
+}
+
+const wchar_t* SkipBlanks(const wchar_t* p)
+{
+    while (*p && std::iswspace(static_cast<wint_t>(*p))) ++p;
+    return p;
+}
+
+// The value of a number's text of ASCII characters, correctly rounded and in
+// the "C" locale whatever the host set.
+double ValueOf(const char* first, const char* last)
+{
+    double value = 0;
+    const std::from_chars_result r = std::from_chars(first, last, value);
+    if (r.ec == std::errc() && r.ptr == last) return value;
+    // Beyond the doubles either way: the C reader gives infinity or 0 for it.
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return strtod_l(std::string(first, last).c_str(), nullptr, c);
+}
+
+}   // namespace
+
+const wchar_t* numbertext::Read(const wchar_t* text, double& value, Form form)
+{
+    value = 0;
+    if (!text) return text;
+    const wchar_t* p = text;
+    const bool negative = *p == L'-';
+    if (*p == L'+' || *p == L'-') ++p;
+    const wchar_t* digits = p;
+    p = SkipDigits(p);
+    const wchar_t* wholeEnd = p;
+    bool any = p > digits;
+    if (form != Form::Whole && *p == L'.') {
+        const wchar_t* fraction = p + 1;
+        const wchar_t* end = SkipDigits(fraction);
+        if (any || end > fraction) {
+            any = true;
+            p = end;
+        }
+    }
+    if (!any) return text;
+    if (form == Form::Full && (*p == L'e' || *p == L'E')) {
+        const wchar_t* q = p + 1;
+        if (*q == L'+' || *q == L'-') ++q;
+        if (IsDigit(*q)) p = SkipDigits(q);
+    }
+    // Most numbers are a few digits alone.
+    if (p == wholeEnd && p - digits <= 18) {
+        long long whole = 0;
+        for (const wchar_t* d = digits; d < p; ++d) whole = whole * 10 + (*d - L'0');
+        value = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+        return p;
+    }
+    char small[64];
+    std::string large;
+    char* narrow = small;
+    const size_t length = static_cast<size_t>(p - digits);
+    if (length > sizeof small) {
+        large.resize(length);
+        narrow = &large[0];
+    }
+    for (size_t i = 0; i < length; ++i) narrow[i] = static_cast<char>(digits[i]);
+    const double magnitude = ValueOf(narrow, narrow + length);
+    value = negative ? -magnitude : magnitude;
+    return p;
+}
+
+double numbertext::Leading(const wchar_t* text)
+{
+    if (!text) return 0;
+    const wchar_t* start = SkipBlanks(text);
+    double value = 0;
+    const wchar_t* end = Read(start, value, Form::Full);
+    if (end == start || !*SkipBlanks(end)) return value;
+    // A text that goes on past the number: an "e" in it is a letter.
+    for (const wchar_t* p = start; p < end; ++p)
+        if (*p == L'e' || *p == L'E') {
+            Read(start, value, Form::Decimal);
+            break;
+        }
+    return value;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/mfc/MfcTypes.h"
+
+// The one reader of a number's text. Every function that turns a text into a
+// number reads it here, so that "1e-9", "0.000000001" and "1E-9" are one number
+// wherever they arrive (the script engine writes numbers below 1e-6, and from
+// 1e21 up, in exponent form).
+namespace numbertext {
+
+// How much of a number's text a reading takes.
+enum class Form
+{
+    Whole,      // an optional sign and digits
+    Decimal,    // and a fraction ("2.5", ".5", "5.")
+    Full,       // and an exponent ("2.5e-3", "1E21"): "e" with digits after it
+};
+
+// Reads the number that starts at text (no blanks skipped) in the given form
+// and answers where the reading stopped: text itself, with value 0, when no
+// number starts there. A magnitude beyond the doubles reads as infinite, one
+// below them as 0.
+TAVRIN_API const wchar_t* Read(const wchar_t* text, double& value, Form form = Form::Full);
+
+// The number a text begins with, blanks before it skipped; 0 when it begins
+// with none. The exponent counts only where the whole text (blanks around it
+// aside) is a number's text: in "4E25@200" or "2e3跨" the digits are a count
+// or a number before a grade letter or a word, and read as such.
+TAVRIN_API double Leading(const wchar_t* text);
+
+}   // namespace numbertext
