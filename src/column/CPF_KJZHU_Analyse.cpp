@@ -31,10 +31,11 @@ CString ComponentValue(CBizContext_PF_ZHU* context, const wchar_t* name, const i
     return parms ? parms->GetValue(name) : CString();
 }
 
-bool SameCells(const CPF_ZHU_Cell& p, const CPF_ZHU_Cell& q, bool lastRow)
+// Whether two cells are one group of bars (the outer mark aside unless markToo).
+bool SameCells(const CPF_ZHU_Cell& p, const CPF_ZHU_Cell& q, bool lastRow, bool markToo = true)
 {
     return p.m_strBarSpec == q.m_strBarSpec && p.m_nRow == q.m_nRow && p.m_CJ == q.m_CJ &&
-           p.m_CJNamedByZJ == q.m_CJNamedByZJ && p.m_CB == q.m_CB && p.m_Star == q.m_Star &&
+           p.m_CJNamedByZJ == q.m_CJNamedByZJ && (!markToo || p.m_CB == q.m_CB) && p.m_Star == q.m_Star &&
            p.m_nWallTopDowel == q.m_nWallTopDowel && p.m_BJM == q.m_BJM && p.m_strExtra == q.m_strExtra &&
            p.m_MG == q.m_MG && p.m_nDiaChange == q.m_nDiaChange && p.m_nBjmFlag == q.m_nBjmFlag &&
            p.m_nBjmBend == q.m_nBjmBend && p.m_dBjmValue == q.m_dBjmValue && p.m_nBjmShare == q.m_nBjmShare &&
@@ -225,7 +226,13 @@ void CPF_KJZHU_Analyse::MergeEqualCells(CBizContext_PF_ZHU* context)
                 SameCells(*cp, *cq, cq->m_nRow == lastRow) ||
                 (sameBar && cp->m_CJ == 1 && cq->m_CJ == 1 && cp->m_CJNamedByZJ == cq->m_CJNamedByZJ) ||
                 (sameBar && cp->m_nBjmBend == 1 && cq->m_nBjmBend == 1 && cp->m_CJNamedByZJ == cq->m_CJNamedByZJ);
-            if (!absorbs) continue;
+            if (!absorbs) {
+                // The outer mark "#" that keeps a group apart from an equal one
+                // is read: its runs are handed their counts apart.
+                if (cp->m_CB != cq->m_CB && SameCells(*cp, *cq, cq->m_nRow == lastRow, false))
+                    m_outerRead.insert(cq->m_nRow);
+                continue;
+            }
             cp->m_nCount += cq->m_nCount;
             m_cells.erase(m_cells.begin() + q);
             delete cq;

@@ -1,5 +1,6 @@
 #include "common/BarTextParts.h"
 
+#include <array>
 #include <cwctype>
 #include <string>
 
@@ -47,6 +48,30 @@ CString Named(unsigned part, const CString& written, const BarReading& reading)
     return NotRead(written);
 }
 
+// A part a text gives (empty where it gives none), in the order a line names them.
+struct GivenPart
+{
+    unsigned part;
+    const CString* written;
+    bool unread; // left unread by where it stands
+    const wchar_t* refused;
+};
+
+std::array<GivenPart, 6> GivenParts(const BarParts& parts, const BarReading& reading)
+{
+    const unsigned secondKind = !parts.second.IsEmpty() && parts.second[0] == L'*' ? kPartStarSpacing : kPartSecondSpacing;
+    // What a reader that ends at the legs leaves after them is unread, whatever it is.
+    const bool afterLegs = reading.stopsAtLegs && !parts.legs.IsEmpty();
+    return {{
+        {kPartMark, &parts.mark, false, L"no mark before the bar"},
+        {kPartCount, &parts.count, false, L"no count"},
+        {kPartSpacing, &parts.spacing, false, L"no spacing"},
+        {kPartLegs, &parts.legs, false, L"no legs"},
+        {secondKind, &parts.second, afterLegs, L"no second spacing"},
+        {kPartSecondLegs, &parts.secondLegs, afterLegs, L"no legs"},
+    }};
+}
+
 } // namespace
 
 CString NotRead(const CString& part, const CString& why)
@@ -76,33 +101,16 @@ CString SettleParts(const CString& text, const BarReading& reading, std::vector<
 {
     BarParts parts;
     if (!ReadBarParts(text, parts)) return CString();
-    const unsigned secondKind = !parts.second.IsEmpty() && parts.second[0] == L'*' ? kPartStarSpacing : kPartSecondSpacing;
-    // What a reader that ends at the legs leaves after them is unread, whatever it is.
-    const bool afterLegs = reading.stopsAtLegs && !parts.legs.IsEmpty();
-    const struct
-    {
-        unsigned part;
-        const CString& written;
-        bool unread; // left unread by where it stands
-        const wchar_t* refused;
-    } given[] = {
-        {kPartMark, parts.mark, false, L"no mark before the bar"},
-        {kPartCount, parts.count, false, L"no count"},
-        {kPartSpacing, parts.spacing, false, L"no spacing"},
-        {kPartLegs, parts.legs, false, L"no legs"},
-        {secondKind, parts.second, afterLegs, L"no second spacing"},
-        {kPartSecondLegs, parts.secondLegs, afterLegs, L"no legs"},
-    };
     std::vector<CString> lines;
-    for (const auto& g : given) {
-        if (g.written.IsEmpty() || ((reading.reads & g.part) && !g.unread)) continue;
+    for (const GivenPart& g : GivenParts(parts, reading)) {
+        if (g.written->IsEmpty() || ((reading.reads & g.part) && !g.unread)) continue;
         if (!(reading.names & g.part) && !(reading.reads & g.part)) {
             if (reading.countFrom && g.part == kPartCount)
-                return CString(L"its count comes from ") + reading.countFrom + L", and " + Quoted(g.written) +
+                return CString(L"its count comes from ") + reading.countFrom + L", and " + Quoted(*g.written) +
                        L" would be left unread";
-            return LeftUnread(g.refused, g.written);
+            return LeftUnread(g.refused, *g.written);
         }
-        lines.push_back(Named(g.part, g.written, reading));
+        lines.push_back(Named(g.part, *g.written, reading));
     }
     if (reading.needsSpacing && parts.spacing.IsEmpty())
         return L"its item counts its bars from a spacing, and the text gives none";
@@ -110,6 +118,16 @@ CString SettleParts(const CString& text, const BarReading& reading, std::vector<
         return kNeitherCountNorSpacing;
     if (named) named->insert(named->end(), lines.begin(), lines.end());
     return CString();
+}
+
+unsigned NamedParts(const CString& text, const BarReading& reading)
+{
+    BarParts parts;
+    if (!ReadBarParts(text, parts)) return 0;
+    unsigned named = 0;
+    for (const GivenPart& g : GivenParts(parts, reading))
+        if (!g.written->IsEmpty() && (!(reading.reads & g.part) || g.unread)) named |= g.part;
+    return named;
 }
 
 bool EmptyBarOfRow(const CString& text, const CString& figure, const CString& count)

@@ -81,6 +81,13 @@ bool ReadBarParts(const CString& text, BarParts& parts);
 // it) gives an empty answer and names nothing.
 CString SettleParts(const CString& text, const BarReading& reading, std::vector<CString>* named = nullptr);
 
+// The parts a text its item takes (SettleParts finds no fault) gives and the
+// item names unread (BarPart bits; a second spacing and its legs after legs
+// where its reader ends at the legs). A part named reaches no run: its reader
+// hands on what the text gives without it (no count; the first spacing as the
+// second). 0 for a text of no one-bar form.
+unsigned NamedParts(const CString& text, const BarReading& reading);
+
 // "the <part> is not read by this item", and why where there is a reason.
 CString NotRead(const CString& part, const CString& why = CString());
 

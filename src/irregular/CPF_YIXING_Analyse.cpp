@@ -54,7 +54,13 @@ void CPF_YIXING_Analyse::ReadRows(CBizContext_PF_YIXING* context, CPF_YIXING_Reg
             const CString unread = tavrin::SettleParts(items.GetAt(k), reading, &named);
             if (unread.IsEmpty()) {
                 CFieldCheck::NameUnread(CFieldCheck::kInput, i + 1, L"gjxx", items.GetAt(k), named);
+                const int cells = matrix.GetCount();
                 matrix.AddItem(0, i, items.GetAt(k));
+                // A second spacing named (a raft's "C12-150*200" beside any bar but
+                // its chairs and ties) reaches no run: the first stands in for it.
+                const unsigned second = tavrin::kPartSecondSpacing | tavrin::kPartStarSpacing;
+                if (matrix.GetCount() > cells && (tavrin::NamedParts(items.GetAt(k), reading) & second))
+                    matrix.GetAt(cells)->SetSpacing2(matrix.GetAt(cells)->GetSpacing());
                 continue;
             }
             CFieldCheck::Report(CFieldCheck::kInput, i + 1, L"gjxx", items.GetAt(k), tavrin::UnreadBarProblem(unread));

@@ -57,7 +57,10 @@ void CJLQAnalyse::CJLQ_Matrix::AddItem(int, int span, const CString& item, CBizC
         return;
     }
     CFieldCheck::NameUnread(CFieldCheck::kInput, span + 1, L"GJXX", item, named);
+    const size_t cells = m_cells.size();
     ParseItem(CJLQ_CRegularExp::Pattern(c->pattern), span, item);
+    // A count named (most bars count from "GJGS") reaches no run.
+    if (m_cells.size() > cells && (tavrin::NamedParts(item, c->reading) & tavrin::kPartCount)) m_cells.back()->m_nCount = 0;
 }
 
 void CJLQAnalyse::CJLQ_Matrix::ParseItem(const CString& pattern, int span, const CString& item)

@@ -16,8 +16,8 @@
 //    value its notation allows, and adds each part that its readers'
 //    patterns leave optional and it lacks: the engine hands some rule
 //    script another value derived from it, names it as a part its item
-//    does not read, or refuses the text; a looser spacing gives no row
-//    more bars;
+//    does not read (and then hands no run anything of it), or refuses the
+//    text; a looser spacing gives no row more bars;
 //  - the number walk stores every number parameter as a text: the rows
 //    stay as they were.
 // A spoiled value that exit 0 lets through is a bar the surveyor cannot trust.
@@ -198,6 +198,22 @@ bool NamesUnread(const std::string& err, const Leaf& f, const std::string& text,
     return NamesText(named, f, text);
 }
 
+// The lines on the component that name a part of a text unread, the text's
+// quotation set aside: a change of a read part leaves them as they were; a
+// part named is said in them with its own value, added or dropped.
+std::multiset<std::string> UnreadLines(const std::string& err, int comId, const std::string& text)
+{
+    std::multiset<std::string> lines;
+    const std::string quoted = "\"" + text + "\"";
+    for (std::string line : hosttest::LinesOf(err, comId)) {
+        if (line.find(kNotRead) == std::string::npos) continue;
+        for (size_t at = line.find(quoted); at != std::string::npos; at = line.find(quoted, at + 2))
+            line.replace(at, quoted.size(), "\"\"");
+        lines.insert(line);
+    }
+    return lines;
+}
+
 // Whether a value is a bar text, by its shape: a grade letter and its
 // diameter, with the notation's counts, spacings, legs and separators (no
 // data table, no word).
@@ -226,6 +242,7 @@ enum Verdict {
     kSilent,    // a fault: taken with exit 0 where the walk says it may not be
     kNamedAgain, // a fault: named by more than one line, or not as written
     kMoreBars,  // a fault: a looser spacing gave a row more bars
+    kNamedHandedOn, // a fault: named as unread, yet some run was handed another value derived from it
     kVerdicts
 };
 
@@ -244,7 +261,8 @@ const char* const kVerdictNames[kVerdicts] = {"reported",
                                               "exit 1 without naming the value",
                                               "silent",
                                               "named more than once or not as written",
-                                              "more bars for a looser spacing"};
+                                              "more bars for a looser spacing",
+                                              "parts named but handed on"};
 
 // A case: the text a leaf is set to, and what it is; for the parts of a bar
 // text, the part as a line naming it unread quotes it, and whether it is a
@@ -279,6 +297,7 @@ struct WalkPlan {
     std::function<bool(const Leaf&)> takes;
     std::function<std::vector<Case>(const Leaf&)> cases;
     std::function<Verdict(Walks&, const Leaf&, const Case&, const Outcome&)> judge;
+    bool judgesNamed = false; // whether it judges parts named unread by what the runs are handed
 };
 
 // What a walk reached and how its cases ended.
@@ -291,7 +310,10 @@ struct Tally {
     int counts[kVerdicts] = {};
     std::string faults;
     std::string readNoRow; // the parts read that change no row, one a line
-    int Faults() const { return counts[kUnnamed] + counts[kSilent] + counts[kNamedAgain] + counts[kMoreBars]; }
+    int Faults() const
+    {
+        return counts[kUnnamed] + counts[kSilent] + counts[kNamedAgain] + counts[kMoreBars] + counts[kNamedHandedOn];
+    }
 };
 
 // The driver: spoils a leaf, calculates its component alone, restores the
@@ -440,11 +462,12 @@ public:
                 const std::string which = "component " + std::to_string(f.comId) + ": " + f.path + " = \"" + c.text +
                                           "\" (" + c.name + ", was \"" + f.value + "\")";
                 if (v == kReadNoRow) t.readNoRow += which + ": " + note + "\n";
-                if (v == kUnnamed || v == kSilent || v == kNamedAgain || v == kMoreBars)
+                if (v == kUnnamed || v == kSilent || v == kNamedAgain || v == kMoreBars || v == kNamedHandedOn)
                     t.faults += which + ": " +
                                 (v == kUnnamed     ? "exit " + std::to_string(run.status) + " without naming it"
                                  : v == kNamedAgain ? "named more than once or not as written"
                                  : v == kMoreBars   ? "exit 0, more bars"
+                                 : v == kNamedHandedOn ? "named as unread, yet handed on"
                                  : run.rows == Before(f.comId) ? "exit 0, rows as before"
                                                                : "exit 0, rows changed") +
                                 (note.empty() ? "" : " (" + note + ")") + "\n" + run.err;
@@ -453,7 +476,7 @@ public:
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::string counts;
         for (int v = 0; v < kVerdicts; ++v)
-            if (t.counts[v] || v == kSilent || v == kNamedAgain) counts += (counts.empty() ? "" : ", ") + std::to_string(t.counts[v]) + " " + kVerdictNames[v];
+            if (t.counts[v] || v == kSilent || v == kNamedAgain || (v == kNamedHandedOn && plan.judgesNamed)) counts += (counts.empty() ? "" : ", ") + std::to_string(t.counts[v]) + " " + kVerdictNames[v];
         const std::string parts = t.added ? " (" + std::to_string(t.cases - t.added) + " parts changed, " +
                                                 std::to_string(t.added) + " parts added)"
                                           : "";
@@ -762,7 +785,9 @@ bool MoreBars(const std::map<std::string, double>& before, const std::map<std::s
 //    handed on as written, which a rule script may read itself, does not
 //    count, or the engine could do nothing and pass;
 //  - named: exit 0 and a line naming the part as one its item does not read
-//    (a part dropped: the unspoiled text's line names it);
+//    (a part dropped: the unspoiled text's line names it), and no run handed
+//    anything derived from it: a part named reaches no run, which is handed
+//    what stands in its place (a fault counted as "named but handed on");
 //  - refused: exit 1, a line naming the component, the field and the text.
 // Anything else is silent, unless the engine hands on nothing of the value
 // at all (emptied, every run is handed what it was). A spacing made larger
@@ -782,6 +807,7 @@ TEST_F(HostFields, EveryPartOfEveryBarTextIsReadOrRefused)
     plan.name = "sensitivity walk";
     plan.sample = "one part changed and one added per bar text";
     plan.stride = 1;
+    plan.judgesNamed = true;
     plan.takes = TakesBarText;
     plan.cases = [&](const Leaf& f) {
         std::vector<bartext::Change> changes = bartext::Changes(f.value, diameters);
@@ -828,8 +854,15 @@ TEST_F(HostFields, EveryPartOfEveryBarTextIsReadOrRefused)
         const Outcome& before = w.Unspoiled(f.comId);
         if (c.looser && MoreBars(before.bars, r.bars, w.note)) return kMoreBars;
         const hosttest::RunsDiffer d = w.Differ(f, c.text, r, w.note);
+        // Named where the line names this part: its lines differ from the
+        // unspoiled text's (a read part changed leaves them as they were,
+        // whatever value it shares with a part named beside it).
+        const bool named = (c.dropped ? NamesUnread(before.err, f, f.value, c.part) : NamesUnread(r.err, f, c.text, c.part)) &&
+                           UnreadLines(before.err, f.comId, f.value) != UnreadLines(r.err, f.comId, c.text);
+        // A part named unread reaches no run: each is handed what stands in its place.
+        if (named && d == hosttest::RunsDiffer::kHanded) return kNamedHandedOn;
         if (d == hosttest::RunsDiffer::kHanded) return r.rows == before.rows ? kReadNoRow : kRead;
-        if (c.dropped ? NamesUnread(before.err, f, f.value, c.part) : NamesUnread(r.err, f, c.text, c.part)) return kNamed;
+        if (named) return kNamed;
         if (w.HandedNothing(f)) return kHandedNothing;
         if (d == hosttest::RunsDiffer::kGivenBack) w.note = "a rule script read the text itself: " + w.note;
         return kSilent;
@@ -907,6 +940,8 @@ TEST_F(HostFields, AddedPartsOnceDroppedAreNamedOrRefused)
         {1011, "input row 2, SBKZGJ", "2-4C25+2C18", "the shape number 2" + notRead},
         {1002, "input row 1, jj", "#4C25", "the outer-bar mark #" + notRead},
         {1002, "input row 4, jj", "#4C22", ""},
+        // Read where it keeps the side's bars apart from the other side's equal ones.
+        {1002, "input row 1, bbzbj", "#3C22", ""},
         {1002, "parm zdjqj, invalid_msg row 1 (hxjqj), ParmValue", "L2C18", "the spiral mark L" + notRead},
         {1086, "parm qtgj row 1, gj", "C8@", "not a bar text of its item's form", true},
     };

@@ -3,11 +3,13 @@
 // in this process, each exits 0 with the rows of what its item reads, and a
 // part left unread is named in one line that calc, bill and results all print.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "DemoCases.h"
 #include "ProjectSql.h"
+#include "ScriptRuns.h"
 
 namespace {
 
@@ -107,6 +109,62 @@ TEST_F(HostReadOrNamed, TextsOfTheNotationCalculateAndTheirUnreadPartsAreNamed)
             hosttest::HostRun same{0, {}};
             EXPECT_EQ(RowsAfter(c.comId, c.sameRowsAs, same), rows);
         }
+    }
+}
+
+// A part named unread reaches no run: every rule-script run of the component
+// is handed what the text as its item reads it hands (the text itself aside,
+// which reaches the scripts as written), and where a parameter is given, the
+// value standing in the part's place. The raft's through bars name the
+// spacing after "*" and take their first spacing as the second; a wall's
+// bars counted by GJGS name a count and are handed none.
+TEST_F(HostReadOrNamed, NamedPartsReachNoRun)
+{
+    struct Case
+    {
+        const char* what;
+        int comId;
+        int row; // the input row of field; 0: a parameter
+        const char* field;
+        std::string text;                // set
+        std::string readAs;              // the text as its item reads it
+        std::vector<std::string> named;  // every line on the component
+        size_t run = 0;                  // the run of the text's bar, from 1 (0: none judged) ...
+        const char* parm = nullptr;      // ... is handed this parameter ...
+        const char* value = nullptr;     // ... as this value
+    };
+    const std::string notRead = " is not read by this item";
+    const Case cases[] = {
+        {"a raft's through bars, a spacing after \"*\"", 1032, 1, "gjxx", "C16@200*400", "C16@200",
+         {"input row 1, gjxx = \"C16@200*400\": the spacing after \"*\" 400" + notRead}, 1, "jj2", "200"},
+        {"a raft's ties read it", 1032, 3, "gjxx", "A8@600*900", "A8@600*900", {}, 3, "jj2", "900"},
+        {"a wall's count comes from GJGS", 1003, 4, "GJXX", "2C14@200", "C14@200",
+         {"input row 4, GJXX = \"2C14@200\": the count 2" + notRead + ": its count comes from GJGS"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto set = [&c](const std::string& text) {
+            return c.row ? hosttest::SetInput(c.comId, c.row, c.field, text) : hosttest::SetParm(c.comId, c.field, text);
+        };
+        hosttest::RecordedRuns recorded;
+        hosttest::HostRun plain{0, {}}, r{0, {}};
+        RowsAfter(c.comId, set(c.readAs), plain);
+        const std::vector<hosttest::ScriptRun> plainRuns = recorded.Take();
+        RowsAfter(c.comId, set(c.text), r);
+        const std::vector<hosttest::ScriptRun> runs = recorded.Take();
+        EXPECT_EQ(0, r.status) << r.err;
+        EXPECT_EQ(c.named, LinesOf(r.err, c.comId)) << r.err;
+        ASSERT_FALSE(runs.empty());
+        std::string what;
+        EXPECT_NE(hosttest::RunsDiffer::kHanded, hosttest::CompareRuns(plainRuns, {c.readAs}, runs, {c.text}, what))
+            << what;
+        if (!c.run) continue;
+        ASSERT_LE(c.run, runs.size());
+        const hosttest::NamedValues& in = runs[c.run - 1].in;
+        // A list may hold a name twice: its script sees the last.
+        const auto p = std::find_if(in.rbegin(), in.rend(), [&c](const auto& v) { return v.first == c.parm; });
+        ASSERT_NE(in.rend(), p) << c.parm;
+        EXPECT_EQ(c.value, p->second) << runs[c.run - 1].key;
     }
 }
 

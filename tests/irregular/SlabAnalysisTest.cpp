@@ -208,6 +208,7 @@ TEST_F(SlabAnalysisTest, EachCategoryReadsNamesOrRefusesEachPart)
         const char* why;                // "" when the row calculates
         std::vector<std::string> named; // each "... is not read by this item"
         bool graphic = false;           // drawn: the rows give the counts
+        const char* jj2 = nullptr;      // the second spacing a raft's run is handed (null: not judged)
     };
     const std::string notRead = " is not read by this item";
     const Case cases[] = {
@@ -222,11 +223,12 @@ TEST_F(SlabAnalysisTest, EachCategoryReadsNamesOrRefusesEachPart)
         {4131, L"26", L"C10@200/150", "", {}},
         {4131, L"26", L"12C10@100/200", "", {}},
         {4131, L"26", L"C10@200(2)", "", {"the leg count (2)" + notRead}},
-        {5631, L"20", L"C8@600*900", "", {}},
+        {5631, L"20", L"C8@600*900", "", {}, false, "900"},
         {5631, L"20", L"C8@600", "", {}},
         {5631, L"20", L"10C8", "its item reads no count, and \"10\" would be left unread", {}},
-        {5631, L"8", L"C12@1000*1000", "", {}},
-        {5631, L"11", L"C16@200*400", "", {"the spacing after \"*\" 400" + notRead}},
+        {5631, L"8", L"C12@1000*1500", "", {}, false, "1500"},
+        // Named, so not handed on: the run is handed the first spacing in its place.
+        {5631, L"11", L"C16@200*400", "", {"the spacing after \"*\" 400" + notRead}, false, "200"},
         {5631, L"11", L"20C16", "", {}},
         {4131, L"7", L"20C10", "", {"the count 20" + notRead + ": its count comes from gs"}, true},
         {4131, L"7", L"C10@200", "", {}, true},
@@ -241,6 +243,9 @@ TEST_F(SlabAnalysisTest, EachCategoryReadsNamesOrRefusesEachPart)
         if (c.type == 5631) {
             CPF_YIXING_FJAnalyse analyse;
             analyse.Analyse(ctx.get());
+            if (c.jj2) {
+                EXPECT_EQ(c.jj2, U(analyse.m_parms.GetValue(L"jj2"))) << U(c.text);
+            }
         } else {
             CPF_YIXING_BANAnalyse analyse;
             analyse.Analyse(ctx.get());

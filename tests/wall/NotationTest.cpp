@@ -48,8 +48,9 @@ TEST_F(WallNotation, TextsCategoriesAndCells)
         {L"A6@600*600", L"5", 1, true, 0, "A", 6, 600, 600, nullptr, {}},
         {L"A6@600*900", L"5", 1, true, 0, "A", 6, 600, 900, nullptr, {}},
         {L"A6@600", L"5", 1, true, 0, "A", 6, 600, 600, nullptr, {}},
-        {L"2C12@200", L"1", 1, true, 2, "C", 12, 200, 200, nullptr, {"the count 2" + fromRows}},
-        {L"20C14", L"3", 1, true, 20, "C", 14, 0, 0, nullptr, {"the count 20" + fromRows}},
+        // A count named is not handed on: the cell holds none.
+        {L"2C12@200", L"1", 1, true, 0, "C", 12, 200, 200, nullptr, {"the count 2" + fromRows}},
+        {L"20C14", L"3", 1, true, 0, "C", 14, 0, 0, nullptr, {"the count 20" + fromRows}},
         {L"20A6", L"5", 1, false, 0, "", 0, 0, 0, "its item counts its bars from a spacing, and the text gives none", {}},
         {L"A6", L"5", 1, false, 0, "", 0, 0, 0, "its item counts its bars from a spacing, and the text gives none", {}},
         {L"C14@200/300", L"3", 1, true, 0, "C", 14, 200, 200, nullptr, {"the second spacing 300" + notRead}},
