@@ -3,7 +3,9 @@
 // (SetAnswerAssigned), never a list of ours. Each variable in turn is set, by
 // a last line of its script, to NaN, to a negative, to a text, to undefined
 // and to 1e15; a lap or formula (a text the run hands back) to a text that is
-// no formula; and each script is emptied. The components that ran the script
+// no formula; a row's grade, diameter and weight, in each script whose runs
+// answer a row, to what the row's other figures do not bear out; and each
+// script is emptied. The components that ran the script
 // are calculated again, and each must end named (calc, bill and its results
 // exit 1 naming it) or with its rows as before: an answer taken as no bars, or
 // stored at the end of a column, is a bar the surveyor never sees.
@@ -12,6 +14,7 @@
 // g_bSuccess) keeps the meaning its method gives it, and may also end as
 // that script declining would.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +27,7 @@
 #include "ProjectSql.h"
 #include "WholeWalk.h"
 #include "macro/CMacroImpManager.h"
+#include "macro/RowWeight.h"
 #include "platform/base/CParms.h"
 #include "platform/mfc/CString.h"
 #include "support/SysDataFolder.h"
@@ -47,6 +51,8 @@ struct Recorded
     std::map<std::string, std::map<std::string, bool>> assigned;
     // The scripts whose runs answer whether they apply.
     std::set<std::string> candidates;
+    // The scripts whose runs answer a result row (its weight among the outputs).
+    std::set<std::string> rows;
 };
 Recorded* g_recorded = nullptr;
 int g_calculating = 0;
@@ -67,7 +73,35 @@ void Assigned(const std::vector<CString>& keys, const std::vector<CString>& name
             vars[name.ToUtf8()] = output && output->GetType() == CParm::TEXT;
         }
         if (outputs.GetParm(L"g_bSuccess")) g_recorded->candidates.insert(k);
+        if (outputs.GetParm(tavrin::kRowFigures.weight)) g_recorded->rows.insert(k);
     }
+}
+
+// The last lines that set a row's grade, diameter and weight to what the
+// row's other figures do not bear out, by the project's unit weights: a grade
+// they do not hold, the next diameter they hold (the last the one before),
+// and another weight.
+std::vector<std::pair<std::string, std::string>> NotBorneOut(const Sql& sql)
+{
+    const tavrin::RowFigureOutputs& row = tavrin::kRowFigures;
+    std::vector<std::pair<std::string, std::string>> lines;
+    const std::vector<std::string> held = sql.Rows("SELECT DISTINCT jb FROM specific_gravity");
+    for (char grade = 'A'; grade <= 'Z'; ++grade) {
+        if (std::find(held.begin(), held.end(), std::string(1, grade)) != held.end()) continue;
+        lines.push_back({"grade not held", CString(row.grade).ToUtf8() + " = '" + grade + "';\n"});
+        break;
+    }
+    const std::vector<std::string> d = sql.Rows("SELECT DISTINCT d FROM specific_gravity ORDER BY d");
+    if (d.size() >= 2) {
+        std::string next = "({";
+        for (size_t i = 0; i < d.size(); ++i)
+            next += (i ? "," : "") + d[i] + ":" + d[i + 1 < d.size() ? i + 1 : i - 1];
+        const std::string diameter = CString(row.diameter).ToUtf8();
+        lines.push_back({"another diameter", diameter + " = " + next + "})[" + diameter + "];\n"});
+    }
+    const std::string weight = CString(row.weight).ToUtf8();
+    lines.push_back({"another weight", weight + " = 2 * " + weight + " + 1;\n"});
+    return lines;
 }
 
 // One spoiled script: its new text, and what the case is.
@@ -175,6 +209,8 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
         std::vector<Case> cases;
     };
     std::vector<Spoiled> spoiled;
+    const std::vector<std::pair<std::string, std::string>> notBorneOut = NotBorneOut(Sql(calculated));
+    ASSERT_EQ(3u, notBorneOut.size());
     for (const auto& k : recorded.ranBy) {
         Spoiled emptied{k.first, {{k.first, "emptied", ""}}};
         spoiled.push_back(emptied);
@@ -199,6 +235,10 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
             }
             spoiled.push_back(one);
         }
+        // A row's grade, diameter and weight, whether the script assigns them or not.
+        if (recorded.rows.count(k.first))
+            for (const auto& line : notBorneOut)
+                spoiled.push_back({k.first, {{k.first, line.first, content + "\n" + line.second}}});
     }
 
     const auto start = std::chrono::steady_clock::now();
