@@ -36,7 +36,7 @@ TEST(RunAnswer, AnAnswerNoRowCanBeMadeOfFailsItsRun)
     ASSERT_TRUE(CProjectDatabase::Instance()->Exec(
         L"INSERT OR REPLACE INTO steel_diagram (id) VALUES (9064);"
         L"INSERT OR REPLACE INTO steel_diagram_parm VALUES (9064, 1, 'L'), (9064, 2, 'H');"
-        L"INSERT OR REPLACE INTO specific_gravity (jb, d, weight) VALUES ('C', 25, 3.856), ('C', 22, 2.986);"));
+        L"INSERT OR REPLACE INTO specific_gravity (jb, d, weight) VALUES ('C', 25, 3.856), ('C', 22, 2.98);"));
     const Case cases[] = {
         {"", ""},
         // No bars is no fault.
@@ -71,16 +71,22 @@ TEST(RunAnswer, AnAnswerNoRowCanBeMadeOfFailsItsRun)
         {"L = 'abc';", "L = abc: not a number"},
         // One below 1 is a figure the row cannot draw: its row is marked, not lost.
         {"H = -5;", ""},
-        // The row with the project's unit weights (C25 3.856 kg/m, C22 2.986):
-        // its weight to the decimals it is written with.
-        {"GJ_weight = 108;", ""},
-        {"GJ_weight = 107.9;", "GJ_weight = 107.9: the row's 4 bars of C25, 7000 mm, weigh 107.97 kg"},
-        {"GJ_weight = 107.96801;", "GJ_weight = 107.96801: the row's 4 bars of C25, 7000 mm, weigh 107.968 kg"},
+        // The row with the project's unit weights (C25 3.856 kg/m, C22 2.98):
+        // its weight to the decimals it is written with. 2 bars of C22, 24084
+        // mm long, weigh 143.54064 kg.
+        {"d = 22; GJSL = 2; cd = 24084; expression = '24084'; GJ_weight = 143.541;", ""},
+        {"d = 22; GJSL = 2; cd = 24084; expression = '24084'; GJ_weight = 144;", ""},
+        {"d = 22; GJSL = 2; cd = 24084; expression = '24084'; GJ_weight = 143.6;",
+         "GJ_weight = 143.6: the row's 2 bars of C22, 24084 mm, weigh 143.54 kg"},
+        {"d = 22; GJSL = 2; cd = 24084; expression = '24084'; GJ_weight = 143.54065;",
+         "GJ_weight = 143.54065: the row's 2 bars of C22, 24084 mm, weigh 143.54064 kg"},
+        {"GJSL = 1; GJ_weight = 26.992;", ""},
+        {"GJSL = 1; GJ_weight = 30;", "GJ_weight = 30: the row's 1 bar of C25, 7000 mm, weighs 26.99 kg"},
         {"JB = 'Q';", "JB = Q: a grade the project's unit weights (specific_gravity) do not hold: its bars cannot "
                       "be weighed"},
         {"d = 23;", "d = 23: the project's unit weights (specific_gravity) have no bar C23: its bars cannot be "
                     "weighed"},
-        {"d = 22;", "GJ_weight = 107.968: the row's 4 bars of C22, 7000 mm, weigh 83.608 kg"},
+        {"d = 22;", "GJ_weight = 107.968: the row's 4 bars of C22, 7000 mm, weigh 83.44 kg"},
         // An error row (a count, length or weight not above 0) is saved as marked.
         {"GJ_weight = 0;", ""},
         {"JB = 'Q'; GJSL = 0.5;", ""},
