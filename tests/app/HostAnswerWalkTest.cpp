@@ -51,8 +51,10 @@ struct Recorded
     std::map<std::string, std::map<std::string, bool>> assigned;
     // The scripts whose runs answer whether they apply.
     std::set<std::string> candidates;
-    // The scripts whose runs answer a result row (its weight among the outputs).
-    std::set<std::string> rows;
+    // The scripts whose runs answer a result row (its weight among the
+    // outputs) as the last script of the run's list, and those that come
+    // before another in such a list: what these set, the next works on.
+    std::set<std::string> endRows, handOn;
 };
 Recorded* g_recorded = nullptr;
 int g_calculating = 0;
@@ -73,7 +75,10 @@ void Assigned(const std::vector<CString>& keys, const std::vector<CString>& name
             vars[name.ToUtf8()] = output && output->GetType() == CParm::TEXT;
         }
         if (outputs.GetParm(L"g_bSuccess")) g_recorded->candidates.insert(k);
-        if (outputs.GetParm(tavrin::kRowFigures.weight)) g_recorded->rows.insert(k);
+    }
+    if (!keys.empty() && outputs.GetParm(tavrin::kRowFigures.weight)) {
+        g_recorded->endRows.insert(keys.back().ToUtf8());
+        for (size_t i = 0; i + 1 < keys.size(); ++i) g_recorded->handOn.insert(keys[i].ToUtf8());
     }
 }
 
@@ -235,8 +240,10 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
             }
             spoiled.push_back(one);
         }
-        // A row's grade, diameter and weight, whether the script assigns them or not.
-        if (recorded.rows.count(k.first))
+        // A row's grade, diameter and weight, whether the script assigns them
+        // or not, where its last line is the run's: set before another script
+        // of the run, they are what that one works the row out from.
+        if (recorded.endRows.count(k.first) && !recorded.handOn.count(k.first))
             for (const auto& line : notBorneOut)
                 spoiled.push_back({k.first, {{k.first, line.first, content + "\n" + line.second}}});
     }
