@@ -1,4 +1,5 @@
 #include "macro/RunAnswer.h"
+#include "macro/RowWeight.h"
 
 #include <climits>
 #include <cmath>
@@ -213,7 +214,12 @@ CString tavrin::AnswerFault(const CParms& out, CMacroImplement& engine, CString*
         }
         if (HasNegativePart(value(kExpression))) return Said(L"expression", value(kExpression)) + L": a part below 0";
     }
-    return found[kFigure] ? FigureProblem(value(kFigure), engine) : CString();
+    if (found[kFigure]) {
+        const CString figure = FigureProblem(value(kFigure), engine);
+        if (!figure.IsEmpty()) return figure;
+    }
+    // And the row, whose figures are numbers now, with the project's unit weights.
+    return RowWeightFault(out);
 }
 
 CString tavrin::HandedOnFault(const CString& name, const CString& value, CMacroImplement& engine)

@@ -32,6 +32,8 @@ namespace tavrin {
 //  - each parameter of the figure gjth, worked out with the run's values: a
 //    finite number within the int it is held in (one below 1 is a figure the
 //    row cannot draw, marked as an error row where the row is written).
+//  - the row as a whole: its grade, diameter and weight with the project's
+//    unit weights (tavrin::RowWeightFault).
 // beyond, where the fault is a number beyond the bound of a real column (one the
 // bill counts: a diameter, count, length or weight), receives the
 // row it would have made as a calculation names such a row ("row "底筋", CD =

@@ -4,7 +4,8 @@
 // the script, the variable and the value (a value one script hands on to the
 // next of its run with the script that set it), calc and bill exit 1, and the
 // component keeps its other bars; every other component stays whole. An
-// empty candidate of the wizard method still declines.
+// empty candidate of the wizard method still declines. A row's grade,
+// diameter and weight are held against the project's unit weights.
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <string>
@@ -60,6 +61,8 @@ protected:
 TEST_F(HostAnswer, AWrongAnswerNamesItsComponentAndFailsTheRun)
 {
     const std::string through = std::string("component 1001: rule script ") + kThroughBars + " set ";
+    const std::string kNoGrade =
+        "a grade the project's unit weights (specific_gravity) do not hold: its bars cannot be weighed\n";
     const Case cases[] = {
         {"length NaN", kThroughBars, "cd = NaN;", 1001, {through + "cd = NaN: not a number\n"}},
         {"negative length", kThroughBars, "cd = -5000;", 1001, {through + "cd = -5000: below 0\n"}},
@@ -91,6 +94,17 @@ TEST_F(HostAnswer, AWrongAnswerNamesItsComponentAndFailsTheRun)
          {through + "expression = Lnz+NaN: not a formula\n"}},
         {"lap of Infinity", kThroughBars, "DJ = '2*' + 1 / 0;", 1001,
          {through + "DJ = 2*Infinity: not an arithmetic formula\n"}},
+        // The row as a whole, held against the project's unit weights: KL1's
+        // through bars are 2 of C22, 24084 mm, at 2.98 kg/m.
+        {"grade NaN", kThroughBars, "JB = NaN;", 1001, {through + "JB = NaN: " + kNoGrade}},
+        {"grade a letter the weights lack", kThroughBars, "JB = \"Q\";", 1001, {through + "JB = Q: " + kNoGrade}},
+        {"grade empty", kThroughBars, "JB = \"\";", 1001, {through + "JB = \"\": " + kNoGrade}},
+        {"weight the figures do not give", kThroughBars, "GJ_weight = 999999999;", 1001,
+         {through + "GJ_weight = 999999999: the row's 2 bars of C22, 24084 mm, weigh 143.54 kg\n"}},
+        {"diameter the weights lack", kThroughBars, "d = 7;", 1001,
+         {through + "d = 7: the project's unit weights (specific_gravity) have no bar C7: its bars cannot be weighed\n"}},
+        {"diameter the weight does not bear out", kThroughBars, "d = 25;", 1001,
+         {through + "GJ_weight = 143.541: the row's 2 bars of C25, 24084 mm, weigh 185.447 kg\n"}},
     };
     std::vector<std::string> before;
     for (const Case& c : cases) {
@@ -123,6 +137,29 @@ TEST_F(HostAnswer, AWrongAnswerNamesItsComponentAndFailsTheRun)
         // The run wrote no row; the component's other bars are there.
         EXPECT_EQ(before.size() - c.lost, rows.size());
     }
+}
+
+// Every row the demo calculates weighs what its count, length and the
+// project's unit weight of its grade and diameter give, to the hundredth the
+// merged rows hold their weights to: the check of a row refuses none of them
+// (the demo calculates with exit 0). The rows walked are at least the demo's
+// 130 rows and 20 drawn ones.
+TEST_F(HostAnswer, EveryRowTheDemoCalculatesAgreesWithItsUnitWeight)
+{
+    const Sql sql(calculated);
+    const std::string rows =
+        "(SELECT 'row' AS kind, com_id, row_no, GJJB, ZJ, GS, CD, ZZ FROM result_row UNION ALL "
+        "SELECT 'drawn row', comid, id, GJJB, ZJ, GS, CD, ZZ FROM graphic_result_row)";
+    const std::vector<std::string> reached = sql.Rows("SELECT kind, count(*) FROM " + rows + " GROUP BY kind");
+    ASSERT_EQ(2u, reached.size());
+    EXPECT_GE(std::stoi(reached[0].substr(reached[0].find('\x1f') + 1)), 20) << reached[0];
+    EXPECT_GE(std::stoi(reached[1].substr(reached[1].find('\x1f') + 1)), 130) << reached[1];
+    const std::vector<std::string> disagree = sql.Rows(
+        "SELECT r.kind || ' ' || r.com_id || '/' || r.row_no || ': ' || r.GS || ' of ' || r.GJJB || r.ZJ || ', ' || "
+        "r.CD || ' mm, ' || r.ZZ || ' kg at ' || COALESCE(s.weight, 'no unit weight') FROM " + rows +
+        " r LEFT JOIN specific_gravity s ON s.jb = r.GJJB AND s.d = r.ZJ "
+        "WHERE s.weight IS NULL OR abs(r.ZZ - r.GS * r.CD / 1000.0 * s.weight) > 0.01");
+    EXPECT_TRUE(disagree.empty()) << disagree.front();
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 // text the run hands back) to a text that is no formula; each to null, which a
 // later script of the same run reads as 0 (a count script's GJSL, handed on to
 // its length or weight script: the sampled walk takes that case of every value
-// so handed on); and each script is emptied. The components that ran the script
+// so handed on); a row's grade, diameter and weight, in each script whose runs
+// answer a row, to what the row's other figures do not bear out; and each
+// script is emptied. The components that ran the script
 // are calculated again, and each must end named (calc, bill and its results
 // exit 1 naming it) or with its rows as before: an answer taken as no bars, or
 // stored at the end of a column, is a bar the surveyor never sees.
@@ -16,6 +18,7 @@
 // g_bSuccess) keeps the meaning its method gives it, and may also end as
 // that script declining would.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +32,7 @@
 #include "WholeWalk.h"
 #include "frame/CBizDataAccess.h"
 #include "macro/CMacroImpManager.h"
+#include "macro/RowWeight.h"
 #include "platform/base/CParms.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CStringArray.h"
@@ -59,6 +63,10 @@ struct Recorded
     std::set<std::string> handing;
     // Each script's figure parameters (of every run of it).
     std::map<std::string, std::set<std::string>> figureParms;
+    // The scripts whose runs answer a result row (its weight among the
+    // outputs) as the last script of the run's list, and those that come
+    // before another in such a list: what these set, the next works on.
+    std::set<std::string> endRows, handOn;
 };
 Recorded* g_recorded = nullptr;
 int g_calculating = 0;
@@ -85,6 +93,37 @@ void Assigned(const std::vector<CString>& keys, const std::vector<CString>& name
                         figure);
         for (const CString& parm : figure) g_recorded->figureParms[k].insert(parm.ToUtf8());
     }
+    if (!keys.empty() && outputs.GetParm(tavrin::kRowFigures.weight)) {
+        g_recorded->endRows.insert(keys.back().ToUtf8());
+        for (size_t i = 0; i + 1 < keys.size(); ++i) g_recorded->handOn.insert(keys[i].ToUtf8());
+    }
+}
+
+// The last lines that set a row's grade, diameter and weight to what the
+// row's other figures do not bear out, by the project's unit weights: a grade
+// they do not hold, the next diameter they hold (the last the one before),
+// and another weight.
+std::vector<std::pair<std::string, std::string>> NotBorneOut(const Sql& sql)
+{
+    const tavrin::RowFigureOutputs& row = tavrin::kRowFigures;
+    std::vector<std::pair<std::string, std::string>> lines;
+    const std::vector<std::string> held = sql.Rows("SELECT DISTINCT jb FROM specific_gravity");
+    for (char grade = 'A'; grade <= 'Z'; ++grade) {
+        if (std::find(held.begin(), held.end(), std::string(1, grade)) != held.end()) continue;
+        lines.push_back({"grade not held", CString(row.grade).ToUtf8() + " = '" + grade + "';\n"});
+        break;
+    }
+    const std::vector<std::string> d = sql.Rows("SELECT DISTINCT d FROM specific_gravity ORDER BY d");
+    if (d.size() >= 2) {
+        std::string next = "({";
+        for (size_t i = 0; i < d.size(); ++i)
+            next += (i ? "," : "") + d[i] + ":" + d[i + 1 < d.size() ? i + 1 : i - 1];
+        const std::string diameter = CString(row.diameter).ToUtf8();
+        lines.push_back({"another diameter", diameter + " = " + next + "})[" + diameter + "];\n"});
+    }
+    const std::string weight = CString(row.weight).ToUtf8();
+    lines.push_back({"another weight", weight + " = 2 * " + weight + " + 1;\n"});
+    return lines;
 }
 
 // One spoiled script: its new text, and what the case is.
@@ -196,6 +235,8 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
         size_t handedOn = 0;   // the case of a value handed on that a sampled walk takes too; 0 none
     };
     std::vector<Spoiled> spoiled;
+    const std::vector<std::pair<std::string, std::string>> notBorneOut = NotBorneOut(Sql(calculated));
+    ASSERT_EQ(3u, notBorneOut.size());
     for (const auto& k : recorded.ranBy) {
         Spoiled emptied{k.first, {{k.first, "emptied", "", "", false}}};
         spoiled.push_back(emptied);
@@ -232,6 +273,12 @@ TEST_F(HostAnswers, EveryAnswerASpoiledScriptGivesIsNamedOrChangesNoRow)
             if (recorded.handing.count(k.first)) one.handedOn = one.cases.size();
             spoiled.push_back(one);
         }
+        // A row's grade, diameter and weight, whether the script assigns them
+        // or not, where its last line is the run's: set before another script
+        // of the run, they are what that one works the row out from.
+        if (recorded.endRows.count(k.first) && !recorded.handOn.count(k.first))
+            for (const auto& line : notBorneOut)
+                spoiled.push_back({k.first, {{k.first, line.first, content + "\n" + line.second, "", false}}});
     }
 
     const auto start = std::chrono::steady_clock::now();

@@ -1,6 +1,8 @@
 // The irregular context: the script folder of each method, the rows it drops,
 // the support and anchorage settings, the anchorage value and the floor, and
 // the calls the shared scripts let a declaration make without effect.
+#include <cwchar>
+
 #include "irregular/IrregularFixture.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/steel/CAccessMacrosTable.h"
@@ -19,7 +21,10 @@ CParms RunParms(CBizContext_PF_YIXING& ctx, const wchar_t* count, const wchar_t*
     p.SetValue(L"d", L"12");
     p.Add(L"t_gs", count, CString(), countType);
     p.Add(L"t_cd", length, CString(), 2);
-    p.Add(L"t_zz", L"1.5", CString(), 2);
+    // Its weight as its figures give it, at 0.888 kg/m.
+    CString weight;
+    weight.Format(L"%.10g", std::wcstod(count, nullptr) * std::wcstod(length, nullptr) / 1000 * 0.888);
+    p.Add(L"t_zz", weight, CString(), 2);
     return p;
 }
 

@@ -227,13 +227,13 @@ TEST(MacroImpManager, RunsRuleScriptsOnTheSharedEngine)
         CParms in = BarInputs();
         CParms out = ResultOutputs();
         ASSERT_EQ(1, m->ExecuteScript(LoadMacroScripts(L"zj.js", L"rules"), in, out, 0)) << m->GetLastErrorInfo().ToUtf8();
-        // La(25, HRB400, 2) = ceil(25 * round(35 * 1.15)) = 1000; MaxAnchor(600, 25, 25, 1000) = 575 + 375 = 950.
+        // La(25, C, 2) = ceil(25 * round(35 * 1.15)) = 1000; MaxAnchor(600, 25, 25, 1000) = 575 + 375 = 950.
         EXPECT_EQ(CString(L"7900"), out.GetValue(L"cd"));
         EXPECT_EQ(CString(L"0"), out.GetAt(6)->GetParmValue());   // jtgs=0 became floor(7900 / 9000)
         EXPECT_EQ(CString(L"1"), out.GetValue(L"jtgs"));           // then the joint count of "1*35*d" was added
         EXPECT_EQ(CString(L"1*35*d"), out.GetValue(L"DJ"));
         EXPECT_EQ(CString(L"上部通长筋"), out.GetValue(L"GJLB"));
-        EXPECT_EQ(CString(L"HRB400"), out.GetValue(L"JB"));
+        EXPECT_EQ(CString(L"C"), out.GetValue(L"JB"));
         EXPECT_EQ(CString(L"3.856"), out.GetValue(L"g_DWeight"));
         EXPECT_EQ(CString(L"6000+2*950"), out.GetValue(L"expression"));
         CString value;

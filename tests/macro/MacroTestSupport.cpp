@@ -47,7 +47,7 @@ CParms BarInputs()
 {
     CParms p;
     p.Add(L"d", L"25", L"直径", CParm::NUMBER);
-    p.Add(L"JB", L"HRB400", L"级别", CParm::TEXT);
+    p.Add(L"JB", L"C", L"级别", CParm::TEXT);
     p.Add(L"kzdj", L"2", L"抗震等级", CParm::NUMBER);
     p.Add(L"hc", L"600", L"支座宽", CParm::NUMBER);
     p.Add(L"c", L"25", L"保护层", CParm::NUMBER);
@@ -112,6 +112,9 @@ public:
     {
         g_sysData = std::make_unique<tavrintest::SysDataFolder>("tavrin-macro");
         ASSERT_TRUE(CProjectDatabase::Instance()->OpenMemory());
+        // The unit weights of the fixtures' bars, as their xs() works them out.
+        ASSERT_TRUE(CProjectDatabase::Instance()->Exec(
+            L"INSERT INTO specific_gravity (jb, d, weight) VALUES ('A', 8, 0.395), ('C', 25, 3.856)"));
         for (const auto& e : fs::recursive_directory_iterator(ScriptsDir())) {
             if (!e.is_regular_file())
                 continue;

@@ -17,11 +17,11 @@ using namespace macrotest;
 
 namespace {
 
-// Four bars of 25 anchored 500 into each support of a 6 m span, drawn as
+// Four bars of C25 anchored 500 into each support of a 6 m span, drawn as
 // figure 9064 (its sides L and H).
 const char kSound[] =
-    "GJLB = '上部通长筋'; d = 25; GJSL = 4; GJJT = 1; cd = 7000; expression = '6000+2*500';\n"
-    "jtgs = 0; jtgs1 = 0; DJ = '0'; GJ_LENGTH = 28000; g_DWeight = 3.85; GJ_weight = 107.8;\n"
+    "GJLB = '上部通长筋'; JB = 'C'; d = 25; GJSL = 4; GJJT = 1; cd = 7000; expression = '6000+2*500';\n"
+    "jtgs = 0; jtgs1 = 0; DJ = '0'; GJ_LENGTH = 28000; g_DWeight = 3.85; GJ_weight = 107.968;\n"
     "gsms = '净长+2*max(laE,0.5hc+5d)'; CDEXPRESSION = ''; gjth = 9064; countExpression = '4'; wg = 0;\n"
     "INDEX0 = 10101; INDEX1 = 1; INDEX2 = 1; L = 6000; H = 500; g_bSuccess = 1;\n";
 
@@ -35,7 +35,8 @@ TEST(RunAnswer, AnAnswerNoRowCanBeMadeOfFailsItsRun)
 {
     ASSERT_TRUE(CProjectDatabase::Instance()->Exec(
         L"INSERT OR REPLACE INTO steel_diagram (id) VALUES (9064);"
-        L"INSERT OR REPLACE INTO steel_diagram_parm VALUES (9064, 1, 'L'), (9064, 2, 'H');"));
+        L"INSERT OR REPLACE INTO steel_diagram_parm VALUES (9064, 1, 'L'), (9064, 2, 'H');"
+        L"INSERT OR REPLACE INTO specific_gravity (jb, d, weight) VALUES ('C', 25, 3.856), ('C', 22, 2.98);"));
     const Case cases[] = {
         {"", ""},
         // No bars is no fault.
@@ -75,6 +76,25 @@ TEST(RunAnswer, AnAnswerNoRowCanBeMadeOfFailsItsRun)
         {"L = 'abc';", "L = abc: not a number"},
         // One below 1 is a figure the row cannot draw: its row is marked, not lost.
         {"H = -5;", ""},
+        // The row with the project's unit weights (C25 3.856 kg/m, C22 2.98):
+        // its weight to the decimals it is written with. 2 bars of C22, 24084
+        // mm long, weigh 143.54064 kg.
+        {"d = 22; GJSL = 2; cd = 24084; expression = '24084'; GJ_weight = 143.541;", ""},
+        {"d = 22; GJSL = 2; cd = 24084; expression = '24084'; GJ_weight = 144;", ""},
+        {"d = 22; GJSL = 2; cd = 24084; expression = '24084'; GJ_weight = 143.6;",
+         "GJ_weight = 143.6: the row's 2 bars of C22, 24084 mm, weigh 143.54 kg"},
+        {"d = 22; GJSL = 2; cd = 24084; expression = '24084'; GJ_weight = 143.54065;",
+         "GJ_weight = 143.54065: the row's 2 bars of C22, 24084 mm, weigh 143.54064 kg"},
+        {"GJSL = 1; GJ_weight = 26.992;", ""},
+        {"GJSL = 1; GJ_weight = 30;", "GJ_weight = 30: the row's 1 bar of C25, 7000 mm, weighs 26.99 kg"},
+        {"JB = 'Q';", "JB = Q: a grade the project's unit weights (specific_gravity) do not hold: its bars cannot "
+                      "be weighed"},
+        {"d = 23;", "d = 23: the project's unit weights (specific_gravity) have no bar C23: its bars cannot be "
+                    "weighed"},
+        {"d = 22;", "GJ_weight = 107.968: the row's 4 bars of C22, 7000 mm, weigh 83.44 kg"},
+        // An error row (a count, length or weight not above 0) is saved as marked.
+        {"GJ_weight = 0;", ""},
+        {"JB = 'Q'; GJSL = 0.5;", ""},
         // A candidate that declines answers nothing; one that says neither is at fault.
         {"g_bSuccess = 0; cd = NaN;", ""},
         {"g_bSuccess = true;", "g_bSuccess = true: neither 0 nor 1"},

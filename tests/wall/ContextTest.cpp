@@ -231,10 +231,11 @@ TEST_F(WallContext, ResultRowColumnsAndErrorType)
     auto access = Access(3001);
     auto ctx = Context(access.get());
     // error: the row's mark; a null error, a run failed for its answer, which writes no row.
+    // 3 bars of C12, 1000 mm, weigh 2.664 kg.
     struct Case { const wchar_t* gs; const wchar_t* cd; const wchar_t* zz; const wchar_t* th; const char* error; };
     const Case cases[] = {
-        {L"3", L"1000", L"2.5", L"1", "0"}, {L"0", L"1000", L"2.5", L"1", "1"}, {L"3", L"-1", L"2.5", L"1", nullptr},
-        {L"3", L"1000", L"0", L"1", "1"},   {L"3", L"1000", L"2.5", L"0", "1"},
+        {L"3", L"1000", L"2.664", L"1", "0"}, {L"0", L"1000", L"2.664", L"1", "1"}, {L"3", L"-1", L"2.664", L"1", nullptr},
+        {L"3", L"1000", L"0", L"1", "1"},   {L"3", L"1000", L"2.664", L"0", "1"},
     };
     NDataModelDataSet* rows = ctx->GetResultDataSet();
     for (const Case& c : cases) {

@@ -1,19 +1,22 @@
 #include "platform/steel/CAccessSpecificGravityTable.h"
 
 #include <cmath>
+#include <cwctype>
 #include <vector>
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/SteelSql.h"
 #include "platform/table/NDataModelBaseDataSet.h"
 
+struct CAccessSpecificGravityTable::Bar
+{
+    wchar_t grade;
+    double diameter;
+    double kgPerMetre;
+    CString weight;     // canonical text of the stored number
+};
+
 struct CAccessSpecificGravityTable::Data
 {
-    struct Bar
-    {
-        wchar_t grade;
-        double diameter;
-        CString weight;     // canonical text of the stored number
-    };
     std::vector<Bar> bars;
     bool loaded = false;
 };
@@ -50,26 +53,52 @@ void CAccessSpecificGravityTable::Refresh()
         CString jb = s.Text(0);
         if (jb.IsEmpty())
             continue;
-        m_data->bars.push_back({jb[0], s.Double(1), NDataModelBaseDataSet::FormatReal(s.Double(2))});
+        const double kg = s.Double(2);
+        m_data->bars.push_back({jb[0], s.Double(1), kg, NDataModelBaseDataSet::FormatReal(kg)});
     }
     m_data->loaded = !s.Failed();
 }
 
-CString CAccessSpecificGravityTable::GetSpecificGravity(const CString& grade, const CString& diameter)
+// Asked on every bar group and every row a run answers: read in place, no copy.
+const CAccessSpecificGravityTable::Bar* CAccessSpecificGravityTable::Find(const CString& grade, double diameter,
+                                                                          bool& gradeHeld)
 {
-    CString g = grade;
-    g.TrimLeft();
-    if (g.IsEmpty())
-        return CString();
-    wchar_t letter = g[0];
+    gradeHeld = false;
+    const wchar_t* g = grade.GetString();
+    while (*g && std::iswspace(static_cast<wint_t>(*g))) ++g;
+    if (!*g)
+        return nullptr;
+    wchar_t letter = *g;
     if (letter >= L'a' && letter <= L'z')
         letter = static_cast<wchar_t>(letter - L'a' + L'A');
+    Refresh();
+    for (const Bar& bar : m_data->bars) {
+        if (bar.grade != letter)
+            continue;
+        gradeHeld = true;
+        if (std::fabs(bar.diameter - diameter) < 1e-6)
+            return &bar;
+    }
+    return nullptr;
+}
+
+CString CAccessSpecificGravityTable::GetSpecificGravity(const CString& grade, const CString& diameter)
+{
     const double d = CStringToDouble(diameter);
     if (!(d > 0.0))
         return CString();
-    Refresh();
-    for (const Data::Bar& bar : m_data->bars)
-        if (bar.grade == letter && std::fabs(bar.diameter - d) < 1e-6)
-            return bar.weight;
-    return CString();
+    bool gradeHeld = false;
+    const Bar* bar = Find(grade, d, gradeHeld);
+    return bar ? bar->weight : CString();
+}
+
+CAccessSpecificGravityTable::Holds CAccessSpecificGravityTable::FindBar(const CString& grade, double diameter,
+                                                                      double& kgPerMetre)
+{
+    bool gradeHeld = false;
+    const Bar* bar = Find(grade, diameter, gradeHeld);
+    if (!bar)
+        return gradeHeld ? kNoDiameter : kNoGrade;
+    kgPerMetre = bar->kgPerMetre;
+    return kBar;
 }

@@ -14,10 +14,19 @@ public:
     // the stored number ("3.85", "0.222"); "" when the table has no such bar.
     CString GetSpecificGravity(const CString& grade, const CString& diameter);
 
+    // What the table holds of a bar, its grade read as above: the bar, with
+    // its kg/m; a grade it holds, but not in that diameter; or not the grade.
+    enum Holds { kBar, kNoDiameter, kNoGrade };
+    Holds FindBar(const CString& grade, double diameter, double& kgPerMetre);
+
 private:
     CAccessSpecificGravityTable() = default;
     ~CAccessSpecificGravityTable();
     void Refresh();
+    // The stored bar of the grade's letter and the diameter, null when none;
+    // gradeHeld: whether the table holds the grade at all.
+    struct Bar;
+    const Bar* Find(const CString& grade, double diameter, bool& gradeHeld);
 
     struct Data;
     Data* m_data = nullptr;
