@@ -191,11 +191,11 @@ TEST_F(HostStoredTriggers, MadeWhileCalcRunsRefuseTheSaves)
     tavrintest::SysDataFolder dir("tavrin-stored-triggers");
     const fs::path db = CopyOf(Calculated(), dir);
     g_triggerProject = db.string();
-    const std::chrono::milliseconds batchTime = SetSaveBatchTime(std::chrono::hours(1));
+    HostHooks oneBatch;
+    oneBatch.saveBatchTime = std::chrono::hours(1);
     CInputFingerprint::SetAfterTake(MakeTriggerWhileCalculating);
-    const HostRun calc = hosttest::Tavrin({"calc", db.string()});
+    const HostRun calc = hosttest::Tavrin({"calc", db.string()}, oneBatch);
     CInputFingerprint::SetAfterTake(nullptr);
-    SetSaveBatchTime(batchTime);
     EXPECT_EQ(1, calc.status) << calc.err;
     EXPECT_TRUE(Has(calc.err, std::string("component 1004: results not saved: ") + kTriggerT)) << calc.err;
 
