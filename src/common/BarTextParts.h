@@ -58,8 +58,9 @@ struct BarReading
     unsigned names = 0;                 // the parts its notation writes and it leaves unread
     const wchar_t* countFrom = nullptr; // the field its count comes from, as the user knows it, said with a count named
     bool needsSpacing = false;          // it counts its bars from the spacing, and no other way
-    bool needsCountOrSpacing = false;   // it counts its bars from the count or the spacing, and no other way
     bool stopsAtLegs = false;           // its reader ends at the legs: what follows them is unread
+    // Last, so that the readings written in full before it keep their order.
+    bool needsCountOrSpacing = false;   // it counts its bars from the count or the spacing, and no other way
 };
 
 // The parts one bar text writes ("" for a part it leaves out), each with its
