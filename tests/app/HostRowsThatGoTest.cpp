@@ -93,7 +93,7 @@ TEST_F(HostRowsThatGo, ACountOfZeroWritesAnErrorRowInTheWizardAndGraphicMethods)
 // A notation error in a text leaves out what its pass would have written: a
 // beam's stirrup text in any span leaves out the stirrups of every span (its
 // other and additional stirrups and the rest of the beam are calculated), an
-// irregular slab's row text every row of the slab.
+// irregular slab's or a raft's row text every row of the slab or raft.
 TEST_F(HostRowsThatGo, ANotationErrorStopsItsWholePass)
 {
     struct Case {
@@ -110,6 +110,9 @@ TEST_F(HostRowsThatGo, ANotationErrorStopsItsWholePass)
         {"irregular slab's second row",
          "UPDATE component_input SET value = 'C10@' WHERE com_id = 1031 AND row_no = 2 AND field = 'gjxx'", 1031,
          "component 1031: input row 2, gjxx = \"C10@\": ", ""},
+        {"raft's second row",
+         "UPDATE component_input SET value = 'C12@2OO' WHERE com_id = 1032 AND row_no = 2 AND field = 'gjxx'", 1032,
+         "component 1032: input row 2, gjxx = \"C12@2OO\": ", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
