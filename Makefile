@@ -1,6 +1,6 @@
 # Two commands for a newcomer: `make demo` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
-PKGS := cmake g++ make pkg-config duktape-dev libboost-regex1.81-dev libsqlite3-dev libssl-dev \
+PKGS := cmake g++ make pkg-config ccache duktape-dev libboost-regex1.81-dev libsqlite3-dev libssl-dev \
         libpugixml-dev libmuparser-dev libgtest-dev libbenchmark-dev
 
 .PHONY: deps test demo debug configure-release release bench fuzz clean
@@ -22,11 +22,12 @@ deps:
 # "Entering directory" lines out of the output.
 QUIET := -- --no-print-directory
 
-# A compiler cache, where the machine has one, makes the build of a fresh clone
-# cheap; paths below this folder are cached relative to it, so clones in other
+# A compiler cache (deps installs it) makes the build of a fresh clone cheap;
+# paths below this folder are cached relative to it, so clones in other
 # folders share it (the build folder is left out of the key too: it only
-# names source files in the debug information).
-LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+# names source files in the debug information). Looked up when a recipe runs,
+# so that the run which installs it already uses it.
+LAUNCHER = $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
@@ -37,6 +38,7 @@ debug: deps
 configure-release: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTAVRIN_TESTS=OFF $(LAUNCHER) >/dev/null
 
+# Every release target: the library, the host and the benchmarks.
 release: configure-release
 	cmake --build build/release -j $(JOBS) $(QUIET)
 
@@ -65,7 +67,7 @@ FUZZ_TARGETS ?= $(patsubst fuzz/%_fuzz.cpp,%,$(sort $(wildcard fuzz/*_fuzz.cpp))
 fuzz: deps
 	$(call install_missing,clang libclang-rt-14-dev)
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_FUZZ=ON \
-	  -DTAVRIN_TESTS=OFF -DTAVRIN_BENCH=OFF >/dev/null
+	  -DTAVRIN_TESTS=OFF -DTAVRIN_BENCH=OFF $(LAUNCHER) >/dev/null
 	cmake --build build/fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS)) $(QUIET)
 	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p build/fuzz/corpus/$$t && cp -n tests/fuzz/corpus/$$t/* build/fuzz/corpus/$$t/ && \

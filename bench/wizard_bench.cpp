@@ -68,7 +68,7 @@ void BM_WizardParsers(benchmark::State& state)
     for (auto _ : state) {
         for (const wchar_t* text : kTexts) {
             const int form = (n++ % 8) + 1;
-            benchmark::DoNotOptimize(CXDF_RegularExp::ParseByForm(form, text, &parms));
+            benchmark::DoNotOptimize(CXDF_RegularExp::ParseByForm(tavrin::ItemForm(form), text, &parms));
         }
     }
     state.counters["per_parse_us"] = benchmark::Counter(
@@ -100,7 +100,7 @@ public:
     void RunList(const wchar_t* script, CParms& list, CString& text)
     {
         list = biz.GetWorkParms();
-        CXDF_RegularExp::ParseByForm(1, L"4C12", &parsed);
+        CXDF_RegularExp::ParseByForm(tavrin::ItemForm(1), L"4C12", &parsed);
         list.Append(parsed);
         list.SetValue(L"GJLB", L"直筋");
         list.Add(L"GJBZ", L"0.888", L"", 2);

@@ -17,11 +17,13 @@ namespace tavrin {
 // count by it, and a text without one gives them none.
 // Stirrups an item counts from the text's count or its spacing ("10A8",
 // "A8@150") take neither from anywhere else: a text with neither gives none.
+// A number never becomes a form by itself: a caller writes ItemForm(1) for a
+// form that needs nothing beside it, so a dropped need shows where it is made.
 struct ItemForm {
     int number;
     bool needsSpacing;
     bool needsCountOrSpacing;
-    constexpr ItemForm(int number = 1, bool needsSpacing = false, bool needsCountOrSpacing = false)
+    explicit constexpr ItemForm(int number, bool needsSpacing = false, bool needsCountOrSpacing = false)
         : number(number), needsSpacing(needsSpacing), needsCountOrSpacing(needsCountOrSpacing)
     {
     }

@@ -47,9 +47,9 @@ int CGraphBJQJBiz::CalcByType()
         CParms list(m_parms);
         const int th = Integer(field(L"th", i));
         m_parms.Add(L"dkjqj", field(L"gj", i), L"洞口加强筋", 1);
-        if (!FillRebarParms(list, L"dkjqj", L"洞口加强筋", 1) && HoldsBar(field(L"gj", i))) {
+        if (!FillRebarParms(list, L"dkjqj", L"洞口加强筋", tavrin::ItemForm(1)) && HoldsBar(field(L"gj", i))) {
             // A row whose bar no form reads whole has no bar to count.
-            CFieldCheck::Report(CFieldCheck::kInput, i, L"gj", field(L"gj", i), UnreadBarMessage(1, field(L"gj", i)));
+            CFieldCheck::Report(CFieldCheck::kInput, i, L"gj", field(L"gj", i), UnreadBarMessage(tavrin::ItemForm(1), field(L"gj", i)));
             m_parms.Remove(L"dkjqj");
             continue;
         }

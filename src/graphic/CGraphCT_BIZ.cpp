@@ -138,6 +138,6 @@ void CGraphCT_BIZ::CalcRowBars()
         // the rule as form 1 reads them.
         const CString text = field(L"gjxx");
         m_parms.Add(bar->code, text, bar->name, CParm::TEXT);
-        ImpMacroFromCell(r, L"gjxx", bar->code, bar->name, L"承台\\钢筋.js", 1);
+        ImpMacroFromCell(r, L"gjxx", bar->code, bar->name, L"承台\\钢筋.js", tavrin::ItemForm(1));
     }
 }

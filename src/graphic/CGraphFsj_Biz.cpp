@@ -34,7 +34,7 @@ int CGraphFsj_Biz::CalcByType()
     const CString mode = GetParmValue(L"mgfs");
     for (const RadialRow& row : kRadialRows) {
         if (row.comType == m_nComType && mode == row.mgfs) {
-            result = ImpMacro_XDF(L"GJMS", row.name, row.script, 1);
+            result = ImpMacroOfForm(L"GJMS", row.name, row.script, tavrin::ItemForm(1));
             break;
         }
     }

@@ -204,9 +204,10 @@ int CGraphHjd_Biz::CalcByType()
     return 1;
 }
 
-int CGraphHjd_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form)
+int CGraphHjd_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int number)
 {
     if (!HasRebar(code)) return 1;
+    const tavrin::ItemForm form = FormBeside(code, number);
     KeepWorkParmsShort();
     CParms item(m_parms);
     std::vector<CString> named;
@@ -351,7 +352,7 @@ int CGraphHjd_Biz::RunCrossing(NDataModelDataSet* rows, const StripCrossing& cro
         if (!LoadStripBar(crossing.code, name, -1, -1)) continue;
         if (crossing.values == RowValues::Slab)
             m_parms.Add(L"H", RowText(rows, CGraphHJD::Hc, r), kDrawnCaption, CParm::NUMBER);
-        if (const auto form = StripBarForm()) ImpMacro_XDF(L"gjxx", name, script, *form);
+        if (const auto form = StripBarForm()) ImpMacroOfForm(L"gjxx", name, script, *form);
     }
     return 1;
 }
@@ -379,7 +380,7 @@ int CGraphHjd_Biz::RunBeamCrossing(NDataModelDataSet* rows, const StripCrossing&
         if (bar) BuildIndexParms(bar->kind, r);
         const CString name = bar ? bar->name : L"";
         if (!LoadStripBar(crossing.code, name, bc, hc)) continue;
-        if (const auto form = StripBarForm()) ImpMacro_XDF(L"gjxx", name, bar ? bar->script : L"", *form);
+        if (const auto form = StripBarForm()) ImpMacroOfForm(L"gjxx", name, bar ? bar->script : L"", *form);
     }
     return read;
 }
@@ -475,7 +476,7 @@ CString CGraphHjd_Biz::SetSpecialAnchorage(const CStringArray& names, int k1, in
         LoadStripVectorParms(code, k1, k2);
         if (!LoadStripBar(code, names[i], k1, k2)) continue;
         CParms bar;
-        if (!CXDF_RegularExp::ParseFirstByForm(1, GetParmValue(L"gjxx"), &bar)) continue;
+        if (!CXDF_RegularExp::ParseFirstByForm(tavrin::ItemForm(1), GetParmValue(L"gjxx"), &bar)) continue;
         const CString d = bar.GetValue(L"d"), grade = bar.GetValue(L"JB");
         if (CStringToDouble(d) >= CStringToDouble(maxD)) maxD = d;
         const wchar_t first = grade.IsEmpty() ? L'\0' : grade[0];

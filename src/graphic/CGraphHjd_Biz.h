@@ -16,7 +16,7 @@ public:
     // Preparation, the crossing kinds in comtype order, the merge; 1.
     int CalcByType() override;
     // The item step with the spacing as S and the anchorage from the item's own bar.
-    int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form) override;
+    int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form) override;
 
     void PrepareStripParms();
     // The input rows of one crossing kind (the set itself, filtered on "comtype").

@@ -210,7 +210,7 @@ int CGraphJsj_Biz::CalcByType()
         else if (kind == 4 || kind == 5) PickSolidBottomBarScript(m_pInputDataSet, &script, r, node);
         else if (kind == 6) PickSlopeBarScript(m_pInputDataSet, &script, r, node);
         else if (kind == 3) script = L"集水井\\井壁水平筋.js";
-        if (const PitKind* k = FindKind(kind)) result = ImpMacroFromCell(r, L"gjxx", L"gjxx", k->name, script, 1);
+        if (const PitKind* k = FindKind(kind)) result = ImpMacroFromCell(r, L"gjxx", L"gjxx", k->name, script, tavrin::ItemForm(1));
     }
     CalcCountedOtherRebar(other);
     return result;

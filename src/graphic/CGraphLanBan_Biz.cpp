@@ -116,13 +116,13 @@ int CGraphLanBan_Biz::CalcByType()
         if (column >= 0) {
             for (const PanelItem& item : kPanelItems)
                 if (item.scripts[column] && m_parms.GetParm(item.code))
-                    result = ImpMacro_XDF(item.code, item.name, item.scripts[column], 1);
+                    result = ImpMacroOfForm(item.code, item.name, item.scripts[column], tavrin::ItemForm(1));
         }
         const CParm* support = m_parms.GetParm(L"CJGFJS");
         if (support && support->GetParmValue() != L"2") {
             const wchar_t* script =
                 GetParmValue(L"CJGFJS1") == L"2" ? L"栏板\\撑筋1.js" : L"栏板\\撑筋2.js";
-            result = ImpMacro_XDF(L"Lbcj", L"撑筋", script, 1);
+            result = ImpMacroOfForm(L"Lbcj", L"撑筋", script, tavrin::ItemForm(1));
         }
     }
     CalcCountedOtherRebar(other);

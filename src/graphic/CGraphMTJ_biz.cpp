@@ -39,7 +39,7 @@ int CGraphMTJ_biz::CalcByType()
         const CString bar = GetParmValue(L"GZJ");
         if (bar.IsEmpty() || bar == L"0") return 0;
         CTiming timing("CGraphMTJ_biz::ImpMacro_XDF", true, "ImpMacro_XDF", false);
-        ImpMacro_XDF(L"GZJ", L"侧面筋", L"筏基\\侧面构造纵筋.js", 1);
+        ImpMacroOfForm(L"GZJ", L"侧面筋", L"筏基\\侧面构造纵筋.js", tavrin::ItemForm(1));
     }
     return 1;
 }

@@ -60,8 +60,8 @@ int CGraphPsg_biz::CalcByType()
     }
     if (m_pDataAccess) m_pDataAccess->GetVectorParms(m_parms, 0);
 
-    if (m_parms.GetParm(L"cbspj")) ImpMacro_XDF(L"cbspj", L"槽壁水平筋", L"排水沟\\槽壁水平筋.js", 1);
-    if (m_parms.GetParm(L"cdzxgj")) ImpMacro_XDF(L"cdzxgj", L"槽底纵筋", L"排水沟\\槽底纵筋.js", 1);
+    if (m_parms.GetParm(L"cbspj")) ImpMacroOfForm(L"cbspj", L"槽壁水平筋", L"排水沟\\槽壁水平筋.js", tavrin::ItemForm(1));
+    if (m_parms.GetParm(L"cdzxgj")) ImpMacroOfForm(L"cdzxgj", L"槽底纵筋", L"排水沟\\槽底纵筋.js", tavrin::ItemForm(1));
 
     // The node's own parameters join only now: the wall and trough bars do not see them.
     int node = -1;
@@ -72,7 +72,7 @@ int CGraphPsg_biz::CalcByType()
     if (group >= 0) {
         for (const DitchItem& item : kBottomItems)
             if ((item.node == 0 || item.node == node) && m_parms.GetParm(item.code))
-                ImpMacro_XDF(item.code, item.name, item.scripts[group], 1);
+                ImpMacroOfForm(item.code, item.name, item.scripts[group], tavrin::ItemForm(1));
     }
     CalcCountedOtherRebar(other);
     return 1;

@@ -62,14 +62,14 @@ int CGraphQTJJBiz::CalcByType()
             // A wall at either end takes the whole left wall as both legs.
             m_parms.SetValue(name, leftEndWall || rightEndWall ? left : LimitLeg(p->GetParmValue(), left));
         }
-        ImpMacro_XDF(L"JJ1", L"1#钢筋", L"砌体加筋\\1#钢筋.js", 2); // "" and "0": no bar, no row
+        ImpMacroOfForm(L"JJ1", L"1#钢筋", L"砌体加筋\\1#钢筋.js", tavrin::ItemForm(2)); // "" and "0": no bar, no row
     } else if (kind == L"2") {
         if (CParm* p = m_parms.GetParm(L"S_qsrcd")) p->SetType(CParm::TEXT);
         const CString leg = GetParmValue(L"S_qsrcd");
         const CString right = GetParmValue(L"wallLn_Right");
         SetOrAddParm(L"S_qsrcd1", leftEndWall ? left : LimitLeg(leg, left), L"左边墙长", CParm::NUMBER);
         SetOrAddParm(L"S_qsrcd2", rightEndWall ? right : LimitLeg(leg, right), L"右边墙长", CParm::NUMBER);
-        ImpMacro_XDF(L"JJ2", L"2#钢筋", TwoBarScript(GetParmValue(L"zdtype"), GetParmValue(L"ydtype")), 2);
+        ImpMacroOfForm(L"JJ2", L"2#钢筋", TwoBarScript(GetParmValue(L"zdtype"), GetParmValue(L"ydtype")), tavrin::ItemForm(2));
     }
     return 1;
 }

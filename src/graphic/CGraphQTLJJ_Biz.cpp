@@ -26,7 +26,7 @@ int CGraphQTLJJ_Biz::CalcByType()
         SetOrAddParm(L"ytype", RowText(m_pInputDataSet, L"YZZLX", r), L"左端类型", CParm::NUMBER);
         SetOrAddParm(L"GTLJJ", RowText(m_pInputDataSet, L"GJXX", r), L"钢筋信息", CParm::TEXT);
         SetOrAddParm(L"gs", RowText(m_pInputDataSet, L"GJGS", r), L"钢筋根数", CParm::NUMBER);
-        ImpMacro_XDF(L"GTLJJ", name, L"砌体加筋\\全长贯通拉结筋.js|砌体加筋\\砌体贯通筋图号.js", 1);
+        ImpMacroOfForm(L"GTLJJ", name, L"砌体加筋\\全长贯通拉结筋.js|砌体加筋\\砌体贯通筋图号.js", tavrin::ItemForm(1));
     }
     return 1;
 }

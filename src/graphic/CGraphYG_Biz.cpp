@@ -97,7 +97,7 @@ int CGraphYG_Biz::CalcByType()
         }
         const tavrin::ItemForm form = folded ? CXDF_RegularExp::kSpacedForm : tavrin::ItemForm(1);
         result = item.plus ? ImpMacroByPlus(item.code, item.name, item.script, form)
-                           : ImpMacro_XDF(item.code, item.name, item.script, form);
+                           : ImpMacroOfForm(item.code, item.name, item.script, form);
     }
     CalcCountedOtherRebar(start.otherBars);
     return result;

@@ -19,7 +19,7 @@ struct CGraphYLSTJBiz::RowKind
     const wchar_t* name;
     const wchar_t* code;
     int category;
-    int form;
+    tavrin::ItemForm form;
     const wchar_t* script;
     bool mainBarGate;      // only when 2 * bhc <= tjk
     bool intoComParms;     // the bar also joins the component parameters
@@ -27,11 +27,13 @@ struct CGraphYLSTJBiz::RowKind
 
 namespace {
 
+using tavrin::ItemForm;
+
 const CGraphYLSTJBiz::RowKind kBarRows[] = {
-    {L"1", L"上部筋", L"sbj", 3, 1, L"条形基础\\有梁式条基\\上部筋.js|条形基础\\有梁式条基\\上部筋图号.js", false, true},
-    {L"2", L"下部筋", L"xbj", 4, 1, L"条形基础\\有梁式条基\\下部筋.js|条形基础\\有梁式条基\\下部筋图号.js", false, true},
-    {L"3", L"受力筋", L"slj", 1, 8, L"条形基础\\有梁式条基\\条基主筋.js", true, false},
-    {L"4", L"分布筋", L"fbj", 2, 8, L"条形基础\\有梁式条基\\条基分布筋.js|条形基础\\有梁式条基\\分布筋图号.js", false, false},
+    {L"1", L"上部筋", L"sbj", 3, ItemForm(1), L"条形基础\\有梁式条基\\上部筋.js|条形基础\\有梁式条基\\上部筋图号.js", false, true},
+    {L"2", L"下部筋", L"xbj", 4, ItemForm(1), L"条形基础\\有梁式条基\\下部筋.js|条形基础\\有梁式条基\\下部筋图号.js", false, true},
+    {L"3", L"受力筋", L"slj", 1, ItemForm(8), L"条形基础\\有梁式条基\\条基主筋.js", true, false},
+    {L"4", L"分布筋", L"fbj", 2, ItemForm(8), L"条形基础\\有梁式条基\\条基分布筋.js|条形基础\\有梁式条基\\分布筋图号.js", false, false},
 };
 const wchar_t* const kStirrupKind = L"5";
 const wchar_t* const kWaistKind = L"6";
@@ -180,7 +182,7 @@ void CGraphYLSTJBiz::RunWaistRows(int tieRow)
         const CString bar = Field(L"gjxx", j);
         SetOrAddParm(L"yj", bar, L"腰筋", CParm::TEXT);
         const int before = m_pResultDataSet ? m_pResultDataSet->GetRowCount() : 0;
-        ImpMacroFromCell(j, L"gjxx", L"yj", bar.Find(L'N') >= 0 ? L"扭筋" : L"构造筋", kWaistScript, 2);
+        ImpMacroFromCell(j, L"gjxx", L"yj", bar.Find(L'N') >= 0 ? L"扭筋" : L"构造筋", kWaistScript, ItemForm(2));
         const int after = m_pResultDataSet ? m_pResultDataSet->GetRowCount() : 0;
         // Only a row this waist item wrote tells the ties their length and count.
         if (after > before) {
@@ -201,5 +203,5 @@ void CGraphYLSTJBiz::RunTieRow(int row)
     BuildIndexParms(m_parms, kTieCategory, row);
     SetOrAddParm(L"Ln", ownLength, L"净长", CParm::NUMBER);
     SetOrAddParm(L"lj", Field(L"gjxx", row), L"拉筋", CParm::TEXT);
-    ImpMacroFromCell(row, L"gjxx", L"lj", L"拉筋", kTieScript, 4);
+    ImpMacroFromCell(row, L"gjxx", L"lj", L"拉筋", kTieScript, ItemForm(4));
 }

@@ -8,6 +8,8 @@
 
 namespace {
 
+using tavrin::ItemForm;
+
 // An item of a section; byEnd: the script follows the end type (0; 1 or 2; 3),
 // otherwise scripts[0] serves every end type. The distribution bars lie at a
 // spacing (form 9), the others are read by form 1.
@@ -28,12 +30,12 @@ constexpr tavrin::ItemForm kSpaced = CXDF_RegularExp::kSpacedForm;
 #define LSEC L"压顶\\L形截面配筋类型1\\"
 
 const CopingItem kCopingItems[] = {
-    {81305, L"zj", L"主筋", false, {RECT1 L"主筋.js"}, 1},
+    {81305, L"zj", L"主筋", false, {RECT1 L"主筋.js"}, ItemForm(1)},
     {81305, L"fbj", L"分布筋", true, {RECT1 L"分布筋1.js", RECT1 L"分布筋2.js", RECT1 L"分布筋3.js"}, kSpaced},
-    {81306, L"ydgj", L"箍筋", false, {RECT2 L"箍筋根数.js|" RECT2 L"外侧钢筋1#.js"}, 1},
-    {81306, L"ydsbj", L"上部筋", true, {RECT1 L"分布筋1.js", RECT1 L"分布筋2.js", RECT1 L"分布筋3.js"}, 1},
-    {81306, L"ydxbj", L"下部筋", true, {RECT1 L"分布筋1.js", RECT1 L"分布筋2.js", RECT1 L"分布筋3.js"}, 1},
-    {81307, L"zj", L"主筋", false, {LSEC L"主筋.js"}, 1},
+    {81306, L"ydgj", L"箍筋", false, {RECT2 L"箍筋根数.js|" RECT2 L"外侧钢筋1#.js"}, ItemForm(1)},
+    {81306, L"ydsbj", L"上部筋", true, {RECT1 L"分布筋1.js", RECT1 L"分布筋2.js", RECT1 L"分布筋3.js"}, ItemForm(1)},
+    {81306, L"ydxbj", L"下部筋", true, {RECT1 L"分布筋1.js", RECT1 L"分布筋2.js", RECT1 L"分布筋3.js"}, ItemForm(1)},
+    {81307, L"zj", L"主筋", false, {LSEC L"主筋.js"}, ItemForm(1)},
     {81307, L"fbj", L"分布筋", true, {LSEC L"分布筋1.js", LSEC L"分布筋2.js", LSEC L"分布筋3.js"}, kSpaced},
 };
 
@@ -69,16 +71,16 @@ int CGraphYd_Biz::CalcByType()
         m_parms.Add(L"Ln", RowText(m_pInputDataSet, L"Ln", r), L"压顶长", 2);
         const int column = EndColumn(CStringToInt(RowText(m_pInputDataSet, L"zzlx", r)));
         CStringArray parts;
-        if (hasWhole && !SplitPlus(whole, parts)) ReportUnreadBarText(L"qbzj", whole, 1);
+        if (hasWhole && !SplitPlus(whole, parts)) ReportUnreadBarText(L"qbzj", whole, ItemForm(1));
         for (int i = 0; i < parts.GetSize(); ++i) {
             SetOrAddParm(L"qbzj", parts.GetAt(i), L"", 1);
-            if (column >= 0) result = ImpMacro_XDF(L"qbzj", L"全部纵筋", kWholeBarScripts[column], 1);
+            if (column >= 0) result = ImpMacroOfForm(L"qbzj", L"全部纵筋", kWholeBarScripts[column], ItemForm(1));
         }
         SetOrAddParm(L"qbzj", whole, L"", 1);
         for (const CopingItem& item : kCopingItems) {
             if (item.section != start.section || !m_parms.GetParm(item.code)) continue;
             const int at = item.byEnd ? column : 0;
-            if (at >= 0) result = ImpMacro_XDF(item.code, item.name, item.scripts[at], item.form);
+            if (at >= 0) result = ImpMacroOfForm(item.code, item.name, item.scripts[at], item.form);
         }
     }
     // The other bars belong to the whole coping, not to each of its segments.

@@ -252,7 +252,7 @@ void CGraphZHM_BIZ::RunBarRow(int row)
         CFieldCheck::Report(BarSource(code), 0, code, text, tavrin::kEmptyBarOfRow);
         return;
     }
-    ImpMacro_XDF(code, name, kCapScript, FormulaRowForm(length, count));
+    ImpMacroOfForm(code, name, kCapScript, FormulaRowForm(length, count));
 }
 
 CFieldCheck::Source CGraphZHM_BIZ::BarSource(const CString& code) const
@@ -284,7 +284,7 @@ int CGraphZHM_BIZ::ImpMacroIfSet(const CString& code, const CString& name, const
 {
     const CParm* parm = m_parms.GetParm(code);
     if (!parm || parm->GetParmValue().IsEmpty()) return 0;
-    return ImpMacro_XDF(code, name, script, 1);
+    return ImpMacroOfForm(code, name, script, tavrin::ItemForm(1));
 }
 
 int CGraphZHM_BIZ::RunStirrupItem(const CString& code, const CString& name, const CString& script)

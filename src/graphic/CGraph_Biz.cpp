@@ -17,45 +17,47 @@ using namespace tavrin::graph;
 
 namespace {
 
+using tavrin::ItemForm;
+
 const GraphItem kRingBeam[] = {
-    {Op::Plus, When::Filled, Prep::None, 1, L"sbzj", L"上部纵筋", L"梁\\圈梁\\纵筋.js", 1},
-    {Op::Plus, When::Filled, Prep::None, 2, L"xbzj", L"下部纵筋", L"梁\\圈梁\\纵筋.js", 1},
-    {Op::Item, When::Filled, Prep::SideBarRows, 3, L"cmlj", L"拉筋", L"梁\\圈梁\\拉筋.js", 1},
-    {Op::Item, When::Filled, Prep::None, 4, L"cmyj", L"构造筋", L"梁\\圈梁\\构造筋.js", 2, Torsion::FirstN, L"扭筋",
+    {Op::Plus, When::Filled, Prep::None, 1, L"sbzj", L"上部纵筋", L"梁\\圈梁\\纵筋.js", ItemForm(1)},
+    {Op::Plus, When::Filled, Prep::None, 2, L"xbzj", L"下部纵筋", L"梁\\圈梁\\纵筋.js", ItemForm(1)},
+    {Op::Item, When::Filled, Prep::SideBarRows, 3, L"cmlj", L"拉筋", L"梁\\圈梁\\拉筋.js", ItemForm(1)},
+    {Op::Item, When::Filled, Prep::None, 4, L"cmyj", L"构造筋", L"梁\\圈梁\\构造筋.js", ItemForm(2), Torsion::FirstN, L"扭筋",
      L"梁\\圈梁\\扭筋.js"},
-    {Op::Item, When::RingStirrup, Prep::RingNetLength, 5, L"kj", L"箍筋", L"梁\\圈梁\\箍筋1.js", 4},
-    {Op::InputOther, When::Always, Prep::None, 0, nullptr, L"", L"梁\\圈梁\\其他箍筋.js", 0},
+    {Op::Item, When::RingStirrup, Prep::RingNetLength, 5, L"kj", L"箍筋", L"梁\\圈梁\\箍筋1.js", ItemForm(4)},
+    {Op::InputOther, When::Always, Prep::None, 0, nullptr, L"", L"梁\\圈梁\\其他箍筋.js", ItemForm(0)},
 };
 
 const GraphItem kLintel[] = {
-    {Op::Plus, When::Filled, Prep::None, 1, L"stcj", L"上通长筋", L"梁\\过梁\\上部纵筋、侧面纵筋.js", 1},
-    {Op::Plus, When::Filled, Prep::None, 2, L"xbtcj", L"下通长筋", L"梁\\过梁\\下部纵筋.js", 1},
-    {Op::Item, When::Filled, Prep::None, 3, L"cmyj", L"腰筋", L"梁\\过梁\\上部纵筋、侧面纵筋.js", 2},
-    {Op::Stirrups, When::Filled, Prep::None, 4, L"kj", L"箍筋", nullptr, 0},
-    {Op::Item, When::Filled, Prep::None, 5, L"cmlj", L"拉筋", L"梁\\过梁\\拉筋.js", 1},
-    {Op::InputOther, When::Always, Prep::None, 0, nullptr, L"", L"梁\\过梁\\其他箍筋根数.js", 0},
+    {Op::Plus, When::Filled, Prep::None, 1, L"stcj", L"上通长筋", L"梁\\过梁\\上部纵筋、侧面纵筋.js", ItemForm(1)},
+    {Op::Plus, When::Filled, Prep::None, 2, L"xbtcj", L"下通长筋", L"梁\\过梁\\下部纵筋.js", ItemForm(1)},
+    {Op::Item, When::Filled, Prep::None, 3, L"cmyj", L"腰筋", L"梁\\过梁\\上部纵筋、侧面纵筋.js", ItemForm(2)},
+    {Op::Stirrups, When::Filled, Prep::None, 4, L"kj", L"箍筋", nullptr, ItemForm(0)},
+    {Op::Item, When::Filled, Prep::None, 5, L"cmlj", L"拉筋", L"梁\\过梁\\拉筋.js", ItemForm(1)},
+    {Op::InputOther, When::Always, Prep::None, 0, nullptr, L"", L"梁\\过梁\\其他箍筋根数.js", ItemForm(0)},
 };
 
 // The coupling beam's anchorage texts run between its side bars and its stirrups.
 const GraphItem kCouplingBars[] = {
-    {Op::Rows, When::Filled, Prep::None, 1, L"stcj", L"上部纵筋", L"梁\\连梁\\上部纵筋.js", 1},
-    {Op::Rows, When::Filled, Prep::None, 2, L"xbtcj", L"下部纵筋", L"梁\\连梁\\下部纵筋.js", 1},
-    {Op::Item, When::Filled, Prep::None, 3, L"cmyj", L"腰筋", L"梁\\连梁\\侧面纵筋.js", 2, Torsion::FirstN, L"扭筋"},
+    {Op::Rows, When::Filled, Prep::None, 1, L"stcj", L"上部纵筋", L"梁\\连梁\\上部纵筋.js", ItemForm(1)},
+    {Op::Rows, When::Filled, Prep::None, 2, L"xbtcj", L"下部纵筋", L"梁\\连梁\\下部纵筋.js", ItemForm(1)},
+    {Op::Item, When::Filled, Prep::None, 3, L"cmyj", L"腰筋", L"梁\\连梁\\侧面纵筋.js", ItemForm(2), Torsion::FirstN, L"扭筋"},
 };
 const GraphItem kCouplingStirrups[] = {
-    {Op::Stirrups, When::Filled, Prep::None, 4, L"kj", L"箍筋", nullptr, 0},
-    {Op::Item, When::Filled, Prep::None, 5, L"cmlj", L"拉筋", L"梁\\连梁\\拉筋.js", 1},
-    {Op::InputOther, When::Always, Prep::None, 0, nullptr, L"", L"梁\\连梁\\其他箍筋根数.js", 0},
+    {Op::Stirrups, When::Filled, Prep::None, 4, L"kj", L"箍筋", nullptr, ItemForm(0)},
+    {Op::Item, When::Filled, Prep::None, 5, L"cmlj", L"拉筋", L"梁\\连梁\\拉筋.js", ItemForm(1)},
+    {Op::InputOther, When::Always, Prep::None, 0, nullptr, L"", L"梁\\连梁\\其他箍筋根数.js", ItemForm(0)},
 };
 
 // Per input row of the concealed beam; the side-bar count joins before the ties.
 const GraphItem kConcealedBeam[] = {
-    {Op::Item, When::Filled, Prep::None, 0, L"stcj", L"上部纵筋", L"梁\\暗梁\\上部纵筋.js", 1},
-    {Op::Item, When::Filled, Prep::None, 0, L"xbtcj", L"下部纵筋", L"梁\\暗梁\\下部纵筋.js", 1},
+    {Op::Item, When::Filled, Prep::None, 0, L"stcj", L"上部纵筋", L"梁\\暗梁\\上部纵筋.js", ItemForm(1)},
+    {Op::Item, When::Filled, Prep::None, 0, L"xbtcj", L"下部纵筋", L"梁\\暗梁\\下部纵筋.js", ItemForm(1)},
     // Side bars and torsion bars may be written together ("2C12+N2C12"): each part is a bar of its own.
-    {Op::Plus, When::Filled, Prep::None, 0, L"cmyj", L"腰筋", L"梁\\暗梁\\上部纵筋.js", 2, Torsion::AnyN, L"扭筋"},
-    {Op::Stirrups, When::Filled, Prep::None, 0, L"kj", L"箍筋", nullptr, 0},
-    {Op::Item, When::Filled, Prep::SideBarCount, 0, L"cmlj", L"拉筋", L"梁\\暗梁\\拉筋.js", 1},
+    {Op::Plus, When::Filled, Prep::None, 0, L"cmyj", L"腰筋", L"梁\\暗梁\\上部纵筋.js", ItemForm(2), Torsion::AnyN, L"扭筋"},
+    {Op::Stirrups, When::Filled, Prep::None, 0, L"kj", L"箍筋", nullptr, ItemForm(0)},
+    {Op::Item, When::Filled, Prep::SideBarCount, 0, L"cmlj", L"拉筋", L"梁\\暗梁\\拉筋.js", ItemForm(1)},
 };
 
 } // namespace
@@ -146,7 +148,7 @@ void CGraph_Biz::AddCouplingAnchorageTexts()
     };
     for (const Side& side : {Side{L"mg1", L"stcj", L"上部纵筋"}, Side{L"mg2", L"xbtcj", L"下部纵筋"}}) {
         double anchorage = 0, lap = 0;
-        GetMaxAnchorageAndLap(side.code, side.name, anchorage, lap, 1);
+        GetMaxAnchorageAndLap(side.code, side.name, anchorage, lap, ItemForm(1));
         CString a, b, text = mg;
         a.Format(L"%f", anchorage);
         b.Format(L"%f", lap);
@@ -219,7 +221,7 @@ void CGraph_Biz::PrepareCouplingBeamParms()
     AddLargerDiameterD();
     CParm* ps = m_parms.Add(L"ps", L"1", L"排数", 2);
     CParms side;
-    CXDF_RegularExp::ParseFirstByForm(2, GetParmValue(L"cmyj"), &side);
+    CXDF_RegularExp::ParseFirstByForm(ItemForm(2), GetParmValue(L"cmyj"), &side);
     const CString count = side.GetValue(L"GJSL");
     const CString spacing = side.GetValue(L"jj");
     // A spacing that reads as 0 ("00", "0.5", "abc") would divide by zero:

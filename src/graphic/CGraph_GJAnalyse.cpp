@@ -161,7 +161,7 @@ void CGraph_GJAnalyse::RunShapes(CXDF_GJCell* cell, const CString& name, const C
 CString CGraph_GJAnalyse::CalcCellMGZ(const CString& stirrupText)
 {
     CParms parsed;
-    if (!CXDF_RegularExp::ParseFirstByForm(4, stirrupText, &parsed)) return L"0";
+    if (!CXDF_RegularExp::ParseFirstByForm(tavrin::ItemForm(4), stirrupText, &parsed)) return L"0";
     return GetMGZ(static_cast<float>(CStringToDouble(parsed.GetValue(L"d").GetString())), parsed.GetValue(L"JB"));
 }
 

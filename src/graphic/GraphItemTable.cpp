@@ -159,7 +159,7 @@ void RunCornerBars(CXDF_Biz& biz)
     CParms vector;
     if (CBizDataAccess* access = biz.GetDataAccess()) access->GetVectorParms(vector, 0);
     for (CParm* p : vector) biz.GetWorkParms().Add(*p);
-    biz.ImpMacro_XDF(L"G_ZJJ", L"转角筋", L"梁\\圈梁\\转角筋.js", 1);
+    biz.ImpMacroOfForm(L"G_ZJJ", L"转角筋", L"梁\\圈梁\\转角筋.js", tavrin::ItemForm(1));
 }
 
 } // namespace tavrin::graph

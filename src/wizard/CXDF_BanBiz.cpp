@@ -5,6 +5,7 @@
 
 namespace {
 
+using tavrin::ItemForm;
 using tavrin::ItemRow;
 using tavrin::kSpaced;
 
@@ -102,14 +103,14 @@ const wchar_t* const kChairs411[] = {
     L"板\\端支座为柱子时\\撑筋.js",               L"板\\撑筋.js"};
 
 const ItemRow kChairCounts[] = {
-    {L"CJ", L"撑筋", L"板\\撑筋根数.js", 7},
-    {L"CJ", L"撑筋", L"板\\端支座为柱子时\\撑筋根数.js", 7},
-    {L"CJ", L"撑筋", L"板\\普通\\端支座为砌体墙时\\撑筋根数(内边).js", 7},
-    {L"CJ", L"撑筋", L"板\\普通\\端支座为砌体墙时\\撑筋根数(外边).js", 7},
-    {L"CJ", L"撑筋", L"板\\普通\\端支座为柱子时\\撑筋根数.js", 7},
-    {L"CJ", L"撑筋", L"板\\普通\\撑筋根数(内边).js", 7},
-    {L"CJ", L"撑筋", L"板\\普通\\撑筋根数(外边).js", 7},
-    {L"CJ", L"撑筋", L"板\\普通\\撑筋根数(中心).js", 7},
+    {L"CJ", L"撑筋", L"板\\撑筋根数.js", ItemForm(7)},
+    {L"CJ", L"撑筋", L"板\\端支座为柱子时\\撑筋根数.js", ItemForm(7)},
+    {L"CJ", L"撑筋", L"板\\普通\\端支座为砌体墙时\\撑筋根数(内边).js", ItemForm(7)},
+    {L"CJ", L"撑筋", L"板\\普通\\端支座为砌体墙时\\撑筋根数(外边).js", ItemForm(7)},
+    {L"CJ", L"撑筋", L"板\\普通\\端支座为柱子时\\撑筋根数.js", ItemForm(7)},
+    {L"CJ", L"撑筋", L"板\\普通\\撑筋根数(内边).js", ItemForm(7)},
+    {L"CJ", L"撑筋", L"板\\普通\\撑筋根数(外边).js", ItemForm(7)},
+    {L"CJ", L"撑筋", L"板\\普通\\撑筋根数(中心).js", ItemForm(7)},
 };
 
 // Support-length names the slab scripts read although no slab sets them.
@@ -142,7 +143,7 @@ const tavrin::LargestBarStep kAllBars[] = {
 template <size_t N>
 void RunChairs(CXDF_Biz& biz, const CString& code, const wchar_t* const (&scripts)[N])
 {
-    for (const wchar_t* script : scripts) biz.ImpMacro_XDF(code, L"撑筋", script, 1);
+    for (const wchar_t* script : scripts) biz.ImpMacroOfForm(code, L"撑筋", script, ItemForm(1));
 }
 
 } // namespace

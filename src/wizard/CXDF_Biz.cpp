@@ -240,7 +240,7 @@ CString CXDF_Biz::CalcMGZ(const CString& barText)
     CString text(barText);
     text.MakeUpper();
     CParms parsed;
-    if (!CXDF_RegularExp::ParseFirstByForm(2, text, &parsed)) return L"0";
+    if (!CXDF_RegularExp::ParseFirstByForm(tavrin::ItemForm(2), text, &parsed)) return L"0";
     return GetMGZ(CStringToDouble(parsed.GetValue(L"d")), parsed.GetValue(L"JB"));
 }
 

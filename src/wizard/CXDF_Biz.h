@@ -33,11 +33,17 @@ public:
     // The rebar items of the type code; the base has none.
     virtual int CalcByType();
     // One rebar item: the bar text of the working parameter code parsed by its
-    // notation form (1 to 8, any other as 1) into a copy of the working
-    // parameters, then run. 1 when skipped (no bar), 0 when the form does not
-    // read the text (reported, no run: its row would have no bar), else
-    // ImpMacro's answer.
-    virtual int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form);
+    // notation form (1 to 8, any other as 1) and the needs set beside it
+    // (FormBeside) into a copy of the working parameters, then run. 1 when
+    // skipped (no bar), 0 when the form does not read the text (reported, no
+    // run: its row would have no bar), else ImpMacro's answer.
+    virtual int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form);
+    // ImpMacro_XDF as the handlers and item tables call it: the form's needs
+    // (a spacing, a count or a spacing) are set beside its number for the item.
+    int ImpMacroOfForm(const CString& code, const CString& name, const CString& script, const tavrin::ItemForm& form)
+    {
+        return WithFormBeside(code, form, [&] { return ImpMacro_XDF(code, name, script, form.number); });
+    }
     // ImpMacro_XDF on a bar text the class copied into the working parameter
     // code from a cell of the input rows: a text the form does not read is
     // reported under that row and field, as the project stores them.
@@ -49,7 +55,7 @@ public:
     virtual int ImpMacro(CParms& parms, const CString& script, const CString& name);
 
     // The item step on a bar text given directly: no skip, no upper-casing.
-    int ImpMacroItem(const CString& text, const CString& name, const CString& script, tavrin::ItemForm form) override;
+    int ImpMacroItem(const CString& text, const CString& name, const CString& script, int form) override;
     // 1 when the working parameter code holds a bar ("" and "0" hold none).
     int HasRebar(const CString& code) const;
     // Whether a bar text holds a bar: "" and "0" hold none.
@@ -68,12 +74,10 @@ public:
     // tavrin::kUnreadBar, saying what would be left unread where the form reads the
     // text only without its second spacing or legs.
     static CString UnreadBarMessage(tavrin::ItemForm form, const CString& text);
-    static CString UnreadBarMessage(int form, const CString& text)
-    {
-        return UnreadBarMessage(tavrin::ItemForm(form), text);
-    }
     // The same for a text read whole by a pattern of its own.
     static CString UnreadBarMessage(const CString& wholePattern, const CString& text);
+    // A number would reach the pattern's overload as a one-character text.
+    static CString UnreadBarMessage(int, const CString&) = delete;
     // The bar text of the working parameter code as the wizard reads it:
     // upper-cased, so that a lower-case text gives the bar, anchorage,
     // diameter and count of the upper-case one.
@@ -147,9 +151,11 @@ public:
     static bool TakeTorsionMark(CString& item);
     // One item per "+" piece of the bar in the form (1 unless told), the
     // whole text restored afterwards; 1.
-    int ImpMacroByPlus(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form = 1);
+    int ImpMacroByPlus(const CString& code, const CString& name, const CString& script,
+                       const tavrin::ItemForm& form = tavrin::ItemForm(1));
     // One item per "/" piece of each "+" piece, the whole text restored afterwards; 1.
-    int ImpMacroByPlusSlash(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form = 1);
+    int ImpMacroByPlusSlash(const CString& code, const CString& name, const CString& script,
+                            const tavrin::ItemForm& form = tavrin::ItemForm(1));
     // "扭筋" for a torsion bar ("N..."), "构造筋" for any other, "" for none.
     CString GetSideBarName(const CString& code);
     // The manual support-bar arrangement (CJGFJS "2") joins the working parameters.

@@ -177,9 +177,10 @@ void CXDF_Biz::KeepWorkParmsShort()
     m_parms.DropShadowedWhenGrown([]() -> const CQuietCalls& { return CMacroImpManager::Instance()->GetQuietCalls(true); });
 }
 
-int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form)
+int CXDF_Biz::ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int number)
 {
     if (!HasRebar(code)) return 1;
+    const tavrin::ItemForm form = FormBeside(code, number);
     KeepWorkParmsShort();
     CParms item(m_parms);
     std::vector<CString> named;
@@ -200,7 +201,7 @@ int CXDF_Biz::ImpMacroFromCell(int row, const CString& field, const CString& cod
     m_cellCode = code;
     m_cellRow = row;
     m_cellField = field;
-    const int result = ImpMacro_XDF(code, name, script, form);
+    const int result = ImpMacroOfForm(code, name, script, form);
     m_cellRow = 0;
     return result;
 }
@@ -228,8 +229,9 @@ void CXDF_Biz::NameUnreadBarText(const CString& code, const CString& text, const
         CFieldCheck::NameUnread(BarSource(code), 0, code, text, named);
 }
 
-int CXDF_Biz::ImpMacroItem(const CString& text, const CString& name, const CString& script, tavrin::ItemForm form)
+int CXDF_Biz::ImpMacroItem(const CString& text, const CString& name, const CString& script, int number)
 {
+    const tavrin::ItemForm form = FormBeside(text, number);
     KeepWorkParmsShort();
     CParms item(m_parms);
     ParseRebarSpec(item, text, name, form);

@@ -59,7 +59,7 @@ CString CXDF_Biz::GetRebarSpecValue(const CString& code, const CString& field)
     const CString text = BarTextOf(code);
     if (text.IsEmpty()) return CString();
     CParms parsed;
-    if (!CXDF_RegularExp::ParseFirstByForm(2, text, &parsed)) return CString();
+    if (!CXDF_RegularExp::ParseFirstByForm(tavrin::ItemForm(2), text, &parsed)) return CString();
     return parsed.GetValue(field);
 }
 
@@ -79,7 +79,7 @@ int CXDF_Biz::CompareRebar(CParms& parms, const CString& name1, const CString& n
         // Read as the item step reads it: a lower-case bar is the upper-case one.
         CString text = p->GetParmValue();
         text.MakeUpper();
-        CXDF_RegularExp::ParseFirstByForm(1, text, &parsed);
+        CXDF_RegularExp::ParseFirstByForm(tavrin::ItemForm(1), text, &parsed);
         grade = parsed.GetValue(L"JB");
         d = CStringToDouble(parsed.GetValue(L"d"));
     };
@@ -154,7 +154,7 @@ bool CXDF_Biz::TakeTorsionMark(CString& item)
     return true;
 }
 
-int CXDF_Biz::ImpMacroByPlus(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form)
+int CXDF_Biz::ImpMacroByPlus(const CString& code, const CString& name, const CString& script, const tavrin::ItemForm& form)
 {
     if (!HasRebar(code)) return 1;
     static const wchar_t* const kPlus[] = {L"+", nullptr};
@@ -165,13 +165,13 @@ int CXDF_Biz::ImpMacroByPlus(const CString& code, const CString& name, const CSt
     }
     ForEachPiece(whole, kPlus, 0, [&](const CString& piece) {
         m_parms.SetValue(code, piece);
-        ImpMacro_XDF(code, name, script, form);
+        ImpMacroOfForm(code, name, script, form);
     });
     m_parms.SetValue(code, whole);
     return 1;
 }
 
-int CXDF_Biz::ImpMacroByPlusSlash(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form)
+int CXDF_Biz::ImpMacroByPlusSlash(const CString& code, const CString& name, const CString& script, const tavrin::ItemForm& form)
 {
     if (!HasRebar(code)) return 1;
     static const wchar_t* const kPlusSlash[] = {L"+", L"/", nullptr};
@@ -182,7 +182,7 @@ int CXDF_Biz::ImpMacroByPlusSlash(const CString& code, const CString& name, cons
     }
     ForEachPiece(whole, kPlusSlash, 0, [&](const CString& piece) {
         m_parms.SetValue(code, piece);
-        ImpMacro_XDF(code, name, script, form);
+        ImpMacroOfForm(code, name, script, form);
     });
     // Later items of the same bar need all of it, not its last piece.
     m_parms.SetValue(code, whole);

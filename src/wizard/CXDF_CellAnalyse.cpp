@@ -246,7 +246,7 @@ void CXDF_CellAnalyse::RunSupportCell(CXDF_Cell* cell, int side)
     for (int i = 0; i < 4; ++i)
     {
         const SupportItem& item = kSupportItems[side][i];
-        m_owner->ImpMacroItem(text, item.name, item.script, 1);
+        m_owner->ImpMacroItemOfForm(text, item.name, item.script, tavrin::ItemForm(1));
     }
 }
 
@@ -271,5 +271,5 @@ void CXDF_CellAnalyse::RunWaistBarCell(CXDF_Cell* cell)
     if (cell->GetTorsionFlag() == 1)
         return;
     for (const SupportItem& item : kWaistItems[row == 1 ? 0 : 1])
-        m_owner->ImpMacroItem(text, item.name, item.script, 2);
+        m_owner->ImpMacroItemOfForm(text, item.name, item.script, tavrin::ItemForm(2));
 }

@@ -165,7 +165,7 @@ void CXDF_JCBiz::ImpMacroEachPlusPart(const CString& code, const CString& name, 
     if (!parm) return;
     const CString whole = parm->GetParmValue();
     CStringArray parts;
-    if (!SplitPlus(whole, parts) && HoldsBar(whole)) ReportUnreadBarText(code, whole, 1);
+    if (!SplitPlus(whole, parts) && HoldsBar(whole)) ReportUnreadBarText(code, whole, tavrin::ItemForm(1));
     for (int i = 0, n = static_cast<int>(parts.GetSize()); i < n; ++i) {
         m_parms.SetValue(code, parts.GetAt(i));
         ImpMacroByPlus(code, name, script);

@@ -7,33 +7,34 @@
 
 namespace {
 
+using tavrin::ItemForm;
 using tavrin::ItemRow;
 
 // The pile's own bars of both cast-in-place piles, read with D the
 // strengthening main bar's diameter.
 const ItemRow kCastPileBars[] = {
-    {L"RFJ1", L"通长主筋", L"现浇桩\\通长主筋.js", 1},
-    {L"RFJ2", L"加强主筋", L"现浇桩\\加强主筋.js", 1},
-    {L"RG2", L"加强箍筋", L"现浇桩\\加强箍筋1.js", 4},
-    {L"RG2", L"加强箍筋", L"现浇桩\\加强箍筋2.js", 4},
-    {L"RG2", L"加强箍筋", L"现浇桩\\加强箍筋3.js", 4},
-    {L"RG2", L"加强箍筋", L"现浇桩\\加强箍筋4.js", 4},
-    {L"RG1", L"螺旋箍筋", L"现浇桩\\螺旋箍筋1.js", 4},
-    {L"RG1", L"螺旋箍筋", L"现浇桩\\螺旋箍筋2.js", 4},
+    {L"RFJ1", L"通长主筋", L"现浇桩\\通长主筋.js", ItemForm(1)},
+    {L"RFJ2", L"加强主筋", L"现浇桩\\加强主筋.js", ItemForm(1)},
+    {L"RG2", L"加强箍筋", L"现浇桩\\加强箍筋1.js", ItemForm(4)},
+    {L"RG2", L"加强箍筋", L"现浇桩\\加强箍筋2.js", ItemForm(4)},
+    {L"RG2", L"加强箍筋", L"现浇桩\\加强箍筋3.js", ItemForm(4)},
+    {L"RG2", L"加强箍筋", L"现浇桩\\加强箍筋4.js", ItemForm(4)},
+    {L"RG1", L"螺旋箍筋", L"现浇桩\\螺旋箍筋1.js", ItemForm(4)},
+    {L"RG1", L"螺旋箍筋", L"现浇桩\\螺旋箍筋2.js", ItemForm(4)},
 };
 
 // The retaining wall's ring bars, read with D the wall bar's diameter.
 const ItemRow kCastPileRings[] = {
-    {L"RHBGUJ", L"护壁环筋", L"现浇桩\\护壁环筋1.js", 1},
-    {L"RHBGUJ", L"护壁环筋", L"现浇桩\\护壁环筋2.js", 1},
-    {L"RHBGUJ", L"护壁环筋", L"现浇桩\\护壁环筋3.js", 1},
-    {L"RHBGUJ", L"护壁环筋", L"现浇桩\\护壁环筋4.js", 1},
+    {L"RHBGUJ", L"护壁环筋", L"现浇桩\\护壁环筋1.js", ItemForm(1)},
+    {L"RHBGUJ", L"护壁环筋", L"现浇桩\\护壁环筋2.js", ItemForm(1)},
+    {L"RHBGUJ", L"护壁环筋", L"现浇桩\\护壁环筋3.js", ItemForm(1)},
+    {L"RHBGUJ", L"护壁环筋", L"现浇桩\\护壁环筋4.js", ItemForm(1)},
 };
 
 // What tells the two cast-in-place piles apart: the wall-bar item, whose bar
 // also gives D for the wall's items.
-const ItemRow kWallMainBars = {L"RHBGUJ", L"护壁主筋", L"现浇桩\\护壁主筋.js", 1};
-const ItemRow kWallLongBars = {L"RHBJ", L"护壁纵筋", L"现浇桩\\护壁主筋.js", 1};
+const ItemRow kWallMainBars = {L"RHBGUJ", L"护壁主筋", L"现浇桩\\护壁主筋.js", ItemForm(1)};
+const ItemRow kWallLongBars = {L"RHBJ", L"护壁纵筋", L"现浇桩\\护壁主筋.js", ItemForm(1)};
 
 int CalcCastPile(CXDF_JCBiz& biz, const ItemRow& wallBars)
 {
@@ -49,53 +50,53 @@ int CalcCastPile(CXDF_JCBiz& biz, const ItemRow& wallBars)
 
 #define WHOLE L"预制桩\\整桩\\"
 const ItemRow kWholePrecastPile[] = {
-    {L"RT", L"上部纵筋", WHOLE L"上部纵筋.js", 1},
-    {L"RB", L"下部纵筋", WHOLE L"下部纵筋.js", 1},
-    {L"RM", L"腰部纵筋", WHOLE L"腰部纵筋.js", 1},
-    {L"PJ2", L"左加密区1箍筋", WHOLE L"左加密区1箍筋.js", 4},
-    {L"PJ3", L"左加密区2箍筋", WHOLE L"左加密区2箍筋.js", 4},
-    {L"PJ6", L"右加密区1箍筋", WHOLE L"右加密区1箍筋.js", 4},
-    {L"PJ5", L"右加密区2箍筋", WHOLE L"右加密区2箍筋.js", 4},
-    {L"PJ4", L"非加密区箍筋", WHOLE L"非加密区箍筋.js", 4},
-    {L"RBQGJ", L"补强钢筋", WHOLE L"补强钢筋.js", 1},
-    {L"RJGGJ", L"吊钩钢筋", WHOLE L"吊钩钢筋.js", 1},
-    {L"RZJGJ", L"桩尖钢筋", WHOLE L"桩尖钢筋.js", 1},
-    {L"PJ7", L"桩尖箍筋", WHOLE L"桩尖箍筋.js", 4},
+    {L"RT", L"上部纵筋", WHOLE L"上部纵筋.js", ItemForm(1)},
+    {L"RB", L"下部纵筋", WHOLE L"下部纵筋.js", ItemForm(1)},
+    {L"RM", L"腰部纵筋", WHOLE L"腰部纵筋.js", ItemForm(1)},
+    {L"PJ2", L"左加密区1箍筋", WHOLE L"左加密区1箍筋.js", ItemForm(4)},
+    {L"PJ3", L"左加密区2箍筋", WHOLE L"左加密区2箍筋.js", ItemForm(4)},
+    {L"PJ6", L"右加密区1箍筋", WHOLE L"右加密区1箍筋.js", ItemForm(4)},
+    {L"PJ5", L"右加密区2箍筋", WHOLE L"右加密区2箍筋.js", ItemForm(4)},
+    {L"PJ4", L"非加密区箍筋", WHOLE L"非加密区箍筋.js", ItemForm(4)},
+    {L"RBQGJ", L"补强钢筋", WHOLE L"补强钢筋.js", ItemForm(1)},
+    {L"RJGGJ", L"吊钩钢筋", WHOLE L"吊钩钢筋.js", ItemForm(1)},
+    {L"RZJGJ", L"桩尖钢筋", WHOLE L"桩尖钢筋.js", ItemForm(1)},
+    {L"PJ7", L"桩尖箍筋", WHOLE L"桩尖箍筋.js", ItemForm(4)},
 };
 #undef WHOLE
 
 // The spliced pile's hoops run with form 1 where the whole pile's use form 4.
 #define SPLICED L"预制桩\\接桩\\"
 const ItemRow kSplicedPrecastPile[] = {
-    {L"RT", L"上部纵筋", SPLICED L"上部纵筋1.js", 1},
-    {L"RT", L"上部纵筋", SPLICED L"上部纵筋2.js", 1},
-    {L"RT", L"上部纵筋", SPLICED L"上部纵筋3.js", 1},
-    {L"RB", L"下部纵筋", SPLICED L"下部纵筋1.js", 1},
-    {L"RB", L"下部纵筋", SPLICED L"下部纵筋2.js", 1},
-    {L"RB", L"下部纵筋", SPLICED L"下部纵筋3.js", 1},
-    {L"RM", L"腰部纵筋", SPLICED L"腰部纵筋1.js", 1},
-    {L"RM", L"腰部纵筋", SPLICED L"腰部纵筋2.js", 1},
-    {L"RM", L"腰部纵筋", SPLICED L"腰部纵筋3.js", 1},
-    {L"SPJ2", L"左加密区1箍筋", SPLICED L"左加密区1箍筋1.js", 1},
-    {L"ZPJ2", L"左加密区1箍筋", SPLICED L"左加密区1箍筋2.js", 1},
-    {L"XPJ2", L"左加密区1箍筋", SPLICED L"左加密区1箍筋3.js", 1},
-    {L"SPJ3", L"左加密区2箍筋", SPLICED L"左加密区2箍筋1.js", 1},
-    {L"ZPJ3", L"左加密区2箍筋", SPLICED L"左加密区2箍筋2.js", 1},
-    {L"XPJ3", L"左加密区2箍筋", SPLICED L"左加密区2箍筋3.js", 1},
-    {L"SPJ6", L"右加密区1箍筋", SPLICED L"右加密区1箍筋1.js", 1},
-    {L"ZPJ6", L"右加密区1箍筋", SPLICED L"右加密区1箍筋2.js", 1},
-    {L"XPJ6", L"右加密区1箍筋", SPLICED L"右加密区1箍筋3.js", 1},
-    {L"SPJ5", L"右加密区2箍筋", SPLICED L"右加密区2箍筋1.js", 1},
-    {L"ZPJ5", L"右加密区2箍筋", SPLICED L"右加密区2箍筋2.js", 1},
-    {L"XPJ5", L"右加密区2箍筋", SPLICED L"右加密区2箍筋3.js", 1},
-    {L"SRBQGJ", L"补强钢筋", SPLICED L"补强钢筋1.js", 1},
-    {L"SRJGGJ", L"吊钩钢筋", SPLICED L"吊钩钢筋.js", 1},
-    {L"SRMG2", L"锚筋", SPLICED L"锚筋.js", 1},
-    {L"ZRMG1", L"锚筋", SPLICED L"锚筋1.js", 1},
-    {L"ZRMG2", L"锚筋", SPLICED L"锚筋2.js", 1},
-    {L"XRMG1", L"锚筋", SPLICED L"锚筋3.js", 1},
-    {L"XRZJGJ", L"桩尖钢筋", SPLICED L"桩尖钢筋.js", 1},
-    {L"XPJ7", L"桩尖箍筋", SPLICED L"桩尖箍筋.js", 1},
+    {L"RT", L"上部纵筋", SPLICED L"上部纵筋1.js", ItemForm(1)},
+    {L"RT", L"上部纵筋", SPLICED L"上部纵筋2.js", ItemForm(1)},
+    {L"RT", L"上部纵筋", SPLICED L"上部纵筋3.js", ItemForm(1)},
+    {L"RB", L"下部纵筋", SPLICED L"下部纵筋1.js", ItemForm(1)},
+    {L"RB", L"下部纵筋", SPLICED L"下部纵筋2.js", ItemForm(1)},
+    {L"RB", L"下部纵筋", SPLICED L"下部纵筋3.js", ItemForm(1)},
+    {L"RM", L"腰部纵筋", SPLICED L"腰部纵筋1.js", ItemForm(1)},
+    {L"RM", L"腰部纵筋", SPLICED L"腰部纵筋2.js", ItemForm(1)},
+    {L"RM", L"腰部纵筋", SPLICED L"腰部纵筋3.js", ItemForm(1)},
+    {L"SPJ2", L"左加密区1箍筋", SPLICED L"左加密区1箍筋1.js", ItemForm(1)},
+    {L"ZPJ2", L"左加密区1箍筋", SPLICED L"左加密区1箍筋2.js", ItemForm(1)},
+    {L"XPJ2", L"左加密区1箍筋", SPLICED L"左加密区1箍筋3.js", ItemForm(1)},
+    {L"SPJ3", L"左加密区2箍筋", SPLICED L"左加密区2箍筋1.js", ItemForm(1)},
+    {L"ZPJ3", L"左加密区2箍筋", SPLICED L"左加密区2箍筋2.js", ItemForm(1)},
+    {L"XPJ3", L"左加密区2箍筋", SPLICED L"左加密区2箍筋3.js", ItemForm(1)},
+    {L"SPJ6", L"右加密区1箍筋", SPLICED L"右加密区1箍筋1.js", ItemForm(1)},
+    {L"ZPJ6", L"右加密区1箍筋", SPLICED L"右加密区1箍筋2.js", ItemForm(1)},
+    {L"XPJ6", L"右加密区1箍筋", SPLICED L"右加密区1箍筋3.js", ItemForm(1)},
+    {L"SPJ5", L"右加密区2箍筋", SPLICED L"右加密区2箍筋1.js", ItemForm(1)},
+    {L"ZPJ5", L"右加密区2箍筋", SPLICED L"右加密区2箍筋2.js", ItemForm(1)},
+    {L"XPJ5", L"右加密区2箍筋", SPLICED L"右加密区2箍筋3.js", ItemForm(1)},
+    {L"SRBQGJ", L"补强钢筋", SPLICED L"补强钢筋1.js", ItemForm(1)},
+    {L"SRJGGJ", L"吊钩钢筋", SPLICED L"吊钩钢筋.js", ItemForm(1)},
+    {L"SRMG2", L"锚筋", SPLICED L"锚筋.js", ItemForm(1)},
+    {L"ZRMG1", L"锚筋", SPLICED L"锚筋1.js", ItemForm(1)},
+    {L"ZRMG2", L"锚筋", SPLICED L"锚筋2.js", ItemForm(1)},
+    {L"XRMG1", L"锚筋", SPLICED L"锚筋3.js", ItemForm(1)},
+    {L"XRZJGJ", L"桩尖钢筋", SPLICED L"桩尖钢筋.js", ItemForm(1)},
+    {L"XPJ7", L"桩尖箍筋", SPLICED L"桩尖箍筋.js", ItemForm(1)},
 };
 #undef SPLICED
 
@@ -112,8 +113,8 @@ const MeshPair kSplicedPileMeshes[] = {{L"SWP1", L"SWNUM1"}, {L"SWP2", L"SWNUM2"
 
 // The two bar directions of mesh types WP-1 to WP-10.
 #define MESH(n)                                                                                  \
-    {{L"hxj", L"横向网片筋", L"预制桩\\网片\\WP-" #n L"钢筋网片横向网片筋.js", 1},              \
-     {L"zxj", L"纵向网片筋", L"预制桩\\网片\\WP-" #n L"钢筋网片纵向网片筋.js", 1}}
+    {{L"hxj", L"横向网片筋", L"预制桩\\网片\\WP-" #n L"钢筋网片横向网片筋.js", ItemForm(1)},              \
+     {L"zxj", L"纵向网片筋", L"预制桩\\网片\\WP-" #n L"钢筋网片纵向网片筋.js", ItemForm(1)}}
 const ItemRow kMeshBars[10][2] = {MESH(1), MESH(2), MESH(3), MESH(4), MESH(5),
                                   MESH(6), MESH(7), MESH(8), MESH(9), MESH(10)};
 #undef MESH

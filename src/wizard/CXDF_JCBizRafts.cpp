@@ -5,6 +5,7 @@
 
 namespace {
 
+using tavrin::ItemForm;
 using tavrin::ItemRow;
 
 // The folders of the four raft kinds.
@@ -35,7 +36,7 @@ struct RaftItem
     RaftFolder folder;
 };
 
-#define THROUGH(code, name, leaf, folder) {{code, name, leaf, 1}, folder}
+#define THROUGH(code, name, leaf, folder) {{code, name, leaf, ItemForm(1)}, folder}
 // Every raft item up to the support bars, in order; the support bars take the
 // largest through bar.
 const RaftItem kRaftItems[] = {
@@ -73,10 +74,10 @@ const RaftItem kRaftItems[] = {
 
 // Both rafts count their support bars by the scripts of all four kinds.
 const ItemRow kSupportBarCounts[] = {
-    {L"CJ", L"撑筋", BEAM_SLAB_PLAIN L"撑筋根数.js", 7},
-    {L"CJ", L"撑筋", COLUMN_STRIP_PLAIN L"撑筋根数.js", 7},
-    {L"CJ", L"撑筋", BEAM_SLAB_OVERHANG L"撑筋根数.js", 7},
-    {L"CJ", L"撑筋", COLUMN_STRIP_OVERHANG L"撑筋根数.js", 7},
+    {L"CJ", L"撑筋", BEAM_SLAB_PLAIN L"撑筋根数.js", ItemForm(7)},
+    {L"CJ", L"撑筋", COLUMN_STRIP_PLAIN L"撑筋根数.js", ItemForm(7)},
+    {L"CJ", L"撑筋", BEAM_SLAB_OVERHANG L"撑筋根数.js", ItemForm(7)},
+    {L"CJ", L"撑筋", COLUMN_STRIP_OVERHANG L"撑筋根数.js", ItemForm(7)},
 };
 
 int CalcRaft(CXDF_JCBiz& biz, const RaftKind& kind)

@@ -13,6 +13,7 @@
 #include "wizard/ItemTable.h"
 #include "wizard/LargestBarChooser.h"
 
+using tavrin::ItemForm;
 using tavrin::ItemRow;
 using tavrin::RunForm;
 
@@ -41,15 +42,15 @@ const TieRow kTieScripts[] = {
 };
 const wchar_t kOtherTieScript[] = L"剪力墙(一次搭接)\\拉筋.js";
 
-const ItemRow kConcealedBeamBars = {L"alzj", L"暗梁纵筋", L"剪力墙(一次搭接)\\纵筋.js", 1, RunForm::PerRow};
-const ItemRow kConcealedBeamWaistBars = {L"alyj", L"暗梁腰筋", L"剪力墙(一次搭接)\\暗梁腰筋.js", 2};
-const ItemRow kConcealedBeamTies = {L"allj", L"暗梁拉筋", L"剪力墙(一次搭接)\\暗梁拉筋.js", 1};
+const ItemRow kConcealedBeamBars = {L"alzj", L"暗梁纵筋", L"剪力墙(一次搭接)\\纵筋.js", ItemForm(1), RunForm::PerRow};
+const ItemRow kConcealedBeamWaistBars = {L"alyj", L"暗梁腰筋", L"剪力墙(一次搭接)\\暗梁腰筋.js", ItemForm(2)};
+const ItemRow kConcealedBeamTies = {L"allj", L"暗梁拉筋", L"剪力墙(一次搭接)\\暗梁拉筋.js", ItemForm(1)};
 const ItemRow kOpeningBars[] = {
-    {L"dkjqj", L"横向加强筋", L"剪力墙(一次搭接)\\洞口横向加强筋.js", 1},
-    {L"dkjqj", L"纵向加强筋", L"剪力墙(一次搭接)\\洞口纵向加强筋.js", 1},
+    {L"dkjqj", L"横向加强筋", L"剪力墙(一次搭接)\\洞口横向加强筋.js", ItemForm(1)},
+    {L"dkjqj", L"纵向加强筋", L"剪力墙(一次搭接)\\洞口纵向加强筋.js", ItemForm(1)},
 };
-const ItemRow kOpeningBeamBars = {L"bqalzj", L"洞口补强暗梁纵筋", L"剪力墙(一次搭接)\\补强暗梁纵筋.js", 1};
-const ItemRow kOpeningBeamStirrups = {L"bqalkj", L"洞口补强暗梁箍筋", L"剪力墙(一次搭接)\\补强暗梁箍筋.js", 4};
+const ItemRow kOpeningBeamBars = {L"bqalzj", L"洞口补强暗梁纵筋", L"剪力墙(一次搭接)\\补强暗梁纵筋.js", ItemForm(1)};
+const ItemRow kOpeningBeamStirrups = {L"bqalkj", L"洞口补强暗梁箍筋", L"剪力墙(一次搭接)\\补强暗梁箍筋.js", ItemForm(4)};
 const wchar_t* const kSupportBarScripts[] = {L"剪力墙(一次搭接)\\撑筋1.js", L"剪力墙(一次搭接)\\撑筋2.js"};
 
 // The support bars take the largest wall bar; between equal bars the later
@@ -63,32 +64,32 @@ const tavrin::LargestBarStep kWallBars[] = {{L"spj1", tavrin::OnTie::TakeNew},
 enum CouplingCondition { kSideBarsSpaced = 1, kSideBarsCounted };
 
 const ItemRow kCouplingBeamBars[] = {
-    {L"sbj", L"上部钢筋", L"连梁\\上部钢筋1.js", 1},
-    {L"sbj", L"上部钢筋", L"连梁\\上部钢筋2.js", 1},
-    {L"sbj", L"上部钢筋", L"连梁\\上部钢筋3.js", 1},
-    {L"sbj", L"上部钢筋", L"连梁\\上部钢筋4.js", 1},
-    {L"sbj", L"上部钢筋", L"连梁\\上部钢筋5.js", 1},
-    {L"sbj", L"上部钢筋", L"连梁\\上部钢筋6.js", 1},
-    {L"xbj", L"下部钢筋", L"连梁\\下部钢筋1.js", 1},
-    {L"xbj", L"下部钢筋", L"连梁\\下部钢筋2.js", 1},
-    {L"xbj", L"下部钢筋", L"连梁\\下部钢筋3.js", 1},
-    {L"xbj", L"下部钢筋", L"连梁\\下部钢筋4.js", 1},
-    {L"xbj", L"下部钢筋", L"连梁\\下部钢筋5.js", 1},
-    {L"xbj", L"下部钢筋", L"连梁\\下部钢筋6.js", 1},
-    {L"yj", L"构造筋", L"连梁\\构造筋1.js", 2, RunForm::PerRow, kSideBarsSpaced},
-    {L"yj", L"构造筋", L"连梁\\构造筋3.js", 2, RunForm::PerRow, kSideBarsSpaced},
-    {L"yj", L"构造筋", L"连梁\\构造筋2.js", 2, RunForm::PerRow, kSideBarsCounted},
-    {L"yj", L"构造筋", L"连梁\\构造筋4.js", 2, RunForm::PerRow, kSideBarsCounted},
-    {L"yj", L"扭筋", L"连梁\\扭筋1.js", 2, RunForm::PerRow},
-    {L"yj", L"扭筋", L"连梁\\扭筋2.js", 2, RunForm::PerRow},
-    {L"yj", L"扭筋", L"连梁\\扭筋3.js", 2, RunForm::PerRow},
-    {L"yj", L"扭筋", L"连梁\\扭筋4.js", 2, RunForm::PerRow},
-    {L"yj", L"扭筋", L"连梁\\扭筋5.js", 2, RunForm::PerRow},
-    {L"yj", L"扭筋", L"连梁\\扭筋6.js", 2, RunForm::PerRow},
+    {L"sbj", L"上部钢筋", L"连梁\\上部钢筋1.js", ItemForm(1)},
+    {L"sbj", L"上部钢筋", L"连梁\\上部钢筋2.js", ItemForm(1)},
+    {L"sbj", L"上部钢筋", L"连梁\\上部钢筋3.js", ItemForm(1)},
+    {L"sbj", L"上部钢筋", L"连梁\\上部钢筋4.js", ItemForm(1)},
+    {L"sbj", L"上部钢筋", L"连梁\\上部钢筋5.js", ItemForm(1)},
+    {L"sbj", L"上部钢筋", L"连梁\\上部钢筋6.js", ItemForm(1)},
+    {L"xbj", L"下部钢筋", L"连梁\\下部钢筋1.js", ItemForm(1)},
+    {L"xbj", L"下部钢筋", L"连梁\\下部钢筋2.js", ItemForm(1)},
+    {L"xbj", L"下部钢筋", L"连梁\\下部钢筋3.js", ItemForm(1)},
+    {L"xbj", L"下部钢筋", L"连梁\\下部钢筋4.js", ItemForm(1)},
+    {L"xbj", L"下部钢筋", L"连梁\\下部钢筋5.js", ItemForm(1)},
+    {L"xbj", L"下部钢筋", L"连梁\\下部钢筋6.js", ItemForm(1)},
+    {L"yj", L"构造筋", L"连梁\\构造筋1.js", ItemForm(2), RunForm::PerRow, kSideBarsSpaced},
+    {L"yj", L"构造筋", L"连梁\\构造筋3.js", ItemForm(2), RunForm::PerRow, kSideBarsSpaced},
+    {L"yj", L"构造筋", L"连梁\\构造筋2.js", ItemForm(2), RunForm::PerRow, kSideBarsCounted},
+    {L"yj", L"构造筋", L"连梁\\构造筋4.js", ItemForm(2), RunForm::PerRow, kSideBarsCounted},
+    {L"yj", L"扭筋", L"连梁\\扭筋1.js", ItemForm(2), RunForm::PerRow},
+    {L"yj", L"扭筋", L"连梁\\扭筋2.js", ItemForm(2), RunForm::PerRow},
+    {L"yj", L"扭筋", L"连梁\\扭筋3.js", ItemForm(2), RunForm::PerRow},
+    {L"yj", L"扭筋", L"连梁\\扭筋4.js", ItemForm(2), RunForm::PerRow},
+    {L"yj", L"扭筋", L"连梁\\扭筋5.js", ItemForm(2), RunForm::PerRow},
+    {L"yj", L"扭筋", L"连梁\\扭筋6.js", ItemForm(2), RunForm::PerRow},
 };
 const ItemRow kCouplingBeamTies[] = {
-    {L"lj", L"拉筋", L"连梁\\拉筋1.js", 1},
-    {L"lj", L"拉筋", L"连梁\\拉筋2.js", 1},
+    {L"lj", L"拉筋", L"连梁\\拉筋1.js", ItemForm(1)},
+    {L"lj", L"拉筋", L"连梁\\拉筋2.js", ItemForm(1)},
 };
 
 using tavrin::CheckedInt;
@@ -117,7 +118,7 @@ int CXDF_JLQBiz::CalcByType()
     }
 }
 
-int CXDF_JLQBiz::ImpMacro_XDF(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form)
+int CXDF_JLQBiz::ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form)
 {
     if (!HasRebar(code)) return 1;
     // The outer faces are whole: only the first "/" part of an inner text computes them.
@@ -233,7 +234,7 @@ int CXDF_JLQBiz::CalcWall(const int (&horizontalSections)[4], void (CXDF_JLQBiz:
                 script = row.script;
                 break;
             }
-        ImpMacro_XDF(L"lj", L"拉筋", script, 6);
+        ImpMacroOfForm(L"lj", L"拉筋", script, ItemForm(6));
     }
 
     // The concealed beam, under a positive height only.
@@ -264,7 +265,7 @@ int CXDF_JLQBiz::CalcWall(const int (&horizontalSections)[4], void (CXDF_JLQBiz:
 
     // The component's whole texts decide, not the last parts left in the working list.
     const CString support = GetSupportBarCode(m_pComParms);
-    for (const wchar_t* script : kSupportBarScripts) ImpMacro_XDF(support, L"撑筋", script, 1);
+    for (const wchar_t* script : kSupportBarScripts) ImpMacroOfForm(support, L"撑筋", script, ItemForm(1));
     return 1;
 }
 
@@ -274,7 +275,7 @@ void CXDF_JLQBiz::PrepareCouplingBeamParms()
     CParm* rows = m_parms.Add(L"ps", L"1", L"排数", 2);
 
     CParms side;
-    CXDF_RegularExp::ParseFirstByForm(2, GetParmValue(L"yj"), &side);
+    CXDF_RegularExp::ParseFirstByForm(ItemForm(2), GetParmValue(L"yj"), &side);
     const CString count = side.GetValue(L"GJSL");
     const CString spacing = side.GetValue(L"jj");
     long long value = CStringToInt(count);

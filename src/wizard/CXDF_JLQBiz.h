@@ -13,7 +13,7 @@ public:
     int CalcByType() override;
     // The base item step, after two skips: the outer horizontal and the outer
     // vertical item of every "/" part after the first.
-    int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form) override;
+    int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form) override;
 
     // The wall flows; both answer 1.
     int CalcWallOneLap();

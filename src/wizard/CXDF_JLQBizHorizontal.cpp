@@ -212,15 +212,15 @@ void RunPart(CXDF_JLQBiz& biz, const PatternPart& part, const EndType* left, con
     AppendMiddle(script, middleFolder, part.outer ? outerMiddle : innerMiddle);
     script += suffixes[part.suffix - 2];
     if (part.outer)
-        biz.ImpMacro_XDF(L"spj1", L"外侧水平钢筋", script, CXDF_RegularExp::kSpacedForm);
+        biz.ImpMacroOfForm(L"spj1", L"外侧水平钢筋", script, CXDF_RegularExp::kSpacedForm);
     else
-        biz.ImpMacro_XDF(L"spj2", L"内侧水平钢筋", script, CXDF_RegularExp::kSpacedForm);
+        biz.ImpMacroOfForm(L"spj2", L"内侧水平钢筋", script, CXDF_RegularExp::kSpacedForm);
 }
 
 // The extra inner item of a 无暗柱2 end.
 void RunNoColumn2(CXDF_JLQBiz& biz, const wchar_t* script, const wchar_t* const* suffixes)
 {
-    biz.ImpMacro_XDF(L"spj2", L"内侧水平钢筋", CString(script) + suffixes[2], CXDF_RegularExp::kSpacedForm);
+    biz.ImpMacroOfForm(L"spj2", L"内侧水平钢筋", CString(script) + suffixes[2], CXDF_RegularExp::kSpacedForm);
 }
 
 } // namespace

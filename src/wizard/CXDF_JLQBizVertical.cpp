@@ -152,7 +152,7 @@ void RunDowels(CXDF_JLQBiz& biz, const std::vector<Candidate>& chain, int crossS
         size_t end = first;
         while (end < chain.size() && chain[end].name == chain[first].name) ++end;
         for (const wchar_t* code : {L"cj1", L"cj2"}) {
-            for (size_t i = first; i < end; ++i) biz.ImpMacro_XDF(crossed ? code : base, chain[i].name, chain[i].script, 1);
+            for (size_t i = first; i < end; ++i) biz.ImpMacroOfForm(crossed ? code : base, chain[i].name, chain[i].script, tavrin::ItemForm(1));
             if (!crossed) break;
         }
         first = end;
@@ -166,7 +166,7 @@ void RunVertical(CXDF_JLQBiz& biz, const std::vector<Candidate>& chain)
     // The bars lie at a spacing; an inner part's count is its layers of bars
     // (the wall's rows "ps").
     for (const Candidate& c : chain) {
-        biz.ImpMacro_XDF(c.code, c.name, c.script, CXDF_RegularExp::kSpacedForm);
+        biz.ImpMacroOfForm(c.code, c.name, c.script, CXDF_RegularExp::kSpacedForm);
     }
     biz.SetOrAddParm(L"JLQ_ISSXGJ", L"0", L"是否是竖向钢筋", 2);
 }

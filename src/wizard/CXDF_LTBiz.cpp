@@ -6,6 +6,7 @@
 #include "wizard/ItemTable.h"
 #include "wizard/LargestBarChooser.h"
 
+using tavrin::ItemForm;
 using tavrin::ItemRow;
 using tavrin::kSpaced;
 using tavrin::LargestBarStep;
@@ -54,10 +55,10 @@ CString Largest(CParms& parms, const LargestBarStep (&steps)[N])
 // ---- Stair beam (611) ----
 
 const ItemRow kStairBeamBars[] = {
-    {L"szj", L"上部纵筋", L"梯梁\\上部纵筋.js", 1},
-    {L"xzj", L"下部纵筋", L"梯梁\\下部纵筋.js", 1},
-    {L"yj", L"构造筋", L"梯梁\\构造筋.js", 2, RunForm::PerRow},
-    {L"yj", L"扭筋", L"梯梁\\扭筋.js", 2, RunForm::PerRow},
+    {L"szj", L"上部纵筋", L"梯梁\\上部纵筋.js", ItemForm(1)},
+    {L"xzj", L"下部纵筋", L"梯梁\\下部纵筋.js", ItemForm(1)},
+    {L"yj", L"构造筋", L"梯梁\\构造筋.js", ItemForm(2), RunForm::PerRow},
+    {L"yj", L"扭筋", L"梯梁\\扭筋.js", ItemForm(2), RunForm::PerRow},
 };
 
 // What the additional bars fjj are, which decides the stirrup items.
@@ -71,38 +72,38 @@ enum StairBeamCase
 };
 
 const ItemRow kStairBeamStirrups[] = {
-    {L"fjj", L"吊筋", L"梯梁\\吊筋.js", 3, RunForm::Plain, kHanger},
-    {L"KJ", L"箍筋", L"梯梁\\箍筋1.js", 1, RunForm::Plain, kHanger},
-    {L"KJ", L"箍筋", L"梯梁\\箍筋2.js", 1, RunForm::Plain, kSameAsStirrup},
-    {L"KJ", L"箍筋", L"梯梁\\箍筋1.js", 1, RunForm::Plain, kOtherBar},
-    {L"fjj", L"附加箍筋", L"梯梁\\附加箍筋.js", 1, RunForm::Plain, kOtherBar},
-    {L"KJ", L"箍筋", L"梯梁\\箍筋1.js", 1, RunForm::Plain, kNoExtra},
-    {L"lj", L"拉筋", L"梯梁\\拉筋.js", 1, RunForm::Plain, kTies},
+    {L"fjj", L"吊筋", L"梯梁\\吊筋.js", ItemForm(3), RunForm::Plain, kHanger},
+    {L"KJ", L"箍筋", L"梯梁\\箍筋1.js", ItemForm(1), RunForm::Plain, kHanger},
+    {L"KJ", L"箍筋", L"梯梁\\箍筋2.js", ItemForm(1), RunForm::Plain, kSameAsStirrup},
+    {L"KJ", L"箍筋", L"梯梁\\箍筋1.js", ItemForm(1), RunForm::Plain, kOtherBar},
+    {L"fjj", L"附加箍筋", L"梯梁\\附加箍筋.js", ItemForm(1), RunForm::Plain, kOtherBar},
+    {L"KJ", L"箍筋", L"梯梁\\箍筋1.js", ItemForm(1), RunForm::Plain, kNoExtra},
+    {L"lj", L"拉筋", L"梯梁\\拉筋.js", ItemForm(1), RunForm::Plain, kTies},
 };
 
 // ---- Landing (612) ----
 
 const ItemRow kLandingItems[] = {
-    {L"djl", L"L配筋", L"楼梯平台\\A-A平台\\L配筋.js", 1},
-    {L"djs", L"S配筋", L"楼梯平台\\A-A平台\\S配筋.js", 1},
-    {L"zzfj1", L"支座负筋1", L"楼梯平台\\A-A平台\\支座负筋1.js", 1},
-    {L"zzfj1", L"支座负筋1", L"楼梯平台\\B-B平台\\支座负筋1.js", 1},
-    {L"zzfj2", L"支座负筋2", L"楼梯平台\\A-A平台\\支座负筋2.js", 1},
-    {L"zzfj3", L"支座负筋3", L"楼梯平台\\A-A平台\\支座负筋3.js", 1},
-    {L"zzfj4", L"支座负筋4", L"楼梯平台\\A-A平台\\支座负筋4.js", 1},
-    {L"zzfj3", L"支座负筋3", L"楼梯平台\\B-B平台\\支座负筋3.js", 1},
-    {L"zzfj4", L"支座负筋4", L"楼梯平台\\B-B平台\\支座负筋4.js", 1},
-    {L"fdj", L"分布筋", L"楼梯平台\\A-A平台\\分布筋1.js", 1},
-    {L"fdj", L"分布筋", L"楼梯平台\\A-A平台\\分布筋2.js", 1},
-    {L"djl", L"L配筋", L"楼梯平台\\B-B平台\\L配筋.js", 1},
-    {L"djs", L"S配筋", L"楼梯平台\\B-B平台\\S配筋.js", 1},
-    {L"fdj", L"分布筋", L"楼梯平台\\B-B平台\\分布筋2.js", 1},
-    {L"j3", L"横向面筋", L"楼梯平台\\PTB\\横向面筋.js", 1},
-    {L"j1", L"纵向面筋", L"楼梯平台\\PTB\\纵向面筋.js", 1},
-    {L"j4", L"横向底筋", L"楼梯平台\\PTB\\横向底筋.js", 1},
-    {L"j2", L"纵向底筋", L"楼梯平台\\PTB\\纵向底筋.js", 1},
-    {kSupportCode, L"撑筋", L"楼梯平台\\撑筋.js", 1},
-    {L"CJ", L"撑筋", L"楼梯平台\\撑筋根数.js", 7},
+    {L"djl", L"L配筋", L"楼梯平台\\A-A平台\\L配筋.js", ItemForm(1)},
+    {L"djs", L"S配筋", L"楼梯平台\\A-A平台\\S配筋.js", ItemForm(1)},
+    {L"zzfj1", L"支座负筋1", L"楼梯平台\\A-A平台\\支座负筋1.js", ItemForm(1)},
+    {L"zzfj1", L"支座负筋1", L"楼梯平台\\B-B平台\\支座负筋1.js", ItemForm(1)},
+    {L"zzfj2", L"支座负筋2", L"楼梯平台\\A-A平台\\支座负筋2.js", ItemForm(1)},
+    {L"zzfj3", L"支座负筋3", L"楼梯平台\\A-A平台\\支座负筋3.js", ItemForm(1)},
+    {L"zzfj4", L"支座负筋4", L"楼梯平台\\A-A平台\\支座负筋4.js", ItemForm(1)},
+    {L"zzfj3", L"支座负筋3", L"楼梯平台\\B-B平台\\支座负筋3.js", ItemForm(1)},
+    {L"zzfj4", L"支座负筋4", L"楼梯平台\\B-B平台\\支座负筋4.js", ItemForm(1)},
+    {L"fdj", L"分布筋", L"楼梯平台\\A-A平台\\分布筋1.js", ItemForm(1)},
+    {L"fdj", L"分布筋", L"楼梯平台\\A-A平台\\分布筋2.js", ItemForm(1)},
+    {L"djl", L"L配筋", L"楼梯平台\\B-B平台\\L配筋.js", ItemForm(1)},
+    {L"djs", L"S配筋", L"楼梯平台\\B-B平台\\S配筋.js", ItemForm(1)},
+    {L"fdj", L"分布筋", L"楼梯平台\\B-B平台\\分布筋2.js", ItemForm(1)},
+    {L"j3", L"横向面筋", L"楼梯平台\\PTB\\横向面筋.js", ItemForm(1)},
+    {L"j1", L"纵向面筋", L"楼梯平台\\PTB\\纵向面筋.js", ItemForm(1)},
+    {L"j4", L"横向底筋", L"楼梯平台\\PTB\\横向底筋.js", ItemForm(1)},
+    {L"j2", L"纵向底筋", L"楼梯平台\\PTB\\纵向底筋.js", ItemForm(1)},
+    {kSupportCode, L"撑筋", L"楼梯平台\\撑筋.js", ItemForm(1)},
+    {L"CJ", L"撑筋", L"楼梯平台\\撑筋根数.js", ItemForm(7)},
 };
 
 const LargestBarStep kLandingScan[] = {KEEP(L"djs"),   KEEP(L"djl"), KEEP(L"zzfj1"), KEEP(L"zzfj2"),
@@ -112,46 +113,46 @@ const LargestBarStep kLandingScan[] = {KEEP(L"djs"),   KEEP(L"djl"), KEEP(L"zzfj
 // ---- Ordinary stair (621) ----
 
 const ItemRow kOrdinaryItems[] = {
-    {L"fj", L"楼梯上部钢筋", L"普通楼梯\\楼梯上部钢筋1.js", 1},
-    {L"fj", L"楼梯上部钢筋", L"普通楼梯\\楼梯上部钢筋2.js", 1},
-    {L"dj", L"楼梯下部钢筋", L"普通楼梯\\楼梯下部钢筋1.js", 1},
-    {L"dj", L"楼梯下部钢筋", L"普通楼梯\\楼梯下部钢筋2.js", 1},
-    {L"zzsbj", L"支座上部钢筋", L"普通楼梯\\支座上部钢筋1.js", 1},
-    {L"zzsbj", L"支座上部钢筋", L"普通楼梯\\支座上部钢筋2.js", 1},
-    {L"zzxbj", L"支座下部钢筋", L"普通楼梯\\支座下部钢筋1.js", 1},
-    {L"zzxbj1", L"支座下部钢筋", L"普通楼梯\\支座下部钢筋2.js", 1},
-    {L"zzxbj2", L"支座下部钢筋", L"普通楼梯\\支座下部钢筋3.js", 1},
-    {L"zzxbj", L"支座下部钢筋", L"普通楼梯\\支座下部钢筋4.js", 1},
-    {L"zzxbj", L"支座下部钢筋", L"普通楼梯\\支座下部钢筋5.js", 1},
-    {L"dj", L"梯板下部钢筋", L"普通楼梯\\梯板下部钢筋1.js", 1},
-    {L"dj", L"梯板下部钢筋", L"普通楼梯\\梯板下部钢筋2.js", 1},
-    {L"dj", L"梯板下部钢筋", L"普通楼梯\\梯板下部钢筋3.js", 1},
-    {L"dj", L"梯板下部钢筋", L"普通楼梯\\梯板下部钢筋4.js", 1},
-    {L"dj", L"梯板下部钢筋", L"普通楼梯\\梯板下部钢筋5.js", 1},
-    {L"sbzj", L"上部纵向配筋", L"普通楼梯\\支座上部纵向配筋.js", 1},
-    {L"xbzj", L"下部纵向配筋", L"普通楼梯\\支座下部纵向配筋.js", 1},
-    {L"zzxbj", L"平台板上部钢筋", L"普通楼梯\\平台板上部钢筋1.js", 1},
-    {L"ptdj", L"平台板下部钢筋", L"普通楼梯\\平台板下部钢筋1.js", 1},
-    {L"zzsbj", L"梯段上部钢筋", L"普通楼梯\\梯段上部钢筋1.js", 1},
-    {L"fbj", L"梯段分布筋", L"普通楼梯\\梯段分布筋1.js", 1},
-    {L"fbj", L"梯段分布筋", L"普通楼梯\\梯段分布筋2.js", 1},
-    {L"fbj", L"梯段分布筋", L"普通楼梯\\梯段分布筋3.js", 1},
-    {L"fbj", L"梯段分布筋", L"普通楼梯\\梯段分布筋4.js", 1},
-    {L"fbj", L"梯板分布筋", L"普通楼梯\\梯板分布筋1.js", 1},
-    {L"fbj", L"梯板分布筋", L"普通楼梯\\梯板分布筋2.js", 1},
-    {L"CJ", L"撑筋", L"普通楼梯\\撑筋根数1.js", 7},
-    {L"CJ", L"撑筋", L"普通楼梯\\撑筋根数2.js", 7},
-    {L"CJ", L"撑筋", L"普通楼梯\\撑筋根数3.js", 7},
-    {L"CJ", L"撑筋", L"普通楼梯\\撑筋根数4.js", 7},
-    {L"CJ", L"撑筋", L"普通楼梯\\撑筋根数5.js", 7},
-    {L"CJ", L"撑筋", L"普通楼梯\\撑筋根数6.js", 7},
+    {L"fj", L"楼梯上部钢筋", L"普通楼梯\\楼梯上部钢筋1.js", ItemForm(1)},
+    {L"fj", L"楼梯上部钢筋", L"普通楼梯\\楼梯上部钢筋2.js", ItemForm(1)},
+    {L"dj", L"楼梯下部钢筋", L"普通楼梯\\楼梯下部钢筋1.js", ItemForm(1)},
+    {L"dj", L"楼梯下部钢筋", L"普通楼梯\\楼梯下部钢筋2.js", ItemForm(1)},
+    {L"zzsbj", L"支座上部钢筋", L"普通楼梯\\支座上部钢筋1.js", ItemForm(1)},
+    {L"zzsbj", L"支座上部钢筋", L"普通楼梯\\支座上部钢筋2.js", ItemForm(1)},
+    {L"zzxbj", L"支座下部钢筋", L"普通楼梯\\支座下部钢筋1.js", ItemForm(1)},
+    {L"zzxbj1", L"支座下部钢筋", L"普通楼梯\\支座下部钢筋2.js", ItemForm(1)},
+    {L"zzxbj2", L"支座下部钢筋", L"普通楼梯\\支座下部钢筋3.js", ItemForm(1)},
+    {L"zzxbj", L"支座下部钢筋", L"普通楼梯\\支座下部钢筋4.js", ItemForm(1)},
+    {L"zzxbj", L"支座下部钢筋", L"普通楼梯\\支座下部钢筋5.js", ItemForm(1)},
+    {L"dj", L"梯板下部钢筋", L"普通楼梯\\梯板下部钢筋1.js", ItemForm(1)},
+    {L"dj", L"梯板下部钢筋", L"普通楼梯\\梯板下部钢筋2.js", ItemForm(1)},
+    {L"dj", L"梯板下部钢筋", L"普通楼梯\\梯板下部钢筋3.js", ItemForm(1)},
+    {L"dj", L"梯板下部钢筋", L"普通楼梯\\梯板下部钢筋4.js", ItemForm(1)},
+    {L"dj", L"梯板下部钢筋", L"普通楼梯\\梯板下部钢筋5.js", ItemForm(1)},
+    {L"sbzj", L"上部纵向配筋", L"普通楼梯\\支座上部纵向配筋.js", ItemForm(1)},
+    {L"xbzj", L"下部纵向配筋", L"普通楼梯\\支座下部纵向配筋.js", ItemForm(1)},
+    {L"zzxbj", L"平台板上部钢筋", L"普通楼梯\\平台板上部钢筋1.js", ItemForm(1)},
+    {L"ptdj", L"平台板下部钢筋", L"普通楼梯\\平台板下部钢筋1.js", ItemForm(1)},
+    {L"zzsbj", L"梯段上部钢筋", L"普通楼梯\\梯段上部钢筋1.js", ItemForm(1)},
+    {L"fbj", L"梯段分布筋", L"普通楼梯\\梯段分布筋1.js", ItemForm(1)},
+    {L"fbj", L"梯段分布筋", L"普通楼梯\\梯段分布筋2.js", ItemForm(1)},
+    {L"fbj", L"梯段分布筋", L"普通楼梯\\梯段分布筋3.js", ItemForm(1)},
+    {L"fbj", L"梯段分布筋", L"普通楼梯\\梯段分布筋4.js", ItemForm(1)},
+    {L"fbj", L"梯板分布筋", L"普通楼梯\\梯板分布筋1.js", ItemForm(1)},
+    {L"fbj", L"梯板分布筋", L"普通楼梯\\梯板分布筋2.js", ItemForm(1)},
+    {L"CJ", L"撑筋", L"普通楼梯\\撑筋根数1.js", ItemForm(7)},
+    {L"CJ", L"撑筋", L"普通楼梯\\撑筋根数2.js", ItemForm(7)},
+    {L"CJ", L"撑筋", L"普通楼梯\\撑筋根数3.js", ItemForm(7)},
+    {L"CJ", L"撑筋", L"普通楼梯\\撑筋根数4.js", ItemForm(7)},
+    {L"CJ", L"撑筋", L"普通楼梯\\撑筋根数5.js", ItemForm(7)},
+    {L"CJ", L"撑筋", L"普通楼梯\\撑筋根数6.js", ItemForm(7)},
     // The support-bar code is chosen once, after the count items.
-    {kSupportCode, L"撑筋", L"普通楼梯\\撑筋1.js", 1},
-    {kSupportCode, L"撑筋", L"普通楼梯\\撑筋2.js", 1},
-    {kSupportCode, L"撑筋", L"普通楼梯\\撑筋3.js", 1},
-    {kSupportCode, L"撑筋", L"普通楼梯\\撑筋4.js", 1},
-    {kSupportCode, L"撑筋", L"普通楼梯\\撑筋5.js", 1},
-    {kSupportCode, L"撑筋", L"普通楼梯\\撑筋6.js", 1},
+    {kSupportCode, L"撑筋", L"普通楼梯\\撑筋1.js", ItemForm(1)},
+    {kSupportCode, L"撑筋", L"普通楼梯\\撑筋2.js", ItemForm(1)},
+    {kSupportCode, L"撑筋", L"普通楼梯\\撑筋3.js", ItemForm(1)},
+    {kSupportCode, L"撑筋", L"普通楼梯\\撑筋4.js", ItemForm(1)},
+    {kSupportCode, L"撑筋", L"普通楼梯\\撑筋5.js", ItemForm(1)},
+    {kSupportCode, L"撑筋", L"普通楼梯\\撑筋6.js", ItemForm(1)},
 };
 
 const LargestBarStep kOrdinaryScan[] = {KEEP(L"dj"),    KEEP(L"fj"),    KEEP(L"sbzj"),
@@ -269,7 +270,7 @@ struct FtoLFile
     const wchar_t* file;
     const wchar_t* code;
     const wchar_t* name;
-    int form;
+    ItemForm form;
     Section section;
 };
 
@@ -285,41 +286,41 @@ enum File
 };
 
 const FtoLFile kFtoLFiles[kFileCount] = {
-    {L"A-A上部纵向配筋1.js", L"Azzsj1", L"A-A上部纵向配筋1", 1, kA},
-    {L"A-A上部纵向配筋2.js", L"Azzsj2", L"A-A上部纵向配筋2", 1, kA},
-    {L"A-A上部纵向配筋3.js", L"Azzsj3", L"A-A上部纵向配筋3", 1, kA},
-    {L"A-A下部纵向配筋1.js", L"Atbxj1", L"A-A下部纵向配筋1", 1, kA},
-    {L"A-A下部纵向配筋2.js", L"Atbxj2", L"A-A下部纵向配筋2", 1, kA},
-    {L"A-A梯板分布筋.js", L"Atbfbj", L"A-A梯板分布筋", 1, kA},
-    {L"A-A分布筋.js", L"Afbj", L"A-A分布筋", 1, kA},
-    {L"A-A撑筋根数.js", L"CJ", L"A-A撑筋", 7, kA},
-    {L"A-A撑筋.js", kSupportCode, L"A-A撑筋", 1, kA},
-    {L"B-B上部纵向配筋1.js", L"Bzzsj1", L"B-B上部纵向配筋1", 1, kB},
-    {L"B-B上部纵向配筋2.js", L"Bzzsj2", L"B-B上部纵向配筋2", 1, kB},
-    {L"B-B上部纵向配筋3.js", L"Bzzsj3", L"B-B上部纵向配筋3", 1, kB},
-    {L"B-B下部纵向配筋1.js", L"Btbxj1", L"B-B下部纵向配筋1", 1, kB},
-    {L"B-B下部纵向配筋2.js", L"Btbxj2", L"B-B下部纵向配筋2", 1, kB},
-    {L"B-B梯板分布筋.js", L"Btbfbj", L"B-B梯板分布筋", 1, kB},
-    {L"B-B分布筋.js", L"Bfbj", L"B-B分布筋", 1, kB},
-    {L"B-B撑筋根数.js", L"CJ", L"B-B撑筋", 7, kB},
-    {L"B-B撑筋.js", kSupportCode, L"B-B撑筋", 1, kB},
-    {L"顶部无踏步楼层平板上部纵向筋1.js", L"Bwsj", L"顶部无踏步楼层平板上部纵向筋", 1, kTop},
-    {L"顶部无踏步楼层平板上部纵向筋2.js", L"Bwsj", L"顶部无踏步楼层平板上部纵向筋", 1, kTop},
-    {L"顶部无踏步楼层平板下部纵向筋.js", L"Bwxj", L"顶部无踏步楼层平板下部纵向筋", 1, kTop},
-    {L"C-C支座上部横向配筋1.js", L"zzshj1", L"C-C支座上部横向配筋1", 1, kC},
-    {L"C-C支座上部横向配筋2.js", L"zzshj2", L"C-C支座上部横向配筋2", 1, kC},
-    {L"C-C平板下部横向配筋.js", L"ptxhj", L"C-C平板下部横向配筋", 1, kC},
-    {L"C-C分布钢筋.js", L"pbfbj", L"C-C分布钢筋", 1, kC},
-    {L"C-C撑筋根数.js", L"CJ", L"C-C撑筋", 7, kC},
-    {L"C-C撑筋.js", kSupportCode, L"C-C撑筋", 1, kC},
-    {L"D-D支座上部横向配筋.js", L"zzstcj", L"D-D支座上部横向配筋", 1, kD},
-    {L"D-D平板下部横向配筋.js", L"pbxhj", L"D-D平板下部横向配筋", 1, kD},
-    {L"D-D撑筋根数.js", L"CJ", L"D-D撑筋", 7, kD},
-    {L"D-D撑筋.js", kSupportCode, L"D-D撑筋", 1, kD},
-    {L"E-E上部分布筋.js", L"sbfbj", L"E-E上部分布筋", 1, kE},
-    {L"E-E下部分布筋.js", L"xbfbj", L"E-E下部分布筋", 1, kE},
-    {L"E-E撑筋根数.js", L"CJ", L"E-E撑筋", 7, kE},
-    {L"E-E撑筋.js", kSupportCode, L"E-E撑筋", 1, kE},
+    {L"A-A上部纵向配筋1.js", L"Azzsj1", L"A-A上部纵向配筋1", ItemForm(1), kA},
+    {L"A-A上部纵向配筋2.js", L"Azzsj2", L"A-A上部纵向配筋2", ItemForm(1), kA},
+    {L"A-A上部纵向配筋3.js", L"Azzsj3", L"A-A上部纵向配筋3", ItemForm(1), kA},
+    {L"A-A下部纵向配筋1.js", L"Atbxj1", L"A-A下部纵向配筋1", ItemForm(1), kA},
+    {L"A-A下部纵向配筋2.js", L"Atbxj2", L"A-A下部纵向配筋2", ItemForm(1), kA},
+    {L"A-A梯板分布筋.js", L"Atbfbj", L"A-A梯板分布筋", ItemForm(1), kA},
+    {L"A-A分布筋.js", L"Afbj", L"A-A分布筋", ItemForm(1), kA},
+    {L"A-A撑筋根数.js", L"CJ", L"A-A撑筋", ItemForm(7), kA},
+    {L"A-A撑筋.js", kSupportCode, L"A-A撑筋", ItemForm(1), kA},
+    {L"B-B上部纵向配筋1.js", L"Bzzsj1", L"B-B上部纵向配筋1", ItemForm(1), kB},
+    {L"B-B上部纵向配筋2.js", L"Bzzsj2", L"B-B上部纵向配筋2", ItemForm(1), kB},
+    {L"B-B上部纵向配筋3.js", L"Bzzsj3", L"B-B上部纵向配筋3", ItemForm(1), kB},
+    {L"B-B下部纵向配筋1.js", L"Btbxj1", L"B-B下部纵向配筋1", ItemForm(1), kB},
+    {L"B-B下部纵向配筋2.js", L"Btbxj2", L"B-B下部纵向配筋2", ItemForm(1), kB},
+    {L"B-B梯板分布筋.js", L"Btbfbj", L"B-B梯板分布筋", ItemForm(1), kB},
+    {L"B-B分布筋.js", L"Bfbj", L"B-B分布筋", ItemForm(1), kB},
+    {L"B-B撑筋根数.js", L"CJ", L"B-B撑筋", ItemForm(7), kB},
+    {L"B-B撑筋.js", kSupportCode, L"B-B撑筋", ItemForm(1), kB},
+    {L"顶部无踏步楼层平板上部纵向筋1.js", L"Bwsj", L"顶部无踏步楼层平板上部纵向筋", ItemForm(1), kTop},
+    {L"顶部无踏步楼层平板上部纵向筋2.js", L"Bwsj", L"顶部无踏步楼层平板上部纵向筋", ItemForm(1), kTop},
+    {L"顶部无踏步楼层平板下部纵向筋.js", L"Bwxj", L"顶部无踏步楼层平板下部纵向筋", ItemForm(1), kTop},
+    {L"C-C支座上部横向配筋1.js", L"zzshj1", L"C-C支座上部横向配筋1", ItemForm(1), kC},
+    {L"C-C支座上部横向配筋2.js", L"zzshj2", L"C-C支座上部横向配筋2", ItemForm(1), kC},
+    {L"C-C平板下部横向配筋.js", L"ptxhj", L"C-C平板下部横向配筋", ItemForm(1), kC},
+    {L"C-C分布钢筋.js", L"pbfbj", L"C-C分布钢筋", ItemForm(1), kC},
+    {L"C-C撑筋根数.js", L"CJ", L"C-C撑筋", ItemForm(7), kC},
+    {L"C-C撑筋.js", kSupportCode, L"C-C撑筋", ItemForm(1), kC},
+    {L"D-D支座上部横向配筋.js", L"zzstcj", L"D-D支座上部横向配筋", ItemForm(1), kD},
+    {L"D-D平板下部横向配筋.js", L"pbxhj", L"D-D平板下部横向配筋", ItemForm(1), kD},
+    {L"D-D撑筋根数.js", L"CJ", L"D-D撑筋", ItemForm(7), kD},
+    {L"D-D撑筋.js", kSupportCode, L"D-D撑筋", ItemForm(1), kD},
+    {L"E-E上部分布筋.js", L"sbfbj", L"E-E上部分布筋", ItemForm(1), kE},
+    {L"E-E下部分布筋.js", L"xbfbj", L"E-E下部分布筋", ItemForm(1), kE},
+    {L"E-E撑筋根数.js", L"CJ", L"E-E撑筋", ItemForm(7), kE},
+    {L"E-E撑筋.js", kSupportCode, L"E-E撑筋", ItemForm(1), kE},
 };
 
 struct FtoLStep
@@ -549,9 +550,9 @@ int CXDF_LTBiz::CalcFlightsAtoE()
 {
     PrepareFlightsAtoE();
     tavrin::RunItems(*this, kAtoEItems);
-    for (const SupportVariant& v : kAtoESupports) ImpMacro_XDF(L"CJ", L"撑筋", v.countScript, 7);
+    for (const SupportVariant& v : kAtoESupports) ImpMacroOfForm(L"CJ", L"撑筋", v.countScript, ItemForm(7));
     const CString code = GetAtoESupportBarCode(ComParms());
-    for (const SupportVariant& v : kAtoESupports) ImpMacro_XDF(code, L"撑筋", v.supportScript, 1);
+    for (const SupportVariant& v : kAtoESupports) ImpMacroOfForm(code, L"撑筋", v.supportScript, ItemForm(1));
     return 1;
 }
 
@@ -591,7 +592,7 @@ int CXDF_LTBiz::CalcFlightsFtoL()
     for (size_t i = 0; i < items.size(); ++i) {
         const FtoLFile& file = *items[i].file;
         const CString& code = file.code == kSupportCode ? codes[file.section] : CString(file.code);
-        ImpMacro_XDF(code, file.name, items[i].script, file.form);
+        ImpMacroOfForm(code, file.name, items[i].script, file.form);
         if (next < sizeof kSections / sizeof kSections[0] && i + 1 == kSections[next].lastCountItem) {
             codes[kSections[next].section] = kSections[next].choose(*this, ComParms());
             ++next;

@@ -11,6 +11,7 @@
 
 namespace {
 
+using tavrin::ItemForm;
 using tavrin::ItemRow;
 using tavrin::RunForm;
 
@@ -33,115 +34,115 @@ bool Holds(const CString& text)
 // Lintel: the same eight candidates for each section type; ties and
 // additional bars take the stirrup text, so they run only with stirrups.
 #define LINTEL_SECTION(folder)                                                  \
-    {L"szj", L"上部纵筋", L"过梁\\" folder L"\\上部纵筋.js", 1},               \
-        {L"zxj", L"下部纵筋", L"过梁\\" folder L"\\下部纵筋.js", 1},           \
-        {L"yzj", L"翼部纵筋", L"过梁\\" folder L"\\翼部纵筋.js", 1},           \
-        {L"zj", L"纵筋", L"过梁\\" folder L"\\纵筋.js", 1},                    \
-        {L"kj", L"箍筋", L"过梁\\" folder L"\\箍筋.js", 1},                    \
-        {L"kj", L"拉筋", L"过梁\\" folder L"\\拉筋.js", 1},                    \
-        {L"kj", L"附加筋", L"过梁\\" folder L"\\附加筋2.js", 1},               \
-        {L"kj", L"附加筋", L"过梁\\" folder L"\\附加筋3.js", 1}
+    {L"szj", L"上部纵筋", L"过梁\\" folder L"\\上部纵筋.js", ItemForm(1)},               \
+        {L"zxj", L"下部纵筋", L"过梁\\" folder L"\\下部纵筋.js", ItemForm(1)},           \
+        {L"yzj", L"翼部纵筋", L"过梁\\" folder L"\\翼部纵筋.js", ItemForm(1)},           \
+        {L"zj", L"纵筋", L"过梁\\" folder L"\\纵筋.js", ItemForm(1)},                    \
+        {L"kj", L"箍筋", L"过梁\\" folder L"\\箍筋.js", ItemForm(1)},                    \
+        {L"kj", L"拉筋", L"过梁\\" folder L"\\拉筋.js", ItemForm(1)},                    \
+        {L"kj", L"附加筋", L"过梁\\" folder L"\\附加筋2.js", ItemForm(1)},               \
+        {L"kj", L"附加筋", L"过梁\\" folder L"\\附加筋3.js", ItemForm(1)}
 
 const ItemRow kLintelItems[] = {LINTEL_SECTION(L"剖面类型一"), LINTEL_SECTION(L"剖面类型二")};
 
 #undef LINTEL_SECTION
 
 const ItemRow kRingBeamItems[] = {
-    {L"szj", L"上部纵筋", L"圈梁\\上部纵筋1.js", 1},
-    {L"szj", L"上部纵筋", L"圈梁\\上部纵筋2.js", 1},
-    {L"szj", L"上部纵筋", L"圈梁\\上部纵筋3.js", 1},
-    {L"xzj", L"下部纵筋", L"圈梁\\下部纵筋1.js", 1},
-    {L"xzj", L"下部纵筋", L"圈梁\\下部纵筋2.js", 1},
-    {L"xzj", L"下部纵筋", L"圈梁\\下部纵筋3.js", 1},
-    {L"yzj", L"翼部纵筋", L"圈梁\\翼部纵筋1.js", 1},
-    {L"yzj", L"翼部纵筋", L"圈梁\\翼部纵筋2.js", 1},
-    {L"yzj", L"翼部纵筋", L"圈梁\\翼部纵筋3.js", 1},
-    {L"zzj", L"中部纵筋", L"圈梁\\中部纵筋1.js", 1},
-    {L"zzj", L"中部纵筋", L"圈梁\\中部纵筋2.js", 1},
-    {L"zzj", L"中部纵筋", L"圈梁\\中部纵筋3.js", 1},
-    {L"ZZJJ", L"左转角筋", L"圈梁\\左转角筋.js", 1},
-    {L"YZJJ", L"右转角筋", L"圈梁\\右转角筋.js", 1},
+    {L"szj", L"上部纵筋", L"圈梁\\上部纵筋1.js", ItemForm(1)},
+    {L"szj", L"上部纵筋", L"圈梁\\上部纵筋2.js", ItemForm(1)},
+    {L"szj", L"上部纵筋", L"圈梁\\上部纵筋3.js", ItemForm(1)},
+    {L"xzj", L"下部纵筋", L"圈梁\\下部纵筋1.js", ItemForm(1)},
+    {L"xzj", L"下部纵筋", L"圈梁\\下部纵筋2.js", ItemForm(1)},
+    {L"xzj", L"下部纵筋", L"圈梁\\下部纵筋3.js", ItemForm(1)},
+    {L"yzj", L"翼部纵筋", L"圈梁\\翼部纵筋1.js", ItemForm(1)},
+    {L"yzj", L"翼部纵筋", L"圈梁\\翼部纵筋2.js", ItemForm(1)},
+    {L"yzj", L"翼部纵筋", L"圈梁\\翼部纵筋3.js", ItemForm(1)},
+    {L"zzj", L"中部纵筋", L"圈梁\\中部纵筋1.js", ItemForm(1)},
+    {L"zzj", L"中部纵筋", L"圈梁\\中部纵筋2.js", ItemForm(1)},
+    {L"zzj", L"中部纵筋", L"圈梁\\中部纵筋3.js", ItemForm(1)},
+    {L"ZZJJ", L"左转角筋", L"圈梁\\左转角筋.js", ItemForm(1)},
+    {L"YZJJ", L"右转角筋", L"圈梁\\右转角筋.js", ItemForm(1)},
     // Both read every waist bar; the scripts tell structural from torsion bars by isNJ.
-    {L"yj", L"构造筋", L"圈梁\\构造筋.js", 2, RunForm::PerRow},
-    {L"yj", L"扭筋", L"圈梁\\扭筋.js", 2, RunForm::PerRow},
-    {L"KJ", L"箍筋", L"圈梁\\箍筋1.js", 1},
-    {L"KJ", L"箍筋", L"圈梁\\箍筋2.js", 1},
-    {L"KJ", L"箍筋", L"圈梁\\箍筋3.js", 1},
-    {L"lj", L"拉筋", L"圈梁\\拉筋.js", 1, RunForm::Plain, kWaistBarsGiven},
-    {L"KJ", L"附加筋", L"圈梁\\附加筋2.js", 1},
-    {L"KJ", L"附加筋", L"圈梁\\附加筋5.js", 1},
+    {L"yj", L"构造筋", L"圈梁\\构造筋.js", ItemForm(2), RunForm::PerRow},
+    {L"yj", L"扭筋", L"圈梁\\扭筋.js", ItemForm(2), RunForm::PerRow},
+    {L"KJ", L"箍筋", L"圈梁\\箍筋1.js", ItemForm(1)},
+    {L"KJ", L"箍筋", L"圈梁\\箍筋2.js", ItemForm(1)},
+    {L"KJ", L"箍筋", L"圈梁\\箍筋3.js", ItemForm(1)},
+    {L"lj", L"拉筋", L"圈梁\\拉筋.js", ItemForm(1), RunForm::Plain, kWaistBarsGiven},
+    {L"KJ", L"附加筋", L"圈梁\\附加筋2.js", ItemForm(1)},
+    {L"KJ", L"附加筋", L"圈梁\\附加筋5.js", ItemForm(1)},
 };
 
 // Haunch bars of both notation methods.
 const ItemRow kHaunchItems[] = {
-    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法1\\加腋纵筋1.js", 1},
-    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法1\\加腋纵筋2.js", 1},
-    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法1\\加腋纵筋3.js", 1},
-    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法1\\加腋纵筋4.js", 1},
-    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法1\\加腋纵筋5.js", 1},
-    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法2\\加腋纵筋1.js", 1},
-    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法2\\加腋纵筋2.js", 1},
-    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法2\\加腋纵筋3.js", 1},
-    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法2\\加腋纵筋4.js", 1},
-    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法2\\加腋纵筋5.js", 1},
-    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法1\\水平加腋筋1.js", 1},
-    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法1\\水平加腋筋2.js", 1},
-    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法1\\水平加腋筋3.js", 1},
-    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法1\\水平加腋筋4.js", 1},
-    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法1\\水平加腋筋5.js", 1},
-    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法1\\水平加腋筋.js", 1},
-    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法2\\水平加腋筋1.js", 1},
-    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法2\\水平加腋筋2.js", 1},
-    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法2\\水平加腋筋3.js", 1},
-    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法2\\水平加腋筋4.js", 1},
-    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法2\\水平加腋筋5.js", 1},
-    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法2\\水平加腋筋6.js", 1},
-    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法2\\水平加腋筋7.js", 1},
-    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法2\\水平加腋筋.js", 1},
+    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法1\\加腋纵筋1.js", ItemForm(1)},
+    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法1\\加腋纵筋2.js", ItemForm(1)},
+    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法1\\加腋纵筋3.js", ItemForm(1)},
+    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法1\\加腋纵筋4.js", ItemForm(1)},
+    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法1\\加腋纵筋5.js", ItemForm(1)},
+    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法2\\加腋纵筋1.js", ItemForm(1)},
+    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法2\\加腋纵筋2.js", ItemForm(1)},
+    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法2\\加腋纵筋3.js", ItemForm(1)},
+    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法2\\加腋纵筋4.js", ItemForm(1)},
+    {L"jyzj", L"加腋纵筋", L"基础梁加腋\\标注方法2\\加腋纵筋5.js", ItemForm(1)},
+    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法1\\水平加腋筋1.js", ItemForm(1)},
+    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法1\\水平加腋筋2.js", ItemForm(1)},
+    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法1\\水平加腋筋3.js", ItemForm(1)},
+    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法1\\水平加腋筋4.js", ItemForm(1)},
+    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法1\\水平加腋筋5.js", ItemForm(1)},
+    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法1\\水平加腋筋.js", ItemForm(1)},
+    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法2\\水平加腋筋1.js", ItemForm(1)},
+    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法2\\水平加腋筋2.js", ItemForm(1)},
+    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法2\\水平加腋筋3.js", ItemForm(1)},
+    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法2\\水平加腋筋4.js", ItemForm(1)},
+    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法2\\水平加腋筋5.js", ItemForm(1)},
+    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法2\\水平加腋筋6.js", ItemForm(1)},
+    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法2\\水平加腋筋7.js", ItemForm(1)},
+    {L"spjyj", L"水平加腋筋", L"基础梁加腋\\标注方法2\\水平加腋筋.js", ItemForm(1)},
 };
 
 const ItemRow kPileCapBeamItems[] = {
-    {L"sbj", L"上部筋", L"承台梁\\上部钢筋.js", 1, RunForm::PerRow},
-    {L"xbj", L"下部筋", L"承台梁\\下部钢筋.js", 1, RunForm::PerRow},
-    {L"gzj", L"侧面纵筋", L"承台梁\\侧面纵筋.js", 1},
+    {L"sbj", L"上部筋", L"承台梁\\上部钢筋.js", ItemForm(1), RunForm::PerRow},
+    {L"xbj", L"下部筋", L"承台梁\\下部钢筋.js", ItemForm(1), RunForm::PerRow},
+    {L"gzj", L"侧面纵筋", L"承台梁\\侧面纵筋.js", ItemForm(1)},
 };
 // Ties hold side bars inside stirrups: only with both.
-const ItemRow kPileCapBeamTie = {L"lj", L"拉筋", L"承台梁\\拉筋.js", 1};
+const ItemRow kPileCapBeamTie = {L"lj", L"拉筋", L"承台梁\\拉筋.js", ItemForm(1)};
 
 const ItemRow kTieBeamItems[] = {
-    {L"sbj", L"上部筋", L"基础连梁\\上部筋02.js", 1, RunForm::PerRow},
-    {L"sbj", L"上部筋", L"基础连梁\\上部筋03.js", 1, RunForm::PerRow},
-    {L"sbj", L"上部筋", L"基础连梁\\上部筋0405.js", 1, RunForm::PerRow},
-    {L"sbj", L"上部筋", L"基础连梁\\上部筋06.js", 1, RunForm::PerRow},
-    {L"xbj", L"下部筋", L"基础连梁\\下部筋02.js", 1, RunForm::PerRow},
-    {L"xbj", L"下部筋", L"基础连梁\\下部筋030405.js", 1, RunForm::PerRow},
-    {L"xbj", L"下部筋", L"基础连梁\\下部筋06.js", 1, RunForm::PerRow},
-    {L"yj", L"侧面纵筋", L"基础连梁\\侧面构造筋.js", 2},
-    {L"yj", L"侧面纵筋", L"基础连梁\\侧面构造筋02.js", 2},
+    {L"sbj", L"上部筋", L"基础连梁\\上部筋02.js", ItemForm(1), RunForm::PerRow},
+    {L"sbj", L"上部筋", L"基础连梁\\上部筋03.js", ItemForm(1), RunForm::PerRow},
+    {L"sbj", L"上部筋", L"基础连梁\\上部筋0405.js", ItemForm(1), RunForm::PerRow},
+    {L"sbj", L"上部筋", L"基础连梁\\上部筋06.js", ItemForm(1), RunForm::PerRow},
+    {L"xbj", L"下部筋", L"基础连梁\\下部筋02.js", ItemForm(1), RunForm::PerRow},
+    {L"xbj", L"下部筋", L"基础连梁\\下部筋030405.js", ItemForm(1), RunForm::PerRow},
+    {L"xbj", L"下部筋", L"基础连梁\\下部筋06.js", ItemForm(1), RunForm::PerRow},
+    {L"yj", L"侧面纵筋", L"基础连梁\\侧面构造筋.js", ItemForm(2)},
+    {L"yj", L"侧面纵筋", L"基础连梁\\侧面构造筋02.js", ItemForm(2)},
 };
-const ItemRow kTieBeamTie = {L"lj", L"拉筋", L"基础连梁\\拉筋.js", 1};
+const ItemRow kTieBeamTie = {L"lj", L"拉筋", L"基础连梁\\拉筋.js", ItemForm(1)};
 // The pier stirrup's count part and length part are the same script.
 const ItemRow kPierItems[] = {
-    {L"zkj", L"柱墩箍筋", L"基础连梁\\箍筋14407.js|基础连梁\\箍筋14407.js", 1},
-    {L"zzj", L"柱墩纵筋", L"基础连梁\\纵筋.js", 1},
+    {L"zkj", L"柱墩箍筋", L"基础连梁\\箍筋14407.js|基础连梁\\箍筋14407.js", ItemForm(1)},
+    {L"zzj", L"柱墩纵筋", L"基础连梁\\纵筋.js", ItemForm(1)},
 };
 
 // Torsion bars run as "扭筋", a name the output order does not hold: their
 // rows number after the registered names.
 const ItemRow kFoldedBeamItems[] = {
-    {L"stcj", L"上部贯通筋", L"折梁\\上部贯通筋1.js", 1, RunForm::PerRow},
-    {L"stcj", L"上部贯通筋", L"折梁\\上部贯通筋2.js", 1, RunForm::PerRow, kType114Only},
-    {L"xpj", L"左下部钢筋", L"折梁\\左下部钢筋.js", 1, RunForm::PerRow},
-    {L"xpj", L"左下部钢筋", L"折梁\\左下部钢筋2.js", 1, RunForm::PerRow},
-    {L"xpj", L"右下部钢筋", L"折梁\\右下部钢筋.js", 1, RunForm::PerRow},
-    {L"xpj", L"右下部钢筋", L"折梁\\右下部钢筋2.js", 1, RunForm::PerRow},
-    {L"yj", L"扭筋", L"折梁\\左扭筋2.js", 2, RunForm::PerRow},
-    {L"yj", L"扭筋", L"折梁\\左扭筋.js", 2, RunForm::PerRow},
-    {L"yj", L"扭筋", L"折梁\\右扭筋2.js", 2, RunForm::PerRow},
-    {L"yj", L"扭筋", L"折梁\\右扭筋.js", 2, RunForm::PerRow},
-    {L"dj", L"吊筋", L"折梁\\吊筋.js", 3},
-    {L"jtj", L"角托钢筋", L"折梁\\角托钢筋.js", 1},
-    {L"lj", L"拉筋", L"折梁\\拉筋.js", 1, RunForm::Plain, kWaistBarsGiven},
+    {L"stcj", L"上部贯通筋", L"折梁\\上部贯通筋1.js", ItemForm(1), RunForm::PerRow},
+    {L"stcj", L"上部贯通筋", L"折梁\\上部贯通筋2.js", ItemForm(1), RunForm::PerRow, kType114Only},
+    {L"xpj", L"左下部钢筋", L"折梁\\左下部钢筋.js", ItemForm(1), RunForm::PerRow},
+    {L"xpj", L"左下部钢筋", L"折梁\\左下部钢筋2.js", ItemForm(1), RunForm::PerRow},
+    {L"xpj", L"右下部钢筋", L"折梁\\右下部钢筋.js", ItemForm(1), RunForm::PerRow},
+    {L"xpj", L"右下部钢筋", L"折梁\\右下部钢筋2.js", ItemForm(1), RunForm::PerRow},
+    {L"yj", L"扭筋", L"折梁\\左扭筋2.js", ItemForm(2), RunForm::PerRow},
+    {L"yj", L"扭筋", L"折梁\\左扭筋.js", ItemForm(2), RunForm::PerRow},
+    {L"yj", L"扭筋", L"折梁\\右扭筋2.js", ItemForm(2), RunForm::PerRow},
+    {L"yj", L"扭筋", L"折梁\\右扭筋.js", ItemForm(2), RunForm::PerRow},
+    {L"dj", L"吊筋", L"折梁\\吊筋.js", ItemForm(3)},
+    {L"jtj", L"角托钢筋", L"折梁\\角托钢筋.js", ItemForm(1)},
+    {L"lj", L"拉筋", L"折梁\\拉筋.js", ItemForm(1), RunForm::Plain, kWaistBarsGiven},
 };
 
 // The folded beam's bar names in the order its rows are numbered.

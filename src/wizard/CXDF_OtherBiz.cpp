@@ -5,6 +5,7 @@
 
 namespace {
 
+using tavrin::ItemForm;
 using tavrin::ItemRow;
 using tavrin::RunForm;
 
@@ -17,25 +18,25 @@ enum Condition
 };
 
 const ItemRow kBalcony[] = {
-    {L"ytcj", L"阳台长跨筋", L"阳台\\阳台长跨筋.js", 1},
-    {L"ytdj", L"阳台短跨筋", L"阳台\\阳台短跨筋.js", 1},
-    {L"dbjqj", L"顶部加强筋", L"阳台\\顶部加强筋.js", 1},
-    {L"djj", L"底部加强筋", L"阳台\\底部加强筋.js", 1},
-    {L"zj1", L"栏板主筋1", L"阳台\\无下翻栏板主筋1.js", 1},
-    {L"zj1", L"栏板主筋1", L"阳台\\有下翻栏板主筋3.js", 1},
-    {L"zj1", L"栏板主筋1", L"阳台\\无下翻栏板主筋3.js", 1},
-    {L"zj1", L"栏板主筋1", L"阳台\\有下翻栏板主筋1.js", 1},
-    {L"zj2", L"栏板主筋2", L"阳台\\有下翻栏板主筋2.js", 1},
-    {L"zj2", L"栏板主筋2", L"阳台\\无下翻栏板主筋2.js", 1},
-    {L"fbj", L"栏板分布筋", L"阳台\\栏板分布筋.js", 1},
-    {L"fbj", L"栏板分布筋", L"阳台\\栏板分布筋2.js", 1},
-    {L"fbj", L"两侧栏板分布筋", L"阳台\\两侧栏板分布筋.js", 1},
-    {L"fbj", L"两侧栏板分布筋", L"阳台\\两侧栏板分布筋2.js", 1},
-    {L"dbjqj", L"两侧栏板顶部加强筋", L"阳台\\两侧栏板顶部加强筋.js", 1, RunForm::Plain, kTopStrengtheningWritten},
-    {L"djj", L"两侧栏板底部加强筋", L"阳台\\两侧栏板底部加强筋.js", 1, RunForm::Plain, kBottomStrengtheningWritten},
+    {L"ytcj", L"阳台长跨筋", L"阳台\\阳台长跨筋.js", ItemForm(1)},
+    {L"ytdj", L"阳台短跨筋", L"阳台\\阳台短跨筋.js", ItemForm(1)},
+    {L"dbjqj", L"顶部加强筋", L"阳台\\顶部加强筋.js", ItemForm(1)},
+    {L"djj", L"底部加强筋", L"阳台\\底部加强筋.js", ItemForm(1)},
+    {L"zj1", L"栏板主筋1", L"阳台\\无下翻栏板主筋1.js", ItemForm(1)},
+    {L"zj1", L"栏板主筋1", L"阳台\\有下翻栏板主筋3.js", ItemForm(1)},
+    {L"zj1", L"栏板主筋1", L"阳台\\无下翻栏板主筋3.js", ItemForm(1)},
+    {L"zj1", L"栏板主筋1", L"阳台\\有下翻栏板主筋1.js", ItemForm(1)},
+    {L"zj2", L"栏板主筋2", L"阳台\\有下翻栏板主筋2.js", ItemForm(1)},
+    {L"zj2", L"栏板主筋2", L"阳台\\无下翻栏板主筋2.js", ItemForm(1)},
+    {L"fbj", L"栏板分布筋", L"阳台\\栏板分布筋.js", ItemForm(1)},
+    {L"fbj", L"栏板分布筋", L"阳台\\栏板分布筋2.js", ItemForm(1)},
+    {L"fbj", L"两侧栏板分布筋", L"阳台\\两侧栏板分布筋.js", ItemForm(1)},
+    {L"fbj", L"两侧栏板分布筋", L"阳台\\两侧栏板分布筋2.js", ItemForm(1)},
+    {L"dbjqj", L"两侧栏板顶部加强筋", L"阳台\\两侧栏板顶部加强筋.js", ItemForm(1), RunForm::Plain, kTopStrengtheningWritten},
+    {L"djj", L"两侧栏板底部加强筋", L"阳台\\两侧栏板底部加强筋.js", ItemForm(1), RunForm::Plain, kBottomStrengtheningWritten},
 };
 
-#define CANOPY(code, name, script) {L"" code, L"" name, L"雨篷\\" script, 1}
+#define CANOPY(code, name, script) {L"" code, L"" name, L"雨篷\\" script, ItemForm(1)}
 
 const ItemRow kCanopy[] = {
     CANOPY("zj", "主筋", "主筋1.js"),           CANOPY("zj", "主筋", "主筋2.js"),
@@ -64,9 +65,9 @@ const ItemRow kCanopy[] = {
 // Support bars stand under the canopy's largest bar; their code is chosen per canopy.
 const wchar_t* const kCanopySupportBars[] = {L"雨篷\\撑筋1.js", L"雨篷\\撑筋2.js", L"雨篷\\撑筋3.js"};
 const ItemRow kCanopySupportCounts[] = {
-    {L"CJ", L"撑筋", L"雨篷\\撑筋根数1.js", 7},
-    {L"CJ", L"撑筋", L"雨篷\\撑筋根数2.js", 7},
-    {L"CJ", L"撑筋", L"雨篷\\撑筋根数3.js", 7},
+    {L"CJ", L"撑筋", L"雨篷\\撑筋根数1.js", ItemForm(7)},
+    {L"CJ", L"撑筋", L"雨篷\\撑筋根数2.js", ItemForm(7)},
+    {L"CJ", L"撑筋", L"雨篷\\撑筋根数3.js", ItemForm(7)},
 };
 
 // The larger of fj1 and fj2 (fj2 on a tie), then any strictly larger later bar.
@@ -78,65 +79,65 @@ const tavrin::LargestBarStep kCanopyBars[] = {
 };
 
 const ItemRow kParapetPanel[] = {
-    {L"zj", L"主筋", L"栏板\\类型一主筋.js", 1},
-    {L"zj", L"主筋", L"栏板\\类型二主筋.js", 1},
-    {L"zj1", L"主筋1", L"栏板\\类型三主筋1.js", 1},
-    {L"zj2", L"主筋2", L"栏板\\类型三主筋2.js", 1},
-    {L"fbj", L"分布筋", L"栏板\\类型一分布筋.js", 1},
-    {L"fbj", L"分布筋", L"栏板\\类型二分布筋.js", 1},
-    {L"fbj", L"分布筋", L"栏板\\类型三分布筋.js", 1},
+    {L"zj", L"主筋", L"栏板\\类型一主筋.js", ItemForm(1)},
+    {L"zj", L"主筋", L"栏板\\类型二主筋.js", ItemForm(1)},
+    {L"zj1", L"主筋1", L"栏板\\类型三主筋1.js", ItemForm(1)},
+    {L"zj2", L"主筋2", L"栏板\\类型三主筋2.js", ItemForm(1)},
+    {L"fbj", L"分布筋", L"栏板\\类型一分布筋.js", ItemForm(1)},
+    {L"fbj", L"分布筋", L"栏板\\类型二分布筋.js", ItemForm(1)},
+    {L"fbj", L"分布筋", L"栏板\\类型三分布筋.js", ItemForm(1)},
 };
 
 const ItemRow kCoping[] = {
-    {L"zj", L"主筋", L"压顶\\主筋.js", 1},
-    {L"zj", L"主筋", L"压顶\\主筋2.js", 1},
-    {L"ydsbj", L"压顶上部筋", L"压顶\\压顶上部筋.js", 1},
-    {L"ydxbj", L"压顶下部筋", L"压顶\\压顶下部筋.js", 1},
-    {L"fbj", L"分布筋", L"压顶\\分布筋.js", 1},
-    {L"fbj", L"分布筋", L"压顶\\分布筋2.js", 1},
-    {L"ydgj", L"箍筋", L"压顶\\箍筋.js", 1},
+    {L"zj", L"主筋", L"压顶\\主筋.js", ItemForm(1)},
+    {L"zj", L"主筋", L"压顶\\主筋2.js", ItemForm(1)},
+    {L"ydsbj", L"压顶上部筋", L"压顶\\压顶上部筋.js", ItemForm(1)},
+    {L"ydxbj", L"压顶下部筋", L"压顶\\压顶下部筋.js", ItemForm(1)},
+    {L"fbj", L"分布筋", L"压顶\\分布筋.js", ItemForm(1)},
+    {L"fbj", L"分布筋", L"压顶\\分布筋2.js", ItemForm(1)},
+    {L"ydgj", L"箍筋", L"压顶\\箍筋.js", ItemForm(1)},
 };
 
 const ItemRow kEavesGutter[] = {
-    {L"zj", L"主筋", L"檐沟\\主筋1.js", 1},
-    {L"zj", L"主筋", L"檐沟\\主筋2.js", 1},
-    {L"zj", L"主筋", L"檐沟\\主筋3.js", 1},
-    {L"ydj", L"压顶筋", L"檐沟\\压顶筋.js", 1},
-    {L"fbj", L"竖向分布筋", L"檐沟\\竖向分布筋.js", 1},
-    {L"fbj", L"水平分布筋", L"檐沟\\水平分布筋.js", 1},
+    {L"zj", L"主筋", L"檐沟\\主筋1.js", ItemForm(1)},
+    {L"zj", L"主筋", L"檐沟\\主筋2.js", ItemForm(1)},
+    {L"zj", L"主筋", L"檐沟\\主筋3.js", ItemForm(1)},
+    {L"ydj", L"压顶筋", L"檐沟\\压顶筋.js", ItemForm(1)},
+    {L"fbj", L"竖向分布筋", L"檐沟\\竖向分布筋.js", ItemForm(1)},
+    {L"fbj", L"水平分布筋", L"檐沟\\水平分布筋.js", ItemForm(1)},
 };
 
 const ItemRow kWallMoulding[] = {
-    {L"fj", L"受力筋", L"外墙线脚\\负筋.js", 1},
-    {L"fj1", L"受力筋1", L"外墙线脚\\负筋1.js", 1},
-    {L"fj1", L"受力筋1", L"外墙线脚\\负筋4.js", 1},
-    {L"fj2", L"受力筋2", L"外墙线脚\\负筋2.js", 1},
-    {L"fj3", L"受力筋3", L"外墙线脚\\负筋3.js", 1},
-    {L"fbj", L"分布筋", L"外墙线脚\\分布筋.js", 1},
+    {L"fj", L"受力筋", L"外墙线脚\\负筋.js", ItemForm(1)},
+    {L"fj1", L"受力筋1", L"外墙线脚\\负筋1.js", ItemForm(1)},
+    {L"fj1", L"受力筋1", L"外墙线脚\\负筋4.js", ItemForm(1)},
+    {L"fj2", L"受力筋2", L"外墙线脚\\负筋2.js", ItemForm(1)},
+    {L"fj3", L"受力筋3", L"外墙线脚\\负筋3.js", ItemForm(1)},
+    {L"fbj", L"分布筋", L"外墙线脚\\分布筋.js", ItemForm(1)},
 };
 
 const ItemRow kParapetWall[] = {
-    {L"zj", L"主筋", L"女儿墙\\主筋1.js", 1},
-    {L"zj", L"主筋", L"女儿墙\\主筋3.js", 1},
-    {L"zj", L"主筋", L"女儿墙\\主筋4.js", 1},
-    {L"zj1", L"主筋1", L"女儿墙\\主筋5.js", 1},
-    {L"zj1", L"主筋1", L"女儿墙\\主筋9.js", 1},
-    {L"zj1", L"主筋1", L"女儿墙\\主筋7.js", 1},
-    {L"zj2", L"主筋2", L"女儿墙\\主筋6.js", 1},
-    {L"zj2", L"主筋2", L"女儿墙\\主筋8.js", 1},
-    {L"zj2", L"主筋2", L"女儿墙\\主筋10.js", 1},
-    {L"zj3", L"主筋3", L"女儿墙\\主筋11.js", 1},
-    {L"ydj", L"压顶筋", L"女儿墙\\压顶筋.js", 1},
-    {L"ybj", L"翼部筋", L"女儿墙\\翼部筋.js", 1},
-    {L"fbj", L"分布筋", L"女儿墙\\分布筋1.js", 1},
-    {L"fbj", L"分布筋", L"女儿墙\\分布筋3.js", 1},
-    {L"fbj", L"分布筋", L"女儿墙\\分布筋4.js", 1},
-    {L"fbj", L"分布筋", L"女儿墙\\分布筋5.js", 1},
-    {L"fbj", L"分布筋", L"女儿墙\\分布筋6.js", 1},
-    {L"fbj", L"分布筋", L"女儿墙\\分布筋7.js", 1},
+    {L"zj", L"主筋", L"女儿墙\\主筋1.js", ItemForm(1)},
+    {L"zj", L"主筋", L"女儿墙\\主筋3.js", ItemForm(1)},
+    {L"zj", L"主筋", L"女儿墙\\主筋4.js", ItemForm(1)},
+    {L"zj1", L"主筋1", L"女儿墙\\主筋5.js", ItemForm(1)},
+    {L"zj1", L"主筋1", L"女儿墙\\主筋9.js", ItemForm(1)},
+    {L"zj1", L"主筋1", L"女儿墙\\主筋7.js", ItemForm(1)},
+    {L"zj2", L"主筋2", L"女儿墙\\主筋6.js", ItemForm(1)},
+    {L"zj2", L"主筋2", L"女儿墙\\主筋8.js", ItemForm(1)},
+    {L"zj2", L"主筋2", L"女儿墙\\主筋10.js", ItemForm(1)},
+    {L"zj3", L"主筋3", L"女儿墙\\主筋11.js", ItemForm(1)},
+    {L"ydj", L"压顶筋", L"女儿墙\\压顶筋.js", ItemForm(1)},
+    {L"ybj", L"翼部筋", L"女儿墙\\翼部筋.js", ItemForm(1)},
+    {L"fbj", L"分布筋", L"女儿墙\\分布筋1.js", ItemForm(1)},
+    {L"fbj", L"分布筋", L"女儿墙\\分布筋3.js", ItemForm(1)},
+    {L"fbj", L"分布筋", L"女儿墙\\分布筋4.js", ItemForm(1)},
+    {L"fbj", L"分布筋", L"女儿墙\\分布筋5.js", ItemForm(1)},
+    {L"fbj", L"分布筋", L"女儿墙\\分布筋6.js", ItemForm(1)},
+    {L"fbj", L"分布筋", L"女儿墙\\分布筋7.js", ItemForm(1)},
 };
 
-#define TIE(code, name, script) {L"" code, L"" name, L"拉结筋\\" script, 1}
+#define TIE(code, name, script) {L"" code, L"" name, L"拉结筋\\" script, ItemForm(1)}
 
 const ItemRow kMasonryTies[] = {
     TIE("j1", "1号钢筋", "1号钢筋.js"),   TIE("j1", "1号钢筋", "1号钢筋2.js"),  TIE("j1", "1号钢筋", "1号钢筋3.js"),
@@ -153,8 +154,8 @@ const ItemRow kMasonryTies[] = {
 #undef TIE
 
 const ItemRow kBayWindow[] = {
-    {L"slj", L"受力筋", L"飘窗\\受力筋.js", 1},
-    {L"fbj", L"分布筋", L"飘窗\\分布筋.js", 1},
+    {L"slj", L"受力筋", L"飘窗\\受力筋.js", ItemForm(1)},
+    {L"fbj", L"分布筋", L"飘窗\\分布筋.js", ItemForm(1)},
 };
 
 } // namespace
@@ -183,7 +184,7 @@ int CXDF_OtherBiz::CalcCanopy()
     PrepareManualSupportBars();
     tavrin::RunItems(*this, kCanopy);
     const CString largest = GetLargestBarName(m_parms);
-    for (const wchar_t* script : kCanopySupportBars) ImpMacro_XDF(largest, L"撑筋", script, 1);
+    for (const wchar_t* script : kCanopySupportBars) ImpMacroOfForm(largest, L"撑筋", script, ItemForm(1));
     return tavrin::RunItems(*this, kCanopySupportCounts);
 }
 

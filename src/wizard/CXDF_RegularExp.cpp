@@ -244,14 +244,14 @@ int CXDF_RegularExp::ParseFirstByForm(tavrin::ItemForm form, const CString& text
     return Parse(RowOf(form), text, parms, false);
 }
 
-int CXDF_RegularExp::ParseBarSpec(CString text, CParms* parms) { return ParseByForm(1, text, parms); }
-int CXDF_RegularExp::ParsePrefixedBarSpec(CString text, CParms* parms) { return ParseByForm(2, text, parms); }
-int CXDF_RegularExp::ParseHangerBarSpec(CString text, CParms* parms) { return ParseByForm(3, text, parms); }
-int CXDF_RegularExp::ParseStirrupSpec(CString text, CParms* parms) { return ParseByForm(4, text, parms); }
-int CXDF_RegularExp::ParsePrefixedBarSpec2(CString text, CParms* parms) { return ParseByForm(5, text, parms); }
-int CXDF_RegularExp::ParseTwoSpacingSpec(CString text, CParms* parms) { return ParseByForm(6, text, parms); }
-int CXDF_RegularExp::ParseBarSpec2(CString text, CParms* parms) { return ParseByForm(7, text, parms); }
-int CXDF_RegularExp::ParseBarSpecScaled(CString text, CParms* parms) { return ParseByForm(8, text, parms); }
+int CXDF_RegularExp::ParseBarSpec(CString text, CParms* parms) { return ParseByForm(tavrin::ItemForm(1), text, parms); }
+int CXDF_RegularExp::ParsePrefixedBarSpec(CString text, CParms* parms) { return ParseByForm(tavrin::ItemForm(2), text, parms); }
+int CXDF_RegularExp::ParseHangerBarSpec(CString text, CParms* parms) { return ParseByForm(tavrin::ItemForm(3), text, parms); }
+int CXDF_RegularExp::ParseStirrupSpec(CString text, CParms* parms) { return ParseByForm(tavrin::ItemForm(4), text, parms); }
+int CXDF_RegularExp::ParsePrefixedBarSpec2(CString text, CParms* parms) { return ParseByForm(tavrin::ItemForm(5), text, parms); }
+int CXDF_RegularExp::ParseTwoSpacingSpec(CString text, CParms* parms) { return ParseByForm(tavrin::ItemForm(6), text, parms); }
+int CXDF_RegularExp::ParseBarSpec2(CString text, CParms* parms) { return ParseByForm(tavrin::ItemForm(7), text, parms); }
+int CXDF_RegularExp::ParseBarSpecScaled(CString text, CParms* parms) { return ParseByForm(tavrin::ItemForm(8), text, parms); }
 
 int CXDF_RegularExp::ParseCountBar(CString text, CParms* parms)
 {

@@ -49,9 +49,10 @@ public:
     // The second spacing and legs ending a text that the form reads only
     // without them ("/200(2)" of "C10@150/200(2)" in form 1); "" otherwise.
     static CString UnreadTail(tavrin::ItemForm form, const CString& text);
-    static CString UnreadTail(int form, const CString& text) { return UnreadTail(tavrin::ItemForm(form), text); }
     // The same for a text read whole by a pattern of its own.
     static CString UnreadTail(const CString& wholePattern, const CString& text);
+    // A number would reach the pattern's overload as a one-character text.
+    static CString UnreadTail(int, const CString&) = delete;
     // The first bar of a form anywhere in a text whose bars are read whole by
     // their own items: the anchorage, diameter or count another value is
     // worked out from ("2C22+2C20" anchors by its 2C22, "A8@100(4-1)" by A8).

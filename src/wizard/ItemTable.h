@@ -42,7 +42,7 @@ inline int RunItem(CXDF_Biz& biz, const ItemRow& row)
     case RunForm::Plain:
     case RunForm::HandlerOwn: break;
     }
-    return biz.ImpMacro_XDF(row.code, row.name, row.script, form);
+    return biz.ImpMacroOfForm(row.code, row.name, row.script, form);
 }
 
 // Runs every row whose condition holds through the item step in order; 1

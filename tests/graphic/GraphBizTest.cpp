@@ -128,12 +128,12 @@ TEST_F(GraphBiz, LargestAnchorageAndLapOverEveryBarItem)
 {
     Generic beam(3005, {});
     double anchorage = 0, lap = 0;
-    beam.biz.GetMaxAnchorageAndLap(L"stcj", L"上部纵筋", anchorage, lap, 1);
+    beam.biz.GetMaxAnchorageAndLap(L"stcj", L"上部纵筋", anchorage, lap, tavrin::ItemForm(1));
     EXPECT_DOUBLE_EQ(1232, anchorage);
     // Laps of grade C: 56d to 25 mm, 62d above: 62 * 28 = 1736.
     EXPECT_DOUBLE_EQ(1736, lap);
     double none = 0, noLap = 0;
-    beam.biz.GetMaxAnchorageAndLap(L"missing", L"", none, noLap, 1);
+    beam.biz.GetMaxAnchorageAndLap(L"missing", L"", none, noLap, tavrin::ItemForm(1));
     EXPECT_EQ(0, none);
     EXPECT_EQ(0, noLap);
 }

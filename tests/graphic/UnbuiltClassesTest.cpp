@@ -166,13 +166,13 @@ TEST_F(Unbuilt, ResultSetRowMatchesTheScriptRunRow)
     drawn(item.biz);
     item.biz.passThrough = true;
     CParms a(item.biz.GetWorkParms());
-    item.biz.FillRebarParms(a, L"xbtcj", L"下通长筋", 1);
+    item.biz.FillRebarParms(a, L"xbtcj", L"下通长筋", tavrin::ItemForm(1));
     EXPECT_EQ(1, item.biz.ImpMacro(a, script, L"下通长筋"));
 
     Drawn<CGraph_Biz> direct(3001, values);
     drawn(direct.biz);
     CParms b(direct.biz.GetWorkParms());
-    direct.biz.FillRebarParms(b, L"xbtcj", L"下通长筋", 1);
+    direct.biz.FillRebarParms(b, L"xbtcj", L"下通长筋", tavrin::ItemForm(1));
     EXPECT_EQ(1, direct.biz.ImpMacroToResultSet(b, script, L"下通长筋"));
 
     NDataModelDataSet* want = item.request.access->GetResultDataSet();

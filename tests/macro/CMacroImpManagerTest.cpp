@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 
 #include "MacroTestSupport.h"
@@ -433,13 +432,13 @@ TEST(MacroImpManager, FixtureScriptsBehaveAlikeOnBothPaths)
 
 } // namespace
 
-TEST(MacroImpManager, RunawayRunsStopWithinTheLimitAndTheEngineGoesOn)
+TEST(MacroImpManager, RunawayRunsStopAtTheLimitAndTheEngineGoesOn)
 {
     // Far above what the prelude takes on a busy machine under the sanitizers,
-    // so that the stop always lands in the runaway part; the bounds on the
-    // elapsed time only tell a stop from a hang.
+    // so that the stop always lands in the runaway part. A run that is never
+    // stopped never returns, and the test's own timeout names it: each run
+    // here is judged by what it answers, not by the clock.
     const double seconds = 2;
-    const double lateness = 20;
     const CString stopped = L"Error: rule script stopped after 2 s (time limit), ";
     for (CScriptControl::RunMode mode : { CScriptControl::FastPath, CScriptControl::WholeText }) {
         ModeGuard guard(mode);
@@ -452,10 +451,8 @@ TEST(MacroImpManager, RunawayRunsStopWithinTheLimitAndTheEngineGoesOn)
 
         // A rule that never ends: no output is taken from it.
         CParms out = ResultOutputs();
-        auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(0, m->ExecuteScript(L"// waits for a bar count that never comes\r\nwhile (sl > 0) { cd = sl; }", in,
                                       out, 0));
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), seconds + lateness);
         EXPECT_EQ(0, m->GetLastErrorInfo().Find(stopped)) << m->GetLastErrorInfo().ToUtf8();
         EXPECT_EQ(Dump(ResultOutputs()), Dump(out));
 
@@ -464,9 +461,7 @@ TEST(MacroImpManager, RunawayRunsStopWithinTheLimitAndTheEngineGoesOn)
         CParms huge = BarInputs();
         huge.Add(L"Lnz", L"Math.max(Array(99999999))", L"净长", CParm::NUMBER);
         CParms hugeOut = ResultOutputs();
-        start = std::chrono::steady_clock::now();
         EXPECT_EQ(0, m->ExecuteScript(rule, huge, hugeOut, 0));
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), seconds + lateness);
         const CString told = m->GetLastErrorInfo();
         EXPECT_TRUE(told == L"Error: rule script stopped after 2 s (time limit) in line 26 of the input values, in the "
                             L"run of the rule script" ||

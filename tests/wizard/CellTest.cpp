@@ -174,7 +174,7 @@ TEST(CellAnalyse, SupportCellsRunFourItemsWithTheirRow)
         const auto& r = owner.runs[i];
         EXPECT_EQ(scripts[i % 4], r.script);
         EXPECT_EQ(names[i % 4], r.name);
-        EXPECT_EQ(1, r.form);
+        EXPECT_EQ(tavrin::ItemForm(1), r.form);
         EXPECT_EQ(i < 4 ? L"2B25" : L"2B22", r.text);
         EXPECT_EQ(i < 4 ? L"1" : L"2", r.seen.at(L"range"));
     }
@@ -231,7 +231,7 @@ TEST(CellAnalyse, WaistLayersAndTheOrderOfTheirRuns)
         for (const auto& r : owner.runs)
         {
             runs.push_back({r.name, r.text, r.seen.at(L"range")});
-            EXPECT_EQ(2, r.form);
+            EXPECT_EQ(tavrin::ItemForm(2), r.form);
             EXPECT_EQ(L"0", r.seen.at(L"isNJ"));
             EXPECT_EQ(r.name.substr(5) == L"第一排" ? L"折梁\\" + r.name.substr(0, 2) + L"腰筋第一排.js"
                                                      : L"折梁\\" + r.name.substr(0, 2) + L"腰筋第二排.js",

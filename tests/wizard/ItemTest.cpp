@@ -3,12 +3,16 @@
 // index numbers, and the log lines.
 #include <gtest/gtest.h>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "platform/table/NDataModelDataSet.h"
 #include "support/RecordingBiz.h"
 #include "tavrin/CCalcReport.h"
 #include "wizard/CXDF_Biz.h"
 #include "wizard/CXDF_RegularExp.h"
+#include "wizard/ItemTable.h"
 #include "wizard/WizardFixture.h"
 
 using tavrintest::MemoryWizardAccess;
@@ -115,20 +119,20 @@ TEST_F(WizardItemTest, EachFormReadsNamesOrRefusesEachPart)
     };
     const tavrin::ItemForm spaced = CXDF_RegularExp::kSpacedForm;
     const Case cases[] = {
-        {L"2C10@150", 1, "", L"GJSL", "2", {}},
-        {L"2C10@150", 7, "", L"jj", "150", {}},
+        {L"2C10@150", tavrin::ItemForm(1), "", L"GJSL", "2", {}},
+        {L"2C10@150", tavrin::ItemForm(7), "", L"jj", "150", {}},
         {L"2C10@150", spaced, "", L"GJSL", "2", {}},
-        {L"4C16", 1, "", L"GJSL", "4", {}},
-        {L"C10@150", 1, "", L"jj", "150", {}},
-        {L"2A6@600*900", 6, "", L"jj2", "900", {}},
-        {L"G4C12", 2, "", L"GJSL", "4", {"the mark G is not read by this item"}},
-        {L"N2C16#250", 3, "", L"clk", "250", {"the mark N is not read by this item"}},
-        {L"A8@100(2)/200(2)", 4, "", L"fjmjj", "200",
+        {L"4C16", tavrin::ItemForm(1), "", L"GJSL", "4", {}},
+        {L"C10@150", tavrin::ItemForm(1), "", L"jj", "150", {}},
+        {L"2A6@600*900", tavrin::ItemForm(6), "", L"jj2", "900", {}},
+        {L"G4C12", tavrin::ItemForm(2), "", L"GJSL", "4", {"the mark G is not read by this item"}},
+        {L"N2C16#250", tavrin::ItemForm(3), "", L"clk", "250", {"the mark N is not read by this item"}},
+        {L"A8@100(2)/200(2)", tavrin::ItemForm(4), "", L"fjmjj", "200",
          {"the leg count (2) is not read by this item", "the leg count of the second spacing (2) is not read by this item"}},
         {L"20C10", spaced, "its item counts its bars from a spacing, and the text gives none", nullptr, "", {}},
         {L"C10", spaced, "its item counts its bars from a spacing, and the text gives none", nullptr, "", {}},
         {L"C10@150/300", spaced, "its item reads no second spacing, and \"/300\" would be left unread", nullptr, "", {}},
-        {L"C10@150(2)", 1, "its item reads no legs, and \"(2)\" would be left unread", nullptr, "", {}},
+        {L"C10@150(2)", tavrin::ItemForm(1), "its item reads no legs, and \"(2)\" would be left unread", nullptr, "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(U(c.text) + " form " + std::to_string(c.form.number) + (c.form.needsSpacing ? " needing a spacing" : ""));
@@ -138,7 +142,7 @@ TEST_F(WizardItemTest, EachFormReadsNamesOrRefusesEachPart)
         RecordingBiz biz;
         Start(biz, access);
         CCalcReport::Instance()->Reset();
-        const int ran = biz.ImpMacro_XDF(L"bar", L"筋", kApplies, c.form);
+        const int ran = biz.ImpMacroOfForm(L"bar", L"筋", kApplies, c.form);
         std::vector<std::string> named;
         for (const CString& line : CCalcReport::Instance()->GetUnread())
             named.push_back(U(line).substr(("parameter bar = \"" + U(c.text) + "\": ").size()));
@@ -156,6 +160,42 @@ TEST_F(WizardItemTest, EachFormReadsNamesOrRefusesEachPart)
         ASSERT_EQ(1u, biz.runs.size());
         EXPECT_EQ(c.value, biz.runs[0].Get(c.name));
     }
+}
+
+// A number alone is no form: its needs would be dropped without a word.
+static_assert(!std::is_convertible_v<int, tavrin::ItemForm>);
+
+// A handler overrides the item step with the form as a number. What an item
+// of a table needs beside its form reaches that item's step, through the
+// override, and no other: not an item the handler runs from inside it, nor a
+// later call made with the number alone.
+TEST_F(WizardItemTest, NeedsBesideTheFormReachOnlyTheirOwnItem)
+{
+    struct NestingBiz : RecordingBiz
+    {
+        std::vector<std::pair<std::string, tavrin::ItemForm>> seen;
+        int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form) override
+        {
+            seen.emplace_back(U(code), FormBeside(code, form));
+            if (code == L"outer") ImpMacro_XDF(L"inner", name, script, form);
+            return RecordingBiz::ImpMacro_XDF(code, name, script, form);
+        }
+    };
+    MemoryWizardAccess access(241);
+    Component(access);
+    access.AddDrawing({{L"outer", L"C10", 1}, {L"inner", L"C10", 1}});
+    NestingBiz biz;
+    Start(biz, access);
+    CCalcReport::Instance()->Reset();
+    const tavrin::ItemForm spaced = CXDF_RegularExp::kSpacedForm;
+    // A spaced bar with no spacing runs nothing; the same text as a plain bar runs.
+    EXPECT_EQ(0, tavrin::RunItem(biz, {L"outer", L"筋", kApplies, spaced}));
+    EXPECT_EQ(1, biz.ImpMacro_XDF(L"outer", L"筋", kApplies, 1));
+    const std::vector<std::pair<std::string, tavrin::ItemForm>> expected = {
+        {"outer", spaced}, {"inner", tavrin::ItemForm(1)}, {"outer", tavrin::ItemForm(1)}, {"inner", tavrin::ItemForm(1)}};
+    EXPECT_EQ(expected, biz.seen);
+    EXPECT_EQ(3u, biz.runs.size());
+    EXPECT_EQ(1u, CCalcReport::Instance()->GetInputErrorTexts().size());
 }
 
 // A text no form reads would run the rule with no grade and no diameter: the

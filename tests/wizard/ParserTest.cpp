@@ -81,7 +81,7 @@ TEST(WizardParser, FormsLeaveTheirParametersInOrder)
     EXPECT_EQ(1, parser.Check(0));
     for (const Case& c : cases) {
         CParms parms = ListOf(c.before);
-        EXPECT_EQ(c.matched, CXDF_RegularExp::ParseByForm(c.form, c.text, &parms)) << c.form << " " << CString(c.text).ToUtf8();
+        EXPECT_EQ(c.matched, CXDF_RegularExp::ParseByForm(tavrin::ItemForm(c.form), c.text, &parms)) << c.form << " " << CString(c.text).ToUtf8();
         EXPECT_EQ(c.after, Flat(parms)) << c.form << " " << CString(c.text).ToUtf8();
     }
 }
@@ -98,7 +98,7 @@ TEST(WizardParser, FormsRefuseTypingSlips)
         for (const wchar_t* text : slips) {
             CParms parms;
             parms.Add(L"x", L"1");
-            EXPECT_EQ(0, CXDF_RegularExp::ParseByForm(form, text, &parms)) << form << " " << CString(text).ToUtf8();
+            EXPECT_EQ(0, CXDF_RegularExp::ParseByForm(tavrin::ItemForm(form), text, &parms)) << form << " " << CString(text).ToUtf8();
             EXPECT_EQ(form == 8 ? "x=1" : "", Flat(parms)) << form << " " << CString(text).ToUtf8();
         }
     CParms rows;
@@ -127,7 +127,7 @@ TEST(WizardParser, TailAFormDoesNotRead)
         {1, L"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.tail, CXDF_RegularExp::UnreadTail(c.form, c.text).ToUtf8()) << c.form << " " << CString(c.text).ToUtf8();
+        EXPECT_EQ(c.tail, CXDF_RegularExp::UnreadTail(tavrin::ItemForm(c.form), c.text).ToUtf8()) << c.form << " " << CString(c.text).ToUtf8();
 }
 
 // The anchorage and diameter lookups read the first bar of a text whose bars
@@ -141,7 +141,7 @@ TEST(WizardParser, FirstBarOfALongerText)
     };
     for (const auto& c : cases) {
         CParms parms;
-        EXPECT_EQ(1, CXDF_RegularExp::ParseFirstByForm(c.form, c.text, &parms));
+        EXPECT_EQ(1, CXDF_RegularExp::ParseFirstByForm(tavrin::ItemForm(c.form), c.text, &parms));
         EXPECT_EQ(c.after, Flat(parms)) << CString(c.text).ToUtf8();
     }
 }
@@ -156,7 +156,7 @@ TEST(WizardParser, NamedParsersAreTheForms)
     for (int form = 1; form <= 8; ++form) {
         for (const wchar_t* text : {L"N2C25@150", L"2C16#250", L"A8@100/200(2)", L"C10@150*300"}) {
             CParms named, byForm;
-            EXPECT_EQ(CXDF_RegularExp::ParseByForm(form, text, &byForm), parsers[form - 1](text, &named));
+            EXPECT_EQ(CXDF_RegularExp::ParseByForm(tavrin::ItemForm(form), text, &byForm), parsers[form - 1](text, &named));
             EXPECT_EQ(Flat(byForm), Flat(named)) << form;
         }
     }

@@ -53,7 +53,7 @@ public:
         runs.push_back(r);
         return 1;
     }
-    int ImpMacroItem(const CString& text, const CString& name, const CString& script, tavrin::ItemForm form) override
+    int ImpMacroItem(const CString& text, const CString& name, const CString& script, int form) override
     {
         ++calls;
         if (!record)
@@ -62,7 +62,7 @@ public:
         r.script = script.str();
         r.name = name.str();
         r.text = text.str();
-        r.form = form;
+        r.form = FormBeside(text, form);
         for (const std::wstring& w : watch)
             if (CParm* p = parms.GetParm(CString(w.c_str())))
                 r.seen[w] = p->GetParmValue().str();

@@ -118,7 +118,7 @@ TEST_F(WizardSharedTest, MultiRowItems)
         Start(biz, access);
         // The working value may hold one piece; the rows come from the component's text.
         biz.SetOrAddParm(L"yb", L"4C25", L"", 1);
-        EXPECT_EQ(0, biz.ImpMacroByRow(c.row, L"yb", L"腰筋", L"s.js", c.form));
+        EXPECT_EQ(0, biz.ImpMacroByRow(c.row, L"yb", L"腰筋", L"s.js", tavrin::ItemForm(c.form)));
         std::vector<std::string> runs;
         for (const auto& r : biz.runs)
             runs.push_back(r.Get(L"GJSL") + "C" + r.Get(L"d") + " " + r.Get(L"range") + " " + r.Get(L"isNJ"));
@@ -130,8 +130,8 @@ TEST_F(WizardSharedTest, MultiRowItems)
     RecordingBiz biz;
     Start(biz, access);
     biz.SetOrAddParm(L"only", L"2C20", L"", 1);
-    EXPECT_EQ(0, biz.ImpMacroByRow(-1, L"only", L"腰筋", L"s.js", 1)); // not a component parameter
-    EXPECT_EQ(1, biz.ImpMacroByRow(-1, L"none", L"腰筋", L"s.js", 1));
+    EXPECT_EQ(0, biz.ImpMacroByRow(-1, L"only", L"腰筋", L"s.js", tavrin::ItemForm(1))); // not a component parameter
+    EXPECT_EQ(1, biz.ImpMacroByRow(-1, L"none", L"腰筋", L"s.js", tavrin::ItemForm(1)));
     EXPECT_TRUE(biz.runs.empty());
 }
 
@@ -163,7 +163,7 @@ TEST_F(WizardSharedTest, MultiRowTextsOfManyRows)
             access.AddDrawing({{L"yb", c.first.c_str(), 1}});
             RecordingBiz biz;
             Start(biz, access);
-            EXPECT_EQ(0, biz.ImpMacroByRow(-1, L"yb", L"腰筋", L"s.js", 2));
+            EXPECT_EQ(0, biz.ImpMacroByRow(-1, L"yb", L"腰筋", L"s.js", tavrin::ItemForm(2)));
             std::vector<std::string> runs;
             for (const auto& r : biz.runs) runs.push_back(r.Get(L"GJSL") + "C" + r.Get(L"d") + " " + r.Get(L"range"));
             EXPECT_EQ(c.second, runs) << rows << " rows";
@@ -188,7 +188,7 @@ TEST_F(WizardSharedTest, RowCountsTakeEveryBarOfTheCount)
         RecordingBiz biz;
         Start(biz, access);
         CCalcReport::Instance()->Reset();
-        biz.ImpMacroByRow(-1, L"yb", L"腰筋", L"s.js", 2);
+        biz.ImpMacroByRow(-1, L"yb", L"腰筋", L"s.js", tavrin::ItemForm(2));
         std::vector<std::string> runs;
         for (const auto& r : biz.runs) runs.push_back(r.Get(L"GJSL") + "C" + r.Get(L"d") + " " + r.Get(L"range"));
         EXPECT_EQ(c.runs, runs) << U(c.text);

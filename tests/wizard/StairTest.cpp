@@ -42,9 +42,9 @@ public:
         std::string Get(const wchar_t* n) const { return U(parms.GetValue(n)); }
     };
 
-    int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form) override
+    int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form) override
     {
-        tried.push_back(Item{U(code), U(name), U(script), form});
+        tried.push_back(Item{U(code), U(name), U(script), FormBeside(code, form)});
         m_code = code;
         return CXDF_LTBiz::ImpMacro_XDF(code, name, script, form);
     }
@@ -325,14 +325,14 @@ TEST_F(WizardStairTest, FlightsAtoETryEveryItemOnceInOrder)
         EXPECT_EQ("楼梯\\AT-ET\\ET型\\ET4\\梯板分布筋.js", t[30].script);
         for (size_t i = 31; i < 42; ++i) {
             EXPECT_EQ("CJ", t[i].code) << i;
-            EXPECT_EQ(7, t[i].form) << i;
+            EXPECT_EQ(tavrin::ItemForm(7), t[i].form) << i;
             EXPECT_EQ("撑筋", t[i].name);
             // The support script of the same variant, eleven items on.
             std::string count = t[i].script;
             count.replace(count.find("撑筋根数"), std::string("撑筋根数").size(), "撑筋");
             EXPECT_EQ(count, t[i + 11].script) << i;
             EXPECT_EQ("dj", t[i + 11].code) << i; // the largest bar: C12 of dj
-            EXPECT_EQ(1, t[i + 11].form);
+            EXPECT_EQ(tavrin::ItemForm(1), t[i + 11].form);
         }
         EXPECT_EQ("楼梯\\AT-ET\\ET型\\ET4\\ET4型撑筋.js", t[52].script);
     }
@@ -375,7 +375,7 @@ TEST_F(WizardStairTest, LandingAndOrdinaryStairItems)
         const size_t support = c.type == 612 ? 1 : 6; // the last items of 612 are its count item
         for (size_t i = c.firstSupport; i < c.firstSupport + support; ++i) {
             EXPECT_EQ(c.code, stair.tried[i].code) << c.type << " " << i;
-            EXPECT_EQ(1, stair.tried[i].form);
+            EXPECT_EQ(tavrin::ItemForm(1), stair.tried[i].form);
         }
         if (c.type == 612) {
             EXPECT_EQ("CJ|楼梯平台\\撑筋根数.js|7", stair.tried[19].code + "|" + stair.tried[19].script + "|" +
@@ -422,7 +422,7 @@ TEST_F(WizardStairTest, FlightsFtoLItemsIndexBlocksAndSections)
     // Each section's support items, with their section's code.
     std::map<std::string, std::vector<std::string>> codes;
     for (size_t i = 0; i < t.size(); ++i) {
-        EXPECT_EQ(t[i].name.find("撑筋") != std::string::npos && t[i].code == "CJ" ? 7 : 1, t[i].form) << i;
+        EXPECT_EQ(tavrin::ItemForm(t[i].name.find("撑筋") != std::string::npos && t[i].code == "CJ" ? 7 : 1), t[i].form) << i;
         if (t[i].script.size() > 9 && t[i].script.compare(t[i].script.size() - 9, 9, "撑筋.js") == 0)
             codes[t[i].name].push_back(t[i].code);
     }

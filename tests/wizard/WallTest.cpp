@@ -35,9 +35,9 @@ public:
     };
     std::vector<Tried> tried;
 
-    int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, tavrin::ItemForm form) override
+    int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form) override
     {
-        Tried t{U(code), U(name), U(script), form, {}};
+        Tried t{U(code), U(name), U(script), FormBeside(code, form), {}};
         for (const wchar_t* w : kWatched) {
             const CParm* p = GetWorkParms().GetParm(w);
             t.seen[U(w)] = p ? U(p->GetParmValue()) : "-";
@@ -348,7 +348,7 @@ TEST_F(WizardWallTest, SupportBarCodeAndTies)
         for (const auto& r : biz.tried)
             if (r.code == "lj") {
                 tieScripts.push_back(r.script);
-                EXPECT_EQ(6, r.form);
+                EXPECT_EQ(tavrin::ItemForm(6), r.form);
             }
         EXPECT_EQ(t.script ? std::vector<std::string>{t.script} : std::vector<std::string>{}, tieScripts)
             << U(t.section);
