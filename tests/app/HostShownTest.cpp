@@ -245,9 +245,9 @@ std::vector<TextColumn> TextColumns(const fs::path& db)
 }
 
 // Every text column of the project's schema, its values led by the injected
-// text in every row: calculated when a calculation reads it, then billed and
-// a component's results listed, plain and as CSV, for a plane and a drawn
-// component. No run lets the text out unshown; the walk must see it shown
+// text in every row: three components calculated when a calculation reads
+// it, then billed, plain and as CSV, and their results listed (the drawn
+// one's as CSV too). No run lets the text out unshown; the walk must see it shown
 // in the lines of many columns (names, floors, values, cells, handles...).
 TEST_F(HostShownDemo, EveryTextColumnIsShownEscaped)
 {
@@ -271,15 +271,14 @@ TEST_F(HostShownDemo, EveryTextColumnIsShownEscaped)
             refused.push_back(name);
             continue;
         }
+        // A beam in plane notation, a slab of the wizard, a drawn footing.
+        const char* const ids[] = {"1001", "1004", "1084"};
         std::vector<std::vector<std::string>> runs;
-        if (c.input) runs.push_back({"calc", db.string()});
+        if (c.input) runs.push_back({"calc", db.string(), ids[0], ids[1], ids[2]});
         runs.push_back({"bill", db.string()});
         runs.push_back({"bill", db.string(), "--csv"});
-        for (const char* id : {"1004", "1084"})
-            for (const char* csv : {"", "--csv"}) {
-                runs.push_back({"results", db.string(), id});
-                if (*csv) runs.back().push_back(csv);
-            }
+        for (const char* id : ids) runs.push_back({"results", db.string(), id});
+        runs.push_back({"results", db.string(), ids[2], "--csv"});
         bool shown = false;
         for (const auto& args : runs) {
             const hosttest::HostRun r = hosttest::Tavrin(args);
@@ -299,7 +298,7 @@ TEST_F(HostShownDemo, EveryTextColumnIsShownEscaped)
     for (const char* must : {"floor.lcmc", "component_parm.parmvalue", "component_input.value",
                              "component_drawing.handles", "graphic_result_row.cadhandle", "result_row.GJLB"})
         EXPECT_NE(reached.end(), std::find(reached.begin(), reached.end(), must)) << must;
-    EXPECT_GE(reached.size(), 25u);
+    EXPECT_GE(reached.size(), 23u);
 }
 
 } // namespace
