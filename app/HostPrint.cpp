@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
+#include <cwctype>
 
 namespace host {
 
@@ -31,10 +32,21 @@ bool Escaped(wchar_t c)
     return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
 }
 
-// Whether a backslash before c would read as an escape's start: doubled.
-bool StartsEscape(wchar_t c)
+// Whether a backslash before s[at] would read as one of Shown's escapes
+// (the character there is shown as one, or the text there reads as one).
+bool ReadsAsEscape(const std::wstring& s, size_t at)
 {
-    return c == L'\\' || c == L'n' || c == L'r' || c == L't' || c == L'x' || c == L'u' || Escaped(c);
+    if (at >= s.size()) return false;
+    const wchar_t c = s[at];
+    if (c == L'\\' || c == L'n' || c == L'r' || c == L't' || Escaped(c)) return true;
+    const size_t digits = c == L'x' ? 2 : c == L'u' ? 4 : 0;
+    if (!digits || s.size() - at - 1 < digits) return false;
+    unsigned code = 0;
+    for (size_t i = at + 1; i <= at + digits; ++i) {
+        if (!std::iswxdigit(s[i])) return false;
+        code = code * 16 + static_cast<unsigned>(std::iswdigit(s[i]) ? s[i] - L'0' : std::towlower(s[i]) - L'a' + 10);
+    }
+    return Escaped(static_cast<wchar_t>(code)) && (digits == 2) == (code <= 0xFF);
 }
 
 const char kClearLine[] = "\r\033[K";
@@ -51,7 +63,7 @@ CString Shown(const CString& text)
         const unsigned u = static_cast<unsigned>(c);
         wchar_t code[8];
         if (c == L'\\')
-            out += i + 1 < s.size() && StartsEscape(s[i + 1]) ? L"\\\\" : L"\\";
+            out += ReadsAsEscape(s, i + 1) ? L"\\\\" : L"\\";
         else if (!Escaped(c))
             out += c;
         else if (c == L'\n')

@@ -17,8 +17,9 @@ namespace host {
 // terminal: a line feed shows as "\n", a carriage return as "\r", a tab as
 // "\t", any other control character (C0, DEL, C1; ESC is "\x1b") as "\xHH"
 // and a line or paragraph separator as "\u2028", "\u2029". A backslash is
-// doubled only where it would read as the start of one ("\\n" is a
-// backslash and an n), so a script key such as "平法宏\L.js" shows as written.
+// doubled only where what follows would read as one of these ("\\n" is a
+// backslash and an n), so a script key such as "平法宏\L.js", or the
+// loader's "\xFF" for a byte that is not UTF-8, shows as written.
 CString Shown(const CString& text);
 
 // The one way the host writes a line: the text shown escaped (Shown), then

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <cwctype>
 #include <filesystem>
 #include <map>
 #include <pty.h>
@@ -31,42 +32,50 @@ using hostapart::Host;
 using hostapart::HostRun;
 using hostapart::Q;
 
-// A shown text read back, as a reader of the host's lines would read it.
-std::wstring Unshown(const std::wstring& s)
-{
-    std::wstring out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const wchar_t next = i + 1 < s.size() ? s[i + 1] : 0;
-        if (s[i] != L'\\' || !std::wcschr(L"\\nrtxu", next) || !next) {
-            out += s[i];
-            continue;
-        }
-        const std::map<wchar_t, wchar_t> named = {{L'\\', L'\\'}, {L'n', L'\n'}, {L'r', L'\r'}, {L't', L'\t'}};
-        if (named.count(next)) {
-            out += named.at(next);
-            ++i;
-            continue;
-        }
-        const size_t digits = next == L'x' ? 2 : 4;
-        out += static_cast<wchar_t>(std::wcstoul(s.substr(i + 2, digits).c_str(), nullptr, 16));
-        i += 1 + digits;
-    }
-    return out;
-}
-
 // A character no line may hold as it is.
 bool Unshowable(wchar_t c)
 {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
 }
 
+// A shown text read back, as a reader of the host's lines would read it: an
+// escape stands for a character that cannot be shown; any other backslash
+// is itself.
+std::wstring Unshown(const std::wstring& s)
+{
+    const std::map<wchar_t, wchar_t> named = {{L'\\', L'\\'}, {L'n', L'\n'}, {L'r', L'\r'}, {L't', L'\t'}};
+    std::wstring out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const wchar_t next = i + 1 < s.size() ? s[i + 1] : 0;
+        if (s[i] == L'\\' && named.count(next)) {
+            out += named.at(next);
+            ++i;
+            continue;
+        }
+        const size_t digits = next == L'x' ? 2 : next == L'u' ? 4 : 0;
+        if (s[i] == L'\\' && digits && i + 2 + digits <= s.size()) {
+            const std::wstring hex = s.substr(i + 2, digits);
+            wchar_t* end = nullptr;
+            const unsigned long code = std::wcstoul(hex.c_str(), &end, 16);
+            if (*end == 0 && std::iswxdigit(hex[0]) && Unshowable(static_cast<wchar_t>(code)) && (digits == 2) == (code <= 0xFF)) {
+                out += static_cast<wchar_t>(code);
+                i += 1 + digits;
+                continue;
+            }
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+
 // Every text of up to four characters over an alphabet of the escapes'
 // letters, backslashes, control characters and plain text: shown with no
 // character that steers a line, and read back as it was.
 TEST(HostShown, EveryTextReadsBackAsItWas)
 {
-    const std::wstring alphabet = {L'\\', L'n', L'x', L'u', L'r', L't', L'1', L'a', L'平',
-                                   L'\n', L'\x1b', L'\x85', L'\x7f', L'\u2028', L'\t', L'\0'};
+    const std::wstring alphabet = {L'\\', L'n', L'x', L'u', L'r', L't', L'1', L'f', L'平',
+                                   L'\n', L'\x1b', L'\x85', L'\u2028', L'\t', L'\0'};
     std::vector<std::wstring> texts = {L""};
     for (size_t length = 0, from = 0; length < 4; ++length) {
         const size_t to = texts.size();
@@ -75,6 +84,10 @@ TEST(HostShown, EveryTextReadsBackAsItWas)
         from = to;
     }
     for (wchar_t c = 0; c < 0xA0; ++c) texts.push_back(std::wstring(L"a") + c + L"b");
+    // Texts that read like an escape, or nearly.
+    for (const wchar_t* like : {L"\\x1b", L"\\x1B", L"\\xFF", L"\\x7f", L"\\x9", L"\\u2028", L"\\u00ff", L"\\u0085",
+                                L"\\x85x", L"\\\\x1b", L"\\u202"})
+        texts.push_back(like);
     for (const std::wstring& text : texts) {
         const std::wstring shown = host::Shown(CString(text)).str();
         for (wchar_t c : shown) ASSERT_FALSE(Unshowable(c)) << CString(shown).ToUtf8();
@@ -86,7 +99,9 @@ TEST(HostShown, EveryTextReadsBackAsItWas)
         {L"KZ1\x1b[31mRED", "KZ1\\x1b[31mRED"},
         {L"a\tb\rc\x85" L"d\u2028", "a\\tb\\rc\\x85d\\u2028"},
         {L"构件法\\平法宏\\梁\\通长筋.js", "构件法\\平法宏\\梁\\通长筋.js"},
-        {L"C:\\new\\x", "C:\\\\new\\\\x"},
+        {L"C:\\new\\x", "C:\\\\new\\x"},
+        {L"2C22\\xFF", "2C22\\xFF"},
+        {L"\\x1b[31m", "\\\\x1b[31m"},
     };
     for (const auto& f : forms) EXPECT_EQ(f.second, host::Shown(f.first).ToUtf8());
 }
