@@ -33,8 +33,8 @@ void ShowProgress(int done, int total, const CProjectReport::Component& c)
     const int filled = total ? done * barWidth / total : barWidth;
     std::string bar(static_cast<size_t>(filled), '#');
     bar.append(static_cast<size_t>(barWidth - filled), '.');
-    std::fprintf(stderr, "\r\033[K[%s] %d/%d  %d %s", bar.c_str(), done, total, c.id, c.name.ToUtf8().c_str());
-    std::fflush(stderr);
+    WriteProgress(CString("[" + bar + "] " + std::to_string(done) + "/" + std::to_string(total) + "  " +
+                          std::to_string(c.id) + " ") + c.name);
 }
 
 // What the host says of a component that did not calculate whole, one line
@@ -71,8 +71,8 @@ int HostUi::MessageBox(const wchar_t* text, const wchar_t* caption, UINT type)
         CCalcReport::Instance()->AddMessage(text ? CString(text) : CString());
         return Answer(type);
     }
-    if (progressShown) std::fputs("\r\033[K", stderr);
-    return CStderrHostUi::MessageBox(text, caption, type);
+    if (progressShown) ClearProgress();
+    return HostMessages::MessageBox(text, caption, type);
 }
 
 CalcRun::CalcRun(CProjectDatabase& db, size_t count, const HostHooks& hooks)
@@ -93,15 +93,15 @@ CalcRun::~CalcRun()
     if (CHostUi::Current() == &m_ui) CHostUi::Install(m_before);
 }
 
-void CalcRun::Say(const std::string& line) const
+void CalcRun::Say(const CString& line) const
 {
-    if (m_tty) std::fputs("\r\033[K", stderr);
-    std::fprintf(stderr, "%s\n", line.c_str());
+    if (m_tty) ClearProgress();
+    Write(stderr, line);
 }
 
 void CalcRun::Line(long long id, const CString& text) const
 {
-    Say(ComponentLine(id, text).ToUtf8());
+    Say(ComponentLine(id, text));
 }
 
 void CalcRun::Calculate(const CProjectReport::Component& listed)
@@ -235,7 +235,7 @@ void CalcRun::Finish()
     if (m_db.InBatch()) EndBatch();
     m_db.EndRead();
     m_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
-    if (m_tty) std::fputs("\r\033[K", stderr);
+    if (m_tty) ClearProgress();
     CHostUi::Install(m_before);
 }
 
@@ -256,7 +256,7 @@ void CalcRun::JudgeAsTheBill(bool wholeProject)
         CString line = held.line;
         const auto stale = std::find(j.staleIds.begin(), j.staleIds.end(), m_ids[i]);
         if (line.IsEmpty() && stale != j.staleIds.end()) line = j.stale[static_cast<size_t>(stale - j.staleIds.begin())];
-        if (!line.IsEmpty()) Say(line.ToUtf8());
+        if (!line.IsEmpty()) Say(line);
     };
     bool read = m_db.BeginRead();
     if (read && wholeProject) {
@@ -267,7 +267,7 @@ void CalcRun::JudgeAsTheBill(bool wholeProject)
         if ((read = ReadJudging(m_db, m_ids[i], j, true))) judge(i);
     if (!read || !m_db.EndRead()) {
         // Unjudged, the run vouches for nothing the bill may not.
-        Say("tavrin: " + m_db.GetLastError().ToUtf8());
+        Say(L"tavrin: " + m_db.GetLastError());
         m_unjudged = true;
     }
     m_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
@@ -276,14 +276,17 @@ void CalcRun::JudgeAsTheBill(bool wholeProject)
 int CalcRun::Summary() const
 {
     // A project-wide input, named once with its table, and the components it stopped.
-    for (const auto& p : m_projectWide)
-        std::fprintf(stderr, "%s\n  %s stopped by it\n", p.first.ToUtf8().c_str(),
-                     Count(p.second, "component", "components").c_str());
-    std::fprintf(stderr, "%s: %s, %.2f s\n", Count(static_cast<int>(m_count), "component", "components").c_str(),
-                 CountsOf(m_outcomes, kCalcCounts, &CComponentOutcome::Row::calc).c_str(), m_seconds);
+    for (const auto& p : m_projectWide) {
+        Write(stderr, p.first);
+        Write(stderr, "  " + Count(p.second, "component", "components") + " stopped by it");
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f s", m_seconds);
+    Write(stderr, Count(static_cast<int>(m_count), "component", "components") + ": " +
+                      CountsOf(m_outcomes, kCalcCounts, &CComponentOutcome::Row::calc) + ", " + seconds);
     const std::vector<CString>& missing = CAccessMacrosTable::Instance()->GetMissingKeys();
     if (!missing.empty()) {
-        std::fprintf(stderr, "rule scripts the project lacks: %zu\n", missing.size());
+        Write(stderr, "rule scripts the project lacks: " + std::to_string(missing.size()));
         ListLines(missing);
     }
     const bool fails = std::any_of(m_outcomes.begin(), m_outcomes.end(),

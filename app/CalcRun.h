@@ -18,7 +18,7 @@
 #include "HostOutcome.h"
 #include "TavrinHost.h"
 #include "platform/mfc/CString.h"
-#include "platform/os/CStderrHostUi.h"
+#include "HostPrint.h"
 #include "platform/steel/CProjectReport.h"
 
 class CProjectDatabase;
@@ -29,7 +29,7 @@ namespace host {
 // is showing, its line is cleared first so the two do not mix. A box shown while
 // a component calculates is about that component: it becomes one of its lines
 // ("component 1011: ..."), told once with the others after it is calculated.
-class HostUi : public CStderrHostUi
+class HostUi : public HostMessages
 {
 public:
     int MessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override;
@@ -82,7 +82,7 @@ private:
     // A line of the component (ComponentLine), told.
     void Line(long long id, const CString& text) const;
     // One line on standard error, the progress bar's cleared first.
-    void Say(const std::string& line) const;
+    void Say(const CString& line) const;
 
     CProjectDatabase& m_db;
     const HostHooks& m_hooks;

@@ -106,8 +106,8 @@ void PrintAccount(const BillAccount& a)
     const std::string kinds = CountsOf(a.notWhole, kBillKinds, &CComponentOutcome::Row::bill);
     std::string held;
     if (a.gramsIn > 0) held = "; " + Thousandths(a.gramsIn, 2).ToUtf8() + " kg of their rows are in the bill";
-    std::fprintf(stderr, "components the bill does not hold whole: %zu (%s)%s\n", a.notWhole.size(), kinds.c_str(),
-                 held.c_str());
+    Write(stderr, "components the bill does not hold whole: " + std::to_string(a.notWhole.size()) + " (" + kinds + ")" +
+                      held);
     ListLines(a.lines);
 }
 
@@ -121,22 +121,27 @@ void PrintUnread(const BillRead& r)
         unread.insert(unread.end(), lines.begin(), lines.end());
     }
     if (unread.empty()) return;
-    std::fprintf(stderr, "parts of bar texts their items do not read (the bill is as the items read the texts): %zu\n",
-                 unread.size());
+    Write(stderr, "parts of bar texts their items do not read (the bill is as the items read the texts): " +
+                      std::to_string(unread.size()));
     ListLines(unread);
 }
 
 // How many components the bill holds whole, and those with nothing to bill.
-void PrintHeld(const BillAccount& a, FILE* to)
+// Only a bill that exits 0 reads as whole: when every component is held but
+// something else leaves the bill short (rows left out, another program's
+// trigger, whatever the exit status counts), the line says it is not whole.
+void PrintHeld(const BillAccount& a, bool whole, FILE* to)
 {
-    if (a.components == 0) {
-        std::fputs("the project has no components\n", to);
-        return;
-    }
-    std::fprintf(to, "the bill holds %d of the project's %d components whole\n", a.whole, a.components);
+    const std::string components = std::to_string(a.components);
+    if (a.components == 0)
+        Write(to, std::string("the project has no components"));
+    else if (whole || !a.Whole())
+        Write(to, "the bill holds " + std::to_string(a.whole) + " of the project's " + components + " components whole");
+    else
+        Write(to, "the bill of the project's " + components + " components is not whole: see what follows");
     if (a.noCalculation)
-        std::fprintf(to, "%s no calculation for their type: nothing of them is billed\n",
-                     Count(a.noCalculation, "of them has", "of them have").c_str());
+        Write(to, Count(a.noCalculation, "of them has", "of them have") +
+                      " no calculation for their type: nothing of them is billed");
 }
 
 // The bill is printed all the same; the rows it leaves out are named. Rows
@@ -149,13 +154,13 @@ void PrintLeftOut(const BillRead& r, const char* path)
     ReportBadRows(r.bad);
     ReportOrphanRows(r.orphans, path);
     if (!r.judging.stale.empty()) {
-        std::fprintf(stderr, "components calculated for a floor that has changed since (their rows are in the bill as "
-                             "they were calculated): %zu\n", r.judging.stale.size());
+        Write(stderr, "components calculated for a floor that has changed since (their rows are in the bill as they "
+                      "were calculated): " + std::to_string(r.judging.stale.size()));
         ListLines(r.judging.stale);
     }
     if (r.errorsLeftOut + r.errorsKept > 0)
-        std::fprintf(stderr, "rows their calculation marked as errors: %d left out of the bill, %d kept in it\n",
-                     r.errorsLeftOut, r.errorsKept);
+        Write(stderr, "rows their calculation marked as errors: " + std::to_string(r.errorsLeftOut) +
+                          " left out of the bill, " + std::to_string(r.errorsKept) + " kept in it");
 }
 
 void PrintCsv(const BillRead& r)
@@ -177,7 +182,7 @@ void PrintTables(const BillRead& r)
         grams += l.grams;
     }
     g.Add({L"total", L"", L"", L"", Thousandths(grams, 2)});
-    std::printf("Weight by grade and diameter\n");
+    Write(stdout, CString(L"Weight by grade and diameter"));
     g.Print(false);
     // The same rows by another key: the same total.
     grams = 0;
@@ -187,9 +192,10 @@ void PrintTables(const BillRead& r)
         grams += l.grams;
     }
     f.Add({L"total", L"", L"", Thousandths(grams, 2)});
-    std::printf("\nWeight by component family\n");
+    Write(stdout, CString());
+    Write(stdout, CString(L"Weight by component family"));
     f.Print(false);
-    std::printf("\n");
+    Write(stdout, CString());
 }
 
 } // namespace
@@ -214,10 +220,10 @@ int CmdBill(int argc, char** argv, const HostHooks& hooks)
     // meet, the account follows what it accounts for.
     if (args.csv) {
         PrintCsv(r);
-        PrintHeld(account, stderr);
+        PrintHeld(account, whole, stderr);
     } else {
         PrintTables(r);
-        PrintHeld(account, stdout);
+        PrintHeld(account, whole, stdout);
     }
     std::fflush(stdout);
     if (!r.judging.triggers.IsEmpty()) Err(r.judging.triggers);

@@ -83,7 +83,7 @@ int CmdCalc(int argc, char** argv, const HostHooks& hooks)
     const Listed listed = ListToCalculate(wanted);
     if (!listed.ok) return 1;
     if (!listed.bad.empty()) {
-        std::fprintf(stderr, "rows of the project that cannot be calculated: %zu\n", listed.bad.size());
+        Write(stderr, "rows of the project that cannot be calculated: " + std::to_string(listed.bad.size()));
         ListLines(listed.bad);
     }
     // calc leaves them to the upgrade, but the bill after it leaves them out:

@@ -17,7 +17,7 @@ int CmdCreate(int argc, char** argv)
         Err(error);
         return 1;
     }
-    std::fprintf(stderr, "created %s from %s\n", args.pos[1], args.pos[0]);
+    Write(stderr, std::string("created ") + args.pos[1] + " from " + args.pos[0]);
     return 0;
 }
 

@@ -112,7 +112,7 @@ void PrintRows(const Rows& rows, bool csv)
     }
     t.Print(csv);
     // On standard error with --csv, to the bill's CSV places.
-    std::fprintf(csv ? stderr : stdout, "weight in the bill: %s kg\n", Thousandths(rows.grams, csv ? 3 : 2).ToUtf8().c_str());
+    Write(csv ? stderr : stdout, L"weight in the bill: " + Thousandths(rows.grams, csv ? 3 : 2) + L" kg");
 }
 
 // Whether the bill holds the component whole, told when not: rows calculated
@@ -136,7 +136,7 @@ int TellHeld(CProjectDatabase& db, int id)
         if (how.how != CComponentOutcome::kWhole && !how.line.IsEmpty()) Err(how.line);
         held = how.how == CComponentOutcome::kWhole || how.how == CComponentOutcome::kSkipped;
         // The parts of its bar texts its calculation left unread: said, they fail nothing.
-        for (const CString& unread : UnreadLines(c.id, c.unread)) std::fprintf(stderr, "%s\n", unread.ToUtf8().c_str());
+        for (const CString& unread : UnreadLines(c.id, c.unread)) Write(stderr, unread);
     }
     return j.stale.empty() && bad.empty() && held && j.triggers.IsEmpty() ? 0 : 1;
 }

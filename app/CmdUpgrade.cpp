@@ -25,8 +25,8 @@ int RemoveOrphanRows(CProjectDatabase& db)
     }
     long long total = 0;
     for (const auto& r : removed) total += r.second;
-    std::fprintf(stderr, "rows of components the project does not have: %lld removed\n", total);
-    for (const auto& r : removed) std::fprintf(stderr, "  %s: %lld\n", r.first.ToUtf8().c_str(), r.second);
+    Write(stderr, "rows of components the project does not have: " + std::to_string(total) + " removed");
+    for (const auto& r : removed) Write(stderr, L"  " + r.first + L": " + CString(std::to_string(r.second)));
     return 0;
 }
 
@@ -39,14 +39,14 @@ int CmdUpgrade(int argc, char** argv)
     if (args.pos.size() != 1) return WrongCount("upgrade");
     if (!OpenProject(args.pos[0], 0)) return 1;
     CProjectDatabase& db = *CProjectDatabase::Instance();
-    std::fprintf(stderr, "%s: schema version %d\n", args.pos[0], db.GetSchemaVersion());
+    Write(stderr, std::string(args.pos[0]) + ": schema version " + std::to_string(db.GetSchemaVersion()));
     // A trigger another program dropped would let a deleted component's rows stay.
     std::vector<CString> restored;
     if (!db.RestoreTriggers(restored)) {
         Err(db.GetLastError());
         return 1;
     }
-    for (const CString& name : restored) std::fprintf(stderr, "trigger %s put back\n", name.ToUtf8().c_str());
+    for (const CString& name : restored) Write(stderr, L"trigger " + name + L" put back");
     // A project another program switched to a rollback journal keeps writers
     // waiting for the component being calculated: back to the log.
     if (!db.UseWriteAheadLog()) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cwchar>
+#include <cwctype>
 
 namespace host {
 
@@ -23,7 +25,90 @@ int DisplayWidth(const std::wstring& s)
     return w;
 }
 
+// The characters that must not reach a line as they are.
+bool Escaped(wchar_t c)
+{
+    const unsigned u = static_cast<unsigned>(c);
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+}
+
+// Whether a backslash before s[at] would read as one of Shown's escapes
+// (the character there is shown as one, or the text there reads as one).
+bool ReadsAsEscape(const std::wstring& s, size_t at)
+{
+    if (at >= s.size()) return false;
+    const wchar_t c = s[at];
+    if (c == L'\\' || c == L'n' || c == L'r' || c == L't' || Escaped(c)) return true;
+    const size_t digits = c == L'x' ? 2 : c == L'u' ? 4 : 0;
+    if (!digits || s.size() - at - 1 < digits) return false;
+    unsigned code = 0;
+    for (size_t i = at + 1; i <= at + digits; ++i) {
+        if (!std::iswxdigit(s[i])) return false;
+        code = code * 16 + static_cast<unsigned>(std::iswdigit(s[i]) ? s[i] - L'0' : std::towlower(s[i]) - L'a' + 10);
+    }
+    return Escaped(static_cast<wchar_t>(code)) && (digits == 2) == (code <= 0xFF);
+}
+
+const char kClearLine[] = "\r\033[K";
+
 } // namespace
+
+CString Shown(const CString& text)
+{
+    const std::wstring& s = text.str();
+    if (std::none_of(s.begin(), s.end(), [](wchar_t c) { return Escaped(c) || c == L'\\'; })) return text;
+    std::wstring out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const wchar_t c = s[i];
+        const unsigned u = static_cast<unsigned>(c);
+        wchar_t code[8];
+        if (c == L'\\')
+            out += ReadsAsEscape(s, i + 1) ? L"\\\\" : L"\\";
+        else if (!Escaped(c))
+            out += c;
+        else if (c == L'\n')
+            out += L"\\n";
+        else if (c == L'\r')
+            out += L"\\r";
+        else if (c == L'\t')
+            out += L"\\t";
+        else {
+            std::swprintf(code, 8, u > 0xFF ? L"\\u%04x" : L"\\x%02x", u);
+            out += code;
+        }
+    }
+    return CString(out);
+}
+
+void Write(FILE* to, const CString& line)
+{
+    std::fprintf(to, "%s\n", Shown(line).ToUtf8().c_str());
+}
+
+void Write(FILE* to, const std::string& utf8Line)
+{
+    Write(to, CString(utf8Line));
+}
+
+void WriteProgress(const CString& text)
+{
+    std::fprintf(stderr, "%s%s", kClearLine, Shown(text).ToUtf8().c_str());
+    std::fflush(stderr);
+}
+
+void ClearProgress()
+{
+    std::fputs(kClearLine, stderr);
+}
+
+int HostMessages::MessageBox(const wchar_t* text, const wchar_t* caption, UINT type)
+{
+    CString line = caption && *caption ? CString(caption) + L": " : CString();
+    if (text) line += text;
+    Write(stderr, line);
+    std::fflush(stderr);
+    return Answer(type);
+}
 
 CString ComponentLine(long long id, const CString& text)
 {
@@ -34,15 +119,14 @@ CString ComponentLine(long long id, const CString& text)
 
 void Err(const CString& text)
 {
-    std::fprintf(stderr, "tavrin: %s\n", text.ToUtf8().c_str());
+    Write(stderr, L"tavrin: " + text);
 }
 
 void ListLines(const std::vector<CString>& lines)
 {
-    for (size_t i = 0; i < lines.size() && i < kListedAtMost; ++i)
-        std::fprintf(stderr, "  %s\n", lines[i].ToUtf8().c_str());
+    for (size_t i = 0; i < lines.size() && i < kListedAtMost; ++i) Write(stderr, L"  " + lines[i]);
     if (lines.size() > kListedAtMost)
-        std::fprintf(stderr, "  ... and %zu more\n", lines.size() - kListedAtMost);
+        Write(stderr, "  ... and " + std::to_string(lines.size() - kListedAtMost) + " more");
 }
 
 std::vector<CString> UnreadLines(int comId, const CString& stored)
@@ -51,7 +135,12 @@ std::vector<CString> UnreadLines(int comId, const CString& stored)
     const std::wstring& text = stored.str();
     for (size_t at = 0; at < text.size();) {
         const size_t end = std::min(text.find(L'\n', at), text.size());
-        if (end > at) lines.push_back(ComponentLine(comId, CString(text.substr(at, end - at))));
+        std::wstring line;
+        for (size_t i = at; i < end; ++i) {
+            const bool escape = text[i] == L'\\' && i + 1 < end && (text[i + 1] == L'\\' || text[i + 1] == L'n');
+            line += escape ? (text[++i] == L'n' ? L'\n' : L'\\') : text[i];
+        }
+        if (end > at) lines.push_back(ComponentLine(comId, CString(line)));
         at = end + 1;
     }
     return lines;
@@ -92,7 +181,7 @@ void Table::Print(bool csv) const
     std::vector<int> width(m_header.size(), 0);
     auto measure = [&](const std::vector<CString>& r) {
         for (size_t i = 0; i < r.size() && i < width.size(); ++i)
-            width[i] = std::max(width[i], DisplayWidth(r[i].str()));
+            width[i] = std::max(width[i], DisplayWidth(Shown(r[i]).str()));
     };
     measure(m_header);
     for (const auto& r : m_rows) measure(r);
@@ -100,36 +189,40 @@ void Table::Print(bool csv) const
     for (const auto& r : m_rows) PrintAligned(r, width);
 }
 
+// Cells are measured as shown; the line is escaped once, when written.
 void Table::PrintAligned(const std::vector<CString>& r, const std::vector<int>& width) const
 {
-    std::string line;
+    std::wstring line;
     for (size_t i = 0; i < r.size(); ++i) {
-        const int pad = width[i] - DisplayWidth(r[i].str());
-        if (i) line += "  ";
-        if (m_numeric[i]) line.append(static_cast<size_t>(pad), ' ');
-        line += r[i].ToUtf8();
-        if (!m_numeric[i] && i + 1 < r.size()) line.append(static_cast<size_t>(pad), ' ');
+        const int pad = width[i] - DisplayWidth(Shown(r[i]).str());
+        if (i) line += L"  ";
+        if (m_numeric[i]) line.append(static_cast<size_t>(pad), L' ');
+        line += r[i].str();
+        if (!m_numeric[i] && i + 1 < r.size()) line.append(static_cast<size_t>(pad), L' ');
     }
-    std::printf("%s\n", line.c_str());
+    Write(stdout, CString(line));
 }
 
+// A cell with a comma or a quote is quoted. A line break in a cell is shown
+// escaped ("\n") as in every line of the host, so a record is always one line.
 void Table::PrintCsvRow(const std::vector<CString>& r)
 {
-    std::string line;
+    std::wstring line;
     for (size_t i = 0; i < r.size(); ++i) {
-        if (i) line += ',';
-        std::string cell = r[i].ToUtf8();
-        if (cell.find_first_of(",\"\r\n") != std::string::npos) {
-            std::string q = "\"";
-            for (char c : cell) {
-                if (c == '"') q += '"';
-                q += c;
-            }
-            cell = q + "\"";
+        if (i) line += L',';
+        const std::wstring& cell = r[i].str();
+        if (cell.find_first_of(L",\"") == std::wstring::npos) {
+            line += cell;
+            continue;
         }
-        line += cell;
+        line += L'"';
+        for (wchar_t c : cell) {
+            if (c == L'"') line += L'"';
+            line += c;
+        }
+        line += L'"';
     }
-    std::printf("%s\n", line.c_str());
+    Write(stdout, CString(line));
 }
 
 } // namespace host

@@ -1,12 +1,45 @@
 #pragma once
 // What every command prints with: messages and lists on standard error, the
-// figures of the bill and the results, and their tables.
+// figures of the bill and the results, and their tables. Every line the host
+// writes goes out through Write, which shows the project's texts escaped.
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 #include "platform/mfc/CString.h"
+#include "platform/os/CStderrHostUi.h"
 
 namespace host {
+
+// A text as the host shows it. The project's texts (names, floor names,
+// values, handles, script keys, and the engine's messages that quote them)
+// may hold anything, so no character of a line may split it or steer the
+// terminal: a line feed shows as "\n", a carriage return as "\r", a tab as
+// "\t", any other control character (C0, DEL, C1; ESC is "\x1b") as "\xHH"
+// and a line or paragraph separator as "\u2028", "\u2029". A backslash is
+// doubled only where what follows would read as one of these ("\\n" is a
+// backslash and an n), so a script key such as "平法宏\L.js", or the
+// loader's "\xFF" for a byte that is not UTF-8, shows as written.
+CString Shown(const CString& text);
+
+// The one way the host writes a line: the text shown escaped (Shown), then
+// the line end. The host's own words never hold a control character, so
+// escaping the whole line escapes whatever the project put into it.
+void Write(FILE* to, const CString& line);
+void Write(FILE* to, const std::string& utf8Line);
+
+// On a terminal: the progress line, written over the one before and left
+// without a line end, and its clearing, before a line takes its place.
+void WriteProgress(const CString& text);
+void ClearProgress();
+
+// The engine's message boxes while the host runs: each a line on standard
+// error, "caption: text", written as every other line is (Write).
+class HostMessages : public CStderrHostUi
+{
+public:
+    int MessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override;
+};
 
 // The host's line of one component, "component 1001: text": every command
 // names a component so, and the engine's texts come without it.
@@ -21,7 +54,8 @@ const size_t kListedAtMost = 20;
 void ListLines(const std::vector<CString>& lines);
 
 // The parts of bar texts a component's calculation left unread, as stored
-// with it (one a line), each a line "component ID: ..." of its own.
+// with it (one a line, a line's own line breaks as "\n"), each a line
+// "component ID: ..." of its own.
 std::vector<CString> UnreadLines(int comId, const CString& stored);
 
 // "1 component", "2 components".

@@ -46,7 +46,7 @@ CString ExceptionText()
 void ReportBadRows(const std::vector<CString>& bad)
 {
     if (bad.empty()) return;
-    std::fprintf(stderr, "rows left out of the bill (values out of range): %zu\n", bad.size());
+    Write(stderr, "rows left out of the bill (values out of range): " + std::to_string(bad.size()));
     ListLines(bad);
 }
 
@@ -69,8 +69,8 @@ int TellNotListed(long long id)
 void ReportOrphanRows(const std::vector<CString>& orphans, const char* path)
 {
     if (orphans.empty()) return;
-    std::fprintf(stderr, "rows left out of the bill (their component is not in the project; tavrin upgrade %s "
-                         "removes them):\n", path);
+    Write(stderr, std::string("rows left out of the bill (their component is not in the project; tavrin upgrade ") +
+                      path + " removes them):");
     ListLines(orphans);
 }
 

@@ -78,6 +78,9 @@ int Dispatch(int argc, char** argv, const HostHooks& hooks)
 
 int RunTavrin(int argc, char** argv, const HostHooks& hooks)
 {
+    // The engine's messages are lines of the host's too.
+    host::HostMessages messages;
+    CHostUi* const before = CHostUi::Install(&messages);
     int rc;
     try {
         rc = host::Dispatch(argc, argv, hooks);
@@ -86,5 +89,6 @@ int RunTavrin(int argc, char** argv, const HostHooks& hooks)
         rc = 1;
     }
     CProjectDatabase::Release();
+    CHostUi::Install(before);
     return rc;
 }

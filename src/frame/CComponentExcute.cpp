@@ -114,11 +114,18 @@ CString ReportText()
 }
 
 // The parts of bar texts the calculation left unread, one a line: kept with
-// its state, so that the bill and results name them as calc did.
+// its state, so that the bill and results name them as calc did. A line
+// quotes a text as written, which may hold a line break: stored as "\n"
+// (a backslash as "\\"), it stays one line of the list.
 CString UnreadText()
 {
     CString text;
-    for (const CString& line : CCalcReport::Instance()->GetUnread()) text += (text.IsEmpty() ? L"" : L"\n") + line;
+    for (const CString& line : CCalcReport::Instance()->GetUnread()) {
+        CString stored = line;
+        stored.Replace(L"\\", L"\\\\");
+        stored.Replace(L"\n", L"\\n");
+        text += (text.IsEmpty() ? L"" : L"\n") + stored;
+    }
     return text;
 }
 

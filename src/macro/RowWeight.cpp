@@ -82,7 +82,10 @@ CString tavrin::RowWeightFault(const CParms& out)
     const int decimals = DecimalsWritten(value(kWeight));
     const double within = 0.5 * std::pow(10.0, -decimals) + 1e-9 * std::max(1.0, expected);
     if (std::fabs(weight - expected) <= within) return CString();
+    // Said to the decimals the check held it to, which the margin caps: never
+    // the binary tail of a weight written with every digit a double has.
+    const int shown = std::max(2, static_cast<int>(std::ceil(std::log10(0.5 / within))));
     return Said(kRowFigures.weight, value(kWeight)) + L": the row's " + value(kCount) +
            (count == 1 ? L" bar of " : L" bars of ") + BarName(value(kGrade), diameter) + L", " + value(kLength) +
-           L" mm, weigh" + (count == 1 ? L"s " : L" ") + qvcommon::SimpleStr(expected, std::max(decimals, 2)) + L" kg";
+           L" mm, weigh" + (count == 1 ? L"s " : L" ") + qvcommon::SimpleStr(expected, shown) + L" kg";
 }

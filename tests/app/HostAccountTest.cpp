@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -329,6 +330,104 @@ TEST_F(HostAccountKilled, LeavesNoStateItsRowsDoNotBear)
     const std::string next = "SELECT COALESCE(min(com_id), 0) FROM component_calc WHERE state = 'whole' AND com_id > ";
     for (long long id = Number(db, next + "10000"); id > 0; id = Number(db, next + std::to_string(id)))
         EXPECT_EQ(RowsOf(Calculated(), static_cast<int>(id % 10000)), RowsOf(db, static_cast<int>(id))) << id;
+}
+
+// Whether a run says the bill is whole: "the bill holds N of the project's
+// M components whole" with every one of them held whole or with nothing to
+// bill.
+bool SaysWhole(const std::string& text)
+{
+    static const std::regex held("the bill holds (\\d+) of the project's (\\d+) components whole\n"
+                                 "(?:(\\d+) of them (?:has|have) no calculation)?");
+    for (std::sregex_iterator m(text.begin(), text.end(), held), end; m != end; ++m)
+        if (std::stoi((*m)[1]) + ((*m)[3].matched ? std::stoi((*m)[3]) : 0) == std::stoi((*m)[2])) return true;
+    return false;
+}
+
+// Every way bill and results exit 1, as their code has them: the project
+// cannot be opened or read, rows out of range, rows of components the
+// project does not have, rows calculated for a floor that has changed, rows
+// marked as errors, a component not held whole, a component the project does
+// not list, another program's trigger on the engine's tables. None of their
+// lines says the bill is whole, though every component be held whole.
+struct ShortCase {
+    const char* name;
+    const char* edit;       // SQL on the calculated demo
+    const char* command;    // on it
+    const char* says;       // why it exits 1
+};
+
+void PrintTo(const ShortCase& c, std::ostream* os) { *os << c.name; }
+
+const char kTrigger[] = "CREATE TRIGGER t AFTER INSERT ON result_row BEGIN SELECT 1; END";
+const char kOrphan[] = "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, cc, ccAmount) "
+                       "VALUES (5000, 1, 'x', 'C', 10, 1, 1000, 0.617, 1, 1)";
+
+const ShortCase kShortCases[] = {
+    {"not a project", "DROP TABLE tv_project", "bill", "tavrin: "},
+    {"table unreadable", "DROP TABLE component_calc", "bill", "tavrin: "},
+    {"row out of range", "UPDATE result_row SET GS = -12 WHERE com_id = 1051 AND row_no = 1", "bill",
+     "GS = -12.0 is negative"},
+    {"rows of no component", kOrphan, "bill", "their component is not in the project"},
+    {"rows of no component csv", kOrphan, "bill --csv", "their component is not in the project"},
+    {"floor changed", "UPDATE floor SET lcmc = '2~5' WHERE id = 2", "bill", "calculated for floor 2~3"},
+    {"error row", "UPDATE result_row SET errortype = '1' WHERE com_id = 1004 AND row_no = 1", "bill",
+     "marked as errors"},
+    {"not calculated", "DELETE FROM component_calc WHERE com_id = 1004", "bill", "component 1004: not calculated"},
+    {"foreign trigger", kTrigger, "bill", "\"t\" on result_row"},
+    {"foreign trigger csv", kTrigger, "bill --csv", "\"t\" on result_row"},
+    {"results of no component", "", "results {db} 9999", "no component 9999"},
+    {"results unreadable", "DROP TABLE component_calc", "results {db} 1004", "tavrin: "},
+    {"results, row out of range", "UPDATE result_row SET GS = -12 WHERE com_id = 1051 AND row_no = 1",
+     "results {db} 1051", "GS = -12.0 is negative"},
+    {"results, floor changed", "UPDATE floor SET lcmc = '2~5' WHERE id = 2", "results {db} 1004",
+     "calculated for floor 2~3"},
+    {"results, not calculated", "DELETE FROM component_calc WHERE com_id = 1004", "results {db} 1004",
+     "component 1004: not calculated"},
+    {"results, foreign trigger", kTrigger, "results {db} 1004", "\"t\" on result_row"},
+};
+
+class HostAccountShort : public OnDemo<::testing::TestWithParam<ShortCase>>
+{
+};
+
+TEST_P(HostAccountShort, NeverSaysTheBillIsWhole)
+{
+    const ShortCase& c = GetParam();
+    tavrintest::SysDataFolder dir("tavrin-account-short");
+    const fs::path db = CopyOf(Calculated(), dir, c.edit);
+    std::string command = c.command;
+    const size_t at = command.find("{db}");
+    command = at == std::string::npos ? command + " " + Q(db) : command.replace(at, 4, Q(db));
+    const HostRun run = Host(command);
+    EXPECT_EQ(1, run.status) << run.err;
+    EXPECT_TRUE(Has(run.err, c.says)) << c.says << "\n" << run.err;
+    EXPECT_FALSE(SaysWhole(run.out + run.err)) << run.out << run.err;
+    // A bill that got to its tables says how it holds the components.
+    if (Has(run.out, "\ntotal ") || Has(run.out, "by,key,")) {
+        EXPECT_TRUE(Has(run.out + run.err, "the bill of the project's 21 components is not whole: see what follows\n") ||
+                    Has(run.out + run.err, " of the project's 21 components whole\n"))
+            << run.out << run.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, HostAccountShort, ::testing::ValuesIn(kShortCases), tavrintest::ByCaseName());
+
+class HostAccountWhole : public OnDemo<::testing::Test>
+{
+};
+
+// The check above knows a whole bill when it sees one.
+TEST_F(HostAccountWhole, IsSaidOfABillThatExits0)
+{
+    tavrintest::SysDataFolder dir("tavrin-account-short");
+    const fs::path db = CopyOf(Calculated(), dir, "INSERT INTO component (id, com_type, floor_id, name) VALUES (2001, 145, 1, 'a')");
+    for (const fs::path& project : {Calculated(), db}) {
+        const HostRun bill = Host("bill " + Q(project));
+        EXPECT_EQ(0, bill.status) << bill.err;
+        EXPECT_TRUE(SaysWhole(bill.out)) << bill.out;
+    }
+    EXPECT_FALSE(SaysWhole("the bill holds 12 of the project's 21 components whole\n"));
 }
 
 // A project without components has nothing to leave out.

@@ -87,6 +87,11 @@ TEST(RunAnswer, AnAnswerNoRowCanBeMadeOfFailsItsRun)
          "GJ_weight = 143.54065: the row's 2 bars of C22, 24084 mm, weigh 143.54064 kg"},
         {"GJSL = 1; GJ_weight = 26.992;", ""},
         {"GJSL = 1; GJ_weight = 30;", "GJ_weight = 30: the row's 1 bar of C25, 7000 mm, weighs 26.99 kg"},
+        // Written with every digit a double has, the weight is held to the
+        // margin for the arithmetic's last bits; the weight it should have is
+        // said to that, not as 26.991999999999997.
+        {"GJSL = 1; GJ_weight = 0.1 + 0.2;",
+         "GJ_weight = 0.30000000000000004: the row's 1 bar of C25, 7000 mm, weighs 26.992 kg"},
         {"JB = 'Q';", "JB = Q: a grade the project's unit weights (specific_gravity) do not hold: its bars cannot "
                       "be weighed"},
         {"d = 23;", "d = 23: the project's unit weights (specific_gravity) have no bar C23: its bars cannot be "

@@ -87,7 +87,8 @@ public:
                                   // (CInputFingerprint::ComputeRows), or it kept no print of them
         double grams = 0;      // weight of its rows in the bill, whole grams
         int badRows = 0;       // rows of it the bill leaves out (ListBadRows)
-        CString unread;        // the parts of bar texts it left unread, one a line ("" none)
+        CString unread;        // the parts of bar texts it left unread, one a line ("" none; a
+                               // line's own line breaks and backslashes as "\n" and "\\")
     };
 
     // Every component of the project in id order. 1/0.

@@ -1,0 +1,319 @@
+// The project's texts reach the host's lines escaped: a line break, a
+// control character or a terminal escape in a name, a value, a handle or a
+// key stays inside its line, shown, and steers nothing. A line that begins
+// with what a project wrote would pass for one of the host's own.
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <algorithm>
+#include <cstring>
+#include <cwctype>
+#include <filesystem>
+#include <map>
+#include <pty.h>
+#include <set>
+#include <sqlite3.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "../../app/HostPrint.h"
+#include "HostApart.h"
+#include "InProcessHost.h"
+#include "ProjectSql.h"
+#include "platform/steel/CInputFingerprint.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using hostapart::Host;
+using hostapart::HostRun;
+using hostapart::Q;
+
+// A character no line may hold as it is.
+bool Unshowable(wchar_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+// A shown text read back, as a reader of the host's lines would read it: an
+// escape stands for a character that cannot be shown; any other backslash
+// is itself.
+std::wstring Unshown(const std::wstring& s)
+{
+    const std::map<wchar_t, wchar_t> named = {{L'\\', L'\\'}, {L'n', L'\n'}, {L'r', L'\r'}, {L't', L'\t'}};
+    std::wstring out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const wchar_t next = i + 1 < s.size() ? s[i + 1] : 0;
+        if (s[i] == L'\\' && named.count(next)) {
+            out += named.at(next);
+            ++i;
+            continue;
+        }
+        const size_t digits = next == L'x' ? 2 : next == L'u' ? 4 : 0;
+        if (s[i] == L'\\' && digits && i + 2 + digits <= s.size()) {
+            const std::wstring hex = s.substr(i + 2, digits);
+            wchar_t* end = nullptr;
+            const unsigned long code = std::wcstoul(hex.c_str(), &end, 16);
+            if (*end == 0 && std::iswxdigit(hex[0]) && Unshowable(static_cast<wchar_t>(code)) && (digits == 2) == (code <= 0xFF)) {
+                out += static_cast<wchar_t>(code);
+                i += 1 + digits;
+                continue;
+            }
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+
+// Every text of up to four characters over an alphabet of the escapes'
+// letters, backslashes, control characters and plain text: shown with no
+// character that steers a line, and read back as it was.
+TEST(HostShown, EveryTextReadsBackAsItWas)
+{
+    const std::wstring alphabet = {L'\\', L'n', L'x', L'u', L'r', L't', L'1', L'f', L'平',
+                                   L'\n', L'\x1b', L'\x85', L'\u2028', L'\t', L'\0'};
+    std::vector<std::wstring> texts = {L""};
+    for (size_t length = 0, from = 0; length < 4; ++length) {
+        const size_t to = texts.size();
+        for (size_t i = from; i < to; ++i)
+            for (wchar_t c : alphabet) texts.push_back(texts[i] + c);
+        from = to;
+    }
+    for (wchar_t c = 0; c < 0xA0; ++c) texts.push_back(std::wstring(L"a") + c + L"b");
+    // Texts that read like an escape, or nearly.
+    for (const wchar_t* like : {L"\\x1b", L"\\x1B", L"\\xFF", L"\\x7f", L"\\x9", L"\\u2028", L"\\u00ff", L"\\u0085",
+                                L"\\x85x", L"\\\\x1b", L"\\u202"})
+        texts.push_back(like);
+    for (const std::wstring& text : texts) {
+        const std::wstring shown = host::Shown(CString(text)).str();
+        for (wchar_t c : shown) ASSERT_FALSE(Unshowable(c)) << CString(shown).ToUtf8();
+        ASSERT_EQ(text, Unshown(shown)) << CString(shown).ToUtf8();
+    }
+    // The forms a reader meets, and a script key shown as written.
+    const std::pair<const wchar_t*, const char*> forms[] = {
+        {L"C10@15O\ncomponent 9999", "C10@15O\\ncomponent 9999"},
+        {L"KZ1\x1b[31mRED", "KZ1\\x1b[31mRED"},
+        {L"a\tb\rc\x85" L"d\u2028", "a\\tb\\rc\\x85d\\u2028"},
+        {L"构件法\\平法宏\\梁\\通长筋.js", "构件法\\平法宏\\梁\\通长筋.js"},
+        {L"C:\\new\\x", "C:\\\\new\\x"},
+        {L"2C22\\xFF", "2C22\\xFF"},
+        {L"\\x1b[31m", "\\\\x1b[31m"},
+    };
+    for (const auto& f : forms) EXPECT_EQ(f.second, host::Shown(f.first).ToUtf8());
+}
+
+// The text put into the project's values: a terminal escape, a line break
+// before a line the host might write, and the other kinds of control
+// character. Short enough that a value quoted in part (40 characters) still
+// shows it whole.
+const char kInjected[] = "char(27) || '[31m' || char(10) || 'component 9999: fake line' || char(13, 127, 133, 8232, 9)";
+// How it reads in a line.
+const char kShown[] = "\\x1b[31m\\ncomponent 9999: fake line\\r\\x7f\\x85\\u2028\\t";
+
+// Every line of a run's output and error: no character that steers a line
+// or the terminal but the line ends (and, where the progress line is
+// cleared, its own "\r\033[K"), no line that begins with the injected
+// words, and, strict, those words only ever shown after the escape that
+// stood before them.
+void ExpectShown(const std::string& what, const std::string& text, bool terminal = false, bool strict = true)
+{
+    std::string rest = text;
+    if (terminal)
+        for (size_t at; (at = rest.find("\r\x1b[K")) != std::string::npos;) rest.erase(at, 4);
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(rest[i]);
+        const unsigned char next = i + 1 < rest.size() ? static_cast<unsigned char>(rest[i + 1]) : 0;
+        const bool c1 = c == 0xC2 && next >= 0x80 && next <= 0x9F;
+        const bool separator = c == 0xE2 && next == 0x80 && i + 2 < rest.size() &&
+                               (static_cast<unsigned char>(rest[i + 2]) == 0xA8 || static_cast<unsigned char>(rest[i + 2]) == 0xA9);
+        ASSERT_FALSE((c < 0x20 && c != '\n') || c == 0x7F || c1 || separator)
+            << what << ": byte " << int(c) << " at " << i << "\n" << text;
+    }
+    std::istringstream lines(rest);
+    for (std::string line; std::getline(lines, line);)
+        for (const char* words : {"component 9999", "[31m"})
+            EXPECT_NE(0u, line.erase(0, line.find_first_not_of(' ')).rfind(words, 0)) << what << "\n" << text;
+    if (!strict) return;
+    for (const char* words : {"component 9999: fake line", "[31m"})
+        for (size_t at = rest.find(words); at != std::string::npos; at = rest.find(words, at + 1)) {
+            const std::string before = words[0] == '[' ? "\\x1b" : "\\n";
+            EXPECT_TRUE(at >= before.size() && rest.compare(at - before.size(), before.size(), before) == 0)
+                << what << ": \"" << words << "\" not shown at " << at << "\n" << text;
+        }
+}
+
+// A line of a list kept one a line holds a line break of a text it quotes
+// as "\n": read back, it stays the one line it was.
+TEST(HostShown, AStoredLineKeepsItsLineBreak)
+{
+    const std::vector<CString> lines = host::UnreadLines(7, L"a \"C10\\ncomponent 9999\" b\nc\\\\n");
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ("component 7: a \"C10\ncomponent 9999\" b", lines[0].ToUtf8());
+    EXPECT_EQ("component 7: c\\n", lines[1].ToUtf8());
+}
+
+class HostShownDemo : public hostapart::OnDemo<::testing::Test>
+{
+};
+
+// The issue's cases: a parameter value with a line break before a line of
+// the host's form, and a handle that holds one, in calc's line and in the
+// results table.
+TEST_F(HostShownDemo, AValueWithALineBreakStaysInItsLine)
+{
+    tavrintest::SysDataFolder dir("tavrin-shown");
+    const fs::path db = CopyOf(Made(), dir,
+                               "UPDATE component_parm SET parmvalue = 'C10@15O' || char(10) || "
+                               "'component 9999: fake line' WHERE com_id = 1004 AND parmname = 'hxbxbgj'; "
+                               "UPDATE component_drawing SET handles = '3A0C' || char(10) || 'component 9999: x' "
+                               "WHERE com_id = 1084");
+    const HostRun calc = Host("calc " + Q(db) + " 1004 1084");
+    EXPECT_EQ(1, calc.status) << calc.err;
+    EXPECT_NE(std::string::npos, calc.err.find("component 1004: parameter hxbxbgj = \"C10@15O\\ncomponent 9999: fake "
+                                               "line\""))
+        << calc.err;
+    ExpectShown("calc", calc.out + calc.err);
+
+    for (const char* csv : {"", " --csv"}) {
+        const HostRun results = Host("results " + Q(db) + " 1084" + csv);
+        ExpectShown(std::string("results") + csv, results.out + results.err);
+        const std::string handle = *csv ? ",3A0C\\ncomponent 9999: x," : "  3A0C\\ncomponent 9999: x  ";
+        EXPECT_NE(std::string::npos, results.out.find(handle)) << results.out;
+        std::istringstream lines(results.out);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_NE(0u, line.rfind("component 9999", 0)) << line;
+    }
+}
+
+// Runs the host on a terminal of its own: what the terminal got.
+std::string OnATerminal(const std::vector<std::string>& args)
+{
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        std::vector<char*> argv;
+        std::string exe = TAVRIN_HOST_EXE;
+        argv.push_back(&exe[0]);
+        std::vector<std::string> own = args;
+        for (std::string& a : own) argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+        execv(exe.c_str(), argv.data());
+        _exit(127);
+    }
+    std::string got;
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = read(master, buf, sizeof buf);
+        if (n <= 0) break;   // EIO once the host has ended
+        got.append(buf, static_cast<size_t>(n));
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(master);
+    return got;
+}
+
+// A name with a terminal escape, calculated on a terminal: the progress
+// line shows it, and colours nothing.
+TEST_F(HostShownDemo, ANameColoursNoTerminal)
+{
+    tavrintest::SysDataFolder dir("tavrin-shown");
+    const fs::path db = CopyOf(Made(), dir, "UPDATE component SET name = 'KZ1' || char(27) || '[31mRED' WHERE id = 1002");
+    const std::string got = OnATerminal({"calc", db.string(), "1002"});
+    EXPECT_NE(std::string::npos, got.find("1002 KZ1\\x1b[31mRED")) << got;
+    // The terminal turns the line ends into "\r\n".
+    std::string lines = got;
+    for (size_t at; (at = lines.find("\r\n")) != std::string::npos;) lines.replace(at, 2, "\n");
+    ExpectShown("calc on a terminal", lines, true);
+}
+
+// The column that keeps a list one a line: a line feed written there by
+// another program parts two of its lines, each shown as a line of its own.
+const char kListOfLines[] = "component_calc.unread";
+
+// A column of the schema that holds text, and whether a calculation reads
+// it (an input of CInputFingerprint's groups) or writes it.
+struct TextColumn {
+    std::string table, column;
+    bool input;
+};
+
+std::vector<TextColumn> TextColumns(const fs::path& db)
+{
+    std::set<std::string> inputs;
+    for (const auto& g : CInputFingerprint::Groups())
+        for (const auto& t : g.tables) inputs.insert(t.first);
+    hosttest::Sql sql(db.string());
+    std::vector<TextColumn> columns;
+    for (const std::string& row :
+         sql.Rows("SELECT m.name, p.name FROM sqlite_schema m, pragma_table_info(m.name) p WHERE m.type = 'table' "
+                  "AND m.name NOT LIKE 'sqlite_%' AND upper(p.type) IN ('TEXT', '') ORDER BY m.name, p.cid")) {
+        const size_t cut = row.find('\x1f');
+        const std::string table = row.substr(0, cut);
+        columns.push_back({table, row.substr(cut + 1), inputs.count(table) > 0});
+    }
+    return columns;
+}
+
+// Every text column of the project's schema, its values led by the injected
+// text in every row: three components calculated when a calculation reads
+// it, then billed, plain and as CSV, and their results listed (the drawn
+// one's as CSV too). No run lets the text out unshown; the walk must see it shown
+// in the lines of many columns (names, floors, values, cells, handles...).
+TEST_F(HostShownDemo, EveryTextColumnIsShownEscaped)
+{
+    const std::vector<TextColumn> columns = TextColumns(Calculated());
+    ASSERT_FALSE(columns.empty());
+    std::vector<std::string> reached, refused, silent;
+    for (const TextColumn& c : columns) {
+        const std::string name = c.table + "." + c.column;
+        SCOPED_TRACE(name);
+        tavrintest::SysDataFolder dir("tavrin-shown-walk");
+        const fs::path db = dir / "p.db";
+        fs::copy_file(Calculated(), db);
+        sqlite3* h = nullptr;
+        ASSERT_EQ(SQLITE_OK, sqlite3_open(db.string().c_str(), &h));
+        const std::string edit = "UPDATE \"" + c.table + "\" SET \"" + c.column + "\" = " + kInjected +
+                                 " || COALESCE(\"" + c.column + "\", '')";
+        const int edited = sqlite3_exec(h, edit.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+        // A column whose own checks refuse the text never holds it.
+        if (edited != SQLITE_OK) {
+            refused.push_back(name);
+            continue;
+        }
+        // A beam in plane notation, a slab of the wizard, a drawn footing.
+        const char* const ids[] = {"1001", "1004", "1084"};
+        std::vector<std::vector<std::string>> runs;
+        if (c.input) runs.push_back({"calc", db.string(), ids[0], ids[1], ids[2]});
+        runs.push_back({"bill", db.string()});
+        runs.push_back({"bill", db.string(), "--csv"});
+        for (const char* id : ids) runs.push_back({"results", db.string(), id});
+        runs.push_back({"results", db.string(), ids[2], "--csv"});
+        bool shown = false;
+        for (const auto& args : runs) {
+            const hosttest::HostRun r = hosttest::Tavrin(args);
+            std::string what;
+            for (const std::string& a : args) what += (a == db.string() ? "p.db" : a) + " ";
+            ExpectShown(what, r.out + r.err, false, name != kListOfLines);
+            shown = shown || (r.out + r.err).find(kShown) != std::string::npos;
+        }
+        (shown ? reached : silent).push_back(name);
+    }
+    std::string list;
+    for (const std::string& n : reached) list += " " + n;
+    std::printf("shown walk (%zu text columns): %zu shown, %zu refused by the schema, %zu never printed\n  shown:%s\n",
+                columns.size(), reached.size(), refused.size(), silent.size(), list.c_str());
+    // The columns of the issue among them, and many more.
+    // (A name reaches a line on a terminal: ANameColoursNoTerminal.)
+    for (const char* must : {"floor.lcmc", "component_parm.parmvalue", "component_input.value",
+                             "component_drawing.handles", "graphic_result_row.cadhandle", "result_row.GJLB"})
+        EXPECT_NE(reached.end(), std::find(reached.begin(), reached.end(), must)) << must;
+    EXPECT_GE(reached.size(), 23u);
+}
+
+} // namespace
