@@ -158,7 +158,7 @@ void CXDF_JLQBiz::PrepareWallParms()
 
 double CXDF_JLQBiz::GetPartCount(const CString& part)
 {
-    static const CString kPattern = L"([1-9]\\d?)?[A-G]\\d+(?>\\.\\d+)?[-@](\\d+)";
+    static const CString kPattern = L"([1-9]\\d?)?[A-G]\\d+(?>.\\d+)?[-|@](\\d+)";
     CStringArray groups;
     if (!CQvRegex::getValue(kPattern, CXDF_RegularExp::WithoutLooseBlanks(part), groups)) return 0.0;
     const CString& count = groups.GetAt(0);
@@ -167,7 +167,7 @@ double CXDF_JLQBiz::GetPartCount(const CString& part)
 
 int CXDF_JLQBiz::IsCountlessSpec(CString part)
 {
-    static const CString kPattern = L"[A-G]\\d+(?>\\.\\d+)?[-@](\\d+)";
+    static const CString kPattern = L"[A-G]\\d+(?>.\\d+)?[-|@](\\d+)";
     return CQvRegex::checkValue(kPattern, CXDF_RegularExp::WithoutLooseBlanks(part), 0);
 }
 
