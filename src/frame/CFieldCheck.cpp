@@ -69,7 +69,9 @@ bool InCodes(const CString& value, const wchar_t* codes)
     qvcommon::Split(codes, L",", entries);
     for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
         const CString& entry = entries[i];
-        if (entry == text) return true;
+        // A code that is a word ("C30") is looked up by its readers as
+        // written: " C30 " would find no anchorage, so it is no code either.
+        if (entry == (numeric ? text : value)) return true;
         const int dash = entry.Find(L'-');
         if (!numeric || dash <= 0) continue;
         if (number >= CStringToDouble(entry.Left(dash)) && number <= CStringToDouble(entry.Mid(dash + 1)) &&

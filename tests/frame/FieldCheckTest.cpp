@@ -59,7 +59,9 @@ TEST(FieldCheck, ValuesReadAsTheirKind)
         {R::kNumber, L" ", nullptr, false, nullptr},
         {R::kSize, L"  ", nullptr, false, "empty, and nothing stands in for it"},
         {R::kCode, L"AT", L"AT,BT,CT", false, nullptr},
-        {R::kCode, L" BT ", L"AT,BT,CT", false, nullptr},
+        // A word code is looked up as written, a number code as the number it is.
+        {R::kCode, L" BT ", L"AT,BT,CT", false, "not a code the rules know"},
+        {R::kCode, L" 31150 ", L"0,31101-31199", false, nullptr},
         {R::kCode, L"ZZ", L"AT,BT,CT", false, "not a code the rules know"},
         {R::kCode, L"31150", L"0,31101-31199", false, nullptr},
         {R::kCode, L"0", L"0,31101-31199", false, nullptr},
