@@ -229,8 +229,7 @@ int GJ::CalculateOtherStirrups(CBizContext_PF_LIANG* context)
 int GJ::ReadOtherStirrupText(CBizContext_PF_LIANG* context, const CPF_LIANG_GJRegularExp& parser, int span, int row, const CString& text,
                              bool figured, CStringArray& items)
 {
-    CString held(text);
-    held.Trim();
+    const CString held = tavrin::PlaneText(text);
     if (held.IsEmpty() && figured)
         SetErrorInfo(CFieldCheck::kEmpty,
                      tavrin::NestedChecked(tavrin::NestedField(CPfLiang::qtgjcontent, row, L"gj"), text, false), span);

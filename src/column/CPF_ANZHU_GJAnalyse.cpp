@@ -399,8 +399,7 @@ int CPF_ANZHU_GJAnalyse::ReadsPiece(CAnalyse& analysis, CBizContext_PF_ZHU* cont
     CBizDataAccess* access = context->GetDataAccess();
     const bool drawn = access && access->GetCalMode() == 2;
     // Stirrup notation, drawn or not, is read as written (upper case only).
-    CString held = piece.GetParmValue();
-    held.Trim();
+    const CString held = tavrin::PlaneText(piece.GetParmValue());
     if (held.IsEmpty() || held == L"0") return 0;
     if (tavrin::ReadsWhole(pattern, held)) return 1;
     // Read in part ("C10@1,50" as spacing 1), the piece would give other bars.

@@ -242,8 +242,7 @@ int CPF_KJZHU_GJAnalyse::ReadsJointCoreText(CBizContext_PF_ZHU* context, int row
 {
     CPF_ZHU_GJRegularExp parser(context);
     const CString text = parser.GetJdygjText(row);
-    CString held = text;
-    held.Trim();
+    const CString held = tavrin::PlaneText(text);
     if (held.IsEmpty() || held == L"0") return 1;
     // The notation must take the whole text: one read in part ("C10@15O" as
     // spacing 15) would give other stirrups; any other is left out, said so.

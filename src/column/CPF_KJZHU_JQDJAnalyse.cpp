@@ -167,8 +167,7 @@ void CPF_KJZHU_JQDJAnalyse::RunVariant(CBizContext_PF_ZHU* context, int row, con
 
 int CPF_KJZHU_JQDJAnalyse::ReadParts(int row, const CString& name, const CString& text, CStringArray& parts)
 {
-    CString held(text);
-    held.Trim();
+    const CString held = tavrin::PlaneText(text);
     if (held.IsEmpty() || held == L"0") return 0;
     tavrin::PlusParts(held, parts);
     for (int k = 0; k < parts.GetSize(); ++k) {

@@ -120,8 +120,7 @@ int CPF_KJZHU_QTGJAnalyse::Analyse(CBizContext_PF_ZHU* context)
 int CPF_KJZHU_QTGJAnalyse::ReadItems(int row, int tableRow, const CString& notation, bool figured,
                                      CStringArray& items)
 {
-    CString held(notation);
-    held.Trim();
+    const CString held = tavrin::PlaneText(notation);
     if (held.IsEmpty() && figured)
         SetErrorInfo(CFieldCheck::kEmpty,
                      tavrin::NestedChecked(tavrin::NestedField(L"qtgj", tableRow, L"gj"), notation, false), row);

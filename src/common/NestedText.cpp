@@ -29,11 +29,16 @@ CRegularExp::Checked NestedChecked(const CString& path, const CString& text, boo
     return where;
 }
 
-int ReadsWhole(const CString& pattern, const CString& text)
+CString PlaneText(const CString& text)
 {
     CString held(text);
     held.Trim();
-    return CQvRegex::checkValue(pattern, held) && CRegularExp::NumbersFitInt(held) ? 1 : 0;
+    return held.IsEmpty() ? held : text;
+}
+
+int ReadsWhole(const CString& pattern, const CString& text)
+{
+    return CQvRegex::checkValue(pattern, text) && CRegularExp::NumbersFitInt(text) ? 1 : 0;
 }
 
 void PlusParts(const CString& text, CStringArray& parts)
@@ -42,9 +47,7 @@ void PlusParts(const CString& text, CStringArray& parts)
     size_t from = 0;
     for (;;) {
         const size_t plus = s.find(L'+', from);
-        CString part(s.substr(from, plus == std::wstring::npos ? std::wstring::npos : plus - from));
-        part.Trim();
-        parts.Add(part);
+        parts.Add(CString(s.substr(from, plus == std::wstring::npos ? std::wstring::npos : plus - from)));
         if (plus == std::wstring::npos) break;
         from = plus + 1;
     }

@@ -23,12 +23,19 @@ CString NestedItem(const CString& container, int k1, int k2);
 // container is a component parameter, else an input-row field.
 CRegularExp::Checked NestedChecked(const CString& path, const CString& text, bool parameter);
 
-// 1 when the pattern reads the text whole (blanks at its ends aside) and every
-// number in it fits an int; the reader may then search it as it always did.
+// Plane notation is read as drawings write it, without blanks: a blank at a
+// text's ends or beside a "+" is no part of any form, and is refused as the
+// top-level texts refuse it (" C10@100 " in a table's cell as in "KJ"). The
+// one step of its readers: a text of blanks alone is empty, any other is
+// read as written.
+CString PlaneText(const CString& text);
+
+// 1 when the pattern reads the text whole, as written, and every number in
+// it fits an int; the reader may then search it as it always did.
 int ReadsWhole(const CString& pattern, const CString& text);
 
-// The "+" parts of a text, each without the blanks at its ends. An empty part
-// ("2C18++2C16", a trailing "+") is kept, so that the check refuses it.
+// The "+" parts of a text, as written. An empty part ("2C18++2C16", a
+// trailing "+") is kept, so that the check refuses it.
 void PlusParts(const CString& text, CStringArray& parts);
 
 } // namespace tavrin

@@ -69,7 +69,9 @@ bool InCodes(const CString& value, const wchar_t* codes)
     qvcommon::Split(codes, L",", entries);
     for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
         const CString& entry = entries[i];
-        if (entry == text) return true;
+        // A code that is a word ("C30") is looked up by its readers as
+        // written: " C30 " would find no anchorage, so it is no code either.
+        if (entry == (numeric ? text : value)) return true;
         const int dash = entry.Find(L'-');
         if (!numeric || dash <= 0) continue;
         if (number >= CStringToDouble(entry.Left(dash)) && number <= CStringToDouble(entry.Mid(dash + 1)) &&
@@ -96,15 +98,28 @@ bool ReadsAsBarText(const CString& value)
     return bar && depth == 0;
 }
 
-// A value no rule names is the reader's to judge, but a bar text in it is
-// read into ints: a count, spacing or diameter beyond their range would be
-// held at its end and its bars worked out with it. Lower case reads as upper.
-CString UnruledProblem(const CString& value)
+// A bar text's numbers are its runs of digits, each read into an int: a
+// text of a bar is read as one first, so "2E22" is 2 bars of E22, never the
+// number 2×10²² that the same characters would make in a number's field.
+CString BarRangeProblem(const CString& value)
 {
-    if (qvcommon::NumbersFitInt(value)) return CString();
+    return CRegularExp::NumbersFitInt(value) ? CString() : CString(kOutOfRange);
+}
+
+// Whether a text is a bar text, lower case read as upper.
+bool ReadsAsBarTextAnyCase(const CString& value)
+{
     CString upper = value;
     upper.MakeUpper();
-    return ReadsAsBarText(upper) ? CString(kOutOfRange) : CString();
+    return ReadsAsBarText(upper);
+}
+
+// A value no rule names is the reader's to judge, but a bar text in it is
+// read into ints: a count, spacing or diameter beyond their range would be
+// held at its end and its bars worked out with it.
+CString UnruledProblem(const CString& value)
+{
+    return ReadsAsBarTextAnyCase(value) ? BarRangeProblem(value) : CString();
 }
 
 // A table of other bars, a row per bar: its figure "th", the figure's
@@ -685,7 +700,9 @@ CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* det
     case kTable: return TableProblem(value);
     case kCode: problem = InCodes(value, detail) ? nullptr : kUnknownCode; break;
     case kPattern: problem = CQvRegex::checkValue(detail, value) ? nullptr : L"not in the field's form"; break;
-    case kBarText: problem = value == L"0" || ReadsAsBarText(value) ? nullptr : L"not a bar text"; break;
+    case kBarText:
+        if (value != L"0" && !ReadsAsBarText(value)) return L"not a bar text";
+        return BarRangeProblem(value);
     case kFormula: problem = ReadsAsFormula(value) ? nullptr : L"not an arithmetic formula"; break;
     case kScriptFormula: problem = ReadsAsFormula(value, true) ? nullptr : L"not an arithmetic formula"; break;
     case kFormulaList: problem = ReadsAsFormulaList(value) ? nullptr : L"not a list of code$formula entries"; break;
@@ -804,7 +821,9 @@ CString Place(CFieldCheck::Source source, int row, const CString& field)
 bool HoldsLargeNumber(const CString& text)
 {
     double number = 0;
-    if (qvcommon::ReadDecimal(text, number)) return !(std::fabs(number) <= CProjectReport::kLargestFigure);
+    // A bar text is read as one first ("2E22" holds 2 and 22).
+    if (!ReadsAsBarTextAnyCase(text) && qvcommon::ReadDecimal(text, number))
+        return !(std::fabs(number) <= CProjectReport::kLargestFigure);
     const std::wstring& s = text.str();
     for (size_t i = 0; i < s.size();) {
         if (!scriptlex::IsAsciiDigit(s[i]) || (i > 0 && s[i - 1] == L'.')) {

@@ -203,7 +203,7 @@ void CGraphDJ_Biz::CalcSteppedBars(const Direction& dir, int distance1, int dist
     const CString text = GetParmValue(dir.code);
     if (text.IsEmpty()) return;
     CStringArray pieces;
-    QVCommon::Split(text, L"+", pieces);
+    QVCommon::Split(CXDF_RegularExp::WithoutLooseBlanks(text), L"+", pieces);
     const bool reachesRange = SideOf(dir) >= m_nRange;
     if (pieces.GetSize() >= 2) {
         ImpMacroByPlusSlash(dir.code, dir.names[0], dir.scriptS[0], kMesh);

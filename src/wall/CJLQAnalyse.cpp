@@ -59,8 +59,9 @@ void CJLQAnalyse::CJLQ_Matrix::AddItem(int, int span, const CString& item, CBizC
     CFieldCheck::NameUnread(CFieldCheck::kInput, span + 1, L"GJXX", item, named);
     const size_t cells = m_cells.size();
     ParseItem(CJLQ_CRegularExp::Pattern(c->pattern), span, item);
-    // A count named (most bars count from "GJGS") reaches no run.
-    if (m_cells.size() > cells && (tavrin::NamedParts(item, c->reading) & tavrin::kPartCount)) m_cells.back()->m_nCount = 0;
+    // A count named (most bars count from "GJGS") stays in the cell as read and reaches no run.
+    if (m_cells.size() > cells)
+        m_cells.back()->m_bCountNamed = (tavrin::NamedParts(item, c->reading) & tavrin::kPartCount) != 0;
 }
 
 void CJLQAnalyse::CJLQ_Matrix::ParseItem(const CString& pattern, int span, const CString& item)
@@ -143,7 +144,7 @@ void CJLQAnalyse::CJLQ_MatrixCell::BuildCellParms(CBizContext_JLQ* context, CPar
     if (lapSetting == L"1" && (code == 3 || code == 4))
         bars = count + L"/2"; // each of the two lap variants takes half the bars
     else if (code == 6 || code == 7)
-        bars = IntText(m_nCount);
+        bars = IntText(HandedCount());
     else
         bars = count;
     parms.Add(L"GJSL", bars, L"钢筋数量", 2);
@@ -163,7 +164,7 @@ void CJLQAnalyse::CJLQ_MatrixCell::BuildCellParms(CBizContext_JLQ* context, CPar
 
 void CJLQAnalyse::CJLQ_MatrixCell::AddResultParms(CParms& parms)
 {
-    tavrin::SetResultParms(parms, m_strGrade, m_fDiameter, m_nCount);
+    tavrin::SetResultParms(parms, m_strGrade, m_fDiameter, HandedCount());
 }
 
 void CJLQAnalyse::CJLQ_MatrixCell::AddNamedResultParms(CBizContext_JLQ* context, CParms& parms)

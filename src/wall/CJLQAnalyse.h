@@ -49,8 +49,13 @@ public:
         // formula as length and display expression, diagram parameters, count.
         void BuildStrengtheningParms(CBizContext_JLQ* context, CParms& parms);
 
+        // The count its runs are handed: none where the text's count is named
+        // unread (most bars count from "GJGS"); the cell keeps the count read.
+        int HandedCount() const { return m_bCountNamed ? 0 : m_nCount; }
+
         int m_nSpan = 0;
         int m_nCount = 0;
+        bool m_bCountNamed = false;
         float m_fDiameter = 0;
         CString m_strGrade;
         int m_nSpacing = 0;

@@ -185,8 +185,7 @@ int CJLQ_1Analyse::AddStrengtheningBars(CBizContext_JLQ* context)
 
 int CJLQ_1Analyse::ReadStrengtheningText(const CString& table, int row, const CString& text, CStringArray& parts)
 {
-    CString held(text);
-    held.Trim();
+    const CString held = tavrin::PlaneText(text);
     if (held.IsEmpty() || held == L"0") return 0;
     tavrin::PlusParts(held, parts);
     for (int p = 0; p < parts.GetSize(); ++p) {

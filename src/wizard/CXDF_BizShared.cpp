@@ -49,8 +49,11 @@ bool CXDF_Biz::SplitPlus(const CString& text, CStringArray& pieces)
 {
     static const wchar_t* const kPlus[] = {L"+", nullptr};
     pieces.RemoveAll();
-    if (HasEmptyPiece(text, kPlus)) return false;
-    QVCommon::Split(text, L"+", pieces);
+    // The pieces of the text as the one step leaves it: " 2C12 + 2C10 " runs
+    // "2C12" and "2C10", and " +2C10" has an empty piece as "+2C10" has.
+    const CString read = CXDF_RegularExp::WithoutLooseBlanks(text);
+    if (HasEmptyPiece(read, kPlus)) return false;
+    QVCommon::Split(read, L"+", pieces);
     return true;
 }
 
@@ -158,9 +161,9 @@ int CXDF_Biz::ImpMacroByPlus(const CString& code, const CString& name, const CSt
 {
     if (!HasRebar(code)) return 1;
     static const wchar_t* const kPlus[] = {L"+", nullptr};
-    const CString whole = m_parms.GetValue(code);
+    const CString written = m_parms.GetValue(code), whole = CXDF_RegularExp::WithoutLooseBlanks(written);
     if (HasEmptyPiece(whole, kPlus)) {
-        ReportUnreadBarText(code, whole, form);
+        ReportUnreadBarText(code, written, form);
         return 0;
     }
     ForEachPiece(whole, kPlus, 0, [&](const CString& piece) {
@@ -175,9 +178,9 @@ int CXDF_Biz::ImpMacroByPlusSlash(const CString& code, const CString& name, cons
 {
     if (!HasRebar(code)) return 1;
     static const wchar_t* const kPlusSlash[] = {L"+", L"/", nullptr};
-    const CString whole = m_parms.GetValue(code);
+    const CString written = m_parms.GetValue(code), whole = CXDF_RegularExp::WithoutLooseBlanks(written);
     if (HasEmptyPiece(whole, kPlusSlash)) {
-        ReportUnreadBarText(code, whole, form);
+        ReportUnreadBarText(code, written, form);
         return 0;
     }
     ForEachPiece(whole, kPlusSlash, 0, [&](const CString& piece) {

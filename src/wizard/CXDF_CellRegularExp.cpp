@@ -2,6 +2,7 @@
 
 #include "common/CRegularExp.h"
 #include "platform/base/CQvRegex.h"
+#include "wizard/CXDF_RegularExp.h"
 #include "tavrin/QVCommon.h"
 
 namespace {
@@ -29,8 +30,11 @@ void CXDF_CellRegularExp::InitPatterns()
         m_patterns.Add(p);
 }
 
+// Each entry reads the text as the wizard's one step leaves it: without
+// blanks around its separators and at its ends ("4C25 + 2C20 / 2C20").
 int CXDF_CellRegularExp::Match(CString text)
 {
+    text = CXDF_RegularExp::WithoutLooseBlanks(text);
     for (int i = 0; i < static_cast<int>(m_patterns.GetSize()); ++i)
         if (CQvRegex::checkValue(m_patterns[i], text, 0))
             // The count form's rows must take every bar its total writes
@@ -41,6 +45,7 @@ int CXDF_CellRegularExp::Match(CString text)
 
 int CXDF_CellRegularExp::GetRowCount(CString text)
 {
+    text = CXDF_RegularExp::WithoutLooseBlanks(text);
     CStringArray rows;
     QVCommon::Split(text, L"/", rows);
     return static_cast<int>(rows.GetSize());
@@ -50,6 +55,7 @@ void CXDF_CellRegularExp::GetRowItems(CString text, int row, CStringArray& out)
 {
     if (row < 1)
         return;
+    text = CXDF_RegularExp::WithoutLooseBlanks(text);
     // The empty text, read first, has no rows either.
     if (m_readText != text.str()) {
         m_rowItems.clear();

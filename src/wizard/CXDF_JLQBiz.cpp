@@ -161,7 +161,7 @@ double CXDF_JLQBiz::GetPartCount(const CString& part)
 {
     static const CString kPattern = L"([1-9]\\d?)?[A-G]\\d+(?>.\\d+)?[-|@](\\d+)";
     CStringArray groups;
-    if (!CQvRegex::getValue(kPattern, part, groups)) return 0.0;
+    if (!CQvRegex::getValue(kPattern, CXDF_RegularExp::WithoutLooseBlanks(part), groups)) return 0.0;
     const CString& count = groups.GetAt(0);
     return count.IsEmpty() ? 1.0 : CStringToDouble(count);
 }
@@ -169,7 +169,7 @@ double CXDF_JLQBiz::GetPartCount(const CString& part)
 int CXDF_JLQBiz::IsCountlessSpec(CString part)
 {
     static const CString kPattern = L"[A-G]\\d+(?>.\\d+)?[-|@](\\d+)";
-    return CQvRegex::checkValue(kPattern, part, 0);
+    return CQvRegex::checkValue(kPattern, CXDF_RegularExp::WithoutLooseBlanks(part), 0);
 }
 
 CString CXDF_JLQBiz::GetSupportBarCode(CParms* parms)
@@ -181,8 +181,10 @@ CString CXDF_JLQBiz::GetSupportBarCode(CParms* parms)
 template <class Body>
 void CXDF_JLQBiz::ForEachPart(const wchar_t* code, const wchar_t* marker, double startRows, Body&& body)
 {
+    // The one reading of the text: the parts, their counts and what the
+    // runs are handed all come from it without its loose blanks.
     CStringArray parts;
-    QVCommon::Split(GetParmValue(code), L"/", parts);
+    QVCommon::Split(CXDF_RegularExp::WithoutLooseBlanks(GetParmValue(code)), L"/", parts);
     const int count = static_cast<int>(parts.GetSize());
     for (int i = 0; i < count; ++i) {
         const CString& part = parts.GetAt(i);

@@ -133,7 +133,7 @@ int Parse(const FormRow& row, const CString& text, CParms* parms, bool whole)
     if (row.clears) parms->RemoveAll();
     CQvWhat what;
     const int read = whole ? CXDF_RegularExp::ReadWhole(row.whole, text, what)
-                           : HasGrade(text) && CQvRegex::getValue(row.pattern, text, what);
+                           : HasGrade(text) && CQvRegex::getValue(row.pattern, CXDF_RegularExp::WithoutLooseBlanks(text), what);
     if (!read || what.size() < 4) return 0;
     auto group = [&what](int k) { return what[k]; };
     const CString count = OrZero(group(1));

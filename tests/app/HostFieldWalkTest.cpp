@@ -1,6 +1,6 @@
 // The demo project's values walked one at a time: each set to another text,
 // its component calculated by the host in this process, the value put back,
-// and the run judged. Four walks share one driver:
+// and the run judged. Five walks share one driver:
 //  - the field walk spoils every named value (parameters, input-row cells,
 //    attributes, drawn shape parameters, each whole, a data set's XML too)
 //    and every value of a named row inside XML (the entries of lists of
@@ -19,7 +19,10 @@
 //    does not read (and then hands no run anything of it), or refuses the
 //    text; a looser spacing gives no row more bars;
 //  - the number walk stores every number parameter as a text: the rows
-//    stay as they were.
+//    stay as they were;
+//  - the blanks walk puts blanks around every bar text's separators and at
+//    its ends: every run is handed what the text without them hands it, or
+//    the text is refused.
 // A spoiled value that exit 0 lets through is a bar the surveyor cannot trust.
 // Tables of cases follow: values at or below 0, empty ones, unknown codes,
 // numbers at the ends of the int range.
@@ -878,6 +881,61 @@ TEST_F(HostFields, EveryPartOfEveryBarTextIsReadOrRefused)
     EXPECT_EQ("", unread);
     EXPECT_EQ("", nothingAdded);
     if (!t.readNoRow.empty()) std::printf("parts read that change no row:\n%s", t.readNoRow.c_str());
+}
+
+// The separators of the notations, around which a user may type blanks.
+constexpr char kSeparators[] = "@+/;()#*-";
+
+// A bar text with blanks where a user may type them: at its ends, around
+// each separator, and both.
+std::vector<Case> Blanks(const std::string& text)
+{
+    std::string spaced;
+    for (const char c : text) spaced += std::strchr(kSeparators, c) ? std::string(" ") + c + " " : std::string(1, c);
+    std::vector<Case> cases = {{" " + text + " ", "blanks at its ends"}};
+    if (spaced != text) {
+        cases.push_back({spaced, "blanks around each separator"});
+        cases.push_back({" " + spaced + " ", "blanks around each separator and at its ends"});
+    }
+    return cases;
+}
+
+// Blanks are read once: a notation that takes them drops them in one step,
+// and every count, spacing or layer it takes from the text reads what that
+// step leaves. The walk takes every bar text of the demo's components,
+// nested ones in XML at any depth included, and puts blanks at its ends,
+// around each of its separators, and both (Blanks()). Judged by what the
+// engine hands the rule scripts, each case must end:
+//  - taken: exit 0, every run handed what the text without blanks hands it
+//    (the text handed on as written aside) and the rows as before;
+//  - refused: exit 1, a line naming the component, the field and the text
+//    (plane notation is read as drawings write it, without blanks).
+// Anything else is silent ("2C10 @ 200" counted as one layer where
+// "2C10@200" gives two). Under the sanitizers each bar text takes one case
+// in turn, unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
+TEST_F(HostFields, BlanksInEveryBarTextAreDroppedOrRefused)
+{
+    Sql sql(db);
+    Walks walks(sql, db);
+    WalkPlan plan;
+    plan.name = "blanks walk";
+    plan.sample = "one case per bar text";
+    plan.stride = 1;
+    plan.takes = TakesBarText;
+    plan.cases = [](const Leaf& f) { return Blanks(f.value); };
+    plan.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
+        if (r.status != 0)
+            return r.status == 1 && (NamesText(r.err, f, c.text) || NamesField(r.err, f)) ? kReported : kUnnamed;
+        const hosttest::RunsDiffer d = w.Differ(f, c.text, r, w.note);
+        if (d == hosttest::RunsDiffer::kHanded) return kSilent;
+        if (r.rows != w.Before(f.comId)) {
+            w.note = "rows changed" + (d == hosttest::RunsDiffer::kGivenBack ? ": " + w.note : std::string());
+            return kSilent;
+        }
+        return kSame;
+    };
+    const Tally t = walks.Walk(plan, Leaves(sql));
+    ExpectReach(t, TopBarTexts(sql) + kNestedBarTexts, kNestedBarTexts);
 }
 
 // Parts the sensitivity walk found read and dropped, once reported, now read

@@ -59,7 +59,9 @@ TEST(FieldCheck, ValuesReadAsTheirKind)
         {R::kNumber, L" ", nullptr, false, nullptr},
         {R::kSize, L"  ", nullptr, false, "empty, and nothing stands in for it"},
         {R::kCode, L"AT", L"AT,BT,CT", false, nullptr},
-        {R::kCode, L" BT ", L"AT,BT,CT", false, nullptr},
+        // A word code is looked up as written, a number code as the number it is.
+        {R::kCode, L" BT ", L"AT,BT,CT", false, "not a code the rules know"},
+        {R::kCode, L" 31150 ", L"0,31101-31199", false, nullptr},
         {R::kCode, L"ZZ", L"AT,BT,CT", false, "not a code the rules know"},
         {R::kCode, L"31150", L"0,31101-31199", false, nullptr},
         {R::kCode, L"0", L"0,31101-31199", false, nullptr},
@@ -75,6 +77,9 @@ TEST(FieldCheck, ValuesReadAsTheirKind)
         {R::kBarText, L"NaN", nullptr, false, "not a bar text"},
         {R::kBarText, L"C10@100/200(", nullptr, false, "not a bar text"},
         {R::kBarText, L"2C", nullptr, false, "not a bar text"},
+        // A bar text is read as one first: its numbers are its runs of digits.
+        {R::kBarText, L"2E22", nullptr, false, nullptr},
+        {R::kBarText, L"4E99999999999", nullptr, false, "out of range"},
         {R::kFormula, L"Hc-bhc+15*d", nullptr, false, nullptr},
         {R::kFormula, L"max(Hn/6,Hc,500)", nullptr, false, nullptr},
         {R::kFormula, L"0.9*基础边长", nullptr, false, nullptr},
@@ -120,6 +125,9 @@ TEST(FieldCheck, ParametersWithoutARuleReadByTheirType)
         {CParm::NUMBER, L"12", true},      {CParm::NUMBER, L"Ln/3", true},  {CParm::NUMBER, L"", true},
         {CParm::NUMBER, L"NaN", false},    {CParm::NUMBER, L"((((", false}, {CParm::NUMBER, L"1e999", false},
         {CParm::TYPE3, L"35*d", true},     {CParm::TYPE3, L"((((", false},  {CParm::TEXT, L"((((", true},
+        // A text of a bar is a bar text before it is a number: "2E22" is 2 bars of E22, not 2e22.
+        {CParm::TEXT, L"2E22", true},      {CParm::TEXT, L"4e25", true},    {CParm::TEXT, L"C10@1E15", true},
+        {CParm::TEXT, L"2E99999999999", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.readable, R::ProblemOfType(CParm(L"x", c.value, CString(), c.type)).IsEmpty())

@@ -1,4 +1,5 @@
 // The wall notation: which span texts pass the check and which cell each makes.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,9 @@ TEST_F(WallNotation, TextsCategoriesAndCells)
         {L"A6@600*600", L"5", 1, true, 0, "A", 6, 600, 600, nullptr, {}},
         {L"A6@600*900", L"5", 1, true, 0, "A", 6, 600, 900, nullptr, {}},
         {L"A6@600", L"5", 1, true, 0, "A", 6, 600, 600, nullptr, {}},
-        // A count named is not handed on: the cell holds none.
-        {L"2C12@200", L"1", 1, true, 0, "C", 12, 200, 200, nullptr, {"the count 2" + fromRows}},
-        {L"20C14", L"3", 1, true, 0, "C", 14, 0, 0, nullptr, {"the count 20" + fromRows}},
+        // A count named stays in the cell as read; its runs are handed none (below).
+        {L"2C12@200", L"1", 1, true, 2, "C", 12, 200, 200, nullptr, {"the count 2" + fromRows}},
+        {L"20C14", L"3", 1, true, 20, "C", 14, 0, 0, nullptr, {"the count 20" + fromRows}},
         {L"20A6", L"5", 1, false, 0, "", 0, 0, 0, "its item counts its bars from a spacing, and the text gives none", {}},
         {L"A6", L"5", 1, false, 0, "", 0, 0, 0, "its item counts its bars from a spacing, and the text gives none", {}},
         {L"C14@200/300", L"3", 1, true, 0, "C", 14, 200, 200, nullptr, {"the second spacing 300" + notRead}},
@@ -100,6 +101,10 @@ TEST_F(WallNotation, TextsCategoriesAndCells)
         if (!c.cell) continue;
         const CJLQAnalyse::CJLQ_MatrixCell* cell = matrix.m_cells[0];
         EXPECT_EQ(c.count, cell->m_nCount) << trace;
+        // A count named reaches no run; a count read does.
+        const bool countNamed = std::any_of(c.named.begin(), c.named.end(),
+                                            [](const std::string& n) { return n.rfind("the count ", 0) == 0; });
+        EXPECT_EQ(countNamed ? 0 : c.count, cell->HandedCount()) << trace;
         EXPECT_EQ(c.grade, U(cell->m_strGrade)) << trace;
         EXPECT_FLOAT_EQ(static_cast<float>(c.diameter), cell->m_fDiameter) << trace;
         EXPECT_EQ(c.spacing, cell->m_nSpacing) << trace;

@@ -101,6 +101,9 @@ TEST_F(WizardWallTest, PartsAndRowsOfTheInnerBars)
         {L"B12@200", nullptr, {"B12@200 - 1"}},
         {L"B12@200/B10@150", L"5", {"B12@200 2 1", "B10@150 2 2"}},
         {L"2B12@200", L"5", {"2B12@200 3 1"}},
+        // Parts, counts and the text handed on are read without loose blanks.
+        {L" 2B12 @ 200 ", L"5", {"2B12@200 3 1"}},
+        {L"2B12 @200 / B10@ 150", L"5", {"2B12@200 3 1", "B10@150 2 2"}},
         // A lower-case part counts as its items read it, upper-cased.
         {L"b12@200", L"5", {"b12@200 5 1"}},
         {L"2b12@200", L"5", {"2b12@200 3 1"}},
