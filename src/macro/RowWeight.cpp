@@ -9,6 +9,7 @@
 #include "frame/ContextHelpers.h"
 #include "platform/base/CParms.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CAccessSpecificGravityTable.h"
 #include "platform/table/NDataModelBaseDataSet.h"
 
@@ -26,17 +27,18 @@ int DecimalsWritten(const CString& text)
     int decimals = 0;
     if (*p == L'.')
         for (++p; *p >= L'0' && *p <= L'9'; ++p) ++decimals;
-    if (*p == L'e' || *p == L'E') decimals -= static_cast<int>(std::wcstol(p + 1, nullptr, 10));
+    if (*p == L'e' || *p == L'E') {
+        double exponent = 0;
+        numbertext::Read(p + 1, exponent, numbertext::Form::Whole);
+        decimals -= static_cast<int>(std::max(std::min(exponent, 1000.0), -1000.0));
+    }
     return std::max(decimals, 0);
 }
 
-// The bar as the unit weights name it: its grade's letter and its diameter ("C22").
+// The bar as the unit weights name it: its grade and its diameter ("C22").
 CString BarName(const CString& grade, double diameter)
 {
-    CString letter = grade;
-    letter.Trim();
-    letter.MakeUpper();
-    return letter.Left(1) + NDataModelBaseDataSet::FormatReal(diameter);
+    return grade + NDataModelBaseDataSet::FormatReal(diameter);
 }
 
 CString Said(const wchar_t* name, const CString& value)
@@ -63,6 +65,8 @@ CString tavrin::RowWeightFault(const CParms& out)
     if (!qvcommon::ReadDecimal(value(kDiameter), diameter) || !qvcommon::ReadDecimal(value(kCount), count) ||
         !qvcommon::ReadDecimal(value(kLength), length) || !qvcommon::ReadDecimal(value(kWeight), weight))
         return CString();
+    // The row stores the whole part of its count (StoredCount): its weight is that many bars'.
+    count = std::trunc(count);
 
     double kgPerMetre = 0;
     switch (CAccessSpecificGravityTable::Instance()->FindBar(value(kGrade), diameter, kgPerMetre)) {
@@ -82,7 +86,7 @@ CString tavrin::RowWeightFault(const CParms& out)
     const int decimals = DecimalsWritten(value(kWeight));
     const double within = 0.5 * std::pow(10.0, -decimals) + 1e-9 * std::max(1.0, expected);
     if (std::fabs(weight - expected) <= within) return CString();
-    return Said(kRowFigures.weight, value(kWeight)) + L": the row's " + value(kCount) +
+    return Said(kRowFigures.weight, value(kWeight)) + L": the row's " + NDataModelBaseDataSet::FormatReal(count) +
            (count == 1 ? L" bar of " : L" bars of ") + BarName(value(kGrade), diameter) + L", " + value(kLength) +
            L" mm, weigh" + (count == 1 ? L"s " : L" ") + qvcommon::SimpleStr(expected, std::max(decimals, 2)) + L" kg";
 }
