@@ -356,7 +356,8 @@ int CBizContext::WriteResultRow(CParms& in, CParms& out, int floorId, int floorA
     put(RcZJ, value(Od));
     const CString& count = value(OGJSL);
     if (dropped(count)) return 0;
-    put(RcGS, count);
+    CString whole;
+    put(RcGS, tavrin::StoredCount(count, whole));
     put(RcJSGS, value(Oexpression));
     put(RcJTGS, value(Ojtgs));
     put(RcDJ, value(ODJ));

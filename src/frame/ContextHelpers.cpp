@@ -9,6 +9,7 @@
 #include "frame/CBizDataAccess.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
+#include "platform/base/qvcommon.h"
 #include "platform/steel/FloorNames.h"
 #include "tavrin/CGetTZSheet.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -149,6 +150,14 @@ CString ErrorTypeOf(int badDiagram, const CString& count, const CString& diamete
     const bool bad = badDiagram == 1 || CStringToInt(count) < 1 || !above0(diameter) || !above0(length) ||
                      !above0(weight) || CStringToInt(figure) < 1;
     return bad ? L"1" : L"0";
+}
+
+const CString& StoredCount(const CString& count, CString& room)
+{
+    double value = 0;
+    if (!qvcommon::ReadDecimal(count, value) || !std::isfinite(value) || value == std::trunc(value)) return count;
+    room = NDataModelBaseDataSet::FormatReal(std::trunc(value));
+    return room;
 }
 
 ParmNameGroup::ParmNameGroup(std::initializer_list<const wchar_t*> names)

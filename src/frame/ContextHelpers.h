@@ -65,6 +65,12 @@ CString ErrorTypeOf(int badDiagram, const CParms& out);
 CString ErrorTypeOf(int badDiagram, const CString& count, const CString& diameter, const CString& length,
                     const CString& weight, const CString& figure);
 
+// The count a result row stores of a run's count: a count is its whole part
+// ("56.5" stores 56, "1e-9" 0), the count its row is marked by and its weight
+// is held to (tavrin::RowWeightFault). The text itself when it is whole or no
+// number at all (the answer's check names that); else room, which holds it.
+const CString& StoredCount(const CString& count, CString& room);
+
 // Names read together from one list (a result row reads some twenty of a run's
 // outputs), hashed once: Find answers for each the parameter a lookup by that
 // name (CParms::GetParm) answers, the last of the name in list order, in one

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "platform/base/ScriptLexicon.h"
+#include "platform/script/ScriptTextScan.h"
 
 namespace tavrin {
 
@@ -14,20 +15,6 @@ namespace {
 void AddOnce(std::vector<std::wstring>& list, std::wstring name)
 {
     if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(std::move(name));
-}
-
-// Where the next token after i starts, blanks and line ends passed.
-size_t NextToken(const std::wstring& s, size_t i)
-{
-    while (i < s.size() && scriptlex::IsBlankOrLineEnd(s[i])) ++i;
-    return i;
-}
-
-// The character before the token that starts at i, blanks and line ends passed; 0 at the start.
-wchar_t Before(const std::wstring& s, size_t i)
-{
-    while (i > 0 && scriptlex::IsBlankOrLineEnd(s[i - 1])) --i;
-    return i > 0 ? s[i - 1] : 0;
 }
 
 // Whether the operator at i assigns to the name before it: "=" (not "=="),
@@ -64,40 +51,27 @@ ScriptNames ReadScriptNames(const CString& text)
     ScriptNames names;
     std::vector<std::wstring> seen;
     const std::wstring& s = text.str();
-    for (size_t i = 0; i < s.size();) {
-        const wchar_t c = s[i];
-        const wchar_t next = i + 1 < s.size() ? s[i + 1] : 0;
-        if (c == L'/' && next == L'/') {
-            while (i < s.size() && !scriptlex::IsLineTerminator(s[i])) ++i;
-        } else if (c == L'/' && next == L'*') {
-            const size_t end = s.find(L"*/", i + 2);
-            i = end == std::wstring::npos ? s.size() : end + 2;
-        } else if (c == L'"' || c == L'\'') {
-            for (++i; i < s.size() && s[i] != c && !scriptlex::IsLineTerminator(s[i]); ++i)
-                if (s[i] == L'\\') ++i;
-            ++i;
-        } else if (scriptlex::IsPlainNameStart(c)) {
-            const size_t start = i;
-            while (i < s.size() && scriptlex::IsPlainNamePart(s[i])) ++i;
-            if (Before(s, start) == L'.' || scriptlex::IsReservedInAnyContext(s.data() + start, i - start)) continue;
-            std::wstring name = s.substr(start, i - start);
-            const wchar_t before = Before(s, start);
-            const size_t at = start >= 2 ? start - 2 : 0;
-            const bool incremented = start >= 2 && (before == L'+' || before == L'-') && s[at] == before;
-            const size_t op = NextToken(s, i);
-            if (AssignsAt(s, op) || incremented) AddOnce(names.written, name);
-            if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
-            // A script that first sets a name ("x = ...", its statement not
-            // reading x) takes nothing of it from the scripts before.
-            const bool plain = op < s.size() && s[op] == L'=' && AssignsAt(s, op);
-            if (!plain || ReadsInStatement(s, op + 1, name)) AddOnce(names.read, name);
-            seen.push_back(std::move(name));
-        } else if (scriptlex::IsAsciiDigit(c)) {
-            // A number's letters ("1e5", "0x1F") name nothing.
-            while (i < s.size() && (scriptlex::IsPlainNamePart(s[i]) || s[i] == L'.')) ++i;
-        } else {
-            ++i;
-        }
+    // Read as the script control reads a text: a regular expression's quote
+    // or slash starts no text or comment. The room is kept from run to run.
+    thread_local std::vector<scriptscan::Token> tokens;
+    scriptscan::ReadTokens(s.data(), s.size(), tokens);
+    using scriptscan::Token;
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        const Token& t = tokens[k];
+        if (t.kind != Token::Name) continue;
+        const Token* before = k > 0 ? &tokens[k - 1] : nullptr;
+        const bool member = before && before->kind == Token::Punct && before->punct == L'.' && !before->doubled;
+        if (member || scriptlex::IsReservedInAnyContext(s.data() + t.begin, t.end - t.begin)) continue;
+        std::wstring name = s.substr(t.begin, t.end - t.begin);
+        const bool incremented = before && before->kind == Token::Punct && before->doubled;
+        const size_t op = k + 1 < tokens.size() ? tokens[k + 1].begin : s.size();
+        if (AssignsAt(s, op) || incremented) AddOnce(names.written, name);
+        if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
+        // A script that first sets a name ("x = ...", its statement not
+        // reading x) takes nothing of it from the scripts before.
+        const bool plain = op < s.size() && s[op] == L'=' && AssignsAt(s, op);
+        if (!plain || ReadsInStatement(s, op + 1, name)) AddOnce(names.read, name);
+        seen.push_back(std::move(name));
     }
     return names;
 }

@@ -9,6 +9,7 @@
 #include "frame/ContextHelpers.h"
 #include "platform/base/CParms.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CAccessSpecificGravityTable.h"
 #include "platform/table/NDataModelBaseDataSet.h"
 
@@ -26,17 +27,18 @@ int DecimalsWritten(const CString& text)
     int decimals = 0;
     if (*p == L'.')
         for (++p; *p >= L'0' && *p <= L'9'; ++p) ++decimals;
-    if (*p == L'e' || *p == L'E') decimals -= static_cast<int>(std::wcstol(p + 1, nullptr, 10));
+    if (*p == L'e' || *p == L'E') {
+        double exponent = 0;
+        numbertext::Read(p + 1, exponent, numbertext::Form::Whole);
+        decimals -= static_cast<int>(std::max(std::min(exponent, 1000.0), -1000.0));
+    }
     return std::max(decimals, 0);
 }
 
-// The bar as the unit weights name it: its grade's letter and its diameter ("C22").
+// The bar as the unit weights name it: its grade and its diameter ("C22").
 CString BarName(const CString& grade, double diameter)
 {
-    CString letter = grade;
-    letter.Trim();
-    letter.MakeUpper();
-    return letter.Left(1) + NDataModelBaseDataSet::FormatReal(diameter);
+    return grade + NDataModelBaseDataSet::FormatReal(diameter);
 }
 
 CString Said(const wchar_t* name, const CString& value)
@@ -63,6 +65,8 @@ CString tavrin::RowWeightFault(const CParms& out)
     if (!qvcommon::ReadDecimal(value(kDiameter), diameter) || !qvcommon::ReadDecimal(value(kCount), count) ||
         !qvcommon::ReadDecimal(value(kLength), length) || !qvcommon::ReadDecimal(value(kWeight), weight))
         return CString();
+    // The row stores the whole part of its count (StoredCount): its weight is that many bars'.
+    count = std::trunc(count);
 
     double kgPerMetre = 0;
     switch (CAccessSpecificGravityTable::Instance()->FindBar(value(kGrade), diameter, kgPerMetre)) {
@@ -85,7 +89,7 @@ CString tavrin::RowWeightFault(const CParms& out)
     // Said to the decimals the check held it to, which the margin caps: never
     // the binary tail of a weight written with every digit a double has.
     const int shown = std::max(2, static_cast<int>(std::ceil(std::log10(0.5 / within))));
-    return Said(kRowFigures.weight, value(kWeight)) + L": the row's " + value(kCount) +
+    return Said(kRowFigures.weight, value(kWeight)) + L": the row's " + NDataModelBaseDataSet::FormatReal(count) +
            (count == 1 ? L" bar of " : L" bars of ") + BarName(value(kGrade), diameter) + L", " + value(kLength) +
            L" mm, weigh" + (count == 1 ? L"s " : L" ") + qvcommon::SimpleStr(expected, shown) + L" kg";
 }

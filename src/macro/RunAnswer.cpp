@@ -14,6 +14,7 @@
 #include "platform/base/ScriptLexicon.h"
 #include "platform/base/qvcommon.h"
 #include "platform/mfc/CStringArray.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CProjectReport.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CMacroImplement.h"
@@ -22,8 +23,10 @@
 namespace {
 
 // How an output is judged: as the result-row column it fills holds (a number
-// column by its type; a text column holds any text), or by what it means.
-enum Meaning { kAsColumn, kLap, kFormula };
+// column by its type; a text column holds any text), or by what it means: a
+// formula in words, or the row's length formula, which is in figures or names
+// the run's values.
+enum Meaning { kAsColumn, kLap, kFormula, kLengthFormula };
 
 struct OutputColumn
 {
@@ -38,7 +41,7 @@ const OutputColumn kOutputs[] = {
     {L"d", L"ZJ", kAsColumn},        {L"GJSL", L"GS", kAsColumn},       {L"jtgs", L"JTGS", kAsColumn},
     {L"cd", L"CD", kAsColumn},       {L"GJ_weight", L"ZZ", kAsColumn},  {L"gjth", L"TH", kAsColumn},
     {L"INDEX0", L"INDEX0", kAsColumn}, {L"INDEX1", L"INDEX1", kAsColumn}, {L"INDEX2", L"INDEX2", kAsColumn},
-    {L"DJ", L"DJ", kLap},            {L"expression", L"JSGS", kFormula}, {L"gsms", L"GSMS", kFormula},
+    {L"DJ", L"DJ", kLap},            {L"expression", L"JSGS", kLengthFormula}, {L"gsms", L"GSMS", kFormula},
 };
 constexpr size_t kOutputCount = sizeof kOutputs / sizeof kOutputs[0];
 // Where the outputs the other judgements read stand in kOutputs.
@@ -110,16 +113,65 @@ CString Said(const wchar_t* name, const CString& value)
     return CString(name) + L" = " + (value.IsEmpty() ? CString(L"\"\"") : value);
 }
 
-// A formula of figures alone, numbers and + - * / ( ): the arithmetic
-// evaluator works it out as the script wrote it.
+// A formula of figures alone, numbers in whatever form the number reader
+// takes ("585", "5.85e2", "1e-9") and + - * / ( ): the arithmetic evaluator
+// works it out as the script wrote it.
 bool InFigures(const CString& formula)
 {
-    bool digit = false;
-    for (const wchar_t* p = formula.GetString(); *p; ++p) {
-        if (*p >= L'0' && *p <= L'9') digit = true;
-        else if (!std::wcschr(L".+-*/() \t", *p)) return false;
+    bool number = false;
+    for (const wchar_t* p = formula.GetString(); *p;) {
+        if (scriptlex::IsAsciiDigit(*p) || *p == L'.') {
+            double value = 0;
+            const wchar_t* end = numbertext::Read(p, value);
+            if (end == p) return false;
+            p = end;
+            number = true;
+        } else if (std::wcschr(L"+-*/() \t", *p)) {
+            ++p;
+        } else {
+            return false;
+        }
     }
-    return digit && qvcommon::IsArithmeticFormula(formula);
+    return number && qvcommon::IsArithmeticFormula(formula);
+}
+
+// What a row's length formula that is not in figures must be: a formula
+// whose words are figures, functions it calls and at least one of the run's
+// values ("Ln+2*15*d"); or one of figures and calls alone ("590+sqrt(280^2+
+// 200^2)"). A text of no such words ("0x10", "abc", blanks) describes no
+// length at all. "" when it is one.
+CString LengthFormulaProblem(const CString& formula, CMacroImplement& engine)
+{
+    if (formula.IsEmpty()) return CString();
+    if (!qvcommon::IsFormulaInWords(formula)) return L"not a formula";
+    const wchar_t* p = formula.GetString();
+    bool words = false, stray = false;
+    while (*p) {
+        if (std::wcschr(L" \t\x3000+-*/^(),", *p)) {
+            ++p;
+            continue;
+        }
+        const wchar_t* start = p;
+        while (*p && !std::wcschr(L" \t\x3000+-*/^(),", *p)) ++p;
+        words = true;
+        double value = 0;
+        if (numbertext::Read(start, value) == p) continue;
+        const wchar_t* after = p;
+        while (*after == L' ' || *after == L'\t' || *after == 0x3000) ++after;
+        if (*after == L'(') continue;
+        bool name = scriptlex::IsPlainNameStart(*start);
+        for (const wchar_t* c = start; name && c < p; ++c) name = scriptlex::IsPlainNamePart(*c) || *c == L'.';
+        if (!name) {
+            stray = true;
+            continue;
+        }
+        // Math.PI and the like are figures too.
+        if (p - start > 5 && std::wcsncmp(start, L"Math.", 5) == 0) continue;
+        CString runValue;
+        if (engine.EvalParam(CString(std::wstring(start, p).c_str()), runValue)) return CString();
+        stray = true;
+    }
+    return words && !stray ? CString() : CString(L"not a formula");
 }
 
 // Whether a formula of figures writes a number with a minus of its own
@@ -177,6 +229,7 @@ CString OutputProblem(size_t i, const CString& value, int columnType, CMacroImpl
     case kAsColumn: return HeldIn(columnType) != kText ? NumberProblem(value, HeldIn(columnType)) : CString();
     case kLap: return LapProblem(value, engine);
     case kFormula: return qvcommon::IsFormulaInWords(value) ? CString() : CString(L"not a formula");
+    case kLengthFormula: return InFigures(value) ? CString() : LengthFormulaProblem(value, engine);
     }
     return CString();
 }

@@ -23,7 +23,7 @@ const wchar_t kWizardFolder[] = L"向导法宏";
 const wchar_t kGraphicFolder[] = L"图形法钢筋";
 
 // Where each column of a wizard result row comes from.
-enum Source { kResult, kRunList, kFigureParms, kFigureFormula, kConstant, kIndex0, kIndex1, kIndex2, kErrorType,
+enum Source { kResult, kCount, kRunList, kFigureParms, kFigureFormula, kConstant, kIndex0, kIndex1, kIndex2, kErrorType,
               kFloor, kFloorCount };
 
 struct Column
@@ -37,7 +37,7 @@ const Column kColumns[] = {
     {L"GJLB", kResult, L"GJLB"},
     {L"GJJB", kResult, L"JB"},
     {L"ZJ", kResult, L"d"},
-    {L"GS", kResult, L"GJSL"},
+    {L"GS", kCount, L"GJSL"},  // its whole part (StoredCount)
     {L"JSGS", kResult, L"expression"},
     {L"JTGS", kResult, L"jtgs"},
     {L"DJ", kResult, L"DJ"},
@@ -366,6 +366,11 @@ void CXDF_Biz::WriteResultRow(const CParms& run, CParms& results, const CString&
     for (const Column& c : kColumns) {
         switch (c.source) {
         case kResult: rows->SetAsString(c.column, row, results.GetValue(c.name)); break;
+        case kCount: {
+            CString whole;
+            rows->SetAsString(c.column, row, tavrin::StoredCount(results.GetValue(c.name), whole));
+            break;
+        }
         case kRunList: rows->SetAsString(c.column, row, run.GetValue(c.name)); break;
         case kFigureParms: {
             QVCommon::BeginClock(15, L"ImpMacro figure columns");

@@ -33,8 +33,10 @@ public:
     Tok Next()
     {
         newlineBefore = false;
-        if (!SkipBlanks())
+        if (!SkipBlanks()) {
+            begin = m_p;
             return m_tok = Tok::Bad;
+        }
         begin = m_p;
         if (m_p >= m_n)
             return m_tok = Tok::End;
@@ -114,6 +116,14 @@ public:
             doubled = true;
         }
         return Set(Tok::Punct);
+    }
+
+    // Reads on from p, after a token it could not read; what stood before
+    // counts as an operator's end (a "/" after it divides).
+    void ResumeAt(size_t p)
+    {
+        m_p = p;
+        Set(Tok::Number);
     }
 
     bool IsWord(const wchar_t* w) const { return m_tok == Tok::Name && word == w; }
@@ -335,6 +345,44 @@ bool ReadReturningFunction(const wchar_t* text, size_t begin, size_t end, Return
     if (lx.IsPunct(L';') && (lx.Next() != Tok::Punct || !lx.IsPunct(L'}')))
         return false;
     return lx.Next() == Tok::End && f.exprEnd > f.exprBegin;
+}
+
+void ReadTokens(const wchar_t* text, size_t length, std::vector<Token>& tokens)
+{
+    tokens.clear();
+    Lexer lx(text, length);
+    for (;;) {
+        const Tok t = lx.Next();
+        if (t == Tok::End)
+            return;
+        Token token{Token::Bad, lx.begin, lx.Pos(), 0, false};
+        switch (t) {
+        case Tok::Name: token.kind = Token::Name; break;
+        case Tok::Number: token.kind = Token::Number; break;
+        case Tok::String: token.kind = Token::String; break;
+        case Tok::Regex: token.kind = Token::Regex; break;
+        case Tok::Punct:
+            token.kind = Token::Punct;
+            token.punct = lx.punct;
+            token.doubled = lx.doubled;
+            break;
+        default: break;
+        }
+        if (token.kind != Token::Bad) {
+            tokens.push_back(token);
+            continue;
+        }
+        const size_t at = lx.begin;
+        if (at >= length || (text[at] == L'/' && at + 1 < length && text[at + 1] == L'*'))
+            return;
+        size_t next = at + 1;
+        if (text[at] == L'"' || text[at] == L'\'' || text[at] == L'/')
+            while (next < length && !IsLineTerminator(text[next]))
+                ++next;
+        token.end = next;
+        tokens.push_back(token);
+        lx.ResumeAt(next);
+    }
 }
 
 bool StartsNewStatement(const wchar_t* text, size_t length)

@@ -72,6 +72,25 @@ bool ReadReturningFunction(const wchar_t* text, size_t begin, size_t end, Return
 // "function").
 bool FunctionNames(const wchar_t* text, size_t length, std::vector<std::wstring>& names);
 
+// One token of a script text: [begin, end) of the text; for a punctuator its
+// character, doubled for "++" and "--" (every other punctuator is one
+// character, so "==" is two).
+struct Token
+{
+    enum Kind { Name, Number, String, Regex, Punct, Bad };
+    Kind kind;
+    size_t begin, end;
+    wchar_t punct;
+    bool doubled;
+};
+// The tokens of a whole text in order, comments, blanks and line ends passed.
+// This is the one reading of a script's texts, comments and regular
+// expressions (a "/" where an operand is due starts one). What it cannot read
+// is a Bad token: a text left open runs to the end of its line, a template or
+// an escaped name is passed one character at a time, and a comment left open
+// ends the text.
+void ReadTokens(const wchar_t* text, size_t length, std::vector<Token>& tokens);
+
 // Line terminators as the script language counts them: "\r\n" is one.
 size_t CountLines(const wchar_t* text, size_t length);
 // The text of line number line (1-based) without its terminator; "" outside.

@@ -11,6 +11,7 @@
 #include "platform/steel/CComParmsSet_ParmName.h"
 #include "platform/steel/CComsContainer.h"
 #include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectReport.h"
 #include "platform/steel/CTransSLTQD2GJTQD.h"
 #include "platform/steel/InputLayout.h"
 #include "platform/steel/SteelComponents.h"
@@ -295,10 +296,20 @@ int CAccessComponentsGjTable::CheckInput(int comId, CString& problem, bool* proj
         problem = steelsql::Project().GetLastError();
         return 0;
     }
-    return steelcom::CheckInputRows(steelsql::Project(), comId, problem) &&
-                   !steelcom::FindNulText(steelsql::Project(), comId, problem, projectWide)
-               ? 1
-               : 0;
+    if (!steelcom::CheckInputRows(steelsql::Project(), comId, problem) ||
+        steelcom::FindNulText(steelsql::Project(), comId, problem, projectWide))
+        return 0;
+    std::vector<CString> bad;
+    if (!CProjectReport::ListBadKeptRows(steelsql::Project(), comId, bad)) {
+        problem = steelsql::Project().GetLastError();
+        return 0;
+    }
+    if (bad.empty())
+        return 1;
+    // The host names the component itself.
+    const int comma = bad.front().Find(L", ");
+    problem = comma >= 0 ? bad.front().Mid(comma + 2) : bad.front();
+    return 0;
 }
 
 CParms* CAccessComponentsGjTable::GetComponentParms(int comId)

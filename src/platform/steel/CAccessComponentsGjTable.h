@@ -46,7 +46,10 @@ public:
     // that the calculation reads holds a NUL character (steelcom::FindNulText);
     // else 0 and the problem ("input row 1000000 of 2: row numbers must run from
     // 1 without gaps", "the value of component_parm.parmvalue (parameter szj)
-    // holds a NUL character").
+    // holds a NUL character"), and the rows of result type "2" it keeps as
+    // stored hold numbers the bill counts, in the bill's words ("result row 5:
+    // ZZ = '12abc' is out of range"): read into a number column, such a text
+    // would be taken by its leading digits and saved as a number.
     // projectWide, when given, says whether the problem is of a project-wide
     // input (a rebar setting), not of the component's own.
     int CheckInput(int comId, CString& problem, bool* projectWide = nullptr);

@@ -60,23 +60,18 @@ void CAccessSpecificGravityTable::Refresh()
 }
 
 // Asked on every bar group and every row a run answers: read in place, no copy.
-const CAccessSpecificGravityTable::Bar* CAccessSpecificGravityTable::Find(const CString& grade, double diameter,
+// The diameter is the stored number itself: one a hair off it ("6.0000005")
+// would be weighed as the table's bar and billed as a bar the table lacks.
+const CAccessSpecificGravityTable::Bar* CAccessSpecificGravityTable::Find(wchar_t grade, double diameter,
                                                                           bool& gradeHeld)
 {
     gradeHeld = false;
-    const wchar_t* g = grade.GetString();
-    while (*g && std::iswspace(static_cast<wint_t>(*g))) ++g;
-    if (!*g)
-        return nullptr;
-    wchar_t letter = *g;
-    if (letter >= L'a' && letter <= L'z')
-        letter = static_cast<wchar_t>(letter - L'a' + L'A');
     Refresh();
     for (const Bar& bar : m_data->bars) {
-        if (bar.grade != letter)
+        if (bar.grade != grade)
             continue;
         gradeHeld = true;
-        if (std::fabs(bar.diameter - diameter) < 1e-6)
+        if (bar.diameter == diameter)
             return &bar;
     }
     return nullptr;
@@ -87,16 +82,23 @@ CString CAccessSpecificGravityTable::GetSpecificGravity(const CString& grade, co
     const double d = CStringToDouble(diameter);
     if (!(d > 0.0))
         return CString();
+    // A bar text's grade is its letter, in either case.
+    const wchar_t* g = grade.GetString();
+    while (*g && std::iswspace(static_cast<wint_t>(*g))) ++g;
+    if (!*g)
+        return CString();
+    const wchar_t letter = *g >= L'a' && *g <= L'z' ? static_cast<wchar_t>(*g - L'a' + L'A') : *g;
     bool gradeHeld = false;
-    const Bar* bar = Find(grade, d, gradeHeld);
+    const Bar* bar = Find(letter, d, gradeHeld);
     return bar ? bar->weight : CString();
 }
 
 CAccessSpecificGravityTable::Holds CAccessSpecificGravityTable::FindBar(const CString& grade, double diameter,
                                                                       double& kgPerMetre)
 {
+    // A row's grade is billed as its whole text: one the table stores whole.
     bool gradeHeld = false;
-    const Bar* bar = Find(grade, diameter, gradeHeld);
+    const Bar* bar = grade.GetLength() == 1 ? Find(grade[0], diameter, gradeHeld) : nullptr;
     if (!bar)
         return gradeHeld ? kNoDiameter : kNoGrade;
     kgPerMetre = bar->kgPerMetre;

@@ -10,12 +10,15 @@ public:
     static void Release();
 
     // kg/m of a bar of grade (its first letter, "A" to "G", any case) and
-    // diameter (a number as text: "25", "25.0", " 6.5"), as the shortest text of
-    // the stored number ("3.85", "0.222"); "" when the table has no such bar.
+    // diameter (a number as text: "25", "25.0", " 6.5"; the very number the
+    // table stores), as the shortest text of the stored number ("3.85",
+    // "0.222"); "" when the table has no such bar.
     CString GetSpecificGravity(const CString& grade, const CString& diameter);
 
-    // What the table holds of a bar, its grade read as above: the bar, with
-    // its kg/m; a grade it holds, but not in that diameter; or not the grade.
+    // What the table holds of a bar of a result row, its grade the whole text
+    // the table stores ("C"; not "c", "C " or "CNaN") and its diameter the very
+    // number it stores (6 is "6.0"; 6.0000005 is none): the bar, with its kg/m;
+    // a grade it holds, but not in that diameter; or not the grade.
     enum Holds { kBar, kNoDiameter, kNoGrade };
     Holds FindBar(const CString& grade, double diameter, double& kgPerMetre);
 
@@ -23,10 +26,10 @@ private:
     CAccessSpecificGravityTable() = default;
     ~CAccessSpecificGravityTable();
     void Refresh();
-    // The stored bar of the grade's letter and the diameter, null when none;
+    // The stored bar of the grade letter and the diameter, null when none;
     // gradeHeld: whether the table holds the grade at all.
     struct Bar;
-    const Bar* Find(const CString& grade, double diameter, bool& gradeHeld);
+    const Bar* Find(wchar_t grade, double diameter, bool& gradeHeld);
 
     struct Data;
     Data* m_data = nullptr;

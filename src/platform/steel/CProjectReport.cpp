@@ -196,6 +196,32 @@ int CProjectReport::ListRowFloors(CProjectDatabase& project, int comId, std::vec
                      }, comId);
 }
 
+namespace {
+// One line per row of rowsOf the bill leaves out that meets also (an SQL
+// condition on r, "" none): the first figure that keeps it out, by the
+// figures the bill counts, its value shown as stored, never converted.
+std::string BadRowsSql(const char* rowsOf, const char* also)
+{
+    std::string s = "SELECT 'component ' || r.com_id || ', ' || r.kind || ' ' || r.row_no || ': ' || CASE ";
+    for (const auto& f : CProjectReport::kBilledFigures) {
+        const std::string x = RowFigure(f), name = CString(f.field).ToUtf8();
+        s += "WHEN NOT " + InRange(x) + " THEN '" + name + " = ' || quote(" + x + ") || ' is out of range' ";
+    }
+    for (const auto& f : CProjectReport::kBilledFigures) {
+        const std::string x = RowFigure(f), name = CString(f.field).ToUtf8();
+        if (f.quantity) s += "WHEN " + x + " < 0 THEN '" + name + " = ' || quote(" + x + ") || ' is negative' ";
+    }
+    return s + "ELSE 'the component id is out of range' END FROM " + rowsOf + " r WHERE NOT " + RowOk() +
+           (*also ? std::string(" AND ") + also : std::string()) + " ORDER BY r.com_id, r.kind DESC, r.row_no";
+}
+} // namespace
+
+int CProjectReport::ListBadKeptRows(CProjectDatabase& project, long long comId, std::vector<CString>& out)
+{
+    static const std::string sql = BadRowsSql(TV_ONE_ROWS, "COALESCE(CAST(r.resulttype AS TEXT), '') = '2'");
+    return ReadLines(project, sql, out, [](const Statement& st, CString& line) { line = st.Text(0); }, comId);
+}
+
 int CProjectReport::ListBadRows(CProjectDatabase& project, std::vector<CString>& out, int resultRows, long long comId)
 {
     // Texts built in SQL: the values are shown as stored, never converted.
@@ -207,20 +233,7 @@ int CProjectReport::ListBadRows(CProjectDatabase& project, std::vector<CString>&
         return 0;
     if (!resultRows)
         return 1;
-    // The first figure that keeps a row out, by the figures the bill counts.
-    const std::string& sql = OfOneOrAll(comId, [](const char* rowsOf, const char*) {
-        std::string s = "SELECT 'component ' || r.com_id || ', ' || r.kind || ' ' || r.row_no || ': ' || CASE ";
-        for (const auto& f : kBilledFigures) {
-            const std::string x = RowFigure(f), name = CString(f.field).ToUtf8();
-            s += "WHEN NOT " + InRange(x) + " THEN '" + name + " = ' || quote(" + x + ") || ' is out of range' ";
-        }
-        for (const auto& f : kBilledFigures) {
-            const std::string x = RowFigure(f), name = CString(f.field).ToUtf8();
-            if (f.quantity) s += "WHEN " + x + " < 0 THEN '" + name + " = ' || quote(" + x + ") || ' is negative' ";
-        }
-        return s + "ELSE 'the component id is out of range' END FROM " + rowsOf + " r WHERE NOT " + RowOk() +
-               " ORDER BY r.com_id, r.kind DESC, r.row_no";
-    });
+    const std::string& sql = OfOneOrAll(comId, [](const char* rowsOf, const char*) { return BadRowsSql(rowsOf, ""); });
     std::vector<CString> rows;
     if (!ReadLines(project, sql, rows, read, comId))
         return 0;
