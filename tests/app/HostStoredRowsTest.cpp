@@ -265,11 +265,12 @@ TEST_F(HostStoredTables, EachMadeAgainByAnotherProgramIsNamed)
         tavrintest::SysDataFolder dir("tavrin-stored-tables");
         const fs::path db = CopyOf(Calculated(), dir, Rebuilt(t.name, body));
         const std::string said = "the project's table " + t.name + kTableNot;
-        for (const std::string& command : {"calc " + Q(db), "bill " + Q(db), "results " + Q(db) + " 1004"}) {
-            const HostRun run = Host(command);
-            EXPECT_EQ(1, run.status) << command << "\n" << run.err;
-            EXPECT_TRUE(Has(run.err, said)) << command << "\n" << run.err;
-            EXPECT_FALSE(Has(run.err, "calculated, ")) << command << "\n" << run.err;
+        for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+                 {"calc", db.string()}, {"bill", db.string()}, {"results", db.string(), "1004"}}) {
+            const HostRun run = hosttest::Tavrin(command);
+            EXPECT_EQ(1, run.status) << command[0] << "\n" << run.err;
+            EXPECT_TRUE(Has(run.err, said)) << command[0] << "\n" << run.err;
+            EXPECT_FALSE(Has(run.err, "calculated, ")) << command[0] << "\n" << run.err;
         }
     }
 }
