@@ -215,7 +215,7 @@ int CmdBill(int argc, char** argv, const HostHooks& hooks)
     const BillAccount account = AccountFor(r);
     // The exit status says the bill is incomplete.
     const bool whole = r.bad.empty() && r.orphans.empty() && r.judging.stale.empty() &&
-                       r.errorsLeftOut + r.errorsKept == 0 && account.Whole() && r.judging.triggers.IsEmpty();
+                       r.errorsLeftOut + r.errorsKept == 0 && account.Whole() && r.judging.foreign.empty();
     // The tables, then the account: on a terminal, where the two streams
     // meet, the account follows what it accounts for.
     if (args.csv) {
@@ -226,7 +226,7 @@ int CmdBill(int argc, char** argv, const HostHooks& hooks)
         PrintHeld(account, whole, stdout);
     }
     std::fflush(stdout);
-    if (!r.judging.triggers.IsEmpty()) Err(r.judging.triggers);
+    for (const CString& line : r.judging.foreign) Err(line);
     PrintLeftOut(r, args.pos[0]);
     PrintAccount(account);
     PrintUnread(r);

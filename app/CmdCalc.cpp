@@ -76,10 +76,13 @@ int CmdCalc(int argc, char** argv, const HostHooks& hooks)
     if (int rc = WantedIds(args.pos, wanted)) return rc;
     if (!OpenProject(args.pos[0], 0)) return 1;
     // Each save refuses them too; none is calculated in vain.
-    if (!CProjectDatabase::Instance()->RefuseForeignTriggers()) {
+    std::vector<CString> foreign;
+    if (!CProjectDatabase::Instance()->ForeignSchema(foreign)) {
         Err(CProjectDatabase::Instance()->GetLastError());
         return 1;
     }
+    for (const CString& line : foreign) Err(line);
+    if (!foreign.empty()) return 1;
     const Listed listed = ListToCalculate(wanted);
     if (!listed.ok) return 1;
     if (!listed.bad.empty()) {

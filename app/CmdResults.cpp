@@ -127,7 +127,7 @@ int TellHeld(CProjectDatabase& db, int id)
         Err(db.GetLastError());
         return 1;
     }
-    if (!j.triggers.IsEmpty()) Err(j.triggers);
+    for (const CString& line : j.foreign) Err(line);
     ReportBadRows(bad);
     for (const CString& line : j.stale) Err(line);
     bool held = true;
@@ -138,7 +138,7 @@ int TellHeld(CProjectDatabase& db, int id)
         // The parts of its bar texts its calculation left unread: said, they fail nothing.
         for (const CString& unread : UnreadLines(c.id, c.unread)) Write(stderr, unread);
     }
-    return j.stale.empty() && bad.empty() && held && j.triggers.IsEmpty() ? 0 : 1;
+    return j.stale.empty() && bad.empty() && held && j.foreign.empty() ? 0 : 1;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // tavrin upgrade PROJECT.db: brings a project made by an older version to this
-// version's format, puts back triggers it lacks, removes rows of components
-// the project no longer has, and keeps a write-ahead log.
+// version's format, puts back triggers it lacks and indexes it lacks or holds
+// changed, removes rows of components the project no longer has, keeps a
+// write-ahead log, and names what of the engine's tables it cannot make the
+// engine's again.
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -47,13 +49,28 @@ int CmdUpgrade(int argc, char** argv)
         return 1;
     }
     for (const CString& name : restored) Write(stderr, L"trigger " + name + L" put back");
+    if (!db.RestoreIndexes(restored)) {
+        Err(db.GetLastError());
+        return 1;
+    }
+    for (const CString& name : restored) Write(stderr, L"index " + name + L" put back");
     // A project another program switched to a rollback journal keeps writers
     // waiting for the component being calculated: back to the log.
     if (!db.UseWriteAheadLog()) {
         Err(db.GetLastError());
         return 1;
     }
-    return RemoveOrphanRows(db);
+    if (RemoveOrphanRows(db)) return 1;
+    // Another program's table definition, index or trigger stays another
+    // program's: which rows it took cannot be known, nor whether that program
+    // needs it. Said as calc would say it, with what to do.
+    std::vector<CString> foreign;
+    if (!db.ForeignSchema(foreign)) {
+        Err(db.GetLastError());
+        return 1;
+    }
+    for (const CString& line : foreign) Err(line);
+    return foreign.empty() ? 0 : 1;
 }
 
 } // namespace host

@@ -170,7 +170,7 @@ bool ReadJudging(CProjectDatabase& db, int comId, Judging& j, bool asSaved)
     j.asSaved = asSaved;
     if (asSaved) return CProjectReport::ListCalcStates(db, j.states, comId, true) && ReadStale(db, comId, j);
     if (comId) j.today.emplace_back(comId, std::string());
-    return db.ForeignTriggers(j.triggers) && CProjectReport::ListCalcStates(db, j.states, comId) &&
+    return db.ForeignSchema(j.foreign) && CProjectReport::ListCalcStates(db, j.states, comId) &&
            ReadStale(db, comId, j) &&
            (comId ? CInputFingerprint::Compute(db, comId, j.today.back().second)
                   : CInputFingerprint::ComputeAll(db, j.today));

@@ -76,10 +76,10 @@ struct Judging {
     std::vector<CString> stale;
     std::vector<int> staleIds;
     std::vector<std::pair<long long, std::string>> today;
-    // The triggers another program put on the engine's tables, said in one
-    // line (CProjectDatabase::ForeignTriggers; "" none): no later save is
-    // vouched for while they are there.
-    CString triggers;
+    // What of the engine's tables another program made or changed, a line
+    // for each kind (CProjectDatabase::ForeignSchema; none: nothing): no
+    // later save is vouched for while it stands.
+    std::vector<CString> foreign;
     // Read as saved: the states' inputs stand for today's (ReadJudging).
     bool asSaved = false;
 

@@ -7,7 +7,9 @@
 // account says nothing of a component is billed only when nothing is. Each
 // case is a copy of the calculated demo with one edit.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -16,6 +18,7 @@
 #include "HostApart.h"
 #include "InProcessHost.h"
 #include "platform/steel/CInputFingerprint.h"
+#include "platform/steel/CProjectDatabase.h"
 #include "support/SysDataFolder.h"
 
 namespace {
@@ -37,6 +40,9 @@ void ExpectEveryLineHasItsReason(const std::string& err)
 }
 
 const char kTriggerT[] = "the project has a trigger the engine did not make on a table of its own: \"t\" on result_row";
+const char kIndexMine[] = "the project has an index the engine did not make on a table of its own: \"Mine\" on result_row";
+const char kIndexGone[] = "the project's index \"component_parm_com\" on component_parm is missing or not the engine's";
+const char kTableNot[] = " is not the engine's: another program made it again with a definition of its own";
 const char kRowsChanged[] = ": its rows were changed since it was calculated: calculate it again\n";
 
 struct Case {
@@ -126,6 +132,26 @@ const Case kCases[] = {
      "", 0, {}, {}, {}, 1004, ""},
     {"trigger on a table of another program's own",
      "CREATE TABLE mine (x); CREATE TRIGGER t AFTER INSERT ON mine BEGIN SELECT 1; END", "", 0, {}, {}, {}, 1004, ""},
+    // Another program's index on the engine's tables can refuse or drop the
+    // rows a save writes (a UNIQUE one under an INSERT OR REPLACE takes other
+    // rows out): every index the schema did not make there is named, a plain
+    // one too, and so is one of the schema's missing or changed. An index or
+    // a view of another program's own tables, or a view on the engine's, is
+    // nothing.
+    {"index unique and partial", "CREATE UNIQUE INDEX Mine ON result_row(com_id, row_no, GJJB) WHERE ZZ > 0", "", 1,
+     {kIndexMine}, {kIndexMine}, {}, 1004, kIndexMine},
+    {"index plain", "CREATE INDEX \"Another's\" ON graphic_result_row(ZZ)", "", 1,
+     {"an index the engine did not make on a table of its own: \"Another's\" on graphic_result_row"},
+     {"an index the engine did not make on a table of its own: \"Another's\" on graphic_result_row"}, {}, 1084,
+     "\"Another's\" on graphic_result_row"},
+    {"index of the schema's dropped", "DROP INDEX component_parm_com", "", 1, {kIndexGone}, {kIndexGone}, {}, 1004,
+     kIndexGone},
+    {"index of the schema's made unique",
+     "DROP INDEX component_parm_com; CREATE UNIQUE INDEX component_parm_com ON component_parm(com_id, seq)", "", 1,
+     {kIndexGone}, {kIndexGone}, {}, 1004, kIndexGone},
+    {"index and view of another program's own",
+     "CREATE TABLE mine (x); CREATE UNIQUE INDEX mine_x ON mine(x); CREATE VIEW v AS SELECT * FROM result_row", "", 0,
+     {}, {}, {}, 1004, ""},
     {"rows written again as they were",
      "UPDATE result_row SET ZZ = ZZ, GS = GS + 0, JSGS = JSGS; "
      "CREATE TEMP TABLE g AS SELECT * FROM graphic_result_row; DELETE FROM graphic_result_row; "
@@ -173,36 +199,193 @@ class HostStoredTriggers : public hostapart::OnDemo<::testing::Test>
 {
 };
 
+// The engine's tables as the schema makes them: their names, the column each
+// begins with and their SQL text, from a project made in memory.
+struct OwnTable {
+    std::string name, first, sql;
+};
+std::vector<OwnTable> OwnTables()
+{
+    CProjectDatabase made;
+    EXPECT_TRUE(made.OpenMemory()) << made.GetLastError().ToUtf8();
+    std::vector<OwnTable> tables;
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(made.Handle(),
+                                            "SELECT m.name, (SELECT c.name FROM pragma_table_info(m.name) c "
+                                            "WHERE c.cid = 0), m.sql FROM sqlite_schema m WHERE m.type = 'table' "
+                                            "ORDER BY m.rowid",
+                                            -1, &st, nullptr));
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        auto text = [&](int c) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c))); };
+        tables.push_back({text(0), text(1), text(2)});
+    }
+    sqlite3_finalize(st);
+    return tables;
+}
+
+// The table made again as another program does it, with the body given
+// (its definition's text from the first "("): a new table, the rows copied,
+// the old one dropped and the new one given its name.
+std::string Rebuilt(const std::string& table, const std::string& body)
+{
+    const std::string q = "\"" + table + "\"";
+    return "PRAGMA legacy_alter_table = ON; BEGIN; CREATE TABLE tv_other " + body + "; INSERT INTO tv_other SELECT * "
+           "FROM " + q + "; DROP TABLE " + q + "; ALTER TABLE tv_other RENAME TO " + q + "; COMMIT";
+}
+
+// The engine's body of the table with a constraint added at its end.
+std::string With(const OwnTable& t, const std::string& constraint)
+{
+    std::string body = t.sql.substr(t.sql.find('('));
+    return body.insert(body.rfind(')'), "\n    , " + constraint + "\n");
+}
+
+class HostStoredTables : public hostapart::OnDemo<::testing::Test>
+{
+};
+
+// Each of the engine's tables made again by another program with a
+// definition of its own, one of three ways in turn: a UNIQUE that replaces
+// the rows it meets, a column's default dropped, a CHECK added. calc
+// calculates nothing, and calc, bill and results name the table, exit 1.
+TEST_F(HostStoredTables, EachMadeAgainByAnotherProgramIsNamed)
+{
+    const std::vector<OwnTable> tables = OwnTables();
+    ASSERT_FALSE(tables.empty());
+    static const std::regex kDefault(" DEFAULT ('[^']*'|-?[0-9.]+)");
+    for (size_t i = 0; i < tables.size(); ++i) {
+        const OwnTable& t = tables[i];
+        std::string body = With(t, "CHECK (" + t.first + " IS NOT NULL)");
+        if (i % 3 == 0) body = With(t, "UNIQUE (" + t.first + ") ON CONFLICT REPLACE");
+        if (i % 3 == 1 && std::regex_search(t.sql, kDefault)) {
+            body = std::regex_replace(t.sql.substr(t.sql.find('(')), kDefault, "",
+                                      std::regex_constants::format_first_only);
+        }
+        SCOPED_TRACE(t.name + " " + body);
+        tavrintest::SysDataFolder dir("tavrin-stored-tables");
+        const fs::path db = CopyOf(Calculated(), dir, Rebuilt(t.name, body));
+        const std::string said = "the project's table " + t.name + kTableNot;
+        for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+                 {"calc", db.string()}, {"bill", db.string()}, {"results", db.string(), "1004"}}) {
+            const HostRun run = hosttest::Tavrin(command);
+            EXPECT_EQ(1, run.status) << command[0] << "\n" << run.err;
+            EXPECT_TRUE(Has(run.err, said)) << command[0] << "\n" << run.err;
+            EXPECT_FALSE(Has(run.err, "calculated, ")) << command[0] << "\n" << run.err;
+        }
+    }
+}
+
+// Another program makes result_row again with a UNIQUE (com_id, GJJB, ZJ)
+// that replaces the rows it meets: 52 of its 130 rows stay, and every later
+// save would keep one row of each grade and diameter. calc calculates
+// nothing; bill, results and upgrade name the table, which upgrade does not
+// make again: which rows it took is not known.
+TEST_F(HostStoredTables, ResultRowsMadeUniqueByGradeAndDiameterAreNamed)
+{
+    tavrintest::SysDataFolder dir("tavrin-stored-tables");
+    std::vector<OwnTable> tables = OwnTables();
+    auto rows = std::find_if(tables.begin(), tables.end(), [](const OwnTable& t) { return t.name == "result_row"; });
+    ASSERT_NE(rows, tables.end());
+    const fs::path db = CopyOf(Calculated(), dir, Rebuilt("result_row", With(*rows, "UNIQUE (com_id, GJJB, ZJ) ON CONFLICT REPLACE")));
+    const std::string said = std::string("tavrin: the project's table result_row") + kTableNot;
+    for (const char* command : {"calc", "bill", "results", "upgrade", "calc", "bill"}) {
+        const HostRun run = Host(std::string(command) + " " + Q(db) + (std::string(command) == "results" ? " 1004" : ""));
+        EXPECT_EQ(1, run.status) << command << "\n" << run.err;
+        EXPECT_TRUE(Has(run.err, said)) << command << "\n" << run.err;
+        if (std::string(command) == "upgrade") {
+            EXPECT_TRUE(Has(run.err, "restore the project from a copy made before the change")) << run.err;
+        }
+    }
+}
+
+// upgrade makes the schema's indexes again, one another program dropped or
+// changed (an index holds nothing its table does not), and leaves another
+// program's own, which it names with what to do; dropped, the project is
+// the engine's again.
+TEST_F(HostStoredTables, UpgradeMakesTheSchemasIndexesAgain)
+{
+    tavrintest::SysDataFolder dir("tavrin-stored-tables");
+    const fs::path db = CopyOf(Calculated(), dir,
+                               "DROP INDEX component_parm_com; DROP INDEX graphic_result_row_com; "
+                               "CREATE INDEX graphic_result_row_com ON graphic_result_row(comid); "
+                               "CREATE INDEX Mine ON result_row(ZZ)");
+    const HostRun upgrade = Host("upgrade " + Q(db));
+    EXPECT_EQ(1, upgrade.status) << upgrade.err;
+    EXPECT_TRUE(Has(upgrade.err, "index component_parm_com put back\n")) << upgrade.err;
+    EXPECT_TRUE(Has(upgrade.err, "index graphic_result_row_com put back\n")) << upgrade.err;
+    EXPECT_TRUE(Has(upgrade.err, "tavrin: the project has an index the engine did not make on a table of its own: "
+                                 "\"Mine\" on result_row")) << upgrade.err;
+    EXPECT_FALSE(Has(upgrade.err, "missing or not the engine's")) << upgrade.err;
+
+    hostapart::Exec(db, "DROP INDEX Mine");
+    const HostRun again = Host("upgrade " + Q(db));
+    EXPECT_EQ(0, again.status) << again.err;
+    EXPECT_FALSE(Has(again.err, "put back")) << again.err;
+    const HostRun bill = Host("bill " + Q(db));
+    EXPECT_EQ(0, bill.status) << bill.err;
+    EXPECT_TRUE(Has(bill.out, "total                                       8110.44")) << bill.out;
+}
+
+// A dump the sqlite3 program writes, read into a new file by it: its
+// tables, indexes and triggers are the engine's, as SQLite stores them.
+TEST_F(HostStoredTables, OfASqliteDumpRestoredAreTheEngines)
+{
+    if (std::system("command -v sqlite3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "no sqlite3 program";
+    tavrintest::SysDataFolder dir("tavrin-stored-tables");
+    const fs::path restored = dir / "restored.db";
+    ASSERT_EQ(0, std::system(("sqlite3 " + Q(Calculated()) + " .dump | sqlite3 " + Q(restored)).c_str()));
+    for (const char* command : {"upgrade", "bill", "calc", "bill"}) {
+        const HostRun run = Host(std::string(command) + " " + Q(restored));
+        EXPECT_EQ(0, run.status) << command << "\n" << run.err;
+        EXPECT_FALSE(Has(run.err, "put back")) << command << "\n" << run.err;
+    }
+}
+
 // A trigger another program makes while calc runs: the saves written after
 // it refuse it, and keep the rows they had; calc names it. The trigger
 // doubles every weight 1004's save writes, and the print would be taken of
 // the doubled rows.
 std::string g_triggerProject;
+std::string g_madeWhileCalculating;
 void MakeTriggerWhileCalculating(const std::vector<int>& comIds)
 {
     if (comIds.empty() || comIds[0] != 1003) return;
-    hostapart::Exec(g_triggerProject, "CREATE TRIGGER t AFTER INSERT ON result_row WHEN NEW.com_id = 1004 BEGIN "
-                                      "UPDATE result_row SET ZZ = ZZ * 2 WHERE com_id = NEW.com_id AND "
-                                      "row_no = NEW.row_no; END");
+    hostapart::Exec(g_triggerProject, g_madeWhileCalculating);
 }
 
+// A plain index another program makes while calc runs is refused as a
+// trigger is: the schema changed, and what changed is read again.
 TEST_F(HostStoredTriggers, MadeWhileCalcRunsRefuseTheSaves)
 {
-    tavrintest::SysDataFolder dir("tavrin-stored-triggers");
-    const fs::path db = CopyOf(Calculated(), dir);
-    g_triggerProject = db.string();
-    HostHooks oneBatch;
-    oneBatch.saveBatchTime = std::chrono::hours(1);
-    CInputFingerprint::SetAfterTake(MakeTriggerWhileCalculating);
-    const HostRun calc = hosttest::Tavrin({"calc", db.string()}, oneBatch);
-    CInputFingerprint::SetAfterTake(nullptr);
-    EXPECT_EQ(1, calc.status) << calc.err;
-    EXPECT_TRUE(Has(calc.err, std::string("component 1004: results not saved: ") + kTriggerT)) << calc.err;
+    const struct {
+        const char* made;
+        const char* named;
+        const char* dropped;
+    } cases[] = {
+        {"CREATE TRIGGER t AFTER INSERT ON result_row WHEN NEW.com_id = 1004 BEGIN UPDATE result_row SET ZZ = ZZ * 2 "
+         "WHERE com_id = NEW.com_id AND row_no = NEW.row_no; END",
+         kTriggerT, "DROP TRIGGER t"},
+        {"CREATE INDEX Mine ON result_row(ZZ)", kIndexMine, "DROP INDEX Mine"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.made);
+        tavrintest::SysDataFolder dir("tavrin-stored-triggers");
+        const fs::path db = CopyOf(Calculated(), dir);
+        g_triggerProject = db.string();
+        g_madeWhileCalculating = c.made;
+        HostHooks oneBatch;
+        oneBatch.saveBatchTime = std::chrono::hours(1);
+        CInputFingerprint::SetAfterTake(MakeTriggerWhileCalculating);
+        const HostRun calc = hosttest::Tavrin({"calc", db.string()}, oneBatch);
+        CInputFingerprint::SetAfterTake(nullptr);
+        EXPECT_EQ(1, calc.status) << calc.err;
+        EXPECT_TRUE(Has(calc.err, std::string("component 1004: results not saved: ") + c.named)) << calc.err;
 
-    hostapart::Exec(db, "DROP TRIGGER t");
-    const HostRun bill = Host("bill " + Q(db));
-    EXPECT_EQ(0, bill.status) << bill.err;
-    EXPECT_TRUE(Has(bill.out, "total                                       8110.44")) << bill.out;
+        hostapart::Exec(db, c.dropped);
+        const HostRun bill = Host("bill " + Q(db));
+        EXPECT_EQ(0, bill.status) << bill.err;
+        EXPECT_TRUE(Has(bill.out, "total                                       8110.44")) << bill.out;
+    }
 }
 
 // A dump restored into a new file makes the schema's triggers again from

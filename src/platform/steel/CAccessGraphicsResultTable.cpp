@@ -71,6 +71,11 @@ int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results, const s
     for (long long comId : components)
         if (!steelres::DropCalculatedRows(project, comId))
             return 0;
+    // Every row written names one of them (its comid, or one of comIds).
+    const std::vector<long long> counted(components.begin(), components.end());
+    const long long kept = steelres::RowsOf(project, "graphic_result_row", "comid", counted);
+    if (kept < 0)
+        return 0;
     steelsql::Statement ins(project, steelres::InsertSql("graphic_result_row", {}, columns).c_str());
     if (!ins.Ok())
         return 0;
@@ -82,6 +87,8 @@ int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results, const s
         if (!ins.Run())
             return 0;
     }
+    if (!steelres::StoredAsWritten(project, "graphic_result_row", "comid", counted, kept, all->GetRowCount()))
+        return 0;
     for (long long comId : components)
         if (!steelres::RecordFloors(project, comId) || !steelres::RecordState(project, comId, verdict))
             return 0;

@@ -78,6 +78,9 @@ int CComponentGjManager::SetCalResultDataSet(int comId, NDataModelDataSet* resul
         if (!ins.Run())
             return 0;   // the transaction rolls back: the earlier rows stay
     }
+    // The component had no row left before them.
+    if (!steelres::StoredAsWritten(project, "result_row", "com_id", {comId}, 0, all->GetRowCount()))
+        return 0;
     if (!steelres::RecordFloors(project, comId) || !steelres::RecordState(project, comId, verdict))
         return 0;
     return tx.Commit() ? 1 : 0;

@@ -103,21 +103,24 @@ int ReadTables(sqlite3* db, TableColumns& out)
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// A trigger of a database: its name, its table and its SQL text.
-struct Trigger {
+// An entry of a database's schema: its name, its table and its SQL text
+// (none for the index a table's own UNIQUE or PRIMARY KEY makes).
+struct Entry {
     std::string name, table, sql;
 };
-using Triggers = std::vector<Trigger>;
+using Entries = std::vector<Entry>;
 
-// The triggers of a connection's main database. SQLite's result code.
-int ReadTriggers(sqlite3* db, Triggers& out)
+// The entries of one type ('trigger', 'table', 'index') of a connection's
+// main database, in the order they were made. SQLite's result code.
+int ReadEntries(sqlite3* db, const char* type, Entries& out)
 {
     out.clear();
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT name, tbl_name, sql FROM sqlite_schema WHERE type = 'trigger' ORDER BY rowid",
+    int rc = sqlite3_prepare_v2(db, "SELECT name, tbl_name, sql FROM sqlite_schema WHERE type = ?1 ORDER BY rowid",
                                 -1, &stmt, nullptr);
     if (rc != SQLITE_OK)
         return rc;
+    sqlite3_bind_text(stmt, 1, type, -1, SQLITE_STATIC);
     auto text = [&](int col) {
         const unsigned char* t = sqlite3_column_text(stmt, col);
         return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
@@ -126,6 +129,12 @@ int ReadTriggers(sqlite3* db, Triggers& out)
         out.push_back({text(0), text(1), text(2)});
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+const Entry* Named(const Entries& in, const std::string& name)
+{
+    auto it = std::find_if(in.begin(), in.end(), [&](const Entry& e) { return SameName(e.name, name); });
+    return it == in.end() ? nullptr : &*it;
 }
 
 // Names joined by char(31), as the query below lists them; none for NULL.
@@ -177,7 +186,9 @@ int ReadComponentTables(sqlite3* db, std::vector<CProjectDatabase::ComponentTabl
 
 struct Schema {
     TableColumns tables;
-    Triggers triggers;     // each by its newest definition
+    // Each by its newest definition, as SQLite stores it: a dump restored,
+    // VACUUM and the steps run on an older project store the same text.
+    Entries triggers, definitions, indexes;
     std::vector<CProjectDatabase::ComponentTable> components;
 };
 
@@ -198,7 +209,9 @@ const Schema& ExpectedSchema(int version)
                 made = sqlite3_exec(db, step.second.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
         if (made) {
             ReadTables(db, schema.tables);
-            ReadTriggers(db, schema.triggers);
+            ReadEntries(db, "trigger", schema.triggers);
+            ReadEntries(db, "table", schema.definitions);
+            ReadEntries(db, "index", schema.indexes);
             ReadComponentTables(db, schema.components);
         }
     }
@@ -364,7 +377,7 @@ void CProjectDatabase::Close()
     m_unwritten = false;
     m_inputPrints = KeptPrints();
     m_version = 0;
-    m_noForeignTriggersAt = -1;
+    m_ownSchemaAt = -1;
     m_generation = NewGeneration();
 }
 
@@ -929,14 +942,14 @@ int CProjectDatabase::RestoreTriggers(std::vector<CString>& restored)
     restored.clear();
     if (!m_db)
         return Fail(L"No project is open.");
-    Triggers have;
-    if (const int rc = ReadTriggers(m_db, have); rc != SQLITE_OK)
+    Entries have;
+    if (const int rc = ReadEntries(m_db, "trigger", have); rc != SQLITE_OK)
         return ReadFailure(rc);
     steelsql::Transaction tx(*this);
     if (!tx.Ok())
         return 0;
-    for (const Trigger& want : ExpectedSchema(m_version).triggers) {
-        if (std::any_of(have.begin(), have.end(), [&](const Trigger& t) { return SameName(t.name, want.name); }))
+    for (const Entry& want : ExpectedSchema(m_version).triggers) {
+        if (Named(have, want.name))
             continue;
         if (!steelsql::Exec(*this, want.sql.c_str()))
             return 0;
@@ -949,38 +962,135 @@ int CProjectDatabase::RestoreTriggers(std::vector<CString>& restored)
     return 1;
 }
 
-int CProjectDatabase::ForeignTriggers(CString& said)
+int CProjectDatabase::RestoreIndexes(std::vector<CString>& restored)
 {
-    said.Empty();
+    restored.clear();
     if (!m_db)
         return Fail(L"No project is open.");
-    Triggers have;
-    if (const int rc = ReadTriggers(m_db, have); rc != SQLITE_OK)
+    Entries have;
+    if (const int rc = ReadEntries(m_db, "index", have); rc != SQLITE_OK)
         return ReadFailure(rc);
-    const Schema& schema = ExpectedSchema(m_version);
-    std::string names;
-    int n = 0;
-    for (const Trigger& t : have) {
-        const bool ownTable = std::any_of(schema.tables.begin(), schema.tables.end(),
-                                          [&](const auto& table) { return SameName(table.first, t.table); });
-        const bool made = std::any_of(schema.triggers.begin(), schema.triggers.end(), [&](const Trigger& own) {
-            return SameName(own.name, t.name) && own.sql == t.sql;
-        });
-        if (!ownTable || made) continue;
-        names += (n++ ? ", \"" : "\"") + t.name + "\" on " + t.table;
+    steelsql::Transaction tx(*this);
+    if (!tx.Ok())
+        return 0;
+    for (const Entry& want : ExpectedSchema(m_version).indexes) {
+        if (want.sql.empty())
+            continue;
+        const Entry* found = Named(have, want.name);
+        if (found && found->sql == want.sql && SameName(found->table, want.table))
+            continue;
+        // An index holds nothing its table does not: made again, it loses no row.
+        if (found && !steelsql::Exec(*this, ("DROP INDEX " + steelsql::QuotedName(found->name)).c_str()))
+            return 0;
+        if (!steelsql::Exec(*this, want.sql.c_str()))
+            return 0;
+        restored.emplace_back(Utf8ToWide(want.name));
     }
-    if (n)
-        said = CString(n == 1 ? L"the project has a trigger the engine did not make on a table of its own: "
-                              : L"the project has triggers the engine did not make on tables of its own: ") +
-               CString(Utf8ToWide(names)) +
-               (n == 1 ? L"; it can change, drop or add rows while a calculation saves them, so no calculation is "
-                         L"saved while it is there: drop it, then calculate again"
-                       : L"; they can change, drop or add rows while a calculation saves them, so no calculation is "
-                         L"saved while they are there: drop them, then calculate again");
+    if (!tx.Commit()) {
+        restored.clear();
+        return 0;
+    }
     return 1;
 }
 
-int CProjectDatabase::RefuseForeignTriggers()
+namespace {
+
+bool OnTableOf(const TableColumns& tables, const std::string& table)
+{
+    return std::any_of(tables.begin(), tables.end(), [&](const auto& t) { return SameName(t.first, table); });
+}
+
+CString Wide(const std::string& utf8)
+{
+    return CString(Utf8ToWide(utf8));
+}
+
+CString Listed(const Entries& entries)
+{
+    std::string names;
+    for (const Entry& e : entries) names += (names.empty() ? "\"" : ", \"") + e.name + "\" on " + e.table;
+    return Wide(names);
+}
+
+} // namespace
+
+int CProjectDatabase::ForeignSchema(std::vector<CString>& said)
+{
+    said.clear();
+    if (!m_db)
+        return Fail(L"No project is open.");
+    Entries triggers, tables, indexes;
+    for (auto read : {std::make_pair("trigger", &triggers), std::make_pair("table", &tables),
+                      std::make_pair("index", &indexes)})
+        if (const int rc = ReadEntries(m_db, read.first, *read.second); rc != SQLITE_OK)
+            return ReadFailure(rc);
+    const Schema& schema = ExpectedSchema(m_version);
+
+    // A table made again with a definition of its own (a UNIQUE ... ON
+    // CONFLICT REPLACE, a default, a CHECK, a column's type) stores other
+    // rows than the engine writes, without a word. Its text is compared as
+    // SQLite keeps it, which a dump restored, VACUUM and the schema's steps
+    // on an older project leave as the steps wrote it. A table missing is
+    // refused when the project is opened.
+    for (const Entry& own : schema.definitions) {
+        const Entry* found = Named(tables, own.name);
+        if (!found || found->sql == own.sql) continue;
+        said.push_back(L"the project's table " + Wide(own.name) +
+                       L" is not the engine's: another program made it again with a definition of its own, which "
+                       L"can change, drop or add rows while a calculation saves them, so no calculation is saved "
+                       L"while it stands; upgrade does not make it again, as the rows saved under that definition "
+                       L"cannot be vouched for: restore the project from a copy made before the change, then "
+                       L"calculate again");
+    }
+
+    // Every index the schema did not make on the engine's tables is named, a
+    // plain one too: a UNIQUE or partial one can make a save fail or drop
+    // rows (an INSERT OR REPLACE takes out every row it meets), and telling
+    // the harmless ones apart would mean reading another program's SQL.
+    // The index a table's own constraint makes is the table's.
+    Entries foreign;
+    for (const Entry& i : indexes)
+        if (!i.sql.empty() && !Named(schema.indexes, i.name) && OnTableOf(schema.tables, i.table))
+            foreign.push_back(i);
+    if (!foreign.empty())
+        said.push_back(CString(foreign.size() == 1
+                                   ? L"the project has an index the engine did not make on a table of its own: "
+                                   : L"the project has indexes the engine did not make on tables of its own: ") +
+                       Listed(foreign) +
+                       (foreign.size() == 1
+                            ? L"; it can drop or refuse rows while a calculation saves them, so no calculation is "
+                              L"saved while it is there: drop it, then calculate again"
+                            : L"; they can drop or refuse rows while a calculation saves them, so no calculation is "
+                              L"saved while they are there: drop them, then calculate again"));
+    Entries changed;
+    for (const Entry& own : schema.indexes) {
+        if (own.sql.empty()) continue;
+        const Entry* found = Named(indexes, own.name);
+        if (!found || found->sql != own.sql || !SameName(found->table, own.table)) changed.push_back(own);
+    }
+    if (!changed.empty())
+        said.push_back(CString(changed.size() == 1 ? L"the project's index " : L"the project's indexes ") +
+                       Listed(changed) +
+                       (changed.size() == 1 ? L" is missing or not the engine's" : L" are missing or not the engine's") +
+                       L", so no calculation is saved: upgrade makes the engine's again");
+
+    Entries alien;
+    for (const Entry& t : triggers) {
+        const Entry* own = Named(schema.triggers, t.name);
+        if (OnTableOf(schema.tables, t.table) && !(own && own->sql == t.sql)) alien.push_back(t);
+    }
+    if (!alien.empty())
+        said.push_back(CString(alien.size() == 1 ? L"the project has a trigger the engine did not make on a table of its own: "
+                                                 : L"the project has triggers the engine did not make on tables of its own: ") +
+                       Listed(alien) +
+                       (alien.size() == 1 ? L"; it can change, drop or add rows while a calculation saves them, so no calculation is "
+                                            L"saved while it is there: drop it, then calculate again"
+                                          : L"; they can change, drop or add rows while a calculation saves them, so no calculation is "
+                                            L"saved while they are there: drop them, then calculate again"));
+    return 1;
+}
+
+int CProjectDatabase::RefuseForeignSchema()
 {
     if (!m_db)
         return Fail(L"No project is open.");
@@ -991,14 +1101,17 @@ int CProjectDatabase::RefuseForeignTriggers()
             return st.Failed() ? 0 : Fail(L"The schema version of the project file " + Quote(m_path) + L" cannot be read.");
         cookie = sqlite3_column_int64(st.Get(), 0);
     }
-    if (cookie == m_noForeignTriggersAt)
+    if (cookie == m_ownSchemaAt)
         return 1;
-    CString said;
-    if (!ForeignTriggers(said))
+    std::vector<CString> said;
+    if (!ForeignSchema(said))
         return 0;
-    if (!said.IsEmpty())
-        return Fail(said);
-    m_noForeignTriggersAt = cookie;
+    if (!said.empty()) {
+        CString all;
+        for (const CString& line : said) all += (all.IsEmpty() ? L"" : L"\n") + line;
+        return Fail(all);
+    }
+    m_ownSchemaAt = cookie;
     return 1;
 }
 

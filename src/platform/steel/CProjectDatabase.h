@@ -152,15 +152,23 @@ public:
     // version that the project lacks (another program dropped it), from its
     // newest definition in the schema; restored gets their names. 1/0.
     int RestoreTriggers(std::vector<CString>& restored);
-    // The triggers on the tables of the project's schema version that the
-    // schema did not make (by name and text), as one line ("" none): another
-    // program's trigger can change, drop or add rows while a save writes
-    // them, and the print the save keeps is of the rows as stored. 1/0.
-    int ForeignTriggers(CString& said);
+    // Makes again, in one transaction, every index of the project's schema
+    // version that the project lacks or holds with another definition (an
+    // index holds nothing its table does not); restored gets their names. 1/0.
+    int RestoreIndexes(std::vector<CString>& restored);
+    // What of the engine's tables is not the engine's, one line for each
+    // kind (none: nothing): a table whose definition is not the one the
+    // schema makes, an index or a trigger on the engine's tables the schema
+    // did not make, an index of the schema missing or changed. Each is
+    // compared by name and SQL text with the schema of the project's version
+    // built in memory, so no list is kept by hand. Any of them can change,
+    // drop or add rows while a save writes them, and the print the save
+    // keeps is of the rows as stored. 1/0.
+    int ForeignSchema(std::vector<CString>& said);
     // 1 when the project has none of them; else 0, the last error naming
     // them. A save calls it in its transaction, where no other program can
     // make one; read again only when the schema changed.
-    int RefuseForeignTriggers();
+    int RefuseForeignSchema();
     // The tables whose rows belong to a component: every table with a
     // foreign key to component in this program's schema (not in the file,
     // which another program may have rebuilt without it), in the schema's
@@ -242,7 +250,7 @@ private:
     CString m_lastError;
     int m_readOnly = 0;
     int m_version = 0;
-    long long m_noForeignTriggersAt = -1;   // the schema version (its cookie) found without them
+    long long m_ownSchemaAt = -1;   // the schema version (its cookie) found the engine's own
     // The last read failed on a write left unfinished, which a read-only
     // connection cannot roll back.
     bool m_unfinishedWrite = false;

@@ -72,6 +72,36 @@ bool RunForComponent(CProjectDatabase& project, std::initializer_list<const char
 
 } // namespace
 
+long long RowsOf(CProjectDatabase& project, const char* table, const char* column,
+                 const std::vector<long long>& comIds)
+{
+    // The component's column leads an index of each result table.
+    steelsql::Statement st(project, (std::string("SELECT count(*) FROM ") + table + " WHERE " + column + " = ?1").c_str());
+    long long n = 0;
+    for (long long comId : comIds) {
+        st.Reset();
+        st.Bind(1, comId);
+        if (!st.Ok() || !st.Next()) return -1;
+        n += st.Int64(0);
+    }
+    return n;
+}
+
+bool StoredAsWritten(CProjectDatabase& project, const char* table, const char* column,
+                     const std::vector<long long>& comIds, long long before, long long written)
+{
+    const long long now = RowsOf(project, table, column, comIds);
+    if (now < 0) return false;
+    if (now == before + written) return true;
+    // A table or index of another program's is the likelier cause, and says more.
+    if (!project.RefuseForeignSchema()) return false;
+    CString said;
+    said.Format(L"The table %s holds %lld of the %lld rows the save wrote; nothing was saved.",
+                CString(table).GetString(), now - before, written);
+    project.SetLastError(said);
+    return false;
+}
+
 bool DropCalculatedRows(CProjectDatabase& project, long long comId)
 {
     return RunForComponent(project,
@@ -95,7 +125,7 @@ bool RecordState(CProjectDatabase& project, long long comId, const CComponentCal
 {
     // The print below is of the rows as stored: only rows no other program's
     // trigger could touch while they were written are the calculation's.
-    if (!project.RefuseForeignTriggers()) return false;
+    if (!project.RefuseForeignSchema()) return false;
     if (verdict.state == CComponentCalcState::kNone)
         return RunForComponent(project, {"DELETE FROM component_calc WHERE com_id = ?1"}, comId);
     std::string prints;

@@ -33,6 +33,19 @@ std::string InsertSql(const char* table, std::initializer_list<const char*> lead
 // false on failure (the reason in the project's last error).
 bool DropCalculatedRows(CProjectDatabase& project, long long comId);
 
+// How many rows of the components the table holds (column names the
+// component); -1 on failure, the reason in the project's last error.
+long long RowsOf(CProjectDatabase& project, const char* table, const char* column,
+                 const std::vector<long long>& comIds);
+
+// Whether the table holds, of the components, the rows it held before the
+// save wrote its rows and every row written: no row the save wrote was
+// dropped, ignored or taken out by a later one. false names the shortfall in
+// the project's last error. Call inside the save's transaction, after the
+// rows are written.
+bool StoredAsWritten(CProjectDatabase& project, const char* table, const char* column,
+                     const std::vector<long long>& comIds, long long before, long long written);
+
 // Records with each of the component's rows, in both result tables, the floor
 // the component stands on (its floor in the component method, the floor its
 // drawn rows are stamped with in the graphic method) and the name the row's

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -150,6 +151,52 @@ TEST_F(SteelResults, AFailedSaveKeepsTheEarlierRows)
     // the rows of result type "2".
     EXPECT_EQ(CComponentGjManager::SetCalResultDataSet(1, nullptr), 1);
     EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"old2:2");
+}
+
+// A save stores every row it writes, or nothing: a row the database drops
+// as it is written (here a trigger of the engine's connection, which the
+// check of the project's own schema does not see) fails the save, and the
+// rows before it stay, in either result table.
+TEST_F(SteelResults, ASaveThatStoresFewerRowsThanItWroteFails)
+{
+    CAccessGraphicsResultTable* graphic = CAccessGraphicsResultTable::Instance();
+    auto drawn = [&](std::initializer_list<const wchar_t*> names) {
+        std::unique_ptr<NDataModelDataSet> ds(graphic->GetEmptyDataSet());
+        for (const wchar_t* name : names) {
+            AddRow(*ds, name, L"C", 12, 4, 4.2, L"1");
+            ds->SetAsInteger(CGraphicsResult::floorid, ds->GetRowCount(), 10);
+            ds->SetAsInteger(CGraphicsResult::comid, ds->GetRowCount(), 3);
+        }
+        return graphic->InsertResult(ds.get());
+    };
+    auto plane = [&](std::initializer_list<const wchar_t*> names) {
+        std::unique_ptr<NDataModelDataSet> ds(CAccessComponentsGjTable::NewResultDataSet());
+        for (const wchar_t* name : names) AddRow(*ds, name, L"C", 12, 4, 4.2, L"0");
+        return CComponentGjManager::SetCalResultDataSet(1, ds.get());
+    };
+    ASSERT_EQ(plane({L"old"}), 1) << Narrow(Project()->GetLastError());
+    ASSERT_EQ(drawn({L"old"}), 1) << Narrow(Project()->GetLastError());
+    struct {
+        const char* table;
+        std::function<int()> save;
+        const char* said;
+    } const cases[] = {
+        {"result_row", [&] { return plane({L"kept", L"dropped"}); },
+         "The table result_row holds 1 of the 2 rows the save wrote; nothing was saved."},
+        {"graphic_result_row", [&] { return drawn({L"dropped", L"kept"}); },
+         "The table graphic_result_row holds 1 of the 2 rows the save wrote; nothing was saved."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        Fixture((std::string("CREATE TEMP TRIGGER drop_one BEFORE INSERT ON main.") + c.table +
+                 " WHEN NEW.GJLB = 'dropped' BEGIN SELECT RAISE(IGNORE); END;").c_str());
+        EXPECT_EQ(c.save(), 0);
+        EXPECT_EQ(Narrow(Project()->GetLastError()), c.said);
+        Fixture("DROP TRIGGER temp.drop_one;");
+    }
+    EXPECT_EQ(Query("SELECT 'plane', GJLB FROM result_row UNION ALL SELECT 'drawn', GJLB FROM graphic_result_row "
+                    "ORDER BY 1"),
+              L"drawn|old;plane|old");
 }
 
 // The host saves many components in one batch, written when it ends: each
