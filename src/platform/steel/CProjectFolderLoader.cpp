@@ -1001,8 +1001,8 @@ private:
             if (r.table != table)
                 continue;
             const std::string value = "NEW." + Quoted(r.column, '"');
-            body += Refusal(table, r.column, Quoted("out of range (" + rowranges::Told(r) + ")", '\''), value,
-                            "NOT " + rowranges::InRange(r, value));
+            body += Refusal(table, r.column, Quoted("out of range (" + rowranges::Told(r.bounds) + ")", '\''), value,
+                            "NOT " + rowranges::InRange(r.bounds, value));
         }
         return body;
     }

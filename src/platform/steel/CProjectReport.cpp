@@ -208,20 +208,18 @@ int CProjectReport::ListBadRows(CProjectDatabase& project, std::vector<CString>&
     // bill counts: first a magnitude beyond them, then a quantity below 0.
     const std::string& sql = OfOneOrAll(comId, [](const std::string& rowsOf, const char*) {
         std::string s = "SELECT 'component ' || r.com_id || ', ' || r.kind || ' ' || r.row_no || ': ' || CASE ";
-        std::vector<rowranges::Range> figures;
-        for (const auto& f : kBilledFigures)
-            for (const rowranges::Range& r : rowranges::All())
-                if (r.table == "result_row" && r.column == CString(f.field).ToUtf8()) figures.push_back(r);
-        for (rowranges::Range r : figures) {
-            const std::string x = "r." + r.column;
-            r.lo = -r.hi;
-            s += "WHEN NOT " + rowranges::InRange(r, x) + " THEN '" + r.column + " = ' || quote(" + x +
+        for (const auto& f : kBilledFigures) {
+            const std::string name = CString(f.field).ToUtf8(), x = "r." + name;
+            rowranges::Bounds magnitude = rowranges::FigureBounds(f.quantity);
+            magnitude.lo = -magnitude.hi;
+            s += "WHEN NOT " + rowranges::InRange(magnitude, x) + " THEN '" + name + " = ' || quote(" + x +
                  ") || ' is out of range' ";
         }
-        for (const rowranges::Range& r : figures) {
-            const std::string x = "r." + r.column;
-            if (r.lo == 0) s += "WHEN NOT " + rowranges::InRange(r, x) + " THEN '" + r.column + " = ' || quote(" + x +
-                                ") || ' is negative' ";
+        for (const auto& f : kBilledFigures) {
+            const std::string name = CString(f.field).ToUtf8(), x = "r." + name;
+            if (f.quantity)
+                s += "WHEN NOT " + rowranges::InRange(rowranges::FigureBounds(true), x) + " THEN '" + name +
+                     " = ' || quote(" + x + ") || ' is negative' ";
         }
         return s + "ELSE 'the component id is out of range' END FROM " + rowsOf + " r WHERE NOT " + RowOk() +
                " ORDER BY r.com_id, r.kind DESC, r.row_no";
@@ -459,6 +457,11 @@ int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcSt
             c.rowsChanged = saved->second != now->second;
     }
     return 1;
+}
+
+bool CProjectReport::FigureCounts(const Figure& f, double value)
+{
+    return rowranges::Holds(rowranges::FigureBounds(f.quantity), value);
 }
 
 CString CProjectReport::FamilyName(int comType)

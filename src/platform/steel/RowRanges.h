@@ -18,24 +18,38 @@ constexpr long long kLastId = 2147483647;
 // A component on no floor has floor id 0 (or none).
 constexpr long long kFirstFloorId = 0;
 
-struct Range {
-    std::string table, column;
+// A value is in range when it is NULL, or a number (a whole one where whole)
+// from lo to hi.
+struct Bounds {
     double lo, hi;
     bool whole;     // a whole number; else any number
 };
 
-// Every range, by table. A value is in range when it is NULL, or a number
-// (a whole one where whole) from lo to hi.
+struct Range {
+    std::string table, column;
+    Bounds bounds;
+};
+
+// Every range, by table.
 const std::vector<Range>& All();
 
-// The SQL condition that the value x ("NEW.id", "c.floor_id") lies in r.
-std::string InRange(const Range& r, const std::string& x);
+// The bounds of a result row's figure (CProjectReport::kBilledFigures): a
+// quantity (a count, length or weight) is never negative, summed it would
+// take steel off the bill; none is beyond the largest the views read.
+Bounds FigureBounds(bool quantity);
+
+// Whether a number lies within bounds: a calculation's own rows are held to
+// them before they are saved.
+bool Holds(const Bounds& b, double value);
+
+// The SQL condition that the value x ("NEW.id", "c.floor_id") lies in b.
+std::string InRange(const Bounds& b, const std::string& x);
 
 // The SQL condition that every ranged column of table, read as prefix plus
 // the column's name ("c."), lies in its range.
 std::string RowInRange(const std::string& table, const std::string& prefix);
 
-// The range as a message tells it: "a whole number from 1 to 2147483647".
-std::string Told(const Range& r);
+// The bounds as a message tells them: "a whole number from 1 to 2147483647".
+std::string Told(const Bounds& b);
 
 } // namespace rowranges

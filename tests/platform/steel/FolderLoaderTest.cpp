@@ -618,26 +618,28 @@ TEST_F(FolderLoader, ValuesOutOfTheCommandsRangesAreRefused)
             dir.Write("tables/z.sql", sql + "\nUPDATE " + r.table + " SET " + r.column + " = " + value + ";");
             return std::string("tables/z.sql:2");
         };
-        std::vector<double> beyond = {r.lo - 1};
+        const rowranges::Bounds& b = r.bounds;
+        std::vector<double> beyond = {b.lo - 1};
         // A whole number beyond the engine's int is refused as that.
-        if (!r.whole) beyond.push_back(r.hi + 1);
+        if (!b.whole) beyond.push_back(b.hi + 1);
         for (double value : beyond)
             for (int how : {0, 1, 2}) {
                 ScratchFolder dir;
                 const std::string where = write(dir, text(value), how);
                 EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 0) << where;
                 EXPECT_EQ(where + ": table " + r.table + ", column " + r.column + " = \"" + text(value) +
-                              "\": out of range (" + rowranges::Told(r) + ")",
+                              "\": out of range (" + rowranges::Told(b) + ")",
                           Narrow(Project()->GetLastError()));
             }
-        for (double value : {r.lo, r.hi})
+        for (double value : {b.lo, b.hi})
             for (int how : {0, 1, 2}) {
                 ScratchFolder dir;
                 write(dir, text(value), how);
                 // It may still refer to a row the project lacks.
-                if (!CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())))
+                if (!CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path()))) {
                     EXPECT_EQ(Narrow(Project()->GetLastError()).find("out of range"), std::string::npos)
                         << Narrow(Project()->GetLastError());
+                }
                 Project()->Close();
                 ASSERT_TRUE(Project()->OpenMemory());
             }
