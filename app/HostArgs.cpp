@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "HostPrint.h"
+#include "platform/steel/RowRanges.h"
 
 namespace host {
 
@@ -50,7 +51,7 @@ bool ParseId(const char* s, long long& out)
     char* end = nullptr;
     errno = 0;
     const long long v = std::strtoll(s, &end, 10);
-    if (!*s || *end || errno == ERANGE || v <= 0) return false;
+    if (!*s || *end || errno == ERANGE || v < rowranges::kFirstComponentId) return false;
     out = v;
     return true;
 }

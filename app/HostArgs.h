@@ -21,7 +21,8 @@ struct Args {
 };
 Args SplitArgs(int argc, char** argv, bool allowCsv);
 
-// A component id: a whole number from 1 on. One beyond the engine's int is
+// A component id: a whole number from the first a component may have
+// (rowranges) on. One beyond the engine's int is
 // no id it calculates, but another program may have stored it: commands
 // name it as the project holds it (TellNotListed).
 bool ParseId(const char* s, long long& out);

@@ -2,6 +2,7 @@
 #include "frame/CFieldCheck.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CTiming.h"
+#include "platform/base/TextBlanks.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/steel/CAccessComponentsTable.h"
 #include "platform/steel/CAccessGraphicsResultTable.h"
@@ -350,9 +351,17 @@ void CBizDataAccess_Graph::SplitHandles(const CString& text, CStringArray& handl
     CStringArray pieces;
     QVCommon::Split(text, L";", pieces);
     for (INT_PTR i = 0; i < pieces.GetSize(); ++i) {
-        CString blanksAside = pieces[i];
-        if (!blanksAside.Trim().IsEmpty()) handles.Add(pieces[i]);
+        const CString handle = textblanks::Trimmed(pieces[i]);
+        if (!handle.IsEmpty()) handles.Add(handle);
     }
+}
+
+CString CBizDataAccess_Graph::HandleKey(const CString& handle)
+{
+    CString key = textblanks::Trimmed(handle);
+    for (wchar_t& c : key.str())
+        if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+    return key;
 }
 
 int CBizDataAccess_Graph::OnResultRow(int row, int floorId)
@@ -400,7 +409,7 @@ int CBizDataAccess_Graph::GetPositionInfo(const CString& handle, CString& positi
 {
     if (!m_pPositionDataSet) return 0;
     for (int r = 1, n = m_pPositionDataSet->GetRowCount(); r <= n; ++r) {
-        if (m_pPositionDataSet->GetAsString(DizParam::GjPosInfoParam::Handle, r) != handle) continue;
+        if (HandleKey(m_pPositionDataSet->GetAsString(DizParam::GjPosInfoParam::Handle, r)) != HandleKey(handle)) continue;
         positions = m_pPositionDataSet->GetAsString(DizParam::GjPosInfoParam::Positions, r);
         topAxis = m_pPositionDataSet->GetAsInteger(DizParam::GjPosInfoParam::TopAxis, r);
         buttonAxis = m_pPositionDataSet->GetAsInteger(DizParam::GjPosInfoParam::ButtonAxis, r);

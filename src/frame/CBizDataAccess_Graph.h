@@ -41,10 +41,13 @@ public:
     int GetVectorParms(CParms& out, int unused) override;
     virtual int GetComId();
 
-    // The CAD handles of a handle text ("3A0C;3A0D"), without the pieces a
-    // stray ";" or blanks leave: such a handle would stamp a copy of the row
-    // on no entity at all.
+    // The CAD handles of a handle text ("3A0C;3A0D"), each without the blanks
+    // at its ends (textblanks), and without the pieces a stray ";" or blanks
+    // leave: such a handle would stamp a copy of the row on no entity at all.
     static void SplitHandles(const CString& text, CStringArray& handles);
+    // A handle as handles are compared: hex digits are the same in either
+    // case, so "2f1a" and "2F1A" name one entity.
+    static CString HandleKey(const CString& handle);
 
     // Column position code of an attribute value: 20112, 20115 → 2; 20113, 20116 → 3; else 1.
     static int GetZhuPosCode(const CString& text);

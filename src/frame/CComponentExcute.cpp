@@ -92,15 +92,16 @@ public:
 };
 
 // A header the graphic method can stamp rows with: at least one CAD handle.
-// A handle listed twice would stamp every row twice on one entity and count
-// its steel twice: repeated gets the first such handle, else stays empty.
+// A handle listed twice (compared as handles are: "2F1A" and " 2f1a" are one)
+// would stamp every row twice on one entity and count its steel twice:
+// repeated gets the first such handle, else stays empty.
 bool HasHandle(const CalHeaderInfo_& header, CString& repeated)
 {
     CStringArray handles;
     CBizDataAccess_Graph::SplitHandles(header.Handles, handles);
     std::set<std::wstring> seen;
     for (INT_PTR i = 0; i < handles.GetSize(); ++i)
-        if (!seen.insert(handles[i].str()).second && repeated.IsEmpty())
+        if (!seen.insert(CBizDataAccess_Graph::HandleKey(handles[i]).str()).second && repeated.IsEmpty())
             repeated = handles[i];
     return !seen.empty();
 }

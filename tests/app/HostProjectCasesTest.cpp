@@ -3,8 +3,9 @@
 // made read-only for a bill and writable again, a project folder with an
 // empty key (a row-id key included), a reference to a floor it lacks, a bad
 // byte, an SQL file's blob or bytes that are not UTF-8, an SQL file's fault of
-// a constraint, an id beyond the engine's range, CSV lines that end in a
-// carriage return alone. Each command
+// a constraint, an id beyond the engine's range or out of the commands'
+// ranges, CSV and SQL lines that end in a carriage return alone, a key of
+// blanks. Each command
 // runs as a user without root's rights runs it (held to the modes of files).
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -99,6 +100,44 @@ const Case kCases[] = {
      {{"tables/zz.sql", "", "UPDATE component SET id = 3000000000 WHERE id = 1004;"}}, "", {"create"}, 1,
      "tables/zz.sql:1: table component, column id = \"3000000000\": out of range (a whole number from -2147483648 to "
      "2147483647)\n"},
+    // An id or floor id out of the range the commands read them in: calc,
+    // bill and results would name the component and leave it out, and no
+    // command could make the project whole. So would a result row's negative
+    // count. A create refuses it, whichever file writes it.
+    {"component id 0 in a table", {{"tables/component.csv", "\n1004,", "\n0,"}}, "", {"create"}, 1,
+     "tables/component.csv:5: table component, column id = \"0\": out of range (a whole number from 1 to "
+     "2147483647)\n"},
+    {"component id minus one in a table", {{"tables/component.csv", "\n1004,", "\n-1,"}}, "", {"create"}, 1,
+     "tables/component.csv:5: table component, column id = \"-1\": out of range (a whole number from 1 to "
+     "2147483647)\n"},
+    {"component id minus two in SQL", {{"tables/zz.sql", "", "\nUPDATE component SET id = -2 WHERE id = 1004;"}}, "",
+     {"create"}, 1,
+     "tables/zz.sql:2: table component, column id = \"-2\": out of range (a whole number from 1 to 2147483647)\n"},
+    {"component id minus one inserted in SQL",
+     {{"tables/zz.sql", "", "INSERT INTO component (id, com_type, floor_id, name) VALUES (-1, 111, 1, 'KL9');"}}, "",
+     {"create"}, 1,
+     "tables/zz.sql:1: table component, column id = \"-1\": out of range (a whole number from 1 to 2147483647)\n"},
+    {"floor id minus one in a table", {{"tables/component.csv", "1002,211,1,", "1002,211,-1,"}}, "", {"create"}, 1,
+     "tables/component.csv:3: table component, column floor_id = \"-1\": out of range (a whole number from 0 to "
+     "2147483647)\n"},
+    {"negative count of a kept row in SQL",
+     {{"tables/zz.sql", "", "INSERT INTO result_row (com_id, row_no, GJJB, ZJ, GS, CD, ZZ, resulttype) "
+                           "VALUES (1004, 99, 'C', 12, -2, 1000, 1.776, '2');"}},
+     "", {"create"}, 1,
+     "tables/zz.sql:1: table result_row, column GS = \"-2.0\": out of range (a number from 0 to 1000000000)\n"},
+    // What create refuses there, the commands leave out of a project another
+    // program wrote.
+    {"calc of a component id minus one another program wrote", {}, "UPDATE component SET id = -1 WHERE id = 1004",
+     {"calc {db}"}, 1,
+     "component -1: its id or floor id is out of range"},
+    // A carriage return alone ends a line of an SQL file, as of a CSV file.
+    {"CR-only line ends in SQL",
+     {{"tables/zz.sql", "", "UPDATE floor SET seq = seq WHERE id = 1;\rUPDATE floor SET seq = seq WHERE id = 2;\r"
+                           "UPDATE component SET com_type = 41 WHERE id = 1001;\r"}},
+     "", {"create"}, 1,
+     "tables/zz.sql:3: table component, column com_type = \"41\": fails its check com_type BETWEEN 100 AND 999\n"},
+    {"key of an ideographic space", {{"tables/gj_setup.csv", "\n4,2*2\n", "\n\u3000,2*2\n"}}, "", {"create"}, 1,
+     "tables/gj_setup.csv:4: table gj_setup, column combinedzs = \"\u3000\": an empty key\n"},
     // A key is never empty: one that stands for the row id is not left for
     // SQLite to fill in, whichever file leaves it empty.
     {"empty floor id", {{"tables/floor.csv", "11.35,3.6,-0.45\n", "11.35,3.6,-0.45\n,5,4,20,3,-0.45\n"}},

@@ -142,6 +142,21 @@ const Case kCases[] = {
     {"handle listed three times", "UPDATE component_drawing SET handles = '3A0C;3A0C;3A0C' WHERE com_id = 1081", "1081",
      1, {"component 1081: the CAD handle 3A0C is listed more than once", "0 calculated, 1 failed"},
      "SELECT count(*) FROM graphic_result_row WHERE comid = 1081", "0"},
+    // Handles are compared as they are used: without the blanks at their
+    // ends, hex digits the same in either case.
+    {"handle listed twice, a blank between", "UPDATE component_drawing SET handles = '2F1A; 2F1A' WHERE com_id = 1081",
+     "1081", 1, {"component 1081: the CAD handle 2F1A is listed more than once", "0 calculated, 1 failed"},
+     "SELECT count(*) FROM graphic_result_row WHERE comid = 1081", "0"},
+    {"handle listed twice in either case", "UPDATE component_drawing SET handles = '2f1a;2F1A' WHERE com_id = 1081",
+     "1081", 1, {"component 1081: the CAD handle 2F1A is listed more than once", "0 calculated, 1 failed"},
+     "SELECT count(*) FROM graphic_result_row WHERE comid = 1081", "0"},
+    {"handle listed twice, a tab and an ideographic space about it",
+     "UPDATE component_drawing SET handles = '2F1A;' || char(9) || '2F1A' || char(12288) WHERE com_id = 1081", "1081",
+     1, {"component 1081: the CAD handle 2F1A is listed more than once", "0 calculated, 1 failed"},
+     "SELECT count(*) FROM graphic_result_row WHERE comid = 1081", "0"},
+    {"handle between blanks", "UPDATE component_drawing SET handles = char(9) || '2F1A' || char(12288) WHERE com_id = 1081",
+     "1081", 0, {"1 calculated"},
+     "SELECT group_concat(DISTINCT cadhandle) FROM graphic_result_row WHERE comid = 1081", "2F1A"},
     // Handles that are only blanks name no entity, as an empty one does not.
     {"handles a lone separator", "UPDATE component_drawing SET handles = ';' WHERE com_id = 1081", "1081", 1,
      {"component 1081: no CAD handle\n", "0 calculated, 1 failed"},

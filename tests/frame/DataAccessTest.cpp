@@ -1,11 +1,14 @@
 // The data accesses of both methods and the project lookups.
 #include "FrameFixture.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 #include <sqlite3.h>
 
 #include "frame/CBizDataAccess_Com.h"
 #include "frame/CBizDataAccess_Graph.h"
+#include "platform/base/TextBlanks.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
 #include "tavrin/DizParam.h"
 
@@ -316,6 +319,42 @@ TEST_F(FrameTest, StampingCopiesTheRowOncePerFurtherHandle)
         EXPECT_EQ(CString(L""), result->GetAsString(L"Positions", r));
         EXPECT_EQ(CString(L""), result->GetAsString(L"TopAxis", r));
     }
+}
+
+// A handle is taken as it is compared: without the blanks at its ends, of
+// whichever kind (textblanks), and its hex digits the same in either case,
+// where the row is stamped and where its position is looked up.
+TEST_F(FrameTest, HandlesAreTakenWithoutBlanksAndCase)
+{
+    NDataModelDataSet positions;
+    DizParam::GjPosInfoParam::InitParmsData(&positions);
+    const int p = positions.InsertRow(0);
+    positions.SetAsString(L"handle", p, L"2F1A");
+    positions.SetAsString(L"Positions", p, L"A/1");
+    CString xml;
+    positions.SaveDataSetXMLBuf(xml);
+
+    std::vector<wchar_t> blanks;
+    for (wchar_t c = 1; c <= 0x10FFFF; ++c)
+        if (textblanks::IsBlank(c)) blanks.push_back(c);
+    for (wchar_t named : {L' ', L'\t', wchar_t(0x3000)})
+        ASSERT_NE(std::find(blanks.begin(), blanks.end(), named), blanks.end()) << int(named);
+    for (wchar_t blank : blanks) {
+        SCOPED_TRACE(int(blank));
+        const std::wstring b(1, blank);
+        CParms host;
+        host.Add(DizParam::GjPosInfoParam::GJPOSINFOPARMS, xml);
+        const std::wstring handles = b + L"2f1a" + b + L";" + b + L";" + b + b + L"3A0C" + b;
+        CBizDataAccess_Graph access(Header(57, 5, handles.c_str()), new NDataModelDataSet, host);
+        NDataModelDataSet* result = access.GetResultDataSet();
+        EXPECT_EQ(1, access.OnResultRow(result->InsertRow(0), 5));
+        ASSERT_EQ(2, result->GetRowCount());
+        EXPECT_EQ(CString(L"2f1a"), result->GetAsString(L"cadhandle", 1));
+        EXPECT_EQ(CString(L"A/1"), result->GetAsString(L"Positions", 1));
+        EXPECT_EQ(CString(L"3A0C"), result->GetAsString(L"cadhandle", 2));
+        EXPECT_EQ(CBizDataAccess_Graph::HandleKey((b + L"2f1a").c_str()), CBizDataAccess_Graph::HandleKey(L"2F1A"));
+    }
+    EXPECT_NE(CBizDataAccess_Graph::HandleKey(L"2F1A"), CBizDataAccess_Graph::HandleKey(L"2F1B"));
 }
 
 TEST_F(FrameTest, AttributeRowsAreTranslatedOrRemappedByTheirKind)

@@ -18,7 +18,9 @@
 #include <unistd.h>
 #include <vector>
 #include <sqlite3.h>
+#include "platform/base/TextBlanks.h"
 #include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/RowRanges.h"
 #include "platform/steel/SteelComponents.h"
 #include "platform/steel/SteelSql.h"
 
@@ -309,8 +311,49 @@ private:
         }
     }
 
-    void RunSql(const std::string& file, const std::string& sql)
+    // The line ends in [from, to) of a text that begins at text: a LF, a CR
+    // LF and a CR alone each end a line, as in a CSV file.
+    static int LineEnds(const char* text, const char* from, const char* to)
     {
+        int n = 0;
+        for (const char* p = from; p < to; ++p)
+            if (*p == '\r' || (*p == '\n' && !(p > text && p[-1] == '\r')))
+                ++n;
+        return n;
+    }
+
+    // SQLite ends a "--" comment at a LF only: in a file whose lines end in a
+    // CR alone, a comment would take in every statement after it, unseen. A
+    // CR alone in such a comment becomes the LF it stands for; string
+    // literals, quoted names and /* */ comments keep theirs.
+    static std::string LineCommentsEndAtCr(std::string sql)
+    {
+        const size_t n = sql.size();
+        for (size_t i = 0; i < n;) {
+            const char c = sql[i];
+            if (c == '\'' || c == '"' || c == '`' || c == '[') {
+                // A doubled quote inside reads as two quoted runs side by side.
+                const size_t end = sql.find(c == '[' ? ']' : c, i + 1);
+                i = end == std::string::npos ? n : end + 1;
+            } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
+                const size_t end = sql.find("*/", i + 2);
+                i = end == std::string::npos ? n : end + 2;
+            } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
+                for (i += 2; i < n && sql[i] != '\n'; ++i)
+                    if (sql[i] == '\r' && (i + 1 == n || sql[i + 1] != '\n')) {
+                        sql[i] = '\n';
+                        break;
+                    }
+            } else {
+                ++i;
+            }
+        }
+        return sql;
+    }
+
+    void RunSql(const std::string& file, const std::string& text)
+    {
+        const std::string sql = LineCommentsEndAtCr(text);
         sqlite3* db = m_db.Handle();
         sqlite3_set_authorizer(db, &FolderLoader::Authorize, this);
         m_keepRows = true;
@@ -327,7 +370,7 @@ private:
             sqlite3_stmt* stmt = nullptr;
             const char* start = tail;
             const char* first = SkipBlanksAndComments(start);
-            line += static_cast<int>(std::count(counted, first, '\n'));
+            line += LineEnds(begin, counted, first);
             counted = first;
             m_origin = LineOf(file, line);
             m_misfit = Misfit();
@@ -776,11 +819,7 @@ private:
     }
 
     // ---- what the rows hold, whichever file writes them ----
-    // Temporary triggers for the length of the load. A text holding a NUL
-    // character (an SQL file can make one with char(0)) would be cut short
-    // where the engine reads it: the statement that writes one fails, with its
-    // file and line. Each input row remembers the file and line that first
-    // wrote it, for the check of row numbers once everything is in.
+    // Temporary triggers for the length of the load.
 
     static void Origin(sqlite3_context* ctx, int, sqlite3_value**)
     {
@@ -800,61 +839,84 @@ private:
         m_triggers.push_back(name);
     }
 
+    // The checks every row meets, whichever file writes it: triggers of the
+    // load's own, which call the load's SQL functions.
     void InstallRowChecks()
     {
-        if (sqlite3_create_function(m_db.Handle(), "tv_load_origin", 0, SQLITE_UTF8, this, &FolderLoader::Origin,
-                                    nullptr, nullptr) != SQLITE_OK)
-            Throw("", sqlite3_errmsg(m_db.Handle()));
+        RegisterFunctions();
+        NoteInputRowOrigins();
+        const std::vector<TableColumn> columns = SchemaColumns();
+        RefuseNulCharacters(columns);
+        CheckEachTablesValues(columns, KeyColumns());
+        NoteReferenceOrigins();
+    }
+
+    using SqlFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
+    struct LoadFunction {
+        const char* name;
+        int args;
+        int flags;
+        SqlFunction call;
+    };
+    // The SQL functions the load's triggers call, made for the load's length.
+    static const std::vector<LoadFunction>& LoadFunctions()
+    {
+        static const std::vector<LoadFunction> list = {
+            {"tv_load_origin", 0, 0, &FolderLoader::Origin},
+            {"tv_load_misfit", 4, 0, &FolderLoader::Misfits},
+            {"tv_load_is_text", 1, SQLITE_DETERMINISTIC, &FolderLoader::IsText},
+            {"tv_load_is_blank", 1, SQLITE_DETERMINISTIC, &FolderLoader::IsBlankText},
+            {"tv_load_row", -1, 0, &FolderLoader::KeepRow},
+            {"tv_load_key_seen", 2, 0, &FolderLoader::KeySeen},
+            {"tv_load_key_given", 2, 0, &FolderLoader::KeyGiven},
+        };
+        return list;
+    }
+
+    void RegisterFunctions()
+    {
         m_checksInstalled = true;
+        for (const LoadFunction& f : LoadFunctions())
+            if (sqlite3_create_function(m_db.Handle(), f.name, f.args, SQLITE_UTF8 | f.flags, this, f.call, nullptr,
+                                        nullptr) != SQLITE_OK)
+                Throw("", sqlite3_errmsg(m_db.Handle()));
+    }
+
+    // Each input row remembers the file and line that first wrote it, for
+    // the check of row numbers once everything is in.
+    void NoteInputRowOrigins()
+    {
         Exec("CREATE TEMP TABLE tv_load_row_origin (com_id, row_no, origin, PRIMARY KEY (com_id, row_no))");
         Trigger("tv_load_origin_i", "AFTER INSERT ON main.component_input BEGIN INSERT OR IGNORE INTO "
                                     "tv_load_row_origin VALUES (NEW.com_id, NEW.row_no, tv_load_origin()); END");
         Trigger("tv_load_origin_u", "AFTER UPDATE OF com_id, row_no ON main.component_input BEGIN INSERT OR REPLACE "
                                     "INTO tv_load_row_origin VALUES (NEW.com_id, NEW.row_no, tv_load_origin()); END");
-        // The names and types come from the project's own schema.
+    }
+
+    struct TableColumn {
+        std::string table, column, type;
+    };
+
+    // The columns of the project's data tables, by table: the names and types
+    // come from the project's own schema.
+    std::vector<TableColumn> SchemaColumns()
+    {
         steelsql::Statement columns(m_db, "SELECT m.name, c.name, c.type FROM sqlite_schema m, "
                                           "pragma_table_info(m.name) c WHERE m.type = 'table' AND "
                                           "m.name <> 'tv_project' AND m.name NOT LIKE 'sqlite%' ORDER BY m.name, c.cid");
-        struct TableColumn {
-            std::string table, column, type;
-        };
         std::vector<TableColumn> list;
         while (columns.Next())
             list.push_back({Utf8(columns.Text(0)), Utf8(columns.Text(1)), Utf8(columns.Text(2))});
         if (columns.Failed())
             Throw("", Utf8(m_db.GetLastError()));
-        int n = 0;
-        for (const auto& tc : list)
-            for (const char* event : {"INSERT", "UPDATE"})
-                Trigger("tv_load_nul_" + std::to_string(++n),
-                        std::string("BEFORE ") + event + " ON main.\"" + tc.table + "\" WHEN instr(CAST(NEW.\"" +
-                            tc.column + "\" AS BLOB), x'00') > 0 BEGIN SELECT RAISE(ABORT, 'the value of " + tc.table +
-                            "." + tc.column + " holds a NUL character'); END");
+        return list;
+    }
 
-        // A number column takes a number of its kind. SQLite keeps what does not
-        // read as one as it was written ("abc" in a real column, 12.5 in an
-        // integer one), where the engine would read a 0 or cut it: the
-        // statement that writes one fails, naming the column and the value.
-        // The trigger sees the value as the column's type made it. A whole
-        // number is held in an int by the engine (ids, counts, codes): one
-        // beyond its range would be cut. A text column takes UTF-8 text, as
-        // a file of the folder must be; an SQL file could write a blob or
-        // other bytes ("CAST(x'41ff' AS TEXT)"). A key (a column of the
-        // primary key or of a UNIQUE constraint) is never empty: SQLite lets
-        // a text key be NULL, and a row without a key is lost to every lookup.
-        if (sqlite3_create_function(m_db.Handle(), "tv_load_misfit", 4, SQLITE_UTF8, this, &FolderLoader::Misfits,
-                                    nullptr, nullptr) != SQLITE_OK ||
-            sqlite3_create_function(m_db.Handle(), "tv_load_is_text", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                    &FolderLoader::IsText, nullptr, nullptr) != SQLITE_OK ||
-            sqlite3_create_function(m_db.Handle(), "tv_load_row", -1, SQLITE_UTF8, this, &FolderLoader::KeepRow,
-                                    nullptr, nullptr) != SQLITE_OK ||
-            sqlite3_create_function(m_db.Handle(), "tv_load_key_seen", 2, SQLITE_UTF8, this, &FolderLoader::KeySeen,
-                                    nullptr, nullptr) != SQLITE_OK ||
-            sqlite3_create_function(m_db.Handle(), "tv_load_key_given", 2, SQLITE_UTF8, this, &FolderLoader::KeyGiven,
-                                    nullptr, nullptr) != SQLITE_OK)
-            Throw("", sqlite3_errmsg(m_db.Handle()));
-        // A row-id key (an INTEGER PRIMARY KEY) has no index: the primary
-        // key's columns come from the table itself.
+    // The columns of a primary key or of a UNIQUE constraint, as (table,
+    // column). A row-id key (an INTEGER PRIMARY KEY) has no index: the
+    // primary key's columns come from the table itself.
+    std::set<std::pair<std::string, std::string>> KeyColumns()
+    {
         std::set<std::pair<std::string, std::string>> keys;
         steelsql::Statement keyColumns(m_db, "SELECT m.name, c.name FROM sqlite_schema m, pragma_table_info(m.name) c "
                                              "WHERE m.type = 'table' AND c.pk > 0 UNION "
@@ -864,60 +926,132 @@ private:
             keys.emplace(Utf8(keyColumns.Text(0)), Utf8(keyColumns.Text(1)));
         if (keyColumns.Failed())
             Throw("", Utf8(m_db.GetLastError()));
-        for (size_t first = 0; first < list.size();) {
-            size_t end = first;
-            const std::string& table = list[first].table;
-            const std::string quotedTable = Quoted(table, '\'');
-            std::string body, keyBody, row;
-            auto refuse = [&list, &first](std::string& to, const std::string& column, const std::string& problem,
-                                          const std::string& value, const std::string& when) {
-                to += "SELECT tv_load_misfit(" + Quoted(list[first].table, '\'') + ", " + Quoted(column, '\'') + ", " +
-                      problem + ", " + value + ") WHERE " + when + "; ";
-            };
-            for (; end < list.size() && list[end].table == list[first].table; ++end) {
-                const std::string& column = list[end].column;
-                const Affinity a = AffinityOf(list[end].type);
-                const std::string value = "NEW." + Quoted(column, '"');
-                const std::string type = "typeof(" + value + ")";
-                row += ", " + value;
-                if (a == Affinity::kInteger) {
-                    refuse(body, column, "'not a whole number'", value, type + " NOT IN ('integer', 'null')");
-                    refuse(body, column, "'out of range (a whole number from -2147483648 to 2147483647)'", value,
+        return keys;
+    }
+
+    // A text holding a NUL character (an SQL file can make one with char(0))
+    // would be cut short where the engine reads it: the statement that writes
+    // one fails, with its file and line.
+    void RefuseNulCharacters(const std::vector<TableColumn>& columns)
+    {
+        for (const TableColumn& tc : columns)
+            for (const char* event : {"INSERT", "UPDATE"})
+                Trigger("tv_load_nul_" + std::to_string(++m_triggerCount),
+                        std::string("BEFORE ") + event + " ON main.\"" + tc.table + "\" WHEN instr(CAST(NEW.\"" +
+                            tc.column + "\" AS BLOB), x'00') > 0 BEGIN SELECT RAISE(ABORT, 'the value of " + tc.table +
+                            "." + tc.column + " holds a NUL character'); END");
+    }
+
+    // A trigger's statement that fails the row, naming the value of column
+    // and problem (an SQL expression), when `when` holds.
+    static std::string Refusal(const std::string& table, const std::string& column, const std::string& problem,
+                               const std::string& value, const std::string& when)
+    {
+        return "SELECT tv_load_misfit(" + Quoted(table, '\'') + ", " + Quoted(column, '\'') + ", " + problem + ", " +
+               value + ") WHERE " + when + "; ";
+    }
+
+    // A number column takes a number of its kind. SQLite keeps what does not
+    // read as one as it was written ("abc" in a real column, 12.5 in an
+    // integer one), where the engine would read a 0 or cut it: the statement
+    // that writes one fails, naming the column and the value. The trigger
+    // sees the value as the column's type made it. A whole number is held in
+    // an int by the engine (ids, counts, codes): one beyond its range would be
+    // cut. A text column takes UTF-8 text, as a file of the folder must be; an
+    // SQL file could write a blob or other bytes ("CAST(x'41ff' AS TEXT)").
+    static std::string KindRefusals(const TableColumn& c)
+    {
+        const std::string value = "NEW." + Quoted(c.column, '"');
+        const std::string type = "typeof(" + value + ")";
+        switch (AffinityOf(c.type)) {
+        case Affinity::kInteger:
+            return Refusal(c.table, c.column, "'not a whole number'", value, type + " NOT IN ('integer', 'null')") +
+                   Refusal(c.table, c.column, "'out of range (a whole number from -2147483648 to 2147483647)'", value,
                            type + " = 'integer' AND " + value + " NOT BETWEEN -2147483648 AND 2147483647");
-                } else if (a == Affinity::kNumber) {
-                    refuse(body, column,
+        case Affinity::kNumber:
+            return Refusal(c.table, c.column,
                            "CASE " + type + " WHEN 'real' THEN 'not a finite number' ELSE 'not a number' END", value,
                            "NOT (" + type + " IN ('integer', 'null') OR (" + type + " = 'real' AND abs(" + value +
                                ") <= 1.7976931348623157e308))");
-                } else {
-                    refuse(body, column, "'not text'", value, type + " = 'blob'");
-                    refuse(body, column, "'not UTF-8 text'", value, type + " = 'text' AND NOT tv_load_is_text(" + value + ")");
-                }
-                if (keys.count({table, column}))
-                    refuse(keyBody, column, Quoted(kEmptyKey, '\''), value,
-                           value + " IS NULL OR (" + type + " = 'text' AND trim(" + value + ") = '')");
+        case Affinity::kAnything:
+            break;
+        }
+        return Refusal(c.table, c.column, "'not text'", value, type + " = 'blob'") +
+               Refusal(c.table, c.column, "'not UTF-8 text'", value,
+                       type + " = 'text' AND NOT tv_load_is_text(" + value + ")");
+    }
+
+    // A key (a column of the primary key or of a UNIQUE constraint) is never
+    // empty: SQLite lets a text key be NULL, and a row without a key is lost
+    // to every lookup. A text of blanks alone (textblanks) is empty too.
+    static std::string EmptyKeyRefusal(const TableColumn& c)
+    {
+        const std::string value = "NEW." + Quoted(c.column, '"');
+        return Refusal(c.table, c.column, Quoted(kEmptyKey, '\''), value,
+                       value + " IS NULL OR (typeof(" + value + ") = 'text' AND tv_load_is_blank(" + value + "))");
+    }
+
+    // A value out of the range the commands after create read it in
+    // (rowranges), which they would leave out of every calculation and bill:
+    // refused where it is written.
+    static std::string RangeRefusals(const std::string& table)
+    {
+        std::string body;
+        for (const rowranges::Range& r : rowranges::All()) {
+            if (r.table != table)
+                continue;
+            const std::string value = "NEW." + Quoted(r.column, '"');
+            body += Refusal(table, r.column, Quoted("out of range (" + rowranges::Told(r.bounds) + ")", '\''), value,
+                            "NOT " + rowranges::InRange(r.bounds, value));
+        }
+        return body;
+    }
+
+    // Each table's triggers: the values by their column's kind and the keys
+    // before a row goes in or changes, the ranges once it is in.
+    void CheckEachTablesValues(const std::vector<TableColumn>& list,
+                               const std::set<std::pair<std::string, std::string>>& keys)
+    {
+        for (size_t first = 0; first < list.size();) {
+            const std::string& table = list[first].table;
+            const std::string quotedTable = Quoted(table, '\'');
+            std::string body, keyBody, row;
+            size_t end = first;
+            for (; end < list.size() && list[end].table == table; ++end) {
+                row += ", NEW." + Quoted(list[end].column, '"');
+                body += KindRefusals(list[end]);
+                if (keys.count({table, list[end].column}))
+                    keyBody += EmptyKeyRefusal(list[end]);
             }
             body = "SELECT tv_load_row(" + quotedTable + row + "); " + body + keyBody;
             const std::string on = " ON main." + Quoted(table, '"');
             // A key that stands for the row id is filled in by SQLite when a
             // row leaves it empty: the trigger before sees -1, the one after
-            // the number SQLite gave.
+            // the number SQLite gave. Only then is the key known, for its
+            // range too: an empty key is named as one first.
             const std::string rowKey = RowKey(table);
             const std::string key = "NEW." + Quoted(rowKey, '"');
             const std::string seen = rowKey.empty() ? "" : "SELECT tv_load_key_seen(" + quotedTable + ", " + key + "); ";
-            Trigger("tv_load_type_" + std::to_string(++n), "BEFORE INSERT" + on + " BEGIN " + body + seen + "END");
-            Trigger("tv_load_type_" + std::to_string(++n), "BEFORE UPDATE" + on + " BEGIN " + body + "END");
-            if (!rowKey.empty()) {
-                std::string given;
-                refuse(given, rowKey, Quoted(kEmptyKey, '\''), "NULL", "tv_load_key_given(" + quotedTable + ", " + key + ")");
-                Trigger("tv_load_type_" + std::to_string(++n), "AFTER INSERT" + on + " BEGIN " + given + "END");
-            }
+            const std::string ranges = RangeRefusals(table);
+            const std::string given =
+                rowKey.empty() ? "" : Refusal(table, rowKey, Quoted(kEmptyKey, '\''), "NULL",
+                                              "tv_load_key_given(" + quotedTable + ", " + key + ")");
+            Trigger("tv_load_type_" + std::to_string(++m_triggerCount), "BEFORE INSERT" + on + " BEGIN " + body + seen + "END");
+            Trigger("tv_load_type_" + std::to_string(++m_triggerCount), "BEFORE UPDATE" + on + " BEGIN " + body + "END");
+            if (!(given + ranges).empty())
+                Trigger("tv_load_type_" + std::to_string(++m_triggerCount),
+                        "AFTER INSERT" + on + " BEGIN " + given + ranges + "END");
+            if (!ranges.empty())
+                Trigger("tv_load_type_" + std::to_string(++m_triggerCount), "AFTER UPDATE" + on + " BEGIN " + ranges + "END");
             first = end;
         }
+    }
 
-        // Each row that refers to another table remembers the file and line
-        // that wrote its reference, for the check of references once
-        // everything is in.
+    // Each row that refers to another table remembers the file and line
+    // that wrote its reference, for the check of references once
+    // everything is in.
+    void NoteReferenceOrigins()
+    {
         Exec("CREATE TEMP TABLE tv_load_reference_origin (tbl TEXT, rid INTEGER, origin TEXT, PRIMARY KEY (tbl, rid))");
         steelsql::Statement references(m_db, "SELECT m.name, group_concat('\"' || replace(f.\"from\", '\"', '\"\"') || "
                                              "'\"', ', ') FROM sqlite_schema m, pragma_foreign_key_list(m.name) f "
@@ -930,8 +1064,8 @@ private:
         for (const auto& r : referring) {
             const std::string note = " BEGIN INSERT OR REPLACE INTO tv_load_reference_origin VALUES (" +
                                      Quoted(r.first, '\'') + ", NEW.rowid, tv_load_origin()); END";
-            Trigger("tv_load_ref_" + std::to_string(++n), "AFTER INSERT ON main." + Quoted(r.first, '"') + note);
-            Trigger("tv_load_ref_" + std::to_string(++n),
+            Trigger("tv_load_ref_" + std::to_string(++m_triggerCount), "AFTER INSERT ON main." + Quoted(r.first, '"') + note);
+            Trigger("tv_load_ref_" + std::to_string(++m_triggerCount),
                     "AFTER UPDATE OF " + r.second + " ON main." + Quoted(r.first, '"') + note);
         }
     }
@@ -1035,6 +1169,12 @@ private:
         sqlite3_result_int(ctx, !bytes || FirstBadByte(bytes, n, false) == std::string::npos ? 1 : 0);
     }
 
+    // tv_load_is_blank(text): 1 when the text holds nothing but blanks.
+    static void IsBlankText(sqlite3_context* ctx, int, sqlite3_value** argv)
+    {
+        sqlite3_result_int(ctx, textblanks::IsBlankText(Bytes(argv[0])) ? 1 : 0);
+    }
+
     // Drops what InstallRowChecks made; a failed load's rollback has done so already.
     void RemoveRowChecks()
     {
@@ -1044,12 +1184,9 @@ private:
             steelsql::Exec(m_db, ("DROP TRIGGER IF EXISTS temp.\"" + name + "\"").c_str());
         steelsql::Exec(m_db, "DROP TABLE IF EXISTS temp.tv_load_row_origin");
         steelsql::Exec(m_db, "DROP TABLE IF EXISTS temp.tv_load_reference_origin");
-        sqlite3_create_function(m_db.Handle(), "tv_load_origin", 0, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
-        sqlite3_create_function(m_db.Handle(), "tv_load_misfit", 4, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
-        sqlite3_create_function(m_db.Handle(), "tv_load_is_text", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
-        sqlite3_create_function(m_db.Handle(), "tv_load_row", -1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
-        sqlite3_create_function(m_db.Handle(), "tv_load_key_seen", 2, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
-        sqlite3_create_function(m_db.Handle(), "tv_load_key_given", 2, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
+        for (const LoadFunction& f : LoadFunctions())
+            sqlite3_create_function(m_db.Handle(), f.name, f.args, SQLITE_UTF8 | f.flags, nullptr, nullptr, nullptr,
+                                    nullptr);
         m_triggers.clear();
         m_checksInstalled = false;
     }
@@ -1119,6 +1256,7 @@ private:
     std::string m_target;               // the table the SQL statement writes
     std::set<std::string> m_keyPending; // tables whose row going in showed its key as -1
     std::vector<std::string> m_triggers;
+    int m_triggerCount = 0;             // numbers the load's triggers
     bool m_checksInstalled = false;
 };
 

@@ -7,7 +7,9 @@
 //     tables/*.sql     SQL statements, run in file-name order. Only INSERT,
 //                      UPDATE, DELETE and SELECT on the project's data tables are
 //                      allowed: no schema changes, no ATTACH, no PRAGMA, no
-//                      transaction control, no writes to tv_project.
+//                      transaction control, no writes to tv_project. A LF, a
+//                      CR LF and a CR alone each end a line (a "--" comment
+//                      too), for the lines a message names.
 //     tables/*.csv     one file per table, named after it ("floor.csv"). The
 //                      first line names the columns (any subset, any order; the
 //                      others take their defaults, but for a key that stands for
@@ -30,6 +32,11 @@
 //
 // A statement of an SQL file that runs on and on (a recursive query without an
 // end) is stopped and reported as "statement did not finish".
+//
+// Whichever file writes a row, a value that does not fit its column is refused,
+// and so is a key of blanks alone (textblanks) and a value out of the range
+// the commands after create read it in (rowranges: a component's id and floor
+// id, a result row's figures), whose row they would leave out.
 //
 // Tables may come in any order: foreign keys are checked once, when everything
 // is loaded. The whole load is one transaction: it succeeds entirely or leaves

@@ -4,6 +4,7 @@
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CalcFamilies.h"
 #include "platform/steel/FloorNames.h"
+#include "platform/steel/RowRanges.h"
 #include "platform/steel/SteelSql.h"
 
 #include <cstdio>
@@ -12,41 +13,23 @@
 using steelsql::Statement;
 
 namespace {
-// The stored figure f of a row r.
-std::string RowFigure(const CProjectReport::Figure& f)
-{
-    return "r." + CString(f.field).ToUtf8();
-}
-
-// Stored numbers are read only when they are in range: a real column may hold a
-// text or an absurd value (a diameter of 3e9), an id may not fit an int. Such
-// rows are left out of every view and listed by ListBadRows instead.
-std::string InRange(const std::string& x)
-{
-    static const std::string bound = [] {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.17g", CProjectReport::kLargestFigure);
-        return std::string(text);
-    }();
-    return "(" + x + " IS NULL OR (typeof(" + x + ") IN ('integer', 'real') AND abs(" + x + ") <= " + bound + "))";
-}
-
-// The rows the views count: written once from the figures a calculation
-// checks its rows by. A negative count, length or weight is no quantity:
-// summed, it would take steel off the bill.
+// Stored numbers are read only when they are in range (rowranges): a real
+// column may hold a text or an absurd value (a diameter of 3e9), an id may not
+// fit an int, a count, length or weight may be negative (summed, it would take
+// steel off the bill). Such rows are left out of every view and listed by
+// ListBadRows instead. The rows the views count are those in range.
 const std::string& RowOk()
 {
-    static const std::string sql = [] {
-        std::string s = "(r.com_id BETWEEN 1 AND 2147483647";
-        for (const auto& f : CProjectReport::kBilledFigures) s += " AND " + InRange(RowFigure(f));
-        for (const auto& f : CProjectReport::kBilledFigures)
-            if (f.quantity) s += " AND COALESCE(" + RowFigure(f) + ", 0) >= 0";
-        return s + ")";
-    }();
+    static const std::string sql = rowranges::RowInRange("result_row", "r.");
     return sql;
 }
-#define TV_COMPONENT_OK_OF(c) "(" c ".id BETWEEN 1 AND 2147483647 AND (" c ".floor_id IS NULL OR " c ".floor_id BETWEEN 0 AND 2147483647))"
-#define TV_COMPONENT_OK TV_COMPONENT_OK_OF("c")
+
+// A component whose id and floor id are in range, read through prefix ("c.").
+std::string ComponentOk(const std::string& prefix)
+{
+    return rowranges::RowInRange("component", prefix);
+}
+
 // A row's figure in whole thousandths, as the row shows it to three places
 // (rounded half up on its decimal digits, not on the binary value), so that the
 // bills add integers: exactly what a surveyor adding the rows by hand gets.
@@ -57,19 +40,28 @@ const std::string& RowOk()
 // The rows of both methods under one set of names, of the components that are
 // (or are not) in the project; row_no of a graphic row is its id.
 #define TV_ROW_COLUMNS "GJJB, ZJ, GS, CD, ZZ, cc, ccAmount, component_floor, floor_name, errortype, resulttype"
-#define TV_ROWS_OF(components)                                                                             \
-    "(SELECT 'result row' AS kind, com_id, row_no, " TV_ROW_COLUMNS " FROM result_row "                      \
-    "WHERE com_id " components " UNION ALL SELECT 'graphic result row', comid, id, " TV_ROW_COLUMNS         \
-    " FROM graphic_result_row WHERE comid " components ")"
+std::string RowsOf(const std::string& components)
+{
+    return "(SELECT 'result row' AS kind, com_id, row_no, " TV_ROW_COLUMNS " FROM result_row WHERE com_id " +
+           components + " UNION ALL SELECT 'graphic result row', comid, id, " TV_ROW_COLUMNS
+           " FROM graphic_result_row WHERE comid " + components + ")";
+}
 // A row whose component is gone (deleted by a program with foreign keys off)
 // belongs to nothing: never counted, listed by ListOrphanRows. Nor are the rows
 // of a component whose id or floor id is out of range, which ListBadRows names:
 // what the account leaves out, the total does not hold.
-#define TV_ALL_ROWS TV_ROWS_OF("IN (SELECT id FROM component o WHERE " TV_COMPONENT_OK_OF("o") ")")
-#define TV_ORPHAN_ROWS TV_ROWS_OF("NOT IN (SELECT id FROM component)")
+const std::string& AllRows()
+{
+    static const std::string sql = RowsOf("IN (SELECT id FROM component o WHERE " + ComponentOk("o.") + ")");
+    return sql;
+}
 // The same rows of the component ?1 alone, which the tables' keys find
 // without reading the others'.
-#define TV_ONE_ROWS TV_ROWS_OF("= ?1 AND ?1 IN (SELECT id FROM component o WHERE " TV_COMPONENT_OK_OF("o") ")")
+const std::string& OneRows()
+{
+    static const std::string sql = RowsOf("= ?1 AND ?1 IN (SELECT id FROM component o WHERE " + ComponentOk("o.") + ")");
+    return sql;
+}
 #define TV_ROW_LENGTH TV_THOUSANDTHS("COALESCE(r.CD, 0) * COALESCE(r.GS, 0) / 1000.0") " * " TV_ROW_FLOORS
 
 // A view of every component's rows (comId 0) or of one's: the query make
@@ -78,7 +70,7 @@ const std::string& RowOk()
 template <class Make>
 const std::string& OfOneOrAll(int comId, Make make)
 {
-    static const std::string sql[2] = {make(TV_ALL_ROWS, "(?1 = 0 OR c.id = ?1)"), make(TV_ONE_ROWS, "c.id = ?1")};
+    static const std::string sql[2] = {make(AllRows(), "(?1 = 0 OR c.id = ?1)"), make(OneRows(), "c.id = ?1")};
     return sql[comId != 0 ? 1 : 0];
 }
 
@@ -87,8 +79,8 @@ const std::string& OfOneOrAll(int comId, Make make)
 // component's weight in it are sums over this one set, so that they agree.
 const std::string& BilledRows()
 {
-    static const std::string sql = "(SELECT r.*, " TV_ROW_WEIGHT " AS grams, " TV_ROW_LENGTH " AS millimetres FROM "
-                                   TV_ALL_ROWS " r WHERE " + RowOk() + ")";
+    static const std::string sql = "(SELECT r.*, " TV_ROW_WEIGHT " AS grams, " TV_ROW_LENGTH " AS millimetres FROM " +
+                                   AllRows() + " r WHERE " + RowOk() + ")";
     return sql;
 }
 
@@ -112,12 +104,15 @@ int ReadLines(CProjectDatabase& project, const std::string& sql, std::vector<Lin
 }
 } // namespace
 
-#define TV_COMPONENT_SELECT                                                                                     \
-    "SELECT c.id, c.com_type, COALESCE(c.floor_id, 0), COALESCE(f.lcmc, ''), c.name, COALESCE(d.handles, '') " \
-    "FROM component c LEFT JOIN floor f ON f.id = c.floor_id LEFT JOIN component_drawing d ON d.com_id = c.id " \
-    "WHERE " TV_COMPONENT_OK
-
 namespace {
+// The components in range, with what a command shows of each.
+std::string ComponentSelect(const char* rest)
+{
+    return "SELECT c.id, c.com_type, COALESCE(c.floor_id, 0), COALESCE(f.lcmc, ''), c.name, COALESCE(d.handles, '') "
+           "FROM component c LEFT JOIN floor f ON f.id = c.floor_id LEFT JOIN component_drawing d ON d.com_id = c.id "
+           "WHERE " + ComponentOk("c.") + rest;
+}
+
 void ReadComponentLine(const Statement& st, CProjectReport::Component& c)
 {
     c.id = st.Int(0);
@@ -131,14 +126,16 @@ void ReadComponentLine(const Statement& st, CProjectReport::Component& c)
 
 int CProjectReport::ListComponents(CProjectDatabase& project, std::vector<Component>& out)
 {
-    return ReadLines(project, TV_COMPONENT_SELECT " ORDER BY c.id", out, ReadComponentLine);
+    static const std::string sql = ComponentSelect(" ORDER BY c.id");
+    return ReadLines(project, sql, out, ReadComponentLine);
 }
 
 int CProjectReport::ReadComponent(CProjectDatabase& project, int comId, Component& out, int& found)
 {
     found = 0;
     if (!steelsql::Db(project)) return 0;
-    Statement st(project, TV_COMPONENT_SELECT " AND c.id = ?1");
+    static const std::string sql = ComponentSelect(" AND c.id = ?1");
+    Statement st(project, sql.c_str());
     st.Bind(1, comId);
     if (st.Next()) {
         ReadComponentLine(st, out);
@@ -188,7 +185,7 @@ int CProjectReport::ListRowFloors(CProjectDatabase& project, int comId, std::vec
     // leaves out, as stored (ListBadRows says why).
     static const std::string sql =
         "SELECT COALESCE(r.floor_name, ''), CASE WHEN " + RowOk() +
-        " THEN " TV_ROW_FLOORS " ELSE r.ccAmount END FROM " TV_ALL_ROWS " r WHERE r.com_id = ?1 "
+        " THEN " TV_ROW_FLOORS " ELSE r.ccAmount END FROM " + AllRows() + " r WHERE r.com_id = ?1 "
         "ORDER BY r.kind DESC, r.row_no";
     return ReadLines(project, sql, out, [](const Statement& st, RowFloor& f) {
                          f.floorName = st.Text(0);
@@ -200,16 +197,22 @@ namespace {
 // One line per row of rowsOf the bill leaves out that meets also (an SQL
 // condition on r, "" none): the first figure that keeps it out, by the
 // figures the bill counts, its value shown as stored, never converted.
-std::string BadRowsSql(const char* rowsOf, const char* also)
+std::string BadRowsSql(const std::string& rowsOf, const char* also)
 {
     std::string s = "SELECT 'component ' || r.com_id || ', ' || r.kind || ' ' || r.row_no || ': ' || CASE ";
+    // First a magnitude beyond the figure's range, then a quantity below 0.
     for (const auto& f : CProjectReport::kBilledFigures) {
-        const std::string x = RowFigure(f), name = CString(f.field).ToUtf8();
-        s += "WHEN NOT " + InRange(x) + " THEN '" + name + " = ' || quote(" + x + ") || ' is out of range' ";
+        const std::string name = CString(f.field).ToUtf8(), x = "r." + name;
+        rowranges::Bounds magnitude = rowranges::FigureBounds(f.quantity);
+        magnitude.lo = -magnitude.hi;
+        s += "WHEN NOT " + rowranges::InRange(magnitude, x) + " THEN '" + name + " = ' || quote(" + x +
+             ") || ' is out of range' ";
     }
     for (const auto& f : CProjectReport::kBilledFigures) {
-        const std::string x = RowFigure(f), name = CString(f.field).ToUtf8();
-        if (f.quantity) s += "WHEN " + x + " < 0 THEN '" + name + " = ' || quote(" + x + ") || ' is negative' ";
+        const std::string name = CString(f.field).ToUtf8(), x = "r." + name;
+        if (f.quantity)
+            s += "WHEN NOT " + rowranges::InRange(rowranges::FigureBounds(true), x) + " THEN '" + name +
+                 " = ' || quote(" + x + ") || ' is negative' ";
     }
     return s + "ELSE 'the component id is out of range' END FROM " + rowsOf + " r WHERE NOT " + RowOk() +
            (*also ? std::string(" AND ") + also : std::string()) + " ORDER BY r.com_id, r.kind DESC, r.row_no";
@@ -218,7 +221,7 @@ std::string BadRowsSql(const char* rowsOf, const char* also)
 
 int CProjectReport::ListBadKeptRows(CProjectDatabase& project, long long comId, std::vector<CString>& out)
 {
-    static const std::string sql = BadRowsSql(TV_ONE_ROWS, "COALESCE(CAST(r.resulttype AS TEXT), '') = '2'");
+    static const std::string sql = BadRowsSql(OneRows(), "COALESCE(CAST(r.resulttype AS TEXT), '') = '2'");
     return ReadLines(project, sql, out, [](const Statement& st, CString& line) { line = st.Text(0); }, comId);
 }
 
@@ -226,14 +229,15 @@ int CProjectReport::ListBadRows(CProjectDatabase& project, std::vector<CString>&
 {
     // Texts built in SQL: the values are shown as stored, never converted.
     auto read = [](const Statement& st, CString& line) { line = st.Text(0); };
-    if (!ReadLines(project,
-                   "SELECT 'component ' || c.id || ': its id or floor id is out of range' FROM component c "
-                   "WHERE NOT " TV_COMPONENT_OK " AND (?1 = 0 OR c.id = ?1) ORDER BY c.id",
-                   out, read, comId))
+    static const std::string components = "SELECT 'component ' || c.id || ': its id or floor id is out of range' "
+                                          "FROM component c WHERE NOT " + ComponentOk("c.") +
+                                          " AND (?1 = 0 OR c.id = ?1) ORDER BY c.id";
+    if (!ReadLines(project, components, out, read, comId))
         return 0;
     if (!resultRows)
         return 1;
-    const std::string& sql = OfOneOrAll(comId, [](const char* rowsOf, const char*) { return BadRowsSql(rowsOf, ""); });
+    const std::string& sql =
+        OfOneOrAll(comId, [](const std::string& rowsOf, const char*) { return BadRowsSql(rowsOf, ""); });
     std::vector<CString> rows;
     if (!ReadLines(project, sql, rows, read, comId))
         return 0;
@@ -249,7 +253,7 @@ int CProjectReport::CountErrorRows(CProjectDatabase& project, int& leftOut, int&
     };
     std::vector<Counts> counts;
     static const std::string sql = "SELECT COALESCE(SUM(NOT " + RowOk() + "), 0), COALESCE(SUM(" + RowOk() +
-                                   "), 0) FROM " TV_ALL_ROWS " r WHERE CAST(r.errortype AS TEXT) = '1'";
+                                   "), 0) FROM " + AllRows() + " r WHERE CAST(r.errortype AS TEXT) = '1'";
     if (!ReadLines(project, sql, counts, [](const Statement& st, Counts& c) {
                        c.leftOut = st.Int(0);
                        c.kept = st.Int(1);
@@ -264,11 +268,11 @@ int CProjectReport::CountErrorRows(CProjectDatabase& project, int& leftOut, int&
 
 int CProjectReport::ListOrphanRows(CProjectDatabase& project, std::vector<CString>& out)
 {
-    return ReadLines(project,
-                     "SELECT 'component ' || r.com_id || ' (not in the project): ' || count(*) || ' ' || r.kind || "
-                     "CASE count(*) WHEN 1 THEN '' ELSE 's' END FROM " TV_ORPHAN_ROWS " r "
-                     "GROUP BY r.com_id, r.kind ORDER BY r.com_id, r.kind DESC",
-                     out, [](const Statement& st, CString& line) { line = st.Text(0); });
+    static const std::string sql =
+        "SELECT 'component ' || r.com_id || ' (not in the project): ' || count(*) || ' ' || r.kind || "
+        "CASE count(*) WHEN 1 THEN '' ELSE 's' END FROM " + RowsOf("NOT IN (SELECT id FROM component)") + " r "
+        "GROUP BY r.com_id, r.kind ORDER BY r.com_id, r.kind DESC";
+    return ReadLines(project, sql, out, [](const Statement& st, CString& line) { line = st.Text(0); });
 }
 
 namespace {
@@ -365,13 +369,13 @@ int CProjectReport::ListStaleRows(CProjectDatabase& project, std::vector<CString
     // Rows of result type "2" are kept over every calculation: no calculation
     // made them, none would change them.
 #define TV_INT_OK(x) "typeof(" x ") = 'integer' AND " x " BETWEEN -2147483648 AND 2147483647"
-    const std::string& sql = OfOneOrAll(comId, [](const char* rowsOf, const char* isC) {
+    const std::string& sql = OfOneOrAll(comId, [](const std::string& rowsOf, const char* isC) {
         return "SELECT c.id, c.com_type, COALESCE(c.floor_id, 0), COALESCE(f.lcmc, ''), "
                TV_INT_OK("r.cc") ", r.cc, COALESCE(g.lcmc, ''), r.ccAmount IS NOT NULL, "
                "r.ccAmount, " TV_INT_OK("r.component_floor") ", r.component_floor, r.floor_name IS NOT NULL, "
-               "COALESCE(r.floor_name, '') FROM " + std::string(rowsOf) + " r JOIN component c ON c.id = r.com_id "
+               "COALESCE(r.floor_name, '') FROM " + rowsOf + " r JOIN component c ON c.id = r.com_id "
                "LEFT JOIN floor f ON f.id = COALESCE(c.floor_id, 0) LEFT JOIN floor g ON g.id = r.cc "
-               "WHERE " + RowOk() + " AND " TV_COMPONENT_OK " AND COALESCE(CAST(r.resulttype AS TEXT), '') <> '2' "
+               "WHERE " + RowOk() + " AND " + ComponentOk("c.") + " AND COALESCE(CAST(r.resulttype AS TEXT), '') <> '2' "
                "AND " + isC + " GROUP BY 1, 5, 6, 8, 9, 10, 11, 12, 13 ORDER BY 1, count(*) DESC";
     });
 #undef TV_INT_OK
@@ -409,9 +413,9 @@ int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcSt
 {
     out.clear();
     if (!steelsql::Db(project)) return 0;
-    const std::string& sql = OfOneOrAll(comId, [](const char* rowsOf, const char* isC) {
+    const std::string& sql = OfOneOrAll(comId, [](const std::string& rowsOf, const char* isC) {
         return "SELECT c.id, c.com_type, d.com_id IS NOT NULL, COALESCE(s.state, ''), COALESCE(s.reason, ''), "
-               "NOT " TV_COMPONENT_OK ", COALESCE(w.grams, 0), COALESCE(w.bad, 0), s.inputs, "
+               "NOT " + ComponentOk("c.") + ", COALESCE(w.grams, 0), COALESCE(w.bad, 0), s.inputs, "
                "s.com_id IS NOT NULL AND s.engine IS NOT ?2, s.com_id IS NOT NULL, s.rows_print, COALESCE(s.unread, '') "
                "FROM component c LEFT JOIN component_drawing d ON d.com_id = c.id "
                "LEFT JOIN component_calc s ON s.com_id = c.id "
@@ -467,6 +471,11 @@ int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcSt
             c.rowsChanged = saved->second != now->second;
     }
     return 1;
+}
+
+bool CProjectReport::FigureCounts(const Figure& f, double value)
+{
+    return rowranges::Holds(rowranges::FigureBounds(f.quantity), value);
 }
 
 CString CProjectReport::FamilyName(int comType)

@@ -50,11 +50,9 @@ public:
     static constexpr Figure kBilledFigures[] = {
         {L"ZJ", false}, {L"GS", true}, {L"CD", true}, {L"ZZ", true}, {L"ccAmount", false},
     };
-    // Whether a row whose figure f holds value is counted, as far as f goes.
-    static bool FigureCounts(const Figure& f, double value)
-    {
-        return std::fabs(value) <= kLargestFigure && !(f.quantity && value < 0);
-    }
+    // Whether a row whose figure f holds value is counted, as far as f goes
+    // (its range: RowRanges.h).
+    static bool FigureCounts(const Figure& f, double value);
 
     struct Component {
         int id = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdio>
+#include <map>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -10,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include "platform/base/CParms.h"
+#include "platform/base/TextBlanks.h"
+#include "platform/steel/RowRanges.h"
 #include "platform/steel/SteelService.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "SteelTestSupport.h"
@@ -62,6 +66,17 @@ protected:
         int n = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
         sqlite3_finalize(stmt);
         return n;
+    }
+
+    // Loads a folder of the one file and expects the refusal `says`, word for
+    // word, with nothing loaded.
+    void ExpectNamed(const std::string& file, const std::string& text, const std::string& says)
+    {
+        ScratchFolder dir;
+        dir.Write(file, text);
+        EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 0) << says;
+        EXPECT_EQ(says, Narrow(Project()->GetLastError()));
+        EXPECT_EQ(CountRows("floor"), 0);
     }
 
     // Loads the folder and expects a refusal naming `reason`, with nothing loaded.
@@ -230,6 +245,10 @@ TEST_F(FolderLoader, ValuesThatDoNotFitTheirColumnAreNamed)
          "tables/gj_setup.csv:2: table gj_setup, column combinedzs = \" \": an empty key"},
         {"tables/a.sql", "INSERT INTO gj_setup VALUES (NULL, '2*2');",
          "tables/a.sql:1: table gj_setup, column combinedzs (empty): an empty key"},
+        {"tables/gj_setup.csv", "combinedzs,combinedType\n\"\t\",2*3\n",
+         "tables/gj_setup.csv:2: table gj_setup, column combinedzs = \"\t\": an empty key"},
+        {"tables/a.sql", "INSERT INTO gj_setup VALUES (char(12288, 32), '2*2');",
+         "tables/a.sql:1: table gj_setup, column combinedzs = \"\u3000 \": an empty key"},
         // The engine holds ids and other whole numbers in an int.
         {"tables/component.csv", "id,com_type\n3000000000,111\n",
          "tables/component.csv:2: table component, column id = \"3000000000\": out of range (a whole number from "
@@ -252,13 +271,8 @@ TEST_F(FolderLoader, ValuesThatDoNotFitTheirColumnAreNamed)
         {"tables/floor.csv", std::string("id,lcmc\n1,1\n2,2\0\n", 17), "tables/floor.csv:3:4: a NUL character, which no text may hold"},
         {"scripts/a.js", "x = 1;\n\xC0\xAF", "scripts/a.js:2:1: not UTF-8 text (the byte 0xC0)"},
     };
-    for (const Case& c : cases) {
-        ScratchFolder dir;
-        dir.Write(c.file, c.text);
-        EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 0) << c.says;
-        EXPECT_EQ(Narrow(Project()->GetLastError()), c.says);
-        EXPECT_EQ(CountRows("floor"), 0);
-    }
+    for (const Case& c : cases)
+        ExpectNamed(c.file, c.text, c.says);
 }
 
 // Every number column of the schema, whatever table holds it, refuses a text
@@ -287,19 +301,14 @@ TEST_F(FolderLoader, EveryNumberColumnOfTheSchemaIsChecked)
     // The floors, the components, their rows, the results...
     ASSERT_GT(columns.size(), 60u);
     for (const Column& c : columns) {
-        ScratchFolder dir;
-        dir.Write("tables/" + c.table + ".csv", c.name + "\nabc\n");
-        const std::string says = "tables/" + c.table + ".csv:2: table " + c.table + ", column " + c.name +
-                                 " = \"abc\": " + (c.whole ? "not a whole number" : "not a number");
-        EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 0) << says;
-        EXPECT_EQ(Narrow(Project()->GetLastError()), says);
+        const std::string file = "tables/" + c.table + ".csv";
+        ExpectNamed(file, c.name + "\nabc\n", file + ":2: table " + c.table + ", column " + c.name + " = \"abc\": " +
+                                                  (c.whole ? "not a whole number" : "not a number"));
         // A whole number beyond the engine's int.
-        if (!c.whole) continue;
-        dir.Write("tables/" + c.table + ".csv", c.name + "\n2147483648\n");
-        const std::string beyond = "tables/" + c.table + ".csv:2: table " + c.table + ", column " + c.name +
-                                   " = \"2147483648\": out of range (a whole number from -2147483648 to 2147483647)";
-        EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 0) << beyond;
-        EXPECT_EQ(Narrow(Project()->GetLastError()), beyond);
+        if (c.whole)
+            ExpectNamed(file, c.name + "\n2147483648\n",
+                        file + ":2: table " + c.table + ", column " + c.name +
+                            " = \"2147483648\": out of range (a whole number from -2147483648 to 2147483647)");
     }
 
     // The forms numbers are written in, blanks around them, and an empty field
@@ -457,15 +466,9 @@ TEST_F(FolderLoader, SqlFaultsAreToldAsCsvFaultsAre)
          "table gj_setup, column combinedzs (empty): an empty key"},
     };
     for (const Case& c : cases) {
-        ScratchFolder csv, sql;
-        csv.Write(std::string("tables/") + c.csvFile + ".csv", c.csv);
-        sql.Write("tables/a.sql", c.sql);
-        EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(csv.Path())), 0) << c.says;
-        EXPECT_EQ(std::string("tables/") + c.csvFile + ".csv:" + std::to_string(c.csvLine) + ": " + c.says,
-                  Narrow(Project()->GetLastError()));
-        EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(sql.Path())), 0) << c.says;
-        EXPECT_EQ("tables/a.sql:" + std::to_string(c.sqlLine) + ": " + c.says, Narrow(Project()->GetLastError()));
-        EXPECT_EQ(CountRows("floor"), 0);
+        const std::string csv = std::string("tables/") + c.csvFile + ".csv";
+        ExpectNamed(csv, c.csv, csv + ":" + std::to_string(c.csvLine) + ": " + c.says);
+        ExpectNamed("tables/a.sql", c.sql, "tables/a.sql:" + std::to_string(c.sqlLine) + ": " + c.says);
     }
 
     // What only one kind of file can write, or how a CSV file reads.
@@ -489,18 +492,23 @@ TEST_F(FolderLoader, SqlFaultsAreToldAsCsvFaultsAre)
          "tables/floor.csv:1: the line ends in a carriage return (CR) alone: lines of a CSV file end in LF or CR LF"},
         {"tables/floor.csv", "id,lcmc\r\n1,1\r\n2,2\r3,3\r\n",
          "tables/floor.csv:3: the line ends in a carriage return (CR) alone: lines of a CSV file end in LF or CR LF"},
+        // An SQL file's lines end there too, a "--" comment's among them; one
+        // in a string stays in it.
+        {"tables/a.sql", "INSERT INTO floor (id, lcmc) VALUES (1, '1');\rINSERT INTO floor (id, lcmc) VALUES (2, '2');\r"
+                         "INSERT INTO floor (id, lcmc, bg) VALUES (3, '3', 'abc');\r",
+         "tables/a.sql:3: table floor, column bg = \"abc\": not a number"},
+        {"tables/a.sql", "-- floors\rINSERT INTO floor (id, lcmc) VALUES (1, '1');\r\n-- a '\r"
+                         "INSERT INTO floor (id, lcmc, bg) VALUES (2, '2\r\r', 'abc');",
+         "tables/a.sql:4: table floor, column bg = \"abc\": not a number"},
     };
-    for (const auto& c : only) {
-        ScratchFolder dir;
-        dir.Write(c.file, c.text);
-        EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 0) << c.says;
-        EXPECT_EQ(c.says, Narrow(Project()->GetLastError()));
-    }
+    for (const auto& c : only)
+        ExpectNamed(c.file, c.text, c.says);
 
     // A key written as -1 is a key, beside rows that follow it; a carriage
-    // return inside quotes is part of the value.
+    // return inside quotes is part of the value, and one alone after a
+    // comment ends it.
     ScratchFolder dir;
-    dir.Write("tables/a.sql", "INSERT INTO floor (id, lcmc) VALUES (-1, '-1'), (5, '5');\n"
+    dir.Write("tables/a.sql", "-- floors\rINSERT INTO floor (id, lcmc) VALUES (-1, '-1'), (5, '5\r');\r"
                               "INSERT INTO steel_diagram (id) VALUES (-1);");
     dir.Write("tables/floor.csv", "id,lcmc\n-2,\"-2\r\"\n");
     ASSERT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 1) << Narrow(Project()->GetLastError());
@@ -510,8 +518,132 @@ TEST_F(FolderLoader, SqlFaultsAreToldAsCsvFaultsAre)
                                             "lcmc FROM floor UNION ALL SELECT id, name FROM steel_diagram ORDER BY 1, 2)",
                                             -1, &stmt, nullptr));
     ASSERT_EQ(SQLITE_ROW, sqlite3_step(stmt));
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))), "-2=-2CR -1= -1=-1 5=5");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))), "-2=-2CR -1= -1=-1 5=5CR");
     sqlite3_finalize(stmt);
+}
+
+// A key of blanks alone is empty, whichever blanks (textblanks: the tab and
+// the ideographic space as the space), from a CSV file and an SQL file alike;
+// blanks around other characters leave a key.
+TEST_F(FolderLoader, AKeyOfBlanksIsEmpty)
+{
+    std::vector<wchar_t> blanks;
+    for (wchar_t c = 1; c <= 0x10FFFF; ++c)
+        if (textblanks::IsBlank(c)) blanks.push_back(c);
+    for (wchar_t named : {L' ', L'\t', wchar_t(0x3000)})
+        ASSERT_NE(std::find(blanks.begin(), blanks.end(), named), blanks.end()) << int(named);
+    for (wchar_t blank : blanks) {
+        const std::string b = Narrow(CString(std::wstring(1, blank)));
+        SCOPED_TRACE(int(blank));
+        // A CSV field quoted, for the line ends among the blanks.
+        ExpectNamed("tables/gj_setup.csv", "combinedzs,combinedType\n\"" + b + b + "\",2*2\n",
+                    "tables/gj_setup.csv:2: table gj_setup, column combinedzs = \"" + b + b + "\": an empty key");
+        ExpectNamed("tables/a.sql", "INSERT INTO gj_setup VALUES (char(" + std::to_string(int(blank)) + "), '2*2');",
+                    "tables/a.sql:1: table gj_setup, column combinedzs = \"" + b + "\": an empty key");
+        ScratchFolder dir;
+        dir.Write("tables/gj_setup.csv", "combinedzs,combinedType\n\"" + b + "4" + b + "\",2*2\n");
+        EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 1) << Narrow(Project()->GetLastError());
+        Project()->Close();
+        ASSERT_TRUE(Project()->OpenMemory());
+    }
+}
+
+// A value out of the range the commands after create read it in (a
+// component's id or floor id, a result row's figure), whose row they would
+// leave out, is refused where it is written: every range, from a CSV file and
+// from an SQL file's insert and update alike. Its bounds are in range.
+TEST_F(FolderLoader, ValuesOutOfTheCommandsRangesAreRefused)
+{
+    // A sound row of each table that has ranges; the rows it refers to are
+    // in base.sql.
+    const std::map<std::string, std::vector<std::pair<std::string, std::string>>> sound = {
+        {"component", {{"id", "7"}, {"com_type", "111"}, {"floor_id", "1"}}},
+        {"result_row", {{"com_id", "8"}, {"row_no", "1"}, {"GS", "2"}}},
+        {"graphic_result_row", {{"id", "1"}, {"comid", "8"}, {"GS", "2"}}},
+    };
+    const char base[] = "INSERT INTO floor (id, lcmc) VALUES (1, '1');\n"
+                        "INSERT INTO component (id, com_type, floor_id) VALUES (8, 111, 1);\n";
+    // The names and values of a table's sound row, joined by ",", the
+    // column set to value where one is given.
+    auto row = [&](const std::string& table, const std::string& column, const std::string& value, std::string& names,
+                   std::string& values) {
+        auto cells = sound.at(table);
+        const auto at = std::find_if(cells.begin(), cells.end(), [&](const auto& c) { return c.first == column; });
+        if (value.empty()) {
+        } else if (at == cells.end()) {
+            cells.emplace_back(column, value);
+        } else {
+            at->second = value;
+        }
+        names.clear();
+        values.clear();
+        for (const auto& c : cells) {
+            names += (names.empty() ? "" : ",") + c.first;
+            values += (values.empty() ? "" : ",") + c.second;
+        }
+    };
+    ASSERT_FALSE(rowranges::All().empty());
+    for (const rowranges::Range& r : rowranges::All()) {
+        SCOPED_TRACE(r.table + "." + r.column);
+        ASSERT_TRUE(sound.count(r.table));
+        // The value as a CSV file writes it and as SQLite shows it in its column.
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(Project()->Handle(), "SELECT upper(type) LIKE '%INT%' FROM pragma_table_info(?1) WHERE name = ?2",
+                           -1, &q, nullptr);
+        sqlite3_bind_text(q, 1, r.table.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(q, 2, r.column.c_str(), -1, SQLITE_TRANSIENT);
+        ASSERT_EQ(SQLITE_ROW, sqlite3_step(q));
+        const bool integer = sqlite3_column_int(q, 0) != 0;
+        sqlite3_finalize(q);
+        auto text = [&](double value) {
+            char t[40];
+            std::snprintf(t, sizeof t, integer ? "%.0f" : "%.1f", value);
+            return std::string(t);
+        };
+        // The folder with the value written in a CSV file (0), an SQL insert
+        // (1) or an SQL update (2): the place it names.
+        auto write = [&](ScratchFolder& dir, const std::string& value, int how) {
+            std::string names, values;
+            dir.Write("tables/base.sql", base);
+            row(r.table, r.column, how == 2 ? "" : value, names, values);
+            if (how == 0) {
+                dir.Write("tables/" + r.table + ".csv", names + "\n" + values + "\n");
+                return "tables/" + r.table + ".csv:2";
+            }
+            std::string sql = "INSERT INTO " + r.table + " (" + names + ") VALUES (" + values + ");";
+            if (how == 1) {
+                dir.Write("tables/z.sql", sql);
+                return std::string("tables/z.sql:1");
+            }
+            dir.Write("tables/z.sql", sql + "\nUPDATE " + r.table + " SET " + r.column + " = " + value + ";");
+            return std::string("tables/z.sql:2");
+        };
+        const rowranges::Bounds& b = r.bounds;
+        std::vector<double> beyond = {b.lo - 1};
+        // A whole number beyond the engine's int is refused as that.
+        if (!b.whole) beyond.push_back(b.hi + 1);
+        for (double value : beyond)
+            for (int how : {0, 1, 2}) {
+                ScratchFolder dir;
+                const std::string where = write(dir, text(value), how);
+                EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 0) << where;
+                EXPECT_EQ(where + ": table " + r.table + ", column " + r.column + " = \"" + text(value) +
+                              "\": out of range (" + rowranges::Told(b) + ")",
+                          Narrow(Project()->GetLastError()));
+            }
+        for (double value : {b.lo, b.hi})
+            for (int how : {0, 1, 2}) {
+                ScratchFolder dir;
+                write(dir, text(value), how);
+                // It may still refer to a row the project lacks.
+                if (!CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path()))) {
+                    EXPECT_EQ(Narrow(Project()->GetLastError()).find("out of range"), std::string::npos)
+                        << Narrow(Project()->GetLastError());
+                }
+                Project()->Close();
+                ASSERT_TRUE(Project()->OpenMemory());
+            }
+    }
 }
 
 TEST_F(FolderLoader, CreateFromFolderLeavesNoFileBehindOnFailure)
