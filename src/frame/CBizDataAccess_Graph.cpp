@@ -87,6 +87,7 @@ void CBizDataAccess_Graph::Init(const std::vector<CalHeaderInfo_>& headers, NDat
     if (headers.empty()) return;
 
     m_nComType = CComsContainer::Instance()->Get_GJComType(headers.front().ComID);
+    if (m_pInputDataSet) CFieldCheck::ReadInputNumbers(m_nComType, *m_pInputDataSet);
     BuildRecords(headers);
     PrepareParms();
 }
