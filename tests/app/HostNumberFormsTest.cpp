@@ -4,8 +4,8 @@
 // Each case gives a demo script a last line twice, once in exponent form and
 // once in decimals: both end alike, rows and all, and as the count or figure
 // says: a count whose whole part is 0, or a figure parameter below 1 (an empty
-// one counts as 0), marks its row (the figure's parameter stored as 0), and
-// calc, bill and the component's results exit 1.
+// one counts as 0), marks its row (the figure's parameter stored as 0), no
+// run fails, and calc, bill and the component's results exit 1.
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <map>
@@ -97,12 +97,8 @@ TEST_F(HostNumberForms, ANumberInExponentFormIsTheNumberItsDecimalsWrite)
             EXPECT_EQ(1, e->results.status) << e->results.err;
             EXPECT_NE(std::string::npos, e->calc.err.find(component)) << e->calc.err;
         }
-        // Marked as an error, or (a row that another check refuses) its run failed.
-        const bool failed = exponent.calc.err.find(component + "rule script ") != std::string::npos;
-        if (failed) {
-            EXPECT_EQ(before.size() - 1, exponent.rows.size());
-            continue;
-        }
+        // Marked as an error, as the README says: the row stays, and no run fails.
+        EXPECT_EQ(std::string::npos, exponent.calc.err.find(component + "rule script ")) << exponent.calc.err;
         ASSERT_EQ(1u, exponent.errorRows.size()) << exponent.calc.err;
         EXPECT_EQ(before.size(), exponent.rows.size());
         EXPECT_NE(std::string::npos, exponent.calc.err.find(component + "1 error row")) << exponent.calc.err;
