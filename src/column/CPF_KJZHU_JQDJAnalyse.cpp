@@ -115,8 +115,9 @@ void CPF_KJZHU_JQDJAnalyse::Analyse(CBizContext_PF_ZHU* context)
         if (bar < 0 || !CQvRegex::checkValue(L"\\s*\\d+\\s*", code)) {
             CString message;
             message = RowMessage(L"第%d行，加强吊筋的图形参数不是“图号|参数”", r);
-            // Every storey reads the component's one zdjqj: one fault, named by it.
-            SetErrorInfo(message, CRegularExp::Checked{L"zdjqj", text, true}, r);
+            // Every storey reads the component's one zdjqj: one fault, named by
+            // it. With no figure text at all, the choice is quoted as written.
+            SetErrorInfo(message, CRegularExp::Checked{L"zdjqj", text.IsEmpty() ? choice->GetParmValue() : text, true}, r);
             continue;
         }
         LoadXmlParms(text.Mid(bar + 1));

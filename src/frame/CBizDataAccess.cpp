@@ -1,4 +1,5 @@
 #include "frame/CBizDataAccess.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CTiming.h"
 #include "platform/mfc/CStringArray.h"
@@ -107,6 +108,15 @@ CString CBizDataAccess::GetDJXSValue(int floorId, int comType)
     return CQvSpecialDataSet::GetDjxs(floorId, comType);
 }
 
+namespace {
+// A selector code written in any form of the number ("+1", "1.0").
+bool IsOne(const CString& value)
+{
+    std::wstring number;
+    return numbertext::Canonical(value.GetString(), number) && number == L"1";
+}
+} // namespace
+
 CParms* CBizDataAccess::GetComParms(int comId)
 {
     CTiming timing(L"CBizDataAccess::GetComParms", true, L"CBizDataAccess", false);
@@ -133,7 +143,7 @@ CParms* CBizDataAccess::GetComParms(int comId)
             } else if (parmType == CComParmsSet_ParmName::GJ_JSSZ_ParmType) {
                 if (name == xtl && comType / 100 == 1)
                     value.Format(L"%d", RemapStrxtl(CStringToInt(value)));
-                else if (name == zdjqj && comType / 100 == 2 && value == L"1")
+                else if (name == zdjqj && comType / 100 == 2 && IsOne(value))
                     invalidMsg = RemapZdjqjMsg(invalidMsg);
             }
 
@@ -201,3 +211,4 @@ CString CBizDataAccess::RemapZdjqjMsg(const CString& message)
     result.Format(L"%d|%s", code, parts[1].GetString());
     return result;
 }
+

@@ -46,6 +46,7 @@ NDataModelDataSet* CBizDataAccess_Com::GetInputDataSet()
     if (!stored) return nullptr;
     // A clone, so that neither the repair below nor the calculation reaches the service's rows.
     m_pInputDataSet = stored->Clone();
+    CFieldCheck::ReadInputNumbers(m_nComType, *m_pInputDataSet);
 
     // Rows without a span length take it from "hc".
     const bool hasHc = m_pInputDataSet->GetColNum(L"hc") != -1;

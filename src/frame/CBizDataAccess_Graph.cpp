@@ -88,6 +88,7 @@ void CBizDataAccess_Graph::Init(const std::vector<CalHeaderInfo_>& headers, NDat
     if (headers.empty()) return;
 
     m_nComType = CComsContainer::Instance()->Get_GJComType(headers.front().ComID);
+    if (m_pInputDataSet) CFieldCheck::ReadInputNumbers(m_nComType, *m_pInputDataSet);
     BuildRecords(headers);
     PrepareParms();
 }
@@ -183,6 +184,7 @@ void CBizDataAccess_Graph::PrepareFoundationParms()
     CParms* first = GetParms();
     if (m_nComType == 524 && first) {
         const int comId = m_Records.front()->ComID;
+        const int from = first->GetSize();
         CString width, length;
         CComsContainer::Instance()->GetComAttribute(comId, VectorInfo::m_strWidth, width);
         first->Add(L"B", width, L"独基宽", 2);
@@ -190,6 +192,8 @@ void CBizDataAccess_Graph::PrepareFoundationParms()
         CComsContainer::Instance()->GetComAttribute(comId, VectorInfo::m_strLength, length);
         first->Add(L"A", length, L"独基长", 2);
         TakeFromAttribute(L"A", VectorInfo::m_strLength);
+        // The sizes are numbers, read in their one text ("+2500" as 2500).
+        CFieldCheck::TypeNumbers(m_nComType, CFieldCheck::kGraphicMethod, *first, from);
     }
     AppendHostParms();
 }

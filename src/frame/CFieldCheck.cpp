@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -17,6 +18,7 @@
 #include "platform/base/CQvRegex.h"
 #include "platform/base/ScriptLexicon.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/steel/CComsContainer.h"
 #include "platform/steel/CProjectReport.h"
@@ -24,6 +26,62 @@
 #include "tavrin/CCalcReport.h"
 
 namespace {
+
+// The one text of a number written in another form ("1" of "+1", "1.0",
+// "1e0"); false for a text that is no number's, or that is written so.
+bool OneText(const CString& text, CString& number)
+{
+    // Most numbers are written in their one text already: digits, no leading 0.
+    const std::wstring& s = text.str();
+    bool plain = !s.empty() && (s[0] != L'0' || s.size() == 1);
+    for (size_t i = 0; plain && i < s.size(); ++i) plain = s[i] >= L'0' && s[i] <= L'9';
+    if (plain) return false;
+    std::wstring one;
+    if (!numbertext::Canonical(text.GetString(), one) || one == s) return false;
+    number = CString(std::move(one));
+    return true;
+}
+
+// A parameter's value as the project wrote it: the stored text it was read
+// from (its insert value), where the calculation reads that text's number in
+// its one text; else the value itself.
+const CString& WrittenValue(const CParm& p)
+{
+    const CString& stored = p.GetInsertValue();
+    CString number;
+    if (!stored.IsEmpty() && stored.str() != p.GetParmValue().str() && OneText(stored, number) &&
+        number.str() == p.GetParmValue().str())
+        return stored;
+    return p.GetParmValue();
+}
+
+// The input cells the calculation reads in their number's one text: the
+// texts as written, of the input rows read last (CFieldCheck::ReadInputNumbers),
+// by row and field in lower case.
+struct WrittenCells
+{
+    const NDataModelDataSet* input = nullptr;
+    std::map<std::pair<int, std::wstring>, CString> cells;
+};
+WrittenCells g_writtenCells;
+
+std::wstring LowerField(const CString& field)
+{
+    std::wstring lower = field.str();
+    for (wchar_t& c : lower)
+        if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
+    return lower;
+}
+
+// A cell's text as written, where the calculation reads it as its number's one text; else null.
+const CString* WrittenCell(const NDataModelDataSet* input, int row, const CString& field)
+{
+    if (!input || input != g_writtenCells.input || g_writtenCells.cells.empty()) return nullptr;
+    const auto it = g_writtenCells.cells.find({row, LowerField(field)});
+    if (it == g_writtenCells.cells.end()) return nullptr;
+    CString number;
+    return OneText(it->second, number) && number.str() == input->GetAsString(field, row).str() ? &it->second : nullptr;
+}
 
 bool IsBlank(const CString& text)
 {
@@ -487,10 +545,10 @@ int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFie
         // A value that came from an attribute or a grade table says where from.
         const CString& given = p->GetInsertValue();
         CString said = problem;
-        if (!given.IsEmpty() && given != value) said += L" (read from \"" + Shown(given) + L"\")";
+        if (!given.IsEmpty() && given != value && given != WrittenValue(*p)) said += L" (read from \"" + Shown(given) + L"\")";
         CString table;
         if (comId) CAccessComponentsGjTable::Instance()->IsProjectSetting(comId, name, table);
-        CFieldCheck::Report(source, 0, name, value, said, table);
+        CFieldCheck::Report(source, 0, name, WrittenValue(*p), said, table);
         bad += Refuses(rule, problem);
     }
     return bad;
@@ -790,13 +848,43 @@ void CFieldCheck::TypeNumbers(int comType, Method method, CParms& parms, int fro
     for (size_t i = from < 0 ? 0 : static_cast<size_t>(from); i < list.size(); ++i) {
         CParm* p = list[i];
         const int type = p->GetType();
-        if (type == CParm::NUMBER || type == CParm::TYPE3 || type == CParm::FORMULA) continue;
+        if (type == CParm::TYPE3 || type == CParm::FORMULA) continue;
         const Rule* rule = Find(comType, kParameter, p->GetParmName());
-        if (!rule || (rule->method != kEitherMethod && rule->method != method) || !ReadsNumber(*rule)) continue;
-        const CString& value = p->GetParmValue();
-        // An empty size reads 0; an empty code is no number the scripts compare with.
-        if (!ReadsAsNumbers(value) || ((rule->kind == kCode || rule->kind == kPattern) && IsBlank(value))) continue;
-        p->SetType(CParm::NUMBER);
+        if (type != CParm::NUMBER) {
+            if (!rule || (rule->method != kEitherMethod && rule->method != method) || !ReadsNumber(*rule)) continue;
+            const CString& value = p->GetParmValue();
+            // An empty size reads 0; an empty code is no number the scripts compare with.
+            if (!ReadsAsNumbers(value) || ((rule->kind == kCode || rule->kind == kPattern) && IsBlank(value))) continue;
+            p->SetType(CParm::NUMBER);
+        }
+        // Readers compare a code with "1" and the like: "+1", "1.0" and "1e0"
+        // are read as "1". A field its rule reads as another kind keeps its
+        // text ("2E22" in a bar field is two bars). The text as written stays
+        // the insert value, which the lines on the value quote.
+        CString number;
+        if ((rule && !ReadsNumber(*rule)) || !OneText(p->GetParmValue(), number)) continue;
+        if (p->GetInsertValue().IsEmpty()) p->SetInsertValue(p->GetParmValue());
+        p->SetParmValue(number);
+    }
+}
+
+void CFieldCheck::ReadInputNumbers(int comType, NDataModelDataSet& input)
+{
+    g_writtenCells.input = &input;
+    g_writtenCells.cells.clear();
+    for (int c = 0, n = input.GetFieldCount(); c < n; ++c) {
+        const int type = input.GetFieldType(c);
+        if (type == NDataModelBaseDataSet::FT_INTEGER || type == NDataModelBaseDataSet::FT_FLOAT) continue;
+        const CString field = input.GetFieldName(c);
+        const Rule* rule = Find(comType, kInput, field);
+        if (!rule || !ReadsNumber(*rule)) continue;
+        for (int r = 1, rows = input.GetRowCount(); r <= rows; ++r) {
+            const CString written = input.GetAsString(c, r);
+            CString number;
+            if (!OneText(written, number)) continue;
+            g_writtenCells.cells[{r, LowerField(field)}] = written;
+            input.SetAsString(c, r, number);
+        }
     }
 }
 
@@ -852,17 +940,19 @@ void ForEachValue(CBizDataAccess* access, Visit visit, bool tables = false)
 {
     if (CParms* parms = access->GetParms())
         for (const CParm* p : parms->GetParmsArray()) {
-            visit(CFieldCheck::kParameter, 0, p->GetParmName(), p->GetParmValue());
+            visit(CFieldCheck::kParameter, 0, p->GetParmName(), WrittenValue(*p));
             if (tables && p->GetInvalidMsg().Find(L"<DataSet") >= 0)
                 visit(CFieldCheck::kParameter, 0, p->GetParmName(), p->GetInvalidMsg());
         }
     if (NDataModelDataSet* input = access->GetInputDataSet())
         for (int r = 1, rows = input->GetRowCount(); r <= rows; ++r)
-            for (int c = 0, n = input->GetFieldCount(); c < n; ++c)
-                visit(CFieldCheck::kInput, r, input->GetFieldName(c), input->GetAsString(c, r));
+            for (int c = 0, n = input->GetFieldCount(); c < n; ++c) {
+                const CString* written = WrittenCell(input, r, input->GetFieldName(c));
+                visit(CFieldCheck::kInput, r, input->GetFieldName(c), written ? *written : input->GetAsString(c, r));
+            }
     CParms shape;
     access->GetVectorParms(shape, 0);
-    for (const CParm* p : shape.GetParmsArray()) visit(CFieldCheck::kShape, 0, p->GetParmName(), p->GetParmValue());
+    for (const CParm* p : shape.GetParmsArray()) visit(CFieldCheck::kShape, 0, p->GetParmName(), WrittenValue(*p));
 }
 
 // The component being calculated (CFieldCheck::Calculating).
@@ -882,6 +972,7 @@ struct Kept
     CFieldCheck::Source source;
     bool found = false;
     CString value;
+    CString read; // the text the calculation reads in its place, where that is a number's one text
 };
 
 // The value a way down names ("qtgj row 1, gj" inside "qtgj"): found where
@@ -904,13 +995,16 @@ Kept KeptValue(CBizDataAccess* access, CFieldCheck::Source source, int row, cons
         if (source == CFieldCheck::kShape && !drawn && own) kept.source = CFieldCheck::kParameter;
         const CParm* parm = kept.source == CFieldCheck::kShape ? drawn : own;
         if (!parm) return kept;
-        tops.push_back(parm->GetParmValue());
+        tops.push_back(WrittenValue(*parm));
+        if (field == head && WrittenValue(*parm).str() != parm->GetParmValue().str()) kept.read = parm->GetParmValue();
         // A table kept in the message column, under the parameter's name (ForEachValue).
         if (parm->GetInvalidMsg().Find(L"<DataSet") >= 0) tops.push_back(parm->GetInvalidMsg());
     } else if (source == CFieldCheck::kInput) {
         NDataModelDataSet* input = access->GetInputDataSet();
         if (!input || row < 1 || row > input->GetRowCount() || input->GetColNum(head) < 0) return kept;
-        tops.push_back(input->GetAsString(head, row));
+        const CString* written = WrittenCell(input, row, head);
+        tops.push_back(written ? *written : input->GetAsString(head, row));
+        if (written && field == head) kept.read = input->GetAsString(head, row);
     }
     for (const CString& top : tops) {
         if (field == head) {
@@ -987,7 +1081,9 @@ bool CFieldCheck::AddFault(Source source, int row, const CString& given, const C
     // piece of it, or, where the component keeps none we know of, a text
     // of its own.
     std::vector<size_t> at;
-    const std::wstring read = Bare(value), whole = Bare(kept.value, &at);
+    // A number read in its one text ("1" of "+1") is the value as written.
+    const CString& held = kept.found && !kept.read.IsEmpty() && Bare(value) == Bare(kept.read) ? kept.value : value;
+    const std::wstring read = Bare(held), whole = Bare(kept.value, &at);
     CString part(read);
     const size_t from = read.empty() ? std::wstring::npos : whole.find(read);
     if (kept.found && from != std::wstring::npos) {

@@ -25,6 +25,7 @@
 class CBizDataAccess;
 class CParm;
 class CParms;
+class NDataModelDataSet;
 
 class CFieldCheck
 {
@@ -97,9 +98,17 @@ public:
     // that it reaches the rule scripts as a number whatever type the project
     // stored it with: a number declared as a text is joined by "+" instead of
     // added. A formula of other names keeps its type (its names may be declared
-    // only later). from: the first parameter of the list to look at (those
-    // before it are the caller's).
+    // only later). Then every number parameter whose value is one number,
+    // however written, reads as that number's one text ("+1", "1.0", "1e0"
+    // as "1"), unless its field's rule reads another kind; the text as
+    // written stays its insert value, which the lines on it quote. from: the
+    // first parameter of the list to look at (those before it are the
+    // caller's).
     static void TypeNumbers(int comType, Method method, CParms& parms, int from = 0);
+    // The same for the input rows: every cell of a text field that its rule
+    // reads as a number, and that is one number however written, reads as
+    // that number's one text; the lines on such a cell quote it as written.
+    static void ReadInputNumbers(int comType, NDataModelDataSet& input);
     // Whether a value is a number, or numbers joined by + - * / and
     // parentheses: what a script works out the same whatever else it declares.
     static bool ReadsAsNumbers(const CString& value);

@@ -1,4 +1,5 @@
 #include "frame/ContextHelpers.h"
+#include "platform/mfc/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +76,11 @@ CString LapFormTableFromXml(const CString& xml)
     for (int r = 1; r <= rows; ++r) {
         if (r > 1) table += L';';
         for (int c = 0; c < cols; ++c) {
-            table += lapForms.GetAsString(c, r);
+            // A lap form is a number, read in its one text ("+1" and "1e0" are form 1).
+            CString value = lapForms.GetAsString(c, r);
+            std::wstring number;
+            if (c > 0 && numbertext::Canonical(value.GetString(), number)) value = CString(std::move(number));
+            table += value;
             if (c == 0) table += L'$';
         }
     }

@@ -48,6 +48,7 @@
 #include "ProjectSql.h"
 #include "ScriptRuns.h"
 #include "WholeWalk.h"
+#include "frame/CFieldCheck.h"
 #include "platform/mfc/CString.h"
 #include "platform/steel/CProjectFolderLoader.h"
 #include "support/SysDataFolder.h"
@@ -1083,6 +1084,168 @@ TEST_F(HostFields, NumbersStoredAsTextCalculateAsNumbers)
     ExpectReach(t, Count("SELECT (SELECT count(*) FROM component_parm WHERE datatype IN (2, 5)) + "
                          "(SELECT count(*) FROM component_vector WHERE datatype IN (2, 5))"),
                 0);
+}
+
+// A value whose field holds a number is that number in whatever form it is
+// written: "1" written "+1", "1.0" or "1e0", "200" written "+200", "200.0" or
+// "2e2". The walk takes every value of the demo's components that is a plain
+// number, nested ones in XML included, where its field holds a number: the
+// project's own type says so (a parameter's or a shape parameter's datatype 2
+// or 5), or the field's rule reads a number; a field its rule reads as
+// another kind (a bar text's "0", a formula) is not a number's. Each form
+// must give the component's rows as before (exit 0), or be named with its
+// field and quoted as written; nothing else. The project-wide values (rebar
+// settings of the number type, lap forms) are walked the same way, the whole
+// project calculated. Under the sanitizers each value takes one form in turn,
+// unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
+namespace numberforms {
+
+bool IsPlainNumber(const std::string& value)
+{
+    static const std::regex number("-?\\d+(\\.\\d+)?");
+    return std::regex_match(value, number);
+}
+
+// The other forms of a plain number's text: with "+", with a fraction of
+// zeros, in exponent form.
+std::vector<Case> Forms(const std::string& value)
+{
+    std::vector<Case> forms;
+    const bool negative = value[0] == '-';
+    const std::string digits = negative ? value.substr(1) : value;
+    if (!negative) forms.push_back({"+" + value, "with +"});
+    forms.push_back({value.find('.') == std::string::npos ? value + ".0" : value + "0", "with .0"});
+    // Mantissa digits and a power of ten: "200" is 2e2, "0.5" 5e-1, "0" 0e0.
+    const size_t point = digits.find('.');
+    std::string mantissa = digits;
+    int power = 0;
+    if (point != std::string::npos) {
+        mantissa.erase(point, 1);
+        power = -static_cast<int>(digits.size() - point - 1);
+    }
+    while (mantissa.size() > 1 && mantissa[0] == '0') mantissa.erase(0, 1);
+    while (mantissa.size() > 1 && mantissa.back() == '0') {
+        mantissa.pop_back();
+        ++power;
+    }
+    forms.push_back({(negative ? "-" : "") + mantissa + "e" + std::to_string(power), "in exponent form"});
+    return forms;
+}
+
+// Whether a field's rule, where it has one, reads something else than a number.
+bool RuledOtherwise(int comType, CFieldCheck::Source source, const std::string& field)
+{
+    const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, source, CString(field.c_str()));
+    if (!rule) return false;
+    switch (rule->kind) {
+    case CFieldCheck::kNumber:
+    case CFieldCheck::kNotNegative:
+    case CFieldCheck::kSize:
+    case CFieldCheck::kCode:
+    case CFieldCheck::kPattern: return false;
+    default: return true;
+    }
+}
+
+// A run judged as the walk says: the rows as before, or the value named once, as written.
+Verdict Judge(Walks& w, const Leaf& f, const Case& c, const Outcome& r)
+{
+    if (r.status != 0) return !Names(r.err, f, c.text) ? kUnnamed : NamesOnce(r.err, f, c.text) ? kReported : kNamedAgain;
+    return r.rows == w.Before(f.comId) ? kSame : kSilent;
+}
+
+} // namespace numberforms
+
+TEST_F(HostFields, ANumberInEveryFormGivesTheRowsOfItsPlainText)
+{
+    using namespace numberforms;
+    Sql sql(db);
+    // Each component's type code, and each parameter row's declared type.
+    std::map<int, int> comTypes;
+    for (const std::string& r : sql.Rows("SELECT id, com_type FROM component")) {
+        const std::vector<std::string> c = leafwalk::Split(r);
+        comTypes[std::stoi(c[0])] = std::stoi(c[1]);
+    }
+    std::map<std::pair<std::string, long long>, int> declared;
+    for (const char* table : {"component_parm", "component_vector"})
+        for (const std::string& r : sql.Rows(std::string("SELECT rowid, datatype FROM ") + table)) {
+            const std::vector<std::string> c = leafwalk::Split(r);
+            declared[{table, std::stoll(c[0])}] = std::stoi(c[1]);
+        }
+    auto holdsNumber = [&](const Leaf& f) {
+        if (f.holdsXml || f.naming || !(f.top || IsNestedEntry(f)) || !IsPlainNumber(f.value)) return false;
+        if (!f.top) return true;   // an entry of a list of sizes
+        const auto type = declared.find({f.table, f.rowid});
+        const bool numberType = type != declared.end() && (type->second == 2 || type->second == 5);
+        const CFieldCheck::Source source = f.table == "component_input"  ? CFieldCheck::kInput
+                                           : f.table == "component_attr" ? CFieldCheck::kAttribute
+                                                                         : CFieldCheck::kParameter;
+        if (RuledOtherwise(comTypes[f.comId], source, f.names[0])) return false;
+        return numberType || CFieldCheck::Find(comTypes[f.comId], source, CString(f.names[0].c_str())) != nullptr;
+    };
+    Walks walks(sql, db);
+    WalkPlan plan;
+    plan.name = "number-form walk";
+    plan.sample = "every value, one form each";
+    plan.stride = 1;
+    plan.takes = holdsNumber;
+    plan.cases = [](const Leaf& f) { return Forms(f.value); };
+    plan.judge = Judge;
+    const Tally t = walks.Walk(plan, Leaves(sql));
+    ExpectReach(t, Count("SELECT count(*) FROM component_parm WHERE datatype IN (2, 5)"), 1);
+
+    // The project-wide values: settings of the number type and lap forms,
+    // each calculated with the whole project.
+    struct Shared {
+        std::string table, column;
+        long long rowid;
+        std::string value;
+    };
+    std::vector<Shared> shared;
+    for (const std::string& r : sql.Rows("SELECT rowid, parmvalue FROM rebar_setting WHERE datatype IN (2, 5)"))
+        shared.push_back({"rebar_setting", "parmvalue", std::stoll(leafwalk::Split(r)[0]), leafwalk::Split(r)[1]});
+    for (const std::string& r : sql.Rows("SELECT rowid, value FROM lap_form"))
+        shared.push_back({"lap_form", "value", std::stoll(leafwalk::Split(r)[0]), leafwalk::Split(r)[1]});
+    const auto allRows = [&sql]() {
+        std::vector<std::string> rows;
+        for (const std::string& id : sql.Rows("SELECT id FROM component ORDER BY id"))
+            for (const std::string& row : StoredRows(sql, std::stoi(id))) rows.push_back(row);
+        return rows;
+    };
+    // The components the walk above left with a spoiled value's rows, calculated again.
+    ASSERT_EQ(0, Calc(db).status);
+    const std::vector<std::string> before = allRows();
+    int cases = 0, same = 0, silent = 0, taken = 0;
+    std::string faults;
+    for (const Shared& v : shared) {
+        if (!IsPlainNumber(v.value)) continue;
+        const std::vector<Case> forms = Forms(v.value);
+        for (size_t k = 0; k < forms.size(); ++k) {
+            if (!WholeWalk() && k != static_cast<size_t>(taken) % forms.size()) continue;
+            ++cases;
+            ASSERT_TRUE(sql.Set(v.table, v.column, v.rowid, forms[k].text));
+            const hosttest::HostRun r = Calc(db);
+            const std::vector<std::string> rows = allRows();
+            ASSERT_TRUE(sql.Set(v.table, v.column, v.rowid, v.value));
+            // Rows as before, or the value named as written, with its table.
+            const bool named = r.status != 0 && r.err.find("\"" + forms[k].text + "\"") != std::string::npos &&
+                               r.err.find(v.table) != std::string::npos;
+            if (r.status == 0 && rows == before) {
+                ++same;
+            } else if (!named) {
+                ++silent;
+                faults += v.table + " row " + std::to_string(v.rowid) + " = \"" + forms[k].text + "\" (was \"" +
+                          v.value + "\"): exit " + std::to_string(r.status) + "\n" + r.err;
+            }
+        }
+        ++taken;
+    }
+    // Calculated back, for the rows as before.
+    ASSERT_EQ(0, Calc(db).status);
+    std::printf("number-form walk, project-wide values (%s): %d values, %d cases: %d rows as before, %d named, %d silent\n",
+                WholeWalk() ? "whole" : "one form each", taken, cases, same, cases - same - silent, silent);
+    EXPECT_GE(taken, Count("SELECT count(*) FROM lap_form"));
+    EXPECT_EQ(0, silent) << faults;
 }
 
 // A length, count or weight the bill would leave out (above 1e9, or below 0)

@@ -4,10 +4,11 @@
 // Each case gives a demo script a last line twice, once in exponent form and
 // once in decimals: both end alike, rows and all, and as the count or figure
 // says: a count whose whole part is 0, or a figure parameter below 1 (an empty
-// one counts as 0), marks its row (the figure's parameter stored as 0), and
-// calc, bill and the component's results exit 1.
+// one counts as 0), marks its row (the figure's parameter stored as 0), no
+// run fails, and calc, bill and the component's results exit 1.
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,12 +97,8 @@ TEST_F(HostNumberForms, ANumberInExponentFormIsTheNumberItsDecimalsWrite)
             EXPECT_EQ(1, e->results.status) << e->results.err;
             EXPECT_NE(std::string::npos, e->calc.err.find(component)) << e->calc.err;
         }
-        // Marked as an error, or (a row that another check refuses) its run failed.
-        const bool failed = exponent.calc.err.find(component + "rule script ") != std::string::npos;
-        if (failed) {
-            EXPECT_EQ(before.size() - 1, exponent.rows.size());
-            continue;
-        }
+        // Marked as an error, as the README says: the row stays, and no run fails.
+        EXPECT_EQ(std::string::npos, exponent.calc.err.find(component + "rule script ")) << exponent.calc.err;
         ASSERT_EQ(1u, exponent.errorRows.size()) << exponent.calc.err;
         EXPECT_EQ(before.size(), exponent.rows.size());
         EXPECT_NE(std::string::npos, exponent.calc.err.find(component + "1 error row")) << exponent.calc.err;
@@ -110,6 +107,66 @@ TEST_F(HostNumberForms, ANumberInExponentFormIsTheNumberItsDecimalsWrite)
                 std::string(c.figureParm) + "</Col><Col name=\"ParmValue\">0</Col>";
             EXPECT_NE(std::string::npos, exponent.errorRows[0].find(zero)) << exponent.errorRows[0];
         }
+    }
+}
+
+// A value whose field holds a number means that number however it is
+// written: "1", "1.0", "+1" and "1e0" give the same rows. Readers that
+// compared the text with "1" or "2" took the other forms as another code,
+// each with exit 0: KL1's side bars split per span, Q1's 62 dowels went, the
+// wall's vertical lap and AZ1's lap form changed. Each form is judged against
+// the whole project calculated with the plain value: every stored row, and
+// the bill.
+TEST_F(HostNumberForms, ANumberWrittenInAnyFormGivesTheRowsOfThePlainNumber)
+{
+    auto parm = [](int com, const char* name, const std::string& value) {
+        return "UPDATE component_parm SET parmvalue = " + SqlText(value) + " WHERE com_id = " + std::to_string(com) +
+               " AND parmname = " + SqlText(name);
+    };
+    auto lapForm = [](const std::string& value) { return "UPDATE lap_form SET value = " + SqlText(value) + " WHERE value = '1'"; };
+    struct Case
+    {
+        std::string plain, written;   // statements on the demo project
+    };
+    const Case cases[] = {
+        {parm(1001, "yjpjxz", "1"), parm(1001, "yjpjxz", "1.0")},
+        {parm(1001, "yjpjxz", "1"), parm(1001, "yjpjxz", "+1")},
+        {parm(1001, "yjpjxz", "1"), parm(1001, "yjpjxz", "1e0")},
+        {parm(1003, "S_dcqjs", "2"), parm(1003, "S_dcqjs", "2.0")},
+        {parm(1003, "S_dcqjs", "2"), parm(1003, "S_dcqjs", "+2")},
+        {parm(1003, "SJDJ", "1"), parm(1003, "SJDJ", "+1")},
+        {parm(1003, "SJDJ", "1"), parm(1003, "SJDJ", "1e0")},
+        {lapForm("1"), lapForm("+1")},
+        {lapForm("1"), lapForm("1e0")},
+        // KZ1 without its hanger figure: "2.0" is no other choice than "2".
+        {parm(1002, "zdjqj", "2"), parm(1002, "zdjqj", "2.0")},
+    };
+    struct Ending
+    {
+        hosttest::HostRun calc, bill;
+        std::vector<std::string> rows;
+    };
+    auto run = [&](const std::string& statement) {
+        fs::remove(db);
+        fs::copy_file(calculated, db);
+        EXPECT_TRUE(Sql(db).Exec(statement)) << statement;
+        Ending e{hosttest::Calc(db), hosttest::Tavrin({"bill", db}), {}};
+        const Sql sql(db);
+        for (const std::string& id : sql.Rows("SELECT id FROM component ORDER BY id"))
+            for (const std::string& row : StoredRows(sql, std::stoi(id))) e.rows.push_back(row);
+        return e;
+    };
+    std::map<std::string, Ending> plain;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        if (!plain.count(c.plain)) plain[c.plain] = run(c.plain);
+        const Ending& want = plain[c.plain];
+        ASSERT_EQ(0, want.calc.status) << want.calc.err;
+        const Ending got = run(c.written);
+        EXPECT_EQ(0, got.calc.status) << got.calc.err;
+        EXPECT_EQ(0, got.bill.status) << got.bill.err;
+        EXPECT_EQ(want.bill.out, got.bill.out);
+        EXPECT_EQ(want.rows, got.rows);
     }
 }
 

@@ -99,3 +99,39 @@ double numbertext::Leading(const wchar_t* text)
         }
     return value;
 }
+
+bool numbertext::Canonical(const wchar_t* text, std::wstring& canonical)
+{
+    if (!text) return false;
+    const wchar_t* start = SkipBlanks(text);
+    double value = 0;
+    const wchar_t* end = Read(start, value, Form::Full);
+    if (end == start || *SkipBlanks(end) || !std::isfinite(value)) return false;
+    if (value == 0) value = 0;   // "-0" is 0
+    const double magnitude = std::fabs(value);
+    char digits[400];
+    const bool fixed = magnitude == 0 || (magnitude >= 1e-6 && magnitude < 1e21);
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value,
+                                                 fixed ? std::chars_format::fixed : std::chars_format::scientific);
+    std::wstring out;
+    bool exponent = false, exponentDigit = false;
+    for (const char* c = digits; c < r.ptr; ++c) {
+        if (*c == 'e') {
+            exponent = true;
+            out += L'e';
+            continue;
+        }
+        // "1e-07" is written "1e-7" and "1e21" "1e+21", as a script writes them.
+        if (exponent && !exponentDigit) {
+            if (*c == '+' || *c == '-') {
+                out += static_cast<wchar_t>(*c);
+                continue;
+            }
+            if (*c == '0' && c + 1 < r.ptr) continue;
+            exponentDigit = true;
+        }
+        out += static_cast<wchar_t>(*c);
+    }
+    canonical.swap(out);
+    return true;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/mfc/MfcTypes.h"
 
 // The one reader of a number's text. Every function that turns a text into a
@@ -27,5 +29,15 @@ TAVRIN_API const wchar_t* Read(const wchar_t* text, double& value, Form form = F
 // aside) is a number's text: in "4E25@200" or "2e3跨" the digits are a count
 // or a number before a grade letter or a word, and read as such.
 TAVRIN_API double Leading(const wchar_t* text);
+
+// The one text of a number however it is written: "+1", "1.0", "1e0" and
+// " 1 " are all "1"; "2.50" is "2.5", "-0" is "0". Values that compare a
+// number's text with a digit text ("1", "0") then compare numbers. true, with
+// canonical set, when the text (blanks at its ends aside) is a finite number's
+// text whole, in the Full form; false, canonical untouched, for anything else
+// ("", "0x10", "2E22@200", "1e999", "56*d"). The text is the one a script
+// writes for the number: digits alone below 1e21, an exponent below 1e-6
+// ("1e-7") and from 1e21 up ("1e+21").
+TAVRIN_API bool Canonical(const wchar_t* text, std::wstring& canonical);
 
 }   // namespace numbertext

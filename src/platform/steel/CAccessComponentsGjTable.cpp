@@ -84,13 +84,14 @@ bool DeclareInputFields(int comType, NDataModelDataSet& ds)
 using InputLayouts = std::unordered_map<int, std::unique_ptr<NDataModelDataSet>>;
 
 // Whether a number field of the type holds the text as it is: a decimal number
-// (a whole one in the int range for an integer field) that is finite.
+// that is finite, for an integer field a whole one in the int range, in
+// whatever form it is written ("1", "+1", "1.0", "1e0").
 bool HoldsNumber(int type, const CString& text)
 {
     const bool whole = type == NDataModelBaseDataSet::FT_INTEGER;
     double value = 0;
-    return qvcommon::ReadDecimal(text, value, whole) && std::isfinite(value) &&
-           (!whole || (value >= INT_MIN && value <= INT_MAX));
+    return qvcommon::ReadDecimal(text, value) && std::isfinite(value) &&
+           (!whole || (value == std::floor(value) && value >= INT_MIN && value <= INT_MAX));
 }
 
 bool LoadInput(int comId, int comType, NDataModelDataSet& ds, InputLayouts& layouts,

@@ -2,6 +2,7 @@
 
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/SteelSql.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/table/NDataModelDataSet.h"
 
 namespace {
@@ -28,6 +29,15 @@ CAccessGJSetupTable::~CAccessGJSetupTable()
 
 NDataModelDataSet* CAccessGJSetupTable::Get_GJSetup_DataSet()
 {
-    return steelsql::KeepTable(m_setup, m_generation, {L"combinedzs", L"combinedType"},
-                               "SELECT combinedzs, combinedType FROM gj_setup ORDER BY rowid");
+    const bool fresh = !m_setup || m_generation != steelsql::Generation();
+    NDataModelDataSet* setup = steelsql::KeepTable(m_setup, m_generation, {L"combinedzs", L"combinedType"},
+                                                   "SELECT combinedzs, combinedType FROM gj_setup ORDER BY rowid");
+    // The leg count is looked up by its text: "4.0" and "+4" are 4 legs.
+    if (setup && fresh)
+        for (int r = 1, n = setup->GetRowCount(); r <= n; ++r) {
+            std::wstring legs;
+            if (numbertext::Canonical(setup->GetAsString(L"combinedzs", r).GetString(), legs))
+                setup->SetAsString(L"combinedzs", r, CString(std::move(legs)));
+        }
+    return setup;
 }
