@@ -101,7 +101,7 @@ TEST_F(HostNested, APlusTextGivesTheBarsOfEveryPartAndADrawnTextReadsLowerCaseAs
     };
     const Case cases[] = {
         {1002, Hanger("2C18+2C16"), "横向加强吊筋", 2},
-        {1002, ColumnOther("C8@200 + 2C12"), "其它", 2},
+        {1002, ColumnOther("C8@200+2C12"), "其它", 2},
         {1003, WallStrengthening("4C16+2C12"), "竖向加强筋", 2},
         {1001, BeamOther("C8@200+2C10"), "其它", 2},
         {1086, DrawnOther("c8"), "其它", 1},

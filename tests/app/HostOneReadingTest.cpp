@@ -104,10 +104,11 @@ TEST_F(HostOneReading, EachTextIsHandedOnAsTheTextItReadsAs)
     }
 }
 
-// Plane notation is read as drawings write it: blanks at a text's ends are
-// refused in every cell of it, as in a column's stirrups "kj", those inside
-// its tables and vector lists included (the wizard's texts take them).
-TEST_F(HostOneReading, PlaneNotationRefusesBlanksAtACellsEnds)
+// Plane notation is read as drawings write it: blanks at a text's ends or
+// beside a "+" are refused in every cell of it, as in a column's stirrups
+// "kj", those inside its tables and vector lists included (the wizard's
+// texts take them).
+TEST_F(HostOneReading, PlaneNotationRefusesBlanksInEveryCell)
 {
     auto swapIn = [](int comId, int row, const char* field, const std::string& was, const std::string& text) {
         return hosttest::Swap("component_input", "value",
@@ -128,6 +129,8 @@ TEST_F(HostOneReading, PlaneNotationRefusesBlanksAtACellsEnds)
         {1001, swapIn(1001, 1, "qtgjcontent", "C8@200", " C8@200 "),
          "input row 1, qtgjcontent row 1, gj = \" C8@200 \": 第1跨，其它钢筋 C8@200 格式不正确，未计算"},
         {1002, swapIn(1002, 4, "qtgj", "C8@200", "C8@200 "), "input row 4, qtgj row 1, gj = \"C8@200 \": 第4行，箍筋格式不正确"},
+        {1002, swapIn(1002, 4, "qtgj", "C8@200", "C8@200 + 2C12"),
+         "input row 4, qtgj row 1, gj = \"C8@200 + 2C12\": 第4行，箍筋格式不正确"},
         {1021, swapIn(1021, 1, "VectorParms", "A6@200", " A6@200"),
          "input row 1, VectorParms lj1 = \" A6@200\": 第1行，拉筋格式不正确"},
     };
