@@ -87,17 +87,30 @@ size_t FirstBadByte(const char* s, size_t n, bool nul)
     return std::string::npos;
 }
 
-// "file:line:column" of a byte of a text, the column counted in characters.
-std::string PlaceOf(const std::string& file, const std::string& text, size_t at)
+// The line ends in [from, to) of a text that begins at text: each LF, and
+// where crAlone a CR alone too (a CR LF is one), as an SQL file or a script
+// ends its lines; a CSV file takes a CR alone for none (and refuses it).
+int LineEnds(const char* text, const char* from, const char* to, bool crAlone)
+{
+    int n = 0;
+    for (const char* p = from; p < to; ++p)
+        if (crAlone ? *p == '\r' || (*p == '\n' && !(p > text && p[-1] == '\r')) : *p == '\n')
+            ++n;
+    return n;
+}
+
+// "file:line:column" of a byte of a text, the column counted in characters;
+// crAlone as for LineEnds.
+std::string PlaceOf(const std::string& file, const std::string& text, size_t at, bool crAlone)
 {
     size_t from = at;
-    while (from > 0 && text[from - 1] != '\n')
+    while (from > 0 && text[from - 1] != '\n' && !(crAlone && text[from - 1] == '\r'))
         --from;
     int column = 1;
     for (size_t i = from; i < at; ++i)
         column += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(from), '\n');
-    return LineOf(file, static_cast<int>(line)) + ":" + std::to_string(column);
+    const int line = 1 + LineEnds(text.data(), text.data(), text.data() + from, crAlone);
+    return LineOf(file, line) + ":" + std::to_string(column);
 }
 
 // A value's bytes as a message shows them: those that are not UTF-8 as \xFF.
@@ -188,7 +201,9 @@ private:
         return list;
     }
 
-    std::string ReadText(const fs::path& entry) const
+    // The file's text; a byte that is no UTF-8 is named by its line and
+    // column, a CR alone ending a line where crAlone (LineEnds).
+    std::string ReadText(const fs::path& entry, bool crAlone) const
     {
         fs::path real = Inside(entry);
         std::error_code ec;
@@ -206,7 +221,7 @@ private:
         if (bad != std::string::npos) {
             char byte[8];
             std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[bad]));
-            Throw(PlaceOf(Rel(entry), text, bad),
+            Throw(PlaceOf(Rel(entry), text, bad, crAlone),
                   text[bad] == '\0' ? std::string("a NUL character, which no text may hold")
                                     : std::string("not UTF-8 text (the byte ") + byte + ")");
         }
@@ -225,9 +240,9 @@ private:
             std::string ext = p.extension().string();
             std::string name = Rel(dir / p.filename());
             if (strcasecmp(ext.c_str(), ".sql") == 0)
-                RunSql(name, ReadText(p));
+                RunSql(name, ReadText(p, true));
             else if (strcasecmp(ext.c_str(), ".csv") == 0)
-                LoadCsv(name, p.stem().string(), ReadText(p));
+                LoadCsv(name, p.stem().string(), ReadText(p, false));
             else
                 Throw(name, "is neither a .sql nor a .csv file");
         }
@@ -311,17 +326,6 @@ private:
         }
     }
 
-    // The line ends in [from, to) of a text that begins at text: a LF, a CR
-    // LF and a CR alone each end a line, as in a CSV file.
-    static int LineEnds(const char* text, const char* from, const char* to)
-    {
-        int n = 0;
-        for (const char* p = from; p < to; ++p)
-            if (*p == '\r' || (*p == '\n' && !(p > text && p[-1] == '\r')))
-                ++n;
-        return n;
-    }
-
     // SQLite ends a "--" comment at a LF only: in a file whose lines end in a
     // CR alone, a comment would take in every statement after it, unseen. A
     // CR alone in such a comment becomes the LF it stands for; string
@@ -370,7 +374,7 @@ private:
             sqlite3_stmt* stmt = nullptr;
             const char* start = tail;
             const char* first = SkipBlanksAndComments(start);
-            line += LineEnds(begin, counted, first);
+            line += LineEnds(begin, counted, first, true);
             counted = first;
             m_origin = LineOf(file, line);
             m_misfit = Misfit();
@@ -805,7 +809,7 @@ private:
                 LoadScriptFolder(entry, keyPrefix + part + "\\", ins);
                 continue;
             }
-            std::string content = ReadText(entry);
+            std::string content = ReadText(entry, true);
             ins.Reset();
             ins.Bind(1, keyPrefix + part);
             ins.Bind(2, content);

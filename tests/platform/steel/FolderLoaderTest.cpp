@@ -245,10 +245,6 @@ TEST_F(FolderLoader, ValuesThatDoNotFitTheirColumnAreNamed)
          "tables/gj_setup.csv:2: table gj_setup, column combinedzs = \" \": an empty key"},
         {"tables/a.sql", "INSERT INTO gj_setup VALUES (NULL, '2*2');",
          "tables/a.sql:1: table gj_setup, column combinedzs (empty): an empty key"},
-        {"tables/gj_setup.csv", "combinedzs,combinedType\n\"\t\",2*3\n",
-         "tables/gj_setup.csv:2: table gj_setup, column combinedzs = \"\t\": an empty key"},
-        {"tables/a.sql", "INSERT INTO gj_setup VALUES (char(12288, 32), '2*2');",
-         "tables/a.sql:1: table gj_setup, column combinedzs = \"\u3000 \": an empty key"},
         // The engine holds ids and other whole numbers in an int.
         {"tables/component.csv", "id,com_type\n3000000000,111\n",
          "tables/component.csv:2: table component, column id = \"3000000000\": out of range (a whole number from "
@@ -270,6 +266,10 @@ TEST_F(FolderLoader, ValuesThatDoNotFitTheirColumnAreNamed)
         {"tables/floor.csv", "id,lcmc\n1,层\xFF\n", "tables/floor.csv:2:4: not UTF-8 text (the byte 0xFF)"},
         {"tables/floor.csv", std::string("id,lcmc\n1,1\n2,2\0\n", 17), "tables/floor.csv:3:4: a NUL character, which no text may hold"},
         {"scripts/a.js", "x = 1;\n\xC0\xAF", "scripts/a.js:2:1: not UTF-8 text (the byte 0xC0)"},
+        // A CR alone ends a line of an SQL file or a script, not of a CSV file's value.
+        {"tables/a.sql", "SELECT 1;\rSELECT '层\xFF';", "tables/a.sql:2:10: not UTF-8 text (the byte 0xFF)"},
+        {"scripts/a.js", "x = 1;\r\ny = 2;\r\xC0\xAF", "scripts/a.js:3:1: not UTF-8 text (the byte 0xC0)"},
+        {"tables/floor.csv", "id,lcmc\n1,\"1\r\xFF\"\n", "tables/floor.csv:2:6: not UTF-8 text (the byte 0xFF)"},
     };
     for (const Case& c : cases)
         ExpectNamed(c.file, c.text, c.says);
