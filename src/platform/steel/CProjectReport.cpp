@@ -218,7 +218,13 @@ std::string BadRowsSql(const char* rowsOf, const char* also)
 
 int CProjectReport::ListBadKeptRows(CProjectDatabase& project, long long comId, std::vector<CString>& out)
 {
-    static const std::string sql = BadRowsSql(TV_ONE_ROWS, "COALESCE(CAST(r.resulttype AS TEXT), '') = '2'");
+    // A number out of range is kept as stored, and the bill names it; a text
+    // would be read into a number column by its leading digits.
+    static const std::string sql = [] {
+        std::string texts = "COALESCE(CAST(r.resulttype AS TEXT), '') = '2' AND (0";
+        for (const auto& f : kBilledFigures) texts += " OR typeof(" + RowFigure(f) + ") IN ('text', 'blob')";
+        return BadRowsSql(TV_ONE_ROWS, (texts + ")").c_str());
+    }();
     return ReadLines(project, sql, out, [](const Statement& st, CString& line) { line = st.Text(0); }, comId);
 }
 
