@@ -149,6 +149,18 @@ TEST_F(HostRowCheck, ARowIsHeldWholeWhereItIsAnswered)
     }
 }
 
+// A count is its whole part: 56.5 ties whose weight is that of 56 are stored
+// as the 56 they were before.
+TEST_F(HostRowCheck, AFractionalCountIsStoredAsItsWholePart)
+{
+    fs::copy_file(calculated, db);
+    ASSERT_TRUE(Sql(db).Exec("UPDATE macro SET content = content || char(10) || 'GJSL = Number(GJSL) + 0.5;' "
+                             "WHERE key = " + SqlText(kTies)));
+    const hosttest::HostRun calc = hosttest::Calc(db);
+    EXPECT_EQ(0, calc.status) << calc.err;
+    EXPECT_EQ(hosttest::StoredRows(Sql(calculated), 1061), hosttest::StoredRows(Sql(db), 1061));
+}
+
 // A count below 1 once taken whole: an irregular slab or raft writes no row
 // of it, without a word; the other methods write the row, marked as an error.
 TEST_F(HostRowCheck, ACountBelowOneGoesOnlyInAnIrregularSlab)

@@ -47,7 +47,7 @@ public:
     // else 0 and the problem ("input row 1000000 of 2: row numbers must run from
     // 1 without gaps", "the value of component_parm.parmvalue (parameter szj)
     // holds a NUL character"), and the rows of result type "2" it keeps as
-    // stored hold numbers the bill counts, in the bill's words ("result row 5:
+    // stored hold no text in a number column the bill counts, in the bill's words ("result row 5:
     // ZZ = '12abc' is out of range"): read into a number column, such a text
     // would be taken by its leading digits and saved as a number.
     // projectWide, when given, says whether the problem is of a project-wide

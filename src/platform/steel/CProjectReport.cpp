@@ -221,7 +221,14 @@ std::string BadRowsSql(const std::string& rowsOf, const char* also)
 
 int CProjectReport::ListBadKeptRows(CProjectDatabase& project, long long comId, std::vector<CString>& out)
 {
-    static const std::string sql = BadRowsSql(OneRows(), "COALESCE(CAST(r.resulttype AS TEXT), '') = '2'");
+    // A number out of range is kept as stored, and the bill names it; a text
+    // would be read into a number column by its leading digits.
+    static const std::string sql = [] {
+        std::string texts = "COALESCE(CAST(r.resulttype AS TEXT), '') = '2' AND (0";
+        for (const auto& f : kBilledFigures)
+            texts += " OR typeof(r." + CString(f.field).ToUtf8() + ") IN ('text', 'blob')";
+        return BadRowsSql(OneRows(), (texts + ")").c_str());
+    }();
     return ReadLines(project, sql, out, [](const Statement& st, CString& line) { line = st.Text(0); }, comId);
 }
 

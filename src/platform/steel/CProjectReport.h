@@ -114,8 +114,8 @@ public:
     // component when comId is nonzero, else of all. 1/0.
     static int ListBadRows(CProjectDatabase& project, std::vector<CString>& out, int resultRows, long long comId = 0);
     // The same lines for the rows of result type "2" of component comId,
-    // which a calculation keeps as stored: out is empty when every such row
-    // reads whole. 1/0.
+    // which a calculation keeps as stored, that hold a text in a number column
+    // the bill counts: out is empty when every such row reads whole. 1/0.
     static int ListBadKeptRows(CProjectDatabase& project, long long comId, std::vector<CString>& out);
     // Stored rows their calculation marked as errors ("errortype" 1): how many the
     // views leave out (ListBadRows names them) and how many they add in. 1/0.
