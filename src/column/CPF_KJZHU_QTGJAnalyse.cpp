@@ -1,3 +1,4 @@
+#include "frame/ContextHelpers.h"
 #include "column/CPF_KJZHU_QTGJAnalyse.h"
 
 #include <cmath>
@@ -313,7 +314,7 @@ void Cell::BuildParms(CBizContext_PF_ZHU* context, CParms& parms)
     number(L"zcg", context->GetTotalHeight(), L"总层高");
     parms.Add(L"cd", m_strLengthFormula, L"单根长度", 2);
     number(L"gjth", m_nFigure, L"钢筋图号");
-    parms.Add(L"JTParms", m_strFigureParms, L"简图参数", 1);
+    parms.Add(L"JTParms", tavrin::FigureParmsInOneText(m_strFigureParms), L"简图参数", 1);
     parms.Add(L"JTFormula", m_strFigureFormula, L"简图公式", 1);
     parms.Add(L"wg", CPF_KJZHU_QTGJAnalyse::BuildHookLength(context, this), L"弯钩", 1);
     parms.Add(L"expression", m_strExpression, L"计算公式", 1);

@@ -46,6 +46,11 @@ CString LookupLapForm(const CString& table, double diameter, LapFormCache& cache
 // and Value); empty when the text is empty, does not load or has no rows.
 CString LapFormTableFromXml(const CString& xml);
 
+// A figure's parameter table ("parmName"/"ParmValue" rows) with every value
+// that is a number in its number's one text ("560.0" as "560"), as the row
+// keeps it; the text itself when none is written otherwise (or it does not load).
+CString FigureParmsInOneText(const CString& xml);
+
 // Evaluates each name of the figure on the shared engine, against the variables
 // of the run just finished: names in the figure's order, each value the integer
 // of its text (0 when empty or not evaluable). bad becomes 1 when a value is
