@@ -167,7 +167,7 @@ void CPF_KJZHU_QTGJAnalyse::CalcCellLength()
         rows.AddField(L"ParmValue", 15, 0);
         CString f = QVCommon::NormalizeFormula(cell->m_strFigureFormula);
         // Parameters that do not load leave the formula as it is.
-        if (rows.LoadDataSetXMLBuf(cell->m_strFigureParms, 0))
+        if (rows.LoadDataSetXMLBuf(tavrin::FigureParmsInOneText(cell->m_strFigureParms), 0))
             for (int r = 1, n = rows.GetRowCount(); r <= n; ++r)
                 QVCommon::ReplaceJSGS(f, rows.GetAsString(L"parmName", r), rows.GetAsString(L"ParmValue", r));
         cell->m_strLengthFormula = f;

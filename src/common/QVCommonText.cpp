@@ -2,7 +2,6 @@
 // allocations beyond the pieces they hand back.
 #include "tavrin/QVCommon.h"
 #include "platform/base/qvcommon.h"
-#include "platform/mfc/NumberText.h"
 
 #include <algorithm>
 
@@ -67,13 +66,6 @@ void ReplaceJSGS(CString& text, const CString& what, const CString& with)
     const std::wstring& w = what.str();
     if (w.empty())
         return;
-    // A number goes into the formula in its one text: "1000.0" and "+1000"
-    // write the formula that "1000" writes.
-    std::wstring number;
-    if (numbertext::Canonical(with.GetString(), number) && number != with.str()) {
-        ReplaceJSGS(text, what, CString(std::move(number)));
-        return;
-    }
     size_t p = 0;
     while (p < s.size()) {
         const size_t f = s.find(w, p);
