@@ -47,8 +47,9 @@ CString LookupLapForm(const CString& table, double diameter, LapFormCache& cache
 CString LapFormTableFromXml(const CString& xml);
 
 // A figure's parameter table ("parmName"/"ParmValue" rows) with every value
-// that is a number in its number's one text ("560.0" as "560"), as the row
-// keeps it; the text itself when none is written otherwise (or it does not load).
+// that is a number in its number's one text ("560.0" as "560"), put in its
+// place so that the rest of the text stays as written: its length formula and
+// the row's table read what the plain number gives.
 CString FigureParmsInOneText(const CString& xml);
 
 // Evaluates each name of the figure on the shared engine, against the variables
