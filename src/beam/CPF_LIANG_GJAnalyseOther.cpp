@@ -4,6 +4,7 @@
 // type's stirrup rules and the shared weight script.
 #include <memory>
 
+#include "platform/mfc/NumberText.h"
 #include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_GJAnalyse.h"
@@ -158,7 +159,10 @@ void GJ::CLIANG_GJMatrix::PrepareOtherStirrupFormulas(CStringArray& failed)
         CString formula = QVCommon::NormalizeFormula(cell->m_strFormula);
         for (int r = 1, n = rows.GetRowCount(); r <= n; ++r) {
             const CString name = rows.GetAsString(L"parmName", r);
-            const CString value = rows.GetAsString(L"ParmValue", r);
+            CString value = rows.GetAsString(L"ParmValue", r);
+            // A number in its one text: "+610" is 610, not a compound "(+610)".
+            std::wstring number;
+            if (numbertext::Canonical(value.GetString(), number)) value = CString(std::move(number));
             const bool compound = value.Find(L'+') >= 0 || value.Find(L'-') >= 0;
             QVCommon::ReplaceJSGS(formula, name, compound ? L"(" + value + L")" : value);
             m_pContext->SetScriptParm(name, value, CString(), CParm::NUMBER);

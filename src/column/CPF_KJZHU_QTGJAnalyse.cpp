@@ -1,3 +1,4 @@
+#include "frame/ContextHelpers.h"
 #include "column/CPF_KJZHU_QTGJAnalyse.h"
 
 #include <cmath>
@@ -165,7 +166,7 @@ void CPF_KJZHU_QTGJAnalyse::CalcCellLength()
         rows.AddField(L"ParmValue", 15, 0);
         CString f = QVCommon::NormalizeFormula(cell->m_strFigureFormula);
         // Parameters that do not load leave the formula as it is.
-        if (rows.LoadDataSetXMLBuf(cell->m_strFigureParms, 0))
+        if (rows.LoadDataSetXMLBuf(tavrin::FigureParmsInOneText(cell->m_strFigureParms), 0))
             for (int r = 1, n = rows.GetRowCount(); r <= n; ++r)
                 QVCommon::ReplaceJSGS(f, rows.GetAsString(L"parmName", r), rows.GetAsString(L"ParmValue", r));
         cell->m_strLengthFormula = f;
@@ -312,7 +313,7 @@ void Cell::BuildParms(CBizContext_PF_ZHU* context, CParms& parms)
     number(L"zcg", context->GetTotalHeight(), L"总层高");
     parms.Add(L"cd", m_strLengthFormula, L"单根长度", 2);
     number(L"gjth", m_nFigure, L"钢筋图号");
-    parms.Add(L"JTParms", m_strFigureParms, L"简图参数", 1);
+    parms.Add(L"JTParms", tavrin::FigureParmsInOneText(m_strFigureParms), L"简图参数", 1);
     parms.Add(L"JTFormula", m_strFigureFormula, L"简图公式", 1);
     parms.Add(L"wg", CPF_KJZHU_QTGJAnalyse::BuildHookLength(context, this), L"弯钩", 1);
     parms.Add(L"expression", m_strExpression, L"计算公式", 1);

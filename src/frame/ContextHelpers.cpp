@@ -87,6 +87,23 @@ CString LapFormTableFromXml(const CString& xml)
     return table;
 }
 
+CString FigureParmsInOneText(const CString& xml)
+{
+    // Each value is put in its place in the text, so that the table keeps the
+    // form it was written in.
+    static const std::wstring kOpen = L"<Col name=\"ParmValue\">";
+    std::wstring text = xml.str();
+    for (size_t at = text.find(kOpen); at != std::wstring::npos; at = text.find(kOpen, at + 1)) {
+        const size_t from = at + kOpen.size();
+        const size_t to = text.find(L'<', from);
+        if (to == std::wstring::npos) break;
+        std::wstring number;
+        if (!numbertext::Canonical(text.substr(from, to - from).c_str(), number)) continue;
+        text.replace(from, to - from, number);
+    }
+    return CString(std::move(text));
+}
+
 void EvalFigureParms(const CString& figure, CStringArray& names, std::vector<int>& values, int& bad)
 {
     names.RemoveAll();

@@ -46,6 +46,12 @@ CString LookupLapForm(const CString& table, double diameter, LapFormCache& cache
 // and Value); empty when the text is empty, does not load or has no rows.
 CString LapFormTableFromXml(const CString& xml);
 
+// A figure's parameter table ("parmName"/"ParmValue" rows) with every value
+// that is a number in its number's one text ("560.0" as "560"), put in its
+// place so that the rest of the text stays as written: its length formula and
+// the row's table read what the plain number gives.
+CString FigureParmsInOneText(const CString& xml);
+
 // Evaluates each name of the figure on the shared engine, against the variables
 // of the run just finished: names in the figure's order, each value the integer
 // of its text (0 when empty or not evaluable). bad becomes 1 when a value is

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include "common/CheckedInt.h"
+#include "frame/ContextHelpers.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/CQvWhat.h"
 #include "platform/steel/DataSetFun.h"
@@ -73,7 +74,8 @@ int CJLQAnalyse::CJLQ_Matrix::EvalJointParms(CBizContext_JLQ*)
         NDataModelDataSet parms;
         parms.AddField(L"parmName", 15, 200);
         parms.AddField(L"ParmValue", 15, 200);
-        if (!cell->m_strJointParms.IsEmpty()) parms.LoadDataSetXMLBuf(cell->m_strJointParms, 0);
+        // Its numbers in their one text: "+2400" goes into the formula as 2400.
+        if (!cell->m_strJointParms.IsEmpty()) parms.LoadDataSetXMLBuf(tavrin::FigureParmsInOneText(cell->m_strJointParms), 0);
         CParms list;
         DataSetFun::GetGrighParmsFromDataset(&parms, list);
         for (CParm* p : list) p->SetType(2);

@@ -7,6 +7,7 @@
 #include <vector>
 #include <unistd.h>
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/os/OsFile.h"
 
 namespace {
@@ -105,6 +106,28 @@ TEST(QvCommon, ReadDecimalReadsTheWholeNumber)
         EXPECT_EQ(value >= INT_MAX ? INT_MAX : static_cast<int>(value), CStringToInt(c.text));
         double whole = -1;
         EXPECT_EQ(c.whole, qvcommon::ReadDecimal(c.text, whole, true));
+    }
+}
+
+// A number's one text: every form of a number gives the same text, which
+// reads back as the same number; a text that is no number's whole gives none.
+TEST(QvCommon, ANumberHasOneText)
+{
+    struct { const wchar_t* text; const wchar_t* one; } cases[] = {
+        {L"1", L"1"},           {L"+1", L"1"},         {L"1.0", L"1"},       {L"1e0", L"1"},
+        {L" 1 ", L"1"},         {L"01", L"1"},         {L"-0", L"0"},        {L"0.0", L"0"},
+        {L"2e2", L"200"},       {L"+200.00", L"200"},  {L"2.50", L"2.5"},    {L"-5e-1", L"-0.5"},
+        {L".5", L"0.5"},        {L"12.", L"12"},       {L"1e-7", L"1e-7"},   {L"0.0000001", L"1e-7"},
+        {L"1e21", L"1e+21"},    {L"123456789012", L"123456789012"},
+        {L"", nullptr},         {L"56*d", nullptr},    {L"2E22@200", nullptr}, {L"0x10", nullptr},
+        {L"1e999", nullptr},    {L"NaN", nullptr},     {L"1,5", nullptr},    {L"+", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.text).ToUtf8());
+        std::wstring one = L"untouched";
+        EXPECT_EQ(c.one != nullptr, numbertext::Canonical(c.text, one));
+        EXPECT_EQ(c.one ? c.one : L"untouched", one);
+        if (c.one) EXPECT_DOUBLE_EQ(CStringToDouble(c.text), CStringToDouble(one.c_str()));
     }
 }
 
