@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CalculatedDemo.h"
 #include "InProcessHost.h"
 #include "ProjectSql.h"
 #include "platform/mfc/CString.h"
@@ -44,18 +45,10 @@ struct Case
     size_t lost = 1;                 // the rows of the runs it fails
 };
 
-class HostAnswer : public ::testing::Test
+class HostAnswer : public hosttest::CalculatedDemo
 {
 protected:
-    void SetUp() override
-    {
-        hosttest::CreateCalculatedDemo(calculated);
-    }
-
-    tavrintest::SysDataFolder dir{"tavrin-answer"};
-    tavrintest::WorkingFolder here{dir.str()};
-    const std::string calculated = (dir / "calculated.db").string();
-    const std::string db = (dir / "p.db").string();
+    HostAnswer() : CalculatedDemo("tavrin-answer") {}
 };
 
 TEST_F(HostAnswer, AWrongAnswerNamesItsComponentAndFailsTheRun)
@@ -109,8 +102,7 @@ TEST_F(HostAnswer, AWrongAnswerNamesItsComponentAndFailsTheRun)
     std::vector<std::string> before;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(db);
-        fs::copy_file(calculated, db);
+        FreshCopy();
         const std::string content =
             c.lastLine ? "content || char(10) || " + SqlText(c.lastLine) : std::string("''");
         ASSERT_TRUE(Sql(db).Exec("UPDATE macro SET content = " + content + " WHERE key = " + SqlText(c.script)));

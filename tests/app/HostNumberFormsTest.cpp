@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CalculatedDemo.h"
 #include "InProcessHost.h"
 #include "ProjectSql.h"
 #include "platform/mfc/CString.h"
@@ -36,20 +37,14 @@ struct Ending
     std::vector<std::string> errorRows;   // the JTParms of the rows marked as errors
 };
 
-class HostNumberForms : public ::testing::Test
+class HostNumberForms : public hosttest::CalculatedDemo
 {
 protected:
-    void SetUp() override
-    {
-        hosttest::CreateCalculatedDemo(calculated);
-    }
+    HostNumberForms() : CalculatedDemo("tavrin-number-forms") {}
 
     Ending Run(const char* script, const std::string& lastLine, int component)
     {
-        fs::remove(db);
-        fs::copy_file(calculated, db);
-        EXPECT_TRUE(Sql(db).Exec("UPDATE macro SET content = content || char(10) || " + SqlText(lastLine) +
-                                 " WHERE key = " + SqlText(script)));
+        EXPECT_TRUE(FreshCopyWithLastLine(script, lastLine));
         Ending e{hosttest::Calc(db), hosttest::Tavrin({"bill", db}),
                  hosttest::Tavrin({"results", db, std::to_string(component)}), {}, {}};
         const Sql sql(db);
@@ -60,11 +55,6 @@ protected:
                                component);
         return e;
     }
-
-    tavrintest::SysDataFolder dir{"tavrin-number-forms"};
-    tavrintest::WorkingFolder here{dir.str()};
-    const std::string calculated = (dir / "calculated.db").string();
-    const std::string db = (dir / "p.db").string();
 };
 
 TEST_F(HostNumberForms, ANumberInExponentFormIsTheNumberItsDecimalsWrite)
@@ -147,8 +137,7 @@ TEST_F(HostNumberForms, ANumberWrittenInAnyFormGivesTheRowsOfThePlainNumber)
         std::vector<std::string> rows;
     };
     auto run = [&](const std::string& statement) {
-        fs::remove(db);
-        fs::copy_file(calculated, db);
+        FreshCopy();
         EXPECT_TRUE(Sql(db).Exec(statement)) << statement;
         Ending e{hosttest::Calc(db), hosttest::Tavrin({"bill", db}), {}};
         const Sql sql(db);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CalculatedDemo.h"
 #include "InProcessHost.h"
 #include "ProjectSql.h"
 #include "ScriptRuns.h"
@@ -69,15 +70,10 @@ std::vector<std::string> BarsTheTableLacks(const std::string& db, const std::vec
     return lacking;
 }
 
-class HostRowCheck : public ::testing::Test
+class HostRowCheck : public hosttest::CalculatedDemo
 {
 protected:
-    void SetUp() override { hosttest::CreateCalculatedDemo(calculated); }
-
-    tavrintest::SysDataFolder dir{"tavrin-rowcheck"};
-    tavrintest::WorkingFolder here{dir.str()};
-    const std::string calculated = (dir / "calculated.db").string();
-    const std::string db = (dir / "p.db").string();
+    HostRowCheck() : CalculatedDemo("tavrin-rowcheck") {}
 };
 
 struct Case
@@ -127,13 +123,12 @@ TEST_F(HostRowCheck, ARowIsHeldWholeWhereItIsAnswered)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(db);
-        fs::copy_file(calculated, db);
         if (c.script)
-            ASSERT_TRUE(Sql(db).Exec("UPDATE macro SET content = content || char(10) || " + SqlText(c.lastLine) +
-                                     " WHERE key = " + SqlText(c.script)));
-        else
+            ASSERT_TRUE(FreshCopyWithLastLine(c.script, c.lastLine));
+        else {
+            FreshCopy();
             ASSERT_TRUE(Sql(db).Exec(c.sql)) << Sql(db).Error();
+        }
 
         const hosttest::HostRun calc = hosttest::Calc(db);
         const hosttest::HostRun bill = hosttest::Tavrin({"bill", db});
@@ -153,9 +148,7 @@ TEST_F(HostRowCheck, ARowIsHeldWholeWhereItIsAnswered)
 // as the 56 they were before.
 TEST_F(HostRowCheck, AFractionalCountIsStoredAsItsWholePart)
 {
-    fs::copy_file(calculated, db);
-    ASSERT_TRUE(Sql(db).Exec("UPDATE macro SET content = content || char(10) || 'GJSL = Number(GJSL) + 0.5;' "
-                             "WHERE key = " + SqlText(kTies)));
+    ASSERT_TRUE(FreshCopyWithLastLine(kTies, "GJSL = Number(GJSL) + 0.5;"));
     const hosttest::HostRun calc = hosttest::Calc(db);
     EXPECT_EQ(0, calc.status) << calc.err;
     EXPECT_EQ(hosttest::StoredRows(Sql(calculated), 1061), hosttest::StoredRows(Sql(db), 1061));
@@ -177,10 +170,7 @@ TEST_F(HostRowCheck, ACountBelowOneGoesOnlyInAnIrregularSlab)
     };
     for (const Below& c : cases) {
         SCOPED_TRACE(c.script);
-        fs::remove(db);
-        fs::copy_file(calculated, db);
-        ASSERT_TRUE(Sql(db).Exec("UPDATE macro SET content = content || char(10) || 'GJSL = 0.5;' WHERE key = " +
-                                 SqlText(c.script)));
+        ASSERT_TRUE(FreshCopyWithLastLine(c.script, "GJSL = 0.5;"));
         const size_t before = hosttest::StoredRows(Sql(calculated), c.component).size();
         const hosttest::HostRun calc = hosttest::Calc(db);
         const size_t after = hosttest::StoredRows(Sql(db), c.component).size();
@@ -203,7 +193,7 @@ TEST_F(HostRowCheck, ACountBelowOneGoesOnlyInAnIrregularSlab)
 // answered, written to hundredths and within a hundredth of it.
 TEST_F(HostRowCheck, OnlyMergedRowsDifferFromTheirUnitWeightAndByThousandths)
 {
-    fs::copy_file(calculated, db);
+    FreshCopy();
     std::set<double> answered;
     {
         hosttest::RecordedRuns runs;

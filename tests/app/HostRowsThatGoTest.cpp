@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CalculatedDemo.h"
 #include "InProcessHost.h"
 #include "ProjectSql.h"
 #include "support/SysDataFolder.h"
@@ -29,24 +30,18 @@ std::vector<std::string> NamedRows(const std::string& db, int comId)
                         comId);
 }
 
-class HostRowsThatGo : public ::testing::Test
+class HostRowsThatGo : public hosttest::CalculatedDemo
 {
 protected:
-    void SetUp() override { hosttest::CreateCalculatedDemo(calculated); }
+    HostRowsThatGo() : CalculatedDemo("tavrin-rows-that-go") {}
 
     // A fresh copy of the calculated demo with the edit, calculated again.
     hosttest::HostRun Recalculated(const std::string& edit)
     {
-        fs::remove(db);
-        fs::copy_file(calculated, db);
+        FreshCopy();
         EXPECT_TRUE(Sql(db).Exec(edit)) << edit;
         return hosttest::Calc(db);
     }
-
-    tavrintest::SysDataFolder dir{"tavrin-rows-that-go"};
-    tavrintest::WorkingFolder here{dir.str()};
-    const std::string calculated = (dir / "calculated.db").string();
-    const std::string db = (dir / "p.db").string();
 };
 
 // A count of 0 from a rule script: plane notation writes no row of it, as no
