@@ -4,6 +4,7 @@
 #include "beam/CBizContext_PF_LIANG.h"
 
 #include "beam/BeamText.h"
+#include "platform/mfc/Blanks.h"
 #include "platform/steel/CVectorParms.h"
 #include "platform/steel/CVectorParmsTable.h"
 
@@ -27,8 +28,8 @@ void FlattenA(CParms& list)
     CParm* a = list.GetParm(L"a");
     if (!a) return;
     CString value = a->GetExpression();
-    value.Replace(L"\r", L" ");
-    value.Replace(L"\n", L" ");
+    for (wchar_t& c : value.str())
+        if (blanks::IsLineEnd(c)) c = L' ';
     a->SetParmValue(value);
     a->SetType(1);
 }

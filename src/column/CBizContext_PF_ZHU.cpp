@@ -19,6 +19,7 @@
 #include "platform/base/CQvRegex.h"
 #include "platform/base/TextMemo.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/Blanks.h"
 #include "platform/steel/CAccessFloorTable.h"
 #include "platform/steel/FloorNames.h"
 #include "tavrin/CCalcReport.h"
@@ -1322,10 +1323,10 @@ CString NonArithmeticFxlccdItem(const CParm& fx)
         std::wstring part = t.substr(begin, end - begin);
         begin = end + 1;
         if (statements) {
-            const size_t first = part.find_first_not_of(L" \t\r\n");
-            if (first != std::wstring::npos && part.compare(first, name.size(), name) == 0) {
-                const size_t eq = part.find_first_not_of(L" \t", first + name.size());
-                if (eq != std::wstring::npos && part[eq] == L'=' && (eq + 1 == part.size() || part[eq + 1] != L'='))
+            const size_t first = static_cast<size_t>(blanks::Skip(part.c_str()) - part.c_str());
+            if (first < part.size() && part.compare(first, name.size(), name) == 0) {
+                const size_t eq = static_cast<size_t>(blanks::Skip(part.c_str() + first + name.size()) - part.c_str());
+                if (eq < part.size() && part[eq] == L'=' && (eq + 1 == part.size() || part[eq + 1] != L'='))
                     part.erase(0, eq + 1);
             }
             if (!qvcommon::IsArithmeticFormula(CBizContext::ConvertFormula(CString(part)))) return CString(part);

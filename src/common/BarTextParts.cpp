@@ -6,6 +6,7 @@
 
 #include "platform/base/CQvRegex.h"
 #include "platform/base/CQvWhat.h"
+#include "platform/mfc/Blanks.h"
 
 namespace tavrin {
 
@@ -90,7 +91,7 @@ bool ReadBarParts(const CString& text, BarParts& parts)
 {
     std::wstring bare;
     for (wchar_t c : text.str())
-        if (!std::iswspace(c)) bare += static_cast<wchar_t>(std::towupper(c));
+        if (!blanks::IsBlank(c)) bare += static_cast<wchar_t>(std::towupper(c));
     CQvWhat what;
     if (!CQvRegex::matchValue(kOneBar, CString(bare), what) || what.size() < 9) return false;
     parts = {what[1], what[2], what[5], what[6], what[7], what[8]};

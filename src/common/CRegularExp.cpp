@@ -1,6 +1,9 @@
 #include "common/CRegularExp.h"
 
+#include <algorithm>
+
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/Blanks.h"
 
 CRegularExp::CRegularExp(void* source) : m_pSource(source) {}
 
@@ -43,8 +46,8 @@ int CRegularExp::NumbersFitInt(const CString& text)
 int CRegularExp::RowCountsAddUp(const CString& text)
 {
     const std::wstring& s = text.str();
-    const size_t blank = s.find_first_of(L" \t\r\n");
-    if (blank == std::wstring::npos) return 0;
+    const size_t blank = static_cast<size_t>(std::find_if(s.begin(), s.end(), blanks::IsBlank) - s.begin());
+    if (blank == s.size()) return 0;
     auto isDigit = [](wchar_t ch) { return ch >= L'0' && ch <= L'9'; };
     // Bars: the digits just before each grade letter ("2-4C25" counts 4).
     long long bars = 0;
@@ -57,8 +60,9 @@ int CRegularExp::RowCountsAddUp(const CString& text)
             if ((count = count * 10 + (s[k] - L'0')) > 2147483647LL) return 0;
         bars += count;
     }
-    size_t at = s.find_first_not_of(L" \t\r\n", blank);
-    if (at == std::wstring::npos) return 0;
+    size_t at = blank;
+    while (at < s.size() && blanks::IsBlank(s[at])) ++at;
+    if (at == s.size()) return 0;
     long long rows = 0;
     for (;;) {
         // One entry: a count, or "(-n)" for n bars none of which is anchored.

@@ -2,7 +2,6 @@
 #include "frame/CFieldCheck.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CTiming.h"
-#include "platform/base/TextBlanks.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/steel/CAccessComponentsTable.h"
 #include "platform/steel/CAccessGraphicsResultTable.h"
@@ -18,6 +17,11 @@
 namespace {
 // The readers' own copy of the floor field name of the host's layouts.
 const wchar_t* const kFloorId = L"floorId";
+
+bool IsHexDigit(wchar_t c)
+{
+    return (c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'F') || (c >= L'a' && c <= L'f');
+}
 
 // The position fields a result row takes from the host's position rows.
 const wchar_t* const kPositions = L"Positions";
@@ -350,20 +354,35 @@ int CBizDataAccess_Graph::SaveResult(const CComponentCalcState::Verdict& verdict
     return made ? saved : 0;
 }
 
-void CBizDataAccess_Graph::SplitHandles(const CString& text, CStringArray& handles)
+void CBizDataAccess_Graph::SplitHandles(const CString& text, CStringArray& handles, CString* notHex)
 {
     CStringArray pieces;
     QVCommon::Split(text, L";", pieces);
     for (INT_PTR i = 0; i < pieces.GetSize(); ++i) {
-        const CString handle = textblanks::Trimmed(pieces[i]);
-        if (!handle.IsEmpty()) handles.Add(handle);
+        CString handle = pieces[i];
+        if (handle.Trim().IsEmpty()) continue;
+        if (notHex && notHex->IsEmpty() && FirstNotHex(handle)) *notHex = pieces[i];
+        handles.Add(handle);
     }
+}
+
+wchar_t CBizDataAccess_Graph::FirstNotHex(const CString& handle)
+{
+    CString digits(handle);
+    for (wchar_t c : digits.Trim().str())
+        if (!IsHexDigit(c)) return c;
+    return 0;
 }
 
 CString CBizDataAccess_Graph::HandleKey(const CString& handle)
 {
-    CString key = textblanks::Trimmed(handle);
-    for (wchar_t& c : key.str())
+    CString key = handle;
+    key.Trim();
+    std::wstring& s = key.str();
+    size_t zeros = 0;
+    while (zeros + 1 < s.size() && s[zeros] == L'0') ++zeros;
+    s.erase(0, zeros);
+    for (wchar_t& c : s)
         if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
     return key;
 }

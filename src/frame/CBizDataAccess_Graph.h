@@ -42,11 +42,16 @@ public:
     virtual int GetComId();
 
     // The CAD handles of a handle text ("3A0C;3A0D"), each without the blanks
-    // at its ends (textblanks), and without the pieces a stray ";" or blanks
-    // leave: such a handle would stamp a copy of the row on no entity at all.
-    static void SplitHandles(const CString& text, CStringArray& handles);
-    // A handle as handles are compared: hex digits are the same in either
-    // case, so "2f1a" and "2F1A" name one entity.
+    // at its ends, and without the pieces a stray ";" or blanks leave: such a
+    // handle would stamp a copy of the row on no entity at all. A handle is
+    // hex digits: notHex, where given, gets the first piece that holds
+    // anything else, as written ("2F1A 3A0C", a ";" forgotten, is no handle).
+    static void SplitHandles(const CString& text, CStringArray& handles, CString* notHex = nullptr);
+    // The first character of a handle, blanks at its ends aside, that is no
+    // hex digit; 0 when there is none.
+    static wchar_t FirstNotHex(const CString& handle);
+    // A handle as handles are compared: by its hex value, so "2f1a", "02F1A"
+    // and "2F1A" name one entity.
     static CString HandleKey(const CString& handle);
 
     // Column position code of an attribute value: 20112, 20115 → 2; 20113, 20116 → 3; else 1.

@@ -92,13 +92,14 @@ public:
 };
 
 // A header the graphic method can stamp rows with: at least one CAD handle.
-// A handle listed twice (compared as handles are: "2F1A" and " 2f1a" are one)
-// would stamp every row twice on one entity and count its steel twice:
-// repeated gets the first such handle, else stays empty.
-bool HasHandle(const CalHeaderInfo_& header, CString& repeated)
+// A handle listed twice (compared as handles are: "2F1A", " 2f1a" and
+// "02F1A" are one) would stamp every row twice on one entity and count its
+// steel twice: repeated gets the first such handle, else stays empty. A piece
+// of other than hex digits would stamp rows on no entity: notHex gets it.
+bool HasHandle(const CalHeaderInfo_& header, CString& repeated, CString& notHex)
 {
     CStringArray handles;
-    CBizDataAccess_Graph::SplitHandles(header.Handles, handles);
+    CBizDataAccess_Graph::SplitHandles(header.Handles, handles, &notHex);
     std::set<std::wstring> seen;
     for (INT_PTR i = 0; i < handles.GetSize(); ++i)
         if (!seen.insert(CBizDataAccess_Graph::HandleKey(handles[i]).str()).second && repeated.IsEmpty())
@@ -154,7 +155,7 @@ void Refuse(CString why, const std::vector<int>& comIds, const CString& stateRea
 bool CheckHeaders(const std::vector<CalHeaderInfo_>& headers, NDataModelDataSet* inputDataSet,
                   const CInputFingerprint::Taken& taken)
 {
-    CString message, refusal, handle;
+    CString message, refusal, handle, notHex;
     bool projectWide = false;
     std::vector<int> comIds;
     if (headers.empty()) {
@@ -163,8 +164,12 @@ bool CheckHeaders(const std::vector<CalHeaderInfo_>& headers, NDataModelDataSet*
         for (const CalHeaderInfo_& h : headers) {
             comIds.push_back(h.ComID);
             if (!message.IsEmpty() || !refusal.IsEmpty()) continue;
-            if (!HasHandle(h, handle))
+            if (!HasHandle(h, handle, notHex))
                 message = L"no CAD handle";
+            else if (!notHex.IsEmpty())
+                // The character is named too: U+200B and the like show as nothing.
+                refusal.Format(L"the CAD handle \"%s\" is not a handle: a handle is hex digits, and U+%04X is none",
+                               notHex.GetString(), static_cast<unsigned>(CBizDataAccess_Graph::FirstNotHex(notHex)));
             else if (!handle.IsEmpty())
                 refusal.Format(L"the CAD handle %s is listed more than once", handle.GetString());
             else

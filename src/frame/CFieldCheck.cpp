@@ -85,9 +85,7 @@ const CString* WrittenCell(const NDataModelDataSet* input, int row, const CStrin
 
 bool IsBlank(const CString& text)
 {
-    for (const wchar_t* p = text.GetString(); *p; ++p)
-        if (*p != L' ' && *p != L'\t') return false;
-    return true;
+    return blanks::IsBlankText(text.GetString());
 }
 
 const wchar_t kOutOfRange[] = L"out of range";
@@ -1030,7 +1028,7 @@ std::wstring Bare(const CString& text, std::vector<size_t>* at = nullptr)
     std::wstring bare;
     const std::wstring& s = text.str();
     for (size_t i = 0; i < s.size(); ++i) {
-        if (std::iswspace(s[i])) continue;
+        if (blanks::IsBlank(s[i])) continue;
         bare += static_cast<wchar_t>(std::towupper(s[i]));
         if (at) at->push_back(i);
     }

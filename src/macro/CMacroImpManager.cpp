@@ -13,6 +13,7 @@
 #include "macro/RunAnswer.h"
 #include "platform/base/CParms.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/Blanks.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/steel/CAccessMacrosTable.h"
 #include "tavrin/CCalcReport.h"
@@ -57,9 +58,7 @@ struct ListedKeys
 // rule would run on half its text.
 bool HoldsNothing(const CString& content)
 {
-    for (const wchar_t* p = content.GetString(); *p; ++p)
-        if (*p != L' ' && *p != L'\t' && *p != L'\r' && *p != L'\n') return false;
-    return true;
+    return blanks::IsBlankText(content.GetString());
 }
 
 CString LoadListed(const CString& names, const CString& folder, ListedKeys& keys,

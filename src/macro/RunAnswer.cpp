@@ -13,6 +13,7 @@
 #include "platform/base/CParms.h"
 #include "platform/base/ScriptLexicon.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/Blanks.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/mfc/NumberText.h"
 #include "platform/steel/CProjectReport.h"
@@ -147,18 +148,16 @@ CString LengthFormulaProblem(const CString& formula, CMacroImplement& engine)
     const wchar_t* p = formula.GetString();
     bool words = false, stray = false;
     while (*p) {
-        if (std::wcschr(L" \t\x3000+-*/^(),", *p)) {
+        if (qvcommon::EndsFormulaWord(*p)) {
             ++p;
             continue;
         }
         const wchar_t* start = p;
-        while (*p && !std::wcschr(L" \t\x3000+-*/^(),", *p)) ++p;
+        while (*p && !qvcommon::EndsFormulaWord(*p)) ++p;
         words = true;
         double value = 0;
         if (numbertext::Read(start, value) == p) continue;
-        const wchar_t* after = p;
-        while (*after == L' ' || *after == L'\t' || *after == 0x3000) ++after;
-        if (*after == L'(') continue;
+        if (*blanks::Skip(p) == L'(') continue;
         bool name = scriptlex::IsPlainNameStart(*start);
         for (const wchar_t* c = start; name && c < p; ++c) name = scriptlex::IsPlainNamePart(*c) || *c == L'.';
         if (!name) {
@@ -181,7 +180,7 @@ bool HasNegativePart(const CString& formula)
 {
     wchar_t before = L'(';
     for (const wchar_t* p = formula.GetString(); *p; ++p) {
-        if (*p == L' ' || *p == L'\t') continue;
+        if (blanks::IsBlank(*p)) continue;
         if (*p == L'-' && std::wcschr(L"+-*/(", before)) return true;
         before = *p;
     }

@@ -1,11 +1,13 @@
 #include "wizard/CXDF_RegularExp.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <string>
 
 #include "common/BarTextParts.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/CQvWhat.h"
+#include "platform/mfc/Blanks.h"
 
 namespace {
 
@@ -86,7 +88,6 @@ bool HasGrade(const CString& text)
     return text.str().find_first_of(L"ABCDEFG") != std::wstring::npos;
 }
 
-const wchar_t kBlanks[] = L" \t\r\n";
 const wchar_t kSeparators[] = L"@+/;()#*-";
 
 bool IsOneOf(const wchar_t* set, wchar_t c)
@@ -101,16 +102,16 @@ bool IsOneOf(const wchar_t* set, wchar_t c)
 CString CXDF_RegularExp::WithoutLooseBlanks(const CString& text)
 {
     const std::wstring& s = text.str();
-    if (s.find_first_of(kBlanks) == std::wstring::npos) return text;
+    if (std::none_of(s.begin(), s.end(), blanks::IsBlank)) return text;
     std::wstring out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size(); ++i) {
-        if (!IsOneOf(kBlanks, s[i])) {
+        if (!blanks::IsBlank(s[i])) {
             out += s[i];
             continue;
         }
         size_t end = i;
-        while (end < s.size() && IsOneOf(kBlanks, s[end])) ++end;
+        while (end < s.size() && blanks::IsBlank(s[end])) ++end;
         const bool atEnd = out.empty() || end == s.size();
         const bool bySeparator =
             (!out.empty() && IsOneOf(kSeparators, out.back())) || (end < s.size() && IsOneOf(kSeparators, s[end]));

@@ -238,7 +238,7 @@ TEST_F(Driver, EveryTypeCodeRunsThroughTheEntry)
     CalHeaderInfo_ header;
     header.ComID = 6044;
     header.FloorID = 60;
-    header.Handles = L"H1";
+    header.Handles = L"A1";
     EXPECT_EQ(1, CComponentExcute::Instance()->ExeCalculateGraphics(header, input, CParms()));
 }
 

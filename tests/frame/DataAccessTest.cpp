@@ -8,7 +8,7 @@
 
 #include "frame/CBizDataAccess_Com.h"
 #include "frame/CBizDataAccess_Graph.h"
-#include "platform/base/TextBlanks.h"
+#include "platform/mfc/Blanks.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
 #include "tavrin/DizParam.h"
 
@@ -322,7 +322,7 @@ TEST_F(FrameTest, StampingCopiesTheRowOncePerFurtherHandle)
 }
 
 // A handle is taken as it is compared: without the blanks at its ends, of
-// whichever kind (textblanks), and its hex digits the same in either case,
+// whichever kind (the one set), and its hex digits the same in either case,
 // where the row is stamped and where its position is looked up.
 TEST_F(FrameTest, HandlesAreTakenWithoutBlanksAndCase)
 {
@@ -334,12 +334,12 @@ TEST_F(FrameTest, HandlesAreTakenWithoutBlanksAndCase)
     CString xml;
     positions.SaveDataSetXMLBuf(xml);
 
-    std::vector<wchar_t> blanks;
+    std::vector<wchar_t> set;
     for (wchar_t c = 1; c <= 0x10FFFF; ++c)
-        if (textblanks::IsBlank(c)) blanks.push_back(c);
+        if (blanks::IsBlank(c)) set.push_back(c);
     for (wchar_t named : {L' ', L'\t', wchar_t(0x3000)})
-        ASSERT_NE(std::find(blanks.begin(), blanks.end(), named), blanks.end()) << int(named);
-    for (wchar_t blank : blanks) {
+        ASSERT_NE(std::find(set.begin(), set.end(), named), set.end()) << int(named);
+    for (wchar_t blank : set) {
         SCOPED_TRACE(int(blank));
         const std::wstring b(1, blank);
         CParms host;

@@ -128,7 +128,7 @@ TEST_F(BizTest, GraphicEntryRunsRegroupsAndShowsTheRows)
     CalHeaderInfo_ header;
     header.ComID = 4131;
     header.FloorID = 2;
-    header.Handles = L"H1";
+    header.Handles = L"A1";
     CParms host; // the slab's "pjzsz" 1 is the component's own
     NDataModelDataSet shown;
     for (const wchar_t* f : {L"GJLB", L"GS", L"CD", L"TH", L"Index0"}) shown.AddField(f, 15, 0);

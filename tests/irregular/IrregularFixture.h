@@ -68,7 +68,7 @@ protected:
         CalHeaderInfo_ header;
         header.ComID = comId;
         header.FloorID = floorId;
-        header.Handles = L"H1";
+        header.Handles = L"A1";
         return std::unique_ptr<CBizDataAccess>(new CBizDataAccess_Graph(header, input, host));
     }
 

@@ -184,7 +184,7 @@ TEST_F(WallRows, EachEntityOfTheGraphicMethodKeepsItsRows)
     CalHeaderInfo_ header;
     header.ComID = 3006;
     header.FloorID = 1;
-    header.Handles = L"H1;H2";
+    header.Handles = L"A1;A2";
     CParms host;
     host.Add(L"bw", L"250", CString(), 2);
     NDataModelDataSet shown;
@@ -197,7 +197,7 @@ TEST_F(WallRows, EachEntityOfTheGraphicMethodKeepsItsRows)
         byHandle[U(shown.GetAsString(CGraphicsResult::cadhandle, r))].push_back(
             U(shown.GetAsString(L"GJLB", r)) + " x" + U(shown.GetAsString(L"GS", r)));
     const std::vector<std::string> each = {"5.水平内侧钢筋1 x62", "5.水平内侧钢筋2 x16"};
-    EXPECT_EQ(each, byHandle["H1"]);
-    EXPECT_EQ(each, byHandle["H2"]);
+    EXPECT_EQ(each, byHandle["A1"]);
+    EXPECT_EQ(each, byHandle["A2"]);
     EXPECT_EQ(2u, byHandle.size());
 }

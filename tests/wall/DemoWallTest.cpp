@@ -117,7 +117,7 @@ TEST_F(DemoWall, GraphicMethodKeepsEachEntitysRows)
     CalHeaderInfo_ header;
     header.ComID = 1003;
     header.FloorID = 1;
-    header.Handles = L"W1;W2";
+    header.Handles = L"B1;B2";
     CParms host;
     host.Add(L"bw", L"250", CString(), 2);
     ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateGraphics(header, input, host));
@@ -125,6 +125,6 @@ TEST_F(DemoWall, GraphicMethodKeepsEachEntitysRows)
     for (int r = 1; r <= rows.GetRowCount(); ++r)
         byHandle[U(rows.GetAsString(L"cadhandle", r))].push_back(RowLine(rows, r));
     EXPECT_EQ(2u, byHandle.size());
-    EXPECT_EQ(kHandRows, byHandle["W1"]);
-    EXPECT_EQ(kHandRows, byHandle["W2"]);
+    EXPECT_EQ(kHandRows, byHandle["B1"]);
+    EXPECT_EQ(kHandRows, byHandle["B2"]);
 }

@@ -147,7 +147,7 @@ public:
     //   "[", "{", escapes, full-width digits or operators;
     // - anything else ("4C25", "根据计算设置", "max(a,b)*5%", "1;x()"): the quoted
     //   string literal of the text, so no value can run as more than an
-    //   expression. Blanks include the full-width U+3000.
+    //   expression. Blanks are the one set every reader uses (Blanks.h).
     // A name the script does not know makes the declaration fail at run time,
     // as a formula of such a name must ("C30" typed 2 fails; it is not guessed
     // to be a text).

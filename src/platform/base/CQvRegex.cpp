@@ -1,5 +1,6 @@
 #include "platform/base/CQvRegex.h"
 
+#include <locale>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -9,13 +10,32 @@
 #include <boost/regex.hpp>
 
 #include "platform/base/TextMemo.h"
+#include "platform/mfc/Blanks.h"
 
 static_assert(static_cast<int>(boost::regex_constants::match_extra) == CQvRegex::match_extra,
               "the match flags are the engine's own values");
 
 namespace {
 
-typedef std::shared_ptr<const boost::wregex> RegexPtr;
+// Boost's white space follows the C++ locale; a pattern's \s (and
+// [[:space:]], \S) is the one blank set (Blanks.h), as every reader's.
+struct BlankTraits : boost::regex_traits<wchar_t>
+{
+    bool isctype(wchar_t c, char_class_type f) const
+    {
+        static const char_class_type kSpace = static_cast<char_class_type>(std::ctype_base::space);
+        if (f & kSpace) {
+            if (blanks::IsBlank(c)) return true;
+            f &= ~kSpace;
+            if (!f) return false;
+        }
+        return boost::regex_traits<wchar_t>::isctype(c, f);
+    }
+};
+
+typedef boost::basic_regex<wchar_t, BlankTraits> Regex;
+typedef boost::regex_iterator<std::wstring::const_iterator, wchar_t, BlankTraits> MatchIterator;
+typedef std::shared_ptr<const Regex> RegexPtr;
 
 // The system's patterns are a fixed set of a few hundred; the bound only
 // guards against a caller that builds patterns from data.
@@ -84,7 +104,7 @@ Compiled Compile(const CString& pattern)
     made.serial = ++c.compiled;
     try
     {
-        made.re = std::make_shared<const boost::wregex>(pattern.str(), boost::regex_constants::perl);
+        made.re = std::make_shared<const Regex>(pattern.str(), boost::regex_constants::perl);
     }
     catch (...)
     {
@@ -114,14 +134,14 @@ boost::regex_constants::match_flag_type Flags(int flags)
 typedef std::wstring::const_iterator It;
 
 // Pieces of text between its non-empty matches; false when the engine failed.
-bool Split(const boost::wregex& re, const std::wstring& text, int flags, std::vector<std::wstring>& pieces,
+bool Split(const Regex& re, const std::wstring& text, int flags, std::vector<std::wstring>& pieces,
            size_t maxPieces)
 {
     if (text.empty())
         return true;
     It last = text.begin();
-    boost::wsregex_iterator it(text.begin(), text.end(), re, Flags(flags));
-    boost::wsregex_iterator end;
+    MatchIterator it(text.begin(), text.end(), re, Flags(flags));
+    MatchIterator end;
     for (; it != end && pieces.size() + 1 < maxPieces; ++it)
     {
         const boost::wsmatch& m = *it;
@@ -136,7 +156,7 @@ bool Split(const boost::wregex& re, const std::wstring& text, int flags, std::ve
 
 // The first match anywhere in s into m; false for none or for a match the
 // engine gave up on.
-bool Search(const boost::wregex& re, const std::wstring& s, boost::wsmatch& m, int flags)
+bool Search(const Regex& re, const std::wstring& s, boost::wsmatch& m, int flags)
 {
     try
     {
@@ -295,8 +315,8 @@ int CQvRegex::searchValue(const CString& pattern, const CString& text, CStringAr
     try
     {
         const std::wstring& s = text.str();
-        boost::wsregex_iterator it(s.begin(), s.end(), *re);
-        boost::wsregex_iterator end;
+        MatchIterator it(s.begin(), s.end(), *re);
+        MatchIterator end;
         for (; it != end; ++it)
         {
             const boost::wsmatch& m = *it;

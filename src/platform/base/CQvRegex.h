@@ -1,6 +1,7 @@
 #pragma once
 // Regular expressions in the Perl dialect the notation patterns are written in
 // (atomic groups "(?>", \d, \s, classes, alternation, back-references such as \2).
+// \s is a blank of the one set every reader of a value uses (Blanks.h).
 //
 // - Flags are the engine's own match-flag values: 0 is default matching,
 //   0x80000 (match_extra) keeps every capture of a repeated group.

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/Blanks.h"
 
 namespace {
 
@@ -44,10 +45,9 @@ bool ToArithmetic(const wchar_t* e, std::string& out)
         } else if (c == L',') {
             if (calls.empty() || calls.back() != '1') return false;
             out += ',';
-        } else if (c == L'.' || c == L'+' || c == L'-' || c == L'*' || c == L'/' || c == L'e' || c == L'E' ||
-                   c == L' ') {
+        } else if (c == L'.' || c == L'+' || c == L'-' || c == L'*' || c == L'/' || c == L'e' || c == L'E') {
             out += static_cast<char>(c);
-        } else if (c == L'\t' || c == L'\r' || c == L'\n') {
+        } else if (blanks::IsBlank(c)) {
             out += ' ';
         } else {
             return false;

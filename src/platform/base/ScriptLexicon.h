@@ -3,30 +3,19 @@
 // reads script text without the engine: the parameter declarations and the run
 // text scanner of the script control. They follow the engine we run (Duktape),
 // not a textbook: its blanks include U+180E and its character tables stop at
-// the ideographs U+9FEF and U+4DB5.
+// the ideographs U+9FEF and U+4DB5. Its blanks are every reader's (Blanks.h).
 #include <cstddef>
 #include <cwchar>
 
+#include "platform/mfc/Blanks.h"
+
 namespace scriptlex {
 
-// Inline: the scanners ask these of every character of every run text.
-inline bool IsLineTerminator(wchar_t c)
-{
-    return c == L'\n' || c == L'\r' || c == 0x2028 || c == 0x2029;
-}
+inline bool IsLineTerminator(wchar_t c) { return blanks::IsLineEnd(c); }
 // Blanks between tokens, line terminators not included.
-inline bool IsBlank(wchar_t c)
-{
-    switch (c) {
-    case L' ': case L'\t': case L'\v': case L'\f': case 0xA0: case 0xFEFF: case 0x1680: case 0x180E:
-    case 0x202F: case 0x205F: case 0x3000:
-        return true;
-    default:
-        return c >= 0x2000 && c <= 0x200A;
-    }
-}
+inline bool IsBlank(wchar_t c) { return blanks::IsSpace(c); }
 // A blank or a line terminator.
-inline bool IsBlankOrLineEnd(wchar_t c) { return IsBlank(c) || IsLineTerminator(c); }
+inline bool IsBlankOrLineEnd(wchar_t c) { return blanks::IsBlank(c); }
 inline bool IsAsciiDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 inline bool IsAsciiNameStart(wchar_t c)
 {

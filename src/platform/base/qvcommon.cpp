@@ -7,6 +7,7 @@
 #include <wchar.h>
 #include <string>
 #include "platform/base/ScriptLexicon.h"
+#include "platform/mfc/Blanks.h"
 #include "platform/mfc/NumberText.h"
 #include "platform/os/CodePage.h"
 #include "platform/os/OsFile.h"
@@ -85,15 +86,7 @@ int qvcommon::Split(const CString& text, const CString& outer, const CString& in
 
 bool qvcommon::ReadDecimal(const CString& text, double& value, bool whole)
 {
-    const wchar_t* p = text.GetString();
-    while (*p == L' ' || *p == L'\t') ++p;
-    double read = 0;
-    const wchar_t* end = numbertext::Read(p, read, whole ? numbertext::Form::Whole : numbertext::Form::Full);
-    if (end == p) return false;
-    while (*end == L' ' || *end == L'\t') ++end;
-    if (*end) return false;
-    value = read;
-    return true;
+    return numbertext::ReadWhole(text.GetString(), value, whole ? numbertext::Form::Whole : numbertext::Form::Full);
 }
 
 bool qvcommon::NumbersFitInt(const CString& text)
@@ -254,7 +247,7 @@ private:
 
     void Blanks()
     {
-        while (m_i < m_s.size() && (m_s[m_i] == L' ' || m_s[m_i] == L'\t' || m_s[m_i] == 0x3000))
+        while (m_i < m_s.size() && blanks::IsBlank(m_s[m_i]))
             ++m_i;
     }
     bool Take(wchar_t c)
@@ -359,7 +352,7 @@ private:
     bool Word(int depth)
     {
         const size_t start = m_i;
-        while (m_i < m_s.size() && !std::wcschr(L" \t\x3000+-*/^(),", m_s[m_i]))
+        while (m_i < m_s.size() && !qvcommon::EndsFormulaWord(m_s[m_i]))
             ++m_i;
         if (m_i == start || scriptlex::IsMissingValueWord(m_s.data() + start, m_i - start))
             return false;

@@ -1,5 +1,8 @@
 #pragma once
 // Text, number and file helpers of the base library, called for every bar item.
+#include <cwchar>
+
+#include "platform/mfc/Blanks.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CStringArray.h"
 
@@ -71,6 +74,12 @@ TAVRIN_API bool IsArithmeticFormula(const CString& formula, CStringArray& names,
 // grammar above, with "^" among the operators and any word for a name, a word
 // followed by its arguments in parentheses for a call. A blank text is one.
 TAVRIN_API bool IsFormulaInWords(const CString& formula);
+// Whether a character ends a word of such a formula: a blank (Blanks.h), an
+// operator, a parenthesis or a comma.
+inline bool EndsFormulaWord(wchar_t c)
+{
+    return blanks::IsBlank(c) || (c && std::wcschr(L"+-*/^(),", c));
+}
 
 // Compares two reals: 0 when they differ by at most tolerance, -1 when a is smaller,
 // 1 when a is larger.

@@ -1,4 +1,5 @@
 #include "platform/mfc/CString.h"
+#include "platform/mfc/Blanks.h"
 #include "platform/mfc/MfcExceptions.h"
 #include "platform/mfc/NumberText.h"
 
@@ -289,7 +290,6 @@ int CString::Delete(int index, int count)
     return GetLength();
 }
 
-static bool IsBlank(wchar_t c) { return std::iswspace(static_cast<wint_t>(c)) != 0; }
 
 CString& CString::Trim() { return TrimRight().TrimLeft(); }
 CString& CString::Trim(wchar_t ch) { return TrimRight(ch).TrimLeft(ch); }
@@ -298,7 +298,7 @@ CString& CString::Trim(const wchar_t* set) { return TrimRight(set).TrimLeft(set)
 CString& CString::TrimLeft()
 {
     size_t i = 0;
-    while (i < m_s.size() && IsBlank(m_s[i])) ++i;
+    while (i < m_s.size() && blanks::IsBlank(m_s[i])) ++i;
     m_s.erase(0, i);
     return *this;
 }
@@ -321,7 +321,7 @@ CString& CString::TrimLeft(const wchar_t* set)
 CString& CString::TrimRight()
 {
     size_t n = m_s.size();
-    while (n > 0 && IsBlank(m_s[n - 1])) --n;
+    while (n > 0 && blanks::IsBlank(m_s[n - 1])) --n;
     m_s.resize(n);
     return *this;
 }

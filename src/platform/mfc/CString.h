@@ -57,6 +57,7 @@ public:
     int Insert(int index, wchar_t ch);
     int Delete(int index, int count = 1);
 
+    // Without the blanks of the one set (Blanks.h) or the characters given.
     CString& Trim();
     CString& Trim(wchar_t ch);
     CString& Trim(const wchar_t* set);

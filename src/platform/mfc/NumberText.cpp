@@ -1,10 +1,10 @@
 #include "platform/mfc/NumberText.h"
+#include "platform/mfc/Blanks.h"
 
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <cwctype>
 #include <locale.h>
 #include <string>
 
@@ -15,12 +15,6 @@ bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 const wchar_t* SkipDigits(const wchar_t* p)
 {
     while (IsDigit(*p)) ++p;
-    return p;
-}
-
-const wchar_t* SkipBlanks(const wchar_t* p)
-{
-    while (*p && std::iswspace(static_cast<wint_t>(*p))) ++p;
     return p;
 }
 
@@ -84,13 +78,24 @@ const wchar_t* numbertext::Read(const wchar_t* text, double& value, Form form)
     return p;
 }
 
+bool numbertext::ReadWhole(const wchar_t* text, double& value, Form form)
+{
+    if (!text) return false;
+    const wchar_t* start = blanks::Skip(text);
+    double read = 0;
+    const wchar_t* end = Read(start, read, form);
+    if (end == start || *blanks::Skip(end)) return false;
+    value = read;
+    return true;
+}
+
 double numbertext::Leading(const wchar_t* text)
 {
     if (!text) return 0;
-    const wchar_t* start = SkipBlanks(text);
+    const wchar_t* start = blanks::Skip(text);
     double value = 0;
     const wchar_t* end = Read(start, value, Form::Full);
-    if (end == start || !*SkipBlanks(end)) return value;
+    if (end == start || !*blanks::Skip(end)) return value;
     // A text that goes on past the number: an "e" in it is a letter.
     for (const wchar_t* p = start; p < end; ++p)
         if (*p == L'e' || *p == L'E') {
@@ -102,11 +107,8 @@ double numbertext::Leading(const wchar_t* text)
 
 bool numbertext::Canonical(const wchar_t* text, std::wstring& canonical)
 {
-    if (!text) return false;
-    const wchar_t* start = SkipBlanks(text);
     double value = 0;
-    const wchar_t* end = Read(start, value, Form::Full);
-    if (end == start || *SkipBlanks(end) || !std::isfinite(value)) return false;
+    if (!ReadWhole(text, value) || !std::isfinite(value)) return false;
     if (value == 0) value = 0;   // "-0" is 0
     const double magnitude = std::fabs(value);
     char digits[400];

@@ -24,6 +24,10 @@ enum class Form
 // below them as 0.
 TAVRIN_API const wchar_t* Read(const wchar_t* text, double& value, Form form = Form::Full);
 
+// Whether the text, blanks at its ends aside (Blanks.h), is a number's text
+// whole in the given form; value gets the number then, and is untouched else.
+TAVRIN_API bool ReadWhole(const wchar_t* text, double& value, Form form = Form::Full);
+
 // The number a text begins with, blanks before it skipped; 0 when it begins
 // with none. The exponent counts only where the whole text (blanks around it
 // aside) is a number's text: in "4E25@200" or "2e3跨" the digits are a count

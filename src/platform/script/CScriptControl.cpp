@@ -19,6 +19,7 @@
 
 #include "duktape.h"
 #include "platform/base/QvMfcFun.h"
+#include "platform/base/ScriptLexicon.h"
 #include "platform/os/SettingsFile.h"
 #include "platform/script/ScriptTextScan.h"
 
@@ -390,11 +391,11 @@ size_t SampleHash(const wchar_t* text, size_t length, size_t lineOffset)
 bool ReadClosingStatement(const wchar_t* text, size_t length, size_t& at, ClosingJoin& join)
 {
     at = length;
-    while (at > 0 && !(text[at - 1] == L'\n' || text[at - 1] == L'\r' || text[at - 1] == 0x2028 || text[at - 1] == 0x2029))
+    while (at > 0 && !scriptlex::IsLineTerminator(text[at - 1]))
         --at;
     size_t p = at;
     auto skipBlanks = [&]() {
-        while (p < length && (text[p] == L' ' || text[p] == L'\t'))
+        while (p < length && scriptlex::IsBlank(text[p]))
             ++p;
     };
     auto readName = [&](std::string& name) {
@@ -1395,7 +1396,7 @@ struct CScriptControl::Impl
         size_t n = length - rest;
         // As one text, a prelude ending in a name, a number or a line comment runs on
         // into the rest, and a "\r" at its end and a "\n" beginning the rest are one line break.
-        if (n > 0 && !(r[0] == L'\n' || r[0] == L'\r' || r[0] == 0x2028 || r[0] == 0x2029))
+        if (n > 0 && !scriptlex::IsLineTerminator(r[0]))
             return false;
         if (n > 0 && r[0] == L'\n' && text[rest - 1] == L'\r')
             return false;

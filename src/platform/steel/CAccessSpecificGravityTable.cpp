@@ -1,8 +1,8 @@
 #include "platform/steel/CAccessSpecificGravityTable.h"
 
 #include <cmath>
-#include <cwctype>
 #include <vector>
+#include "platform/mfc/Blanks.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/SteelSql.h"
 #include "platform/table/NDataModelBaseDataSet.h"
@@ -83,8 +83,7 @@ CString CAccessSpecificGravityTable::GetSpecificGravity(const CString& grade, co
     if (!(d > 0.0))
         return CString();
     // A bar text's grade is its letter, in either case.
-    const wchar_t* g = grade.GetString();
-    while (*g && std::iswspace(static_cast<wint_t>(*g))) ++g;
+    const wchar_t* g = blanks::Skip(grade.GetString());
     if (!*g)
         return CString();
     const wchar_t letter = *g >= L'a' && *g <= L'z' ? static_cast<wchar_t>(*g - L'a' + L'A') : *g;

@@ -18,7 +18,7 @@
 #include <unistd.h>
 #include <vector>
 #include <sqlite3.h>
-#include "platform/base/TextBlanks.h"
+#include "platform/mfc/Blanks.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/RowRanges.h"
 #include "platform/steel/SteelComponents.h"
@@ -306,7 +306,8 @@ private:
         return ++*static_cast<long*>(calls) > kCallsPerStatement ? 1 : 0;
     }
 
-    // Where a statement's own text begins: past blanks and comments.
+    // Where a statement's own text begins: past blanks and comments. SQL's
+    // blanks, not the values' set: SQLite reads the statement and skips only these.
     static const char* SkipBlanksAndComments(const char* p)
     {
         for (;;) {
@@ -509,11 +510,8 @@ private:
             Throw(file, "has no header line");
         std::vector<std::string> names;
         for (const Field& f : record) {
-            std::string n = f.value;
-            while (!n.empty() && (n.back() == ' ' || n.back() == '\t'))
-                n.pop_back();
-            while (!n.empty() && (n.front() == ' ' || n.front() == '\t'))
-                n.erase(0, 1);
+            CString name(f.value);
+            const std::string n = name.Trim().ToUtf8();
             const steelsql::Column* found = nullptr;
             for (const steelsql::Column& c : columns)
                 if (strcasecmp(c.name.c_str(), n.c_str()) == 0)
@@ -987,7 +985,7 @@ private:
 
     // A key (a column of the primary key or of a UNIQUE constraint) is never
     // empty: SQLite lets a text key be NULL, and a row without a key is lost
-    // to every lookup. A text of blanks alone (textblanks) is empty too.
+    // to every lookup. A text of blanks alone (Blanks.h) is empty too.
     static std::string EmptyKeyRefusal(const TableColumn& c)
     {
         const std::string value = "NEW." + Quoted(c.column, '"');
@@ -1176,7 +1174,7 @@ private:
     // tv_load_is_blank(text): 1 when the text holds nothing but blanks.
     static void IsBlankText(sqlite3_context* ctx, int, sqlite3_value** argv)
     {
-        sqlite3_result_int(ctx, textblanks::IsBlankText(Bytes(argv[0])) ? 1 : 0);
+        sqlite3_result_int(ctx, blanks::IsBlankText(CString(Bytes(argv[0])).GetString()) ? 1 : 0);
     }
 
     // Drops what InstallRowChecks made; a failed load's rollback has done so already.

@@ -34,7 +34,7 @@
 // end) is stopped and reported as "statement did not finish".
 //
 // Whichever file writes a row, a value that does not fit its column is refused,
-// and so is a key of blanks alone (textblanks) and a value out of the range
+// and so is a key of blanks alone (the one set, Blanks.h) and a value out of the range
 // the commands after create read it in (rowranges: a component's id and floor
 // id, a result row's figures), whose row they would leave out.
 //

@@ -13,7 +13,7 @@ namespace {
 bool ReadNumber(const CString& text, int& out)
 {
     CString t = text;
-    t.Trim(L" \t");
+    t.Trim();
     const int n = t.GetLength();
     int i = 0;
     const bool negative = n > 0 && t[0] == L'-';

@@ -1,4 +1,5 @@
 #include "platform/table/NDataModelBaseDataSet.h"
+#include "platform/mfc/Blanks.h"
 
 #include <atomic>
 #include <charconv>
@@ -13,17 +14,9 @@ inline wchar_t FoldAscii(wchar_t c)
     return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + (L'a' - L'A')) : c;
 }
 
-inline bool IsBlank(wchar_t c)
-{
-    return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n';
-}
-
 bool IsBlankText(const wchar_t* s)
 {
-    if (!s) return true;
-    for (; *s; ++s)
-        if (!IsBlank(*s)) return false;
-    return true;
+    return !s || blanks::IsBlankText(s);
 }
 
 int ClampToInt(double v)

@@ -8,26 +8,6 @@
 
 namespace {
 
-inline bool IsBlank(wchar_t c)
-{
-    return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n';
-}
-
-// A whole text that is one decimal number (blanks around it allowed).
-bool ReadWholeNumber(const wchar_t* s, double& out)
-{
-    if (!s) return false;
-    const wchar_t* p = s;
-    while (IsBlank(*p)) ++p;
-    double value = 0;
-    const wchar_t* end = numbertext::Read(p, value);
-    if (end == p) return false;
-    while (IsBlank(*end)) ++end;
-    if (*end) return false;
-    out = value;
-    return true;
-}
-
 struct StringWriter : pugi::xml_writer {
     std::string text;
     void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
@@ -107,7 +87,7 @@ int NDataModelDataSet::SetFilter(const wchar_t* field, const wchar_t* op, const 
     }
     cond.col = col;
     cond.text = value ? value : L"";
-    if (m_fields[col].storage != ST_TEXT) cond.numeric = ReadWholeNumber(cond.text.c_str(), cond.number);
+    if (m_fields[col].storage != ST_TEXT) cond.numeric = numbertext::ReadWhole(cond.text.c_str(), cond.number);
     m_filter.push_back(std::move(cond));
     return 1;
 }

@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include "platform/base/CParms.h"
-#include "platform/base/TextBlanks.h"
+#include "platform/mfc/Blanks.h"
 #include "platform/steel/RowRanges.h"
 #include "platform/steel/SteelService.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -522,17 +522,17 @@ TEST_F(FolderLoader, SqlFaultsAreToldAsCsvFaultsAre)
     sqlite3_finalize(stmt);
 }
 
-// A key of blanks alone is empty, whichever blanks (textblanks: the tab and
+// A key of blanks alone is empty, whichever blanks (the one set: the tab and
 // the ideographic space as the space), from a CSV file and an SQL file alike;
 // blanks around other characters leave a key.
 TEST_F(FolderLoader, AKeyOfBlanksIsEmpty)
 {
-    std::vector<wchar_t> blanks;
+    std::vector<wchar_t> set;
     for (wchar_t c = 1; c <= 0x10FFFF; ++c)
-        if (textblanks::IsBlank(c)) blanks.push_back(c);
+        if (blanks::IsBlank(c)) set.push_back(c);
     for (wchar_t named : {L' ', L'\t', wchar_t(0x3000)})
-        ASSERT_NE(std::find(blanks.begin(), blanks.end(), named), blanks.end()) << int(named);
-    for (wchar_t blank : blanks) {
+        ASSERT_NE(std::find(set.begin(), set.end(), named), set.end()) << int(named);
+    for (wchar_t blank : set) {
         const std::string b = Narrow(CString(std::wstring(1, blank)));
         SCOPED_TRACE(int(blank));
         // A CSV field quoted, for the line ends among the blanks.
