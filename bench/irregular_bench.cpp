@@ -154,7 +154,7 @@ void BM_GraphicSlab(benchmark::State& state)
         CalHeaderInfo_ header;
         header.ComID = 4131;
         header.FloorID = 2;
-        header.Handles = L"H1";
+        header.Handles = L"A1";
         std::unique_ptr<CBizDataAccess_Graph> access(new CBizDataAccess_Graph(header, input, CParms()));
         state.ResumeTiming();
         CPF_YIXINGBiz biz;

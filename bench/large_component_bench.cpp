@@ -193,7 +193,7 @@ bool MakeProject(const Family& f, int n, bool varied, const fs::path& to)
     case Grows::Handles:
         // "same" names one entity n times, "varied" n entities.
         sql += numbers + "UPDATE component_drawing SET handles = (SELECT group_concat(" +
-               std::string(varied ? "printf('H%d', n)" : "'H1'") + ", ';') FROM k) WHERE com_id = " + id + ";";
+               std::string(varied ? "printf('%X', n)" : "'A1'") + ", ';') FROM k) WHERE com_id = " + id + ";";
         break;
     case Grows::BarRows:
         // "same": 2C16 in every row; "varied": 2 to 6 bars of 12 to 25 in turn.

@@ -160,9 +160,9 @@ class HostShownDemo : public hostapart::OnDemo<::testing::Test>
 {
 };
 
-// The cases: a parameter value with a line break before a line of
-// the host's form, and a handle that holds one, in calc's line and in the
-// results table.
+// A parameter value with a line break before a line of the host's form, and
+// a handle that holds one (no handle, refused), in calc's lines and in what
+// results says of the component.
 TEST_F(HostShownDemo, AValueWithALineBreakStaysInItsLine)
 {
     tavrintest::SysDataFolder dir("tavrin-shown");
@@ -178,12 +178,13 @@ TEST_F(HostShownDemo, AValueWithALineBreakStaysInItsLine)
         << calc.err;
     ExpectShown("calc", calc.out + calc.err);
 
+    const std::string handle = "the CAD handle \"3A0C\\ncomponent 9999: x\" is not a handle";
+    EXPECT_NE(std::string::npos, calc.err.find("component 1084: " + handle)) << calc.err;
     for (const char* csv : {"", " --csv"}) {
         const HostRun results = Host("results " + Q(db) + " 1084" + csv);
         ExpectShown(std::string("results") + csv, results.out + results.err);
-        const std::string handle = *csv ? ",3A0C\\ncomponent 9999: x," : "  3A0C\\ncomponent 9999: x  ";
-        EXPECT_NE(std::string::npos, results.out.find(handle)) << results.out;
-        std::istringstream lines(results.out);
+        EXPECT_NE(std::string::npos, results.err.find("component 1084: refused: " + handle)) << results.err;
+        std::istringstream lines(results.out + results.err);
         for (std::string line; std::getline(lines, line);)
             EXPECT_NE(0u, line.rfind("component 9999", 0)) << line;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/Blanks.h"
 
 namespace {
 
@@ -114,6 +115,34 @@ TEST(CQvRegexMatch, CheckValueMatchesTheWholeText)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CQvRegex::checkValue(c.pattern, c.text, 0), c.result) << c.pattern << L" / " << c.text;
+}
+
+// A pattern's blank is the one set every reader of a value uses (Blanks.h),
+// not the locale's: over a text of every code point (NUL and the surrogates
+// aside), "\s" and "[[:space:]]" find its blanks and nothing else, "\S+" and
+// "[x\S]+" all the rest. A notation that takes blanks before its row counts
+// ("6C25 2/4") takes an ideographic space there as it takes a space.
+TEST(CQvRegexMatch, ABlankIsOneOfTheOneSet)
+{
+    std::wstring every, set, rest;
+    for (wchar_t c = 1; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        every += c;
+        (blanks::IsBlank(c) ? set : rest) += c;
+    }
+    auto found = [&every](const wchar_t* pattern) {
+        CStringArray out;
+        CQvRegex::searchValue(pattern, CString(every), out);
+        std::wstring joined;
+        for (const CString& s : out) joined += s.str();
+        return joined;
+    };
+    EXPECT_GT(set.size(), 20u);
+    EXPECT_TRUE(found(L"\\s") == set);
+    EXPECT_TRUE(found(L"[[:space:]]") == set);
+    EXPECT_TRUE(found(L"\\S+") == rest);
+    EXPECT_TRUE(found(L"[x\\S]+") == rest);
+    EXPECT_EQ(1, CQvRegex::checkValue(L"(\\d+[A-G]\\d+)\\s+(\\d+)/(\\d+)", L"6C25\u30002/4", 0));
 }
 
 // The groups of a match that takes the whole text; a text the first match

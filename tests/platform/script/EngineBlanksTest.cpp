@@ -4,8 +4,8 @@
 // is asked, through the script control, of every code point.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,100 +25,96 @@ struct Control
     CScriptControl* c = nullptr;
 };
 
-bool IsSurrogate(char32_t cp) { return cp >= 0xD800 && cp <= 0xDFFF; }
+// The engine's answers, each over a text holding the code points from first
+// on, one after another (a pair of surrogates for one beyond U+FFFF): the
+// code points that trim() strips, those that the lexer skips between tokens
+// ("(c1c)" is 1 for a blank, another value or a syntax error for anything
+// else), and whether one is a line end ("return" before it returns nothing).
+const wchar_t kProbes[] =
+    L"function each(s, first, test) {"
+    L"  var out = [];"
+    L"  for (var i = 0, cp = first; i < s.length; ++i, ++cp) {"
+    L"    var ch = s.charAt(i), u = s.charCodeAt(i);"
+    L"    if (u >= 0xD800 && u <= 0xDBFF) { ch = s.substr(i, 2); ++i; }"
+    L"    if (test(ch)) out.push(cp);"
+    L"  }"
+    L"  return out.join(',');"
+    L"}"
+    L"function trimmed(ch) { return ch.trim() === ''; }"
+    L"function lexed(ch) { try { return eval('(' + ch + '1' + ch + ')') === 1; } catch (e) { return false; } }"
+    L"function lineEnd(ch) { return eval('(function () { return' + ch + '1; })()') === undefined; }";
 
-// Whether the engine compiles and runs the text.
-bool Runs(Control& engine, const std::wstring& text)
+// The code points [from, to) as a script string literal: each as written,
+// through the control's own conversion, but those a literal cannot hold.
+std::wstring Literal(char32_t from, char32_t to)
 {
-    CScriptVariant v;
-    return engine.c->Eval(text.c_str(), &v) == S_OK;
-}
-
-// The text's value as the engine writes it ("" for none, or an error).
-std::wstring Value(Control& engine, const std::wstring& text)
-{
-    CScriptVariant v;
-    return engine.c->Eval(text.c_str(), &v) == S_OK ? v.ToText().str() : L"";
-}
-
-// The code points of [from, to) that are blanks to the engine, outside ASCII.
-// After a number literal a character is a blank or a syntax error ("1ª" and
-// "1中" are errors too), so "[(1 c1),(1 c2),...]" runs only where every c is a
-// blank: a group that runs is all blanks, one that does not is halved until
-// its blanks are found. Each character reaches the engine as written, through
-// the control's own conversion.
-void FindBlanks(Control& engine, char32_t from, char32_t to, std::vector<char32_t>& found)
-{
-    std::wstring text = L"[";
+    std::wstring s = L"\"";
     for (char32_t cp = from; cp < to; ++cp) {
-        if (IsSurrogate(cp)) continue;
-        text += L"(1";
-        text += static_cast<wchar_t>(cp);
-        text += L"),";
+        if (cp < 0x20 || cp == L'"' || cp == L'\\' || cp == 0x2028 || cp == 0x2029) {
+            wchar_t e[8];
+            std::swprintf(e, 8, L"\\u%04x", static_cast<unsigned>(cp));
+            s += e;
+        } else {
+            s += static_cast<wchar_t>(cp);
+        }
     }
-    text += L"0]";
-    if (Runs(engine, text)) {
-        for (char32_t cp = from; cp < to; ++cp)
-            if (!IsSurrogate(cp)) found.push_back(cp);
-        return;
-    }
-    if (to - from == 1) return;
-    const char32_t mid = from + (to - from) / 2;
-    FindBlanks(engine, from, mid, found);
-    FindBlanks(engine, mid, to, found);
+    return s + L"\"";
 }
 
-// A character as a script escape, for the ASCII probes (NUL cannot stand in a text).
-std::wstring Escaped(char32_t cp)
+// The code points of [from, to) the probe finds.
+std::vector<char32_t> Found(CScriptControl* engine, const wchar_t* probe, char32_t from, char32_t to)
 {
-    wchar_t e[8];
-    std::swprintf(e, 8, L"\\u%04x", static_cast<unsigned>(cp));
-    return e;
+    CScriptVariant v;
+    const std::wstring call = L"each(" + Literal(from, to) + L", " + std::to_wstring(from) + L", " + probe + L")";
+    EXPECT_EQ(S_OK, engine->Eval(call.c_str(), &v)) << engine->get_Error()->Description().ToUtf8();
+    std::vector<char32_t> found;
+    std::wistringstream in(v.ToText().str());
+    for (unsigned long cp; in >> cp; in.ignore()) found.push_back(static_cast<char32_t>(cp));
+    return found;
+}
+
+std::string Named(char32_t cp, const char* says)
+{
+    char line[80];
+    std::snprintf(line, sizeof line, "U+%04X: %s\n", static_cast<unsigned>(cp), says);
+    return line;
 }
 
 TEST(EngineBlanks, TheBlankSetIsTheScriptEnginesWhiteSpaceAndLineEnds)
 {
     Control engine;
-    std::vector<char32_t> blank;
-    // ASCII one at a time, where a digit or "." would run after "1" too:
-    // "(c1c)" is 1 only where c is a blank.
-    for (char32_t cp = 0; cp < 0x80; ++cp) {
-        const std::wstring e = Escaped(cp);
-        if (Value(engine, L"(function () { try { return eval('(" + e + L"1" + e + L")') === 1; } catch (x) { return false; } })()") ==
-            L"true")
-            blank.push_back(cp);
-    }
-    for (char32_t from = 0x80; from <= 0x10FFFF; from += 0x1000)
-        FindBlanks(engine, from, std::min<char32_t>(from + 0x1000, 0x110000), blank);
-
-    // A blank is a line end where "return" before it returns nothing.
-    std::vector<bool> isBlank(0x110000), isLineEnd(0x110000);
-    for (char32_t cp : blank) {
-        isBlank[cp] = true;
-        const std::wstring c = cp < 0x80 ? Escaped(cp) : std::wstring(1, static_cast<wchar_t>(cp));
-        const std::wstring returned =
-            cp < 0x80 ? Value(engine, L"eval('(function () { return" + c + L"1; })()') === undefined")
-                      : Value(engine, L"(function () { return" + c + L"1; })() === undefined");
-        ASSERT_TRUE(returned == L"true" || returned == L"false") << std::hex << static_cast<unsigned>(cp);
-        isLineEnd[cp] = returned == L"true";
-    }
-
+    ASSERT_EQ(S_OK, engine.c->ExecuteStatement(kProbes)) << engine.c->get_Error()->Description().ToUtf8();
+    std::vector<bool> blank(0x110000), lineEnd(0x110000);
     std::string differ;
-    for (char32_t cp = 0; cp <= 0x10FFFF; ++cp) {
-        if (IsSurrogate(cp)) continue;
+    // The surrogates aside: the plane below them, the one above, and each plane beyond.
+    std::vector<std::pair<char32_t, char32_t>> ranges = {{0, 0xD800}, {0xE000, 0x10000}};
+    for (char32_t plane = 0x10000; plane < 0x110000; plane += 0x10000) ranges.push_back({plane, plane + 0x10000});
+    for (const auto& r : ranges) {
+        for (char32_t cp : Found(engine.c, L"trimmed", r.first, r.second)) blank[cp] = true;
+        // The lexer sees a code point beyond U+FFFF as its two surrogates: one
+        // evaluation each in the plane of the texts people type.
+        if (r.second > 0x10000) continue;
+        std::vector<bool> lexed(r.second - r.first);
+        for (char32_t cp : Found(engine.c, L"lexed", r.first, r.second)) lexed[cp - r.first] = true;
+        for (char32_t cp = r.first; cp < r.second; ++cp)
+            if (lexed[cp - r.first] != blank[cp]) differ += Named(cp, "trim and the lexer differ");
+    }
+    for (char32_t cp = 0; cp < 0x110000; ++cp)
+        if (blank[cp]) lineEnd[cp] = !Found(engine.c, L"lineEnd", cp, cp + 1).empty();
+
+    for (char32_t cp = 0; cp < 0x110000; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF) continue;
         const wchar_t c = static_cast<wchar_t>(cp);
-        if (blanks::IsBlank(c) != isBlank[cp] || blanks::IsLineEnd(c) != isLineEnd[cp] ||
-            blanks::IsSpace(c) != (isBlank[cp] && !isLineEnd[cp])) {
-            char line[96];
-            std::snprintf(line, sizeof line, "U+%04X: the engine says %s\n", static_cast<unsigned>(cp),
-                          isLineEnd[cp] ? "line end" : isBlank[cp] ? "white space" : "no blank");
-            differ += line;
+        if (blanks::IsBlank(c) != blank[cp] || blanks::IsLineEnd(c) != lineEnd[cp] ||
+            blanks::IsSpace(c) != (blank[cp] && !lineEnd[cp])) {
+            differ += Named(cp, lineEnd[cp] ? "the engine says line end" : blank[cp] ? "the engine says white space"
+                                                                                  : "the engine says no blank");
         }
     }
     EXPECT_EQ("", differ);
-    // The probes found what the language names, so they asked the engine.
+    // The probes found what the language names, so they did ask the engine.
     for (char32_t named : {U'\t', U' ', U'\n', char32_t(0xA0), char32_t(0x2028), char32_t(0x3000), char32_t(0xFEFF)})
-        EXPECT_TRUE(isBlank[named]) << std::hex << static_cast<unsigned>(named);
+        EXPECT_TRUE(blank[named]) << std::hex << static_cast<unsigned>(named);
 }
 
 } // namespace
