@@ -1176,6 +1176,9 @@ CString CBizContext_PF_ZHU::SelectFormulaPart(const CString& formula, int part, 
     }
     size_t to = t.find(L'$', from);
     if (to == std::wstring::npos || to > end) to = end;
+    // An entry is taken without the blanks at its ends, as every reader takes a value.
+    while (from < to && blanks::IsBlank(t[from])) ++from;
+    while (to > from && blanks::IsBlank(t[to - 1])) --to;
     return CString(t.substr(from, to - from));
 }
 
@@ -1283,6 +1286,7 @@ CString CBizContext_PF_ZHU::GetBjmwzcdFormula(int row, int row2, int kind)
 {
     CParms* p = GetParms(&row);
     CString f = p ? p->GetValue(DizParam::ZhuParam::BJMWZCD) : CString();
+    f.Trim();
     const long long dh = std::llabs(static_cast<long long>(GetFloorHc(row)) - GetFloorHc(row2));
     const long long db = std::llabs(static_cast<long long>(GetFloorBc(row)) - GetFloorBc(row2));
     long long offset = 0;

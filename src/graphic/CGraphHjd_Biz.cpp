@@ -10,6 +10,7 @@
 #include "common/CheckedInt.h"
 #include "common/NestedText.h"
 #include "frame/CFieldCheck.h"
+#include "platform/mfc/Blanks.h"
 #include "graphic/CGraph_GJAnalyse.h"
 #include "graphic/GraphicFoundationGrade.h"
 #include "graphic/GraphicNumbers.h"
@@ -505,8 +506,11 @@ CString CGraphHjd_Biz::FormulaInWords(const CString& formula)
     return text;
 }
 
-void CGraphHjd_Biz::BuildFormulaTexts(const CString& formula)
+void CGraphHjd_Biz::BuildFormulaTexts(const CString& written)
 {
+    // The formula checked, its blanks stand between its tokens: the texts are
+    // built of what the engine reads of it.
+    const CString formula(blanks::Dropped(written.str()));
     m_parms.Remove(L"expression_HJD");
     m_parms.Remove(L"gsms_HJD");
     m_parms.Add(L"expression_HJD", FormulaExpression(formula), CString(), CParm::NUMBER);

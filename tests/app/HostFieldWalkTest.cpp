@@ -20,9 +20,9 @@
 //    text; a looser spacing gives no row more bars;
 //  - the number walk stores every number parameter as a text: the rows
 //    stay as they were;
-//  - the blanks walk puts blanks around every bar text's separators and at
-//    its ends: every run is handed what the text without them hands it, or
-//    the text is refused.
+//  - the blanks walk puts each blank of the one set (and U+200B, which is
+//    none) at the ends of every value and inside it: every run is handed
+//    what the value without them hands it, or the value is refused.
 // A spoiled value that exit 0 lets through is a bar the surveyor cannot trust.
 // Tables of cases follow: values at or below 0, empty ones, unknown codes,
 // numbers at the ends of the int range.
@@ -42,6 +42,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../app/HostPrint.h"
 #include "BarTextParts.h"
 #include "LeafWalk.h"
 #include "PatternParts.h"
@@ -49,6 +50,7 @@
 #include "ScriptRuns.h"
 #include "WholeWalk.h"
 #include "frame/CFieldCheck.h"
+#include "platform/mfc/Blanks.h"
 #include "platform/mfc/CString.h"
 #include "platform/steel/CProjectFolderLoader.h"
 #include "support/SysDataFolder.h"
@@ -887,56 +889,115 @@ TEST_F(HostFields, EveryPartOfEveryBarTextIsReadOrRefused)
 // The separators of the notations, around which a user may type blanks.
 constexpr char kSeparators[] = "@+/;()#*-";
 
-// A bar text with blanks where a user may type them: at its ends, around
-// each separator, and both.
-std::vector<Case> Blanks(const std::string& text)
+// The blanks of the one set (every code point the set holds, found from it),
+// and after them one character outside it that looks like one: U+200B.
+const std::vector<std::string>& BlanksAndOneOutside()
 {
-    std::string spaced;
-    for (const char c : text) spaced += std::strchr(kSeparators, c) ? std::string(" ") + c + " " : std::string(1, c);
-    std::vector<Case> cases = {{" " + text + " ", "blanks at its ends"}};
-    if (spaced != text) {
-        cases.push_back({spaced, "blanks around each separator"});
-        cases.push_back({" " + spaced + " ", "blanks around each separator and at its ends"});
+    static const std::vector<std::string> blanks = [] {
+        std::vector<std::string> found;
+        for (wchar_t c = 1; c <= 0x10FFFF; ++c)
+            if (blanks::IsBlank(c)) found.push_back(CString(std::wstring(1, c)).ToUtf8());
+        found.push_back("\u200B");
+        return found;
+    }();
+    return blanks;
+}
+
+// A value with each blank (and U+200B) at its ends and inside: around each
+// separator of a bar text, else after its first character. The blanks come
+// in turn, so that a sample of one case a value takes each of them.
+std::vector<Case> Blanks(const Leaf& f)
+{
+    const std::string& text = f.value;
+    const bool barText = TakesBarText(f);
+    size_t first = 0;
+    if (!text.empty())
+        for (++first; first < text.size() && (static_cast<unsigned char>(text[first]) & 0xC0) == 0x80;) ++first;
+    std::vector<Case> cases;
+    for (const std::string& b : BlanksAndOneOutside()) {
+        char shown[24];
+        std::snprintf(shown, sizeof shown, "%s U+%04X", b == "\u200B" ? "no blank" : "blank",
+                      static_cast<unsigned>(CString(b).str()[0]));
+        cases.push_back({b + text + b, std::string(shown) + " at its ends"});
+        std::string inside;
+        if (barText) {
+            for (const char c : text) inside += std::strchr(kSeparators, c) ? b + c + b : std::string(1, c);
+        } else if (first < text.size()) {
+            inside = text.substr(0, first) + b + text.substr(first);
+        }
+        if (!inside.empty() && inside != text)
+            cases.push_back({inside, std::string(shown) + (barText ? " around each separator" : " inside")});
     }
     return cases;
 }
 
-// Blanks are read once: a notation that takes them drops them in one step,
-// and every count, spacing or layer it takes from the text reads what that
-// step leaves. The walk takes every bar text of the demo's components,
-// nested ones in XML at any depth included, and puts blanks at its ends,
-// around each of its separators, and both (Blanks()). Judged by what the
-// engine hands the rule scripts, each case must end:
-//  - taken: exit 0, every run handed what the text without blanks hands it
+// Whether standard error has a line on the component that quotes the text
+// as lines quote a value (cut after 40 characters, shown escaped).
+bool QuotesValue(const std::string& err, int comId, const std::string& text)
+{
+    const std::string quoted = host::Shown(CString(Quoted(text).substr(2))).ToUtf8();
+    for (const std::string& line : hosttest::LinesOf(err, comId))
+        if (line.find(quoted) != std::string::npos) return true;
+    return false;
+}
+
+// Blanks are one set, the script engine's, and are read once: a reader
+// that takes them drops them in one step, and every count, spacing, layer or
+// number it takes from the text reads what that step leaves. The walk takes
+// every value of the demo's components (parameters, input-row cells,
+// attributes, drawn shape parameters, the entries of lists inside XML,
+// handles) and every bar text, nested ones in XML at any depth included, and
+// puts each blank of the set, and U+200B, which is none, at its ends and
+// inside it (Blanks()). Judged by what the engine hands the rule scripts,
+// each case must end:
+//  - taken: exit 0, every run handed what the value without them hands it
 //    (the text handed on as written aside) and the rows as before;
-//  - refused: exit 1, a line naming the component, the field and the text
-//    (plane notation is read as drawings write it, without blanks).
-// Anything else is silent ("2C10 @ 200" counted as one layer where
-// "2C10@200" gives two). Under the sanitizers each bar text takes one case
-// in turn, unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
-TEST_F(HostFields, BlanksInEveryBarTextAreDroppedOrRefused)
+//  - refused: exit 1, a line on the component quoting the text (plane
+//    notation is read as drawings write it, without blanks; a number with a
+//    blank inside is none, and so is one with U+200B).
+// Anything else is silent ("1" and an ideographic space read as a text
+// where the script reads 1; "2C10 @ 200" counted as one layer where
+// "2C10@200" gives two). Under the sanitizers every other value takes one
+// case, the blanks in turn, unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
+TEST_F(HostFields, BlanksInEveryValueAreDroppedOrRefused)
 {
     Sql sql(db);
     Walks walks(sql, db);
     WalkPlan plan;
     plan.name = "blanks walk";
-    plan.sample = "one case per bar text";
-    plan.stride = 1;
-    plan.takes = TakesBarText;
-    plan.cases = [](const Leaf& f) { return Blanks(f.value); };
+    plan.sample = "every other value, one blank each in turn";
+    plan.stride = 2;
+    plan.takes = [](const Leaf& f) {
+        return f.value != kNull && !f.naming &&
+               (f.top || IsNestedEntry(f) || TakesBarText(f) || f.table == "component_drawing");
+    };
+    plan.cases = Blanks;
     plan.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
         if (r.status != 0)
-            return r.status == 1 && (NamesText(r.err, f, c.text) || NamesField(r.err, f)) ? kReported : kUnnamed;
+            return r.status == 1 && (QuotesValue(r.err, f.comId, c.text) || NamesText(r.err, f, c.text)) ? kReported
+                                                                                                           : kUnnamed;
         const hosttest::RunsDiffer d = w.Differ(f, c.text, r, w.note);
         if (d == hosttest::RunsDiffer::kHanded) return kSilent;
-        if (r.rows != w.Before(f.comId)) {
+        std::vector<std::string> rows = r.rows;
+        if (IsFreeText(f.names[0]))
+            for (std::string& row : rows)
+                for (size_t at = row.find(c.text); at != std::string::npos; at = row.find(c.text, at + f.value.size()))
+                    row.replace(at, c.text.size(), f.value);
+        if (rows != w.Before(f.comId)) {
             w.note = "rows changed" + (d == hosttest::RunsDiffer::kGivenBack ? ": " + w.note : std::string());
             return kSilent;
         }
         return kSame;
     };
     const Tally t = walks.Walk(plan, Leaves(sql));
-    ExpectReach(t, TopBarTexts(sql) + kNestedBarTexts, kNestedBarTexts);
+    // Every named value and entry, every bar text, every drawn component's handles.
+    ExpectReach(t,
+                Count("SELECT (SELECT count(*) FROM component_input) + (SELECT count(*) FROM component_parm) + "
+                      "(SELECT count(*) FROM component_attr) + (SELECT count(*) FROM component_vector) + "
+                      "(SELECT count(*) FROM component_drawing)") +
+                    kNestedEntries,
+                kNestedEntries);
+    EXPECT_EQ(static_cast<size_t>(Count("SELECT count(*) FROM component")), t.components.size());
 }
 
 // Parts the sensitivity walk found read and dropped, once reported, now read

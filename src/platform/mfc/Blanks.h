@@ -59,4 +59,15 @@ inline void Inner(const std::wstring& s, size_t& from, size_t& to)
     while (to > from && IsBlank(s[to - 1])) --to;
 }
 
+// The text without any of its blanks: a formula as the engine reads it,
+// once a check has found every blank of it between two tokens.
+inline std::wstring Dropped(const std::wstring& s)
+{
+    std::wstring out;
+    out.reserve(s.size());
+    for (wchar_t c : s)
+        if (!IsBlank(c)) out += c;
+    return out;
+}
+
 } // namespace blanks
