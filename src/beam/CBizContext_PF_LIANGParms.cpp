@@ -122,11 +122,14 @@ void CBizContext_PF_LIANG::AddEndVariantParms(const CString& name, CParms& list,
 {
     CParm* parm = list.GetParm(name);
     if (!parm) return;
-    // The left end's formula uses the left support width and end height, the right end's the right ones.
-    CString left = parm->GetParmValue();
+    // The left end's formula uses the left support width and end height, the
+    // right end's the right ones; each is the formula without its end blanks.
+    CString formula = parm->GetParmValue();
+    formula.Trim();
+    CString left = formula;
     left.Replace(L"Hc", L"(A1+A2)");
     left.Replace(L"Hb", L"Hb1");
-    CString right = parm->GetParmValue();
+    CString right = formula;
     right.Replace(L"Hc", L"(A3+A4)");
     right.Replace(L"Hb", L"Hb2");
 

@@ -180,8 +180,9 @@ int GJ::CalculateOtherStirrups(CBizContext_PF_LIANG* context)
     CPF_LIANG_GJRegularExp parser(context);
     for (int span = 0, n = context->GetRowCount(); span < n; ++span) {
         const CString content = context->GetValue(span, CPfLiang::qtgjcontent);
-        // "0" is what a project without the column reads: no rows.
-        if (content.IsEmpty() || content == L"0") continue;
+        // "0" is what a project without the column reads: no rows; so are blanks alone.
+        CString held(content);
+        if (held.Trim().IsEmpty() || held == L"0") continue;
         std::unique_ptr<NDataModelDataSet> rows(CQvSpecialDataSet::GetQTGJDataSet());
         // The coefficient once more as text, to tell a number from anything else.
         NDataModelDataSet coefficients;

@@ -10,6 +10,7 @@
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/TextMemo.h"
+#include "platform/mfc/Blanks.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/steel/CComParmsSet_ParmName.h"
 #include "platform/table/NDbDataSet.h"
@@ -134,7 +135,8 @@ CString CBizContext::BuildLapFormTable(const int* row)
 {
     CString value;
     if (CParms* parms = GetParms(row)) value = parms->GetValue(CComParmsSet_ParmName::DJXS);
-    if (value.IsEmpty()) {
+    // Blanks alone are no table of the component's own.
+    if (blanks::IsBlankText(value.GetString())) {
         int floorId = 0;
         if (row)
             floorId = CStringToInt(GetValue(*row, L"floorId"));

@@ -95,8 +95,11 @@ int CGraphDJ_Biz::SideOf(const Direction& dir) const
 void CGraphDJ_Biz::RebuildFormula(const Direction& dir, bool emptyExpressionCaption)
 {
     CParm* formula = m_parms.GetParm(L"dsljcdsz");
-    if (formula && !m_parms.GetParm(L"dsljcdsz1"))
-        m_parms.Add(L"dsljcdsz1", formula->GetParmValue(), CString(), CParm::TEXT);
+    if (formula && !m_parms.GetParm(L"dsljcdsz1")) {
+        // The formula once more, without its end blanks: the side and the cover are put into it.
+        CString written = formula->GetParmValue();
+        m_parms.Add(L"dsljcdsz1", written.Trim(), CString(), CParm::TEXT);
+    }
     if (formula) {
         CString text = GetParmValue(L"dsljcdsz1");
         text.Replace(L"Ln", GetParmValue(dir.side));
@@ -110,7 +113,8 @@ void CGraphDJ_Biz::RebuildFormula(const Direction& dir, bool emptyExpressionCapt
     // and as it was evaluated.
     CParms shown;
     CComsContainer::Instance()->GetGJDisAllAttParm(tavrin::GraphicComId(m_pDataAccess), shown);
-    m_parms.Add(L"gsms", shown.GetValue(L"dsljcdsz"), L"dsljcdsz", CParm::TEXT);
+    CString words = shown.GetValue(L"dsljcdsz");
+    m_parms.Add(L"gsms", words.Trim(), L"dsljcdsz", CParm::TEXT);
     m_parms.Add(L"expression", GetParmValue(L"dsljcdsz"), emptyExpressionCaption ? CString() : CString(L"dsljcdsz"),
                 CParm::TEXT);
 }

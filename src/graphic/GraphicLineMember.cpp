@@ -12,6 +12,7 @@ bool BendLength(const CString& part, CString& length)
     QVCommon::Split(part, L"$", pieces);
     if (pieces.GetSize() < 2) return false;
     length = pieces.GetAt(1);
+    length.Trim();
     return true;
 }
 

@@ -131,9 +131,9 @@ CString FieldValue(const CString& text, FieldUse use)
     case FieldNetLength: {
         // An empty length reads 0, as an empty number does everywhere else:
         // inside "xs3()" it would be no length at all.
-        CString blank(text);
-        blank.Trim();
-        return text == L"根据计算设置" || blank.IsEmpty() ? CString(L"0") : text;
+        CString length(text);
+        length.Trim();
+        return length == L"根据计算设置" || length.IsEmpty() ? CString(L"0") : length;
     }
     case FieldSlabLength:
         return L"xs3(" + FieldValue(text, FieldNetLength) + L")";

@@ -5,6 +5,7 @@
 #include "common/CheckedInt.h"
 #include "frame/CBizDataAccess.h"
 #include "frame/CFieldCheck.h"
+#include "platform/mfc/Blanks.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CGetTZSheet.h"
 #include "tavrin/QVCommon.h"
@@ -119,7 +120,8 @@ void CXDF_Biz::ReadRuleSettings()
 CString CXDF_Biz::BuildLapFormTable()
 {
     CString source = m_pComParms ? m_pComParms->GetValue(L"DJXS") : CString();
-    if (source.IsEmpty()) {
+    // Blanks alone are no table of the component's own.
+    if (blanks::IsBlankText(source.GetString())) {
         const int floorId = m_pDataAccess ? m_pDataAccess->GetFloorId() : 0;
         source = CBizDataAccess::GetDJXSValue(floorId, m_nComType);
     }

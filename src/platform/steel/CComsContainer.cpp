@@ -59,8 +59,9 @@ NDataModelDataSet* CComsContainer::GetComponentFullGJSX(int comId)
 
 CString CComsContainer::TransParmValue(int comId, const CString& value)
 {
-    CString resolved;
-    if (!value.IsEmpty() && steelcom::FindAttribute(comId, value, resolved))
+    // The attribute's name, as a key is taken: without the blanks at its ends.
+    CString name(value), resolved;
+    if (!name.Trim().IsEmpty() && steelcom::FindAttribute(comId, name, resolved))
         return resolved;
     return value;
 }
