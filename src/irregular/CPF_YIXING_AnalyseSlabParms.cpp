@@ -107,7 +107,8 @@ void CPF_YIXING_Analyse::CYIXING_MatrixCell::AddSlabHeaderParms(CBizContext_PF_Y
     AddResultParms(&list);
     if (!context) return;
     const CString code = context->GetValue(m_nRow, L"gjlb");
-    const CString position = context->GetValue(m_nRow, L"wzsm");
+    CString position = context->GetValue(m_nRow, L"wzsm");
+    position.Trim();
     if (CParm* p = list.GetParm(L"GJLB")) p->SetParmValue(position + GetCategoryName(context, code));
     if (CParm* p = list.GetParm(L"ComType")) p->SetParmValue(L"413");
 }

@@ -194,7 +194,8 @@ void CPF_YIXING_FJAnalyse::CYIXING_FJMatrixCell::AddRaftHeaderParms(CBizContext_
     m_pContext = context;
     if (!context) return;
     const CString code = context->GetValue(row, L"gjlb");
-    const CString position = context->GetValue(row, L"wzsm");
+    CString position = context->GetValue(row, L"wzsm");
+    position.Trim();
     if (CParm* p = list.GetParm(L"GJLB")) p->SetParmValue(position + GetCategoryName(context, code));
     if (CParm* p = list.GetParm(L"ComType")) p->SetParmValue(L"563");
 }

@@ -137,8 +137,10 @@ CString FieldValue(const CString& text, FieldUse use)
     }
     case FieldSlabLength:
         return L"xs3(" + FieldValue(text, FieldNetLength) + L")";
-    case FieldEndType:
-        return text.IsEmpty() ? CString(L"3") : text;
+    case FieldEndType: {
+        CString code(text);
+        return code.Trim().IsEmpty() ? CString(L"3") : code;
+    }
     default:
         return text;
     }

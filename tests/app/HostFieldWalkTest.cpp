@@ -380,7 +380,8 @@ public:
             const std::vector<std::string> holding = leafwalk::Holding(f, value);
             return std::set<std::string>(holding.begin(), holding.end());
         };
-        return hosttest::CompareRuns(Unspoiled(f.comId).runs, own(f.value), r.runs, own(text), what);
+        return hosttest::CompareRuns(Unspoiled(f.comId).runs, own(f.value == kNull ? "" : f.value), r.runs, own(text),
+                                     what);
     }
 
     // Whether the engine reads nothing of a leaf: emptied, its component
@@ -908,7 +909,7 @@ const std::vector<std::string>& BlanksAndOneOutside()
 // in turn, so that a sample of one case a value takes each of them.
 std::vector<Case> Blanks(const Leaf& f)
 {
-    const std::string& text = f.value;
+    const std::string text = f.value == kNull ? std::string() : f.value;
     const bool barText = TakesBarText(f);
     size_t first = 0;
     if (!text.empty())
@@ -968,8 +969,7 @@ TEST_F(HostFields, BlanksInEveryValueAreDroppedOrRefused)
     plan.sample = "every other value, one blank each in turn";
     plan.stride = 2;
     plan.takes = [](const Leaf& f) {
-        return f.value != kNull && !f.naming &&
-               (f.top || IsNestedEntry(f) || TakesBarText(f) || f.table == "component_drawing");
+        return !f.naming && (f.top || IsNestedEntry(f) || TakesBarText(f) || f.table == "component_drawing");
     };
     plan.cases = Blanks;
     plan.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
@@ -979,10 +979,12 @@ TEST_F(HostFields, BlanksInEveryValueAreDroppedOrRefused)
         const hosttest::RunsDiffer d = w.Differ(f, c.text, r, w.note);
         if (d == hosttest::RunsDiffer::kHanded) return kSilent;
         std::vector<std::string> rows = r.rows;
-        if (IsFreeText(f.names[0]))
+        if (IsFreeText(f.names[0])) {
+            const std::string was = f.value == kNull ? "" : f.value;
             for (std::string& row : rows)
-                for (size_t at = row.find(c.text); at != std::string::npos; at = row.find(c.text, at + f.value.size()))
-                    row.replace(at, c.text.size(), f.value);
+                for (size_t at = row.find(c.text); at != std::string::npos; at = row.find(c.text, at + was.size()))
+                    row.replace(at, c.text.size(), was);
+        }
         if (rows != w.Before(f.comId)) {
             w.note = "rows changed" + (d == hosttest::RunsDiffer::kGivenBack ? ": " + w.note : std::string());
             return kSilent;
