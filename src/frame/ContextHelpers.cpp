@@ -87,10 +87,59 @@ CString LapFormTableFromXml(const CString& xml)
     return table;
 }
 
+namespace {
+
+// An element's text as XML reads it: the five named references and the
+// numeric ones decoded; anything else that starts with "&" is left as written.
+std::wstring XmlTextValue(const std::wstring& raw)
+{
+    if (raw.find(L'&') == std::wstring::npos) return raw;
+    static const struct {
+        const wchar_t* name;
+        wchar_t c;
+    } kNamed[] = {{L"amp", L'&'}, {L"lt", L'<'}, {L"gt", L'>'}, {L"quot", L'"'}, {L"apos", L'\''}};
+    auto digit = [](wchar_t c, int base) {
+        if (c >= L'0' && c <= L'9') return c - L'0';
+        if (base == 16 && c >= L'a' && c <= L'f') return c - L'a' + 10;
+        if (base == 16 && c >= L'A' && c <= L'F') return c - L'A' + 10;
+        return -1;
+    };
+    std::wstring out;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const size_t semi = raw[i] == L'&' ? raw.find(L';', i) : std::wstring::npos;
+        if (semi == std::wstring::npos) {
+            out += raw[i];
+            continue;
+        }
+        const std::wstring ref = raw.substr(i + 1, semi - i - 1);
+        long code = -1;
+        for (const auto& k : kNamed)
+            if (ref == k.name) code = k.c;
+        if (ref.size() > 1 && ref[0] == L'#') {
+            const int base = ref[1] == L'x' ? 16 : 10;
+            const size_t first = base == 16 ? 2 : 1;
+            code = first < ref.size() ? 0 : -1;
+            for (size_t k = first; k < ref.size() && code >= 0; ++k)
+                code = digit(ref[k], base) < 0 || code > 0x10FFFF ? -1 : code * base + digit(ref[k], base);
+            if (code == 0 || code > 0x10FFFF) code = -1;
+        }
+        if (code < 0) {
+            out += raw[i];
+            continue;
+        }
+        out += static_cast<wchar_t>(code);
+        i = semi;
+    }
+    return out;
+}
+
+} // namespace
+
 CString FigureParmsInOneText(const CString& xml)
 {
     // Each value is put in its place in the text, so that the table keeps the
-    // form it was written in.
+    // form it was written in; it is read as XML reads it, its references
+    // ("&#9;" for a tab about a number) decoded.
     static const std::wstring kOpen = L"<Col name=\"ParmValue\">";
     std::wstring text = xml.str();
     for (size_t at = text.find(kOpen); at != std::wstring::npos; at = text.find(kOpen, at + 1)) {
@@ -98,7 +147,7 @@ CString FigureParmsInOneText(const CString& xml)
         const size_t to = text.find(L'<', from);
         if (to == std::wstring::npos) break;
         std::wstring number;
-        if (!numbertext::Canonical(text.substr(from, to - from).c_str(), number)) continue;
+        if (!numbertext::Canonical(XmlTextValue(text.substr(from, to - from)).c_str(), number)) continue;
         text.replace(from, to - from, number);
     }
     return CString(std::move(text));

@@ -293,6 +293,9 @@ const CFieldCheck::Rule kRows[] = {
     {200, 299, P, L"xlxcd", R::kFormulaList, nullptr, true},
     {200, 299, P, L"fxlccd", R::kFormulaList, nullptr, true},
     {200, 299, P, L"fslccd", R::kFormulaList, nullptr, true},
+    // The bend of a section change: a formula of its offset C ("C-bhc+200"),
+    // the offset put in and handed on for the script to work out.
+    {200, 299, P, L"bjmwzcd", R::kFormula, nullptr, true},
     // Columns on beams and walls take a lone formula whole.
     {212, 213, P, L"xlccd", R::kFormulaOrList, nullptr, true},
     {212, 213, P, L"slccd", R::kFormulaOrList, nullptr, true},

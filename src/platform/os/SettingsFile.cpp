@@ -21,7 +21,7 @@ struct Document
     std::wstring newline = L"\r\n";
 };
 
-// Not the values' blanks (Blanks.h): a settings file is read as other programs write and read it.
+// Narrower than the values' blanks (Blanks.h): other programs write and read this file with these alone.
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\v' || c == L'\f'; }
 
 std::wstring Trimmed(const std::wstring& s, size_t from = 0, size_t to = std::wstring::npos)
