@@ -904,6 +904,9 @@ const std::vector<std::string>& BlanksAndOneOutside()
     return blanks;
 }
 
+constexpr char kNoBlank[] = "no blank";
+constexpr char kAtItsEnds[] = " at its ends";
+
 // A value with each blank (and U+200B) at its ends and inside: around each
 // separator of a bar text, else after its first character. The blanks come
 // in turn, so that a sample of one case a value takes each of them.
@@ -917,9 +920,9 @@ std::vector<Case> Blanks(const Leaf& f)
     std::vector<Case> cases;
     for (const std::string& b : BlanksAndOneOutside()) {
         char shown[24];
-        std::snprintf(shown, sizeof shown, "%s U+%04X", b == "\u200B" ? "no blank" : "blank",
+        std::snprintf(shown, sizeof shown, "%s U+%04X", b == "\u200B" ? kNoBlank : "blank",
                       static_cast<unsigned>(CString(b).str()[0]));
-        cases.push_back({b + text + b, std::string(shown) + " at its ends"});
+        cases.push_back({b + text + b, std::string(shown) + kAtItsEnds});
         std::string inside;
         if (barText) {
             for (const char c : text) inside += std::strchr(kSeparators, c) ? b + c + b : std::string(1, c);
@@ -952,7 +955,9 @@ bool QuotesValue(const std::string& err, int comId, const std::string& text)
 // inside it (Blanks()). Judged by what the engine hands the rule scripts,
 // each case must end:
 //  - taken: exit 0, every run handed what the value without them hands it
-//    (the text handed on as written aside) and the rows as before;
+//    (the text handed on as written aside) and the rows as before; a free
+//    text (a position "wzsm") keeps U+200B, and any character inside it,
+//    as written, in its rows and the row names its runs are handed;
 //  - refused: exit 1, a line on the component quoting the text (plane
 //    notation is read as drawings write it, without blanks; a number with a
 //    blank inside is none, and so is one with U+200B).
@@ -977,14 +982,20 @@ TEST_F(HostFields, BlanksInEveryValueAreDroppedOrRefused)
             return r.status == 1 && (QuotesValue(r.err, f.comId, c.text) || NamesText(r.err, f, c.text)) ? kReported
                                                                                                            : kUnnamed;
         const hosttest::RunsDiffer d = w.Differ(f, c.text, r, w.note);
-        if (d == hosttest::RunsDiffer::kHanded) return kSilent;
+        // A free text keeps what is no blank at its ends, and any character
+        // inside it, as written: it reaches the rows (and the row names the
+        // runs are handed) as it stands.
+        const bool asWritten = IsFreeText(f.names[0]) && (c.name.compare(0, std::strlen(kNoBlank), kNoBlank) == 0 ||
+                                                          c.name.find(kAtItsEnds) == std::string::npos);
         std::vector<std::string> rows = r.rows;
-        if (IsFreeText(f.names[0])) {
+        if (asWritten) {
             const std::string was = f.value == kNull ? "" : f.value;
             for (std::string& row : rows)
                 for (size_t at = row.find(c.text); at != std::string::npos; at = row.find(c.text, at + was.size()))
                     row.replace(at, c.text.size(), was);
         }
+        if (asWritten && d == hosttest::RunsDiffer::kHanded) return rows == w.Before(f.comId) ? kSame : kSilent;
+        if (d == hosttest::RunsDiffer::kHanded) return kSilent;
         if (rows != w.Before(f.comId)) {
             w.note = "rows changed" + (d == hosttest::RunsDiffer::kGivenBack ? ": " + w.note : std::string());
             return kSilent;
