@@ -18,14 +18,14 @@ namespace {
 // The readers' own copy of the floor field name of the host's layouts.
 const wchar_t* const kFloorId = L"floorId";
 
+// The position fields a result row takes from the host's position rows.
+const wchar_t* const kPositions = L"Positions";
+const wchar_t* const kAxes[] = {L"TopAxis", L"ButtonAxis", L"LeftAxis", L"RightAxis"};
+
 bool IsHexDigit(wchar_t c)
 {
     return (c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'F') || (c >= L'a' && c <= L'f');
 }
-
-// The position fields a result row takes from the host's position rows.
-const wchar_t* const kPositions = L"Positions";
-const wchar_t* const kAxes[] = {L"TopAxis", L"ButtonAxis", L"LeftAxis", L"RightAxis"};
 
 // The component's shape parameters into out: a standard pile cap (538) takes
 // its standard parameters, read with readCap (the caller's field names), and

@@ -18,6 +18,7 @@
 #include "platform/base/CQvRegex.h"
 #include "platform/base/ScriptLexicon.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/Blanks.h"
 #include "platform/mfc/NumberText.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/steel/CComsContainer.h"

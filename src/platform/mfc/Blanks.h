@@ -50,15 +50,6 @@ inline bool IsBlankText(const wchar_t* p)
     return !*Skip(p);
 }
 
-// The range [from, to) of s without the blanks at its ends.
-inline void Inner(const std::wstring& s, size_t& from, size_t& to)
-{
-    from = 0;
-    to = s.size();
-    while (from < to && IsBlank(s[from])) ++from;
-    while (to > from && IsBlank(s[to - 1])) --to;
-}
-
 // The text without any of its blanks: a formula as the engine reads it,
 // once a check has found every blank of it between two tokens.
 inline std::wstring Dropped(const std::wstring& s)
