@@ -989,7 +989,7 @@ struct Kept
 // the component keeps it, in the source that keeps its first name.
 Kept KeptValue(CBizDataAccess* access, CFieldCheck::Source source, int row, const CString& field)
 {
-    Kept kept{source, false, CString()};
+    Kept kept{source, false, CString(), CString()};
     const int blank = field.Find(L' ');
     const CString head = blank < 0 ? field : field.Left(blank);
     std::vector<CString> tops;
@@ -1072,17 +1072,17 @@ void CFieldCheck::ReadInOwnPlaces()
 bool CFieldCheck::AddFault(Source source, int row, const CString& given, const CString& value, const CString& problem)
 {
     CString field = given, shown = value, said = problem;
-    Kept kept{source, false, CString()};
+    Kept kept{source, false, CString(), CString()};
     for (const InPlaceOf& moved : g_inPlaceOf)
         if (source == kInput && row == moved.row && field.CompareNoCase(moved.field) == 0) {
             field = moved.keptField;
-            kept = {source, true, moved.keptText};
+            kept = {source, true, moved.keptText, CString()};
         }
     if (g_calculating && source == kParameter) {
         const CString attribute = g_calculating->AttributeBehind(field);
         if (!attribute.IsEmpty()) {
             field = attribute;
-            kept = {kAttribute, true, value};
+            kept = {kAttribute, true, value, CString()};
         }
     }
     if (g_calculating && !kept.found) kept = KeptValue(g_calculating, source, row, field);
