@@ -180,6 +180,14 @@ CString UnruledProblem(const CString& value)
     return ReadsAsBarTextAnyCase(value) ? BarRangeProblem(value) : CString();
 }
 
+// The numbers of a field that holds a text: a bar text there is read as one
+// before any number reading ("2E12" in a lintel's "stcj" is 2 bars of E12),
+// any other text by the numbers it holds.
+CString TextRangeProblem(const CString& value)
+{
+    return ReadsAsBarTextAnyCase(value) ? BarRangeProblem(value) : RangeProblem(value);
+}
+
 // A table of other bars, a row per bar: its figure "th", the figure's
 // parameters "JTParms" (a table of names and values, whose entries
 // CheckEntries judges) and its length formula "JTFormula" are read here; the
@@ -757,7 +765,9 @@ CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* det
     case kSize: return NumberProblem(kind, value);
     case kTable: return TableProblem(value);
     case kCode: problem = InCodes(value, detail) ? nullptr : kUnknownCode; break;
-    case kPattern: problem = CQvRegex::checkValue(detail, value) ? nullptr : L"not in the field's form"; break;
+    case kPattern:
+        if (!CQvRegex::checkValue(detail, value)) return L"not in the field's form";
+        return TextRangeProblem(value);
     case kBarText:
         if (value != L"0" && !ReadsAsBarText(value)) return L"not a bar text";
         return BarRangeProblem(value);
@@ -979,7 +989,7 @@ struct Kept
 // the component keeps it, in the source that keeps its first name.
 Kept KeptValue(CBizDataAccess* access, CFieldCheck::Source source, int row, const CString& field)
 {
-    Kept kept{source, false, CString()};
+    Kept kept{source, false, CString(), CString()};
     const int blank = field.Find(L' ');
     const CString head = blank < 0 ? field : field.Left(blank);
     std::vector<CString> tops;
@@ -1062,17 +1072,17 @@ void CFieldCheck::ReadInOwnPlaces()
 bool CFieldCheck::AddFault(Source source, int row, const CString& given, const CString& value, const CString& problem)
 {
     CString field = given, shown = value, said = problem;
-    Kept kept{source, false, CString()};
+    Kept kept{source, false, CString(), CString()};
     for (const InPlaceOf& moved : g_inPlaceOf)
         if (source == kInput && row == moved.row && field.CompareNoCase(moved.field) == 0) {
             field = moved.keptField;
-            kept = {source, true, moved.keptText};
+            kept = {source, true, moved.keptText, CString()};
         }
     if (g_calculating && source == kParameter) {
         const CString attribute = g_calculating->AttributeBehind(field);
         if (!attribute.IsEmpty()) {
             field = attribute;
-            kept = {kAttribute, true, value};
+            kept = {kAttribute, true, value, CString()};
         }
     }
     if (g_calculating && !kept.found) kept = KeptValue(g_calculating, source, row, field);

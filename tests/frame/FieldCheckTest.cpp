@@ -166,6 +166,10 @@ TEST(FieldCheck, RuleOfTheTypeCode)
         {313, R::kParameter, L"QIANGCD", L"3000||-50|1500|", true}, {313, R::kParameter, L"QIANGCD", L"3000|x", false},
         // Bar texts the beam-like members' readers take are theirs to judge.
         {147, R::kParameter, L"stcj", L"2c12", true},   {124, R::kParameter, L"stcj", L"((((", true},
+        // They are bar texts before numbers: "2E12" is 2 bars of E12, whose
+        // numbers fit, and a count beyond the int range is out of it.
+        {142, R::kParameter, L"stcj", L"2E12", true},   {142, R::kParameter, L"xbtcj", L"3e14", true},
+        {114, R::kParameter, L"stcj", L"2E22", true},   {142, R::kParameter, L"stcj", L"4E99999999999", false},
         // A count of staggered rows is whole; a parapet height is a number or
         // empty (the area over the width stands in), never a formula its area
         // text would misread; length formulas hold the anchorage and lap names.

@@ -2,6 +2,7 @@
 // of the first run and of the shared engine, the row written, its name and
 // index numbers, and the log lines.
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -178,6 +179,16 @@ TEST_F(WizardItemTest, NeedsBesideTheFormReachOnlyTheirOwnItem)
         {
             seen.emplace_back(U(code), FormBeside(code, form));
             if (code == L"outer") ImpMacro_XDF(L"inner", name, script, form);
+            // An item run from inside another that throws leaves the needs
+            // of the one around it as they were.
+            if (code == L"outer" && FormBeside(code, form) == CXDF_RegularExp::kSpacedForm) {
+                try {
+                    ImpMacroOfForm(L"thrower", name, script, tavrin::ItemForm(1, false, true));
+                } catch (const std::runtime_error&) {
+                }
+                seen.emplace_back("after", FormBeside(code, form));
+            }
+            if (code == L"thrower") throw std::runtime_error("run");
             return RecordingBiz::ImpMacro_XDF(code, name, script, form);
         }
     };
@@ -192,7 +203,8 @@ TEST_F(WizardItemTest, NeedsBesideTheFormReachOnlyTheirOwnItem)
     EXPECT_EQ(0, tavrin::RunItem(biz, {L"outer", L"筋", kApplies, spaced}));
     EXPECT_EQ(1, biz.ImpMacro_XDF(L"outer", L"筋", kApplies, 1));
     const std::vector<std::pair<std::string, tavrin::ItemForm>> expected = {
-        {"outer", spaced}, {"inner", tavrin::ItemForm(1)}, {"outer", tavrin::ItemForm(1)}, {"inner", tavrin::ItemForm(1)}};
+        {"outer", spaced},  {"inner", tavrin::ItemForm(1)}, {"thrower", tavrin::ItemForm(1, false, true)},
+        {"after", spaced},  {"outer", tavrin::ItemForm(1)}, {"inner", tavrin::ItemForm(1)}};
     EXPECT_EQ(expected, biz.seen);
     EXPECT_EQ(3u, biz.runs.size());
     EXPECT_EQ(1u, CCalcReport::Instance()->GetInputErrorTexts().size());
