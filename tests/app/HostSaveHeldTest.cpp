@@ -92,7 +92,9 @@ const Case kCases[] = {
      "INSERT INTO notes VALUES (1004, 1); "
      "CREATE TRIGGER n AFTER DELETE ON notes BEGIN UPDATE result_row SET ZZ = ZZ * 2 WHERE com_id = 1002; END",
      {{"calc", "1004", 1,
-       {std::string("component 1004: ") + kNotSaved, "(among them rows of component 1002 in result_row)"}, {}},
+       {std::string("component 1004: ") + kNotSaved + "39 rows of the engine's tables while the save wrote its rows "
+                                                     "(among them rows of component 1002 in result_row)"},
+       {}},
       {"bill", "", 0, {kTotal}, {"component 1002"}}},
      false, "SELECT count(*) FROM notes", "1"},
     // A step of the upgrade makes component_calc again: the column and its
