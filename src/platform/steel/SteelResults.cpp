@@ -106,14 +106,12 @@ void Save::Seen(void* save, int op, const char* database, const char* table, sql
         s.m_lastTable = table;
         s.m_lastIndex = -1;
         const std::vector<std::string>& tables = CProjectDatabase::EngineTables();
-        for (size_t i = 0; i < tables.size() && std::strcmp(database, "main") == 0; ++i)
-            if (strcasecmp(tables[i].c_str(), table) == 0) {
-                s.m_lastIndex = static_cast<int>(i);
-                break;
-            }
+        if (std::strcmp(database, "main") == 0)
+            for (size_t i = 0; i < tables.size() && s.m_lastIndex < 0; ++i)
+                if (strcasecmp(tables[i].c_str(), table) == 0) s.m_lastIndex = static_cast<int>(i);
     }
     if (s.m_lastIndex < 0) return;
-    ++s.m_seenOwn;
+    ++s.m_seenEngine;
     if (op != SQLITE_DELETE) WrittenRows().emplace_back(s.m_lastIndex, rowid);
 }
 
@@ -150,7 +148,7 @@ bool Save::Commit()
     // Changes SQLite counted without telling them row by row, and those it
     // told of the engine's tables beyond the save's own.
     const long long untold = sqlite3_total_changes64(m_project.Handle()) - m_totalBefore - m_seen;
-    const long long others = m_seenOwn - m_own + untold;
+    const long long others = m_seenEngine - m_own + untold;
     if (others == 0) return m_tx.Commit();
     const CString whose = OthersChanged();
     CString said;

@@ -72,7 +72,7 @@ private:
     std::vector<long long> m_comIds;
     long long m_totalBefore = 0;
     long long m_own = 0, m_changed = 0;
-    long long m_seen = 0, m_seenOwn = 0;   // every row told; those of the engine's tables
+    long long m_seen = 0, m_seenEngine = 0;   // every row told; those of the engine's tables
     // The last table told, and its place in CProjectDatabase::EngineTables (-1: none).
     const char* m_lastTable = nullptr;
     int m_lastIndex = -1;
