@@ -62,37 +62,34 @@ int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results, const s
                             });
         return 1;
     }
-    steelsql::Transaction tx(project);
-    if (!tx.Ok())
+    steelres::Save save(project, std::vector<long long>(components.begin(), components.end()));
+    if (!save.Ok())
         return 0;
     // A recalculation replaces whatever the component had, on another floor or
     // from the component method included; rows of result type "2" are kept, as
     // in the component method.
     for (long long comId : components)
-        if (!steelres::DropCalculatedRows(project, comId))
+        if (!steelres::DropCalculatedRows(save, comId))
             return 0;
-    // Every row written names one of them (its comid, or one of comIds).
-    const std::vector<long long> counted(components.begin(), components.end());
-    const long long kept = steelres::RowsOf(project, "graphic_result_row", "comid", counted);
-    if (kept < 0)
-        return 0;
     steelsql::Statement ins(project, steelres::InsertSql("graphic_result_row", {}, columns).c_str());
     if (!ins.Ok())
         return 0;
     const int fields = all->GetFieldCount();
+    long long stored = 0;
     for (int row = 1; row <= all->GetRowCount(); ++row) {
         ins.Reset();
         for (int f = 0; f < fields; ++f)
             steelsql::BindCell(ins, 1 + f, *all, f, row);
-        if (!ins.Run())
+        if (!save.Write(ins))
             return 0;
+        stored += save.Changed();
     }
-    if (!steelres::StoredAsWritten(project, "graphic_result_row", "comid", counted, kept, all->GetRowCount()))
+    if (!steelres::StoredAsWritten(save, "graphic_result_row", stored, all->GetRowCount()))
         return 0;
     for (long long comId : components)
-        if (!steelres::RecordFloors(project, comId) || !steelres::RecordState(project, comId, verdict))
+        if (!steelres::RecordFloors(save, comId) || !steelres::RecordState(save, comId, verdict))
             return 0;
-    return tx.Commit() ? 1 : 0;
+    return save.Commit() ? 1 : 0;
 }
 
 NDataModelDataSet* CAccessGraphicsResultTable::GetResultDataSet(int comId)

@@ -219,6 +219,121 @@ const Schema& ExpectedSchema(int version)
     return byVersion.emplace(version, std::move(schema)).first->second;
 }
 
+bool OnTableOf(const TableColumns& tables, const std::string& table)
+{
+    return std::any_of(tables.begin(), tables.end(), [&](const auto& t) { return SameName(t.first, table); });
+}
+
+CString Wide(const std::string& utf8)
+{
+    return CString(Utf8ToWide(utf8));
+}
+
+CString Listed(const Entries& entries)
+{
+    std::string names;
+    for (const Entry& e : entries) names += (names.empty() ? "\"" : ", \"") + e.name + "\" on " + e.table;
+    return Wide(names);
+}
+
+// The kinds of what a project holds of the engine's tables that its
+// schema version did not make (NotTheSchemas).
+enum SchemaKind : unsigned {
+    kTableDefinitions = 1,   // a table made again with a definition of its own
+    kOthersTriggers = 2,     // a trigger the schema did not make, or made with another text
+    kOthersIndexes = 4,      // an index the schema did not make
+    kOwnMissing = 8,         // an index or a trigger of the schema missing, an index of it changed
+    kEveryKind = 15,
+};
+
+// The schema's indexes or triggers the project lacks (or, orChanged, holds
+// with another definition), named in one line.
+void SayOwnMissing(const char* type, const char* types, const Entries& own, const Entries& have, bool orChanged,
+                   std::vector<CString>& said)
+{
+    Entries missing;
+    for (const Entry& e : own) {
+        if (e.sql.empty()) continue;
+        const Entry* found = Named(have, e.name);
+        if (!found || (orChanged && (found->sql != e.sql || !SameName(found->table, e.table)))) missing.push_back(e);
+    }
+    if (missing.empty()) return;
+    const bool one = missing.size() == 1;
+    said.push_back(L"the project's " + Wide(one ? type : types) + L" " + Listed(missing) + (one ? L" is" : L" are") +
+                   (orChanged ? L" missing or not the engine's" : L" missing") +
+                   L", so no calculation is saved: upgrade makes the engine's again");
+}
+
+// What of the engine's tables is not what the schema makes, of the kinds
+// asked, one line for each (ForeignSchema). SQLite's result code.
+int NotTheSchemas(sqlite3* db, const Schema& schema, unsigned kinds, std::vector<CString>& said)
+{
+    said.clear();
+    Entries triggers, tables, indexes;
+    for (auto read : {std::make_pair("trigger", &triggers), std::make_pair("table", &tables),
+                      std::make_pair("index", &indexes)})
+        if (const int rc = ReadEntries(db, read.first, *read.second); rc != SQLITE_OK)
+            return rc;
+
+    // A table made again with a definition of its own (a UNIQUE ... ON
+    // CONFLICT REPLACE, a default, a CHECK, a column's type) stores other
+    // rows than the engine writes, without a word. Its text is compared as
+    // SQLite keeps it, which a dump restored, VACUUM and the schema's steps
+    // on an older project leave as the steps wrote it. A table missing is
+    // refused when the project is opened.
+    for (const Entry& own : schema.definitions) {
+        const Entry* found = Named(tables, own.name);
+        if (!(kinds & kTableDefinitions) || !found || found->sql == own.sql) continue;
+        said.push_back(L"the project's table " + Wide(own.name) +
+                       L" is not the engine's: another program made it again with a definition of its own, which "
+                       L"can change, drop or add rows while a calculation saves them, so no calculation is saved "
+                       L"while it stands; upgrade does not make it again, as the rows saved under that definition "
+                       L"cannot be vouched for: restore the project from a copy made before the change, then "
+                       L"calculate again");
+    }
+
+    // Every index the schema did not make on the engine's tables is named, a
+    // plain one too: a UNIQUE or partial one can make a save fail or drop
+    // rows (an INSERT OR REPLACE takes out every row it meets), and telling
+    // the harmless ones apart would mean reading another program's SQL.
+    // The index a table's own constraint makes is the table's.
+    Entries foreign;
+    for (const Entry& i : indexes)
+        if (!i.sql.empty() && !Named(schema.indexes, i.name) && OnTableOf(schema.tables, i.table))
+            foreign.push_back(i);
+    if ((kinds & kOthersIndexes) && !foreign.empty())
+        said.push_back(CString(foreign.size() == 1
+                                   ? L"the project has an index the engine did not make on a table of its own: "
+                                   : L"the project has indexes the engine did not make on tables of its own: ") +
+                       Listed(foreign) +
+                       (foreign.size() == 1
+                            ? L"; it can drop or refuse rows while a calculation saves them, so no calculation is "
+                              L"saved while it is there: drop it, then calculate again"
+                            : L"; they can drop or refuse rows while a calculation saves them, so no calculation is "
+                              L"saved while they are there: drop them, then calculate again"));
+    // The schema's own, missing: a trigger that takes a component's rows
+    // along, or an index a read relies on, is as much the schema as a table.
+    if (kinds & kOwnMissing) {
+        SayOwnMissing("index", "indexes", schema.indexes, indexes, true, said);
+        SayOwnMissing("trigger", "triggers", schema.triggers, triggers, false, said);
+    }
+
+    Entries alien;
+    for (const Entry& t : triggers) {
+        const Entry* own = Named(schema.triggers, t.name);
+        if (OnTableOf(schema.tables, t.table) && !(own && own->sql == t.sql)) alien.push_back(t);
+    }
+    if ((kinds & kOthersTriggers) && !alien.empty())
+        said.push_back(CString(alien.size() == 1 ? L"the project has a trigger the engine did not make on a table of its own: "
+                                                 : L"the project has triggers the engine did not make on tables of its own: ") +
+                       Listed(alien) +
+                       (alien.size() == 1 ? L"; it can change, drop or add rows while a calculation saves them, so no calculation is "
+                                            L"saved while it is there: drop it, then calculate again"
+                                          : L"; they can change, drop or add rows while a calculation saves them, so no calculation is "
+                                            L"saved while they are there: drop them, then calculate again"));
+    return SQLITE_OK;
+}
+
 // The folder of a file path ("." for a bare name).
 std::string FolderOf(const std::string& native)
 {
@@ -359,6 +474,16 @@ const std::vector<CProjectDatabase::ComponentTable>& CProjectDatabase::Component
     return ExpectedSchema(GetCurrentSchemaVersion()).components;
 }
 
+const std::vector<std::string>& CProjectDatabase::EngineTables()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const auto& t : ExpectedSchema(GetCurrentSchemaVersion()).tables) n.push_back(t.first);
+        return n;
+    }();
+    return names;
+}
+
 void CProjectDatabase::Close()
 {
     // A batch not committed keeps nothing.
@@ -416,6 +541,27 @@ void NoWriteLockHook(CProjectDatabase::WriteLockStep) {}
 CProjectDatabase::WriteLockHook g_writeLockHook = NoWriteLockHook;
 } // namespace
 
+// A step rebuilds a table (losing what another program's definition of it
+// kept, a column of its own) or writes its rows (setting off another
+// program's triggers on it): before each, the engine's tables and their
+// triggers are held to what the project's own version made, and a project
+// another program changed is named as calc names one of today's version,
+// nothing of it changed. Indexes and triggers of the version missing, or
+// an index changed, change no row a step writes; upgrade puts them back.
+int CProjectDatabase::HeldToItsVersion(int version)
+{
+    std::vector<CString> said;
+    if (const int rc = NotTheSchemas(m_db, ExpectedSchema(version), kTableDefinitions | kOthersTriggers, said);
+        rc != SQLITE_OK)
+        return ReadFailure(rc);
+    if (said.empty())
+        return 1;
+    CString all = L"The project file " + Quote(m_path) + L" is left at schema version " +
+                  CString(std::to_string(version)) + L", unchanged: ";
+    for (size_t i = 0; i < said.size(); ++i) all += (i ? L"; and " : L"") + said[i];
+    return Fail(all);
+}
+
 int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
 {
     const auto& steps = SchemaSteps();
@@ -439,6 +585,8 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
                 v = stored;
                 continue;
             }
+            if (!HeldToItsVersion(stored))
+                return 0;
         }
         char* err = nullptr;
         if (sqlite3_exec(m_db, it->second.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
@@ -937,23 +1085,42 @@ int CProjectDatabase::Exec(const CString& sql)
     return 1;
 }
 
-int CProjectDatabase::RestoreTriggers(std::vector<CString>& restored)
+int CProjectDatabase::RestoreSchemaEntries(std::vector<CString>& restored)
 {
     restored.clear();
     if (!m_db)
         return Fail(L"No project is open.");
-    Entries have;
-    if (const int rc = ReadEntries(m_db, "trigger", have); rc != SQLITE_OK)
-        return ReadFailure(rc);
+    const Schema& schema = ExpectedSchema(m_version);
+    // An index holds nothing its table does not: one changed is made again
+    // and loses no row. A trigger under the schema's name with another text
+    // is another program's code, which that program may need: it is named,
+    // and left to the user.
+    const struct {
+        const char* type;
+        const Entries& own;
+        bool changedToo;
+    } kinds[] = {{"trigger", schema.triggers, false}, {"index", schema.indexes, true}};
     steelsql::Transaction tx(*this);
     if (!tx.Ok())
         return 0;
-    for (const Entry& want : ExpectedSchema(m_version).triggers) {
-        if (Named(have, want.name))
-            continue;
-        if (!steelsql::Exec(*this, want.sql.c_str()))
-            return 0;
-        restored.emplace_back(Utf8ToWide(want.name));
+    for (const auto& kind : kinds) {
+        Entries have;
+        if (const int rc = ReadEntries(m_db, kind.type, have); rc != SQLITE_OK)
+            return ReadFailure(rc);
+        for (const Entry& want : kind.own) {
+            // The index a table's own constraint makes is the table's.
+            if (want.sql.empty())
+                continue;
+            const Entry* found = Named(have, want.name);
+            if (found && (!kind.changedToo || (found->sql == want.sql && SameName(found->table, want.table))))
+                continue;
+            if (found && !steelsql::Exec(*this, (std::string("DROP ") + kind.type + " " +
+                                                 steelsql::QuotedName(found->name)).c_str()))
+                return 0;
+            if (!steelsql::Exec(*this, want.sql.c_str()))
+                return 0;
+            restored.emplace_back(Utf8ToWide(std::string(kind.type) + " " + want.name));
+        }
     }
     if (!tx.Commit()) {
         restored.clear();
@@ -961,132 +1128,14 @@ int CProjectDatabase::RestoreTriggers(std::vector<CString>& restored)
     }
     return 1;
 }
-
-int CProjectDatabase::RestoreIndexes(std::vector<CString>& restored)
-{
-    restored.clear();
-    if (!m_db)
-        return Fail(L"No project is open.");
-    Entries have;
-    if (const int rc = ReadEntries(m_db, "index", have); rc != SQLITE_OK)
-        return ReadFailure(rc);
-    steelsql::Transaction tx(*this);
-    if (!tx.Ok())
-        return 0;
-    for (const Entry& want : ExpectedSchema(m_version).indexes) {
-        if (want.sql.empty())
-            continue;
-        const Entry* found = Named(have, want.name);
-        if (found && found->sql == want.sql && SameName(found->table, want.table))
-            continue;
-        // An index holds nothing its table does not: made again, it loses no row.
-        if (found && !steelsql::Exec(*this, ("DROP INDEX " + steelsql::QuotedName(found->name)).c_str()))
-            return 0;
-        if (!steelsql::Exec(*this, want.sql.c_str()))
-            return 0;
-        restored.emplace_back(Utf8ToWide(want.name));
-    }
-    if (!tx.Commit()) {
-        restored.clear();
-        return 0;
-    }
-    return 1;
-}
-
-namespace {
-
-bool OnTableOf(const TableColumns& tables, const std::string& table)
-{
-    return std::any_of(tables.begin(), tables.end(), [&](const auto& t) { return SameName(t.first, table); });
-}
-
-CString Wide(const std::string& utf8)
-{
-    return CString(Utf8ToWide(utf8));
-}
-
-CString Listed(const Entries& entries)
-{
-    std::string names;
-    for (const Entry& e : entries) names += (names.empty() ? "\"" : ", \"") + e.name + "\" on " + e.table;
-    return Wide(names);
-}
-
-} // namespace
 
 int CProjectDatabase::ForeignSchema(std::vector<CString>& said)
 {
     said.clear();
     if (!m_db)
         return Fail(L"No project is open.");
-    Entries triggers, tables, indexes;
-    for (auto read : {std::make_pair("trigger", &triggers), std::make_pair("table", &tables),
-                      std::make_pair("index", &indexes)})
-        if (const int rc = ReadEntries(m_db, read.first, *read.second); rc != SQLITE_OK)
-            return ReadFailure(rc);
-    const Schema& schema = ExpectedSchema(m_version);
-
-    // A table made again with a definition of its own (a UNIQUE ... ON
-    // CONFLICT REPLACE, a default, a CHECK, a column's type) stores other
-    // rows than the engine writes, without a word. Its text is compared as
-    // SQLite keeps it, which a dump restored, VACUUM and the schema's steps
-    // on an older project leave as the steps wrote it. A table missing is
-    // refused when the project is opened.
-    for (const Entry& own : schema.definitions) {
-        const Entry* found = Named(tables, own.name);
-        if (!found || found->sql == own.sql) continue;
-        said.push_back(L"the project's table " + Wide(own.name) +
-                       L" is not the engine's: another program made it again with a definition of its own, which "
-                       L"can change, drop or add rows while a calculation saves them, so no calculation is saved "
-                       L"while it stands; upgrade does not make it again, as the rows saved under that definition "
-                       L"cannot be vouched for: restore the project from a copy made before the change, then "
-                       L"calculate again");
-    }
-
-    // Every index the schema did not make on the engine's tables is named, a
-    // plain one too: a UNIQUE or partial one can make a save fail or drop
-    // rows (an INSERT OR REPLACE takes out every row it meets), and telling
-    // the harmless ones apart would mean reading another program's SQL.
-    // The index a table's own constraint makes is the table's.
-    Entries foreign;
-    for (const Entry& i : indexes)
-        if (!i.sql.empty() && !Named(schema.indexes, i.name) && OnTableOf(schema.tables, i.table))
-            foreign.push_back(i);
-    if (!foreign.empty())
-        said.push_back(CString(foreign.size() == 1
-                                   ? L"the project has an index the engine did not make on a table of its own: "
-                                   : L"the project has indexes the engine did not make on tables of its own: ") +
-                       Listed(foreign) +
-                       (foreign.size() == 1
-                            ? L"; it can drop or refuse rows while a calculation saves them, so no calculation is "
-                              L"saved while it is there: drop it, then calculate again"
-                            : L"; they can drop or refuse rows while a calculation saves them, so no calculation is "
-                              L"saved while they are there: drop them, then calculate again"));
-    Entries changed;
-    for (const Entry& own : schema.indexes) {
-        if (own.sql.empty()) continue;
-        const Entry* found = Named(indexes, own.name);
-        if (!found || found->sql != own.sql || !SameName(found->table, own.table)) changed.push_back(own);
-    }
-    if (!changed.empty())
-        said.push_back(CString(changed.size() == 1 ? L"the project's index " : L"the project's indexes ") +
-                       Listed(changed) +
-                       (changed.size() == 1 ? L" is missing or not the engine's" : L" are missing or not the engine's") +
-                       L", so no calculation is saved: upgrade makes the engine's again");
-
-    Entries alien;
-    for (const Entry& t : triggers) {
-        const Entry* own = Named(schema.triggers, t.name);
-        if (OnTableOf(schema.tables, t.table) && !(own && own->sql == t.sql)) alien.push_back(t);
-    }
-    if (!alien.empty())
-        said.push_back(CString(alien.size() == 1 ? L"the project has a trigger the engine did not make on a table of its own: "
-                                                 : L"the project has triggers the engine did not make on tables of its own: ") +
-                       Listed(alien) +
-                       (alien.size() == 1 ? L"; it can change, drop or add rows while a calculation saves them, so no calculation is "
-                                            L"saved while it is there: drop it, then calculate again"
-                                          : L"; they can change, drop or add rows while a calculation saves them, so no calculation is "
-                                            L"saved while they are there: drop them, then calculate again"));
+    if (const int rc = NotTheSchemas(m_db, ExpectedSchema(m_version), kEveryKind, said); rc != SQLITE_OK)
+        return ReadFailure(rc);
     return 1;
 }
 
