@@ -38,7 +38,7 @@ void ClearProgress();
 class HostMessages : public CStderrHostUi
 {
 public:
-    int MessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override;
+    int MessageBox(const CString& text, const CString& caption, UINT type) override;
 };
 
 // The host's line of one component, "component 1001: text": every command

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <sqlite3.h>
+#include "platform/os/OsFile.h"
 #include "platform/steel/SteelSql.h"
 
 // The schema is compiled into the library, so a project never depends on where
@@ -385,7 +386,7 @@ int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::
 {
     Close();
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(uri.empty() ? path.ToUtf8().c_str() : uri.c_str(), &db, flags, nullptr);
+    int rc = sqlite3_open_v2(uri.empty() ? OsFile::NameBytes(path).c_str() : uri.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         CString msg(Utf8ToWide(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
         if (db)
@@ -600,7 +601,7 @@ int CProjectDatabase::CheckProject()
 int CProjectDatabase::Open(const CString& path, int readOnly)
 {
     Close();
-    const std::string native = path.ToUtf8();
+    const std::string native = OsFile::NameBytes(path);
     struct stat st;
     if (path.IsEmpty() || ::stat(native.c_str(), &st) != 0)
         return Fail(L"The project file " + Quote(path) + L" does not exist.");
@@ -680,7 +681,7 @@ CProjectDatabase::FileState CProjectDatabase::FileState::Of(const std::string& n
 
 int CProjectDatabase::OpenUnwritten(const CString& path)
 {
-    const std::string native = path.ToUtf8();
+    const std::string native = OsFile::NameBytes(path);
     const FileState state = FileState::Of(native);
     if (!OpenConnection(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "file:" + UriPath(native) + "?immutable=1"))
         return 0;
@@ -691,7 +692,7 @@ int CProjectDatabase::OpenUnwritten(const CString& path)
 
 bool CProjectDatabase::WrittenSinceOpen() const
 {
-    return !(FileState::Of(m_path.ToUtf8()) == m_openedAs);
+    return !(FileState::Of(OsFile::NameBytes(m_path)) == m_openedAs);
 }
 
 // Rolls back the write a program left unfinished as SQLite does for a writer:
@@ -700,7 +701,7 @@ bool CProjectDatabase::WrittenSinceOpen() const
 // once the write is rolled back).
 int CProjectDatabase::RecoverUnfinishedWrite(const CString& path)
 {
-    const std::string native = path.ToUtf8();
+    const std::string native = OsFile::NameBytes(path);
     struct stat st;
     CString why;
     if (::stat(native.c_str(), &st) != 0 || MarkedReadOnly(native, st)) {
@@ -735,7 +736,7 @@ int CProjectDatabase::RecoverUnfinishedWrite(const CString& path)
 // change: a writer says which to remove, a reader reads as SQLite can.
 int CProjectDatabase::WritableBeside(const CString& path, unsigned fileMode, bool reader)
 {
-    const std::string native = path.ToUtf8();
+    const std::string native = OsFile::NameBytes(path);
     CString blocked;
     bool logHoldsWrites = false;
     for (const char* beside : {"-wal", "-shm"}) {
@@ -764,14 +765,14 @@ int CProjectDatabase::Create(const CString& path)
     if (path.IsEmpty())
         return Fail(L"No project file name was given.");
     // lstat: a dangling symbolic link exists too; SQLite would create its target.
-    if (::lstat(path.ToUtf8().c_str(), &st) == 0)
+    if (::lstat(OsFile::NameBytes(path).c_str(), &st) == 0)
         return Fail(L"Cannot create the project file " + Quote(path) + L": it already exists.");
     if (!OpenConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
         return 0;
     if (!UseWriteAheadLog() || !ApplySteps(0, GetCurrentSchemaVersion())) {
         CString reason = m_lastError;
         Close();
-        ::unlink(path.ToUtf8().c_str());
+        ::unlink(OsFile::NameBytes(path).c_str());
         return Fail(L"Cannot create the project file " + Quote(path) + L": " + reason);
     }
     m_generation = NewGeneration();

@@ -147,7 +147,7 @@ int CProjectReport::ReadComponent(CProjectDatabase& project, int comId, Componen
 int CProjectReport::BillByGradeDiameter(CProjectDatabase& project, std::vector<BillLine>& out)
 {
     static const std::string sql = "SELECT COALESCE(b.GJJB, ''), COALESCE(b.ZJ, 0), SUM(b.grams), SUM(b.millimetres), "
-                                   "COUNT(*) FROM " + BilledRows() + " b GROUP BY 1, 2 ORDER BY 1, 2";
+                                   "COUNT(*) FROM " + BilledRows() + " b GROUP BY 1, 2 ORDER BY 1" TV_BY_CODE_POINT ", 2";
     return ReadLines(project, sql, out, [](const Statement& st, BillLine& l) {
                          l.key1 = st.Text(0);
                          l.key2.Format(L"%.10g", st.Double(1));

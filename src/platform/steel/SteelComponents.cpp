@@ -40,14 +40,11 @@ struct FamilySettings
     CString nulProblem;   // the first of the rows holding a NUL character (FindNulText)
 };
 
-// FindNulText's words for a NUL in the column of a table's row (what names it;
-// a NUL there shows as \0).
+// FindNulText's words for a NUL in the column of a table's row (what names it,
+// whole: a NUL there is shown as every other control character is).
 CString NulProblem(const CString& table, const CString& column, const CString& row)
 {
-    std::wstring name = row.str();
-    for (size_t at = name.find(L'\0'); at != std::wstring::npos; at = name.find(L'\0', at + 2))
-        name.replace(at, 1, L"\\0");
-    return L"the value of " + table + L"." + column + L" (" + CString(name) + L") holds a NUL character";
+    return L"the value of " + table + L"." + column + L" (" + row + L") holds a NUL character";
 }
 
 // The first of the settings that holds a NUL character, in FindNulText's words.
@@ -133,7 +130,7 @@ bool CheckInputRows(CProjectDatabase& db, long long comId, CString& problem, CSt
         if (s.Int(1) && s.Int64(0) == expected)
             continue;
         const CString number = s.Text(0);
-        problem.Format(L"input row %s of %lld: row numbers must run from 1 without gaps", number.GetString(), rows);
+        problem.Format(L"input row %s of %lld: row numbers must run from 1 without gaps", number, rows);
         if (row)
             *row = number;
         return false;
@@ -160,7 +157,7 @@ std::string NulTextSql()
         const std::string name = named && named->rowName ? named->rowName : "'row ' || rowid";
         std::string which = "CASE", any;
         for (const std::string& column : t.texts) {
-            const std::string holds = "instr(CAST(" + steelsql::QuotedName(column) + " AS BLOB), x'00') > 0";
+            const std::string holds = steelsql::HoldsNul(steelsql::QuotedName(column));
             which += " WHEN " + holds + " THEN '" + column + "'";
             any += (any.empty() ? "" : " OR ") + holds;
         }

@@ -97,7 +97,7 @@ bool StoredAsWritten(CProjectDatabase& project, const char* table, const char* c
     if (!project.RefuseForeignSchema()) return false;
     CString said;
     said.Format(L"The table %s holds %lld of the %lld rows the save wrote; nothing was saved.",
-                CString(table).GetString(), now - before, written);
+                CString(table), now - before, written);
     project.SetLastError(said);
     return false;
 }

@@ -1,5 +1,6 @@
 #include "platform/steel/SteelSql.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include "platform/steel/CProjectDatabase.h"
@@ -42,6 +43,24 @@ std::string QuotedName(const std::string& name)
         quoted += c;
     }
     return quoted + '"';
+}
+
+namespace {
+int ByCodePoint(void*, int lengthA, const void* a, int lengthB, const void* b)
+{
+    const int c = std::memcmp(a, b, static_cast<size_t>(std::min(lengthA, lengthB)));
+    return c ? c : lengthA - lengthB;
+}
+} // namespace
+
+bool AddTextOrder(sqlite3* db)
+{
+    return sqlite3_create_collation_v2(db, "tv_code_point", SQLITE_UTF8, nullptr, ByCodePoint, nullptr) == SQLITE_OK;
+}
+
+std::string HoldsNul(const std::string& value)
+{
+    return "instr(" + value + ", char(0)) > 0";
 }
 
 Statement::Statement(CProjectDatabase& project, const char* sql)
