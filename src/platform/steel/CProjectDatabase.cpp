@@ -549,13 +549,13 @@ int CProjectDatabase::CheckProject()
     int version = 0;
     bool hasVersion = false;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        std::string name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        const unsigned char* value = sqlite3_column_text(stmt, 1);
+        const std::string name = steelsql::ColumnUtf8(stmt, 0);
+        const std::string value = steelsql::ColumnUtf8(stmt, 1);
         if (name == "format")
-            format = value ? reinterpret_cast<const char*>(value) : "";
+            format = value;
         else {
             hasVersion = true;
-            version = value ? CStringToInt(CString(reinterpret_cast<const char*>(value))) : 0;
+            version = CStringToInt(CString(value));
         }
     }
     sqlite3_finalize(stmt);

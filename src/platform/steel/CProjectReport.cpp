@@ -450,12 +450,11 @@ int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcSt
         if (sqlite3_column_type(st.Get(), 8) == SQLITE_NULL)
             c.noInputs = true;
         else if (!asSaved)
-            c.inputs.assign(reinterpret_cast<const char*>(sqlite3_column_text(st.Get(), 8)));
+            c.inputs = steelsql::ColumnUtf8(st.Get(), 8);
         c.otherEngine = st.Int(9) != 0;
         c.rowsChanged = !asSaved && st.Int(10) != 0;   // compared below: no print vouches for nothing
-        if (!asSaved)
-            if (const unsigned char* rows = sqlite3_column_text(st.Get(), 11))
-                rowsPrints.emplace_back(c.id, reinterpret_cast<const char*>(rows));
+        if (!asSaved && !st.IsNull(11))
+            rowsPrints.emplace_back(c.id, steelsql::ColumnUtf8(st.Get(), 11));
         c.unread = st.Text(12);
         out.push_back(std::move(c));
     }

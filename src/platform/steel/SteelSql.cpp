@@ -215,17 +215,19 @@ double Statement::Double(int c) const
     return m_stmt ? sqlite3_column_double(m_stmt, c) : 0.0;
 }
 
+std::string ColumnUtf8(sqlite3_stmt* stmt, int c)
+{
+    // The text first, then its length: the length of the text as it was
+    // asked for (UTF-8), not of the value as it is stored.
+    const unsigned char* utf8 = stmt ? sqlite3_column_text(stmt, c) : nullptr;
+    if (!utf8)
+        return std::string();
+    return std::string(reinterpret_cast<const char*>(utf8), static_cast<size_t>(sqlite3_column_bytes(stmt, c)));
+}
+
 CString Statement::Text(int c) const
 {
-    if (!m_stmt)
-        return CString();
-    // By its length, not up to a NUL: a text is read whole, and whoever reads
-    // it can tell one that holds a NUL (see steelcom::FindNulText).
-    const unsigned char* utf8 = sqlite3_column_text(m_stmt, c);
-    if (!utf8)
-        return CString();
-    return CString(Utf8ToWide(std::string(reinterpret_cast<const char*>(utf8),
-                                          static_cast<size_t>(sqlite3_column_bytes(m_stmt, c)))));
+    return CString(Utf8ToWide(ColumnUtf8(m_stmt, c)));
 }
 
 Transaction::Transaction(CProjectDatabase& project) : m_project(project)

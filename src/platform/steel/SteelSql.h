@@ -43,6 +43,11 @@ Data& CurrentCache(Data*& data, unsigned& generation)
 
 std::string Utf8(const CString& text);
 
+// A column's value as UTF-8 text, whole: by its length, not up to a NUL (a
+// text is read whole, and whoever reads it can tell one that holds a NUL, see
+// steelcom::FindNulText), in UTF-8 whatever the project's encoding.
+std::string ColumnUtf8(sqlite3_stmt* stmt, int c);
+
 // One prepared statement. Failures (prepare or step) are written to the
 // project's last error with the statement's text.
 class Statement
@@ -77,7 +82,7 @@ public:
     int Int(int c) const;
     long long Int64(int c) const;
     double Double(int c) const;
-    // The whole text, a NUL in it included.
+    // The whole text, a NUL in it included (ColumnUtf8).
     CString Text(int c) const;
 
     sqlite3_stmt* Get() const { return m_stmt; }
