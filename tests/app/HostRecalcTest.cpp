@@ -191,6 +191,11 @@ const Case kCases[] = {
      "UPDATE rebar_setting SET parmvalue = '20' || char(0) || '5' WHERE family = 1 AND parmname = 'bhc'", "", 1,
      {"the value of rebar_setting.parmvalue (setting bhc) holds a NUL character\n  4 components stopped by it\n"},
      "SELECT count(*) FROM result_row WHERE com_id = 1001", "0"},
+    // Every project-wide input is read whole: a lap form cut at its NUL
+    // would be handed to the rule scripts short.
+    {"NUL in a lap form", "UPDATE lap_form SET value = value || char(0) || 'x' WHERE rowid = 1", "", 1,
+     {"the value of lap_form.value (row 1) holds a NUL character\n  21 components stopped by it\n"},
+     "SELECT count(*) FROM result_row", "0"},
     // A value the calculation cannot read refuses the component: like a fresh
     // run of the edited project, it keeps no rows of either method.
     {"span length made NaN", "UPDATE component_input SET value = 'NaN' WHERE com_id = 1001 AND field = 'KC'", "1001", 1,
