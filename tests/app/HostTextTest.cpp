@@ -11,6 +11,8 @@
 #include "HostApart.h"
 #include "InProcessHost.h"
 #include "OnATerminal.h"
+#include "ProjectSql.h"
+#include "platform/steel/CInputFingerprint.h"
 
 namespace {
 
@@ -232,5 +234,50 @@ TEST_P(HostText, TakenAsItIs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostText, ::testing::ValuesIn(kCases), tavrintest::ByCaseName());
+
+class HostTextDemo : public hostapart::OnDemo<::testing::Test>
+{
+};
+
+// Every project-wide input a calculation reads (the input prints' groups),
+// each text column of a table that has rows: a NUL put into its first row
+// refuses the calculation up front, naming the value, as one in a setting
+// does. The rule scripts fail their runs instead, and a floor name is read
+// whole (the cases above).
+TEST_F(HostTextDemo, ANulInAnyProjectWideInputRefusesTheCalculation)
+{
+    std::vector<std::string> refused;
+    for (const CInputFingerprint::Group& g : CInputFingerprint::Groups()) {
+        if (g.componentKey) continue;
+        for (const auto& t : g.tables) {
+            const std::string table = t.first;
+            if (table == "macro" || table == "floor") continue;
+            hosttest::Sql demo(Calculated().string());
+            const std::vector<std::string> first = demo.Rows("SELECT min(rowid) FROM \"" + table + "\"");
+            if (first.empty() || first[0] == hosttest::kNull) continue;
+            for (const std::string& column :
+                 demo.Rows("SELECT name FROM pragma_table_info('" + table + "') WHERE upper(type) = 'TEXT'")) {
+                SCOPED_TRACE(table + "." + column);
+                tavrintest::SysDataFolder dir("tavrin-text-nul");
+                const fs::path db = dir / "p.db";
+                fs::copy_file(Calculated(), db);
+                Exec(db, "UPDATE \"" + table + "\" SET \"" + column + "\" = \"" + column + "\" || char(0) || 'x' WHERE rowid = " +
+                             first[0]);
+                const HostRun calc = Tavrin({"calc", db.string(), "1001"});
+                EXPECT_EQ(1, calc.status);
+                // A setting is named by its name, another row by its rowid.
+                const std::string value = "the value of " + table + "." + column + " (";
+                const size_t at = calc.err.find(value);
+                EXPECT_NE(std::string::npos, at) << calc.err;
+                EXPECT_TRUE(at == std::string::npos || Has(calc.err.substr(at), ") holds a NUL character\n  1 component stopped by it\n"))
+                    << calc.err;
+                if (table != "rebar_setting") EXPECT_TRUE(Has(calc.err, value + "row " + first[0] + ")")) << calc.err;
+                refused.push_back(table + "." + column);
+            }
+        }
+    }
+    // The settings (by name), the unit weights, lap forms, steel diagrams and stirrup set-ups among them.
+    EXPECT_GE(refused.size(), 6u);
+}
 
 } // namespace
