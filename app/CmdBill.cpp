@@ -67,7 +67,7 @@ std::vector<CString> WideLines(const std::vector<int>& changedBy)
         if (!changedBy[g]) continue;
         CString line;
         line.Format(L"%s changed since %s calculated", CInputFingerprint::Groups()[g].words,
-                    CString(Count(changedBy[g], "component was", "components were")).GetString());
+                    CString(Count(changedBy[g], "component was", "components were")));
         lines.push_back(line);
     }
     return lines;

@@ -149,7 +149,7 @@ int CmdResults(int argc, char** argv)
     if (args.status) return args.status;
     if (args.pos.size() != 2) return WrongCount("results");
     long long id;
-    if (!ParseId(args.pos[1], id)) return BadUsage(CString("not a component id: ") + CString(args.pos[1]));
+    if (!ParseId(args.pos[1], id)) return BadUsage(L"not a component id: " + ArgText(args.pos[1]));
     if (!OpenProject(args.pos[0], 1)) return 1;
     CProjectDatabase& db = *CProjectDatabase::Instance();
     // The rows, the state and the stale check of one moment.

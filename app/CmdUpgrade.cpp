@@ -41,7 +41,7 @@ int CmdUpgrade(int argc, char** argv)
     if (args.pos.size() != 1) return WrongCount("upgrade");
     if (!OpenProject(args.pos[0], 0)) return 1;
     CProjectDatabase& db = *CProjectDatabase::Instance();
-    Write(stderr, std::string(args.pos[0]) + ": schema version " + std::to_string(db.GetSchemaVersion()));
+    Write(stderr, ArgText(args.pos[0]) + L": schema version " + Int(db.GetSchemaVersion()));
     // The schema's own triggers and indexes another program dropped or
     // changed: without its trigger a deleted component's rows would stay.
     std::vector<CString> restored;

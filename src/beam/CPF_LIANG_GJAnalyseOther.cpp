@@ -106,7 +106,7 @@ CString QTCell::GetHookText(CBizContext_PF_LIANG* context)
     const long long index = kz != 0 ? i - 1LL : i + 3LL;
     if (index < 0 || index >= list.GetSize()) return L"0";
     CString text;
-    text.Format(L"%d*%s*d", hooks, list[index].GetString());
+    text.Format(L"%d*%s*d", hooks, list[index]);
     return text;
 }
 

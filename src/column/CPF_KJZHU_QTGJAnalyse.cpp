@@ -260,7 +260,7 @@ CString CPF_KJZHU_QTGJAnalyse::BuildHookLength(CBizContext_PF_ZHU* context, cons
     // An index the list does not hold: no hook, as a short hook list gives.
     if (index < 0 || index >= elements.GetSize()) return L"0";
     CString hook;
-    hook.Format(L"%d*%s*d", h, elements[static_cast<int>(index)].GetString());
+    hook.Format(L"%d*%s*d", h, elements[static_cast<int>(index)]);
     return hook;
 }
 

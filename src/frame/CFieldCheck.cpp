@@ -200,7 +200,7 @@ CString OtherBarRowsProblem(const NDataModelDataSet& table)
     CString problem;
     for (int r = 1, n = table.GetRowCount(); r <= n && problem.IsEmpty(); ++r) {
         auto say = [&](const CString& where, const CString& value, const CString& what) {
-            problem.Format(L"row %d, %s \"%s\": %s", r, where.GetString(), value.GetString(), what.GetString());
+            problem.Format(L"row %d, %s \"%s\": %s", r, where, value, what);
         };
         const CString figure = table.GetAsString(th, r);
         CString what = CFieldCheck::Problem(CFieldCheck::kSize, figure, nullptr, false);
@@ -905,7 +905,7 @@ CString Place(CFieldCheck::Source source, int row, const CString& field)
 {
     CString text;
     switch (source) {
-    case CFieldCheck::kInput: text.Format(L"input row %d, %s", row, field.GetString()); break;
+    case CFieldCheck::kInput: text.Format(L"input row %d, %s", row, field); break;
     case CFieldCheck::kParameter: text = L"parameter " + field; break;
     case CFieldCheck::kAttribute: text = L"attribute " + field; break;
     case CFieldCheck::kShape: text = L"shape parameter " + field; break;
@@ -1182,10 +1182,10 @@ void CFieldCheck::Report(Source source, int row, const CString& field, const CSt
     CString line;
     const CString shown = Shown(value);
     switch (source) {
-    case kInput: line.Format(L"第%d行，%s的值不可用：%s", row, field.GetString(), shown.GetString()); break;
-    case kParameter: line.Format(L"参数%s的值不可用：%s", field.GetString(), shown.GetString()); break;
-    case kAttribute: line.Format(L"属性%s的值不可用：%s", field.GetString(), shown.GetString()); break;
-    case kShape: line.Format(L"图形参数%s的值不可用：%s", field.GetString(), shown.GetString()); break;
+    case kInput: line.Format(L"第%d行，%s的值不可用：%s", row, field, shown); break;
+    case kParameter: line.Format(L"参数%s的值不可用：%s", field, shown); break;
+    case kAttribute: line.Format(L"属性%s的值不可用：%s", field, shown); break;
+    case kShape: line.Format(L"图形参数%s的值不可用：%s", field, shown); break;
     }
     // One value read by several steps is one error, logged once.
     CCalcReport* report = CCalcReport::Instance();

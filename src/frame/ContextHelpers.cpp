@@ -286,7 +286,7 @@ int MakeRowName(RowNameCounters& counters, NDataModelDataSet* result, const CStr
     const int at = FindCounter(counters, name, count, firstRow);
     CString entry;
     if (at < 0) {
-        entry.Format(L"%s|%d|%d", name.GetString(), 1, row);
+        entry.Format(L"%s|%d|%d", name, 1, row);
         counters.Add(entry);
         return 1;
     }
@@ -297,7 +297,7 @@ int MakeRowName(RowNameCounters& counters, NDataModelDataSet* result, const CStr
             for (int r = firstRow + 1; r < row && result->GetAsString(L"GJLB", r) == name; ++r)
                 result->SetAsString(L"GJLB", r, numbered);
     }
-    entry.Format(L"%s|%d|%d", name.GetString(), count + 1, row);
+    entry.Format(L"%s|%d|%d", name, count + 1, row);
     counters.SetAt(at, entry);
     return count + 1;
 }

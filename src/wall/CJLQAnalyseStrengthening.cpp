@@ -21,7 +21,7 @@ namespace {
 long long PieceCount(const CString& piece, const CString& start, int spacing)
 {
     CString expression;
-    expression.Format(L"(%s-%s*2)/%d", piece.GetString(), start.GetString(), spacing);
+    expression.Format(L"(%s-%s*2)/%d", piece, start, spacing);
     const double value = QVCommon::Calstr(expression);
     if (!(value > 0)) return 0;
     const double whole = std::floor(value);

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <sqlite3.h>
+#include "platform/os/OsFile.h"
 #include "platform/steel/SteelSql.h"
 
 // The schema is compiled into the library, so a project never depends on where
@@ -510,7 +511,7 @@ int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::
 {
     Close();
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(uri.empty() ? path.ToUtf8().c_str() : uri.c_str(), &db, flags, nullptr);
+    int rc = sqlite3_open_v2(uri.empty() ? OsFile::NameBytes(path).c_str() : uri.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         CString msg(Utf8ToWide(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
         if (db)
@@ -696,13 +697,13 @@ int CProjectDatabase::CheckProject()
     int version = 0;
     bool hasVersion = false;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        std::string name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        const unsigned char* value = sqlite3_column_text(stmt, 1);
+        const std::string name = steelsql::ColumnUtf8(stmt, 0);
+        const std::string value = steelsql::ColumnUtf8(stmt, 1);
         if (name == "format")
-            format = value ? reinterpret_cast<const char*>(value) : "";
+            format = value;
         else {
             hasVersion = true;
-            version = value ? CStringToInt(CString(reinterpret_cast<const char*>(value))) : 0;
+            version = CStringToInt(CString(value));
         }
     }
     sqlite3_finalize(stmt);
@@ -748,7 +749,7 @@ int CProjectDatabase::CheckProject()
 int CProjectDatabase::Open(const CString& path, int readOnly)
 {
     Close();
-    const std::string native = path.ToUtf8();
+    const std::string native = OsFile::NameBytes(path);
     struct stat st;
     if (path.IsEmpty() || ::stat(native.c_str(), &st) != 0)
         return Fail(L"The project file " + Quote(path) + L" does not exist.");
@@ -828,7 +829,7 @@ CProjectDatabase::FileState CProjectDatabase::FileState::Of(const std::string& n
 
 int CProjectDatabase::OpenUnwritten(const CString& path)
 {
-    const std::string native = path.ToUtf8();
+    const std::string native = OsFile::NameBytes(path);
     const FileState state = FileState::Of(native);
     if (!OpenConnection(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "file:" + UriPath(native) + "?immutable=1"))
         return 0;
@@ -839,7 +840,7 @@ int CProjectDatabase::OpenUnwritten(const CString& path)
 
 bool CProjectDatabase::WrittenSinceOpen() const
 {
-    return !(FileState::Of(m_path.ToUtf8()) == m_openedAs);
+    return !(FileState::Of(OsFile::NameBytes(m_path)) == m_openedAs);
 }
 
 // Rolls back the write a program left unfinished as SQLite does for a writer:
@@ -848,7 +849,7 @@ bool CProjectDatabase::WrittenSinceOpen() const
 // once the write is rolled back).
 int CProjectDatabase::RecoverUnfinishedWrite(const CString& path)
 {
-    const std::string native = path.ToUtf8();
+    const std::string native = OsFile::NameBytes(path);
     struct stat st;
     CString why;
     if (::stat(native.c_str(), &st) != 0 || MarkedReadOnly(native, st)) {
@@ -883,7 +884,7 @@ int CProjectDatabase::RecoverUnfinishedWrite(const CString& path)
 // change: a writer says which to remove, a reader reads as SQLite can.
 int CProjectDatabase::WritableBeside(const CString& path, unsigned fileMode, bool reader)
 {
-    const std::string native = path.ToUtf8();
+    const std::string native = OsFile::NameBytes(path);
     CString blocked;
     bool logHoldsWrites = false;
     for (const char* beside : {"-wal", "-shm"}) {
@@ -912,14 +913,14 @@ int CProjectDatabase::Create(const CString& path)
     if (path.IsEmpty())
         return Fail(L"No project file name was given.");
     // lstat: a dangling symbolic link exists too; SQLite would create its target.
-    if (::lstat(path.ToUtf8().c_str(), &st) == 0)
+    if (::lstat(OsFile::NameBytes(path).c_str(), &st) == 0)
         return Fail(L"Cannot create the project file " + Quote(path) + L": it already exists.");
     if (!OpenConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
         return 0;
     if (!UseWriteAheadLog() || !ApplySteps(0, GetCurrentSchemaVersion())) {
         CString reason = m_lastError;
         Close();
-        ::unlink(path.ToUtf8().c_str());
+        ::unlink(OsFile::NameBytes(path).c_str());
         return Fail(L"Cannot create the project file " + Quote(path) + L": " + reason);
     }
     m_generation = NewGeneration();

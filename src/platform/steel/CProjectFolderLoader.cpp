@@ -19,6 +19,7 @@
 #include <vector>
 #include <sqlite3.h>
 #include "platform/base/TextBlanks.h"
+#include "platform/os/OsFile.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/RowRanges.h"
 #include "platform/steel/SteelComponents.h"
@@ -42,49 +43,6 @@ struct LoadError
 std::string LineOf(const std::string& file, int line)
 {
     return file + ":" + std::to_string(line);
-}
-
-// The offset of the first byte of a text that is not UTF-8 (an overlong
-// form, a surrogate, a value beyond Unicode, a cut sequence), or npos. A NUL
-// is UTF-8, but no value may hold one: with nul, it counts as bad too.
-size_t FirstBadByte(const char* s, size_t n, bool nul)
-{
-    size_t i = 0;
-    while (i < n) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c == 0 && nul)
-            return i;
-        int len;
-        unsigned cp;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            return i;
-        }
-        if (i + len > n)
-            return i;
-        for (int k = 1; k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80)
-                return i;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return i;
-        i += len;
-    }
-    return std::string::npos;
 }
 
 // The line ends in [from, to) of a text that begins at text: each LF, and
@@ -119,7 +77,7 @@ std::string Printable(const char* s, size_t n)
     static const char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (size_t i = 0; i < n;) {
-        const size_t bad = FirstBadByte(s + i, n - i, true);
+        const size_t bad = FirstNonUtf8Byte(s + i, n - i, true);
         const size_t good = bad == std::string::npos ? n - i : bad;
         out.append(s + i, good);
         i += good;
@@ -217,7 +175,7 @@ private:
         std::string text = buf.str();
         if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
             text.erase(0, 3);
-        const size_t bad = FirstBadByte(text.data(), text.size(), true);
+        const size_t bad = FirstNonUtf8Byte(text.data(), text.size(), true);
         if (bad != std::string::npos) {
             char byte[8];
             std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[bad]));
@@ -941,8 +899,8 @@ private:
         for (const TableColumn& tc : columns)
             for (const char* event : {"INSERT", "UPDATE"})
                 Trigger("tv_load_nul_" + std::to_string(++m_triggerCount),
-                        std::string("BEFORE ") + event + " ON main.\"" + tc.table + "\" WHEN instr(CAST(NEW.\"" +
-                            tc.column + "\" AS BLOB), x'00') > 0 BEGIN SELECT RAISE(ABORT, 'the value of " + tc.table +
+                        std::string("BEFORE ") + event + " ON main.\"" + tc.table + "\" WHEN " +
+                            steelsql::HoldsNul("NEW.\"" + tc.column + "\"") + " BEGIN SELECT RAISE(ABORT, 'the value of " + tc.table +
                             "." + tc.column + " holds a NUL character'); END");
     }
 
@@ -1170,7 +1128,7 @@ private:
     {
         const char* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
         const size_t n = static_cast<size_t>(sqlite3_value_bytes(argv[0]));
-        sqlite3_result_int(ctx, !bytes || FirstBadByte(bytes, n, false) == std::string::npos ? 1 : 0);
+        sqlite3_result_int(ctx, !bytes || FirstNonUtf8Byte(bytes, n, false) == std::string::npos ? 1 : 0);
     }
 
     // tv_load_is_blank(text): 1 when the text holds nothing but blanks.
@@ -1277,7 +1235,7 @@ int CProjectFolderLoader::LoadFolder(CProjectDatabase& db, const CString& folder
         return 0;
     }
     std::error_code ec;
-    fs::path root = fs::canonical(fs::path(folder.ToUtf8()), ec);
+    fs::path root = fs::canonical(fs::path(OsFile::NameBytes(folder)), ec);
     if (ec) {
         db.SetLastError(L"The project folder \"" + folder + L"\" does not exist.");
         return 0;
@@ -1292,7 +1250,8 @@ int CProjectFolderLoader::LoadFolder(CProjectDatabase& db, const CString& folder
     try {
         FolderLoader(db, root).Load();
     } catch (const LoadError& e) {
-        db.SetLastError(CString(e.text));
+        // Its file names are the folder's bytes, held as a file name is.
+        db.SetLastError(OsFile::NameText(e.text));
         return 0;
     }
     if (!tx.Commit())
@@ -1327,7 +1286,7 @@ bool MoveIntoPlace(const std::string& from, const std::string& to, std::string& 
 int CProjectFolderLoader::CreateFromFolder(const CString& folder, const CString& dbPath, CString& error)
 {
     error.Empty();
-    const std::string target = dbPath.ToUtf8();
+    const std::string target = OsFile::NameBytes(dbPath);
     if (target.empty()) {
         error = L"No project file name was given.";
         return 0;
@@ -1360,14 +1319,14 @@ int CProjectFolderLoader::CreateFromFolder(const CString& folder, const CString&
     };
     // Messages name the target, not the folder the project is built in.
     auto named = [&](CString text) {
-        text.Replace(CString(built), dbPath);
+        text.Replace(OsFile::NameText(built), dbPath);
         return text;
     };
 
     int ok = 0;
     {
         CProjectDatabase db;
-        if (!db.Create(CString(built)))
+        if (!db.Create(OsFile::NameText(built)))
             error = named(db.GetLastError());
         else if (!LoadFolder(db, folder))
             error = db.GetLastError();

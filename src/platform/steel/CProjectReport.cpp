@@ -147,7 +147,7 @@ int CProjectReport::ReadComponent(CProjectDatabase& project, int comId, Componen
 int CProjectReport::BillByGradeDiameter(CProjectDatabase& project, std::vector<BillLine>& out)
 {
     static const std::string sql = "SELECT COALESCE(b.GJJB, ''), COALESCE(b.ZJ, 0), SUM(b.grams), SUM(b.millimetres), "
-                                   "COUNT(*) FROM " + BilledRows() + " b GROUP BY 1, 2 ORDER BY 1, 2";
+                                   "COUNT(*) FROM " + BilledRows() + " b GROUP BY 1, 2 ORDER BY 1" TV_BY_CODE_POINT ", 2";
     return ReadLines(project, sql, out, [](const Statement& st, BillLine& l) {
                          l.key1 = st.Text(0);
                          l.key2.Format(L"%.10g", st.Double(1));
@@ -450,12 +450,11 @@ int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcSt
         if (sqlite3_column_type(st.Get(), 8) == SQLITE_NULL)
             c.noInputs = true;
         else if (!asSaved)
-            c.inputs.assign(reinterpret_cast<const char*>(sqlite3_column_text(st.Get(), 8)));
+            c.inputs = steelsql::ColumnUtf8(st.Get(), 8);
         c.otherEngine = st.Int(9) != 0;
         c.rowsChanged = !asSaved && st.Int(10) != 0;   // compared below: no print vouches for nothing
-        if (!asSaved)
-            if (const unsigned char* rows = sqlite3_column_text(st.Get(), 11))
-                rowsPrints.emplace_back(c.id, reinterpret_cast<const char*>(rows));
+        if (!asSaved && !st.IsNull(11))
+            rowsPrints.emplace_back(c.id, steelsql::ColumnUtf8(st.Get(), 11));
         c.unread = st.Text(12);
         out.push_back(std::move(c));
     }

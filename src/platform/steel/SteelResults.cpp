@@ -185,7 +185,7 @@ bool StoredAsWritten(Save& save, const char* table, long long stored, long long 
     if (!save.Project().RefuseForeignSchema()) return false;
     CString said;
     said.Format(L"The table %s holds %lld of the %lld rows the save wrote; nothing was saved.",
-                CString(table).GetString(), stored, written);
+                CString(table), stored, written);
     save.Project().SetLastError(said);
     return false;
 }
