@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <sqlite3.h>
 #include "platform/steel/ExactSums.h"
+#include "platform/steel/RowRanges.h"
 #include "platform/steel/SteelSql.h"
 
 // The schema is compiled into the library, so a project never depends on where
@@ -400,8 +401,10 @@ int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::
     m_db = db;
     m_path = path;
     // The schema's steps record the prints of components' inputs with it; the
-    // views sum the rows with the others (ExactSums.h).
-    if (!CInputFingerprint::RegisterSqlFunction(db, this) || exactsums::Register(db) != SQLITE_OK) {
+    // views read the rows' numbers and sum them with the others (RowRanges.h,
+    // ExactSums.h).
+    if (!CInputFingerprint::RegisterSqlFunction(db, this) || exactsums::Register(db) != SQLITE_OK ||
+        rowranges::Register(db) != SQLITE_OK) {
         Close();
         return Fail(L"Cannot open the project file " + Quote(path) + L": the program's SQL functions cannot be added.");
     }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <sqlite3.h>
 #include "platform/mfc/CString.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectReport.h"
@@ -91,14 +92,81 @@ Bounds OfWholeColumn(const std::string& table, const std::string& column)
     return kInt;
 }
 
+namespace {
+
+// A stored value as the bounds take it (tv_in_range).
+bool HoldsValue(const Bounds& b, sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return !b.needed;
+    case SQLITE_INTEGER: {
+        // Beyond 2^53 the double may round, where every bound is far below.
+        const double x = static_cast<double>(sqlite3_value_int64(v));
+        return x >= b.lo && x <= b.hi;
+    }
+    case SQLITE_FLOAT:
+        return !b.whole && sqlite3_value_double(v) >= b.lo && sqlite3_value_double(v) <= b.hi;
+    default:
+        return false;
+    }
+}
+
+void InRangeFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const Bounds b = {sqlite3_value_double(argv[1]), sqlite3_value_double(argv[2]), sqlite3_value_int(argv[3]) != 0,
+                      sqlite3_value_int(argv[4]) != 0};
+    sqlite3_result_int(ctx, HoldsValue(b, argv[0]) ? 1 : 0);
+}
+
+// The tables that have ranges, each with its bounds in the order of All(): a
+// table's number in tv_row_in_range is its place here.
+struct TableBounds {
+    std::string table;
+    std::vector<Bounds> bounds;
+    std::vector<std::string> columns;
+};
+const std::vector<TableBounds>& ByTable()
+{
+    static const std::vector<TableBounds> tables = [] {
+        std::vector<TableBounds> list;
+        for (const Range& r : All()) {
+            if (list.empty() || list.back().table != r.table) list.push_back({r.table, {}, {}});
+            list.back().bounds.push_back(r.bounds);
+            list.back().columns.push_back(r.column);
+        }
+        return list;
+    }();
+    return tables;
+}
+
+void RowInRangeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    const std::vector<TableBounds>& tables = ByTable();
+    const int t = sqlite3_value_int(argv[0]);
+    if (t < 0 || static_cast<size_t>(t) >= tables.size() || tables[t].bounds.size() + 1 != static_cast<size_t>(argc))
+        return sqlite3_result_error(ctx, "tv_row_in_range: not a table's ranges", -1);
+    bool in = true;
+    for (int i = 1; in && i < argc; ++i) in = HoldsValue(tables[t].bounds[i - 1], argv[i]);
+    sqlite3_result_int(ctx, in ? 1 : 0);
+}
+
+} // namespace
+
+int Register(sqlite3* db)
+{
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    int rc = sqlite3_create_function_v2(db, "tv_in_range", 5, flags, nullptr, InRangeFunction, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "tv_row_in_range", -1, flags, nullptr, RowInRangeFunction, nullptr, nullptr,
+                                        nullptr);
+    return rc;
+}
+
 std::string InRange(const Bounds& b, const std::string& x)
 {
-    // A text or a blob compares above every number, so BETWEEN leaves it out:
-    // a number's kind is asked only where it must be whole.
-    std::string in = x + " BETWEEN " + Figure(b.lo) + " AND " + Figure(b.hi);
-    if (b.whole) in += " AND typeof(" + x + ") = 'integer'";
-    // Never NULL itself, so that NOT of it holds for a value missing.
-    return "(" + x + (b.needed ? " IS NOT NULL AND " : " IS NULL OR ") + in + ")";
+    return "tv_in_range(" + x + ", " + Figure(b.lo) + ", " + Figure(b.hi) + ", " + (b.whole ? "1" : "0") + ", " +
+           (b.needed ? "1" : "0") + ")";
 }
 
 std::string HeldAsStored(const Bounds& b, const std::string& x)
@@ -110,10 +178,15 @@ std::string HeldAsStored(const Bounds& b, const std::string& x)
 
 std::string RowInRange(const std::string& table, const std::string& prefix)
 {
-    std::string all;
-    for (const Range& r : All())
-        if (table == r.table) all += (all.empty() ? "" : " AND ") + InRange(r.bounds, prefix + r.column);
-    return all.empty() ? "1" : "(" + all + ")";
+    // One call a row: the bill reads every row's numbers in several views.
+    const std::vector<TableBounds>& tables = ByTable();
+    for (size_t t = 0; t < tables.size(); ++t) {
+        if (tables[t].table != table) continue;
+        std::string call = "tv_row_in_range(" + std::to_string(t);
+        for (const std::string& column : tables[t].columns) call += ", " + prefix + "\"" + column + "\"";
+        return call + ")";
+    }
+    return "1";
 }
 
 std::string Told(const Bounds& b)

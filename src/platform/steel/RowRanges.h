@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+// SQLite's connection, named without its header, which nothing above the
+// platform includes.
+struct sqlite3;
+
 namespace rowranges {
 
 // The engine holds ids in an int; a component id is above 0.
@@ -57,7 +61,15 @@ Bounds OfWholeColumn(const std::string& table, const std::string& column);
 // them before they are saved.
 bool Holds(const Bounds& b, double value);
 
-// The SQL condition that the value x ("NEW.id", "c.floor_id") lies in b.
+// Registers on the connection the SQL functions the conditions below call,
+// which read a stored value as Holds reads a number: tv_in_range(x, lo, hi,
+// whole, needed) and, for the ranges of a table at once, tv_row_in_range(t,
+// x...). A text or a blob is never in range, a real never where whole, NULL
+// only where not needed. SQLite's result code.
+int Register(sqlite3* db);
+
+// The SQL condition that the value x ("NEW.id", "c.floor_id") lies in b;
+// never NULL itself.
 std::string InRange(const Bounds& b, const std::string& x);
 
 // The SQL condition that x is what a column of b's kind holds as it is

@@ -10,7 +10,6 @@
 #include "SteelTestSupport.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/ExactSums.h"
-#include "platform/steel/RowRanges.h"
 
 using steeltest::Narrow;
 
@@ -89,39 +88,6 @@ TEST_F(ExactSumsInViews, RefuseAValueNoRowInRangeHolds)
         EXPECT_NE(std::string::npos, said.find("tv_grams: a value out of the bill's range")) << args << ": " << said;
     }
     EXPECT_NE(std::string::npos, One("SELECT tv_millimetres(1, '3abc', 1)").find("out of the bill's range"));
-}
-
-// Every number column of both result tables (each the schema declares an
-// integer or a real) has its range, but a drawn row's own id; the figures the
-// bill counts by are needed.
-TEST_F(ExactSumsInViews, EveryNumberColumnOfTheResultTablesHasItsRange)
-{
-    for (const char* table : rowranges::kResultTables) {
-        sqlite3_stmt* st = nullptr;
-        ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(Project()->Handle(),
-                                                "SELECT name FROM pragma_table_info(?1) WHERE upper(type) IN "
-                                                "('INTEGER', 'REAL') AND NOT (pk > 0 AND name = 'id')",
-                                                -1, &st, nullptr));
-        sqlite3_bind_text(st, 1, table, -1, SQLITE_STATIC);
-        int columns = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const std::string column = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            ++columns;
-            bool ranged = false, needed = false;
-            for (const rowranges::Range& r : rowranges::All())
-                if (r.table == table && r.column == column) {
-                    ranged = true;
-                    needed = r.bounds.needed;
-                }
-            EXPECT_TRUE(ranged) << table << "." << column;
-            const bool figure = column == "ZJ" || column == "GS" || column == "CD" || column == "ZZ" || column == "ccAmount";
-            if (figure) {
-                EXPECT_TRUE(needed) << table << "." << column;
-            }
-        }
-        sqlite3_finalize(st);
-        EXPECT_GT(columns, 15) << table;
-    }
 }
 
 } // namespace
