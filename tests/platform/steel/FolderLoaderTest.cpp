@@ -263,6 +263,9 @@ TEST_F(FolderLoader, ValuesThatDoNotFitTheirColumnAreNamed)
          "tables/a.sql:2: table component, column floor_id = \"99\": no floor 99"},
         {"tables/component_input.csv", "com_id,row_no,field,value\n8,1,KC,7200\n",
          "tables/component_input.csv:2: table component_input, column com_id = \"8\": no component 8"},
+        // A result row without a figure the bill counts by, which it would leave out.
+        {"tables/result_row.csv", "com_id,row_no,ZJ,GS,CD,ZZ,ccAmount\n8,1,10,2,1000,,1\n",
+         "tables/result_row.csv:2: table result_row, column ZZ (empty): needs a value (a number from 0 to 1000000000)"},
         // A bad byte by its line and column, a NUL named as one.
         {"tables/floor.csv", "id,lcmc\n1,层\xFF\n", "tables/floor.csv:2:4: not UTF-8 text (the byte 0xFF)"},
         {"tables/floor.csv", std::string("id,lcmc\n1,1\n2,2\0\n", 17), "tables/floor.csv:3:4: a NUL character, which no text may hold"},
