@@ -1082,9 +1082,6 @@ private:
         }
     }
 
-    // The kinds of column the load checks values by, from the declared type
-    // as SQLite reads it: a type naming INT holds whole numbers; one naming
-    // CHAR, CLOB or TEXT, or BLOB or none, holds anything; any other numbers.
     // A name as an SQL identifier ('"') or string literal ('\'').
     static std::string Quoted(const std::string& name, char quote)
     {

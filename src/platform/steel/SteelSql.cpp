@@ -316,8 +316,10 @@ bool Holds(int type, const Statement& stmt, int c)
     const int stored = stmt.ColumnType(c);
     if (type == NDataModelBaseDataSet::FT_FLOAT) return stored == SQLITE_INTEGER || stored == SQLITE_FLOAT;
     if (type != NDataModelBaseDataSet::FT_INTEGER) return true;
+    // Read as a number only when it is one: a text read so changes its kind.
+    if (stored != SQLITE_INTEGER) return false;
     const long long v = stmt.Int64(c);
-    return stored == SQLITE_INTEGER && v >= INT_MIN && v <= INT_MAX;
+    return v >= INT_MIN && v <= INT_MAX;
 }
 
 } // namespace
