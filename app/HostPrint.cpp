@@ -182,15 +182,21 @@ CString Int(int v)
 
 // Three places show the figure exactly, fewer round it half up, so 70255 g
 // is "70.26" kg, as a surveyor adding the rows gets, and never the "70.25" a
-// binary 70.2549... would print. The figures are whole numbers below 2^53,
-// so the division and the sums before it are exact.
-CString Thousandths(double thousandths, int places)
+// binary 70.2549... would print. The figures are whole numbers, summed and
+// divided as such, so every digit printed is exact however large.
+CString Thousandths(CProjectReport::Whole thousandths, int places)
 {
-    static const double kPowers[] = {1, 10, 100, 1000};
-    const double step = kPowers[3 - places];
-    CString s;
-    s.Format(L"%.*f", places, std::floor(thousandths / step + 0.5) / kPowers[places]);
-    return s;
+    static const int kPowers[] = {1, 10, 100, 1000};
+    const int step = kPowers[3 - places];
+    const bool negative = thousandths < 0;
+    const CProjectReport::Whole shown = ((negative ? -thousandths : thousandths) + step / 2) / step;
+    const CProjectReport::Whole unit = kPowers[places];
+    std::string text = (negative && shown != 0 ? "-" : "") + exactsums::Text(shown / unit);
+    if (places > 0) {
+        const std::string fraction = exactsums::Text(shown % unit);
+        text += "." + std::string(static_cast<size_t>(places) - fraction.size(), '0') + fraction;
+    }
+    return CString(text.c_str());
 }
 
 void Table::Print(bool csv) const

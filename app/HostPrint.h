@@ -8,6 +8,7 @@
 #include <vector>
 #include "platform/mfc/CString.h"
 #include "platform/os/CStderrHostUi.h"
+#include "platform/steel/CProjectReport.h"
 
 namespace host {
 
@@ -69,7 +70,7 @@ CString Int(int v);
 
 // A bill figure held in whole thousandths (grams, millimetres) in units with
 // the given decimal places (3 at most).
-CString Thousandths(double thousandths, int places);
+CString Thousandths(CProjectReport::Whole thousandths, int places);
 
 // A table printed either aligned (numbers to the right) or as CSV.
 class Table

@@ -92,7 +92,8 @@ int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results, const s
     return save.Commit() ? 1 : 0;
 }
 
-NDataModelDataSet* CAccessGraphicsResultTable::GetResultDataSet(int comId)
+NDataModelDataSet* CAccessGraphicsResultTable::GetResultDataSet(
+    int comId, std::vector<CAccessComponentsGjTable::UnreadCell>* misfits)
 {
     if (!steelsql::Db())
         return nullptr;
@@ -100,7 +101,7 @@ NDataModelDataSet* CAccessGraphicsResultTable::GetResultDataSet(int comId)
     std::unique_ptr<NDataModelDataSet> rows(GetEmptyDataSet());
     steelsql::Statement s(steelsql::Project(), "SELECT * FROM graphic_result_row WHERE comid = ?1 ORDER BY id");
     s.Bind(1, comId);
-    if (!steelsql::AppendRows(s, *rows))
+    if (!steelsql::AppendRows(s, *rows, misfits))
         return nullptr;
     return rows.release();
 }

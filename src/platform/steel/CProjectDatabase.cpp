@@ -13,6 +13,8 @@
 #include <unistd.h>
 #include <sqlite3.h>
 #include "platform/os/OsFile.h"
+#include "platform/steel/ExactSums.h"
+#include "platform/steel/RowRanges.h"
 #include "platform/steel/SteelSql.h"
 
 // The schema is compiled into the library, so a project never depends on where
@@ -153,8 +155,8 @@ std::vector<std::string> SplitNames(const unsigned char* joined)
 }
 
 // The tables with a foreign key to component, in the order they were made,
-// each with its column naming the component, its columns, those declared
-// TEXT, and its primary key. SQLite's result code.
+// each with its column naming the component, its columns and their declared
+// types, those declared TEXT, and its primary key. SQLite's result code.
 int ReadComponentTables(sqlite3* db, std::vector<CProjectDatabase::ComponentTable>& out)
 {
     out.clear();
@@ -165,7 +167,8 @@ int ReadComponentTables(sqlite3* db, std::vector<CProjectDatabase::ComponentTabl
                                     "(SELECT group_concat(k.name, char(31)) FROM (SELECT c.name FROM "
                                     "pragma_table_info(m.name) c WHERE c.pk > 0 ORDER BY c.pk) k), "
                                     "(SELECT count(*) = 1 AND max(upper(c.type) = 'INTEGER') FROM "
-                                    "pragma_table_info(m.name) c WHERE c.pk > 0) "
+                                    "pragma_table_info(m.name) c WHERE c.pk > 0), "
+                                    "(SELECT group_concat(c.type, char(31)) FROM pragma_table_info(m.name) c) "
                                     "FROM sqlite_schema m, pragma_foreign_key_list(m.name) f WHERE m.type = 'table' "
                                     "AND f.\"table\" = 'component' ORDER BY m.rowid, f.id",
                                 -1, &stmt, nullptr);
@@ -179,6 +182,7 @@ int ReadComponentTables(sqlite3* db, std::vector<CProjectDatabase::ComponentTabl
         t.columns = SplitNames(sqlite3_column_text(stmt, 3));
         t.key = SplitNames(sqlite3_column_text(stmt, 4));
         t.rowidKey = sqlite3_column_int(stmt, 5) != 0;
+        t.types = SplitNames(sqlite3_column_text(stmt, 6));
         out.push_back(std::move(t));
     }
     sqlite3_finalize(stmt);
@@ -522,8 +526,11 @@ int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::
     sqlite3_extended_result_codes(db, 0);
     m_db = db;
     m_path = path;
-    // The schema's steps record the prints of components' inputs with it.
-    if (!CInputFingerprint::RegisterSqlFunction(db, this)) {
+    // The schema's steps record the prints of components' inputs with it; the
+    // views read the rows' numbers and sum them with the others (RowRanges.h,
+    // ExactSums.h).
+    if (!CInputFingerprint::RegisterSqlFunction(db, this) || exactsums::Register(db) != SQLITE_OK ||
+        rowranges::Register(db) != SQLITE_OK) {
         Close();
         return Fail(L"Cannot open the project file " + Quote(path) + L": the program's SQL functions cannot be added.");
     }

@@ -174,15 +174,17 @@ public:
     // The tables whose rows belong to a component: every table with a
     // foreign key to component in this program's schema (not in the file,
     // which another program may have rebuilt without it), in the schema's
-    // order, each with the column that names the component, its columns,
-    // those declared TEXT and its primary key. The one list of them: the
-    // prints of a calculation's inputs and of its rows, its check of their
-    // texts and RemoveOrphanRows all use it.
+    // order, each with the column that names the component, its columns and
+    // their declared types, those declared TEXT and its primary key. The one
+    // list of them: the prints of a calculation's inputs and of its rows, its
+    // check of their texts, the ranges of the result rows' numbers
+    // (rowranges) and RemoveOrphanRows all use it.
     struct ComponentTable {
         std::string table;
         std::string column;
         std::vector<std::string> texts;
         std::vector<std::string> columns;   // every column, in the table's order
+        std::vector<std::string> types;     // the declared type of each of columns
         std::vector<std::string> key;       // the primary key's columns, in its order
         bool rowidKey = false;              // the key is the row's id (one INTEGER column)
     };

@@ -919,23 +919,28 @@ private:
     // that writes one fails, naming the column and the value. The trigger
     // sees the value as the column's type made it. A whole number is held in
     // an int by the engine (ids, counts, codes): one beyond its range would be
-    // cut. A text column takes UTF-8 text, as a file of the folder must be; an
-    // SQL file could write a blob or other bytes ("CAST(x'41ff' AS TEXT)").
+    // cut, and is told with the column's own range (rowranges), which the
+    // check after the row is in tells too. A text column takes UTF-8 text, as
+    // a file of the folder must be; an SQL file could write a blob or other
+    // bytes ("CAST(x'41ff' AS TEXT)").
     static std::string KindRefusals(const TableColumn& c)
     {
         const std::string value = "NEW." + Quoted(c.column, '"');
         const std::string type = "typeof(" + value + ")";
-        switch (AffinityOf(c.type)) {
-        case Affinity::kInteger:
+        switch (rowranges::KindOf(c.type)) {
+        case rowranges::Kind::kWhole:
             return Refusal(c.table, c.column, "'not a whole number'", value, type + " NOT IN ('integer', 'null')") +
-                   Refusal(c.table, c.column, "'out of range (a whole number from -2147483648 to 2147483647)'", value,
-                           type + " = 'integer' AND " + value + " NOT BETWEEN -2147483648 AND 2147483647");
-        case Affinity::kNumber:
+                   Refusal(c.table, c.column,
+                           Quoted("out of range (" + rowranges::Told(rowranges::OfWholeColumn(c.table, c.column)) + ")",
+                                  '\''),
+                           value, type + " = 'integer' AND " + value + " NOT BETWEEN " +
+                                      std::to_string(rowranges::kFirstInt) + " AND " + std::to_string(rowranges::kLastId));
+        case rowranges::Kind::kNumber:
             return Refusal(c.table, c.column,
                            "CASE " + type + " WHEN 'real' THEN 'not a finite number' ELSE 'not a number' END", value,
                            "NOT (" + type + " IN ('integer', 'null') OR (" + type + " = 'real' AND abs(" + value +
                                ") <= 1.7976931348623157e308))");
-        case Affinity::kAnything:
+        case rowranges::Kind::kAnything:
             break;
         }
         return Refusal(c.table, c.column, "'not text'", value, type + " = 'blob'") +
@@ -955,7 +960,7 @@ private:
 
     // A value out of the range the commands after create read it in
     // (rowranges), which they would leave out of every calculation and bill:
-    // refused where it is written.
+    // refused where it is written, none in a figure the bill needs too.
     static std::string RangeRefusals(const std::string& table)
     {
         std::string body;
@@ -963,8 +968,11 @@ private:
             if (r.table != table)
                 continue;
             const std::string value = "NEW." + Quoted(r.column, '"');
-            body += Refusal(table, r.column, Quoted("out of range (" + rowranges::Told(r.bounds) + ")", '\''), value,
-                            "NOT " + rowranges::InRange(r.bounds, value));
+            const std::string told = "(" + rowranges::Told(r.bounds) + ")";
+            body += Refusal(table, r.column,
+                            "CASE WHEN " + value + " IS NULL THEN " + Quoted("needs a value " + told, '\'') + " ELSE " +
+                                Quoted("out of range " + told, '\'') + " END",
+                            value, "NOT " + rowranges::InRange(r.bounds, value));
         }
         return body;
     }
@@ -1030,23 +1038,6 @@ private:
             Trigger("tv_load_ref_" + std::to_string(++m_triggerCount),
                     "AFTER UPDATE OF " + r.second + " ON main." + Quoted(r.first, '"') + note);
         }
-    }
-
-    // The kinds of column the load checks values by, from the declared type
-    // as SQLite reads it: a type naming INT holds whole numbers; one naming
-    // CHAR, CLOB or TEXT, or BLOB or none, holds anything; any other numbers.
-    enum class Affinity { kInteger, kNumber, kAnything };
-
-    static Affinity AffinityOf(std::string type)
-    {
-        for (char& c : type)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        auto has = [&](const char* word) { return type.find(word) != std::string::npos; };
-        if (has("INT"))
-            return Affinity::kInteger;
-        if (has("CHAR") || has("CLOB") || has("TEXT") || has("BLOB") || type.empty())
-            return Affinity::kAnything;
-        return Affinity::kNumber;
     }
 
     // A name as an SQL identifier ('"') or string literal ('\'').

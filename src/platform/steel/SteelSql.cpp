@@ -327,8 +327,27 @@ NDataModelDataSet* KeepTable(NDataModelDataSet*& kept, unsigned& generation,
     return kept;
 }
 
-bool AppendRows(Statement& stmt, NDataModelDataSet& ds)
+namespace {
+
+// Whether a field of the type holds column c's value (not NULL) as it is
+// stored: a number field a number, a whole-number one a whole number of the
+// int, as rowranges::HeldAsStored tests it in SQL.
+bool Holds(int type, const Statement& stmt, int c)
 {
+    const int stored = stmt.ColumnType(c);
+    if (type == NDataModelBaseDataSet::FT_FLOAT) return stored == SQLITE_INTEGER || stored == SQLITE_FLOAT;
+    if (type != NDataModelBaseDataSet::FT_INTEGER) return true;
+    // Read as a number only when it is one: a text read so changes its kind.
+    if (stored != SQLITE_INTEGER) return false;
+    const long long v = stmt.Int64(c);
+    return v >= INT_MIN && v <= INT_MAX;
+}
+
+} // namespace
+
+bool AppendRows(Statement& stmt, NDataModelDataSet& ds, std::vector<CAccessComponentsGjTable::UnreadCell>* misfits)
+{
+    if (misfits) misfits->clear();
     if (!stmt.Ok())
         return false;
     const int n = stmt.ColumnCount();
@@ -343,6 +362,10 @@ bool AppendRows(Statement& stmt, NDataModelDataSet& ds)
         for (int c = 0; c < n; ++c) {
             if (target[c] < 0 || stmt.IsNull(c))
                 continue;
+            if (misfits && !Holds(type[c], stmt, c)) {
+                misfits->push_back({row, ds.GetFieldName(target[c]), stmt.Text(c)});
+                continue;
+            }
             if (type[c] == NDataModelBaseDataSet::FT_INTEGER && stmt.ColumnType(c) == SQLITE_INTEGER)
                 ds.SetAsInteger(target[c], row, stmt.Int(c));
             else if (type[c] == NDataModelBaseDataSet::FT_FLOAT &&

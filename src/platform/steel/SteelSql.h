@@ -7,6 +7,7 @@
 #include <vector>
 #include <sqlite3.h>
 #include "platform/mfc/CString.h"
+#include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/table/NDataModelBaseDataSet.h"
 
 class CProjectDatabase;
@@ -166,8 +167,13 @@ NDataModelDataSet* KeepTable(NDataModelDataSet*& kept, unsigned& generation,
 
 // Appends every row of the statement to ds; column c goes to the field of the
 // column's name (columns the set lacks are skipped); NULL leaves a cell empty.
-// false when the statement failed.
-bool AppendRows(Statement& stmt, NDataModelDataSet& ds);
+// With misfits, a value its number field cannot hold as stored (a text or a
+// blob, a fraction or a number beyond the int in a whole-number field:
+// rowranges::HeldAsStored) leaves its cell empty too, and misfits (emptied
+// first) list its row, field and the value as text, never read by its leading
+// digits or cut. false when the statement failed.
+bool AppendRows(Statement& stmt, NDataModelDataSet& ds,
+                std::vector<CAccessComponentsGjTable::UnreadCell>* misfits = nullptr);
 
 // Binds the cell (field col, row) of ds to parameter i by the field's type: an
 // empty cell is NULL for numbers and "" for texts.
