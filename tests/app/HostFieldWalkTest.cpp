@@ -1342,7 +1342,7 @@ TEST_F(HostFields, AFormulaInEveryNumberFormGivesTheRunsOfItsPlainText)
     Sql sql(db);
     Walks walks(sql, db);
     WalkPlan plan;
-    plan.name = "formula number-form walk";
+    plan.name = "formula walk";
     plan.sample = "every value, one form each";
     plan.stride = 1;
     plan.takes = [](const Leaf& f) {
@@ -1400,8 +1400,7 @@ TEST_F(HostFields, AFormulaInEveryNumberFormGivesTheRunsOfItsPlainText)
         }
     }
     ASSERT_EQ(0, Calc(db).status);
-    std::printf("formula number-form walk, the project's settings (%s): %zu formulas, %d cases: %d runs as before, %d "
-                "named, %d silent\n",
+    std::printf("setting-formula walk (%s): %zu formulas, %d cases: %d runs as before, %d named, %d silent\n",
                 WholeWalk() ? "whole" : "every other formula, one form each", settings.size(), cases, same, named, silent);
     // The lap and anchorage formulas of the settings (DJ1..., MG1...).
     EXPECT_GE(settings.size(), 18u);
