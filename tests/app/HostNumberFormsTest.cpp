@@ -203,11 +203,11 @@ TEST_F(HostNumberForms, AValueReachesTheScriptsAsTheEngineReadsIt)
         {"a count coefficient with a sign", otherBar("xl", "1", "+1"), "", "", "", false},
         {"a count coefficient in exponent form", otherBar("xl", "1", "1e0"), "", "", "", false},
         {"a count coefficient with blanks", otherBar("xl", "1", " 1 "), "", "", "", false},
-        {"a size of C's infinity", parm(1004, "h", "inf"), parm(1004, "h", "NaN"), "inf", "NaN", false},
-        {"a size of C's not-a-number", parm(1004, "h", "nan"), parm(1004, "h", "NaN"), "nan", "NaN", false},
-        {"a size of an exponent alone", parm(1004, "h", "e5"), parm(1004, "h", "NaN"), "e5", "NaN", false},
-        {"a stair's step height of infinity", parm(1006, "hs", "inf"), parm(1006, "hs", "NaN"), "inf", "NaN", false},
-        {"a number setting of infinity", setting("bfl", "inf"), setting("bfl", "NaN"), "inf", "NaN", false},
+        {"a size written inf", parm(1004, "h", "inf"), parm(1004, "h", "NaN"), "inf", "NaN", false},
+        {"a size written nan", parm(1004, "h", "nan"), parm(1004, "h", "NaN"), "nan", "NaN", false},
+        {"a size written as an exponent alone", parm(1004, "h", "e5"), parm(1004, "h", "NaN"), "e5", "NaN", false},
+        {"a stair's step height written inf", parm(1006, "hs", "inf"), parm(1006, "hs", "NaN"), "inf", "NaN", false},
+        {"a number setting written inf", setting("bfl", "inf"), setting("bfl", "NaN"), "inf", "NaN", false},
         {"a run's formula with a hexadecimal part", lastLine(kTies, "expression = \"Bb-2*bhc+2*d+2*LW+0x10\";"),
          lastLine(kTies, "expression = \"0x10\";"), "Bb-2*bhc+2*d+2*LW+0x10", "0x10", false},
         {"a run's formula of figures with -0", lastLine(kCorbelHoops, "expression = \"-0+\" + cd;"),
@@ -254,12 +254,16 @@ TEST_F(HostNumberForms, AValueReachesTheScriptsAsTheEngineReadsIt)
             for (std::string& row : rows) row = replaced(row, c);
         EXPECT_EQ(rows, got.rows);
     }
-    // The plain values themselves: a refused number is named, the others calculate, and
-    // the lap's 70 is no 56: the demo's "56*d" bills otherwise.
+    // The plain values themselves: a refused number or formula is named, the
+    // others calculate, and the lap's 70 is no 56: the demo's "56*d" bills otherwise.
+    EXPECT_EQ(0, plain[""].calc.status);
     EXPECT_EQ(0, plain[setting("DJ3", "70*d")].calc.status);
     EXPECT_NE(plain[""].bill.out, plain[setting("DJ3", "70*d")].bill.out);
     EXPECT_EQ(std::vector<std::string>{"component 1004: parameter h = \"NaN\": not a number"},
               plain[parm(1004, "h", "NaN")].lines);
+    const Ending& hex = plain[lastLine(kTies, "expression = \"0x10\";")];
+    EXPECT_EQ(1, hex.calc.status);
+    EXPECT_NE(std::string::npos, hex.calc.err.find(" set expression = 0x10: not a formula")) << hex.calc.err;
     EXPECT_EQ(0, plain[lastLine(kCorbelHoops, "expression = \"0+\" + cd;")].calc.status);
 }
 
