@@ -56,6 +56,29 @@ protected:
                                component);
         return e;
     }
+
+    // The whole demo after a statement on the calculated copy (none: as it
+    // is), calculated again and billed: every component's stored rows, and
+    // what calc says of the components and the settings (its count line,
+    // which holds a time, left out).
+    struct Whole
+    {
+        hosttest::HostRun calc, bill;
+        std::vector<std::string> rows, lines;
+    };
+    Whole CalcWhole(const std::string& statement)
+    {
+        FreshCopy();
+        EXPECT_TRUE(statement.empty() || Sql(db).Exec(statement)) << statement;
+        Whole e{hosttest::Calc(db), hosttest::Tavrin({"bill", db}), {}, {}};
+        const Sql sql(db);
+        for (const std::string& id : sql.Rows("SELECT id FROM component ORDER BY id"))
+            for (const std::string& row : StoredRows(sql, std::stoi(id))) e.rows.push_back(row);
+        std::istringstream in(e.calc.err);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("component ", 0) == 0 || line.rfind("setting ", 0) == 0) e.lines.push_back(line);
+        return e;
+    }
 };
 
 TEST_F(HostNumberForms, ANumberInExponentFormIsTheNumberItsDecimalsWrite)
@@ -132,27 +155,13 @@ TEST_F(HostNumberForms, ANumberWrittenInAnyFormGivesTheRowsOfThePlainNumber)
         // KZ1 without its hanger figure: "2.0" is no other choice than "2".
         {parm(1002, "zdjqj", "2"), parm(1002, "zdjqj", "2.0")},
     };
-    struct Ending
-    {
-        hosttest::HostRun calc, bill;
-        std::vector<std::string> rows;
-    };
-    auto run = [&](const std::string& statement) {
-        FreshCopy();
-        EXPECT_TRUE(Sql(db).Exec(statement)) << statement;
-        Ending e{hosttest::Calc(db), hosttest::Tavrin({"bill", db}), {}};
-        const Sql sql(db);
-        for (const std::string& id : sql.Rows("SELECT id FROM component ORDER BY id"))
-            for (const std::string& row : StoredRows(sql, std::stoi(id))) e.rows.push_back(row);
-        return e;
-    };
-    std::map<std::string, Ending> plain;
+    std::map<std::string, Whole> plain;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
-        if (!plain.count(c.plain)) plain[c.plain] = run(c.plain);
-        const Ending& want = plain[c.plain];
+        if (!plain.count(c.plain)) plain[c.plain] = CalcWhole(c.plain);
+        const Whole& want = plain[c.plain];
         ASSERT_EQ(0, want.calc.status) << want.calc.err;
-        const Ending got = run(c.written);
+        const Whole got = CalcWhole(c.written);
         EXPECT_EQ(0, got.calc.status) << got.calc.err;
         EXPECT_EQ(0, got.bill.status) << got.bill.err;
         EXPECT_EQ(want.bill.out, got.bill.out);
@@ -213,36 +222,18 @@ TEST_F(HostNumberForms, AValueReachesTheScriptsAsTheEngineReadsIt)
         {"a run's formula of figures with -0", lastLine(kCorbelHoops, "expression = \"-0+\" + cd;"),
          lastLine(kCorbelHoops, "expression = \"0+\" + cd;"), "-0+2230", "0+2230", true},
     };
-    struct Ending
-    {
-        hosttest::HostRun calc, bill;
-        std::vector<std::string> rows, lines;
-    };
     auto replaced = [](std::string text, const Case& c) {
         if (c.plainText.empty()) return text;
         for (size_t at = text.find(c.plainText); at != std::string::npos; at = text.find(c.plainText, at + c.writtenText.size()))
             text.replace(at, c.plainText.size(), c.writtenText);
         return text;
     };
-    auto run = [&](const std::string& statement) {
-        FreshCopy();
-        EXPECT_TRUE(statement.empty() || Sql(db).Exec(statement)) << statement;
-        Ending e{hosttest::Calc(db), hosttest::Tavrin({"bill", db}), {}, {}};
-        const Sql sql(db);
-        for (const std::string& id : sql.Rows("SELECT id FROM component ORDER BY id"))
-            for (const std::string& row : StoredRows(sql, std::stoi(id))) e.rows.push_back(row);
-        // What calc says of the components and the settings (its count line holds a time).
-        std::istringstream in(e.calc.err);
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind("component ", 0) == 0 || line.rfind("setting ", 0) == 0) e.lines.push_back(line);
-        return e;
-    };
-    std::map<std::string, Ending> plain;
+    std::map<std::string, Whole> plain;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!plain.count(c.plain)) plain[c.plain] = run(c.plain);
-        const Ending& want = plain[c.plain];
-        const Ending got = run(c.written);
+        if (!plain.count(c.plain)) plain[c.plain] = CalcWhole(c.plain);
+        const Whole& want = plain[c.plain];
+        const Whole got = CalcWhole(c.written);
         EXPECT_EQ(want.calc.status, got.calc.status) << got.calc.err;
         EXPECT_EQ(want.bill.status, got.bill.status);
         EXPECT_EQ(replaced(want.bill.out, c), got.bill.out);
@@ -261,7 +252,7 @@ TEST_F(HostNumberForms, AValueReachesTheScriptsAsTheEngineReadsIt)
     EXPECT_NE(plain[""].bill.out, plain[setting("DJ3", "70*d")].bill.out);
     EXPECT_EQ(std::vector<std::string>{"component 1004: parameter h = \"NaN\": not a number"},
               plain[parm(1004, "h", "NaN")].lines);
-    const Ending& hex = plain[lastLine(kTies, "expression = \"0x10\";")];
+    const Whole& hex = plain[lastLine(kTies, "expression = \"0x10\";")];
     EXPECT_EQ(1, hex.calc.status);
     EXPECT_NE(std::string::npos, hex.calc.err.find(" set expression = 0x10: not a formula")) << hex.calc.err;
     EXPECT_EQ(0, plain[lastLine(kCorbelHoops, "expression = \"0+\" + cd;")].calc.status);
