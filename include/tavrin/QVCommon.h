@@ -23,7 +23,10 @@ TAVRIN_API int SplitCString(const CString& text, CStringArray& out, const wchar_
 TAVRIN_API int IsNumeric(const CString& text);
 // Replaces whole-word occurrences of what (word characters: ASCII letters, "_", ".").
 TAVRIN_API void ReplaceJSGS(CString& text, const CString& what, const CString& with);
-// Puts "Math." in front of the bare JScript math names (PI sin cos tan ctan sqrt).
+// A figure's length formula as the calculation reads it: in the engine's
+// reading (qvcommon::ReadArithmeticFormula: "+010*LW" is "10*LW") where it is
+// arithmetic, and with "Math." in front of the bare JScript math names (PI sin
+// cos tan ctan sqrt).
 TAVRIN_API CString NormalizeFormula(const CString& formula);
 // Arithmetic value of an expression text; 0 for a null pointer or a malformed text.
 TAVRIN_API double Calstr(const wchar_t* expression);

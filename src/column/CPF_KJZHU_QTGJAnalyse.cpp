@@ -14,6 +14,7 @@
 #include "frame/CFieldCheck.h"
 #include "platform/base/CParm.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/base/qvcommon.h"
 #include "platform/steel/CQvSpecialDataSet.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CGetTZSheet.h"
@@ -100,6 +101,9 @@ int CPF_KJZHU_QTGJAnalyse::Analyse(CBizContext_PF_ZHU* context)
             const CString parms = table->GetAsString(L"JTParms", k);
             CString formula = table->GetAsString(L"JTFormula", k);
             formula.Replace(L"∏", L"*Math.PI");
+            // Handed on and worked out in the engine's reading ("070" is 70).
+            CString read;
+            if (qvcommon::ReadArithmeticFormula(formula, read, true)) formula = read;
             const int coefficient = table->GetAsInteger(L"xl", k);
             CStringArray items;
             if (!ReadItems(i, k, notation, figure != 0 && coefficient != 0, items)) continue;

@@ -87,7 +87,9 @@ void ReplaceJSGS(CString& text, const CString& what, const CString& with)
 
 CString NormalizeFormula(const CString& formula)
 {
-    CString s = formula;
+    // The script reads what the engine read: "070" is never its octal 56.
+    CString s;
+    if (!qvcommon::ReadArithmeticFormula(formula, s, true)) s = formula;
     ReplaceJSGS(s, L"Math.", L"");
     ReplaceJSGS(s, L"PI", L"Math.PI");
     ReplaceJSGS(s, L"sin", L"Math.sin");

@@ -97,9 +97,10 @@ CString FigureParmsInOneText(const CString& xml)
         const size_t from = at + kOpen.size();
         const size_t to = text.find(L'<', from);
         if (to == std::wstring::npos) break;
-        std::wstring number;
-        if (!numbertext::Canonical(text.substr(from, to - from).c_str(), number)) continue;
-        text.replace(from, to - from, number);
+        CString read;
+        if (!qvcommon::ReadArithmeticFormula(CString(text.substr(from, to - from).c_str()), read) || read.IsEmpty())
+            continue;
+        text.replace(from, to - from, read.str());
     }
     return CString(std::move(text));
 }

@@ -47,9 +47,10 @@ CString LookupLapForm(const CString& table, double diameter, LapFormCache& cache
 CString LapFormTableFromXml(const CString& xml);
 
 // A figure's parameter table ("parmName"/"ParmValue" rows) with every value
-// that is a number in its number's one text ("560.0" as "560"), put in its
-// place so that the rest of the text stays as written: its length formula and
-// the row's table read what the plain number gives.
+// that is a number in its number's one text ("560.0" as "560"), and every one
+// that is a formula in the engine's reading (qvcommon::ReadArithmeticFormula),
+// put in its place so that the rest of the text stays as written: its length
+// formula and the row's table read what the plain value gives.
 CString FigureParmsInOneText(const CString& xml);
 
 // Evaluates each name of the figure on the shared engine, against the variables

@@ -8,7 +8,7 @@
 #include "common/CheckedInt.h"
 #include "common/NestedText.h"
 #include "frame/CBizDataAccess.h"
-#include "platform/mfc/NumberText.h"
+#include "platform/base/qvcommon.h"
 #include "frame/CFieldCheck.h"
 #include "platform/steel/CQvSpecialDataSet.h"
 #include "platform/steel/DataSetFun.h"
@@ -127,8 +127,8 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const
             CString formula = QVCommon::NormalizeFormula(rows->GetAsString(L"JTFormula", i));
             for (const CParm* p : figureParms) {
                 CString value = p->GetParmValue();
-                std::wstring number;
-                if (numbertext::Canonical(value.GetString(), number)) value = CString(std::move(number));
+                CString read;
+                if (qvcommon::ReadArithmeticFormula(value, read) && !read.IsEmpty()) value = read;
                 if (rules.bracketSigned && (value.Find(L'+') >= 0 || value.Find(L'-') >= 0)) value = L"(" + value + L")";
                 QVCommon::ReplaceJSGS(formula, p->GetParmName(), value);
                 if (rules.moveFigureParms) list.MoveParmToLast(p->GetParmName());
