@@ -160,13 +160,9 @@ void GJ::CLIANG_GJMatrix::PrepareOtherStirrupFormulas(CStringArray& failed)
         CString formula = QVCommon::NormalizeFormula(cell->m_strFormula);
         for (int r = 1, n = rows.GetRowCount(); r <= n; ++r) {
             const CString name = rows.GetAsString(L"parmName", r);
-            CString value = rows.GetAsString(L"ParmValue", r);
             // A number in its one text ("+610" is 610, not a compound "(+610)"),
             // a formula in the engine's reading.
-            CString read;
-            if (qvcommon::ReadArithmeticFormula(value, read) && !read.IsEmpty()) value = read;
-            const bool compound = value.Find(L'+') >= 0 || value.Find(L'-') >= 0;
-            QVCommon::ReplaceJSGS(formula, name, compound ? L"(" + value + L")" : value);
+            const CString value = QVCommon::PutFigureValue(formula, name, rows.GetAsString(L"ParmValue", r));
             m_pContext->SetScriptParm(name, value, CString(), CParm::NUMBER);
         }
         cell->m_strFormula = formula;

@@ -172,7 +172,7 @@ void CPF_KJZHU_QTGJAnalyse::CalcCellLength()
         // Parameters that do not load leave the formula as it is.
         if (rows.LoadDataSetXMLBuf(tavrin::FigureParmsInOneText(cell->m_strFigureParms), 0))
             for (int r = 1, n = rows.GetRowCount(); r <= n; ++r)
-                QVCommon::ReplaceJSGS(f, rows.GetAsString(L"parmName", r), rows.GetAsString(L"ParmValue", r));
+                QVCommon::PutFigureValue(f, rows.GetAsString(L"parmName", r), rows.GetAsString(L"ParmValue", r));
         cell->m_strLengthFormula = f;
         cell->m_strExpression = f;
     }

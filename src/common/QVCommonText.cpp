@@ -2,6 +2,7 @@
 // allocations beyond the pieces they hand back.
 #include "tavrin/QVCommon.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
 
 #include <algorithm>
 
@@ -83,6 +84,16 @@ void ReplaceJSGS(CString& text, const CString& what, const CString& with)
         // what as a word would be replaced again without end.
         p = std::max(p + w.size(), f + with.str().size());
     }
+}
+
+CString PutFigureValue(CString& formula, const CString& name, const CString& value)
+{
+    CString read;
+    if (!qvcommon::ReadArithmeticFormula(value, read) || read.IsEmpty()) read = value;
+    std::wstring number;
+    const bool plain = read.IsEmpty() || (numbertext::Canonical(read.GetString(), number) && number[0] != L'-');
+    ReplaceJSGS(formula, name, plain ? read : L"(" + read + L")");
+    return read;
 }
 
 CString NormalizeFormula(const CString& formula)

@@ -75,7 +75,7 @@ int CGraphBJQJBiz::CalcByType()
         // Names the joint parameters lack stay in the formula as written.
         CString formula = QVCommon::NormalizeFormula(field(L"JTFormula", i));
         for (int r = 1; r <= joinRows; ++r)
-            QVCommon::ReplaceJSGS(formula, joints->GetAsString(L"parmName", r), values[static_cast<size_t>(r - 1)]);
+            QVCommon::PutFigureValue(formula, joints->GetAsString(L"parmName", r), values[static_cast<size_t>(r - 1)]);
         SetOrAdd(list, L"expression", formula, 1);
         SetOrAdd(list, L"cd", formula, 1);
 

@@ -83,7 +83,7 @@ int CJLQAnalyse::CJLQ_Matrix::EvalJointParms(CBizContext_JLQ*)
 
         CString formula = QVCommon::NormalizeFormula(cell->m_strFormula);
         for (int r = 1, n = parms.GetRowCount(); r <= n; ++r)
-            QVCommon::ReplaceJSGS(formula, parms.GetAsString(L"parmName", r), parms.GetAsString(L"ParmValue", r));
+            QVCommon::PutFigureValue(formula, parms.GetAsString(L"parmName", r), parms.GetAsString(L"ParmValue", r));
         cell->m_strFormula = formula;
     }
     return 1;
