@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cwchar>
 #include <cwctype>
-#include <unicode/uchar.h>
 
 namespace host {
 
@@ -42,7 +41,7 @@ bool Escaped(wchar_t c)
     const unsigned u = static_cast<unsigned>(c);
     if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 || u > 0x10FFFF) return true;
     if (u < 0xA0) return false;
-    return (u >= 0xD800 && u <= 0xDFFF) || u_charType(static_cast<UChar32>(u)) == U_FORMAT_CHAR;
+    return (u >= 0xD800 && u <= 0xDFFF) || IsFormatCharacter(u);
 }
 
 // The digits of the escape of a code point: "\xHH" up to U+00FF, "\uHHHH"
@@ -251,6 +250,24 @@ void Table::PrintCsvRow(const std::vector<CString>& r)
         line += L'"';
     }
     Write(stdout, CString(line));
+}
+
+// Unicode's format characters (category Cf) as Unicode 15 lists them: held to
+// Unicode's own data by a test, so that the host needs no library for it.
+bool IsFormatCharacter(unsigned u)
+{
+    static const unsigned kRanges[][2] = {
+        {0xAD, 0xAD},         {0x600, 0x605},       {0x61C, 0x61C},       {0x6DD, 0x6DD},
+        {0x70F, 0x70F},       {0x890, 0x891},       {0x8E2, 0x8E2},       {0x180E, 0x180E},
+        {0x200B, 0x200F},     {0x202A, 0x202E},     {0x2060, 0x2064},     {0x2066, 0x206F},
+        {0xFEFF, 0xFEFF},     {0xFFF9, 0xFFFB},     {0x110BD, 0x110BD},   {0x110CD, 0x110CD},
+        {0x13430, 0x1343F},   {0x1BCA0, 0x1BCA3},   {0x1D173, 0x1D17A},   {0xE0001, 0xE0001},
+        {0xE0020, 0xE007F},
+    };
+    if (u < 0xAD) return false;
+    for (const auto& r : kRanges)
+        if (u <= r[1]) return u >= r[0];
+    return false;
 }
 
 } // namespace host

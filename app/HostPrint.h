@@ -27,6 +27,10 @@ namespace host {
 // script key such as "平法宏\L.js", or the loader's "\xFF", shows as written.
 CString Shown(const CString& text);
 
+// Whether a code point is a format character (Unicode's category Cf), which
+// Shown escapes.
+bool IsFormatCharacter(unsigned code);
+
 // The one way the host writes a line: the text shown escaped (Shown), then
 // the line end. The host's own words never hold a control character, so
 // escaping the whole line escapes whatever the project put into it.

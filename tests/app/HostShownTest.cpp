@@ -77,6 +77,14 @@ std::wstring Unshown(const std::wstring& s)
 // Every text of up to four characters over an alphabet of the escapes'
 // letters, backslashes, control characters and plain text: shown with no
 // character that steers a line, and read back as it was.
+// The host's own table of format characters is Unicode's, code point by code point.
+TEST(HostShown, TheFormatCharactersAreUnicodes)
+{
+    for (unsigned u = 0; u <= 0x10FFFF; ++u)
+        ASSERT_EQ(u_charType(static_cast<UChar32>(u)) == U_FORMAT_CHAR, host::IsFormatCharacter(u))
+            << std::hex << "U+" << u;
+}
+
 TEST(HostShown, EveryTextReadsBackAsItWas)
 {
     const std::wstring alphabet = {L'\\', L'n', L'x', L'u', L'r', L't', L'1', L'f', L'平', L'\n',
