@@ -132,9 +132,10 @@ void CBizContext::AddResultOutputs(CParms& out)
 
 CString CBizContext::BuildLapFormTable(const int* row)
 {
-    CString value;
+    CString value, projectTable;
     if (CParms* parms = GetParms(row)) value = parms->GetValue(CComParmsSet_ParmName::DJXS);
     if (value.IsEmpty()) {
+        projectTable = L"lap_form";
         int floorId = 0;
         if (row)
             floorId = CStringToInt(GetValue(*row, L"floorId"));
@@ -143,7 +144,7 @@ CString CBizContext::BuildLapFormTable(const int* row)
         value = CBizDataAccess::GetDJXSValue(floorId, m_nComType);
     }
 
-    const CString table = tavrin::LapFormTableFromXml(value);
+    const CString table = tavrin::LapFormTableFromXml(value, projectTable);
     m_strLapFormTable = table;
     return table;
 }

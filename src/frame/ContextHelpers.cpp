@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "common/CheckedInt.h"
+#include "common/NestedText.h"
+#include "frame/CFieldCheck.h"
+#include "platform/base/TextBlanks.h"
 #include "frame/CBizDataAccess.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
@@ -63,7 +66,7 @@ CString LookupLapForm(const CString& table, double d, LapFormCache& cache)
     return L"1";
 }
 
-CString LapFormTableFromXml(const CString& xml)
+CString LapFormTableFromXml(const CString& xml, const CString& projectTable)
 {
     CString table;
     if (xml.IsEmpty()) return table;
@@ -74,15 +77,25 @@ CString LapFormTableFromXml(const CString& xml)
     const int rows = lapForms.GetRowCount();
     const int cols = lapForms.GetFieldCount();
     for (int r = 1; r <= rows; ++r) {
-        if (r > 1) table += L';';
+        CString entry;
+        bool read = true;
         for (int c = 0; c < cols; ++c) {
             // A lap form is a number, read in its one text ("+1" and "1e0" are form 1).
             CString value = lapForms.GetAsString(c, r);
             std::wstring number;
-            if (c > 0 && numbertext::Canonical(value.GetString(), number)) value = CString(std::move(number));
-            table += value;
-            if (c == 0) table += L'$';
+            if (c > 0 && numbertext::Canonical(value.GetString(), number)) {
+                value = CString(std::move(number));
+            } else if (c > 0 && !textblanks::IsBlankText(value)) {
+                read = false;
+                const CString field = projectTable.IsEmpty() ? NestedField(L"DJXS", r, L"Value") : CString(L"DJXS");
+                CFieldCheck::Report(CFieldCheck::kParameter, 0, field, value, L"not a number", projectTable);
+            }
+            entry += value;
+            if (c == 0) entry += L'$';
         }
+        if (!read) continue;
+        if (!table.IsEmpty()) table += L';';
+        table += entry;
     }
     return table;
 }

@@ -119,11 +119,13 @@ void CXDF_Biz::ReadRuleSettings()
 CString CXDF_Biz::BuildLapFormTable()
 {
     CString source = m_pComParms ? m_pComParms->GetValue(L"DJXS") : CString();
+    CString projectTable;
     if (source.IsEmpty()) {
         const int floorId = m_pDataAccess ? m_pDataAccess->GetFloorId() : 0;
         source = CBizDataAccess::GetDJXSValue(floorId, m_nComType);
+        projectTable = L"lap_form";
     }
-    m_strLapFormTable = tavrin::LapFormTableFromXml(source);
+    m_strLapFormTable = tavrin::LapFormTableFromXml(source, projectTable);
     return m_strLapFormTable;
 }
 

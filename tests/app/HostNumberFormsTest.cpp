@@ -195,6 +195,11 @@ TEST_F(HostNumberForms, AValueReachesTheScriptsAsTheEngineReadsIt)
     auto lastLine = [](const char* script, const std::string& line) {
         return "UPDATE macro SET content = content || char(10) || " + SqlText(line) + " WHERE key = " + SqlText(script);
     };
+    // The project's lap form of every type and floor without one of its own (6 to 40 mm: form 1).
+    auto lapForm = [](const std::string& value) {
+        return "UPDATE lap_form SET value = " + SqlText(value) +
+               " WHERE floor_id IS NULL AND com_type IS NULL AND zjfw = '6-40'";
+    };
     const char kTies[] = "构件法\\平法宏\\梁\\梁拉筋.js";                 // KL1's ties: "Bb-2*bhc+2*d+2*LW"
     const char kCorbelHoops[] = "向导法宏\\牛腿柱\\水平箍筋1.js";          // NZ1's hoops: 2230 long
     struct Case
@@ -217,6 +222,8 @@ TEST_F(HostNumberForms, AValueReachesTheScriptsAsTheEngineReadsIt)
         {"a size written as an exponent alone", parm(1004, "h", "e5"), parm(1004, "h", "NaN"), "e5", "NaN", false},
         {"a stair's step height written inf", parm(1006, "hs", "inf"), parm(1006, "hs", "NaN"), "inf", "NaN", false},
         {"a number setting written inf", setting("bfl", "inf"), setting("bfl", "NaN"), "inf", "NaN", false},
+        {"a lap form with a leading zero", lapForm("070"), lapForm("70"), "", "", false},
+        {"a lap form written Infinity", lapForm("Infinity"), lapForm("0x10"), "Infinity", "0x10", false},
         {"a run's formula with a hexadecimal part", lastLine(kTies, "expression = \"Bb-2*bhc+2*d+2*LW+0x10\";"),
          lastLine(kTies, "expression = \"0x10\";"), "Bb-2*bhc+2*d+2*LW+0x10", "0x10", false},
         {"a run's formula of figures with -0", lastLine(kCorbelHoops, "expression = \"-0+\" + cd;"),
@@ -256,6 +263,14 @@ TEST_F(HostNumberForms, AValueReachesTheScriptsAsTheEngineReadsIt)
     EXPECT_EQ(1, hex.calc.status);
     EXPECT_NE(std::string::npos, hex.calc.err.find(" set expression = 0x10: not a formula")) << hex.calc.err;
     EXPECT_EQ(0, plain[lastLine(kCorbelHoops, "expression = \"0+\" + cd;")].calc.status);
+    // A lap form no number writes would reach the scripts as code: named for
+    // every component it stops; 70 is a form of its own, the rows of no form 1.
+    const Whole& hexForm = plain[lapForm("0x10")];
+    EXPECT_EQ(1, hexForm.calc.status);
+    EXPECT_NE(std::string::npos, hexForm.calc.err.find("setting DJXS (lap_form) = \"0x10\": not a number"))
+        << hexForm.calc.err;
+    EXPECT_EQ(0, plain[lapForm("70")].calc.status);
+    EXPECT_NE(plain[""].bill.out, plain[lapForm("70")].bill.out);
 }
 
 } // namespace
