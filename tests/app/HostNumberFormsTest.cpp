@@ -223,6 +223,7 @@ TEST_F(HostNumberForms, AValueReachesTheScriptsAsTheEngineReadsIt)
         {"a stair's step height written inf", parm(1006, "hs", "inf"), parm(1006, "hs", "NaN"), "inf", "NaN", false},
         {"a number setting written inf", setting("bfl", "inf"), setting("bfl", "NaN"), "inf", "NaN", false},
         {"a lap form with a leading zero", lapForm("070"), lapForm("70"), "", "", false},
+        {"a lap form left empty", lapForm(""), "", "", "", false},
         {"a lap form written Infinity", lapForm("Infinity"), lapForm("0x10"), "Infinity", "0x10", false},
         {"a run's formula with a hexadecimal part", lastLine(kTies, "expression = \"Bb-2*bhc+2*d+2*LW+0x10\";"),
          lastLine(kTies, "expression = \"0x10\";"), "Bb-2*bhc+2*d+2*LW+0x10", "0x10", false},

@@ -348,10 +348,11 @@ TEST_F(WizardItemTest, LapFormOfTheRun)
     struct Case { const wchar_t* bar; const wchar_t* wall; const char* djxs; };
     const Case cases[] = {
         {L"4C12", nullptr, "2"},                 // the lap form of d 12
-        {L"4C16", nullptr, nullptr},             // "x" is no lap form: the text stays
+        {L"4C16", nullptr, "1"},                 // "x" is no lap form: named, and d 16 has none
         {L"4C12", L"1", "3"},                    // the wall rule's own setting
     };
     for (const Case& c : cases) {
+        CCalcReport::Instance()->Reset();
         MemoryWizardAccess access(241);
         Component(access);
         access.m_parms.Add(L"DJXS", lapXml, L"", 1);
@@ -363,7 +364,10 @@ TEST_F(WizardItemTest, LapFormOfTheRun)
         CXDF_Biz biz;
         Start(biz, access);
         ASSERT_EQ(1, biz.ImpMacro_XDF(L"zj", L"筋", kApplies, 1));
-        EXPECT_EQ(c.djxs ? std::string(c.djxs) : U(lapXml), Cell(access, L"DJXS", 1)) << U(c.bar);
+        EXPECT_EQ(c.djxs, Cell(access, L"DJXS", 1)) << U(c.bar);
+        // The form "x" would reach the scripts as code: every run names it.
+        ASSERT_EQ(1, CCalcReport::Instance()->GetInputErrorCount()) << U(c.bar);
+        EXPECT_NE(std::string::npos, CCalcReport::Instance()->GetInputErrorTexts()[0].ToUtf8().find("\"x\""));
     }
 
     struct Lap { const wchar_t* dj; const char* fixed; };
