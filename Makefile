@@ -1,7 +1,7 @@
 # Two commands for a newcomer: `make demo` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 PKGS := cmake g++ make pkg-config ccache duktape-dev libboost-regex1.81-dev libsqlite3-dev libssl-dev \
-        libpugixml-dev libmuparser-dev libgtest-dev libbenchmark-dev
+        libpugixml-dev libmuparser-dev libgtest-dev libbenchmark-dev libicu-dev
 
 .PHONY: deps test demo debug configure-release release bench fuzz clean
 

@@ -65,10 +65,10 @@ int CalculateDrawn(const CProjectReport::Component& c)
 
 } // namespace
 
-int HostUi::MessageBox(const wchar_t* text, const wchar_t* caption, UINT type)
+int HostUi::MessageBox(const CString& text, const CString& caption, UINT type)
 {
     if (calculating) {
-        CCalcReport::Instance()->AddMessage(text ? CString(text) : CString());
+        CCalcReport::Instance()->AddMessage(text);
         return Answer(type);
     }
     if (progressShown) ClearProgress();

@@ -32,7 +32,7 @@ namespace host {
 class HostUi : public HostMessages
 {
 public:
-    int MessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override;
+    int MessageBox(const CString& text, const CString& caption, UINT type) override;
     bool progressShown = false;
     bool calculating = false;
 };

@@ -52,7 +52,7 @@ struct BillAccount {
     int noCalculation = 0;     // their type has no calculation: nothing to bill
     int whole = 0;             // of those with a calculation, held whole
     std::vector<Outcome> notWhole;  // of the others, what each is
-    double gramsIn = 0;        // weight of the rows in the bill of those not held whole
+    CProjectReport::Whole gramsIn = 0;  // weight of the rows in the bill of those not held whole
     std::vector<CString> lines;
 
     // Every component with a calculation is held whole.
@@ -67,7 +67,7 @@ std::vector<CString> WideLines(const std::vector<int>& changedBy)
         if (!changedBy[g]) continue;
         CString line;
         line.Format(L"%s changed since %s calculated", CInputFingerprint::Groups()[g].words,
-                    CString(Count(changedBy[g], "component was", "components were")).GetString());
+                    CString(Count(changedBy[g], "component was", "components were")));
         lines.push_back(line);
     }
     return lines;
@@ -175,7 +175,7 @@ void PrintCsv(const BillRead& r)
 
 void PrintTables(const BillRead& r)
 {
-    double grams = 0; // whole grams: the total is exact, rounded once when printed
+    CProjectReport::Whole grams = 0; // whole grams: the total is exact, rounded once when printed
     Table g({L"grade", L"diameter (mm)", L"rows", L"length (m)", L"weight (kg)"}, {false, true, true, true, true});
     for (const auto& l : r.byGrade) {
         g.Add({l.key1, l.key2, Int(l.rows), Thousandths(l.millimetres, 2), Thousandths(l.grams, 2)});

@@ -21,7 +21,7 @@ int WantedIds(const std::vector<const char*>& pos, std::vector<long long>& wante
 {
     for (size_t i = 1; i < pos.size(); ++i) {
         long long id;
-        if (!ParseId(pos[i], id)) return BadUsage(CString("not a component id: ") + CString(pos[i]));
+        if (!ParseId(pos[i], id)) return BadUsage(L"not a component id: " + ArgText(pos[i]));
         if (std::find(wanted.begin(), wanted.end(), id) == wanted.end()) wanted.push_back(id);
     }
     return 0;

@@ -13,11 +13,11 @@ int CmdCreate(int argc, char** argv)
     if (args.status) return args.status;
     if (args.pos.size() != 2) return WrongCount("create");
     CString error;
-    if (!CProjectFolderLoader::CreateFromFolder(CString(args.pos[0]), CString(args.pos[1]), error)) {
+    if (!CProjectFolderLoader::CreateFromFolder(ArgText(args.pos[0]), ArgText(args.pos[1]), error)) {
         Err(error);
         return 1;
     }
-    Write(stderr, std::string("created ") + args.pos[1] + " from " + args.pos[0]);
+    Write(stderr, L"created " + ArgText(args.pos[1]) + L" from " + ArgText(args.pos[0]));
     return 0;
 }
 

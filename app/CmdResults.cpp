@@ -56,23 +56,32 @@ const struct {
 struct Rows {
     std::unique_ptr<NDataModelDataSet> graphic;
     std::vector<const NDataModelDataSet*> sets;   // the sets left out have no rows
+    // Of each set, the values its number fields could not hold, shown as stored.
+    std::vector<CAccessComponentsGjTable::UnreadCell> planeMisfits, graphicMisfits;
+    std::vector<const std::vector<CAccessComponentsGjTable::UnreadCell>*> misfits;
     std::vector<CProjectReport::RowFloor> floors;
-    double grams = 0;
+    CProjectReport::Whole grams = 0;
 };
 
 // false on a failed read, told.
 bool ReadRows(CProjectDatabase& db, const CProjectReport::Component& c, Rows& rows)
 {
     const bool drawn = !c.handles.IsEmpty();
-    NDataModelDataSet* plane = CAccessComponentsGjTable::Instance()->GetCalResultDataSet(c.id);
-    rows.graphic.reset(CAccessGraphicsResultTable::Instance()->GetResultDataSet(c.id));
+    NDataModelDataSet* plane = CAccessComponentsGjTable::Instance()->GetCalResultDataSet(c.id, &rows.planeMisfits);
+    rows.graphic.reset(CAccessGraphicsResultTable::Instance()->GetResultDataSet(c.id, &rows.graphicMisfits));
     if (!plane || !rows.graphic || !CProjectReport::ListRowFloors(db, c.id, rows.floors) ||
         !CProjectReport::ComponentWeight(db, c.id, rows.grams)) {
         Err(db.GetLastError());
         return false;
     }
-    if (!drawn || plane->GetRowCount() > 0) rows.sets.push_back(plane);
-    if (drawn || rows.graphic->GetRowCount() > 0) rows.sets.push_back(rows.graphic.get());
+    if (!drawn || plane->GetRowCount() > 0) {
+        rows.sets.push_back(plane);
+        rows.misfits.push_back(&rows.planeMisfits);
+    }
+    if (drawn || rows.graphic->GetRowCount() > 0) {
+        rows.sets.push_back(rows.graphic.get());
+        rows.misfits.push_back(&rows.graphicMisfits);
+    }
     if (rows.floors.size() != static_cast<size_t>(plane->GetRowCount() + rows.graphic->GetRowCount())) {
         Err(L"the rows of component " + Int(c.id) + L" changed while they were read");
         return false;
@@ -97,15 +106,21 @@ void PrintRows(const Rows& rows, bool csv)
     }
     Table t(header, isNum);
     auto floor = rows.floors.begin();
-    for (const NDataModelDataSet* ds : rows.sets) {
+    for (size_t set = 0; set < rows.sets.size(); ++set) {
+        const NDataModelDataSet* ds = rows.sets[set];
         for (int r = 1; r <= ds->GetRowCount(); ++r, ++floor) {
             std::vector<CString> row;
             for (size_t k : shown) {
                 const int c = ds->GetColNum(kColumns[k].field);
-                row.push_back(kColumns[k].source == kFloorName  ? floor->floorName
-                              : kColumns[k].source == kMultiplier ? floor->multiplier
-                              : c >= 0                            ? ds->GetAsString(c, r)
-                                                                  : CString());
+                CString cell = kColumns[k].source == kFloorName  ? floor->floorName
+                               : kColumns[k].source == kMultiplier ? floor->multiplier
+                               : c >= 0                            ? ds->GetAsString(c, r)
+                                                                   : CString();
+                // A value its field could not hold (the row is named as left out) shows as stored.
+                if (kColumns[k].source == kField)
+                    for (const auto& m : *rows.misfits[set])
+                        if (m.row == r && m.field == ds->GetFieldName(c)) cell = m.text;
+                row.push_back(cell);
             }
             t.Add(row);
         }
@@ -149,7 +164,7 @@ int CmdResults(int argc, char** argv)
     if (args.status) return args.status;
     if (args.pos.size() != 2) return WrongCount("results");
     long long id;
-    if (!ParseId(args.pos[1], id)) return BadUsage(CString("not a component id: ") + CString(args.pos[1]));
+    if (!ParseId(args.pos[1], id)) return BadUsage(L"not a component id: " + ArgText(args.pos[1]));
     if (!OpenProject(args.pos[0], 1)) return 1;
     CProjectDatabase& db = *CProjectDatabase::Instance();
     // The rows, the state and the stale check of one moment.

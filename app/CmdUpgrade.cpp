@@ -41,19 +41,15 @@ int CmdUpgrade(int argc, char** argv)
     if (args.pos.size() != 1) return WrongCount("upgrade");
     if (!OpenProject(args.pos[0], 0)) return 1;
     CProjectDatabase& db = *CProjectDatabase::Instance();
-    Write(stderr, std::string(args.pos[0]) + ": schema version " + std::to_string(db.GetSchemaVersion()));
-    // A trigger another program dropped would let a deleted component's rows stay.
+    Write(stderr, ArgText(args.pos[0]) + L": schema version " + Int(db.GetSchemaVersion()));
+    // The schema's own triggers and indexes another program dropped or
+    // changed: without its trigger a deleted component's rows would stay.
     std::vector<CString> restored;
-    if (!db.RestoreTriggers(restored)) {
+    if (!db.RestoreSchemaEntries(restored)) {
         Err(db.GetLastError());
         return 1;
     }
-    for (const CString& name : restored) Write(stderr, L"trigger " + name + L" put back");
-    if (!db.RestoreIndexes(restored)) {
-        Err(db.GetLastError());
-        return 1;
-    }
-    for (const CString& name : restored) Write(stderr, L"index " + name + L" put back");
+    for (const CString& entry : restored) Write(stderr, entry + L" put back");
     // A project another program switched to a rollback journal keeps writers
     // waiting for the component being calculated: back to the log.
     if (!db.UseWriteAheadLog()) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "HostPrint.h"
+#include "platform/os/OsFile.h"
 #include "platform/steel/RowRanges.h"
 
 namespace host {
@@ -16,6 +17,11 @@ const char* const kUsage =
     "       tavrin bill PROJECT.db [--csv]\n"
     "       tavrin upgrade PROJECT.db\n"
     "       tavrin --help | --version\n";
+
+CString ArgText(const char* arg)
+{
+    return OsFile::NameText(arg);
+}
 
 int BadUsage(const CString& problem)
 {
@@ -37,7 +43,7 @@ Args SplitArgs(int argc, char** argv, bool allowCsv)
         if (allowCsv && std::strcmp(argv[i], "--csv") == 0) {
             args.csv = true;
         } else if (argv[i][0] == '-' && argv[i][1] == '-') {
-            args.status = BadUsage(CString("unknown option: ") + CString(argv[i]));
+            args.status = BadUsage(L"unknown option: " + ArgText(argv[i]));
             return args;
         } else {
             args.pos.push_back(argv[i]);

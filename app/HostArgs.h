@@ -8,6 +8,10 @@ namespace host {
 
 extern const char* const kUsage;
 
+// An argument as a text: a path is opened byte for byte, so its bytes that
+// are not UTF-8 are kept (OsFile::NameText), and shown as "\xFF".
+CString ArgText(const char* arg);
+
 // One line saying what is wrong, the usage: 2, the exit status.
 int BadUsage(const CString& problem);
 int WrongCount(const char* command);

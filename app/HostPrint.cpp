@@ -25,11 +25,30 @@ int DisplayWidth(const std::wstring& s)
     return w;
 }
 
-// The characters that must not reach a line as they are.
+// A byte of a file name that is not UTF-8, as the host holds it (PathText).
+bool PathByte(unsigned u)
+{
+    return u >= 0xDC80 && u <= 0xDCFF;
+}
+
+// The characters that must not reach a line as they are: control characters
+// (C0, DEL, C1), the line and paragraph separators, the format characters
+// (Unicode's category Cf: the bidirectional controls that reorder how a line
+// reads, the zero-width ones that hide a character, the byte-order mark...)
+// and surrogates and values beyond Unicode, which are no characters at all.
 bool Escaped(wchar_t c)
 {
     const unsigned u = static_cast<unsigned>(c);
-    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+    if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 || u > 0x10FFFF) return true;
+    if (u < 0xA0) return false;
+    return (u >= 0xD800 && u <= 0xDFFF) || IsFormatCharacter(u);
+}
+
+// The digits of the escape of a code point: "\xHH" up to U+00FF, "\uHHHH"
+// up to U+FFFF, "\UHHHHHHHH" above.
+size_t EscapeDigits(unsigned code)
+{
+    return code <= 0xFF ? 2 : code <= 0xFFFF ? 4 : 8;
 }
 
 // Whether a backslash before s[at] would read as one of Shown's escapes
@@ -39,14 +58,14 @@ bool ReadsAsEscape(const std::wstring& s, size_t at)
     if (at >= s.size()) return false;
     const wchar_t c = s[at];
     if (c == L'\\' || c == L'n' || c == L'r' || c == L't' || Escaped(c)) return true;
-    const size_t digits = c == L'x' ? 2 : c == L'u' ? 4 : 0;
+    const size_t digits = c == L'x' ? 2 : c == L'u' ? 4 : c == L'U' ? 8 : 0;
     if (!digits || s.size() - at - 1 < digits) return false;
-    unsigned code = 0;
+    unsigned long code = 0;
     for (size_t i = at + 1; i <= at + digits; ++i) {
         if (!std::iswxdigit(s[i])) return false;
         code = code * 16 + static_cast<unsigned>(std::iswdigit(s[i]) ? s[i] - L'0' : std::towlower(s[i]) - L'a' + 10);
     }
-    return Escaped(static_cast<wchar_t>(code)) && (digits == 2) == (code <= 0xFF);
+    return Escaped(static_cast<wchar_t>(code)) && EscapeDigits(static_cast<unsigned>(code)) == digits;
 }
 
 const char kClearLine[] = "\r\033[K";
@@ -61,7 +80,7 @@ CString Shown(const CString& text)
     for (size_t i = 0; i < s.size(); ++i) {
         const wchar_t c = s[i];
         const unsigned u = static_cast<unsigned>(c);
-        wchar_t code[8];
+        wchar_t code[12];
         if (c == L'\\')
             out += ReadsAsEscape(s, i + 1) ? L"\\\\" : L"\\";
         else if (!Escaped(c))
@@ -73,7 +92,11 @@ CString Shown(const CString& text)
         else if (c == L'\t')
             out += L"\\t";
         else {
-            std::swprintf(code, 8, u > 0xFF ? L"\\u%04x" : L"\\x%02x", u);
+            const size_t digits = EscapeDigits(u);
+            if (PathByte(u))
+                std::swprintf(code, 12, L"\\x%02X", u - 0xDC00);
+            else
+                std::swprintf(code, 12, digits == 2 ? L"\\x%02x" : digits == 4 ? L"\\u%04x" : L"\\U%08x", u);
             out += code;
         }
     }
@@ -101,11 +124,9 @@ void ClearProgress()
     std::fputs(kClearLine, stderr);
 }
 
-int HostMessages::MessageBox(const wchar_t* text, const wchar_t* caption, UINT type)
+int HostMessages::MessageBox(const CString& text, const CString& caption, UINT type)
 {
-    CString line = caption && *caption ? CString(caption) + L": " : CString();
-    if (text) line += text;
-    Write(stderr, line);
+    Write(stderr, caption.IsEmpty() ? text : caption + L": " + text);
     std::fflush(stderr);
     return Answer(type);
 }
@@ -160,15 +181,21 @@ CString Int(int v)
 
 // Three places show the figure exactly, fewer round it half up, so 70255 g
 // is "70.26" kg, as a surveyor adding the rows gets, and never the "70.25" a
-// binary 70.2549... would print. The figures are whole numbers below 2^53,
-// so the division and the sums before it are exact.
-CString Thousandths(double thousandths, int places)
+// binary 70.2549... would print. The figures are whole numbers, summed and
+// divided as such, so every digit printed is exact however large.
+CString Thousandths(CProjectReport::Whole thousandths, int places)
 {
-    static const double kPowers[] = {1, 10, 100, 1000};
-    const double step = kPowers[3 - places];
-    CString s;
-    s.Format(L"%.*f", places, std::floor(thousandths / step + 0.5) / kPowers[places]);
-    return s;
+    static const int kPowers[] = {1, 10, 100, 1000};
+    const int step = kPowers[3 - places];
+    const bool negative = thousandths < 0;
+    const CProjectReport::Whole shown = ((negative ? -thousandths : thousandths) + step / 2) / step;
+    const CProjectReport::Whole unit = kPowers[places];
+    std::string text = (negative && shown != 0 ? "-" : "") + exactsums::Text(shown / unit);
+    if (places > 0) {
+        const std::string fraction = exactsums::Text(shown % unit);
+        text += "." + std::string(static_cast<size_t>(places) - fraction.size(), '0') + fraction;
+    }
+    return CString(text.c_str());
 }
 
 void Table::Print(bool csv) const
@@ -223,6 +250,24 @@ void Table::PrintCsvRow(const std::vector<CString>& r)
         line += L'"';
     }
     Write(stdout, CString(line));
+}
+
+// Unicode's format characters (category Cf) as Unicode 15 lists them: held to
+// Unicode's own data by a test, so that the host needs no library for it.
+bool IsFormatCharacter(unsigned u)
+{
+    static const unsigned kRanges[][2] = {
+        {0xAD, 0xAD},         {0x600, 0x605},       {0x61C, 0x61C},       {0x6DD, 0x6DD},
+        {0x70F, 0x70F},       {0x890, 0x891},       {0x8E2, 0x8E2},       {0x180E, 0x180E},
+        {0x200B, 0x200F},     {0x202A, 0x202E},     {0x2060, 0x2064},     {0x2066, 0x206F},
+        {0xFEFF, 0xFEFF},     {0xFFF9, 0xFFFB},     {0x110BD, 0x110BD},   {0x110CD, 0x110CD},
+        {0x13430, 0x1343F},   {0x1BCA0, 0x1BCA3},   {0x1D173, 0x1D17A},   {0xE0001, 0xE0001},
+        {0xE0020, 0xE007F},
+    };
+    if (u < 0xAD) return false;
+    for (const auto& r : kRanges)
+        if (u <= r[1]) return u >= r[0];
+    return false;
 }
 
 } // namespace host

@@ -8,19 +8,28 @@
 #include <vector>
 #include "platform/mfc/CString.h"
 #include "platform/os/CStderrHostUi.h"
+#include "platform/steel/CProjectReport.h"
 
 namespace host {
 
-// A text as the host shows it. The project's texts (names, floor names,
-// values, handles, script keys, and the engine's messages that quote them)
-// may hold anything, so no character of a line may split it or steer the
-// terminal: a line feed shows as "\n", a carriage return as "\r", a tab as
-// "\t", any other control character (C0, DEL, C1; ESC is "\x1b") as "\xHH"
-// and a line or paragraph separator as "\u2028", "\u2029". A backslash is
-// doubled only where what follows would read as one of these ("\\n" is a
-// backslash and an n), so a script key such as "平法宏\L.js", or the
-// loader's "\xFF" for a byte that is not UTF-8, shows as written.
+// A text as the host shows it, whole. The project's texts (names, floor
+// names, values, handles, script keys, and the engine's messages that quote
+// them) may hold anything, so no character of a line may split it, steer the
+// terminal or reorder how the line reads: a line feed shows as "\n", a
+// carriage return as "\r", a tab as "\t", any other control character (C0
+// with NUL, DEL, C1; ESC is "\x1b") as "\xHH", a line or paragraph separator
+// as "\u2028", "\u2029", and a format character (Unicode's category Cf: the
+// bidirectional controls, the zero-width characters, the byte-order mark), a
+// surrogate or a value beyond Unicode as "\xHH", "\uHHHH" or "\UHHHHHHHH" by
+// its size. A byte of a file name that is not UTF-8 (OsFile::NameText) shows
+// as "\xFF", as the loader writes one. A backslash is doubled only where what
+// follows would read as one of these ("\\n" is a backslash and an n), so a
+// script key such as "平法宏\L.js", or the loader's "\xFF", shows as written.
 CString Shown(const CString& text);
+
+// Whether a code point is a format character (Unicode's category Cf), which
+// Shown escapes.
+bool IsFormatCharacter(unsigned code);
 
 // The one way the host writes a line: the text shown escaped (Shown), then
 // the line end. The host's own words never hold a control character, so
@@ -38,7 +47,7 @@ void ClearProgress();
 class HostMessages : public CStderrHostUi
 {
 public:
-    int MessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override;
+    int MessageBox(const CString& text, const CString& caption, UINT type) override;
 };
 
 // The host's line of one component, "component 1001: text": every command
@@ -65,7 +74,7 @@ CString Int(int v);
 
 // A bill figure held in whole thousandths (grams, millimetres) in units with
 // the given decimal places (3 at most).
-CString Thousandths(double thousandths, int places);
+CString Thousandths(CProjectReport::Whole thousandths, int places);
 
 // A table printed either aligned (numbers to the right) or as CSV.
 class Table

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include "HostArgs.h"
 #include "HostPrint.h"
 #include "platform/mfc/MfcExceptions.h"
 #include "platform/script/CComError.h"
@@ -12,11 +13,12 @@ namespace host {
 
 int OpenProject(const char* path, int readOnly)
 {
-    CProjectDatabase::SetUpgradeAdvice(CString("upgrade it with: tavrin upgrade ") + CString(path));
-    CProjectDatabase::SetRecoveryAdvice(CString("tavrin calc ") + CString(path) + L" or tavrin upgrade " + CString(path) +
+    const CString file = ArgText(path);
+    CProjectDatabase::SetUpgradeAdvice(L"upgrade it with: tavrin upgrade " + file);
+    CProjectDatabase::SetRecoveryAdvice(L"tavrin calc " + file + L" or tavrin upgrade " + file +
                                         L" recovers it where the file and its folder can be written.");
     CProjectDatabase* db = CProjectDatabase::Instance();
-    if (!db->Open(CString(path), readOnly)) {
+    if (!db->Open(file, readOnly)) {
         Err(db->GetLastError());
         return 0;
     }
@@ -69,8 +71,8 @@ int TellNotListed(long long id)
 void ReportOrphanRows(const std::vector<CString>& orphans, const char* path)
 {
     if (orphans.empty()) return;
-    Write(stderr, std::string("rows left out of the bill (their component is not in the project; tavrin upgrade ") +
-                      path + " removes them):");
+    Write(stderr, L"rows left out of the bill (their component is not in the project; tavrin upgrade " + ArgText(path) +
+                      L" removes them):");
     ListLines(orphans);
 }
 

@@ -69,7 +69,7 @@ int Dispatch(int argc, char** argv, const HostHooks& hooks)
     if (cmd == "results") return CmdResults(argc, argv);
     if (cmd == "bill") return CmdBill(argc, argv, hooks);
     if (cmd == "upgrade") return CmdUpgrade(argc, argv);
-    return BadUsage(CString("unknown command: ") + CString(argv[1]));
+    return BadUsage(L"unknown command: " + ArgText(argv[1]));
 }
 
 } // namespace

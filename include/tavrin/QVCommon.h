@@ -23,8 +23,16 @@ TAVRIN_API int SplitCString(const CString& text, CStringArray& out, const wchar_
 TAVRIN_API int IsNumeric(const CString& text);
 // Replaces whole-word occurrences of what (word characters: ASCII letters, "_", ".").
 TAVRIN_API void ReplaceJSGS(CString& text, const CString& what, const CString& with);
-// Puts "Math." in front of the bare JScript math names (PI sin cos tan ctan sqrt).
+// A figure's length formula as the calculation reads it: in the engine's
+// reading (qvcommon::ReadArithmeticFormula: "+010*LW" is "10*LW") where it is
+// arithmetic, and with "Math." in front of the bare JScript math names (PI sin
+// cos tan ctan sqrt).
 TAVRIN_API CString NormalizeFormula(const CString& formula);
+// Puts a figure parameter's value into the length formula where it names it:
+// in the engine's reading, and in brackets unless it is a number of 0 or more,
+// so that "2*L" with L = "La+15*d" is 2*(La+15*d) and "a/L" with L = "2*3" is
+// a/(2*3). Answers the value in that reading, without the brackets.
+TAVRIN_API CString PutFigureValue(CString& formula, const CString& name, const CString& value);
 // Arithmetic value of an expression text; 0 for a null pointer or a malformed text.
 TAVRIN_API double Calstr(const wchar_t* expression);
 // Value of parameter name after substituting the listed parameters into its text, to 3 decimals.

@@ -463,7 +463,7 @@ int CPF_LIANGBiz::MergeIdenticalRows(CBizContext_PF_LIANG* context)
             else if (merged - flushed == 1)
                 spans.AppendFormat(L"/%d", prev);
             CString row;
-            row.Format(L"%s.%s%2d", spans.GetString(), name.GetString(), order);
+            row.Format(L"%s.%s%2d", spans, name, order);
             ds->SetAsString(gjlb, h, row);
         }
     }

@@ -2,9 +2,10 @@
 // of a row one other-stirrup cell with the row's figure, parameters, length
 // formula and count coefficient; each cell runs a count script of the beam
 // type's stirrup rules and the shared weight script.
+#include <climits>
+#include <cmath>
 #include <memory>
 
-#include "platform/mfc/NumberText.h"
 #include "beam/BeamText.h"
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_GJAnalyse.h"
@@ -106,7 +107,7 @@ CString QTCell::GetHookText(CBizContext_PF_LIANG* context)
     const long long index = kz != 0 ? i - 1LL : i + 3LL;
     if (index < 0 || index >= list.GetSize()) return L"0";
     CString text;
-    text.Format(L"%d*%s*d", hooks, list[index].GetString());
+    text.Format(L"%d*%s*d", hooks, list[index]);
     return text;
 }
 
@@ -159,12 +160,9 @@ void GJ::CLIANG_GJMatrix::PrepareOtherStirrupFormulas(CStringArray& failed)
         CString formula = QVCommon::NormalizeFormula(cell->m_strFormula);
         for (int r = 1, n = rows.GetRowCount(); r <= n; ++r) {
             const CString name = rows.GetAsString(L"parmName", r);
-            CString value = rows.GetAsString(L"ParmValue", r);
-            // A number in its one text: "+610" is 610, not a compound "(+610)".
-            std::wstring number;
-            if (numbertext::Canonical(value.GetString(), number)) value = CString(std::move(number));
-            const bool compound = value.Find(L'+') >= 0 || value.Find(L'-') >= 0;
-            QVCommon::ReplaceJSGS(formula, name, compound ? L"(" + value + L")" : value);
+            // A number in its one text ("+610" is 610, not a compound "(+610)"),
+            // a formula in the engine's reading.
+            const CString value = QVCommon::PutFigureValue(formula, name, rows.GetAsString(L"ParmValue", r));
             m_pContext->SetScriptParm(name, value, CString(), CParm::NUMBER);
         }
         cell->m_strFormula = formula;
@@ -199,9 +197,17 @@ int GJ::CalculateOtherStirrups(CBizContext_PF_LIANG* context)
             const CString parmsText = rows->GetAsString(L"JTParms", r);
             const CString formula = rows->GetAsString(L"JTFormula", r);
             const int coefficient = rows->GetAsInteger(L"xl", r);
-            if (!qvcommon::IsNumeric(coefficients.GetAsString(L"xl", r))) {
-                message = RowMessage(L"第%d跨，其它钢筋第%d行的系数xl不是数字", span, r);
-                SetErrorInfo(message);
+            // Read as the number reader reads it ("+1", "1e0" and " 1 " are 1),
+            // as the integer field above holds it: one that is no whole number
+            // there is named with its text.
+            const CString written = coefficients.GetAsString(L"xl", r);
+            double read = 0;
+            const bool number = qvcommon::ReadDecimal(written, read) && std::isfinite(read);
+            if (!number || read != std::floor(read) || std::fabs(read) > INT_MAX) {
+                message = RowMessage(number ? L"第%d跨，其它钢筋第%d行的系数xl不是整数" : L"第%d跨，其它钢筋第%d行的系数xl不是数字",
+                                     span, r);
+                SetErrorInfo(message, tavrin::NestedChecked(tavrin::NestedField(CPfLiang::qtgjcontent, r, L"xl"), written, false),
+                             span);
             }
             const CString text = rows->GetAsString(L"gj", r);
             CStringArray items;

@@ -230,7 +230,7 @@ void CPF_LIANG_KZJRegularExp::DistributeRowsOf(const CString& text, int j, CStri
     {
         const long long take = need < groups[at].bars ? need : groups[at].bars;
         if (take <= 0) continue;
-        item.Format(L"%s%lld%s", prefix.GetString(), take, groups[at].text.GetString());
+        item.Format(L"%s%lld%s", prefix, take, groups[at].text);
         out.Add(item);
         need -= take;
     }

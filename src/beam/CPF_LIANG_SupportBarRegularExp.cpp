@@ -197,7 +197,7 @@ void CPF_LIANG_SupportBarRegularExp::DistributeRowsOf(const CQvWhat& what, int r
         if (need <= 0) break;
         if (e.bars <= 0) continue;
         const long long take = need < e.bars ? need : e.bars;
-        item.Format(L"%lld%s", take, e.key.GetString());
+        item.Format(L"%lld%s", take, e.key);
         if (!length.IsEmpty()) item += L" -" + length;
         out.Add(item);
         e.bars -= take;

@@ -149,7 +149,7 @@ void CPF_LIANG_XBGJRegularExp::DistributeRows(const CString& text, int j, CStrin
     TakeFromGroups(groups, count, &taken);
     for (const auto& t : taken) {
         CString item;
-        item.Format(L"%d%s", t.first, groups[t.second].barText.GetString());
+        item.Format(L"%d%s", t.first, groups[t.second].barText);
         if (notAnchored) {
             CString mark;
             mark.Format(L" (-%d)", t.first);

@@ -1,4 +1,5 @@
 #include "column/CBizContext_PF_ZHU.h"
+#include "frame/ContextHelpers.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -802,19 +803,10 @@ CString CBizContext_PF_ZHU::LookupLapForm(const CString& diameter, const CString
 
 CString CBizContext_PF_ZHU::ReadLapForm(const CString& diameter, const CString& table)
 {
-    const double d = CStringToDouble(diameter);
-    CStringArray entries, halves, bounds;
-    QVCommon::Split(table, L";", entries);
-    for (int i = 0, n = static_cast<int>(entries.GetSize()); i < n; ++i) {
-        halves.RemoveAll();
-        bounds.RemoveAll();
-        QVCommon::Split(entries[i], L"$", halves);
-        if (halves.GetSize() < 2) continue; // malformed entry: no form
-        QVCommon::Split(halves[0], L"-", bounds);
-        if (bounds.GetSize() < 2) continue; // malformed entry: no range
-        if (CStringToInt(bounds[0]) <= d && d <= CStringToInt(bounds[1])) return halves[1];
-    }
-    return L"1";
+    // The one reading of a lap-form table, the other families' too: an entry
+    // without a form is none, so "6-40$" leaves form 1, as it does there.
+    tavrin::LapFormCache cache;
+    return tavrin::LookupLapForm(table, CStringToDouble(diameter), cache);
 }
 
 CBizContext_PF_ZHU::FloorFactsScope::FloorFactsScope(CBizContext_PF_ZHU* context) : m_context(context)

@@ -14,6 +14,7 @@
 #include "frame/CFieldCheck.h"
 #include "platform/base/CParm.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/base/qvcommon.h"
 #include "platform/steel/CQvSpecialDataSet.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CGetTZSheet.h"
@@ -100,6 +101,9 @@ int CPF_KJZHU_QTGJAnalyse::Analyse(CBizContext_PF_ZHU* context)
             const CString parms = table->GetAsString(L"JTParms", k);
             CString formula = table->GetAsString(L"JTFormula", k);
             formula.Replace(L"∏", L"*Math.PI");
+            // Handed on and worked out in the engine's reading ("070" is 70).
+            CString read;
+            if (qvcommon::ReadArithmeticFormula(formula, read, true)) formula = read;
             const int coefficient = table->GetAsInteger(L"xl", k);
             CStringArray items;
             if (!ReadItems(i, k, notation, figure != 0 && coefficient != 0, items)) continue;
@@ -168,7 +172,7 @@ void CPF_KJZHU_QTGJAnalyse::CalcCellLength()
         // Parameters that do not load leave the formula as it is.
         if (rows.LoadDataSetXMLBuf(tavrin::FigureParmsInOneText(cell->m_strFigureParms), 0))
             for (int r = 1, n = rows.GetRowCount(); r <= n; ++r)
-                QVCommon::ReplaceJSGS(f, rows.GetAsString(L"parmName", r), rows.GetAsString(L"ParmValue", r));
+                QVCommon::PutFigureValue(f, rows.GetAsString(L"parmName", r), rows.GetAsString(L"ParmValue", r));
         cell->m_strLengthFormula = f;
         cell->m_strExpression = f;
     }
@@ -260,7 +264,7 @@ CString CPF_KJZHU_QTGJAnalyse::BuildHookLength(CBizContext_PF_ZHU* context, cons
     // An index the list does not hold: no hook, as a short hook list gives.
     if (index < 0 || index >= elements.GetSize()) return L"0";
     CString hook;
-    hook.Format(L"%d*%s*d", h, elements[static_cast<int>(index)].GetString());
+    hook.Format(L"%d*%s*d", h, elements[static_cast<int>(index)]);
     return hook;
 }
 

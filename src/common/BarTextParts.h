@@ -17,8 +17,11 @@ namespace tavrin {
 // count by it, and a text without one gives them none.
 // Stirrups an item counts from the text's count or its spacing ("10A8",
 // "A8@150") take neither from anywhere else: a text with neither gives none.
-// A number never becomes a form by itself: a caller writes ItemForm(1) for a
-// form that needs nothing beside it, so a dropped need shows where it is made.
+// The constructor is explicit: an int does not turn into a form where a form
+// is asked for, so each form is written out where it is made (ItemForm(1) for
+// one that needs nothing beside it). An item step called with the form's
+// number alone reads the form its caller set beside it (FormBeside), and
+// ItemForm(number), needing nothing, where none was set.
 struct ItemForm {
     int number;
     bool needsSpacing;

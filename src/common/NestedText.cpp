@@ -7,7 +7,7 @@ namespace tavrin {
 CString NestedField(const CString& container, int row, const CString& field)
 {
     CString path;
-    path.Format(L"%s row %d, %s", container.GetString(), row, field.GetString());
+    path.Format(L"%s row %d, %s", container, row, field);
     return path;
 }
 
@@ -16,7 +16,7 @@ CString NestedField(const CString& container, const CString& name) { return cont
 CString NestedItem(const CString& container, int k1, int k2)
 {
     CString path;
-    path.Format(L"%s Item %d*%d", container.GetString(), k1, k2);
+    path.Format(L"%s Item %d*%d", container, k1, k2);
     return path;
 }
 

@@ -21,11 +21,12 @@ void AddFigureHookClass(CParms& parms, int figure)
 void SubstituteLapSymbols(CString& e, const CParms& parms)
 {
     const CString mgz = parms.GetValue(L"MGZ");
-    QVCommon::ReplaceJSGS(e, L"bhc", parms.GetValue(L"bhc"));
-    QVCommon::ReplaceJSGS(e, L"LaE", mgz);
-    QVCommon::ReplaceJSGS(e, L"La", mgz);
-    QVCommon::ReplaceJSGS(e, L"Ll", parms.GetValue(L"DJ"));
-    QVCommon::ReplaceJSGS(e, L"d", parms.GetValue(L"d"));
+    // A lap is a formula of its own ("56*d"): each goes in as one quantity.
+    QVCommon::PutFigureValue(e, L"bhc", parms.GetValue(L"bhc"));
+    QVCommon::PutFigureValue(e, L"LaE", mgz);
+    QVCommon::PutFigureValue(e, L"La", mgz);
+    QVCommon::PutFigureValue(e, L"Ll", parms.GetValue(L"DJ"));
+    QVCommon::PutFigureValue(e, L"d", parms.GetValue(L"d"));
 }
 
 } // namespace tavrin

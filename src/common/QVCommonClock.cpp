@@ -48,7 +48,7 @@ QVCommon::ClockInfo_* Find(int id)
 CString LineOf(int id, const QVCommon::ClockInfo_& info)
 {
     CString line;
-    line.Format(L"clock[%d]'s sum is (%d) \t%s \r\n", id, info.sum, info.name.GetString());
+    line.Format(L"clock[%d]'s sum is (%d) \t%s \r\n", id, info.sum, info.name);
     return line;
 }
 

@@ -2,6 +2,7 @@
 // allocations beyond the pieces they hand back.
 #include "tavrin/QVCommon.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
 
 #include <algorithm>
 
@@ -85,9 +86,21 @@ void ReplaceJSGS(CString& text, const CString& what, const CString& with)
     }
 }
 
+CString PutFigureValue(CString& formula, const CString& name, const CString& value)
+{
+    CString read;
+    if (!qvcommon::ReadArithmeticFormula(value, read) || read.IsEmpty()) read = value;
+    std::wstring number;
+    const bool plain = read.IsEmpty() || (numbertext::Canonical(read.GetString(), number) && number[0] != L'-');
+    ReplaceJSGS(formula, name, plain ? read : L"(" + read + L")");
+    return read;
+}
+
 CString NormalizeFormula(const CString& formula)
 {
-    CString s = formula;
+    // The script reads what the engine read: "070" is never its octal 56.
+    CString s;
+    if (!qvcommon::ReadArithmeticFormula(formula, s, true)) s = formula;
     ReplaceJSGS(s, L"Math.", L"");
     ReplaceJSGS(s, L"PI", L"Math.PI");
     ReplaceJSGS(s, L"sin", L"Math.sin");

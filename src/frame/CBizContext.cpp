@@ -133,10 +133,11 @@ void CBizContext::AddResultOutputs(CParms& out)
 
 CString CBizContext::BuildLapFormTable(const int* row)
 {
-    CString value;
+    CString value, projectTable;
     if (CParms* parms = GetParms(row)) value = parms->GetValue(CComParmsSet_ParmName::DJXS);
     // Blanks alone are no table of the component's own.
     if (blanks::IsBlankText(value.GetString())) {
+        projectTable = L"lap_form";
         int floorId = 0;
         if (row)
             floorId = CStringToInt(GetValue(*row, L"floorId"));
@@ -145,7 +146,7 @@ CString CBizContext::BuildLapFormTable(const int* row)
         value = CBizDataAccess::GetDJXSValue(floorId, m_nComType);
     }
 
-    const CString table = tavrin::LapFormTableFromXml(value);
+    const CString table = tavrin::LapFormTableFromXml(value, projectTable);
     m_strLapFormTable = table;
     return table;
 }

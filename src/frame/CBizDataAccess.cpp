@@ -208,7 +208,7 @@ CString CBizDataAccess::RemapZdjqjMsg(const CString& message)
         for (int c : row.codes)
             if (c == read) code = row.value;
     CString result;
-    result.Format(L"%d|%s", code, parts[1].GetString());
+    result.Format(L"%d|%s", code, parts[1]);
     return result;
 }
 

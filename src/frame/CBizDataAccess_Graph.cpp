@@ -308,7 +308,7 @@ CString CBizDataAccess_Graph::Describe()
     CString text;
     const CComRecord* first = m_Records.empty() ? nullptr : m_Records.front();
     text.Format(L"ComID : %d,ComType :%d, Handle = %s", first ? first->ComID : 0, m_nComType,
-                first ? first->Handles.GetString() : L"");
+                first ? first->Handles : L"");
     return text;
 }
 

@@ -144,7 +144,7 @@ void Refuse(CString why, const std::vector<int>& comIds, const CString& stateRea
     for (int comId : comIds)
         if (CComponentExcute::IsSaveResult2DB() && !CComponentGjManager::SetCalResultDataSet(comId, nullptr, verdict))
             why.AppendFormat(L"; the rows component %d had could not be removed: %s", comId,
-                             CProjectDatabase::Instance()->GetLastError().GetString());
+                             CProjectDatabase::Instance()->GetLastError());
     CCalcReport::Instance()->SetRefusal(why, projectWide);
 }
 
@@ -171,7 +171,7 @@ bool CheckHeaders(const std::vector<CalHeaderInfo_>& headers, NDataModelDataSet*
                 refusal.Format(L"the CAD handle \"%s\" is not a handle: a handle is hex digits, and U+%04X is none",
                                notHex.GetString(), static_cast<unsigned>(CBizDataAccess_Graph::FirstNotHex(notHex)));
             else if (!handle.IsEmpty())
-                refusal.Format(L"the CAD handle %s is listed more than once", handle.GetString());
+                refusal.Format(L"the CAD handle %s is listed more than once", handle);
             else
                 CAccessComponentsGjTable::Instance()->CheckInput(h.ComID, refusal, &projectWide);
         }
@@ -217,8 +217,8 @@ CString RowOutOfRange(NDataModelDataSet* rows)
             if (col < 0 || rows->GetAsString(col, r).IsEmpty()) continue;
             if (CProjectReport::FigureCounts(f, rows->GetAsFloat(col, r))) continue;
             CString said;
-            said.Format(L"row \"%s\", %s = %s", name >= 0 ? rows->GetAsString(name, r).GetString() : L"",
-                        f.field, rows->GetAsString(col, r).GetString());
+            said.Format(L"row \"%s\", %s = %s", name >= 0 ? rows->GetAsString(name, r) : L"",
+                        f.field, rows->GetAsString(col, r));
             return said;
         }
     }
@@ -479,7 +479,7 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
                 CString message;
                 // The host names the component; the logs name it as they name every one.
                 message.Format(L"the results were not saved: %s",
-                               CProjectDatabase::Instance()->GetLastError().GetString());
+                               CProjectDatabase::Instance()->GetLastError());
                 ShowMessage(message, MB_ICONERROR);
                 result = 0;
             }

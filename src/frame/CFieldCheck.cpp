@@ -43,22 +43,109 @@ bool OneText(const CString& text, CString& number)
     return true;
 }
 
+// How the calculation reads a field's value where it may read it otherwise
+// than written: a number in its one text, each of a list of numbers so, a
+// formula in the engine's reading (qvcommon::ReadArithmeticFormula), the
+// formula of each "code$formula" entry of a list.
+enum class ReadAs { Written, Number, NumberList, NumberOrFormula, Formula, ScriptFormula, FormulaList, FormulaOrList };
+
+// Each number of a list of numbers joined by "|" in its one text; false when none is written otherwise.
+bool NumberListReading(const CString& text, CString& read)
+{
+    CStringArray pieces;
+    qvcommon::Split(text, L"|", pieces);
+    std::wstring out;
+    bool changed = false;
+    for (INT_PTR i = 0; i < pieces.GetSize(); ++i) {
+        if (i) out += L'|';
+        CString number;
+        changed = OneText(pieces[i], number) || changed;
+        out += number.IsEmpty() ? pieces[i].str() : number.str();
+    }
+    if (!changed) return false;
+    read = CString(std::move(out));
+    return true;
+}
+
+// The formula of each entry of a "code$formula;..." list in the engine's
+// reading, codes and empty entries as written; false when an entry's formula
+// does not read.
+bool ListReading(const CString& text, CString& read)
+{
+    CStringArray entries;
+    qvcommon::Split(text, L";", entries);
+    std::wstring out;
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+        if (i) out += L';';
+        const CString& entry = entries[i];
+        const int dollar = entry.Find(L'$');
+        if (dollar < 0) {
+            out += entry.str();
+            continue;
+        }
+        CString formula;
+        if (!qvcommon::ReadArithmeticFormula(entry.Mid(dollar + 1), formula)) return false;
+        out.append(entry.str(), 0, static_cast<size_t>(dollar) + 1);
+        out += formula.str();
+    }
+    read = CString(std::move(out));
+    return true;
+}
+
+// The text the calculation reads of a value read so; false when it reads the
+// text as written (or the text does not read so, which the check says).
+bool Reading(ReadAs how, const CString& text, CString& read)
+{
+    CString reading;
+    switch (how) {
+    case ReadAs::Written: return false;
+    case ReadAs::Number: return OneText(text, read);
+    case ReadAs::NumberList: return NumberListReading(text, read);
+    case ReadAs::NumberOrFormula:
+        if (OneText(text, read)) return true;
+        if (!qvcommon::ReadArithmeticFormula(text, reading)) return false;
+        break;
+    case ReadAs::Formula:
+    case ReadAs::ScriptFormula:
+        if (!qvcommon::ReadArithmeticFormula(text, reading, how == ReadAs::ScriptFormula)) return false;
+        break;
+    case ReadAs::FormulaOrList:
+        if (text.Find(L'$') < 0 ? !qvcommon::ReadArithmeticFormula(text, reading) : !ListReading(text, reading))
+            return false;
+        break;
+    case ReadAs::FormulaList:
+        if (!ListReading(text, reading)) return false;
+        break;
+    }
+    if (reading.str() == text.str()) return false;
+    read = std::move(reading);
+    return true;
+}
+
+// Whether the calculation reads the text written as read, in any of the ways above.
+bool ReadsAs(const CString& written, const CString& read)
+{
+    if (written.IsEmpty() || written.str() == read.str()) return false;
+    for (ReadAs how : {ReadAs::NumberOrFormula, ReadAs::ScriptFormula, ReadAs::FormulaOrList, ReadAs::NumberList}) {
+        CString reading;
+        if (Reading(how, written, reading) && reading.str() == read.str()) return true;
+    }
+    return false;
+}
+
 // A parameter's value as the project wrote it: the stored text it was read
 // from (its insert value), where the calculation reads that text's number in
-// its one text; else the value itself.
+// its one text or its formula in the engine's reading; else the value itself.
 const CString& WrittenValue(const CParm& p)
 {
     const CString& stored = p.GetInsertValue();
-    CString number;
-    if (!stored.IsEmpty() && stored.str() != p.GetParmValue().str() && OneText(stored, number) &&
-        number.str() == p.GetParmValue().str())
-        return stored;
-    return p.GetParmValue();
+    return ReadsAs(stored, p.GetParmValue()) ? stored : p.GetParmValue();
 }
 
-// The input cells the calculation reads in their number's one text: the
-// texts as written, of the input rows read last (CFieldCheck::ReadInputNumbers),
-// by row and field in lower case.
+// The input cells the calculation reads otherwise than written (a number in
+// its one text, a formula in the engine's reading): the texts as written, of
+// the input rows read last (CFieldCheck::ReadInputNumbers), by row and field
+// in lower case.
 struct WrittenCells
 {
     const NDataModelDataSet* input = nullptr;
@@ -80,8 +167,7 @@ const CString* WrittenCell(const NDataModelDataSet* input, int row, const CStrin
     if (!input || input != g_writtenCells.input || g_writtenCells.cells.empty()) return nullptr;
     const auto it = g_writtenCells.cells.find({row, LowerField(field)});
     if (it == g_writtenCells.cells.end()) return nullptr;
-    CString number;
-    return OneText(it->second, number) && number.str() == input->GetAsString(field, row).str() ? &it->second : nullptr;
+    return ReadsAs(it->second, input->GetAsString(field, row)) ? &it->second : nullptr;
 }
 
 bool IsBlank(const CString& text)
@@ -179,6 +265,14 @@ CString UnruledProblem(const CString& value)
     return ReadsAsBarTextAnyCase(value) ? BarRangeProblem(value) : CString();
 }
 
+// The numbers of a field that holds a text: a bar text there is read as one
+// before any number reading ("2E12" in a lintel's "stcj" is 2 bars of E12),
+// any other text by the numbers it holds.
+CString TextRangeProblem(const CString& value)
+{
+    return ReadsAsBarTextAnyCase(value) ? BarRangeProblem(value) : RangeProblem(value);
+}
+
 // A table of other bars, a row per bar: its figure "th", the figure's
 // parameters "JTParms" (a table of names and values, whose entries
 // CheckEntries judges) and its length formula "JTFormula" are read here; the
@@ -191,7 +285,7 @@ CString OtherBarRowsProblem(const NDataModelDataSet& table)
     CString problem;
     for (int r = 1, n = table.GetRowCount(); r <= n && problem.IsEmpty(); ++r) {
         auto say = [&](const CString& where, const CString& value, const CString& what) {
-            problem.Format(L"row %d, %s \"%s\": %s", r, where.GetString(), value.GetString(), what.GetString());
+            problem.Format(L"row %d, %s \"%s\": %s", r, where, value, what);
         };
         const CString figure = table.GetAsString(th, r);
         CString what = CFieldCheck::Problem(CFieldCheck::kSize, figure, nullptr, false);
@@ -756,7 +850,9 @@ CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* det
     case kSize: return NumberProblem(kind, value);
     case kTable: return TableProblem(value);
     case kCode: problem = InCodes(value, detail) ? nullptr : kUnknownCode; break;
-    case kPattern: problem = CQvRegex::checkValue(detail, value) ? nullptr : L"not in the field's form"; break;
+    case kPattern:
+        if (!CQvRegex::checkValue(detail, value)) return L"not in the field's form";
+        return TextRangeProblem(value);
     case kBarText:
         if (value != L"0" && !ReadsAsBarText(value)) return L"not a bar text";
         return BarRangeProblem(value);
@@ -841,29 +937,70 @@ bool CFieldCheck::ReadsAsNumbers(const CString& value)
     return qvcommon::IsArithmeticFormula(value);
 }
 
+namespace {
+
+// How the calculation reads a value of a field with this rule (null: none)
+// and of this declared type: as its rule reads it, a number that may be a
+// formula by its type where no rule names it.
+ReadAs ReadOf(const CFieldCheck::Rule* rule, int type)
+{
+    if (!rule)
+        return type == CParm::NUMBER                            ? ReadAs::NumberOrFormula
+               : type == CParm::TYPE3 || type == CParm::FORMULA ? ReadAs::Formula
+                                                                : ReadAs::Written;
+    switch (rule->kind) {
+    case CFieldCheck::kNumber:
+    case CFieldCheck::kNotNegative:
+    case CFieldCheck::kSize: return ReadAs::NumberOrFormula;
+    case CFieldCheck::kFormula: return ReadAs::Formula;
+    case CFieldCheck::kScriptFormula: return ReadAs::ScriptFormula;
+    case CFieldCheck::kFormulaList: return ReadAs::FormulaList;
+    case CFieldCheck::kFormulaOrList: return ReadAs::FormulaOrList;
+    case CFieldCheck::kPattern:
+        if (fieldrules::IsArithmeticPattern(rule->detail)) return ReadAs::ScriptFormula;
+        if (fieldrules::IsNumberListPattern(rule->detail)) return ReadAs::NumberList;
+        return ReadsNumber(*rule) ? ReadAs::Number : ReadAs::Written;
+    case CFieldCheck::kCode: return ReadsNumber(*rule) ? ReadAs::Number : ReadAs::Written;
+    default: return ReadAs::Written;
+    }
+}
+
+} // namespace
+
 void CFieldCheck::TypeNumbers(int comType, Method method, CParms& parms, int from)
 {
     const std::vector<CParm*>& list = parms.GetParmsArray();
     for (size_t i = from < 0 ? 0 : static_cast<size_t>(from); i < list.size(); ++i) {
         CParm* p = list[i];
         const int type = p->GetType();
-        if (type == CParm::TYPE3 || type == CParm::FORMULA) continue;
         const Rule* rule = Find(comType, kParameter, p->GetParmName());
-        if (type != CParm::NUMBER) {
-            if (!rule || (rule->method != kEitherMethod && rule->method != method) || !ReadsNumber(*rule)) continue;
+        if (type != CParm::NUMBER && type != CParm::TYPE3 && type != CParm::FORMULA && rule &&
+            (rule->method == kEitherMethod || rule->method == method) && ReadsNumber(*rule)) {
             const CString& value = p->GetParmValue();
             // An empty size reads 0; an empty code is no number the scripts compare with.
-            if (!ReadsAsNumbers(value) || ((rule->kind == kCode || rule->kind == kPattern) && IsBlank(value))) continue;
-            p->SetType(CParm::NUMBER);
+            if (ReadsAsNumbers(value) && !((rule->kind == kCode || rule->kind == kPattern) && IsBlank(value)))
+                p->SetType(CParm::NUMBER);
         }
         // Readers compare a code with "1" and the like: "+1", "1.0" and "1e0"
-        // are read as "1". A field its rule reads as another kind keeps its
-        // text ("2E22" in a bar field is two bars). The text as written stays
-        // the insert value, which the lines on the value quote.
-        CString number;
-        if ((rule && !ReadsNumber(*rule)) || !OneText(p->GetParmValue(), number)) continue;
+        // are read as "1"; a formula a script works out reaches it in the
+        // engine's reading ("070*d" as "70*d", never the octal 56). A field
+        // its rule reads as another kind keeps its text ("2E22" in a bar field
+        // is two bars). The text as written stays the insert value, which the
+        // lines on the value quote.
+        CString read;
+        if (!Reading(ReadOf(rule, p->GetType()), p->GetParmValue(), read)) continue;
         if (p->GetInsertValue().IsEmpty()) p->SetInsertValue(p->GetParmValue());
-        p->SetParmValue(number);
+        p->SetParmValue(read);
+    }
+}
+
+void CFieldCheck::ReadAttributes(int comType, Method method, CParms& attributes)
+{
+    for (CParm* a : attributes.GetParmsArray()) {
+        const Rule* rule = Find(comType, kAttribute, a->GetParmName());
+        if (!rule || (rule->method != kEitherMethod && rule->method != method)) continue;
+        CString read;
+        if (Reading(ReadOf(rule, a->GetType()), a->GetParmValue(), read)) a->SetParmValue(read);
     }
 }
 
@@ -875,14 +1012,14 @@ void CFieldCheck::ReadInputNumbers(int comType, NDataModelDataSet& input)
         const int type = input.GetFieldType(c);
         if (type == NDataModelBaseDataSet::FT_INTEGER || type == NDataModelBaseDataSet::FT_FLOAT) continue;
         const CString field = input.GetFieldName(c);
-        const Rule* rule = Find(comType, kInput, field);
-        if (!rule || !ReadsNumber(*rule)) continue;
+        const ReadAs how = ReadOf(Find(comType, kInput, field), CParm::TEXT);
+        if (how == ReadAs::Written) continue;
         for (int r = 1, rows = input.GetRowCount(); r <= rows; ++r) {
             const CString written = input.GetAsString(c, r);
-            CString number;
-            if (!OneText(written, number)) continue;
+            CString read;
+            if (!Reading(how, written, read)) continue;
             g_writtenCells.cells[{r, LowerField(field)}] = written;
-            input.SetAsString(c, r, number);
+            input.SetAsString(c, r, read);
         }
     }
 }
@@ -894,7 +1031,7 @@ CString Place(CFieldCheck::Source source, int row, const CString& field)
 {
     CString text;
     switch (source) {
-    case CFieldCheck::kInput: text.Format(L"input row %d, %s", row, field.GetString()); break;
+    case CFieldCheck::kInput: text.Format(L"input row %d, %s", row, field); break;
     case CFieldCheck::kParameter: text = L"parameter " + field; break;
     case CFieldCheck::kAttribute: text = L"attribute " + field; break;
     case CFieldCheck::kShape: text = L"shape parameter " + field; break;
@@ -972,13 +1109,14 @@ struct Kept
     bool found = false;
     CString value;
     CString read; // the text the calculation reads in its place, where that is a number's one text
+                  // or a formula's reading
 };
 
 // The value a way down names ("qtgj row 1, gj" inside "qtgj"): found where
 // the component keeps it, in the source that keeps its first name.
 Kept KeptValue(CBizDataAccess* access, CFieldCheck::Source source, int row, const CString& field)
 {
-    Kept kept{source, false, CString()};
+    Kept kept{source, false, CString(), CString()};
     const int blank = field.Find(L' ');
     const CString head = blank < 0 ? field : field.Left(blank);
     std::vector<CString> tops;
@@ -1061,17 +1199,17 @@ void CFieldCheck::ReadInOwnPlaces()
 bool CFieldCheck::AddFault(Source source, int row, const CString& given, const CString& value, const CString& problem)
 {
     CString field = given, shown = value, said = problem;
-    Kept kept{source, false, CString()};
+    Kept kept{source, false, CString(), CString()};
     for (const InPlaceOf& moved : g_inPlaceOf)
         if (source == kInput && row == moved.row && field.CompareNoCase(moved.field) == 0) {
             field = moved.keptField;
-            kept = {source, true, moved.keptText};
+            kept = {source, true, moved.keptText, CString()};
         }
     if (g_calculating && source == kParameter) {
         const CString attribute = g_calculating->AttributeBehind(field);
         if (!attribute.IsEmpty()) {
             field = attribute;
-            kept = {kAttribute, true, value};
+            kept = {kAttribute, true, value, CString()};
         }
     }
     if (g_calculating && !kept.found) kept = KeptValue(g_calculating, source, row, field);
@@ -1080,7 +1218,8 @@ bool CFieldCheck::AddFault(Source source, int row, const CString& given, const C
     // piece of it, or, where the component keeps none we know of, a text
     // of its own.
     std::vector<size_t> at;
-    // A number read in its one text ("1" of "+1") is the value as written.
+    // A number read in its one text ("1" of "+1"), or a formula in its
+    // reading ("70*d" of "070*d"), is the value as written.
     const CString& held = kept.found && !kept.read.IsEmpty() && Bare(value) == Bare(kept.read) ? kept.value : value;
     const std::wstring read = Bare(held), whole = Bare(kept.value, &at);
     CString part(read);
@@ -1171,10 +1310,10 @@ void CFieldCheck::Report(Source source, int row, const CString& field, const CSt
     CString line;
     const CString shown = Shown(value);
     switch (source) {
-    case kInput: line.Format(L"第%d行，%s的值不可用：%s", row, field.GetString(), shown.GetString()); break;
-    case kParameter: line.Format(L"参数%s的值不可用：%s", field.GetString(), shown.GetString()); break;
-    case kAttribute: line.Format(L"属性%s的值不可用：%s", field.GetString(), shown.GetString()); break;
-    case kShape: line.Format(L"图形参数%s的值不可用：%s", field.GetString(), shown.GetString()); break;
+    case kInput: line.Format(L"第%d行，%s的值不可用：%s", row, field, shown); break;
+    case kParameter: line.Format(L"参数%s的值不可用：%s", field, shown); break;
+    case kAttribute: line.Format(L"属性%s的值不可用：%s", field, shown); break;
+    case kShape: line.Format(L"图形参数%s的值不可用：%s", field, shown); break;
     }
     // One value read by several steps is one error, logged once.
     CCalcReport* report = CCalcReport::Instance();

@@ -100,15 +100,25 @@ public:
     // added. A formula of other names keeps its type (its names may be declared
     // only later). Then every number parameter whose value is one number,
     // however written, reads as that number's one text ("+1", "1.0", "1e0"
-    // as "1"), unless its field's rule reads another kind; the text as
+    // as "1"), unless its field's rule reads another kind; every parameter
+    // that its rule or its type reads as a formula (a list of "code$formula"
+    // entries, hook factors "a|b|..." alike) reads as the formula in the
+    // engine's reading (qvcommon::ReadArithmeticFormula: "070*d" as "70*d"),
+    // which is what the rule scripts and the engine work out. The text as
     // written stays its insert value, which the lines on it quote. from: the
     // first parameter of the list to look at (those before it are the
     // caller's).
     static void TypeNumbers(int comType, Method method, CParms& parms, int from = 0);
     // The same for the input rows: every cell of a text field that its rule
-    // reads as a number, and that is one number however written, reads as
-    // that number's one text; the lines on such a cell quote it as written.
+    // reads as a number or a formula, written otherwise than the one text of
+    // its number or its formula's reading, reads as that; the lines on such a
+    // cell quote it as written.
     static void ReadInputNumbers(int comType, NDataModelDataSet& input);
+    // The same for the component's attributes, as the project's attribute
+    // table gives them: each that its rule reads as a number or a formula
+    // (an isolated footing's shortened-bar formula shown in its rows) reads
+    // as that number's one text or that formula in the engine's reading.
+    static void ReadAttributes(int comType, Method method, CParms& attributes);
     // Whether a value is a number, or numbers joined by + - * / and
     // parentheses: what a script works out the same whatever else it declares.
     static bool ReadsAsNumbers(const CString& value);

@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "common/CheckedInt.h"
+#include "common/NestedText.h"
+#include "frame/CFieldCheck.h"
+#include "platform/mfc/Blanks.h"
 #include "frame/CBizDataAccess.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
@@ -63,7 +66,7 @@ CString LookupLapForm(const CString& table, double d, LapFormCache& cache)
     return L"1";
 }
 
-CString LapFormTableFromXml(const CString& xml)
+CString LapFormTableFromXml(const CString& xml, const CString& projectTable)
 {
     CString table;
     if (xml.IsEmpty()) return table;
@@ -74,15 +77,25 @@ CString LapFormTableFromXml(const CString& xml)
     const int rows = lapForms.GetRowCount();
     const int cols = lapForms.GetFieldCount();
     for (int r = 1; r <= rows; ++r) {
-        if (r > 1) table += L';';
+        CString entry;
+        bool read = true;
         for (int c = 0; c < cols; ++c) {
             // A lap form is a number, read in its one text ("+1" and "1e0" are form 1).
             CString value = lapForms.GetAsString(c, r);
             std::wstring number;
-            if (c > 0 && numbertext::Canonical(value.GetString(), number)) value = CString(std::move(number));
-            table += value;
-            if (c == 0) table += L'$';
+            if (c > 0 && numbertext::Canonical(value.GetString(), number)) {
+                value = CString(std::move(number));
+            } else if (c > 0 && !blanks::IsBlankText(value.GetString())) {
+                read = false;
+                const CString field = projectTable.IsEmpty() ? NestedField(L"DJXS", r, L"Value") : CString(L"DJXS");
+                CFieldCheck::Report(CFieldCheck::kParameter, 0, field, value, L"not a number", projectTable);
+            }
+            entry += value;
+            if (c == 0) entry += L'$';
         }
+        if (!read) continue;
+        if (!table.IsEmpty()) table += L';';
+        table += entry;
     }
     return table;
 }
@@ -146,9 +159,11 @@ CString FigureParmsInOneText(const CString& xml)
         const size_t from = at + kOpen.size();
         const size_t to = text.find(L'<', from);
         if (to == std::wstring::npos) break;
-        std::wstring number;
-        if (!numbertext::Canonical(XmlTextValue(text.substr(from, to - from)).c_str(), number)) continue;
-        text.replace(from, to - from, number);
+        CString read;
+        if (!qvcommon::ReadArithmeticFormula(CString(XmlTextValue(text.substr(from, to - from)).c_str()), read) ||
+            read.IsEmpty())
+            continue;
+        text.replace(from, to - from, read.str());
     }
     return CString(std::move(text));
 }
@@ -335,7 +350,7 @@ int MakeRowName(RowNameCounters& counters, NDataModelDataSet* result, const CStr
     const int at = FindCounter(counters, name, count, firstRow);
     CString entry;
     if (at < 0) {
-        entry.Format(L"%s|%d|%d", name.GetString(), 1, row);
+        entry.Format(L"%s|%d|%d", name, 1, row);
         counters.Add(entry);
         return 1;
     }
@@ -346,7 +361,7 @@ int MakeRowName(RowNameCounters& counters, NDataModelDataSet* result, const CStr
             for (int r = firstRow + 1; r < row && result->GetAsString(L"GJLB", r) == name; ++r)
                 result->SetAsString(L"GJLB", r, numbered);
     }
-    entry.Format(L"%s|%d|%d", name.GetString(), count + 1, row);
+    entry.Format(L"%s|%d|%d", name, count + 1, row);
     counters.SetAt(at, entry);
     return count + 1;
 }

@@ -43,13 +43,18 @@ CString LookupLapForm(const CString& table, const CString& diameter, LapFormCach
 CString LookupLapForm(const CString& table, double diameter, LapFormCache& cache);
 
 // The lap-form table "lo-hi$form;..." of a lap-form data-set XML (fields ZJFW
-// and Value); empty when the text is empty, does not load or has no rows.
-CString LapFormTableFromXml(const CString& xml);
+// and Value); empty when the text is empty, does not load or has no rows. A
+// form is a number, in its one text; one that is none ("Infinity", "0x10")
+// would reach the rule scripts as code, so it is named, as a value of the
+// project's table projectTable ("lap_form") or, where that is empty, of the
+// component's parameter DJXS, and its entry left out.
+CString LapFormTableFromXml(const CString& xml, const CString& projectTable);
 
 // A figure's parameter table ("parmName"/"ParmValue" rows) with every value
-// that is a number in its number's one text ("560.0" as "560"), put in its
-// place so that the rest of the text stays as written: its length formula and
-// the row's table read what the plain number gives.
+// that is a number in its number's one text ("560.0" as "560"), and every one
+// that is a formula in the engine's reading (qvcommon::ReadArithmeticFormula),
+// put in its place so that the rest of the text stays as written: its length
+// formula and the row's table read what the plain value gives.
 CString FigureParmsInOneText(const CString& xml);
 
 // Evaluates each name of the figure on the shared engine, against the variables

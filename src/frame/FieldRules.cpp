@@ -609,6 +609,16 @@ bool fieldrules::IsWholeNumberPattern(const wchar_t* pattern)
     return pattern == kWholeCode || pattern == kCodeFrom0 || pattern == kWholeNumber;
 }
 
+bool fieldrules::IsArithmeticPattern(const wchar_t* pattern)
+{
+    return pattern == kAnchorage || pattern == kExtension || pattern == kScriptExtension;
+}
+
+bool fieldrules::IsNumberListPattern(const wchar_t* pattern)
+{
+    return pattern == kFactors;
+}
+
 bool fieldrules::NeedsRows(int comType, CFieldCheck::Method method)
 {
     for (const RowsNeeded& r : kRowsNeeded)

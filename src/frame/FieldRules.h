@@ -19,4 +19,13 @@ bool NeedsRows(int comType, CFieldCheck::Method method);
 // reader compares with numbers): such a value is a number to the scripts.
 bool IsWholeNumberPattern(const wchar_t* pattern);
 
+// Whether a pattern of the table takes an arithmetic formula (an anchorage
+// setting, a beam's extension length): such a value is a formula that the
+// calculation, or a rule script, works out.
+bool IsArithmeticPattern(const wchar_t* pattern);
+
+// Whether a pattern of the table takes numbers joined by "|" (hook factors,
+// which the calculation puts into the hook formulas it hands on).
+bool IsNumberListPattern(const wchar_t* pattern);
+
 } // namespace fieldrules

@@ -1,10 +1,12 @@
 #include "graphic/CGraphBJQJBiz.h"
 
 #include <memory>
+#include <vector>
 
 #include "frame/CBizDataAccess.h"
 #include "frame/CFieldCheck.h"
 #include "graphic/GraphItemTable.h"
+#include "platform/base/qvcommon.h"
 #include "platform/steel/CVectorParmsTable.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/QVCommon.h"
@@ -62,12 +64,18 @@ int CGraphBJQJBiz::CalcByType()
         const bool loaded = joints->LoadDataSetXMLBuf(field(L"JTParms", i), 1) &&
                             joints->GetColNum(L"parmName") >= 0 && joints->GetColNum(L"ParmValue") >= 0;
         const int joinRows = loaded ? joints->GetRowCount() : 0;
-        for (int r = 1; r <= joinRows; ++r)
-            list.Add(joints->GetAsString(L"parmName", r), joints->GetAsString(L"ParmValue", r), CString(), 2);
+        // Each value as the engine reads it: "+2400" is 2400, "070" 70.
+        std::vector<CString> values;
+        for (int r = 1; r <= joinRows; ++r) {
+            CString value = joints->GetAsString(L"ParmValue", r), read;
+            if (qvcommon::ReadArithmeticFormula(value, read) && !read.IsEmpty()) value = read;
+            values.push_back(value);
+            list.Add(joints->GetAsString(L"parmName", r), value, CString(), 2);
+        }
         // Names the joint parameters lack stay in the formula as written.
         CString formula = QVCommon::NormalizeFormula(field(L"JTFormula", i));
         for (int r = 1; r <= joinRows; ++r)
-            QVCommon::ReplaceJSGS(formula, joints->GetAsString(L"parmName", r), joints->GetAsString(L"ParmValue", r));
+            QVCommon::PutFigureValue(formula, joints->GetAsString(L"parmName", r), values[static_cast<size_t>(r - 1)]);
         SetOrAdd(list, L"expression", formula, 1);
         SetOrAdd(list, L"cd", formula, 1);
 

@@ -113,6 +113,7 @@ void CGraphDJ_Biz::RebuildFormula(const Direction& dir, bool emptyExpressionCapt
     // and as it was evaluated.
     CParms shown;
     CComsContainer::Instance()->GetGJDisAllAttParm(tavrin::GraphicComId(m_pDataAccess), shown);
+    CFieldCheck::ReadAttributes(m_nComType, CFieldCheck::kGraphicMethod, shown);
     CString words = shown.GetValue(L"dsljcdsz");
     m_parms.Add(L"gsms", words.Trim(), L"dsljcdsz", CParm::TEXT);
     m_parms.Add(L"expression", GetParmValue(L"dsljcdsz"), emptyExpressionCaption ? CString() : CString(L"dsljcdsz"),

@@ -15,6 +15,7 @@
 #include "graphic/GraphicFoundationGrade.h"
 #include "graphic/GraphicNumbers.h"
 #include "graphic/TextReplacements.h"
+#include "platform/base/qvcommon.h"
 #include "platform/steel/CGraphHJD.h"
 #include "platform/steel/CGraphicsResult.h"
 #include "platform/steel/CHjdDataSetOpr.h"
@@ -446,12 +447,15 @@ int CGraphHjd_Biz::LoadStripBar(const CString& code, const CString& name, int k1
     m_parms.Remove(L"Length");
     m_parms.Remove(L"gjgs");
     m_parms.Add(L"gjxx", face->GetAsString(L"GJValue", row), name, CParm::TEXT);
-    CString length = face->GetAsString(L"LenValue", row);
+    // Each formula as the check read it, in the engine's reading ("070" is 70).
+    CString length, count;
+    qvcommon::ReadArithmeticFormula(face->GetAsString(L"LenValue", row), length, true);
+    qvcommon::ReadArithmeticFormula(face->GetAsString(L"SLValue", row), count, true);
     ReplaceAll(length, kLengthAnchorage);
     for (const wchar_t* stirrup : kStirrupNames)
         if (name == stirrup) ReplaceAll(length, kStirrupAnchorage);
     m_parms.Add(L"Length", length, L"长度", CParm::NUMBER);
-    m_parms.Add(L"gjgs", face->GetAsString(L"SLValue", row), L"钢筋数量", CParm::NUMBER);
+    m_parms.Add(L"gjgs", count, L"钢筋数量", CParm::NUMBER);
     BuildFormulaTexts(length);
     return 1;
 }

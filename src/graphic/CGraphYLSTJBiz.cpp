@@ -147,6 +147,7 @@ void CGraphYLSTJBiz::RunBarRow(const RowKind& kind, int row)
         if (kind.mainBarGate) {
             CParms shown;
             CComsContainer::Instance()->GetGJDisAllAttParm(tavrin::GraphicComId(m_pDataAccess), shown);
+            CFieldCheck::ReadAttributes(m_nComType, CFieldCheck::kGraphicMethod, shown);
             SetOrAddParm(L"gsms", shown.GetValue(L"sljcdsz"), CString(), CParm::TEXT);
             SetOrAddParm(L"expression", length, CString(), CParm::TEXT);
         }

@@ -217,7 +217,7 @@ CString CMacroImplement::TellRunError(const CString& description, const CString&
     if (line <= 0) {
         where = L"line 0";
     } else if (line >= lineAt(m_scriptAt) && line <= lineAt(m_scriptEnd)) {
-        where.Format(L"line %ld of %s", line - lineAt(m_scriptAt) + 1, rule.GetString());
+        where.Format(L"line %ld of %s", line - lineAt(m_scriptAt) + 1, rule);
         inRule = true;
     } else if (line >= lineAt(m_inputsAt) && line < lineAt(m_scriptAt)) {
         where.Format(L"line %ld of the input values", line - lineAt(m_inputsAt) + 1);
@@ -331,8 +331,8 @@ int CMacroImplement::FailsForFormulaSettings(CParms& in)
             continue;
         const CString caption = parm->GetCaption().IsEmpty() ? CString() : L" (" + parm->GetCaption() + L")";
         CString message;
-        message.Format(L"setting %s%s is no arithmetic formula: %s", name, caption.GetString(),
-                       parm->GetParmValue().GetString());
+        message.Format(L"setting %s%s is no arithmetic formula: %s", name, caption,
+                       parm->GetParmValue());
         SetErrorInfo(message);
         return 1;
     }

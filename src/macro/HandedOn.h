@@ -17,10 +17,13 @@ namespace tavrin {
 // assign it (CMacroImplement).
 extern const wchar_t kHandedOnName[];
 
-// The names a script text writes (by =, an operator with =, ++ or --) and
-// those it reads before it sets them (its first mention not the target of a
-// plain "=" whose statement does not read it), members, texts and comments
-// left out; each once, in order.
+// The names a script text writes (by "=", a compound assignment such as
+// "<<=", ++ or --) and those it reads before it sets them (its first mention
+// not the target of a plain "=" whose right-hand side does not read it),
+// read from the one scanner's tokens: members, object literals' keys,
+// labels, texts and comments name nothing, and a line end ends a statement
+// where the language inserts a semicolon ("a" LF "++b" steps b). Each once,
+// in order.
 struct ScriptNames
 {
     std::vector<std::wstring> written;

@@ -146,7 +146,7 @@ CString LengthFormulaProblem(const CString& formula, CMacroImplement& engine)
     if (formula.IsEmpty()) return CString();
     if (!qvcommon::IsFormulaInWords(formula)) return L"not a formula";
     const wchar_t* p = formula.GetString();
-    bool words = false, stray = false;
+    bool words = false, stray = false, named = false;
     while (*p) {
         if (qvcommon::EndsFormulaWord(*p)) {
             ++p;
@@ -157,6 +157,13 @@ CString LengthFormulaProblem(const CString& formula, CMacroImplement& engine)
         words = true;
         double value = 0;
         if (numbertext::Read(start, value) == p) continue;
+        // A word that begins as a number and is none as the number reader
+        // reads it ("0x10", which the script engine reads as 16) makes no
+        // formula, whatever else the formula names.
+        if (scriptlex::IsAsciiDigit(*start) || (*start == L'.' && scriptlex::IsAsciiDigit(start[1])))
+            return L"not a formula";
+        // One of the run's values is enough; the words after it are still read for numbers.
+        if (named) continue;
         if (*blanks::Skip(p) == L'(') continue;
         bool name = scriptlex::IsPlainNameStart(*start);
         for (const wchar_t* c = start; name && c < p; ++c) name = scriptlex::IsPlainNamePart(*c) || *c == L'.';
@@ -167,21 +174,28 @@ CString LengthFormulaProblem(const CString& formula, CMacroImplement& engine)
         // Math.PI and the like are figures too.
         if (p - start > 5 && std::wcsncmp(start, L"Math.", 5) == 0) continue;
         CString runValue;
-        if (engine.EvalParam(CString(std::wstring(start, p).c_str()), runValue)) return CString();
-        stray = true;
+        if (engine.EvalParam(CString(std::wstring(start, p).c_str()), runValue))
+            named = true;
+        else
+            stray = true;
     }
-    return words && !stray ? CString() : CString(L"not a formula");
+    return named || (words && !stray) ? CString() : CString(L"not a formula");
 }
 
 // Whether a formula of figures writes a number with a minus of its own
 // ("585+4800+-5000", "-150+6000", "2*(-3)"): a part of the length its script
-// worked out below 0, which the sum may hide.
+// worked out below 0, which the sum may hide. A minus before a number the
+// number reader reads as 0 ("-0+2230") is no part below 0.
 bool HasNegativePart(const CString& formula)
 {
     wchar_t before = L'(';
     for (const wchar_t* p = formula.GetString(); *p; ++p) {
         if (blanks::IsBlank(*p)) continue;
-        if (*p == L'-' && std::wcschr(L"+-*/(", before)) return true;
+        if (*p == L'-' && std::wcschr(L"+-*/(", before)) {
+            const wchar_t* number = blanks::Skip(p + 1);
+            double value = 0;
+            if (numbertext::Read(number, value) == number || value != 0) return true;
+        }
         before = *p;
     }
     return false;
@@ -195,10 +209,12 @@ CString LapProblem(const CString& lap, CMacroImplement& engine)
     if (lap.IsEmpty()) return CString();
     CString value = lap;
     double number = 0;
-    // A number needs no working out.
+    // A number needs no working out; a formula is worked out in the engine's
+    // reading, as the run was handed the settings' laps ("070*d" is 70*d).
     if (!qvcommon::ReadDecimal(lap, number)) {
-        if (!qvcommon::IsArithmeticFormula(lap)) return L"not an arithmetic formula";
-        if (!engine.EvalParam(lap, value)) return L"not a number";
+        CString reading;
+        if (!qvcommon::ReadArithmeticFormula(lap, reading)) return L"not an arithmetic formula";
+        if (!engine.EvalParam(reading, value)) return L"not a number";
     }
     return NumberProblem(value, kRealColumn);
 }

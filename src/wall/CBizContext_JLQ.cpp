@@ -194,7 +194,7 @@ CString CBizContext_JLQ::GetOrderedName(CString name)
     const int count = tavrin::RowNameCount(m_gjlbNames, name);
     if (count == 0) return name;
     CString numbered;
-    numbered.Format(L"%s%d", name.GetString(), count + 1);
+    numbered.Format(L"%s%d", name, count + 1);
     return numbered;
 }
 
@@ -205,7 +205,7 @@ CString CBizContext_JLQ::GetIndexedName(CString name, int row)
     const bool copies = m_pDataAccess && m_pDataAccess->GetCalMode() == 2;
     const int count = tavrin::MakeRowName(m_gjlbNames, GetResultDataSet(), name, row, copies);
     CString numbered;
-    numbered.Format(L"%s%d", name.GetString(), count);
+    numbered.Format(L"%s%d", name, count);
     return numbered;
 }
 

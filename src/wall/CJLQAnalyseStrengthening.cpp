@@ -21,7 +21,7 @@ namespace {
 long long PieceCount(const CString& piece, const CString& start, int spacing)
 {
     CString expression;
-    expression.Format(L"(%s-%s*2)/%d", piece.GetString(), start.GetString(), spacing);
+    expression.Format(L"(%s-%s*2)/%d", piece, start, spacing);
     const double value = QVCommon::Calstr(expression);
     if (!(value > 0)) return 0;
     const double whole = std::floor(value);
@@ -83,7 +83,7 @@ int CJLQAnalyse::CJLQ_Matrix::EvalJointParms(CBizContext_JLQ*)
 
         CString formula = QVCommon::NormalizeFormula(cell->m_strFormula);
         for (int r = 1, n = parms.GetRowCount(); r <= n; ++r)
-            QVCommon::ReplaceJSGS(formula, parms.GetAsString(L"parmName", r), parms.GetAsString(L"ParmValue", r));
+            QVCommon::PutFigureValue(formula, parms.GetAsString(L"parmName", r), parms.GetAsString(L"ParmValue", r));
         cell->m_strFormula = formula;
     }
     return 1;

@@ -172,7 +172,7 @@ int CJLQ_1Analyse::AddStrengtheningBars(CBizContext_JLQ* context)
                     rows->GetAsString(L"JTFormula", r), rows->GetAsInteger(L"xl", r), start, lengths);
                 if (made < 0) {
                     CString message;
-                    message.Format(L"%s第%d行，加强筋没有根数也没有间距", table.GetString(), r);
+                    message.Format(L"%s第%d行，加强筋没有根数也没有间距", table, r);
                     SetErrorInfo(message);
                 }
             }
@@ -203,7 +203,7 @@ int CJLQ_1Analyse::ReadStrengtheningText(const CString& table, int row, const CS
             return 0;
         }
         CString message;
-        message.Format(L"%s第%d行，钢筋格式不正确", table.GetString(), row);
+        message.Format(L"%s第%d行，钢筋格式不正确", table, row);
         SetErrorInfo(message, tavrin::NestedChecked(field, text, true), 0);
         parts.RemoveAll();
         return 0;

@@ -3,6 +3,9 @@
 // owns them: its working parameters, its script run and rebar item, and three
 // of its shared operations. The wizard business base implements it; the
 // analyses never write rows any other way.
+#include <string>
+#include <type_traits>
+
 #include "common/BarTextParts.h"
 #include "platform/base/CParms.h"
 
@@ -51,25 +54,29 @@ public:
 
 protected:
     // Runs run with form's needs set beside the item of key, and the needs
-    // of any item around it back afterwards (also when run throws).
+    // of any item around it back afterwards (also when run throws). The key is
+    // copied before anything changes; putting back swaps the key's text and
+    // copies plain values, so it cannot throw.
     template <class Run>
     int WithFormBeside(const CString& key, const tavrin::ItemForm& form, Run&& run)
     {
+        CString held(key);
         struct Restore
         {
             CXDF_AnalyseOwner& owner;
             bool set;
-            CString key;
+            std::wstring& key; // the key of the item around it, once swapped in
             tavrin::ItemForm form;
             ~Restore()
             {
                 owner.m_besideSet = set;
-                owner.m_besideKey = key;
+                owner.m_besideKey.str().swap(key);
                 owner.m_beside = form;
             }
-        } restore{*this, m_besideSet, m_besideKey, m_beside};
+        } restore{*this, m_besideSet, held.str(), m_beside};
+        static_assert(std::is_nothrow_copy_assignable<tavrin::ItemForm>::value, "a form is put back without throwing");
+        m_besideKey.str().swap(held.str());
         m_besideSet = true;
-        m_besideKey = key;
         m_beside = form;
         return run();
     }

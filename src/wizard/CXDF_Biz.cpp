@@ -120,12 +120,14 @@ void CXDF_Biz::ReadRuleSettings()
 CString CXDF_Biz::BuildLapFormTable()
 {
     CString source = m_pComParms ? m_pComParms->GetValue(L"DJXS") : CString();
+    CString projectTable;
     // Blanks alone are no table of the component's own.
     if (blanks::IsBlankText(source.GetString())) {
         const int floorId = m_pDataAccess ? m_pDataAccess->GetFloorId() : 0;
         source = CBizDataAccess::GetDJXSValue(floorId, m_nComType);
+        projectTable = L"lap_form";
     }
-    m_strLapFormTable = tavrin::LapFormTableFromXml(source);
+    m_strLapFormTable = tavrin::LapFormTableFromXml(source, projectTable);
     return m_strLapFormTable;
 }
 

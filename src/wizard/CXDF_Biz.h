@@ -39,7 +39,9 @@ public:
     // run: its row would have no bar), else ImpMacro's answer.
     virtual int ImpMacro_XDF(const CString& code, const CString& name, const CString& script, int form);
     // ImpMacro_XDF as the handlers and item tables call it: the form's needs
-    // (a spacing, a count or a spacing) are set beside its number for the item.
+    // (a spacing, or else a count or a spacing) are set beside its number for
+    // the item, which reads them by FormBeside; those of an item around it
+    // are put back afterwards.
     int ImpMacroOfForm(const CString& code, const CString& name, const CString& script, const tavrin::ItemForm& form)
     {
         return WithFormBeside(code, form, [&] { return ImpMacro_XDF(code, name, script, form.number); });

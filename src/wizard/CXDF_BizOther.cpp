@@ -8,7 +8,7 @@
 #include "common/CheckedInt.h"
 #include "common/NestedText.h"
 #include "frame/CBizDataAccess.h"
-#include "platform/mfc/NumberText.h"
+#include "platform/base/qvcommon.h"
 #include "frame/CFieldCheck.h"
 #include "platform/steel/CQvSpecialDataSet.h"
 #include "platform/steel/DataSetFun.h"
@@ -29,15 +29,14 @@ const wchar_t kOtherBar[] = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>(?>@|\\s*-)(\\d
 // What the two sources of other bars do differently.
 struct OtherBarRules
 {
-    bool bracketSigned;     // figure values holding "+" or "-" enter the formula in brackets
     bool moveFigureParms;   // each figure parameter moves to the end of the list
     bool expressionIsFormula;
     bool fullReplacements;  // "LaE" and "LlE" replaced too
     bool addExpression;     // a further expression parameter, rather than the existing one changed
 };
 
-const OtherBarRules kFromXml = {true, true, true, true, true};
-const OtherBarRules kFromInput = {false, false, false, false, false};
+const OtherBarRules kFromXml = {true, true, true, true};
+const OtherBarRules kFromInput = {false, false, false, false};
 
 void SetOrAdd(CParms& parms, const CString& name, const CString& value, int type)
 {
@@ -126,11 +125,7 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const
             list.Append(figureParms);
             CString formula = QVCommon::NormalizeFormula(rows->GetAsString(L"JTFormula", i));
             for (const CParm* p : figureParms) {
-                CString value = p->GetParmValue();
-                std::wstring number;
-                if (numbertext::Canonical(value.GetString(), number)) value = CString(std::move(number));
-                if (rules.bracketSigned && (value.Find(L'+') >= 0 || value.Find(L'-') >= 0)) value = L"(" + value + L")";
-                QVCommon::ReplaceJSGS(formula, p->GetParmName(), value);
+                QVCommon::PutFigureValue(formula, p->GetParmName(), p->GetParmValue());
                 if (rules.moveFigureParms) list.MoveParmToLast(p->GetParmName());
             }
             if (rules.expressionIsFormula) SetOrAdd(list, L"expression", formula, 1);

@@ -409,7 +409,7 @@ CString CXDF_Biz::GetOrderedName(const CString& name) const
         int count = 0, row = 0;
         if (!SplitEntry(m_rowNames.GetAt(i), name, count, row)) continue;
         CString ordered;
-        ordered.Format(L"%s%d", name.GetString(), AddSaturated(count, 1));
+        ordered.Format(L"%s%d", name, AddSaturated(count, 1));
         return ordered;
     }
     return name;
@@ -429,11 +429,11 @@ CString CXDF_Biz::SetIndexedName(const CString& name, int row)
                 for (int r = first + 1; r <= copies->second && r <= m_pResultDataSet->GetRowCount(); ++r)
                     m_pResultDataSet->SetAsString(L"GJLB", r, numbered);
         }
-        entry.Format(L"%s|%d|%d", name.GetString(), AddSaturated(count, 1), row);
+        entry.Format(L"%s|%d|%d", name, AddSaturated(count, 1), row);
         m_rowNames.SetAt(i, entry);
         return entry;
     }
-    entry.Format(L"%s|%d|%d", name.GetString(), 1, row);
+    entry.Format(L"%s|%d|%d", name, 1, row);
     m_rowNames.Add(entry);
     return entry;
 }
@@ -445,7 +445,7 @@ int CXDF_Biz::GetNextRowIndex(const CString& name)
         if (!SplitEntry(m_outputOrder.GetAt(i), name, index, unused)) continue;
         const int next = AddSaturated(index, 1);
         CString entry;
-        entry.Format(L"%s|%d", name.GetString(), next);
+        entry.Format(L"%s|%d", name, next);
         m_outputOrder.SetAt(i, entry);
         return next;
     }
@@ -464,7 +464,7 @@ int CXDF_Biz::AddRowIndexEntry(const CString& name)
         }
     }
     CString entry;
-    entry.Format(L"%s|%d", name.GetString(), index);
+    entry.Format(L"%s|%d", name, index);
     m_outputOrder.Add(entry);
     return index;
 }
@@ -473,7 +473,7 @@ void CXDF_Biz::AddOutputOrder(const CString& name)
 {
     const long long wide = (static_cast<long long>(m_outputOrder.GetSize()) + 1) * 1000;
     CString entry;
-    entry.Format(L"%s|%d", name.GetString(), wide > INT_MAX ? INT_MAX : static_cast<int>(wide));
+    entry.Format(L"%s|%d", name, wide > INT_MAX ? INT_MAX : static_cast<int>(wide));
     m_outputOrder.Add(entry);
 }
 

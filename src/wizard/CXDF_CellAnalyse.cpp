@@ -65,7 +65,7 @@ CString CXDF_CellAnalyse::CXDF_Cell::GetText()
     if (m_count == 0)
         return m_barText;
     CString s;
-    s.Format(L"%d%s", m_count, m_barText.GetString());
+    s.Format(L"%d%s", m_count, m_barText);
     return s;
 }
 

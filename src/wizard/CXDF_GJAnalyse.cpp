@@ -751,7 +751,7 @@ int CXDF_GJAnalyse::AnalyseSecondaryBeamStirrups()
         if (m_cells.IsEmpty())
             return 0;
         CString text;
-        text.Format(L"%s%s%.1f", v.GetString(), m_cells[0]->GetJB().GetString(), m_cells[0]->GetDiameter());
+        text.Format(L"%s%s%.1f", v, m_cells[0]->GetJB(), m_cells[0]->GetDiameter());
         ClearCells();
         ParseWithSpacingTypes(text);
         if (m_cells.GetSize() == 1)

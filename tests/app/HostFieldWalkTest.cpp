@@ -235,6 +235,7 @@ bool IsBarText(const std::string& value)
 enum Verdict {
     kReported,  // exit 1, a line naming the component, the field and the value
     kSame,      // exit 0, the component's rows byte for byte as before
+    kSameRuns,  // exit 0, every run handed and handing back byte for byte what it was
     kUnused,    // exit 0, rows as before, and the value emptied changes no row either
     kChanged,   // exit 0, the rows changed
     kMeant,     // exit 0 with the rows of the text it stands for (lower case read as upper case)
@@ -255,6 +256,7 @@ enum Verdict {
 // What the printed counts call a verdict.
 const char* const kVerdictNames[kVerdicts] = {"reported",
                                               "rows as before",
+                                              "runs as before",
                                               "unused",
                                               "rows changed",
                                               "the rows of the text meant",
@@ -1319,6 +1321,163 @@ TEST_F(HostFields, ANumberInEveryFormGivesTheRowsOfItsPlainText)
     std::printf("number-form walk, project-wide values (%s): %d values, %d cases: %d rows as before, %d named, %d silent\n",
                 WholeWalk() ? "whole" : "one form each", taken, cases, same, cases - same - silent, silent);
     EXPECT_GE(taken, Count("SELECT count(*) FROM lap_form"));
+    EXPECT_EQ(0, silent) << faults;
+}
+
+// A formula a rule script works out, or the engine does, is read by the
+// engine's number reader, and the script is handed it in that reading: "070"
+// is 70, never the octal 56 the script engine would read of it. The walk
+// takes every formula value the demo holds (a formula of names and numbers,
+// or a "code$formula;..." list of them, by its text): its components'
+// parameters, cells and attributes, nested ones in XML (figure and length
+// formulas) included, and the project's settings (lap and anchorage
+// formulas). Each is written with its numbers given leading zeros, in
+// exponent form and with a sign, and must give the runs of the plain formula
+// (every run handed and handing back what it was, byte for byte) or be named
+// with its field and quoted as written. A form that exit 0 runs otherwise is
+// silent. Under the sanitizers each value takes one form in turn, and every
+// other setting is walked, unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
+namespace formulaforms {
+
+bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80); }
+bool IsNamePart(char c) { return IsNameStart(c) || std::isdigit(static_cast<unsigned char>(c)); }
+
+// Where the numbers of a formula value lie: each run of digits (with a
+// fraction and an exponent) that no name holds, inside the formulas of a list
+// only (its codes before "$" are codes). False for a text that is no formula
+// of names and numbers (a bar text, a section of figures, a word).
+bool Numbers(const std::string& v, std::vector<std::pair<size_t, size_t>>& numbers)
+{
+    numbers.clear();
+    const bool list = v.find('$') != std::string::npos;
+    bool inFormula = !list, name = false, op = false;
+    for (size_t i = 0; i < v.size();) {
+        const char c = v[i];
+        const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+        if (digit || (c == '.' && i + 1 < v.size() && std::isdigit(static_cast<unsigned char>(v[i + 1])))) {
+            const size_t begin = i;
+            while (i < v.size() && std::isdigit(static_cast<unsigned char>(v[i]))) ++i;
+            if (i < v.size() && v[i] == '.')
+                for (++i; i < v.size() && std::isdigit(static_cast<unsigned char>(v[i]));) ++i;
+            if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) return false;
+            if (i < v.size() && (IsNamePart(v[i]) || v[i] == '.')) return false;
+            if (inFormula) numbers.push_back({begin, i});
+        } else if (IsNameStart(c)) {
+            while (i < v.size() && IsNamePart(v[i])) ++i;
+            name = name || inFormula;
+        } else if (std::strchr("+-*/(),", c)) {
+            op = op || inFormula;
+            ++i;
+        } else if (list && (c == '$' || c == ';')) {
+            inFormula = c == '$';
+            ++i;
+        } else if (c == ' ') {
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    return name && op && !numbers.empty();
+}
+
+// The formula with each number written otherwise: "56*d" as "056*d", "5.6e1*d" and "+56*d".
+std::vector<Case> Forms(const std::string& v)
+{
+    std::vector<std::pair<size_t, size_t>> numbers;
+    Numbers(v, numbers);
+    std::string zeros = v, exponent = v, signed_ = v;
+    for (size_t k = numbers.size(); k-- > 0;) {
+        const size_t begin = numbers[k].first, length = numbers[k].second - begin;
+        const std::string number = v.substr(begin, length);
+        zeros.insert(begin, "0");
+        exponent.replace(begin, length, numberforms::Forms(number).back().text);
+        // A sign after a "+" or "-" of its own stands apart: "++" is an increment.
+        size_t before = begin;
+        while (before > 0 && v[before - 1] == ' ') --before;
+        signed_.insert(begin, before > 0 && (v[before - 1] == '+' || v[before - 1] == '-') ? " +" : "+");
+    }
+    return {{zeros, "leading zeros"}, {exponent, "in exponent form"}, {signed_, "with a sign"}};
+}
+
+// The first difference between two calculations' runs, byte for byte but
+// for the sequence numbers that number the runs of a calculation (no text
+// counts as handed on as written); empty when none.
+std::string RunsDiffer(const std::vector<hosttest::ScriptRun>& a, const std::vector<hosttest::ScriptRun>& b)
+{
+    std::string what;
+    return hosttest::CompareRuns(a, {}, b, {}, what) == hosttest::RunsDiffer::kNot ? std::string() : what;
+}
+
+} // namespace formulaforms
+
+TEST_F(HostFields, AFormulaInEveryNumberFormGivesTheRunsOfItsPlainText)
+{
+    using namespace formulaforms;
+    Sql sql(db);
+    Walks walks(sql, db);
+    WalkPlan plan;
+    plan.name = "formula walk";
+    plan.sample = "every value, one form each";
+    plan.stride = 1;
+    plan.takes = [](const Leaf& f) {
+        std::vector<std::pair<size_t, size_t>> numbers;
+        return !f.holdsXml && !f.naming && Numbers(f.value, numbers);
+    };
+    plan.cases = [](const Leaf& f) { return Forms(f.value); };
+    plan.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
+        if (r.status != 0) return !Names(r.err, f, c.text) ? kUnnamed : NamesOnce(r.err, f, c.text) ? kReported : kNamedAgain;
+        w.note = RunsDiffer(w.Unspoiled(f.comId).runs, r.runs);
+        return w.note.empty() ? kSameRuns : kSilent;
+    };
+    const Tally t = walks.Walk(plan, Leaves(sql));
+    // The demo's parameter formulas (KL1's, KZ1's lists, Q1's, JZL1's) and
+    // its figure and length formulas inside XML (KL1's and KZ1's other bars,
+    // XGJ1's, HJD1's crossing): a walk that finds fewer has lost its way.
+    ExpectReach(t, 20, 5);
+
+    // The project's settings, each calculated with the whole project: every run judged.
+    std::vector<std::pair<long long, std::string>> settings;
+    for (const std::string& r : sql.Rows("SELECT rowid, parmvalue FROM rebar_setting ORDER BY rowid")) {
+        const std::vector<std::string> c = leafwalk::Split(r);
+        std::vector<std::pair<size_t, size_t>> numbers;
+        if (Numbers(c[1], numbers)) settings.push_back({std::stoll(c[0]), c[1]});
+    }
+    hosttest::RecordedRuns recorded;
+    recorded.Take();
+    ASSERT_EQ(0, Calc(db).status);
+    const std::vector<hosttest::ScriptRun> before = recorded.Take();
+    int cases = 0, same = 0, named = 0, silent = 0;
+    std::string faults;
+    for (size_t k = 0; k < settings.size(); ++k) {
+        if (!WholeWalk() && k % 2) continue;
+        const std::vector<Case> forms = Forms(settings[k].second);
+        for (size_t i = 0; i < forms.size(); ++i) {
+            if (!WholeWalk() && i != k / 2 % forms.size()) continue;
+            ++cases;
+            ASSERT_TRUE(sql.Set("rebar_setting", "parmvalue", settings[k].first, forms[i].text));
+            const hosttest::HostRun r = Calc(db);
+            const std::vector<hosttest::ScriptRun> runs = recorded.Take();
+            ASSERT_TRUE(sql.Set("rebar_setting", "parmvalue", settings[k].first, settings[k].second));
+            // The runs of the plain formula, or the setting named as written, with its table.
+            const std::string differ = RunsDiffer(before, runs);
+            if (r.status == 0 && differ.empty()) {
+                ++same;
+            } else if (r.status != 0 && r.err.find("\"" + forms[i].text + "\"") != std::string::npos &&
+                       r.err.find("(rebar_setting)") != std::string::npos) {
+                ++named;
+            } else {
+                ++silent;
+                faults += "rebar_setting row " + std::to_string(settings[k].first) + " = \"" + forms[i].text + "\" (" +
+                          forms[i].name + ", was \"" + settings[k].second + "\"): exit " + std::to_string(r.status) + ", " +
+                          differ + "\n" + r.err;
+            }
+        }
+    }
+    ASSERT_EQ(0, Calc(db).status);
+    std::printf("setting-formula walk (%s): %zu formulas, %d cases: %d runs as before, %d named, %d silent\n",
+                WholeWalk() ? "whole" : "every other formula, one form each", settings.size(), cases, same, named, silent);
+    // The lap and anchorage formulas of the settings (DJ1..., MG1...).
+    EXPECT_GE(settings.size(), 18u);
     EXPECT_EQ(0, silent) << faults;
 }
 

@@ -104,6 +104,62 @@ TEST_F(HostOneReading, EachTextIsHandedOnAsTheTextItReadsAs)
     }
 }
 
+// A bar text is read as one before any number reading in a drawn member's
+// fields as in the wizard's: each text set in a field of the drawn lintel
+// (1081) ends as the same text set in the wizard lintel's top bars "szj"
+// (1071), with the same exit and the same lines on the value, and
+// the runs handed grade E are handed the same diameters and counts in both.
+// Without the unit weights of grade E both name the bar the weights lack.
+TEST_F(HostOneReading, ADrawnBarFieldReadsABarTextAsTheWizardDoes)
+{
+    const std::string noGradeE = ";DELETE FROM specific_gravity WHERE jb = 'E'";
+    const struct
+    {
+        const char* field;
+        std::string text, also; // the text, and statements beside it
+        int status;             // the exit both end with
+    } cases[] = {
+        {"stcj", "2E12", "", 0},
+        {"stcj", "2E22", "", 0},
+        {"xbtcj", "3E14", "", 0},
+        {"stcj", "2e12", "", 0}, // lower case reads as upper in both
+        {"stcj", "2E12", noGradeE, 1},
+    };
+    // The grade, diameter and count of each run handed grade E.
+    auto graded = [](const std::vector<hosttest::ScriptRun>& runs) {
+        std::multiset<std::string> bars;
+        for (const hosttest::ScriptRun& run : runs) {
+            std::map<std::string, std::string> in;
+            for (const auto& v : run.in) in[v.first] = v.second;
+            if (in["JB"] == "E") bars.insert(in["d"] + " x" + in["GJSL"]);
+        }
+        return bars;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.text + c.also);
+        hosttest::RecordedRuns recorded;
+        hosttest::HostRun wizard{0, {}}, drawn{0, {}};
+        RowsAfter(1071, SetParm(1071, "szj", c.text) + c.also, wizard);
+        const auto wizardBars = graded(recorded.Take());
+        RowsAfter(1081, SetParm(1081, c.field, c.text) + c.also, drawn);
+        const auto drawnBars = graded(recorded.Take());
+        EXPECT_EQ(c.status, wizard.status) << wizard.err;
+        EXPECT_EQ(c.status, drawn.status) << drawn.err;
+        // The lines on the value; the error rows the scripts make of a bar
+        // that weighs nothing have each lintel's own names.
+        auto onValue = [](const std::string& err, int comId, const std::string& field) {
+            std::vector<std::string> lines;
+            const std::string parm = "parameter " + field + " ";
+            for (const std::string& line : LinesOf(err, comId))
+                if (line.compare(0, parm.size(), parm) == 0) lines.push_back(line.substr(parm.size()));
+            return lines;
+        };
+        EXPECT_EQ(onValue(wizard.err, 1071, "szj"), onValue(drawn.err, 1081, c.field)) << drawn.err;
+        EXPECT_FALSE(drawnBars.empty());
+        EXPECT_EQ(wizardBars, drawnBars);
+    }
+}
+
 // Plane notation is read as drawings write it: blanks at a text's ends or
 // beside a "+" are refused in every cell of it, as in a column's stirrups
 // "kj", those inside its tables and vector lists included (the wizard's

@@ -95,10 +95,10 @@ const Case kCases[] = {
     {"component id beyond the range in a table", {{"tables/component.csv", "\n1004,", "\n3000000000,"}}, "",
      {"create"}, 1,
      "tables/component.csv:5: table component, column id = \"3000000000\": out of range (a whole number from "
-     "-2147483648 to 2147483647)\n"},
+     "1 to 2147483647)\n"},
     {"component id beyond the range in SQL",
      {{"tables/zz.sql", "", "UPDATE component SET id = 3000000000 WHERE id = 1004;"}}, "", {"create"}, 1,
-     "tables/zz.sql:1: table component, column id = \"3000000000\": out of range (a whole number from -2147483648 to "
+     "tables/zz.sql:1: table component, column id = \"3000000000\": out of range (a whole number from 1 to "
      "2147483647)\n"},
     // An id or floor id out of the range the commands read them in: calc,
     // bill and results would name the component and leave it out, and no

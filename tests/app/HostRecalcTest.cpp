@@ -177,11 +177,11 @@ const Case kCases[] = {
       "0 calculated, 1 failed"},
      "SELECT count(*) FROM result_row WHERE com_id = 1071", "0"},
     {"NUL in a handle", "UPDATE component_drawing SET handles = '3A' || char(0) || 'C0' WHERE com_id = 1081", "1081", 1,
-     {"component 1081: the value of component_drawing.handles (handles 3A\\0C0) holds a NUL character"},
+     {"component 1081: the value of component_drawing.handles (handles 3A\\x00C0) holds a NUL character"},
      "SELECT count(*) FROM graphic_result_row WHERE comid = 1081", "0"},
     {"NUL in an input row's field name",
      "UPDATE component_input SET field = 'j' || char(0) || 'j' WHERE com_id = 1002 AND row_no = 2 AND field = 'jj'",
-     "1002", 1, {"component 1002: the value of component_input.field (input row 2, field j\\0j) holds a NUL character"},
+     "1002", 1, {"component 1002: the value of component_input.field (input row 2, field j\\x00j) holds a NUL character"},
      "SELECT count(*) FROM result_row WHERE com_id = 1002", "0"},
     {"NUL in an attribute",
      "UPDATE component_attr SET value = '300' || char(0) || '0' WHERE com_id = 1001 AND name = 'width'", "1001", 1,
@@ -191,6 +191,11 @@ const Case kCases[] = {
      "UPDATE rebar_setting SET parmvalue = '20' || char(0) || '5' WHERE family = 1 AND parmname = 'bhc'", "", 1,
      {"the value of rebar_setting.parmvalue (setting bhc) holds a NUL character\n  4 components stopped by it\n"},
      "SELECT count(*) FROM result_row WHERE com_id = 1001", "0"},
+    // Every project-wide input is read whole: a lap form cut at its NUL
+    // would be handed to the rule scripts short.
+    {"NUL in a lap form", "UPDATE lap_form SET value = value || char(0) || 'x' WHERE rowid = 1", "", 1,
+     {"the value of lap_form.value (row 1) holds a NUL character\n  21 components stopped by it\n"},
+     "SELECT count(*) FROM result_row", "0"},
     // A value the calculation cannot read refuses the component: like a fresh
     // run of the edited project, it keeps no rows of either method.
     {"span length made NaN", "UPDATE component_input SET value = 'NaN' WHERE com_id = 1001 AND field = 'KC'", "1001", 1,

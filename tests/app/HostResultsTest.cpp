@@ -55,12 +55,11 @@ std::string Closing(const std::string& text)
 // whole grams.
 std::string BilledQuery(const std::string& comId)
 {
-    return "SELECT CAST(round(sum(round(round(ZZ, 3) * 1000) * (CASE WHEN ccAmount > 0 THEN ccAmount ELSE 1 END))) "
+    return "SELECT CAST(round(sum(round(round(ZZ, 3) * 1000) * ccAmount)) "
            "AS INTEGER) FROM (SELECT com_id, ZJ, GS, CD, ZZ, ccAmount FROM result_row UNION ALL "
            "SELECT comid, ZJ, GS, CD, ZZ, ccAmount FROM graphic_result_row) WHERE com_id = " + comId +
-           " AND coalesce(ZJ, 0) BETWEEN -1e9 AND 1e9 AND coalesce(ccAmount, 0) BETWEEN -1e9 AND 1e9 "
-           "AND coalesce(GS, 0) BETWEEN 0 AND 1e9 AND coalesce(CD, 0) BETWEEN 0 AND 1e9 "
-           "AND coalesce(ZZ, 0) BETWEEN 0 AND 1e9";
+           " AND ZJ BETWEEN -1e9 AND 1e9 AND ccAmount BETWEEN 1 AND 1e9 AND typeof(ccAmount) = 'integer' "
+           "AND GS BETWEEN 0 AND 1e9 AND CD BETWEEN 0 AND 1e9 AND ZZ BETWEEN 0 AND 1e9";
 }
 
 class HostResults : public OnDemo<::testing::Test>

@@ -9,18 +9,17 @@
 #include <cwctype>
 #include <filesystem>
 #include <map>
-#include <pty.h>
 #include <set>
 #include <sqlite3.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <unicode/uchar.h>
 #include <vector>
 
 #include "../../app/HostPrint.h"
 #include "HostApart.h"
 #include "InProcessHost.h"
+#include "OnATerminal.h"
 #include "ProjectSql.h"
 #include "platform/steel/CInputFingerprint.h"
 
@@ -31,11 +30,16 @@ namespace fs = std::filesystem;
 using hostapart::Host;
 using hostapart::HostRun;
 using hostapart::Q;
+using hostterminal::OnATerminal;
 
-// A character no line may hold as it is.
+// A character no line may hold as it is: a control character, a line or
+// paragraph separator, a format character (Unicode's category Cf), a
+// surrogate or a value beyond Unicode.
 bool Unshowable(wchar_t c)
 {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+    const unsigned u = static_cast<unsigned>(c);
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 || (u >= 0xD800 && u <= 0xDFFF) ||
+           u > 0x10FFFF || u_charType(static_cast<UChar32>(u)) == U_FORMAT_CHAR;
 }
 
 // A shown text read back, as a reader of the host's lines would read it: an
@@ -52,12 +56,13 @@ std::wstring Unshown(const std::wstring& s)
             ++i;
             continue;
         }
-        const size_t digits = next == L'x' ? 2 : next == L'u' ? 4 : 0;
+        const size_t digits = next == L'x' ? 2 : next == L'u' ? 4 : next == L'U' ? 8 : 0;
         if (s[i] == L'\\' && digits && i + 2 + digits <= s.size()) {
             const std::wstring hex = s.substr(i + 2, digits);
             wchar_t* end = nullptr;
             const unsigned long code = std::wcstoul(hex.c_str(), &end, 16);
-            if (*end == 0 && std::iswxdigit(hex[0]) && Unshowable(static_cast<wchar_t>(code)) && (digits == 2) == (code <= 0xFF)) {
+            const size_t form = code <= 0xFF ? 2 : code <= 0xFFFF ? 4 : 8;
+            if (*end == 0 && std::iswxdigit(hex[0]) && Unshowable(static_cast<wchar_t>(code)) && digits == form) {
                 out += static_cast<wchar_t>(code);
                 i += 1 + digits;
                 continue;
@@ -72,10 +77,18 @@ std::wstring Unshown(const std::wstring& s)
 // Every text of up to four characters over an alphabet of the escapes'
 // letters, backslashes, control characters and plain text: shown with no
 // character that steers a line, and read back as it was.
+// The host's own table of format characters is Unicode's, code point by code point.
+TEST(HostShown, TheFormatCharactersAreUnicodes)
+{
+    for (unsigned u = 0; u <= 0x10FFFF; ++u)
+        ASSERT_EQ(u_charType(static_cast<UChar32>(u)) == U_FORMAT_CHAR, host::IsFormatCharacter(u))
+            << std::hex << "U+" << u;
+}
+
 TEST(HostShown, EveryTextReadsBackAsItWas)
 {
-    const std::wstring alphabet = {L'\\', L'n', L'x', L'u', L'r', L't', L'1', L'f', L'平',
-                                   L'\n', L'\x1b', L'\x85', L'\u2028', L'\t', L'\0'};
+    const std::wstring alphabet = {L'\\', L'n', L'x', L'u', L'r', L't', L'1', L'f', L'平', L'\n',
+                                   L'\x1b', L'\x85', L'\u2028', L'\t', L'\0', L'\u202e', L'\U000e0001'};
     std::vector<std::wstring> texts = {L""};
     for (size_t length = 0, from = 0; length < 4; ++length) {
         const size_t to = texts.size();
@@ -86,7 +99,8 @@ TEST(HostShown, EveryTextReadsBackAsItWas)
     for (wchar_t c = 0; c < 0xA0; ++c) texts.push_back(std::wstring(L"a") + c + L"b");
     // Texts that read like an escape, or nearly.
     for (const wchar_t* like : {L"\\x1b", L"\\x1B", L"\\xFF", L"\\x7f", L"\\x9", L"\\u2028", L"\\u00ff", L"\\u0085",
-                                L"\\x85x", L"\\\\x1b", L"\\u202"})
+                                L"\\x85x", L"\\\\x1b", L"\\u202", L"\\u202E", L"\\xad", L"\\U000e0001", L"\\U000E0001x",
+                                L"\\U00e0001", L"\\ufeff", L"\\U0010ffff"})
         texts.push_back(like);
     for (const std::wstring& text : texts) {
         const std::wstring shown = host::Shown(CString(text)).str();
@@ -102,14 +116,23 @@ TEST(HostShown, EveryTextReadsBackAsItWas)
         {L"C:\\new\\x", "C:\\\\new\\x"},
         {L"2C22\\xFF", "2C22\\xFF"},
         {L"\\x1b[31m", "\\\\x1b[31m"},
+        // The format characters: the bidirectional controls that
+        // reorder how a line reads, the zero-width ones, the byte-order mark.
+        {L"KZ\u202e1", "KZ\\u202e1"},
+        {L"\u061c\u200e\u200f\u202a\u202b\u202c\u202d", "\\u061c\\u200e\\u200f\\u202a\\u202b\\u202c\\u202d"},
+        {L"\u2066\u2067\u2068\u2069", "\\u2066\\u2067\\u2068\\u2069"},
+        {L"a\u200bb\u200c\u200d\u2060\ufeff", "a\\u200bb\\u200c\\u200d\\u2060\\ufeff"},
+        {L"soft\u00adhyphen\U000e0041", "soft\\xadhyphen\\U000e0041"},
+        {L"\\u202e", "\\\\u202e"},
+        // What a format character is not: letters, marks and spaces show as they are.
+        {L"\u00e9\u0301\u3000\u200a\u05d0", "\u00e9\u0301\u3000\u200a\u05d0"},
+        // A byte of a file name that is not UTF-8, as the host holds it.
+        {L"z\xdcff.db", "z\\xFF.db"},
     };
     for (const auto& f : forms) EXPECT_EQ(f.second, host::Shown(f.first).ToUtf8());
 }
 
-// The text put into the project's values: a terminal escape, a line break
-// before a line the host might write, and the other kinds of control
-// character. Short enough that a value quoted in part (40 characters) still
-// shows it whole.
+// The text put into the project's values by EveryTextColumnIsShownEscaped.
 const char kInjected[] = "char(27) || '[31m' || char(10) || 'component 9999: fake line' || char(13, 127, 133, 8232, 9)";
 // How it reads in a line.
 const char kShown[] = "\\x1b[31m\\ncomponent 9999: fake line\\r\\x7f\\x85\\u2028\\t";
@@ -133,6 +156,8 @@ void ExpectShown(const std::string& what, const std::string& text, bool terminal
         ASSERT_FALSE((c < 0x20 && c != '\n') || c == 0x7F || c1 || separator)
             << what << ": byte " << int(c) << " at " << i << "\n" << text;
     }
+    for (wchar_t c : Utf8ToWide(rest))
+        ASSERT_FALSE(c != L'\n' && Unshowable(c)) << what << ": U+" << std::hex << unsigned(c) << "\n" << text;
     std::istringstream lines(rest);
     for (std::string line; std::getline(lines, line);)
         for (const char* words : {"component 9999", "[31m"})
@@ -190,34 +215,6 @@ TEST_F(HostShownDemo, AValueWithALineBreakStaysInItsLine)
     }
 }
 
-// Runs the host on a terminal of its own: what the terminal got.
-std::string OnATerminal(const std::vector<std::string>& args)
-{
-    int master = -1;
-    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-    if (pid == 0) {
-        std::vector<char*> argv;
-        std::string exe = TAVRIN_HOST_EXE;
-        argv.push_back(&exe[0]);
-        std::vector<std::string> own = args;
-        for (std::string& a : own) argv.push_back(&a[0]);
-        argv.push_back(nullptr);
-        execv(exe.c_str(), argv.data());
-        _exit(127);
-    }
-    std::string got;
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = read(master, buf, sizeof buf);
-        if (n <= 0) break;   // EIO once the host has ended
-        got.append(buf, static_cast<size_t>(n));
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(master);
-    return got;
-}
-
 // A name with a terminal escape, calculated on a terminal: the progress
 // line shows it, and colours nothing.
 TEST_F(HostShownDemo, ANameColoursNoTerminal)
@@ -260,25 +257,38 @@ std::vector<TextColumn> TextColumns(const fs::path& db)
     return columns;
 }
 
+// A text put in front of every value of a column, and how a line shows it.
+struct Injection {
+    const char* walk;       // the walk's name in its count line
+    const char* sql;        // the text, as SQL
+    const char* shown;      // how it reads in a line
+    bool strict;            // its words only ever after the escape before them (ExpectShown)
+    std::vector<const char*> musts;    // columns where it must be seen shown
+    size_t atLeast;         // how many columns at least
+};
+
 // Every text column of the project's schema, its values led by the injected
 // text in every row: three components calculated when a calculation reads
 // it, then billed, plain and as CSV, and their results listed (the drawn
-// one's as CSV too). No run lets the text out unshown; the walk must see it shown
-// in the lines of many columns (names, floors, values, cells, handles...).
-TEST_F(HostShownDemo, EveryTextColumnIsShownEscaped)
+// one's as CSV too). No run lets the text out unshown, nor shows its first
+// word without the rest: the walk must see it shown whole in the lines of
+// many columns (names, floors, values, cells, handles...).
+void WalkTextColumns(const fs::path& calculated, const Injection& in)
 {
-    const std::vector<TextColumn> columns = TextColumns(Calculated());
+    const std::vector<TextColumn> columns = TextColumns(calculated);
     ASSERT_FALSE(columns.empty());
+    const std::string shownText = in.shown;
+    const std::string lead = shownText.substr(0, shownText.find('\\'));
     std::vector<std::string> reached, refused, silent;
     for (const TextColumn& c : columns) {
         const std::string name = c.table + "." + c.column;
         SCOPED_TRACE(name);
         tavrintest::SysDataFolder dir("tavrin-shown-walk");
         const fs::path db = dir / "p.db";
-        fs::copy_file(Calculated(), db);
+        fs::copy_file(calculated, db);
         sqlite3* h = nullptr;
         ASSERT_EQ(SQLITE_OK, sqlite3_open(db.string().c_str(), &h));
-        const std::string edit = "UPDATE \"" + c.table + "\" SET \"" + c.column + "\" = " + kInjected +
+        const std::string edit = "UPDATE \"" + c.table + "\" SET \"" + c.column + "\" = " + in.sql +
                                  " || COALESCE(\"" + c.column + "\", '')";
         const int edited = sqlite3_exec(h, edit.c_str(), nullptr, nullptr, nullptr);
         sqlite3_close(h);
@@ -300,21 +310,48 @@ TEST_F(HostShownDemo, EveryTextColumnIsShownEscaped)
             const hosttest::HostRun r = hosttest::Tavrin(args);
             std::string what;
             for (const std::string& a : args) what += (a == db.string() ? "p.db" : a) + " ";
-            ExpectShown(what, r.out + r.err, false, name != kListOfLines);
-            shown = shown || (r.out + r.err).find(kShown) != std::string::npos;
+            const std::string lines = r.out + r.err;
+            ExpectShown(what, lines, false, in.strict && name != kListOfLines);
+            // Nothing in between cuts it: its first word is followed by the rest.
+            for (size_t at = lead.empty() ? std::string::npos : lines.find(lead); at != std::string::npos;
+                 at = lines.find(lead, at + 1))
+                EXPECT_EQ(0, lines.compare(at, shownText.size(), shownText)) << what << "\n" << lines;
+            shown = shown || lines.find(shownText) != std::string::npos;
         }
         (shown ? reached : silent).push_back(name);
     }
     std::string list;
     for (const std::string& n : reached) list += " " + n;
-    std::printf("shown walk (%zu text columns): %zu shown, %zu refused by the schema, %zu never printed\n  shown:%s\n",
-                columns.size(), reached.size(), refused.size(), silent.size(), list.c_str());
-    // The columns of the issue among them, and many more.
-    // (A name reaches a line on a terminal: ANameColoursNoTerminal.)
-    for (const char* must : {"floor.lcmc", "component_parm.parmvalue", "component_input.value",
-                             "component_drawing.handles", "graphic_result_row.cadhandle", "result_row.GJLB"})
+    std::printf("%s walk (%zu text columns): %zu shown, %zu refused by the schema, %zu never printed\n  shown:%s\n",
+                in.walk, columns.size(), reached.size(), refused.size(), silent.size(), list.c_str());
+    // (A name reaches a line on a terminal: ANameColoursNoTerminal, HostText.)
+    for (const char* must : in.musts)
         EXPECT_NE(reached.end(), std::find(reached.begin(), reached.end(), must)) << must;
-    EXPECT_GE(reached.size(), 23u);
+    EXPECT_GE(reached.size(), in.atLeast);
+}
+
+// The control characters: a terminal escape, a line break before a line the
+// host might write, and the other kinds. Short enough that a value quoted in
+// part (40 characters) still shows it whole.
+TEST_F(HostShownDemo, EveryTextColumnIsShownEscaped)
+{
+    WalkTextColumns(Calculated(), {"shown", kInjected, kShown, true,
+                                   {"floor.lcmc", "component_parm.parmvalue", "component_input.value",
+                                    "component_drawing.handles", "graphic_result_row.cadhandle", "result_row.GJLB"},
+                                   23});
+}
+
+// A NUL, which a text read as a pointer ends at, and format characters that
+// would reorder or hide what follows them: every text is shown whole. The
+// calculation refuses a value that holds a NUL, naming its row: the values of
+// a calculation's inputs show only in names.
+TEST_F(HostShownDemo, EveryTextColumnIsShownWhole)
+{
+    WalkTextColumns(Calculated(), {"nul", "'nulwalk' || char(0, 8238, 8294, 8203, 65279) || 'tail'",
+                                   "nulwalk\\x00\\u202e\\u2066\\u200b\\ufefftail", false,
+                                   {"floor.lcmc", "component_parm.parmname", "component_drawing.handles",
+                                    "graphic_result_row.cadhandle", "result_row.GJLB", "result_row.floor_name"},
+                                   15});
 }
 
 } // namespace

@@ -265,7 +265,7 @@ TEST_F(HostTest, BillNamesRowsWithNumbersOutOfRange)
     for (const char* says : {"rows left out of the bill (values out of range): 4",
                              "component 5000000000: its id or floor id is out of range",
                              "component 1001, result row 2: ZJ = 3000000000.0 is out of range",
-                             "component 1001, result row 3: GS = 'two' is out of range",
+                             "component 1001, result row 3: GS = 'two' is not a number",
                              "component 1001, result row 4: ZZ = Inf is out of range",
                              "grade,C,25,1,40.000,154.240"})
         EXPECT_NE(bill.out.find(says), std::string::npos) << says << "\n" << bill.out;
@@ -289,8 +289,8 @@ TEST_F(HostTest, BillLeavesOutNegativeRowsAndCountsErrorRows)
                  "(1051, 3, 'negative weight', 'C', 16, 2, 2640, -8.342, '0', 1),"
                  "(1051, 4, 'negative length', 'C', 16, 2, -2640, 8.342, NULL, 1),"
                  "(1051, 5, 'half a bar', 'C', 16, 0.5, 2640, 2.086, '1', 1);"
-                 "INSERT INTO graphic_result_row (GJLB, GJJB, ZJ, GS, CD, ZZ, errortype, comid, floorid, cadhandle) "
-                 "VALUES ('drawn', 'C', 16, -1, 2640, -4.171, '1', 1083, 1, 'A1');");
+                 "INSERT INTO graphic_result_row (GJLB, GJJB, ZJ, GS, CD, ZZ, errortype, comid, floorid, cadhandle, "
+                 "ccAmount) VALUES ('drawn', 'C', 16, -1, 2640, -4.171, '1', 1083, 1, 'A1', 1);");
 
     HostRun bill = Host("bill " + Q(db) + " --csv", true);
     EXPECT_EQ(bill.status, 1);

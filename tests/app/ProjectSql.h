@@ -92,7 +92,7 @@ inline long long Number(const std::string& db, const std::string& sql)
 // Undoes what the schema's versions 6 and 7 added (each component's last
 // calculation, the triggers version 6 had to mark it changed), so that a project made now reads as
 // one of version 5, the trigger that takes a component's rows along as
-// version 5 had it.
+// version 5 had it, to its text: the upgrade holds the project to it.
 inline constexpr char kBackToVersion5[] =
     "DROP TABLE component_calc; DROP TRIGGER IF EXISTS component_changed; "
     "DROP TRIGGER IF EXISTS component_input_added; DROP TRIGGER IF EXISTS component_input_changed; DROP TRIGGER IF EXISTS component_input_removed; "
@@ -101,11 +101,11 @@ inline constexpr char kBackToVersion5[] =
     "DROP TRIGGER IF EXISTS component_vector_added; DROP TRIGGER IF EXISTS component_vector_changed; DROP TRIGGER IF EXISTS component_vector_removed; "
     "DROP TRIGGER IF EXISTS component_drawing_added; DROP TRIGGER IF EXISTS component_drawing_changed; DROP TRIGGER IF EXISTS component_drawing_removed; "
     "DROP TRIGGER component_rows_go_with_it; "
-    "CREATE TRIGGER component_rows_go_with_it AFTER DELETE ON component BEGIN "
-    "DELETE FROM component_input WHERE com_id = OLD.id; DELETE FROM component_parm WHERE com_id = OLD.id; "
-    "DELETE FROM component_attr WHERE com_id = OLD.id; DELETE FROM component_vector WHERE com_id = OLD.id; "
-    "DELETE FROM component_drawing WHERE com_id = OLD.id; DELETE FROM result_row WHERE com_id = OLD.id; "
-    "DELETE FROM graphic_result_row WHERE comid = OLD.id; END; "
+    "CREATE TRIGGER component_rows_go_with_it AFTER DELETE ON component\nBEGIN\n"
+    "    DELETE FROM component_input WHERE com_id = OLD.id;\n    DELETE FROM component_parm WHERE com_id = OLD.id;\n"
+    "    DELETE FROM component_attr WHERE com_id = OLD.id;\n    DELETE FROM component_vector WHERE com_id = OLD.id;\n"
+    "    DELETE FROM component_drawing WHERE com_id = OLD.id;\n    DELETE FROM result_row WHERE com_id = OLD.id;\n"
+    "    DELETE FROM graphic_result_row WHERE comid = OLD.id;\nEND; "
     "UPDATE tv_project SET value = '5' WHERE name = 'schema_version';";
 
 // Undoes what version 8 did (one state, 'changed' among them, for the state

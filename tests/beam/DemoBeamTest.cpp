@@ -164,7 +164,7 @@ TEST_F(DemoBeam, BillIsTheHandRowsTimesTheStandardFloor)
     std::vector<CProjectReport::BillLine> bill;
     ASSERT_EQ(1, CProjectReport::BillByGradeDiameter(*CProjectDatabase::Instance(), bill));
     std::map<std::pair<std::string, int>, double> got;
-    for (const auto& line : bill) got[{line.key1.ToUtf8(), std::stoi(line.key2.ToUtf8())}] += line.grams / 1000;
+    for (const auto& line : bill) got[{line.key1.ToUtf8(), std::stoi(line.key2.ToUtf8())}] += static_cast<double>(line.grams) / 1000;
     ASSERT_EQ(expected.size(), got.size());
     for (const auto& e : expected) EXPECT_NEAR(e.second, got[e.first], 1e-6) << e.first.first << e.first.second;
 }

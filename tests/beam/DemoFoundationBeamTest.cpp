@@ -98,7 +98,7 @@ TEST_F(DemoFoundationBeam, RowsOfJZL1AsWorkedOutByHandAndTheBill)
     std::map<int, double> got;
     for (const auto& line : bill) {
         EXPECT_EQ("C", line.key1.ToUtf8());
-        got[std::stoi(line.key2.ToUtf8())] += line.grams / 1000;
+        got[std::stoi(line.key2.ToUtf8())] += static_cast<double>(line.grams) / 1000;
     }
     ASSERT_EQ(expected.size(), got.size());
     for (const auto& e : expected) EXPECT_NEAR(e.second, got[e.first], 1e-6) << e.first;

@@ -117,6 +117,28 @@ TEST(QVCommonReplaceJSGS, ReplacesWholeWordsOnly)
     }
 }
 
+// A figure's value goes into its length formula as one quantity: the formula
+// must come to what it would with the value's own number in the name's place.
+TEST(QVCommonPutFigureValue, AValueGoesInAsOneQuantity)
+{
+    const ReplaceCase cases[] = {
+        {L"2*L", L"L", L"La+15*d", L"2*(La+15*d)"},
+        {L"a/L", L"L", L"2*3", L"a/(2*3)"},
+        {L"H-c", L"c", L"-25", L"H-(-25)"},
+        {L"2*L", L"L", L"+610", L"2*610"},
+        {L"2*L", L"L", L"070", L"2*70"},
+        {L"2*L+L", L"L", L" 1e3 ", L"2*1000+1000"},
+        {L"2*L", L"L", L"-0", L"2*0"},
+        {L"2*L", L"X", L"5", L"2*L"},
+        {L"2*L", L"L", L"", L"2*"},
+    };
+    for (const ReplaceCase& c : cases) {
+        CString s = c.text;
+        QVCommon::PutFigureValue(s, c.what, c.with);
+        EXPECT_EQ(std::wstring(c.expected), s.str()) << c.text << " with " << c.what << " = " << c.with;
+    }
+}
+
 TEST(QVCommonNormalizeFormula, PrefixesBareMathNames)
 {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {

@@ -5,6 +5,7 @@
 #include "beam/ResultRows.h"
 #include "frame/CBizDataAccess_Com.h"
 #include "frame/ContextHelpers.h"
+#include "tavrin/CCalcReport.h"
 
 using namespace frametest;
 
@@ -47,7 +48,7 @@ TEST_F(FrameTest, ContextReadsInputRowsAndRuleSettings)
     EXPECT_EQ(CString(L"10"), ctx.GetGJWG());
     EXPECT_EQ(CString(L"6.25"), ctx.GetZJWG());
     // The floor's lap forms for the type: one ";" between entries, none after the last.
-    EXPECT_EQ(CString(L"6-12$绑扎;14-25$焊接"), ctx.GetLapFormTable());
+    EXPECT_EQ(CString(L"6-12$2;14-25$3"), ctx.GetLapFormTable());
 
     CParms rules;
     for (const wchar_t* name : {L"GJJSGZ", L"GJWG", L"ZJWG", L"GJ_rule"}) rules.Add(name, L"");
@@ -69,18 +70,32 @@ TEST_F(FrameTest, LapFormTableFromTheListOrTheFloor)
     own.AddField(L"Value", 15, 0);
     const int r = own.InsertRow(0);
     own.SetAsString(L"ZJFW", r, L"6-40");
-    own.SetAsString(L"Value", r, L"机械连接");
+    own.SetAsString(L"Value", r, L"+2");
     CString xml;
     own.SaveDataSetXMLBuf(xml);
     CParms list;
     list.Add(L"DJXS", xml);
     ctx.m_pList = &list;
-    EXPECT_EQ(CString(L"6-40$机械连接"), ctx.BuildLapFormTable(nullptr));
+    // A form is a number, handed on in its one text.
+    EXPECT_EQ(CString(L"6-40$2"), ctx.BuildLapFormTable(nullptr));
+
+    // A form that is no number would reach the rule scripts as code: it is
+    // named where the component keeps it, and its entry gives nothing.
+    const int other = own.InsertRow(0);
+    own.SetAsString(L"ZJFW", other, L"6-40");
+    own.SetAsString(L"Value", other, L"机械连接");
+    own.SaveDataSetXMLBuf(xml);
+    list.SetValue(L"DJXS", xml);
+    CCalcReport::Instance()->Reset();
+    EXPECT_EQ(CString(L"6-40$2"), ctx.BuildLapFormTable(nullptr));
+    ASSERT_EQ(1, CCalcReport::Instance()->GetInputErrorCount());
+    EXPECT_NE(std::string::npos, CCalcReport::Instance()->GetInputErrorTexts()[0].ToUtf8().find("机械连接"));
+    CCalcReport::Instance()->Reset();
 
     // Empty in the list: the floor of the row's "floorId" decides; floor 6 has none.
     CParms empty;
     ctx.m_pList = &empty;
-    EXPECT_EQ(CString(L"6-12$绑扎;14-25$焊接"), ctx.BuildLapFormTable(nullptr));
+    EXPECT_EQ(CString(L"6-12$2;14-25$3"), ctx.BuildLapFormTable(nullptr));
     NDataModelDataSet* input = access.GetInputDataSet();
     input->AddField(L"floorId", 3, 0);
     input->SetAsInteger(L"floorId", 1, 6);

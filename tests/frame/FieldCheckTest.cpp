@@ -166,6 +166,10 @@ TEST(FieldCheck, RuleOfTheTypeCode)
         {313, R::kParameter, L"QIANGCD", L"3000||-50|1500|", true}, {313, R::kParameter, L"QIANGCD", L"3000|x", false},
         // Bar texts the beam-like members' readers take are theirs to judge.
         {147, R::kParameter, L"stcj", L"2c12", true},   {124, R::kParameter, L"stcj", L"((((", true},
+        // They are bar texts before numbers: "2E12" is 2 bars of E12, whose
+        // numbers fit, and a count beyond the int range is out of it.
+        {142, R::kParameter, L"stcj", L"2E12", true},   {142, R::kParameter, L"xbtcj", L"3e14", true},
+        {114, R::kParameter, L"stcj", L"2E22", true},   {142, R::kParameter, L"stcj", L"4E99999999999", false},
         // A count of staggered rows is whole; a parapet height is a number or
         // empty (the area over the width stands in), never a formula its area
         // text would misread; length formulas hold the anchorage and lap names.
@@ -193,13 +197,21 @@ TEST(FieldCheck, RuleOfTheTypeCode)
 
 // A parameter its rule reads as a number reaches the scripts as one whatever
 // type it was stored with; a formula of names, a text and a field read in the
-// other method keep theirs.
+// other method keep theirs. A formula, of a number field or of a formula
+// field, reaches them in the engine's reading, whatever its type.
 TEST(FieldCheck, NumbersStoredAsTextAreTypedAsNumbers)
 {
     struct Case { int comType; R::Method method; const wchar_t* name; const wchar_t* value; const wchar_t* script; };
     const Case cases[] = {
         {411, R::kComponentMethod, L"Lx", L"6000", L"6000"},
         {411, R::kComponentMethod, L"Lx", L"3000+250", L"3000+250"},
+        {411, R::kComponentMethod, L"Lx", L"03000 + +0250", L"3000+250"},
+        {411, R::kComponentMethod, L"Lx", L"Ln/03", L"\"Ln/3\""},
+        {411, R::kComponentMethod, L"DJ3", L"070*d", L"\"70*d\""},
+        {411, R::kComponentMethod, L"MG3", L"+4.0e1*d", L"\"40*d\""},
+        {212, R::kComponentMethod, L"xlxcd", L"0$max(Hn/03, 0500);0$0600", L"\"0$max(Hn/3,500);0$600\""},
+        {411, R::kComponentMethod, L"DJ3", L"070*d;x()", L"\"070*d;x()\""},
+        {411, R::kComponentMethod, L"GJWG", L"011.90| 10 |12", L"\"11.9|10|12\""},
         {411, R::kComponentMethod, L"lkb", L"", L"0"},
         {411, R::kComponentMethod, L"dzzlx", L"1", L"1"},
         {311, R::kComponentMethod, L"ZDQX", L"31112", L"31112"},
@@ -220,6 +232,24 @@ TEST(FieldCheck, NumbersStoredAsTextAreTypedAsNumbers)
             << c.comType << " " << CString(c.name).ToUtf8() << " = " << CString(c.value).ToUtf8();
         EXPECT_EQ(CParm::TEXT, parms.GetParm(L"fjcd")->GetType());
     }
+}
+
+// A value read otherwise than written is judged as it is read, and named as written.
+TEST(FieldCheck, AFormulaReadInTheEnginesReadingIsNamedAsWritten)
+{
+    tavrintest::ScratchFolder folder("tavrin-field-check");
+    tavrintest::WorkingFolder here(folder.str());
+    tavrintest::MemoryWizardAccess access(411);
+    access.m_parms.Add(L"MG3", L"035*x", CString(), 1);
+    access.m_parms.Add(L"DJ3", L"070*d", CString(), 1);
+    R::TypeNumbers(411, R::kComponentMethod, access.m_parms);
+    EXPECT_EQ(CString(L"35*x"), access.m_parms.GetValue(L"MG3"));
+    CCalcReport::Instance()->Reset();
+    R::CheckComponent(&access);
+    std::string told;
+    for (const CString& text : CCalcReport::Instance()->GetInputErrorTexts()) told += text.ToUtf8() + "\n";
+    EXPECT_NE(std::string::npos, told.find("parameter MG3 = \"035*x\": not in the field's form\n")) << told;
+    EXPECT_EQ(std::string::npos, told.find("DJ3")) << told;
 }
 
 // A condition names another field and the codes it must hold: an empty entry

@@ -58,6 +58,8 @@ TEST(RunAnswer, AnAnswerNoRowCanBeMadeOfFailsItsRun)
         {"DJ = 'alert(1)';", "DJ = alert(1): not an arithmetic formula"},
         {"DJ = NaN;", "DJ = NaN: not an arithmetic formula"},
         {"DJ = '2*' + undefined;", "DJ = 2*undefined: not an arithmetic formula"},
+        // Worked out as the engine reads its numbers: 100000000 d, not the octal 16777216 d.
+        {"DJ = '0100000000*d';", "DJ = 0100000000*d: out of range"},
         // The formulas stay texts, but formulas; in figures, the row's length.
         {"gsms = '((((';", "gsms = ((((: not a formula"},
         {"expression = {};", "expression = [object Object]: not a formula"},

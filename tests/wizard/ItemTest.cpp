@@ -2,6 +2,7 @@
 // of the first run and of the shared engine, the row written, its name and
 // index numbers, and the log lines.
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -178,6 +179,16 @@ TEST_F(WizardItemTest, NeedsBesideTheFormReachOnlyTheirOwnItem)
         {
             seen.emplace_back(U(code), FormBeside(code, form));
             if (code == L"outer") ImpMacro_XDF(L"inner", name, script, form);
+            // An item run from inside another that throws leaves the needs
+            // of the one around it as they were.
+            if (code == L"outer" && FormBeside(code, form) == CXDF_RegularExp::kSpacedForm) {
+                try {
+                    ImpMacroOfForm(L"thrower", name, script, tavrin::ItemForm(1, false, true));
+                } catch (const std::runtime_error&) {
+                }
+                seen.emplace_back("after", FormBeside(code, form));
+            }
+            if (code == L"thrower") throw std::runtime_error("run");
             return RecordingBiz::ImpMacro_XDF(code, name, script, form);
         }
     };
@@ -192,7 +203,8 @@ TEST_F(WizardItemTest, NeedsBesideTheFormReachOnlyTheirOwnItem)
     EXPECT_EQ(0, tavrin::RunItem(biz, {L"outer", L"筋", kApplies, spaced}));
     EXPECT_EQ(1, biz.ImpMacro_XDF(L"outer", L"筋", kApplies, 1));
     const std::vector<std::pair<std::string, tavrin::ItemForm>> expected = {
-        {"outer", spaced}, {"inner", tavrin::ItemForm(1)}, {"outer", tavrin::ItemForm(1)}, {"inner", tavrin::ItemForm(1)}};
+        {"outer", spaced},  {"inner", tavrin::ItemForm(1)}, {"thrower", tavrin::ItemForm(1, false, true)},
+        {"after", spaced},  {"outer", tavrin::ItemForm(1)}, {"inner", tavrin::ItemForm(1)}};
     EXPECT_EQ(expected, biz.seen);
     EXPECT_EQ(3u, biz.runs.size());
     EXPECT_EQ(1u, CCalcReport::Instance()->GetInputErrorTexts().size());
@@ -336,10 +348,11 @@ TEST_F(WizardItemTest, LapFormOfTheRun)
     struct Case { const wchar_t* bar; const wchar_t* wall; const char* djxs; };
     const Case cases[] = {
         {L"4C12", nullptr, "2"},                 // the lap form of d 12
-        {L"4C16", nullptr, nullptr},             // "x" is no lap form: the text stays
+        {L"4C16", nullptr, "1"},                 // "x" is no lap form: named, and d 16 has none
         {L"4C12", L"1", "3"},                    // the wall rule's own setting
     };
     for (const Case& c : cases) {
+        CCalcReport::Instance()->Reset();
         MemoryWizardAccess access(241);
         Component(access);
         access.m_parms.Add(L"DJXS", lapXml, L"", 1);
@@ -351,7 +364,10 @@ TEST_F(WizardItemTest, LapFormOfTheRun)
         CXDF_Biz biz;
         Start(biz, access);
         ASSERT_EQ(1, biz.ImpMacro_XDF(L"zj", L"筋", kApplies, 1));
-        EXPECT_EQ(c.djxs ? std::string(c.djxs) : U(lapXml), Cell(access, L"DJXS", 1)) << U(c.bar);
+        EXPECT_EQ(c.djxs, Cell(access, L"DJXS", 1)) << U(c.bar);
+        // The form "x" would reach the scripts as code: every run names it.
+        ASSERT_EQ(1, CCalcReport::Instance()->GetInputErrorCount()) << U(c.bar);
+        EXPECT_NE(std::string::npos, CCalcReport::Instance()->GetInputErrorTexts()[0].ToUtf8().find("\"x\""));
     }
 
     struct Lap { const wchar_t* dj; const char* fixed; };

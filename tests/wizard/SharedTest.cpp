@@ -317,7 +317,8 @@ TEST_F(WizardSharedTest, OtherBarsFromXmlAndFromInputRows)
     EXPECT_EQ("H", U(first.parms.GetAt(first.parms.GetCount() - 9)->GetParmName()))
         << wizardtest::Flat(first.parms);
 
-    // The same rows as input rows: signed values unbracketed, the expression kept.
+    // The same rows as input rows: a figure's value goes in as one quantity
+    // there too, the expression kept.
     MemoryWizardAccess input(720, 1);
     input.m_parms.Add(L"TQD", L"C30", L"", 1);
     input.m_parms.Add(L"MG3", L"40*d", L"", 1);
@@ -328,8 +329,8 @@ TEST_F(WizardSharedTest, OtherBarsFromXmlAndFromInputRows)
     Start(fromInput, input);
     ASSERT_EQ(1, fromInput.CalcInputOtherRebar(L"测试\\其它.js", L""));
     ASSERT_EQ(3u, fromInput.runs.size());
-    EXPECT_EQ("2000+200-50", fromInput.runs[0].Get(L"cd"));
-    EXPECT_EQ("(2000+200-50)", fromInput.runs[0].Get(L"expression"));
+    EXPECT_EQ("2000+(200-50)", fromInput.runs[0].Get(L"cd"));
+    EXPECT_EQ("2000+(200-50)", fromInput.runs[0].Get(L"expression"));
     EXPECT_EQ("其它箍筋.3", U(fromInput.runs[2].name));
 
     MemoryWizardAccess empty(720);

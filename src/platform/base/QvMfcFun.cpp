@@ -8,15 +8,18 @@
 #include <string>
 #include <vector>
 #include "platform/os/CHostUi.h"
+#include "platform/os/OsFile.h"
 #include "platform/os/SettingsFile.h"
 
 namespace {
 const wchar_t kMissing[] = L"error";
 const DWORD kBufferChars = 1000;
 
+// A name is bytes: read as a file name is (OsFile::NameText), one that is no
+// UTF-8 is some other name.
 bool SameNameAnyCase(const std::filesystem::path& p, const wchar_t* name)
 {
-    std::wstring n = p.filename().wstring();
+    std::wstring n = OsFile::NameText(p.filename().string()).str();
     std::transform(n.begin(), n.end(), n.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
     return n == name;
 }
@@ -31,9 +34,8 @@ void WarnOfMisplacedSettings(const CString& folder)
     std::lock_guard<std::mutex> hold(lock);
     if (!looked.insert(folder.str()).second) return;
     namespace fs = std::filesystem;
-    std::wstring root = folder.str();
-    std::replace(root.begin(), root.end(), L'\\', L'/');
-    const fs::path place = fs::path(root) / L"sysdata" / L"QvConfig.ini";
+    const fs::path root = OsFile::NativePath(folder);
+    const fs::path place = root / "sysdata" / "QvConfig.ini";
     std::vector<fs::path> misplaced;
     std::error_code ec;
     for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
@@ -45,8 +47,8 @@ void WarnOfMisplacedSettings(const CString& folder)
     }
     std::sort(misplaced.begin(), misplaced.end());
     for (const fs::path& p : misplaced) {
-        const CString text = L"the settings file " + CString(p.wstring().c_str()) +
-                             L" is not read: settings are read only from " + CString(place.wstring().c_str());
+        const CString text = L"the settings file " + OsFile::NameText(p.string()) +
+                             L" is not read: settings are read only from " + OsFile::NameText(place.string());
         CHostUi::Current()->MessageBox(text, L"Tavrin17", MB_OK | MB_ICONWARNING);
     }
 }

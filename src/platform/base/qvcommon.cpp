@@ -223,8 +223,9 @@ namespace {
 class ArithmeticReader
 {
 public:
-    ArithmeticReader(const std::wstring& text, CStringArray* names, bool anyFunction, bool words = false)
-        : m_s(text), m_names(names), m_anyFunction(anyFunction), m_words(words)
+    ArithmeticReader(const std::wstring& text, CStringArray* names, bool anyFunction, bool words = false,
+                     std::wstring* reading = nullptr)
+        : m_s(text), m_names(names), m_anyFunction(anyFunction), m_words(words), m_reading(words ? nullptr : reading)
     {
     }
 
@@ -255,9 +256,34 @@ private:
         Blanks();
         if (m_i < m_s.size() && m_s[m_i] == c) {
             ++m_i;
+            Put(&c, 1);
             return true;
         }
         return false;
+    }
+    // Writes a token read to the reading, with a blank only where the two
+    // tokens would run together into another ("- -1" is not "--1").
+    void Put(const wchar_t* token, size_t length)
+    {
+        if (!m_reading || length == 0) return;
+        if (!m_reading->empty()) {
+            const wchar_t last = m_reading->back(), first = token[0];
+            if (((last == L'+' || last == L'-') && first == last) ||
+                (scriptlex::IsPlainNamePart(last) && scriptlex::IsPlainNamePart(first)))
+                *m_reading += L' ';
+        }
+        m_reading->append(token, length);
+    }
+    // Whether a number, or a sign, starts at the next token.
+    bool NumberNext()
+    {
+        Blanks();
+        return m_i < m_s.size() && (scriptlex::IsAsciiDigit(m_s[m_i]) || m_s[m_i] == L'.');
+    }
+    bool SignNext()
+    {
+        Blanks();
+        return m_i < m_s.size() && (m_s[m_i] == L'+' || m_s[m_i] == L'-');
     }
     bool Sum(int depth)
     {
@@ -279,7 +305,17 @@ private:
     }
     bool Unary(int depth)
     {
-        while (Take(L'+') || Take(L'-')) {
+        for (;;) {
+            Blanks();
+            if (m_i < m_s.size() && m_s[m_i] == L'+') {
+                // A "+" before a number, or before a sign, changes nothing of
+                // what follows: the reading leaves it out ("+010" reads as
+                // "10"). Before a name it stays: it makes a number of a text.
+                ++m_i;
+                if (!NumberNext() && !SignNext()) Put(L"+", 1);
+                continue;
+            }
+            if (!Take(L'-')) break;
         }
         return Primary(depth);
     }
@@ -292,8 +328,16 @@ private:
         if (end == at)
             return false;
         m_i += static_cast<size_t>(end - at);
-        // "2d" or "1.5.2" is no number a script reads.
-        return m_i == m_s.size() || !(scriptlex::IsPlainNamePart(m_s[m_i]) || m_s[m_i] == L'.');
+        // "2d" or "1.5.2" is no number a script reads; nor is "1e999", which no text of a number holds.
+        if ((m_i < m_s.size() && (scriptlex::IsPlainNamePart(m_s[m_i]) || m_s[m_i] == L'.')) || !std::isfinite(value))
+            return false;
+        if (m_reading) {
+            // The number in its one text: "070" is 70 here, where the script engine would read the octal 56.
+            std::wstring one;
+            if (!numbertext::Canonical(std::wstring(at, end).c_str(), one)) return false;
+            Put(one.data(), one.size());
+        }
+        return true;
     }
     std::wstring Name()
     {
@@ -301,6 +345,7 @@ private:
         if (m_i < m_s.size() && scriptlex::IsPlainNameStart(m_s[m_i]))
             while (m_i < m_s.size() && scriptlex::IsPlainNamePart(m_s[m_i]))
                 ++m_i;
+        Put(m_s.data() + start, m_i - start);
         return m_s.substr(start, m_i - start);
     }
     static bool IsFunction(const std::wstring& name)
@@ -325,13 +370,14 @@ private:
             return Number();
         std::wstring name = Name();
         if (name.empty() || scriptlex::IsReservedWord(name.data(), name.size()) ||
-            scriptlex::IsMissingValueWord(name.data(), name.size()))
+            scriptlex::IsMissingValueWord(name.data(), name.size()) || numbertext::IsNumberWord(name.data(), name.size()))
             return false;
         bool member = false;
         if (name == L"Math") {
             if (m_i == m_s.size() || m_s[m_i] != L'.')
                 return false;
             ++m_i;
+            Put(L".", 1);
             name = Name();
             member = true;
         }
@@ -370,6 +416,7 @@ private:
     CStringArray* m_names;
     bool m_anyFunction;
     const bool m_words;
+    std::wstring* m_reading;   // the tokens read, each number in its one text; null: not written
     size_t m_i = 0;
 };
 
@@ -384,6 +431,18 @@ bool qvcommon::IsArithmeticFormula(const CString& formula, CStringArray& names, 
 {
     names.RemoveAll();
     return ArithmeticReader(formula.str(), &names, anyFunction).Read();
+}
+
+bool qvcommon::ReadArithmeticFormula(const CString& formula, CString& reading, bool anyFunction)
+{
+    std::wstring read;
+    read.reserve(formula.str().size());
+    if (!ArithmeticReader(formula.str(), nullptr, anyFunction, false, &read).Read()) return false;
+    // One number alone, its sign included, is that number's one text ("-0" is 0).
+    std::wstring one;
+    if (numbertext::Canonical(formula.GetString(), one)) read.swap(one);
+    reading.str().swap(read);
+    return true;
 }
 
 bool qvcommon::IsFormulaInWords(const CString& formula)

@@ -69,6 +69,16 @@ TAVRIN_API bool IsArithmeticFormula(const CString& formula);
 // anyFunction, a call may name any function (one the rule scripts define,
 // "ceilCount(Ln/jj)").
 TAVRIN_API bool IsArithmeticFormula(const CString& formula, CStringArray& names, bool anyFunction = false);
+// The same, giving the formula as the engine reads it, the one text a script
+// is handed and the engine works out: each number in its one text
+// (numbertext::Canonical: "070" is 70, never the octal 56 the script engine
+// would read; "1.5e1" is 15), a "+" sign before a number or another sign left
+// out ("+010*LW" is "10*LW"), blanks left out, names, calls and operators as
+// written; one number alone is its one text ("-0" is 0). A number no finite
+// double holds ("1e999") is in no formula, and neither is a word other readers
+// take for a number ("inf", "nan", "e5": numbertext::IsNumberWord), here or
+// in IsArithmeticFormula. A blank text reads as "".
+TAVRIN_API bool ReadArithmeticFormula(const CString& formula, CString& reading, bool anyFunction = false);
 // True when a text is a formula as a result row describes a length, in figures
 // or in words ("承台长-2*保护层+2*10d", "(净跨+低端max(5d,b/2))*斜度系数"): the
 // grammar above, with "^" among the operators and any word for a name, a word

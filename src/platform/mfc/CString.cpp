@@ -12,6 +12,46 @@
 #include <emmintrin.h>
 #endif
 
+size_t FirstNonUtf8Byte(const char* s, size_t n, bool nul)
+{
+    size_t i = 0;
+    while (i < n) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c == 0 && nul)
+            return i;
+        int len;
+        unsigned cp;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            len = 4;
+            cp = c & 0x07;
+        } else {
+            return i;
+        }
+        if (i + len > n)
+            return i;
+        for (int k = 1; k < len; ++k) {
+            unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80)
+                return i;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return i;
+        i += len;
+    }
+    return std::string::npos;
+}
+
 std::wstring Utf8ToWide(const std::string& s)
 {
     std::wstring out;
@@ -450,6 +490,25 @@ void CString::Format(const wchar_t* format, ...)
     va_start(args, format);
     FormatV(format, args);
     va_end(args);
+}
+
+wchar_t CString::StandInForNul(const wchar_t* format, const FormatText* texts, std::wstring* held, size_t count)
+{
+    auto holdsNul = [](const FormatText& t) { return t.whole && std::wmemchr(t.text, L'\0', t.length); };
+    if (std::none_of(texts, texts + count, holdsNul)) return 0;
+    // The noncharacters first (U+FDD0...): no text is meant to hold one.
+    wchar_t standIn = 0xFDD0;
+    auto heldBy = [&](wchar_t c) {
+        if (format && std::wcschr(format, c)) return true;
+        return std::any_of(texts, texts + count, [c](const FormatText& t) { return t.text && std::wmemchr(t.text, c, t.length); });
+    };
+    while (heldBy(standIn)) ++standIn;
+    for (size_t i = 0; i < count; ++i)
+        if (holdsNul(texts[i])) {
+            held[i].assign(texts[i].text, texts[i].length);
+            std::replace(held[i].begin(), held[i].end(), L'\0', standIn);
+        }
+    return standIn;
 }
 
 void CString::AppendFormat(const wchar_t* format, ...)

@@ -4,6 +4,9 @@
 #include <string>
 #include <functional>
 #include <cstdarg>
+#include <cwchar>
+#include <type_traits>
+#include <utility>
 #include "platform/mfc/MfcTypes.h"
 
 class TAVRIN_API CString
@@ -75,6 +78,21 @@ public:
     void Format(const wchar_t* format, ...);
     void FormatV(const wchar_t* format, va_list args);
     void AppendFormat(const wchar_t* format, ...);
+    // The same with a CString for a %s: the text is written whole, a NUL in
+    // it included (a text of the project may hold one, and a pointer to it
+    // would end there), so hand Format the CString, not its GetString().
+    template <class... A, class = std::enable_if_t<(std::is_same_v<A, CString> || ...)>>
+    void Format(const wchar_t* format, const A&... args)
+    {
+        FormatWhole(std::index_sequence_for<A...>(), format, args...);
+    }
+    template <class... A, class = std::enable_if_t<(std::is_same_v<A, CString> || ...)>>
+    void AppendFormat(const wchar_t* format, const A&... args)
+    {
+        CString tail;
+        tail.Format(format, args...);
+        m_s += tail.m_s;
+    }
 
     int Compare(const wchar_t* other) const;
     int CompareNoCase(const wchar_t* other) const;
@@ -108,6 +126,39 @@ public:
     friend bool operator>=(const CString& a, const wchar_t* b) { return a.m_s.compare(b ? b : L"") >= 0; }
 
 private:
+    // A text argument of Format: its characters (up to a NUL for a pointer).
+    struct FormatText {
+        const wchar_t* text = nullptr;
+        size_t length = 0;
+        bool whole = false;     // a CString's: written whole
+    };
+    static FormatText TextOf(const CString& s) { return {s.m_s.data(), s.m_s.size(), true}; }
+    static FormatText TextOf(const wchar_t* s) { return {s, s ? std::wcslen(s) : 0, false}; }
+    template <class T>
+    static FormatText TextOf(const T&) { return {}; }
+    // A character none of the texts holds, to stand for a NUL of a CString's
+    // while the C library formats (which ends a text at its NUL); held[i]
+    // gets the text of a CString that holds a NUL with it in place. 0 when
+    // no CString holds a NUL.
+    static wchar_t StandInForNul(const wchar_t* format, const FormatText* texts, std::wstring* held, size_t count);
+    static const wchar_t* Passed(const CString& s, const std::wstring& held)
+    {
+        return held.empty() ? s.m_s.c_str() : held.c_str();
+    }
+    template <class T>
+    static const T& Passed(const T& value, const std::wstring&) { return value; }
+    template <size_t... I, class... A>
+    void FormatWhole(std::index_sequence<I...>, const wchar_t* format, const A&... args)
+    {
+        const FormatText texts[] = {TextOf(args)...};
+        std::wstring held[sizeof...(A)];
+        const wchar_t standIn = StandInForNul(format, texts, held, sizeof...(A));
+        Format(format, Passed(args, held[I])...);
+        if (standIn)
+            for (wchar_t& c : m_s)
+                if (c == standIn) c = L'\0';
+    }
+
     std::wstring m_s;
 };
 
@@ -139,6 +190,11 @@ inline CString IntToCString(long long value)
 // digits; 0 when there are none ("C30" → 0, "20.5" → 20).
 TAVRIN_API int CStringToInt(const wchar_t* text);
 TAVRIN_API double CStringToDouble(const wchar_t* text);
+
+// The offset of the first byte of a text that is not UTF-8 (an overlong
+// form, a surrogate, a value beyond Unicode, a cut sequence), or npos. A NUL
+// is UTF-8, but no value may hold one: with nul, it counts as bad too.
+TAVRIN_API size_t FirstNonUtf8Byte(const char* s, size_t n, bool nul);
 
 // UTF-8 ↔ wide, without locale dependence.
 TAVRIN_API std::wstring Utf8ToWide(const std::string& s);

@@ -17,8 +17,8 @@ CString CFileException::GetMessageText() const
     CString s;
     if (m_lOsError > 0)
         s.Format(L"File error %d (%S) on %s", m_cause, std::strerror(static_cast<int>(m_lOsError)),
-                 static_cast<const wchar_t*>(m_strFileName));
+                 m_strFileName);
     else
-        s.Format(L"File error %d on %s", m_cause, static_cast<const wchar_t*>(m_strFileName));
+        s.Format(L"File error %d on %s", m_cause, m_strFileName);
     return s;
 }

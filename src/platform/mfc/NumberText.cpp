@@ -137,3 +137,20 @@ bool numbertext::Canonical(const wchar_t* text, std::wstring& canonical)
     canonical.swap(out);
     return true;
 }
+
+bool numbertext::IsNumberWord(const wchar_t* word, size_t length)
+{
+    if (!word || length < 2) return false;
+    if (word[0] == L'e' || word[0] == L'E') {
+        size_t i = 1;
+        while (i < length && IsDigit(word[i])) ++i;
+        if (i == length) return true;
+    }
+    static const wchar_t* const kWords[] = {L"inf", L"infinity", L"nan"};
+    for (const wchar_t* w : kWords) {
+        size_t i = 0;
+        while (i < length && w[i] && std::towlower(static_cast<wint_t>(word[i])) == static_cast<wint_t>(w[i])) ++i;
+        if (i == length && !w[i]) return true;
+    }
+    return false;
+}

@@ -44,4 +44,11 @@ TAVRIN_API double Leading(const wchar_t* text);
 // ("1e-7") and from 1e21 up ("1e+21").
 TAVRIN_API bool Canonical(const wchar_t* text, std::wstring& canonical);
 
+// Whether a word is one that other readers take for a number, or for a piece
+// of one, and this reader does not: "inf", "infinity" and "nan" in any case
+// (the C library reads them), and an exponent without its digits before it
+// ("e5", "E21"). A value that writes a number so is no number, and a formula
+// naming such a word names no value.
+TAVRIN_API bool IsNumberWord(const wchar_t* word, size_t length);
+
 }   // namespace numbertext

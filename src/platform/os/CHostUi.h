@@ -26,8 +26,9 @@ public:
     virtual void WaitCursor() = 0;
     virtual void ArrowCursor() = 0;
     // Shows text with caption; type is MB_* buttons | MB_ICON*. Returns the button
-    // chosen (IDOK for a box with only an OK button).
-    virtual int MessageBox(const wchar_t* text, const wchar_t* caption, UINT type) = 0;
+    // chosen (IDOK for a box with only an OK button). Texts, not pointers: a
+    // message may quote a text of the project, which may hold a NUL.
+    virtual int MessageBox(const CString& text, const CString& caption, UINT type) = 0;
 
     // The installed implementation, or the standard-error one when none is installed.
     static CHostUi* Current();

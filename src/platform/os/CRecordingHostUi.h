@@ -18,9 +18,9 @@ public:
 
     void WaitCursor() override { m_calls.push_back({Wait, CString(), CString(), 0}); }
     void ArrowCursor() override { m_calls.push_back({Arrow, CString(), CString(), 0}); }
-    int MessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override
+    int MessageBox(const CString& text, const CString& caption, UINT type) override
     {
-        m_calls.push_back({Message, CString(text), CString(caption), type});
+        m_calls.push_back({Message, text, caption, type});
         return m_answer;
     }
 

@@ -2,14 +2,14 @@
 #include <cstdio>
 #include "platform/os/CodePage.h"
 
-int CStderrHostUi::MessageBox(const wchar_t* text, const wchar_t* caption, UINT type)
+int CStderrHostUi::MessageBox(const CString& text, const CString& caption, UINT type)
 {
     std::wstring line;
-    if (caption && *caption) {
-        line = caption;
+    if (!caption.IsEmpty()) {
+        line = caption.str();
         line += L": ";
     }
-    if (text) line += text;
+    line += text.str();
     line += L'\n';
     const std::string bytes = CodePage::WideToAnsi(line);
     std::fwrite(bytes.data(), 1, bytes.size(), stderr);

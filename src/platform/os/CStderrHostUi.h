@@ -9,7 +9,7 @@ class TAVRIN_API CStderrHostUi : public CHostUi
 public:
     void WaitCursor() override {}
     void ArrowCursor() override {}
-    int MessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override;
+    int MessageBox(const CString& text, const CString& caption, UINT type) override;
     // The answer such a box gives: IDYES for a yes/no box, else IDOK.
     static int Answer(UINT type);
 };

@@ -177,13 +177,40 @@ AppendHandles& TheAppendHandles()
 
 } // namespace
 
+CString OsFile::NameText(const std::string& bytes)
+{
+    std::wstring text;
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t bad = FirstNonUtf8Byte(bytes.data() + at, bytes.size() - at, false);
+        const size_t good = bad == std::string::npos ? bytes.size() - at : bad;
+        text += Utf8ToWide(bytes.substr(at, good));
+        at += good;
+        if (at < bytes.size()) text += static_cast<wchar_t>(0xDC00 + static_cast<unsigned char>(bytes[at++]));
+    }
+    return CString(std::move(text));
+}
+
+std::string OsFile::NameBytes(const CString& text)
+{
+    const std::wstring& w = text.str();
+    std::string bytes;
+    for (size_t at = 0; at < w.size();) {
+        size_t end = at;
+        while (end < w.size() && !(w[end] >= 0xDC80 && w[end] <= 0xDCFF)) ++end;
+        bytes += WideToUtf8(w.data() + at, end - at);
+        for (at = end; at < w.size() && w[at] >= 0xDC80 && w[at] <= 0xDCFF; ++at)
+            bytes += static_cast<char>(w[at] - 0xDC00);
+    }
+    return bytes;
+}
+
 std::string OsFile::NativePath(const wchar_t* path)
 {
     if (!path) return std::string();
     std::wstring w(path);
     for (wchar_t& c : w)
         if (c == L'\\') c = L'/';
-    return WideToUtf8(w);
+    return NameBytes(CString(std::move(w)));
 }
 
 int OsFile::ReadAll(const wchar_t* path, std::string& bytes, int* osError, bool* opened)

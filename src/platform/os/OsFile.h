@@ -14,10 +14,20 @@
 #include <string>
 #include "platform/mfc/CString.h"
 
-class OsFile
+class TAVRIN_API OsFile
 {
 public:
-    // The file-system name of a system path: backslashes become slashes, UTF-8 bytes.
+    // A file name is bytes, and any bytes but "/" and NUL make one: a name
+    // taken as a text (an argument, a folder of the environment) holds its
+    // bytes that are not UTF-8 each as the character U+DC80 + byte (a lone
+    // surrogate, which no text holds), so that NameBytes gives the same file
+    // back and a message can show them (the host as \xFF). NameText of a
+    // UTF-8 name is its text.
+    static CString NameText(const std::string& bytes);
+    static std::string NameBytes(const CString& text);
+
+    // The file-system name of a system path: backslashes become slashes, the
+    // bytes NameBytes gives.
     static std::string NativePath(const wchar_t* path);
 
     // Every byte of the file. 0 when the path is missing, a folder or unreadable;

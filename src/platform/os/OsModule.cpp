@@ -1,4 +1,5 @@
 #include "platform/os/OsModule.h"
+#include "platform/os/OsFile.h"
 #include <cstdlib>
 #include <stdlib.h>
 #include <climits>
@@ -22,7 +23,7 @@ CString WithoutTrailingSeparators(std::wstring path)
 CString CurrentFolder()
 {
     char buf[4096];
-    if (::getcwd(buf, sizeof buf)) return WithoutTrailingSeparators(Utf8ToWide(buf));
+    if (::getcwd(buf, sizeof buf)) return WithoutTrailingSeparators(OsFile::NameText(buf).str());
     return CString(L".");
 }
 } // namespace
@@ -44,7 +45,7 @@ CString LookUpModuleFolder(HMODULE module, bool& found);
 CString OsModule::GetModuleFolder(HMODULE module)
 {
     const char* env = std::getenv("TAVRIN_SYSDATA");
-    if (env && *env) return WithoutTrailingSeparators(Utf8ToWide(env));
+    if (env && *env) return WithoutTrailingSeparators(OsFile::NameText(env).str());
 
     if (!module) module = Self();
     {
@@ -86,7 +87,7 @@ CString LookUpModuleFolder(HMODULE module, bool& found)
     found = true;
     const size_t slash = file.rfind('/');
     if (slash == 0) return CString(L"/");
-    std::wstring folder = Utf8ToWide(file.substr(0, slash));
+    std::wstring folder = OsFile::NameText(file.substr(0, slash)).str();
     return WithoutTrailingSeparators(std::move(folder));
 }
 } // namespace

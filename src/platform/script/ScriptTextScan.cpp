@@ -355,7 +355,7 @@ void ReadTokens(const wchar_t* text, size_t length, std::vector<Token>& tokens)
         const Tok t = lx.Next();
         if (t == Tok::End)
             return;
-        Token token{Token::Bad, lx.begin, lx.Pos(), 0, false};
+        Token token{Token::Bad, lx.begin, lx.Pos(), 0, false, lx.newlineBefore};
         switch (t) {
         case Tok::Name: token.kind = Token::Name; break;
         case Tok::Number: token.kind = Token::Number; break;

@@ -74,7 +74,9 @@ bool FunctionNames(const wchar_t* text, size_t length, std::vector<std::wstring>
 
 // One token of a script text: [begin, end) of the text; for a punctuator its
 // character, doubled for "++" and "--" (every other punctuator is one
-// character, so "==" is two).
+// character, so "==" is two, each beginning where the one before ends);
+// whether a line terminator (or a comment holding one) stands between it and
+// the token before, where the language inserts semicolons.
 struct Token
 {
     enum Kind { Name, Number, String, Regex, Punct, Bad };
@@ -82,6 +84,7 @@ struct Token
     size_t begin, end;
     wchar_t punct;
     bool doubled;
+    bool lineBefore;
 };
 // The tokens of a whole text in order, comments, blanks and line ends passed.
 // This is the one reading of a script's texts, comments and regular

@@ -345,7 +345,7 @@ const NDataModelDataSet* CAccessComponentsGjTable::GetResultLayout()
     return data.resultLayout.get();
 }
 
-NDataModelDataSet* CAccessComponentsGjTable::GetCalResultDataSet(int comId)
+NDataModelDataSet* CAccessComponentsGjTable::GetCalResultDataSet(int comId, std::vector<UnreadCell>* misfits)
 {
     Data& data = steelsql::CurrentCache(m_data, m_generation);
     if (!steelcom::FindComponent(comId, nullptr, nullptr))
@@ -358,7 +358,7 @@ NDataModelDataSet* CAccessComponentsGjTable::GetCalResultDataSet(int comId)
     steelsql::Project().WriteSavesOf(comId);
     steelsql::Statement s(steelsql::Project(), "SELECT * FROM result_row WHERE com_id = ?1 ORDER BY row_no");
     s.Bind(1, comId);
-    if (!steelsql::AppendRows(s, *slot))
+    if (!steelsql::AppendRows(s, *slot, misfits))
         return nullptr;
     return slot.get();
 }

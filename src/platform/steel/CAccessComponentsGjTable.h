@@ -47,9 +47,11 @@ public:
     // else 0 and the problem ("input row 1000000 of 2: row numbers must run from
     // 1 without gaps", "the value of component_parm.parmvalue (parameter szj)
     // holds a NUL character"), and the rows of result type "2" it keeps as
-    // stored hold no text in a number column the bill counts, in the bill's words ("result row 5:
-    // ZZ = '12abc' is out of range"): read into a number column, such a text
-    // would be taken by its leading digits and saved as a number.
+    // stored hold in each number column a number the column holds as stored,
+    // and one in each figure the bill needs (CProjectReport::ListBadKeptRows),
+    // in the bill's words ("result row 5: TH = '12abc' is not a number"): read
+    // into a number column, a text would be taken by its leading digits and
+    // saved as a number.
     // projectWide, when given, says whether the problem is of a project-wide
     // input (a rebar setting), not of the component's own.
     int CheckInput(int comId, CString& problem, bool* projectWide = nullptr);
@@ -67,8 +69,11 @@ public:
     // Null for an unknown component.
     CParms* GetComponentParms(int comId);
     // The component's stored result rows (all result types, in their order), in
-    // the layout of the table result_row. Null for an unknown component.
-    NDataModelDataSet* GetCalResultDataSet(int comId);
+    // the layout of the table result_row. Null for an unknown component. With
+    // misfits, a stored value its number field cannot hold as stored (a text, a
+    // fraction in a whole-number field...) leaves its cell empty and is listed
+    // there as stored, never read by its leading digits.
+    NDataModelDataSet* GetCalResultDataSet(int comId, std::vector<UnreadCell>* misfits = nullptr);
     // An empty data set with the result_row layout, new, the caller deletes it.
     static NDataModelDataSet* NewResultDataSet();
     // The same layout, kept by the service for the project open now (null

@@ -62,40 +62,38 @@ int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results, const s
                             });
         return 1;
     }
-    steelsql::Transaction tx(project);
-    if (!tx.Ok())
+    steelres::Save save(project, std::vector<long long>(components.begin(), components.end()));
+    if (!save.Ok())
         return 0;
     // A recalculation replaces whatever the component had, on another floor or
     // from the component method included; rows of result type "2" are kept, as
     // in the component method.
     for (long long comId : components)
-        if (!steelres::DropCalculatedRows(project, comId))
+        if (!steelres::DropCalculatedRows(save, comId))
             return 0;
-    // Every row written names one of them (its comid, or one of comIds).
-    const std::vector<long long> counted(components.begin(), components.end());
-    const long long kept = steelres::RowsOf(project, "graphic_result_row", "comid", counted);
-    if (kept < 0)
-        return 0;
     steelsql::Statement ins(project, steelres::InsertSql("graphic_result_row", {}, columns).c_str());
     if (!ins.Ok())
         return 0;
     const int fields = all->GetFieldCount();
+    long long stored = 0;
     for (int row = 1; row <= all->GetRowCount(); ++row) {
         ins.Reset();
         for (int f = 0; f < fields; ++f)
             steelsql::BindCell(ins, 1 + f, *all, f, row);
-        if (!ins.Run())
+        if (!save.Write(ins))
             return 0;
+        stored += save.Changed();
     }
-    if (!steelres::StoredAsWritten(project, "graphic_result_row", "comid", counted, kept, all->GetRowCount()))
+    if (!steelres::StoredAsWritten(save, "graphic_result_row", stored, all->GetRowCount()))
         return 0;
     for (long long comId : components)
-        if (!steelres::RecordFloors(project, comId) || !steelres::RecordState(project, comId, verdict))
+        if (!steelres::RecordFloors(save, comId) || !steelres::RecordState(save, comId, verdict))
             return 0;
-    return tx.Commit() ? 1 : 0;
+    return save.Commit() ? 1 : 0;
 }
 
-NDataModelDataSet* CAccessGraphicsResultTable::GetResultDataSet(int comId)
+NDataModelDataSet* CAccessGraphicsResultTable::GetResultDataSet(
+    int comId, std::vector<CAccessComponentsGjTable::UnreadCell>* misfits)
 {
     if (!steelsql::Db())
         return nullptr;
@@ -103,7 +101,7 @@ NDataModelDataSet* CAccessGraphicsResultTable::GetResultDataSet(int comId)
     std::unique_ptr<NDataModelDataSet> rows(GetEmptyDataSet());
     steelsql::Statement s(steelsql::Project(), "SELECT * FROM graphic_result_row WHERE comid = ?1 ORDER BY id");
     s.Bind(1, comId);
-    if (!steelsql::AppendRows(s, *rows))
+    if (!steelsql::AppendRows(s, *rows, misfits))
         return nullptr;
     return rows.release();
 }

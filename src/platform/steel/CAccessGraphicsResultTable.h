@@ -1,6 +1,7 @@
 #pragma once
 // Result rows of graphic-method calculations (table graphic_result_row).
 #include <vector>
+#include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/steel/CComponentCalcState.h"
 #include "tavrin/TavrinApi.h"
 
@@ -26,8 +27,10 @@ public:
                      const CComponentCalcState::Verdict& verdict = {});
     // The stored rows of one component (every floor and handle) in id order,
     // in the layout of GetEmptyDataSet. New, the caller deletes it; null when
-    // no project is open or the read failed.
-    NDataModelDataSet* GetResultDataSet(int comId);
+    // no project is open or the read failed. misfits as in
+    // CAccessComponentsGjTable::GetCalResultDataSet.
+    NDataModelDataSet* GetResultDataSet(int comId,
+                                        std::vector<CAccessComponentsGjTable::UnreadCell>* misfits = nullptr);
 
 private:
     CAccessGraphicsResultTable() = default;

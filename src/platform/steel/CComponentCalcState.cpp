@@ -30,10 +30,10 @@ int CComponentCalcState::Record(int comId, State state, const CString& reason)
         project.DeferSave({comId}, [comId, state, reason] { return Record(comId, state, reason); });
         return 1;
     }
-    steelsql::Transaction tx(project);
-    if (!tx.Ok()) return 0;
-    if (!steelres::RecordState(project, comId, {state, reason, nullptr, CString()})) return 0;
-    return tx.Commit() ? 1 : 0;
+    steelres::Save save(project, {comId});
+    if (!save.Ok()) return 0;
+    if (!steelres::RecordState(save, comId, {state, reason, nullptr, CString()})) return 0;
+    return save.Commit() ? 1 : 0;
 }
 
 int CComponentCalcState::Read(int comId, State& state)

@@ -53,35 +53,36 @@ int CComponentGjManager::SetCalResultDataSet(int comId, NDataModelDataSet* resul
         });
         return 1;
     }
-    steelsql::Transaction tx(project);
-    if (!tx.Ok())
+    steelres::Save save(project, {comId});
+    if (!save.Ok())
         return 0;
-    if (!steelres::DropCalculatedRows(project, comId))
+    if (!steelres::DropCalculatedRows(save, comId))
         return 0;
     if (!all)
-        return steelres::RecordState(project, comId, verdict) && tx.Commit() ? 1 : 0;
+        return steelres::RecordState(save, comId, verdict) && save.Commit() ? 1 : 0;
     // A set holds the kept rows of result type "2" too: the table is rewritten whole.
     steelsql::Statement del(project, "DELETE FROM result_row WHERE com_id = ?1");
     del.Bind(1, comId);
-    if (!del.Ok() || !del.Run())
+    if (!save.Write(del))
         return 0;
     steelsql::Statement ins(project, steelres::InsertSql("result_row", {"com_id", "row_no"}, columns).c_str());
     if (!ins.Ok())
         return 0;
     const int fields = all->GetFieldCount();
+    long long stored = 0;
     for (int row = 1; row <= all->GetRowCount(); ++row) {
         ins.Reset();
         ins.Bind(1, comId);
         ins.Bind(2, row);
         for (int f = 0; f < fields; ++f)
             steelsql::BindCell(ins, 3 + f, *all, f, row);
-        if (!ins.Run())
+        if (!save.Write(ins))
             return 0;   // the transaction rolls back: the earlier rows stay
+        stored += save.Changed();
     }
-    // The component had no row left before them.
-    if (!steelres::StoredAsWritten(project, "result_row", "com_id", {comId}, 0, all->GetRowCount()))
+    if (!steelres::StoredAsWritten(save, "result_row", stored, all->GetRowCount()))
         return 0;
-    if (!steelres::RecordFloors(project, comId) || !steelres::RecordState(project, comId, verdict))
+    if (!steelres::RecordFloors(save, comId) || !steelres::RecordState(save, comId, verdict))
         return 0;
-    return tx.Commit() ? 1 : 0;
+    return save.Commit() ? 1 : 0;
 }

@@ -45,17 +45,19 @@ const std::vector<CInputFingerprint::Group>& TheGroups()
             own(t.table.c_str(), t.column.c_str());
         const std::vector<CInputFingerprint::Group> wide = {
             {"settings", L"rebar settings (rebar_setting)", nullptr, {{"rebar_setting", "family, seq, rowid"}}},
-            {"weights", L"unit weights (specific_gravity)", nullptr, {{"specific_gravity", "jb, d"}}},
+            {"weights", L"unit weights (specific_gravity)", nullptr, {{"specific_gravity", "jb" TV_BY_CODE_POINT ", d"}}},
             {"laps", L"lap forms (lap_form)", nullptr, {{"lap_form", "floor_id, com_type, seq, rowid"}}},
             {"diagrams", L"steel diagrams (steel_diagram, steel_diagram_parm)", nullptr,
              {{"steel_diagram", "id"}, {"steel_diagram_parm", "diagram_id, seq"}}},
-            {"stirrups", L"stirrup set-ups (gj_setup)", nullptr, {{"gj_setup", "combinedzs"}}},
+            {"stirrups", L"stirrup set-ups (gj_setup)", nullptr, {{"gj_setup", "combinedzs" TV_BY_CODE_POINT}}},
             {"scripts", L"rule scripts", nullptr, {{"macro", "key"}}},
-            {"concrete", L"concrete grades (concrete_grade_map)", nullptr, {{"concrete_grade_map", "sl_grade"}}},
+            {"concrete", L"concrete grades (concrete_grade_map)", nullptr,
+             {{"concrete_grade_map", "sl_grade" TV_BY_CODE_POINT}}},
             {"layouts", L"input layouts (input_layout)", nullptr, {{"input_layout", "com_type, field"}}},
             {"floors", L"floors (floor)", nullptr, {{"floor", "id"}}},
             {"foundation", L"foundation tables (wp_mesh, bzct_zj, bzct_js, vector_graph)", nullptr,
-             {{"wp_mesh", "parmtype, seq, rowid"}, {"bzct_zj", "ctbh"}, {"bzct_js", "rowid"}, {"vector_graph", "vector_id"}}},
+             {{"wp_mesh", "parmtype" TV_BY_CODE_POINT ", seq, rowid"}, {"bzct_zj", "ctbh" TV_BY_CODE_POINT},
+              {"bzct_js", "rowid"}, {"vector_graph", "vector_id"}}},
         };
         made.insert(made.end(), wide.begin(), wide.end());
         return made;
@@ -514,7 +516,8 @@ void InputPrintsFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 int CInputFingerprint::RegisterSqlFunction(sqlite3* db, CProjectDatabase* project)
 {
     return sqlite3_create_function(db, "tv_input_prints", 1, SQLITE_UTF8, project,
-                                   &InputPrintsFunction, nullptr, nullptr) == SQLITE_OK
+                                   &InputPrintsFunction, nullptr, nullptr) == SQLITE_OK &&
+                   steelsql::AddTextOrder(db)
                ? 1
                : 0;
 }

@@ -109,6 +109,7 @@ public:
 
     // SQL function tv_input_prints(com_id) on a connection of the project:
     // the schema's upgrade step records today's prints with it. With no
-    // project (a database that only runs the steps), a call fails. 1/0.
+    // project (a database that only runs the steps), a call fails. With it
+    // the order its prints read texts in (steelsql::AddTextOrder). 1/0.
     static int RegisterSqlFunction(sqlite3* db, CProjectDatabase* project);
 };

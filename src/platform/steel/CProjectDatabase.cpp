@@ -12,6 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <sqlite3.h>
+#include "platform/os/OsFile.h"
+#include "platform/steel/ExactSums.h"
+#include "platform/steel/RowRanges.h"
 #include "platform/steel/SteelSql.h"
 
 // The schema is compiled into the library, so a project never depends on where
@@ -152,8 +155,8 @@ std::vector<std::string> SplitNames(const unsigned char* joined)
 }
 
 // The tables with a foreign key to component, in the order they were made,
-// each with its column naming the component, its columns, those declared
-// TEXT, and its primary key. SQLite's result code.
+// each with its column naming the component, its columns and their declared
+// types, those declared TEXT, and its primary key. SQLite's result code.
 int ReadComponentTables(sqlite3* db, std::vector<CProjectDatabase::ComponentTable>& out)
 {
     out.clear();
@@ -164,7 +167,8 @@ int ReadComponentTables(sqlite3* db, std::vector<CProjectDatabase::ComponentTabl
                                     "(SELECT group_concat(k.name, char(31)) FROM (SELECT c.name FROM "
                                     "pragma_table_info(m.name) c WHERE c.pk > 0 ORDER BY c.pk) k), "
                                     "(SELECT count(*) = 1 AND max(upper(c.type) = 'INTEGER') FROM "
-                                    "pragma_table_info(m.name) c WHERE c.pk > 0) "
+                                    "pragma_table_info(m.name) c WHERE c.pk > 0), "
+                                    "(SELECT group_concat(c.type, char(31)) FROM pragma_table_info(m.name) c) "
                                     "FROM sqlite_schema m, pragma_foreign_key_list(m.name) f WHERE m.type = 'table' "
                                     "AND f.\"table\" = 'component' ORDER BY m.rowid, f.id",
                                 -1, &stmt, nullptr);
@@ -178,6 +182,7 @@ int ReadComponentTables(sqlite3* db, std::vector<CProjectDatabase::ComponentTabl
         t.columns = SplitNames(sqlite3_column_text(stmt, 3));
         t.key = SplitNames(sqlite3_column_text(stmt, 4));
         t.rowidKey = sqlite3_column_int(stmt, 5) != 0;
+        t.types = SplitNames(sqlite3_column_text(stmt, 6));
         out.push_back(std::move(t));
     }
     sqlite3_finalize(stmt);
@@ -217,6 +222,121 @@ const Schema& ExpectedSchema(int version)
     }
     sqlite3_close_v2(db);
     return byVersion.emplace(version, std::move(schema)).first->second;
+}
+
+bool OnTableOf(const TableColumns& tables, const std::string& table)
+{
+    return std::any_of(tables.begin(), tables.end(), [&](const auto& t) { return SameName(t.first, table); });
+}
+
+CString Wide(const std::string& utf8)
+{
+    return CString(Utf8ToWide(utf8));
+}
+
+CString Listed(const Entries& entries)
+{
+    std::string names;
+    for (const Entry& e : entries) names += (names.empty() ? "\"" : ", \"") + e.name + "\" on " + e.table;
+    return Wide(names);
+}
+
+// The kinds of what a project holds of the engine's tables that its
+// schema version did not make (NotTheSchemas).
+enum SchemaKind : unsigned {
+    kTableDefinitions = 1,   // a table made again with a definition of its own
+    kOthersTriggers = 2,     // a trigger the schema did not make, or made with another text
+    kOthersIndexes = 4,      // an index the schema did not make
+    kOwnMissing = 8,         // an index or a trigger of the schema missing, an index of it changed
+    kEveryKind = 15,
+};
+
+// The schema's indexes or triggers the project lacks (or, orChanged, holds
+// with another definition), named in one line.
+void SayOwnMissing(const char* type, const char* types, const Entries& own, const Entries& have, bool orChanged,
+                   std::vector<CString>& said)
+{
+    Entries missing;
+    for (const Entry& e : own) {
+        if (e.sql.empty()) continue;
+        const Entry* found = Named(have, e.name);
+        if (!found || (orChanged && (found->sql != e.sql || !SameName(found->table, e.table)))) missing.push_back(e);
+    }
+    if (missing.empty()) return;
+    const bool one = missing.size() == 1;
+    said.push_back(L"the project's " + Wide(one ? type : types) + L" " + Listed(missing) + (one ? L" is" : L" are") +
+                   (orChanged ? L" missing or not the engine's" : L" missing") +
+                   L", so no calculation is saved: upgrade makes the engine's again");
+}
+
+// What of the engine's tables is not what the schema makes, of the kinds
+// asked, one line for each (ForeignSchema). SQLite's result code.
+int NotTheSchemas(sqlite3* db, const Schema& schema, unsigned kinds, std::vector<CString>& said)
+{
+    said.clear();
+    Entries triggers, tables, indexes;
+    for (auto read : {std::make_pair("trigger", &triggers), std::make_pair("table", &tables),
+                      std::make_pair("index", &indexes)})
+        if (const int rc = ReadEntries(db, read.first, *read.second); rc != SQLITE_OK)
+            return rc;
+
+    // A table made again with a definition of its own (a UNIQUE ... ON
+    // CONFLICT REPLACE, a default, a CHECK, a column's type) stores other
+    // rows than the engine writes, without a word. Its text is compared as
+    // SQLite keeps it, which a dump restored, VACUUM and the schema's steps
+    // on an older project leave as the steps wrote it. A table missing is
+    // refused when the project is opened.
+    for (const Entry& own : schema.definitions) {
+        const Entry* found = Named(tables, own.name);
+        if (!(kinds & kTableDefinitions) || !found || found->sql == own.sql) continue;
+        said.push_back(L"the project's table " + Wide(own.name) +
+                       L" is not the engine's: another program made it again with a definition of its own, which "
+                       L"can change, drop or add rows while a calculation saves them, so no calculation is saved "
+                       L"while it stands; upgrade does not make it again, as the rows saved under that definition "
+                       L"cannot be vouched for: restore the project from a copy made before the change, then "
+                       L"calculate again");
+    }
+
+    // Every index the schema did not make on the engine's tables is named, a
+    // plain one too: a UNIQUE or partial one can make a save fail or drop
+    // rows (an INSERT OR REPLACE takes out every row it meets), and telling
+    // the harmless ones apart would mean reading another program's SQL.
+    // The index a table's own constraint makes is the table's.
+    Entries foreign;
+    for (const Entry& i : indexes)
+        if (!i.sql.empty() && !Named(schema.indexes, i.name) && OnTableOf(schema.tables, i.table))
+            foreign.push_back(i);
+    if ((kinds & kOthersIndexes) && !foreign.empty())
+        said.push_back(CString(foreign.size() == 1
+                                   ? L"the project has an index the engine did not make on a table of its own: "
+                                   : L"the project has indexes the engine did not make on tables of its own: ") +
+                       Listed(foreign) +
+                       (foreign.size() == 1
+                            ? L"; it can drop or refuse rows while a calculation saves them, so no calculation is "
+                              L"saved while it is there: drop it, then calculate again"
+                            : L"; they can drop or refuse rows while a calculation saves them, so no calculation is "
+                              L"saved while they are there: drop them, then calculate again"));
+    // The schema's own, missing: a trigger that takes a component's rows
+    // along, or an index a read relies on, is as much the schema as a table.
+    if (kinds & kOwnMissing) {
+        SayOwnMissing("index", "indexes", schema.indexes, indexes, true, said);
+        SayOwnMissing("trigger", "triggers", schema.triggers, triggers, false, said);
+    }
+
+    Entries alien;
+    for (const Entry& t : triggers) {
+        const Entry* own = Named(schema.triggers, t.name);
+        if (OnTableOf(schema.tables, t.table) && !(own && own->sql == t.sql)) alien.push_back(t);
+    }
+    if ((kinds & kOthersTriggers) && !alien.empty())
+        said.push_back(CString(alien.size() == 1 ? L"the project has a trigger the engine did not make on a table of its own: "
+                                                 : L"the project has triggers the engine did not make on tables of its own: ") +
+                       Listed(alien) +
+                       (alien.size() == 1 ? L"; it can change, drop or add rows while a calculation saves them, so no calculation is "
+                                            L"saved while it is there: drop it, then calculate again"
+                                          : L"; they can change, drop or add rows while a calculation saves them, so no calculation is "
+                                            L"saved while they are there: drop them, then calculate again"));
+    return SQLITE_OK;
 }
 
 // The folder of a file path ("." for a bare name).
@@ -359,6 +479,16 @@ const std::vector<CProjectDatabase::ComponentTable>& CProjectDatabase::Component
     return ExpectedSchema(GetCurrentSchemaVersion()).components;
 }
 
+const std::vector<std::string>& CProjectDatabase::EngineTables()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const auto& t : ExpectedSchema(GetCurrentSchemaVersion()).tables) n.push_back(t.first);
+        return n;
+    }();
+    return names;
+}
+
 void CProjectDatabase::Close()
 {
     // A batch not committed keeps nothing.
@@ -385,7 +515,7 @@ int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::
 {
     Close();
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(uri.empty() ? path.ToUtf8().c_str() : uri.c_str(), &db, flags, nullptr);
+    int rc = sqlite3_open_v2(uri.empty() ? OsFile::NameBytes(path).c_str() : uri.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         CString msg(Utf8ToWide(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
         if (db)
@@ -396,8 +526,11 @@ int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::
     sqlite3_extended_result_codes(db, 0);
     m_db = db;
     m_path = path;
-    // The schema's steps record the prints of components' inputs with it.
-    if (!CInputFingerprint::RegisterSqlFunction(db, this)) {
+    // The schema's steps record the prints of components' inputs with it; the
+    // views read the rows' numbers and sum them with the others (RowRanges.h,
+    // ExactSums.h).
+    if (!CInputFingerprint::RegisterSqlFunction(db, this) || exactsums::Register(db) != SQLITE_OK ||
+        rowranges::Register(db) != SQLITE_OK) {
         Close();
         return Fail(L"Cannot open the project file " + Quote(path) + L": the program's SQL functions cannot be added.");
     }
@@ -415,6 +548,27 @@ namespace {
 void NoWriteLockHook(CProjectDatabase::WriteLockStep) {}
 CProjectDatabase::WriteLockHook g_writeLockHook = NoWriteLockHook;
 } // namespace
+
+// A step rebuilds a table (losing what another program's definition of it
+// kept, a column of its own) or writes its rows (setting off another
+// program's triggers on it): before each, the engine's tables and their
+// triggers are held to what the project's own version made, and a project
+// another program changed is named as calc names one of today's version,
+// nothing of it changed. Indexes and triggers of the version missing, or
+// an index changed, change no row a step writes; upgrade puts them back.
+int CProjectDatabase::HeldToItsVersion(int version)
+{
+    std::vector<CString> said;
+    if (const int rc = NotTheSchemas(m_db, ExpectedSchema(version), kTableDefinitions | kOthersTriggers, said);
+        rc != SQLITE_OK)
+        return ReadFailure(rc);
+    if (said.empty())
+        return 1;
+    CString all = L"The project file " + Quote(m_path) + L" is left at schema version " +
+                  CString(std::to_string(version)) + L", unchanged: ";
+    for (size_t i = 0; i < said.size(); ++i) all += (i ? L"; and " : L"") + said[i];
+    return Fail(all);
+}
 
 int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
 {
@@ -439,6 +593,8 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
                 v = stored;
                 continue;
             }
+            if (!HeldToItsVersion(stored))
+                return 0;
         }
         char* err = nullptr;
         if (sqlite3_exec(m_db, it->second.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
@@ -548,13 +704,13 @@ int CProjectDatabase::CheckProject()
     int version = 0;
     bool hasVersion = false;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        std::string name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        const unsigned char* value = sqlite3_column_text(stmt, 1);
+        const std::string name = steelsql::ColumnUtf8(stmt, 0);
+        const std::string value = steelsql::ColumnUtf8(stmt, 1);
         if (name == "format")
-            format = value ? reinterpret_cast<const char*>(value) : "";
+            format = value;
         else {
             hasVersion = true;
-            version = value ? CStringToInt(CString(reinterpret_cast<const char*>(value))) : 0;
+            version = CStringToInt(CString(value));
         }
     }
     sqlite3_finalize(stmt);
@@ -600,7 +756,7 @@ int CProjectDatabase::CheckProject()
 int CProjectDatabase::Open(const CString& path, int readOnly)
 {
     Close();
-    const std::string native = path.ToUtf8();
+    const std::string native = OsFile::NameBytes(path);
     struct stat st;
     if (path.IsEmpty() || ::stat(native.c_str(), &st) != 0)
         return Fail(L"The project file " + Quote(path) + L" does not exist.");
@@ -680,7 +836,7 @@ CProjectDatabase::FileState CProjectDatabase::FileState::Of(const std::string& n
 
 int CProjectDatabase::OpenUnwritten(const CString& path)
 {
-    const std::string native = path.ToUtf8();
+    const std::string native = OsFile::NameBytes(path);
     const FileState state = FileState::Of(native);
     if (!OpenConnection(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "file:" + UriPath(native) + "?immutable=1"))
         return 0;
@@ -691,7 +847,7 @@ int CProjectDatabase::OpenUnwritten(const CString& path)
 
 bool CProjectDatabase::WrittenSinceOpen() const
 {
-    return !(FileState::Of(m_path.ToUtf8()) == m_openedAs);
+    return !(FileState::Of(OsFile::NameBytes(m_path)) == m_openedAs);
 }
 
 // Rolls back the write a program left unfinished as SQLite does for a writer:
@@ -700,7 +856,7 @@ bool CProjectDatabase::WrittenSinceOpen() const
 // once the write is rolled back).
 int CProjectDatabase::RecoverUnfinishedWrite(const CString& path)
 {
-    const std::string native = path.ToUtf8();
+    const std::string native = OsFile::NameBytes(path);
     struct stat st;
     CString why;
     if (::stat(native.c_str(), &st) != 0 || MarkedReadOnly(native, st)) {
@@ -735,7 +891,7 @@ int CProjectDatabase::RecoverUnfinishedWrite(const CString& path)
 // change: a writer says which to remove, a reader reads as SQLite can.
 int CProjectDatabase::WritableBeside(const CString& path, unsigned fileMode, bool reader)
 {
-    const std::string native = path.ToUtf8();
+    const std::string native = OsFile::NameBytes(path);
     CString blocked;
     bool logHoldsWrites = false;
     for (const char* beside : {"-wal", "-shm"}) {
@@ -764,14 +920,14 @@ int CProjectDatabase::Create(const CString& path)
     if (path.IsEmpty())
         return Fail(L"No project file name was given.");
     // lstat: a dangling symbolic link exists too; SQLite would create its target.
-    if (::lstat(path.ToUtf8().c_str(), &st) == 0)
+    if (::lstat(OsFile::NameBytes(path).c_str(), &st) == 0)
         return Fail(L"Cannot create the project file " + Quote(path) + L": it already exists.");
     if (!OpenConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
         return 0;
     if (!UseWriteAheadLog() || !ApplySteps(0, GetCurrentSchemaVersion())) {
         CString reason = m_lastError;
         Close();
-        ::unlink(path.ToUtf8().c_str());
+        ::unlink(OsFile::NameBytes(path).c_str());
         return Fail(L"Cannot create the project file " + Quote(path) + L": " + reason);
     }
     m_generation = NewGeneration();
@@ -937,23 +1093,42 @@ int CProjectDatabase::Exec(const CString& sql)
     return 1;
 }
 
-int CProjectDatabase::RestoreTriggers(std::vector<CString>& restored)
+int CProjectDatabase::RestoreSchemaEntries(std::vector<CString>& restored)
 {
     restored.clear();
     if (!m_db)
         return Fail(L"No project is open.");
-    Entries have;
-    if (const int rc = ReadEntries(m_db, "trigger", have); rc != SQLITE_OK)
-        return ReadFailure(rc);
+    const Schema& schema = ExpectedSchema(m_version);
+    // An index holds nothing its table does not: one changed is made again
+    // and loses no row. A trigger under the schema's name with another text
+    // is another program's code, which that program may need: it is named,
+    // and left to the user.
+    const struct {
+        const char* type;
+        const Entries& own;
+        bool changedToo;
+    } kinds[] = {{"trigger", schema.triggers, false}, {"index", schema.indexes, true}};
     steelsql::Transaction tx(*this);
     if (!tx.Ok())
         return 0;
-    for (const Entry& want : ExpectedSchema(m_version).triggers) {
-        if (Named(have, want.name))
-            continue;
-        if (!steelsql::Exec(*this, want.sql.c_str()))
-            return 0;
-        restored.emplace_back(Utf8ToWide(want.name));
+    for (const auto& kind : kinds) {
+        Entries have;
+        if (const int rc = ReadEntries(m_db, kind.type, have); rc != SQLITE_OK)
+            return ReadFailure(rc);
+        for (const Entry& want : kind.own) {
+            // The index a table's own constraint makes is the table's.
+            if (want.sql.empty())
+                continue;
+            const Entry* found = Named(have, want.name);
+            if (found && (!kind.changedToo || (found->sql == want.sql && SameName(found->table, want.table))))
+                continue;
+            if (found && !steelsql::Exec(*this, (std::string("DROP ") + kind.type + " " +
+                                                 steelsql::QuotedName(found->name)).c_str()))
+                return 0;
+            if (!steelsql::Exec(*this, want.sql.c_str()))
+                return 0;
+            restored.emplace_back(Utf8ToWide(std::string(kind.type) + " " + want.name));
+        }
     }
     if (!tx.Commit()) {
         restored.clear();
@@ -961,132 +1136,14 @@ int CProjectDatabase::RestoreTriggers(std::vector<CString>& restored)
     }
     return 1;
 }
-
-int CProjectDatabase::RestoreIndexes(std::vector<CString>& restored)
-{
-    restored.clear();
-    if (!m_db)
-        return Fail(L"No project is open.");
-    Entries have;
-    if (const int rc = ReadEntries(m_db, "index", have); rc != SQLITE_OK)
-        return ReadFailure(rc);
-    steelsql::Transaction tx(*this);
-    if (!tx.Ok())
-        return 0;
-    for (const Entry& want : ExpectedSchema(m_version).indexes) {
-        if (want.sql.empty())
-            continue;
-        const Entry* found = Named(have, want.name);
-        if (found && found->sql == want.sql && SameName(found->table, want.table))
-            continue;
-        // An index holds nothing its table does not: made again, it loses no row.
-        if (found && !steelsql::Exec(*this, ("DROP INDEX " + steelsql::QuotedName(found->name)).c_str()))
-            return 0;
-        if (!steelsql::Exec(*this, want.sql.c_str()))
-            return 0;
-        restored.emplace_back(Utf8ToWide(want.name));
-    }
-    if (!tx.Commit()) {
-        restored.clear();
-        return 0;
-    }
-    return 1;
-}
-
-namespace {
-
-bool OnTableOf(const TableColumns& tables, const std::string& table)
-{
-    return std::any_of(tables.begin(), tables.end(), [&](const auto& t) { return SameName(t.first, table); });
-}
-
-CString Wide(const std::string& utf8)
-{
-    return CString(Utf8ToWide(utf8));
-}
-
-CString Listed(const Entries& entries)
-{
-    std::string names;
-    for (const Entry& e : entries) names += (names.empty() ? "\"" : ", \"") + e.name + "\" on " + e.table;
-    return Wide(names);
-}
-
-} // namespace
 
 int CProjectDatabase::ForeignSchema(std::vector<CString>& said)
 {
     said.clear();
     if (!m_db)
         return Fail(L"No project is open.");
-    Entries triggers, tables, indexes;
-    for (auto read : {std::make_pair("trigger", &triggers), std::make_pair("table", &tables),
-                      std::make_pair("index", &indexes)})
-        if (const int rc = ReadEntries(m_db, read.first, *read.second); rc != SQLITE_OK)
-            return ReadFailure(rc);
-    const Schema& schema = ExpectedSchema(m_version);
-
-    // A table made again with a definition of its own (a UNIQUE ... ON
-    // CONFLICT REPLACE, a default, a CHECK, a column's type) stores other
-    // rows than the engine writes, without a word. Its text is compared as
-    // SQLite keeps it, which a dump restored, VACUUM and the schema's steps
-    // on an older project leave as the steps wrote it. A table missing is
-    // refused when the project is opened.
-    for (const Entry& own : schema.definitions) {
-        const Entry* found = Named(tables, own.name);
-        if (!found || found->sql == own.sql) continue;
-        said.push_back(L"the project's table " + Wide(own.name) +
-                       L" is not the engine's: another program made it again with a definition of its own, which "
-                       L"can change, drop or add rows while a calculation saves them, so no calculation is saved "
-                       L"while it stands; upgrade does not make it again, as the rows saved under that definition "
-                       L"cannot be vouched for: restore the project from a copy made before the change, then "
-                       L"calculate again");
-    }
-
-    // Every index the schema did not make on the engine's tables is named, a
-    // plain one too: a UNIQUE or partial one can make a save fail or drop
-    // rows (an INSERT OR REPLACE takes out every row it meets), and telling
-    // the harmless ones apart would mean reading another program's SQL.
-    // The index a table's own constraint makes is the table's.
-    Entries foreign;
-    for (const Entry& i : indexes)
-        if (!i.sql.empty() && !Named(schema.indexes, i.name) && OnTableOf(schema.tables, i.table))
-            foreign.push_back(i);
-    if (!foreign.empty())
-        said.push_back(CString(foreign.size() == 1
-                                   ? L"the project has an index the engine did not make on a table of its own: "
-                                   : L"the project has indexes the engine did not make on tables of its own: ") +
-                       Listed(foreign) +
-                       (foreign.size() == 1
-                            ? L"; it can drop or refuse rows while a calculation saves them, so no calculation is "
-                              L"saved while it is there: drop it, then calculate again"
-                            : L"; they can drop or refuse rows while a calculation saves them, so no calculation is "
-                              L"saved while they are there: drop them, then calculate again"));
-    Entries changed;
-    for (const Entry& own : schema.indexes) {
-        if (own.sql.empty()) continue;
-        const Entry* found = Named(indexes, own.name);
-        if (!found || found->sql != own.sql || !SameName(found->table, own.table)) changed.push_back(own);
-    }
-    if (!changed.empty())
-        said.push_back(CString(changed.size() == 1 ? L"the project's index " : L"the project's indexes ") +
-                       Listed(changed) +
-                       (changed.size() == 1 ? L" is missing or not the engine's" : L" are missing or not the engine's") +
-                       L", so no calculation is saved: upgrade makes the engine's again");
-
-    Entries alien;
-    for (const Entry& t : triggers) {
-        const Entry* own = Named(schema.triggers, t.name);
-        if (OnTableOf(schema.tables, t.table) && !(own && own->sql == t.sql)) alien.push_back(t);
-    }
-    if (!alien.empty())
-        said.push_back(CString(alien.size() == 1 ? L"the project has a trigger the engine did not make on a table of its own: "
-                                                 : L"the project has triggers the engine did not make on tables of its own: ") +
-                       Listed(alien) +
-                       (alien.size() == 1 ? L"; it can change, drop or add rows while a calculation saves them, so no calculation is "
-                                            L"saved while it is there: drop it, then calculate again"
-                                          : L"; they can change, drop or add rows while a calculation saves them, so no calculation is "
-                                            L"saved while they are there: drop them, then calculate again"));
+    if (const int rc = NotTheSchemas(m_db, ExpectedSchema(m_version), kEveryKind, said); rc != SQLITE_OK)
+        return ReadFailure(rc);
     return 1;
 }
 

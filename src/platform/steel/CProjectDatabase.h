@@ -26,12 +26,14 @@
 //
 // Open refuses a project that lacks a table or a column its schema version has
 // (the tables of that version's steps, so an older project is asked for no
-// table a later step adds). A write a program left unfinished (a crash inside a
-// transaction) is recovered on Open as SQLite recovers it for a writer, by a
-// read-only Open too, which writes for that alone. A writer's Open is refused
-// where the file's folder cannot be written (every write keeps its journal
-// there). Of two programs upgrading one project at once, the second finds the
-// work done: each step reads the version again under the write lock.
+// table a later step adds), and, for writing, an older project whose tables
+// or their triggers another program changed: no step runs on it. A write a
+// program left unfinished (a crash inside a transaction) is recovered on Open
+// as SQLite recovers it for a writer, by a read-only Open too, which writes
+// for that alone. A writer's Open is refused where the file's folder cannot
+// be written (every write keeps its journal there). Of two programs
+// upgrading one project at once, the second finds the work done: each step
+// reads the version again under the write lock.
 //
 // Errors: operations answer 1 for success and 0 for failure, and leave a
 // readable text in GetLastError() (not a project, newer schema, incomplete
@@ -148,22 +150,22 @@ public:
     // The schema text compiled into the library.
     static const char* GetSchemaText();
 
-    // Makes again, in one transaction, every trigger of the project's schema
-    // version that the project lacks (another program dropped it), from its
-    // newest definition in the schema; restored gets their names. 1/0.
-    int RestoreTriggers(std::vector<CString>& restored);
-    // Makes again, in one transaction, every index of the project's schema
-    // version that the project lacks or holds with another definition (an
-    // index holds nothing its table does not); restored gets their names. 1/0.
-    int RestoreIndexes(std::vector<CString>& restored);
+    // Makes again, in one transaction, every trigger and index of the
+    // project's schema version that the project lacks (another program
+    // dropped it), and every index it holds with another definition (an
+    // index holds nothing its table does not), each from its newest
+    // definition in the schema; a trigger under a name of the schema's with
+    // another text is another program's, which ForeignSchema names and this
+    // leaves. restored gets "trigger NAME" and "index NAME", triggers first. 1/0.
+    int RestoreSchemaEntries(std::vector<CString>& restored);
     // What of the engine's tables is not the engine's, one line for each
     // kind (none: nothing): a table whose definition is not the one the
     // schema makes, an index or a trigger on the engine's tables the schema
-    // did not make, an index of the schema missing or changed. Each is
-    // compared by name and SQL text with the schema of the project's version
-    // built in memory, so no list is kept by hand. Any of them can change,
-    // drop or add rows while a save writes them, and the print the save
-    // keeps is of the rows as stored. 1/0.
+    // did not make, an index or a trigger of the schema missing, an index
+    // of the schema changed. Each is compared by name and SQL text with the
+    // schema of the project's version built in memory, so no list is kept
+    // by hand. Any of them can change, drop or add rows while a save writes
+    // them, and the print the save keeps is of the rows as stored. 1/0.
     int ForeignSchema(std::vector<CString>& said);
     // 1 when the project has none of them; else 0, the last error naming
     // them. A save calls it in its transaction, where no other program can
@@ -172,19 +174,23 @@ public:
     // The tables whose rows belong to a component: every table with a
     // foreign key to component in this program's schema (not in the file,
     // which another program may have rebuilt without it), in the schema's
-    // order, each with the column that names the component, its columns,
-    // those declared TEXT and its primary key. The one list of them: the
-    // prints of a calculation's inputs and of its rows, its check of their
-    // texts and RemoveOrphanRows all use it.
+    // order, each with the column that names the component, its columns and
+    // their declared types, those declared TEXT and its primary key. The one
+    // list of them: the prints of a calculation's inputs and of its rows, its
+    // check of their texts, the ranges of the result rows' numbers
+    // (rowranges) and RemoveOrphanRows all use it.
     struct ComponentTable {
         std::string table;
         std::string column;
         std::vector<std::string> texts;
         std::vector<std::string> columns;   // every column, in the table's order
+        std::vector<std::string> types;     // the declared type of each of columns
         std::vector<std::string> key;       // the primary key's columns, in its order
         bool rowidKey = false;              // the key is the row's id (one INTEGER column)
     };
     static const std::vector<ComponentTable>& ComponentTables();
+    // The engine's tables: every table of this program's schema, in its order.
+    static const std::vector<std::string>& EngineTables();
     // Deletes, in one transaction, the rows that refer to a component the
     // project does not have, in every table of ComponentTables():
     // rows left by a program that deleted components with foreign keys off
@@ -238,6 +244,9 @@ private:
     int WritableBeside(const CString& path, unsigned fileMode, bool reader);
     bool WrittenSinceOpen() const;
     int ApplySteps(int fromVersion, int toVersion);
+    // 1 when the engine's tables and their triggers are what the schema of
+    // the version makes; else 0, the last error naming what is not.
+    int HeldToItsVersion(int version);
     int Fail(const CString& text);
     // Writes the batch's saves now, those the file did not take to m_unsaved.
     struct DeferredSave;

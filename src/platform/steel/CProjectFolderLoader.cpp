@@ -19,6 +19,7 @@
 #include <vector>
 #include <sqlite3.h>
 #include "platform/mfc/Blanks.h"
+#include "platform/os/OsFile.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/RowRanges.h"
 #include "platform/steel/SteelComponents.h"
@@ -42,49 +43,6 @@ struct LoadError
 std::string LineOf(const std::string& file, int line)
 {
     return file + ":" + std::to_string(line);
-}
-
-// The offset of the first byte of a text that is not UTF-8 (an overlong
-// form, a surrogate, a value beyond Unicode, a cut sequence), or npos. A NUL
-// is UTF-8, but no value may hold one: with nul, it counts as bad too.
-size_t FirstBadByte(const char* s, size_t n, bool nul)
-{
-    size_t i = 0;
-    while (i < n) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c == 0 && nul)
-            return i;
-        int len;
-        unsigned cp;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            return i;
-        }
-        if (i + len > n)
-            return i;
-        for (int k = 1; k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80)
-                return i;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return i;
-        i += len;
-    }
-    return std::string::npos;
 }
 
 // The line ends in [from, to) of a text that begins at text: each LF, and
@@ -119,7 +77,7 @@ std::string Printable(const char* s, size_t n)
     static const char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (size_t i = 0; i < n;) {
-        const size_t bad = FirstBadByte(s + i, n - i, true);
+        const size_t bad = FirstNonUtf8Byte(s + i, n - i, true);
         const size_t good = bad == std::string::npos ? n - i : bad;
         out.append(s + i, good);
         i += good;
@@ -217,7 +175,7 @@ private:
         std::string text = buf.str();
         if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
             text.erase(0, 3);
-        const size_t bad = FirstBadByte(text.data(), text.size(), true);
+        const size_t bad = FirstNonUtf8Byte(text.data(), text.size(), true);
         if (bad != std::string::npos) {
             char byte[8];
             std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[bad]));
@@ -939,8 +897,8 @@ private:
         for (const TableColumn& tc : columns)
             for (const char* event : {"INSERT", "UPDATE"})
                 Trigger("tv_load_nul_" + std::to_string(++m_triggerCount),
-                        std::string("BEFORE ") + event + " ON main.\"" + tc.table + "\" WHEN instr(CAST(NEW.\"" +
-                            tc.column + "\" AS BLOB), x'00') > 0 BEGIN SELECT RAISE(ABORT, 'the value of " + tc.table +
+                        std::string("BEFORE ") + event + " ON main.\"" + tc.table + "\" WHEN " +
+                            steelsql::HoldsNul("NEW.\"" + tc.column + "\"") + " BEGIN SELECT RAISE(ABORT, 'the value of " + tc.table +
                             "." + tc.column + " holds a NUL character'); END");
     }
 
@@ -959,23 +917,28 @@ private:
     // that writes one fails, naming the column and the value. The trigger
     // sees the value as the column's type made it. A whole number is held in
     // an int by the engine (ids, counts, codes): one beyond its range would be
-    // cut. A text column takes UTF-8 text, as a file of the folder must be; an
-    // SQL file could write a blob or other bytes ("CAST(x'41ff' AS TEXT)").
+    // cut, and is told with the column's own range (rowranges), which the
+    // check after the row is in tells too. A text column takes UTF-8 text, as
+    // a file of the folder must be; an SQL file could write a blob or other
+    // bytes ("CAST(x'41ff' AS TEXT)").
     static std::string KindRefusals(const TableColumn& c)
     {
         const std::string value = "NEW." + Quoted(c.column, '"');
         const std::string type = "typeof(" + value + ")";
-        switch (AffinityOf(c.type)) {
-        case Affinity::kInteger:
+        switch (rowranges::KindOf(c.type)) {
+        case rowranges::Kind::kWhole:
             return Refusal(c.table, c.column, "'not a whole number'", value, type + " NOT IN ('integer', 'null')") +
-                   Refusal(c.table, c.column, "'out of range (a whole number from -2147483648 to 2147483647)'", value,
-                           type + " = 'integer' AND " + value + " NOT BETWEEN -2147483648 AND 2147483647");
-        case Affinity::kNumber:
+                   Refusal(c.table, c.column,
+                           Quoted("out of range (" + rowranges::Told(rowranges::OfWholeColumn(c.table, c.column)) + ")",
+                                  '\''),
+                           value, type + " = 'integer' AND " + value + " NOT BETWEEN " +
+                                      std::to_string(rowranges::kFirstInt) + " AND " + std::to_string(rowranges::kLastId));
+        case rowranges::Kind::kNumber:
             return Refusal(c.table, c.column,
                            "CASE " + type + " WHEN 'real' THEN 'not a finite number' ELSE 'not a number' END", value,
                            "NOT (" + type + " IN ('integer', 'null') OR (" + type + " = 'real' AND abs(" + value +
                                ") <= 1.7976931348623157e308))");
-        case Affinity::kAnything:
+        case rowranges::Kind::kAnything:
             break;
         }
         return Refusal(c.table, c.column, "'not text'", value, type + " = 'blob'") +
@@ -995,7 +958,7 @@ private:
 
     // A value out of the range the commands after create read it in
     // (rowranges), which they would leave out of every calculation and bill:
-    // refused where it is written.
+    // refused where it is written, none in a figure the bill needs too.
     static std::string RangeRefusals(const std::string& table)
     {
         std::string body;
@@ -1003,8 +966,11 @@ private:
             if (r.table != table)
                 continue;
             const std::string value = "NEW." + Quoted(r.column, '"');
-            body += Refusal(table, r.column, Quoted("out of range (" + rowranges::Told(r.bounds) + ")", '\''), value,
-                            "NOT " + rowranges::InRange(r.bounds, value));
+            const std::string told = "(" + rowranges::Told(r.bounds) + ")";
+            body += Refusal(table, r.column,
+                            "CASE WHEN " + value + " IS NULL THEN " + Quoted("needs a value " + told, '\'') + " ELSE " +
+                                Quoted("out of range " + told, '\'') + " END",
+                            value, "NOT " + rowranges::InRange(r.bounds, value));
         }
         return body;
     }
@@ -1070,23 +1036,6 @@ private:
             Trigger("tv_load_ref_" + std::to_string(++m_triggerCount),
                     "AFTER UPDATE OF " + r.second + " ON main." + Quoted(r.first, '"') + note);
         }
-    }
-
-    // The kinds of column the load checks values by, from the declared type
-    // as SQLite reads it: a type naming INT holds whole numbers; one naming
-    // CHAR, CLOB or TEXT, or BLOB or none, holds anything; any other numbers.
-    enum class Affinity { kInteger, kNumber, kAnything };
-
-    static Affinity AffinityOf(std::string type)
-    {
-        for (char& c : type)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        auto has = [&](const char* word) { return type.find(word) != std::string::npos; };
-        if (has("INT"))
-            return Affinity::kInteger;
-        if (has("CHAR") || has("CLOB") || has("TEXT") || has("BLOB") || type.empty())
-            return Affinity::kAnything;
-        return Affinity::kNumber;
     }
 
     // A name as an SQL identifier ('"') or string literal ('\'').
@@ -1168,7 +1117,7 @@ private:
     {
         const char* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
         const size_t n = static_cast<size_t>(sqlite3_value_bytes(argv[0]));
-        sqlite3_result_int(ctx, !bytes || FirstBadByte(bytes, n, false) == std::string::npos ? 1 : 0);
+        sqlite3_result_int(ctx, !bytes || FirstNonUtf8Byte(bytes, n, false) == std::string::npos ? 1 : 0);
     }
 
     // tv_load_is_blank(text): 1 when the text holds nothing but blanks.
@@ -1275,7 +1224,7 @@ int CProjectFolderLoader::LoadFolder(CProjectDatabase& db, const CString& folder
         return 0;
     }
     std::error_code ec;
-    fs::path root = fs::canonical(fs::path(folder.ToUtf8()), ec);
+    fs::path root = fs::canonical(fs::path(OsFile::NameBytes(folder)), ec);
     if (ec) {
         db.SetLastError(L"The project folder \"" + folder + L"\" does not exist.");
         return 0;
@@ -1290,7 +1239,8 @@ int CProjectFolderLoader::LoadFolder(CProjectDatabase& db, const CString& folder
     try {
         FolderLoader(db, root).Load();
     } catch (const LoadError& e) {
-        db.SetLastError(CString(e.text));
+        // Its file names are the folder's bytes, held as a file name is.
+        db.SetLastError(OsFile::NameText(e.text));
         return 0;
     }
     if (!tx.Commit())
@@ -1325,7 +1275,7 @@ bool MoveIntoPlace(const std::string& from, const std::string& to, std::string& 
 int CProjectFolderLoader::CreateFromFolder(const CString& folder, const CString& dbPath, CString& error)
 {
     error.Empty();
-    const std::string target = dbPath.ToUtf8();
+    const std::string target = OsFile::NameBytes(dbPath);
     if (target.empty()) {
         error = L"No project file name was given.";
         return 0;
@@ -1358,14 +1308,14 @@ int CProjectFolderLoader::CreateFromFolder(const CString& folder, const CString&
     };
     // Messages name the target, not the folder the project is built in.
     auto named = [&](CString text) {
-        text.Replace(CString(built), dbPath);
+        text.Replace(OsFile::NameText(built), dbPath);
         return text;
     };
 
     int ok = 0;
     {
         CProjectDatabase db;
-        if (!db.Create(CString(built)))
+        if (!db.Create(OsFile::NameText(built)))
             error = named(db.GetLastError());
         else if (!LoadFolder(db, folder))
             error = db.GetLastError();

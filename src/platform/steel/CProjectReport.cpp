@@ -7,62 +7,63 @@
 #include "platform/steel/RowRanges.h"
 #include "platform/steel/SteelSql.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 using steelsql::Statement;
 
 namespace {
-// Stored numbers are read only when they are in range (rowranges): a real
-// column may hold a text or an absurd value (a diameter of 3e9), an id may not
-// fit an int, a count, length or weight may be negative (summed, it would take
-// steel off the bill). Such rows are left out of every view and listed by
-// ListBadRows instead. The rows the views count are those in range.
-const std::string& RowOk()
-{
-    static const std::string sql = rowranges::RowInRange("result_row", "r.");
-    return sql;
-}
-
 // A component whose id and floor id are in range, read through prefix ("c.").
 std::string ComponentOk(const std::string& prefix)
 {
     return rowranges::RowInRange("component", prefix);
 }
 
-// A row's figure in whole thousandths, as the row shows it to three places
-// (rounded half up on its decimal digits, not on the binary value), so that the
-// bills add integers: exactly what a surveyor adding the rows by hand gets.
-#define TV_THOUSANDTHS(x) "round(round(" x ", 3) * 1000)"
-// One weight expression for both bills, so they always add up to the same total.
-#define TV_ROW_FLOORS "(CASE WHEN r.ccAmount > 0 THEN r.ccAmount ELSE 1 END)"
-#define TV_ROW_WEIGHT TV_THOUSANDTHS("COALESCE(r.ZZ, 0)") " * " TV_ROW_FLOORS
+// The components in range, as the rows' column naming the component is
+// tested against them: every one, or the component ?1 alone, which the
+// tables' keys find without reading the others' rows. A row whose component
+// is gone (deleted by a program with foreign keys off) belongs to nothing:
+// never counted, listed by ListOrphanRows. Nor are the rows of a component
+// whose id or floor id is out of range, which ListBadRows names: what the
+// account leaves out, the total does not hold.
+const std::string& AnyComponent()
+{
+    static const std::string sql = "IN (SELECT id FROM component o WHERE " + ComponentOk("o.") + ")";
+    return sql;
+}
+const std::string& OneComponent()
+{
+    static const std::string sql = "= ?1 AND ?1 " + AnyComponent();
+    return sql;
+}
+
 // The rows of both methods under one set of names, of the components that are
-// (or are not) in the project; row_no of a graphic row is its id.
+// (or are not) in the project; row_no of a graphic row is its id. Stored
+// numbers are read only when they are in range (rowranges): a number column
+// may hold a text or an absurd value (a diameter of 3e9), an integer one a
+// fraction, a figure may be missing, a count, length or weight negative
+// (summed, it would take steel off the bill). ok says whether every number of
+// the row is in range, by the columns of its own table: the views count
+// only those rows, and list the others (ListBadRows).
 #define TV_ROW_COLUMNS "GJJB, ZJ, GS, CD, ZZ, cc, ccAmount, component_floor, floor_name, errortype, resulttype"
 std::string RowsOf(const std::string& components)
 {
-    return "(SELECT 'result row' AS kind, com_id, row_no, " TV_ROW_COLUMNS " FROM result_row WHERE com_id " +
-           components + " UNION ALL SELECT 'graphic result row', comid, id, " TV_ROW_COLUMNS
-           " FROM graphic_result_row WHERE comid " + components + ")";
+    return "(SELECT 'result row' AS kind, com_id, row_no, " TV_ROW_COLUMNS ", " +
+           rowranges::RowInRange("result_row", "") + " AS ok FROM result_row WHERE com_id " + components +
+           " UNION ALL SELECT 'graphic result row', comid, id, " TV_ROW_COLUMNS ", " +
+           rowranges::RowInRange("graphic_result_row", "") + " FROM graphic_result_row WHERE comid " + components + ")";
 }
-// A row whose component is gone (deleted by a program with foreign keys off)
-// belongs to nothing: never counted, listed by ListOrphanRows. Nor are the rows
-// of a component whose id or floor id is out of range, which ListBadRows names:
-// what the account leaves out, the total does not hold.
 const std::string& AllRows()
 {
-    static const std::string sql = RowsOf("IN (SELECT id FROM component o WHERE " + ComponentOk("o.") + ")");
+    static const std::string sql = RowsOf(AnyComponent());
     return sql;
 }
-// The same rows of the component ?1 alone, which the tables' keys find
-// without reading the others'.
 const std::string& OneRows()
 {
-    static const std::string sql = RowsOf("= ?1 AND ?1 IN (SELECT id FROM component o WHERE " + ComponentOk("o.") + ")");
+    static const std::string sql = RowsOf(OneComponent());
     return sql;
 }
-#define TV_ROW_LENGTH TV_THOUSANDTHS("COALESCE(r.CD, 0) * COALESCE(r.GS, 0) / 1000.0") " * " TV_ROW_FLOORS
 
 // A view of every component's rows (comId 0) or of one's: the query make
 // writes for each, the rows it reads and the test of a component's id c,
@@ -74,15 +75,17 @@ const std::string& OfOneOrAll(int comId, Make make)
     return sql[comId != 0 ? 1 : 0];
 }
 
-// The rows the bill counts, each with its weight (grams) and length
-// (millimetres) as it counts them: every figure of the bill and each
-// component's weight in it are sums over this one set, so that they agree.
+// The rows the bill counts: every figure of the bill and each component's
+// weight in it are sums over this one set, each row's weight (whole grams)
+// and length (whole millimetres) times its multiplier summed exactly by
+// tv_grams and tv_millimetres (ExactSums.h), so that they agree.
 const std::string& BilledRows()
 {
-    static const std::string sql = "(SELECT r.*, " TV_ROW_WEIGHT " AS grams, " TV_ROW_LENGTH " AS millimetres FROM " +
-                                   AllRows() + " r WHERE " + RowOk() + ")";
+    static const std::string sql = "(SELECT r.* FROM " + AllRows() + " r WHERE r.ok)";
     return sql;
 }
+#define TV_GRAMS(r) "tv_grams(" r ".ZZ, " r ".ccAmount)"
+#define TV_MILLIMETRES(r) "tv_millimetres(" r ".GS, " r ".CD, " r ".ccAmount)"
 
 // Empties out, then appends one line a row of the query, as read makes it from
 // the statement; comId, when given, is bound to ?1. 1, or 0 when no project is
@@ -146,35 +149,36 @@ int CProjectReport::ReadComponent(CProjectDatabase& project, int comId, Componen
 
 int CProjectReport::BillByGradeDiameter(CProjectDatabase& project, std::vector<BillLine>& out)
 {
-    static const std::string sql = "SELECT COALESCE(b.GJJB, ''), COALESCE(b.ZJ, 0), SUM(b.grams), SUM(b.millimetres), "
-                                   "COUNT(*) FROM " + BilledRows() + " b GROUP BY 1, 2 ORDER BY 1, 2";
+    static const std::string sql = "SELECT COALESCE(b.GJJB, ''), b.ZJ, " TV_GRAMS("b") ", " TV_MILLIMETRES("b") ", "
+                                   "COUNT(*) FROM " + BilledRows() + " b GROUP BY 1, 2 ORDER BY 1" TV_BY_CODE_POINT ", 2";
     return ReadLines(project, sql, out, [](const Statement& st, BillLine& l) {
                          l.key1 = st.Text(0);
                          l.key2.Format(L"%.10g", st.Double(1));
-                         l.grams = st.Double(2);
-                         l.millimetres = st.Double(3);
+                         l.grams = exactsums::Column(st.Get(), 2);
+                         l.millimetres = exactsums::Column(st.Get(), 3);
                          l.rows = st.Int(4);
                      });
 }
 
 int CProjectReport::BillByFamily(CProjectDatabase& project, std::vector<BillLine>& out)
 {
-    static const std::string sql = "SELECT c.com_type / 100, SUM(b.grams), SUM(b.millimetres), COUNT(*) FROM " +
-                                   BilledRows() + " b JOIN component c ON c.id = b.com_id GROUP BY 1 ORDER BY 1";
+    static const std::string sql = "SELECT c.com_type / 100, " TV_GRAMS("b") ", " TV_MILLIMETRES("b") ", COUNT(*) "
+                                   "FROM " + BilledRows() + " b JOIN component c ON c.id = b.com_id GROUP BY 1 ORDER BY 1";
     return ReadLines(project, sql, out, [](const Statement& st, BillLine& l) {
                          l.key1 = FamilyName(st.Int(0) * 100);
-                         l.grams = st.Double(1);
-                         l.millimetres = st.Double(2);
+                         l.grams = exactsums::Column(st.Get(), 1);
+                         l.millimetres = exactsums::Column(st.Get(), 2);
                          l.rows = st.Int(3);
                      });
 }
 
-int CProjectReport::ComponentWeight(CProjectDatabase& project, int comId, double& grams)
+int CProjectReport::ComponentWeight(CProjectDatabase& project, int comId, Whole& grams)
 {
     grams = 0;
-    std::vector<double> sums;
-    static const std::string sql = "SELECT COALESCE(SUM(b.grams), 0) FROM " + BilledRows() + " b WHERE b.com_id = ?1";
-    if (!ReadLines(project, sql, sums, [](const Statement& st, double& g) { g = st.Double(0); }, comId)) return 0;
+    std::vector<Whole> sums;
+    static const std::string sql = "SELECT " TV_GRAMS("b") " FROM " + BilledRows() + " b WHERE b.com_id = ?1";
+    if (!ReadLines(project, sql, sums, [](const Statement& st, Whole& g) { g = exactsums::Column(st.Get(), 0); }, comId))
+        return 0;
     if (!sums.empty()) grams = sums[0];
     return 1;
 }
@@ -183,10 +187,8 @@ int CProjectReport::ListRowFloors(CProjectDatabase& project, int comId, std::vec
 {
     // The multiplier of a row the bill counts is the one it counts; of one it
     // leaves out, as stored (ListBadRows says why).
-    static const std::string sql =
-        "SELECT COALESCE(r.floor_name, ''), CASE WHEN " + RowOk() +
-        " THEN " TV_ROW_FLOORS " ELSE r.ccAmount END FROM " + AllRows() + " r WHERE r.com_id = ?1 "
-        "ORDER BY r.kind DESC, r.row_no";
+    static const std::string sql = "SELECT COALESCE(r.floor_name, ''), r.ccAmount FROM " + OneRows() +
+                                   " r ORDER BY r.kind DESC, r.row_no";
     return ReadLines(project, sql, out, [](const Statement& st, RowFloor& f) {
                          f.floorName = st.Text(0);
                          f.multiplier = st.Text(1);
@@ -194,41 +196,77 @@ int CProjectReport::ListRowFloors(CProjectDatabase& project, int comId, std::vec
 }
 
 namespace {
-// One line per row of rowsOf the bill leaves out that meets also (an SQL
-// condition on r, "" none): the first figure that keeps it out, by the
-// figures the bill counts, its value shown as stored, never converted.
-std::string BadRowsSql(const std::string& rowsOf, const char* also)
+// The first value of a row of the table that keeps it out of the views, as
+// the end of its line ("ZZ = '12abc' is not a number"), shown as stored,
+// never converted: first a value that is no number of its column's kind (a
+// text, a blob, a fraction where whole, none where needed), then a
+// magnitude beyond its range, then a number below its least. keptOnly: the
+// first only, which a calculation could not keep as stored.
+std::string FirstFault(const std::string& table, bool keptOnly)
 {
-    std::string s = "SELECT 'component ' || r.com_id || ', ' || r.kind || ' ' || r.row_no || ': ' || CASE ";
-    // First a magnitude beyond the figure's range, then a quantity below 0.
-    for (const auto& f : CProjectReport::kBilledFigures) {
-        const std::string name = CString(f.field).ToUtf8(), x = "r." + name;
-        rowranges::Bounds magnitude = rowranges::FigureBounds(f.quantity);
-        magnitude.lo = -magnitude.hi;
-        s += "WHEN NOT " + rowranges::InRange(magnitude, x) + " THEN '" + name + " = ' || quote(" + x +
-             ") || ' is out of range' ";
+    std::string s = "CASE ";
+    auto when = [&s](const std::string& x, const std::string& fails, const std::string& what) {
+        s += "WHEN " + fails + " THEN '" + x + " = ' || quote(\"" + x + "\") || " + what + " ";
+    };
+    const std::vector<rowranges::Range>& all = rowranges::All();
+    for (const rowranges::Range& r : all) {
+        if (r.table != table) continue;
+        const std::string x = "\"" + r.column + "\"";
+        when(r.column, "NOT " + rowranges::HeldAsStored(r.bounds, x),
+             "CASE WHEN typeof(" + x + ") NOT IN ('integer', 'real') THEN ' is not a number' WHEN abs(" + x +
+                 ") > 2147483647 THEN ' is out of range' ELSE ' is not a whole number' END");
     }
-    for (const auto& f : CProjectReport::kBilledFigures) {
-        const std::string name = CString(f.field).ToUtf8(), x = "r." + name;
-        if (f.quantity)
-            s += "WHEN NOT " + rowranges::InRange(rowranges::FigureBounds(true), x) + " THEN '" + name +
-                 " = ' || quote(" + x + ") || ' is negative' ";
+    if (!keptOnly) {
+        // The bounds are whole numbers.
+        auto number = [](double v) { return std::to_string(static_cast<long long>(v)); };
+        for (const rowranges::Range& r : all) {
+            if (r.table != table) continue;
+            const std::string x = "\"" + r.column + "\"";
+            when(r.column, x + " > " + number(r.bounds.hi) + " OR " + x + " < " + number(std::min(r.bounds.lo, -r.bounds.hi)),
+                 "' is out of range'");
+        }
+        for (const rowranges::Range& r : all) {
+            if (r.table != table || r.bounds.lo <= -r.bounds.hi) continue;
+            const std::string least = number(r.bounds.lo);
+            when(r.column, "\"" + r.column + "\" < " + least,
+                 r.bounds.lo == 0 ? std::string("' is negative'") : "' is below " + least + "'");
+        }
     }
-    return s + "ELSE 'the component id is out of range' END FROM " + rowsOf + " r WHERE NOT " + RowOk() +
-           (*also ? std::string(" AND ") + also : std::string()) + " ORDER BY r.com_id, r.kind DESC, r.row_no";
+    return s + "ELSE 'a value is out of range' END";
+}
+
+// One line per row of the components (AnyComponent, OneComponent) the bill
+// leaves out, or with kept, per row of result type "2" that a calculation
+// could not keep as stored: the first value that keeps it out.
+std::string BadRowsSql(const std::string& components, bool kept)
+{
+    std::string rows;
+    for (const char* table : rowranges::kResultTables) {
+        const bool graphic = std::string(table) == "graphic_result_row";
+        std::string bad = "NOT " + rowranges::RowInRange(table, "");
+        if (kept) {
+            std::string held;
+            for (const rowranges::Range& r : rowranges::All())
+                if (r.table == table) held += " AND " + rowranges::HeldAsStored(r.bounds, "\"" + r.column + "\"");
+            bad = "COALESCE(CAST(resulttype AS TEXT), '') = '2' AND NOT (1" + held + ")";
+        }
+        rows += std::string(rows.empty() ? "" : " UNION ALL ") + "SELECT " +
+                (graphic ? "'graphic result row' AS kind, comid AS com_id, id AS row_no, "
+                         : "'result row' AS kind, com_id, row_no, ") +
+                FirstFault(table, kept) + " AS fault FROM " + table + " WHERE " + (graphic ? "comid " : "com_id ") +
+                components + " AND " + bad;
+    }
+    return "SELECT 'component ' || r.com_id || ', ' || r.kind || ' ' || quote(r.row_no) || ': ' || r.fault FROM (" + rows +
+           ") r ORDER BY r.com_id, r.kind DESC, r.row_no";
 }
 } // namespace
 
 int CProjectReport::ListBadKeptRows(CProjectDatabase& project, long long comId, std::vector<CString>& out)
 {
     // A number out of range is kept as stored, and the bill names it; a text
-    // would be read into a number column by its leading digits.
-    static const std::string sql = [] {
-        std::string texts = "COALESCE(CAST(r.resulttype AS TEXT), '') = '2' AND (0";
-        for (const auto& f : kBilledFigures)
-            texts += " OR typeof(r." + CString(f.field).ToUtf8() + ") IN ('text', 'blob')";
-        return BadRowsSql(OneRows(), (texts + ")").c_str());
-    }();
+    // would be read into a number column by its leading digits, a fraction
+    // into a whole one cut, and a figure missing is no row the bill can count.
+    static const std::string sql = BadRowsSql(OneComponent(), true);
     return ReadLines(project, sql, out, [](const Statement& st, CString& line) { line = st.Text(0); }, comId);
 }
 
@@ -243,10 +281,9 @@ int CProjectReport::ListBadRows(CProjectDatabase& project, std::vector<CString>&
         return 0;
     if (!resultRows)
         return 1;
-    const std::string& sql =
-        OfOneOrAll(comId, [](const std::string& rowsOf, const char*) { return BadRowsSql(rowsOf, ""); });
+    static const std::string sql[2] = {BadRowsSql(AnyComponent(), false), BadRowsSql(OneComponent(), false)};
     std::vector<CString> rows;
-    if (!ReadLines(project, sql, rows, read, comId))
+    if (!ReadLines(project, sql[comId != 0 ? 1 : 0], rows, read, comId))
         return 0;
     out.insert(out.end(), rows.begin(), rows.end());
     return 1;
@@ -259,8 +296,7 @@ int CProjectReport::CountErrorRows(CProjectDatabase& project, int& leftOut, int&
         int leftOut = 0, kept = 0;
     };
     std::vector<Counts> counts;
-    static const std::string sql = "SELECT COALESCE(SUM(NOT " + RowOk() + "), 0), COALESCE(SUM(" + RowOk() +
-                                   "), 0) FROM " + AllRows() + " r WHERE CAST(r.errortype AS TEXT) = '1'";
+    static const std::string sql = "SELECT COALESCE(SUM(NOT r.ok), 0), COALESCE(SUM(r.ok), 0) FROM " + AllRows() + " r WHERE CAST(r.errortype AS TEXT) = '1'";
     if (!ReadLines(project, sql, counts, [](const Statement& st, Counts& c) {
                        c.leftOut = st.Int(0);
                        c.kept = st.Int(1);
@@ -382,7 +418,7 @@ int CProjectReport::ListStaleRows(CProjectDatabase& project, std::vector<CString
                "r.ccAmount, " TV_INT_OK("r.component_floor") ", r.component_floor, r.floor_name IS NOT NULL, "
                "COALESCE(r.floor_name, '') FROM " + rowsOf + " r JOIN component c ON c.id = r.com_id "
                "LEFT JOIN floor f ON f.id = COALESCE(c.floor_id, 0) LEFT JOIN floor g ON g.id = r.cc "
-               "WHERE " + RowOk() + " AND " + ComponentOk("c.") + " AND COALESCE(CAST(r.resulttype AS TEXT), '') <> '2' "
+               "WHERE r.ok AND " + ComponentOk("c.") + " AND COALESCE(CAST(r.resulttype AS TEXT), '') <> '2' "
                "AND " + isC + " GROUP BY 1, 5, 6, 8, 9, 10, 11, 12, 13 ORDER BY 1, count(*) DESC";
     });
 #undef TV_INT_OK
@@ -426,8 +462,8 @@ int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcSt
                "s.com_id IS NOT NULL AND s.engine IS NOT ?2, s.com_id IS NOT NULL, s.rows_print, COALESCE(s.unread, '') "
                "FROM component c LEFT JOIN component_drawing d ON d.com_id = c.id "
                "LEFT JOIN component_calc s ON s.com_id = c.id "
-               "LEFT JOIN (SELECT r.com_id, SUM(CASE WHEN " + RowOk() + " THEN " TV_ROW_WEIGHT " ELSE 0 END) AS grams, "
-               "SUM(NOT " + RowOk() + ") AS bad FROM " + rowsOf + " r GROUP BY r.com_id) w ON w.com_id = c.id "
+               "LEFT JOIN (SELECT r.com_id, tv_grams(CASE WHEN r.ok THEN r.ZZ END, r.ccAmount) AS grams, "
+               "SUM(NOT r.ok) AS bad FROM " + rowsOf + " r GROUP BY r.com_id) w ON w.com_id = c.id "
                "WHERE " + isC + " ORDER BY c.id";
     });
     Statement st(project, sql.c_str());
@@ -443,19 +479,18 @@ int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcSt
         c.state = st.Text(3);
         c.reason = st.Text(4);
         c.outOfRange = st.Int(5) != 0;
-        c.grams = st.Double(6);
+        c.grams = exactsums::Column(st.Get(), 6);
         c.badRows = st.Int(7);
         // Right after the save the prints are today's: a whole project's
         // copies of them were the largest part of calc's memory.
         if (sqlite3_column_type(st.Get(), 8) == SQLITE_NULL)
             c.noInputs = true;
         else if (!asSaved)
-            c.inputs.assign(reinterpret_cast<const char*>(sqlite3_column_text(st.Get(), 8)));
+            c.inputs = steelsql::ColumnUtf8(st.Get(), 8);
         c.otherEngine = st.Int(9) != 0;
         c.rowsChanged = !asSaved && st.Int(10) != 0;   // compared below: no print vouches for nothing
-        if (!asSaved)
-            if (const unsigned char* rows = sqlite3_column_text(st.Get(), 11))
-                rowsPrints.emplace_back(c.id, reinterpret_cast<const char*>(rows));
+        if (!asSaved && !st.IsNull(11))
+            rowsPrints.emplace_back(c.id, steelsql::ColumnUtf8(st.Get(), 11));
         c.unread = st.Text(12);
         out.push_back(std::move(c));
     }
@@ -482,7 +517,7 @@ int CProjectReport::ListCalcStates(CProjectDatabase& project, std::vector<CalcSt
 
 bool CProjectReport::FigureCounts(const Figure& f, double value)
 {
-    return rowranges::Holds(rowranges::FigureBounds(f.quantity), value);
+    return rowranges::Holds({f.least, kLargestFigure, false, true}, value);
 }
 
 CString CProjectReport::FamilyName(int comType)

@@ -4,11 +4,11 @@
 //
 // Weight of a result row = ZZ (the row's total weight for one floor) times its
 // floor multiplier ccAmount (a row of a standard floor "2~5" stands for four
-// floors); a missing or non-positive multiplier counts as 1. Rows whose floor
-// or multiplier have changed since they were calculated are listed by
-// ListStaleRows. Each row counts
-// as it shows: its weight in whole grams and its length (GS × CD) in whole
-// millimetres, rounded half up, so the sums are exact.
+// floors), a whole number from 1. Rows whose floor or multiplier have changed
+// since they were calculated are listed by ListStaleRows. Each row counts as
+// it shows: its weight in whole grams and its length (GS × CD) in whole
+// millimetres, rounded half up, and the rows add as whole numbers of 128 bits
+// (ExactSums.h), so the sums are exact for every row in range.
 //
 // The rows are those of both methods: result_row (component method) and
 // graphic_result_row (drawn components, one row per CAD handle).
@@ -17,9 +17,12 @@
 // with foreign keys off) are left out of every view and listed by
 // ListOrphanRows.
 //
-// Rows whose stored numbers are out of range (a text or a magnitude above 1e9 in
-// a number column, an id that does not fit an int, a negative count, length or
-// weight) are left out of every view and listed by ListBadRows, never converted.
+// Rows whose stored numbers are out of range (rowranges: in any number column
+// of the result tables a text or a blob, a fraction in a whole-number column or
+// a number beyond the engine's int; in a figure the bill counts by none, a
+// magnitude above 1e9, a negative count, length or weight, a multiplier below
+// 1; an id that does not fit an int) are left out of every view and listed by
+// ListBadRows, never converted.
 //
 // Each view reads the project it is given; one that is not open gives 0, its
 // last error saying so.
@@ -27,6 +30,7 @@
 #include <string>
 #include <vector>
 #include "platform/mfc/CString.h"
+#include "platform/steel/ExactSums.h"
 #include "tavrin/TavrinApi.h"
 
 class CProjectDatabase;
@@ -38,21 +42,24 @@ public:
     // bound of the views' queries).
     static constexpr double kLargestFigure = 1e9;
 
-    // A figure of a result row that the bill sums or scales by, and whether it
-    // is a quantity (a count, length or weight), which is never negative.
+    // A figure of a result row that the bill sums or scales by, and the least
+    // it may be: a quantity (a count, length or weight) is never negative, a
+    // floor multiplier counts its floor once at least.
     struct Figure {
         const wchar_t* field;
-        bool quantity;
+        double least;
     };
-    // The figures a row must hold in range to be counted: the views' queries
+    // The figures a row must hold, in range, to be counted: the views' queries
     // are written from them, and a calculation refuses a component that would
     // make a row they leave out, so that the two never part.
     static constexpr Figure kBilledFigures[] = {
-        {L"ZJ", false}, {L"GS", true}, {L"CD", true}, {L"ZZ", true}, {L"ccAmount", false},
+        {L"ZJ", -kLargestFigure}, {L"GS", 0}, {L"CD", 0}, {L"ZZ", 0}, {L"ccAmount", 1},
     };
     // Whether a row whose figure f holds value is counted, as far as f goes
     // (its range: RowRanges.h).
     static bool FigureCounts(const Figure& f, double value);
+    // A sum of whole grams or millimetres (ExactSums.h).
+    using Whole = exactsums::Whole;
 
     struct Component {
         int id = 0;
@@ -65,8 +72,8 @@ public:
     struct BillLine {
         CString key1;          // grade letter, or family name
         CString key2;          // diameter text, or "" for the family bill
-        double grams = 0;      // weight, whole grams (exact up to 2^53)
-        double millimetres = 0; // bars' total length, whole millimetres
+        Whole grams = 0;       // weight, whole grams
+        Whole millimetres = 0; // bars' total length, whole millimetres
         int rows = 0;
     };
 
@@ -83,7 +90,7 @@ public:
         bool otherEngine = false; // calculated by another engine than today's (CEngineIdentity)
         bool rowsChanged = false; // calculated, and its rows are not those its calculation left
                                   // (CInputFingerprint::ComputeRows), or it kept no print of them
-        double grams = 0;      // weight of its rows in the bill, whole grams
+        Whole grams = 0;       // weight of its rows in the bill, whole grams
         int badRows = 0;       // rows of it the bill leaves out (ListBadRows)
         CString unread;        // the parts of bar texts it left unread, one a line ("" none; a
                                // line's own line breaks and backslashes as "\n" and "\\")
@@ -102,20 +109,24 @@ public:
     // them: result_row by row number, then graphic_result_row by id.
     struct RowFloor {
         CString floorName;     // the name its floor had then (floor_name), "" when not kept
-        CString multiplier;    // as the bill counts it (ccAmount; 1 when none)
+        CString multiplier;    // as the bill counts it (ccAmount), as stored
     };
     static int ListRowFloors(CProjectDatabase& project, int comId, std::vector<RowFloor>& out);
     // The weight the bill counts for a component: its rows' weights times
     // their multipliers, in whole grams, summed as the bill sums them. 1/0.
-    static int ComponentWeight(CProjectDatabase& project, int comId, double& grams);
+    static int ComponentWeight(CProjectDatabase& project, int comId, Whole& grams);
     // One line per stored row the views leave out, saying which value is out of
     // range ("component 1001, result row 3: ZJ = 3000000000.0 is out of range"):
     // component rows, and result rows too when resultRows is nonzero. Of one
     // component when comId is nonzero, else of all. 1/0.
     static int ListBadRows(CProjectDatabase& project, std::vector<CString>& out, int resultRows, long long comId = 0);
     // The same lines for the rows of result type "2" of component comId,
-    // which a calculation keeps as stored, that hold a text in a number column
-    // the bill counts: out is empty when every such row reads whole. 1/0.
+    // which a calculation keeps as stored, that it could not keep so: a value
+    // of a number column that is no number its column holds as stored (a text
+    // or a blob, a fraction in a whole-number column, a number beyond the
+    // engine's int: rowranges::HeldAsStored), which the calculation would read
+    // by its leading digits or cut, or none in a figure the bill needs. out is
+    // empty when every such row reads whole. 1/0.
     static int ListBadKeptRows(CProjectDatabase& project, long long comId, std::vector<CString>& out);
     // Stored rows their calculation marked as errors ("errortype" 1): how many the
     // views leave out (ListBadRows names them) and how many they add in. 1/0.

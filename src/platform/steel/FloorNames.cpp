@@ -42,10 +42,10 @@ CString NameProblem(const CString& name)
         if (name.IsEmpty())
             text = L"has an empty name";
         else
-            text.Format(L"is named \"%s\"", name.GetString());
+            text.Format(L"is named \"%s\"", name);
         text += L", which is neither a floor number nor a range a~b of floor numbers with a ≤ b";
         break;
-    case kTooMany: text.Format(L"is named \"%s\", a range of more than %d storeys", name.GetString(), kMostStoreys); break;
+    case kTooMany: text.Format(L"is named \"%s\", a range of more than %d storeys", name, kMostStoreys); break;
     }
     return text;
 }
@@ -104,15 +104,15 @@ void ReadFloors(FloorProblems& out)
         CString text;
         if (const CString problem = NameProblem(f.name); !problem.IsEmpty()) {
             // A floor without a name is told by its id.
-            text.Format(f.name.IsEmpty() ? L"floor id %lld %s" : L"floor %lld %s", f.id, problem.GetString());
+            text.Format(f.name.IsEmpty() ? L"floor id %lld %s" : L"floor %lld %s", f.id, problem);
         } else {
             // The partner of lowest id, so that both floors say the same.
             for (const Floor& g : floors) {
                 if (&g == &f || !g.reads || g.hi < f.lo || f.hi < g.lo) continue;
                 const Floor& first = g.id < f.id ? g : f;
                 const Floor& second = g.id < f.id ? f : g;
-                text.Format(L"floors %lld (%s) and %lld (%s) both hold storey %d", first.id, first.name.GetString(),
-                            second.id, second.name.GetString(), f.lo > g.lo ? f.lo : g.lo);
+                text.Format(L"floors %lld (%s) and %lld (%s) both hold storey %d", first.id, first.name,
+                            second.id, second.name, f.lo > g.lo ? f.lo : g.lo);
                 break;
             }
         }

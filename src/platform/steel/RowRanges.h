@@ -1,28 +1,49 @@
 #pragma once
 // The ranges a project's stored values must lie in for the engine to take
-// their rows: a component's id and floor id, and the figures of a result row
-// that the bill sums or scales by (CProjectReport::kBilledFigures). One
-// definition for every reader: the views leave a row out of range out and
-// name it (CProjectReport::ListBadRows, which calc, bill and results print),
-// create refuses one at the file, line and column that wrote it, and the
-// host's arguments take a component id from here. A project that create made
-// therefore never holds a row that a later command leaves out.
+// their rows: a component's id and floor id, and every number column of the
+// result tables (each column the schema declares a number, in the rows of both
+// methods): the figures the bill sums or scales by
+// (CProjectReport::kBilledFigures) within the bill's bounds and never NULL,
+// the column naming the component an id, every other whole-number column a
+// whole number the engine's int holds. One definition for every reader: the
+// views leave a row out of range out and name it (CProjectReport::ListBadRows,
+// which calc, bill and results print), calc refuses a component whose kept
+// rows it could not keep as stored (CProjectReport::ListBadKeptRows), create
+// refuses a value out of range at the file, line and column that wrote it, and
+// the host's arguments take a component id from here. A project that create
+// made therefore never holds a row that a later command leaves out.
 #include <string>
 #include <vector>
+
+// SQLite's connection, named without its header, which nothing above the
+// platform includes.
+struct sqlite3;
 
 namespace rowranges {
 
 // The engine holds ids in an int; a component id is above 0.
 constexpr long long kFirstComponentId = 1;
 constexpr long long kLastId = 2147483647;
+constexpr long long kFirstInt = -2147483647LL - 1;
 // A component on no floor has floor id 0 (or none).
 constexpr long long kFirstFloorId = 0;
 
-// A value is in range when it is NULL, or a number (a whole one where whole)
-// from lo to hi.
+// The tables of a component's result rows: the component method's and the
+// graphic method's.
+constexpr const char* kResultTables[] = {"result_row", "graphic_result_row"};
+
+// What a column of a declared type holds, by SQLite's rules of affinity:
+// whole numbers ("INTEGER"), numbers ("REAL", "NUMERIC"...) or anything
+// ("TEXT", "BLOB", none).
+enum class Kind { kWhole, kNumber, kAnything };
+Kind KindOf(const std::string& declaredType);
+
+// A value is in range when it is a number (a whole one where whole) from lo
+// to hi, or NULL where not needed.
 struct Bounds {
     double lo, hi;
     bool whole;     // a whole number; else any number
+    bool needed;    // NULL is out of range: a figure the bill counts by
 };
 
 struct Range {
@@ -30,20 +51,33 @@ struct Range {
     Bounds bounds;
 };
 
-// Every range, by table.
+// Every range, by table, a table's in the order of its columns.
 const std::vector<Range>& All();
 
-// The bounds of a result row's figure (CProjectReport::kBilledFigures): a
-// quantity (a count, length or weight) is never negative, summed it would
-// take steel off the bill; none is beyond the largest the views read.
-Bounds FigureBounds(bool quantity);
+// The range of a whole-number column: its own (All), else the engine's int.
+Bounds OfWholeColumn(const std::string& table, const std::string& column);
 
 // Whether a number lies within bounds: a calculation's own rows are held to
 // them before they are saved.
 bool Holds(const Bounds& b, double value);
 
-// The SQL condition that the value x ("NEW.id", "c.floor_id") lies in b.
+// Registers on the connection the SQL functions the conditions below call,
+// which read a stored value as Holds reads a number: tv_in_range(x, lo, hi,
+// whole, needed) and, for the ranges of a table at once, tv_row_in_range(t,
+// x...). A text or a blob is never in range, a real never where whole, NULL
+// only where not needed. SQLite's result code.
+int Register(sqlite3* db);
+
+// The SQL condition that the value x ("NEW.id", "c.floor_id") lies in b;
+// never NULL itself.
 std::string InRange(const Bounds& b, const std::string& x);
+
+// The SQL condition that x is what a column of b's kind holds as it is
+// stored, whatever its range: a number (a whole one in the engine's int where
+// whole), or NULL where not needed. A value that fails it would be read into
+// the engine's number by its leading digits, or cut: a row kept as stored
+// must never hold one.
+std::string HeldAsStored(const Bounds& b, const std::string& x);
 
 // The SQL condition that every ranged column of table, read as prefix plus
 // the column's name ("c."), lies in its range.

@@ -40,14 +40,11 @@ struct FamilySettings
     CString nulProblem;   // the first of the rows holding a NUL character (FindNulText)
 };
 
-// FindNulText's words for a NUL in the column of a table's row (what names it;
-// a NUL there shows as \0).
+// FindNulText's words for a NUL in the column of a table's row (what names it,
+// whole: a NUL there is shown as every other control character is).
 CString NulProblem(const CString& table, const CString& column, const CString& row)
 {
-    std::wstring name = row.str();
-    for (size_t at = name.find(L'\0'); at != std::wstring::npos; at = name.find(L'\0', at + 2))
-        name.replace(at, 1, L"\\0");
-    return L"the value of " + table + L"." + column + L" (" + CString(name) + L") holds a NUL character";
+    return L"the value of " + table + L"." + column + L" (" + row + L") holds a NUL character";
 }
 
 // The first of the settings that holds a NUL character, in FindNulText's words.
@@ -133,7 +130,7 @@ bool CheckInputRows(CProjectDatabase& db, long long comId, CString& problem, CSt
         if (s.Int(1) && s.Int64(0) == expected)
             continue;
         const CString number = s.Text(0);
-        problem.Format(L"input row %s of %lld: row numbers must run from 1 without gaps", number.GetString(), rows);
+        problem.Format(L"input row %s of %lld: row numbers must run from 1 without gaps", number, rows);
         if (row)
             *row = number;
         return false;
@@ -151,6 +148,22 @@ namespace {
 // component ?1 that holds a NUL. Plain SELECTs joined: a member wrapped for
 // an ORDER BY of its own is made a temporary table, which costs a
 // millisecond inside the host's open batch of saves.
+// One member of such a query: the table, the row's name (SQL over the row)
+// and the first of the columns that holds a NUL, of the rows where the
+// condition holds (empty: every row).
+std::string NulRowSql(const std::string& table, const std::string& rowName, const std::vector<std::string>& columns,
+                      const std::string& where)
+{
+    std::string which = "CASE", any;
+    for (const std::string& column : columns) {
+        const std::string holds = steelsql::HoldsNul(steelsql::QuotedName(column));
+        which += " WHEN " + holds + " THEN '" + column + "'";
+        any += (any.empty() ? "" : " OR ") + holds;
+    }
+    return "SELECT '" + table + "', " + rowName + ", " + which + " END FROM " + steelsql::QuotedName(table) +
+           " WHERE " + (where.empty() ? "" : where + " AND ") + "(" + any + ")";
+}
+
 std::string NulTextSql()
 {
     std::string sql;
@@ -158,17 +171,47 @@ std::string NulTextSql()
         if (t.texts.empty()) continue;
         const CInputFingerprint::OwnTable* named = CInputFingerprint::OwnTableWords(t.table);
         const std::string name = named && named->rowName ? named->rowName : "'row ' || rowid";
-        std::string which = "CASE", any;
-        for (const std::string& column : t.texts) {
-            const std::string holds = "instr(CAST(" + steelsql::QuotedName(column) + " AS BLOB), x'00') > 0";
-            which += " WHEN " + holds + " THEN '" + column + "'";
-            any += (any.empty() ? "" : " OR ") + holds;
-        }
-        sql += (sql.empty() ? "" : " UNION ALL ") + std::string("SELECT '") + t.table + "', " + name + ", " + which +
-               " END FROM " + steelsql::QuotedName(t.table) + " WHERE " + steelsql::QuotedName(t.column) +
-               " = ?1 AND (" + any + ")";
+        sql += (sql.empty() ? "" : " UNION ALL ") + NulRowSql(t.table, name, t.texts, steelsql::QuotedName(t.column) + " = ?1");
     }
     return sql + " LIMIT 1";
+}
+
+// The project-wide inputs every calculation reads (CInputFingerprint's
+// groups), every column: the first value holding a NUL, in FindNulText's
+// words; empty when none. Read once per generation. The rebar settings are
+// checked as a component's parameters read them (FindNulSetting), a rule
+// script that holds one fails the runs of it (tavrin::NulScriptText), and a
+// floor name is read whole and one holding a NUL names no floor (floornames).
+const CString* WideNulProblem()
+{
+    static CString kept;
+    static unsigned keptGeneration = 0;
+    const unsigned now = steelsql::Generation();
+    if (now == keptGeneration)
+        return &kept;
+    std::string sql;
+    for (const CInputFingerprint::Group& g : CInputFingerprint::Groups()) {
+        if (g.componentKey) continue;
+        for (const auto& t : g.tables) {
+            const std::string table = t.first;
+            if (table == kSettingsTable || table == "macro" || table == "floor") continue;
+            std::vector<std::string> columns;
+            for (const steelsql::Column& c : steelsql::TableColumns(Project(), t.first)) columns.push_back(c.name);
+            if (!columns.empty())
+                sql += (sql.empty() ? "" : " UNION ALL ") + NulRowSql(table, "'row ' || rowid", columns, "");
+        }
+    }
+    CString problem;
+    if (!sql.empty()) {
+        Statement s(Project(), (sql + " LIMIT 1").c_str());
+        if (s.Next())
+            problem = NulProblem(s.Text(0), s.Text(2), s.Text(1));
+        else if (s.Failed())
+            return nullptr;
+    }
+    kept = problem;
+    keptGeneration = now;
+    return &kept;
 }
 } // namespace
 
@@ -198,6 +241,14 @@ bool FindNulText(CProjectDatabase& db, long long comId, CString& problem, bool* 
         return true;
     }
     problem = settings->nulProblem;
+    if (problem.IsEmpty()) {
+        const CString* wide = WideNulProblem();
+        if (!wide) {
+            problem = db.GetLastError();
+            return true;
+        }
+        problem = *wide;
+    }
     if (projectWide)
         *projectWide = !problem.IsEmpty();
     return !problem.IsEmpty();

@@ -88,12 +88,14 @@ bool CheckInputRows(CProjectDatabase& db, long long comId, CString& problem, CSt
 // short further on (the texts become wide C strings): true when one of the
 // component's texts holds a NUL: its input rows, its parameters and the rebar
 // settings it starts from (those its parameters read, one per name), its
-// attributes, vector parameters and CAD handles.
+// attributes, vector parameters and CAD handles, and the other project-wide
+// inputs (lap forms, unit weights, steel diagrams...; not the rule scripts,
+// whose runs fail on one, nor the floors, whose names are read whole).
 // The problem names the first ("the value of component_parm.parmvalue
 // (parameter szj) holds a NUL character"). A failed read answers true, with
 // the project's error as the problem.
-// projectWide, when given, says whether the problem is of the settings, which
-// are the project's, not the component's own.
+// projectWide, when given, says whether the problem is of the project-wide
+// inputs, not the component's own.
 bool FindNulText(CProjectDatabase& db, long long comId, CString& problem, bool* projectWide = nullptr);
 
 // The component's effective attribute rows: the rebar settings of every family,

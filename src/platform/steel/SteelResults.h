@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "platform/steel/CComponentCalcState.h"
+#include "platform/steel/SteelSql.h"
 
 class CProjectDatabase;
 class NDataModelDataSet;
@@ -27,39 +28,81 @@ const NDataModelDataSet& AllRows(const NDataModelDataSet& results, std::unique_p
 std::string InsertSql(const char* table, std::initializer_list<const char*> lead,
                       const std::vector<std::string>& columns);
 
+// The transaction of one save (a savepoint of a batch's write), held to
+// what the save writes: every change it makes to the engine's tables
+// (CProjectDatabase::EngineTables) must be one its own statements made.
+// Another program's trigger or foreign-key action, set off by a row the save
+// deletes or writes (a table of that program's with ON DELETE CASCADE to a
+// result table, and a trigger on that table), could add, change or drop rows
+// of the component or of another one, which the print of the rows would
+// then vouch for; Commit fails then, and the save keeps nothing. SQLite
+// tells every row a statement, its triggers and its foreign-key actions
+// change (sqlite3_update_hook), but a table emptied whole and a row a
+// REPLACE takes out; its count of changes (sqlite3_total_changes) holds the
+// first, and a REPLACE comes with the row it writes: the two together miss
+// nothing. Not nested: one save at a time.
+class Save
+{
+public:
+    // Opens the save of the components (those whose rows it writes).
+    Save(CProjectDatabase& project, std::vector<long long> comIds);
+    ~Save();
+    Save(const Save&) = delete;
+    Save& operator=(const Save&) = delete;
+
+    bool Ok() const { return m_tx.Ok(); }
+    CProjectDatabase& Project() const { return m_project; }
+    // Runs a statement of the save that writes: the rows it changed itself
+    // (Changed) are the save's own. false on failure (the reason in the
+    // project's last error).
+    bool Write(steelsql::Statement& st);
+    // The rows the last Write changed itself.
+    long long Changed() const { return m_changed; }
+    // Commits when every change to the engine's tables was the save's own;
+    // else false, the save rolled back, the last error naming the
+    // components whose rows another program's action changed.
+    bool Commit();
+
+private:
+    static void Seen(void* save, int op, const char* database, const char* table, sqlite3_int64 rowid);
+    CString OthersChanged() const;
+
+    CProjectDatabase& m_project;
+    steelsql::Transaction m_tx;
+    std::vector<long long> m_comIds;
+    long long m_totalBefore = 0;
+    long long m_own = 0, m_changed = 0;
+    long long m_seen = 0, m_seenEngine = 0;   // every row told; those of the engine's tables
+    // The last table told, and its place in CProjectDatabase::EngineTables (-1: none).
+    const char* m_lastTable = nullptr;
+    int m_lastIndex = -1;
+    bool m_watching = false;
+};
+
 // Deletes the component's rows of both result tables but those of result type
 // "2", which every recalculation keeps: a component's save replaces all it
-// had, whichever method and floor made it. Call inside the save's transaction.
-// false on failure (the reason in the project's last error).
-bool DropCalculatedRows(CProjectDatabase& project, long long comId);
+// had, whichever method and floor made it. false on failure (the reason in
+// the project's last error).
+bool DropCalculatedRows(Save& save, long long comId);
 
-// How many rows of the components the table holds (column names the
-// component); -1 on failure, the reason in the project's last error.
-long long RowsOf(CProjectDatabase& project, const char* table, const char* column,
-                 const std::vector<long long>& comIds);
-
-// Whether the table holds, of the components, the rows it held before the
-// save wrote its rows and every row written: no row the save wrote was
-// dropped, ignored or taken out by a later one. false names the shortfall in
-// the project's last error. Call inside the save's transaction, after the
-// rows are written.
-bool StoredAsWritten(CProjectDatabase& project, const char* table, const char* column,
-                     const std::vector<long long>& comIds, long long before, long long written);
+// Whether the table stored every row the save wrote to it (stored: the rows
+// its inserts changed themselves): none was ignored as it was written. false
+// names the shortfall in the project's last error.
+bool StoredAsWritten(Save& save, const char* table, long long stored, long long written);
 
 // Records with each of the component's rows, in both result tables, the floor
 // the component stands on (its floor in the component method, the floor its
 // drawn rows are stamped with in the graphic method) and the name the row's
-// floor cc has now. Call inside the save's transaction, after the rows are
-// written. false on failure (the reason in the project's last error).
-bool RecordFloors(CProjectDatabase& project, long long comId);
+// floor cc has now. Call after the rows are written. false on failure (the
+// reason in the project's last error).
+bool RecordFloors(Save& save, long long comId);
 
 // Writes the component's calculation state, the prints of its inputs and of
 // its rows, and the engine that made it (CEngineIdentity; a verdict of kNone
 // forgets it), the state changed in place of the verdict's when its inputs
-// changed while it was calculated. Call inside the transaction of the save
-// that writes its rows, after they are written and their floors recorded.
-// false on failure.
-bool RecordState(CProjectDatabase& project, long long comId, const CComponentCalcState::Verdict& verdict);
+// changed while it was calculated. Call in the save that writes its rows,
+// after they are written and their floors recorded. false on failure.
+bool RecordState(Save& save, long long comId, const CComponentCalcState::Verdict& verdict);
 
 // Keeps a save for the end of the project's batch (CProjectDatabase::DefersSaves),
 // with a copy of the calculation's verdict, which save gets when it is written:

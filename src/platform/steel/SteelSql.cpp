@@ -1,5 +1,6 @@
 #include "platform/steel/SteelSql.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include "platform/steel/CProjectDatabase.h"
@@ -42,6 +43,24 @@ std::string QuotedName(const std::string& name)
         quoted += c;
     }
     return quoted + '"';
+}
+
+namespace {
+int ByCodePoint(void*, int lengthA, const void* a, int lengthB, const void* b)
+{
+    const int c = std::memcmp(a, b, static_cast<size_t>(std::min(lengthA, lengthB)));
+    return c ? c : lengthA - lengthB;
+}
+} // namespace
+
+bool AddTextOrder(sqlite3* db)
+{
+    return sqlite3_create_collation_v2(db, "tv_code_point", SQLITE_UTF8, nullptr, ByCodePoint, nullptr) == SQLITE_OK;
+}
+
+std::string HoldsNul(const std::string& value)
+{
+    return "instr(" + value + ", char(0)) > 0";
 }
 
 Statement::Statement(CProjectDatabase& project, const char* sql)
@@ -196,17 +215,19 @@ double Statement::Double(int c) const
     return m_stmt ? sqlite3_column_double(m_stmt, c) : 0.0;
 }
 
+std::string ColumnUtf8(sqlite3_stmt* stmt, int c)
+{
+    // The text first, then its length: the length of the text as it was
+    // asked for (UTF-8), not of the value as it is stored.
+    const unsigned char* utf8 = stmt ? sqlite3_column_text(stmt, c) : nullptr;
+    if (!utf8)
+        return std::string();
+    return std::string(reinterpret_cast<const char*>(utf8), static_cast<size_t>(sqlite3_column_bytes(stmt, c)));
+}
+
 CString Statement::Text(int c) const
 {
-    if (!m_stmt)
-        return CString();
-    // By its length, not up to a NUL: a text is read whole, and whoever reads
-    // it can tell one that holds a NUL (see steelcom::FindNulText).
-    const unsigned char* utf8 = sqlite3_column_text(m_stmt, c);
-    if (!utf8)
-        return CString();
-    return CString(Utf8ToWide(std::string(reinterpret_cast<const char*>(utf8),
-                                          static_cast<size_t>(sqlite3_column_bytes(m_stmt, c)))));
+    return CString(Utf8ToWide(ColumnUtf8(m_stmt, c)));
 }
 
 Transaction::Transaction(CProjectDatabase& project) : m_project(project)
@@ -306,8 +327,27 @@ NDataModelDataSet* KeepTable(NDataModelDataSet*& kept, unsigned& generation,
     return kept;
 }
 
-bool AppendRows(Statement& stmt, NDataModelDataSet& ds)
+namespace {
+
+// Whether a field of the type holds column c's value (not NULL) as it is
+// stored: a number field a number, a whole-number one a whole number of the
+// int, as rowranges::HeldAsStored tests it in SQL.
+bool Holds(int type, const Statement& stmt, int c)
 {
+    const int stored = stmt.ColumnType(c);
+    if (type == NDataModelBaseDataSet::FT_FLOAT) return stored == SQLITE_INTEGER || stored == SQLITE_FLOAT;
+    if (type != NDataModelBaseDataSet::FT_INTEGER) return true;
+    // Read as a number only when it is one: a text read so changes its kind.
+    if (stored != SQLITE_INTEGER) return false;
+    const long long v = stmt.Int64(c);
+    return v >= INT_MIN && v <= INT_MAX;
+}
+
+} // namespace
+
+bool AppendRows(Statement& stmt, NDataModelDataSet& ds, std::vector<CAccessComponentsGjTable::UnreadCell>* misfits)
+{
+    if (misfits) misfits->clear();
     if (!stmt.Ok())
         return false;
     const int n = stmt.ColumnCount();
@@ -322,6 +362,10 @@ bool AppendRows(Statement& stmt, NDataModelDataSet& ds)
         for (int c = 0; c < n; ++c) {
             if (target[c] < 0 || stmt.IsNull(c))
                 continue;
+            if (misfits && !Holds(type[c], stmt, c)) {
+                misfits->push_back({row, ds.GetFieldName(target[c]), stmt.Text(c)});
+                continue;
+            }
             if (type[c] == NDataModelBaseDataSet::FT_INTEGER && stmt.ColumnType(c) == SQLITE_INTEGER)
                 ds.SetAsInteger(target[c], row, stmt.Int(c));
             else if (type[c] == NDataModelBaseDataSet::FT_FLOAT &&

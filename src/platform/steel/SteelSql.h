@@ -7,6 +7,7 @@
 #include <vector>
 #include <sqlite3.h>
 #include "platform/mfc/CString.h"
+#include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/table/NDataModelBaseDataSet.h"
 
 class CProjectDatabase;
@@ -43,6 +44,11 @@ Data& CurrentCache(Data*& data, unsigned& generation)
 
 std::string Utf8(const CString& text);
 
+// A column's value as UTF-8 text, whole: by its length, not up to a NUL (a
+// text is read whole, and whoever reads it can tell one that holds a NUL, see
+// steelcom::FindNulText), in UTF-8 whatever the project's encoding.
+std::string ColumnUtf8(sqlite3_stmt* stmt, int c);
+
 // One prepared statement. Failures (prepare or step) are written to the
 // project's last error with the statement's text.
 class Statement
@@ -77,7 +83,7 @@ public:
     int Int(int c) const;
     long long Int64(int c) const;
     double Double(int c) const;
-    // The whole text, a NUL in it included.
+    // The whole text, a NUL in it included (ColumnUtf8).
     CString Text(int c) const;
 
     sqlite3_stmt* Get() const { return m_stmt; }
@@ -114,6 +120,21 @@ bool Exec(CProjectDatabase& project, const char* sql);
 // A table's or column's name as SQL names it: in double quotes, each quote doubled.
 std::string QuotedName(const std::string& name);
 
+// The collation of an ORDER BY of texts whose order counts (the rows a print
+// hashes, the bill's lines): by code point, as UTF-8 orders them, whatever
+// the project's encoding. SQLite's own (BINARY) compares the bytes of the
+// database's encoding, and UTF-16 puts other texts first. Added to every
+// connection of the project by AddTextOrder; a column declared NOCASE is
+// compared as UTF-8 already.
+#define TV_BY_CODE_POINT " COLLATE tv_code_point"
+bool AddTextOrder(sqlite3* db);
+
+// An SQL condition: the value of the SQL expression value holds a NUL
+// character, as the engine reads it (Statement::Text). It reads the value as
+// text, whatever the database's encoding: its bytes (CAST AS BLOB) would be
+// UTF-16 in a UTF-16 project, where every ASCII character has a 0 byte.
+std::string HoldsNul(const std::string& value);
+
 // Columns of a table in their order, with their data-set field types
 // (declared INTEGER 3, REAL 6, anything else 15).
 struct Column
@@ -146,8 +167,13 @@ NDataModelDataSet* KeepTable(NDataModelDataSet*& kept, unsigned& generation,
 
 // Appends every row of the statement to ds; column c goes to the field of the
 // column's name (columns the set lacks are skipped); NULL leaves a cell empty.
-// false when the statement failed.
-bool AppendRows(Statement& stmt, NDataModelDataSet& ds);
+// With misfits, a value its number field cannot hold as stored (a text or a
+// blob, a fraction or a number beyond the int in a whole-number field:
+// rowranges::HeldAsStored) leaves its cell empty too, and misfits (emptied
+// first) list its row, field and the value as text, never read by its leading
+// digits or cut. false when the statement failed.
+bool AppendRows(Statement& stmt, NDataModelDataSet& ds,
+                std::vector<CAccessComponentsGjTable::UnreadCell>* misfits = nullptr);
 
 // Binds the cell (field col, row) of ds to parameter i by the field's type: an
 // empty cell is NULL for numbers and "" for texts.

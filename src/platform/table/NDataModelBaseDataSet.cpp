@@ -270,17 +270,22 @@ double NDataModelBaseDataSet::CellReal(const Field& f, const Cell& c)
 
 void NDataModelBaseDataSet::StoreText(const Field& f, Cell& c, const wchar_t* value)
 {
+    StoreText(f, c, value ? value : L"", value ? std::wcslen(value) : 0);
+}
+
+void NDataModelBaseDataSet::StoreText(const Field& f, Cell& c, const wchar_t* value, size_t length)
+{
     switch (f.storage) {
     case ST_INTEGER:
-        c.set = !IsBlankText(value);
+        c.set = !IsBlankText(CString(value, static_cast<int>(length)));
         c.integer = c.set ? CStringToInt(value) : 0;
         break;
     case ST_REAL:
-        c.set = !IsBlankText(value);
+        c.set = !IsBlankText(CString(value, static_cast<int>(length)));
         c.real = c.set ? CStringToDouble(value) : 0.0;
         break;
     default:
-        c.text.assign(value ? value : L"");
+        c.text.assign(value, length);
         c.set = !c.text.empty();
         break;
     }
@@ -324,7 +329,7 @@ void NDataModelBaseDataSet::StoreCell(const Field& to, Cell& dst, const Field& f
     switch (from.storage) {
     case ST_INTEGER: StoreInteger(to, dst, src.integer); break;
     case ST_REAL: StoreReal(to, dst, src.real); break;
-    default: StoreText(to, dst, src.text.c_str()); break;
+    default: StoreText(to, dst, src.text.data(), src.text.size()); break;
     }
 }
 
@@ -393,6 +398,19 @@ int NDataModelBaseDataSet::SetAsString(int col, int row, const wchar_t* value)
 }
 
 int NDataModelBaseDataSet::SetAsString(const wchar_t* field, int row, const wchar_t* value)
+{
+    return SetAsString(GetColNum(field), row, value);
+}
+
+int NDataModelBaseDataSet::SetAsString(int col, int row, const CString& value)
+{
+    Row* r = RowAt(row);
+    if (!r || col < 0 || col >= GetFieldCount()) return 0;
+    StoreText(m_fields[col], r->cells[col], value.GetString(), value.str().size());
+    return 1;
+}
+
+int NDataModelBaseDataSet::SetAsString(const wchar_t* field, int row, const CString& value)
 {
     return SetAsString(GetColNum(field), row, value);
 }

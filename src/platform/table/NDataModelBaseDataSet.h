@@ -111,6 +111,10 @@ public:
     //      empties the cell ----
     int SetAsString(const wchar_t* field, int row, const wchar_t* value);
     int SetAsString(int col, int row, const wchar_t* value);
+    // A CString is stored whole, a NUL in it included (a text of the project
+    // may hold one; a pointer to it would end there).
+    int SetAsString(const wchar_t* field, int row, const CString& value);
+    int SetAsString(int col, int row, const CString& value);
     int SetAsInteger(const wchar_t* field, int row, int value);
     int SetAsInteger(int col, int row, int value);
     int SetAsFloat(const wchar_t* field, int row, double value);
@@ -161,6 +165,7 @@ protected:
     static int CellInteger(const Field& f, const Cell& c);
     static double CellReal(const Field& f, const Cell& c);
     static void StoreText(const Field& f, Cell& c, const wchar_t* value);
+    static void StoreText(const Field& f, Cell& c, const wchar_t* value, size_t length);
     static void StoreInteger(const Field& f, Cell& c, int value);
     static void StoreReal(const Field& f, Cell& c, double value);
     // Copies a value between fields of possibly different types.

@@ -159,11 +159,43 @@ TEST(QvCommon, ArithmeticFormulasFromSettings)
         {L"d % 2", false}, {L"d > 2", false}, {L"a ? b : c", false}, {L"max(1,)", false},
         // What the script engine writes for a value that is none names no value.
         {L"NaN", false}, {L"56*undefined", false}, {L"-Infinity", false}, {L"null", false}, {L"NaNd*2", true},
+        // Nor does a number no reader of ours reads: other readers' words for one, an exponent
+        // alone, one no double holds.
+        {L"inf", false}, {L"-INF*d", false}, {L"2*nan", false}, {L"e5", false}, {L"E21+d", false}, {L"1e999*d", false},
+        {L"e*d", true}, {L"e5x*d", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.arithmetic, qvcommon::IsArithmeticFormula(c.formula)) << CString(c.formula).ToUtf8();
     // Deep nesting is refused rather than read down the stack.
     EXPECT_FALSE(qvcommon::IsArithmeticFormula(CString(std::wstring(100000, L'(') + L"1" + std::wstring(100000, L')'))));
+}
+
+// A formula as the engine reads it, the text a script is handed: each number
+// in its one text (the script engine reads "070" as the octal 56), a sign
+// before a number left out, blanks left out, the rest as written; nothing for
+// a text that is no formula.
+TEST(QvCommon, FormulasInTheEnginesReading)
+{
+    struct Case { const wchar_t* formula; const wchar_t* reading; };   // null: no formula
+    const Case cases[] = {
+        {L"070*d", L"70*d"},           {L"+010*LW", L"10*LW"},         {L"2*(B+H)+ +010*LW", L"2*(B+H)+10*LW"},
+        {L" 35 * d ", L"35*d"},        {L"5.6e1*d", L"56*d"},          {L"00.50*Ln", L"0.5*Ln"},
+        {L"1e-7*d", L"1e-7*d"},        {L"d - -1", L"d- -1"},          {L"-(+B)", L"-(+B)"},
+        {L"+ +1", L"1"},               {L"-0", L"0"},                  {L"-05", L"-5"},
+        {L"Math.max(035*d, 0300)", L"Math.max(35*d,300)"},             {L"\x3000Ln/3", L"Ln/3"},
+        {L"", L""},                    {L"0x10", nullptr},             {L"inf*d", nullptr},
+        {L"1e999*d", nullptr},         {L"35d", nullptr},              {L"56*d;x()", nullptr},
+    };
+    for (const Case& c : cases) {
+        CString reading = L"untouched";
+        EXPECT_EQ(c.reading != nullptr, qvcommon::ReadArithmeticFormula(c.formula, reading)) << CString(c.formula).ToUtf8();
+        EXPECT_EQ(c.reading ? CString(c.reading) : CString(L"untouched"), reading) << CString(c.formula).ToUtf8();
+    }
+    // Calls of the rule scripts' own functions read where they may be made.
+    CString reading;
+    EXPECT_FALSE(qvcommon::ReadArithmeticFormula(L"ceilCount(Ln/010)+1", reading));
+    EXPECT_TRUE(qvcommon::ReadArithmeticFormula(L"ceilCount(Ln/010)+1", reading, true));
+    EXPECT_EQ(CString(L"ceilCount(Ln/10)+1"), reading);
 }
 
 // A row's formula as it describes its length, in figures or in words.

@@ -27,6 +27,25 @@ TEST(CString, FormatFollowsMfcWideConventions)
     EXPECT_EQ(big.GetLength(), 5000);
 }
 
+// A CString handed to Format is written whole: a text of the project may
+// hold a NUL, where a pointer to it would end. Width and precision count
+// its characters, NUL among them; a stand-in for the NUL never shows.
+TEST(CString, FormatWritesACStringWhole)
+{
+    const CString nul(std::wstring(L"2~3\0" L"999", 7));
+    const CString mark(std::wstring(L"\xFDD0\0", 2));
+    struct { CString got; std::wstring want; } cases[] = {
+        {[&] { CString s; s.Format(L"floor %d is named \"%s\"", 2, nul); return s; }(), L"floor 2 is named \"" + nul.str() + L"\""},
+        {[&] { CString s; s.Format(L"[%s|%s|%s]", nul, L"lit", CString(L"b")); return s; }(), L"[" + nul.str() + L"|lit|b]"},
+        {[&] { CString s; s.Format(L"%9s|%-9s|%.4s", nul, nul, nul); return s; }(),
+         L"  " + nul.str() + L"|" + nul.str() + L"  |" + nul.str().substr(0, 4)},
+        {[&] { CString s; s.Format(L"\xFDD1%s%s", mark, nul); return s; }(), L"\xFDD1" + mark.str() + nul.str()},
+        {[&] { CString s(L"a"); s.AppendFormat(L"%s%d", nul, 7); return s; }(), L"a" + nul.str() + L"7"},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(c.got.str(), c.want);
+}
+
 TEST(CString, SubstringsClampLikeMfc)
 {
     CString s(L"4C25+2C22");

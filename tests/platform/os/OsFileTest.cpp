@@ -32,6 +32,28 @@ TEST(OsFile, BackslashPathsReachTheFileSystem)
     EXPECT_EQ(OsFile::Remove(path), 0);
 }
 
+// A file name is bytes: its text keeps those that are not UTF-8, and gives
+// them back, so that the file named is the file opened.
+TEST(OsFile, ANameKeepsItsBytes)
+{
+    const std::pair<std::string, std::wstring> names[] = {
+        {"plain/项目.db", L"plain/项目.db"},
+        {"z\xff.db", L"z\xdcff.db"},
+        {"z\xef\xbf\xbd.db", L"z\xfffd.db"},               // U+FFFD itself, another file
+        {"\xed\xb2\x80", L"\xdced\xdcb2\xdc80"},               // a surrogate's bytes are no UTF-8
+        {"\xc0\x80|\xe4\xb8|\xf4\x90\x80\x80", L"\xdcc0\xdc80|\xdce4\xdcb8|\xdcf4\xdc90\xdc80\xdc80"},
+    };
+    for (const auto& n : names) {
+        EXPECT_EQ(n.second, OsFile::NameText(n.first).str()) << n.first;
+        EXPECT_EQ(n.first, OsFile::NameBytes(OsFile::NameText(n.first))) << n.first;
+    }
+    tavrintest::ScratchFolder dir;
+    const CString path = OsFile::NameText(dir.str() + "/z\xff.log");
+    EXPECT_EQ(OsFile::WriteAll(path, "x"), 1);
+    EXPECT_EQ(::access((dir.str() + "/z\xff.log").c_str(), F_OK), 0);
+    EXPECT_NE(::access((dir.str() + "/z\xef\xbf\xbd.log").c_str(), F_OK), 0);
+}
+
 TEST(OsFile, FailuresAnswerZero)
 {
     tavrintest::ScratchFolder dir;

@@ -245,10 +245,11 @@ TEST_F(FolderLoader, ValuesThatDoNotFitTheirColumnAreNamed)
          "tables/gj_setup.csv:2: table gj_setup, column combinedzs = \" \": an empty key"},
         {"tables/a.sql", "INSERT INTO gj_setup VALUES (NULL, '2*2');",
          "tables/a.sql:1: table gj_setup, column combinedzs (empty): an empty key"},
-        // The engine holds ids and other whole numbers in an int.
+        // The engine holds ids and other whole numbers in an int; beyond it,
+        // a value is told the column's own range.
         {"tables/component.csv", "id,com_type\n3000000000,111\n",
          "tables/component.csv:2: table component, column id = \"3000000000\": out of range (a whole number from "
-         "-2147483648 to 2147483647)"},
+         "1 to 2147483647)"},
         {"tables/a.sql", "INSERT INTO floor (id, lcmc) VALUES (-2147483649, '1');",
          "tables/a.sql:1: table floor, column id = \"-2147483649\": out of range (a whole number from -2147483648 to "
          "2147483647)"},
@@ -262,6 +263,9 @@ TEST_F(FolderLoader, ValuesThatDoNotFitTheirColumnAreNamed)
          "tables/a.sql:2: table component, column floor_id = \"99\": no floor 99"},
         {"tables/component_input.csv", "com_id,row_no,field,value\n8,1,KC,7200\n",
          "tables/component_input.csv:2: table component_input, column com_id = \"8\": no component 8"},
+        // A result row without a figure the bill counts by, which it would leave out.
+        {"tables/result_row.csv", "com_id,row_no,ZJ,GS,CD,ZZ,ccAmount\n8,1,10,2,1000,,1\n",
+         "tables/result_row.csv:2: table result_row, column ZZ (empty): needs a value (a number from 0 to 1000000000)"},
         // A bad byte by its line and column, a NUL named as one.
         {"tables/floor.csv", "id,lcmc\n1,层\xFF\n", "tables/floor.csv:2:4: not UTF-8 text (the byte 0xFF)"},
         {"tables/floor.csv", std::string("id,lcmc\n1,1\n2,2\0\n", 17), "tables/floor.csv:3:4: a NUL character, which no text may hold"},
@@ -304,11 +308,12 @@ TEST_F(FolderLoader, EveryNumberColumnOfTheSchemaIsChecked)
         const std::string file = "tables/" + c.table + ".csv";
         ExpectNamed(file, c.name + "\nabc\n", file + ":2: table " + c.table + ", column " + c.name + " = \"abc\": " +
                                                   (c.whole ? "not a whole number" : "not a number"));
-        // A whole number beyond the engine's int.
+        // A whole number beyond the engine's int, told the column's own range
+        // where it has one.
         if (c.whole)
             ExpectNamed(file, c.name + "\n2147483648\n",
-                        file + ":2: table " + c.table + ", column " + c.name +
-                            " = \"2147483648\": out of range (a whole number from -2147483648 to 2147483647)");
+                        file + ":2: table " + c.table + ", column " + c.name + " = \"2147483648\": out of range (" +
+                            rowranges::Told(rowranges::OfWholeColumn(c.table, c.name)) + ")");
     }
 
     // The forms numbers are written in, blanks around them, and an empty field
@@ -550,16 +555,21 @@ TEST_F(FolderLoader, AKeyOfBlanksIsEmpty)
 
 // A value out of the range the commands after create read it in (a
 // component's id or floor id, a result row's figure), whose row they would
-// leave out, is refused where it is written: every range, from a CSV file and
-// from an SQL file's insert and update alike. Its bounds are in range.
+// leave out, is refused where it is written, told the column's range on
+// either side: every range, from a CSV file and from an SQL file's insert and
+// update alike, and none in a figure the bill needs. Its bounds are in range.
+// A range that is the engine's int alone is the one every whole-number column
+// is held to, as EveryNumberColumnOfTheSchemaIsChecked finds.
 TEST_F(FolderLoader, ValuesOutOfTheCommandsRangesAreRefused)
 {
     // A sound row of each table that has ranges; the rows it refers to are
     // in base.sql.
     const std::map<std::string, std::vector<std::pair<std::string, std::string>>> sound = {
         {"component", {{"id", "7"}, {"com_type", "111"}, {"floor_id", "1"}}},
-        {"result_row", {{"com_id", "8"}, {"row_no", "1"}, {"GS", "2"}}},
-        {"graphic_result_row", {{"id", "1"}, {"comid", "8"}, {"GS", "2"}}},
+        {"result_row",
+         {{"com_id", "8"}, {"row_no", "1"}, {"ZJ", "10"}, {"GS", "2"}, {"CD", "1000"}, {"ZZ", "1.2"}, {"ccAmount", "1"}}},
+        {"graphic_result_row",
+         {{"id", "1"}, {"comid", "8"}, {"ZJ", "10"}, {"GS", "2"}, {"CD", "1000"}, {"ZZ", "1.2"}, {"ccAmount", "1"}}},
     };
     const char base[] = "INSERT INTO floor (id, lcmc) VALUES (1, '1');\n"
                         "INSERT INTO component (id, com_type, floor_id) VALUES (8, 111, 1);\n";
@@ -584,16 +594,20 @@ TEST_F(FolderLoader, ValuesOutOfTheCommandsRangesAreRefused)
     };
     ASSERT_FALSE(rowranges::All().empty());
     for (const rowranges::Range& r : rowranges::All()) {
+        const rowranges::Bounds& b = r.bounds;
+        if (b.lo == rowranges::kFirstInt && b.hi == rowranges::kLastId && !b.needed) continue;
         SCOPED_TRACE(r.table + "." + r.column);
         ASSERT_TRUE(sound.count(r.table));
         // The value as a CSV file writes it and as SQLite shows it in its column.
         sqlite3_stmt* q = nullptr;
-        sqlite3_prepare_v2(Project()->Handle(), "SELECT upper(type) LIKE '%INT%' FROM pragma_table_info(?1) WHERE name = ?2",
-                           -1, &q, nullptr);
+        sqlite3_prepare_v2(Project()->Handle(), "SELECT upper(type) LIKE '%INT%', \"notnull\" OR pk > 0 "
+                           "FROM pragma_table_info(?1) WHERE name = ?2", -1, &q, nullptr);
         sqlite3_bind_text(q, 1, r.table.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(q, 2, r.column.c_str(), -1, SQLITE_TRANSIENT);
         ASSERT_EQ(SQLITE_ROW, sqlite3_step(q));
         const bool integer = sqlite3_column_int(q, 0) != 0;
+        // A column the schema keeps from NULL names that first.
+        const bool nullable = sqlite3_column_int(q, 1) == 0;
         sqlite3_finalize(q);
         auto text = [&](double value) {
             char t[40];
@@ -618,17 +632,22 @@ TEST_F(FolderLoader, ValuesOutOfTheCommandsRangesAreRefused)
             dir.Write("tables/z.sql", sql + "\nUPDATE " + r.table + " SET " + r.column + " = " + value + ";");
             return std::string("tables/z.sql:2");
         };
-        const rowranges::Bounds& b = r.bounds;
-        std::vector<double> beyond = {b.lo - 1};
-        // A whole number beyond the engine's int is refused as that.
-        if (!b.whole) beyond.push_back(b.hi + 1);
-        for (double value : beyond)
+        for (double value : {b.lo - 1, b.hi + 1})
             for (int how : {0, 1, 2}) {
                 ScratchFolder dir;
                 const std::string where = write(dir, text(value), how);
                 EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 0) << where;
                 EXPECT_EQ(where + ": table " + r.table + ", column " + r.column + " = \"" + text(value) +
                               "\": out of range (" + rowranges::Told(b) + ")",
+                          Narrow(Project()->GetLastError()));
+            }
+        if (b.needed && nullable)
+            for (int how : {1, 2}) {
+                ScratchFolder dir;
+                const std::string where = write(dir, "NULL", how);
+                EXPECT_EQ(CProjectFolderLoader::LoadFolder(*Project(), Wide(dir.Path())), 0) << where;
+                EXPECT_EQ(where + ": table " + r.table + ", column " + r.column + " (empty): needs a value (" +
+                              rowranges::Told(b) + ")",
                           Narrow(Project()->GetLastError()));
             }
         for (double value : {b.lo, b.hi})

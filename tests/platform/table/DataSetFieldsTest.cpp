@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "platform/table/NDataModelDataSet.h"
 #include "platform/table/NDbDataSet.h"
@@ -135,6 +136,23 @@ TEST(DataSetFields, CellConversionsByFieldType)
         EXPECT_EQ(c.asInt, ds.GetAsInteger(c.field, row));
         EXPECT_DOUBLE_EQ(c.asReal, ds.GetAsFloat(c.field, row));
     }
+}
+
+// A CString is stored whole, by a field's index or name, a NUL in it
+// included, and a copy of the set keeps it whole.
+TEST(DataSetFields, ATextIsKeptWhole)
+{
+    const CString nul(std::wstring(L"A\0\x1b", 3));
+    NDataModelDataSet ds;
+    ASSERT_EQ(1, ds.AddField(L"GJLB", TEXT, 0));
+    ASSERT_EQ(1, ds.AddField(L"other", TEXT1, 0));
+    ds.InsertRow(0);
+    ASSERT_EQ(1, ds.SetAsString(0, 1, nul));
+    ASSERT_EQ(1, ds.SetAsString(L"other", 1, nul));
+    EXPECT_EQ(nul.str(), ds.GetAsString(0, 1).str());
+    EXPECT_EQ(nul.str(), ds.GetAsString(1, 1).str());
+    std::unique_ptr<NDataModelDataSet> copy(ds.Clone());
+    EXPECT_EQ(nul.str(), copy->GetAsString(L"GJLB", 1).str());
 }
 
 TEST(DataSetFields, RealTextIsDeterministicAndReadsBackExactly)

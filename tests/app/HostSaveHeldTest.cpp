@@ -1,0 +1,174 @@
+// What the project holds of the engine's tables is what the engine wrote, or
+// it is named: a save holds every change its transaction made to the engine's
+// tables, another program's foreign-key actions and triggers included,
+// against the changes it made itself, and keeps nothing when they differ;
+// upgrade holds an older project to what its own version made before any
+// step, and changes nothing of one another program changed; a trigger of the
+// schema missing is named as any difference from the schema is, and put back
+// by upgrade. Each case is a copy of the calculated demo, or of a project an
+// earlier release made, with one edit as another program makes it, and the
+// commands run on it in turn.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+#include "HostApart.h"
+#include "ProjectSql.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using hostapart::Host;
+using hostapart::HostRun;
+using hostapart::OnCalculatedDemo;
+using hostapart::Q;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::string Bytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A command run on the case's project, and what it comes to.
+struct Step {
+    const char* command;               // "calc", "bill", "results", "upgrade"
+    const char* args;                  // after the project
+    int status;
+    std::vector<std::string> says;     // on its standard error or output
+    std::vector<std::string> never;
+};
+
+struct Case {
+    const char* name;
+    const char* older;        // the project an earlier release made (tests/fixtures/older); null: the calculated demo
+    const char* edit;         // SQL on it, as another program runs it (foreign keys off)
+    std::vector<Step> steps;
+    bool unchanged;           // the file is, byte for byte, as the edit left it
+    const char* query;        // on the project after the steps...
+    const char* answer;       // ...answers this
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+const char kNotSaved[] = "results not saved: a trigger or foreign-key action of another program changed ";
+const char kTotal[] = "total                                       8110.44\n";
+const char kMissing[] = "the project's trigger \"component_rows_go_with_it\" on component is missing, so no "
+                        "calculation is saved: upgrade makes the engine's again";
+
+// component_calc of version 6 made again by another program with a column
+// of its own, its values written for every component.
+#define TV_CALC_WITH_AUDIT_NOTE                                                                                      \
+    "PRAGMA legacy_alter_table = ON; BEGIN; CREATE TABLE tv_other (com_id INTEGER PRIMARY KEY REFERENCES "           \
+    "component(id) ON DELETE CASCADE, state TEXT NOT NULL CHECK (state IN ('whole', 'short', 'refused', "           \
+    "'skipped')), reason TEXT NOT NULL DEFAULT '', changed INTEGER NOT NULL DEFAULT 0 CHECK (changed IN (0, 1)), " \
+    "audit_note TEXT); INSERT INTO tv_other SELECT com_id, state, reason, changed, 'checked ' || com_id FROM "      \
+    "component_calc; DROP TABLE component_calc; ALTER TABLE tv_other RENAME TO component_calc; COMMIT"
+
+const Case kCases[] = {
+    // calc turns foreign keys on: deleting 1081's drawn rows deletes the
+    // note, whose trigger adds a row the save would take for its own (it
+    // billed 54,334.44 kg, every component held whole).
+    {"a table of another program's going with a drawn row, its trigger adding a row",
+     nullptr,
+     "CREATE TABLE notes (gid REFERENCES graphic_result_row(id) ON DELETE CASCADE); "
+     "INSERT INTO notes SELECT min(id) FROM graphic_result_row WHERE comid = 1081; "
+     "CREATE TRIGGER n AFTER DELETE ON notes BEGIN INSERT INTO graphic_result_row (comid, floorid, GJLB, GJJB, ZJ, "
+     "GS, CD, ZZ, cc, ccAmount) VALUES (1081, 1, 'ghost', 'C', 25, 12, 6000, 46224, 1, 1); END",
+     {{"calc", "", 1, {std::string("component 1081: ") + kNotSaved + "1 row of the engine's tables while the save "
+                                                                    "wrote its rows, so"},
+       {}},
+      {"bill", "", 0, {kTotal, "the bill holds 21 of the project's 21 components whole"}, {}}},
+     false, "SELECT count(*) FROM graphic_result_row WHERE GJLB = 'ghost'", "0"},
+    // The note goes with 1004's row 1, and its trigger changes 1002's rows:
+    // the bill would name 1002 as changed since it was calculated.
+    {"a table of another program's going with a row, its trigger changing another component's rows",
+     nullptr,
+     "CREATE TABLE notes (c, r, FOREIGN KEY (c, r) REFERENCES result_row(com_id, row_no) ON DELETE CASCADE); "
+     "INSERT INTO notes VALUES (1004, 1); "
+     "CREATE TRIGGER n AFTER DELETE ON notes BEGIN UPDATE result_row SET ZZ = ZZ * 2 WHERE com_id = 1002; END",
+     {{"calc", "1004", 1,
+       {std::string("component 1004: ") + kNotSaved + "39 rows of the engine's tables while the save wrote its rows "
+                                                     "(among them rows of component 1002 in result_row)"},
+       {}},
+      {"bill", "", 0, {kTotal}, {"component 1002"}}},
+     false, "SELECT count(*) FROM notes", "1"},
+    // A step of the upgrade makes component_calc again: the column and its
+    // 21 values would go.
+    {"version 6, component_calc made again with a column of its own", "demo-v6", TV_CALC_WITH_AUDIT_NOTE,
+     {{"upgrade", "", 1,
+       {" is left at schema version 6, unchanged: the project's table component_calc is not the engine's",
+        "restore the project from a copy made before the change"},
+       {"schema version 11", "put back"}},
+      {"calc", "", 1, {" is left at schema version 6, unchanged: the project's table component_calc"}, {"calculated, "}}},
+     true, "SELECT count(audit_note) FROM component_calc", "21"},
+    {"version 7, result_row made again with a check of its own", "demo-v7",
+     "PRAGMA legacy_alter_table = ON; BEGIN; CREATE TABLE tv_other (com_id INTEGER NOT NULL REFERENCES component(id) ON DELETE CASCADE, row_no INTEGER "
+     "NOT NULL CHECK (row_no >= 1), GJLB TEXT, GJJB TEXT, ZJ REAL CHECK (ZJ >= 0), GS REAL, JSGS TEXT, JTGS INTEGER, "
+     "DJ TEXT, CD REAL, ZZ REAL, GSMS TEXT, TH INTEGER, JT INTEGER, JTParms TEXT, JTFormula TEXT, WG TEXT, GJLX TEXT, "
+     "TQD TEXT, INDEX0 INTEGER, INDEX1 INTEGER, INDEX2 INTEGER, resulttype TEXT, DJXS INTEGER, errortype TEXT, "
+     "cc INTEGER, ccAmount INTEGER, component_floor INTEGER, floor_name TEXT, PRIMARY KEY (com_id, row_no)); "
+     "INSERT INTO tv_other SELECT * FROM result_row; DROP TABLE result_row; "
+     "ALTER TABLE tv_other RENAME TO result_row; COMMIT",
+     {{"upgrade", "", 1, {" is left at schema version 7, unchanged: the project's table result_row is not the engine's"},
+       {}}},
+     true, "SELECT value FROM tv_project WHERE name = 'schema_version'", "7"},
+    // A step writes result_row's rows (version 6 records their floors),
+    // which would set the trigger off.
+    {"version 5, a trigger of another program's on result_row", "demo-v5",
+     "CREATE TRIGGER t AFTER UPDATE ON result_row BEGIN UPDATE result_row SET ZZ = 0 WHERE com_id = 1002; END",
+     {{"upgrade", "", 1,
+       {" is left at schema version 5, unchanged: the project has a trigger the engine did not make on a table of "
+        "its own: \"t\" on result_row"},
+       {}}},
+     true, "SELECT count(*) FROM result_row WHERE ZZ = 0", "0"},
+    // Deleting a component with foreign keys off would leave its rows.
+    {"the schema's trigger dropped", nullptr, "DROP TRIGGER component_rows_go_with_it",
+     {{"calc", "", 1, {kMissing}, {"calculated, "}},
+      {"bill", "", 1, {kMissing}, {}},
+      {"results", "1004", 1, {kMissing}, {}},
+      {"upgrade", "", 0, {"trigger component_rows_go_with_it put back\n"}, {"missing"}},
+      {"bill", "", 0, {kTotal}, {"missing"}}},
+     false, "SELECT count(*) FROM sqlite_schema WHERE name = 'component_rows_go_with_it'", "1"},
+};
+
+class HostSaveHeld : public OnCalculatedDemo<Case>
+{
+};
+
+TEST_P(HostSaveHeld, NothingIsKeptOrChangedThatIsNotTheEngines)
+{
+    const Case& c = GetParam();
+    tavrintest::SysDataFolder dir("tavrin-save-held");
+    fs::path db = dir / "p.db";
+    if (c.older) {
+        fs::copy_file(fs::path(TAVRIN_SOURCE_DIR) / "tests" / "fixtures" / "older" / (std::string(c.older) + ".db"), db);
+        fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+        hostapart::Exec(db, c.edit);
+    } else {
+        db = CopyOf(Calculated(), dir, c.edit);
+    }
+    const std::string edited = Bytes(db);
+
+    for (const Step& s : c.steps) {
+        const HostRun run = Host(std::string(s.command) + " " + Q(db) + " " + s.args);
+        const std::string all = run.err + run.out;
+        SCOPED_TRACE(std::string(s.command) + " " + s.args + "\n" + all);
+        EXPECT_EQ(s.status, run.status);
+        for (const std::string& says : s.says) EXPECT_TRUE(Has(all, says)) << says;
+        for (const std::string& never : s.never) EXPECT_FALSE(Has(all, never)) << never;
+    }
+    if (c.unchanged) {
+        EXPECT_TRUE(Bytes(db) == edited);
+    }
+    hosttest::Sql sql(db.string());
+    EXPECT_EQ(std::vector<std::string>{c.answer}, sql.Rows(c.query));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostSaveHeld, ::testing::ValuesIn(kCases), tavrintest::ByCaseName());
+
+} // namespace
