@@ -169,7 +169,7 @@ bool CheckHeaders(const std::vector<CalHeaderInfo_>& headers, NDataModelDataSet*
             else if (!notHex.IsEmpty())
                 // The character is named too: U+200B and the like show as nothing.
                 refusal.Format(L"the CAD handle \"%s\" is not a handle: a handle is hex digits, and U+%04X is none",
-                               notHex.GetString(), static_cast<unsigned>(CBizDataAccess_Graph::FirstNotHex(notHex)));
+                               notHex, static_cast<unsigned>(CBizDataAccess_Graph::FirstNotHex(notHex)));
             else if (!handle.IsEmpty())
                 refusal.Format(L"the CAD handle %s is listed more than once", handle);
             else

@@ -68,8 +68,8 @@ bool NumberListReading(const CString& text, CString& read)
 }
 
 // The formula of each entry of a "code$formula;..." list in the engine's
-// reading, codes and empty entries as written; false when an entry's formula
-// does not read.
+// reading, codes without their end blanks (as the list's readers take them)
+// and empty entries as written; false when an entry's formula does not read.
 bool ListReading(const CString& text, CString& read)
 {
     CStringArray entries;
@@ -85,7 +85,9 @@ bool ListReading(const CString& text, CString& read)
         }
         CString formula;
         if (!qvcommon::ReadArithmeticFormula(entry.Mid(dollar + 1), formula)) return false;
-        out.append(entry.str(), 0, static_cast<size_t>(dollar) + 1);
+        CString code = entry.Left(dollar);
+        out += code.Trim().str();
+        out += L'$';
         out += formula.str();
     }
     read = CString(std::move(out));

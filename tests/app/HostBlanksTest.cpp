@@ -84,14 +84,14 @@ TEST_F(HostBlanks, AValueWithBlanksIsTheValueWithoutThemOrIsNamed)
         {"a number, a next-line character after it", sideBars, "1\u0085", "1",
          "parameter yjpjxz = \"1\\x85\": not a number"},
         {"a number, a zero-width space after it", sideBars, "1\u200B", "1",
-         "parameter yjpjxz = \"1\u200B\": not a number"},
+         "parameter yjpjxz = \"1\\u200b\": not a number"},
         // GL1's handle.
         {"a handle between blanks", lintel, "\u30002F1A\t", "2F1A", ""},
         {"handles with a \";\" forgotten", lintel, "2F1A;2F1A 3A0C", "2F1A", NotHex("2F1A 3A0C", "U+0020")},
         {"one handle twice, once with a leading zero", lintel, "2F1A;02F1A", "2F1A",
          "the CAD handle 02F1A is listed more than once"},
-        {"a handle with a zero-width space", lintel, "2F1A;2F1A\u200B", "2F1A", NotHex("2F1A\u200B", "U+200B")},
-        {"a lone zero-width space for a handle", lintel, "\u200B", "2F1A", NotHex("\u200B", "U+200B")},
+        {"a handle with a zero-width space", lintel, "2F1A;2F1A\u200B", "2F1A", NotHex("2F1A\\u200b", "U+200B")},
+        {"a lone zero-width space for a handle", lintel, "\u200B", "2F1A", NotHex("\\u200b", "U+200B")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

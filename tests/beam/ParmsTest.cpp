@@ -214,7 +214,8 @@ TEST_F(BeamTest, TemplateByBeamType)
         // The component's values win over the placeholders; the rules' settings over both.
         EXPECT_EQ(CString(L"20"), tpl.GetValue(L"bhc")) << types[t];
         EXPECT_EQ(CString(L"4"), tpl.GetValue(L"GJJSGZ")) << types[t];
-        EXPECT_EQ(CString(L"Hb -2*bhc"), tpl.GetValue(L"a")) << types[t];
+        // A formula is handed on as the engine reads it: its line end is a blank between tokens.
+        EXPECT_EQ(CString(L"Hb-2*bhc"), tpl.GetValue(L"a")) << types[t];
     }
 
     CParms& frame = Context(KL1, 111).GetScriptParms();

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cwctype>
 #include <locale.h>
 #include <string>
 
