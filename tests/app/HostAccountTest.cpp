@@ -33,7 +33,7 @@ using hostapart::HostRun;
 using hostapart::Q;
 using hosttest::Number;
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using hostapart::Has;
 
 // Every line of a --csv bill is a row of its table.
 void ExpectPureCsv(const std::string& out)

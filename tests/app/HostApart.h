@@ -17,6 +17,8 @@ using tavrintest::HostRun;
 
 inline std::string Q(const fs::path& p) { return "'" + p.string() + "'"; }
 
+inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 // Plain SQL on the file, as another program runs it: foreign keys off.
 inline void Exec(const fs::path& db, const std::string& sql)
 {

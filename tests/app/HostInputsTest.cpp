@@ -39,7 +39,7 @@ using hostapart::Host;
 using hostapart::HostRun;
 using hostapart::Q;
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using hostapart::Has;
 
 // Each component's rows of both methods, as a bill counts them.
 std::map<int, std::string> RowsById(const fs::path& db)

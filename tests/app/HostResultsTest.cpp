@@ -17,7 +17,7 @@ namespace {
 
 using namespace hostapart;
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using hostapart::Has;
 
 // The lines of a table with their cells one blank apart.
 std::vector<std::string> Cells(const std::string& table)

@@ -30,7 +30,7 @@ using hostapart::HostRun;
 using hostapart::OnCalculatedDemo;
 using hostapart::Q;
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using hostapart::Has;
 
 // Every line that names a component says something of it.
 void ExpectEveryLineHasItsReason(const std::string& err)

@@ -22,10 +22,7 @@ using hostapart::Exec;
 using hosttest::HostRun;
 using hosttest::Tavrin;
 
-bool Has(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
+using hostapart::Has;
 
 // A copy of the project in a new database of the encoding, as its dump
 // loaded into one makes it: each table and its rows, then the indexes and

@@ -20,7 +20,7 @@ using hostapart::HostRun;
 using hostapart::OnCalculatedDemo;
 using hostapart::Q;
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using hostapart::Has;
 
 struct Case {
     const char* name;

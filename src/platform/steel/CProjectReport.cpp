@@ -281,9 +281,17 @@ int CProjectReport::ListBadRows(CProjectDatabase& project, std::vector<CString>&
         return 0;
     if (!resultRows)
         return 1;
-    static const std::string sql[2] = {BadRowsSql(AnyComponent(), false), BadRowsSql(OneComponent(), false)};
+    // Each text built when first asked for: a command reads one of them.
+    auto sql = [](bool one) -> const std::string& {
+        if (one) {
+            static const std::string ofOne = BadRowsSql(OneComponent(), false);
+            return ofOne;
+        }
+        static const std::string ofAny = BadRowsSql(AnyComponent(), false);
+        return ofAny;
+    };
     std::vector<CString> rows;
-    if (!ReadLines(project, sql[comId != 0 ? 1 : 0], rows, read, comId))
+    if (!ReadLines(project, sql(comId != 0), rows, read, comId))
         return 0;
     out.insert(out.end(), rows.begin(), rows.end());
     return 1;
