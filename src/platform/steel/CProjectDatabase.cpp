@@ -530,7 +530,7 @@ int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::
     // views read the rows' numbers and sum them with the others (RowRanges.h,
     // ExactSums.h).
     if (!CInputFingerprint::RegisterSqlFunction(db, this) || exactsums::Register(db) != SQLITE_OK ||
-        rowranges::Register(db) != SQLITE_OK) {
+        rowranges::Register(db) != SQLITE_OK || !steelsql::AddNulSearch(db)) {
         Close();
         return Fail(L"Cannot open the project file " + Quote(path) + L": the program's SQL functions cannot be added.");
     }

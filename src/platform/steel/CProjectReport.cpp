@@ -196,65 +196,27 @@ int CProjectReport::ListRowFloors(CProjectDatabase& project, int comId, std::vec
 }
 
 namespace {
-// The first value of a row of the table that keeps it out of the views, as
-// the end of its line ("ZZ = '12abc' is not a number"), shown as stored,
-// never converted: first a value that is no number of its column's kind (a
-// text, a blob, a fraction where whole, none where needed), then a
-// magnitude beyond its range, then a number below its least. keptOnly: the
-// first only, which a calculation could not keep as stored.
-std::string FirstFault(const std::string& table, bool keptOnly)
-{
-    std::string s = "CASE ";
-    auto when = [&s](const std::string& x, const std::string& fails, const std::string& what) {
-        s += "WHEN " + fails + " THEN '" + x + " = ' || quote(\"" + x + "\") || " + what + " ";
-    };
-    const std::vector<rowranges::Range>& all = rowranges::All();
-    for (const rowranges::Range& r : all) {
-        if (r.table != table) continue;
-        const std::string x = "\"" + r.column + "\"";
-        when(r.column, "NOT " + rowranges::HeldAsStored(r.bounds, x),
-             "CASE WHEN typeof(" + x + ") NOT IN ('integer', 'real') THEN ' is not a number' WHEN abs(" + x +
-                 ") > 2147483647 THEN ' is out of range' ELSE ' is not a whole number' END");
-    }
-    if (!keptOnly) {
-        // The bounds are whole numbers.
-        auto number = [](double v) { return std::to_string(static_cast<long long>(v)); };
-        for (const rowranges::Range& r : all) {
-            if (r.table != table) continue;
-            const std::string x = "\"" + r.column + "\"";
-            when(r.column, x + " > " + number(r.bounds.hi) + " OR " + x + " < " + number(std::min(r.bounds.lo, -r.bounds.hi)),
-                 "' is out of range'");
-        }
-        for (const rowranges::Range& r : all) {
-            if (r.table != table || r.bounds.lo <= -r.bounds.hi) continue;
-            const std::string least = number(r.bounds.lo);
-            when(r.column, "\"" + r.column + "\" < " + least,
-                 r.bounds.lo == 0 ? std::string("' is negative'") : "' is below " + least + "'");
-        }
-    }
-    return s + "ELSE 'a value is out of range' END";
-}
-
 // One line per row of the components (AnyComponent, OneComponent) the bill
 // leaves out, or with kept, per row of result type "2" that a calculation
-// could not keep as stored: the first value that keeps it out.
+// could not keep as stored: the first value that keeps it out (RowFault), its
+// text built in SQL, shown as stored. The checks run in SQL functions, one
+// call a row: the text stays short, and so does its prepared statement.
 std::string BadRowsSql(const std::string& components, bool kept)
 {
     std::string rows;
     for (const char* table : rowranges::kResultTables) {
         const bool graphic = std::string(table) == "graphic_result_row";
-        std::string bad = "NOT " + rowranges::RowInRange(table, "");
-        if (kept) {
-            std::string held;
-            for (const rowranges::Range& r : rowranges::All())
-                if (r.table == table) held += " AND " + rowranges::HeldAsStored(r.bounds, "\"" + r.column + "\"");
-            bad = "COALESCE(CAST(resulttype AS TEXT), '') = '2' AND NOT (1" + held + ")";
-        }
+        // The rows looked at; the OFFSET keeps SQLite from copying the fault's
+        // call into every place the outer query reads it.
+        const std::string inner = "SELECT *, " + rowranges::RowFault(table, kept) + " AS fault FROM " + table + " WHERE " +
+                                  (graphic ? "comid " : "com_id ") + components + " AND " +
+                                  (kept ? "COALESCE(CAST(resulttype AS TEXT), '') = '2'"
+                                        : "NOT " + rowranges::RowInRange(table, "")) +
+                                  " LIMIT -1 OFFSET 0";
         rows += std::string(rows.empty() ? "" : " UNION ALL ") + "SELECT " +
                 (graphic ? "'graphic result row' AS kind, comid AS com_id, id AS row_no, "
                          : "'result row' AS kind, com_id, row_no, ") +
-                FirstFault(table, kept) + " AS fault FROM " + table + " WHERE " + (graphic ? "comid " : "com_id ") +
-                components + " AND " + bad;
+                rowranges::FaultText(table, "fault") + " AS fault FROM (" + inner + ")" + (kept ? " WHERE fault <> 0" : "");
     }
     return "SELECT 'component ' || r.com_id || ', ' || r.kind || ' ' || quote(r.row_no) || ': ' || r.fault FROM (" + rows +
            ") r ORDER BY r.com_id, r.kind DESC, r.row_no";

@@ -124,7 +124,7 @@ public:
     // which a calculation keeps as stored, that it could not keep so: a value
     // of a number column that is no number its column holds as stored (a text
     // or a blob, a fraction in a whole-number column, a number beyond the
-    // engine's int: rowranges::HeldAsStored), which the calculation would read
+    // engine's int: rowranges::RowFault), which the calculation would read
     // by its leading digits or cut, or none in a figure the bill needs. out is
     // empty when every such row reads whole. 1/0.
     static int ListBadKeptRows(CProjectDatabase& project, long long comId, std::vector<CString>& out);

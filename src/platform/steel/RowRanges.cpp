@@ -1,5 +1,6 @@
 #include "platform/steel/RowRanges.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -151,6 +152,108 @@ void RowInRangeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_int(ctx, in ? 1 : 0);
 }
 
+// Whether a column of b's kind holds a stored value as it is stored
+// (RowFault): a number (a whole one in the engine's int where whole), or
+// NULL where not needed.
+bool HeldValue(const Bounds& b, sqlite3_value* v)
+{
+    if (b.whole) return HoldsValue({kInt.lo, kInt.hi, true, b.needed}, v);
+    const int type = sqlite3_value_type(v);
+    return type == SQLITE_NULL ? !b.needed : type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
+// The kinds of a row's fault (RowFault), in the order they are looked for.
+enum FaultKind { kUnheld = 1, kBeyond = 2, kBelow = 3 };
+
+// The bounds of a fault, or none where the code names no column of a table.
+const Bounds* FaultBounds(const TableBounds& t, long long code)
+{
+    const long long place = code / 4 - 1;
+    if (code <= 0 || place >= static_cast<long long>(t.bounds.size())) return nullptr;
+    return &t.bounds[static_cast<size_t>(place)];
+}
+
+const TableBounds* TableArgument(sqlite3_context* ctx, sqlite3_value* t, const char* function)
+{
+    const std::vector<TableBounds>& tables = ByTable();
+    const int at = sqlite3_value_int(t);
+    if (at >= 0 && static_cast<size_t>(at) < tables.size()) return &tables[static_cast<size_t>(at)];
+    sqlite3_result_error(ctx, function, -1);
+    return nullptr;
+}
+
+// tv_row_fault(t, keptOnly, x...): the first value of a row that keeps it
+// out of the views, as (its place from 1) * 4 + its kind: first a value
+// that is no number of its column's kind, then (unless keptOnly) a
+// magnitude beyond its range, then a number below its least; 0 for none.
+void RowFaultFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    const TableBounds* t = TableArgument(ctx, argv[0], "tv_row_fault: not a table's ranges");
+    if (!t) return;
+    if (t->bounds.size() + 2 != static_cast<size_t>(argc))
+        return sqlite3_result_error(ctx, "tv_row_fault: not a table's ranges", -1);
+    const bool keptOnly = sqlite3_value_int(argv[1]) != 0;
+    sqlite3_value** x = argv + 2;
+    const size_t n = t->bounds.size();
+    auto found = [ctx](size_t i, FaultKind kind) { sqlite3_result_int64(ctx, static_cast<long long>(i + 1) * 4 + kind); };
+    for (size_t i = 0; i < n; ++i)
+        if (!HeldValue(t->bounds[i], x[i])) return found(i, kUnheld);
+    if (!keptOnly) {
+        // The bounds are whole numbers, compared as SQL compares them.
+        auto whole = [](double v) { return static_cast<double>(static_cast<long long>(v)); };
+        for (size_t i = 0; i < n; ++i) {
+            if (sqlite3_value_type(x[i]) == SQLITE_NULL) continue;
+            const Bounds& b = t->bounds[i];
+            const double v = sqlite3_value_double(x[i]);
+            if (v > whole(b.hi) || v < whole(std::min(b.lo, -b.hi))) return found(i, kBeyond);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const Bounds& b = t->bounds[i];
+            if (b.lo <= -b.hi || sqlite3_value_type(x[i]) == SQLITE_NULL) continue;
+            if (sqlite3_value_double(x[i]) < whole(b.lo)) return found(i, kBelow);
+        }
+    }
+    sqlite3_result_int(ctx, 0);
+}
+
+// tv_fault_name(t, code): the column a fault code names.
+void FaultNameFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const TableBounds* t = TableArgument(ctx, argv[0], "tv_fault_name: not a table's ranges");
+    if (!t) return;
+    const long long code = sqlite3_value_int64(argv[1]);
+    if (!FaultBounds(*t, code)) return sqlite3_result_null(ctx);
+    const std::string& name = t->columns[static_cast<size_t>(code / 4 - 1)];
+    sqlite3_result_text(ctx, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+}
+
+// tv_fault_end(t, code, x): what is wrong with x, the value the code names.
+void FaultEndFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const TableBounds* t = TableArgument(ctx, argv[0], "tv_fault_end: not a table's ranges");
+    if (!t) return;
+    const long long code = sqlite3_value_int64(argv[1]);
+    const Bounds* b = FaultBounds(*t, code);
+    if (!b) return sqlite3_result_null(ctx);
+    std::string end;
+    switch (code % 4) {
+    case kUnheld: {
+        const int type = sqlite3_value_type(argv[2]);
+        end = type != SQLITE_INTEGER && type != SQLITE_FLOAT       ? " is not a number"
+              : std::fabs(sqlite3_value_double(argv[2])) > kLastId ? " is out of range"
+                                                                   : " is not a whole number";
+        break;
+    }
+    case kBeyond:
+        end = " is out of range";
+        break;
+    default:
+        end = b->lo == 0 ? std::string(" is negative") : " is below " + std::to_string(static_cast<long long>(b->lo));
+        break;
+    }
+    sqlite3_result_text(ctx, end.c_str(), static_cast<int>(end.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 int Register(sqlite3* db)
@@ -159,6 +262,15 @@ int Register(sqlite3* db)
     int rc = sqlite3_create_function_v2(db, "tv_in_range", 5, flags, nullptr, InRangeFunction, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(db, "tv_row_in_range", -1, flags, nullptr, RowInRangeFunction, nullptr, nullptr,
+                                        nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "tv_row_fault", -1, flags, nullptr, RowFaultFunction, nullptr, nullptr,
+                                        nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "tv_fault_name", 2, flags, nullptr, FaultNameFunction, nullptr, nullptr,
+                                        nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "tv_fault_end", 3, flags, nullptr, FaultEndFunction, nullptr, nullptr,
                                         nullptr);
     return rc;
 }
@@ -169,24 +281,50 @@ std::string InRange(const Bounds& b, const std::string& x)
            (b.needed ? "1" : "0") + ")";
 }
 
-std::string HeldAsStored(const Bounds& b, const std::string& x)
+namespace {
+// A call of a function of a table's ranges: fn(t, first, its columns...); ""
+// where the table has none.
+std::string CallOnRanges(const char* fn, const std::string& table, const std::string& first, const std::string& prefix)
 {
-    const std::string held = b.whole ? InRange({kInt.lo, kInt.hi, true, b.needed}, x)
-                                     : "typeof(" + x + ") IN ('integer', 'real')";
-    return b.needed || b.whole ? held : "(" + x + " IS NULL OR " + held + ")";
+    const std::vector<TableBounds>& tables = ByTable();
+    for (size_t t = 0; t < tables.size(); ++t) {
+        if (tables[t].table != table) continue;
+        std::string call = fn + ("(" + std::to_string(t)) + first;
+        for (const std::string& column : tables[t].columns) call += ", " + prefix + "\"" + column + "\"";
+        return call + ")";
+    }
+    return std::string();
 }
+} // namespace
 
 std::string RowInRange(const std::string& table, const std::string& prefix)
 {
     // One call a row: the bill reads every row's numbers in several views.
+    const std::string call = CallOnRanges("tv_row_in_range", table, "", prefix);
+    return call.empty() ? "1" : call;
+}
+
+std::string RowFault(const std::string& table, bool keptOnly)
+{
+    const std::string call = CallOnRanges("tv_row_fault", table, keptOnly ? ", 1" : ", 0", "");
+    return call.empty() ? "0" : call;
+}
+
+std::string FaultText(const std::string& table, const std::string& code)
+{
     const std::vector<TableBounds>& tables = ByTable();
     for (size_t t = 0; t < tables.size(); ++t) {
         if (tables[t].table != table) continue;
-        std::string call = "tv_row_in_range(" + std::to_string(t);
-        for (const std::string& column : tables[t].columns) call += ", " + prefix + "\"" + column + "\"";
-        return call + ")";
+        // The value, shown as stored by quote(), never converted.
+        std::string value = "CASE " + code + " / 4";
+        for (size_t i = 0; i < tables[t].columns.size(); ++i)
+            value += " WHEN " + std::to_string(i + 1) + " THEN \"" + tables[t].columns[i] + "\"";
+        value += " END";
+        const std::string at = std::to_string(t) + ", " + code;
+        return "CASE WHEN " + code + " = 0 THEN 'a value is out of range' ELSE tv_fault_name(" + at + ") || ' = ' || quote(" +
+               value + ") || tv_fault_end(" + at + ", " + value + ") END";
     }
-    return "1";
+    return "'a value is out of range'";
 }
 
 std::string Told(const Bounds& b)

@@ -72,16 +72,21 @@ int Register(sqlite3* db);
 // never NULL itself.
 std::string InRange(const Bounds& b, const std::string& x);
 
-// The SQL condition that x is what a column of b's kind holds as it is
-// stored, whatever its range: a number (a whole one in the engine's int where
-// whole), or NULL where not needed. A value that fails it would be read into
-// the engine's number by its leading digits, or cut: a row kept as stored
-// must never hold one.
-std::string HeldAsStored(const Bounds& b, const std::string& x);
-
 // The SQL condition that every ranged column of table, read as prefix plus
 // the column's name ("c."), lies in its range.
 std::string RowInRange(const std::string& table, const std::string& prefix);
+
+// The SQL of the first value of a row of table (its columns unprefixed)
+// that keeps the row out of the views, as a code: 0 for none. keptOnly: a
+// value that is not what its column holds as stored alone, whatever its
+// range: a number (a whole one in the engine's int where whole), or NULL
+// where not needed. Such a value would be read into the engine's number by
+// its leading digits, or cut: a row kept as stored must never hold one.
+// FaultText(table, code) tells it
+// as the end of a line: "ZZ = '12abc' is not a number", the value shown as
+// stored, never converted; "a value is out of range" for a code 0.
+std::string RowFault(const std::string& table, bool keptOnly);
+std::string FaultText(const std::string& table, const std::string& code);
 
 // The bounds as a message tells them: "a whole number from 1 to 2147483647".
 std::string Told(const Bounds& b);

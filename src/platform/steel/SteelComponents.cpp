@@ -154,14 +154,20 @@ namespace {
 std::string NulRowSql(const std::string& table, const std::string& rowName, const std::vector<std::string>& columns,
                       const std::string& where)
 {
-    std::string which = "CASE", any;
-    for (const std::string& column : columns) {
-        const std::string holds = steelsql::HoldsNul(steelsql::QuotedName(column));
-        which += " WHEN " + holds + " THEN '" + column + "'";
-        any += (any.empty() ? "" : " OR ") + holds;
+    auto literal = [](const std::string& text) {
+        std::string quoted = "'";
+        for (char c : text) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+        return quoted + "'";
+    };
+    std::string which = "CASE at", values;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        which += " WHEN " + std::to_string(i + 1) + " THEN " + literal(columns[i]);
+        values += (i ? ", " : "") + steelsql::QuotedName(columns[i]);
     }
-    return "SELECT '" + table + "', " + rowName + ", " + which + " END FROM " + steelsql::QuotedName(table) +
-           " WHERE " + (where.empty() ? "" : where + " AND ") + "(" + any + ")";
+    // The OFFSET keeps SQLite from copying the call into the outer query.
+    return "SELECT " + literal(table) + ", name, " + which + " END FROM (SELECT " + rowName + " AS name, tv_nul_at(" +
+           values + ") AS at FROM " + steelsql::QuotedName(table) + (where.empty() ? "" : " WHERE " + where) +
+           " LIMIT -1 OFFSET 0) WHERE at > 0";
 }
 
 std::string NulTextSql()

@@ -63,6 +63,29 @@ std::string HoldsNul(const std::string& value)
     return "instr(" + value + ", char(0)) > 0";
 }
 
+namespace {
+// tv_nul_at(x...): the place, from 1, of the first value holding a NUL as
+// the engine reads it (as text, whatever the encoding, as HoldsNul); 0 for none.
+void NulAtFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    for (int i = 0; i < argc; ++i) {
+        const int type = sqlite3_value_type(argv[i]);
+        if (type != SQLITE_TEXT && type != SQLITE_BLOB) continue;
+        const unsigned char* text = sqlite3_value_text(argv[i]);
+        const int bytes = sqlite3_value_bytes(argv[i]);
+        if (text && bytes > 0 && std::memchr(text, 0, static_cast<size_t>(bytes)))
+            return sqlite3_result_int(ctx, i + 1);
+    }
+    sqlite3_result_int(ctx, 0);
+}
+} // namespace
+
+bool AddNulSearch(sqlite3* db)
+{
+    return sqlite3_create_function_v2(db, "tv_nul_at", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                      NulAtFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 Statement::Statement(CProjectDatabase& project, const char* sql)
     : m_project(project), m_sql(sql)
 {
@@ -331,7 +354,7 @@ namespace {
 
 // Whether a field of the type holds column c's value (not NULL) as it is
 // stored: a number field a number, a whole-number one a whole number of the
-// int, as rowranges::HeldAsStored tests it in SQL.
+// int, as rowranges::RowFault tests it in SQL.
 bool Holds(int type, const Statement& stmt, int c)
 {
     const int stored = stmt.ColumnType(c);

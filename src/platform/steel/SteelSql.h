@@ -134,6 +134,10 @@ bool AddTextOrder(sqlite3* db);
 // text, whatever the database's encoding: its bytes (CAST AS BLOB) would be
 // UTF-16 in a UTF-16 project, where every ASCII character has a 0 byte.
 std::string HoldsNul(const std::string& value);
+// Adds to a connection tv_nul_at(x...): the place, from 1, of the first of
+// its values that holds a NUL as HoldsNul reads it, 0 for none. One call a
+// row reads every column: the statement stays short.
+bool AddNulSearch(sqlite3* db);
 
 // Columns of a table in their order, with their data-set field types
 // (declared INTEGER 3, REAL 6, anything else 15).
@@ -169,7 +173,7 @@ NDataModelDataSet* KeepTable(NDataModelDataSet*& kept, unsigned& generation,
 // column's name (columns the set lacks are skipped); NULL leaves a cell empty.
 // With misfits, a value its number field cannot hold as stored (a text or a
 // blob, a fraction or a number beyond the int in a whole-number field:
-// rowranges::HeldAsStored) leaves its cell empty too, and misfits (emptied
+// rowranges::RowFault) leaves its cell empty too, and misfits (emptied
 // first) list its row, field and the value as text, never read by its leading
 // digits or cut. false when the statement failed.
 bool AppendRows(Statement& stmt, NDataModelDataSet& ds,
