@@ -155,7 +155,7 @@ TEST_F(HostStirrupCount, EveryExampleOfTheNotationIsReadNamedOrRefusedInEverySti
         fields = StirrupFields(sql);
     }
     // The wizard's lintel and corbel, the drawn lintel and column cap.
-    for (const std::pair<int, const char*> held : {std::pair<int, const char*>{1071, "kj"}, {1041, "kj1"},
+    for (const std::pair<int, const char*>& held : {std::pair<int, const char*>{1071, "kj"}, {1041, "kj1"},
                                                    {1081, "kj"}, {1085, "ytgj"}}) {
         bool found = false;
         for (const Field& f : fields) found = found || (f.comId == held.first && f.name == held.second);

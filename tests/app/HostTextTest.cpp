@@ -268,7 +268,9 @@ TEST_F(HostTextDemo, ANulInAnyProjectWideInputRefusesTheCalculation)
                 EXPECT_NE(std::string::npos, at) << calc.err;
                 EXPECT_TRUE(at == std::string::npos || Has(calc.err.substr(at), ") holds a NUL character\n  1 component stopped by it\n"))
                     << calc.err;
-                if (table != "rebar_setting") EXPECT_TRUE(Has(calc.err, value + "row " + first[0] + ")")) << calc.err;
+                if (table != "rebar_setting") {
+                    EXPECT_TRUE(Has(calc.err, value + "row " + first[0] + ")")) << calc.err;
+                }
                 refused.push_back(table + "." + column);
             }
         }

@@ -405,11 +405,11 @@ TEST_F(WizardSharedTest, CountedOtherBarsReadTheirPieces)
         {L"c8", L"4", 1, nullptr, "0", ""},
         {L"2C8", L"4", 1, nullptr, "2", ""},
         {L"C8@200", L"4", 1, nullptr, "0", "200"},
-        {L"C8++C8", L"4", 0, "gj = \"C8++C8\": not a bar text of its item's form"},
-        {L"C8+", L"4", 0, "gj = \"C8+\": not a bar text of its item's form"},
-        {L"", L"4", 0, "gj = \"\": empty, while its row gives the bar's shape and count: the row's bars are left out"},
-        {L"", L"0", 0, nullptr}, // no count: the row means no bar
-        {L"0", L"4", 0, nullptr},
+        {L"C8++C8", L"4", 0, "gj = \"C8++C8\": not a bar text of its item's form", nullptr, nullptr},
+        {L"C8+", L"4", 0, "gj = \"C8+\": not a bar text of its item's form", nullptr, nullptr},
+        {L"", L"4", 0, "gj = \"\": empty, while its row gives the bar's shape and count: the row's bars are left out", nullptr, nullptr},
+        {L"", L"0", 0, nullptr, nullptr, nullptr}, // no count: the row means no bar
+        {L"0", L"4", 0, nullptr, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         const CString xml = CString(L"<DataSet><Row><Col name=\"th\">64</Col><Col name=\"gj\">") + c.gj +

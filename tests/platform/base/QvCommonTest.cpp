@@ -127,7 +127,9 @@ TEST(QvCommon, ANumberHasOneText)
         std::wstring one = L"untouched";
         EXPECT_EQ(c.one != nullptr, numbertext::Canonical(c.text, one));
         EXPECT_EQ(c.one ? c.one : L"untouched", one);
-        if (c.one) EXPECT_DOUBLE_EQ(CStringToDouble(c.text), CStringToDouble(one.c_str()));
+        if (c.one) {
+            EXPECT_DOUBLE_EQ(CStringToDouble(c.text), CStringToDouble(one.c_str()));
+        }
     }
 }
 

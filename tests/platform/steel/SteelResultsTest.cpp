@@ -374,10 +374,10 @@ TEST_F(SteelResults, SavesInABatchAreEachWholeOrNothing)
 
     ASSERT_EQ(Project()->BeginBatch(), 1);
     EXPECT_EQ(Project()->InBatch(), 1);
-    verdict = {CComponentCalcState::kWhole, CString(), nullptr};
+    verdict = {CComponentCalcState::kWhole, CString(), nullptr, CString()};
     EXPECT_EQ(save(1, {L"a1", L"a2"}), 1);
     EXPECT_EQ(save(2, {L"b1", L"boom"}), 1);
-    verdict = {CComponentCalcState::kShort, L"1 rule-script run failed", nullptr};
+    verdict = {CComponentCalcState::kShort, L"1 rule-script run failed", nullptr, CString()};
     EXPECT_EQ(save(3, {L"c1"}), 1);
     verdict = {};
     // Nothing reaches the file before the batch ends.
@@ -518,19 +518,19 @@ TEST_F(SteelResults, TheCalculationStateGoesWithTheRows)
     };
     const char* const states = "SELECT com_id, state, reason FROM component_calc ORDER BY com_id";
 
-    ASSERT_EQ(save(1, L"a", {State::kWhole, CString(), nullptr}), 1);
+    ASSERT_EQ(save(1, L"a", {State::kWhole, CString(), nullptr, CString()}), 1);
     ASSERT_EQ(CAccessGraphicsResultTable::Instance()->InsertResult(
                   std::unique_ptr<NDataModelDataSet>(CAccessGraphicsResultTable::Instance()->GetEmptyDataSet()).get(),
-                  {2, 3}, {State::kShort, L"1 rule-script run failed", nullptr}),
+                  {2, 3}, {State::kShort, L"1 rule-script run failed", nullptr, CString()}),
               1);
     EXPECT_EQ(Query(states), L"1|whole|;2|short|1 rule-script run failed;3|short|1 rule-script run failed");
 
     // Refused, but the rows stay: so does the state they were saved with.
     Fixture("CREATE TEMP TRIGGER refuse BEFORE INSERT ON result_row WHEN NEW.GJLB = 'boom' "
             "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;");
-    EXPECT_EQ(save(1, L"boom", {State::kRefused, L"why", nullptr}), 0);
+    EXPECT_EQ(save(1, L"boom", {State::kRefused, L"why", nullptr, CString()}), 0);
     ASSERT_EQ(Project()->BeginBatch(), 1);
-    EXPECT_EQ(save(2, L"boom", {State::kRefused, L"why", nullptr}), 1);
+    EXPECT_EQ(save(2, L"boom", {State::kRefused, L"why", nullptr, CString()}), 1);
     std::vector<std::pair<long long, CString>> unsaved;
     EXPECT_EQ(Project()->CommitBatch(unsaved), 0);
     EXPECT_EQ(Query(states), L"1|whole|;2|short|1 rule-script run failed;3|short|1 rule-script run failed");
@@ -538,7 +538,7 @@ TEST_F(SteelResults, TheCalculationStateGoesWithTheRows)
     // The prints stored are those taken before the read, not those of the save.
     const CInputFingerprint::Taken taken = CInputFingerprint::Take(*Project(), {2});
     Fixture("INSERT INTO component_parm (com_id, parmname, parmvalue) VALUES (2, 'lae', '40')");
-    EXPECT_EQ(save(2, L"b", {State::kRefused, L"why", &taken}), 1);
+    EXPECT_EQ(save(2, L"b", {State::kRefused, L"why", &taken, CString()}), 1);
     std::string today;
     ASSERT_TRUE(CInputFingerprint::Compute(*Project(), 2, today));
     EXPECT_EQ(Narrow(Query("SELECT inputs FROM component_calc WHERE com_id = 2")), *taken.Find(2));
@@ -550,7 +550,7 @@ TEST_F(SteelResults, TheCalculationStateGoesWithTheRows)
     // Taken after another program committed, under data read before: changed.
     CInputFingerprint::Taken moved = CInputFingerprint::Take(*Project(), {3});
     moved.moved = true;
-    EXPECT_EQ(save(3, L"c", {State::kWhole, CString(), &moved}), 1);
+    EXPECT_EQ(save(3, L"c", {State::kWhole, CString(), &moved, CString()}), 1);
 
     EXPECT_EQ(save(1, L"c", {}), 1);
     EXPECT_EQ(Query(states), L"2|refused|why;3|changed|");
@@ -568,13 +568,13 @@ TEST_F(SteelResults, TheRowsASaveLeftAreVouchedForByTheirPrint)
     std::unique_ptr<NDataModelDataSet> plane(CAccessComponentsGjTable::NewResultDataSet());
     AddRow(*plane, L"kept", L"C", 12, 4, 4.2, L"2");
     AddRow(*plane, L"bottom", L"C", 25, 2, 50.44, L"0");
-    ASSERT_EQ(CComponentGjManager::SetCalResultDataSet(1, plane.get(), {State::kWhole, CString(), nullptr}), 1);
+    ASSERT_EQ(CComponentGjManager::SetCalResultDataSet(1, plane.get(), {State::kWhole, CString(), nullptr, CString()}), 1);
     std::unique_ptr<NDataModelDataSet> drawn(CAccessGraphicsResultTable::Instance()->GetEmptyDataSet());
     AddRow(*drawn, L"drawn", L"C", 12, 4, 4.2, L"1");
     drawn->SetAsInteger(CGraphicsResult::floorid, 1, 20);
     drawn->SetAsInteger(CGraphicsResult::comid, 1, 2);
     drawn->SetAsString(CGraphicsResult::cadhandle, 1, L"1A2");
-    ASSERT_EQ(CAccessGraphicsResultTable::Instance()->InsertResult(drawn.get(), {2}, {State::kWhole, CString(), nullptr}),
+    ASSERT_EQ(CAccessGraphicsResultTable::Instance()->InsertResult(drawn.get(), {2}, {State::kWhole, CString(), nullptr, CString()}),
               1);
 
     // Which of components 1 and 2 have rows their save did not leave, by
