@@ -907,7 +907,7 @@ private:
     static std::string Refusal(const std::string& table, const std::string& column, const std::string& problem,
                                const std::string& value, const std::string& when)
     {
-        return "SELECT tv_load_misfit(" + Quoted(table, '\'') + ", " + Quoted(column, '\'') + ", " + problem + ", " +
+        return "SELECT tv_load_misfit(" + steelsql::QuotedText(table) + ", " + steelsql::QuotedText(column) + ", " + problem + ", " +
                value + ") WHERE " + when + "; ";
     }
 
@@ -923,14 +923,13 @@ private:
     // bytes ("CAST(x'41ff' AS TEXT)").
     static std::string KindRefusals(const TableColumn& c)
     {
-        const std::string value = "NEW." + Quoted(c.column, '"');
+        const std::string value = "NEW." + steelsql::QuotedName(c.column);
         const std::string type = "typeof(" + value + ")";
         switch (rowranges::KindOf(c.type)) {
         case rowranges::Kind::kWhole:
             return Refusal(c.table, c.column, "'not a whole number'", value, type + " NOT IN ('integer', 'null')") +
                    Refusal(c.table, c.column,
-                           Quoted("out of range (" + rowranges::Told(rowranges::OfWholeColumn(c.table, c.column)) + ")",
-                                  '\''),
+                           steelsql::QuotedText("out of range (" + rowranges::Told(rowranges::OfWholeColumn(c.table, c.column)) + ")"),
                            value, type + " = 'integer' AND " + value + " NOT BETWEEN " +
                                       std::to_string(rowranges::kFirstInt) + " AND " + std::to_string(rowranges::kLastId));
         case rowranges::Kind::kNumber:
@@ -951,8 +950,8 @@ private:
     // to every lookup. A text of blanks alone (Blanks.h) is empty too.
     static std::string EmptyKeyRefusal(const TableColumn& c)
     {
-        const std::string value = "NEW." + Quoted(c.column, '"');
-        return Refusal(c.table, c.column, Quoted(kEmptyKey, '\''), value,
+        const std::string value = "NEW." + steelsql::QuotedName(c.column);
+        return Refusal(c.table, c.column, steelsql::QuotedText(kEmptyKey), value,
                        value + " IS NULL OR (typeof(" + value + ") = 'text' AND tv_load_is_blank(" + value + "))");
     }
 
@@ -965,11 +964,11 @@ private:
         for (const rowranges::Range& r : rowranges::All()) {
             if (r.table != table)
                 continue;
-            const std::string value = "NEW." + Quoted(r.column, '"');
+            const std::string value = "NEW." + steelsql::QuotedName(r.column);
             const std::string told = "(" + rowranges::Told(r.bounds) + ")";
             body += Refusal(table, r.column,
-                            "CASE WHEN " + value + " IS NULL THEN " + Quoted("needs a value " + told, '\'') + " ELSE " +
-                                Quoted("out of range " + told, '\'') + " END",
+                            "CASE WHEN " + value + " IS NULL THEN " + steelsql::QuotedText("needs a value " + told) + " ELSE " +
+                                steelsql::QuotedText("out of range " + told) + " END",
                             value, "NOT " + rowranges::InRange(r.bounds, value));
         }
         return body;
@@ -982,27 +981,27 @@ private:
     {
         for (size_t first = 0; first < list.size();) {
             const std::string& table = list[first].table;
-            const std::string quotedTable = Quoted(table, '\'');
+            const std::string quotedTable = steelsql::QuotedText(table);
             std::string body, keyBody, row;
             size_t end = first;
             for (; end < list.size() && list[end].table == table; ++end) {
-                row += ", NEW." + Quoted(list[end].column, '"');
+                row += ", NEW." + steelsql::QuotedName(list[end].column);
                 body += KindRefusals(list[end]);
                 if (keys.count({table, list[end].column}))
                     keyBody += EmptyKeyRefusal(list[end]);
             }
             body = "SELECT tv_load_row(" + quotedTable + row + "); " + body + keyBody;
-            const std::string on = " ON main." + Quoted(table, '"');
+            const std::string on = " ON main." + steelsql::QuotedName(table);
             // A key that stands for the row id is filled in by SQLite when a
             // row leaves it empty: the trigger before sees -1, the one after
             // the number SQLite gave. Only then is the key known, for its
             // range too: an empty key is named as one first.
             const std::string rowKey = RowKey(table);
-            const std::string key = "NEW." + Quoted(rowKey, '"');
+            const std::string key = "NEW." + steelsql::QuotedName(rowKey);
             const std::string seen = rowKey.empty() ? "" : "SELECT tv_load_key_seen(" + quotedTable + ", " + key + "); ";
             const std::string ranges = RangeRefusals(table);
             const std::string given =
-                rowKey.empty() ? "" : Refusal(table, rowKey, Quoted(kEmptyKey, '\''), "NULL",
+                rowKey.empty() ? "" : Refusal(table, rowKey, steelsql::QuotedText(kEmptyKey), "NULL",
                                               "tv_load_key_given(" + quotedTable + ", " + key + ")");
             Trigger("tv_load_type_" + std::to_string(++m_triggerCount), "BEFORE INSERT" + on + " BEGIN " + body + seen + "END");
             Trigger("tv_load_type_" + std::to_string(++m_triggerCount), "BEFORE UPDATE" + on + " BEGIN " + body + "END");
@@ -1031,23 +1030,11 @@ private:
             Throw("", Utf8(m_db.GetLastError()));
         for (const auto& r : referring) {
             const std::string note = " BEGIN INSERT OR REPLACE INTO tv_load_reference_origin VALUES (" +
-                                     Quoted(r.first, '\'') + ", NEW.rowid, tv_load_origin()); END";
-            Trigger("tv_load_ref_" + std::to_string(++m_triggerCount), "AFTER INSERT ON main." + Quoted(r.first, '"') + note);
+                                     steelsql::QuotedText(r.first) + ", NEW.rowid, tv_load_origin()); END";
+            Trigger("tv_load_ref_" + std::to_string(++m_triggerCount), "AFTER INSERT ON main." + steelsql::QuotedName(r.first) + note);
             Trigger("tv_load_ref_" + std::to_string(++m_triggerCount),
-                    "AFTER UPDATE OF " + r.second + " ON main." + Quoted(r.first, '"') + note);
+                    "AFTER UPDATE OF " + r.second + " ON main." + steelsql::QuotedName(r.first) + note);
         }
-    }
-
-    // A name as an SQL identifier ('"') or string literal ('\'').
-    static std::string Quoted(const std::string& name, char quote)
-    {
-        std::string out(1, quote);
-        for (char c : name) {
-            if (c == quote)
-                out += quote;
-            out += c;
-        }
-        return out + quote;
     }
 
     // tv_load_misfit(table, column, problem, value): fails the statement with
@@ -1178,7 +1165,7 @@ private:
         if (check.Next()) {
             const std::string table = Utf8(check.Text(0)), parent = Utf8(check.Text(2)), column = Utf8(check.Text(3));
             const std::string origin = sqlite3_column_type(check.Get(), 4) == SQLITE_NULL ? "" : Utf8(check.Text(4));
-            steelsql::Statement value(m_db, ("SELECT " + Quoted(column, '"') + " FROM main." + Quoted(table, '"') +
+            steelsql::Statement value(m_db, ("SELECT " + steelsql::QuotedName(column) + " FROM main." + steelsql::QuotedName(table) +
                                              " WHERE rowid = ?1").c_str());
             value.Bind(1, check.Int64(1));
             const std::string shown = value.Next() ? Utf8(value.Text(0)) : std::string();

@@ -154,18 +154,13 @@ namespace {
 std::string NulRowSql(const std::string& table, const std::string& rowName, const std::vector<std::string>& columns,
                       const std::string& where)
 {
-    auto literal = [](const std::string& text) {
-        std::string quoted = "'";
-        for (char c : text) quoted += c == '\'' ? std::string("''") : std::string(1, c);
-        return quoted + "'";
-    };
     std::string which = "CASE at", values;
     for (size_t i = 0; i < columns.size(); ++i) {
-        which += " WHEN " + std::to_string(i + 1) + " THEN " + literal(columns[i]);
+        which += " WHEN " + std::to_string(i + 1) + " THEN " + steelsql::QuotedText(columns[i]);
         values += (i ? ", " : "") + steelsql::QuotedName(columns[i]);
     }
     // The OFFSET keeps SQLite from copying the call into the outer query.
-    return "SELECT " + literal(table) + ", name, " + which + " END FROM (SELECT " + rowName + " AS name, tv_nul_at(" +
+    return "SELECT " + steelsql::QuotedText(table) + ", name, " + which + " END FROM (SELECT " + rowName + " AS name, tv_nul_at(" +
            values + ") AS at FROM " + steelsql::QuotedName(table) + (where.empty() ? "" : " WHERE " + where) +
            " LIMIT -1 OFFSET 0) WHERE at > 0";
 }

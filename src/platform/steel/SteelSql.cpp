@@ -35,14 +35,26 @@ std::string Utf8(const CString& text)
     return WideToUtf8(text.str());
 }
 
-std::string QuotedName(const std::string& name)
+namespace {
+std::string Quoted(const std::string& text, char quote)
 {
-    std::string quoted = "\"";
-    for (char c : name) {
-        if (c == '"') quoted += '"';
+    std::string quoted(1, quote);
+    for (char c : text) {
+        if (c == quote) quoted += quote;
         quoted += c;
     }
-    return quoted + '"';
+    return quoted + quote;
+}
+} // namespace
+
+std::string QuotedName(const std::string& name)
+{
+    return Quoted(name, '"');
+}
+
+std::string QuotedText(const std::string& text)
+{
+    return Quoted(text, '\'');
 }
 
 namespace {

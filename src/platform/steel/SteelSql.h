@@ -119,6 +119,8 @@ bool Exec(CProjectDatabase& project, const char* sql);
 
 // A table's or column's name as SQL names it: in double quotes, each quote doubled.
 std::string QuotedName(const std::string& name);
+// A text as an SQL string literal: in single quotes, each quote doubled.
+std::string QuotedText(const std::string& text);
 
 // The collation of an ORDER BY of texts whose order counts (the rows a print
 // hashes, the bill's lines): by code point, as UTF-8 orders them, whatever
