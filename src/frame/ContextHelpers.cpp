@@ -85,7 +85,9 @@ CString LapFormTableFromXml(const CString& xml, const CString& projectTable)
             std::wstring number;
             if (c > 0 && numbertext::Canonical(value.GetString(), number)) {
                 value = CString(std::move(number));
-            } else if (c > 0 && !blanks::IsBlankText(value.GetString())) {
+            } else if (c > 0 && blanks::IsBlankText(value.GetString())) {
+                value.Empty(); // blanks alone are no form: the entry gives none, as an empty one
+            } else if (c > 0) {
                 read = false;
                 const CString field = projectTable.IsEmpty() ? NestedField(L"DJXS", r, L"Value") : CString(L"DJXS");
                 CFieldCheck::Report(CFieldCheck::kParameter, 0, field, value, L"not a number", projectTable);

@@ -437,20 +437,23 @@ int CGraphHjd_Biz::LoadStripBar(const CString& code, const CString& name, int k1
     m_stripField = tavrin::NestedField(container, row, L"GJValue");
     // The row's length and count formulas are worked out by its script: one
     // that is no formula would give the bar another length or count.
-    for (const wchar_t* formula : {L"LenValue", L"SLValue"}) {
-        const CString text = face->GetAsString(formula, row);
-        const CString problem = CFieldCheck::Problem(CFieldCheck::kScriptFormula, text, nullptr, true);
+    // Each is handed on in the engine's reading ("070" is 70); one that does
+    // not read so is named, never handed on empty.
+    CString read[2];
+    const wchar_t* const formulas[] = {L"LenValue", L"SLValue"};
+    for (int f = 0; f < 2; ++f) {
+        const CString text = face->GetAsString(formulas[f], row);
+        CString problem = CFieldCheck::Problem(CFieldCheck::kScriptFormula, text, nullptr, true);
+        if (problem.IsEmpty() && !qvcommon::ReadArithmeticFormula(text, read[f], true)) problem = L"not a formula";
         if (problem.IsEmpty()) continue;
-        CFieldCheck::Report(CFieldCheck::kParameter, 0, tavrin::NestedField(container, row, formula), text, problem);
+        CFieldCheck::Report(CFieldCheck::kParameter, 0, tavrin::NestedField(container, row, formulas[f]), text, problem);
         return 0;
     }
     m_parms.Remove(L"Length");
     m_parms.Remove(L"gjgs");
     m_parms.Add(L"gjxx", face->GetAsString(L"GJValue", row), name, CParm::TEXT);
-    // Each formula as the check read it, in the engine's reading ("070" is 70).
-    CString length, count;
-    qvcommon::ReadArithmeticFormula(face->GetAsString(L"LenValue", row), length, true);
-    qvcommon::ReadArithmeticFormula(face->GetAsString(L"SLValue", row), count, true);
+    CString& length = read[0];
+    const CString& count = read[1];
     ReplaceAll(length, kLengthAnchorage);
     for (const wchar_t* stirrup : kStirrupNames)
         if (name == stirrup) ReplaceAll(length, kStirrupAnchorage);

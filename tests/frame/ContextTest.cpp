@@ -92,6 +92,21 @@ TEST_F(FrameTest, LapFormTableFromTheListOrTheFloor)
     EXPECT_NE(std::string::npos, CCalcReport::Instance()->GetInputErrorTexts()[0].ToUtf8().find("机械连接"));
     CCalcReport::Instance()->Reset();
 
+    // Blanks alone are no form, as an empty one: the entry gives none, and
+    // the diameter takes form 1, never a blank handed on as a form.
+    NDataModelDataSet blank;
+    blank.AddField(L"ZJFW", 15, 0);
+    blank.AddField(L"Value", 15, 0);
+    const int only = blank.InsertRow(0);
+    blank.SetAsString(L"ZJFW", only, L"6-40");
+    blank.SetAsString(L"Value", only, L" \x3000");
+    blank.SaveDataSetXMLBuf(xml);
+    list.SetValue(L"DJXS", xml);
+    EXPECT_EQ(CString(L"6-40$"), ctx.BuildLapFormTable(nullptr));
+    EXPECT_EQ(0, CCalcReport::Instance()->GetInputErrorCount());
+    tavrin::LapFormCache cache;
+    EXPECT_EQ(CString(L"1"), tavrin::LookupLapForm(ctx.GetLapFormTable(), 20.0, cache));
+
     // Empty in the list: the floor of the row's "floorId" decides; floor 6 has none.
     CParms empty;
     ctx.m_pList = &empty;

@@ -593,6 +593,10 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
                 v = stored;
                 continue;
             }
+            // Anything but the version before this step is no version its steps can hold it to.
+            if (stored != v - 1)
+                return Fail(L"The project file " + Quote(m_path) + L" is damaged: its schema version \"" + read.Text(0) +
+                            L"\" is not " + CString(std::to_string(v - 1)) + L", the version step " + CString(std::to_string(v)) + L" starts from.");
             if (!HeldToItsVersion(stored))
                 return 0;
         }

@@ -8,6 +8,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectReport.h"
+#include "platform/steel/SteelSql.h"
 
 namespace rowranges {
 
@@ -290,7 +291,7 @@ std::string CallOnRanges(const char* fn, const std::string& table, const std::st
     for (size_t t = 0; t < tables.size(); ++t) {
         if (tables[t].table != table) continue;
         std::string call = fn + ("(" + std::to_string(t)) + first;
-        for (const std::string& column : tables[t].columns) call += ", " + prefix + "\"" + column + "\"";
+        for (const std::string& column : tables[t].columns) call += ", " + prefix + steelsql::QuotedName(column);
         return call + ")";
     }
     return std::string();
@@ -318,7 +319,7 @@ std::string FaultText(const std::string& table, const std::string& code)
         // The value, shown as stored by quote(), never converted.
         std::string value = "CASE " + code + " / 4";
         for (size_t i = 0; i < tables[t].columns.size(); ++i)
-            value += " WHEN " + std::to_string(i + 1) + " THEN \"" + tables[t].columns[i] + "\"";
+            value += " WHEN " + std::to_string(i + 1) + " THEN " + steelsql::QuotedName(tables[t].columns[i]);
         value += " END";
         const std::string at = std::to_string(t) + ", " + code;
         return "CASE WHEN " + code + " = 0 THEN 'a value is out of range' ELSE tv_fault_name(" + at + ") || ' = ' || quote(" +

@@ -1,6 +1,7 @@
 #include "platform/steel/SteelResults.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
@@ -148,7 +149,9 @@ bool Save::Commit()
     // Changes SQLite counted without telling them row by row, and those it
     // told of the engine's tables beyond the save's own.
     const long long untold = sqlite3_total_changes64(m_project.Handle()) - m_totalBefore - m_seen;
-    const long long others = m_seenEngine - m_own + untold;
+    // Each count must agree on its own: a shortfall in one never hides a
+    // change the other saw.
+    const long long others = std::llabs(m_seenEngine - m_own) + std::llabs(untold);
     if (others == 0) return m_tx.Commit();
     const CString whose = OthersChanged();
     CString said;
