@@ -97,6 +97,15 @@ const Case kCases[] = {
        {}},
       {"bill", "", 0, {kTotal}, {"component 1002"}}},
      false, "SELECT count(*) FROM notes", "1"},
+    // A cascade that changes only that program's own table is nothing to
+    // name: its note goes with 1004's row, and the save holds.
+    {"a table of another program's going with a row, no trigger of its own",
+     nullptr,
+     "CREATE TABLE notes (c, r, FOREIGN KEY (c, r) REFERENCES result_row(com_id, row_no) ON DELETE CASCADE); "
+     "INSERT INTO notes VALUES (1004, 1)",
+     {{"calc", "1004", 0, {"1 calculated, 0 failed"}, {kNotSaved}},
+      {"bill", "", 0, {kTotal, "the bill holds 21 of the project's 21 components whole"}, {}}},
+     false, "SELECT count(*) FROM notes", "0"},
     // A step of the upgrade makes component_calc again: the column and its
     // 21 values would go.
     {"version 6, component_calc made again with a column of its own", "demo-v6", TV_CALC_WITH_AUDIT_NOTE,

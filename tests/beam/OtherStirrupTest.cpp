@@ -271,6 +271,8 @@ TEST_F(OtherStirrupTest, BadRowsAreSaidAndTheOthersGoOn)
          1, "第1跨，其它钢筋第1项的图形参数JTParms格式不正确，未计算"},
         {"a coefficient that is no number", {Span(Content({{L"9002", L"2C10", FigureParms({}), L"L", L"x"}}))}, 1,
          "第1跨，其它钢筋第1行的系数xl不是数字"},
+        {"a coefficient with decimals", {Span(Content({{L"9002", L"2C10", FigureParms({}), L"L", L"1.5"}}))}, 1,
+         "第1跨，其它钢筋第1行的系数xl不是整数"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -266,6 +266,13 @@ TEST_F(FolderLoader, ValuesThatDoNotFitTheirColumnAreNamed)
         // A result row without a figure the bill counts by, which it would leave out.
         {"tables/result_row.csv", "com_id,row_no,ZJ,GS,CD,ZZ,ccAmount\n8,1,10,2,1000,,1\n",
          "tables/result_row.csv:2: table result_row, column ZZ (empty): needs a value (a number from 0 to 1000000000)"},
+        // A multiplier the bill would not count by: none, none at all, or a fraction.
+        {"tables/result_row.csv", "com_id,row_no,ZJ,GS,CD,ZZ,ccAmount\n8,1,10,2,1000,1.2,0\n", 
+         "tables/result_row.csv:2: table result_row, column ccAmount = \"0\": out of range (a whole number from 1 to 1000000000)"},
+        {"tables/result_row.csv", "com_id,row_no,ZJ,GS,CD,ZZ,ccAmount\n8,1,10,2,1000,1.2,\n", 
+         "tables/result_row.csv:2: table result_row, column ccAmount (empty): needs a value (a whole number from 1 to 1000000000)"},
+        {"tables/result_row.csv", "com_id,row_no,ZJ,GS,CD,ZZ,ccAmount\n8,1,10,2,1000,1.2,1.5\n", 
+         "tables/result_row.csv:2: table result_row, column ccAmount = \"1.5\": not a whole number"},
         // A bad byte by its line and column, a NUL named as one.
         {"tables/floor.csv", "id,lcmc\n1,层\xFF\n", "tables/floor.csv:2:4: not UTF-8 text (the byte 0xFF)"},
         {"tables/floor.csv", std::string("id,lcmc\n1,1\n2,2\0\n", 17), "tables/floor.csv:3:4: a NUL character, which no text may hold"},
