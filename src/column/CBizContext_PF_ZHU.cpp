@@ -798,15 +798,12 @@ CString CBizContext_PF_ZHU::LookupLapForm(const CString& diameter, const CString
     std::wstring key = table.str();
     key += L'\x1f';
     key += diameter.str();
-    return forms.Get(std::move(key), [&] { return ReadLapForm(diameter, table); });
-}
-
-CString CBizContext_PF_ZHU::ReadLapForm(const CString& diameter, const CString& table)
-{
-    // The one reading of a lap-form table, the other families' too: an entry
-    // without a form is none, so "6-40$" leaves form 1, as it does there.
-    tavrin::LapFormCache cache;
-    return tavrin::LookupLapForm(table, CStringToDouble(diameter), cache);
+    // The one reading of a lap-form table: an entry without a form is none,
+    // so "6-40$" leaves form 1, as it does in every family.
+    return forms.Get(std::move(key), [&] {
+        tavrin::LapFormCache cache;
+        return tavrin::LookupLapForm(table, CStringToDouble(diameter), cache);
+    });
 }
 
 CBizContext_PF_ZHU::FloorFactsScope::FloorFactsScope(CBizContext_PF_ZHU* context) : m_context(context)

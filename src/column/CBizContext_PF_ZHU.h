@@ -183,7 +183,6 @@ private:
 
     int ComputeFloorPosition(int row);
     int ComputeMGZ(int row, float diameter, const CString& grade, int tqd);
-    static CString ReadLapForm(const CString& diameter, const CString& table);
     int ComputeClearHeight(int row);
 
     std::set<std::wstring> m_reportedNumbers; // floor numbers already reported unknown

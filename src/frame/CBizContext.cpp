@@ -10,7 +10,6 @@
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/TextMemo.h"
-#include "platform/mfc/Blanks.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/steel/CComParmsSet_ParmName.h"
 #include "platform/table/NDbDataSet.h"
@@ -133,22 +132,15 @@ void CBizContext::AddResultOutputs(CParms& out)
 
 CString CBizContext::BuildLapFormTable(const int* row)
 {
-    CString value, projectTable;
+    CString value;
     if (CParms* parms = GetParms(row)) value = parms->GetValue(CComParmsSet_ParmName::DJXS);
-    // Blanks alone are no table of the component's own.
-    if (blanks::IsBlankText(value.GetString())) {
-        projectTable = L"lap_form";
-        int floorId = 0;
-        if (row)
-            floorId = CStringToInt(GetValue(*row, L"floorId"));
-        else if (m_pDataAccess)
-            floorId = m_pDataAccess->GetFloorId();
-        value = CBizDataAccess::GetDJXSValue(floorId, m_nComType);
-    }
-
-    const CString table = tavrin::LapFormTableFromXml(value, projectTable);
-    m_strLapFormTable = table;
-    return table;
+    int floorId = 0;
+    if (row)
+        floorId = CStringToInt(GetValue(*row, L"floorId"));
+    else if (m_pDataAccess)
+        floorId = m_pDataAccess->GetFloorId();
+    m_strLapFormTable = tavrin::LapFormTable(value, floorId, m_nComType);
+    return m_strLapFormTable;
 }
 
 int CBizContext::GetRowXh(int row)

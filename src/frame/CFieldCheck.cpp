@@ -172,11 +172,6 @@ const CString* WrittenCell(const NDataModelDataSet* input, int row, const CStrin
     return ReadsAs(it->second, input->GetAsString(field, row)) ? &it->second : nullptr;
 }
 
-bool IsBlank(const CString& text)
-{
-    return blanks::IsBlankText(text.GetString());
-}
-
 const wchar_t kOutOfRange[] = L"out of range";
 
 // A size, length or count is held in an int: one beyond its range would be
@@ -321,7 +316,7 @@ CString TableProblem(const CString& value)
         if (bar < 0) return L"not a data table";
         xml = xml.Mid(bar + 1);
         // A code with nothing after its "|" gives no rows.
-        if (IsBlank(xml)) return CString();
+        if (blanks::IsBlankText(xml.GetString())) return CString();
     }
     NDataModelDataSet table;
     if (!table.LoadDataSetXMLBuf(xml, 0)) return L"not a data table";
@@ -334,9 +329,9 @@ bool ReadsAsFormulaList(const CString& value)
     qvcommon::Split(value, L";", entries);
     for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
         const CString& entry = entries[i];
-        if (IsBlank(entry)) continue;
+        if (blanks::IsBlankText(entry.GetString())) continue;
         const int dollar = entry.Find(L'$');
-        if (dollar < 0 || !ReadsAsFormula(entry.Mid(dollar + 1)) || IsBlank(entry.Mid(dollar + 1))) return false;
+        if (dollar < 0 || !ReadsAsFormula(entry.Mid(dollar + 1)) || blanks::IsBlankText(entry.Mid(dollar + 1).GetString())) return false;
     }
     return true;
 }
@@ -514,7 +509,7 @@ CString ParameterProblem(const CFieldCheck::Rule* rule, const CParm& parm)
     const bool number = rule->kind == CFieldCheck::kNumber || rule->kind == CFieldCheck::kNotNegative ||
                         rule->kind == CFieldCheck::kSize;
     double plain = 0;
-    if (number && !IsBlank(value) && !qvcommon::ReadDecimal(value, plain) && ReadsAsFormula(value))
+    if (number && !blanks::IsBlankText(value.GetString()) && !qvcommon::ReadDecimal(value, plain) && ReadsAsFormula(value))
         return RangeProblem(value);
     return CFieldCheck::Problem(rule->kind, value, rule->detail, rule->emptyMeans);
 }
@@ -559,7 +554,7 @@ template <class Known>
 CString EntryProblem(const CString& value, const NestedEntry& entry, const Known& known)
 {
     static const CFieldCheck::Rule kDimension{0, 0, CFieldCheck::kParameter, L"", CFieldCheck::kSize, nullptr, false};
-    const bool typed = !IsBlank(entry.type);
+    const bool typed = !blanks::IsBlankText(entry.type.GetString());
     const int type = typed ? CBizDataAccess::ToParmType(CStringToInt(entry.type)) : CParm::NUMBER;
     if (type == CParm::TEXT) return UnruledProblem(value);
     const CParm parm(L"", value, CString(), type);
@@ -681,7 +676,7 @@ int FirstRowBy(NDataModelDataSet& input, const wchar_t* field)
     for (int r = 1, rows = input.GetRowCount(); r <= rows && col >= 0; ++r) {
         const CString text = input.GetAsString(col, r);
         double number = 0;
-        if (!IsBlank(text) && !qvcommon::ReadDecimal(text, number)) continue;
+        if (!blanks::IsBlankText(text.GetString()) && !qvcommon::ReadDecimal(text, number)) continue;
         if (r == 1 || before(number, lowest)) {
             lowest = number;
             first = r;
@@ -827,7 +822,7 @@ bool CFieldCheck::Holds(const Rule& rule, const CString& otherValue)
     const bool negated = *codes == L'!';
     if (negated) ++codes;
     bool in = false;
-    if (IsBlank(otherValue)) {
+    if (blanks::IsBlankText(otherValue.GetString())) {
         // An empty entry: the list starts or ends with a comma, or holds two in a row.
         const std::wstring list(codes);
         in = list.empty() || list.front() == L',' || list.back() == L',' || list.find(L",,") != std::wstring::npos;
@@ -839,7 +834,7 @@ bool CFieldCheck::Holds(const Rule& rule, const CString& otherValue)
 
 CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* detail, bool emptyMeans)
 {
-    if (IsBlank(value)) {
+    if (blanks::IsBlankText(value.GetString())) {
         // An empty number reads as 0, whatever the rule says of empty texts.
         if (kind == kNumber || kind == kNotNegative || kind == kSize)
             return NumberProblem(kind, L"0").IsEmpty() ? CString() : CString(kEmpty);
@@ -878,7 +873,7 @@ CString CFieldCheck::ProblemOfType(const CParm& parm)
     switch (parm.GetType()) {
     case CParm::NUMBER: {
         // A number parameter may hold a formula of other parameters.
-        if (IsBlank(value)) return CString();
+        if (blanks::IsBlankText(value.GetString())) return CString();
         double number = 0;
         const bool plain = qvcommon::ReadDecimal(value, number);
         if (plain && !std::isfinite(number)) return L"not a finite number";
@@ -980,7 +975,7 @@ void CFieldCheck::TypeNumbers(int comType, Method method, CParms& parms, int fro
             (rule->method == kEitherMethod || rule->method == method) && ReadsNumber(*rule)) {
             const CString& value = p->GetParmValue();
             // An empty size reads 0; an empty code is no number the scripts compare with.
-            if (ReadsAsNumbers(value) && !((rule->kind == kCode || rule->kind == kPattern) && IsBlank(value)))
+            if (ReadsAsNumbers(value) && !((rule->kind == kCode || rule->kind == kPattern) && blanks::IsBlankText(value.GetString())))
                 p->SetType(CParm::NUMBER);
         }
         // Readers compare a code with "1" and the like: "+1", "1.0" and "1e0"

@@ -66,6 +66,7 @@ CString LookupLapForm(const CString& table, double d, LapFormCache& cache)
     return L"1";
 }
 
+namespace {
 CString LapFormTableFromXml(const CString& xml, const CString& projectTable)
 {
     CString table;
@@ -100,6 +101,14 @@ CString LapFormTableFromXml(const CString& xml, const CString& projectTable)
         table += entry;
     }
     return table;
+}
+} // namespace
+
+CString LapFormTable(const CString& own, int floorId, int comType)
+{
+    // Blanks alone are no table of the component's own.
+    if (!blanks::IsBlankText(own.GetString())) return LapFormTableFromXml(own, CString());
+    return LapFormTableFromXml(CBizDataAccess::GetDJXSValue(floorId, comType), L"lap_form");
 }
 
 namespace {

@@ -42,13 +42,15 @@ CString LookupLapForm(const CString& table, const CString& diameter, LapFormCach
 // The same for a diameter taken as it is (12.5 lies in neither 0-12 nor 13-50).
 CString LookupLapForm(const CString& table, double diameter, LapFormCache& cache);
 
-// The lap-form table "lo-hi$form;..." of a lap-form data-set XML (fields ZJFW
-// and Value); empty when the text is empty, does not load or has no rows. A
-// form is a number, in its one text; one that is none ("Infinity", "0x10")
-// would reach the rule scripts as code, so it is named, as a value of the
-// project's table projectTable ("lap_form") or, where that is empty, of the
-// component's parameter DJXS, and its entry left out.
-CString LapFormTableFromXml(const CString& xml, const CString& projectTable);
+// The lap-form table "lo-hi$form;..." of a component: of its own DJXS
+// parameter (a lap-form data-set XML, fields ZJFW and Value), or where that
+// holds blanks alone, of the project's table for the floor and type
+// (CBizDataAccess::GetDJXSValue). Empty when the text is empty, does not load
+// or has no rows. A form is a number, in its one text; one that is none
+// ("Infinity", "0x10") would reach the rule scripts as code, so it is named,
+// as a value of the project's table "lap_form" or of the component's DJXS,
+// and its entry left out.
+CString LapFormTable(const CString& own, int floorId, int comType);
 
 // A figure's parameter table ("parmName"/"ParmValue" rows) with every value
 // that is a number in its number's one text ("560.0" as "560"), and every one

@@ -56,11 +56,6 @@ struct ListedKeys
 // The texts of the listed scripts the store holds. A script holding a NUL
 // character makes the whole text the failing one that names it: cut there, the
 // rule would run on half its text.
-bool HoldsNothing(const CString& content)
-{
-    return blanks::IsBlankText(content.GetString());
-}
-
 CString LoadListed(const CString& names, const CString& folder, ListedKeys& keys,
                    EmptyScript empty = EmptyScript::kLacking)
 {
@@ -81,7 +76,7 @@ CString LoadListed(const CString& names, const CString& folder, ListedKeys& keys
             keys.missing.push_back(key);
             continue;
         }
-        if (empty == EmptyScript::kLacking && HoldsNothing(content)) {
+        if (empty == EmptyScript::kLacking && blanks::IsBlankText(content.GetString())) {
             CBizDataAccess::NoteScriptLacking(key);
             keys.missing.push_back(key);
             continue;

@@ -5,7 +5,6 @@
 #include "common/CheckedInt.h"
 #include "frame/CBizDataAccess.h"
 #include "frame/CFieldCheck.h"
-#include "platform/mfc/Blanks.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CGetTZSheet.h"
 #include "tavrin/QVCommon.h"
@@ -119,15 +118,8 @@ void CXDF_Biz::ReadRuleSettings()
 
 CString CXDF_Biz::BuildLapFormTable()
 {
-    CString source = m_pComParms ? m_pComParms->GetValue(L"DJXS") : CString();
-    CString projectTable;
-    // Blanks alone are no table of the component's own.
-    if (blanks::IsBlankText(source.GetString())) {
-        const int floorId = m_pDataAccess ? m_pDataAccess->GetFloorId() : 0;
-        source = CBizDataAccess::GetDJXSValue(floorId, m_nComType);
-        projectTable = L"lap_form";
-    }
-    m_strLapFormTable = tavrin::LapFormTableFromXml(source, projectTable);
+    const CString own = m_pComParms ? m_pComParms->GetValue(L"DJXS") : CString();
+    m_strLapFormTable = tavrin::LapFormTable(own, m_pDataAccess ? m_pDataAccess->GetFloorId() : 0, m_nComType);
     return m_strLapFormTable;
 }
 

@@ -60,7 +60,7 @@ bool Tokenize(const std::wstring& s, std::vector<Token>& out)
     while (i < n)
     {
         wchar_t c = s[i];
-        if (scriptlex::IsBlankOrLineEnd(c))
+        if (blanks::IsBlank(c))
         {
             ++i;
             continue;
@@ -471,7 +471,7 @@ bool RecallExpression(const std::wstring& value, std::wstring& out, bool& callsE
 bool IsBlankText(const std::wstring& v)
 {
     for (wchar_t c : v)
-        if (!scriptlex::IsBlankOrLineEnd(c))
+        if (!blanks::IsBlank(c))
             return false;
     return true;
 }

@@ -11,11 +11,6 @@
 
 namespace scriptlex {
 
-inline bool IsLineTerminator(wchar_t c) { return blanks::IsLineEnd(c); }
-// Blanks between tokens, line terminators not included.
-inline bool IsBlank(wchar_t c) { return blanks::IsSpace(c); }
-// A blank or a line terminator.
-inline bool IsBlankOrLineEnd(wchar_t c) { return blanks::IsBlank(c); }
 inline bool IsAsciiDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 inline bool IsAsciiNameStart(wchar_t c)
 {

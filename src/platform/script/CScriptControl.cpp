@@ -391,11 +391,11 @@ size_t SampleHash(const wchar_t* text, size_t length, size_t lineOffset)
 bool ReadClosingStatement(const wchar_t* text, size_t length, size_t& at, ClosingJoin& join)
 {
     at = length;
-    while (at > 0 && !scriptlex::IsLineTerminator(text[at - 1]))
+    while (at > 0 && !blanks::IsLineEnd(text[at - 1]))
         --at;
     size_t p = at;
     auto skipBlanks = [&]() {
-        while (p < length && scriptlex::IsBlank(text[p]))
+        while (p < length && blanks::IsSpace(text[p]))
             ++p;
     };
     auto readName = [&](std::string& name) {
@@ -1396,7 +1396,7 @@ struct CScriptControl::Impl
         size_t n = length - rest;
         // As one text, a prelude ending in a name, a number or a line comment runs on
         // into the rest, and a "\r" at its end and a "\n" beginning the rest are one line break.
-        if (n > 0 && !scriptlex::IsLineTerminator(r[0]))
+        if (n > 0 && !blanks::IsLineEnd(r[0]))
             return false;
         if (n > 0 && r[0] == L'\n' && text[rest - 1] == L'\r')
             return false;

@@ -6,13 +6,11 @@
 namespace scriptscan {
 namespace {
 
-using scriptlex::IsBlank;
-using scriptlex::IsLineTerminator;
 
 bool IsIdentStart(wchar_t c)
 {
     return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'$' || c == L'_' ||
-           (c >= 0x80 && !IsBlank(c) && !IsLineTerminator(c));
+           (c >= 0x80 && !blanks::IsSpace(c) && !blanks::IsLineEnd(c));
 }
 
 bool IsIdentPart(wchar_t c)
@@ -66,7 +64,7 @@ public:
         if (c == L'"' || c == L'\'') {
             ++m_p;
             while (m_p < m_n && m_s[m_p] != c) {
-                if (IsLineTerminator(m_s[m_p]))
+                if (blanks::IsLineEnd(m_s[m_p]))
                     return m_tok = Tok::Bad;
                 if (m_s[m_p] == L'\\') {
                     ++m_p;
@@ -85,7 +83,7 @@ public:
             bool inClass = false;
             while (m_p < m_n) {
                 wchar_t d = m_s[m_p];
-                if (IsLineTerminator(d))
+                if (blanks::IsLineEnd(d))
                     return m_tok = Tok::Bad;
                 if (d == L'\\') {
                     m_p += 2;
@@ -177,18 +175,18 @@ private:
     {
         while (m_p < m_n) {
             wchar_t c = m_s[m_p];
-            if (IsBlank(c)) {
+            if (blanks::IsSpace(c)) {
                 ++m_p;
-            } else if (IsLineTerminator(c)) {
+            } else if (blanks::IsLineEnd(c)) {
                 newlineBefore = true;
                 ++m_p;
             } else if (c == L'/' && m_p + 1 < m_n && m_s[m_p + 1] == L'/') {
-                while (m_p < m_n && !IsLineTerminator(m_s[m_p]))
+                while (m_p < m_n && !blanks::IsLineEnd(m_s[m_p]))
                     ++m_p;
             } else if (c == L'/' && m_p + 1 < m_n && m_s[m_p + 1] == L'*') {
                 size_t end = m_p + 2;
                 while (end + 1 < m_n && !(m_s[end] == L'*' && m_s[end + 1] == L'/')) {
-                    if (IsLineTerminator(m_s[end]))
+                    if (blanks::IsLineEnd(m_s[end]))
                         newlineBefore = true;
                     ++end;
                 }
@@ -377,7 +375,7 @@ void ReadTokens(const wchar_t* text, size_t length, std::vector<Token>& tokens)
             return;
         size_t next = at + 1;
         if (text[at] == L'"' || text[at] == L'\'' || text[at] == L'/')
-            while (next < length && !IsLineTerminator(text[next]))
+            while (next < length && !blanks::IsLineEnd(text[next]))
                 ++next;
         token.end = next;
         tokens.push_back(token);
@@ -404,7 +402,7 @@ bool MayDeclareFunction(const wchar_t* text, size_t length, const std::wstring& 
         if (std::wmemcmp(text + p, kFunction, kLen) != 0)
             continue;
         size_t q = p + kLen;
-        while (q < length && (IsBlank(text[q]) || IsLineTerminator(text[q])))
+        while (q < length && (blanks::IsSpace(text[q]) || blanks::IsLineEnd(text[q])))
             ++q;
         if (q < length && (text[q] == L'/' || text[q] == L'\\'))
             return true;   // a comment or an escaped name: cannot tell
@@ -463,9 +461,9 @@ void SkipWhite(const wchar_t* s, size_t n, size_t& p, size_t& lines)
             if (p + 1 < n && s[p + 1] == L'\n')
                 ++p;
             ++lines;
-        } else if (IsLineTerminator(c)) {
+        } else if (blanks::IsLineEnd(c)) {
             ++lines;
-        } else if (!IsBlank(c)) {
+        } else if (!blanks::IsSpace(c)) {
             return;
         }
     }
@@ -523,7 +521,7 @@ bool ReadLiteral(const wchar_t* s, size_t n, size_t& p, LiteralDecl& d)
         std::wstring& v = d.value;
         while (p < n && s[p] != quote) {
             wchar_t ch = s[p];
-            if (IsLineTerminator(ch))
+            if (blanks::IsLineEnd(ch))
                 return false;
             if (ch != L'\\') {
                 v += ch;
@@ -590,7 +588,7 @@ bool ReadLiteral(const wchar_t* s, size_t n, size_t& p, LiteralDecl& d)
 bool ReadLiteralDeclaration(const wchar_t* text, size_t length, size_t& p, size_t& lines, LiteralDecl& d)
 {
     SkipWhite(text, length, p, lines);
-    if (p + 4 > length || std::wmemcmp(text + p, L"var", 3) != 0 || !(IsBlank(text[p + 3]) || IsLineTerminator(text[p + 3])))
+    if (p + 4 > length || std::wmemcmp(text + p, L"var", 3) != 0 || !(blanks::IsSpace(text[p + 3]) || blanks::IsLineEnd(text[p + 3])))
         return false;
     p += 3;
     SkipWhite(text, length, p, lines);
@@ -611,7 +609,7 @@ bool ReadLiteralDeclaration(const wchar_t* text, size_t length, size_t& p, size_
     SkipWhite(text, length, p, lines);
     if (!ReadLiteral(text, length, p, d))
         return false;
-    while (p < length && IsBlank(text[p]))
+    while (p < length && blanks::IsSpace(text[p]))
         ++p;
     if (p >= length || text[p] != L';')
         return false;
@@ -668,7 +666,7 @@ bool FunctionNames(const wchar_t* text, size_t length, std::vector<std::wstring>
         if (std::wmemcmp(text + p, L"function", kLen) != 0)
             continue;
         size_t q = p + kLen;
-        while (q < length && (IsBlank(text[q]) || IsLineTerminator(text[q])))
+        while (q < length && (blanks::IsSpace(text[q]) || blanks::IsLineEnd(text[q])))
             ++q;
         if (q < length && (text[q] == L'/' || text[q] == L'\\'))
             return false;
@@ -706,7 +704,7 @@ std::wstring LineText(const wchar_t* text, size_t length, long line)
     long current = 1;
     size_t start = 0;
     for (size_t i = 0; i <= length; ++i) {
-        bool end = (i == length) || IsLineTerminator(text[i]);
+        bool end = (i == length) || blanks::IsLineEnd(text[i]);
         if (!end)
             continue;
         if (current == line)
