@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <map>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <sqlite3.h>
 #include "platform/os/OsFile.h"
@@ -36,6 +38,7 @@ const char kFormat[] = "Tavrin17 project";
 // Another program's write lock is waited for this long; a calculation holds it
 // only while it writes a batch of saves.
 const int kBusyTimeoutMs = 10000;
+const int kLockRetryMs = 10;
 
 // The steps of schema.sql by version.
 const std::map<int, std::string>& SchemaSteps()
@@ -1065,10 +1068,20 @@ int CProjectDatabase::UseWriteAheadLog()
 {
     if (!m_db)
         return Fail(L"No project is open.");
-    const std::string mode = [this] {
+    // Another program reading the file keeps the switch from its lock, and
+    // SQLite says so at once rather than wait: the switch is asked again
+    // within the time any lock is waited for.
+    std::string mode;
+    for (int waited = 0;; waited += kLockRetryMs) {
         steelsql::Statement st(*this, "PRAGMA journal_mode = WAL");
-        return st.Next() ? steelsql::Utf8(st.Text(0)) : std::string();
-    }();
+        if (st.Next()) {
+            mode = steelsql::Utf8(st.Text(0));
+            break;
+        }
+        const int rc = sqlite3_errcode(m_db);
+        if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || waited >= kBusyTimeoutMs) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kLockRetryMs));
+    }
     if (mode == "wal")
         return 1;
     if (mode.empty())
