@@ -18,6 +18,7 @@
 #include "platform/base/CSeException.h"
 #include "platform/base/CTiming.h"
 #include "platform/mfc/CStringArray.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/os/CHostUi.h"
 #include "platform/os/OsTime.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
@@ -129,6 +130,17 @@ CString UnreadText()
         text += (text.IsEmpty() ? L"" : L"\n") + stored;
     }
     return text;
+}
+
+// The line that names a value read as a number that is none.
+CString UnreadNumberLine(const numbertext::Unread& unread)
+{
+    CString line;
+    if (unread.what.empty())
+        line.Format(L"\"%s\" is not a number", unread.text.c_str());
+    else
+        line.Format(L"%s = \"%s\": not a number", unread.what.c_str(), unread.text.c_str());
+    return line;
 }
 
 // A refused component has no rows of this calculation: what it had goes, as a
@@ -430,6 +442,7 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     int result = 0;
     {
         CTiming timingRun(L"CComponentExcute::ExeCalculate", true, L"exe2", false);
+        numbertext::TakeUnread();   // what a reading before this component noted is not its own
         try {
             result = biz->ExeCalculate();
         } catch (CSeException& e) {
@@ -447,6 +460,10 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     // out: saved, it would be dropped from the bill without a word. Either
     // names the values it may have come from, where they are that large.
     CCalcReport* report = CCalcReport::Instance();
+    // A value the calculation read as a number that is none read as 0: rows
+    // made with it would look right, so it stops the component.
+    const std::vector<numbertext::Unread> unread = numbertext::TakeUnread();
+    if (!unread.empty() && report->GetRefusal().IsEmpty()) report->SetRefusal(UnreadNumberLine(unread.front()));
     if (report->GetRefusal().IsEmpty()) {
         CString row = RowOutOfRange(dataAccess->GetResultDataSet());
         // A rule script's answer that large failed its run and made no row;

@@ -539,13 +539,20 @@ int CString::CompareNoCase(const wchar_t* other) const
 // takes its whole part, cut toward 0 and held to the int's range.
 int CStringToInt(const wchar_t* text)
 {
-    const double v = numbertext::Leading(text);
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(v);
+    return numbertext::CodeInteger(text);
 }
 
 double CStringToDouble(const wchar_t* text)
 {
-    return numbertext::Leading(text);
+    if (!text) return 0;
+    const wchar_t* start = blanks::Skip(text);
+    double value = 0;
+    const wchar_t* end = numbertext::Read(start, value, numbertext::Form::Full);
+    if (end == start || !*blanks::Skip(end)) return value;
+    for (const wchar_t* p = start; p < end; ++p)
+        if (*p == L'e' || *p == L'E') {
+            numbertext::Read(start, value, numbertext::Form::Decimal);
+            break;
+        }
+    return value;
 }

@@ -90,20 +90,65 @@ bool numbertext::ReadWhole(const wchar_t* text, double& value, Form form)
     return true;
 }
 
-double numbertext::Leading(const wchar_t* text)
+namespace {
+
+// The number a text begins with, blanks before it skipped. An "e" in a text
+// that goes on past the number is a letter ("4E25@200" is 4): only codes are
+// read so (CodeInteger).
+double Leading(const wchar_t* text)
 {
     if (!text) return 0;
     const wchar_t* start = blanks::Skip(text);
     double value = 0;
-    const wchar_t* end = Read(start, value, Form::Full);
+    const wchar_t* end = numbertext::Read(start, value, numbertext::Form::Full);
     if (end == start || !*blanks::Skip(end)) return value;
-    // A text that goes on past the number: an "e" in it is a letter.
     for (const wchar_t* p = start; p < end; ++p)
         if (*p == L'e' || *p == L'E') {
-            Read(start, value, Form::Decimal);
+            numbertext::Read(start, value, numbertext::Form::Decimal);
             break;
         }
     return value;
+}
+
+int IntegerOf(double v)
+{
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+
+// A handful is enough to name what stopped a component; a loop over a bad
+// table must not grow the list without end.
+constexpr size_t kUnreadKept = 8;
+thread_local std::vector<numbertext::Unread> t_unread;
+
+}   // namespace
+
+double numbertext::Number(const wchar_t* text, const wchar_t* what)
+{
+    if (!text) return 0;
+    double value = 0;
+    if (ReadWhole(text, value) && std::isfinite(value)) return value;
+    if (!*blanks::Skip(text)) return 0;
+    if (t_unread.size() < kUnreadKept) t_unread.push_back({what ? what : L"", text});
+    return 0;
+}
+
+int numbertext::Integer(const wchar_t* text, const wchar_t* what)
+{
+    return IntegerOf(Number(text, what));
+}
+
+int numbertext::CodeInteger(const wchar_t* code)
+{
+    return IntegerOf(Leading(code));
+}
+
+std::vector<numbertext::Unread> numbertext::TakeUnread()
+{
+    std::vector<Unread> taken;
+    taken.swap(t_unread);
+    return taken;
 }
 
 bool numbertext::Canonical(const wchar_t* text, std::wstring& canonical)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/mfc/MfcTypes.h"
 
@@ -28,11 +29,36 @@ TAVRIN_API const wchar_t* Read(const wchar_t* text, double& value, Form form = F
 // whole in the given form; value gets the number then, and is untouched else.
 TAVRIN_API bool ReadWhole(const wchar_t* text, double& value, Form form = Form::Full);
 
-// The number a text begins with, blanks before it skipped; 0 when it begins
-// with none. The exponent counts only where the whole text (blanks around it
-// aside) is a number's text: in "4E25@200" or "2e3跨" the digits are a count
-// or a number before a grade letter or a word, and read as such.
-TAVRIN_API double Leading(const wchar_t* text);
+// A value's number, where a calculation reads one: the text, blanks at its
+// ends aside (Blanks.h), read whole in the Full form. A text of nothing but
+// blanks is no value and reads as 0, as an empty cell always has. Any other
+// text that is not a finite number's text whole ("2 .98", "16abc", "0x10",
+// "1e999") reads as 0 and is noted (TakeUnread), with what names it (a field,
+// a table's column): the calculation entry refuses the component that read it
+// and names the text, so no prefix of a text is ever taken for its number.
+TAVRIN_API double Number(const wchar_t* text, const wchar_t* what = nullptr);
+
+// The integer of a value's number: Number's whole part toward zero ("20.5" is
+// 20, "1e3" is 1000; "20abc" is no number and is noted as Number notes it),
+// held to the int range.
+TAVRIN_API int Integer(const wchar_t* text, const wchar_t* what = nullptr);
+
+// The integer a code begins with, where a code is read so by design: a
+// concrete grade "C30" in a number's place reads as 0, "20.5" as 20. Blanks
+// before it skipped; 0 when it begins with no digits. Nothing is noted: a call
+// names this reading because the text is a code, never a number's text.
+TAVRIN_API int CodeInteger(const wchar_t* code);
+
+// A text Number or Integer could not read, with what named it.
+struct Unread
+{
+    std::wstring what;
+    std::wstring text;
+};
+
+// The texts this thread noted since the last call, oldest first (a few at
+// most: the first of them stops the component), and forgets them.
+TAVRIN_API std::vector<Unread> TakeUnread();
 
 // The one text of a number however it is written: "+1", "1.0", "1e0" and
 // " 1 " are all "1"; "2.50" is "2.5", "-0" is "0". Values that compare a
