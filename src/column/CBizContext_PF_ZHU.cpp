@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cwchar>
+#include <memory>
 #include <set>
 
 #include "column/CPF_KJZHU_BZJAnalyse.h"
@@ -21,6 +22,7 @@
 #include "platform/base/TextMemo.h"
 #include "platform/base/qvcommon.h"
 #include "platform/mfc/Blanks.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CAccessFloorTable.h"
 #include "platform/steel/FloorNames.h"
 #include "tavrin/CCalcReport.h"
@@ -300,11 +302,11 @@ void ReadSection(const CString& text, int& b, int& h)
         return;
     }
     if (!groups[2].IsEmpty()) {
-        b = h = CStringToInt(groups[2]);
+        b = h = numbertext::Integer(groups[2]);
         return;
     }
-    b = CStringToInt(groups[0]);
-    h = CStringToInt(groups[1]);
+    b = numbertext::Integer(groups[0]);
+    h = numbertext::Integer(groups[1]);
 }
 } // namespace
 
@@ -360,7 +362,7 @@ int CBizContext_PF_ZHU::ImportVectorXml(const CString& xml, CParms& out)
 
 int CBizContext_PF_ZHU::GetConcealedSectionSize(int row)
 {
-    const int code = CStringToInt(GetValue(row, L"JMLX"));
+    const int code = numbertext::Integer(GetValue(row, L"JMLX"), L"JMLX");
     NDataModelDataSet vector;
     DeclareVectorLayout(vector);
     CParms parms;
@@ -373,7 +375,7 @@ int CBizContext_PF_ZHU::GetConcealedSectionSize(int row)
     int size = INT_MIN;
     for (const wchar_t* name : rule->names) {
         if (!name) break;
-        const int v = CStringToInt(parms.GetValue(name));
+        const int v = numbertext::Integer(parms.GetValue(name), name);
         if (v > size) size = v;
     }
     return size;
@@ -424,7 +426,10 @@ void CBizContext_PF_ZHU::UpdateMaxDiaLaps()
             static const wchar_t* const kLaps[] = {L"MG1", L"MG2", L"MG3", L"MG4", L"MG5", L"MG6",
                                                    L"DJ1", L"DJ2", L"DJ3", L"DJ4", L"DJ5", L"DJ6"};
             for (const wchar_t* name : kLaps) CopyParm(*p, q, name, 1);
-            q.Add(L"MGZ", IntToCString(GetMGZ(i, static_cast<float>(CStringToDouble(d)), jb, CStringToInt(tqd))),
+            // The concrete grade is a code ("C30"): its anchorage reading takes the integer it begins with.
+            q.Add(L"MGZ",
+                  IntToCString(GetMGZ(i, static_cast<float>(numbertext::Number(d, L"MaxDia")), jb,
+                                      numbertext::CodeInteger(tqd))),
                   CString(), 2);
             GetDJZ(q, djz);
         }
@@ -457,7 +462,7 @@ std::vector<Entry>& RowMemo(std::vector<std::vector<Entry>>& memo, int row)
 
 int CBizContext_PF_ZHU::GetRowFloorId(int row)
 {
-    return Memoized(m_floorIdMemo, row, [&] { return CStringToInt(GetValue(row, L"cc")); });
+    return Memoized(m_floorIdMemo, row, [&] { return numbertext::Integer(GetValue(row, L"cc"), L"cc"); });
 }
 
 CParms* CBizContext_PF_ZHU::GetRowParms(int row)
@@ -502,7 +507,7 @@ CString CBizContext_PF_ZHU::GetFloorValue(const CString& field, int row)
 int CBizContext_PF_ZHU::GetFloorIdOfNumber(const CString& number)
 {
     CParm* p = FloorNumberMap.GetParm(number);
-    return p ? CStringToInt(p->GetParmValue()) : 0;
+    return p ? numbertext::Integer(p->GetParmValue()) : 0;
 }
 
 CString CBizContext_PF_ZHU::StoreyFloorProblem()
@@ -528,7 +533,7 @@ CString CBizContext_PF_ZHU::StoreyFloorProblem()
 // stand-in such as -1 would reach the scripts as a real millimetre.
 int CBizContext_PF_ZHU::GetFloorHeight(int row)
 {
-    return CStringToInt(GetValue(row, L"cg"));
+    return numbertext::Integer(GetValue(row, L"cg"), L"cg");
 }
 
 int CBizContext_PF_ZHU::GetFirstFloorHeight()
@@ -538,17 +543,17 @@ int CBizContext_PF_ZHU::GetFirstFloorHeight()
 
 int CBizContext_PF_ZHU::GetTopElevation(int row)
 {
-    return MetresToMm(CStringToDouble(GetValue(row, L"dbg")));
+    return MetresToMm(numbertext::Number(GetValue(row, L"dbg"), L"dbg"));
 }
 
 int CBizContext_PF_ZHU::GetBottomElevation(int row)
 {
-    return MetresToMm(CStringToDouble(GetValue(row, L"dibg")));
+    return MetresToMm(numbertext::Number(GetValue(row, L"dibg"), L"dibg"));
 }
 
 int CBizContext_PF_ZHU::GetHeightLessNode(int row)
 {
-    return CheckedInt(static_cast<double>(GetFloorHeight(row)) - CStringToInt(GetValue(row, L"jdg")));
+    return CheckedInt(static_cast<double>(GetFloorHeight(row)) - numbertext::Integer(GetValue(row, L"jdg"), L"jdg"));
 }
 
 int CBizContext_PF_ZHU::GetTotalHeight()
@@ -563,42 +568,45 @@ int CBizContext_PF_ZHU::GetTotalHeight()
 
 int CBizContext_PF_ZHU::GetTQD(int row)
 {
+    // A concrete grade is a code ("C30"): the integer it begins with, as the rules take it.
     const CString t = GetValue(row, L"tqd");
-    if (!t.IsEmpty()) return CStringToInt(t);
+    if (!t.IsEmpty()) return numbertext::CodeInteger(t);
     CParms* p = GetParms(&row);
-    return p ? CStringToInt(p->GetValue(L"TQD")) : 0;
+    return p ? numbertext::CodeInteger(p->GetValue(L"TQD")) : 0;
 }
 
 int CBizContext_PF_ZHU::GetCover(int row)
 {
     // A floor's cover of 0 is none given, as an empty one: the column's own.
-    const CString t = GetValue(row, L"bhc");
-    if (CStringToInt(t) != 0) return CStringToInt(t);
+    const int own = numbertext::Integer(GetValue(row, L"bhc"), L"bhc");
+    if (own != 0) return own;
     CParms* p = GetParms(&row);
-    return p ? CStringToInt(p->GetValue(L"bhc")) : 0;
+    return p ? numbertext::Integer(p->GetValue(L"bhc"), L"bhc") : 0;
 }
 
 int CBizContext_PF_ZHU::GetFloorBc(int row)
 {
     if (row < 0 || row >= GetRowCount()) return -1;
     const CString t = GetFloorValue(L"Bc", row);
-    return t.IsEmpty() ? -1 : CStringToInt(t);
+    return t.IsEmpty() ? -1 : numbertext::Integer(t, L"Bc");
 }
 
 int CBizContext_PF_ZHU::GetFloorHc(int row)
 {
     if (row < 0 || row >= GetRowCount()) return -1;
     const CString t = GetFloorValue(L"Hc", row);
-    return t.IsEmpty() ? -1 : CStringToInt(t);
+    return t.IsEmpty() ? -1 : numbertext::Integer(t, L"Hc");
 }
 
 namespace {
-// Part k (0 or 1) of a "a*b" text as an integer; fallback unless exactly two parts.
+// Part k (0 or 1) of a leg-type text "a*b" as an integer; fallback unless
+// exactly two parts. A core column's pieces may follow the types after "|".
 int PairPart(const CString& text, int k, int fallback)
 {
+    const int bar = text.Find(L'|');
     CStringArray parts;
-    QVCommon::Split(text, L"*", parts);
-    return parts.GetSize() == 2 ? CStringToInt(parts[k]) : fallback;
+    QVCommon::Split(bar < 0 ? text : text.Left(bar), L"*", parts);
+    return parts.GetSize() == 2 ? numbertext::Integer(parts[k], L"kjzhlx") : fallback;
 }
 } // namespace
 
@@ -611,7 +619,7 @@ static int LegCountPart(const CString& text, int k)
     if (parts.GetSize() != 2) return -1;
     for (int i = 0; i < 2; ++i)
         if (!CQvRegex::checkValue(L"\\s*\\d+\\s*", parts[i])) return -1;
-    return CStringToInt(parts[k]);
+    return numbertext::Integer(parts[k]);
 }
 
 // Every stirrup record asks for these several times: one regex each per row
@@ -642,7 +650,7 @@ int CBizContext_PF_ZHU::GetQBZJDiameter(int row)
         CStringArray groups;
         if (!CQvRegex::getValue(L"\\d+[A-G](\\d+)", GetValue(row, L"QBZJ"), groups) || groups.GetSize() < 1)
             return -1;
-        return CStringToInt(groups[0]);
+        return numbertext::Integer(groups[0]);
     });
 }
 
@@ -665,20 +673,20 @@ int ClampCount(long long v, int n)
 int CBizContext_PF_ZHU::GetBBZJSL(int row, int n)
 {
     if (row < 0 || row >= GetRowCount()) return -1;
-    return ClampCount(CStringToInt(GetFloorValue(L"BBZJSL", row)), n);
+    return ClampCount(numbertext::Integer(GetFloorValue(L"BBZJSL", row), L"BBZJSL"), n);
 }
 
 int CBizContext_PF_ZHU::GetHBZJSL(int row, int n)
 {
     if (row < 0 || row >= GetRowCount()) return -1;
-    return ClampCount(CStringToInt(GetFloorValue(L"HBZJSL", row)), n);
+    return ClampCount(numbertext::Integer(GetFloorValue(L"HBZJSL", row), L"HBZJSL"), n);
 }
 
 int CBizContext_PF_ZHU::GetSideBarTotal(int row, int n)
 {
     if (row < 0 || row >= GetRowCount()) return -1;
-    const long long v = static_cast<long long>(CStringToInt(GetFloorValue(L"HBZJSL", row))) +
-                        CStringToInt(GetFloorValue(L"BBZJSL", row));
+    const long long v = static_cast<long long>(numbertext::Integer(GetFloorValue(L"HBZJSL", row), L"HBZJSL")) +
+                        numbertext::Integer(GetFloorValue(L"BBZJSL", row), L"BBZJSL");
     return ClampCount(v, n);
 }
 
@@ -690,7 +698,7 @@ CString CBizContext_PF_ZHU::GetPositionLetter()
     CParms* p = GetParms(&last);
     CParm* zlx = p ? p->GetParm(L"ZLX") : nullptr;
     if (!zlx) return L"A";
-    switch (std::abs(CStringToInt(zlx->GetParmValue()) % 10)) {
+    switch (std::abs(numbertext::Integer(zlx->GetParmValue(), L"ZLX") % 10)) {
     case 2: return L"B";
     case 3: return L"C";
     case 4: return L"D";
@@ -702,14 +710,14 @@ CString CBizContext_PF_ZHU::GetPositionLetter()
 int CBizContext_PF_ZHU::GetPositionClass(int row)
 {
     CParms* p = GetParms(&row);
-    const int v = p ? CStringToInt(p->GetValue(L"ZLX")) / 10 : 0;
+    const int v = p ? numbertext::Integer(p->GetValue(L"ZLX"), L"ZLX") / 10 : 0;
     return v == 2 ? 1 : v == 3 ? 2 : 0;
 }
 
 int CBizContext_PF_ZHU::GetANZLX()
 {
     CParms* p = GetParms();
-    return p ? CStringToInt(p->GetValue(L"ANZLX")) : 0;
+    return p ? numbertext::Integer(p->GetValue(L"ANZLX"), L"ANZLX") : 0;
 }
 
 int CBizContext_PF_ZHU::GetEffectiveType()
@@ -793,17 +801,15 @@ CString CBizContext_PF_ZHU::GetFloorDJXS(int row, const CString& diameter)
 
 CString CBizContext_PF_ZHU::LookupLapForm(const CString& diameter, const CString& table)
 {
-    // Every bar group asks; a project has a handful of tables and diameters.
-    static tavrin::TextMemo<CString> forms;
-    std::wstring key = table.str();
-    key += L'\x1f';
-    key += diameter.str();
+    // Every bar group asks; a project has a handful of tables, each parsed
+    // once. The lookup itself runs every time: what of a table does not read
+    // stops every calculation that reads it, not only the first.
+    static tavrin::TextMemo<std::shared_ptr<tavrin::LapFormCache>> tables;
+    const std::shared_ptr<tavrin::LapFormCache> cache =
+        tables.Get(table.str(), [] { return std::make_shared<tavrin::LapFormCache>(); });
     // The one reading of a lap-form table: an entry without a form is none,
     // so "6-40$" leaves form 1, as it does in every family.
-    return forms.Get(std::move(key), [&] {
-        tavrin::LapFormCache cache;
-        return tavrin::LookupLapForm(table, CStringToDouble(diameter), cache);
-    });
+    return tavrin::LookupLapForm(table, numbertext::Number(diameter, L"d"), *cache);
 }
 
 CBizContext_PF_ZHU::FloorFactsScope::FloorFactsScope(CBizContext_PF_ZHU* context) : m_context(context)
@@ -870,7 +876,7 @@ int CBizContext_PF_ZHU::ComputeClearHeight(int row)
     const int method = CalMode() == 2 ? 2 : 1;
     const int type = GetEffectiveType();
     const int pos = GetFloorPosition(row);
-    auto jdg = [this](int i) { return CStringToInt(GetValue(i, L"jdg")); };
+    auto jdg = [this](int i) { return numbertext::Integer(GetValue(i, L"jdg"), L"jdg"); };
     // An empty elevation is 0, not a gap in the text worked out.
     auto span = [this](CString top, CString bottom) {
         if (top.IsEmpty()) top = L"0";
@@ -915,13 +921,13 @@ int CBizContext_PF_ZHU::ComputeClearHeight(int row)
 int CBizContext_PF_ZHU::CheckHLength(int row)
 {
     CParms* p = GetParms(&row);
-    double metres = p ? CStringToDouble(p->GetValue(L"H_length")) : 0.0;
+    double metres = p ? numbertext::Number(p->GetValue(L"H_length"), L"H_length") : 0.0;
     if (metres > FLT_MAX) metres = FLT_MAX;
     if (metres < -FLT_MAX) metres = -FLT_MAX;
-    // Single precision and the whole-millimetre text round trip, as the setting is stored.
-    CString text;
-    text.Format(L"%.f", static_cast<double>(static_cast<float>(metres) * 1000.0f));
-    const int limit = CStringToInt(text);
+    // Single precision and whole millimetres (half to even), as the setting
+    // is stored; a length beyond a float's is none.
+    const double mm = std::nearbyint(static_cast<double>(static_cast<float>(metres) * 1000.0f));
+    const int limit = !std::isfinite(mm) ? 0 : mm >= INT_MAX ? INT_MAX : mm <= INT_MIN ? INT_MIN : static_cast<int>(mm);
     const int rows = GetRowCount();
     int flag = 1;
     for (int i = 1; i < rows && i <= row; ++i) {
@@ -1359,14 +1365,14 @@ CString CBizContext_PF_ZHU::EvalFxlccd(int row)
     out.Add(*fx);
     CMacroImplement engine;
     if (engine.ExecuteScript(script, in, out, 0) != 1) return CString();
-    return IntToCString(CStringToInt(out.GetValue(L"fxlccd")));
+    return IntToCString(numbertext::Integer(out.GetValue(L"fxlccd"), L"fxlccd"));
 }
 
 // ---- script run --------------------------------------------------------------
 
 int CBizContext_PF_ZHU::GetGroupFloorId(CParms& p, bool graphic)
 {
-    int k = CStringToInt(p.GetValue(L"RowNum"));
+    int k = numbertext::Integer(p.GetValue(L"RowNum"), L"RowNum");
     if (p.GetValue(DizParam::ZhuParam::IsLSQSCJ) == L"1") ++k;
     const int rows = GetRowCount();
     if (graphic) return rows < k + 1 ? GetFloorIdOfNumber(IntToCString(k)) : GetRowFloorId(k);
@@ -1384,7 +1390,8 @@ int CBizContext_PF_ZHU::IsRowOfCurrentFloor(CParms& p)
 {
     if (CalMode() != 2) return 1;
     const int floorId = GetGroupFloorId(p, true);
-    const double height = CStringToDouble(p.GetValue(L"dbg")) - CStringToDouble(p.GetValue(L"dibg"));
+    const double height =
+        numbertext::Number(p.GetValue(L"dbg"), L"dbg") - numbertext::Number(p.GetValue(L"dibg"), L"dibg");
     return (floorId == CLogFileContent::Instance()->GetFloorID() && std::fabs(height) > 10) ? 1 : 0;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include "platform/base/CParm.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 #include "tavrin/QVCommon.h"
 #include "common/BarTextParts.h"
 #include "frame/CFieldCheck.h"
@@ -114,7 +115,7 @@ int CPF_ANZHU_GJAnalyse::AnalyseComponent(CBizContext_PF_ZHU* context)
 {
     SetDefaultLengthScripts();
     for (int i = 0; i < context->GetRowCount(); ++i) {
-        const int code = CStringToInt(context->GetValue(i, L"JMLX"));
+        const int code = numbertext::Integer(context->GetValue(i, L"JMLX"), L"JMLX");
         LoadVectorParms(i, context);
         switch (code) {
         case 23101: CalcSection23101(i, context); break;
@@ -145,7 +146,7 @@ void CPF_ANZHU_GJAnalyse::RunDrawnSection(int row, int code, CBizContext_PF_ZHU*
     SetDefaultLengthScripts();
     m_VectorParms.RemoveAll();
     if (CBizDataAccess* access = context->GetDataAccess())
-        access->GetGraphParms(m_VectorParms, CStringToInt(context->GetValue(row, L"cc")), 0);
+        access->GetGraphParms(m_VectorParms, numbertext::Integer(context->GetValue(row, L"cc"), L"cc"), 0);
     switch (code) {
     case 20308:
         // A drawn 23109: one "kj" stands for the three pieces.
@@ -171,7 +172,7 @@ void CPF_ANZHU_GJAnalyse::RunDrawnRow(int row, CBizContext_PF_ZHU* context)
 {
     CParms list;
     context->AddRowParms(row, list);
-    const int code = CStringToInt(list.GetValue(L"VectorID_Gj"));
+    const int code = numbertext::Integer(list.GetValue(L"VectorID_Gj"), L"VectorID_Gj");
     // A free notation: the row's "KJ", or in the joint-core pass its "jdygj".
     if (code == 20315) {
         CPF_ZHU_GJRegularExp parser(context);
@@ -231,7 +232,8 @@ int CPF_ANZHU_GJAnalyse::AnalyseGraphicJointCorePass(CBizContext_PF_ZHU* context
         // A free notation (20315) is read as a floor's own; the section codes' pieces take legs.
         CParms list;
         context->AddRowParms(i, list);
-        if (!ReadsJointCoreText(context, i, CStringToInt(list.GetValue(L"VectorID_Gj")) != 20315)) continue;
+        if (!ReadsJointCoreText(context, i, numbertext::Integer(list.GetValue(L"VectorID_Gj"), L"VectorID_Gj") != 20315))
+            continue;
         RunDrawnRow(i, context);
         for (CPF_KJZHU_GJAnalyse::CPF_ZHU_GJCell* cell : m_GjCells) DriveFrameStirrup(context, cell);
     }
@@ -375,11 +377,11 @@ CPF_ANZHU_GJAnalyse::CPF_ZHU_GJCell* NewRecord(const CStringArray& g, int index,
     cell->m_nIndex = index;
     cell->m_nRow = row;
     cell->m_strGrade = g[1];
-    cell->m_fDiameter = static_cast<float>(CStringToDouble(g[2]));
+    cell->m_fDiameter = static_cast<float>(numbertext::Number(g[2]));
     cell->m_bSpiral = notation.Left(1) == L"L" ? 1 : 0;
     cell->m_bJointCore = jointCore;
-    if (!g[0].IsEmpty()) cell->m_nCount = CStringToInt(g[0]);
-    if (!g[3].IsEmpty()) cell->m_nJj = CStringToInt(g[3]);
+    if (!g[0].IsEmpty()) cell->m_nCount = numbertext::Integer(g[0]);
+    if (!g[3].IsEmpty()) cell->m_nJj = numbertext::Integer(g[3]);
     return cell;
 }
 
@@ -431,9 +433,9 @@ CPF_ANZHU_GJAnalyse::CPF_ZHU_GJCell* CPF_ANZHU_GJAnalyse::ParseStirrupRecord(int
     if (!CQvRegex::getValue(kPiecePattern, notation, g) || g.GetSize() < 7)
         return nullptr;
     CPF_ZHU_GJCell* cell = NewRecord(g, index, row, notation, name, m_bJointCore);
-    if (!g[5].IsEmpty()) cell->m_nFjmjj = CStringToInt(g[5]);
-    if (!g[6].IsEmpty()) cell->m_nLegs = CStringToInt(g[6]);
-    else if (!g[4].IsEmpty()) cell->m_nLegs = CStringToInt(g[4]);
+    if (!g[5].IsEmpty()) cell->m_nFjmjj = numbertext::Integer(g[5]);
+    if (!g[6].IsEmpty()) cell->m_nLegs = numbertext::Integer(g[6]);
+    else if (!g[4].IsEmpty()) cell->m_nLegs = numbertext::Integer(g[4]);
     m_AnzhuGjCells.push_back(cell);
     return cell;
 }
@@ -444,7 +446,7 @@ CPF_ANZHU_GJAnalyse::CPF_ZHU_GJCell* CPF_ANZHU_GJAnalyse::ParseTieRecord(int ind
     CStringArray g;
     if (!CQvRegex::getValue(kTiePattern, notation, g) || g.GetSize() < 5) return nullptr;
     CPF_ZHU_GJCell* cell = NewRecord(g, index, row, notation, name, m_bJointCore);
-    if (!g[4].IsEmpty()) cell->m_nFjmjj = CStringToInt(g[4]);
+    if (!g[4].IsEmpty()) cell->m_nFjmjj = numbertext::Integer(g[4]);
     return cell;
 }
 

@@ -6,6 +6,7 @@
 #include "frame/CBizDataAccess.h"
 #include "platform/base/CParm.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 #include "tavrin/QVCommon.h"
 
 using Tie = CPF_ANZHU_LJAnalyse::SectionTie;
@@ -62,7 +63,7 @@ void CPF_ANZHU_LJAnalyse::AnalyseGraphic(CBizContext_PF_ZHU* /*context*/) {}
 void CPF_ANZHU_LJAnalyse::AnalyseComponent(CBizContext_PF_ZHU* context)
 {
     for (int i = 0; i < context->GetRowCount(); ++i) {
-        const int code = CStringToInt(context->GetValue(i, L"JMLX"));
+        const int code = numbertext::Integer(context->GetValue(i, L"JMLX"), L"JMLX");
         LoadVectorParms(i, context);
         CParms row;
         context->AddRowParms(i, row);
@@ -149,10 +150,10 @@ CPF_ANZHU_LJAnalyse::CPF_ZHU_LJCell* CPF_ANZHU_LJAnalyse::ParseTieRecord(int /*i
     cell->m_strName = name;
     cell->m_nRow = row;
     cell->m_strGrade = g[1];
-    cell->m_fDiameter = static_cast<float>(CStringToDouble(g[2]));
-    cell->m_nCount = g[0].IsEmpty() ? 1 : CStringToInt(g[0]);
-    if (!g[3].IsEmpty()) cell->m_nJj = CStringToInt(g[3]);
-    if (!g[4].IsEmpty()) cell->m_nFjmjj = CStringToInt(g[4]);
+    cell->m_fDiameter = static_cast<float>(numbertext::Number(g[2]));
+    cell->m_nCount = g[0].IsEmpty() ? 1 : numbertext::Integer(g[0]);
+    if (!g[3].IsEmpty()) cell->m_nJj = numbertext::Integer(g[3]);
+    if (!g[4].IsEmpty()) cell->m_nFjmjj = numbertext::Integer(g[4]);
     m_LjCells.push_back(cell);
     return cell;
 }

@@ -7,6 +7,7 @@
 #include "column/CPF_ZHU_QBZJRegularExp.h"
 #include "column/ColumnFrameRules.h"
 #include "platform/base/CParms.h"
+#include "platform/mfc/NumberText.h"
 #include "tavrin/DizParam.h"
 
 using namespace column_rules;
@@ -69,7 +70,7 @@ void CPF_ANZHU_QBZJAnalyse::CPF_ZHU_QBZJCell::AddConcealedParms(CBizContext_PF_Z
     {
         // Columns on walls and beams take their first row's bars as dowels.
         CString kindText = parms.GetValue(L"ANZLX");
-        const int kind = kindText.IsEmpty() ? context->GetANZLX() : CStringToInt(kindText);
+        const int kind = kindText.IsEmpty() ? context->GetANZLX() : numbertext::Integer(kindText, L"ANZLX");
         if ((kind == 2 || kind == 3) && row == 0) first->SetParmValue(L"1");
         if (first->GetParmValue() == L"1") dowel = true;
     }

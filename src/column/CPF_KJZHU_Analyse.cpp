@@ -11,6 +11,7 @@
 #include "frame/CFieldCheck.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 #include "tavrin/DizParam.h"
 
 namespace {
@@ -116,7 +117,7 @@ int CPF_KJZHU_Analyse::IsTopFloorTall(CBizContext_PF_ZHU* context)
     const int rows = context->GetRowCount();
     if (rows <= 0) return 0;
     const CString cg = context->GetValue(rows - 1, L"cg");
-    return (!cg.IsEmpty() && CStringToInt(cg) > 2999) ? 1 : 0;
+    return numbertext::Integer(cg, L"cg") > 2999 ? 1 : 0;
 }
 
 // ---- selections ----------------------------------------------------------------
@@ -623,7 +624,7 @@ void CPF_KJZHU_Analyse::AddSecondaryLapCells(CBizContext_PF_ZHU* context)
         CParms* parms = context->GetParms(&row);
         CParm* laps = parms ? parms->GetParm(L"gzdjcs") : nullptr;
         if (laps && laps->GetParmValue() != L"2") continue;
-        const int jdg = CStringToInt(context->GetValue(row, L"jdg"));
+        const int jdg = numbertext::Integer(context->GetValue(row, L"jdg"), L"jdg");
         bool add;
         if (rows == 3)
             add = row == 1;
@@ -700,7 +701,7 @@ void CPF_KJZHU_Analyse::SetFloorMaxDia(CBizContext_PF_ZHU* context)
     {
         const int row = c->m_nRow;
         const CString text = context->GetFloorValue(L"MaxDia", row);
-        const int max = text.IsEmpty() ? 0 : CStringToInt(text);
+        const int max = numbertext::Integer(text, L"MaxDia");
         if (c->m_nDiameter <= max) continue;
         const CString grade = c->GetGrade();
         context->SetFloorValue(L"MaxDia", row, IntToCString(c->m_nDiameter));
@@ -717,7 +718,7 @@ void CPF_KJZHU_Analyse::SetFloorMinDia(CBizContext_PF_ZHU* context)
     {
         const int row = c->m_nRow;
         const CString text = context->GetFloorValue(L"MinDia", row);
-        const int min = text.IsEmpty() ? 9999 : CStringToInt(text);
+        const int min = text.IsEmpty() ? 9999 : numbertext::Integer(text, L"MinDia");
         if (c->m_nDiameter < min) context->SetFloorValue(L"MinDia", row, IntToCString(c->m_nDiameter));
     }
 }

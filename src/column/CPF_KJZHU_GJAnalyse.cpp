@@ -19,6 +19,7 @@
 #include "platform/base/CParm.h"
 #include "common/BarTextParts.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 #include "tavrin/CGetTZSheet.h"
 #include "tavrin/QVCommon.h"
 
@@ -50,8 +51,8 @@ const wchar_t* const kTiePattern = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>-|@)?(\\
 bool IsUsableSpacing(const CString& digits)
 {
     if (digits.IsEmpty() || digits.GetLength() > 10) return false;
-    const long long v = std::stoll(digits.str());
-    return v >= 1 && v <= INT_MAX;
+    double v = 0;
+    return numbertext::ReadWhole(digits, v, numbertext::Form::Whole) && v >= 1 && v <= INT_MAX;
 }
 
 // A "KJ" text that the pattern takes is still refused when a spacing is 0
@@ -64,7 +65,7 @@ bool HasUsableSpacings(const CString& text)
     return g[3].IsEmpty() || IsUsableSpacing(g[3]);
 }
 
-int NumberOr(const CString& text, int fallback) { return text.IsEmpty() ? fallback : CStringToInt(text); }
+int NumberOr(const CString& text, int fallback) { return text.IsEmpty() ? fallback : numbertext::Integer(text); }
 
 bool IsCompoundFrameCode(int code) { return code >= 20114 && code <= 20119; }
 
@@ -151,7 +152,7 @@ namespace {
 int SectionCodeOf(CBizContext_PF_ZHU* context, int row)
 {
     const CParm* p = context->GetRowParm(row, L"VectorID_Gj");
-    return p ? CStringToInt(p->GetParmValue()) : 0;
+    return p ? numbertext::Integer(p->GetParmValue(), L"VectorID_Gj") : 0;
 }
 } // namespace
 
@@ -261,7 +262,7 @@ void CPF_KJZHU_GJAnalyse::ParseKJCells(int index, int row, const CString& item)
     cell->m_nIndex = index;
     cell->m_nRow = row;
     cell->m_strGrade = g[0];
-    cell->m_fDiameter = static_cast<float>(CStringToDouble(g[1]));
+    cell->m_fDiameter = static_cast<float>(numbertext::Number(g[1]));
     cell->m_nJj = NumberOr(g[2], 0);
     cell->m_nFjmjj = NumberOr(g[3], 0);
     cell->m_bSpiral = item.Left(1) == L"L" ? 1 : 0;
@@ -277,7 +278,7 @@ void CPF_KJZHU_GJAnalyse::ParseJointCoreCells(int index, int row, const CString&
     cell->m_nRow = row;
     cell->m_nCount = NumberOr(g[0], 0);
     cell->m_strGrade = g[1];
-    cell->m_fDiameter = static_cast<float>(CStringToDouble(g[2]));
+    cell->m_fDiameter = static_cast<float>(numbertext::Number(g[2]));
     cell->m_nJj = NumberOr(g[3], 0);
     cell->m_nFjmjj = NumberOr(g[4], 0);
     cell->m_bJointCore = 1;
@@ -294,11 +295,11 @@ CPF_KJZHU_GJAnalyse::CPF_ZHU_GJCell* CPF_KJZHU_GJAnalyse::ParseSubStirrup(int in
     cell->m_nRow = row;
     cell->m_nCount = NumberOr(g[0], 0);
     cell->m_strGrade = g[1];
-    cell->m_fDiameter = static_cast<float>(CStringToDouble(g[2]));
+    cell->m_fDiameter = static_cast<float>(numbertext::Number(g[2]));
     cell->m_nJj = NumberOr(g[3], 0);
     cell->m_nFjmjj = NumberOr(g[5], 0);
-    if (!g[6].IsEmpty()) cell->m_nLegs = CStringToInt(g[6]);
-    else if (!g[4].IsEmpty()) cell->m_nLegs = CStringToInt(g[4]);
+    if (!g[6].IsEmpty()) cell->m_nLegs = numbertext::Integer(g[6]);
+    else if (!g[4].IsEmpty()) cell->m_nLegs = numbertext::Integer(g[4]);
     cell->m_strName = pieceName;
     cell->m_bSpiral = notation.Left(1) == L"L" ? 1 : 0;
     cell->m_bJointCore = m_bJointCore;
@@ -315,7 +316,7 @@ CPF_KJZHU_GJAnalyse::CPF_ZHU_GJCell* CPF_KJZHU_GJAnalyse::ParseTie(int index, in
     cell->m_nRow = row;
     cell->m_nCount = NumberOr(g[0], 0);
     cell->m_strGrade = g[1];
-    cell->m_fDiameter = static_cast<float>(CStringToDouble(g[2]));
+    cell->m_fDiameter = static_cast<float>(numbertext::Number(g[2]));
     cell->m_nJj = NumberOr(g[3], 0);
     cell->m_nFjmjj = NumberOr(g[4], 0);
     cell->m_strName = pieceName;
@@ -355,7 +356,7 @@ CString CPF_KJZHU_GJAnalyse::ChooseCountScript(const CString& pieceName, int row
     CBizDataAccess* access = context->GetDataAccess();
     const PieceFacts facts{context->GetFloorPosition(row), row, access ? access->GetComType() : 0,
                            HasSecondSpacing(piece->GetParmValue()),
-                           IsCompoundFrameCode(CStringToInt(prepared.GetValue(L"VectorID_Gj"))) ? 1 : 0};
+                           IsCompoundFrameCode(numbertext::Integer(prepared.GetValue(L"VectorID_Gj"), L"VectorID_Gj")) ? 1 : 0};
     const CountScriptRow* hit = tavrin::FirstMatch(kCountScripts, [&facts](const CountScriptRow& r) {
         return r.applies(facts);
     });
@@ -391,7 +392,7 @@ void CPF_KJZHU_GJAnalyse::RunStirrupScript(CBizContext_PF_ZHU* context, CParms* 
     const int type = access ? access->GetComType() : 0;
     const bool jointCoreRow =
         (type == 211 || type == 212 || type == 213 || type == 231) && !parms->GetValue(L"jdygj").IsEmpty();
-    if (jointCoreRow && m_bJointCore && CStringToDouble(parms->GetValue(L"GJSL")) > 0) {
+    if (jointCoreRow && m_bJointCore && numbertext::Number(parms->GetValue(L"GJSL"), L"GJSL") > 0) {
         // A joint-core notation with a count needs no count script, in either
         // method: the count is the stirrups of each piece.
         CStringArray parts;
@@ -457,7 +458,7 @@ int CPF_KJZHU_GJAnalyse::SubstituteMaxLapAndAnchorage(CParms* parms, const CStri
         const CString lap = CGetTZSheet::GetDJZ(*parms);
         const int star = lap.Find(L'*');
         if (star < 0) continue;
-        const double length = CStringToDouble(lap.Left(star)) * cell->GetDiameter();
+        const double length = numbertext::Number(lap.Left(star), L"lap") * cell->GetDiameter();
         if (length >= maxLap) maxLap = length;
         const double anchorage = CGetTZSheet::GetMGZ(*parms);
         if (anchorage >= maxAnchorage) maxAnchorage = anchorage;

@@ -10,6 +10,7 @@
 #include "frame/CBizDataAccess.h"
 #include "platform/base/CParm.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 #include "tavrin/DizParam.h"
 
 using GJCell = CPF_KJZHU_GJAnalyse::CPF_ZHU_GJCell;
@@ -163,7 +164,7 @@ void TakeDowelGrade(CBizContext_PF_ZHU* context, GJCell* cell)
     CStringArray g;
     if (!CQvRegex::getValue(L"([A-G])(\\d+(?>\\.\\d+)?)?", dowel->GetParmValue(), g) || g.GetSize() < 2) return;
     cell->m_strGrade = g[0];
-    cell->m_fDiameter = g[1].IsEmpty() ? 0.0f : static_cast<float>(CStringToDouble(g[1]));
+    cell->m_fDiameter = static_cast<float>(numbertext::Number(g[1]));
 }
 
 void AddFlag(CParms& parms, const CString& name, int value, const wchar_t* description = L"")
@@ -290,7 +291,7 @@ int CPF_KJZHU_GJAnalyse::DriveCoreColumnStirrup(CBizContext_PF_ZHU* context, CPF
     CParms parms;
     context->AddRowParms(row, parms);
     CParms* component = context->GetParms(nullptr);
-    if (component && CStringToInt(component->GetValue(L"XZLX")) > 1)
+    if (component && numbertext::Integer(component->GetValue(L"XZLX"), L"XZLX") > 1)
         AddFlag(parms, DizParam::ZhuParam::IsLSQSCJ, row == 0 ? 1 : 0, kFirstRowDescription);
     AddLegTypeXmlParms(context, cell, parms);
 
@@ -317,7 +318,7 @@ int CPF_KJZHU_GJAnalyse::DriveCoreColumnStirrup(CBizContext_PF_ZHU* context, CPF
     context->ImpMacro(count + outer, parms);
     cell->BuildStirrupParms(context, parms);
     // The inner hoop's side: the diagonal of half the core and half the column.
-    const double h = CStringToInt(parms.GetValue(L"Hb")) / 2, n = CStringToInt(hn) / 2;
+    const double h = numbertext::Integer(parms.GetValue(L"Hb"), L"Hb") / 2, n = numbertext::Integer(hn, L"Hn") / 2;
     CString diagonal;
     diagonal.Format(L"%.3f", std::sqrt(h * h + n * n));
     set(L"Hb", diagonal);

@@ -7,6 +7,7 @@
 #include "column/ColumnFrameRules.h"
 #include "platform/base/CParms.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
 
 using namespace column_rules;
 using column_steps::ColumnPass;
@@ -207,7 +208,7 @@ void CPF_KJZHU_JJAnalyse::SectionChangeSplit(CBizContext_PF_ZHU* context, CellAr
             qvcommon::Split(context->GetValue(x->m_nRow, L"bjmjcz"), L"|", parts);
             // One value per corner: parts past the eighth have no corner.
             const int n = parts.GetSize() < 8 ? static_cast<int>(parts.GetSize()) : 8;
-            for (int i = 0; i < n; ++i) table[i] = CStringToDouble(parts[i]);
+            for (int i = 0; i < n; ++i) table[i] = numbertext::Number(parts[i], L"bjmjcz");
         }
         const int quarter = x->m_nCount / 4;
         for (int i = 0; i < 4; ++i)

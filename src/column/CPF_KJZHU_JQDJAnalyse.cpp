@@ -7,6 +7,7 @@
 #include "frame/CFieldCheck.h"
 #include "platform/base/CParm.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 #include "tavrin/QVCommon.h"
 
 using Cell = CPF_KJZHU_JQDJAnalyse::CPF_KJZHU_JQDJCell;
@@ -121,7 +122,7 @@ void CPF_KJZHU_JQDJAnalyse::Analyse(CBizContext_PF_ZHU* context)
             continue;
         }
         LoadXmlParms(text.Mid(bar + 1));
-        switch (CStringToInt(code)) {
+        switch (numbertext::Integer(code)) {
         case 20001: RunVariant1(context, r); break;
         case 20002: RunVariant2(context, r); break;
         case 20003: RunVariant3(context, r); break;
@@ -187,7 +188,7 @@ Cell* CPF_KJZHU_JQDJAnalyse::ParseItem(int index, int row, const CString& text, 
 {
     CStringArray g;
     if (!CQvRegex::getValue(L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)", text, g) || g.GetSize() < 3) return nullptr;
-    const int count = g[0].IsEmpty() ? 1 : CStringToInt(g[0]);
+    const int count = g[0].IsEmpty() ? 1 : numbertext::Integer(g[0]);
     // "0C18" names no bar: no row with a count of 0.
     if (count <= 0) return nullptr;
     auto* cell = new Cell;
@@ -195,7 +196,7 @@ Cell* CPF_KJZHU_JQDJAnalyse::ParseItem(int index, int row, const CString& text, 
     cell->m_nIndex = index;
     cell->m_nRow = row;
     cell->m_strGrade = g[1];
-    cell->m_fDiameter = static_cast<float>(CStringToDouble(g[2]));
+    cell->m_fDiameter = static_cast<float>(numbertext::Number(g[2]));
     cell->m_nCount = count;
     cell->m_bSpiral = text.Left(1) == L"L" ? 1 : 0;
     m_JqdjCells.push_back(cell);

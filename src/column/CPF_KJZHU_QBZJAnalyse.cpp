@@ -7,6 +7,7 @@
 #include "column/CPF_ZHU_QBZJRegularExp.h"
 #include "column/ColumnFrameRules.h"
 #include "platform/base/CParms.h"
+#include "platform/mfc/NumberText.h"
 #include "tavrin/QVCommon.h"
 
 using namespace column_rules;
@@ -167,8 +168,8 @@ void CPF_KJZHU_QBZJAnalyse::CountBars(CBizContext_PF_ZHU* context)
         CString b, h;
         if (legs.GetSize() == 2 && QVCommon::IsNumeric(legs[0]) && QVCommon::IsNumeric(legs[1]))
         {
-            const int m = CStringToInt(legs[0]);
-            const int hCount = CStringToInt(context->GetFloorValue(L"HBZJSL", i));
+            const int m = numbertext::Integer(legs[0], L"kjzh");
+            const int hCount = numbertext::Integer(context->GetFloorValue(L"HBZJSL", i), L"HBZJSL");
             b.Format(L"%d", m);
             // A leg count typed near the int range must not overflow; the text reads back clamped.
             h.Format(L"%lld", (static_cast<long long>(hCount) - 2LL * m) / 2);
@@ -177,7 +178,7 @@ void CPF_KJZHU_QBZJAnalyse::CountBars(CBizContext_PF_ZHU* context)
         {
             const auto quarter = [&](const wchar_t* field) {
                 CString v;
-                v.Format(L"%d", static_cast<int>(std::floor(CStringToInt(context->GetFloorValue(field, i)) * 0.25 + 1 + 0.5)));
+                v.Format(L"%d", static_cast<int>(std::floor(numbertext::Integer(context->GetFloorValue(field, i), field) * 0.25 + 1 + 0.5)));
                 return v;
             };
             b = quarter(L"BBZJSL");

@@ -15,6 +15,7 @@
 #include "platform/base/CParm.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CQvSpecialDataSet.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CGetTZSheet.h"
@@ -74,7 +75,7 @@ const CString& OtherStirrupPattern()
 }
 
 // Spacings beyond an int saturate (the integer read does).
-int SaturatedNumber(const CString& digits) { return CStringToInt(digits); }
+int SaturatedNumber(const CString& digits) { return numbertext::Integer(digits); }
 
 } // namespace
 
@@ -152,9 +153,9 @@ Cell* CPF_KJZHU_QTGJAnalyse::ParseItem(int /*index*/, int row, const CString& it
         return nullptr;
     auto* cell = new Cell;
     cell->m_nRow = row;
-    cell->m_dCount = g[0].IsEmpty() ? 0.0 : CStringToDouble(g[0]);
+    cell->m_dCount = numbertext::Number(g[0]);
     cell->m_strGrade = g[1];
-    cell->m_fDiameter = static_cast<float>(CStringToDouble(g[2]));
+    cell->m_fDiameter = static_cast<float>(numbertext::Number(g[2]));
     if (!g[3].IsEmpty()) cell->m_nJj = SaturatedNumber(g[3]);
     if (!g[4].IsEmpty()) cell->m_nFjmjj = SaturatedNumber(g[4]);
     cell->m_bRing = item.Left(1) == L"L" ? 1 : 0;
@@ -256,8 +257,8 @@ CString CPF_KJZHU_QTGJAnalyse::BuildHookLength(CBizContext_PF_ZHU* context, cons
     if (h == 0 || !context) return L"0";
     CParms* component = context->GetParms(nullptr);
     if (!component) return L"0";
-    const int s = CStringToInt(component->GetValue(L"KZDJ"));
-    const int w = CStringToInt(component->GetValue(L"kwgjd"));
+    const int s = numbertext::Integer(component->GetValue(L"KZDJ"), L"KZDJ");
+    const int w = numbertext::Integer(component->GetValue(L"kwgjd"), L"kwgjd");
     CStringArray elements;
     QVCommon::Split(component->GetValue(L"GJWG"), L"|", elements);
     const long long index = s != 0 ? static_cast<long long>(w) - 1 : static_cast<long long>(w) + 3;

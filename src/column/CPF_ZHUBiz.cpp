@@ -23,8 +23,10 @@
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/os/CHostUi.h"
 #include "platform/steel/CGraphicsResult.h"
+#include "platform/steel/FloorNames.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CCalcReport.h"
 #include "tavrin/CGetTZSheet.h"
@@ -186,6 +188,19 @@ CString NameAfterFloor(const CString& name)
     return dot == -1 ? CString() : name.Mid(dot);
 }
 
+// The floor number a row's name begins with, before its first "." ("3.箍筋 1"
+// is of storey 3); false for a name that gives none, which merges with no row.
+bool StoreyOfName(const CString& name, int& storey)
+{
+    const int dot = name.Find(L'.');
+    double value = 0;
+    if (dot <= 0 || !numbertext::ReadWhole(name.Left(dot), value, numbertext::Form::Whole) ||
+        !(std::fabs(value) <= 2147483647.0))
+        return false;
+    storey = static_cast<int>(value);
+    return true;
+}
+
 } // namespace
 
 CPF_ZHUBiz::CPF_ZHUBiz() = default;
@@ -247,7 +262,7 @@ int CPF_ZHUBiz::OrderFloors()
             qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + message);
             return 0;
         }
-        long long key = CStringToInt(xh);
+        long long key = numbertext::Integer(xh, L"xh");
         // The first foundation layer goes first, whatever else says 0 or less.
         if (key == 0 && !foundationSeen) {
             foundationSeen = true;
@@ -277,7 +292,7 @@ void CPF_ZHUBiz::MergeShortTopFloor()
     const int g = input->GetRowCount();
     CParms* p = m_pDataAccess->GetParms();
 
-    if (g > 0 && CStringToDouble(ctx->GetValue(0, L"cg")) <= 0) {
+    if (g > 0 && numbertext::Number(ctx->GetValue(0, L"cg"), L"cg") <= 0) {
         // A first row without height: its bars are not calculated.
         static const wchar_t* const kBars[] = {L"kj", L"jdygj", L"cjgj", L"jj", L"bbzbj", L"hbzbj", L"qbzj"};
         for (const wchar_t* f : kBars)
@@ -294,9 +309,10 @@ void CPF_ZHUBiz::MergeShortTopFloor()
     double lap = 0;
     static const wchar_t* const kTexts[] = {L"jj", L"bbzbj", L"hbzbj", L"qbzj"};
     for (const wchar_t* f : kTexts) lap = std::max(lap, GetBarSpecLap(ctx->GetRowParms(t), ctx->GetValue(t, f)));
-    const double upper = QVCommon::Calstr(sl) + CStringToDouble(ctx->GetValue(t, L"jdg"));
+    const double upper = QVCommon::Calstr(sl) + numbertext::Number(ctx->GetValue(t, L"jdg"), L"jdg");
     const double lower = QVCommon::Calstr(xl) + lap;
-    const double h = CStringToDouble(ctx->GetValue(t, L"dbg")) - CStringToDouble(ctx->GetValue(t, L"dibg"));
+    const double h =
+        numbertext::Number(ctx->GetValue(t, L"dbg"), L"dbg") - numbertext::Number(ctx->GetValue(t, L"dibg"), L"dibg");
     const double l = upper > lower ? upper + lower : lower;
     if (!(h > 0 && l >= h * 1000)) return;
 
@@ -304,7 +320,7 @@ void CPF_ZHUBiz::MergeShortTopFloor()
     static const wchar_t* const kCopied[] = {L"dbg", L"xh", L"jdg"};
     for (const wchar_t* f : kCopied)
         if (input->GetColNum(f) != -1) input->SetAsString(f, t, input->GetAsString(f, t + 1));
-    const int floorId = CStringToInt(ctx->GetValue(t, L"cc"));
+    const int floorId = numbertext::Integer(ctx->GetValue(t, L"cc"), L"cc");
     input->DeleteRow(t + 1);
     CLogFileContent* logs = CLogFileContent::Instance();
     if (floorId == logs->GetFloorID() && logs->GetCalsripValue() == L"1")
@@ -353,11 +369,9 @@ CString CPF_ZHUBiz::GetRebarKindName(int kind)
 
 void CPF_ZHUBiz::ParseFloorRange(const CString& range, int& lo, int& hi)
 {
-    CStringArray parts;
-    QVCommon::Split(range, L"~", parts);
-    if (parts.GetSize() == 0) return;
-    lo = CStringToInt(parts[0]);
-    hi = parts.GetSize() > 1 ? CStringToInt(parts[1]) : lo;
+    // A floor's name is read as every family reads it: one that does not
+    // read stands for no storeys, and its components are refused anyway.
+    floornames::Read(range, lo, hi);
 }
 
 int CPF_ZHUBiz::MergeFloorRows()
@@ -378,7 +392,8 @@ int CPF_ZHUBiz::MergeFloorRows()
     for (int o = 1; o <= result->GetRowCount(); ++o) {
         const CString name = result->GetAsString(R::GJLB, o);
         if (name.IsEmpty()) continue;
-        const int f = CStringToInt(name);
+        int f = 0;
+        if (!StoreyOfName(name, f)) continue;
         const auto* range = tavrin::FirstMatch(ranges, [f](const std::pair<int, int>& r) { return r.second >= f; });
         if (!range || range->first > f) continue;
         const int lo = range->first, hi = range->second;
@@ -394,8 +409,8 @@ int CPF_ZHUBiz::MergeFloorRows()
                 continue;
             }
             const CString other = result->GetAsString(R::GJLB, j);
-            const int w = CStringToInt(other);
-            if (other.Find(L'.') == -1 || NameAfterFloor(other) != rest || w < lo || w > hi || w <= f || w <= last) {
+            int w = 0;
+            if (!StoreyOfName(other, w) || NameAfterFloor(other) != rest || w < lo || w > hi || w <= f || w <= last) {
                 ++j;
                 continue;
             }

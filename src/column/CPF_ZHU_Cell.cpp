@@ -5,6 +5,7 @@
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/TextMemo.h"
+#include "platform/mfc/NumberText.h"
 #include "tavrin/CGetTZSheet.h"
 #include "tavrin/QVCommon.h"
 
@@ -62,7 +63,7 @@ void CPF_ZHU_Cell::ParseDiameter()
     static thread_local tavrin::TextMemo<int> diameters;
     m_nDiameter = diameters.Get(m_strBarSpec.str(), [this] {
         CStringArray groups;
-        return CQvRegex::getValue(kDiameter, m_strBarSpec, groups) && groups.GetSize() > 0 ? CStringToInt(groups[0])
+        return CQvRegex::getValue(kDiameter, m_strBarSpec, groups) && groups.GetSize() > 0 ? numbertext::Integer(groups[0])
                                                                                              : 0;
     });
 }

@@ -11,6 +11,7 @@
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/TextMemo.h"
+#include "platform/mfc/NumberText.h"
 #include "tavrin/DizParam.h"
 
 namespace column_steps {
@@ -41,7 +42,7 @@ int FillFromItem(CPF_ZHU_Cell& cell, int row, const CString& item)
     });
     if (g.empty()) return 0;
     cell.m_nRow = row;
-    cell.m_nCount = CStringToInt(g[2]);
+    cell.m_nCount = numbertext::Integer(g[2]);
     cell.m_strBarSpec = g[3];
     if (g[1] == L"*")
     {
@@ -60,14 +61,14 @@ void AddToFloorCount(CBizContext_PF_ZHU* context, const wchar_t* field, int row,
     const CString current = context->GetFloorValue(field, row);
     // Counts read from absurd texts saturate; their sum must not wrap into a plausible one.
     CString sum;
-    sum.Format(L"%d", tavrin::CheckedSum(current.IsEmpty() ? 0 : CStringToInt(current), n));
+    sum.Format(L"%d", tavrin::CheckedSum(numbertext::Integer(current, field), n));
     context->SetFloorValue(field, row, sum);
 }
 
 int RouteCoreColumn(CBizContext_PF_ZHU* context)
 {
     CParms* parms = context->GetParms();
-    const int kind = parms ? CStringToInt(parms->GetValue(L"XZLX")) : 0;
+    const int kind = parms ? numbertext::Integer(parms->GetValue(L"XZLX"), L"XZLX") : 0;
     const int type = kind == 2 ? 213 : (kind == 3 ? 212 : 211);
     context->SetComType(type);
     return type;

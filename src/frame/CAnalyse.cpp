@@ -2,6 +2,7 @@
 
 #include "frame/CFieldCheck.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
 #include "tavrin/CCalcReport.h"
 
 CAnalyse::CAnalyse() {}
@@ -45,14 +46,15 @@ void CAnalyse::ParseFlagValues(const CString& text, int masks[2], double names[8
         parts.RemoveAll();
         qvcommon::Split(entry, L";", parts);
         if (parts.GetSize() > 1)
-            values[i] = CStringToDouble(parts[1]);
+            values[i] = numbertext::Number(parts[1], L"bjmcz");
         if (i != 0)
             bit <<= 1;
         if (i == 4)
             bit = 1;
-        const double flag = parts.GetSize() > 0 ? CStringToDouble(parts[0]) : 0.0;
+        // An entry's name is its first part, which also flags it.
+        const double flag = parts.GetSize() > 0 ? numbertext::Number(parts[0], L"bjmcz") : 0.0;
         if (flag != 0.0)
             masks[i < 4 ? 0 : 1] |= bit;
-        names[i] = qvcommon::GetNear(CStringToDouble(entry), 3);
+        names[i] = qvcommon::GetNear(flag, 3);
     }
 }

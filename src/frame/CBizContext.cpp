@@ -11,6 +11,7 @@
 #include "platform/base/CQvRegex.h"
 #include "platform/base/TextMemo.h"
 #include "platform/mfc/CStringArray.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CComParmsSet_ParmName.h"
 #include "platform/table/NDbDataSet.h"
 #include "tavrin/CLogFileContent.h"
@@ -136,7 +137,7 @@ CString CBizContext::BuildLapFormTable(const int* row)
     if (CParms* parms = GetParms(row)) value = parms->GetValue(CComParmsSet_ParmName::DJXS);
     int floorId = 0;
     if (row)
-        floorId = CStringToInt(GetValue(*row, L"floorId"));
+        floorId = numbertext::Integer(GetValue(*row, L"floorId"), L"floorId");
     else if (m_pDataAccess)
         floorId = m_pDataAccess->GetFloorId();
     m_strLapFormTable = tavrin::LapFormTable(value, floorId, m_nComType);
@@ -145,7 +146,7 @@ CString CBizContext::BuildLapFormTable(const int* row)
 
 int CBizContext::GetRowXh(int row)
 {
-    return CStringToInt(GetValue(row, L"xh"));
+    return numbertext::Integer(GetValue(row, L"xh"), L"xh");
 }
 
 void CBizContext::SetRuleParms(CParms& parms)
@@ -204,7 +205,7 @@ CString CBizContext::GetCombinedType(const CString& count)
 
 CString CBizContext::GetJTFormula(const CString& diagramId)
 {
-    return CBizDataAccess::GetFormula_Steeldiagram(CStringToInt(diagramId));
+    return CBizDataAccess::GetFormula_Steeldiagram(numbertext::Integer(diagramId, L"gjth"));
 }
 
 CString CBizContext::ConvertFormula(const CString& formula)
@@ -269,8 +270,8 @@ void CBizContext::ReadRuleSettings()
     CParms* parms = m_pDataAccess ? m_pDataAccess->GetParms() : nullptr;
     const CString gjjsgz = parms ? parms->GetValue(L"GJJSGZ") : CString();
     const CString gjRule = parms ? parms->GetValue(L"GJ_rule") : CString();
-    m_GJJSGZ = CStringToInt(gjjsgz);
-    m_GJ_rule = CStringToInt(gjRule);
+    m_GJJSGZ = numbertext::Integer(gjjsgz, L"GJJSGZ");
+    m_GJ_rule = numbertext::Integer(gjRule, L"GJ_rule");
     m_GJWG = parms ? parms->GetValue(L"GJWG") : CString();
     m_ZJWG = parms ? parms->GetValue(L"ZJWG") : CString();
 }
@@ -321,9 +322,9 @@ int CBizContext::WriteResultRow(CParms& in, CParms& out, int floorId, int floorA
     auto put = [&](ResultColumn column, const CString& value) { result->SetAsString(cols[column], row, value); };
     // A bar without a positive count or length is no bar, unless asked to keep
     // it; in the whole-number mode a count or length below 1 is none either.
-    auto dropped = [&](const CString& value) {
+    auto dropped = [&](const CString& value, const wchar_t* what) {
         if (keepNonPositive == RowKeepAll) return false;
-        const double v = CStringToDouble(value);
+        const double v = numbertext::Number(value, what);
         const bool none = keepNonPositive == RowDropBelowOne ? !(v >= 1) : v <= 0;
         if (!none) return false;
         result->DeleteRow(row);
@@ -350,14 +351,14 @@ int CBizContext::WriteResultRow(CParms& in, CParms& out, int floorId, int floorA
     put(RcGJJB, value(OJB));
     put(RcZJ, value(Od));
     const CString& count = value(OGJSL);
-    if (dropped(count)) return 0;
+    if (dropped(count, L"GJSL")) return 0;
     CString whole;
     put(RcGS, tavrin::StoredCount(count, whole));
     put(RcJSGS, value(Oexpression));
     put(RcJTGS, value(Ojtgs));
     put(RcDJ, value(ODJ));
     const CString& length = value(Ocd);
-    if (dropped(length)) return 0;
+    if (dropped(length, L"cd")) return 0;
     put(RcCD, length);
     put(RcZZ, value(OGJ_weight));
     put(RcGSMS, value(Ogsms));

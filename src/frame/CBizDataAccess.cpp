@@ -1,7 +1,11 @@
 #include "frame/CBizDataAccess.h"
+
+#include <cmath>
+
 #include "platform/mfc/NumberText.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CTiming.h"
+#include "platform/mfc/Blanks.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/steel/CAccessComponentsTable.h"
@@ -141,8 +145,11 @@ CParms* CBizDataAccess::GetComParms(int comId)
                 value = CComsContainer::Instance()->TransParmValue(comId, value);
                 if (name == CComParmsSet_ParmName::TQD) value = CTransSLTQD2GJTQD::TransSLTQD2GJTQD(comId, value);
             } else if (parmType == CComParmsSet_ParmName::GJ_JSSZ_ParmType) {
-                if (name == xtl && comType / 100 == 1)
-                    value.Format(L"%d", RemapStrxtl(CStringToInt(value)));
+                // A code that is no number stays as written, for its readers to name.
+                double code = 0;
+                if (name == xtl && comType / 100 == 1 &&
+                    (blanks::IsBlankText(value.GetString()) || (numbertext::ReadWhole(value, code) && std::isfinite(code))))
+                    value.Format(L"%d", RemapStrxtl(numbertext::Integer(value, name)));
                 else if (name == zdjqj && comType / 100 == 2 && IsOne(value))
                     invalidMsg = RemapZdjqjMsg(invalidMsg);
             }
@@ -202,7 +209,10 @@ CString CBizDataAccess::RemapZdjqjMsg(const CString& message)
         {{20152, 20252, 20352}, 20003},
         {{20153, 20253, 20353}, 20004},
     };
-    const int read = CStringToInt(parts[0]);
+    // A code that is no number is left as written: the figure's reader names it.
+    double whole = 0;
+    if (!numbertext::ReadWhole(parts[0], whole) || !std::isfinite(whole)) return message;
+    const int read = numbertext::Integer(parts[0]);
     int code = read;
     for (const Row& row : kRows)
         for (int c : row.codes)

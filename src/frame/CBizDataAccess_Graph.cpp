@@ -3,6 +3,7 @@
 #include "platform/base/CParms.h"
 #include "platform/base/CTiming.h"
 #include "platform/mfc/CStringArray.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CAccessComponentsTable.h"
 #include "platform/steel/CAccessGraphicsResultTable.h"
 #include "platform/steel/CComsContainer.h"
@@ -216,7 +217,8 @@ void CBizDataAccess_Graph::PrepareColumnParms()
     if (m_pHostParms->GetParm(L"ISDC")) AddHostParm(L"ISDC");
 
     if (m_pHostParms->GetParm(DizParam::ZhuParam::ZHUTYPE_G)) {
-        const int v = CStringToInt(m_pHostParms->GetValue(DizParam::ZhuParam::ZHUTYPE_G));
+        const int v = numbertext::Integer(m_pHostParms->GetValue(DizParam::ZhuParam::ZHUTYPE_G),
+                                          DizParam::ZhuParam::ZHUTYPE_G);
         // The column kind the host drew sets the kind named by the parameter.
         auto setKind = [&](const wchar_t* name) {
             if (CParm* kind = first->GetParm(name))
@@ -262,9 +264,9 @@ void CBizDataAccess_Graph::PrepareColumnParms()
             if (!list) continue;
             int code = 11;
             if (kind == 1)
-                code = GetZhuPosCode(list->GetValue(L"s_dcbzjd")) + 20;
+                code = GetZhuPosCode(list->GetValue(L"s_dcbzjd"), L"s_dcbzjd") + 20;
             else if (kind != 0)
-                code = GetZhuPosCode(list->GetValue(L"s_dcjzjd")) + 30;
+                code = GetZhuPosCode(list->GetValue(L"s_dcjzjd"), L"s_dcjzjd") + 30;
             list->Add(DizParam::ZhuParam::ZHULX, code, L"图形法参数柱类型", 2);
         }
     }
@@ -279,9 +281,9 @@ void CBizDataAccess_Graph::PrepareColumnParms()
     }
 }
 
-int CBizDataAccess_Graph::GetZhuPosCode(const CString& text)
+int CBizDataAccess_Graph::GetZhuPosCode(const CString& text, const wchar_t* what)
 {
-    switch (CStringToInt(text)) {
+    switch (numbertext::Integer(text, what)) {
     case 20112:
     case 20115:
         return 2;

@@ -55,7 +55,7 @@ public:
     static CString HandleKey(const CString& handle);
 
     // Column position code of an attribute value: 20112, 20115 → 2; 20113, 20116 → 3; else 1.
-    static int GetZhuPosCode(const CString& text);
+    static int GetZhuPosCode(const CString& text, const wchar_t* what);
 
     const std::vector<CComRecord*>& GetRecords() const { return m_Records; }
 

@@ -1,5 +1,7 @@
 #include "tavrin/CCalcReport.h"
 
+#include "platform/mfc/NumberText.h"
+
 CCalcReport* CCalcReport::Instance()
 {
     // Lives until the process ends: a module unload must not find it gone.
@@ -47,6 +49,10 @@ void CCalcReport::Reset()
     m_moreMessages = 0;
     m_unread.clear();
     m_unreadSeen.clear();
+    // A component's calculation begins here, before any of its values is
+    // read (its rows and parameters are read as it is loaded): what a reading
+    // before it noted is not its own.
+    numbertext::TakeUnread();
 }
 
 void CCalcReport::AddFailedRun(const CString& error, const CString& key)

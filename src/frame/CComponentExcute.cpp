@@ -442,7 +442,6 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     int result = 0;
     {
         CTiming timingRun(L"CComponentExcute::ExeCalculate", true, L"exe2", false);
-        numbertext::TakeUnread();   // what a reading before this component noted is not its own
         try {
             result = biz->ExeCalculate();
         } catch (CSeException& e) {

@@ -214,7 +214,10 @@ bool InCodes(const CString& value, const wchar_t* codes)
         if (entry == (numeric ? text : value)) return true;
         const int dash = entry.Find(L'-');
         if (!numeric || dash <= 0) continue;
-        if (number >= CStringToDouble(entry.Left(dash)) && number <= CStringToDouble(entry.Mid(dash + 1)) &&
+        // The code lists are this program's own: a range's bounds are whole numbers.
+        double lo = 0, hi = 0;
+        if (numbertext::ReadWhole(entry.Left(dash), lo, numbertext::Form::Whole) &&
+            numbertext::ReadWhole(entry.Mid(dash + 1), hi, numbertext::Form::Whole) && number >= lo && number <= hi &&
             number == std::floor(number))
             return true;
     }
@@ -555,7 +558,10 @@ CString EntryProblem(const CString& value, const NestedEntry& entry, const Known
 {
     static const CFieldCheck::Rule kDimension{0, 0, CFieldCheck::kParameter, L"", CFieldCheck::kSize, nullptr, false};
     const bool typed = !blanks::IsBlankText(entry.type.GetString());
-    const int type = typed ? CBizDataAccess::ToParmType(CStringToInt(entry.type)) : CParm::NUMBER;
+    double declared = 0;
+    if (typed && !numbertext::ReadWhole(entry.type, declared))
+        return L"its DataType \"" + entry.type + L"\" is not a number";
+    const int type = typed ? CBizDataAccess::ToParmType(numbertext::Integer(entry.type, L"DataType")) : CParm::NUMBER;
     if (type == CParm::TEXT) return UnruledProblem(value);
     const CParm parm(L"", value, CString(), type);
     if (type != CParm::NUMBER) return CFieldCheck::ProblemOfType(parm);
@@ -1264,7 +1270,7 @@ bool CFieldCheck::WritesBar(const CString& text, wchar_t grade, double diameter)
         // A letter after the number makes the letter before it a prefix and
         // the number a count ("G4C12").
         if (letter(end)) continue;
-        if (std::fabs(CStringToDouble(s.substr(i + 1, end - i - 1).c_str()) - diameter) < 1e-6) return true;
+        if (std::fabs(numbertext::Number(s.substr(i + 1, end - i - 1).c_str()) - diameter) < 1e-6) return true;
     }
     return false;
 }
@@ -1277,7 +1283,7 @@ void CFieldCheck::AddUnitWeight(CBizDataAccess* access, CParms& run)
     if (!weight.IsEmpty()) return;
     CString letter = grade;
     letter.Trim();
-    const double d = CStringToDouble(diameter);
+    const double d = numbertext::Number(diameter, L"d");
     if (letter.IsEmpty() || !(d > 0.0)) return;
     letter.MakeUpper();
     CString problem;

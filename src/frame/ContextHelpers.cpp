@@ -2,6 +2,7 @@
 #include "platform/mfc/NumberText.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -38,13 +39,14 @@ int ReadFloorCount(CBizDataAccess* access, int& floorId, int& floorCount)
 
 CString LookupLapForm(const CString& table, const CString& diameter, LapFormCache& cache)
 {
-    return LookupLapForm(table, static_cast<double>(CStringToInt(diameter)), cache);
+    return LookupLapForm(table, static_cast<double>(numbertext::Integer(diameter, L"d")), cache);
 }
 
 CString LookupLapForm(const CString& table, double d, LapFormCache& cache)
 {
     if (!cache.parsed || table != cache.source) {
         cache.entries.clear();
+        cache.unread.clear();
         cache.source = table;
         cache.parsed = true;
         CStringArray items;
@@ -58,9 +60,22 @@ CString LookupLapForm(const CString& table, double d, LapFormCache& cache)
             const int dash = range.Find(L'-');
             // An item without both range parts or without a form cannot be used.
             if (dash <= 0 || dash == range.GetLength() - 1 || form.IsEmpty()) continue;
-            cache.entries.push_back({CStringToInt(range.Left(dash)), CStringToInt(range.Mid(dash + 1)), form});
+            // A bound is a whole number, held to the int range.
+            auto bound = [](const CString& text, int& out) {
+                double v = 0;
+                if (!numbertext::ReadWhole(text, v, numbertext::Form::Whole)) return false;
+                out = v >= INT_MAX ? INT_MAX : v <= INT_MIN ? INT_MIN : static_cast<int>(v);
+                return true;
+            };
+            int lo = 0, hi = 0;
+            if (!bound(range.Left(dash), lo) || !bound(range.Mid(dash + 1), hi)) {
+                cache.unread.push_back(range);
+                continue;
+            }
+            cache.entries.push_back({lo, hi, form});
         }
     }
+    for (const CString& range : cache.unread) numbertext::Number(range, L"lap form range");
     for (const LapFormCache::Entry& e : cache.entries)
         if (e.lo <= d && d <= e.hi) return e.form;
     return L"1";
@@ -182,7 +197,7 @@ CString FigureParmsInOneText(const CString& xml)
 void EvalFigureParms(const CString& figure, CStringArray& names, std::vector<int>& values, int& bad)
 {
     names.RemoveAll();
-    QVCommon::Split(CBizDataAccess::GetSteeldiagramParmsDataSet(CStringToInt(figure)), L"|", names);
+    QVCommon::Split(CBizDataAccess::GetSteeldiagramParmsDataSet(numbertext::Integer(figure, L"gjth")), L"|", names);
     bad = 0;
     CMacroImpManager* engine = CMacroImpManager::Instance();
     const int n = static_cast<int>(names.GetSize());
@@ -190,7 +205,7 @@ void EvalFigureParms(const CString& figure, CStringArray& names, std::vector<int
     for (int i = 0; i < n; ++i) {
         CString text;
         if (!engine->EvalParam(names.GetAt(i), text)) text.Empty();
-        const int value = CStringToInt(text);
+        const int value = numbertext::Integer(text, names.GetAt(i));
         values[static_cast<size_t>(i)] = value;
         if (value < 1) bad = 1;
     }
@@ -240,12 +255,12 @@ CString ErrorTypeOf(int badDiagram, const CString& count, const CString& diamete
                     const CString& weight, const CString& figure)
 {
     // A value that is no finite number above 0 (NaN, Infinity) is as wrong as 0.
-    auto above0 = [](const CString& text) {
-        const double value = CStringToDouble(text);
+    auto above0 = [](const CString& text, const wchar_t* what) {
+        const double value = numbertext::Number(text, what);
         return value > 0 && std::isfinite(value);
     };
-    const bool bad = badDiagram == 1 || CStringToInt(count) < 1 || !above0(diameter) || !above0(length) ||
-                     !above0(weight) || CStringToInt(figure) < 1;
+    const bool bad = badDiagram == 1 || numbertext::Integer(count, L"GJSL") < 1 || !above0(diameter, L"d") ||
+                     !above0(length, L"cd") || !above0(weight, L"GJ_weight") || numbertext::Integer(figure, L"gjth") < 1;
     return bad ? L"1" : L"0";
 }
 
@@ -324,8 +339,8 @@ int FindCounter(const RowNameCounters& counters, const CString& name, int& count
     const CString& entry = counters.GetAt(i);
     int countBar = 0, rowBar = 0;
     CounterBars(entry, countBar, rowBar);
-    count = CStringToInt(entry.Mid(countBar + 1, rowBar - countBar - 1));
-    row = CStringToInt(entry.Mid(rowBar + 1));
+    count = numbertext::Integer(entry.Mid(countBar + 1, rowBar - countBar - 1));
+    row = numbertext::Integer(entry.Mid(rowBar + 1));
     return i;
 }
 

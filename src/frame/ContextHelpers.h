@@ -32,6 +32,10 @@ struct LapFormCache
 {
     struct Entry { int lo; int hi; CString form; };
     std::vector<Entry> entries;
+    // Ranges whose bounds are no whole numbers ("16abc-40", "25.5-40"): left
+    // out, and noted (numbertext::Number) at every lookup, so that each
+    // calculation that reads the table is stopped by them, cached or not.
+    std::vector<CString> unread;
     CString source;
     bool parsed = false;
 };

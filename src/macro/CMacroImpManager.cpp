@@ -15,6 +15,7 @@
 #include "platform/base/qvcommon.h"
 #include "platform/mfc/Blanks.h"
 #include "platform/mfc/CStringArray.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CAccessMacrosTable.h"
 #include "tavrin/CCalcReport.h"
 #include "tavrin/CMacroImplement.h"
@@ -503,7 +504,7 @@ void CMacroImpManager::CalcJtgs(CParms& out)
     CStringArray pieces;
     qvcommon::Split(dj->GetParmValue(), L"*", pieces);
     if (pieces.GetSize() >= 3 && out.GetValue(L"jtgs") == L"0" && pieces.GetAt(0) != L"0") {
-        int joints = CStringToInt(pieces.GetAt(0)) + CStringToInt(out.GetValue(L"jtgs1"));
+        int joints = numbertext::Integer(pieces.GetAt(0), L"DJ") + numbertext::Integer(out.GetValue(L"jtgs1"), L"jtgs1");
         out.Add(L"jtgs", joints, L"接头个数", 2);
     }
 }

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "platform/base/ScriptLexicon.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/script/ScriptTextScan.h"
 
 namespace tavrin {
@@ -285,7 +286,11 @@ std::vector<HandedValue> ReadHandedOn(const CString& record)
         const size_t value = name < to ? s.find(L'\x01', name + 1) : std::wstring::npos;
         if (to > from && value < to) {
             HandedValue v;
-            v.writer = static_cast<size_t>(std::wcstoul(s.c_str() + from, nullptr, 10));
+            // The index written before the name is ours; a record a value
+            // cut short (holding the separators itself) still names the first script.
+            double writer = 0;
+            const bool read = numbertext::ReadWhole(s.substr(from, name - from).c_str(), writer, numbertext::Form::Whole);
+            v.writer = read && writer >= 0 && writer < 1e9 ? static_cast<size_t>(writer) : 0;
             v.name = CString(s.substr(name + 1, value - name - 1).c_str());
             v.value = CString(s.substr(value + 1, to - value - 1).c_str());
             values.push_back(std::move(v));

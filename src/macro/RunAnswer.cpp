@@ -225,7 +225,7 @@ CString LapProblem(const CString& lap, CMacroImplement& engine)
 CString FigureProblem(const CString& figure, CMacroImplement& engine)
 {
     CStringArray names;
-    QVCommon::Split(CBizDataAccess::GetSteeldiagramParmsDataSet(CStringToInt(figure)), L"|", names);
+    QVCommon::Split(CBizDataAccess::GetSteeldiagramParmsDataSet(numbertext::Integer(figure, L"gjth")), L"|", names);
     for (INT_PTR i = 0; i < names.GetSize(); ++i) {
         CString value;
         // An empty one counts as 0, as one the run does not give.

@@ -278,8 +278,9 @@ TEST(ColumnNames, RebarKindsAndFloorRanges)
     EXPECT_EQ("节点域箍筋", Utf8(CPF_ZHUBiz::GetRebarKindName(26)));
     EXPECT_EQ("", Utf8(CPF_ZHUBiz::GetRebarKindName(27)));
 
+    // A name that stands for no storeys ("6~7~9", "3abc~5") gives no range.
     struct Case { const wchar_t* text; int lo; int hi; };
-    const Case cases[] = {{L"3~5", 3, 5}, {L"4", 4, 4}, {L"", -7, -7}, {L"6~7~9", 6, 7}};
+    const Case cases[] = {{L"3~5", 3, 5}, {L"4", 4, 4}, {L"", -7, -7}, {L"6~7~9", -7, -7}, {L"3abc~5", -7, -7}};
     for (const Case& c : cases) {
         int lo = -7, hi = -7;
         CPF_ZHUBiz::ParseFloorRange(c.text, lo, hi);

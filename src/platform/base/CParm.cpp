@@ -6,6 +6,7 @@
 #include "platform/base/LiteralDecl.h"
 #include "platform/base/ScriptLexicon.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -524,6 +525,15 @@ void AppendQuoted(const std::wstring& s, std::wstring& out)
     out += L'"';
 }
 
+// Whether the digits snprintf wrote read back, whole, as v.
+bool ReadsBackAs(const char* text, double v)
+{
+    const char* end = text + std::strlen(text);
+    double back = 0;
+    const std::from_chars_result r = std::from_chars(text, end, back);
+    return r.ec == std::errc() && r.ptr == end && back == v;
+}
+
 std::wstring DoubleText(double v)
 {
     if (std::isnan(v))
@@ -540,7 +550,7 @@ std::wstring DoubleText(double v)
         for (int d = 0; d <= 17; ++d)
         {
             std::snprintf(buf, sizeof buf, "%.*f", d, v);
-            if (std::strtod(buf, nullptr) == v)
+            if (ReadsBackAs(buf, v))
                 break;
         }
     }
@@ -549,7 +559,7 @@ std::wstring DoubleText(double v)
         for (int p = 1; p <= 17; ++p)
         {
             std::snprintf(buf, sizeof buf, "%.*g", p, v);
-            if (std::strtod(buf, nullptr) == v)
+            if (ReadsBackAs(buf, v))
                 break;
         }
     }

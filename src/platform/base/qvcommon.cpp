@@ -1,7 +1,9 @@
 #include "platform/base/qvcommon.h"
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <locale.h>
 #include <wchar.h>
@@ -183,7 +185,9 @@ CString qvcommon::CStr(double value)
     std::string digits;
     for (; *p && *p != 'e'; ++p)
         if (*p != '.') digits += *p;
-    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    // The exponent snprintf wrote: a sign and digits, to the end.
+    int exponent = 0;
+    if (*p == 'e') std::from_chars(p + 1 + (p[1] == '+'), sci + std::strlen(sci), exponent);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string out = negative ? "-" : "";
