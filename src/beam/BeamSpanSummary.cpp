@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "beam/CBizContext_PF_LIANG.h"
+#include "platform/mfc/NumberText.h"
 
 void beam::MarkSupportSteps(CBizContext_PF_LIANG* c, CPF_LIANG_Analyse::CLIANG_Matrix* left,
                             CPF_LIANG_Analyse::CLIANG_Matrix* right, LevelOf level)
@@ -43,7 +44,8 @@ void beam::WriteSpanBarCounts(CBizContext_PF_LIANG* context, CPF_LIANG_Analyse::
     for (int span = 0; span < context->GetRowCount(); ++span)
     {
         int most = 0;
-        for (const wchar_t* column : kColumns) most = std::max(most, CStringToInt(context->GetSpanText(column, span)));
+        for (const wchar_t* column : kColumns)
+            most = std::max(most, numbertext::Integer(context->GetSpanText(column, span), column));
         context->SetSpanText(L"ZJSL", span, IntToCString(most));
     }
 }

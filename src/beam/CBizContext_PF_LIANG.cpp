@@ -8,6 +8,7 @@
 #include "beam/BeamText.h"
 #include "frame/CBizDataAccess.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CPfLiang.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/QVCommon.h"
@@ -107,7 +108,7 @@ void CBizContext_PF_LIANG::CalcLn(int span)
 {
     const int ln = ArcType(m_nComType) ? GetArcClearSpan(span)
                                        : beam::CheckedInt(static_cast<long long>(InputInt(span, L"KC")) -
-                                                          InputInt(span, L"A2") - InputInt(span, L"A3"));
+                                                          SupportInt(span, L"A2") - SupportInt(span, L"A3"));
     SetSpanText(L"Ln", span, IntToCString(ln));
 }
 
@@ -115,7 +116,7 @@ int CBizContext_PF_LIANG::ParseParenNumber(const CString& text)
 {
     CStringArray groups;
     if (!CQvRegex::getValue(L"\\((\\d+)\\)", text, groups) || groups.GetSize() < 1) return 0;
-    return CStringToInt(groups.GetAt(0));
+    return numbertext::Integer(groups.GetAt(0));
 }
 
 void CBizContext_PF_LIANG::InitRebarKindRows()
@@ -187,7 +188,7 @@ void CBizContext_PF_LIANG::LoadSectionParms()
         if (content.Find(L'|') < 0) continue;
         for (const SectionParm& parm : ParseSectionText(content)) {
             if (parm.flange >= 0)
-                m_pSpanTable->SetAsInteger(kFlangeInts[parm.flange], i + 1, CStringToInt(parm.value));
+                m_pSpanTable->SetAsInteger(kFlangeInts[parm.flange], i + 1, numbertext::Integer(parm.value, parm.name));
             else
                 m_pSpanTable->SetAsString(parm.name, i + 1, parm.value);
         }
@@ -214,13 +215,23 @@ void CBizContext_PF_LIANG::SetScriptParm(const CString& name, const CString& val
 
 int CBizContext_PF_LIANG::InputInt(int span, const wchar_t* field)
 {
-    return CStringToInt(GetValue(span, field));
+    return numbertext::Integer(GetValue(span, field), field);
+}
+
+CString CBizContext_PF_LIANG::SupportPartText(const CString& text)
+{
+    return text.SpanExcluding(L"(");
+}
+
+int CBizContext_PF_LIANG::SupportInt(int span, const wchar_t* field)
+{
+    return numbertext::Integer(SupportPartText(GetValue(span, field)), field);
 }
 
 int CBizContext_PF_LIANG::TableInt(int span, const wchar_t* field)
 {
     if (span < 0 || span >= GetRowCount() || span >= m_pSpanTable->GetRowCount()) return 0;
-    return CStringToInt(m_pSpanTable->GetAsString(field, span + 1));
+    return numbertext::Integer(m_pSpanTable->GetAsString(field, span + 1), field);
 }
 
 int CBizContext_PF_LIANG::GetBb(int span) { return TableInt(span, L"Bb"); }
@@ -231,7 +242,7 @@ int CBizContext_PF_LIANG::GetLn(int span) { return TableInt(span, L"Ln"); }
 int CBizContext_PF_LIANG::GetClk(int span)
 {
     if (span < 0 || span >= m_pSpanTable->GetRowCount()) return 0;
-    return CStringToInt(m_pSpanTable->GetAsString(L"clk", span + 1));
+    return numbertext::Integer(m_pSpanTable->GetAsString(L"clk", span + 1), L"clk");
 }
 
 int CBizContext_PF_LIANG::GetBbStep(int span)
@@ -272,16 +283,16 @@ void CBizContext_PF_LIANG::AddFlangeParms(int span, CParms& list)
 int CBizContext_PF_LIANG::GetA1(int span)
 {
     if (GetClk(span) != 0) return 0;
-    return InputInt(span, L"A1");
+    return SupportInt(span, L"A1");
 }
 
-int CBizContext_PF_LIANG::GetA2(int span) { return InputInt(span, L"A2"); }
-int CBizContext_PF_LIANG::GetA3(int span) { return InputInt(span, L"A3"); }
+int CBizContext_PF_LIANG::GetA2(int span) { return SupportInt(span, L"A2"); }
+int CBizContext_PF_LIANG::GetA3(int span) { return SupportInt(span, L"A3"); }
 
 int CBizContext_PF_LIANG::GetA4(int span)
 {
     if (GetClk(span) != 0) return 0;
-    return InputInt(span, L"A4");
+    return SupportInt(span, L"A4");
 }
 
 int CBizContext_PF_LIANG::GetLeftWidth(int span) { return InputInt(span, L"leftwidth"); }
@@ -317,7 +328,7 @@ int CBizContext_PF_LIANG::GetBGmm(int span)
 {
     if (span < 0 || span >= GetRowCount()) return 0;
     // Single precision, as the elevations were always measured: 3.6 m is 3600.
-    const float metres = static_cast<float>(CStringToDouble(GetValue(span, L"BG")));
+    const float metres = static_cast<float>(numbertext::Number(GetValue(span, L"BG"), L"BG"));
     return beam::CheckedInt(std::nearbyint(metres * 1000.0));
 }
 
@@ -354,13 +365,13 @@ CString CBizContext_PF_LIANG::GetR()
 int CBizContext_PF_LIANG::GetBhc()
 {
     CParms* parms = GetParms();
-    return parms ? CStringToInt(parms->GetValue(L"bhc")) : 0;
+    return parms ? numbertext::Integer(parms->GetValue(L"bhc"), L"bhc") : 0;
 }
 
 int CBizContext_PF_LIANG::GetBh()
 {
     CParms* parms = GetParms();
-    return parms ? CStringToInt(parms->GetValue(L"bh")) : 0;
+    return parms ? numbertext::Integer(parms->GetValue(L"bh"), L"bh") : 0;
 }
 
 int CBizContext_PF_LIANG::GetClearLength(int first, int last)
@@ -384,17 +395,17 @@ int CBizContext_PF_LIANG::GetLengthBetween(int first, int last, int flags, doubl
 
 int CBizContext_PF_LIANG::GetArcClearSpan(int span)
 {
-    const float r = static_cast<float>(CStringToDouble(GetR()));
-    const float a = static_cast<float>(CStringToDouble(GetValue(span, L"jd")));
+    const float r = static_cast<float>(numbertext::Number(GetR(), L"R"));
+    const float a = static_cast<float>(numbertext::Number(GetValue(span, L"jd"), L"jd"));
     return beam::CheckedInt(std::trunc(2 * r * kPi * a / 360) - GetA2(span) - GetA3(span));
 }
 
 int CBizContext_PF_LIANG::GetArcLength(int span)
 {
-    float r = static_cast<float>(CStringToDouble(GetR()));
+    float r = static_cast<float>(numbertext::Number(GetR(), L"R"));
     // These two types measure the arc at the beam's inner face.
     if (m_nComType == 116 || m_nComType == 123) r = r - GetHb(span);
-    const float a = static_cast<float>(CStringToDouble(GetValue(span, L"jd")));
+    const float a = static_cast<float>(numbertext::Number(GetValue(span, L"jd"), L"jd"));
     return beam::CheckedInt(2 * r * kPi * a / 360);
 }
 

@@ -35,6 +35,10 @@ public:
     void LoadSectionParms();
     // The integer in "(n)" of the text; 0 without one.
     int ParseParenNumber(const CString& text);
+    // The number's text of a support part (A1 to A4): what stands before a
+    // cantilever length in parentheses ("300(1500)" gives "300", "(1500)",
+    // a free end, gives nothing).
+    static CString SupportPartText(const CString& text);
 
     void BuildSpanTable();
     void ParseSection(int span);
@@ -168,6 +172,8 @@ private:
     void SetSpanParmsCommon(int first, int last, CParms& list);
     void AddFoundationEndVariants(CParms& list, bool main);
     int InputInt(int span, const wchar_t* field);
+    // A support part's integer (SupportPartText), read whole.
+    int SupportInt(int span, const wchar_t* field);
     int TableInt(int span, const wchar_t* field);
 
     CParms m_scriptParms;

@@ -5,6 +5,7 @@
 
 #include "beam/BeamText.h"
 #include "platform/mfc/Blanks.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CVectorParms.h"
 #include "platform/steel/CVectorParmsTable.h"
 
@@ -221,7 +222,8 @@ void CBizContext_PF_LIANG::AddScriptParms121(CParms& list)
     FlattenA(list);
     for (const wchar_t* name : {L"zlyj1", L"zlyj2"}) {
         ExpandXtlParm(list, name);
-        if (CParm* z = list.GetParm(name)) z->SetParmValue(IntToCString(CStringToInt(z->GetParmValue()) - 100));
+        if (CParm* z = list.GetParm(name))
+            z->SetParmValue(IntToCString(numbertext::Integer(z->GetParmValue(), name) - 100));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "beam/BeamText.h"
 #include "frame/CBizDataAccess.h"
 #include "macro/CMacroImpManager.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CPfLiang.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CGetTZSheet.h"
@@ -153,10 +154,10 @@ void CBizContext_PF_LIANG::SetSpanParms144(int first, int last, CParms& list)
 
 void CBizContext_PF_LIANG::SetSupportParms(CParms& list, int first, int last)
 {
-    list.SetValue(L"A1", IntToCString(CStringToInt(GetValue(first, L"A1"))));
+    list.SetValue(L"A1", IntToCString(numbertext::Integer(SupportPartText(GetValue(first, L"A1")), L"A1")));
     list.SetValue(L"A2", GetValue(first, L"A2"));
     list.SetValue(L"A3", GetValue(last, L"A3"));
-    list.SetValue(L"A4", IntToCString(CStringToInt(GetValue(last, L"A4"))));
+    list.SetValue(L"A4", IntToCString(numbertext::Integer(SupportPartText(GetValue(last, L"A4")), L"A4")));
 }
 
 // ---- rule-script runs ----
@@ -179,7 +180,7 @@ int CBizContext_PF_LIANG::RunScript(const CString& script, CParms& in, bool lnz)
     // The bottom-bar builders mark a group that has no bars this way.
     if (lnz) {
         const CParm* lnzParm = in.GetParm(L"Lnz");
-        if (lnzParm && CStringToDouble(lnzParm->GetParmValue()) < 0) return 0;
+        if (lnzParm && numbertext::Number(lnzParm->GetParmValue(), L"Lnz") < 0) return 0;
     }
 
     AddRunParms(in);

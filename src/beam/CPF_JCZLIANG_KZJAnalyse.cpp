@@ -11,6 +11,7 @@
 #include "beam/CPF_LIANG_YZZFJRegularExp.h"
 #include "beam/CPF_LIANG_ZZZFJRegularExp.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrixCell::AddExtensionParms(CBizContex
     parms.Add(L"jcsrcdy", L"0", L"右深入长度", CParm::NUMBER);
     const int first = GetFirstSpan(), last = GetLastSpan(), row = GetRow();
     const wchar_t* formula = row == 1 ? L"jcsrcd1" : row == 2 ? L"jcsrcd2" : L"jcsrcd3";
-    const int mgz = CStringToInt(parms.GetValue(L"MGZ"));
+    const int mgz = numbertext::Integer(parms.GetValue(L"MGZ"), L"MGZ");
     const int hb = context->GetHb(GetSpan());
 
     // Into the span before: its left-support text may give the length.
@@ -109,7 +110,7 @@ void CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrixCell::AddExtensionParms(CBizContex
     const CString leftWritten = beam::WrittenLength(leftTexts, first - 1, row);
     const int kcBefore = context->GetKC(first - 1);
     int left = !leftWritten.IsEmpty()
-                   ? CStringToInt(leftWritten)
+                   ? numbertext::Integer(leftWritten)
                    : context->EvalParmFormula(formula, kcBefore, context->GetKC(first), mgz, hb,
                                               beam::CheckedSum(context->GetA1(first), context->GetA2(first)));
     left = std::min(left, kcBefore);
@@ -118,7 +119,7 @@ void CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrixCell::AddExtensionParms(CBizContex
     const CString rightWritten = beam::WrittenLength(rightTexts, last + 1, row);
     const int kcAfter = context->GetKC(last + 1);
     int right = !rightWritten.IsEmpty()
-                    ? CStringToInt(rightWritten)
+                    ? numbertext::Integer(rightWritten)
                     : context->EvalParmFormula(formula, context->GetKC(last), kcAfter, mgz, hb,
                                                beam::CheckedSum(context->GetA3(last), context->GetA4(last)));
     right = std::min(right, kcAfter);

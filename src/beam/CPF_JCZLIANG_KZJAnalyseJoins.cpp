@@ -9,6 +9,7 @@
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_YZZFJRegularExp.h"
 #include "beam/CPF_LIANG_ZZZFJRegularExp.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const wchar_t* ExtensionFormula(int row)
 // else the row's formula over the longer of the two axis lengths, capped.
 int Extension(CBizContext_PF_LIANG* c, Run* run, const CString& written, int hbSpan, int hc, int kc1, int kc2, int cap)
 {
-    if (!written.IsEmpty()) return CStringToInt(written);
+    if (!written.IsEmpty()) return numbertext::Integer(written);
     const int mgz = c->GetMGZ(run->GetDiameter(), run->GetGrade());
     const int length = c->EvalParmFormula(ExtensionFormula(run->GetRow()), kc1, kc2, mgz, c->GetHb(hbSpan), hc);
     return std::min(length, cap);

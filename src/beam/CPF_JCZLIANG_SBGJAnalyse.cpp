@@ -12,6 +12,7 @@
 #include "frame/CFieldCheck.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/CQvWhat.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CPfLiang.h"
 
 namespace {
@@ -240,7 +241,8 @@ int CPF_JCZLIANG_SBGJAnalyse::Calculate(CBizContext_PF_LIANG* context, int type)
     if (mode && mode->GetParmValue() == L"3")
     {
         const CParm* stock = parms->GetParm(L"d_length");
-        JoinCellsUpToLength(&m->m_Cells, context, stock ? CStringToDouble(stock->GetParmValue()) * 1000 : 0);
+        const double maxLength = stock ? numbertext::Number(stock->GetParmValue(), L"d_length") * 1000 : 0;
+        JoinCellsUpToLength(&m->m_Cells, context, maxLength);
     }
     for (INT_PTR i = 0; i < m->m_Cells.GetSize(); ++i)
     {

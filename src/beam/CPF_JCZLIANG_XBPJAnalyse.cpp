@@ -12,6 +12,7 @@
 #include "beam/CPF_LIANG_YZZFJRegularExp.h"
 #include "beam/CPF_LIANG_ZZZFJRegularExp.h"
 #include "frame/CFieldCheck.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void KeepSmallest(CBizContext_PF_LIANG* c, const wchar_t* column, int span, int 
 {
     if (span < 0 || span >= c->GetRowCount()) return;
     const CString held = c->GetSpanText(column, span);
-    if (held.IsEmpty() || value < CStringToInt(held)) c->SetSpanText(column, span, IntToCString(value));
+    if (held.IsEmpty() || value < numbertext::Integer(held, column)) c->SetSpanText(column, span, IntToCString(value));
 }
 
 // A support's text lists every bar at the support, those that run through the

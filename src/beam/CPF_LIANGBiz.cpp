@@ -21,6 +21,7 @@
 #include "graphic/GraphicNumbers.h"
 #include "platform/base/CParms.h"
 #include "platform/base/QVERROR.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CGraphicsResult.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CCalcReport.h"
@@ -206,10 +207,11 @@ CString FirstPiece(const CString& text)
     return pieces.GetSize() > 0 ? pieces[0] : CString();
 }
 
-// The span number a result row's name begins with.
+// The span number a result row's name begins with. A row name is a code
+// ("1.箍筋 1"): the span number, ".", the bar's name; never a number's text.
 int LeadingSpan(const CString& name)
 {
-    return CStringToInt(name);
+    return numbertext::CodeInteger(name);
 }
 
 } // namespace

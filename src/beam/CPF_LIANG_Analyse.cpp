@@ -9,6 +9,8 @@
 #include "beam/CBizContext_PF_LIANG.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
+#include "platform/steel/CPfLiang.h"
 
 namespace {
 
@@ -196,7 +198,7 @@ void CPF_LIANG_Analyse::CLIANG_MatrixCell::ParseDiameter()
     CStringArray groups;
     if (CQvRegex::getValue(L"[A-G](\\d+(?>\\.\\d+)?)", GetText(), groups) && groups.GetSize() > 0) {
         // A number past the float range stays at its largest value: converting it is undefined.
-        double diameter = CStringToDouble(groups[0]);
+        double diameter = numbertext::Number(groups[0]);
         SetDiameter(diameter <= FLT_MAX ? static_cast<float>(diameter) : FLT_MAX);
     }
 }
@@ -251,7 +253,7 @@ void CPF_LIANG_Analyse::CLIANG_MatrixCell::SetResultParms(CParms& parms)
 void CPF_LIANG_Analyse::CLIANG_MatrixCell::AddAnchorageParms(CParms& parms, CBizContext_PF_LIANG* context)
 {
     if (!parms.GetParm(L"MGZ")) parms.Add(L"MGZ", L"0", L"锚固值", 2);
-    auto number = [&parms](const wchar_t* name) { return CStringToDouble(parms.GetValue(name)); };
+    auto number = [&parms](const wchar_t* name) { return numbertext::Number(parms.GetValue(name), name); };
     // The anchorage reaches past the support: the support part becomes the
     // longer of anchorage + cover and ten diameters + two covers.
     auto reach = [&]() {
@@ -318,7 +320,7 @@ void CPF_LIANG_Analyse::CLIANG_Matrix::StoreSpanMaxCount(CBizContext_PF_LIANG* c
     if (!cells || !context) return;
     int spans = context->GetRowCount();
     for (int k = 0; k < spans; ++k) {
-        int most = CStringToInt(context->GetSpanText(column, k));
+        int most = numbertext::Integer(context->GetSpanText(column, k), column);
         for (Cell* run : *cells)
             if (run && Covers(run, k)) most = std::max(most, run->GetCount());
         CString text;
@@ -356,7 +358,7 @@ void CPF_LIANG_Analyse::CLIANG_Matrix::UpdateMaxDia()
     for (Cell* run : *cells) {
         if (!run) continue;
         for (int k = run->GetFirstSpan(); k <= run->GetLastSpan(); ++k) {
-            if (run->GetDiameter() > CStringToInt(m_pContext->GetSpanText(L"MaxDia", k))) {
+            if (run->GetDiameter() > numbertext::Integer(m_pContext->GetSpanText(L"MaxDia", k), L"MaxDia")) {
                 CString text;
                 text.Format(L"%.1f", static_cast<double>(run->GetDiameter()));
                 m_pContext->SetSpanText(L"MaxDia", k, text);
@@ -422,7 +424,7 @@ void CPF_LIANG_Analyse::CLIANG_Matrix::SetHeightLetters()
     if (!cells || !m_pContext) return;
     for (Cell* run : *cells) {
         if (!run) continue;
-        int left = CStringToInt(LeftStepCode(run)), right = CStringToInt(RightStepCode(run));
+        int left = numbertext::Integer(LeftStepCode(run)), right = numbertext::Integer(RightStepCode(run));
         run->m_strHeightLetter = kLetters[left][right];
     }
 }
@@ -586,13 +588,13 @@ void CPF_LIANG_Analyse::CLIANG_Matrix::ReadBreakData(CLIANG_MatrixCell* run)
     if (first.GetSize() >= 1) {
         run->m_nLeftBreak = 0;
         run->m_nLeftBreakSide = 1;
-        run->m_dLeftBreakAngle = CStringToDouble(first[0]);
+        run->m_dLeftBreakAngle = numbertext::Number(first[0], CPfLiang::zdInfo);
     }
     CStringArray last = SplitText(m_pContext->GetZdInfo(run->GetLastSpan()), L";");
     if (last.GetSize() >= 2) {
         run->m_nRightBreak = 0;
         run->m_nRightBreakSide = 1;
-        run->m_dRightBreakAngle = CStringToDouble(last[1]);
+        run->m_dRightBreakAngle = numbertext::Number(last[1], CPfLiang::zdInfo);
     }
 }
 
@@ -621,7 +623,9 @@ int CPF_LIANG_Analyse::CLIANG_Matrix::RewriteBreakAngles(CStringArray& pieces)
             ++dropped;
             continue;
         }
-        double angle = NormaliseAngle(kPi - (CStringToDouble(parts[1]) - CStringToDouble(parts[2])));
+        const double a = numbertext::Number(parts[1], CPfLiang::zdInfo);
+        const double b = numbertext::Number(parts[2], CPfLiang::zdInfo);
+        double angle = NormaliseAngle(kPi - (a - b));
         if (angle > kPi) angle = 2 * kPi - angle;
         pieces.SetAt(i, parts[0] + L"$" + qvcommon::CStr(angle));
     }
@@ -677,7 +681,7 @@ void CPF_LIANG_Analyse::CLIANG_Matrix::SplitCellAtBreakPoints(CLIANG_MatrixCell*
         for (const CString& text : breaks) {
             CStringArray pair = SplitText(text, L"$");
             if (pair.GetSize() != 2) continue;
-            double pos = CStringToDouble(pair[0]), angle = CStringToDouble(pair[1]);
+            double pos = numbertext::Number(pair[0], CPfLiang::zdInfo), angle = numbertext::Number(pair[1]);
             int f = piece->GetFirstSpan(), l = piece->GetLastSpan();
             double start = piece->GetStartRatio() * kc, end = piece->GetEndRatio() * kc;
             if ((f == k && pos - start < -10) || (l == k && end - pos < -10)) continue;

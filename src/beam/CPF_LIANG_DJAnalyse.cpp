@@ -6,6 +6,7 @@
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CAccessComponentsTable.h"
 #include "platform/steel/DataSetFun.h"
 
@@ -50,7 +51,7 @@ CPF_LIANG_DJAnalyse::CLIANG_DJMatrixCell* CPF_LIANG_DJAnalyse::CLIANG_DJMatrix::
     CStringArray groups;
     if (item.IsEmpty() || !CQvRegex::getValue(kItem, item, groups) || groups.GetSize() < 3) return nullptr;
     if (!beam::AllNumbersFitInt(item)) return nullptr;
-    const int count = CStringToInt(groups[0]);
+    const int count = numbertext::Integer(groups[0]);
     if (count <= 0) return nullptr;
     CLIANG_DJMatrixCell* cell = new CLIANG_DJMatrixCell;
     cell->SetRow(row);
@@ -58,7 +59,7 @@ CPF_LIANG_DJAnalyse::CLIANG_DJMatrixCell* CPF_LIANG_DJAnalyse::CLIANG_DJMatrix::
     cell->SetCount(count);
     cell->SetText(groups[1]);
     cell->ParseDiameter();
-    cell->m_nWidth = CStringToInt(groups[2]);
+    cell->m_nWidth = numbertext::Integer(groups[2]);
     m_Cells.Add(cell);
     return cell;
 }
@@ -96,7 +97,7 @@ int CPF_LIANG_DJAnalyse::CalculateGraphic(CBizContext_PF_LIANG* context)
             continue;
         }
         for (int j = 0; j < widths.GetSize(); ++j) {
-            const int id = CStringToInt(ids[j]);
+            const int id = numbertext::Integer(ids[j], L"dj2");
             NDataModelDataSet* data = components->GetVectorParms(id);
             if (!data) {
                 // The drawn bars would be lost without a word: say which.
@@ -122,7 +123,7 @@ int CPF_LIANG_DJAnalyse::CalculateGraphic(CBizContext_PF_LIANG* context)
                 CLIANG_DJMatrixCell* cell = matrix.AddCell(0, span, item);
                 if (!cell) continue;
                 cell->m_nComponentId = id;
-                cell->m_nAngle = qvcommon::IsNumeric(angle) ? CStringToInt(angle) : 0;
+                cell->m_nAngle = qvcommon::IsNumeric(angle) ? numbertext::Integer(angle, L"JD") : 0;
                 cell->m_strTopLength = parms.GetValue(L"SBLEN");
                 cell->m_strBottomLength = parms.GetValue(L"XBLEN");
             }

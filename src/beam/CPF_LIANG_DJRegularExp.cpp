@@ -2,6 +2,7 @@
 
 #include "beam/BeamText.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 const wchar_t* const kPattern = L"((?>\\d)+[A-G](?>\\d)+(?>\\#(?>\\d)+)?)(?>\\+((?>\\d)+[A-G](?>\\d)+(?>\\#(?>\\d)+)?))*";
@@ -40,8 +41,9 @@ int CPF_LIANG_DJRegularExp::SplitItems(const CString& text, CStringArray& items)
     if (!beam::AllNumbersFitInt(text)) return 0;
     CStringArray pieces;
     CQvRegex::splitValue(L"\\+", text, pieces);
+    // A piece's count is the digits the pattern puts before its grade letter.
     for (const CString& piece : pieces)
-        if (CStringToInt(piece) <= 0) return 0;
+        if (numbertext::Integer(piece.SpanIncluding(L"0123456789")) <= 0) return 0;
     items.Append(pieces);
     return 1;
 }

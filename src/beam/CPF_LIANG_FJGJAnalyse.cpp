@@ -9,6 +9,7 @@
 #include "frame/CFieldCheck.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CPfLiang.h"
 
 typedef CPF_LIANG_FJGJAnalyse::CLIANG_FJGJMatrixCell FJCell;
@@ -105,7 +106,7 @@ FJCell* FJMatrix::AddCell(int row, int span, const CString& item)
     } else {
         return nullptr;
     }
-    const int n = count.IsEmpty() ? 1 : CStringToInt(count);
+    const int n = count.IsEmpty() ? 1 : numbertext::Integer(count);
     // "0" places no stirrup: a cell of it would still run every piece.
     if (n <= 0) return nullptr;
     FJCell* cell = new FJCell;
@@ -114,8 +115,8 @@ FJCell* FJMatrix::AddCell(int row, int span, const CString& item)
     cell->SetCount(n);
     cell->SetText(text);
     cell->ParseDiameter();
-    cell->m_nLegs = legs.IsEmpty() ? 2 : CStringToInt(legs);
-    if (!legsType.IsEmpty()) cell->m_nLegsType = CStringToInt(legsType);
+    cell->m_nLegs = legs.IsEmpty() ? 2 : numbertext::Integer(legs);
+    if (!legsType.IsEmpty()) cell->m_nLegsType = numbertext::Integer(legsType);
     m_Cells.Add(cell);
     return cell;
 }
@@ -143,7 +144,7 @@ void FJMatrix::CompleteFromStirrups()
         ParseStirrupText(m_pContext->GetValue(cell->GetSpan(), L"kj"), bar, spacing, legs);
         cell->SetText(bar);
         cell->ParseDiameter();
-        cell->m_nLegs = CStringToInt(legs);
+        cell->m_nLegs = numbertext::Integer(legs);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "beam/CPF_LIANG_GJRegularExp.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CPfLiang.h"
 #include "tavrin/QVCommon.h"
 
@@ -127,8 +128,11 @@ void GJCell::BuildParms(CBizContext_PF_LIANG* context, CParms& parms)
     number(L"zs", legs, L"箍筋肢数");
     number(L"Nz", context->GetZJSL(span, legs), L"纵筋数量");
     number(L"lx", GetLegsTypeOrCombined(context), L"箍筋类型");
-    number(L"ztype", CStringToInt(context->GetValue(span, CPfLiang::zzzType)), L"左支座类型");
-    number(L"ytype", CStringToInt(context->GetValue(span, CPfLiang::yzzType)), L"左支座类型");
+    const auto support = [&](const wchar_t* field) {
+        return numbertext::Integer(context->GetValue(span, field), field);
+    };
+    number(L"ztype", support(CPfLiang::zzzType), L"左支座类型");
+    number(L"ytype", support(CPfLiang::yzzType), L"左支座类型");
     number(L"Hbw", context->GetHb(span), L"悬挑端尾部梁高");
     number(L"Hbd", context->GetHbXT(span), L"悬挑端端部梁高");
     number(L"C1", context->GetYC(span), L"腋长");

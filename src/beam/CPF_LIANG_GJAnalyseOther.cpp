@@ -17,6 +17,7 @@
 #include "frame/CFieldCheck.h"
 #include "platform/base/CParms.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CPfLiang.h"
 #include "platform/steel/CQvSpecialDataSet.h"
 #include "platform/steel/DataSetFun.h"
@@ -100,8 +101,8 @@ CString QTCell::GetHookText(CBizContext_PF_LIANG* context)
     if (hooks == 0) return L"0";
     CParms* component = context->GetParms();
     if (!component) return L"0";
-    const int kz = CStringToInt(component->GetValue(L"KZDJ"));
-    const int i = CStringToInt(component->GetValue(L"kwgjd"));
+    const int kz = numbertext::Integer(component->GetValue(L"KZDJ"), L"KZDJ");
+    const int i = numbertext::Integer(component->GetValue(L"kwgjd"), L"kwgjd");
     CStringArray list;
     QVCommon::Split(component->GetValue(L"GJWG"), L"|", list);
     const long long index = kz != 0 ? i - 1LL : i + 3LL;

@@ -4,6 +4,7 @@
 #include "beam/CBizContext_PF_LIANG.h"
 #include "frame/CFieldCheck.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 
 const wchar_t* const CPF_LIANG_GJRegularExp::kPatterns[4] = {
     L"((?>\\d+)?[A-G]\\d+(?>\\.\\d+)?)(?>-|@)(\\d+)(\\(\\d+(?>-\\d)?\\))?(?>/(\\d+)(\\(\\d+(?>-\\d)?\\))?)?",
@@ -98,12 +99,12 @@ int CPF_LIANG_GJRegularExp::ParseItem(const CString& text, Item& item)
     static const CString kItem = L"(\\d+)?([A-G])(\\d+(?>\\.\\d+)?)(?>(?>@|\\s*-)?(\\d+))(?>\\((\\d+)(?>-(\\d))?\\))?";
     CStringArray g;
     if (!CQvRegex::getValue(kItem, text, g) || g.GetSize() < 6) return 0;
-    item.count = CStringToInt(g[0]);
+    item.count = numbertext::Integer(g[0]);
     item.grade = g[1];
     item.diameter = g[2];
-    item.spacing = CStringToInt(g[3]);
-    item.legs = g[4].IsEmpty() ? 2 : CStringToInt(g[4]);
-    item.legsType = CStringToInt(g[5]);
+    item.spacing = numbertext::Integer(g[3]);
+    item.legs = g[4].IsEmpty() ? 2 : numbertext::Integer(g[4]);
+    item.legsType = numbertext::Integer(g[5]);
     return 1;
 }
 
@@ -112,7 +113,7 @@ int CPF_LIANG_GJRegularExp::ParseCountItem(const CString& text, Item& item)
     static const CString kCount = L"(\\d+)([A-G])(\\d+(?>\\.\\d+)?)";
     CStringArray g;
     if (!CQvRegex::getValue(kCount, text, g) || g.GetSize() < 3) return 0;
-    item.count = CStringToInt(g[0]);
+    item.count = numbertext::Integer(g[0]);
     item.grade = g[1];
     item.diameter = g[2];
     return 1;

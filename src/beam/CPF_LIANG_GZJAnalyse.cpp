@@ -7,6 +7,7 @@
 #include "common/FirstMatch.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -142,12 +143,12 @@ void CPF_LIANG_GZJAnalyse::FillRangedCell(CBizContext_PF_LIANG* context, const C
 {
     cell.SetRow(row);
     cell.SetSpan(span);
-    cell.SetCount(CStringToInt(groups[0]));
+    cell.SetCount(numbertext::Integer(groups[0]));
     cell.SetText(groups[1]);
     cell.ParseDiameter();
     const int offset = context ? context->GetFirstSpanNo() : 0;
-    if (!groups[2].IsEmpty()) cell.SetFirstSpan(CStringToInt(groups[2]) - offset);
-    if (!groups[3].IsEmpty()) cell.SetLastSpan(CStringToInt(groups[3]) - offset);
+    if (!groups[2].IsEmpty()) cell.SetFirstSpan(numbertext::Integer(groups[2]) - offset);
+    if (!groups[3].IsEmpty()) cell.SetLastSpan(numbertext::Integer(groups[3]) - offset);
 }
 
 void CPF_LIANG_GZJAnalyse::CollectItems(CBizContext_PF_LIANG* context, CPF_LIANG_GZJRegularExp& parser,

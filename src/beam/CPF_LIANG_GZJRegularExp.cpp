@@ -3,6 +3,7 @@
 #include "beam/CBizContext_PF_LIANG.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/CQvWhat.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ int CPF_LIANG_GZJRegularExp::CheckText(const CString& text)
     const int offset = context ? context->GetFirstSpanNo() : 0;
     const int spans = context ? context->GetRowCount() : 0;
     for (int i = 0; i < firsts.GetSize(); ++i) {
-        const int first = CStringToInt(firsts[i]) - offset;
-        const int last = CStringToInt(lasts[i]) - offset;
+        const int first = numbertext::Integer(firsts[i]) - offset;
+        const int last = numbertext::Integer(lasts[i]) - offset;
         if (first < 0 || first > last || last >= spans) return 0;
     }
     return 1;

@@ -8,6 +8,7 @@
 #include "common/FirstMatch.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void CPF_LIANG_JLJAnalyse::CLIANG_JLJMatrixCell::AddFoundationExtensionParms(CBi
     const int p = GetFirstSpan(), u = GetLastSpan();
     const int lastSpan = context->GetRowCount() - 1;
     const CString name = RowFormula(L"jcsrcd", GetRow());
-    const int mgz = CStringToInt(parms.GetValue(L"MGZ"));
+    const int mgz = numbertext::Integer(parms.GetValue(L"MGZ"), L"MGZ");
     const int hb = context->GetHb(GetSpan());
 
     int k = p == 0 ? context->GetKC(p) : context->GetKC(p - 1);
@@ -133,7 +134,7 @@ CPF_LIANG_JLJAnalyse::CLIANG_JLJMatrixCell* CPF_LIANG_JLJAnalyse::CLIANG_JLJMatr
     if (!CQvRegex::checkValue(kItem, item) || !CQvRegex::getValue(kItem, item, groups) || groups.GetSize() < 2)
         return nullptr;
     if (!beam::AllNumbersFitInt(groups[0])) return nullptr;
-    const int count = CStringToInt(groups[0]);
+    const int count = numbertext::Integer(groups[0]);
     if (count <= 0) return nullptr;
     CLIANG_JLJMatrixCell* cell = new CLIANG_JLJMatrixCell;
     cell->SetRow(row);
@@ -179,7 +180,7 @@ int CPF_LIANG_JLJAnalyse::RunCell(CBizContext_PF_LIANG* context, CLIANG_JLJMatri
     CParms parms;
     cell->BuildParms(context, parms);
     // Values the list lacks count as 0.
-    auto value = [&parms](const wchar_t* name) { return CStringToInt(parms.GetValue(name)); };
+    auto value = [&parms](const wchar_t* name) { return numbertext::Integer(parms.GetValue(name), name); };
     if (value(rule->length) < value(rule->left) + value(rule->right)) return 0;
     return context->ImpMacro(rule->script, parms);
 }

@@ -8,6 +8,8 @@
 #include "beam/CBizContext_PF_LIANG.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
+#include "platform/steel/CPfLiang.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CGetTZSheet.h"
 #include "tavrin/QVCommon.h"
@@ -35,7 +37,8 @@ void ReadBrackets(const CString& zdInfo, std::vector<std::pair<double, double>>&
         CStringArray values;
         qvcommon::Split(entry, L"$", values);
         if (values.GetSize() < 3) continue;
-        brackets.emplace_back(CStringToDouble(values[1]), CStringToDouble(values[2]));
+        brackets.emplace_back(numbertext::Number(values[1], CPfLiang::zdInfo),
+                              numbertext::Number(values[2], CPfLiang::zdInfo));
     }
 }
 

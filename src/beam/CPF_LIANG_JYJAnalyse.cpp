@@ -7,6 +7,7 @@
 #include "beam/CPF_LIANG_JYJRegularExp.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 
 typedef CPF_LIANG_JYJAnalyse::CLIANG_JYJMatrixCell JYJCell;
 
@@ -73,7 +74,7 @@ void CPF_LIANG_JYJAnalyse::CLIANG_JYJMatrix::AddCell(int row, int span, const CS
         JYJCell* cell = new JYJCell;
         cell->SetRow(row);
         cell->SetSpan(span);
-        cell->SetCount(CStringToInt(groups[2 * side]));
+        cell->SetCount(numbertext::Integer(groups[2 * side]));
         cell->SetText(text);
         cell->ParseDiameter();
         cell->m_strSide = side == 0 ? kLeftOrRight : kRight;

@@ -7,6 +7,7 @@
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_KZJRegularExp.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -112,8 +113,8 @@ void CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrix::AddCellFromItem(const CString& item
     CLIANG_KZJMatrixCell* run = new CLIANG_KZJMatrixCell;
     run->SetSpan(span);
     run->SetRow(row);
-    run->m_nShapeNumber = CStringToInt(shape);
-    run->SetCount(CStringToInt(what[2]));
+    run->m_nShapeNumber = numbertext::Integer(shape, L"xtl");
+    run->SetCount(numbertext::Integer(what[2]));
     run->SetText(what[3]);
     run->ParseDiameter();
     m_Cells.Add(run);
@@ -149,7 +150,7 @@ void CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrix::SetBeamEndCodes()
 void CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrix::SplitEndRunsByXtl()
 {
     CParms* parms = m_pContext ? m_pContext->GetParms() : nullptr;
-    int xtl = parms ? CStringToInt(parms->GetValue(L"xtl")) : 0;
+    int xtl = parms ? numbertext::Integer(parms->GetValue(L"xtl"), L"xtl") : 0;
     if (xtl == 0) xtl = 3;
     SortByDiameter();
     if (xtl != 2) return;

@@ -5,6 +5,7 @@
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/TieBeamRows.h"
 #include "common/FirstMatch.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ bool EndHolds(int condition, const CString& mark, const CString& flag, const CSt
 
 int InputInt(CBizContext_PF_LIANG* context, int span, const wchar_t* field)
 {
-    return CStringToInt(context->GetValue(span, field));
+    return numbertext::Integer(context->GetValue(span, field), field);
 }
 
 // Sets a number, adding it when the list lacks it: never a missing parameter.
@@ -89,19 +90,19 @@ CString CPF_LIANG_KZJAnalyse::ChooseScript144(CBizContext_PF_LIANG* context, CLI
 void CPF_LIANG_KZJAnalyse::AdjustForPileCaps(CBizContext_PF_LIANG* context, CLIANG_MatrixCell* run, CParms& parms)
 {
     if (parms.GetValue(L"ldgz") != L"10703") return;
-    int lnz = CStringToInt(parms.GetValue(L"Lnz"));
+    int lnz = numbertext::Integer(parms.GetValue(L"Lnz"), L"Lnz");
     const int zl = InputInt(context, run->GetFirstSpan(), L"zzctjl");
     const int yl = InputInt(context, run->GetLastSpan(), L"yzctjl");
     if (zl >= 0)
     {
-        lnz = lnz + CStringToInt(parms.GetValue(L"A2")) - zl;
+        lnz = lnz + numbertext::Integer(CBizContext_PF_LIANG::SupportPartText(parms.GetValue(L"A2")), L"A2") - zl;
         SetNumber(parms, L"Lnz", lnz, L"总净跨长");
         SetNumber(parms, L"A2", zl);
         SetNumber(parms, L"A1", InputInt(context, run->GetFirstSpan(), L"zzzk") - zl);
     }
     if (yl >= 0)
     {
-        lnz = lnz + CStringToInt(parms.GetValue(L"A3")) - yl;
+        lnz = lnz + numbertext::Integer(CBizContext_PF_LIANG::SupportPartText(parms.GetValue(L"A3")), L"A3") - yl;
         SetNumber(parms, L"Lnz", lnz, L"总净跨长");
         SetNumber(parms, L"A3", yl);
         SetNumber(parms, L"A4", InputInt(context, run->GetLastSpan(), L"yzzk") - yl);

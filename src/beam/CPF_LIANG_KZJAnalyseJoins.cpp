@@ -6,6 +6,7 @@
 #include "beam/CBizContext_PF_LIANG.h"
 #include "beam/CPF_LIANG_KZJAnalyse.h"
 #include "beam/CPF_LIANG_SupportBarRegularExp.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ int CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrix::GetRightExtension(CLIANG_MatrixCell*
     CBizContext_PF_LIANG* c = m_pContext;
     const int last = run->m_nLastSpan;
     const CString text = ExplicitLength(c, CPF_LIANG_SupportBarAnalyse::RightSide, last + 1, run->m_nRow);
-    if (!text.IsEmpty()) return CStringToInt(text);
+    if (!text.IsEmpty()) return numbertext::Integer(text);
     const int value = IsNonFrame123(c->GetComType())
                           ? c->EvalParmFormula(run->m_nRow <= 1 ? L"clsrcd1" : L"clsrcd2", c->GetLn(last),
                                                c->GetLn(last), 0, 0, 0)
@@ -64,7 +65,7 @@ int CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrix::GetLeftExtension(CLIANG_MatrixCell* 
     CBizContext_PF_LIANG* c = m_pContext;
     const int first = run->m_nFirstSpan;
     const CString text = ExplicitLength(c, CPF_LIANG_SupportBarAnalyse::LeftSide, first - 1, run->m_nRow);
-    if (!text.IsEmpty()) return CStringToInt(text);
+    if (!text.IsEmpty()) return numbertext::Integer(text);
     const int value = IsNonFrame123(c->GetComType())
                           ? c->EvalParmFormula(run->m_nRow <= 1 ? L"clsrcd1" : L"clsrcd2", c->GetLn(first),
                                                c->GetLn(first), 0, 0, 0)

@@ -5,6 +5,7 @@
 #include "beam/CPF_LIANG_YZZFJRegularExp.h"
 #include "beam/CPF_LIANG_ZZZFJRegularExp.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ CString ExtensionLength(const CString& written, CBizContext_PF_LIANG* context, c
                         int ln2, int cap)
 {
     CString length = !written.IsEmpty() ? written : IntToCString(context->EvalParmFormula(formula, ln1, ln2, 0, 0, 0));
-    if (CStringToInt(length) > cap) length = IntToCString(cap);
+    if (numbertext::Integer(length) > cap) length = IntToCString(cap);
     return length;
 }
 
@@ -122,7 +123,8 @@ void CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrixCell::AddResultNames(CBizContext_PF_L
         const bool through = GetExtraFlag() == L"1";
         CStringArray parts;
         qvcommon::Split(GetRunId(), L"-", parts);
-        const int sequence = parts.GetSize() == 2 ? CStringToInt(parts[0]) * 100 + CStringToInt(parts[1]) : 0;
+        const int sequence =
+            parts.GetSize() == 2 ? numbertext::Integer(parts[0]) * 100 + numbertext::Integer(parts[1]) : 0;
         context->BuildIndexParms(m_nResultSpan, through ? 1 : 6, sequence, *parms);
         name.Format(through ? L"%d.上通长筋 " : L"%d.跨中筋 ", context->GetSpanNo(m_nResultSpan));
         name += GetRunId();
@@ -158,14 +160,14 @@ void CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrixCell::AddExtensionParms(CBizContext_P
     const CString left =
         ExtensionLength(leftTexts.GetExtensionLength(first - 1, row), context, formula, before, ownLeft, before);
     parms->SetValue(L"srcdz", left);
-    m_nLeftExtension = CStringToInt(left);
+    m_nLeftExtension = numbertext::Integer(left);
 
     const int after = context->GetLn(last + 1);
     const int ownRight = first == 0 && IsCode(m_strCantileverCode, L"13") ? 0 : context->GetLn(last);
     const CString right =
         ExtensionLength(rightTexts.GetExtensionLength(last + 1, row), context, formula, ownRight, after, after);
     parms->SetValue(L"srcdy", right);
-    m_nRightExtension = CStringToInt(right);
+    m_nRightExtension = numbertext::Integer(right);
 }
 
 void CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrixCell::AddEndSupportExtensionParms(CBizContext_PF_LIANG* context,
@@ -182,13 +184,13 @@ void CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrixCell::AddEndSupportExtensionParms(CBi
     const CString left = ExtensionLength(leftTexts.GetExtensionLength(first - 1, row), context, formula, before,
                                          context->GetLn(first), before);
     parms->SetValue(L"clsrcdz", left);
-    m_nLeftExtension = CStringToInt(left);
+    m_nLeftExtension = numbertext::Integer(left);
 
     const int after = context->GetLn(last + 1);
     const CString right = ExtensionLength(rightTexts.GetExtensionLength(last + 1, row), context, formula, after,
                                           context->GetLn(last), after);
     parms->SetValue(L"clsrcdy", right);
-    m_nRightExtension = CStringToInt(right);
+    m_nRightExtension = numbertext::Integer(right);
 }
 
 void CPF_LIANG_KZJAnalyse::CLIANG_KZJMatrixCell::AddFrameExtensionParms(CBizContext_PF_LIANG* context, CParms* parms)

@@ -6,6 +6,7 @@
 
 #include "beam/CBizContext_PF_LIANG.h"
 #include "common/FirstMatch.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -252,7 +253,7 @@ bool RowApplies(RowTest test, TopRun* run)
     case Rt2to4: return rt >= L"2" && rt <= L"4";
     case Rt2to4Int:
     {
-        const int n = CStringToInt(rt);
+        const int n = numbertext::Integer(rt);
         return n >= 2 && n <= 4;
     }
     }

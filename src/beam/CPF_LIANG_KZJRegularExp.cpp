@@ -8,6 +8,7 @@
 #include "frame/CFieldCheck.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -200,16 +201,16 @@ void CPF_LIANG_KZJRegularExp::DistributeRowsOf(const CString& text, int j, CStri
 
     struct Group { long long bars; CString text; };
     std::vector<Group> groups;
-    groups.push_back({CStringToInt(what[2]), what[3]});
+    groups.push_back({numbertext::Integer(what[2]), what[3]});
     for (int k = 0; k < what.capturesSize(4); ++k)
-        groups.push_back({CStringToInt(what.captures(5, k)), what.captures(6, k)});
+        groups.push_back({numbertext::Integer(what.captures(5, k)), what.captures(6, k)});
 
     // Row 1 is group 7, row k >= 2 the (k - 1)-th capture of group 8.
     if (j >= 2 && j - 2 >= what.capturesSize(8)) return;
     long long skip = 0;
     for (int k = 1; k < j; ++k)
-        skip += CStringToInt(k == 1 ? what[7] : what.captures(8, k - 2));
-    long long need = CStringToInt(j == 1 ? what[7] : what.captures(8, j - 2));
+        skip += numbertext::Integer(k == 1 ? what[7] : what.captures(8, k - 2));
+    long long need = numbertext::Integer(j == 1 ? what[7] : what.captures(8, j - 2));
 
     size_t at = 0;
     for (; at < groups.size() && skip > 0; ++at)

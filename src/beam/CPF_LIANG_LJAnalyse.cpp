@@ -12,6 +12,7 @@
 #include "frame/CFieldCheck.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 
 // ---- cell ----
 
@@ -58,8 +59,8 @@ CPF_LIANG_LJAnalyse::CLIANG_LJMatrixCell* CPF_LIANG_LJAnalyse::CLIANG_LJMatrix::
     cell->SetSpan(span);
     cell->SetText(groups[0]);
     cell->ParseDiameter();
-    cell->m_nFirstSpacing = CStringToInt(groups[1]);
-    cell->m_nSecondSpacing = CStringToInt(groups[2]);
+    cell->m_nFirstSpacing = numbertext::Integer(groups[1]);
+    cell->m_nSecondSpacing = numbertext::Integer(groups[2]);
     m_Cells.Add(cell);
     return cell;
 }

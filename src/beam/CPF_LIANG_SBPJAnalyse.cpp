@@ -12,6 +12,7 @@
 #include "beam/CPF_LIANG_TCJAnalyse.h"
 #include "beam/CPF_LIANG_YZZFJRegularExp.h"
 #include "beam/CPF_LIANG_ZZZFJRegularExp.h"
+#include "platform/mfc/NumberText.h"
 
 
 namespace {
@@ -97,7 +98,8 @@ void KeepSmallest(CBizContext_PF_LIANG* context, const wchar_t* column, int span
 {
     if (span < 0 || span >= context->GetRowCount()) return;
     CString old = context->GetSpanText(column, span);
-    if (old.IsEmpty() || value < CStringToInt(old)) context->SetSpanText(column, span, IntToCString(value));
+    if (old.IsEmpty() || value < numbertext::Integer(old, column))
+        context->SetSpanText(column, span, IntToCString(value));
 }
 
 // The tag of bars that begin where tag's bars end on the same side, and back.

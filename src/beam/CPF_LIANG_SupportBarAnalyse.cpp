@@ -15,12 +15,19 @@
 #include "beam/CPF_LIANG_ZZZFJRegularExp.h"
 #include "common/FirstMatch.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 
 
 namespace {
 
 using Side = CPF_LIANG_SupportBarAnalyse::Side;
 using Item = CPF_LIANG_SupportBarAnalyse::CSupportCell;
+
+// A support part's number, read whole (CBizContext_PF_LIANG::SupportPartText).
+double SupportPart(const CString& text, const wchar_t* field)
+{
+    return numbertext::Number(CBizContext_PF_LIANG::SupportPartText(text), field);
+}
 
 Item* AsItem(CPF_LIANG_Analyse::CLIANG_MatrixCell* cell)
 {
@@ -272,9 +279,9 @@ void CPF_LIANG_SupportBarAnalyse::CSupportMatrix::AddCellFromItem(int row, int s
     Item* cell = NewItem(m_side);
     cell->SetSpan(span);
     cell->SetRow(row);
-    cell->SetCount(CStringToInt(groups[0]));
+    cell->SetCount(numbertext::Integer(groups[0]));
     cell->SetText(groups[1]);
-    if (groups.GetSize() > 2 && !groups[2].IsEmpty()) cell->Extension = CStringToInt(groups[2]);
+    if (groups.GetSize() > 2 && !groups[2].IsEmpty()) cell->Extension = numbertext::Integer(groups[2]);
     cell->ParseDiameter();
     m_Cells.Add(cell);
 }
@@ -367,7 +374,7 @@ int CPF_LIANG_SupportBarAnalyse::CSupportMatrix::GetExtensionLength(CLIANG_Matri
 
     std::unique_ptr<CPF_LIANG_SupportBarRegularExp> parser(NewParser(c, m_side));
     const CString explicitLength = parser->GetExtensionLength(k, r);
-    if (!explicitLength.IsEmpty()) return CStringToInt(explicitLength);
+    if (!explicitLength.IsEmpty()) return numbertext::Integer(explicitLength);
 
     auto rowFormula = [&](const wchar_t* first, const wchar_t* second, const wchar_t* further) {
         if (r <= 1) return first;
@@ -537,7 +544,7 @@ int CPF_LIANG_SupportBarAnalyse::ChooseFoldedEnds(CBizContext_PF_LIANG* context,
         ztype = atEndSupport ? L"5" : L"1";
     } else {
         leftScript = L"梁\\框架梁\\支座负筋\\左端悬空.js", ztype = L"6";
-        if (rightItem) a = CStringToDouble(context->GetValue(item->m_nFirstSpan, L"A2"));
+        if (rightItem) a = SupportPart(context->GetValue(item->m_nFirstSpan, L"A2"), L"A2");
     }
     if (right == 4) {
         rightScript = L"梁\\框架梁\\支座负筋\\右折点.js", ytype = L"4";
@@ -546,7 +553,7 @@ int CPF_LIANG_SupportBarAnalyse::ChooseFoldedEnds(CBizContext_PF_LIANG* context,
         ytype = atEndSupport ? L"5" : L"1";
     } else {
         rightScript = L"梁\\框架梁\\支座负筋\\右端悬空.js", ytype = L"6";
-        if (rightItem) b = CStringToDouble(context->GetValue(item->m_nLastSpan, L"A3"));
+        if (rightItem) b = SupportPart(context->GetValue(item->m_nLastSpan, L"A3"), L"A3");
     }
     const CString script = leftScript + L"|" + rightScript + L"|" + L"梁\\框架梁\\支座负筋\\支座钢筋有折点.js" + L"|" +
                            L"梁\\框架梁\\支座负筋\\折梁支座负筋图号.js";

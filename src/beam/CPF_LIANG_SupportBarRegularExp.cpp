@@ -7,6 +7,7 @@
 #include "frame/CBizContext.h"
 #include "frame/CFieldCheck.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void CPF_LIANG_SupportBarRegularExp::DistributeRowsOf(const CQvWhat& what, int r
     // Rows before r take their bars from the front of the list.
     for (int k = 1; k < r; ++k)
     {
-        long long need = CStringToInt(RowValue(what, 3, 4, k));
+        long long need = numbertext::Integer(RowValue(what, 3, 4, k));
         for (Entry& e : entries)
         {
             if (need <= 0) break;
@@ -189,7 +190,7 @@ void CPF_LIANG_SupportBarRegularExp::DistributeRowsOf(const CQvWhat& what, int r
         }
     }
 
-    long long need = CStringToInt(RowValue(what, 3, 4, r));
+    long long need = numbertext::Integer(RowValue(what, 3, 4, r));
     const CString length = RowValue(what, 5, 6, r);
     CString item;
     for (Entry& e : entries)

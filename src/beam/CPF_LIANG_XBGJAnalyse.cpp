@@ -8,6 +8,7 @@
 #include "beam/CPF_LIANG_XBGJRegularExp.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
 
 
 namespace {
@@ -187,10 +188,11 @@ void CPF_LIANG_XBGJAnalyse::CLIANG_XBGJMatrix::AddCellFromItem(int row, int span
     CLIANG_XBGJMatrixCell* cell = new CLIANG_XBGJMatrixCell;
     cell->SetSpan(span);
     cell->SetRow(row);
-    cell->SetCount(CStringToInt(groups[0]));
+    cell->SetCount(numbertext::Integer(groups[0]));
     cell->SetText(groups[1]);
     // "(-0)": none of the bars is left unanchored, so the run stays anchored.
-    if (!groups[2].IsEmpty() && CStringToInt(groups[2]) > 0) cell->NotAnchoredCount = CStringToInt(groups[2]);
+    const int notAnchored = numbertext::Integer(groups[2]);
+    if (notAnchored > 0) cell->NotAnchoredCount = notAnchored;
     cell->ParseDiameter();
     m_Cells.Add(cell);
 
@@ -355,7 +357,7 @@ void CPF_LIANG_XBGJAnalyse::JoinToStockLength(CBizContext_PF_LIANG* context)
     if (!parms || parms->GetValue(L"xbpjfs") != L"3") return;
     // A stock length that is missing or no number leaves the maximum at 0: nothing joins.
     const CString stock = parms->GetValue(L"d_length");
-    const double maxLength = qvcommon::IsNumeric(stock) ? CStringToDouble(stock) * 1000 : 0;
+    const double maxLength = qvcommon::IsNumeric(stock) ? numbertext::Number(stock, L"d_length") * 1000 : 0;
     JoinCellsUpToLength(&Matrix()->m_Cells, context, maxLength > 0 ? maxLength : 0);
     Matrix()->SetCantileverCodes();
 }

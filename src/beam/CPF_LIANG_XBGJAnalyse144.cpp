@@ -2,6 +2,7 @@
 #include "beam/CPF_LIANG_XBGJAnalyse.h"
 
 #include "beam/CBizContext_PF_LIANG.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ int CPF_LIANG_XBGJAnalyse::Calculate144(CBizContext_PF_LIANG* context)
     if (parm(L"xbpjfs") == L"3")
     {
         const CParm* stock = parms->GetParm(L"d_length");
-        JoinCellsUpToLength(&m->m_Cells, context, stock ? CStringToDouble(stock->GetParmValue()) * 1000 : 0);
+        const double maxLength = stock ? numbertext::Number(stock->GetParmValue(), L"d_length") * 1000 : 0;
+        JoinCellsUpToLength(&m->m_Cells, context, maxLength);
         m->SetCantileverCodes();
     }
     for (INT_PTR i = 0; i < m->m_Cells.GetSize(); ++i) CalcCell144(context, m->m_Cells[i]);

@@ -10,6 +10,7 @@
 #include "frame/CBizContext.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
 #include "tavrin/QVCommon.h"
 
 using namespace xbgjrules;
@@ -289,7 +290,7 @@ int CPF_LIANG_XBGJAnalyse::CalculateCellLength121(CBizContext_PF_LIANG* context,
 int beam::RunLengthScript(CBizContext_PF_LIANG* context, const CString& script, CParms& parms, double& length)
 {
     QVCommon::BeginClock(6, CString());
-    const int lapForm = CStringToInt(context->AddRunParms(parms));
+    const int lapForm = numbertext::Integer(context->AddRunParms(parms), L"DJXS");
 
     CParms out;
     out.Add(L"cd", CString(), L"长度", 2);
@@ -300,12 +301,12 @@ int beam::RunLengthScript(CBizContext_PF_LIANG* context, const CString& script, 
     QVCommon::EndClock(6);
     if (!ran) return 0;
 
-    const double cd = CStringToDouble(out.GetValue(L"cd"));
+    const double cd = numbertext::Number(out.GetValue(L"cd"), L"cd");
     length = cd;
     if (lapForm >= 1 && lapForm <= 3) {
         // A lapped bar is cut into stock lengths: take the laps back out.
         const double lap = qvcommon::CalcString(out.GetValue(L"DJ"));
-        const double stock = CStringToDouble(parms.GetValue(L"d_length")) * 1000;
+        const double stock = numbertext::Number(parms.GetValue(L"d_length"), L"d_length") * 1000;
         if (stock > 0) length = cd / (1 + lap / stock);
     }
     return 1;

@@ -5,6 +5,7 @@
 #include "frame/CBizContext.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/CQvWhat.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void CPF_LIANG_XBGJRegularExp::DistributeRows(const CString& text, int j, CStrin
 
     auto readEntry = [](CString entry, int& count, bool& notAnchored) {
         if (entry.GetLength() >= 2 && entry[0] == L'(') entry = entry.Mid(1, entry.GetLength() - 2);
-        int value = CStringToInt(entry);
+        int value = numbertext::Integer(entry);
         notAnchored = value < 0;
         count = value < 0 ? -value : value;
     };

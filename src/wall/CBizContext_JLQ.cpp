@@ -4,6 +4,7 @@
 #include "frame/CBizDataAccess.h"
 #include "frame/CFieldCheck.h"
 #include "macro/CMacroImpManager.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CVectorParmsTable.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CGetTZSheet.h"
@@ -104,7 +105,7 @@ void CBizContext_JLQ::InitWall()
             const int dollar = item.Find(L'$');
             kept.Add(dollar < 0 ? CString(L"0") : item.Mid(dollar + 1));
         }
-        const int pick = CStringToInt(m_wallParms.GetValue(L"SJDJ")) == 1 ? 0 : 1;
+        const int pick = numbertext::Integer(m_wallParms.GetValue(L"SJDJ"), L"SJDJ") == 1 ? 0 : 1;
         // A list shorter than the lap count asks for gives "0", as an item without "$" does.
         lap->SetParmValue(pick < kept.GetSize() ? kept.GetAt(pick) : CString(L"0"));
         lap->SetType(2);
@@ -126,7 +127,7 @@ void CBizContext_JLQ::PrepareBarRules()
         if (!setting) continue;
         CString value = FirstRowValue(setting->GetInvalidMsg());
         if (value.IsEmpty()) {
-            const int code = CStringToInt(setting->GetParmValue());
+            const int code = numbertext::Integer(setting->GetParmValue(), rule.setting);
             const CodeValue* hit = tavrin::FirstMatch(rule.byCode, [&](const CodeValue& cv) { return Listed(cv, code); });
             // An unlisted code gives no value of its own (a script reads it as 0).
             value = rule.anyCode ? CString(rule.anyCode) : hit ? CString(hit->value) : CString();
@@ -140,7 +141,7 @@ void CBizContext_JLQ::PrepareBarRules()
     const int bar = text.Find(L'|');
     CString xml = text;
     if (bar >= 0) {
-        const int code = CStringToInt(text.Left(bar));
+        const int code = numbertext::Integer(text.Left(bar), L"CJGFJS");
         const bool listed = tavrin::FirstMatch(kSupportCodes, [&](int c) { return c == code; }) != nullptr;
         m_wallParms.Add(L"CJGFJS1", listed ? L"1" : L"2", CString(), 2);
         xml = text.Mid(bar + 1);
@@ -167,7 +168,7 @@ void CBizContext_JLQ::MapLayoutCodes()
     for (const LayoutMap& map : kLayoutMaps) {
         CParm* setting = m_wallParms.GetParm(map.setting);
         if (!setting) continue;
-        const int code = CStringToInt(setting->GetParmValue());
+        const int code = numbertext::Integer(setting->GetParmValue(), map.setting);
         const CodeValue* hit = tavrin::FirstMatch(map.options, [&](const CodeValue& cv) { return Listed(cv, code); });
         setting->SetParmValue(hit ? hit->value : map.otherwise);
     }

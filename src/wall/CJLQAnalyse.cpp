@@ -5,6 +5,7 @@
 #include "frame/ResultParmTable.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/CQvWhat.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CAccessFloorTable.h"
 #include "platform/steel/CVectorParmsTable.h"
 #include "wall/CBizContext_JLQ.h"
@@ -16,7 +17,7 @@ CJLQAnalyse::~CJLQAnalyse() = default;
 
 CString CJLQAnalyse::GetCategoryName(const CString& code)
 {
-    const wall::Category* c = wall::FindCategory(CStringToInt(code));
+    const wall::Category* c = wall::FindCategory(numbertext::Integer(code, L"GJLB"));
     return c ? CString(c->name) : CString();
 }
 
@@ -43,7 +44,7 @@ void CJLQAnalyse::CJLQ_Matrix::AddItem(int, int span, const CString& item, CBizC
 {
     if (item.IsEmpty() || !context) return;
     const CString code = context->GetValue(span, L"GJLB");
-    const wall::Category* c = wall::FindCategory(CStringToInt(code));
+    const wall::Category* c = wall::FindCategory(numbertext::Integer(code, L"GJLB"));
     // A bar of no category would be lost without a word.
     if (!c) CFieldCheck::ReportNoRule(CFieldCheck::kInput, span + 1, L"GJLB", code);
     if (!c || c->pattern < 0) return;
@@ -69,13 +70,13 @@ void CJLQAnalyse::CJLQ_Matrix::ParseItem(const CString& pattern, int span, const
     CQvWhat what;
     if (!CQvRegex::getValue(pattern, item, what, 0)) return;
     CJLQ_MatrixCell* cell = new CJLQ_MatrixCell;
-    cell->m_nCount = CStringToInt(what[1]);
+    cell->m_nCount = numbertext::Integer(what[1]);
     cell->m_nSpan = span;
     cell->m_strGrade = what[2];
-    cell->m_fDiameter = static_cast<float>(CStringToDouble(what[3]));
-    cell->m_nSpacing = CStringToInt(what[4]);
+    cell->m_fDiameter = static_cast<float>(numbertext::Number(what[3]));
+    cell->m_nSpacing = numbertext::Integer(what[4]);
     // The ties' spacing up the wall ("*600"); every other bar has one spacing.
-    cell->m_nSpacing2 = what[5].IsEmpty() ? cell->m_nSpacing : CStringToInt(what[5]);
+    cell->m_nSpacing2 = what[5].IsEmpty() ? cell->m_nSpacing : numbertext::Integer(what[5]);
     m_cells.push_back(cell);
 }
 
@@ -138,7 +139,7 @@ void CJLQAnalyse::CJLQ_MatrixCell::BuildCellParms(CBizContext_JLQ* context, CPar
 
     CParms* component = context->GetParms();
     const CString lapSetting = component ? component->GetValue(L"SJDJSZ") : CString();
-    const int code = CStringToInt(context->GetValue(m_nSpan, L"GJLB"));
+    const int code = numbertext::Integer(context->GetValue(m_nSpan, L"GJLB"), L"GJLB");
     const CString count = context->GetValue(m_nSpan, L"GJGS");
     CString bars;
     if (lapSetting == L"1" && (code == 3 || code == 4))

@@ -7,6 +7,7 @@
 #include "frame/ContextHelpers.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/CQvWhat.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/DataSetFun.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CGetTZSheet.h"
@@ -36,8 +37,8 @@ int CJLQAnalyse::CJLQ_Matrix::AddStrengtheningItem(int kind, int figure, const C
 {
     CQvWhat what;
     if (!CQvRegex::getValue(CJLQ_CRegularExp::Pattern(0), notation, what, 0)) return 0;
-    const int count = CStringToInt(what[1]);
-    const int spacing = CStringToInt(what[4]);
+    const int count = numbertext::Integer(what[1]);
+    const int spacing = numbertext::Integer(what[4]);
     // Neither a count nor a spacing: nothing to count the bars by.
     if (count == 0 && spacing == 0) return -1;
 
@@ -45,7 +46,7 @@ int CJLQAnalyse::CJLQ_Matrix::AddStrengtheningItem(int kind, int figure, const C
     cell->m_nCount = count;
     cell->m_nSpan = kind;
     cell->m_strGrade = what[2];
-    cell->m_fDiameter = static_cast<float>(CStringToDouble(what[3]));
+    cell->m_fDiameter = static_cast<float>(numbertext::Number(what[3]));
     cell->m_nSpacing = cell->m_nSpacing2 = spacing;
     cell->m_nFigure = figure;
     cell->m_strJointParms = jointParms;
@@ -62,7 +63,8 @@ int CJLQAnalyse::CJLQ_Matrix::AddStrengtheningItem(int kind, int figure, const C
         CStringArray pieces;
         QVCommon::SplitCString(wallLengths, pieces, L'|');
         for (int i = 0, n = static_cast<int>(pieces.GetSize()); i < n; ++i)
-            if (CStringToDouble(pieces.GetAt(i)) > 100) total += PieceCount(pieces.GetAt(i), start, spacing);
+            if (numbertext::Number(pieces.GetAt(i), L"QIANGCD") > 100)
+                total += PieceCount(pieces.GetAt(i), start, spacing);
     }
     cell->m_nCount = tavrin::CheckedInt(static_cast<double>(total) * layers);
     return 1;

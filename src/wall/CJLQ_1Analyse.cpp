@@ -1,6 +1,7 @@
 #include "wall/CJLQ_1Analyse.h"
 
 #include "frame/CBizDataAccess.h"
+#include "platform/mfc/NumberText.h"
 #include "wall/CBizContext_JLQ.h"
 #include "wall/CJLQ_CRegularExp.h"
 #include "wall/WallCategories.h"
@@ -37,7 +38,8 @@ int CJLQ_1Analyse::Check(CBizContext_JLQ* context)
 
 int CJLQ_1Analyse::DispatchCell(CBizContext_JLQ* context, CJLQ_MatrixCell* cell)
 {
-    const wall::Category* c = wall::FindCategory(CStringToInt(context->GetValue(cell->m_nSpan, L"GJLB")));
+    const wall::Category* c =
+        wall::FindCategory(numbertext::Integer(context->GetValue(cell->m_nSpan, L"GJLB"), L"GJLB"));
     if (!c) return 1;
     typedef int (CJLQ_1Analyse::*Handler)(CBizContext_JLQ*, CJLQ_MatrixCell*, CString&);
     static const Handler kHandlers[] = {nullptr,
@@ -59,7 +61,7 @@ void CJLQ_1Analyse::AddIndexParms(CParms& parms, CBizContext_JLQ* context, CJLQ_
 {
     CString kindText = parms.GetValue(L"gjlb");
     if (kindText.IsEmpty()) kindText = context->GetValue(cell->m_nSpan, L"gjlb");
-    int kind = CStringToInt(kindText);
+    int kind = numbertext::Integer(kindText, L"gjlb");
     // The additional horizontal bars are stored under the categories 7 and 5.
     if (kind == 10 || kind == 11) kind = wall::FindCategory(kind)->index1;
     CBizDataAccess* access = context->GetDataAccess();

@@ -8,6 +8,7 @@
 #include "common/NestedText.h"
 #include "frame/CFieldCheck.h"
 #include "frame/CBizDataAccess.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CQvSpecialDataSet.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/DizParam.h"
@@ -105,14 +106,14 @@ int RunUBars(const UBarRule (&rules)[N], CParms& parms, CBizContext_JLQ* context
              const CString& second, int& doneOnce)
 {
     const CString count = context->GetValue(span, L"GJGS");
-    const bool noSlab = CStringToInt(parms.GetValue(L"bh")) == 0;
+    const bool noSlab = numbertext::Integer(parms.GetValue(L"bh"), L"bh") == 0;
     const UBarRule* rule = tavrin::FirstMatch(rules, [&](const UBarRule& r) {
         return EndsMatch(r, first, second) && parms.GetValue(r.setting) == r.settingValue && (!r.noSlab || noSlab) &&
                !(r.onceOnly && doneOnce);
     });
     if (!rule) return 0;
-    const int length = CStringToInt(context->GetValue(span, L"LENGTH"));
-    const int lapPosition = CStringToInt(parms.GetValue(L"xlbgd"));
+    const int length = numbertext::Integer(context->GetValue(span, L"LENGTH"), L"LENGTH");
+    const int lapPosition = numbertext::Integer(parms.GetValue(L"xlbgd"), L"xlbgd");
     const bool bars = rule->test == LengthPositive           ? length > 0
                       : rule->test == LengthAboveLapPosition ? length > lapPosition
                       : rule->test == LengthUpToLapPosition  ? !(length > lapPosition)

@@ -6,6 +6,7 @@
 #include "common/CheckedInt.h"
 #include "common/FirstMatch.h"
 #include "frame/CFieldCheck.h"
+#include "platform/mfc/NumberText.h"
 #include "tavrin/CGetTZSheet.h"
 #include "wall/CBizContext_JLQ.h"
 
@@ -106,7 +107,7 @@ CString ScriptKey(const wchar_t* name)
 
 int LnOf(CParms& parms)
 {
-    return tavrin::CheckedInt(CStringToDouble(parms.GetValue(L"Ln")));
+    return tavrin::CheckedInt(numbertext::Number(parms.GetValue(L"Ln"), L"Ln"));
 }
 
 // Whether the span has bars under the rule's length test.
@@ -114,7 +115,7 @@ bool HasLength(LengthTest test, int length, CParms& parms)
 {
     switch (test) {
     case LengthPositive: return length > 0;
-    case LengthAboveLapPosition: return length > CStringToInt(parms.GetValue(L"xlbgd"));
+    case LengthAboveLapPosition: return length > numbertext::Integer(parms.GetValue(L"xlbgd"), L"xlbgd");
     default: return true;
     }
 }
@@ -161,7 +162,8 @@ int CJLQ_1Analyse::CalcVerticalOneLap(CParms& parms, CBizContext_JLQ* context, C
 {
     const int span = cell->m_nSpan;
     const OneLapRule* rule = FindRule(kOneLapRules, context, span);
-    if (!rule || !HasLength(rule->test, CStringToInt(context->GetValue(span, L"LENGTH")), parms)) return 0;
+    if (!rule) return 0;
+    if (!HasLength(rule->test, numbertext::Integer(context->GetValue(span, L"LENGTH"), L"LENGTH"), parms)) return 0;
     script = ScriptKey(rule->script);
     if (rule->dowels == FoundationDowels)
         PrepareFoundationDowel(parms, context, script, cell);
@@ -201,7 +203,7 @@ int CJLQ_1Analyse::CalcVerticalTwoLap(CParms& parms, CBizContext_JLQ* context, C
 {
     const int span = cell->m_nSpan;
     const TwoLapRule* rule = FindRule(kTwoLapRules, context, span);
-    const int length = CStringToInt(context->GetValue(span, L"LENGTH"));
+    const int length = numbertext::Integer(context->GetValue(span, L"LENGTH"), L"LENGTH");
     if (!rule || !HasLength(rule->test, length, parms)) return 0;
     script = ScriptKey(rule->script);
     if (rule->singleRun) {
@@ -214,10 +216,12 @@ int CJLQ_1Analyse::CalcVerticalTwoLap(CParms& parms, CBizContext_JLQ* context, C
     const bool runs = !rule->gate || LnOf(parms) != 0;
     if (runs) context->ImpMacro(script, parms);
     if (rule->threshold) {
-        const int lapCount = CStringToInt(parms.GetValue(L"SJDJ"));
-        long long threshold =
-            static_cast<long long>(CStringToInt(parms.GetValue(L"xlbgd"))) + CStringToInt(parms.GetValue(L"jccd"));
-        if (lapCount >= 1 && lapCount <= 3) threshold += CStringToInt(CGetTZSheet::GetDJZ(parms));
+        const int lapCount = numbertext::Integer(parms.GetValue(L"SJDJ"), L"SJDJ");
+        long long threshold = static_cast<long long>(numbertext::Integer(parms.GetValue(L"xlbgd"), L"xlbgd")) +
+                              numbertext::Integer(parms.GetValue(L"jccd"), L"jccd");
+        // The lap length is a formula ("10*d"), compared by the integer it
+        // begins with (10), as this threshold has always been worked out.
+        if (lapCount >= 1 && lapCount <= 3) threshold += numbertext::CodeInteger(CGetTZSheet::GetDJZ(parms));
         if (!(length > threshold)) return 0;
     }
     parms.SetValue(L"GJLB", name);
