@@ -172,7 +172,9 @@ int CXDF_GJAnalyse::CXDF_GJCell::GetArrangement(CXDF_AnalyseOwner* owner, CStrin
     const CString text = known ? IntToCString(m_legType) : owner->GetCombinedType(z);
     if (lx)
         *lx = text;
-    return known ? m_legType : numbertext::Integer(text.GetString(), L"combinedType");
+    // A combined type is a code of the legs' arrangement ("2*2"): its
+    // arrangement is the integer it begins with.
+    return known ? m_legType : numbertext::CodeInteger(text.GetString());
 }
 
 void CXDF_GJAnalyse::CXDF_GJCell::AddResultParms(CParms& parms)
