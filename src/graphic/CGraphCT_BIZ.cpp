@@ -8,6 +8,7 @@
 #include "graphic/GraphicFoundationGrade.h"
 #include "platform/steel/CAccessComponentsTable.h"
 #include "platform/table/NDataModelDataSet.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ CGraphCT_BIZ::~CGraphCT_BIZ() = default;
 
 int CGraphCT_BIZ::CalcByType()
 {
-    const int section = CStringToInt(GetParmValue(L"VectorID_Gj"));
+    const int section = numbertext::Integer(GetParmValue(L"VectorID_Gj"), L"VectorID_Gj");
     tavrin::AddFoundationGrade(m_pComParms, m_parms);
     if (CParm* p = m_parms.GetParm(L"ctwz")) {
         // The script engine's own names for the bounds and the lap length.
@@ -118,7 +119,7 @@ void CGraphCT_BIZ::AddAttributeBars()
 void CGraphCT_BIZ::CalcRowBars()
 {
     const int rows = m_pInputDataSet ? m_pInputDataSet->GetRowCount() : 0;
-    const long long twiceCover = 2LL * CStringToInt(GetParmValue(L"bhc"));
+    const long long twiceCover = 2LL * numbertext::Integer(GetParmValue(L"bhc"), L"bhc");
     for (int r = 1; r <= rows; ++r) {
         // A row lacking a field gives it the empty text.
         auto field = [&](const wchar_t* name) {
@@ -127,7 +128,7 @@ void CGraphCT_BIZ::CalcRowBars()
         const CString length = field(L"Ln");
         m_parms.Add(L"gjsl", field(L"gs"), L"钢筋数量", CParm::NUMBER);
         m_parms.Add(L"Ln", length, L"净长", CParm::NUMBER);
-        if (CStringToInt(length) <= twiceCover) continue;
+        if (numbertext::Integer(length, L"Ln") <= twiceCover) continue;
         const CString kind = field(L"GJLB");
         const RowBar* bar = tavrin::FirstMatch(kRowBars, [&](const RowBar& b) { return kind == b.gjlb; });
         if (!bar) {

@@ -8,6 +8,7 @@
 #include "platform/mfc/CStringArray.h"
 #include "tavrin/QVCommon.h"
 #include "wizard/CXDF_RegularExp.h"
+#include "platform/mfc/NumberText.h"
 
 // One bar direction of the footing: its bar text, side, row names and scripts.
 struct CGraphDJ_Biz::Direction
@@ -79,7 +80,7 @@ constexpr tavrin::ItemForm kMesh = CXDF_RegularExp::kSpacedForm;
 
 int CGraphDJ_Biz::IntParm(const wchar_t* name) const
 {
-    return CStringToInt(GetParmValue(name));
+    return numbertext::Integer(GetParmValue(name), name);
 }
 
 void CGraphDJ_Biz::RetypeToText(const wchar_t* name)

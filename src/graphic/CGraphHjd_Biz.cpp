@@ -23,6 +23,7 @@
 #include "platform/steel/CVectorParmsTable.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "wizard/CXDF_RegularExp.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -303,7 +304,7 @@ void CGraphHjd_Biz::ReportUnreadRows()
         }
         if (crossing->values != RowValues::Beam) continue;
         const CString bc = RowText(m_pInputDataSet, CGraphHJD::Bc, r), hc = RowText(m_pInputDataSet, CGraphHJD::Hc, r);
-        if (!SplitCrossing(crossing->code, CStringToInt(bc), CStringToInt(hc), &other))
+        if (!SplitCrossing(crossing->code, numbertext::Integer(bc, CGraphHJD::Bc), numbertext::Integer(hc, CGraphHJD::Hc), &other))
             CFieldCheck::Report(CFieldCheck::kInput, r, CGraphHJD::Bc, bc,
                                 L"with Hc \"" + hc + L"\" no beam of the crossing's bars has this section");
     }
@@ -339,7 +340,7 @@ int CGraphHjd_Biz::RunCrossing(NDataModelDataSet* rows, const StripCrossing& cro
             m_parms.Add(L"H", RowText(rows, CGraphHJD::Hc, r), kDrawnCaption, CParm::NUMBER);
             m_parms.Add(L"H2", GetParmValue(L"H1"), kDrawnCaption, CParm::NUMBER);
         }
-        m_parms.Add(L"gs", IntToCString(CStringToInt(RowText(rows, L"gs", r))), CString(), CParm::NUMBER);
+        m_parms.Add(L"gs", IntToCString(numbertext::Integer(RowText(rows, L"gs", r), L"gs")), CString(), CParm::NUMBER);
         if (crossing.values == RowValues::Wall)
             m_parms.Add(L"HJDXJQG", RowText(rows, CGraphHJD::bzjc, r), L"后浇带相交的墙高", CParm::NUMBER);
         else if (bar && bar->lengthParm)
@@ -367,9 +368,9 @@ int CGraphHjd_Biz::RunBeamCrossing(NDataModelDataSet* rows, const StripCrossing&
     int read = 0;
     for (int r = 1; r <= rows->GetRowCount(); ++r) {
         m_parms.Add(L"HJDK", RowText(rows, CGraphHJD::hjdk, r), kWidthCaption, CParm::NUMBER);
-        const int bc = CStringToInt(RowText(rows, CGraphHJD::Bc, r));
-        const int hc = CStringToInt(RowText(rows, CGraphHJD::Hc, r));
-        m_parms.Add(L"gs", IntToCString(CStringToInt(RowText(rows, L"gs", r))), CString(), CParm::NUMBER);
+        const int bc = numbertext::Integer(RowText(rows, CGraphHJD::Bc, r), CGraphHJD::Bc);
+        const int hc = numbertext::Integer(RowText(rows, CGraphHJD::Hc, r), CGraphHJD::Hc);
+        m_parms.Add(L"gs", IntToCString(numbertext::Integer(RowText(rows, L"gs", r), L"gs")), CString(), CParm::NUMBER);
         if (!LoadStripVectorParms(crossing.code, bc, hc)) continue;
         read = 1;
         const StripBar* bar = BarOf(crossing, RowText(rows, L"GJLB", r));
@@ -389,8 +390,8 @@ int CGraphHjd_Biz::RunBeamCrossing(NDataModelDataSet* rows, const StripCrossing&
 
 int CGraphHjd_Biz::CalcBeamStirrups(NDataModelDataSet* rows, int row, const CString& name)
 {
-    const int hc = CStringToInt(RowText(rows, CGraphHJD::Hc, row));
-    const int bc = CStringToInt(RowText(rows, CGraphHJD::Bc, row));
+    const int hc = numbertext::Integer(RowText(rows, CGraphHJD::Hc, row), CGraphHJD::Hc);
+    const int bc = numbertext::Integer(RowText(rows, CGraphHJD::Bc, row), CGraphHJD::Bc);
     // A stirrup the crossing does not hold writes no row (no stale bar text is counted).
     const wchar_t* code = BeamCodeOf(name, true);
     if (!code || !LoadStripBar(code, name, bc, hc)) return 0;
@@ -486,12 +487,12 @@ CString CGraphHjd_Biz::SetSpecialAnchorage(const CStringArray& names, int k1, in
         CParms bar;
         if (!CXDF_RegularExp::ParseFirstByForm(tavrin::ItemForm(1), GetParmValue(L"gjxx"), &bar)) continue;
         const CString d = bar.GetValue(L"d"), grade = bar.GetValue(L"JB");
-        if (CStringToDouble(d) >= CStringToDouble(maxD)) maxD = d;
+        if (numbertext::Number(d, L"d") >= numbertext::Number(maxD, L"d")) maxD = d;
         const wchar_t first = grade.IsEmpty() ? L'\0' : grade[0];
         if (first >= maxJB[0]) maxJB = grade;
     }
     if (maxD == L"-1000") return CString();
-    const CString mgz = GetMGZ(CStringToDouble(maxD), maxJB);
+    const CString mgz = GetMGZ(numbertext::Number(maxD, L"d"), maxJB);
     if (m_parms.GetParm(L"SPEMGZ")) m_parms.SetValue(L"SPEMGZ", mgz);
     if (m_parms.GetParm(L"MGZ")) m_parms.SetValue(L"MGZ", mgz);
     return mgz;

@@ -6,6 +6,7 @@
 #include "graphic/GraphicNodeParms.h"
 #include "graphic/GraphItemTable.h"
 #include "platform/table/NDataModelDataSet.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -105,17 +106,17 @@ const SolidScripts kSolidScripts[] = {
 using tavrin::graph::RowText;
 
 // A side given in radians is vertical within 0.0001 degrees of 90; anything
-// else, an unreadable angle (0) included, is a slope.
-bool IsVertical(const CString& radians)
+// else, an empty angle (0) included, is a slope.
+bool IsVertical(const CString& radians, const wchar_t* field)
 {
-    const double degrees = CStringToDouble(radians) * 180 / 3.141592653589793;
+    const double degrees = numbertext::Number(radians, field) * 180 / 3.141592653589793;
     return std::fabs(degrees - 90) < 0.0001;
 }
 
 const ShapeScripts& ShapeOf(NDataModelDataSet* rows, int row)
 {
-    const bool left = IsVertical(RowText(rows, L"pd1", row));
-    const bool right = IsVertical(RowText(rows, L"pd2", row));
+    const bool left = IsVertical(RowText(rows, L"pd1", row), L"pd1");
+    const bool right = IsVertical(RowText(rows, L"pd2", row), L"pd2");
     for (const ShapeScripts& s : kShapeScripts)
         if (s.leftVertical == left && s.rightVertical == right) return s;
     return kShapeScripts[0]; // not reached: the table holds all four shapes
@@ -152,9 +153,9 @@ int CGraphJsj_Biz::PickSlopeBarScript(NDataModelDataSet* rows, CString* script, 
 
 int CGraphJsj_Biz::PickSolidBottomBarScript(NDataModelDataSet* rows, CString* script, int row, int node)
 {
-    const bool left = IsVertical(RowText(rows, L"pd1", row));
-    const bool right = IsVertical(RowText(rows, L"pd2", row));
-    const int position = CStringToInt(RowText(rows, L"gjdd", row)); // 1.7 reads 1
+    const bool left = IsVertical(RowText(rows, L"pd1", row), L"pd1");
+    const bool right = IsVertical(RowText(rows, L"pd2", row), L"pd2");
+    const int position = numbertext::Integer(RowText(rows, L"gjdd", row), L"gjdd"); // 1.7 reads 1
     for (const SolidScripts& s : kSolidScripts) {
         if (s.leftVertical != left || s.rightVertical != right || s.nodeOne != (node == kNodeOne)) continue;
         const wchar_t* path = position >= 0 && position <= 2 ? s.byPosition[position] : s.other;
@@ -188,7 +189,7 @@ int CGraphJsj_Biz::CalcByType()
         if (CParm* p = m_parms.GetParm(name)) p->SetType(1);
 
     int node = -1;
-    if (const CParm* p = m_parms.GetParm(L"diggz")) node = CStringToInt(p->GetParmValue());
+    if (const CParm* p = m_parms.GetParm(L"diggz")) node = numbertext::Integer(p->GetParmValue(), L"diggz");
     if (const CParm* p = m_parms.GetParm(L"diggz"))
         tavrin::AddNodeParms(m_parms, *p, [](CString v) { return Rewritten(std::move(v), true); });
     RewriteLength(L"mgcd");
@@ -204,7 +205,7 @@ int CGraphJsj_Biz::CalcByType()
     const int count = m_pInputDataSet ? m_pInputDataSet->GetRowCount() : 0;
     for (int r = 1; r <= count; ++r) {
         CString script;
-        const int kind = CStringToInt(RowText(m_pInputDataSet, L"gjlb", r));
+        const int kind = numbertext::Integer(RowText(m_pInputDataSet, L"gjlb", r), L"gjlb");
         AddRowParms(m_pInputDataSet, m_parms, r, kind);
         if (kind == 1 || kind == 2) PickPitBottomBarScript(m_pInputDataSet, &script, r, node);
         else if (kind == 4 || kind == 5) PickSolidBottomBarScript(m_pInputDataSet, &script, r, node);

@@ -8,6 +8,7 @@
 #include "platform/steel/VectorInfo.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/QVCommon.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ int CGraphLanBan_Biz::CalcByType()
 {
     if (m_pDataAccess) m_pDataAccess->GetVectorParms(m_parms, 0);
     AddSupportBarParms();
-    const int column = SectionColumn(CStringToInt(GetParmValue(L"VectorID_Gj")));
+    const int column = SectionColumn(numbertext::Integer(GetParmValue(L"VectorID_Gj"), L"VectorID_Gj"));
     tavrin::RewriteScriptExpression(m_parms, L"Sp_srcd", true);
     tavrin::RewriteScriptExpression(m_parms, L"Sx_mgcd", true);
 

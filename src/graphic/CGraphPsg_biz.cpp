@@ -3,6 +3,7 @@
 #include "frame/CBizDataAccess.h"
 #include "graphic/GraphicNodeParms.h"
 #include "graphic/GraphicSectionStart.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ int GroupOf(int section)
 int CGraphPsg_biz::CalcByType()
 {
     // The section as the component gives it, before its vector rows join.
-    const int group = GroupOf(CStringToInt(GetParmValue(L"VectorID_Gj")));
+    const int group = GroupOf(numbertext::Integer(GetParmValue(L"VectorID_Gj"), L"VectorID_Gj"));
     tavrin::RewriteScriptExpression(m_parms, L"mgcd");
     CString other;
     if (const CParm* p = m_parms.GetParm(L"qtgj")) {
@@ -66,7 +67,7 @@ int CGraphPsg_biz::CalcByType()
     // The node's own parameters join only now: the wall and trough bars do not see them.
     int node = -1;
     if (const CParm* p = m_parms.GetParm(L"psggz")) {
-        node = CStringToInt(p->GetParmValue());
+        node = numbertext::Integer(p->GetParmValue(), L"psggz");
         tavrin::AddNodeParms(m_parms, *p);
     }
     if (group >= 0) {

@@ -10,6 +10,7 @@
 #include "platform/steel/CComsContainer.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/QVCommon.h"
+#include "platform/mfc/NumberText.h"
 
 // A bar row kind ("1" to "4" and the tie row "7"): its rebar name, code
 // parameter, category, notation form and script list.
@@ -128,8 +129,8 @@ void CGraphYLSTJBiz::RunBarRow(const RowKind& kind, int row)
 {
     if (kind.mainBarGate) {
         // Compared as the single-precision figures the footing stores.
-        const float cover = static_cast<float>(CStringToDouble(GetParmValue(L"bhc")));
-        const float width = static_cast<float>(CStringToDouble(GetParmValue(L"tjk")));
+        const float cover = static_cast<float>(numbertext::Number(GetParmValue(L"bhc"), L"bhc"));
+        const float width = static_cast<float>(numbertext::Number(GetParmValue(L"tjk"), L"tjk"));
         if (2 * cover > width) return;
     }
     CStringArray parts;

@@ -5,6 +5,7 @@
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/QVCommon.h"
 #include "wizard/CXDF_RegularExp.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ int CGraphYd_Biz::CalcByType()
     const int rows = m_pInputDataSet ? m_pInputDataSet->GetRowCount() : 0;
     for (int r = 1; r <= rows; ++r) {
         m_parms.Add(L"Ln", RowText(m_pInputDataSet, L"Ln", r), L"压顶长", 2);
-        const int column = EndColumn(CStringToInt(RowText(m_pInputDataSet, L"zzlx", r)));
+        const int column = EndColumn(numbertext::Integer(RowText(m_pInputDataSet, L"zzlx", r), L"zzlx"));
         CStringArray parts;
         if (hasWhole && !SplitPlus(whole, parts)) ReportUnreadBarText(L"qbzj", whole, ItemForm(1));
         for (int i = 0; i < parts.GetSize(); ++i) {

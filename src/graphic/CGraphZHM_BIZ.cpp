@@ -12,6 +12,7 @@
 #include "platform/steel/CAccessComponentsTable.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/QVCommon.h"
+#include "platform/mfc/NumberText.h"
 
 // One step of a shape's item list.
 struct CGraphZHM_BIZ::ShapeStep
@@ -212,7 +213,7 @@ int CGraphZHM_BIZ::CalcCapRebar()
         if (m_pVectorDataSet->GetAsString(L"datatype", r) == L"1") RunBarRow(r);
 
     if (m_pDataAccess) m_pDataAccess->GetVectorParms(m_parms, 0);
-    const int shape = CStringToInt(GetParmValue(L"VectorID_Gj"));
+    const int shape = numbertext::Integer(GetParmValue(L"VectorID_Gj"), L"VectorID_Gj");
     // The bar rows' own formulas, the count included, must not reach the shape items.
     for (const wchar_t* name : {L"expression_ZM", L"gsms_ZM", L"Length", L"gjgs"}) m_parms.Remove(name);
     switch (shape) {

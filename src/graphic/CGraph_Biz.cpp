@@ -12,6 +12,7 @@
 #include "wizard/CXDF_RegularExp.h"
 #include "graphic/GraphItemTable.h"
 #include "wizard/ItemTable.h"
+#include "platform/mfc/NumberText.h"
 
 using namespace tavrin::graph;
 
@@ -226,9 +227,9 @@ void CGraph_Biz::PrepareCouplingBeamParms()
     const CString spacing = side.GetValue(L"jj");
     // A spacing that reads as 0 ("00", "0.5", "abc") would divide by zero:
     // such a side bar counts its rows as written.
-    const int step = Integer(spacing);
-    int rows = Integer(count);
-    if (count == L"1" && spacing != L"0" && step != 0) rows = Integer(GetParmValue(L"h")) / step - 1;
+    const int step = numbertext::Integer(spacing, L"jj");
+    int rows = numbertext::Integer(count, L"GJSL");
+    if (count == L"1" && spacing != L"0" && step != 0) rows = numbertext::Integer(GetParmValue(L"h"), L"h") / step - 1;
     ps->SetParmValue(IntText(rows));
 }
 
@@ -260,10 +261,10 @@ void CGraph_Biz::GetMaxAnchorageAndLap(const CString& code, const CString& name,
             ParseRebarSpec(copy, items[i], name, form);
             const CString anchorage = CalcMGZ(items[i]);
             const CString lapText = CGetTZSheet::GetDJZ(copy);
-            const int d = Integer(copy.GetValue(L"d"));
+            const int d = numbertext::Integer(copy.GetValue(L"d"), L"d");
             const int star = lapText.Find(L'*');
-            const double lap = star < 0 ? 0.0 : Real(lapText.Left(star)) * d;
-            if (Integer(anchorage) >= maxMGZ) maxMGZ = Real(anchorage);
+            const double lap = star < 0 ? 0.0 : numbertext::Number(lapText.Left(star), L"DJ") * d;
+            if (numbertext::Integer(anchorage, L"MGZ") >= maxMGZ) maxMGZ = numbertext::Number(anchorage, L"MGZ");
             if (lap >= maxDJ) maxDJ = lap;
         }
     }

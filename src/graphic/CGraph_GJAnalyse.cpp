@@ -5,6 +5,7 @@
 #include "wizard/CXDF_Biz.h"
 #include "wizard/CXDF_GJRegularExp.h"
 #include "wizard/CXDF_RegularExp.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ CString CGraph_GJAnalyse::CalcCellMGZ(const CString& stirrupText)
 {
     CParms parsed;
     if (!CXDF_RegularExp::ParseFirstByForm(tavrin::ItemForm(4), stirrupText, &parsed)) return L"0";
-    return GetMGZ(static_cast<float>(CStringToDouble(parsed.GetValue(L"d").GetString())), parsed.GetValue(L"JB"));
+    return GetMGZ(static_cast<float>(numbertext::Number(parsed.GetValue(L"d").GetString(), L"d")), parsed.GetValue(L"JB"));
 }
 
 CString CGraph_GJAnalyse::GetMGZ(float d, const CString& grade)

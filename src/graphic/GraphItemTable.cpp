@@ -7,6 +7,7 @@
 #include "platform/table/NDataModelDataSet.h"
 #include "wizard/CXDF_Biz.h"
 #include "wizard/ItemTable.h"
+#include "platform/mfc/NumberText.h"
 
 namespace tavrin::graph {
 
@@ -31,16 +32,6 @@ CString IntText(double value)
     return IntToCString(tavrin::CheckedInt(value));
 }
 
-double Real(const CString& text)
-{
-    return CStringToDouble(text.GetString());
-}
-
-int Integer(const CString& text)
-{
-    return CStringToInt(text.GetString());
-}
-
 CString RowText(NDataModelDataSet* rows, const wchar_t* field, int r)
 {
     return rows && rows->GetColNum(field) >= 0 ? rows->GetAsString(field, r) : CString();
@@ -59,9 +50,10 @@ void PrepareRow(CXDF_Biz& biz, Prep prep)
     }
     case Prep::RingNetLength:
         if (parms.GetParm(L"Ln")) {
-            const double net = Real(biz.GetParmValue(L"Ln")) -
-                               (Real(biz.GetParmValue(L"zzcd")) +
-                                Integer(biz.GetParmValue(L"pqgs")) * Real(biz.GetParmValue(L"kjjzzjl")));
+            const double net = numbertext::Number(biz.GetParmValue(L"Ln"), L"Ln") -
+                               (numbertext::Number(biz.GetParmValue(L"zzcd"), L"zzcd") +
+                                numbertext::Integer(biz.GetParmValue(L"pqgs"), L"pqgs") *
+                                    numbertext::Number(biz.GetParmValue(L"kjjzzjl"), L"kjjzzjl"));
             parms.SetValue(L"Ln", IntText(net));
         }
         break;

@@ -6,6 +6,7 @@
 
 #include "common/BarTextParts.h"
 #include "platform/mfc/CString.h"
+#include "platform/mfc/NumberText.h"
 
 class CXDF_Biz;
 class NDataModelDataSet;
@@ -86,9 +87,6 @@ void RunCornerBars(CXDF_Biz& biz);
 
 // An integer text held in an int: beyond its range the value saturates.
 CString IntText(double value);
-// A text read as a number; 0 when it is not one.
-double Real(const CString& text);
-int Integer(const CString& text);
 // The text of field in input row r (1-based); empty when the rows or the field are missing.
 CString RowText(NDataModelDataSet* rows, const wchar_t* field, int r);
 

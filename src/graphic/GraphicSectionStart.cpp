@@ -2,6 +2,7 @@
 
 #include "frame/CBizDataAccess.h"
 #include "wizard/CXDF_Biz.h"
+#include "platform/mfc/NumberText.h"
 
 void tavrin::RewriteScriptExpression(CParms& parms, const wchar_t* name, bool lapToMGZ)
 {
@@ -24,7 +25,7 @@ tavrin::SectionStart tavrin::StartSectionMember(CXDF_Biz& biz, std::initializer_
     CParms& parms = biz.GetWorkParms();
     if (CBizDataAccess* access = biz.GetDataAccess()) access->GetVectorParms(parms, 0);
     SectionStart start;
-    start.section = CStringToInt(parms.GetValue(L"VectorID_Gj"));
+    start.section = numbertext::Integer(parms.GetValue(L"VectorID_Gj"), L"VectorID_Gj");
     for (const wchar_t* name : expressions) RewriteScriptExpression(parms, name);
     if (const CParm* p = parms.GetParm(L"qtgj")) {
         start.otherBars = p->GetParmValue();

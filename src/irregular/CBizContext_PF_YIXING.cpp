@@ -8,6 +8,7 @@
 #include "platform/steel/CVectorParmsTable.h"
 #include "tavrin/CGetTZSheet.h"
 #include "tavrin/QVCommon.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void CBizContext_PF_YIXING::PrepareSupportParms(const CString& name, CParms& lis
     const CParm* setting = list.GetParm(name);
     if (!setting || setting->GetInvalidMsg().IsEmpty()) return;
     const CString xml = setting->GetInvalidMsg();
-    const int code = CStringToInt(setting->GetParmValue());
+    const int code = numbertext::Integer(setting->GetParmValue(), name);
     CVectorParmsTable rows;
     const int n = LoadTable(xml, rows, 0);
     const irregular::SupportCodeRule& rule = irregular::SupportRuleOf(code);

@@ -9,6 +9,7 @@
 #include "platform/base/CQvRegex.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/QVCommon.h"
+#include "platform/mfc/NumberText.h"
 
 CPF_YIXING_Analyse::~CPF_YIXING_Analyse() = default;
 
@@ -45,7 +46,7 @@ void CPF_YIXING_Analyse::ReadRows(CBizContext_PF_YIXING* context, CPF_YIXING_Reg
     for (int i = 0; i < RowCountOf(context); ++i) {
         CStringArray items;
         parser.Split(i, 0, items);
-        const tavrin::BarReading reading = readingOf(CStringToInt(context->GetValue(i, L"gjlb")), graphic);
+        const tavrin::BarReading reading = readingOf(numbertext::Integer(context->GetValue(i, L"gjlb"), L"gjlb"), graphic);
         for (int k = 0, n = static_cast<int>(items.GetSize()); k < n; ++k) {
             // A part the row's bars cannot take would be dropped: the text
             // would calculate as another one. What the notation writes and the
@@ -138,10 +139,10 @@ void CPF_YIXING_Analyse::CYIXING_Matrix::ReadItem(int position, int row, const C
     cell->SetRow(row);
     cell->SetPosition(position);
     // Counts and spacings beyond the int range stay at its end.
-    cell->SetCount(CStringToInt(groups.GetAt(0)));
+    cell->SetCount(numbertext::Integer(groups.GetAt(0), L"GJSL"));
     cell->SetSpec(groups.GetAt(1));
-    cell->SetSpacing(CStringToInt(groups.GetAt(2)));
-    cell->SetSpacing2(CStringToInt(groups.GetAt(3).IsEmpty() ? groups.GetAt(2) : groups.GetAt(3)));
+    cell->SetSpacing(numbertext::Integer(groups.GetAt(2), L"jj"));
+    cell->SetSpacing2(numbertext::Integer(groups.GetAt(3).IsEmpty() ? groups.GetAt(2) : groups.GetAt(3), L"jj"));
     m_cells.push_back(cell);
 }
 
@@ -153,7 +154,7 @@ void CPF_YIXING_Analyse::CYIXING_MatrixCell::SetSpec(const CString& spec)
     CStringArray groups;
     if (CQvRegex::getValue(L"([A-G])(\\d+(?>\\.\\d+)?)", spec, groups) && groups.GetSize() >= 2) {
         m_strGrade = groups.GetAt(0);
-        m_fDiameter = static_cast<float>(CStringToDouble(groups.GetAt(1)));
+        m_fDiameter = static_cast<float>(numbertext::Number(groups.GetAt(1), L"d"));
     }
 }
 

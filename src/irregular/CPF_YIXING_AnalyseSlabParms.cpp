@@ -7,6 +7,7 @@
 #include "irregular/CBizContext_PF_YIXING.h"
 #include "irregular/IrregularTables.h"
 #include "platform/base/CTiming.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void CPF_YIXING_Analyse::CYIXING_MatrixCell::GetInputParams(CBizContext_PF_YIXIN
     AddNumber(list, L"MGZ", context->GetMGZ(&m_fDiameter, m_strGrade), L"锚固值");
     const CString name = list.GetValue(L"GJLB");
     const bool ownCells = !graphic || name == L"撑筋" || name == L"柱上板带箍筋";
-    AddNumber(list, L"GJSL", ownCells ? m_nCount : CStringToInt(ownCount), L"钢筋数量");
+    AddNumber(list, L"GJSL", ownCells ? m_nCount : numbertext::Integer(ownCount, L"gs"), L"钢筋数量");
     AddNumber(list, L"jmjj", m_nSpacing, L"加密间距");
     AddNumber(list, L"fjmjj", m_nSpacing2, L"非加密间距");
     AddSupportSplitParms(list);
@@ -99,7 +100,7 @@ void CPF_YIXING_Analyse::CYIXING_MatrixCell::UpdateInputParams(CBizContext_PF_YI
         list.Add(f.name, irregular::FieldValue(context->GetValue(row, FieldOf(f, graphic)), f.use), f.caption, 2);
     list.Add(L"fjwzcd2", SecondThicknessBend(list), L"负筋在板内弯折", 2);
     const bool chairs = list.GetValue(L"GJLB") == L"撑筋";
-    AddNumber(list, L"GJSL", chairs ? m_nCount : CStringToInt(context->GetValue(row, L"gs")), L"钢筋数量");
+    AddNumber(list, L"GJSL", chairs ? m_nCount : numbertext::Integer(context->GetValue(row, L"gs"), L"gs"), L"钢筋数量");
 }
 
 void CPF_YIXING_Analyse::CYIXING_MatrixCell::AddSlabHeaderParms(CBizContext_PF_YIXING* context, CParms& list)

@@ -4,6 +4,7 @@
 #include "frame/CFieldCheck.h"
 #include "irregular/CBizContext_PF_YIXING.h"
 #include "irregular/CPF_YIXING_BANRegularExp.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ int CPF_YIXING_BANAnalyse::Analyse(CBizContext_PF_YIXING* context)
 int CPF_YIXING_BANAnalyse::CalcCell(CBizContext_PF_YIXING* context, CYIXING_MatrixCell* cell, int row)
 {
     if (!context || !cell || SkipsCell(context, cell, row)) return 1;
-    const int code = CStringToInt(context->GetValue(row, L"gjlb"));
+    const int code = numbertext::Integer(context->GetValue(row, L"gjlb"), L"gjlb");
     CString script;
     int run = 1;
     const SlabCategory* c = tavrin::FirstMatch(kCategories, [&](const SlabCategory& k) { return k.code == code; });
@@ -203,14 +204,14 @@ int CPF_YIXING_BANAnalyse::CalcCell(CBizContext_PF_YIXING* context, CYIXING_Matr
 
 void CPF_YIXING_BANAnalyse::SupportTypes(CBizContext_PF_YIXING* context, int& z, int& y)
 {
-    z = CStringToInt(context->GetValue(m_nRow, L"zzlx"));
-    y = CStringToInt(context->GetValue(m_nRow, L"yzlx"));
+    z = numbertext::Integer(context->GetValue(m_nRow, L"zzlx"), L"zzlx");
+    y = numbertext::Integer(context->GetValue(m_nRow, L"yzlx"), L"yzlx");
 }
 
 int CPF_YIXING_BANAnalyse::LongerThanCovers(CBizContext_PF_YIXING* context)
 {
-    const float cover = static_cast<float>(CStringToDouble(context->GetParmValue(L"bhc")));
-    const float length = static_cast<float>(CStringToDouble(context->GetValue(m_nRow, L"bzjc")));
+    const float cover = static_cast<float>(numbertext::Number(context->GetParmValue(L"bhc"), L"bhc"));
+    const float length = static_cast<float>(numbertext::Number(context->GetValue(m_nRow, L"bzjc"), L"bzjc"));
     return 2 * cover < length ? 1 : 0;
 }
 
@@ -309,7 +310,7 @@ int CPF_YIXING_BANAnalyse::GetChairScript(CBizContext_PF_YIXING* context, CYIXIN
     if (graphic)
         code = context->GetParmValue(L"cjlx");
     else
-        code.Format(L"%d", CStringToInt(context->GetParmValue(L"CJGFJS")));
+        code.Format(L"%d", numbertext::Integer(context->GetParmValue(L"CJGFJS"), L"CJGFJS"));
     const ChairRule* r =
         tavrin::FirstMatch(kChairs, [&](const ChairRule& k) { return k.graphic == graphic && code == k.code; });
     if (r) script = r->script;

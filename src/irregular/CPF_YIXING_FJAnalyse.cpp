@@ -5,6 +5,7 @@
 #include "frame/CFieldCheck.h"
 #include "irregular/CBizContext_PF_YIXING.h"
 #include "irregular/CPF_YIXING_FJRegularExp.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ int CPF_YIXING_FJAnalyse::CalcCell(CBizContext_PF_YIXING* context, CYIXING_Matri
     if (!context || !base || SkipsCell(context, base, row)) return 1;
     // The raft's matrix makes raft cells only.
     CYIXING_FJMatrixCell* cell = static_cast<CYIXING_FJMatrixCell*>(base);
-    const int code = CStringToInt(context->GetValue(row, L"gjlb"));
+    const int code = numbertext::Integer(context->GetValue(row, L"gjlb"), L"gjlb");
     const bool graphic = IsGraphic(context);
     CString script;
     int run = 1;
@@ -190,8 +191,8 @@ bool CPF_YIXING_FJAnalyse::NetLengthAllows(CBizContext_PF_YIXING* context)
     // The component method's builders hand the net length as "bzjc"; "Ln"
     // there is only what the settings bring, so read the row's own.
     const wchar_t* lengthName = IsGraphic(context) ? L"Ln" : L"bzjc";
-    const double length = CStringToDouble(m_parms.GetValue(lengthName));
-    const double cover = CStringToDouble(m_parms.GetValue(L"bhc"));
+    const double length = numbertext::Number(m_parms.GetValue(lengthName), lengthName);
+    const double cover = numbertext::Number(m_parms.GetValue(L"bhc"), L"bhc");
     const bool left = m_parms.GetValue(L"ztype") == L"3", right = m_parms.GetValue(L"ytype") == L"3";
     if (left && right) return length - 2 * cover >= 0;
     if (left || right) return length - cover >= 0;
@@ -202,13 +203,13 @@ int CPF_YIXING_FJAnalyse::GetThroughScript(CBizContext_PF_YIXING* context, CYIXI
                                            bool bottom)
 {
     if (!IsGraphic(context)) {
-        const int code = CStringToInt(context->GetValue(cell->GetRow(), L"dbgzbh"));
+        const int code = numbertext::Integer(context->GetValue(cell->GetRow(), L"dbgzbh"), L"dbgzbh");
         const ThroughRule* r = tavrin::FirstMatch(kThrough, [&](const ThroughRule& k) { return k.code == code; });
         if (r) script = bottom ? r->bottom : r->top;
         return r || !ReportNoRule(context, cell->GetRow(), L"dbgzbh") ? 1 : 0;
     }
-    const float cover = static_cast<float>(CStringToDouble(context->GetParmValue(L"bhc")));
-    const float length = static_cast<float>(CStringToDouble(context->GetValue(m_nRow, L"bzjc")));
+    const float cover = static_cast<float>(numbertext::Number(context->GetParmValue(L"bhc"), L"bhc"));
+    const float length = static_cast<float>(numbertext::Number(context->GetValue(m_nRow, L"bzjc"), L"bzjc"));
     if (!(2 * cover < length)) return 0;
     script = bottom ? L"筏基\\筏板底筋.js|筏基\\筏板底筋图号.js" : L"筏基\\筏板面筋.js|筏基\\筏板面筋图号.js";
     return 1;

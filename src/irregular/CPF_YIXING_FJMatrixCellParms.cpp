@@ -7,6 +7,7 @@
 #include "irregular/CBizContext_PF_YIXING.h"
 #include "irregular/IrregularTables.h"
 #include "platform/steel/CComsContainer.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ CString CPF_YIXING_FJAnalyse::CYIXING_FJMatrixCell::GetCategoryName(CBizContext_
 
 CString CPF_YIXING_FJAnalyse::CYIXING_FJMatrixCell::GetRaftName(const CString& category)
 {
-    const int code = CStringToInt(category);
+    const int code = numbertext::Integer(category, L"gjlb");
     const RaftName* r = tavrin::FirstMatch(kRaftNames, [&](const RaftName& k) {
         return code != 0 && (k.codes[0] == code || k.codes[1] == code);
     });

@@ -2,6 +2,7 @@
 
 #include "common/FirstMatch.h"
 #include "platform/base/CParms.h"
+#include "platform/mfc/NumberText.h"
 
 namespace irregular {
 
@@ -88,7 +89,7 @@ const CategoryName kCategoryNames[38] = {
 
 const CategoryName* NameOf(const CString& code)
 {
-    const int c = CStringToInt(code);
+    const int c = numbertext::Integer(code, L"gjlb");
     return c >= 1 && c <= 38 ? &kCategoryNames[c - 1] : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "tavrin/CGetTZSheet.h"
 #include "tavrin/QVCommon.h"
 #include "wizard/CXDF_RegularExp.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -110,8 +111,8 @@ void CXDF_Biz::ReadRulesAndLapTable()
 
 void CXDF_Biz::ReadRuleSettings()
 {
-    m_GJJSGZ = m_pComParms ? CStringToInt(m_pComParms->GetValue(L"GJJSGZ")) : 0;
-    m_GJ_rule = m_pComParms ? CStringToInt(m_pComParms->GetValue(L"GJ_rule")) : 0;
+    m_GJJSGZ = m_pComParms ? numbertext::Integer(m_pComParms->GetValue(L"GJJSGZ"), L"GJJSGZ") : 0;
+    m_GJ_rule = m_pComParms ? numbertext::Integer(m_pComParms->GetValue(L"GJ_rule"), L"GJ_rule") : 0;
     m_GJWG = m_pComParms ? m_pComParms->GetValue(L"GJWG") : CString();
     m_ZJWG = m_pComParms ? m_pComParms->GetValue(L"ZJWG") : CString();
 }
@@ -184,7 +185,7 @@ void CXDF_Biz::AddDiagramParms(NDataModelDataSet* input, CParms& parms)
 
 CString CXDF_Biz::LookupLapForm(const CString& diameter)
 {
-    return tavrin::LookupLapForm(m_strLapFormTable, CStringToDouble(diameter), m_lapForms);
+    return tavrin::LookupLapForm(m_strLapFormTable, numbertext::Number(diameter, L"d"), m_lapForms);
 }
 
 NDataModelDataSet* CXDF_Biz::GetSetupDataSet()
@@ -237,7 +238,7 @@ CString CXDF_Biz::CalcMGZ(const CString& barText)
     text.MakeUpper();
     CParms parsed;
     if (!CXDF_RegularExp::ParseFirstByForm(tavrin::ItemForm(2), text, &parsed)) return L"0";
-    return GetMGZ(CStringToDouble(parsed.GetValue(L"d")), parsed.GetValue(L"JB"));
+    return GetMGZ(numbertext::Number(parsed.GetValue(L"d"), L"d"), parsed.GetValue(L"JB"));
 }
 
 CString CXDF_Biz::EvalSteeldiagramParms(const CString& figure)
@@ -266,5 +267,5 @@ CString CXDF_Biz::EvalSteeldiagramParms(const CString& figure)
 
 CString CXDF_Biz::GetJTFormula(const CString& figure)
 {
-    return CBizDataAccess::GetFormula_Steeldiagram(CStringToInt(figure));
+    return CBizDataAccess::GetFormula_Steeldiagram(numbertext::Integer(figure, L"gjth"));
 }

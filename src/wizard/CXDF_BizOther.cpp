@@ -17,6 +17,7 @@
 #include "tavrin/QVCommon.h"
 #include "wizard/CXDF_Biz.h"
 #include "wizard/CXDF_RegularExp.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -90,7 +91,16 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const
     for (int i = 1, n = rows->GetRowCount(); i <= n; ++i) {
         KeepWorkParmsShort();
         CParms list(m_parms);
-        const int th = rows->GetAsInteger(L"th", i);
+        // The row's figure and count, read whole and named by their row where they are none.
+        auto integer = [&](const wchar_t* field) {
+            CString where;
+            if (fromInput)
+                where.Format(L"input row %d, %s", i, field);
+            else
+                where = tavrin::NestedField(L"qtgj", i, field);
+            return numbertext::Integer(rows->GetAsString(field, i), where);
+        };
+        const int th = integer(L"th");
         const CString gj = rows->GetAsString(L"gj", i);
         // A row with a figure and a count means a bar: without its text it would vanish.
         if (tavrin::EmptyBarOfRow(gj, rows->GetAsString(L"th", i), rows->GetAsString(L"xl", i))) {
@@ -111,7 +121,7 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const
                 continue;
             }
             SetOrAdd(list, L"gjth", IntToCString(th), 2);
-            SetOrAdd(list, L"gs", IntToCString(rows->GetAsInteger(L"xl", i)), 2);
+            SetOrAdd(list, L"gs", IntToCString(integer(L"xl")), 2);
 
             // The figure's dimensions, as numbers, put into its length formula.
             NDataModelDataSet figure;

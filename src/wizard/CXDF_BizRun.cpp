@@ -16,6 +16,7 @@
 #include "tavrin/QVCommon.h"
 #include "wizard/CXDF_Biz.h"
 #include "wizard/CXDF_RegularExp.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -87,8 +88,8 @@ bool SplitEntry(const CString& entry, const CString& name, int& second, int& thi
     if (first != name) return false;
     const CString rest = bar < 0 ? CString() : entry.Mid(bar + 1);
     const int bar2 = rest.Find(L'|');
-    second = CStringToInt(bar2 < 0 ? rest : rest.Left(bar2));
-    third = bar2 < 0 ? 0 : CStringToInt(rest.Mid(bar2 + 1));
+    second = numbertext::Integer(bar2 < 0 ? rest : rest.Left(bar2));
+    third = bar2 < 0 ? 0 : numbertext::Integer(rest.Mid(bar2 + 1));
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "wizard/CXDF_Biz.h"
 #include "wizard/CXDF_CellRegularExp.h"
 #include "wizard/CXDF_RegularExp.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ CString CXDF_Biz::GetRebarSpecValue(const CString& code, const CString& field)
 
 int CXDF_Biz::GetRebarDiameter(const CString& code)
 {
-    return CStringToInt(GetRebarSpecValue(code, L"d"));
+    return numbertext::Integer(GetRebarSpecValue(code, L"d"), L"d");
 }
 
 int CXDF_Biz::CompareRebar(CParms& parms, const CString& name1, const CString& name2)
@@ -84,7 +85,7 @@ int CXDF_Biz::CompareRebar(CParms& parms, const CString& name1, const CString& n
         text.MakeUpper();
         CXDF_RegularExp::ParseFirstByForm(tavrin::ItemForm(1), text, &parsed);
         grade = parsed.GetValue(L"JB");
-        d = CStringToDouble(parsed.GetValue(L"d"));
+        d = numbertext::Number(parsed.GetValue(L"d"), L"d");
     };
     CString grade1, grade2;
     double d1 = 0, d2 = 0;

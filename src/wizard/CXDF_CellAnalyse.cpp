@@ -3,6 +3,7 @@
 #include "platform/base/CQvRegex.h"
 #include "wizard/CXDF_Biz.h"
 #include "wizard/CXDF_CellRegularExp.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ CString CXDF_CellAnalyse::CXDF_Cell::GetText()
 void CXDF_CellAnalyse::CXDF_Cell::ParseDiameter()
 {
     CStringArray g;
-    m_diameter = CQvRegex::getValue(L"[A-G](\\d+(?>\\.\\d+)?)", m_barText, g) ? CStringToDouble(g[0]) : 0.0;
+    m_diameter = CQvRegex::getValue(L"[A-G](\\d+(?>\\.\\d+)?)", m_barText, g) ? numbertext::Number(g[0], L"d") : 0.0;
 }
 
 CString CXDF_CellAnalyse::CXDF_Cell::GetGrade()
@@ -131,7 +132,7 @@ void CXDF_CellAnalyse::ParseItem(CellArray& cells, int row, int group, const CSt
     cell->SetTorsionFlag(g[0] == L"N" ? 1 : 0);
     cell->SetGroup(group);
     cell->SetRow(row);
-    cell->SetCount(CStringToInt(g[1]));
+    cell->SetCount(numbertext::Integer(g[1], L"GJSL"));
     cell->SetBarText(g[2]);
     cell->ParseDiameter();
     cells.Add(cell);

@@ -8,6 +8,7 @@
 
 #include "platform/base/CQvRegex.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
 #include "tavrin/QVCommon.h"
 #include "wall/WallText.h"
 #include "wizard/CXDF_Biz.h"
@@ -136,7 +137,16 @@ bool CountHolds(int want, int count)
 
 int Int(const CParms& parms, const wchar_t* name)
 {
-    return CStringToInt(parms.GetValue(name).GetString());
+    return numbertext::Integer(parms.GetValue(name).GetString(), name);
+}
+
+// The count a stirrup text of the zone form writes before its grade letter (0
+// when it writes none): the digits the form's pattern gives, never a prefix
+// read of the whole text.
+int LeadingCount(const CString& text)
+{
+    CStringArray g;
+    return CQvRegex::getValue(L"^(\\d*)[A-G]", text, g) && g.GetSize() > 0 ? numbertext::Integer(g[0].GetString()) : 0;
 }
 
 } // namespace
@@ -162,7 +172,9 @@ int CXDF_GJAnalyse::CXDF_GJCell::GetArrangement(CXDF_AnalyseOwner* owner, CStrin
     const CString text = known ? IntToCString(m_legType) : owner->GetCombinedType(z);
     if (lx)
         *lx = text;
-    return known ? m_legType : CStringToInt(text.GetString());
+    // A combined type is a code of the legs' arrangement ("2*2"): its
+    // arrangement is the integer it begins with.
+    return known ? m_legType : numbertext::CodeInteger(text.GetString());
 }
 
 void CXDF_GJAnalyse::CXDF_GJCell::AddResultParms(CParms& parms)
@@ -212,7 +224,7 @@ void CXDF_GJAnalyse::CXDF_GJCell::AddNz(CXDF_AnalyseOwner* owner, CParms& parms,
     {
         const CString v = owner->GetRebarSpecValue(names[i], L"GJSL");
         if (!v.IsEmpty())
-            n = std::max(n, CStringToInt(v.GetString()));
+            n = std::max(n, numbertext::Integer(v.GetString(), L"GJSL"));
     }
     parms.Add(L"Nz", IntToCString(owner->ClampBarCount(n, GetLegCount())), L"纵筋数量", 2);
 }
@@ -244,7 +256,7 @@ void CXDF_GJAnalyse::CXDF_GJCell::AddBarCountParms(CXDF_AnalyseOwner* owner, CPa
     {
         const CString v = owner->GetRebarSpecValue(name, L"d");
         if (!v.IsEmpty())
-            largest = std::max(largest, CStringToDouble(v.GetString()));
+            largest = std::max(largest, numbertext::Number(v.GetString(), L"d"));
     }
     CString d;
     d.Format(L"%f", largest);
@@ -387,7 +399,7 @@ void CXDF_GJAnalyse::CellsFromZones(const CStringArray& specs)
     }
     cell->SetCount(Int(a, L"GJSL"));
     cell->SetJB(a.GetValue(L"JB"));
-    cell->SetDiameter(CStringToDouble(a.GetValue(L"d").GetString()));
+    cell->SetDiameter(numbertext::Number(a.GetValue(L"d").GetString(), L"d"));
     cell->SetFormMark(L"0");
     cell->SetLegType(Int(a, L"ZSLX"));
     m_cells.Add(cell);
@@ -406,7 +418,7 @@ void CXDF_GJAnalyse::CellsFromPlus(const CStringArray& specs)
     first->SetSpacing1(Int(a, L"jj"));
     first->SetLegs1(Int(a, L"ZS"));
     first->SetJB(a.GetValue(L"JB"));
-    first->SetDiameter(CStringToDouble(a.GetValue(L"d").GetString()));
+    first->SetDiameter(numbertext::Number(a.GetValue(L"d").GetString(), L"d"));
     first->SetFormMark(L"1");
     first->SetLegType(Int(a, L"ZSLX"));
     m_cells.Add(first);
@@ -419,7 +431,7 @@ void CXDF_GJAnalyse::CellsFromPlus(const CStringArray& specs)
     second->SetLegs2(Int(b, L"ZS"));
     second->SetLegs1(Int(b, L"ZS"));
     second->SetJB(b.GetValue(L"JB"));
-    second->SetDiameter(CStringToDouble(b.GetValue(L"d").GetString()));
+    second->SetDiameter(numbertext::Number(b.GetValue(L"d").GetString(), L"d"));
     second->SetFormMark(L"1");
     second->SetLegType(Int(b, L"ZSLX"));
     m_cells.Add(second);
@@ -443,7 +455,7 @@ void CXDF_GJAnalyse::CellsFromThreeZones(const CStringArray& specs)
     cell->SetLegs2(Int(p3, L"ZS"));
     cell->SetLegs1(Int(p3, L"ZS"));
     cell->SetJB(p1.GetValue(L"JB"));
-    cell->SetDiameter(CStringToDouble(p1.GetValue(L"d").GetString()));
+    cell->SetDiameter(numbertext::Number(p1.GetValue(L"d").GetString(), L"d"));
     cell->SetFormMark(L"0");
     cell->SetLegType(Int(p3, L"ZSLX"));
     m_cells.Add(cell);
@@ -549,7 +561,7 @@ int CXDF_GJAnalyse::TieBeamCells(const CString& written)
     {
     case 0:
         // A leading count makes the first zone a dense one of that many stirrups.
-        if (CStringToInt(text.GetString()) == 0)
+        if (LeadingCount(text) == 0)
         {
             re.ExpandLegs(text, specs);
             CellsFromZones(specs);
@@ -608,13 +620,13 @@ int CXDF_GJAnalyse::AnalysePileCapBeam(const CStringArray& names, CString& count
     const double hb = static_cast<double>(Int(parms, L"CTLH")) - Int(parms, L"qrcd");
     parms.Add(L"Hb", IntToCString(tavrin::CheckedInt(hb)), CString(), 2);
     // Stirrups over the clear span less 50 at each end, a part spacing counting whole.
-    const double jj = CStringToDouble(parms.GetValue(L"jj").GetString());
+    const double jj = numbertext::Number(parms.GetValue(L"jj").GetString(), L"jj");
     if (jj == 0)
     {
         count = L"0"; // no spacing, no count: nothing to run
         return 0;
     }
-    const double x = (CStringToDouble(parms.GetValue(L"Ln").GetString()) - 100) / jj + 1;
+    const double x = (numbertext::Number(parms.GetValue(L"Ln").GetString(), L"Ln") - 100) / jj + 1;
     double whole = std::trunc(x);
     if (x != whole)
         whole += 1;
@@ -649,7 +661,7 @@ int CXDF_GJAnalyse::AnalyseStdPileCapBar4(const CStringArray& names)
     const int paren = bar.Find(L'(');
     if (paren >= 0)
         bar = bar.Left(paren);
-    const int bp = CStringToInt(m_owner->GetParmValue(L"bp").GetString());
+    const int bp = numbertext::Integer(m_owner->GetParmValue(L"bp").GetString(), L"bp");
     // Four legs up to a 400 wide cap, six above; appended as text, never as a format.
     const CString legs = bp <= 400 ? L"(4)" : L"(6)";
     ParseEachSpec(bar + legs);
@@ -746,7 +758,7 @@ int CXDF_GJAnalyse::AnalyseSecondaryBeamStirrups()
     // A plain count (digits as a count is written; "2E2" is a bar text) takes the
     // bar of the main stirrups parsed before.
     double count = 0;
-    if (qvcommon::ReadDecimal(v, count, true) && IntToCString(CStringToInt(v.GetString())) == v)
+    if (qvcommon::ReadDecimal(v, count, true) && IntToCString(numbertext::Integer(v.GetString(), L"cldjsl")) == v)
     {
         if (m_cells.IsEmpty())
             return 0;
@@ -785,7 +797,7 @@ int CXDF_GJAnalyse::AnalysePileCap()
 void CXDF_GJAnalyse::RunPileCapCell()
 {
     const CString type = m_owner->GetParmValue(L"PJLX");
-    if (type.IsEmpty() || CStringToInt(type.GetString()) != 53102 || m_cells.IsEmpty())
+    if (type.IsEmpty() || numbertext::Integer(type.GetString(), L"PJLX") != 53102 || m_cells.IsEmpty())
         return;
     RunCountedLegScripts(m_cells[0], kStirrup, L"承台\\矩形承台\\箍筋.js");
 }
@@ -803,7 +815,7 @@ int CXDF_GJAnalyse::AnalyseCouplingBeam()
 
 void CXDF_GJAnalyse::RunCouplingBeamCell()
 {
-    const int type = CStringToInt(m_owner->GetParmValue(L"PMLX").GetString());
+    const int type = numbertext::Integer(m_owner->GetParmValue(L"PMLX").GetString(), L"PMLX");
     for (const CouplingBeamScript& s : kCouplingBeamScripts)
     {
         if (type < s.first || type > s.last)

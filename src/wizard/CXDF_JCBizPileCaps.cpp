@@ -8,6 +8,7 @@
 #include "platform/steel/CManageVectorGraph.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "wizard/CXDF_JCBiz.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -329,7 +330,7 @@ int CXDF_JCBiz::CalcStdPileCap()
     if (source) {
         number = source->GetParmValue();
     } else if ((source = m_parms.GetParm(L"VectorID_Gj")) != nullptr) {
-        const int vectorId = CStringToInt(source->GetParmValue().GetString());
+        const int vectorId = numbertext::Integer(source->GetParmValue().GetString(), L"VectorID_Gj");
         number.Format(L"%d", CManageVectorGraph::Instance()->GetCtVectorID(vectorId));
     } else {
         // Without a drawing number there is no cap to look up. Like every
@@ -341,7 +342,7 @@ int CXDF_JCBiz::CalcStdPileCap()
     const CString rowXml = source->GetInvalidMsg();
     source->SetType(1);
     m_parms.Add(L"CTLX", number, L"图形编号", 2);
-    const int n = CStringToInt(number.GetString());
+    const int n = numbertext::Integer(number.GetString(), source->GetParmName());
     for (const StdCapRange& range : kStdCapRanges) {
         if (n < range.lowest || n > range.highest) continue;
         if (ConditionHolds(kGraphicMethod)) {

@@ -1,9 +1,11 @@
 // Piles: cast-in-place piles with their retaining walls (541, 542) and precast
 // piles, whole (551) and spliced (552), with their steel meshes.
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "platform/steel/CAccessWpTable.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "wizard/CXDF_JCBiz.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -127,7 +129,13 @@ void CalcMeshes(CXDF_JCBiz& biz, const MeshPair (&pairs)[N], bool skipEmpty)
     for (const MeshPair& pair : pairs) {
         const CString value = biz.GetParmValue(pair.mesh);
         if (skipEmpty && value.IsEmpty()) continue;
-        biz.CalcPileMesh(value.GetLength() > 2 ? value.Mid(2) : CString(), biz.GetParmValue(pair.count));
+        const CString number = value.GetLength() > 2 ? value.Mid(2) : CString();
+        // A mesh type whose number is no number ("WP1x") is no mesh type: it
+        // runs no mesh item, and says so rather than be taken for mesh 1.
+        double read = 0;
+        if (!number.IsEmpty() && !numbertext::ReadWhole(number, read))
+            CFieldCheck::Report(CFieldCheck::kParameter, 0, pair.mesh, value, CFieldCheck::kUnknownCode);
+        biz.CalcPileMesh(number, biz.GetParmValue(pair.count));
     }
 }
 
@@ -187,7 +195,7 @@ void CXDF_JCBiz::CalcPileMesh(const CString& number, const CString& count)
     }
     m_parms.Add(L"WPS", count, L"网片数", 2);
     // Without the table the mesh has no drawing parameters to be worked from.
-    const int n = CStringToInt(number);
-    if (!wp || number.IsEmpty() || n < 1 || n > 10) return;
-    RunFoundationItems(kMeshBars[n - 1]);
+    double n = 0;
+    if (!wp || !numbertext::ReadWhole(number, n) || n < 1 || n >= 11) return;
+    RunFoundationItems(kMeshBars[static_cast<int>(n) - 1]);
 }

@@ -2,6 +2,7 @@
 // every bar against the scripts of the raft without and with an overhang, in
 // one shape of items over the two folders of each raft kind.
 #include "wizard/CXDF_JCBiz.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -150,9 +151,9 @@ void PrepareRaftParms(CXDF_JCBiz& biz, const ExpressionCopies (&copies)[N], cons
     for (const SmallestSpacing& s : kSmallestSpacings) {
         int m = kNoSpacing;
         const CString top = biz.GetRebarSpecValue(s.top, L"jj");
-        if (!top.IsEmpty() && CStringToInt(top) <= kNoSpacing) m = CStringToInt(top);
+        if (!top.IsEmpty() && numbertext::Integer(top, L"jj") <= kNoSpacing) m = numbertext::Integer(top, L"jj");
         const CString bottom = biz.GetRebarSpecValue(s.bottom, L"jj");
-        if (!bottom.IsEmpty() && m >= CStringToInt(bottom)) m = CStringToInt(bottom);
+        if (!bottom.IsEmpty() && m >= numbertext::Integer(bottom, L"jj")) m = numbertext::Integer(bottom, L"jj");
         parms.Add(s.name, m == kNoSpacing ? 0 : m, s.caption, 2);
     }
 }

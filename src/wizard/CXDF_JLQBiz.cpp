@@ -12,6 +12,7 @@
 #include "wizard/CXDF_RegularExp.h"
 #include "wizard/ItemTable.h"
 #include "wizard/LargestBarChooser.h"
+#include "platform/mfc/NumberText.h"
 
 using tavrin::ItemForm;
 using tavrin::ItemRow;
@@ -130,7 +131,7 @@ int CXDF_JLQBiz::ImpMacro_XDF(const CString& code, const CString& name, const CS
 int CXDF_JLQBiz::GetParmInt(const wchar_t* name) const
 {
     const CParm* p = m_parms.GetParm(name);
-    return p ? CStringToInt(p->GetParmValue()) : 0;
+    return p ? numbertext::Integer(p->GetParmValue(), name) : 0;
 }
 
 void CXDF_JLQBiz::PrepareWallParms()
@@ -163,7 +164,7 @@ double CXDF_JLQBiz::GetPartCount(const CString& part)
     CStringArray groups;
     if (!CQvRegex::getValue(kPattern, CXDF_RegularExp::WithoutLooseBlanks(part), groups)) return 0.0;
     const CString& count = groups.GetAt(0);
-    return count.IsEmpty() ? 1.0 : CStringToDouble(count);
+    return count.IsEmpty() ? 1.0 : numbertext::Number(count);
 }
 
 int CXDF_JLQBiz::IsCountlessSpec(CString part)
@@ -221,7 +222,7 @@ int CXDF_JLQBiz::CalcWall(const int (&horizontalSections)[4], void (CXDF_JLQBiz:
     const int section = GetParmInt(L"PMLX");
     // An absent spps is no "0" either: the horizontal bars then run.
     const bool horizontal = GetParmValue(L"spps") != L"0" || InList(section, horizontalSections);
-    const double startRows = CStringToDouble(GetParmValue(L"ps"));
+    const double startRows = numbertext::Number(GetParmValue(L"ps"), L"ps");
 
     ForEachPart(L"spj2", kHorizontalMarker, startRows, [&] {
         if (horizontal) CalcHorizontalBars();
@@ -241,7 +242,7 @@ int CXDF_JLQBiz::CalcWall(const int (&horizontalSections)[4], void (CXDF_JLQBiz:
 
     // The concealed beam, under a positive height only.
     const CString height = GetParmValue(L"alg");
-    if (QVCommon::IsNumeric(height) && CStringToInt(height) > 0) {
+    if (QVCommon::IsNumeric(height) && numbertext::Integer(height, L"alg") > 0) {
         if (m_parms.GetParm(L"alkj")) {
             CXDF_GJAnalyse stirrups(this);
             CStringArray names;
@@ -280,8 +281,8 @@ void CXDF_JLQBiz::PrepareCouplingBeamParms()
     CXDF_RegularExp::ParseFirstByForm(ItemForm(2), GetParmValue(L"yj"), &side);
     const CString count = side.GetValue(L"GJSL");
     const CString spacing = side.GetValue(L"jj");
-    long long value = CStringToInt(count);
-    const int step = CStringToInt(spacing);
+    long long value = numbertext::Integer(count, L"GJSL");
+    const int step = numbertext::Integer(spacing, L"jj");
     if (count == L"1" && spacing != L"0" && step != 0) {
         // One bar per spacing over the height, less one; a height missing or
         // under the spacing gives no row rather than minus one.

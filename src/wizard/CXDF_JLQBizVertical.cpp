@@ -6,6 +6,7 @@
 
 #include "wizard/CXDF_JLQBiz.h"
 #include "wizard/CXDF_RegularExp.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ std::vector<Candidate> Expand(const Group (&groups)[N])
 // type, else one base code ("cj" when the wall has one, else "zj").
 void RunDowels(CXDF_JLQBiz& biz, const std::vector<Candidate>& chain, int crossSection)
 {
-    const bool crossed = CStringToInt(biz.GetParmValue(L"PMLX")) == crossSection;
+    const bool crossed = numbertext::Integer(biz.GetParmValue(L"PMLX"), L"PMLX") == crossSection;
     const wchar_t* base = biz.GetWorkParms().GetParm(L"cj") ? L"cj" : L"zj";
     for (size_t first = 0; first < chain.size();) {
         // The candidates of one name, in a row (the names are the tables' own texts).

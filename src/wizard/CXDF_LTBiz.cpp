@@ -5,6 +5,7 @@
 
 #include "wizard/ItemTable.h"
 #include "wizard/LargestBarChooser.h"
+#include "platform/mfc/NumberText.h"
 
 using tavrin::ItemForm;
 using tavrin::ItemRow;
@@ -603,7 +604,7 @@ int CXDF_LTBiz::CalcFlightsFtoL()
 
 int CXDF_LTBiz::GetSectionType() const
 {
-    return CStringToInt(GetParmValue(L"PMLX"));
+    return numbertext::Integer(GetParmValue(L"PMLX"), L"PMLX");
 }
 
 CString CXDF_LTBiz::GetSectionASupportBarCode(CParms& comParms)

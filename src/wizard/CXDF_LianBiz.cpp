@@ -8,6 +8,7 @@
 #include "wizard/CXDF_CellAnalyse.h"
 #include "wizard/CXDF_GJAnalyse.h"
 #include "wizard/ItemTable.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -398,6 +399,6 @@ CString CXDF_LianBiz::EvalDenseZoneLength()
     CMacroImplement engine;
     if (engine.ExecuteScript(script, in, out, 1) != 1) return CString();
     CString length;
-    length.Format(L"%d", CStringToInt(out.GetValue(L"kjjmcd")));
+    length.Format(L"%d", numbertext::Integer(out.GetValue(L"kjjmcd"), L"kjjmcd"));
     return length;
 }

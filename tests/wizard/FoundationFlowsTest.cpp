@@ -256,6 +256,7 @@ TEST_F(FoundationFlows, MeshGroups)
         int groups;    // WPS added
         const char* wps;
         const char* a; // the mesh's own drawing value the scripts see
+        const char* named = ""; // the input error on the mesh value, "" none
     };
     const Case cases[] = {
         {551, L"WP1", L"WP3", L"WNUM1", L"2", {wp3 + "横向网片筋.js", wp3 + "纵向网片筋.js"}, 3, "2", "300"},
@@ -264,15 +265,21 @@ TEST_F(FoundationFlows, MeshGroups)
         {552, L"SWP6", L"WP10", L"SWNUM3", L"1", {wp10 + "横向网片筋.js", wp10 + "纵向网片筋.js"}, 1, "1", "1000"},
         // Spliced piles skip an empty pair entirely.
         {552, L"ZWP5", L"", L"ZWNUM1", L"1", {}, 0, "", ""},
-        // Type 11 has rows but no scripts. "WP1x" reads as mesh 1 for its scripts
-        // but selects no rows: the component's own bars run.
+        // Type 11 has rows but no scripts. A mesh number that is no number
+        // ("1x", "x") is no mesh type: it runs no mesh item, and is named
+        // rather than taken for mesh 1.
         {551, L"WP1", L"WP11", L"WNUM1", L"2", {}, 3, "", ""},
-        {552, L"XWP3", L"WP1x", L"XWNUM2", L"3", {"预制桩\\网片\\WP-1钢筋网片横向网片筋.js", "预制桩\\网片\\WP-1钢筋网片纵向网片筋.js"}, 1, "3", ""},
-        {552, L"XWP3", L"WPx", L"XWNUM2", L"3", {}, 1, "", ""},
+        {552, L"XWP3", L"WP1x", L"XWNUM2", L"3", {}, 1, "", "", "parameter XWP3 = \"WP1x\": not a code the rules know"},
+        {552, L"XWP3", L"WPx", L"XWNUM2", L"3", {}, 1, "", "", "parameter XWP3 = \"WPx\": not a code the rules know"},
+        {552, L"XWP3", L"WP 3.5", L"XWNUM2", L"3", {wp3 + "横向网片筋.js", wp3 + "纵向网片筋.js"}, 1, "3", ""},
         {552, L"XWP3", L"W", L"XWNUM2", L"3", {}, 1, "", ""},
     };
     for (const Case& c : cases) {
+        CCalcReport::Instance()->Reset();
         auto f = Run(c.type, {{c.mesh, c.value, 1}, {c.countName, c.count, 2}, {L"hxj", L"A6@70", 1}, {L"zxj", L"A6@70", 1}});
+        std::string named;
+        for (const CString& line : CCalcReport::Instance()->GetInputErrorTexts()) named += U(line);
+        EXPECT_EQ(c.named, named) << U(CString(c.value));
         Lines scripts;
         for (const auto& r : f->biz.runs) scripts.push_back(U(r.script));
         EXPECT_EQ(c.scripts, scripts) << U(CString(c.value));

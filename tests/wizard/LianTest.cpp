@@ -13,6 +13,7 @@
 #include "wizard/CXDF_LianBiz.h"
 #include "wizard/CXDF_OtherBiz.h"
 #include "wizard/WizardFixture.h"
+#include "platform/mfc/NumberText.h"
 
 using tavrintest::MemoryWizardAccess;
 using tavrintest::RecordingBizOf;
@@ -357,13 +358,15 @@ TEST_F(WizardLianTest, FoldedBeamPreparation)
 TEST_F(WizardLianTest, DenseZoneLength)
 {
     CScriptControl::SetTimeLimit(0.5);
-    struct Case { const wchar_t* formula; const char* length; };
+    struct Case { const wchar_t* formula; const char* length; const char* unread = ""; };
     const Case cases[] = {
         {L"kjjmcd = Math.max(1.5 * Hb, 500);", "1050"},
         {L"kjjmcd = Hb / 3;", "233"},          // 233.33...: the integer part
         {L"kjjmcd = -300.7;", "-300"},
         {L"kjjmcd = '1e3';", "1000"},     // a number's text read whole
-        {L"kjjmcd = 'abc';", "0"},
+        // No number, and none read from its leading digits: noted, which stops the component.
+        {L"kjjmcd = 'abc';", "0", "abc"},
+        {L"kjjmcd = '16abc';", "0", "16abc"},
         {L"kjjmcd = 1e12;", "2147483647"},     // held to the int range
         {L"kjjmcd = nosuch * 2;", ""},         // a name that does not exist
         {L"throw new Error('x');", ""},
@@ -377,8 +380,13 @@ TEST_F(WizardLianTest, DenseZoneLength)
         access.m_parms.Add(L"kjjmcd", c.formula, CString(), 1);
         access.m_parms.Add(L"xpj", L"2C20", CString(), 1);
         RecordingLian biz;
+        numbertext::TakeUnread();
         Run(biz, access, {});
         EXPECT_EQ(c.length, U(biz.GetWorkParms().GetValue(L"kjjmcd"))) << U(c.formula);
+        std::string unread;
+        for (const numbertext::Unread& u : numbertext::TakeUnread())
+            if (u.what == L"kjjmcd") unread = U(CString(u.text.c_str()));
+        EXPECT_EQ(c.unread, unread) << U(c.formula);
         // The calculation goes on.
         EXPECT_FALSE(biz.runs.empty()) << U(c.formula);
     }
