@@ -18,6 +18,7 @@
 #include "frame/CBizDataAccess.h"
 #include "frame/CFieldCheck.h"
 #include "macro/CMacroImpManager.h"
+#include "platform/steel/DataSetFun.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/TextMemo.h"
 #include "platform/base/qvcommon.h"
@@ -334,9 +335,7 @@ void CBizContext_PF_ZHU::SetFloorHc(int row)
 
 void CBizContext_PF_ZHU::AddParmsFromDataSet(NDataModelDataSet& dataSet, CParms& out)
 {
-    for (int r = 1, n = dataSet.GetRowCount(); r <= n; ++r)
-        out.Add(dataSet.GetAsString(L"parmName", r), dataSet.GetAsString(L"ParmValue", r), L"组件计算设置参数",
-                dataSet.GetAsInteger(L"DataType", r));
+    DataSetFun::GetSectionParmsFromDataset(&dataSet, out);
 }
 
 void CBizContext_PF_ZHU::DeclareVectorLayout(NDataModelDataSet& dataSet)
@@ -354,9 +353,7 @@ int CBizContext_PF_ZHU::ImportVectorXml(const CString& xml, CParms& out)
     NDataModelDataSet vector;
     DeclareVectorLayout(vector);
     if (!vector.LoadDataSetXMLBuf(xml, 0)) return 0;
-    for (int r = 1, n = vector.GetRowCount(); r <= n; ++r)
-        out.Add(vector.GetAsString(L"parmName", r), vector.GetAsString(L"ParmValue", r), CString(),
-                vector.GetAsInteger(L"DataType", r));
+    AddParmsFromDataSet(vector, out);
     return 1;
 }
 
@@ -881,7 +878,7 @@ int CBizContext_PF_ZHU::ComputeClearHeight(int row)
     auto span = [this](CString top, CString bottom) {
         if (top.IsEmpty()) top = L"0";
         if (bottom.IsEmpty()) bottom = L"0";
-        return MetresToMm(QVCommon::Calstr(top + L"-" + bottom));
+        return MetresToMm(QVCommon::Calstr(top + L"-(" + bottom + L")"));
     };
     const ClearHeightRow* rule = tavrin::FirstMatch(kClearHeights, [&](const ClearHeightRow& r) {
         if (r.method != 0 && r.method != method) return false;

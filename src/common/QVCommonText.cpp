@@ -90,6 +90,11 @@ CString PutFigureValue(CString& formula, const CString& name, const CString& val
 {
     CString read;
     if (!qvcommon::ReadArithmeticFormula(value, read) || read.IsEmpty()) read = value;
+    // A number goes in as written where the engine reads it so: "8.0", as
+    // the result-row template writes a diameter.
+    CString written(value);
+    std::wstring engine;
+    if (qvcommon::EngineNumberText(written.Trim().str(), engine)) read = CString(engine);
     std::wstring number;
     const bool plain = read.IsEmpty() || (numbertext::Canonical(read.GetString(), number) && number[0] != L'-');
     ReplaceJSGS(formula, name, plain ? read : L"(" + read + L")");

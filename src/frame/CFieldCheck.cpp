@@ -1,6 +1,7 @@
 #include "frame/CFieldCheck.h"
 
 #include <cmath>
+#include <climits>
 #include <cwchar>
 #include <cwctype>
 #include <map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "common/NestedText.h"
+#include "frame/CBizContext.h"
 #include "frame/CBizDataAccess.h"
 #include "frame/CBizDataAccess_Com.h"
 #include "frame/CBizDataAccess_Graph.h"
@@ -289,6 +291,10 @@ CString OtherBarRowsProblem(const NDataModelDataSet& table)
         };
         const CString figure = table.GetAsString(th, r);
         CString what = CFieldCheck::Problem(CFieldCheck::kSize, figure, nullptr, false);
+        // A figure is numbered: "195.5" names none.
+        double number = 0;
+        if (what.IsEmpty() && numbertext::ReadWhole(figure.GetString(), number) && number != std::floor(number))
+            what = L"not a whole number";
         if (!what.IsEmpty()) {
             say(L"th", figure, what);
             break;
@@ -326,7 +332,53 @@ CString TableProblem(const CString& value)
     return OtherBarRowsProblem(table);
 }
 
-bool ReadsAsFormulaList(const CString& value)
+CString Shown(const CString& value);
+
+// A formula of the one reader over the names joined by "|" in names ("LaE(La)"
+// among them is one name, as its readers put it in whole), whose calls are of
+// max and min alone: the evaluator that works it out knows no other.
+bool FormulaOfNames(const CString& value, const wchar_t* names)
+{
+    CStringArray allowed;
+    qvcommon::Split(names, L"|", allowed);
+    CString text(value);
+    for (INT_PTR i = 0; i < allowed.GetSize(); ++i)
+        if (allowed[i].Find(L'(') >= 0) text.Replace(allowed[i], L"MGZ");
+    CStringArray read;
+    if (!qvcommon::IsArithmeticFormula(text, read)) return false;
+    for (INT_PTR i = 0; i < read.GetSize(); ++i) {
+        bool known = false;
+        for (INT_PTR k = 0; k < allowed.GetSize() && !known; ++k) known = allowed[k] == read[i];
+        if (!known) return false;
+    }
+    const std::wstring& s = text.str();
+    for (size_t i = 0; i < s.size();) {
+        if (!scriptlex::IsPlainNameStart(s[i]) || (i > 0 && scriptlex::IsPlainNamePart(s[i - 1]))) {
+            ++i;
+            continue;
+        }
+        const size_t start = i;
+        while (i < s.size() && scriptlex::IsPlainNamePart(s[i])) ++i;
+        const std::wstring word = s.substr(start, i - start);
+        const wchar_t* after = blanks::Skip(s.c_str() + i);
+        const bool member = start > 0 && s[start - 1] == L'.';
+        if (*after == L'(' && (member || (word != L"max" && word != L"min"))) return false;
+        if (word == L"Math") return false;
+    }
+    return true;
+}
+
+// A formula as the calculation reads it: through the formula conversion
+// (CBizContext::ConvertFormula: "%", max(, min(, LaE(La), LaE, La, Ln) where
+// the field's formulas go through it, else as written.
+bool ReadsAsFormulaOf(const CString& formula, bool converted)
+{
+    return ReadsAsFormula(converted ? CBizContext::ConvertFormula(formula) : formula);
+}
+
+// What is wrong with a list of "code$formula" entries: its shape, or the
+// first formula that does not read, named by itself.
+CString FormulaListProblem(const CString& value, bool converted)
 {
     CStringArray entries;
     qvcommon::Split(value, L";", entries);
@@ -334,9 +386,12 @@ bool ReadsAsFormulaList(const CString& value)
         const CString& entry = entries[i];
         if (blanks::IsBlankText(entry.GetString())) continue;
         const int dollar = entry.Find(L'$');
-        if (dollar < 0 || !ReadsAsFormula(entry.Mid(dollar + 1)) || blanks::IsBlankText(entry.Mid(dollar + 1).GetString())) return false;
+        if (dollar < 0 || blanks::IsBlankText(entry.Mid(dollar + 1).GetString()))
+            return L"not a list of code$formula entries";
+        const CString formula = entry.Mid(dollar + 1);
+        if (!ReadsAsFormulaOf(formula, converted)) return L"its formula \"" + Shown(formula) + L"\" is not an arithmetic formula";
     }
-    return true;
+    return CString();
 }
 
 // The index of the rules: by source and field name (input fields lowered).
@@ -559,9 +614,10 @@ CString EntryProblem(const CString& value, const NestedEntry& entry, const Known
     static const CFieldCheck::Rule kDimension{0, 0, CFieldCheck::kParameter, L"", CFieldCheck::kSize, nullptr, false};
     const bool typed = !blanks::IsBlankText(entry.type.GetString());
     double declared = 0;
-    if (typed && !numbertext::ReadWhole(entry.type, declared))
+    if (typed && !(numbertext::ReadWhole(entry.type.GetString(), declared) && std::fabs(declared) <= INT_MAX))
         return L"its DataType \"" + entry.type + L"\" is not a number";
-    const int type = typed ? CBizDataAccess::ToParmType(numbertext::Integer(entry.type, L"DataType")) : CParm::NUMBER;
+    if (typed && declared != std::floor(declared)) return L"its DataType \"" + entry.type + L"\" is not a whole number";
+    const int type = typed ? CBizDataAccess::ToParmType(static_cast<int>(declared)) : CParm::NUMBER;
     if (type == CParm::TEXT) return UnruledProblem(value);
     const CParm parm(L"", value, CString(), type);
     if (type != CParm::NUMBER) return CFieldCheck::ProblemOfType(parm);
@@ -854,6 +910,10 @@ CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* det
     case kTable: return TableProblem(value);
     case kCode: problem = InCodes(value, detail) ? nullptr : kUnknownCode; break;
     case kPattern:
+        if (fieldrules::IsArithmeticPattern(detail)) {
+            problem = FormulaOfNames(value, detail) ? nullptr : L"not an arithmetic formula";
+            break;
+        }
         if (!CQvRegex::checkValue(detail, value)) return L"not in the field's form";
         return TextRangeProblem(value);
     case kBarText:
@@ -861,13 +921,17 @@ CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* det
         return BarRangeProblem(value);
     case kFormula: problem = ReadsAsFormula(value) ? nullptr : L"not an arithmetic formula"; break;
     case kScriptFormula: problem = ReadsAsFormula(value, true) ? nullptr : L"not an arithmetic formula"; break;
-    case kFormulaList: problem = ReadsAsFormulaList(value) ? nullptr : L"not a list of code$formula entries"; break;
-    case kFormulaOrList:
-        if (value.Find(L'$') < 0)
-            problem = ReadsAsFormula(value) ? nullptr : L"not an arithmetic formula";
-        else
-            problem = ReadsAsFormulaList(value) ? nullptr : L"not a list of code$formula entries";
+    case kFormulaList:
+    case kFormulaOrList: {
+        const bool converted = fieldrules::IsConverted(detail);
+        if (kind == kFormulaOrList && value.Find(L'$') < 0) {
+            problem = ReadsAsFormulaOf(value, converted) ? nullptr : L"not an arithmetic formula";
+            break;
+        }
+        const CString listProblem = FormulaListProblem(value, converted);
+        if (!listProblem.IsEmpty()) return listProblem;
         break;
+    }
     }
     if (problem) return problem;
     return RangeProblem(value);

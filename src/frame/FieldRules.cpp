@@ -38,23 +38,22 @@ const wchar_t kNetLength[] = L"\\s*\\d+(\\.\\d+)?\\s*|根据计算设置";
 // Secondary beams of a span: "width|component id" pairs of whole numbers
 // joined by ";" (the width becomes the "#width" of the hanger-bar item).
 const wchar_t kHangerBeams[] = L"\\s*(\\d+\\|\\d+\\s*)?(;\\s*(\\d+\\|\\d+\\s*)?)*";
-// Arithmetic the evaluator reads: numbers, + - * /, parentheses and max( and
-// min( calls, over the names of a rule (nothing else: a name it does not know
-// makes the whole value 0).
-#define ARITHMETIC_OF(NAMES)                                                                                  \
-    L"(\\s*[-+]?\\s*(?:\\d+(?:\\.\\d*)?|\\.\\d+|" NAMES L"|(?:max|min)\\((?1)(?:,(?1))*\\)|\\((?1)\\))\\s*"           \
-    L"(?:[-+*/]\\s*[-+]?\\s*(?:\\d+(?:\\.\\d*)?|\\.\\d+|" NAMES L"|(?:max|min)\\((?1)(?:,(?1))*\\)|\\((?1)\\))\\s*)*)"
+// Arithmetic formulas, as the one formula reader reads them
+// (qvcommon::IsArithmeticFormula), whose calls are of max and min alone (the
+// evaluator knows no other) and whose names are a rule's, joined by "|"
+// (nothing else: a name it does not know makes the whole value 0).
 // An anchorage setting: a formula of the bar's diameter d, which the
 // anchorage rule puts in for every "d" before it evaluates the text.
-const wchar_t kAnchorage[] = ARITHMETIC_OF(L"d");
+const wchar_t kAnchorage[] = L"d";
 // A beam's extension-length formula: the beam puts the anchorage (LaE(La),
 // LaE, La, MGZ), the heights Hb and Hc and the spans Ln and Lo in before it
 // evaluates the text.
-const wchar_t kExtension[] = ARITHMETIC_OF(L"LaE\\(La\\)|LaE|La|MGZ|Hb|Hc|Ln|Lo");
+const wchar_t kExtension[] = L"LaE(La)|LaE|La|MGZ|Hb|Hc|Ln|Lo";
 // The same where the beam also hands the formula to its rule scripts with
 // only Hc and Hb put in for each end: the scripts know no anchorage name but MGZ.
-const wchar_t kScriptExtension[] = ARITHMETIC_OF(L"MGZ|Hb|Hc|Ln|Lo");
-#undef ARITHMETIC_OF
+const wchar_t kScriptExtension[] = L"MGZ|Hb|Hc|Ln|Lo";
+// The detail of a formula rule whose formulas go through the formula conversion.
+const wchar_t kConverted[] = L"converted";
 
 // A rule of a field read only while another field holds certain codes (see
 // CFieldCheck::Rule::whenCodes).
@@ -300,10 +299,11 @@ const CFieldCheck::Rule kRows[] = {
     {212, 213, P, L"xlccd", R::kFormulaOrList, nullptr, true},
     {212, 213, P, L"slccd", R::kFormulaOrList, nullptr, true},
     {212, 213, P, L"xlxcd", R::kFormulaOrList, nullptr, true},
-    // Constructional columns evaluate theirs.
-    {221, 223, P, L"fxlccd", R::kFormulaOrList, nullptr, true},
+    // Constructional columns evaluate theirs, through the formula conversion.
+    {221, 223, P, L"fxlccd", R::kFormulaOrList, kConverted, true},
     // The lap forms by diameter (ZJFW, Value), or nothing: the project's.
-    {200, 299, P, L"DJXS", R::kTable, nullptr, true},
+    // Every family reads its own by the one reader (tavrin::LapFormTable).
+    {100, 999, P, L"DJXS", R::kTable, nullptr, true},
     {200, 299, P, L"jchd", R::kSize, nullptr, false},
     // The foundation layer's stirrup text, which no notation check reads.
     {211, 231, P, L"cjgj", R::kBarText, nullptr, true},
@@ -612,6 +612,11 @@ bool fieldrules::IsWholeNumberPattern(const wchar_t* pattern)
 bool fieldrules::IsArithmeticPattern(const wchar_t* pattern)
 {
     return pattern == kAnchorage || pattern == kExtension || pattern == kScriptExtension;
+}
+
+bool fieldrules::IsConverted(const wchar_t* detail)
+{
+    return detail == kConverted;
 }
 
 bool fieldrules::IsNumberListPattern(const wchar_t* pattern)

@@ -19,10 +19,16 @@ bool NeedsRows(int comType, CFieldCheck::Method method);
 // reader compares with numbers): such a value is a number to the scripts.
 bool IsWholeNumberPattern(const wchar_t* pattern);
 
-// Whether a pattern of the table takes an arithmetic formula (an anchorage
-// setting, a beam's extension length): such a value is a formula that the
-// calculation, or a rule script, works out.
+// Whether a rule's detail is the names of an arithmetic formula (an anchorage
+// setting, a beam's extension length), joined by "|", in place of a pattern:
+// such a value is a formula that the calculation, or a rule script, works
+// out, read by the one formula reader, its calls of max and min alone.
 bool IsArithmeticPattern(const wchar_t* pattern);
+
+// Whether a formula rule's detail says its formulas go through the formula
+// conversion (CBizContext::ConvertFormula) before they are worked out: "%",
+// max(, min(, LaE(La), LaE, La and Ln are then read as it reads them.
+bool IsConverted(const wchar_t* detail);
 
 // Whether a pattern of the table takes numbers joined by "|" (hook factors,
 // which the calculation puts into the hook formulas it hands on).

@@ -52,6 +52,7 @@
 #include "frame/CFieldCheck.h"
 #include "platform/mfc/Blanks.h"
 #include "platform/mfc/CString.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CProjectFolderLoader.h"
 #include "support/SysDataFolder.h"
 #include "support/WorkingFolder.h"
@@ -1399,11 +1400,52 @@ std::vector<Case> Forms(const std::string& v)
     return {{zeros, "leading zeros"}, {exponent, "in exponent form"}, {signed_, "with a sign"}};
 }
 
-// The first difference between two calculations' runs, byte for byte but
-// for the sequence numbers that number the runs of a calculation (no text
-// counts as handed on as written); empty when none.
-std::string RunsDiffer(const std::vector<hosttest::ScriptRun>& a, const std::vector<hosttest::ScriptRun>& b)
+// A handed text with each number that the script engine reads as we do in
+// its one text ("5.6e1" and "56.0" are "56"); a number with a leading zero,
+// which the engine reads as another ("056" is the octal 46), stays as it is.
+std::string EngineAlike(const std::string& v)
 {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    auto namePart = [&](char c) { return std::isalpha(static_cast<unsigned char>(c)) || digit(c) || c == '_' || c == '$' || c == '.'; };
+    std::string out;
+    for (size_t i = 0; i < v.size();) {
+        const bool starts = (digit(v[i]) || (v[i] == '.' && i + 1 < v.size() && digit(v[i + 1]))) && (i == 0 || !namePart(v[i - 1]));
+        if (!starts) {
+            out += v[i++];
+            continue;
+        }
+        size_t j = i;
+        while (j < v.size() && (digit(v[j]) || v[j] == '.')) ++j;
+        if (j < v.size() && (v[j] == 'e' || v[j] == 'E')) {
+            size_t k = j + 1;
+            if (k < v.size() && (v[k] == '+' || v[k] == '-')) ++k;
+            if (k < v.size() && digit(v[k])) {
+                while (k < v.size() && digit(v[k])) ++k;
+                j = k;
+            }
+        }
+        const std::string number = v.substr(i, j - i);
+        std::wstring one;
+        if ((number.size() > 1 && number[0] == '0' && digit(number[1])) ||
+            !numbertext::Canonical(CString(number).GetString(), one))
+            out += number;
+        else
+            out += CString(one).ToUtf8();
+        i = j;
+    }
+    return out;
+}
+
+// The first difference between two calculations' runs, byte for byte but
+// for the sequence numbers that number the runs of a calculation and for the
+// spelling of a number the engine reads alike (no text counts as handed on
+// as written); empty when none.
+std::string RunsDiffer(std::vector<hosttest::ScriptRun> a, std::vector<hosttest::ScriptRun> b)
+{
+    for (std::vector<hosttest::ScriptRun>* runs : {&a, &b})
+        for (hosttest::ScriptRun& run : *runs)
+            for (hosttest::NamedValues* values : {&run.in, &run.out})
+                for (auto& v : *values) v.second = EngineAlike(v.second);
     std::string what;
     return hosttest::CompareRuns(a, {}, b, {}, what) == hosttest::RunsDiffer::kNot ? std::string() : what;
 }

@@ -26,6 +26,9 @@ TEST(BeamFieldRules, ValuesReadAsTheBeamReadsThem)
         {111, R::kParameter, L"MG3", L"", true},         {111, R::kParameter, L"MG3", L"round(40*d)", false},
         {111, R::kParameter, L"MG3", L"Math.max(40*d,300)", false}, {411, R::kParameter, L"MG1", L"LaE", false},
         {111, R::kParameter, L"MG3", L"40d", false},
+        // Read by the one formula reader: two signs together are a decrement to the engine.
+        {111, R::kParameter, L"MG3", L"40*d--1", false}, {111, R::kParameter, L"MG3", L"40*d- -1", true},
+        {111, R::kParameter, L"MG3", L"4e1*d", true},    {111, R::kParameter, L"MG3", L"Math.PI*d", false},
         // Extension lengths the beam evaluates: its anchorage, height and span names.
         {111, R::kParameter, L"srcd1", L"LaE(La)+Ln/4", true}, {134, R::kParameter, L"srcd3", L"max(Ln/3,Lo/4)", true},
         {121, R::kParameter, L"clsrcd1", L"Ln/3+5*d", false}, {111, R::kParameter, L"srcd1", L"Ln/3+5*d", false},

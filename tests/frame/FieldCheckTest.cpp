@@ -96,7 +96,7 @@ TEST(FieldCheck, ValuesReadAsTheirKind)
         {R::kFormulaList, L"0$0;0$0;", nullptr, false, nullptr},
         {R::kFormulaList, L"0$", nullptr, false, "not a list of code$formula entries"},
         {R::kFormulaList, L"max(1,2)", nullptr, false, "not a list of code$formula entries"},
-        {R::kFormulaList, L"0$NaN", nullptr, false, "not a list of code$formula entries"},
+        {R::kFormulaList, L"0$NaN", nullptr, false, "its formula \"NaN\" is not an arithmetic formula"},
         {R::kTable, kTable, nullptr, false, nullptr},
         {R::kTable, coded.c_str(), nullptr, false, nullptr},
         {R::kTable, L"((((", nullptr, false, "not a data table"},

@@ -56,7 +56,7 @@ bool ToArithmetic(const wchar_t* e, std::string& out)
     return anyDigit;
 }
 
-// The parser takes one sign before an operand but refuses two ("--3", "2*-+3").
+// The parser takes one sign before an operand but refuses two ("- -3", "2*-+3").
 // Arithmetic reads a run of signs where an operand is due as one sign, minus when
 // the run has an odd number of minuses, so the run is written that way.
 void CollapseSignRuns(std::string& text)
@@ -110,18 +110,25 @@ struct Evaluator
     double Eval(const wchar_t* expression)
     {
         if (!expression || !ToArithmetic(expression, text)) return 0.0;
-        CollapseSignRuns(text);
+        // The copy differs from the expression in its blanks alone, so it
+        // keys what the one formula reader says of the expression too.
         auto it = remembered.find(text);
         if (it != remembered.end()) return it->second;
         double v = 0.0;
-        try {
-            parser.SetExpr(text);
-            v = parser.Eval();
-            if (!std::isfinite(v)) v = 0.0;
-        } catch (const mu::Parser::exception_type&) {
-            v = 0.0;
-        } catch (const std::exception&) {
-            v = 0.0;
+        // What the one reader refuses ("2--3", a decrement to the script
+        // engine) is no formula here either.
+        if (qvcommon::IsArithmeticFormula(CString(expression))) {
+            std::string collapsed = text;
+            CollapseSignRuns(collapsed);
+            try {
+                parser.SetExpr(collapsed);
+                v = parser.Eval();
+                if (!std::isfinite(v)) v = 0.0;
+            } catch (const mu::Parser::exception_type&) {
+                v = 0.0;
+            } catch (const std::exception&) {
+                v = 0.0;
+            }
         }
         if (remembered.size() >= kMaxRemembered) remembered.clear();
         remembered.emplace(text, v);

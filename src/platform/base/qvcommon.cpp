@@ -336,10 +336,9 @@ private:
         if ((m_i < m_s.size() && (scriptlex::IsPlainNamePart(m_s[m_i]) || m_s[m_i] == L'.')) || !std::isfinite(value))
             return false;
         if (m_reading) {
-            // The number in its one text: "070" is 70 here, where the script engine would read the octal 56.
-            std::wstring one;
-            if (!numbertext::Canonical(std::wstring(at, end).c_str(), one)) return false;
-            Put(one.data(), one.size());
+            std::wstring text;
+            if (!qvcommon::EngineNumberText(std::wstring(at, end), text)) return false;
+            Put(text.data(), text.size());
         }
         return true;
     }
@@ -425,6 +424,18 @@ private:
 };
 
 } // namespace
+
+bool qvcommon::EngineNumberText(const std::wstring& text, std::wstring& out)
+{
+    if (text.empty() || !(scriptlex::IsAsciiDigit(text[0]) || text[0] == L'.')) return false;
+    double value = 0;
+    if (numbertext::Read(text.c_str(), value) != text.c_str() + text.size() || !std::isfinite(value)) return false;
+    // A leading zero before a digit makes the engine read another number.
+    if (text[0] == L'0' && text.size() > 1 && scriptlex::IsAsciiDigit(text[1]))
+        return numbertext::Canonical(text.c_str(), out);
+    out = text;
+    return true;
+}
 
 bool qvcommon::IsArithmeticFormula(const CString& formula)
 {

@@ -70,15 +70,20 @@ TAVRIN_API bool IsArithmeticFormula(const CString& formula);
 // "ceilCount(Ln/jj)").
 TAVRIN_API bool IsArithmeticFormula(const CString& formula, CStringArray& names, bool anyFunction = false);
 // The same, giving the formula as the engine reads it, the one text a script
-// is handed and the engine works out: each number in its one text
-// (numbertext::Canonical: "070" is 70, never the octal 56 the script engine
-// would read; "1.5e1" is 15), a "+" sign before a number or another sign left
+// is handed and the engine works out: each number as EngineNumberText gives
+// it ("070" is 70, never the octal 56 the script engine would read; "8.0"
+// stays), a "+" sign before a number or another sign left
 // out ("+010*LW" is "10*LW"), blanks left out, names, calls and operators as
 // written; one number alone is its one text ("-0" is 0). A number no finite
 // double holds ("1e999") is in no formula, and neither is a word other readers
 // take for a number ("inf", "nan", "e5": numbertext::IsNumberWord), here or
 // in IsArithmeticFormula. A blank text reads as "".
 TAVRIN_API bool ReadArithmeticFormula(const CString& formula, CString& reading, bool anyFunction = false);
+// An unsigned number's text as a script is handed it: as written where the
+// script engine reads it as the number reader does ("8.0", "5.6e1"), in its
+// one text where it would read another number ("070", the octal 56 to it, is
+// "70"). false, out untouched, for any other text (a sign, blanks, "1e999").
+TAVRIN_API bool EngineNumberText(const std::wstring& text, std::wstring& out);
 // True when a text is a formula as a result row describes a length, in figures
 // or in words ("承台长-2*保护层+2*10d", "(净跨+低端max(5d,b/2))*斜度系数"): the
 // grammar above, with "^" among the operators and any word for a name, a word

@@ -17,4 +17,8 @@ public:
     // Drawing-parameter rows ("parmName", "ParmValue", optional "DataType"): one
     // parameter added per row, typed as above. 1, or 0 for a null set.
     static int GetGrighParmsFromDataset(NDataModelDataSet* dataSet, CParms& parms);
+    // The same rows of a section's sizes (and its bar texts): a number, or a
+    // formula of numbers alone ("3000+250"), is a number whatever its
+    // declared type.
+    static int GetSectionParmsFromDataset(NDataModelDataSet* dataSet, CParms& parms);
 };

@@ -1,5 +1,6 @@
 #include "platform/table/NDataModelBaseDataSet.h"
 #include "platform/mfc/Blanks.h"
+#include "platform/mfc/NumberText.h"
 
 #include <atomic>
 #include <charconv>
@@ -237,6 +238,7 @@ CString NDataModelBaseDataSet::FormatReal(double value)
 CString NDataModelBaseDataSet::CellText(const Field& f, const Cell& c)
 {
     if (!c.set) return CString();
+    if (c.unread) return CString(c.text);
     switch (f.storage) {
     case ST_INTEGER: {
         CString text;
@@ -252,20 +254,30 @@ int NDataModelBaseDataSet::CellInteger(const Field& f, const Cell& c)
 {
     if (!c.set) return 0;
     switch (f.storage) {
-    case ST_INTEGER: return c.integer;
-    case ST_REAL: return ClampToInt(c.real);
-    default: return CStringToInt(c.text.c_str());
+    case ST_INTEGER:
+        if (c.unread) break;
+        return c.integer;
+    case ST_REAL:
+        if (c.unread) break;
+        return ClampToInt(c.real);
+    default: break;
     }
+    return numbertext::Integer(c.text.c_str(), f.name.GetString());
 }
 
 double NDataModelBaseDataSet::CellReal(const Field& f, const Cell& c)
 {
     if (!c.set) return 0.0;
     switch (f.storage) {
-    case ST_INTEGER: return c.integer;
-    case ST_REAL: return c.real;
-    default: return CStringToDouble(c.text.c_str());
+    case ST_INTEGER:
+        if (c.unread) break;
+        return c.integer;
+    case ST_REAL:
+        if (c.unread) break;
+        return c.real;
+    default: break;
     }
+    return numbertext::Number(c.text.c_str(), f.name.GetString());
 }
 
 void NDataModelBaseDataSet::StoreText(const Field& f, Cell& c, const wchar_t* value)
@@ -275,25 +287,33 @@ void NDataModelBaseDataSet::StoreText(const Field& f, Cell& c, const wchar_t* va
 
 void NDataModelBaseDataSet::StoreText(const Field& f, Cell& c, const wchar_t* value, size_t length)
 {
-    switch (f.storage) {
-    case ST_INTEGER:
-        c.set = !IsBlankText(CString(value, static_cast<int>(length)));
-        c.integer = c.set ? CStringToInt(value) : 0;
-        break;
-    case ST_REAL:
-        c.set = !IsBlankText(CString(value, static_cast<int>(length)));
-        c.real = c.set ? CStringToDouble(value) : 0.0;
-        break;
-    default:
+    if (f.storage == ST_TEXT) {
         c.text.assign(value, length);
         c.set = !c.text.empty();
-        break;
+        c.unread = false;
+        return;
     }
+    const std::wstring written(value, length);
+    c.set = !IsBlankText(written.c_str());
+    c.integer = 0;
+    c.real = 0.0;
+    c.text.clear();
+    double number = 0;
+    // Read whole or kept as written: the text is named where it is read.
+    c.unread = c.set && !(numbertext::ReadWhole(written.c_str(), number) && std::isfinite(number));
+    if (c.unread)
+        c.text = written;
+    else if (f.storage == ST_INTEGER)
+        c.integer = ClampToInt(number);
+    else
+        c.real = number;
 }
 
 void NDataModelBaseDataSet::StoreInteger(const Field& f, Cell& c, int value)
 {
     c.set = true;
+    c.unread = false;
+    if (f.storage != ST_TEXT) c.text.clear();
     switch (f.storage) {
     case ST_INTEGER: c.integer = value; break;
     case ST_REAL: c.real = value; break;
@@ -309,6 +329,8 @@ void NDataModelBaseDataSet::StoreInteger(const Field& f, Cell& c, int value)
 void NDataModelBaseDataSet::StoreReal(const Field& f, Cell& c, double value)
 {
     c.set = true;
+    c.unread = false;
+    if (f.storage != ST_TEXT) c.text.clear();
     switch (f.storage) {
     case ST_INTEGER: c.integer = ClampToInt(value); break;
     case ST_REAL: c.real = value; break;
@@ -326,6 +348,10 @@ void NDataModelBaseDataSet::StoreCell(const Field& to, Cell& dst, const Field& f
         dst = src;
         return;
     }
+    if (src.unread) {
+        StoreText(to, dst, src.text.data(), src.text.size());
+        return;
+    }
     switch (from.storage) {
     case ST_INTEGER: StoreInteger(to, dst, src.integer); break;
     case ST_REAL: StoreReal(to, dst, src.real); break;
@@ -336,6 +362,12 @@ void NDataModelBaseDataSet::StoreCell(const Field& to, Cell& dst, const Field& f
 int NDataModelBaseDataSet::CompareCells(const Field& f, const Cell& a, const Cell& b)
 {
     if (!a.set || !b.set) return (a.set ? 1 : 0) - (b.set ? 1 : 0);
+    // A text that is no number after every number, by code point among its kind.
+    if (a.unread || b.unread) {
+        if (a.unread != b.unread) return a.unread ? 1 : -1;
+        const int c = a.text.compare(b.text);
+        return (c > 0) - (c < 0);
+    }
     switch (f.storage) {
     case ST_INTEGER: return (a.integer > b.integer) - (a.integer < b.integer);
     case ST_REAL: {

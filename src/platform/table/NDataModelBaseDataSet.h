@@ -28,14 +28,21 @@
 //     writes there change nothing and answer 0. Nothing here throws.
 //
 // Conversions between the field's type and the one asked for
-//   - text field:    GetAsInteger = integer of the text (blanks, sign, leading
-//                    digits; "20.5" → 20, "C30" → 0), GetAsFloat = leading number.
-//   - integer field: GetAsString = "%d"; SetAsString takes the integer of the text
-//                    (an empty or blank text empties the cell); SetAsFloat cuts
-//                    toward zero (clamped to the int range; NaN gives 0).
+//   - Numbers are read from a text by the one number reader, whole
+//     (numbertext::Number): "20.5" is 20.5, "16abc", "2 .98" and "C30" are no
+//     number. A number field given such a text keeps it as written (GetAsString
+//     answers it, a save writes it back), and a number read from it reads 0
+//     and is noted with the field's name, so that the calculation reading it
+//     is refused: no prefix of a stored text is ever taken for its number.
+//   - text field:    GetAsInteger = the whole part of the text's number ("20.5"
+//                    → 20), GetAsFloat = its number.
+//   - integer field: GetAsString = "%d"; SetAsString takes the whole part of the
+//                    text's number (an empty or blank text empties the cell);
+//                    SetAsFloat cuts toward zero (clamped to the int range; NaN
+//                    gives 0).
 //   - real field:    GetAsString = the canonical text below; GetAsInteger cuts
 //                    toward zero, the same as the integer of that text;
-//                    SetAsString takes the leading number (empty text empties).
+//                    SetAsString takes the text's number (empty text empties).
 //   - Canonical text of a real (FormatReal): the shortest fixed-notation digits
 //     that read back to exactly the same double — 3600 → "3600", 0.1 → "0.1",
 //     3523.5 → "3523.5", 1e20 → "100000000000000000000" (never an exponent);
@@ -135,10 +142,11 @@ protected:
     };
 
     struct Cell {
-        std::wstring text;      // text storage
+        std::wstring text;      // text storage; of a number field, a text that is no number
         double real = 0.0;      // real storage
         int integer = 0;        // integer storage
         bool set = false;
+        bool unread = false;    // a number field holding text that is no number
     };
 
     struct Row {

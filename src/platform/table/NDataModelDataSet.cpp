@@ -8,6 +8,13 @@
 
 namespace {
 
+// A name as the table holds it: blanks at its ends are no part of it.
+std::wstring NameOf(const char* written)
+{
+    CString name(Utf8ToWide(written));
+    return name.Trim().str();
+}
+
 struct StringWriter : pugi::xml_writer {
     std::string text;
     void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
@@ -100,7 +107,7 @@ bool NDataModelDataSet::RowMatches(const Row& r) const
         if (fd.storage == ST_TEXT) {
             if (c.text != f.text) return false;
         } else if (f.numeric) {
-            if (!c.set || CellReal(fd, c) != f.number) return false;
+            if (!c.set || c.unread || CellReal(fd, c) != f.number) return false;
         } else {
             if (CellText(fd, c).str() != f.text) return false;
         }
@@ -217,7 +224,7 @@ int NDataModelDataSet::LoadDataSetXMLBuf(const wchar_t* xml, int flag)
     for (pugi::xml_node n = root.child("Field"); n; n = n.next_sibling("Field")) {
         const pugi::xml_attribute name = n.attribute("name");
         if (!name || !*name.value()) return 0;
-        layout.push_back({Utf8ToWide(name.value()), n.attribute("type").as_int(FT_WSTRING),
+        layout.push_back({NameOf(name.value()), n.attribute("type").as_int(FT_WSTRING),
                           n.attribute("width").as_int(0)});
     }
 
@@ -229,17 +236,21 @@ int NDataModelDataSet::LoadDataSetXMLBuf(const wchar_t* xml, int flag)
     if (flag == 2)
         for (pugi::xml_node rn = root.child("Row"); rn; rn = rn.next_sibling("Row"))
             for (pugi::xml_node cn = rn.child("Col"); cn; cn = cn.next_sibling("Col")) {
-                const std::wstring name = Utf8ToWide(cn.attribute("name").value());
+                const std::wstring name = NameOf(cn.attribute("name").value());
                 if (!name.empty() && GetColNum(name.c_str()) < 0) AddField(name.c_str(), FT_WSTRING, 0);
             }
     Reset();
+    // A list of parameters names each in its "parmName": a name, whose blanks
+    // at its ends are no part of it, as a field's are not.
+    const int parmNames = GetColNum(L"parmName");
     for (pugi::xml_node rn = root.child("Row"); rn; rn = rn.next_sibling("Row")) {
         const int row = InsertRow(0);
         for (pugi::xml_node cn = rn.child("Col"); cn; cn = cn.next_sibling("Col")) {
-            const std::wstring name = Utf8ToWide(cn.attribute("name").value());
-            const int col = GetColNum(name.c_str());
+            const int col = GetColNum(NameOf(cn.attribute("name").value()).c_str());
             if (col < 0) continue;
-            SetAsString(col, row, Utf8ToWide(cn.child_value()).c_str());
+            CString value(Utf8ToWide(cn.child_value()));
+            if (col == parmNames) value.Trim();
+            SetAsString(col, row, value);
         }
     }
     return 1;

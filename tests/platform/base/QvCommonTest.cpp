@@ -173,7 +173,8 @@ TEST(QvCommon, ArithmeticFormulasFromSettings)
 }
 
 // A formula as the engine reads it, the text a script is handed: each number
-// in its one text (the script engine reads "070" as the octal 56), a sign
+// as written, but where the script engine would read it otherwise ("070" is
+// the octal 56 to it) in its one text; one number alone in its one text; a sign
 // before a number left out, blanks left out, the rest as written; nothing for
 // a text that is no formula.
 TEST(QvCommon, FormulasInTheEnginesReading)
@@ -181,10 +182,11 @@ TEST(QvCommon, FormulasInTheEnginesReading)
     struct Case { const wchar_t* formula; const wchar_t* reading; };   // null: no formula
     const Case cases[] = {
         {L"070*d", L"70*d"},           {L"+010*LW", L"10*LW"},         {L"2*(B+H)+ +010*LW", L"2*(B+H)+10*LW"},
-        {L" 35 * d ", L"35*d"},        {L"5.6e1*d", L"56*d"},          {L"00.50*Ln", L"0.5*Ln"},
+        {L" 35 * d ", L"35*d"},        {L"5.6e1*d", L"5.6e1*d"},          {L"00.50*Ln", L"0.5*Ln"},
         {L"1e-7*d", L"1e-7*d"},        {L"d - -1", L"d- -1"},          {L"-(+B)", L"-(+B)"},
         {L"+ +1", L"1"},               {L"-0", L"0"},                  {L"-05", L"-5"},
         {L"Math.max(035*d, 0300)", L"Math.max(35*d,300)"},             {L"\x3000Ln/3", L"Ln/3"},
+        {L"(500+10*8.0)", L"(500+10*8.0)"},                            {L"0.50*Ln+1.", L"0.50*Ln+1."},
         {L"", L""},                    {L"0x10", nullptr},             {L"inf*d", nullptr},
         {L"1e999*d", nullptr},         {L"35d", nullptr},              {L"56*d;x()", nullptr},
     };
@@ -219,7 +221,7 @@ TEST(QvCommon, CalcArithmeticAndMalformedTexts)
         {L"(3000-200/2*2)/200", 14.0},
         {L"35*25", 875.0},
         {L"2400/2-100", 1100.0},
-        {L"3.6--0.05", 3.65},
+        {L"3.6- -0.05", 3.65},
         {L"3.6-+0.05", 3.55},
         {L"-(2+3)*2", -10.0},
         {L"+5", 5.0},
@@ -231,12 +233,14 @@ TEST(QvCommon, CalcArithmeticAndMalformedTexts)
         {L"-2*-3", 6.0},
         {L"5.", 5.0},
         // runs of signs where an operand is due read as one sign
-        {L"--3", 3.0}, {L"- -3", 3.0}, {L"-+3", -3.0}, {L"2*--3", 6.0}, {L"--(2)", 2.0},
-        {L"2--3", 5.0}, {L"2- - -3", -1.0}, {L"(+-+4)*2", -8.0}, {L"1e-3*--2", 0.002},
+        {L"- -3", 3.0}, {L"-+3", -3.0}, {L"2*- -3", 6.0}, {L"- -(2)", 2.0},
+        {L"2- -3", 5.0}, {L"2- - -3", -1.0}, {L"(+-+4)*2", -8.0}, {L"1e-3*- -2", 0.002},
+        // but two signs written together are a decrement to the script engine: no formula
+        {L"--3", 0.0}, {L"2--3", 0.0}, {L"2*--3", 0.0}, {L"3.6--0.05", 0.0},
         // max( and min( calls, as in the non-connection formulas of columns
         {L"max(3000/6,600,500)", 600.0},
         {L"min(3000/6, 600)+100", 600.0},
-        {L"max(2*(1+2),min(4,5))", 6.0}, {L"max(--3,-+2)", 3.0},
+        {L"max(2*(1+2),min(4,5))", 6.0}, {L"max(- -3,-+2)", 3.0},
         // malformed: 0, no exception
         {L"", 0.0}, {L"   ", 0.0}, {L"abc", 0.0}, {L"42*d", 0.0}, {L"2*(3", 0.0}, {L"2*3)", 0.0},
         {L"1 2", 0.0}, {L"sin(1)", 0.0}, {L"2^3", 0.0}, {L"_pi", 0.0}, {L"3,5", 0.0}, {L"2*", 0.0},

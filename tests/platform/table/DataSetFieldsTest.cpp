@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 
+#include "platform/mfc/NumberText.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "platform/table/NDbDataSet.h"
 
@@ -107,7 +108,8 @@ TEST(DataSetFields, CellConversionsByFieldType)
         {L"t", 1, nullptr, -12, 0, L"-12", -12, -12},
         {L"t", 2, nullptr, 0, 2.5, L"2.5", 2, 2.5},
         {L"i", 0, L"20.5", 0, 0, L"20", 20, 20},
-        {L"i", 0, L" -7x", 0, 0, L"-7", -7, -7},
+        {L"i", 0, L" -7\x3000", 0, 0, L"-7", -7, -7},
+        {L"i", 0, L"1e2", 0, 0, L"100", 100, 100},
         {L"i", 0, L"", 0, 0, L"", 0, 0},
         {L"i", 0, L"  ", 0, 0, L"", 0, 0},
         {L"i", 0, L"0", 0, 0, L"0", 0, 0},
@@ -136,6 +138,65 @@ TEST(DataSetFields, CellConversionsByFieldType)
         EXPECT_EQ(c.asInt, ds.GetAsInteger(c.field, row));
         EXPECT_DOUBLE_EQ(c.asReal, ds.GetAsFloat(c.field, row));
     }
+    numbertext::TakeUnread();   // "C30" read as a number is noted
+}
+
+// A text that is no number's text whole, in a number field or read as a
+// number from a text field, is kept as written (read back, saved and copied
+// so), reads 0 and is noted with its field's name: never its leading digits.
+TEST(DataSetFields, ATextThatIsNoNumberIsKeptAndNoted)
+{
+    struct Case {
+        const wchar_t* field;
+        const wchar_t* text;
+    } cases[] = {
+        {L"i", L"195abc"}, {L"i", L"2 .98"}, {L"i", L"2,98"}, {L"i", L" -7x"}, {L"i", L"0x10"},
+        {L"i", L"1e999"},  {L"r", L"2abc"},  {L"r", L"2 .98"}, {L"r", L"NaN"},  {L"t", L"C30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.field).ToUtf8() + " " + CString(c.text).ToUtf8());
+        NDataModelDataSet ds;
+        ds.AddField(L"t", TEXT, 0);
+        ds.AddField(L"i", INT, 0);
+        ds.AddField(L"r", REAL, 0);
+        const int row = ds.InsertRow(0);
+        numbertext::TakeUnread();
+        ASSERT_EQ(1, ds.SetAsString(c.field, row, c.text));
+        EXPECT_EQ(CString(c.text), ds.GetAsString(c.field, row));
+        EXPECT_TRUE(numbertext::TakeUnread().empty()) << "noted before it is read";
+        EXPECT_EQ(0, ds.GetAsInteger(c.field, row));
+        EXPECT_EQ(0.0, ds.GetAsFloat(c.field, row));
+        const std::vector<numbertext::Unread> unread = numbertext::TakeUnread();
+        ASSERT_EQ(2u, unread.size());
+        EXPECT_EQ(std::wstring(c.field), unread[0].what);
+        EXPECT_EQ(std::wstring(c.text), unread[0].text);
+
+        // Saved and loaded, and copied into a text field, it is the text as written.
+        CString xml;
+        ASSERT_EQ(1, ds.SaveDataSetXMLBuf(xml));
+        NDataModelDataSet loaded;
+        ASSERT_EQ(1, loaded.LoadDataSetXMLBuf(xml, 0));
+        EXPECT_EQ(CString(c.text), loaded.GetAsString(c.field, 1));
+        NDataModelDataSet texts;
+        texts.AddField(c.field, TEXT, 0);
+        ASSERT_EQ(1, ds.RowsCopy(1, 1, 0, &texts, 0, 0));
+        EXPECT_EQ(CString(c.text), texts.GetAsString(c.field, 1));
+        numbertext::TakeUnread();
+    }
+}
+
+// A name a table's XML writes with blanks of the set at its ends is the name
+// without them: a field's, a row's column's, a parameter's in "parmName".
+TEST(DataSetFields, NamesInXmlAreReadWithoutTheirEndBlanks)
+{
+    NDataModelDataSet ds;
+    ASSERT_EQ(1, ds.LoadDataSetXMLBuf(L"<DataSet><Field name=\" th\x3000\" type=\"3\"/><Field name=\"parmName\"/>"
+                                      L"<Row><Col name=\"th\t\">195</Col><Col name=\" parmName\">\x3000h1 </Col></Row>"
+                                      L"</DataSet>",
+                                      0));
+    EXPECT_EQ(0, ds.GetColNum(L"th"));
+    EXPECT_EQ(195, ds.GetAsInteger(L"th", 1));
+    EXPECT_EQ(CString(L"h1"), ds.GetAsString(L"parmName", 1));
 }
 
 // A CString is stored whole, by a field's index or name, a NUL in it

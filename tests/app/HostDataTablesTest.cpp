@@ -1,0 +1,240 @@
+// The numbers and names a stored data table holds are read whole, and the
+// formulas the rules write calculate as they are written: set in a copy of
+// the demo project and calculated by the host in this process, each case ends
+// as the plain value's rows or named with its text, never silently read by
+// its leading digits. A table of cases, then the walk over a data table's
+// numbers at any depth.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "DemoCases.h"
+#include "ProjectSql.h"
+#include "ScriptRuns.h"
+
+namespace {
+
+using hosttest::LinesOf;
+using hosttest::SetParm;
+using hosttest::Swap;
+
+// A text inside an input row's value (a table kept as XML) swapped for another.
+std::string InInput(int comId, const char* field, const std::string& was, const std::string& text)
+{
+    return Swap("component_input", "value", "com_id = " + std::to_string(comId) + " AND field = '" + field + "'", was,
+                text);
+}
+
+// A parameter the component does not give, given.
+std::string GiveParm(int comId, const std::string& name, const std::string& value)
+{
+    return "INSERT INTO component_parm (com_id, seq, parmname, parmvalue, caption, datatype, parmtype) VALUES (" +
+           std::to_string(comId) + ", 999, '" + name + "', '" + value + "', '', 1, 3)";
+}
+
+// AZ1's h1 row of its section sizes, its DataType written as type.
+std::string H1Declared(const std::string& type)
+{
+    return InInput(1021, "VectorParms", "<Col name=\"DataType\">2</Col><Col name=\"parmName\">h1</Col>",
+                   "<Col name=\"DataType\">" + type + "</Col><Col name=\"parmName\">h1</Col>");
+}
+
+// A constructional column: KZ1 as type 221, its non-seismic length so.
+std::string Constructional(const std::string& fxlccd)
+{
+    return "UPDATE component SET com_type = 221 WHERE id = 1002; " + SetParm(1002, "fxlccd", fxlccd);
+}
+
+class HostDataTables : public hosttest::DemoCases
+{
+protected:
+    HostDataTables() : DemoCases("tavrin-data-tables") {}
+};
+
+TEST_F(HostDataTables, NumbersAreReadWholeAndFormulasCalculateAsWritten)
+{
+    struct Case
+    {
+        const char* what;
+        int comId;
+        std::string set;
+        int status;
+        std::string named;      // a line on the component holds it ("": no line at all)
+        std::string sameRowsAs; // a statement whose rows these are ("": not compared)
+    };
+    const std::string thWas = "<Col name=\"th\">195</Col>";
+    const Case cases[] = {
+        // A figure number is a value of its stored table: named with its way down and its text.
+        {"a figure number with letters after it", 1001,
+         InInput(1001, "qtgjcontent", thWas, "<Col name=\"th\">195abc</Col>"), 1, "\"195abc\"", ""},
+        {"a figure number with a fraction", 1001, InInput(1001, "qtgjcontent", thWas, "<Col name=\"th\">195.5</Col>"),
+         1, "\"195.5\"", ""},
+        // A size reaches the scripts as a number whatever its row declares: "200"+160 is no 200160.
+        {"a section size declared a text", 1021, H1Declared("1"), 0, "", "SELECT 1"},
+        {"a DataType that is no number", 1021, H1Declared("2abc"), 1, "\"2abc\"", ""},
+        {"a DataType with a fraction", 1021, H1Declared("2.5"), 1, "\"2.5\"", ""},
+        // A name's blanks at its ends are no part of it, a field's or a parameter's.
+        {"a field's name with blanks at its ends", 1001,
+         InInput(1001, "qtgjcontent", "name=\"th\"", "name=\"\u3000th \"") + ";" +
+             InInput(1001, "qtgjcontent", "<Field name=\"xl\"", "<Field name=\" xl\""),
+         0, "", "SELECT 1"},
+        {"a parameter's name with blanks at its ends", 1021,
+         InInput(1021, "VectorParms", "<Col name=\"parmName\">h1</Col>", "<Col name=\"parmName\"> h1\t</Col>"), 0, "",
+         "SELECT 1"},
+        // A lap-form parameter that is no data table, in a family other than the columns'.
+        {"a beam's own lap forms that are no table", 1001, GiveParm(1001, "DJXS", "abc"), 1,
+         "parameter DJXS = \"abc\": not a data table", ""},
+        {"a beam's own lap forms written as a list", 1001, GiveParm(1001, "DJXS", "6-40$2"), 1,
+         "parameter DJXS = \"6-40$2\": not a data table", ""},
+        // The forms the formula conversion takes calculate.
+        {"a percentage of the clear height", 1002, Constructional("0$Hn/6*50%;0$Hn/6*50%"), 0, "", ""},
+        {"the larger of the anchorage and the clear height", 1002, Constructional("0$max(LaE,Hn)*5%;0$Hn/6"), 0, "",
+         ""},
+        {"the anchorage written LaE(La)", 1002, Constructional("0$LaE(La)+La;0$Hn/6"), 0, "", ""},
+        // A refused entry names its formula, not the list.
+        {"a formula that does not read", 1002, Constructional("0$Hn/6*abc(;0$Hn/6"), 1,
+         "its formula \"Hn/6*abc(\" is not an arithmetic formula", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hosttest::HostRun r{0, {}};
+        const std::vector<std::string> rows = RowsAfter(c.comId, c.set, r);
+        EXPECT_EQ(c.status, r.status) << r.err;
+        const std::vector<std::string> lines = LinesOf(r.err, c.comId);
+        if (c.named.empty()) {
+            EXPECT_TRUE(lines.empty()) << r.err;
+        } else {
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [&c](const std::string& l) { return l.find(c.named) != std::string::npos; }))
+                << c.named << "\n"
+                << r.err;
+        }
+        // A stopped component keeps no rows.
+        if (c.status != 0) {
+            EXPECT_TRUE(rows.empty());
+        } else {
+            EXPECT_FALSE(rows.empty());
+        }
+        if (!c.sameRowsAs.empty()) {
+            hosttest::HostRun plain{0, {}};
+            EXPECT_EQ(RowsAfter(c.comId, c.sameRowsAs, plain), rows);
+        }
+    }
+}
+
+// A lap-form parameter that is no data table stops the component that gives
+// it, in every family, as it stops a column.
+TEST_F(HostDataTables, LapFormsThatAreNoTableAreNamedInEveryFamily)
+{
+    std::vector<std::string> ids;
+    {
+        hosttest::Sql sql(demo);
+        ids = sql.Rows("SELECT id FROM component ORDER BY id");
+    }
+    ASSERT_GE(ids.size(), 20u);
+    std::string silent;
+    for (const std::string& id : ids) {
+        const int comId = std::stoi(id);
+        hosttest::HostRun r{0, {}};
+        // The component's own, where it gives one; else one given.
+        const std::string set = "DELETE FROM component_parm WHERE com_id = " + id + " AND parmname = 'DJXS'; " +
+                                GiveParm(comId, "DJXS", "abc");
+        const std::vector<std::string> rows = RowsAfter(comId, set, r);
+        const std::vector<std::string> lines = LinesOf(r.err, comId);
+        const bool named = std::find(lines.begin(), lines.end(), "parameter DJXS = \"abc\": not a data table") != lines.end();
+        if (r.status != 1 || !named || !rows.empty()) silent += "component " + id + ": exit " + std::to_string(r.status) + "\n" + r.err;
+    }
+    EXPECT_EQ("", silent);
+}
+
+// The other-stirrup length formula of a column reaches its run with d as the
+// result-row template writes it: "(500+10*12.0)" for a 12 mm bar.
+TEST_F(HostDataTables, AnOtherStirrupFormulaKeepsItsDiameterAsWritten)
+{
+    const std::string set =
+        InInput(1002, "qtgj", "&gt;B&lt;/Col&gt;&lt;Col name=&quot;ParmValue&quot;&gt;560",
+                "&gt;L1&lt;/Col&gt;&lt;Col name=&quot;ParmValue&quot;&gt;500") +
+        ";" + InInput(1002, "qtgj", "2*(B+H)+2*LW", "L1+10*d") + ";" + InInput(1002, "qtgj", "C8@200", "C12@200");
+    hosttest::RecordedRuns recorded;
+    hosttest::HostRun r{0, {}};
+    RowsAfter(1002, set, r);
+    EXPECT_EQ(0, r.status) << r.err;
+    std::vector<std::string> expressions;
+    for (const hosttest::ScriptRun& run : recorded.Take())
+        for (const auto& v : run.in)
+            if (v.first == "expression" && v.second.find("500") != std::string::npos) expressions.push_back(v.second);
+    ASSERT_FALSE(expressions.empty());
+    for (const std::string& e : expressions) EXPECT_EQ("(500+10*12.0)", e);
+}
+
+// Every number a stored data table holds, at any depth, written with blanks
+// inside, letters after, a comma, a fraction where a whole number belongs,
+// or blanks at its ends and a sign: each case ends as the plain value's rows
+// or named with its text (exit 1), never silent.
+TEST_F(HostDataTables, DataTableWalk)
+{
+    struct Place
+    {
+        const char* what;
+        int comId;
+        const char* field;   // the input field holding the table
+        std::string before; // the text around the number, before and after it
+        std::string after;
+        std::string number;
+        bool whole;          // where a whole number belongs
+    };
+    const Place places[] = {
+        {"KL1's figure number", 1001, "qtgjcontent", "<Col name=\"th\">", "</Col>", "195", true},
+        {"KL1's count coefficient", 1001, "qtgjcontent", "<Col name=\"xl\">", "</Col>", "1", true},
+        {"KL1's figure parameter B, a table inside a cell", 1001, "qtgjcontent",
+         "&gt;B&lt;/Col&gt;&lt;Col name=\"ParmValue\"&gt;", "&lt;", "260", false},
+        {"KZ1's figure number", 1002, "qtgj", "<Col name=\"th\">", "</Col>", "195", true},
+        {"AZ1's DataType", 1021, "VectorParms", "<Col name=\"DataType\">", "</Col><Col name=\"parmName\">b1<", "2",
+         true},
+        {"AZ1's section size b1", 1021, "VectorParms", "<Col name=\"parmName\">b1</Col><Col name=\"ParmValue\">",
+         "</Col>", "200", false},
+    };
+    struct Form
+    {
+        std::string text;
+        bool plain; // gives the plain value's rows when it calculates
+    };
+    int cases = 0, plain = 0, named = 0;
+    std::string silent;
+    for (const Place& p : places) {
+        const std::string& n = p.number;
+        std::vector<Form> forms = {{" " + n + "\u3000", true},
+                                   {"+" + n, true},
+                                   {n.substr(0, 1) + " " + n.substr(1) + (n.size() > 1 ? "" : "0"), false},
+                                   {n + "abc", false},
+                                   {n + ",5", false}};
+        if (p.whole) forms.push_back({n + ".5", false});
+        hosttest::HostRun unchanged{0, {}};
+        const std::vector<std::string> plainRows = RowsAfter(p.comId, "SELECT 1", unchanged);
+        ASSERT_EQ(0, unchanged.status) << unchanged.err;
+        for (const Form& f : forms) {
+            ++cases;
+            hosttest::HostRun r{0, {}};
+            const std::string set = InInput(p.comId, p.field, p.before + n + p.after, p.before + f.text + p.after);
+            const std::vector<std::string> rows = RowsAfter(p.comId, set, r);
+            // Shown as the line quotes it: without the blanks at its ends.
+            std::string shown = f.text;
+            shown.erase(0, shown.find_first_not_of(' '));
+            const bool quoted = r.err.find("\"" + shown) != std::string::npos || r.err.find(shown + "\"") != std::string::npos;
+            if (r.status == 0 && f.plain && rows == plainRows) {
+                ++plain;
+            } else if (r.status == 1 && quoted && rows.empty()) {
+                ++named;
+            } else {
+                silent += std::string(p.what) + " written \"" + f.text + "\": exit " + std::to_string(r.status) + "\n" + r.err;
+            }
+        }
+    }
+    std::printf("data-table walk (%zu places, %d cases): %d as the plain value, %d named, %d silent\n",
+                sizeof places / sizeof places[0], cases, plain, named, cases - plain - named);
+    EXPECT_EQ("", silent);
+}
+
+} // namespace
