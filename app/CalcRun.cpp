@@ -200,7 +200,7 @@ void CalcRun::Tell(const CProjectReport::Component& c, const Calculated& done)
     for (const CString& text : report->GetUnread()) Line(c.id, text);
     if (done.outcome != CComponentOutcome::kWhole && done.outcome != CComponentOutcome::kSkipped && problems.empty() &&
         report->GetProjectWide().empty())
-        Line(c.id, L"failed (type " + Int(c.comType) + L", " + c.name + L")");
+        Line(c.id, WithReason(L"failed (type " + Int(c.comType) + L", " + c.name + L")", CString()));
 }
 
 void CalcRun::EndBatch()
@@ -219,6 +219,7 @@ void CalcRun::EndBatch()
             Line(saved.first, gone ? CString(L"no longer in the project") : L"results not saved: " + u->second);
             continue;
         }
+        ++m_saved;
         // The state its save recorded, as the bill will read it.
         CComponentCalcState::State state = CComponentCalcState::kNone;
         if (CComponentCalcState::Read(saved.first, state) &&

@@ -52,6 +52,9 @@ public:
     void Calculate(const CProjectReport::Component& listed);
     // Writes the last batch and ends the run's read.
     void Finish();
+    // How many of the components calculated so far the file took the saves
+    // of (each batch's, once written).
+    size_t Saved() const { return m_saved; }
     // Judges the components calculated as the bill judges them right after
     // the run, from what the project holds once the saves are written (of
     // every component at once when the run calculated the whole project): a
@@ -101,6 +104,7 @@ private:
     bool m_unjudged = false;  // the project could not be read to judge them as the bill
     // The components of the batch being gathered: id, and where its outcome is.
     std::vector<std::pair<int, size_t>> m_batch;
+    size_t m_saved = 0;
     // Project-wide inputs that stopped components, in the order met, each with
     // how many it stopped: said once after the components.
     std::vector<std::pair<CString, int>> m_projectWide;

@@ -203,7 +203,7 @@ void PrintTables(const BillRead& r)
 int CmdBill(int argc, char** argv, const HostHooks& hooks)
 {
     const Args args = SplitArgs(argc, argv, true);
-    if (args.status) return args.status;
+    if (args.done) return args.status;
     if (args.pos.size() != 1) return WrongCount("bill");
     if (!OpenProject(args.pos[0], 1)) return 1;
     CProjectDatabase& db = *CProjectDatabase::Instance();
@@ -225,7 +225,7 @@ int CmdBill(int argc, char** argv, const HostHooks& hooks)
         PrintTables(r);
         PrintHeld(account, whole, stdout);
     }
-    std::fflush(stdout);
+    Flush(stdout);
     for (const CString& line : r.judging.foreign) Err(line);
     PrintLeftOut(r, args.pos[0]);
     PrintAccount(account);

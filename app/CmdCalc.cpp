@@ -1,7 +1,9 @@
 // tavrin calc PROJECT.db [ID...]: calculates the given components, or all of
 // them, and saves their result rows in the project.
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <string>
 #include <vector>
 #include "CalcRun.h"
 #include "HostArgs.h"
@@ -65,12 +67,51 @@ Listed ListToCalculate(const std::vector<long long>& wanted)
     return listed;
 }
 
+volatile std::sig_atomic_t g_interrupted = 0;
+
+extern "C" void OnInterrupt(int)
+{
+    g_interrupted = 1;
+}
+
+// Ctrl-C while calc runs: the handler only notes it, and calc stops between
+// two components, once the one being calculated is told and its batch of
+// saves written, so that no save is cut short. A second Ctrl-C ends the
+// program at once, as if calc took none: a save cut short is rolled back.
+class InterruptWatch
+{
+public:
+    InterruptWatch()
+    {
+        g_interrupted = 0;
+        struct sigaction on = {};
+        on.sa_handler = OnInterrupt;
+        sigemptyset(&on.sa_mask);
+        on.sa_flags = SA_RESETHAND;
+        m_installed = sigaction(SIGINT, &on, &m_before) == 0;
+    }
+    ~InterruptWatch()
+    {
+        if (m_installed) sigaction(SIGINT, &m_before, nullptr);
+    }
+    InterruptWatch(const InterruptWatch&) = delete;
+    InterruptWatch& operator=(const InterruptWatch&) = delete;
+    bool Asked() const { return g_interrupted != 0; }
+
+private:
+    struct sigaction m_before = {};
+    bool m_installed = false;
+};
+
+// The exit status of a program that SIGINT stopped.
+const int kInterrupted = 128 + SIGINT;
+
 } // namespace
 
 int CmdCalc(int argc, char** argv, const HostHooks& hooks)
 {
     const Args args = SplitArgs(argc, argv, false);
-    if (args.status) return args.status;
+    if (args.done) return args.status;
     if (args.pos.empty()) return WrongCount("calc");
     std::vector<long long> wanted;
     if (int rc = WantedIds(args.pos, wanted)) return rc;
@@ -93,9 +134,19 @@ int CmdCalc(int argc, char** argv, const HostHooks& hooks)
     // a calc of the whole project says so as the bill would.
     ReportOrphanRows(listed.orphans, args.pos[0]);
 
+    const InterruptWatch interrupt;
     CalcRun run(*CProjectDatabase::Instance(), listed.todo.size(), hooks);
-    for (const auto& c : listed.todo) run.Calculate(c);
+    size_t calculated = 0;
+    for (; calculated < listed.todo.size() && !interrupt.Asked(); ++calculated) run.Calculate(listed.todo[calculated]);
     run.Finish();
+    if (calculated < listed.todo.size()) {
+        // What was saved is whole: each component's save is all of it or none.
+        const size_t total = listed.todo.size();
+        Write(stderr, "interrupted: " + std::to_string(run.Saved()) + " of " + Count(static_cast<int>(total), "component", "components") +
+                          " saved; the other " + std::to_string(total - run.Saved()) +
+                          " keep what they had before this calc");
+        return kInterrupted;
+    }
     run.JudgeAsTheBill(wanted.empty());
     const int failed = run.Summary();
     return failed || !listed.bad.empty() || !listed.orphans.empty() ? 1 : 0;

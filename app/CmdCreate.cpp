@@ -10,7 +10,7 @@ namespace host {
 int CmdCreate(int argc, char** argv)
 {
     const Args args = SplitArgs(argc, argv, false);
-    if (args.status) return args.status;
+    if (args.done) return args.status;
     if (args.pos.size() != 2) return WrongCount("create");
     CString error;
     if (!CProjectFolderLoader::CreateFromFolder(ArgText(args.pos[0]), ArgText(args.pos[1]), error)) {

@@ -161,7 +161,7 @@ int TellHeld(CProjectDatabase& db, int id)
 int CmdResults(int argc, char** argv)
 {
     const Args args = SplitArgs(argc, argv, true);
-    if (args.status) return args.status;
+    if (args.done) return args.status;
     if (args.pos.size() != 2) return WrongCount("results");
     long long id;
     if (!ParseId(args.pos[1], id)) return BadUsage(L"not a component id: " + ArgText(args.pos[1]));

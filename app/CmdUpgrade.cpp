@@ -37,7 +37,7 @@ int RemoveOrphanRows(CProjectDatabase& db)
 int CmdUpgrade(int argc, char** argv)
 {
     const Args args = SplitArgs(argc, argv, false);
-    if (args.status) return args.status;
+    if (args.done) return args.status;
     if (args.pos.size() != 1) return WrongCount("upgrade");
     if (!OpenProject(args.pos[0], 0)) return 1;
     CProjectDatabase& db = *CProjectDatabase::Instance();

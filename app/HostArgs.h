@@ -1,12 +1,16 @@
 #pragma once
 // The arguments of a command: its positional arguments and options, and the
 // one way every argument error is told (exit status 2).
+#include <string>
 #include <vector>
 #include "platform/mfc/CString.h"
 
 namespace host {
 
-extern const char* const kUsage;
+// "usage: tavrin create FOLDER PROJECT.db" and a line for each other command.
+const std::string& Usage();
+// What the host's --help lists: each command, its arguments and what it does.
+std::string CommandList();
 
 // An argument as a text: a path is opened byte for byte, so its bytes that
 // are not UTF-8 are kept (OsFile::NameText), and shown as "\xFF".
@@ -16,9 +20,12 @@ CString ArgText(const char* arg);
 int BadUsage(const CString& problem);
 int WrongCount(const char* command);
 
-// A command's positional arguments and its "--csv" flag; status is 2 when an
-// argument was wrong (told already), else 0.
+// A command's positional arguments and its "--csv" flag. "--" ends the
+// options: every argument after it is positional ("-x.db" is a file). With
+// done, the command answers status at once: 2 when an argument was wrong
+// (told already), 0 when "--help" asked for its usage (printed).
 struct Args {
+    bool done = false;
     int status = 0;
     std::vector<const char*> pos;
     bool csv = false;

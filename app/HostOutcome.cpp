@@ -49,12 +49,6 @@ Held Said(Outcome how, int id, const CString& words)
     return {how, ComponentLine(id, words), {}};
 }
 
-// "refused: why", "refused" when no reason was kept.
-CString WithReason(const wchar_t* words, const CString& reason)
-{
-    return reason.IsEmpty() ? CString(words) : words + CString(L": ") + reason;
-}
-
 // A component whose type has no calculation, for the way it is drawn or not:
 // counted apart only when nothing of it is billed. A skipped component may
 // still have rows billed: those of result type "2", which its skip kept.
@@ -103,6 +97,13 @@ std::optional<Held> ChangedSince(const CProjectReport::CalcState& c, const std::
 }
 
 } // namespace
+
+const wchar_t* const kNoReason = L"its calculation recorded no reason";
+
+CString WithReason(const CString& words, const CString& reason)
+{
+    return words + L": " + (reason.IsEmpty() ? CString(kNoReason) : reason);
+}
 
 Held HeldAs(const CProjectReport::CalcState& c, const std::string& today, bool wideApart, bool stale)
 {

@@ -60,6 +60,12 @@ struct Held {
     std::vector<int> wide;
 };
 
+// A failure's words with its reason ("refused: floor 2 is named ..."). Every
+// failure line names its reason: where none was recorded the line says so
+// (kNoReason), so that a failure whose reason got lost on its way shows.
+CString WithReason(const CString& words, const CString& reason);
+extern const wchar_t* const kNoReason;
+
 // today: the prints of its inputs now. Project-wide inputs that changed go
 // to Held::wide with wideApart, else into line; a component changed in them
 // alone then gets no line. stale: the component's rows are named as

@@ -1,8 +1,10 @@
 #include "HostPrint.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <cwctype>
 
@@ -70,7 +72,47 @@ bool ReadsAsEscape(const std::wstring& s, size_t at)
 
 const char kClearLine[] = "\r\033[K";
 
+// The first write each stream refused: its errno (0: none yet, -1: refused
+// for a reason no longer known).
+struct Refused {
+    int out = 0, err = 0;
+} g_refused;
+
+void Keep(FILE* to, int error)
+{
+    int& kept = to == stdout ? g_refused.out : g_refused.err;
+    if (!kept) kept = error ? error : -1;
+}
+
 } // namespace
+
+void Put(FILE* to, const std::string& text)
+{
+    // Set by this write, errno is its reason; ferror may be older.
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), to) != text.size() || std::ferror(to)) Keep(to, errno);
+}
+
+void Flush(FILE* to)
+{
+    errno = 0;
+    if (std::fflush(to) != 0 || std::ferror(to)) Keep(to, errno);
+}
+
+int Finished(int status)
+{
+    Flush(stdout);
+    if (g_refused.out) {
+        const char* why = g_refused.out > 0 ? std::strerror(g_refused.out) : "the stream refused a write";
+        Put(stderr, std::string("tavrin: write error on standard output: ") + why + "\n");
+    }
+    Flush(stderr);
+    const bool failed = g_refused.out || g_refused.err;
+    g_refused = Refused();
+    std::clearerr(stdout);
+    std::clearerr(stderr);
+    return failed && status == 0 ? 1 : status;
+}
 
 CString Shown(const CString& text)
 {
@@ -105,7 +147,7 @@ CString Shown(const CString& text)
 
 void Write(FILE* to, const CString& line)
 {
-    std::fprintf(to, "%s\n", Shown(line).ToUtf8().c_str());
+    Put(to, Shown(line).ToUtf8() + "\n");
 }
 
 void Write(FILE* to, const std::string& utf8Line)
@@ -115,19 +157,19 @@ void Write(FILE* to, const std::string& utf8Line)
 
 void WriteProgress(const CString& text)
 {
-    std::fprintf(stderr, "%s%s", kClearLine, Shown(text).ToUtf8().c_str());
-    std::fflush(stderr);
+    Put(stderr, kClearLine + Shown(text).ToUtf8());
+    Flush(stderr);
 }
 
 void ClearProgress()
 {
-    std::fputs(kClearLine, stderr);
+    Put(stderr, kClearLine);
 }
 
 int HostMessages::MessageBox(const CString& text, const CString& caption, UINT type)
 {
     Write(stderr, caption.IsEmpty() ? text : caption + L": " + text);
-    std::fflush(stderr);
+    Flush(stderr);
     return Answer(type);
 }
 

@@ -31,6 +31,19 @@ CString Shown(const CString& text);
 // Shown escapes.
 bool IsFormatCharacter(unsigned code);
 
+// The one way the host writes to a stream: a write the stream refuses is
+// kept, with its reason, for Finished.
+void Put(FILE* to, const std::string& text);
+// Flushes the stream; a write it refuses is kept as Put keeps one.
+void Flush(FILE* to);
+
+// At the end of a command, the status it exits with: both streams flushed, a
+// write to either that failed makes a status of 0 a 1, and one to standard
+// output is named on standard error ("tavrin: write error on standard
+// output: No space left on device"), as every program does that cannot write
+// its results. The failures kept are then forgotten.
+int Finished(int status);
+
 // The one way the host writes a line: the text shown escaped (Shown), then
 // the line end. The host's own words never hold a control character, so
 // escaping the whole line escapes whatever the project put into it.

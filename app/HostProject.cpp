@@ -17,6 +17,9 @@ int OpenProject(const char* path, int readOnly)
     CProjectDatabase::SetUpgradeAdvice(L"upgrade it with: tavrin upgrade " + file);
     CProjectDatabase::SetRecoveryAdvice(L"tavrin calc " + file + L" or tavrin upgrade " + file +
                                         L" recovers it where the file and its folder can be written.");
+    // The host has no read-only switch: the commands that only read say so.
+    CProjectDatabase::SetReadOnlyAdvice(L"tavrin bill " + file + L" and tavrin results " + file +
+                                        L" ID read it; make the file and its folder writable to calculate or upgrade it.");
     CProjectDatabase* db = CProjectDatabase::Instance();
     if (!db->Open(file, readOnly)) {
         Err(db->GetLastError());

@@ -6,8 +6,9 @@
 //   tavrin bill PROJECT.db [--csv]         weight by grade and diameter, and by family
 //   tavrin upgrade PROJECT.db              bring an older project to this program's schema
 //
-// Exit status: 0 success, 1 a calculation or a project operation failed, or bill or
-// results name a component not held whole, 2 bad usage.
+// Exit status: 0 success, 1 a calculation or a project operation failed, bill or
+// results name a component not held whole, or a write to standard output or
+// error failed, 2 bad usage, 130 calc interrupted.
 #include <cstdio>
 #include <string>
 
@@ -23,45 +24,30 @@ namespace host {
 
 namespace {
 
-const char* const kHelp =
-    "tavrin works out the reinforcing steel of the components of a project.\n"
-    "\n"
-    "  create FOLDER PROJECT.db       build a project database from a project folder\n"
-    "                                 (tables/*.sql, tables/*.csv, scripts/...)\n"
-    "  calc PROJECT.db [ID...]        calculate the given components, or all of them,\n"
-    "                                 and save their result rows in the project\n"
-    "  results PROJECT.db ID [--csv]  list the result rows of a component, each with its\n"
-    "                                 floor and multiplier, and the weight the bill\n"
-    "                                 counts for it\n"
-    "  bill PROJECT.db [--csv]        bill of quantities: weight by grade and diameter,\n"
-    "                                 and by component family, and how many components\n"
-    "                                 it holds whole; names the others\n"
-    "  upgrade PROJECT.db             bring a project made by an older version to this\n"
-    "                                 version's format (calc does it too), put back\n"
-    "                                 triggers and indexes it lacks, remove rows of\n"
-    "                                 components the project no longer has, and keep\n"
-    "                                 a write-ahead log\n"
+const char* const kIntro = "tavrin works out the reinforcing steel of the components of a project.\n\n";
+
+const char* const kAbout =
     "\n"
     "Messages go to standard error, results to standard output. Exit status: 0 on\n"
     "success, 1 when a calculation or a project operation failed, or when bill or\n"
     "results name a component refused, short, not calculated, stale or calculated by\n"
-    "another version of the engine, 2 for bad usage.\n"
+    "another version of the engine, or when a write to standard output or standard\n"
+    "error failed, 2 for bad usage, 130 when calc was interrupted (Ctrl-C).\n"
     "Logs are written to the folder named by TAVRIN_SYSDATA (default: the module's).\n";
 
 int Dispatch(int argc, char** argv, const HostHooks& hooks)
 {
     if (argc < 2) {
-        std::fputs(kUsage, stderr);
+        Put(stderr, Usage());
         return 2;
     }
     const std::string cmd = argv[1];
     if (cmd == "--help" || cmd == "-h" || cmd == "help") {
-        std::fputs(kHelp, stdout);
-        std::fputs(kUsage, stdout);
+        Put(stdout, kIntro + CommandList() + kAbout + "\n" + Usage());
         return 0;
     }
     if (cmd == "--version") {
-        std::puts("tavrin 0.1");
+        Put(stdout, "tavrin 0.1\n");
         return 0;
     }
     if (cmd == "create") return CmdCreate(argc, argv);
@@ -89,6 +75,8 @@ int RunTavrin(int argc, char** argv, const HostHooks& hooks)
         rc = 1;
     }
     CProjectDatabase::Release();
+    // A result or a message that did not reach its stream is no success.
+    rc = host::Finished(rc);
     CHostUi::Install(before);
     return rc;
 }

@@ -7,6 +7,7 @@
 #include "irregular/CPF_YIXING_RegularExp.h"
 #include "irregular/IrregularTables.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/os/CHostUi.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/QVCommon.h"
 #include "platform/mfc/NumberText.h"
@@ -68,6 +69,12 @@ void CPF_YIXING_Analyse::ReadRows(CBizContext_PF_YIXING* context, CPF_YIXING_Reg
         }
         if (graphic && matrix.GetCount() > 0) break;
     }
+}
+
+int CPF_YIXING_Analyse::NoBars()
+{
+    CHostUi::Current()->MessageBox(L"none of its bar texts (gjxx) gives a bar to calculate", L"", MB_OK | MB_ICONWARNING);
+    return 0;
 }
 
 bool CPF_YIXING_Analyse::SkipsCell(CBizContext_PF_YIXING* context, CYIXING_MatrixCell* cell, int row)

@@ -122,6 +122,9 @@ protected:
     // empty matrix, else 1.
     template <class Calc>
     static int CalcRows(CBizContext_PF_YIXING* context, CYIXING_Matrix& matrix, Calc calc);
+    // No row yields a bar group (every bar text empty or "0", or none read):
+    // the slab fails, and says why, as every failure does. 0.
+    static int NoBars();
     // A row without a distribution range and a cell without a count is no
     // bar group; neither is a row before the first.
     static bool SkipsCell(CBizContext_PF_YIXING* context, CYIXING_MatrixCell* cell, int row);
@@ -130,7 +133,7 @@ protected:
 template <class Calc>
 int CPF_YIXING_Analyse::CalcRows(CBizContext_PF_YIXING* context, CYIXING_Matrix& matrix, Calc calc)
 {
-    if (matrix.GetCount() == 0) return 0;
+    if (matrix.GetCount() == 0) return NoBars();
     if (!IsGraphic(context)) {
         for (CYIXING_MatrixCell* cell : matrix.m_cells)
             if (!calc(cell, cell->GetRow())) break;

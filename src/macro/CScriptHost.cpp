@@ -102,7 +102,7 @@ CScriptVariant CScriptHost::Eval(const wchar_t* expression)
     return result;
 }
 
-const wchar_t* CScriptHost::GetErrorText()
+const CString& CScriptHost::GetErrorText()
 {
     Error error;
     if (!TakeError(error))
@@ -131,11 +131,10 @@ bool CScriptHost::TakeError(Error& out)
     }
 }
 
-const wchar_t* CScriptHost::StoreError(const CString& text)
+const CString& CScriptHost::StoreError(const CString& text)
 {
-    std::wcsncpy(m_szError, text.GetString(), 256);
-    m_szError[256] = 0;
-    return m_szError;
+    m_error = text.Left(256);
+    return m_error;
 }
 
 bool CScriptHost::CollectProcNames()

@@ -30,8 +30,10 @@ public:
     bool AddCode(const wchar_t* text);
     CScriptVariant Eval(const wchar_t* expression);
     // "Error: " + description + ", " + source line + "; in line " + line, at most
-    // 256 characters; clears the control's error. "" when there was none.
-    const wchar_t* GetErrorText();
+    // 256 characters; clears the control's error. "" when there was none. A
+    // CString, not a C string: a script's message may hold a NUL, and what
+    // follows it is the message too.
+    const CString& GetErrorText();
     // The control's last error, for a caller that tells it in its own words.
     struct Error
     {
@@ -43,7 +45,7 @@ public:
     // Reads and clears the control's error; false when there was none.
     bool TakeError(Error& error);
     // Keeps at most 256 characters of text as the last error text and returns them.
-    const wchar_t* StoreError(const CString& text);
+    const CString& StoreError(const CString& text);
     bool CollectProcNames();
 
     // The head that the owner's run texts start with (see CScriptControl::put_Prelude).
@@ -56,5 +58,5 @@ private:
     CScriptControl* m_pControl = nullptr;
     CStringArray m_procNames;
     wchar_t m_szLanguage[41] = {0};
-    wchar_t m_szError[257] = {0};
+    CString m_error;
 };

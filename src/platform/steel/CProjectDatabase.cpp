@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -514,15 +515,40 @@ void CProjectDatabase::Close()
     m_generation = NewGeneration();
 }
 
+namespace {
+// SQLite opens a file by its full path, and keeps room in its file system's
+// longest path (mxPathname) for the name of the journal beside it. The full
+// path's length in bytes when that is what keeps the file from opening, with
+// the most SQLite takes; 0 otherwise.
+size_t PathBeyondSqlite(const std::string& native, size_t& most)
+{
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs || native.empty())
+        return 0;
+    std::string full(native.size() + 8192, '\0');
+    if (vfs->xFullPathname(vfs, native.c_str(), static_cast<int>(full.size()), &full[0]) != SQLITE_OK)
+        return 0;
+    const size_t length = std::strlen(full.c_str());
+    most = static_cast<size_t>(vfs->mxPathname) - std::strlen("-journal");
+    return length > most ? length : 0;
+}
+} // namespace
+
 int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::string& uri)
 {
     Close();
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(uri.empty() ? OsFile::NameBytes(path).c_str() : uri.c_str(), &db, flags, nullptr);
+    const std::string native = OsFile::NameBytes(path);
+    int rc = sqlite3_open_v2(uri.empty() ? native.c_str() : uri.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         CString msg(Utf8ToWide(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
         if (db)
             sqlite3_close_v2(db);
+        // SQLite says only that it cannot open it.
+        size_t most = 0;
+        if (const size_t length = PathBeyondSqlite(native, most))
+            msg = L"its full path is " + CString(std::to_string(length)) + L" bytes long, and SQLite opens none longer than " +
+                  CString(std::to_string(most)) + L" bytes; move it to a shorter path";
         return Fail(L"Cannot open the project file " + Quote(path) + L": " + msg);
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -632,6 +658,12 @@ CString& RecoveryAdvice()
     static CString advice = L"open it for writing once where the file and its folder can be written.";
     return advice;
 }
+
+CString& ReadOnlyAdvice()
+{
+    static CString advice = L"open the project read-only to look at it.";
+    return advice;
+}
 } // namespace
 
 CProjectDatabase::WriteLockHook CProjectDatabase::SetWriteLockHook(WriteLockHook hook)
@@ -649,6 +681,11 @@ void CProjectDatabase::SetUpgradeAdvice(const CString& advice)
 void CProjectDatabase::SetRecoveryAdvice(const CString& advice)
 {
     RecoveryAdvice() = advice;
+}
+
+void CProjectDatabase::SetReadOnlyAdvice(const CString& advice)
+{
+    ReadOnlyAdvice() = advice;
 }
 
 // A read of the project that failed, said as what keeps it from being read.
@@ -752,7 +789,7 @@ int CProjectDatabase::CheckProject()
         steelsql::Transaction probe(*this);
         if (!probe.Ok()) {
             if (sqlite3_errcode(m_db) == SQLITE_READONLY)
-                return Fail(L"The project file " + Quote(m_path) + L" is read-only.");
+                return Fail(L"The project file " + Quote(m_path) + L" is read-only; " + ReadOnlyAdvice());
             return Fail(L"The project file " + Quote(m_path) + L" is locked by another program.");
         }
         g_writeLockHook(kHolding);
@@ -770,15 +807,14 @@ int CProjectDatabase::Open(const CString& path, int readOnly)
     if (!S_ISREG(st.st_mode))
         return Fail(L"The project path " + Quote(path) + L" is not a file.");
     if (!readOnly && MarkedReadOnly(native, st))
-        return Fail(L"The project file " + Quote(path) + L" is read-only; open it read-only to look at it.");
+        return Fail(L"The project file " + Quote(path) + L" is read-only; " + ReadOnlyAdvice());
     // Every write keeps its journal beside the file, and only a program that
     // can write there rolls back one left unfinished.
     if (!readOnly && !FolderWritable(native)) {
         if (HasJournal(native))
             return Fail(UnfinishedWrite(path) + L"its folder cannot be written; " + RecoveryAdvice());
         return Fail(L"The folder of the project file " + Quote(path) +
-                    L" cannot be written, and every write keeps its journal there; open the project read-only to "
-                    L"look at it.");
+                    L" cannot be written, and every write keeps its journal there; " + ReadOnlyAdvice());
     }
     // A reader writes nothing, but where it can it writes what SQLite writes
     // for a reader: it rolls back a write left unfinished and, the last to
@@ -807,7 +843,7 @@ int CProjectDatabase::Open(const CString& path, int readOnly)
         }
         if (!m_readOnly && sqlite3_db_readonly(m_db, "main") == 1) {
             Close();
-            return Fail(L"The project file " + Quote(path) + L" is read-only; open it read-only to look at it.");
+            return Fail(L"The project file " + Quote(path) + L" is read-only; " + ReadOnlyAdvice());
         }
         m_unfinishedWrite = false;
         if (CheckProject())

@@ -137,6 +137,10 @@ public:
     // recover advises, after saying why ("open it for writing once where the
     // file and its folder can be written." until one is set).
     static void SetRecoveryAdvice(const CString& advice);
+    // What an open for writing of a project that cannot be written here (the
+    // file read-only, its folder unwritable) advises, after saying why ("open
+    // the project read-only to look at it." until one is set).
+    static void SetReadOnlyAdvice(const CString& advice);
     // What a writer opening the project does with its write lock: asks for it
     // (having read the schema version), holds it, or finds, holding it, that
     // a schema step was run by another program while it waited. Called with

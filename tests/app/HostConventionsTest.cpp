@@ -1,0 +1,256 @@
+// The host's conventions, each a case on a copy of the demo: an exit status
+// that tells the truth when a result cannot be written or calc is
+// interrupted, a rule script's message shown whole, "--" and "--help", the
+// read-only and path-length messages that say what to do, and a failure line
+// that names its reason. One table: add a row for a new convention.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <sqlite3.h>
+#include "InProcessHost.h"
+#include "support/HostCommand.h"
+#include "support/SysDataFolder.h"
+#include "../../app/HostOutcome.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using tavrintest::HostRun;
+
+long long Number(const fs::path& db, const std::string& sql)
+{
+    sqlite3* h = nullptr;
+    long long n = -1;
+    if (sqlite3_open_v2(db.string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            n = sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(h);
+    return n;
+}
+
+void Exec(const fs::path& db, const std::string& sql)
+{
+    sqlite3* h = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(db.string().c_str(), &h));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr)) << sqlite3_errmsg(h);
+    sqlite3_close(h);
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// A folder whose path, with "/p.db" after it, is length bytes long.
+fs::path FolderOfLength(const fs::path& base, size_t length)
+{
+    fs::path folder = base;
+    // Each folder takes a "/" and up to 200 bytes; none is left 1 byte to fill.
+    for (size_t left = length - 5 - folder.string().size(); left > 0;) {
+        size_t name = std::min<size_t>(left - 1, 200);
+        if (left - 1 - name == 1) --name;
+        folder /= std::string(name, 'd');
+        left -= name + 1;
+    }
+    fs::create_directories(folder);
+    return folder;
+}
+
+struct Case {
+    const char* name;
+    bool calculated;   // the demo calculated, else as create made it
+    const char* sql;   // written into the project, or null
+    // Where the project lies for the case (null: p.db in the case's folder),
+    // given that file; "{db}" in args and the texts stands for it.
+    std::function<fs::path(const fs::path& db)> place;
+    const char* args;
+    // A shell redirection of the run (run as a command line, in the case's
+    // folder), or null: run in this process, interrupted after the second
+    // component.
+    const char* redirect;
+    int status;
+    std::vector<std::string> err;   // each on standard error
+    const char* out;                // at the start of standard output, or null
+    std::function<void(const fs::path& db)> check;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+const char kFull[] = "tavrin: write error on standard output: No space left on device\n";
+const char kPileCapBars[] = "向导法宏\\承台\\矩形承台\\X方向配筋.js";
+
+const Case kCases[] = {
+    // A result that does not reach its file is no success.
+    {"bill to a full disk", true, nullptr, nullptr, "bill {db}", ">/dev/full", 1, {kFull}, nullptr, nullptr},
+    {"bill as CSV to a full disk", true, nullptr, nullptr, "bill {db} --csv", ">/dev/full", 1, {kFull}, nullptr, nullptr},
+    {"results to a full disk", true, nullptr, nullptr, "results {db} 1004", ">/dev/full", 1, {kFull}, nullptr, nullptr},
+    // Its messages cannot be read where they failed: the status says it.
+    {"messages to a full disk", true, nullptr, nullptr, "bill {db} --csv", ">/dev/null 2>/dev/full", 1, {}, nullptr,
+     nullptr},
+    {"NUL in a rule script's message", true,
+     "UPDATE macro SET content = 'throw new Error(\"before\\u0000after\");' WHERE key = '向导法宏\\承台\\矩形承台\\X方向配筋.js'",
+     nullptr, "calc {db} 1051", "", 1,
+     {std::string("component 1051: 1 rule-script run failed: Error: before\\x00after, throw new "
+                  "Error(\"before\\u0000after\");; in line 1 of ") +
+      kPileCapBars + "\n"},
+     nullptr, nullptr},
+    {"-- ends the options", true, nullptr,
+     [](const fs::path& db) {
+         const fs::path dashed = db.parent_path() / "-x.db";
+         fs::rename(db, dashed);
+         return fs::path("-x.db");
+     },
+     "bill -- {db}", "", 0, {}, "Weight by grade and diameter\n", nullptr},
+    {"a command's --help", false, nullptr, nullptr, "calc --help", "", 0, {},
+     "usage: tavrin calc PROJECT.db [COMPONENT_ID...]\n", nullptr},
+    {"--help after a command's arguments", false, nullptr, nullptr, "upgrade {db} --help", "", 0, {},
+     "usage: tavrin upgrade PROJECT.db\n", nullptr},
+    // Stopped between two components, the second's save written: the
+    // components after it keep what they had, here nothing.
+    {"Ctrl-C during calc", false, nullptr, nullptr, "calc {db}", nullptr, 130,
+     {"interrupted: 2 of 21 components saved; the other 19 keep what they had before this calc\n"}, nullptr,
+     [](const fs::path& db) {
+         EXPECT_EQ(2, Number(db, "SELECT count(*) FROM component_calc"));
+         EXPECT_EQ(0, Number(db, "SELECT count(*) FROM component_calc WHERE com_id > (SELECT id FROM component "
+                                 "ORDER BY id LIMIT 1 OFFSET 1)"));
+     }},
+    {"slab with no bar", true, "UPDATE component_input SET value = '0' WHERE com_id = 1031 AND field = 'gjxx'",
+     nullptr, "calc {db} 1031", "", 1,
+     {"component 1031: none of its bar texts (gjxx) gives a bar to calculate\n", "1 component: 0 calculated, 1 failed"},
+     nullptr, nullptr},
+    {"calc of a read-only file", true, nullptr,
+     [](const fs::path& db) {
+         fs::permissions(db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         return db;
+     },
+     "calc {db}", "", 1,
+     {"tavrin: The project file \"{db}\" is read-only; tavrin bill {db} and tavrin results {db} ID read it; make the "
+      "file and its folder writable to calculate or upgrade it.\n"},
+     nullptr, nullptr},
+    {"bill of a read-only file", true, nullptr,
+     [](const fs::path& db) {
+         fs::permissions(db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         return db;
+     },
+     "bill {db}", "", 0, {}, "Weight by grade and diameter\n", nullptr},
+    {"a path longer than SQLite opens", true, nullptr,
+     [](const fs::path& db) {
+         const fs::path deep = FolderOfLength(db.parent_path(), 700) / "p.db";
+         fs::rename(db, deep);
+         return deep;
+     },
+     "calc {db}", "", 1, {"tavrin: Cannot open the project file \"{db}\": its full path is 700 bytes long, and SQLite "
+                          "opens none longer than "},
+     nullptr, nullptr},
+};
+
+class HostConventions : public ::testing::TestWithParam<Case>
+{
+protected:
+    // The demo as create makes it, and calculated.
+    static void SetUpTestSuite()
+    {
+        s_base = new tavrintest::SysDataFolder("tavrin-conventions-base");
+        const std::string demo = std::string(TAVRIN_SOURCE_DIR) + "/demo";
+        ASSERT_EQ(0, tavrintest::Host("create '" + demo + "' '" + (*s_base / "fresh.db").string() + "'").status);
+        fs::copy_file(*s_base / "fresh.db", *s_base / "calculated.db");
+        const HostRun calc = tavrintest::Host("calc '" + (*s_base / "calculated.db").string() + "'");
+        ASSERT_EQ(0, calc.status) << calc.err;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_base;
+        s_base = nullptr;
+    }
+    static tavrintest::SysDataFolder* s_base;
+};
+
+tavrintest::SysDataFolder* HostConventions::s_base = nullptr;
+
+TEST_P(HostConventions, EndsAsItShould)
+{
+    const Case& c = GetParam();
+    tavrintest::SysDataFolder dir("tavrin-conventions");
+    fs::path db = dir / "p.db";
+    fs::copy_file(*s_base / (c.calculated ? "calculated.db" : "fresh.db"), db);
+    if (c.sql) Exec(db, c.sql);
+    if (c.place) db = c.place(db);
+    auto with = [&](const std::string& text) { return Replaced(text, "{db}", db.string()); };
+
+    HostRun run;
+    if (!c.redirect) {
+        // Ctrl-C as the terminal sends it, once two components are calculated.
+        HostHooks hooks;
+        hooks.saveBatchTime = std::chrono::minutes(1);
+        hooks.afterComponent = [](size_t calculated) {
+            if (calculated == 2) std::raise(SIGINT);
+        };
+        std::vector<std::string> args;
+        std::istringstream words(with(c.args));
+        for (std::string w; words >> w;) args.push_back(w);
+        run = hosttest::Tavrin(args, hooks);
+    } else if (std::string(c.redirect).find("2>") != std::string::npos) {
+        run.status = tavrintest::RunCommand("cd '" + dir.str() + "' && " + TAVRIN_HOST_EXE + " " + with(c.args) + " " +
+                                                c.redirect,
+                                            run.out);
+    } else {
+        run = tavrintest::Host(with(c.args) + " " + c.redirect, dir.str());
+    }
+
+    EXPECT_EQ(c.status, run.status) << run.err;
+    for (const std::string& says : c.err) EXPECT_NE(std::string::npos, run.err.find(with(says))) << with(says) << "\n" << run.err;
+    if (c.err.empty() && c.status == 0) EXPECT_EQ("", run.err);
+    if (c.out) EXPECT_EQ(0u, run.out.rfind(c.out, 0)) << run.out;
+    // A failure line without its reason is marked so: no case may show one.
+    EXPECT_EQ(std::string::npos, run.err.find(CString(host::kNoReason).ToUtf8())) << run.err;
+    if (c.check) c.check(db);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostConventions, ::testing::ValuesIn(kCases), tavrintest::ByCaseName());
+
+// The length the path-length message names as the most SQLite opens is the
+// most it opens: a path of that length is read, one a byte longer is named.
+TEST(HostPathLength, TheMostItNamesIsTheMostSqliteOpens)
+{
+    tavrintest::SysDataFolder dir("tavrin-path-length");
+    const std::string demo = std::string(TAVRIN_SOURCE_DIR) + "/demo";
+    const fs::path made = dir / "p.db";
+    ASSERT_EQ(0, tavrintest::Host("create '" + demo + "' '" + made.string() + "'").status);
+
+    const fs::path tooLong = FolderOfLength(dir.Path() / "a", 600) / "p.db";
+    fs::copy_file(made, tooLong);
+    const HostRun refused = tavrintest::Host("bill '" + tooLong.string() + "'");
+    const std::string said = "and SQLite opens none longer than ";
+    const size_t at = refused.err.find(said);
+    ASSERT_NE(std::string::npos, at) << refused.err;
+    const size_t most = std::stoul(refused.err.substr(at + said.size()));
+
+    const fs::path longest = FolderOfLength(dir.Path() / "b", most) / "p.db";
+    ASSERT_EQ(most, longest.string().size());
+    fs::copy_file(made, longest);
+    const HostRun read = tavrintest::Host("bill '" + longest.string() + "'");
+    EXPECT_EQ(std::string::npos, read.err.find("tavrin: Cannot open")) << read.err;
+    EXPECT_NE(std::string::npos, read.out.find("Weight by grade and diameter")) << read.err;
+
+    const fs::path oneMore = FolderOfLength(dir.Path() / "c", most + 1) / "p.db";
+    ASSERT_EQ(most + 1, oneMore.string().size());
+    fs::copy_file(made, oneMore);
+    const HostRun named = tavrintest::Host("bill '" + oneMore.string() + "'");
+    EXPECT_EQ(1, named.status);
+    EXPECT_NE(std::string::npos, named.err.find("its full path is " + std::to_string(most + 1) + " bytes long"))
+        << named.err;
+}
+
+} // namespace
