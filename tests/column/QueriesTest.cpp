@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ColumnFixture.h"
+#include "platform/mfc/NumberText.h"
 
 using namespace columntest;
 
@@ -22,6 +23,28 @@ TEST(ColumnLapForm, LookupByDiameter)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.form, Utf8(CBizContext_PF_ZHU::LookupLapForm(c.d, c.table))) << Utf8(c.d) << Utf8(c.table);
+}
+
+// A range that is no two whole numbers is left out, and noted at every
+// lookup, the table's parsing kept between lookups or not: each calculation
+// that reads the table is stopped by it, not the first alone.
+TEST(ColumnLapForm, ARangeThatIsNoTwoWholeNumbersIsNotedAtEveryLookup)
+{
+    numbertext::TakeUnread();
+    const wchar_t* const kRanges[] = {L"16abc-25", L"14.5-25", L"16-2 5"};
+    for (const wchar_t* range : kRanges) {
+        const CString table = L"6-14$2;" + CString(range) + L"$3";
+        for (int lookup = 0; lookup < 2; ++lookup) {
+            SCOPED_TRACE(Utf8(range) + " lookup " + std::to_string(lookup));
+            EXPECT_EQ("1", Utf8(CBizContext_PF_ZHU::LookupLapForm(L"22", table)));
+            const std::vector<numbertext::Unread> unread = numbertext::TakeUnread();
+            ASSERT_EQ(1u, unread.size());
+            EXPECT_EQ(std::wstring(range), unread.front().text);
+        }
+    }
+    // Blanks at the ends of a bound are no part of it.
+    EXPECT_EQ("3", Utf8(CBizContext_PF_ZHU::LookupLapForm(L"22", L"6-14$2; 16 - 25 $3")));
+    EXPECT_TRUE(numbertext::TakeUnread().empty());
 }
 
 TEST_F(ColumnTest, SideBarCountsAreClampedByTheLegs)
