@@ -5,6 +5,7 @@
 #include "platform/base/CParms.h"
 #include "platform/base/CTiming.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
 #include "tavrin/QVCommon.h"
 
 namespace {
@@ -54,7 +55,7 @@ double CGetTZSheet::GetMGZ(CParms& parms)
     const CString& d = parms.ValueOf(L"d");
     const wchar_t grade = GradeLetter(parms);
     // Only the chosen value is evaluated, so only it gets the diameter put in.
-    CString text = parms.ValueOf(SettingName(grade, CStringToDouble(d) > 25, kMG, kMGB));
+    CString text = parms.ValueOf(SettingName(grade, numbertext::Number(d, L"d") > 25, kMG, kMGB));
     text.Replace(L"d", d);
     const double value = QVCommon::Calstr(text);
     const double floor = grade == L'G' ? 200.0 : 250.0;
@@ -65,11 +66,11 @@ CString CGetTZSheet::GetDJZ(CParms& parms)
 {
     CTiming timing(L"CGetTZSheet::GetDJZ", true, L"CGetTZSheet", false);
     const CParm* form = parms.GetParm(L"DJXS");
-    const int djxs = form ? CStringToInt(form->GetParmValue()) : 1;
+    const int djxs = form ? numbertext::Integer(form->GetParmValue(), L"DJXS") : 1;
     CString result;
     switch (djxs) {
     case 1: {
-        const bool big = CStringToDouble(parms.ValueOf(L"d")) > 25;
+        const bool big = numbertext::Number(parms.ValueOf(L"d"), L"d") > 25;
         result = parms.ValueOf(SettingName(GradeLetter(parms), big, kDJ, kDJB));
         break;
     }
@@ -88,15 +89,15 @@ CString CGetTZSheet::GetWGZ(CParms& parms)
     CTiming timing(L"CGetTZSheet::GetWGZ", true, L"CGetTZSheet", false);
     // GJMode names the stirrup ("GJ") hook: a non-zero mode takes the stirrup
     // rule, zero or an empty mode the longitudinal-bar rule.
-    if (CStringToInt(parms.ValueOf(L"GJMode")) != 0) {
-        const int code = CStringToInt(parms.ValueOf(L"kwgjd"));
+    if (numbertext::Integer(parms.ValueOf(L"GJMode"), L"GJMode") != 0) {
+        const int code = numbertext::Integer(parms.ValueOf(L"kwgjd"), L"kwgjd");
         if (code < 1 || code > 4)
             return L"0";
         // Four seismic multiples, then four for non-seismic members.
-        const bool seismic = CStringToInt(parms.ValueOf(L"KZDJ")) >= 1;
+        const bool seismic = numbertext::Integer(parms.ValueOf(L"KZDJ"), L"KZDJ") >= 1;
         return HookOf(parms.ValueOf(L"GJWG"), seismic ? code - 1 : code + 3);
     }
-    const int code = CStringToInt(parms.ValueOf(L"wgjd"));
+    const int code = numbertext::Integer(parms.ValueOf(L"wgjd"), L"wgjd");
     if (code < 1 || code > 4)
         return L"0";
     return HookOf(parms.ValueOf(L"ZJWG"), code - 1);

@@ -1,4 +1,5 @@
 #include "common/CRegularExp.h"
+#include "platform/mfc/NumberText.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ int CRegularExp::ParseBarSpec(CString text, int& count, CString& grade, CString&
     CStringArray groups;
     if (!CQvRegex::getValue(kBarItem, text, groups) || groups.GetSize() < 3)
         return 0;
-    count = groups[0].IsEmpty() ? 1 : CStringToInt(groups[0]);
+    count = groups[0].IsEmpty() ? 1 : numbertext::Integer(groups[0], L"count");   // the pattern's digits
     grade = groups[1];
     diameter = groups[2];
     return 1;

@@ -4,12 +4,14 @@
 #include "tavrin/CLogFileContent.h"
 #include "common/ModuleHandle.h"
 
+#include <cmath>
 #include <cstring>
 #include <cwchar>
 
 #include "platform/base/CParms.h"
 #include "platform/base/QvMfcFun.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/os/CodePage.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsTime.h"
@@ -48,9 +50,15 @@ double CSToD(CParms& parms, CString name, CStringArray& variables)
         const CParm* other = parms.GetParm(variable);
         text.Replace(variable, other ? other->GetParmValue().GetString() : L"");
     }
+    // Rounded to the decimals a figure is kept with; a value that is no
+    // finite number has none and stays as it is.
+    const double value = Calstr(text);
+    if (!std::isfinite(value)) return value;
     CString rounded;
-    rounded.Format(L"%.3f", Calstr(text));
-    return std::wcstod(rounded, nullptr);
+    rounded.Format(L"%.3f", value);
+    double read = value;
+    numbertext::ReadWhole(rounded, read, numbertext::Form::Decimal);
+    return read;
 }
 
 CString DToCS(double value)

@@ -3,6 +3,7 @@
 #include <cwctype>
 
 #include "common/BarTextParts.h"
+#include "platform/mfc/NumberText.h"
 
 namespace tavrin {
 
@@ -69,7 +70,10 @@ std::wstring OtherValue(const std::wstring& value, Kind kind)
     if (kind == Kind::LegType) return value == L"1" ? L"2" : L"1";
     const size_t dot = value.find(L'.');
     const std::wstring whole = value.substr(0, dot);
-    return std::to_wstring(std::stoll(whole.size() > 15 ? whole.substr(0, 15) : whole) + 1) +
+    // A token's digits alone (TokensOf), read whole.
+    double number = 0;
+    numbertext::ReadWhole((whole.size() > 15 ? whole.substr(0, 15) : whole).c_str(), number, numbertext::Form::Whole);
+    return std::to_wstring(static_cast<long long>(number) + 1) +
            (dot == std::wstring::npos ? L"" : value.substr(dot));
 }
 

@@ -477,7 +477,12 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
         const CString from = CFieldCheck::LargeValues(dataAccess);
         if (!from.IsEmpty()) report->SetRefusal(report->GetRefusal() + L" (from " + from + L")");
     }
-    if (!report->GetRefusal().IsEmpty()) {
+    // A project-wide input met while calculating (a lap form, a unit weight
+    // that does not read) stops the component as it stops every other: a
+    // refusal, with no rows.
+    const bool stopped = !report->GetProjectWide().empty();
+    if (stopped) report->MarkRefused();
+    if (stopped || !report->GetRefusal().IsEmpty()) {
         if (NDataModelDataSet* rows = dataAccess->GetResultDataSet()) rows->Reset();
         result = 0;
     }

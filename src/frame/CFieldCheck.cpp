@@ -23,6 +23,7 @@
 #include "platform/mfc/Blanks.h"
 #include "platform/mfc/NumberText.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
+#include "platform/steel/CAccessSpecificGravityTable.h"
 #include "platform/steel/CComsContainer.h"
 #include "platform/steel/CProjectReport.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -1348,7 +1349,7 @@ void CFieldCheck::AddUnitWeight(CBizDataAccess* access, CParms& run)
     CString letter = grade;
     letter.Trim();
     const double d = numbertext::Number(diameter, L"d");
-    if (letter.IsEmpty() || !(d > 0.0)) return;
+    if (letter.IsEmpty() || !(d > 0.0) || NameUnreadWeight(letter, d)) return;
     letter.MakeUpper();
     CString problem;
     problem.Format(kUnweighed, (letter.Left(1) + NDataModelBaseDataSet::FormatReal(d)).GetString());
@@ -1363,6 +1364,13 @@ void CFieldCheck::AddUnitWeight(CBizDataAccess* access, CParms& run)
             ForEachNestedValue(field, value, name);
         }, true);
     if (!named) CCalcReport::Instance()->AddInputError(L"bar " + run.GetValue(L"GJLB") + L": " + problem);
+}
+
+bool CFieldCheck::NameUnreadWeight(const CString& grade, double diameter)
+{
+    const CAccessSpecificGravityTable::UnreadRow* row = CAccessSpecificGravityTable::Instance()->Unread(grade, diameter);
+    if (row) Report(kParameter, 0, row->column, row->text, row->problem, row->row);
+    return row != nullptr;
 }
 
 CString CFieldCheck::Describe(Source source, int row, const CString& field, const CString& value,

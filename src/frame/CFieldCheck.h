@@ -141,6 +141,11 @@ public:
     // a whole text of its form: a blank typed inside "2C22" leaves "2C2 2",
     // two bars of diameter 2 in one row of two.
     static void AddUnitWeight(CBizDataAccess* access, CParms& run);
+    // Where the bar of grade and diameter lies in a row of the unit weights
+    // whose diameter or weight is no number, names that row as a setting is
+    // ("setting weight (specific_gravity row 7) = "2 .98": not a number"),
+    // which stops the component: true then.
+    static bool NameUnreadWeight(const CString& grade, double diameter);
     // Whether a text writes a bar of the grade letter and diameter: "2C2 2"
     // writes C2, "G4C12" C12 alone (G4 is its prefix and count), "C10@150" C10.
     // Lower case reads as upper.

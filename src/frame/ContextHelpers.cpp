@@ -37,6 +37,48 @@ int ReadFloorCount(CBizDataAccess* access, int& floorId, int& floorCount)
     return found;
 }
 
+bool ReadLapRange(const CString& range, int& lo, int& hi)
+{
+    const std::wstring& s = range.str();
+    size_t from = 0, to = s.size();
+    while (from < to && blanks::IsBlank(s[from])) ++from;
+    while (to > from && blanks::IsBlank(s[to - 1])) --to;
+    // The dash after the low bound's first character: a sign may open the bound.
+    const size_t dash = from < to ? s.find(L'-', from + 1) : std::wstring::npos;
+    if (dash == std::wstring::npos || dash >= to) return false;
+    // Blanks at the range's ends only: "16 -40" is no range.
+    auto bound = [](const std::wstring& part, double& v) {
+        return !part.empty() && !blanks::IsBlank(part.front()) && !blanks::IsBlank(part.back()) &&
+               numbertext::ReadWhole(part.c_str(), v, numbertext::Form::Whole) && v >= INT_MIN && v <= INT_MAX;
+    };
+    double low = 0, high = 0;
+    if (!bound(s.substr(from, dash - from), low) || !bound(s.substr(dash + 1, to - dash - 1), high) || low > high)
+        return false;
+    lo = static_cast<int>(low);
+    hi = static_cast<int>(high);
+    return true;
+}
+
+bool ReadLapForm(const CString& text, CString& form, CString& problem)
+{
+    form.Empty();
+    // Blanks alone are no form: the entry gives none, as an empty one.
+    if (blanks::IsBlankText(text.GetString())) return true;
+    // A lap form is a number, read in its one text ("+1" and "1e0" are form 1).
+    std::wstring number;
+    double value = 0;
+    if (!numbertext::Canonical(text.GetString(), number) || !numbertext::ReadWhole(text.GetString(), value)) {
+        problem = L"not a number";
+        return false;
+    }
+    if (value != std::trunc(value) || value < INT_MIN || value > INT_MAX) {
+        problem = L"a lap form is a whole number";
+        return false;
+    }
+    form = CString(std::move(number));
+    return true;
+}
+
 CString LookupLapForm(const CString& table, const CString& diameter, LapFormCache& cache)
 {
     return LookupLapForm(table, static_cast<double>(numbertext::Integer(diameter, L"d")), cache);
@@ -55,20 +97,14 @@ CString LookupLapForm(const CString& table, double d, LapFormCache& cache)
             const CString item = items.GetAt(i);
             const int dollar = item.Find(L'$');
             if (dollar < 0) continue;
-            const CString range = item.Left(dollar);
             const CString form = item.Mid(dollar + 1);
-            const int dash = range.Find(L'-');
-            // An item without both range parts or without a form cannot be used.
-            if (dash <= 0 || dash == range.GetLength() - 1 || form.IsEmpty()) continue;
-            // A bound is a whole number, held to the int range.
-            auto bound = [](const CString& text, int& out) {
-                double v = 0;
-                if (!numbertext::ReadWhole(text, v, numbertext::Form::Whole)) return false;
-                out = v >= INT_MAX ? INT_MAX : v <= INT_MIN ? INT_MIN : static_cast<int>(v);
-                return true;
-            };
+            const CString range = item.Left(dollar);
             int lo = 0, hi = 0;
-            if (!bound(range.Left(dash), lo) || !bound(range.Mid(dash + 1), hi)) {
+            // An item without a form cannot be used; one whose range does not
+            // read stops the calculation that looks it up (LapFormTable names
+            // such entries where it reads them).
+            if (form.IsEmpty()) continue;
+            if (!ReadLapRange(range, lo, hi)) {
                 cache.unread.push_back(range);
                 continue;
             }
@@ -82,38 +118,44 @@ CString LookupLapForm(const CString& table, double d, LapFormCache& cache)
 }
 
 namespace {
-CString LapFormTableFromXml(const CString& xml, const CString& projectTable)
+// project: the table is the project's lap_form, each row with its rowid in
+// "Row"; else the component's own DJXS.
+CString LapFormTableFromXml(const CString& xml, bool project)
 {
     CString table;
     if (xml.IsEmpty()) return table;
     NDataModelDataSet lapForms;
     lapForms.AddField(L"ZJFW", 15, 0);
     lapForms.AddField(L"Value", 15, 0);
+    lapForms.AddField(L"Row", 15, 0);
     if (!lapForms.LoadDataSetXMLBuf(xml, 0)) return table;
     const int rows = lapForms.GetRowCount();
-    const int cols = lapForms.GetFieldCount();
     for (int r = 1; r <= rows; ++r) {
-        CString entry;
+        const CString range = lapForms.GetAsString(L"ZJFW", r), value = lapForms.GetAsString(L"Value", r);
+        // Named where it lies: the project's row, or the row of the component's table.
+        auto name = [&](const wchar_t* field, const CString& text, const CString& problem) {
+            if (project)
+                CFieldCheck::Report(CFieldCheck::kParameter, 0, field, text, problem,
+                                    L"lap_form row " + lapForms.GetAsString(L"Row", r));
+            else
+                CFieldCheck::Report(CFieldCheck::kParameter, 0, NestedField(L"DJXS", r, field), text, problem);
+        };
+        // A row of blanks alone says nothing.
+        if (blanks::IsBlankText(range.GetString()) && blanks::IsBlankText(value.GetString())) continue;
+        CString form, problem;
+        int lo = 0, hi = 0;
         bool read = true;
-        for (int c = 0; c < cols; ++c) {
-            // A lap form is a number, read in its one text ("+1" and "1e0" are form 1).
-            CString value = lapForms.GetAsString(c, r);
-            std::wstring number;
-            if (c > 0 && numbertext::Canonical(value.GetString(), number)) {
-                value = CString(std::move(number));
-            } else if (c > 0 && blanks::IsBlankText(value.GetString())) {
-                value.Empty(); // blanks alone are no form: the entry gives none, as an empty one
-            } else if (c > 0) {
-                read = false;
-                const CString field = projectTable.IsEmpty() ? NestedField(L"DJXS", r, L"Value") : CString(L"DJXS");
-                CFieldCheck::Report(CFieldCheck::kParameter, 0, field, value, L"not a number", projectTable);
-            }
-            entry += value;
-            if (c == 0) entry += L'$';
+        if (!ReadLapRange(range, lo, hi)) {
+            name(L"ZJFW", range, L"not a diameter range (two whole numbers joined by \"-\", low ≤ high)");
+            read = false;
+        }
+        if (!ReadLapForm(value, form, problem)) {
+            name(project ? L"DJXS" : L"Value", value, problem);
+            read = false;
         }
         if (!read) continue;
         if (!table.IsEmpty()) table += L';';
-        table += entry;
+        table += CString(std::to_wstring(lo).c_str()) + L'-' + CString(std::to_wstring(hi).c_str()) + L'$' + form;
     }
     return table;
 }
@@ -122,8 +164,8 @@ CString LapFormTableFromXml(const CString& xml, const CString& projectTable)
 CString LapFormTable(const CString& own, int floorId, int comType)
 {
     // Blanks alone are no table of the component's own.
-    if (!blanks::IsBlankText(own.GetString())) return LapFormTableFromXml(own, CString());
-    return LapFormTableFromXml(CBizDataAccess::GetDJXSValue(floorId, comType), L"lap_form");
+    if (!blanks::IsBlankText(own.GetString())) return LapFormTableFromXml(own, false);
+    return LapFormTableFromXml(CBizDataAccess::GetDJXSValue(floorId, comType), true);
 }
 
 namespace {

@@ -40,8 +40,19 @@ struct LapFormCache
     bool parsed = false;
 };
 
+// The diameter range of a lap-form entry, the one reading of it: two whole
+// numbers lo ≤ hi joined by "-", blanks of the set at its ends aside ("16-40",
+// " 6-14 "); false for anything else ("16~40", "16－40", "40-16", "16abc-40",
+// "25.5-40", "16 -40").
+bool ReadLapRange(const CString& range, int& lo, int& hi);
+// A lap form as written: blanks alone are none (form empty, true); a whole
+// number gives its one text ("+4" and "4e0" are "4"); anything else is no
+// form (false, problem says why: "4.5", "0x10", "Infinity").
+bool ReadLapForm(const CString& text, CString& form, CString& problem);
+
 // The form of the first entry whose range holds the integer of diameter; "1"
-// when none does. Entries without both bounds or without a form are skipped.
+// when none does. Entries whose range does not read (ReadLapRange) or without
+// a form are skipped.
 CString LookupLapForm(const CString& table, const CString& diameter, LapFormCache& cache);
 // The same for a diameter taken as it is (12.5 lies in neither 0-12 nor 13-50).
 CString LookupLapForm(const CString& table, double diameter, LapFormCache& cache);
@@ -50,10 +61,11 @@ CString LookupLapForm(const CString& table, double diameter, LapFormCache& cache
 // parameter (a lap-form data-set XML, fields ZJFW and Value), or where that
 // holds blanks alone, of the project's table for the floor and type
 // (CBizDataAccess::GetDJXSValue). Empty when the text is empty, does not load
-// or has no rows. A form is a number, in its one text; one that is none
-// ("Infinity", "0x10") would reach the rule scripts as code, so it is named,
-// as a value of the project's table "lap_form" or of the component's DJXS,
-// and its entry left out.
+// or has no rows. Each entry is read by ReadLapRange and ReadLapForm, written
+// "lo-hi$form" in their one texts; one that does not read ("16~40", a form
+// "4.5" or "0x10", which would reach the rule scripts as code) is named, as
+// a row of the project's table ("setting DJXS (lap_form row 3) = ...") or of
+// the component's DJXS, and left out.
 CString LapFormTable(const CString& own, int floorId, int comType);
 
 // A figure's parameter table ("parmName"/"ParmValue" rows) with every value

@@ -68,6 +68,8 @@ CString tavrin::RowWeightFault(const CParms& out)
     // The row stores the whole part of its count (StoredCount): its weight is that many bars'.
     count = std::trunc(count);
 
+    // A row of the unit weights that does not read is the project's fault, named once as a setting is.
+    if (CFieldCheck::NameUnreadWeight(value(kGrade), diameter)) return CString();
     double kgPerMetre = 0;
     switch (CAccessSpecificGravityTable::Instance()->FindBar(value(kGrade), diameter, kgPerMetre)) {
     case CAccessSpecificGravityTable::kNoGrade:

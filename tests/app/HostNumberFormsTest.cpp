@@ -271,7 +271,7 @@ TEST_F(HostNumberForms, AValueReachesTheScriptsAsTheEngineReadsIt)
     // every component it stops; 70 is a form of its own, the rows of no form 1.
     const Whole& hexForm = plain[lapForm("0x10")];
     EXPECT_EQ(1, hexForm.calc.status);
-    EXPECT_NE(std::string::npos, hexForm.calc.err.find("setting DJXS (lap_form) = \"0x10\": not a number"))
+    EXPECT_NE(std::string::npos, hexForm.calc.err.find("setting DJXS (lap_form row 1) = \"0x10\": not a number"))
         << hexForm.calc.err;
     EXPECT_EQ(0, plain[lapForm("70")].calc.status);
     EXPECT_NE(plain[""].bill.out, plain[lapForm("70")].bill.out);

@@ -2,6 +2,8 @@
 // index numbers, formulas and the substitution of parameter expressions.
 #include "FrameFixture.h"
 
+#include <utility>
+
 #include "beam/ResultRows.h"
 #include "frame/CBizDataAccess_Com.h"
 #include "frame/ContextHelpers.h"
@@ -304,4 +306,49 @@ TEST(ContextRows, ValuesAreTheOnesALookupByNameFinds)
         for (size_t i = 0; i < std::size(names); ++i)
             EXPECT_EQ(out.GetParm(names[i]), found[i]) << CString(names[i]).ToUtf8() << " after " << filler;
     }
+}
+
+// One reading of a lap-form entry wherever it is read: a range is two whole
+// numbers joined by "-", low ≤ high, blanks at its ends aside; a form a whole
+// number, in its one text. What does not read is named by the table reader
+// and never taken for a nearby range or form.
+TEST(LapFormEntry, RangesAndFormsReadWhole)
+{
+    struct Range
+    {
+        const wchar_t* text;
+        bool reads;
+        int lo, hi;
+    };
+    const Range ranges[] = {
+        {L"16-40", true, 16, 40},       {L" 6-14\x3000", true, 6, 14}, {L"16-16", true, 16, 16},
+        {L"16~40", false, 0, 0},        {L"16－40", false, 0, 0},      {L"40-16", false, 0, 0},
+        {L"16abc-40", false, 0, 0},     {L"16-40abc", false, 0, 0},    {L"25.5-40", false, 0, 0},
+        {L"16 -40", false, 0, 0},       {L"16-", false, 0, 0},         {L"-40", false, 0, 0},
+        {L"16,40", false, 0, 0},        {L"", false, 0, 0},            {L"16-99999999999", false, 0, 0},
+    };
+    for (const Range& r : ranges) {
+        int lo = -1, hi = -1;
+        EXPECT_EQ(r.reads, tavrin::ReadLapRange(r.text, lo, hi)) << CString(r.text).ToUtf8();
+        if (r.reads) EXPECT_EQ(std::make_pair(r.lo, r.hi), std::make_pair(lo, hi)) << CString(r.text).ToUtf8();
+    }
+    struct Form
+    {
+        const wchar_t* text;
+        bool reads;
+        const wchar_t* form;   // read: its one text; else what it is not
+    };
+    const Form forms[] = {
+        {L"4", true, L"4"},          {L"+4", true, L"4"},      {L"4e0", true, L"4"}, {L"4.0", true, L"4"},
+        {L" \x3000", true, L""},     {L"4.5", false, L"a lap form is a whole number"},
+        {L"0x10", false, L"not a number"}, {L"4abc", false, L"not a number"}, {L"Infinity", false, L"not a number"},
+    };
+    for (const Form& f : forms) {
+        CString form = L"x", problem;
+        EXPECT_EQ(f.reads, tavrin::ReadLapForm(f.text, form, problem)) << CString(f.text).ToUtf8();
+        EXPECT_EQ(CString(f.form), f.reads ? form : problem) << CString(f.text).ToUtf8();
+    }
+    // A table's text skips an entry that does not read, in every family's lookup.
+    tavrin::LapFormCache cache;
+    EXPECT_EQ(CString(L"1"), tavrin::LookupLapForm(L"40-16$4;16abc-40$5", 20.0, cache));
 }

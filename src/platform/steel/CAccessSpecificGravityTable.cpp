@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 #include "platform/mfc/Blanks.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/SteelSql.h"
 #include "platform/table/NDataModelBaseDataSet.h"
@@ -15,9 +16,20 @@ struct CAccessSpecificGravityTable::Bar
     CString weight;     // canonical text of the stored number
 };
 
+// A row whose diameter or weight is no number: the bars it would weigh are
+// named by it, never weighed by a number read off its text.
+struct CAccessSpecificGravityTable::Misread
+{
+    wchar_t grade;
+    bool diameterRead;
+    double diameter;
+    UnreadRow row;
+};
+
 struct CAccessSpecificGravityTable::Data
 {
     std::vector<Bar> bars;
+    std::vector<Misread> misread;
     bool loaded = false;
 };
 
@@ -48,15 +60,49 @@ void CAccessSpecificGravityTable::Refresh()
 {
     if (steelsql::CurrentCache(m_data, m_generation).loaded || !steelsql::Db())
         return;
-    steelsql::Statement s(steelsql::Project(), "SELECT jb, d, weight FROM specific_gravity");
+    steelsql::Statement s(steelsql::Project(), "SELECT jb, d, weight, rowid FROM specific_gravity");
     while (s.Next()) {
-        CString jb = s.Text(0);
-        if (jb.IsEmpty())
+        // A grade is one letter, A to G, as the table's own check has it; a
+        // size or weight at or below 0 is no size or weight either.
+        const CString jb = s.Text(0);
+        const bool gradeRead = jb.GetLength() == 1 && jb[0] >= L'A' && jb[0] <= L'G';
+        double d = 0, kg = 0;
+        const bool dRead = s.Number(1, d) && d > 0, kgRead = s.Number(2, kg) && kg > 0;
+        if (gradeRead && dRead && kgRead) {
+            m_data->bars.push_back({jb[0], d, kg, NDataModelBaseDataSet::FormatReal(kg)});
             continue;
-        const double kg = s.Double(2);
-        m_data->bars.push_back({jb[0], s.Double(1), kg, NDataModelBaseDataSet::FormatReal(kg)});
+        }
+        const int c = !gradeRead ? 0 : !dRead ? 1 : 2;
+        static const wchar_t* const kColumns[] = {L"jb", L"d", L"weight"};
+        double number = 0;
+        const CString problem = c == 0 ? L"not a grade (one letter, A to G)"
+                                : s.Number(c, number) ? L"not above 0" : L"not a number";
+        m_data->misread.push_back({gradeRead ? jb[0] : L'\0', dRead, d,
+                                   {kColumns[c], L"specific_gravity row " + s.Text(3), s.Text(c), problem}});
     }
     m_data->loaded = !s.Failed();
+}
+
+const CAccessSpecificGravityTable::UnreadRow* CAccessSpecificGravityTable::Unread(const CString& grade, double diameter)
+{
+    Refresh();
+    const wchar_t* g = blanks::Skip(grade.GetString());
+    if (!*g || m_data->misread.empty())
+        return nullptr;
+    const wchar_t letter = *g >= L'a' && *g <= L'z' ? static_cast<wchar_t>(*g - L'a' + L'A') : *g;
+    bool gradeHeld = false;
+    if (Find(letter, diameter, gradeHeld))
+        return nullptr;
+    // The row of the bar itself first; a row of the grade whose diameter does
+    // not read, or one whose grade does not, may be the bar's as well.
+    for (int pass = 0; pass < 3; ++pass)
+        for (const Misread& m : m_data->misread) {
+            const bool holds = pass == 0   ? m.grade == letter && m.diameterRead && m.diameter == diameter
+                               : pass == 1 ? m.grade == letter && !m.diameterRead
+                                           : m.grade == L'\0';
+            if (holds) return &m.row;
+        }
+    return nullptr;
 }
 
 // Asked on every bar group and every row a run answers: read in place, no copy.
@@ -79,7 +125,8 @@ const CAccessSpecificGravityTable::Bar* CAccessSpecificGravityTable::Find(wchar_
 
 CString CAccessSpecificGravityTable::GetSpecificGravity(const CString& grade, const CString& diameter)
 {
-    const double d = CStringToDouble(diameter);
+    // Read while a bar is weighed: a diameter that is no number stops its component.
+    const double d = numbertext::Number(diameter, L"d");
     if (!(d > 0.0))
         return CString();
     // A bar text's grade is its letter, in either case.

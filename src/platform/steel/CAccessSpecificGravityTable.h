@@ -22,7 +22,19 @@ public:
     enum Holds { kBar, kNoDiameter, kNoGrade };
     Holds FindBar(const CString& grade, double diameter, double& kgPerMetre);
 
+    // A row of the table that would hold the bar of grade (as
+    // GetSpecificGravity takes it) and diameter, whose diameter or weight is no
+    // number, or not above 0: its column, the row ("specific_gravity row 7"),
+    // its text as stored and what it is not. Null when the table holds the bar
+    // or no such row. The bar is weighed by no reading of that text.
+    struct UnreadRow
+    {
+        CString column, row, text, problem;
+    };
+    const UnreadRow* Unread(const CString& grade, double diameter);
+
 private:
+    struct Misread;
     CAccessSpecificGravityTable() = default;
     ~CAccessSpecificGravityTable();
     void Refresh();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <thread>
 #include <unistd.h>
 #include <sqlite3.h>
+#include "platform/mfc/NumberText.h"
 #include "platform/os/OsFile.h"
 #include "platform/steel/ExactSums.h"
 #include "platform/steel/RowRanges.h"
@@ -41,6 +43,16 @@ const char kFormat[] = "Tavrin17 project";
 const int kBusyTimeoutMs = 10000;
 const int kLockRetryMs = 10;
 
+// A schema version as stored: a whole number, blanks at its ends aside;
+// "11abc" and "11.5" are none.
+bool ReadVersion(const CString& text, int& version)
+{
+    double read = 0;
+    if (!numbertext::ReadWhole(text, read, numbertext::Form::Whole) || read < INT_MIN || read > INT_MAX) return false;
+    version = static_cast<int>(read);
+    return true;
+}
+
 // The steps of schema.sql by version.
 const std::map<int, std::string>& SchemaSteps()
 {
@@ -54,7 +66,9 @@ const std::map<int, std::string>& SchemaSteps()
                 pos = text.find(mark, pos + 1);
                 continue;
             }
-            int version = std::atoi(text.c_str() + pos + mark.size());
+            const size_t from = pos + mark.size(), end = text.find('\n', from);
+            int version = 0;
+            ReadVersion(CString(Utf8ToWide(text.substr(from, end == std::string::npos ? end : end - from))), version);
             size_t next = pos;
             do {
                 next = text.find(mark, next + 1);
@@ -615,7 +629,9 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
             steelsql::Statement read(*this, "SELECT value FROM tv_project WHERE name = 'schema_version'");
             if (!read.Next())
                 return read.Failed() ? 0 : Fail(L"The project file " + Quote(m_path) + L" is damaged: it has no schema version.");
-            const int stored = CStringToInt(read.Text(0));
+            // One that does not read is no version before this step: named below.
+            int stored = -1;
+            ReadVersion(read.Text(0), stored);
             if (stored >= v) {
                 g_writeLockHook(kFoundStepDone);
                 m_version = stored;
@@ -747,6 +763,7 @@ int CProjectDatabase::CheckProject()
     std::string format;
     int version = 0;
     bool hasVersion = false;
+    CString unread;   // a version stored that is no whole number
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const std::string name = steelsql::ColumnUtf8(stmt, 0);
         const std::string value = steelsql::ColumnUtf8(stmt, 1);
@@ -754,7 +771,7 @@ int CProjectDatabase::CheckProject()
             format = value;
         else {
             hasVersion = true;
-            version = CStringToInt(CString(value));
+            if (!ReadVersion(CString(Utf8ToWide(value)), version)) unread = CString(Utf8ToWide(value));
         }
     }
     sqlite3_finalize(stmt);
@@ -762,6 +779,9 @@ int CProjectDatabase::CheckProject()
         return ReadFailure(rc);
     if (format != kFormat)
         return Fail(L"The file " + Quote(m_path) + L" is not a project database (its format mark is missing).");
+    if (hasVersion && !unread.IsEmpty())
+        return Fail(L"The project file " + Quote(m_path) + L" is damaged: its schema version \"" + unread +
+                    L"\" is not a whole number.");
     if (!hasVersion || version < 1)
         return Fail(L"The project file " + Quote(m_path) + L" is damaged: it has no schema version.");
 

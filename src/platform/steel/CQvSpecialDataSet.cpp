@@ -26,10 +26,11 @@ CString CQvSpecialDataSet::GetDjxs(int floorId, int comType)
     NDataModelDataSet ds;
     ds.AddField(L"ZJFW", NDataModelBaseDataSet::FT_WSTRING, 0);
     ds.AddField(L"Value", NDataModelBaseDataSet::FT_WSTRING, 0);
+    ds.AddField(L"Row", NDataModelBaseDataSet::FT_WSTRING, 0);
     if (steelsql::Db()) {
         // From the most specific settings to the most general; NULL is "any".
         steelsql::Statement s(steelsql::Project(),
-                              "SELECT zjfw AS ZJFW, value AS Value FROM lap_form "
+                              "SELECT zjfw AS ZJFW, value AS Value, rowid AS Row FROM lap_form "
                               "WHERE floor_id IS ?1 AND com_type IS ?2 ORDER BY seq, rowid");
         const bool anyFloor[] = {false, false, true, true};
         const bool anyType[] = {false, true, false, true};

@@ -12,7 +12,8 @@ public:
     static void Release();
 
     // The lap-form settings of a floor and type code as a data set in XML with
-    // the text fields "ZJFW" (diameter range "lo-hi") and "Value" (lap form).
+    // the text fields "ZJFW" (diameter range "lo-hi"), "Value" (lap form) and
+    // "Row" (the row's rowid in lap_form, by which a fault of it is named).
     // The most specific settings win: (floor, type), then (floor, any type),
     // then (any floor, type), then (any floor, any type). Without any (or
     // without an open project): the empty text.

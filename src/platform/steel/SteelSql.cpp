@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/table/NDataModelDataSet.h"
 
@@ -235,7 +237,7 @@ long long Statement::Int64(int c) const
 {
     if (ColumnType(c) == SQLITE_TEXT) {
         // A number stored as a text is read whole, as every number the engine reads
-        // (the database's own reading of "1e3" is 1).
+        // (the database's own reading of "1e3" is 1, of "12abc" 12).
         const double v = Double(c);
         if (v >= 9223372036854775807.0) return LLONG_MAX;
         if (v <= -9223372036854775808.0) return LLONG_MIN;
@@ -246,8 +248,23 @@ long long Statement::Int64(int c) const
 
 double Statement::Double(int c) const
 {
-    if (ColumnType(c) == SQLITE_TEXT) return CStringToDouble(Text(c));
+    // A text that is no number whole is noted with its column: a calculation
+    // that reads it is refused, never handed its leading digits.
+    if (ColumnType(c) == SQLITE_TEXT) return numbertext::Number(Text(c), Utf8ToWide(ColumnName(c)).c_str());
     return m_stmt ? sqlite3_column_double(m_stmt, c) : 0.0;
+}
+
+bool Statement::Number(int c, double& value) const
+{
+    const int type = ColumnType(c);
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        value = sqlite3_column_double(m_stmt, c);
+        return true;
+    }
+    double read = 0;
+    if (type != SQLITE_TEXT || !numbertext::ReadWhole(Text(c), read) || !std::isfinite(read)) return false;
+    value = read;
+    return true;
 }
 
 std::string ColumnUtf8(sqlite3_stmt* stmt, int c)

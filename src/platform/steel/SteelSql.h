@@ -82,7 +82,13 @@ public:
     bool IsNull(int c) const;
     int Int(int c) const;
     long long Int64(int c) const;
+    // A text is read whole (numbertext::Number): one that is no number reads
+    // as 0 and is noted with the column's name.
     double Double(int c) const;
+    // Whether column c holds a number, or a text that is a finite number's
+    // text whole (blanks at its ends aside): value gets it then. For a reader
+    // that names what it cannot read itself; NULL is no number.
+    bool Number(int c, double& value) const;
     // The whole text, a NUL in it included (ColumnUtf8).
     CString Text(int c) const;
 
