@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <sqlite3.h>
 #include "support/HostCommand.h"
 #include "support/SysDataFolder.h"
@@ -27,6 +28,26 @@ inline void Exec(const fs::path& db, const std::string& sql)
     ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, ("PRAGMA foreign_keys = OFF; " + sql).c_str(), nullptr, nullptr, nullptr))
         << sqlite3_errmsg(h);
     sqlite3_close(h);
+}
+
+// A copy at db of a project an earlier release made (tests/fixtures/older),
+// writable as a user's project is.
+inline void OlderCopy(const std::string& name, const fs::path& db)
+{
+    fs::copy_file(fs::path(TAVRIN_SOURCE_DIR) / "tests" / "fixtures" / "older" / (name + ".db"), db);
+    fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+}
+
+// What a run of a command comes to: its exit status, the texts it says on
+// its standard error or output, and those it never says there.
+inline void ExpectRun(const HostRun& run, const std::string& command, int status,
+                      const std::vector<std::string>& says, const std::vector<std::string>& never = {})
+{
+    const std::string all = run.err + run.out;
+    SCOPED_TRACE(command + "\n" + all);
+    EXPECT_EQ(status, run.status);
+    for (const std::string& said : says) EXPECT_TRUE(Has(all, said)) << said;
+    for (const std::string& not_said : never) EXPECT_FALSE(Has(all, not_said)) << not_said;
 }
 
 // The demo project created, and a copy of it calculated, once for every test

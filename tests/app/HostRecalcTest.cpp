@@ -31,6 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using hostapart::Exec;
+using hostapart::OlderCopy;
 using hostapart::Host;
 using hostapart::HostRun;
 using hostapart::OnCalculatedDemo;
@@ -505,20 +506,15 @@ std::string BillTables(const std::string& out)
     return out.substr(0, out.find("\nthe bill holds "));
 }
 
-// A project an earlier release made of the demo and calculated, as it left
-// it ("demo-v4" to "demo-v7" by its schema version; "demo-v6-nested-slip",
-// whose KZ1 holds the other-stirrup slip "C8@2,00"), copied to db.
-void OlderProject(const std::string& name, const fs::path& db)
-{
-    fs::copy_file(fs::path(TAVRIN_SOURCE_DIR) / "tests" / "fixtures" / "older" / (name + ".db"), db);
-    fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
-}
+// The projects an earlier release made of the demo and calculated, as it
+// left them (OlderCopy): "demo-v4" to "demo-v7" by their schema version, and
+// "demo-v6-nested-slip", whose KZ1 holds the other-stirrup slip "C8@2,00".
 
 // The older project, the statements run on it as another program runs them,
 // upgraded: what upgrade says.
 HostRun UpgradeOlder(const std::string& name, const fs::path& db, const std::string& before)
 {
-    OlderProject(name, db);
+    OlderCopy(name, db);
     Exec(db, before);
     return Host("upgrade " + Q(db));
 }
@@ -529,7 +525,7 @@ HostRun UpgradeOlder(const std::string& name, const fs::path& db, const std::str
 // floor asks for its component to be calculated again.
 struct OlderCase {
     const char* name;
-    const char* project;            // the older project (OlderProject)
+    const char* project;            // the older project (OlderCopy)
     const char* before;             // SQL on the old project
     const char* after;              // SQL once upgraded
     std::vector<std::string> says;  // lines of the bill then
@@ -591,7 +587,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, HostUpgradeFloors, ::testing::ValuesIn(kOlder
 // other stirrup "C8@200(2)", CT2's bar rows "C16@150" and "C14@150") are read.
 struct EngineCase {
     const char* name;
-    const char* project;    // the older project (OlderProject)
+    const char* project;    // the older project (OlderCopy)
     const char* before;     // SQL on it, not calculated since
     int calcStatus;         // calc after the upgrade, and the bill after it
     const char* total;      // the bill's then; null: the calculated demo's tables, row for row
@@ -829,7 +825,7 @@ TEST(HostUpgrade, TwoProgramsAtOnceUpgradeOnce)
 {
     tavrintest::SysDataFolder dir("tavrin-upgrade-race");
     const fs::path db = dir / "p.db";
-    OlderProject("demo-v4", db);
+    OlderCopy("demo-v4", db);
 
     int events[2], go[2];
     ASSERT_EQ(0, pipe(events));

@@ -1,13 +1,15 @@
 // What the project holds of the engine's tables is what the engine wrote, or
-// it is named: a save holds every change its transaction made to the engine's
-// tables, another program's foreign-key actions and triggers included,
-// against the changes it made itself, and keeps nothing when they differ;
-// upgrade holds an older project to what its own version made before any
-// step, and changes nothing of one another program changed; a trigger of the
-// schema missing is named as any difference from the schema is, and put back
-// by upgrade. Each case is a copy of the calculated demo, or of a project an
-// earlier release made, with one edit as another program makes it, and the
-// commands run on it in turn.
+// it is named: every write of the engine (a save, upgrade's steps and its
+// removal of rows) fails, is rolled back and named with the trigger or the
+// foreign key, when another program's trigger or foreign-key action changes
+// a row of the engine's tables while it writes, and passes when they change
+// only that program's own; upgrade holds an older project to what its own
+// version made before any step (its tables, the triggers and indexes on
+// them, another program's foreign keys to them), and changes nothing of one
+// another program changed; a trigger of the schema missing is named as any
+// difference from the schema is, and put back by upgrade. Each case is a copy
+// of the calculated demo, or of a project an earlier release made, with one
+// edit as another program makes it, and the commands run on it in turn.
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
@@ -25,8 +27,6 @@ using hostapart::Host;
 using hostapart::HostRun;
 using hostapart::OnCalculatedDemo;
 using hostapart::Q;
-
-using hostapart::Has;
 
 std::string Bytes(const fs::path& file)
 {
@@ -80,7 +80,10 @@ const Case kCases[] = {
      "CREATE TRIGGER n AFTER DELETE ON notes BEGIN INSERT INTO graphic_result_row (comid, floorid, GJLB, GJJB, ZJ, "
      "GS, CD, ZZ, cc, ccAmount) VALUES (1081, 1, 'ghost', 'C', 25, 12, 6000, 46224, 1, 1); END",
      {{"calc", "", 1, {std::string("component 1081: ") + kNotSaved + "1 row of the engine's tables while the save "
-                                                                    "wrote its rows, so"},
+                                                                    "wrote its rows (rows of component 1081 in "
+                                                                    "graphic_result_row), set off by the foreign key of "
+                                                                    "notes (gid) to graphic_result_row and the trigger "
+                                                                    "\"n\" on notes, so"},
        {}},
       {"bill", "", 0, {kTotal, "the bill holds 21 of the project's 21 components whole"}, {}}},
      false, "SELECT count(*) FROM graphic_result_row WHERE GJLB = 'ghost'", "0"},
@@ -93,10 +96,86 @@ const Case kCases[] = {
      "CREATE TRIGGER n AFTER DELETE ON notes BEGIN UPDATE result_row SET ZZ = ZZ * 2 WHERE com_id = 1002; END",
      {{"calc", "1004", 1,
        {std::string("component 1004: ") + kNotSaved + "39 rows of the engine's tables while the save wrote its rows "
-                                                     "(among them rows of component 1002 in result_row)"},
+                                                     "(rows of component 1002 in result_row), set off by the foreign key "
+                                                     "of notes (c, r) to result_row and the trigger \"n\" on notes"},
        {}},
       {"bill", "", 0, {kTotal}, {"component 1002"}}},
      false, "SELECT count(*) FROM notes", "1"},
+    // Its trigger writes another component's rows as they were, or deletes
+    // one through a view: named all the same.
+    {"a table of another program's going with a row, its trigger writing the same values",
+     nullptr,
+     "CREATE TABLE notes (c, r, FOREIGN KEY (c, r) REFERENCES result_row(com_id, row_no) ON DELETE CASCADE); "
+     "INSERT INTO notes VALUES (1004, 1); "
+     "CREATE TRIGGER n AFTER DELETE ON notes BEGIN UPDATE result_row SET ZZ = ZZ WHERE com_id = 1002; END",
+     {{"calc", "1004", 1,
+       {std::string("component 1004: ") + kNotSaved + "39 rows of the engine's tables while the save wrote its rows "
+                                                     "(rows of component 1002 in result_row), set off by the foreign key "
+                                                     "of notes (c, r) to result_row and the trigger \"n\" on notes"},
+       {}}},
+     false, "SELECT count(*) FROM notes", "1"},
+    {"a table of another program's going with a row, its trigger deleting a row through a view",
+     nullptr,
+     "CREATE TABLE notes (c, r, FOREIGN KEY (c, r) REFERENCES result_row(com_id, row_no) ON DELETE CASCADE); "
+     "INSERT INTO notes VALUES (1004, 1); CREATE VIEW v AS SELECT com_id, row_no FROM result_row; "
+     "CREATE TRIGGER vd INSTEAD OF DELETE ON v BEGIN DELETE FROM result_row WHERE com_id = OLD.com_id AND row_no = "
+     "OLD.row_no; END; "
+     "CREATE TRIGGER n AFTER DELETE ON notes BEGIN DELETE FROM v WHERE com_id = 1002 AND row_no = 1; END",
+     {{"calc", "1004", 1,
+       {std::string("component 1004: ") + kNotSaved + "1 row of the engine's tables while the save wrote its rows "
+                                                     "(rows of component 1002 in result_row), set off by the foreign key "
+                                                     "of notes (c, r) to result_row, the trigger \"n\" on notes and the "
+                                                     "trigger \"vd\" on v"},
+       {}},
+      {"bill", "", 0, {kTotal}, {"component 1002"}}},
+     false, "SELECT count(*) FROM result_row WHERE com_id = 1002 AND row_no = 1", "1"},
+    // Its trigger writes only that program's own tables: a WITHOUT ROWID
+    // one, and one it empties whole. Nothing of the engine's changes.
+    {"a table of another program's going with a row, its trigger writing only that program's own tables",
+     nullptr,
+     "CREATE TABLE notes (c, r, FOREIGN KEY (c, r) REFERENCES result_row(com_id, row_no) ON DELETE CASCADE); "
+     "INSERT INTO notes VALUES (1004, 1); CREATE TABLE audit (k TEXT PRIMARY KEY, n INTEGER) WITHOUT ROWID; "
+     "CREATE TABLE scratch (x); INSERT INTO scratch VALUES (1), (2), (3); "
+     "CREATE TRIGGER n AFTER DELETE ON notes BEGIN INSERT INTO audit VALUES (OLD.c || '/' || OLD.r, 1); "
+     "DELETE FROM scratch; END",
+     {{"calc", "1004", 0, {"1 calculated, 0 failed"}, {kNotSaved}},
+      {"bill", "", 0, {kTotal, "the bill holds 21 of the project's 21 components whole"}, {}}},
+     false, "SELECT (SELECT group_concat(k) FROM audit) || ' ' || (SELECT count(*) FROM scratch)", "1004/1 0"},
+    // upgrade removes the orphan row: the cascade takes the note along,
+    // whose trigger would double 1002's weights.
+    {"an orphan row going with another program's note, its trigger changing another component's rows",
+     nullptr,
+     "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, cc, ccAmount) VALUES (9999, 1, 'orphan', "
+     "'C', 10, 1, 1000, 0.62, 1, 1); "
+     "CREATE TABLE x (c, r, FOREIGN KEY (c, r) REFERENCES result_row(com_id, row_no) ON DELETE CASCADE); "
+     "INSERT INTO x VALUES (9999, 1); "
+     "CREATE TRIGGER xt AFTER DELETE ON x BEGIN UPDATE result_row SET ZZ = ZZ * 2 WHERE com_id = 1002; END",
+     {{"upgrade", "", 1,
+       {"\" is unchanged: a trigger or foreign-key action of another program changed 39 rows of the engine's tables "
+        "while the rows of components the project does not have were removed (rows of component 1002 in result_row), "
+        "set off by the foreign key of x (c, r) to result_row and the trigger \"xt\" on x; nothing was removed: drop "
+        "that trigger or foreign key, then upgrade again"},
+       {"1 removed"}}},
+     true, "SELECT count(*) FROM result_row WHERE com_id = 9999", "1"},
+    // Step 8 makes component_calc again: its rows go, which the key refuses.
+    {"version 6, another program's foreign key to component_calc", "demo-v6",
+     "CREATE TABLE f_own (a REFERENCES component_calc(com_id) ON DELETE RESTRICT); "
+     "INSERT INTO f_own SELECT min(com_id) FROM component_calc",
+     {{"upgrade", "", 1,
+       {"\" is left at schema version 6, unchanged: another program's table has a foreign key to a table of the "
+        "engine's: f_own (a) to component_calc (com_id) ON DELETE RESTRICT; a step that rebuilds, changes or deletes "
+        "rows of that table sets off its action on that program's rows, or is refused by it, so no step runs while it "
+        "is there: drop it, then upgrade again"},
+       {"chema step", "schema version 11"}},
+      {"calc", "", 1, {"\" is left at schema version 6, unchanged: another program's table has a foreign key"},
+       {"calculated, "}}},
+     true, "SELECT value FROM tv_project WHERE name = 'schema_version'", "6"},
+    {"version 4, another program's index on result_row", "demo-v4", "CREATE INDEX mine ON result_row(ZZ)",
+     {{"upgrade", "", 1,
+       {"\" is left at schema version 4, unchanged: the project has an index the engine did not make on a table of "
+        "its own: \"mine\" on result_row"},
+       {"schema version 11", "put back"}}},
+     true, "SELECT value FROM tv_project WHERE name = 'schema_version'", "4"},
     // A cascade that changes only that program's own table is nothing to
     // name: its note goes with 1004's row, and the save holds.
     {"a table of another program's going with a row, no trigger of its own",
@@ -155,22 +234,16 @@ TEST_P(HostSaveHeld, NothingIsKeptOrChangedThatIsNotTheEngines)
     tavrintest::SysDataFolder dir("tavrin-save-held");
     fs::path db = dir / "p.db";
     if (c.older) {
-        fs::copy_file(fs::path(TAVRIN_SOURCE_DIR) / "tests" / "fixtures" / "older" / (std::string(c.older) + ".db"), db);
-        fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+        hostapart::OlderCopy(c.older, db);
         hostapart::Exec(db, c.edit);
     } else {
         db = CopyOf(Calculated(), dir, c.edit);
     }
     const std::string edited = Bytes(db);
 
-    for (const Step& s : c.steps) {
-        const HostRun run = Host(std::string(s.command) + " " + Q(db) + " " + s.args);
-        const std::string all = run.err + run.out;
-        SCOPED_TRACE(std::string(s.command) + " " + s.args + "\n" + all);
-        EXPECT_EQ(s.status, run.status);
-        for (const std::string& says : s.says) EXPECT_TRUE(Has(all, says)) << says;
-        for (const std::string& never : s.never) EXPECT_FALSE(Has(all, never)) << never;
-    }
+    for (const Step& s : c.steps)
+        hostapart::ExpectRun(Host(std::string(s.command) + " " + Q(db) + " " + s.args),
+                             std::string(s.command) + " " + s.args, s.status, s.says, s.never);
     if (c.unchanged) {
         EXPECT_TRUE(Bytes(db) == edited);
     }

@@ -170,24 +170,19 @@ TEST_P(HostStoredRows, AreThoseTheirCalculationLeft)
     const fs::path db = CopyOf(Calculated(), dir, c.edit);
     if (c.calc) {
         const HostRun calc = Host("calc " + Q(db) + " " + c.calc);
-        EXPECT_EQ(c.status, calc.status) << calc.err;
-        for (const std::string& says : c.calcSays) EXPECT_TRUE(Has(calc.err, says)) << says << "\n" << calc.err;
+        hostapart::ExpectRun(calc, "calc", c.status, c.calcSays);
         ExpectEveryLineHasItsReason(calc.err);
     }
 
     const HostRun bill = Host("bill " + Q(db));
-    EXPECT_EQ(c.status, bill.status) << bill.err;
-    const std::string all = bill.out + bill.err;
-    for (const std::string& says : c.billSays) EXPECT_TRUE(Has(all, says)) << says << "\n" << all;
-    for (const std::string& never : c.billNever) EXPECT_FALSE(Has(all, never)) << never << "\n" << all;
+    hostapart::ExpectRun(bill, "bill", c.status, c.billSays, c.billNever);
     if (c.status == 0) {
         EXPECT_EQ("", bill.err);
     }
     ExpectEveryLineHasItsReason(bill.err);
 
     const HostRun results = Host("results " + Q(db) + " " + std::to_string(c.component));
-    EXPECT_EQ(c.status, results.status) << results.err;
-    EXPECT_TRUE(Has(results.err, c.results)) << c.results << "\n" << results.err;
+    hostapart::ExpectRun(results, "results", c.status, {c.results});
     if (c.results.empty()) {
         EXPECT_EQ("", results.err);
     }

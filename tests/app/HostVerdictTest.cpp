@@ -20,8 +20,6 @@ using hostapart::HostRun;
 using hostapart::OnCalculatedDemo;
 using hostapart::Q;
 
-using hostapart::Has;
-
 struct Case {
     const char* name;
     const char* edit;                     // SQL on the calculated demo, as another program runs it
@@ -107,23 +105,10 @@ TEST_P(HostVerdict, CalcAndBillNameWhatWasLost)
     const Case& c = GetParam();
     tavrintest::SysDataFolder dir("tavrin-verdict");
     const fs::path db = CopyOf(Calculated(), dir, c.edit);
-    if (c.calc) {
-        const HostRun calc = Host("calc " + Q(db) + " " + c.calc);
-        EXPECT_EQ(1, calc.status) << calc.err;
-        for (const std::string& says : c.calcSays) EXPECT_TRUE(Has(calc.err, says)) << says << "\n" << calc.err;
-        for (const std::string& never : c.calcNever) EXPECT_FALSE(Has(calc.err, never)) << never << "\n" << calc.err;
-    }
-
-    const HostRun bill = Host("bill " + Q(db));
-    EXPECT_EQ(1, bill.status) << bill.err;
-    const std::string all = bill.out + bill.err;
-    for (const std::string& says : c.billSays) EXPECT_TRUE(Has(all, says)) << says << "\n" << all;
-    for (const std::string& never : c.billNever) EXPECT_FALSE(Has(all, never)) << never << "\n" << all;
-
-    const HostRun results = Host("results " + Q(db) + " " + std::to_string(c.component));
-    EXPECT_EQ(1, results.status) << results.err;
-    EXPECT_TRUE(Has(results.err, c.results)) << c.results << "\n" << results.err;
-    for (const std::string& never : c.billNever) EXPECT_FALSE(Has(results.err, never)) << never << "\n" << results.err;
+    if (c.calc) hostapart::ExpectRun(Host("calc " + Q(db) + " " + c.calc), "calc", 1, c.calcSays, c.calcNever);
+    hostapart::ExpectRun(Host("bill " + Q(db)), "bill", 1, c.billSays, c.billNever);
+    hostapart::ExpectRun(Host("results " + Q(db) + " " + std::to_string(c.component)), "results", 1, {c.results},
+                         c.billNever);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, HostVerdict, ::testing::ValuesIn(kCases), tavrintest::ByCaseName());

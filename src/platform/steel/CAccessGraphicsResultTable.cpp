@@ -62,7 +62,7 @@ int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results, const s
                             });
         return 1;
     }
-    steelres::Save save(project, std::vector<long long>(components.begin(), components.end()));
+    steelres::Save save(project);
     if (!save.Ok())
         return 0;
     // A recalculation replaces whatever the component had, on another floor or

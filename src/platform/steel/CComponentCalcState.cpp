@@ -30,7 +30,7 @@ int CComponentCalcState::Record(int comId, State state, const CString& reason)
         project.DeferSave({comId}, [comId, state, reason] { return Record(comId, state, reason); });
         return 1;
     }
-    steelres::Save save(project, {comId});
+    steelres::Save save(project);
     if (!save.Ok()) return 0;
     if (!steelres::RecordState(save, comId, {state, reason, nullptr, CString()})) return 0;
     return save.Commit() ? 1 : 0;

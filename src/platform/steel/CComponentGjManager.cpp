@@ -53,7 +53,7 @@ int CComponentGjManager::SetCalResultDataSet(int comId, NDataModelDataSet* resul
         });
         return 1;
     }
-    steelres::Save save(project, {comId});
+    steelres::Save save(project);
     if (!save.Ok())
         return 0;
     if (!steelres::DropCalculatedRows(save, comId))

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -18,6 +19,7 @@
 #include <sqlite3.h>
 #include "platform/mfc/NumberText.h"
 #include "platform/os/OsFile.h"
+#include "platform/steel/CWriteGuard.h"
 #include "platform/steel/ExactSums.h"
 #include "platform/steel/RowRanges.h"
 #include "platform/steel/SteelSql.h"
@@ -407,6 +409,87 @@ std::string UriPath(const std::string& native)
     return out;
 }
 
+// Another program's foreign keys to the engine's tables (of today's
+// schema, which a step may make), one line for them all (none: nothing):
+// a step that rebuilds such a table, or deletes or changes its rows, sets
+// off their actions on that program's rows, or is refused by them. SQLite's
+// result code.
+int ForeignKeysInto(sqlite3* db, const Schema& schema, std::vector<CString>& said)
+{
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT m.name, f.id, f.\"from\", f.\"table\", f.\"to\", f.on_update, f.on_delete "
+                                    "FROM sqlite_schema m, pragma_foreign_key_list(m.name) f WHERE m.type = 'table' "
+                                    "ORDER BY m.rowid, f.id, f.seq",
+                                -1, &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    struct Key {
+        std::string table, parent, from, to, actions;
+        long long id;
+    };
+    std::vector<Key> keys;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        auto text = [&](int col) { return steelsql::ColumnUtf8(stmt, col); };
+        const std::string table = text(0), parent = text(3);
+        if (OnTableOf(schema.tables, table) || !OnTableOf(schema.tables, parent)) continue;
+        const long long id = sqlite3_column_int64(stmt, 1);
+        if (keys.empty() || keys.back().table != table || keys.back().id != id) {
+            std::string actions;
+            if (text(6) != "NO ACTION") actions += " ON DELETE " + text(6);
+            if (text(5) != "NO ACTION") actions += " ON UPDATE " + text(5);
+            keys.push_back({table, parent, "", "", actions, id});
+        }
+        Key& k = keys.back();
+        k.from += (k.from.empty() ? "" : ", ") + text(2);
+        if (sqlite3_column_type(stmt, 4) != SQLITE_NULL) k.to += (k.to.empty() ? "" : ", ") + text(4);
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        return rc;
+    if (keys.empty())
+        return SQLITE_OK;
+    std::string list;
+    for (const Key& k : keys)
+        list += (list.empty() ? "" : ", ") + k.table + " (" + k.from + ") to " + k.parent +
+                (k.to.empty() ? "" : " (" + k.to + ")") + k.actions;
+    const bool one = keys.size() == 1;
+    said.push_back(Wide((one ? "another program's table has a foreign key to a table of the engine's: "
+                             : "another program's tables have foreign keys to tables of the engine's: ") +
+                        list +
+                        (one ? "; a step that rebuilds, changes or deletes rows of that table sets off its action "
+                               "on that program's rows, or is refused by it, so no step runs while it is there: drop "
+                               "it, then upgrade again"
+                             : "; a step that rebuilds, changes or deletes rows of those tables sets off their actions "
+                               "on that program's rows, or is refused by them, so no step runs while they are there: "
+                               "drop them, then upgrade again")));
+    return SQLITE_OK;
+}
+
+// The rows of the engine's tables that refer to a row that is not there, in
+// words. SQLite's result code.
+int DanglingRows(sqlite3* db, std::set<std::string>& out)
+{
+    out.clear();
+    TableColumns have;
+    if (const int rc = ReadTables(db, have); rc != SQLITE_OK)
+        return rc;
+    for (const std::string& table : CProjectDatabase::EngineTables()) {
+        if (!OnTableOf(have, table)) continue;
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(db, "SELECT rowid, parent FROM pragma_foreign_key_check(?1)", -1, &stmt, nullptr);
+        if (rc != SQLITE_OK)
+            return rc;
+        sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            out.insert("the row " + steelsql::ColumnUtf8(stmt, 0) + " of " + table + " refers to a row of " +
+                       steelsql::ColumnUtf8(stmt, 1) + " that is not there");
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE)
+            return rc;
+    }
+    return SQLITE_OK;
+}
+
 CString UnfinishedWrite(const CString& path)
 {
     return L"The project file " + Quote(path) +
@@ -593,71 +676,119 @@ CProjectDatabase::WriteLockHook g_writeLockHook = NoWriteLockHook;
 } // namespace
 
 // A step rebuilds a table (losing what another program's definition of it
-// kept, a column of its own) or writes its rows (setting off another
-// program's triggers on it): before each, the engine's tables and their
-// triggers are held to what the project's own version made, and a project
-// another program changed is named as calc names one of today's version,
-// nothing of it changed. Indexes and triggers of the version missing, or
-// an index changed, change no row a step writes; upgrade puts them back.
+// kept, a column of its own, and the indexes on it), writes its rows
+// (setting off another program's triggers on it, or the actions of another
+// program's foreign keys to it, or refused by them, or by a UNIQUE index):
+// before any step, the engine's tables, the triggers and indexes on them
+// and the foreign keys to them are held to what the project's own version
+// made, and a project another program changed is named as calc names one
+// of today's version, nothing of it changed. Indexes and triggers of the
+// version missing, or an index changed, change no row a step writes;
+// upgrade puts them back.
 int CProjectDatabase::HeldToItsVersion(int version)
 {
     std::vector<CString> said;
-    if (const int rc = NotTheSchemas(m_db, ExpectedSchema(version), kTableDefinitions | kOthersTriggers, said);
+    if (const int rc = NotTheSchemas(m_db, ExpectedSchema(version), kTableDefinitions | kOthersTriggers | kOthersIndexes,
+                                     said);
         rc != SQLITE_OK)
+        return ReadFailure(rc);
+    if (const int rc = ForeignKeysInto(m_db, ExpectedSchema(GetCurrentSchemaVersion()), said); rc != SQLITE_OK)
         return ReadFailure(rc);
     if (said.empty())
         return 1;
-    CString all = L"The project file " + Quote(m_path) + L" is left at schema version " +
-                  CString(std::to_string(version)) + L", unchanged: ";
+    CString all;
     for (size_t i = 0; i < said.size(); ++i) all += (i ? L"; and " : L"") + said[i];
-    return Fail(all);
+    return Fail(LeftAt(version) + all);
+}
+
+CString CProjectDatabase::LeftAt(int version) const
+{
+    return L"The project file " + Quote(m_path) + L" is left at schema version " + CString(std::to_string(version)) +
+           L", unchanged: ";
 }
 
 int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
 {
     const auto& steps = SchemaSteps();
-    for (int v = fromVersion + 1; v <= toVersion; ++v) {
-        auto it = steps.find(v);
-        if (it == steps.end())
+    for (int v = fromVersion + 1; v <= toVersion; ++v)
+        if (steps.find(v) == steps.end())
             return Fail(L"The program's schema has no step for version " + CString(std::to_string(v)) + L".");
-        steelsql::Transaction tx(*this);
-        if (!tx.Ok())
-            return 0;
-        // Another program that opened the project at the same time may have
-        // run the step while this one waited for the write lock.
-        if (fromVersion > 0) {
-            steelsql::Statement read(*this, "SELECT value FROM tv_project WHERE name = 'schema_version'");
-            if (!read.Next())
-                return read.Failed() ? 0 : Fail(L"The project file " + Quote(m_path) + L" is damaged: it has no schema version.");
-            // One that does not read is no version before this step: named below.
-            int stored = -1;
-            ReadVersion(read.Text(0), stored);
-            if (stored >= v) {
-                g_writeLockHook(kFoundStepDone);
-                m_version = stored;
-                v = stored;
-                continue;
-            }
-            // Anything but the version before this step is no version its steps can hold it to.
-            if (stored != v - 1)
-                return Fail(L"The project file " + Quote(m_path) + L" is damaged: its schema version \"" + read.Text(0) +
-                            L"\" is not " + CString(std::to_string(v - 1)) + L", the version step " + CString(std::to_string(v)) + L" starts from.");
-            if (!HeldToItsVersion(stored))
-                return 0;
+    if (fromVersion >= toVersion)
+        return 1;
+    // Every step in one transaction (SQLite's DDL is one with the rest): a
+    // program stopped at any moment, or a step that fails, leaves the project
+    // at the version it had or at the new one, never between.
+    steelsql::Transaction tx(*this);
+    if (!tx.Ok())
+        return 0;
+    CWriteGuard guard(*this);
+    int from = fromVersion;
+    // Another program that opened the project at the same time may have run
+    // the steps while this one waited for the write lock.
+    if (fromVersion > 0) {
+        steelsql::Statement read(*this, "SELECT value FROM tv_project WHERE name = 'schema_version'");
+        if (!read.Next())
+            return read.Failed() ? 0 : Fail(L"The project file " + Quote(m_path) + L" is damaged: it has no schema version.");
+        // One that does not read is no version these steps lead to: named below.
+        int stored = -1;
+        ReadVersion(read.Text(0), stored);
+        if (stored > fromVersion && stored <= toVersion)
+            g_writeLockHook(kFoundStepDone);
+        if (stored >= toVersion) {
+            m_version = stored;
+            return 1;
         }
+        // Anything but a version this one's steps lead to is no version they can hold it to.
+        if (stored < fromVersion)
+            return Fail(L"The project file " + Quote(m_path) + L" is damaged: its schema version \"" + read.Text(0) +
+                        L"\" is not " + CString(std::to_string(fromVersion)) + L", the version step " +
+                        CString(std::to_string(fromVersion + 1)) + L" starts from.");
+        from = stored;
+        if (!HeldToItsVersion(from))
+            return 0;
+    }
+    // Rows that refer to a row that is not there are the project's before
+    // any step (a program that deleted with foreign keys off); a step must
+    // leave no more of them.
+    std::set<std::string> dangling;
+    if (const int rc = DanglingRows(m_db, dangling); rc != SQLITE_OK)
+        return ReadFailure(rc);
+    const CString left = from > 0 ? LeftAt(from) : CString();
+    for (int v = from + 1; v <= toVersion; ++v) {
         char* err = nullptr;
-        if (sqlite3_exec(m_db, it->second.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        if (sqlite3_exec(m_db, steps.at(v).c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
             CString msg(Utf8ToWide(err ? err : "unknown error"));
             sqlite3_free(err);
-            return Fail(L"Schema step " + CString(std::to_string(v)) + L" failed: " + msg);
+            m_version = from;
+            return Fail(left + (from > 0 ? L"schema step " : L"Schema step ") + CString(std::to_string(v)) +
+                        L" failed: " + msg);
         }
         steelsql::Statement s(*this, "INSERT OR REPLACE INTO tv_project (name, value) VALUES ('schema_version', ?1)");
         s.Bind(1, std::to_string(v));
-        if (!s.Ok() || !s.Run())
+        if (!s.Ok() || !s.Run()) {
+            m_version = from;
             return 0;
-        if (!tx.Commit())
-            return 0;
+        }
         m_version = v;
+    }
+    if (guard.Changed()) {
+        const CString said = guard.Said(L"the schema's steps ran");
+        m_version = from;
+        return Fail(left + said + L"; drop that trigger or foreign key, then upgrade again");
+    }
+    std::set<std::string> after;
+    if (const int rc = DanglingRows(m_db, after); rc != SQLITE_OK) {
+        m_version = from;
+        return ReadFailure(rc);
+    }
+    for (const std::string& row : after)
+        if (!dangling.count(row)) {
+            m_version = from;
+            return Fail(left + L"after the steps " + CString(Utf8ToWide(row)));
+        }
+    if (!tx.Commit()) {
+        m_version = from;
+        return 0;
     }
     return 1;
 }
@@ -1184,6 +1315,7 @@ int CProjectDatabase::RestoreSchemaEntries(std::vector<CString>& restored)
     steelsql::Transaction tx(*this);
     if (!tx.Ok())
         return 0;
+    CWriteGuard guard(*this);
     for (const auto& kind : kinds) {
         Entries have;
         if (const int rc = ReadEntries(m_db, kind.type, have); rc != SQLITE_OK)
@@ -1202,6 +1334,12 @@ int CProjectDatabase::RestoreSchemaEntries(std::vector<CString>& restored)
                 return 0;
             restored.emplace_back(Utf8ToWide(std::string(kind.type) + " " + want.name));
         }
+    }
+    if (guard.Changed()) {
+        restored.clear();
+        return Fail(L"The project file " + Quote(m_path) + L" is unchanged: " +
+                    guard.Said(L"the schema's triggers and indexes were made again") +
+                    L"; nothing was made again: drop that trigger or foreign key, then upgrade again");
     }
     if (!tx.Commit()) {
         restored.clear();
@@ -1245,6 +1383,12 @@ int CProjectDatabase::RefuseForeignSchema()
     return 1;
 }
 
+bool CProjectDatabase::IsSchemasTrigger(const std::string& name, const std::string& sql) const
+{
+    const Entry* own = Named(ExpectedSchema(m_version).triggers, name);
+    return own && own->sql == sql;
+}
+
 int CProjectDatabase::RemoveOrphanRows(std::vector<std::pair<CString, long long>>& removed)
 {
     removed.clear();
@@ -1253,6 +1397,7 @@ int CProjectDatabase::RemoveOrphanRows(std::vector<std::pair<CString, long long>
     steelsql::Transaction tx(*this);
     if (!tx.Ok())
         return 0;
+    CWriteGuard guard(*this);
     for (const ComponentTable& t : ComponentTables()) {
         const std::string sql = "DELETE FROM " + steelsql::QuotedName(t.table) + " WHERE " +
                                 steelsql::QuotedName(t.column) + " NOT IN (SELECT id FROM component)";
@@ -1260,6 +1405,12 @@ int CProjectDatabase::RemoveOrphanRows(std::vector<std::pair<CString, long long>
             return 0;
         if (const long long n = sqlite3_changes64(m_db))
             removed.emplace_back(CString(Utf8ToWide(t.table)), n);
+    }
+    if (guard.Changed()) {
+        removed.clear();
+        return Fail(L"The project file " + Quote(m_path) + L" is unchanged: " +
+                    guard.Said(L"the rows of components the project does not have were removed") +
+                    L"; nothing was removed: drop that trigger or foreign key, then upgrade again");
     }
     if (!tx.Commit()) {
         removed.clear();

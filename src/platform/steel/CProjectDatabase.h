@@ -5,13 +5,16 @@
 //
 // Schema: src/platform/steel/schema.sql, compiled into the library. It is a chain
 // of steps "-- @version N"; a new project runs every step, an older project runs
-// the steps above its version on Open (each step one transaction), and a project
+// the steps above its version on Open (all of them one transaction, so that it
+// is left at the version it had or at the new one, never between), and a project
 // of a newer version than this program knows is refused. The version lives in
 // the row ('schema_version', N) of the table tv_project, next to the row
 // ('format', 'Tavrin17 project') that marks a file as a project.
 //
 // Foreign keys are on for every connection. Every write the service makes is one
-// transaction with bound parameters.
+// transaction with bound parameters, under the guard of every write
+// (CWriteGuard): a row of the engine's tables that another program's trigger
+// or foreign-key action changes fails it, and it is rolled back and named.
 //
 // Journal: a project keeps SQLite's write-ahead log (beside the file,
 // "p.db-wal" and its index "p.db-shm", while a program has it open), which
@@ -26,8 +29,9 @@
 //
 // Open refuses a project that lacks a table or a column its schema version has
 // (the tables of that version's steps, so an older project is asked for no
-// table a later step adds), and, for writing, an older project whose tables
-// or their triggers another program changed: no step runs on it. A write a
+// table a later step adds), and, for writing, an older project whose tables,
+// their triggers or indexes, or the foreign keys to them another program
+// changed or added: no step runs on it. A write a
 // program left unfinished (a crash inside a transaction) is recovered on Open
 // as SQLite recovers it for a writer, by a read-only Open too, which writes
 // for that alone. A writer's Open is refused where the file's folder cannot
@@ -175,6 +179,9 @@ public:
     // them. A save calls it in its transaction, where no other program can
     // make one; read again only when the schema changed.
     int RefuseForeignSchema();
+    // Whether a trigger of the project, by its name and SQL text, is one the
+    // schema of the project's version makes.
+    bool IsSchemasTrigger(const std::string& name, const std::string& sql) const;
     // The tables whose rows belong to a component: every table with a
     // foreign key to component in this program's schema (not in the file,
     // which another program may have rebuilt without it), in the schema's
@@ -195,7 +202,7 @@ public:
     static const std::vector<ComponentTable>& ComponentTables();
     // The engine's tables: every table of this program's schema, in its order.
     static const std::vector<std::string>& EngineTables();
-    // Deletes, in one transaction, the rows that refer to a component the
+    // Deletes, in one guarded transaction, the rows that refer to a component the
     // project does not have, in every table of ComponentTables():
     // rows left by a program that deleted components with foreign keys off
     // before the schema's triggers took a component's rows along. removed gets
@@ -251,6 +258,8 @@ private:
     // 1 when the engine's tables and their triggers are what the schema of
     // the version makes; else 0, the last error naming what is not.
     int HeldToItsVersion(int version);
+    // "The project file "p.db" is left at schema version N, unchanged: ".
+    CString LeftAt(int version) const;
     int Fail(const CString& text);
     // Writes the batch's saves now, those the file did not take to m_unsaved.
     struct DeferredSave;

@@ -1,10 +1,5 @@
 #include "platform/steel/SteelResults.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <map>
-#include <set>
 #include <strings.h>
 #include "platform/steel/CEngineIdentity.h"
 #include "platform/steel/CProjectDatabase.h"
@@ -60,32 +55,8 @@ std::string InsertSql(const char* table, std::initializer_list<const char*> lead
     return std::string("INSERT INTO ") + table + " (" + names + ") VALUES (" + params + ")";
 }
 
-namespace {
-
-// The rows of the engine's tables a save wrote, by their table's place in
-// CProjectDatabase::EngineTables: one buffer for every save (they are not
-// nested), as a save writes dozens of rows and every component is saved.
-std::vector<std::pair<int, sqlite3_int64>>& WrittenRows()
+Save::Save(CProjectDatabase& project) : m_project(project), m_tx(project), m_guard(project)
 {
-    static std::vector<std::pair<int, sqlite3_int64>> rows;
-    return rows;
-}
-
-} // namespace
-
-Save::Save(CProjectDatabase& project, std::vector<long long> comIds)
-    : m_project(project), m_tx(project), m_comIds(std::move(comIds))
-{
-    if (!m_tx.Ok()) return;
-    WrittenRows().clear();
-    m_totalBefore = sqlite3_total_changes64(project.Handle());
-    sqlite3_update_hook(project.Handle(), &Save::Seen, this);
-    m_watching = true;
-}
-
-Save::~Save()
-{
-    if (m_watching && m_project.Handle()) sqlite3_update_hook(m_project.Handle(), nullptr, nullptr);
 }
 
 bool Save::Write(steelsql::Statement& st)
@@ -93,74 +64,16 @@ bool Save::Write(steelsql::Statement& st)
     m_changed = 0;
     if (!st.Ok() || !st.Run()) return false;
     m_changed = sqlite3_changes64(m_project.Handle());
-    m_own += m_changed;
     return true;
-}
-
-void Save::Seen(void* save, int op, const char* database, const char* table, sqlite3_int64 rowid)
-{
-    Save& s = *static_cast<Save*>(save);
-    ++s.m_seen;
-    // SQLite names a table by its own copy of the name: the same table, the
-    // same pointer, and a save writes a few tables over and over.
-    if (table != s.m_lastTable) {
-        s.m_lastTable = table;
-        s.m_lastIndex = -1;
-        const std::vector<std::string>& tables = CProjectDatabase::EngineTables();
-        if (std::strcmp(database, "main") == 0)
-            for (size_t i = 0; i < tables.size() && s.m_lastIndex < 0; ++i)
-                if (strcasecmp(tables[i].c_str(), table) == 0) s.m_lastIndex = static_cast<int>(i);
-    }
-    if (s.m_lastIndex < 0) return;
-    ++s.m_seenEngine;
-    if (op != SQLITE_DELETE) WrittenRows().emplace_back(s.m_lastIndex, rowid);
-}
-
-CString Save::OthersChanged() const
-{
-    // The rows still there name their component; a row deleted names none.
-    std::map<std::string, std::set<long long>> others;
-    for (const auto& row : WrittenRows()) {
-        const std::string& table = CProjectDatabase::EngineTables()[static_cast<size_t>(row.first)];
-        for (const CProjectDatabase::ComponentTable& t : CProjectDatabase::ComponentTables()) {
-            if (t.table != table) continue;
-            steelsql::Statement st(m_project, ("SELECT " + steelsql::QuotedName(t.column) + " FROM " +
-                                               steelsql::QuotedName(t.table) + " WHERE rowid = ?1").c_str());
-            st.Bind(1, static_cast<long long>(row.second));
-            if (st.Next() && !st.IsNull(0) &&
-                std::find(m_comIds.begin(), m_comIds.end(), st.Int64(0)) == m_comIds.end())
-                others[table].insert(st.Int64(0));
-        }
-    }
-    CString said;
-    for (const auto& t : others) {
-        CString ids;
-        for (long long id : t.second) ids.AppendFormat(ids.IsEmpty() ? L"%lld" : L", %lld", id);
-        said += (said.IsEmpty() ? CString(L"") : CString(L", ")) +
-                (t.second.size() == 1 ? L"rows of component " : L"rows of components ") + ids + L" in " +
-                CString(t.first.c_str());
-    }
-    return said;
 }
 
 bool Save::Commit()
 {
     if (!m_tx.Ok()) return false;
-    // Changes SQLite counted without telling them row by row, and those it
-    // told of the engine's tables beyond the save's own.
-    const long long untold = sqlite3_total_changes64(m_project.Handle()) - m_totalBefore - m_seen;
-    // Each count must agree on its own: a shortfall in one never hides a
-    // change the other saw.
-    const long long others = std::llabs(m_seenEngine - m_own) + std::llabs(untold);
-    if (others == 0) return m_tx.Commit();
-    const CString whose = OthersChanged();
-    CString said;
-    said.Format(L"a trigger or foreign-key action of another program changed %lld %s of the engine's tables while "
-                L"the save wrote its rows",
-                others, others == 1 ? L"row" : L"rows");
-    if (!whose.IsEmpty()) said += L" (among them " + whose + L")";
-    m_project.SetLastError(said + L", so what it stored would not be what the calculation wrote; nothing was saved: "
-                                  L"drop that trigger or foreign key, then calculate again");
+    if (m_guard.Changed() == 0) return m_tx.Commit();
+    m_project.SetLastError(m_guard.Said(L"the save wrote its rows") +
+                           L", so what it stored would not be what the calculation wrote; nothing was saved: drop "
+                           L"that trigger or foreign key, then calculate again");
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "platform/steel/CComponentCalcState.h"
+#include "platform/steel/CWriteGuard.h"
 #include "platform/steel/SteelSql.h"
 
 class CProjectDatabase;
@@ -28,55 +29,36 @@ const NDataModelDataSet& AllRows(const NDataModelDataSet& results, std::unique_p
 std::string InsertSql(const char* table, std::initializer_list<const char*> lead,
                       const std::vector<std::string>& columns);
 
-// The transaction of one save (a savepoint of a batch's write), held to
-// what the save writes: every change it makes to the engine's tables
-// (CProjectDatabase::EngineTables) must be one its own statements made.
-// Another program's trigger or foreign-key action, set off by a row the save
-// deletes or writes (a table of that program's with ON DELETE CASCADE to a
-// result table, and a trigger on that table), could add, change or drop rows
-// of the component or of another one, which the print of the rows would
-// then vouch for; Commit fails then, and the save keeps nothing. SQLite
-// tells every row a statement, its triggers and its foreign-key actions
-// change (sqlite3_update_hook), but a table emptied whole and a row a
-// REPLACE takes out; its count of changes (sqlite3_total_changes) holds the
-// first, and a REPLACE comes with the row it writes: the two together miss
-// nothing. Not nested: one save at a time.
+// The transaction of one save (a savepoint of a batch's write), under the
+// guard of every write (CWriteGuard): a row of the engine's tables that
+// another program's trigger or foreign-key action changes while the save
+// writes (a table of that program's with ON DELETE CASCADE to a result
+// table, and a trigger on that table) would be vouched for by the print of
+// the rows; Commit fails then, and the save keeps nothing.
 class Save
 {
 public:
-    // Opens the save of the components (those whose rows it writes).
-    Save(CProjectDatabase& project, std::vector<long long> comIds);
-    ~Save();
+    explicit Save(CProjectDatabase& project);
     Save(const Save&) = delete;
     Save& operator=(const Save&) = delete;
 
     bool Ok() const { return m_tx.Ok(); }
     CProjectDatabase& Project() const { return m_project; }
     // Runs a statement of the save that writes: the rows it changed itself
-    // (Changed) are the save's own. false on failure (the reason in the
-    // project's last error).
+    // (Changed). false on failure (the reason in the project's last error).
     bool Write(steelsql::Statement& st);
     // The rows the last Write changed itself.
     long long Changed() const { return m_changed; }
-    // Commits when every change to the engine's tables was the save's own;
-    // else false, the save rolled back, the last error naming the
-    // components whose rows another program's action changed.
+    // Commits when no trigger or foreign-key action changed the engine's
+    // tables; else false, the save rolled back, the last error naming what
+    // changed them.
     bool Commit();
 
 private:
-    static void Seen(void* save, int op, const char* database, const char* table, sqlite3_int64 rowid);
-    CString OthersChanged() const;
-
     CProjectDatabase& m_project;
     steelsql::Transaction m_tx;
-    std::vector<long long> m_comIds;
-    long long m_totalBefore = 0;
-    long long m_own = 0, m_changed = 0;
-    long long m_seen = 0, m_seenEngine = 0;   // every row told; those of the engine's tables
-    // The last table told, and its place in CProjectDatabase::EngineTables (-1: none).
-    const char* m_lastTable = nullptr;
-    int m_lastIndex = -1;
-    bool m_watching = false;
+    CWriteGuard m_guard;
+    long long m_changed = 0;
 };
 
 // Deletes the component's rows of both result tables but those of result type

@@ -2,7 +2,7 @@
 --
 -- The file is a chain of steps, each starting with a line "-- @version N". A new
 -- project runs every step in order; a project of version K runs the steps above
--- K when it is opened. Each step runs in one transaction, which also records N in
+-- K when it is opened, all of them in one transaction; each records N in
 -- tv_project ('schema_version'). Never edit a released step: add a new one.
 --
 -- Conventions: lengths in mm, elevations and heights in m, weights in kg.

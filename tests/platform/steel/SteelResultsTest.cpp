@@ -200,64 +200,13 @@ TEST_F(SteelResults, ASaveThatStoresFewerRowsThanItWroteFails)
               L"drawn|old;plane|old");
 }
 
-// What SQLite counts of a statement, which a save holds to what it wrote:
-// sqlite3_changes the rows the statement changed itself; the update hook
-// every row its triggers and foreign-key actions changed too, but a table a
-// trigger empties whole and a row a REPLACE takes out; sqlite3_total_changes
-// all of them but the last. A REPLACE comes with the row it writes.
-TEST(SqliteCounts, WhatAStatementItsTriggersAndItsForeignKeysChange)
-{
-    const struct {
-        const char* name;
-        const char* made;        // besides a table r (id INTEGER PRIMARY KEY, v), rows 1 and 2
-        const char* statement;
-        long long changes, total, told;
-    } cases[] = {
-        {"a plain delete", "", "DELETE FROM r WHERE id = 1", 1, 1, 1},
-        {"a trigger adding a row", "CREATE TRIGGER t AFTER DELETE ON r BEGIN INSERT INTO r (v) VALUES ('x'); END",
-         "DELETE FROM r WHERE id = 1", 1, 2, 2},
-        {"a cascade", "CREATE TABLE n (rid REFERENCES r(id) ON DELETE CASCADE); INSERT INTO n VALUES (1), (1)",
-         "DELETE FROM r WHERE id = 1", 1, 3, 3},
-        {"a cascade setting off a trigger",
-         "CREATE TABLE n (rid REFERENCES r(id) ON DELETE CASCADE); INSERT INTO n VALUES (1); "
-         "CREATE TRIGGER t AFTER DELETE ON n BEGIN UPDATE r SET v = 'y' WHERE id = 2; END",
-         "DELETE FROM r WHERE id = 1", 1, 3, 3},
-        {"a trigger emptying a table whole",
-         "CREATE TABLE w (x); INSERT INTO w VALUES (1), (2), (3); "
-         "CREATE TRIGGER t AFTER DELETE ON r BEGIN DELETE FROM w; END",
-         "DELETE FROM r WHERE id = 1", 1, 4, 1},
-        {"a replace", "", "INSERT OR REPLACE INTO r (id, v) VALUES (1, 'z')", 1, 1, 1},
-        {"a replace setting off a cascade", "CREATE TABLE n (rid REFERENCES r(id) ON DELETE CASCADE); INSERT INTO n VALUES (1)",
-         "INSERT OR REPLACE INTO r (id, v) VALUES (1, 'z')", 1, 2, 2},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, (std::string("PRAGMA foreign_keys = ON; CREATE TABLE r (id INTEGER PRIMARY KEY, v); "
-                                                "INSERT INTO r VALUES (1, 'a'), (2, 'b'); ") + c.made).c_str(),
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK)
-            << sqlite3_errmsg(db);
-        long long told = 0;
-        sqlite3_update_hook(db, [](void* n, int, const char*, const char*, sqlite3_int64) { ++*static_cast<long long*>(n); },
-                            &told);
-        const long long before = sqlite3_total_changes64(db);
-        ASSERT_EQ(sqlite3_exec(db, c.statement, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        EXPECT_EQ(sqlite3_changes64(db), c.changes);
-        EXPECT_EQ(sqlite3_total_changes64(db) - before, c.total);
-        EXPECT_EQ(told, c.told);
-        sqlite3_close(db);
-    }
-}
-
-// A save holds every change its transaction made to the engine's tables
-// against those it made itself: another program's table whose rows go with
-// the rows a save deletes (ON DELETE CASCADE), or with the state a save
-// writes again, may carry a trigger that changes the engine's tables. A
-// save that meets one keeps nothing, and names the components whose rows
-// were changed; one whose cascade changes only that program's tables is
-// saved.
+// A save fails when a trigger or a foreign-key action changes a row of the
+// engine's tables: another program's table whose rows go with the rows a
+// save deletes (ON DELETE CASCADE), or with the state a save writes again,
+// may carry a trigger that changes the engine's tables. A save that meets
+// one keeps nothing, and names the components whose rows were changed, the
+// foreign key and the trigger; one whose cascade changes only that program's
+// tables (a WITHOUT ROWID one, one emptied whole) is saved.
 namespace {
 
 struct HeldCase {
@@ -278,22 +227,28 @@ class SteelSaveHeld : public SteelResults, public ::testing::WithParamInterface<
 const HeldCase kHeld[] = {
     {"a cascade to a table of its own, its trigger writing another of its own",
      "CREATE TABLE log (x); " TV_NOTE_ON_ROW_1 "INSERT INTO log VALUES (OLD.r); END", 1, nullptr},
+    {"a cascade to a table of its own, its trigger writing one WITHOUT ROWID and emptying another",
+     "CREATE TABLE log (k PRIMARY KEY, n) WITHOUT ROWID; CREATE TABLE w (x); INSERT INTO w VALUES (1), (2), (3); "
+     TV_NOTE_ON_ROW_1 "INSERT INTO log VALUES (OLD.r, 1); DELETE FROM w; END",
+     1, nullptr},
     {"a row added to the component's rows", TV_NOTE_ON_ROW_1 "INSERT INTO result_row (com_id, row_no) VALUES (1, 99); END",
-     1, "changed 1 row of the engine's tables while the save wrote its rows, so"},
+     1, "changed 1 row of the engine's tables while the save wrote its rows (rows of component 1 in result_row), set "
+        "off by the foreign key of note (c, r) to result_row and the trigger \"t\" on note, so"},
     {"another component's rows changed", TV_NOTE_ON_ROW_1 "UPDATE result_row SET ZZ = 0 WHERE com_id = 2; END", 1,
-     "changed 2 rows of the engine's tables while the save wrote its rows (among them rows of component 2 in "
-     "result_row)"},
+     "changed 2 rows of the engine's tables while the save wrote its rows (rows of component 2 in result_row)"},
     {"another component's rows deleted, of a drawn save",
      "CREATE TABLE note (g REFERENCES graphic_result_row(id) ON DELETE CASCADE); "
      "INSERT INTO note SELECT min(id) FROM graphic_result_row; "
      "CREATE TRIGGER t AFTER DELETE ON note BEGIN DELETE FROM result_row WHERE com_id = 2; END",
-     3, "changed 2 rows of the engine's tables while the save wrote its rows, so"},
+     3, "changed 2 rows of the engine's tables while the save wrote its rows (rows of component 2 in result_row), set "
+        "off by the foreign key of note (g) to graphic_result_row and the trigger \"t\" on note, so"},
     {"a table of the engine's emptied whole", TV_NOTE_ON_ROW_1 "DELETE FROM gj_setup; END", 1,
-     "changed 2 rows of the engine's tables"},
+     "changed 2 rows of the engine's tables while the save wrote its rows (rows of gj_setup)"},
     {"the state written again, a cascade from it changing another component's rows",
      "CREATE TABLE seen (c REFERENCES component_calc(com_id) ON DELETE CASCADE); INSERT INTO seen VALUES (1); "
      "CREATE TRIGGER t AFTER DELETE ON seen BEGIN UPDATE graphic_result_row SET GS = 0; END",
-     0, "(among them rows of component 3 in graphic_result_row)"},
+     0, "(rows of component 3 in graphic_result_row), set off by the foreign key of seen (c) to component_calc and "
+        "the trigger \"t\" on seen"},
 };
 
 void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }

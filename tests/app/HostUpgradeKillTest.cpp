@@ -1,0 +1,127 @@
+// upgrade leaves the project as it was or as the upgrade makes it, never
+// between, wherever it is killed: each older project is upgraded in a child
+// process killed (SIGKILL) before one of the changes SQLite makes to its files
+// (StopAtWrite), and the project, as the next program that opens it finds
+// it, is then at its old version with its old content or at today's with
+// what a whole upgrade makes. Under the sanitizers a few points of each run
+// are tried, unless TAVRIN_WHOLE_FIELD_WALK=1 asks for every one (WholeWalk).
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+#include "HostApart.h"
+#include "InProcessHost.h"
+#include "ProjectSql.h"
+#include "StopAtWrite.h"
+#include "WholeWalk.h"
+#include "platform/steel/CProjectDatabase.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using hosttest::HostRun;
+
+// Everything the project holds, as a program that opens it reads it (a write
+// left unfinished rolled back): its schema and every table's rows.
+std::string Content(const fs::path& db)
+{
+    hosttest::Sql sql(db.string());
+    std::string all;
+    for (const std::string& entry :
+         sql.Rows("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name")) {
+        all += entry + "\n";
+        if (entry.compare(0, 6, "table\x1f") != 0) continue;
+        const std::string table = entry.substr(6, entry.find('\x1f', 6) - 6);
+        std::vector<std::string> rows = sql.Rows("SELECT * FROM \"" + table + "\"");
+        std::sort(rows.begin(), rows.end());
+        for (const std::string& row : rows) all += "  " + row + "\n";
+    }
+    return all;
+}
+
+std::string Version(const fs::path& db)
+{
+    const std::vector<std::string> v =
+        hosttest::Sql(db.string()).Rows("SELECT value FROM tv_project WHERE name = 'schema_version'");
+    return v.empty() ? "" : v[0];
+}
+
+// upgrade of the project in a child process, killed before the change
+// stopBefore SQLite makes to its files (0: never). How many changes it made
+// when it ran to its end, -1 when it was killed, -2 when it failed.
+long long UpgradeStoppedAt(const fs::path& db, long long stopBefore)
+{
+    int told[2];
+    if (pipe(told) != 0) return -2;
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(told[0]);
+        hosttest::stopatwrite::Install(stopBefore);
+        const HostRun run = hosttest::Tavrin({"upgrade", db.string()});
+        const long long changes = run.status == 0 ? hosttest::stopatwrite::g_changes : -2;
+        const ssize_t wrote = write(told[1], &changes, sizeof changes);
+        _exit(wrote == static_cast<ssize_t>(sizeof changes) ? 0 : 1);
+    }
+    close(told[1]);
+    long long changes = -2;
+    if (read(told[0], &changes, sizeof changes) != static_cast<ssize_t>(sizeof changes)) changes = -2;
+    close(told[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return -1;
+    return changes;
+}
+
+TEST(HostUpgradeKilled, LeavesTheOldProjectOrTheNew)
+{
+    const std::string today = std::to_string(CProjectDatabase::GetCurrentSchemaVersion());
+    size_t tried = 0, old = 0, upgraded = 0;
+    for (const char* name : {"demo-v4", "demo-v5", "demo-v6", "demo-v6-nested-slip", "demo-v7"}) {
+        SCOPED_TRACE(name);
+        tavrintest::SysDataFolder dir("tavrin-upgrade-killed");
+        const fs::path original = dir / "original.db", whole = dir / "whole.db";
+        hostapart::OlderCopy(name, original);
+        fs::copy_file(original, whole);
+        const std::string oldVersion = Version(original), oldContent = Content(original);
+        const long long changes = UpgradeStoppedAt(whole, 0);
+        ASSERT_GT(changes, 0);
+        ASSERT_EQ(today, Version(whole));
+        const std::string newContent = Content(whole);
+        ASSERT_NE(oldContent, newContent);
+
+        // Every point, or the first, the last and a few between.
+        std::vector<long long> points;
+        const long long step = hosttest::WholeWalk() ? 1 : std::max(1LL, changes / 5);
+        for (long long at = 1; at <= changes; at += step) points.push_back(at);
+        if (points.back() != changes) points.push_back(changes);
+        for (long long at : points) {
+            SCOPED_TRACE("killed before change " + std::to_string(at) + " of " + std::to_string(changes));
+            const fs::path db = dir / "p.db";
+            for (const char* beside : {"", "-wal", "-shm", "-journal"}) fs::remove(db.string() + beside);
+            fs::copy_file(original, db);
+            EXPECT_EQ(-1, UpgradeStoppedAt(db, at));
+            ++tried;
+            const std::string version = Version(db), content = Content(db);
+            if (version == oldVersion) {
+                ++old;
+                EXPECT_TRUE(content == oldContent);
+            } else {
+                ++upgraded;
+                EXPECT_EQ(today, version);
+                EXPECT_TRUE(content == newContent);
+            }
+        }
+    }
+    std::printf("upgrade-kill walk (%s): %zu kills: %zu left the old project, %zu the new one\n",
+                hosttest::WholeWalk() ? "whole" : "sampled", tried, old, upgraded);
+    EXPECT_GT(old, 0u);
+    EXPECT_GT(upgraded, 0u);
+}
+
+} // namespace
