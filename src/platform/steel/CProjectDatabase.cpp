@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <sqlite3.h>
 #include "platform/os/OsFile.h"
+#include "platform/steel/CProjectWatch.h"
 #include "platform/steel/ExactSums.h"
 #include "platform/steel/RowRanges.h"
 #include "platform/steel/SteelSql.h"
@@ -546,12 +547,6 @@ int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::
     return 1;
 }
 
-namespace {
-// Tests watch two programs contend for the write lock with it.
-void NoWriteLockHook(CProjectDatabase::WriteLockStep) {}
-CProjectDatabase::WriteLockHook g_writeLockHook = NoWriteLockHook;
-} // namespace
-
 // A step rebuilds a table (losing what another program's definition of it
 // kept, a column of its own) or writes its rows (setting off another
 // program's triggers on it): before each, the engine's tables and their
@@ -591,7 +586,7 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
                 return read.Failed() ? 0 : Fail(L"The project file " + Quote(m_path) + L" is damaged: it has no schema version.");
             const int stored = CStringToInt(read.Text(0));
             if (stored >= v) {
-                g_writeLockHook(kFoundStepDone);
+                CProjectWatch::Current().WriteLock(kFoundStepDone);
                 m_version = stored;
                 v = stored;
                 continue;
@@ -633,13 +628,6 @@ CString& RecoveryAdvice()
     return advice;
 }
 } // namespace
-
-CProjectDatabase::WriteLockHook CProjectDatabase::SetWriteLockHook(WriteLockHook hook)
-{
-    const WriteLockHook before = g_writeLockHook;
-    g_writeLockHook = hook ? hook : NoWriteLockHook;
-    return before == NoWriteLockHook ? nullptr : before;
-}
 
 void CProjectDatabase::SetUpgradeAdvice(const CString& advice)
 {
@@ -748,14 +736,14 @@ int CProjectDatabase::CheckProject()
     }
     // Writers take the file's write lock now rather than fail on the first save.
     {
-        g_writeLockHook(kAsking);
+        CProjectWatch::Current().WriteLock(kAsking);
         steelsql::Transaction probe(*this);
         if (!probe.Ok()) {
             if (sqlite3_errcode(m_db) == SQLITE_READONLY)
                 return Fail(L"The project file " + Quote(m_path) + L" is read-only.");
             return Fail(L"The project file " + Quote(m_path) + L" is locked by another program.");
         }
-        g_writeLockHook(kHolding);
+        CProjectWatch::Current().WriteLock(kHolding);
     }
     return ApplySteps(version, current);
 }
