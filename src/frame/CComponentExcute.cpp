@@ -7,10 +7,10 @@
 #include "column/CPF_ZHUBuilder.h"
 #include "common/CheckedInt.h"
 #include "common/ModuleHandle.h"
-#include "frame/BuilderOverride.h"
 #include "frame/CBizCommon.h"
 #include "frame/CBizDataAccess_Com.h"
 #include "frame/CBizDataAccess_Graph.h"
+#include "frame/CBuilderMaker.h"
 #include "frame/CFieldCheck.h"
 #include "graphic/CGraphBuilder.h"
 #include "irregular/CPF_YIXINGBuilder.h"
@@ -41,8 +41,6 @@ int CComponentExcute::s_bSave2Db = 1;
 NDataModelDataSet* CComponentExcute::s_pResultDataSet2Dlg = nullptr;
 
 namespace {
-
-tavrin::BuilderMaker g_builderOverride = nullptr;
 
 const wchar_t* const kCaption = L"Tavrin17";
 
@@ -270,13 +268,6 @@ void StartScriptLog(bool fresh)
 }
 
 } // namespace
-
-tavrin::BuilderMaker tavrin::SetBuilderOverride(BuilderMaker maker)
-{
-    BuilderMaker previous = g_builderOverride;
-    g_builderOverride = maker;
-    return previous;
-}
 
 CComponentExcute::CComponentExcute() = default;
 CComponentExcute::~CComponentExcute() = default;
@@ -516,7 +507,8 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
 
 CBizBuilder* CComponentExcute::GetBuilder(int comType, int graphic)
 {
-    CBizBuilder* builder = g_builderOverride ? g_builderOverride(comType, graphic) : nullptr;
+    CBuilderMaker* maker = CBuilderMaker::Current();
+    CBizBuilder* builder = maker ? maker->Make(comType, graphic) : nullptr;
     if (!builder) builder = MakeBuilder(ChooseBuilder(comType, graphic));
     builder->m_nComType = comType;
     return builder;

@@ -56,8 +56,6 @@ public:
     CBizCommon* CreateBiz() override { return new CThrowingBiz; }
 };
 
-CBizBuilder* MakeThrowingBuilder(int, int) { return new CThrowingBuilder; }
-
 // Component 57 saves a row; component 58 leaves a trigger that breaks a
 // deferred constraint with every state a save writes, so that the commit of
 // the batch the two are saved in fails; the others calculate nothing.
@@ -88,8 +86,6 @@ public:
     CBizCommon* CreateBiz() override { return new CSpoilingBiz; }
 };
 
-CBizBuilder* MakeSpoilingBuilder(int, int) { return new CSpoilingBuilder; }
-
 // Component 57 shows one message box twice and another once, and calculates;
 // component 58 stops its calculation with the base library's exception, which
 // the engine shows in a box of its own.
@@ -111,8 +107,6 @@ class CTalkingBuilder : public CBizBuilder
 public:
     CBizCommon* CreateBiz() override { return new CTalkingBiz; }
 };
-
-CBizBuilder* MakeTalkingBuilder(int, int) { return new CTalkingBuilder; }
 
 std::vector<std::string> StoredNames(const std::string& db, int comId)
 {
@@ -137,7 +131,6 @@ protected:
     }
     void TearDown() override
     {
-        tavrin::SetBuilderOverride(nullptr);
         CProjectDatabase::Instance()->Close();
     }
 
@@ -148,7 +141,7 @@ protected:
 TEST_F(HostCalc, AnyExceptionFailsItsComponentOnlyAndKeepsWhatWasSaved)
 {
     const std::vector<std::string> before = StoredNames(db, 57);
-    tavrin::SetBuilderOverride(&MakeThrowingBuilder);
+    frametest::UseBuilder<CThrowingBuilder> builder;
     HostRun r = Tavrin({"calc", db});
     EXPECT_EQ(1, r.status);
     for (const char* line : {"component 57: Invalid argument.\n", "component 58: std::bad_alloc\n", "component 59: ",
@@ -168,7 +161,7 @@ TEST_F(HostCalc, AnyExceptionFailsItsComponentOnlyAndKeepsWhatWasSaved)
 TEST_F(HostCalc, ABatchOfSavesThatCannotBeCommittedFailsItsComponents)
 {
     const std::vector<std::string> before = StoredNames(db, 57);
-    tavrin::SetBuilderOverride(&MakeSpoilingBuilder);
+    frametest::UseBuilder<CSpoilingBuilder> builder;
     // Each component a batch of its own: 61 is written before 58 spoils the rest.
     HostHooks hooks;
     hooks.saveBatchTime = std::chrono::milliseconds(0);
@@ -190,7 +183,7 @@ TEST_F(HostCalc, ABatchOfSavesThatCannotBeCommittedFailsItsComponents)
 // component, once, without a caption; it leaves the component counted as it is.
 TEST_F(HostCalc, AMessageBoxIsALineOfItsComponentOnce)
 {
-    tavrin::SetBuilderOverride(&MakeTalkingBuilder);
+    frametest::UseBuilder<CTalkingBuilder> builder;
     HostRun r = Tavrin({"calc", db, "57", "58"});
     EXPECT_EQ(1, r.status);
     for (const char* line : {"component 57: 属于短柱，钢筋归并到了下层柱！\n", "component 57: 上部配筋计算错误\n",
@@ -209,7 +202,7 @@ TEST_F(HostCalc, AMessageBoxIsALineOfItsComponentOnce)
 
 TEST_F(HostCalc, RuleScriptsTheProjectLacksAreListedAndFailTheRun)
 {
-    tavrin::SetBuilderOverride(&frametest::MakeTestBuilder);
+    frametest::UseBuilder<frametest::CTestBuilder> builder;
     // One list lacks a script beside one it has: the run goes on without it,
     // and the component is named with the key and fails, as its rows may be
     // short; the key is listed too. Then more missing keys than the list shows.

@@ -26,6 +26,7 @@
 #include "platform/table/NDataModelDataSet.h"
 #include "support/HostCommand.h"
 #include "support/SysDataFolder.h"
+#include "support/WriteAtTake.h"
 #include "tavrin/CComponentExcute.h"
 #include "tavrin/CalHeaderInfo_.h"
 
@@ -273,9 +274,11 @@ TEST_P(HostInputsRace, ChangeWhileCalculatedIsNeverWhole)
     g_writeFor = c.component;
     g_write = c.write;
     g_writeError.clear();
-    CInputFingerprint::SetAfterTake(WriteAfterTake);
-    const hosttest::HostRun calc = hosttest::Calc(db.string(), c.all ? "" : std::to_string(c.component));
-    CInputFingerprint::SetAfterTake(nullptr);
+    hosttest::HostRun calc;
+    {
+        tavrintest::WriteAtTake write(WriteAfterTake);
+        calc = hosttest::Calc(db.string(), c.all ? "" : std::to_string(c.component));
+    }
     ASSERT_TRUE(g_writer.joinable());
     g_writer.join();
     EXPECT_EQ("", g_writeError);

@@ -21,6 +21,7 @@
 #include "../../app/TavrinHost.h"
 #include "platform/steel/CEngineIdentity.h"
 #include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectWatch.h"
 #include "ProjectSql.h"
 #include "HostApart.h"
 #include "support/HostCommand.h"
@@ -771,11 +772,15 @@ TEST_F(HostEngine, CalculationsOfAnotherAreNamedUntilCalculatedAgain)
 int g_events = -1;
 char g_child = '0';
 
-void TellStep(CProjectDatabase::WriteLockStep step)
+class CTellSteps : public CProjectWatch
 {
-    const char event[2] = {g_child, "ahd"[step]};
-    if (write(g_events, event, sizeof event) != static_cast<ssize_t>(sizeof event)) _exit(125);
-}
+public:
+    void WriteLock(CProjectDatabase::WriteLockStep step) override
+    {
+        const char event[2] = {g_child, "ahd"[step]};
+        if (write(g_events, event, sizeof event) != static_cast<ssize_t>(sizeof event)) _exit(125);
+    }
+};
 
 pid_t RunChild(int child, const int events[2], const int go[2], std::vector<std::string> args, const fs::path& errFile)
 {
@@ -787,7 +792,8 @@ pid_t RunChild(int child, const int events[2], const int go[2], std::vector<std:
     if (read(go[0], &byte, 1) != 1) _exit(126);
     g_events = events[1];
     g_child = static_cast<char>('0' + child);
-    CProjectDatabase::SetWriteLockHook(TellStep);
+    static CTellSteps tell;
+    CProjectWatch::Install(&tell);
     const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int out = open("/dev/null", O_WRONLY);
     if (err < 0 || out < 0 || dup2(err, 2) < 0 || dup2(out, 1) < 0) _exit(127);

@@ -20,6 +20,7 @@
 #include "platform/steel/CInputFingerprint.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "support/SysDataFolder.h"
+#include "support/WriteAtTake.h"
 
 namespace {
 
@@ -370,9 +371,11 @@ TEST_F(HostStoredTriggers, MadeWhileCalcRunsRefuseTheSaves)
         g_madeWhileCalculating = c.made;
         HostHooks oneBatch;
         oneBatch.saveBatchTime = std::chrono::hours(1);
-        CInputFingerprint::SetAfterTake(MakeTriggerWhileCalculating);
-        const HostRun calc = hosttest::Tavrin({"calc", db.string()}, oneBatch);
-        CInputFingerprint::SetAfterTake(nullptr);
+        HostRun calc;
+        {
+            tavrintest::WriteAtTake write(MakeTriggerWhileCalculating);
+            calc = hosttest::Tavrin({"calc", db.string()}, oneBatch);
+        }
         EXPECT_EQ(1, calc.status) << calc.err;
         EXPECT_TRUE(Has(calc.err, std::string("component 1004: results not saved: ") + c.named)) << calc.err;
 

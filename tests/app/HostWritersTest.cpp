@@ -13,10 +13,10 @@
 #include <vector>
 #include <sqlite3.h>
 
-#include "platform/steel/CInputFingerprint.h"
 #include "support/CopiedComponents.h"
 #include "support/HostCommand.h"
 #include "support/SysDataFolder.h"
+#include "support/WriteAtTake.h"
 #include "InProcessHost.h"
 #include "ProjectSql.h"
 
@@ -116,9 +116,11 @@ TEST_P(HostWriters, WriteWhileAComponentIsCalculated)
     // One batch, whatever the machine's load.
     HostHooks oneBatch;
     oneBatch.saveBatchTime = std::chrono::hours(1);
-    CInputFingerprint::SetAfterTake(WriteDuringCalculation);
-    const HostRun calc = Tavrin({"calc", g_project}, oneBatch);
-    CInputFingerprint::SetAfterTake(nullptr);
+    HostRun calc;
+    {
+        tavrintest::WriteAtTake write(WriteDuringCalculation);
+        calc = Tavrin({"calc", g_project}, oneBatch);
+    }
 
     ASSERT_EQ(1, g_writes);
     EXPECT_EQ(c.getsIn ? "" : "database is locked", g_writeError);

@@ -1,15 +1,29 @@
 // The README's map of the code (its layout section) holds as the code moves:
 // every folder it names exists and holds a file of every class it names there
-// ("…" stands for any part of a name), and every abbreviation a class file of
-// the engine's own folders is named with is in its glossary of prefixes.
+// ("…" stands for any part of a name), every path and name its text quotes is
+// in the code, its table of type codes is the one the builders answer, and
+// every abbreviation a class file of the engine's own folders is named with is
+// in its glossary of prefixes.
 #include <gtest/gtest.h>
 #include <cctype>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
+#include <typeinfo>
 #include <vector>
+
+#include "frame/CBizBuilder.h"
+#include "frame/CBizCommon.h"
+#include "tavrin/CComponentExcute.h"
 
 namespace {
 
@@ -18,11 +32,16 @@ namespace fs = std::filesystem;
 const std::string kSource = TAVRIN_SOURCE_DIR;
 
 // The rows of the README's tables in the layout section: those of the map
-// (before the glossary) and those of the glossary.
+// (before the glossary: its steps, three cells, and its type codes, four) and
+// those of the glossary; the folders the layout lists; and the names its text
+// quotes outside the tables.
 struct Map
 {
     std::vector<std::vector<std::string>> steps;
+    std::vector<std::vector<std::string>> codes;
     std::set<std::string> prefixes;
+    std::vector<std::string> folders;
+    std::vector<std::string> quoted;
 };
 
 std::vector<std::string> Quoted(const std::string& text)
@@ -43,7 +62,16 @@ Map ReadMap()
         if (line.rfind("## ", 0) == 0) inSection = line == "## Layout";
         if (!inSection) continue;
         if (line.rfind("The prefixes are", 0) == 0) glossary = true;
-        if (line.rfind("| ", 0) != 0 || line.rfind("|---", 0) == 0) continue;
+        // The layout's lines: a folder, four spaces in, then what it holds.
+        static const std::regex listed("^    (\\S+/) ");
+        std::smatch folder;
+        if (std::regex_search(line, folder, listed)) map.folders.push_back(folder[1]);
+        if (line.rfind("    ", 0) == 0) continue;
+        if (line.rfind("| ", 0) != 0) {
+            for (const std::string& q : Quoted(line)) map.quoted.push_back(q);
+            continue;
+        }
+        if (line.rfind("|---", 0) == 0) continue;
         std::vector<std::string> cells;
         for (size_t from = 1, bar; (bar = line.find('|', from)) != std::string::npos; from = bar + 1)
             cells.push_back(line.substr(from, bar - from));
@@ -52,6 +80,8 @@ Map ReadMap()
                 for (const std::string& p : Quoted(cells[c])) map.prefixes.insert(p);
         } else if (cells.size() == 3 && cells[0] != " Step ") {
             map.steps.push_back(cells);
+        } else if (cells.size() == 4 && cells[0] != " Type codes ") {
+            map.codes.push_back(cells);
         }
     }
     return map;
@@ -94,6 +124,117 @@ TEST(ReadmeMap, EveryFolderAndClassItNamesIsThere)
             EXPECT_TRUE(found) << name;
         }
     }
+}
+
+bool HasWord(const std::string& text, const std::string& word)
+{
+    auto part = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        if ((at == 0 || !part(text[at - 1])) && (at + word.size() == text.size() || !part(text[at + word.size()])))
+            return true;
+    return false;
+}
+
+// A path or a file name the text quotes is there; a name (one word) is in a
+// source file of the engine or the host. "…" stands for the parts of a name,
+// and a quote with a space is a command.
+TEST(ReadmeMap, EveryPathAndNameItQuotesIsThere)
+{
+    const Map map = ReadMap();
+    ASSERT_GT(map.folders.size(), 5u) << "the README's layout was not found";
+    for (const std::string& folder : map.folders)
+        if (folder.find("\xE2\x80\xA6") == std::string::npos)
+            EXPECT_TRUE(fs::is_directory(kSource + "/" + folder)) << folder;
+
+    std::set<std::string> files;
+    std::string sources;
+    for (const char* top : {"src", "app", "include"})
+        for (const auto& entry : fs::recursive_directory_iterator(kSource + "/" + top)) {
+            if (!entry.is_regular_file()) continue;
+            files.insert(entry.path().filename().string());
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".h" && ext != ".cpp") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            sources.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    ASSERT_GT(map.quoted.size(), 5u);
+    for (const std::string& name : map.quoted) {
+        if (name.find(' ') != std::string::npos || name.find("\xE2\x80\xA6") != std::string::npos) continue;
+        if (name.find('/') != std::string::npos)
+            EXPECT_TRUE(fs::exists(kSource + "/" + name)) << name;
+        else if (name.find('.') != std::string::npos)
+            EXPECT_TRUE(files.count(name)) << name;
+        else
+            EXPECT_TRUE(HasWord(sources, name)) << name;
+    }
+}
+
+// The entry's own operations, to ask its builder of each type code.
+class Entry : public CComponentExcute
+{
+public:
+    using CComponentExcute::GetBuilder;
+};
+
+std::string ClassOf(const CBizCommon& biz)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(biz).name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 ? name.get() : typeid(biz).name();
+}
+
+// Every type code of the two methods that the builders give a class, as the
+// README's table lists it: a class, its folder's file, and the codes it
+// calculates in both methods, in the component method alone or in the
+// graphic one alone.
+TEST(ReadmeMap, TheTypeCodesAreTheBuildersOwn)
+{
+    typedef std::tuple<int, std::string, std::string> Calculation; // code, method, class
+    std::set<Calculation> built;
+    std::map<std::string, std::set<int>> byMethod[2];
+    Entry entry;
+    for (int code = 100; code <= 999; ++code)
+        for (int graphic = 0; graphic <= 1; ++graphic) {
+            std::unique_ptr<CBizBuilder> builder(entry.GetBuilder(code, graphic));
+            std::unique_ptr<CBizCommon> biz(builder->CreateBiz());
+            if (biz) byMethod[graphic][ClassOf(*biz)].insert(code);
+        }
+    for (int graphic = 0; graphic <= 1; ++graphic)
+        for (const auto& cls : byMethod[graphic])
+            for (int code : cls.second) {
+                const bool both = byMethod[1 - graphic][cls.first].count(code) != 0;
+                built.insert(Calculation(code, both ? "both" : graphic ? "graphic" : "component", cls.first));
+            }
+    ASSERT_GT(built.size(), 50u);
+
+    const Map map = ReadMap();
+    ASSERT_FALSE(map.codes.empty()) << "the README's table of type codes was not found";
+    std::set<Calculation> listed;
+    for (const std::vector<std::string>& row : map.codes) {
+        SCOPED_TRACE(row[0]);
+        const std::vector<std::string> cls = Quoted(row[2]), folder = Quoted(row[3]);
+        ASSERT_EQ(1u, cls.size());
+        ASSERT_EQ(1u, folder.size());
+        EXPECT_TRUE(fs::exists(kSource + "/" + folder[0] + cls[0] + ".h")) << folder[0] << cls[0];
+        std::istringstream codes(row[0]);
+        std::istringstream method(row[1]);
+        std::string m;
+        method >> m;
+        for (int code; codes >> code;) listed.insert(Calculation(code, m, cls[0]));
+        EXPECT_TRUE(codes.eof()) << "not a list of codes";
+    }
+    // What a row of the README would say that the builders do not, and the reverse.
+    auto rows = [](const std::set<Calculation>& from, const std::set<Calculation>& less) {
+        std::map<std::pair<std::string, std::string>, std::string> out;
+        for (const Calculation& c : from)
+            if (!less.count(c)) out[{std::get<2>(c), std::get<1>(c)}] += std::to_string(std::get<0>(c)) + " ";
+        std::string text;
+        for (const auto& r : out) text += "| " + r.second + "| " + r.first.second + " | `" + r.first.first + "` |\n";
+        return text;
+    };
+    EXPECT_EQ("", rows(built, listed)) << "the builders calculate, the README does not list";
+    EXPECT_EQ("", rows(listed, built)) << "the README lists, the builders do not calculate";
 }
 
 TEST(ReadmeMap, TheGlossaryHoldsEveryPrefixOfTheEnginesClasses)

@@ -389,17 +389,23 @@ TEST_F(FrameTest, GraphicRequestsWithoutHeaderOrHandleAreRefused)
 }
 
 namespace {
-int g_askedType = 0;
-CBizBuilder* RecordType(int comType, int)
+// Notes the type code asked for and leaves the choice to the table.
+class CTypeRecorder : public CBuilderMaker
 {
-    g_askedType = comType;
-    return nullptr; // leave the choice to the table
-}
+public:
+    CBizBuilder* Make(int comType, int) override
+    {
+        asked = comType;
+        return nullptr;
+    }
+    int asked = 0;
+};
 } // namespace
 
 TEST_F(FrameTest, ColumnKindOfTheDrawingDecidesTheTypeCode)
 {
-    tavrin::SetBuilderOverride(&RecordType);
+    CTypeRecorder recorder;
+    CBuilderMaker* const before = CBuilderMaker::Install(&recorder);
     struct Case { const wchar_t* kind; int type; };
     const Case cases[] = {{L"3", 212}, {L"2", 213}, {L"1", 211}};
     for (const Case& c : cases) {
@@ -409,8 +415,9 @@ TEST_F(FrameTest, ColumnKindOfTheDrawingDecidesTheTypeCode)
         header.Handles = L"C1";
         CParms host;
         host.Add(DizParam::ZhuParam::ZHUTYPE_G, c.kind);
-        g_askedType = 0;
+        recorder.asked = 0;
         CComponentExcute::Instance()->ExeCalculateGraphics(header, new NDataModelDataSet, host);
-        EXPECT_EQ(c.type, g_askedType) << CString(c.kind).ToUtf8();
+        EXPECT_EQ(c.type, recorder.asked) << CString(c.kind).ToUtf8();
     }
+    CBuilderMaker::Install(before);
 }

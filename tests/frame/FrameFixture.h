@@ -15,11 +15,11 @@
 #include <vector>
 #include <unistd.h>
 
-#include "frame/BuilderOverride.h"
 #include "frame/CBizBuilder.h"
 #include "frame/CBizCommon.h"
 #include "frame/CBizContext.h"
 #include "frame/CBizDataAccess.h"
+#include "frame/CBuilderMaker.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CSeException.h"
@@ -112,7 +112,20 @@ public:
     CBizCommon* CreateBiz() override { return new CTestBiz; }
 };
 
-inline CBizBuilder* MakeTestBuilder(int, int) { return new CTestBuilder; }
+// Makes a builder of kind Builder for every type code while it lives.
+template <class Builder>
+class UseBuilder : public CBuilderMaker
+{
+public:
+    UseBuilder() : m_before(Install(this)) {}
+    ~UseBuilder() override { Install(m_before); }
+    UseBuilder(const UseBuilder&) = delete;
+    UseBuilder& operator=(const UseBuilder&) = delete;
+    CBizBuilder* Make(int, int) override { return new Builder; }
+
+private:
+    CBuilderMaker* m_before;
+};
 
 // Lets a test reach the entry's protected operations.
 class CEntry : public CComponentExcute
@@ -144,7 +157,9 @@ protected:
         plan() = Plan();
     }
 
-    void UseTestBiz() { tavrin::SetBuilderOverride(&MakeTestBuilder); }
+    void UseTestBiz() { m_testBiz = std::make_unique<UseBuilder<CTestBuilder>>(); }
+
+    std::unique_ptr<UseBuilder<CTestBuilder>> m_testBiz;
 };
 
 inline int Count(const std::string& text, const std::string& what)

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/BuilderOverride.h"
+#include "frame/CBuilderMaker.h"
 #include "platform/os/CRecordingHostUi.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectFolderLoader.h"
@@ -38,7 +38,7 @@ protected:
     void TearDown() override
     {
         m_workingFolder.reset();
-        tavrin::SetBuilderOverride(nullptr);
+        CBuilderMaker::Install(nullptr);
         CComponentExcute::SetShowResult2Dlg(0, nullptr);
         CHostUi::Install(m_previousUi);
         CProjectDatabase::Instance()->Close();

@@ -1,7 +1,5 @@
 // The wall analysis: check, dispatch by category, the cell's parameters and
 // its index numbers, through the business object and the entry.
-#include "frame/BuilderOverride.h"
-#include "frame/CBizBuilder.h"
 #include "wall/CJLQBiz.h"
 #include "wall/CJLQ_1Analyse.h"
 #include "wall/WallFixture.h"
@@ -19,7 +17,6 @@ class WallAnalysis : public WallFixture
 
 TEST_F(WallAnalysis, EveryCategoryRunsItsHandlerThroughTheEntry)
 {
-    tavrin::SetBuilderOverride(&MakeWallBuilder);
     NDataModelDataSet shown;
     ShowRowsIn(shown);
     ASSERT_EQ(1, CComponentExcute::Instance()->ExeCalculateComponent(3001, 313));

@@ -5,8 +5,6 @@
 #include "wall/WallFixture.h"
 #include "tavrin/CCalcReport.h"
 #include "tavrin/CComponentExcute.h"
-#include "frame/BuilderOverride.h"
-#include "frame/CBizBuilder.h"
 
 using namespace walltest;
 
@@ -171,7 +169,6 @@ TEST_F(WallRows, WeightsSumInSixtyFourBits)
 
 TEST_F(WallRows, EachEntityOfTheGraphicMethodKeepsItsRows)
 {
-    tavrin::SetBuilderOverride(&MakeWallBuilder);
     NDataModelDataSet* input = new NDataModelDataSet;
     for (const wchar_t* f : {L"ID", L"GJXX", L"GJLB", L"GJGS", L"LENGTH", L"ZZZWD", L"YZZWD"}) input->AddField(f, 15, 0);
     const wchar_t* lengths[] = {L"6000", L"3000", L"6000"};

@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "frame/CBizBuilder.h"
 #include "frame/CBizDataAccess_Com.h"
 #include "platform/base/CParms.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -39,18 +38,6 @@ inline CString VectorXml(std::initializer_list<std::pair<const wchar_t*, const w
         xml += CString(L"<Row><Col name=\"parmname\">") + r.first + L"</Col><Col name=\"parmvalue\">" + r.second +
                L"</Col></Row>";
     return xml + L"</DataSet>";
-}
-
-// The wall's business object through the entry, before the builder gives it.
-class WallBuilder : public CBizBuilder
-{
-public:
-    CBizCommon* CreateBiz() override { return new CJLQBiz; }
-};
-
-inline CBizBuilder* MakeWallBuilder(int comType, int)
-{
-    return comType == 313 ? new WallBuilder : nullptr;
 }
 
 class WallFixture : public tavrintest::ProjectFixture

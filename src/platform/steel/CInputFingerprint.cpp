@@ -5,6 +5,7 @@
 #include <memory>
 #include <openssl/evp.h>
 #include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectWatch.h"
 #include "platform/steel/SteelSql.h"
 
 namespace {
@@ -449,16 +450,6 @@ void CInputFingerprint::Refresh(CProjectDatabase& project)
     kept.refreshedAt = now;
 }
 
-namespace {
-CInputFingerprint::AfterTake g_afterTake = nullptr;
-}
-
-CInputFingerprint::AfterTake CInputFingerprint::SetAfterTake(AfterTake hook)
-{
-    std::swap(hook, g_afterTake);
-    return hook;
-}
-
 CInputFingerprint::Taken CInputFingerprint::Take(CProjectDatabase& project, const std::vector<int>& comIds)
 {
     Taken taken;
@@ -474,7 +465,7 @@ CInputFingerprint::Taken CInputFingerprint::Take(CProjectDatabase& project, cons
         std::string prints;
         if (Compute(project, comId, prints)) taken.prints.emplace_back(comId, std::move(prints));
     }
-    if (g_afterTake) g_afterTake(comIds);
+    CProjectWatch::Current().InputsTaken(comIds);
     return taken;
 }
 

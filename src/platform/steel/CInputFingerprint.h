@@ -74,11 +74,8 @@ public:
     // them. moved says this take's Refresh dropped the caches (data read
     // through them before is of then).
     static Taken Take(CProjectDatabase& project, const std::vector<int>& comIds);
-    // Called at the end of each Take with the components taken (null:
-    // nothing): tests write to the project there as another program would
-    // while the calculation reads. Returns the hook it replaces.
-    using AfterTake = void (*)(const std::vector<int>& comIds);
-    static AfterTake SetAfterTake(AfterTake hook);
+    // Each take ends by telling the installed CProjectWatch the components
+    // taken (InputsTaken).
 
     // In the save's transaction: the prints to store for the component, and
     // whether its inputs changed between the take and now (or data it used was

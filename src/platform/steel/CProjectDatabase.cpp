@@ -20,6 +20,7 @@
 #include "platform/mfc/NumberText.h"
 #include "platform/os/OsFile.h"
 #include "platform/steel/CWriteGuard.h"
+#include "platform/steel/CProjectWatch.h"
 #include "platform/steel/ExactSums.h"
 #include "platform/steel/RowRanges.h"
 #include "platform/steel/SteelSql.h"
@@ -669,12 +670,6 @@ int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::
     return 1;
 }
 
-namespace {
-// Tests watch two programs contend for the write lock with it.
-void NoWriteLockHook(CProjectDatabase::WriteLockStep) {}
-CProjectDatabase::WriteLockHook g_writeLockHook = NoWriteLockHook;
-} // namespace
-
 // A step rebuilds a table (losing what another program's definition of it
 // kept, a column of its own, and the indexes on it), writes its rows
 // (setting off another program's triggers on it, or the actions of another
@@ -733,7 +728,7 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
         int stored = -1;
         ReadVersion(read.Text(0), stored);
         if (stored > fromVersion && stored <= toVersion)
-            g_writeLockHook(kFoundStepDone);
+            CProjectWatch::Current().WriteLock(kFoundStepDone);
         if (stored >= toVersion) {
             m_version = stored;
             return 1;
@@ -812,13 +807,6 @@ CString& ReadOnlyAdvice()
     return advice;
 }
 } // namespace
-
-CProjectDatabase::WriteLockHook CProjectDatabase::SetWriteLockHook(WriteLockHook hook)
-{
-    const WriteLockHook before = g_writeLockHook;
-    g_writeLockHook = hook ? hook : NoWriteLockHook;
-    return before == NoWriteLockHook ? nullptr : before;
-}
 
 void CProjectDatabase::SetUpgradeAdvice(const CString& advice)
 {
@@ -936,14 +924,14 @@ int CProjectDatabase::CheckProject()
     }
     // Writers take the file's write lock now rather than fail on the first save.
     {
-        g_writeLockHook(kAsking);
+        CProjectWatch::Current().WriteLock(kAsking);
         steelsql::Transaction probe(*this);
         if (!probe.Ok()) {
             if (sqlite3_errcode(m_db) == SQLITE_READONLY)
                 return Fail(L"The project file " + Quote(m_path) + L" is read-only; " + ReadOnlyAdvice());
             return Fail(L"The project file " + Quote(m_path) + L" is locked by another program.");
         }
-        g_writeLockHook(kHolding);
+        CProjectWatch::Current().WriteLock(kHolding);
     }
     return ApplySteps(version, current);
 }

@@ -147,12 +147,9 @@ public:
     static void SetReadOnlyAdvice(const CString& advice);
     // What a writer opening the project does with its write lock: asks for it
     // (having read the schema version), holds it, or finds, holding it, that
-    // a schema step was run by another program while it waited. Called with
-    // each (null: nothing), so that tests can watch two programs contend for
-    // one project. Returns the hook it replaces.
+    // a schema step was run by another program while it waited. Each is told
+    // to the installed CProjectWatch.
     enum WriteLockStep { kAsking, kHolding, kFoundStepDone };
-    using WriteLockHook = void (*)(WriteLockStep step);
-    static WriteLockHook SetWriteLockHook(WriteLockHook hook);
     // The newest schema version this program knows.
     static int GetCurrentSchemaVersion();
     // The schema text compiled into the library.
