@@ -111,7 +111,7 @@ CString LookupLapForm(const CString& table, double d, LapFormCache& cache)
             cache.entries.push_back({lo, hi, form});
         }
     }
-    for (const CString& range : cache.unread) numbertext::Number(range, L"lap form range");
+    for (const CString& range : cache.unread) numbertext::Note(range, L"lap form range");
     for (const LapFormCache::Entry& e : cache.entries)
         if (e.lo <= d && d <= e.hi) return e.form;
     return L"1";

@@ -130,8 +130,13 @@ double numbertext::Number(const wchar_t* text, const wchar_t* what)
     double value = 0;
     if (ReadWhole(text, value) && std::isfinite(value)) return value;
     if (!*blanks::Skip(text)) return 0;
-    if (t_unread.size() < kUnreadKept) t_unread.push_back({what ? what : L"", text});
+    Note(text, what);
     return 0;
+}
+
+void numbertext::Note(const wchar_t* text, const wchar_t* what)
+{
+    if (t_unread.size() < kUnreadKept) t_unread.push_back({what ? what : L"", text ? text : L""});
 }
 
 int numbertext::Integer(const wchar_t* text, const wchar_t* what)

@@ -43,6 +43,11 @@ TAVRIN_API double Number(const wchar_t* text, const wchar_t* what = nullptr);
 // held to the int range.
 TAVRIN_API int Integer(const wchar_t* text, const wchar_t* what = nullptr);
 
+// Notes a text that a caller read itself (a range, a list entry) and found to
+// be no number of the form it reads, as Number notes one: the calculation
+// entry refuses the component and names it.
+TAVRIN_API void Note(const wchar_t* text, const wchar_t* what);
+
 // The integer a code begins with, where a code is read so by design: a
 // concrete grade "C30" in a number's place reads as 0, "20.5" as 20. Blanks
 // before it skipped; 0 when it begins with no digits. Nothing is noted: a call
