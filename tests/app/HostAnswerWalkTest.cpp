@@ -39,6 +39,7 @@
 #include "tavrin/QVCommon.h"
 #include "support/SysDataFolder.h"
 #include "support/WorkingFolder.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void Assigned(const std::vector<CString>& keys, const std::vector<CString>& name
         if (outputs.GetParm(L"g_bSuccess")) g_recorded->candidates.insert(k);
         if (&key != &keys.back()) g_recorded->handing.insert(k);
         CStringArray figure;
-        QVCommon::Split(CBizDataAccess::GetSteeldiagramParmsDataSet(CStringToInt(outputs.GetValue(L"gjth"))), L"|",
+        QVCommon::Split(CBizDataAccess::GetSteeldiagramParmsDataSet(numbertext::Integer(outputs.GetValue(L"gjth"))), L"|",
                         figure);
         for (const CString& parm : figure) g_recorded->figureParms[k].insert(parm.ToUtf8());
     }

@@ -10,6 +10,7 @@
 #include "beam/CPF_JCZLIANG_XBPJAnalyse.h"
 #include "beam/CPF_LIANG_KZJAnalyse.h"
 #include "support/MemoryBeamAccess.h"
+#include "platform/mfc/NumberText.h"
 
 using namespace beamtest;
 
@@ -1020,9 +1021,9 @@ TEST_F(FoundationChooserTest, OneRunPerChooserOnTheRealEngine)
         ASSERT_EQ(1u, ctx.calls.size()) << c.type;
         NDataModelDataSet& rows = m_access->m_result;
         ASSERT_EQ(1, rows.GetRowCount()) << c.type;
-        const int lnz = CStringToInt(ctx.calls[0].parms.GetValue(L"Lnz"));
-        EXPECT_EQ(lnz + 2 * c.bend * 25, CStringToInt(rows.GetAsString(L"CD", 1))) << c.type;
-        EXPECT_EQ(4, CStringToInt(rows.GetAsString(L"GS", 1))) << c.type;
+        const int lnz = numbertext::Integer(ctx.calls[0].parms.GetValue(L"Lnz"));
+        EXPECT_EQ(lnz + 2 * c.bend * 25, numbertext::Integer(rows.GetAsString(L"CD", 1))) << c.type;
+        EXPECT_EQ(4, numbertext::Integer(rows.GetAsString(L"GS", 1))) << c.type;
         EXPECT_EQ(c.name, U8(rows.GetAsString(L"GJLB", 1))) << c.type;
     }
 }

@@ -8,6 +8,7 @@
 #include "RecordingBeamContext.h"
 #include "beam/CPF_JCZLIANG_YZZFJAnalyse.h"
 #include "beam/CPF_JCZLIANG_ZZZFJAnalyse.h"
+#include "platform/mfc/NumberText.h"
 
 using namespace beamtest;
 
@@ -318,8 +319,8 @@ TEST_F(FoundationSupportBarTest, OneRunPerSideOnTheRealEngine)
         NDataModelDataSet& rows = m_access->m_result;
         ASSERT_EQ(1, rows.GetRowCount()) << c.type;
         // The fixture script: the extension into the span and a 12d bend into the support.
-        EXPECT_EQ(2000 + 12 * 25, CStringToInt(rows.GetAsString(L"CD", 1))) << c.type;
-        EXPECT_EQ(2, CStringToInt(rows.GetAsString(L"GS", 1))) << c.type;
+        EXPECT_EQ(2000 + 12 * 25, numbertext::Integer(rows.GetAsString(L"CD", 1))) << c.type;
+        EXPECT_EQ(2, numbertext::Integer(rows.GetAsString(L"GS", 1))) << c.type;
         EXPECT_EQ(c.name, U8(rows.GetAsString(L"GJLB", 1))) << c.type;
     }
 }

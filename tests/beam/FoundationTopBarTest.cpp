@@ -11,6 +11,7 @@
 #include "RecordingBeamContext.h"
 #include "beam/CPF_JCZLIANG_SBGJAnalyse.h"
 #include "beam/StockLengthJoin.h"
+#include "platform/mfc/NumberText.h"
 
 using namespace beamtest;
 
@@ -433,10 +434,10 @@ TEST_F(FoundationTopChooserTest, OneRunOnTheRealEngine)
     NDataModelDataSet& rows = m_access->m_result;
     ASSERT_EQ(1, rows.GetRowCount());
     // The fixture script: clear length and a 12d bend at each end.
-    const int lnz = CStringToInt(ctx.calls[0].parms.GetValue(L"Lnz"));
+    const int lnz = numbertext::Integer(ctx.calls[0].parms.GetValue(L"Lnz"));
     EXPECT_LT(0, lnz);
-    EXPECT_EQ(lnz + 2 * 12 * 25, CStringToInt(rows.GetAsString(L"CD", 1)));
-    EXPECT_EQ(4, CStringToInt(rows.GetAsString(L"GS", 1)));
+    EXPECT_EQ(lnz + 2 * 12 * 25, numbertext::Integer(rows.GetAsString(L"CD", 1)));
+    EXPECT_EQ(4, numbertext::Integer(rows.GetAsString(L"GS", 1)));
     EXPECT_EQ("1.上通长筋 1", U8(rows.GetAsString(L"GJLB", 1)));
 }
 

@@ -11,6 +11,7 @@
 #include "beam/CPF_LIANG_GJAnalyse.h"
 #include "BeamFixture.h"
 #include "RecordingBeamContext.h"
+#include "platform/mfc/NumberText.h"
 
 using namespace beamtest;
 
@@ -140,7 +141,7 @@ TEST_F(Hanger, EveryItemRunsTheScriptUntilOneFails)
             EXPECT_EQ("次梁宽度", U(p.GetParm(L"clk")->GetCaption()));
             EXPECT_EQ(want[i].index0, U(p.GetValue(L"INDEX0")));
             EXPECT_EQ("13", U(p.GetValue(L"INDEX1")));
-            EXPECT_EQ(std::to_string(ctx.GetMGZ(CStringToInt(p.GetValue(L"d")), L"C")), U(p.GetValue(L"MGZ")));
+            EXPECT_EQ(std::to_string(ctx.GetMGZ(numbertext::Integer(p.GetValue(L"d")), L"C")), U(p.GetValue(L"MGZ")));
             EXPECT_EQ("600", U(p.GetValue(L"Hb")));
         }
     }
@@ -341,7 +342,7 @@ TEST_F(HangerRun, HangerBarRowsOfATwoSpanBeam)
         SCOPED_TRACE(want[i].name);
         EXPECT_EQ(want[i].name, U(rows->GetAsString(L"GJLB", i + 1)));
         EXPECT_EQ(want[i].count, U(rows->GetAsString(L"GS", i + 1)));
-        EXPECT_NEAR(want[i].length, CStringToDouble(rows->GetAsString(L"CD", i + 1)), 1.0);
+        EXPECT_NEAR(want[i].length, numbertext::Number(rows->GetAsString(L"CD", i + 1)), 1.0);
         EXPECT_EQ(want[i].index0, U(rows->GetAsString(L"INDEX0", i + 1)));
     }
 }
@@ -370,7 +371,7 @@ TEST_F(HangerRun, DrawnHangerBarsThroughTheGraphicFolder)
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(want[i].name);
         EXPECT_EQ(want[i].name, U(rows->GetAsString(L"GJLB", i + 1)));
-        EXPECT_NEAR(want[i].length, CStringToDouble(rows->GetAsString(L"CD", i + 1)), 1.0);
+        EXPECT_NEAR(want[i].length, numbertext::Number(rows->GetAsString(L"CD", i + 1)), 1.0);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "RecordingBeamContext.h"
 #include "beam/CPF_LIANG_KZJAnalyse.h"
+#include "platform/mfc/NumberText.h"
 
 using namespace beamtest;
 
@@ -210,11 +211,11 @@ TEST_F(KZJRunTest, ParametersOfATopRun)
     EXPECT_EQ("6150", Value(plain, L"srcdz"));
     EXPECT_EQ(6150, run->m_nLeftExtension);
     // No explicit length on the right: the formula of row 1 over the larger clear span.
-    EXPECT_EQ(CStringToInt(plain.GetValue(L"srcdy")), run->m_nRightExtension);
+    EXPECT_EQ(numbertext::Integer(plain.GetValue(L"srcdy")), run->m_nRightExtension);
     EXPECT_GT(run->m_nRightExtension, 0);
     EXPECT_EQ(CString(L"锚固值"), plain.GetParm(L"MGZ")->GetCaption());
-    EXPECT_EQ(ctx.GetMGZ(25.0f, L"C"), CStringToInt(plain.GetValue(L"MGZ")));
-    EXPECT_EQ(ctx.GetLengthBetween(1, 1, 0, 0.0, 1.0), CStringToInt(plain.GetValue(L"Lnz")));
+    EXPECT_EQ(ctx.GetMGZ(25.0f, L"C"), numbertext::Integer(plain.GetValue(L"MGZ")));
+    EXPECT_EQ(ctx.GetLengthBetween(1, 1, 0, 0.0, 1.0), numbertext::Integer(plain.GetValue(L"Lnz")));
     for (const wchar_t* name : {L"Lnq", L"Lnx", L"Lnwk", L"Lnsk", L"clk", L"clk1", L"clk2", L"zLeanAng", L"yLeanAng",
                                 L"srcddjz", L"srcddjy"})
         EXPECT_NE(nullptr, plain.GetParm(name)) << CString(name).ToUtf8();
@@ -257,14 +258,14 @@ TEST_F(KZJRunTest, ArcBeamsMeasureAlongTheArc)
     auto run = MakeRun(0, 1);
     CParms parms;
     run->BuildScriptParms(&arc, &parms);
-    EXPECT_EQ(arc.GetArcClearLength(0, 1), CStringToInt(parms.GetValue(L"Lnz")));
-    EXPECT_EQ(arc.GetArcClearSpan(0), CStringToInt(parms.GetValue(L"Ln")));
-    EXPECT_NE(arc.GetLengthBetween(0, 1, 0, 0.0, 1.0), CStringToInt(parms.GetValue(L"Lnz")));
+    EXPECT_EQ(arc.GetArcClearLength(0, 1), numbertext::Integer(parms.GetValue(L"Lnz")));
+    EXPECT_EQ(arc.GetArcClearSpan(0), numbertext::Integer(parms.GetValue(L"Ln")));
+    EXPECT_NE(arc.GetLengthBetween(0, 1, 0, 0.0, 1.0), numbertext::Integer(parms.GetValue(L"Lnz")));
 
     RecordingBeamContext& straight = MakeBeam(111, {Span(), Span()});
     CParms line;
     run->BuildScriptParms(&straight, &line);
-    EXPECT_EQ(straight.GetLengthBetween(0, 1, 0, 0.0, 1.0), CStringToInt(line.GetValue(L"Lnz")));
+    EXPECT_EQ(straight.GetLengthBetween(0, 1, 0, 0.0, 1.0), numbertext::Integer(line.GetValue(L"Lnz")));
 }
 
 TEST_F(KZJRunTest, NonFrameAndFrameSupportingExtensions)
@@ -336,9 +337,9 @@ TEST_F(KZJRunTest, WholeCalculationsThroughTheEngine)
         EXPECT_EQ("1.上通长筋 1", rows.GetAsString(L"GJLB", 1).ToUtf8());
         EXPECT_EQ("2", rows.GetAsString(L"GS", 1).ToUtf8());
         const CParms& in = ctx.calls[0].parms;
-        int expected = CStringToInt(in.GetValue(L"Lnz")) + 2 * CStringToInt(in.GetValue(L"MGZ"));
-        if (c.type == 113 || c.type == 112) expected += 2 * CStringToInt(in.GetValue(L"Hb"));
-        EXPECT_EQ(expected, CStringToInt(rows.GetAsString(L"CD", 1)));
+        int expected = numbertext::Integer(in.GetValue(L"Lnz")) + 2 * numbertext::Integer(in.GetValue(L"MGZ"));
+        if (c.type == 113 || c.type == 112) expected += 2 * numbertext::Integer(in.GetValue(L"Hb"));
+        EXPECT_EQ(expected, numbertext::Integer(rows.GetAsString(L"CD", 1)));
     }
 }
 

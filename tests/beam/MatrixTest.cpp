@@ -5,6 +5,7 @@
 #include "beam/RunFixture.h"
 #include "platform/base/CParms.h"
 #include "platform/mfc/MfcExceptions.h"
+#include "platform/mfc/NumberText.h"
 
 using namespace beamtest;
 
@@ -214,7 +215,7 @@ TEST_F(MatrixOnBeam, SpanSummaries)
     EXPECT_EQ(L"6", ctx->GetSpanText(L"ZJSL_KZJ", 1));
     EXPECT_EQ(L"0", ctx->GetSpanText(L"ZJSL_KZJ", 2));
     EXPECT_EQ(L"25.0", ctx->GetSpanText(L"MaxDia", 1));
-    EXPECT_EQ(0, CStringToInt(ctx->GetSpanText(L"MaxDia", 2)));
+    EXPECT_EQ(0, numbertext::Integer(ctx->GetSpanText(L"MaxDia", 2)));
 }
 
 TEST_F(MatrixOnBeam, HeightLettersFromLevelStepsAndSupportWidths)

@@ -6,6 +6,7 @@
 
 #include "tavrin/CCalcReport.h"
 #include "tavrin/QVCommon.h"
+#include "platform/mfc/NumberText.h"
 
 using namespace beamtest;
 
@@ -68,7 +69,7 @@ TEST_F(BeamRunTest, FullFrameTemplateRunsAndWritesOneRow)
     // Clear span 5500 plus both end anchorages: max(1000, support - cover + 15d) = 1000 each.
     EXPECT_EQ("7500", U(rows.GetAsString(L"CD", 1)));
     EXPECT_EQ("2", U(rows.GetAsString(L"GS", 1)));
-    EXPECT_DOUBLE_EQ(2 * 7.5 * 3.85, CStringToDouble(rows.GetAsString(L"ZZ", 1)));
+    EXPECT_DOUBLE_EQ(2 * 7.5 * 3.85, numbertext::Number(rows.GetAsString(L"ZZ", 1)));
     EXPECT_EQ("1.上部通长筋", U(rows.GetAsString(L"GJLB", 1)));
     EXPECT_EQ("0", U(rows.GetAsString(L"errortype", 1)));
     EXPECT_EQ("0", U(rows.GetAsString(L"resulttype", 1)));

@@ -13,6 +13,7 @@
 #include "beam/CPF_LIANG_NJAnalyse.h"
 #include "beam/CPF_LIANG_NJRegularExp.h"
 #include "tavrin/CCalcReport.h"
+#include "platform/mfc/NumberText.h"
 
 using namespace beamtest;
 
@@ -378,7 +379,7 @@ TEST_F(SideBarTest, EachKindWritesItsRowThroughTheEngine)
     const Row expected[] = {
         {"1.构造筋 1", "4", 6000 + 2 * 15 * 12, "9"},
         {"1.拉筋 1", "186", 300 + 2 * 10 * 6, "12"},
-        {"1.扭筋 1", "2", 6000 + 2 * CStringToInt(ctx.calls[2].parms.GetValue(L"MGZ")), "10"},
+        {"1.扭筋 1", "2", 6000 + 2 * numbertext::Integer(ctx.calls[2].parms.GetValue(L"MGZ")), "10"},
         {"1.架立筋 1", "2", 6000 - 2000 - 2000 + 300, "7"},
     };
     for (int i = 0; i < 4; ++i)
@@ -386,7 +387,7 @@ TEST_F(SideBarTest, EachKindWritesItsRowThroughTheEngine)
         SCOPED_TRACE(expected[i].name);
         EXPECT_EQ(expected[i].name, rows.GetAsString(L"GJLB", i + 1).ToUtf8());
         EXPECT_EQ(expected[i].count, rows.GetAsString(L"GS", i + 1).ToUtf8());
-        EXPECT_EQ(expected[i].length, CStringToInt(rows.GetAsString(L"CD", i + 1)));
+        EXPECT_EQ(expected[i].length, numbertext::Integer(rows.GetAsString(L"CD", i + 1)));
         EXPECT_EQ(expected[i].index1, rows.GetAsString(L"INDEX1", i + 1).ToUtf8());
     }
 }

@@ -5,6 +5,7 @@
 #include "BottomBeam.h"
 #include "beam/CPF_LIANG_YZZFJAnalyse.h"
 #include "beam/CPF_LIANG_ZZZFJAnalyse.h"
+#include "platform/mfc/NumberText.h"
 
 namespace bottomtest {
 namespace {
@@ -282,7 +283,7 @@ TEST_F(BottomTest, FoldedSupportItemsRunTheirFourScripts)
     EXPECT_EQ(CString(L"6").ToUtf8(), ran2.parms.GetValue(L"ztype").ToUtf8());
     Beam beam(121, 3);
     const int between = beam.Context().GetLengthBetween(1, 1, 2, 0, 1);
-    EXPECT_EQ(between + 150, CStringToInt(ran2.parms.GetValue(L"Lnz")));
+    EXPECT_EQ(between + 150, numbertext::Integer(ran2.parms.GetValue(L"Lnz")));
 }
 
 TEST_F(BottomTest, SupportItemsAreNamedPerSpanAndSide)
@@ -311,8 +312,8 @@ TEST_F(BottomTest, SupportItemThroughTheRealEngine)
     analysis.m_pMatrix = analysis.BuildMatrix(&beam.Context());
     EXPECT_EQ(1, analysis.Calculate(&beam.Context()));
     ASSERT_EQ(1, beam.access.m_result.GetRowCount());
-    EXPECT_EQ(1900 + 150 + 150 + 1900, CStringToInt(beam.access.m_result.GetAsString(L"CD", 1)));
-    EXPECT_EQ(2, CStringToInt(beam.access.m_result.GetAsString(L"GS", 1)));
+    EXPECT_EQ(1900 + 150 + 150 + 1900, numbertext::Integer(beam.access.m_result.GetAsString(L"CD", 1)));
+    EXPECT_EQ(2, numbertext::Integer(beam.access.m_result.GetAsString(L"GS", 1)));
 
     // The tie-beam calculation of both kinds answers 1 on good notation.
     CPF_LIANG_ZZZFJAnalyse left;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BottomBeam.h"
+#include "platform/mfc/NumberText.h"
 
 namespace bottomtest {
 namespace {
@@ -180,8 +181,8 @@ TEST_F(BottomTest, OneRunPerChooserThroughTheRealEngine)
     NDataModelDataSet& rows = beam.access.m_result;
     ASSERT_EQ(2, rows.GetRowCount()); // a first span and a last span
     for (int row = 1; row <= 2; ++row) {
-        EXPECT_EQ(6300, CStringToInt(rows.GetAsString(L"CD", row)));
-        EXPECT_EQ(2, CStringToInt(rows.GetAsString(L"GS", row)));
+        EXPECT_EQ(6300, numbertext::Integer(rows.GetAsString(L"CD", row)));
+        EXPECT_EQ(2, numbertext::Integer(rows.GetAsString(L"GS", row)));
     }
 }
 

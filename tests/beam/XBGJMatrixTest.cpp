@@ -2,6 +2,7 @@
 // and the calculation pipelines on small beams.
 #include "BottomBeam.h"
 #include "macro/CMacroImpManager.h"
+#include "platform/mfc/NumberText.h"
 
 namespace bottomtest {
 namespace {
@@ -180,7 +181,7 @@ TEST_F(BottomTest, SecondaryBeamPipelineMergesSpansAndRunsTheRealEngine)
     EXPECT_EQ(CString(L"梁\\次梁\\下部钢筋\\下部筋.js").ToUtf8(), beam.Context().calls[0].script.ToUtf8());
     ASSERT_EQ(1, beam.access.m_result.GetRowCount()) << CMacroImpManager::Instance()->GetLastErrorInfo().ToUtf8();
     const int lnz = beam.Context().GetLengthBetween(0, 2, 0, 0, 1);
-    EXPECT_EQ(lnz + 600, CStringToInt(beam.access.m_result.GetAsString(L"CD", 1)));
+    EXPECT_EQ(lnz + 600, numbertext::Integer(beam.access.m_result.GetAsString(L"CD", 1)));
 
     // With "xbpjfs" "3" the runs stay per span.
     Beam split(121, 3);

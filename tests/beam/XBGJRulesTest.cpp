@@ -1,6 +1,7 @@
 // Which script each bottom-bar chooser gives a run, and the parameters the run
 // takes to it.
 #include "BottomBeam.h"
+#include "platform/mfc/NumberText.h"
 
 namespace bottomtest {
 namespace {
@@ -267,7 +268,7 @@ TEST_F(BottomTest, EndSupportBitsLookPastCantileverSpansFor112And113)
         EXPECT_EQ(bits, run->GetEndSupportBits(&beam.Context())) << type;
         CParms parms;
         run->BuildScriptParms(&beam.Context(), &parms);
-        EXPECT_EQ(bits, CStringToInt(parms.GetValue(L"Position"))) << type;
+        EXPECT_EQ(bits, numbertext::Integer(parms.GetValue(L"Position"))) << type;
     }
 }
 

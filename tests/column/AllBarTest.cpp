@@ -9,6 +9,7 @@
 #include "column/ChainColumn.h"
 #include "column/ColumnFrameRules.h"
 #include "platform/base/CParms.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -261,7 +262,7 @@ TEST_F(AllBarRows, SectionOffsetDensifiedLengthsAndLapCountFromTheListedParamete
     ASSERT_EQ(3u, ctx.runs.size());
     for (const auto& r : ctx.runs)
     {
-        const int row = CStringToInt(r.parms.GetValue(L"RowNum"));
+        const int row = numbertext::Integer(r.parms.GetValue(L"RowNum"));
         const bool star = r.parms.GetValue(L"GJSL") == L"4";
         EXPECT_EQ(ctx.GetBjmwzcdFormula(row, star ? row + 1 : row, 4).ToUtf8(), r.parms.GetValue(L"bjmwzcd").ToUtf8());
         EXPECT_EQ("2", r.parms.GetValue(L"SJDJGS").ToUtf8());

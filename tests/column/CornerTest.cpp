@@ -6,6 +6,7 @@
 #include "column/CellDescription.h"
 #include "column/ChainColumn.h"
 #include "platform/base/CParms.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -215,7 +216,7 @@ TEST_F(Corner, RowsNamesAndParameters)
     EXPECT_EQ((Lines{"1.角部插筋 1 | 4", "1.角筋 1 | 4", "2.角筋 1 | 4"}), Names(ctx));
     for (const auto& r : ctx.runs)
     {
-        const int row = CStringToInt(r.parms.GetValue(L"RowNum"));
+        const int row = numbertext::Integer(r.parms.GetValue(L"RowNum"));
         EXPECT_EQ("20", r.parms.GetValue(L"INDEX1").ToUtf8());
         // The section offset by the larger change of Bc and Hc; none of the
         // upper floor's stirrup or lap-count values.

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include "tavrin/CCalcReport.h"
+#include "platform/mfc/NumberText.h"
 
 using namespace columntest;
 
@@ -136,7 +137,7 @@ TEST_F(ColumnTest, FloorsInOrderKeepTheirOwnValues)
         EXPECT_EQ(expected[i][0], ctx->GetRowXh(i));
         EXPECT_EQ(expected[i][1], ctx->GetFloorBc(i)) << i;
         EXPECT_EQ(expected[i][2], ctx->GetFloorHc(i)) << i;
-        EXPECT_EQ(expected[i][0], CStringToInt(ctx->GetFloorValue(L"xh", i)));
+        EXPECT_EQ(expected[i][0], numbertext::Integer(ctx->GetFloorValue(L"xh", i)));
     }
 
     ColumnAccess text(211, 1, false);

@@ -6,6 +6,7 @@
 #include "column/CellDescription.h"
 #include "column/ChainColumn.h"
 #include "platform/base/CParms.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ TEST_F(HSideRows, FirstRowDowelFlagOnWallsAndBeamsOnly)
         const int already = Occurrences(prepared, L"IsLSQSCJ_ZLL");
         for (const auto& r : ctx.runs)
         {
-            const int row = CStringToInt(r.parms.GetValue(L"RowNum"));
+            const int row = numbertext::Integer(r.parms.GetValue(L"RowNum"));
             EXPECT_EQ(already + (c.flagged ? 1 : 0), Occurrences(r.parms, L"IsLSQSCJ_ZLL")) << c.type;
             if (c.flagged)
             {

@@ -6,6 +6,7 @@
 #include "frame/CFieldCheck.h"
 #include "macro/CMacroImpManager.h"
 #include "tavrin/CCalcReport.h"
+#include "platform/mfc/NumberText.h"
 
 using namespace irregulartest;
 
@@ -248,7 +249,7 @@ TEST_F(RaftTest, ListParameters)
     EXPECT_EQ("8", U(list.GetValue(L"GJSL")));
     EXPECT_EQ("南侧底部X向贯通纵筋", U(list.GetValue(L"GJLB")));
     EXPECT_EQ("563", U(list.GetValue(L"ComType")));
-    EXPECT_GT(CStringToInt(list.GetValue(L"MGZ")), 0);
+    EXPECT_GT(numbertext::Integer(list.GetValue(L"MGZ")), 0);
     EXPECT_EQ(0, IndexOf(list, L"bhc1"));
     EXPECT_GT(IndexOf(list, L"zwzcd1"), IndexOf(list, L"GJSL"));
     EXPECT_GT(IndexOf(list, L"zwzcd2"), IndexOf(list, L"zwzcd1"));

@@ -1,6 +1,7 @@
 // Script parameters of an irregular slab's bar group in both methods.
 #include "irregular/CPF_YIXING_Analyse.h"
 #include "irregular/IrregularFixture.h"
+#include "platform/mfc/NumberText.h"
 
 using namespace irregulartest;
 
@@ -41,7 +42,7 @@ TEST_F(SlabParmsTest, ComponentMethodList)
     EXPECT_EQ("2", U(list.GetValue(L"gs")));
     EXPECT_EQ("C", U(list.GetValue(L"JB")));
     EXPECT_EQ("12.0", U(list.GetValue(L"d")));
-    EXPECT_GT(CStringToInt(list.GetValue(L"MGZ")), 0);
+    EXPECT_GT(numbertext::Integer(list.GetValue(L"MGZ")), 0);
     // The support lengths exist for every script, empty.
     for (const wchar_t* name : {L"zzk", L"xrzzcd", L"srzzcd", L"bdxmg1", L"bdsmg1", L"bdxmg2", L"bdsmg2"})
         ASSERT_NE(nullptr, list.GetParm(name)) << U(name);

@@ -7,6 +7,7 @@
 #include "platform/base/CQvRegex.h"
 #include "wizard/CXDF_RegularExp.h"
 #include "wizard/WizardFixture.h"
+#include "platform/mfc/NumberText.h"
 
 using wizardtest::Flat;
 
@@ -194,7 +195,7 @@ TEST(WizardParser, BadTextsAnswerWithinLimits)
     // A count beyond the int range stays text here; readers saturate it.
     ASSERT_EQ(1, CXDF_RegularExp::ParseBarSpec(L"99999999999C12", &parms));
     EXPECT_EQ("99999999999", parms.GetValue(L"GJSL").ToUtf8());
-    EXPECT_EQ(2147483647, CStringToInt(parms.GetValue(L"GJSL")));
+    EXPECT_EQ(2147483647, numbertext::Integer(parms.GetValue(L"GJSL")));
 }
 
 TEST(WizardParser, MultiRowReaders)

@@ -16,6 +16,7 @@
 #include "wizard/CXDF_BanBiz.h"
 #include "wizard/DemoWizardFixture.h"
 #include "wizard/WizardFixture.h"
+#include "platform/mfc/NumberText.h"
 
 using tavrintest::DrawingRow;
 using tavrintest::MemoryWizardAccess;
@@ -215,8 +216,8 @@ TEST_F(DemoSlab, SpanCaptionsFitTheirValues)
 {
     CBizDataAccess_Com access(1004, 411);
     const CParms& parms = *access.GetParms();
-    const double lx = CStringToDouble(parms.GetValue(L"Lx"));
-    const double ly = CStringToDouble(parms.GetValue(L"Ly"));
+    const double lx = numbertext::Number(parms.GetValue(L"Lx"));
+    const double ly = numbertext::Number(parms.GetValue(L"Ly"));
     ASSERT_NE(lx, ly);
     EXPECT_EQ(lx > ly ? "长跨净长" : "短跨净长", U(parms.GetParm(L"Lx")->GetCaption()));
     EXPECT_EQ(lx > ly ? "短跨净长" : "长跨净长", U(parms.GetParm(L"Ly")->GetCaption()));

@@ -537,22 +537,3 @@ int CString::CompareNoCase(const wchar_t* other) const
 
 // The number a text begins with, read whole ("1e-9" is 0.000000001); an int
 // takes its whole part, cut toward 0 and held to the int's range.
-int CStringToInt(const wchar_t* text)
-{
-    return numbertext::CodeInteger(text);
-}
-
-double CStringToDouble(const wchar_t* text)
-{
-    if (!text) return 0;
-    const wchar_t* start = blanks::Skip(text);
-    double value = 0;
-    const wchar_t* end = numbertext::Read(start, value, numbertext::Form::Full);
-    if (end == start || !*blanks::Skip(end)) return value;
-    for (const wchar_t* p = start; p < end; ++p)
-        if (*p == L'e' || *p == L'E') {
-            numbertext::Read(start, value, numbertext::Form::Decimal);
-            break;
-        }
-    return value;
-}

@@ -186,10 +186,6 @@ inline CString IntToCString(long long value)
     return CString(std::wstring(p, end));
 }
 
-// Leading-integer and leading-number reads ("integer of a text"): blanks, a sign,
-// digits; 0 when there are none ("C30" → 0, "20.5" → 20).
-TAVRIN_API int CStringToInt(const wchar_t* text);
-TAVRIN_API double CStringToDouble(const wchar_t* text);
 
 // The offset of the first byte of a text that is not UTF-8 (an overlong
 // form, a surrogate, a value beyond Unicode, a cut sequence), or npos. A NUL

@@ -53,8 +53,15 @@ Decimal Shown(double v)
         d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
         if (point) ++fraction;
     }
+    // The exponent to_chars wrote: a sign and digits to the end of its text.
     int exponent = 0;
-    std::from_chars(p + 1 + (p[1] == '+'), made.ptr, exponent);
+    if (p < made.ptr) {
+        const char* q = p + 1;
+        const bool minus = *q == '-';
+        if (*q == '+' || *q == '-') ++q;
+        for (; q < made.ptr; ++q) exponent = exponent * 10 + (*q - '0');
+        if (minus) exponent = -exponent;
+    }
     d.exponent = exponent - fraction;
     return d;
 }

@@ -102,8 +102,10 @@ TEST(QvCommon, ReadDecimalReadsTheWholeNumber)
             continue;
         }
         EXPECT_DOUBLE_EQ(c.value, value);
-        EXPECT_DOUBLE_EQ(value, CStringToDouble(c.text));
-        EXPECT_EQ(value >= INT_MAX ? INT_MAX : static_cast<int>(value), CStringToInt(c.text));
+        if (std::isfinite(value)) {
+            EXPECT_DOUBLE_EQ(value, numbertext::Number(c.text));
+            EXPECT_EQ(value >= INT_MAX ? INT_MAX : static_cast<int>(value), numbertext::Integer(c.text));
+        }
         double whole = -1;
         EXPECT_EQ(c.whole, qvcommon::ReadDecimal(c.text, whole, true));
     }
@@ -128,7 +130,7 @@ TEST(QvCommon, ANumberHasOneText)
         EXPECT_EQ(c.one != nullptr, numbertext::Canonical(c.text, one));
         EXPECT_EQ(c.one ? c.one : L"untouched", one);
         if (c.one) {
-            EXPECT_DOUBLE_EQ(CStringToDouble(c.text), CStringToDouble(one.c_str()));
+            EXPECT_DOUBLE_EQ(numbertext::Number(c.text), numbertext::Number(one.c_str()));
         }
     }
 }

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 #include "platform/mfc/CString.h"
+#include "platform/mfc/Blanks.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/mfc/CMap.h"
 
@@ -93,11 +95,12 @@ TEST(CString, ReplaceTrimCaseAndCompare)
     EXPECT_EQ(th, L"1");
 }
 
-// A number is read whole, its exponent included, wherever the text is a
-// number's text; an int takes its whole part (cut toward 0, held to the int's
-// range). In a text that goes on past its number, an "e" after the digits is
-// a letter (a grade, a word): "4E25" bars are 4, "2e3跨" is span 2.
-TEST(CString, LeadingNumbers)
+// A code's integer is the one its leading digits make: its whole part (cut
+// toward 0, held to the int's range), its exponent counted only where the
+// whole text is a number's text, since an "e" after the digits of a longer
+// text is a letter (a grade, a word): "4E25" bars are 4, "2e3跨" is span 2.
+// A value's number is the text read whole, or none: 0, and the text noted.
+TEST(CString, CodesAndNumbers)
 {
     struct { const wchar_t* text; int i; double d; } cases[] = {
         {L"C30", 0, 0}, {L"20.5", 20, 20.5}, {L"  -7x", -7, -7}, {L"+3", 3, 3},
@@ -108,9 +111,15 @@ TEST(CString, LeadingNumbers)
         {L"4E25@200", 4, 4}, {L"2e3跨", 2, 2}, {L"1.5e2x", 1, 1.5}, {L"1e", 1, 1}, {L"1e+", 1, 1},
         {L"-", 0, 0}, {L".", 0, 0}, {L"0x10", 0, 0}, {L"NaN", 0, 0}, {L"inf", 0, 0},
     };
+    numbertext::TakeUnread();
     for (auto& c : cases) {
-        EXPECT_EQ(CStringToInt(c.text), c.i) << (const char*)CString(c.text).ToUtf8().c_str();
-        EXPECT_DOUBLE_EQ(CStringToDouble(c.text), c.d);
+        SCOPED_TRACE(CString(c.text).ToUtf8());
+        EXPECT_EQ(numbertext::CodeInteger(c.text), c.i);
+        double whole = 0;
+        const bool number = numbertext::ReadWhole(c.text, whole) && std::isfinite(whole);
+        EXPECT_DOUBLE_EQ(numbertext::Number(c.text, L"v"), number ? c.d : 0);
+        const bool blank = !*blanks::Skip(c.text);
+        EXPECT_EQ(number || blank ? 0u : 1u, numbertext::TakeUnread().size());
     }
 }
 
