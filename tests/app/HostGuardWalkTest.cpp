@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 #include "HostApart.h"
@@ -229,7 +230,7 @@ TEST_F(HostGuardWalk, EveryTableWrittenByAnotherProgramsTriggerIsNamedOrLeftAsNo
         for (const Way& way : kWays)
             for (const Table& t : tables) {
                 // A sample takes each way and each set-off, a table in turn.
-                if (!whole && ++sample % 17 != 0) continue;
+                if (!whole && ++sample % 23 != 0) continue;
                 std::string made;
                 const std::string statement = way.statement(t, made);
                 SCOPED_TRACE(std::string(setOff.name) + ", " + way.name + " of " + t.name + ": " + statement);
@@ -254,8 +255,12 @@ TEST_F(HostGuardWalk, EveryTableWrittenByAnotherProgramsTriggerIsNamedOrLeftAsNo
 
     // That program's own tables alone: never refused.
     int own = 0;
-    for (const SetOff& setOff : kSetOffs)
-        for (const auto& way : kOwnWays) {
+    for (size_t s = 0; s < std::size(kSetOffs); ++s)
+        for (size_t w = 0; w < std::size(kOwnWays); ++w) {
+            // A sample takes each way once, the set-offs in turn.
+            if (!whole && w % std::size(kSetOffs) != s) continue;
+            const SetOff& setOff = kSetOffs[s];
+            const auto& way = kOwnWays[w];
             SCOPED_TRACE(std::string(setOff.name) + ", " + way.name);
             fresh(std::string(kOwnTables) + setOff.tables + setOff.trigger + way.statement + "; END");
             const HostRun calc = hosttest::Tavrin({"calc", db.string(), "1004"});

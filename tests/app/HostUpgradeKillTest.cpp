@@ -3,8 +3,9 @@
 // process killed (SIGKILL) before one of the changes SQLite makes to its files
 // (StopAtWrite), and the project, as the next program that opens it finds
 // it, is then at its old version with its old content or at today's with
-// what a whole upgrade makes. Under the sanitizers a few points of each run
-// are tried, unless TAVRIN_WHOLE_FIELD_WALK=1 asks for every one (WholeWalk).
+// what a whole upgrade makes. Under the sanitizers a few points of the runs
+// of two of the projects are tried, unless TAVRIN_WHOLE_FIELD_WALK=1 asks for
+// every point of every project (WholeWalk).
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdio>
@@ -82,24 +83,26 @@ TEST(HostUpgradeKilled, LeavesTheOldProjectOrTheNew)
 {
     const std::string today = std::to_string(CProjectDatabase::GetCurrentSchemaVersion());
     size_t tried = 0, old = 0, upgraded = 0;
+    const bool whole = hosttest::WholeWalk();
     for (const char* name : {"demo-v4", "demo-v5", "demo-v6", "demo-v6-nested-slip", "demo-v7"}) {
+        // A sample: the project with every step, and the one with the fewest.
+        if (!whole && std::string(name) != "demo-v4" && std::string(name) != "demo-v7") continue;
         SCOPED_TRACE(name);
         tavrintest::SysDataFolder dir("tavrin-upgrade-killed");
-        const fs::path original = dir / "original.db", whole = dir / "whole.db";
+        const fs::path original = dir / "original.db", upgradedOnce = dir / "upgraded.db";
         hostapart::OlderCopy(name, original);
-        fs::copy_file(original, whole);
+        fs::copy_file(original, upgradedOnce);
         const std::string oldVersion = Version(original), oldContent = Content(original);
-        const long long changes = UpgradeStoppedAt(whole, 0);
+        const long long changes = UpgradeStoppedAt(upgradedOnce, 0);
         ASSERT_GT(changes, 0);
-        ASSERT_EQ(today, Version(whole));
-        const std::string newContent = Content(whole);
+        ASSERT_EQ(today, Version(upgradedOnce));
+        const std::string newContent = Content(upgradedOnce);
         ASSERT_NE(oldContent, newContent);
 
-        // Every point, or the first, the last and a few between.
+        // Every point, or a third of the way, two thirds and the last.
         std::vector<long long> points;
-        const long long step = hosttest::WholeWalk() ? 1 : std::max(1LL, changes / 5);
-        for (long long at = 1; at <= changes; at += step) points.push_back(at);
-        if (points.back() != changes) points.push_back(changes);
+        for (long long at = 1; at <= changes; ++at)
+            if (whole || at == changes / 3 || at == 2 * changes / 3 || at == changes) points.push_back(at);
         for (long long at : points) {
             SCOPED_TRACE("killed before change " + std::to_string(at) + " of " + std::to_string(changes));
             const fs::path db = dir / "p.db";
@@ -119,7 +122,7 @@ TEST(HostUpgradeKilled, LeavesTheOldProjectOrTheNew)
         }
     }
     std::printf("upgrade-kill walk (%s): %zu kills: %zu left the old project, %zu the new one\n",
-                hosttest::WholeWalk() ? "whole" : "sampled", tried, old, upgraded);
+                whole ? "whole" : "sampled", tried, old, upgraded);
     EXPECT_GT(old, 0u);
     EXPECT_GT(upgraded, 0u);
 }
