@@ -77,7 +77,7 @@ extern "C" void OnInterrupt(int)
 // Ctrl-C while calc runs: the handler only notes it, and calc stops between
 // two components, once the one being calculated is told and its batch of
 // saves written, so that no save is cut short. A second Ctrl-C ends the
-// program at once, as if calc took none: a save cut short is rolled back.
+// program at once, as any kill does: a save it cuts short is rolled back.
 class InterruptWatch
 {
 public:

@@ -68,6 +68,13 @@ fs::path FolderOfLength(const fs::path& base, size_t length)
     return folder;
 }
 
+// The project file marked read-only.
+fs::path ReadOnly(const fs::path& db)
+{
+    fs::permissions(db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    return db;
+}
+
 struct Case {
     const char* name;
     bool calculated;   // the demo calculated, else as create made it
@@ -131,19 +138,17 @@ const Case kCases[] = {
      {"component 1031: none of its bar texts (gjxx) gives a bar to calculate\n", "1 component: 0 calculated, 1 failed"},
      nullptr, nullptr},
     {"calc of a read-only file", true, nullptr,
-     [](const fs::path& db) {
-         fs::permissions(db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-         return db;
-     },
+     ReadOnly,
      "calc {db}", "", 1,
      {"tavrin: The project file \"{db}\" is read-only; tavrin bill {db} and tavrin results {db} ID read it; make the "
       "file and its folder writable to calculate or upgrade it.\n"},
      nullptr, nullptr},
+    {"upgrade of a read-only file", true, nullptr,
+     ReadOnly,
+     "upgrade {db}", "", 1, {"tavrin: The project file \"{db}\" is read-only; tavrin bill {db} and tavrin results {db} ID"},
+     nullptr, nullptr},
     {"bill of a read-only file", true, nullptr,
-     [](const fs::path& db) {
-         fs::permissions(db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-         return db;
-     },
+     ReadOnly,
      "bill {db}", "", 0, {}, "Weight by grade and diameter\n", nullptr},
     {"a path longer than SQLite opens", true, nullptr,
      [](const fs::path& db) {

@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 #include "support/HostCommand.h"
 #include "support/SysDataFolder.h"
+#include "../../app/HostOutcome.h"
 
 namespace {
 
@@ -404,6 +405,8 @@ TEST_P(HostFailureTest, IsReportedWithItsComponentAndFailsTheRun)
     EXPECT_EQ(1, calc.status) << calc.err;
     for (const std::string& says : c.says)
         EXPECT_NE(std::string::npos, calc.err.find(says)) << says << "\n" << calc.err;
+    // Every failure line names its reason: none is marked as without one.
+    EXPECT_EQ(std::string::npos, calc.err.find(CString(host::kNoReason).ToUtf8())) << calc.err;
     CheckRows(c.beam, StoredRows(db, 1001), s_beamRows, "KL1");
     CheckRows(c.column, StoredRows(db, 1002), s_columnRows, "KZ1");
     const std::string analysed = ReadFile(dir / "error_analyse.log");
