@@ -26,10 +26,10 @@ using hosttest::Tavrin;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-class HostStoredTables : public hosttest::CalculatedDemo
+class HostProjectTables : public hosttest::CalculatedDemo
 {
 protected:
-    HostStoredTables() : CalculatedDemo("tavrin-stored-tables") {}
+    HostProjectTables() : CalculatedDemo("tavrin-project-tables") {}
 
     // Every component's stored rows, by id.
     static std::map<int, std::vector<std::string>> AllRows(const Sql& sql)
@@ -66,7 +66,7 @@ std::string LapRow(const char* floor, const char* type, const char* range)
            " AND zjfw = '" + range + "')";
 }
 
-TEST_F(HostStoredTables, AValueThatDoesNotReadIsNamedAndStopsWhatItReaches)
+TEST_F(HostProjectTables, AValueThatDoesNotReadIsNamedAndStopsWhatItReaches)
 {
     const Sql calculatedSql(calculated);
     const auto before = AllRows(calculatedSql);
@@ -134,7 +134,9 @@ TEST_F(HostStoredTables, AValueThatDoesNotReadIsNamedAndStopsWhatItReaches)
         std::set<int> kept;
         const std::set<int> changed = Changed(before, AllRows(sql), kept);
         EXPECT_TRUE(kept.empty()) << "a stopped component kept rows: " << *kept.begin() << "\n" << calc.err;
-        if (!c.stops.empty()) EXPECT_EQ(c.stops, changed) << calc.err;
+        if (!c.stops.empty()) {
+            EXPECT_EQ(c.stops, changed) << calc.err;
+        }
         const std::string count = std::to_string(changed.size()) + (changed.size() == 1 ? " component" : " components");
         EXPECT_TRUE(Has(calc.err, c.says + "  " + count + " stopped by it\n")) << calc.err;
 
@@ -174,7 +176,7 @@ TEST_F(HostStoredTables, AValueThatDoesNotReadIsNamedAndStopsWhatItReaches)
 // written with its table, and each component whose rows changed keeps none.
 // Anything else is silent. Under the sanitizers each value takes one form in
 // turn, unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
-TEST_F(HostStoredTables, StoredTableWalk)
+TEST_F(HostProjectTables, StoredTableWalk)
 {
     const Sql calculatedSql(calculated);
     const auto before = AllRows(calculatedSql);
