@@ -188,7 +188,9 @@ int CBizContext::GetCombinedType(int count)
     if (setup) {
         const CString key = IntToCString(count);
         for (int r = 1, n = setup->GetRowCount(); r <= n; ++r)
-            if (setup->GetAsString(L"combinedzs", r) == key) return setup->GetAsInteger(L"combinedType", r);
+            // A combined type is a code ("2*2", "1*1+1"): its integer is the one it begins with, by design.
+            if (setup->GetAsString(L"combinedzs", r) == key)
+                return numbertext::CodeInteger(setup->GetAsString(L"combinedType", r).GetString());
     }
     return 1;
 }

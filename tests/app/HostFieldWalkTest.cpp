@@ -1583,7 +1583,7 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
         // would not find, an extension the beam would evaluate to 0.
         {1001, 1, "JM", "300.5*650", "input row 1, JM = \"300.5*650\": not in the field's form"},
         {1001, 1, "A1", "( 1200 )", "input row 1, A1 = \"( 1200 )\": not in the field's form"},
-        {1001, 0, "srcd1", "Ln/3+5*d", "parameter srcd1 = \"Ln/3+5*d\": not in the field's form"},
+        {1001, 0, "srcd1", "Ln/3+5*d", "parameter srcd1 = \"Ln/3+5*d\": not an arithmetic formula"},
         {1031, 2, "gs", "-1", "input row 2, gs = \"-1\": below 0"},
         {1003, 1, "GJLB", "2.5", "input row 1, GJLB = \"2.5\": not a whole number"},
         {1001, 1, "KC", "", "input row 1, KC = \"\": empty, and nothing stands in for it"},

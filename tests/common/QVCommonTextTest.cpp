@@ -127,7 +127,11 @@ TEST(QVCommonPutFigureValue, AValueGoesInAsOneQuantity)
         {L"H-c", L"c", L"-25", L"H-(-25)"},
         {L"2*L", L"L", L"+610", L"2*610"},
         {L"2*L", L"L", L"070", L"2*70"},
-        {L"2*L+L", L"L", L" 1e3 ", L"2*1000+1000"},
+        {L"2*L+L", L"L", L" 1e3 ", L"2*1e3+1e3"},
+        // A number the engine reads as written goes in so: d as the result-row template writes it.
+        {L"500+10*d", L"d", L"12.0", L"500+10*12.0"},
+        {L"(500+10*d)", L"d", L" 8.0\x3000", L"(500+10*8.0)"},
+        {L"2*L", L"L", L"0070.50", L"2*70.5"},
         {L"2*L", L"L", L"-0", L"2*0"},
         {L"2*L", L"X", L"5", L"2*L"},
         {L"2*L", L"L", L"", L"2*"},

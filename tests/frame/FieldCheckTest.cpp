@@ -208,7 +208,8 @@ TEST(FieldCheck, NumbersStoredAsTextAreTypedAsNumbers)
         {411, R::kComponentMethod, L"Lx", L"03000 + +0250", L"3000+250"},
         {411, R::kComponentMethod, L"Lx", L"Ln/03", L"\"Ln/3\""},
         {411, R::kComponentMethod, L"DJ3", L"070*d", L"\"70*d\""},
-        {411, R::kComponentMethod, L"MG3", L"+4.0e1*d", L"\"40*d\""},
+        {411, R::kComponentMethod, L"MG3", L"+4.0e1*d", L"\"4.0e1*d\""},
+        {411, R::kComponentMethod, L"MG3", L"040.0*d", L"\"40*d\""},
         {212, R::kComponentMethod, L"xlxcd", L"0$max(Hn/03, 0500);0$0600", L"\"0$max(Hn/3,500);0$600\""},
         {411, R::kComponentMethod, L"DJ3", L"070*d;x()", L"\"070*d;x()\""},
         {411, R::kComponentMethod, L"GJWG", L"011.90| 10 |12", L"\"11.9|10|12\""},
@@ -248,7 +249,7 @@ TEST(FieldCheck, AFormulaReadInTheEnginesReadingIsNamedAsWritten)
     R::CheckComponent(&access);
     std::string told;
     for (const CString& text : CCalcReport::Instance()->GetInputErrorTexts()) told += text.ToUtf8() + "\n";
-    EXPECT_NE(std::string::npos, told.find("parameter MG3 = \"035*x\": not in the field's form\n")) << told;
+    EXPECT_NE(std::string::npos, told.find("parameter MG3 = \"035*x\": not an arithmetic formula\n")) << told;
     EXPECT_EQ(std::string::npos, told.find("DJ3")) << told;
 }
 

@@ -299,8 +299,10 @@ void NDataModelBaseDataSet::StoreText(const Field& f, Cell& c, const wchar_t* va
     c.real = 0.0;
     c.text.clear();
     double number = 0;
-    // Read whole or kept as written: the text is named where it is read.
-    c.unread = c.set && !(numbertext::ReadWhole(written.c_str(), number) && std::isfinite(number));
+    // Read whole or kept as written, and an integer field's a whole number
+    // ("195.5" names no figure): the text is named where it is read.
+    c.unread = c.set && !(numbertext::ReadWhole(written.c_str(), number) && std::isfinite(number) &&
+                          (f.storage != ST_INTEGER || number == std::trunc(number)));
     if (c.unread)
         c.text = written;
     else if (f.storage == ST_INTEGER)

@@ -36,10 +36,11 @@
 //     is refused: no prefix of a stored text is ever taken for its number.
 //   - text field:    GetAsInteger = the whole part of the text's number ("20.5"
 //                    → 20), GetAsFloat = its number.
-//   - integer field: GetAsString = "%d"; SetAsString takes the whole part of the
-//                    text's number (an empty or blank text empties the cell);
-//                    SetAsFloat cuts toward zero (clamped to the int range; NaN
-//                    gives 0).
+//   - integer field: GetAsString = "%d"; SetAsString takes the text's number
+//                    when it is a whole one ("20.5" is kept as written, as any
+//                    other text that is no whole number; an empty or blank text
+//                    empties the cell); SetAsFloat cuts toward zero (clamped to
+//                    the int range; NaN gives 0).
 //   - real field:    GetAsString = the canonical text below; GetAsInteger cuts
 //                    toward zero, the same as the integer of that text;
 //                    SetAsString takes the text's number (empty text empties).

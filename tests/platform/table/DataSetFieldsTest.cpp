@@ -107,7 +107,6 @@ TEST(DataSetFields, CellConversionsByFieldType)
         {L"t", 0, L"", 0, 0, L"", 0, 0},
         {L"t", 1, nullptr, -12, 0, L"-12", -12, -12},
         {L"t", 2, nullptr, 0, 2.5, L"2.5", 2, 2.5},
-        {L"i", 0, L"20.5", 0, 0, L"20", 20, 20},
         {L"i", 0, L" -7\x3000", 0, 0, L"-7", -7, -7},
         {L"i", 0, L"1e2", 0, 0, L"100", 100, 100},
         {L"i", 0, L"", 0, 0, L"", 0, 0},
@@ -151,7 +150,7 @@ TEST(DataSetFields, ATextThatIsNoNumberIsKeptAndNoted)
         const wchar_t* text;
     } cases[] = {
         {L"i", L"195abc"}, {L"i", L"2 .98"}, {L"i", L"2,98"}, {L"i", L" -7x"}, {L"i", L"0x10"},
-        {L"i", L"1e999"},  {L"r", L"2abc"},  {L"r", L"2 .98"}, {L"r", L"NaN"},  {L"t", L"C30"},
+        {L"i", L"1e999"},  {L"i", L"20.5"},  {L"r", L"2abc"},  {L"r", L"2 .98"}, {L"r", L"NaN"},  {L"t", L"C30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(CString(c.field).ToUtf8() + " " + CString(c.text).ToUtf8());
