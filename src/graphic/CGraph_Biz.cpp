@@ -149,7 +149,7 @@ void CGraph_Biz::AddCouplingAnchorageTexts()
     };
     for (const Side& side : {Side{L"mg1", L"stcj", L"上部纵筋"}, Side{L"mg2", L"xbtcj", L"下部纵筋"}}) {
         double anchorage = 0, lap = 0;
-        GetMaxAnchorageAndLap(side.code, side.name, anchorage, lap, ItemForm(1));
+        GetMaxAnchorageAndLap(side.code, side.name, anchorage, lap, ItemForm(1), mg.Find(L"DJ") >= 0);
         CString a, b, text = mg;
         a.Format(L"%f", anchorage);
         b.Format(L"%f", lap);
@@ -246,7 +246,7 @@ void CGraph_Biz::ConvertMathNames(const CString& name)
 }
 
 void CGraph_Biz::GetMaxAnchorageAndLap(const CString& code, const CString& name, double& maxMGZ, double& maxDJ,
-                                       tavrin::ItemForm form)
+                                       tavrin::ItemForm form, bool lapNeeded)
 {
     CParms copy(m_parms);
     const CParm* bar = m_parms.GetParm(code);
@@ -260,11 +260,17 @@ void CGraph_Biz::GetMaxAnchorageAndLap(const CString& code, const CString& name,
         for (INT_PTR i = 0; i < items.GetSize(); ++i) {
             ParseRebarSpec(copy, items[i], name, form);
             const CString anchorage = CalcMGZ(items[i]);
+            if (numbertext::Integer(anchorage, L"MGZ") >= maxMGZ) maxMGZ = numbertext::Number(anchorage, L"MGZ");
+            if (!lapNeeded) continue;
             const CString lapText = CGetTZSheet::GetDJZ(copy);
             const int d = numbertext::Integer(copy.GetValue(L"d"), L"d");
             const int star = lapText.Find(L'*');
-            const double lap = star < 0 ? 0.0 : numbertext::Number(lapText.Left(star), L"DJ") * d;
-            if (numbertext::Integer(anchorage, L"MGZ") >= maxMGZ) maxMGZ = numbertext::Number(anchorage, L"MGZ");
+            // The lap is the number before its first "*" times d. A lap
+            // written otherwise ("max(48*d,300)") gives no such number: it
+            // stops the component, named as written, rather than read as 0.
+            double factor = 0;
+            if (star >= 0 && !numbertext::ReadWhole(lapText.Left(star), factor)) factor = numbertext::Number(lapText, L"DJ");
+            const double lap = factor * d;
             if (lap >= maxDJ) maxDJ = lap;
         }
     }

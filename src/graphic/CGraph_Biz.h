@@ -22,9 +22,10 @@ public:
     // the parameter moves to the end of the list.
     void ConvertMathNames(const CString& name);
     // Raises the two maxima to the anchorage and the lap length of every bar
-    // item of the bar text code.
+    // item of the bar text code; without lapNeeded the lap is not read and
+    // maxDJ stays as it is.
     void GetMaxAnchorageAndLap(const CString& code, const CString& name, double& maxMGZ, double& maxDJ,
-                               tavrin::ItemForm form);
+                               tavrin::ItemForm form, bool lapNeeded = true);
 
 private:
     int CalcRingBeam();

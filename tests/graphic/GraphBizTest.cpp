@@ -10,6 +10,7 @@
 #include "graphic/DrawnGraph.h"
 #include "graphic/GraphicComId.h"
 #include "graphic/GraphicFixture.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CAccessGraphicsResultTable.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CQvSpecialDataSet.h"
@@ -38,6 +39,7 @@ TEST_F(GraphBiz, RingBeamItems)
     {
         Values values;
         std::vector<std::string> lines;
+        std::vector<std::string> unread = {}; // "what = text" of the values noted as no number
     } cases[] = {
         // Torsion side bars, ps from their count; stirrups of a ring-beam drawing over Ln
         // less the column bars: 5000 - (240 + 2 * 50.5) = 4659.
@@ -50,16 +52,23 @@ TEST_F(GraphBiz, RingBeamItems)
         // Structural side bars see ps without ties; another drawing has no stirrup item and keeps Ln.
         {{{L"cmyj", L"2C12"}, {L"kj", L"A8@200"}, {L"VectorID_Gj", L"10512"}, {L"Ln", L"5000"}},
          {"梁\\圈梁\\构造筋.js:构造筋,4,2,5000"}},
-        // Lengths that are not numbers read 0; a magnitude beyond the int range saturates.
-        {{{L"kj", L"A8@200"}, {L"VectorID_Gj", L"10501"}, {L"Ln", L"abc"}, {L"zzcd", L"x"}},
-         {"梁\\圈梁\\箍筋1.js:箍筋,5,0,0"}},
+        // Lengths that are not numbers read 0 and are noted, which stops the
+        // component at the entry: "240x" is none, not 240. A magnitude beyond
+        // the int range saturates.
+        {{{L"kj", L"A8@200"}, {L"VectorID_Gj", L"10501"}, {L"Ln", L"abc"}, {L"zzcd", L"240x"}},
+         {"梁\\圈梁\\箍筋1.js:箍筋,5,0,0"}, {"Ln = abc", "zzcd = 240x"}},
         {{{L"kj", L"A8@200"}, {L"VectorID_Gj", L"10501"}, {L"Ln", L"99999999999"}},
          {"梁\\圈梁\\箍筋1.js:箍筋,5,0,2147483647"}},
     };
     for (const Case& c : cases) {
         Generic ring(3004, c.values, {}, {L"INDEX1", L"ps", L"Ln"});
+        numbertext::TakeUnread();
         EXPECT_EQ(1, ring.biz.CalcByType());
         EXPECT_EQ(c.lines, ring.biz.Lines());
+        std::vector<std::string> unread;
+        for (const numbertext::Unread& u : numbertext::TakeUnread())
+            unread.push_back(CString((u.what + L" = " + u.text).c_str()).ToUtf8());
+        EXPECT_EQ(c.unread, unread);
     }
 }
 

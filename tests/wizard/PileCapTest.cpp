@@ -14,6 +14,7 @@
 #include "tavrin/CCalcReport.h"
 #include "wizard/CXDF_JCBiz.h"
 #include "wizard/WizardFixture.h"
+#include "platform/mfc/NumberText.h"
 
 using tavrintest::DrawingRow;
 using tavrintest::MemoryWizardAccess;
@@ -363,7 +364,9 @@ TEST_F(PileCapTest, PolygonCapsFolderAndSupportBars)
 // Standard caps: the drawing number's range picks the row filler and items.
 TEST_F(PileCapTest, StdCapRanges)
 {
-    struct Case { const wchar_t* number; const char* first; };
+    // A number that is none ("53601x", "abc") is in no range, and is noted as XZ's,
+    // which stops the component at the entry: never read by its leading digits.
+    struct Case { const wchar_t* number; const char* first; bool noted = false; };
     const Case cases[] = {
         {L"53600", ""},
         {L"53601", "承台\\标准承台\\1#箍筋.js:1号钢筋"},
@@ -372,14 +375,18 @@ TEST_F(PileCapTest, StdCapRanges)
         {L"53651", "承台\\标准承台(苏)\\1#箍筋.js:1号钢筋"},
         {L"53665", "承台\\标准承台(苏)\\1#箍筋.js:1号钢筋"},
         {L"53666", ""},
-        {L"53601x", "承台\\标准承台\\1#箍筋.js:1号钢筋"},
-        {L"abc", ""},
+        {L"53601x", "", true},
+        {L"abc", "", true},
         {L"99999999999", ""},
     };
     for (const Case& c : cases) {
         Foundation f(536, 1, {{L"gj1", L"C12@200", 1}, {L"TJMC", L"CT", 2}});
         f.AddCarrier(L"XZ", c.number, L"", 2);
+        numbertext::TakeUnread();
         EXPECT_EQ(1, f.Calc()) << U(c.number);
+        bool noted = false;
+        for (const numbertext::Unread& u : numbertext::TakeUnread()) noted = noted || (u.what == L"XZ" && u.text == c.number);
+        EXPECT_EQ(c.noted, noted) << U(c.number);
         const std::vector<std::string> s = f.Sequence();
         EXPECT_EQ(c.first, s.empty() ? "" : s.front()) << U(c.number);
         EXPECT_EQ(U(c.number), f.Work(L"CTLX"));

@@ -17,6 +17,7 @@
 #include "wizard/CXDF_RegularExp.h"
 #include "wizard/DemoWizardFixture.h"
 #include "wizard/WizardFixture.h"
+#include "platform/mfc/NumberText.h"
 
 using tavrintest::MemoryWizardAccess;
 using wizardtest::RowLine;
@@ -271,12 +272,14 @@ TEST_F(WizardStairTest, SectionsCDEBySectionType)
         {L"61410", "Btbxj2", "Btbxj2", "Btbxj2"},
         {L"61414", "Btbxj2", "Btbxj2", "Atbxj2"},
         {L"0", "Btbxj2", "Btbxj2", ""},
-        // Bad section types count as 0; a sign and a number prefix are read.
+        // Bad section types count as 0; a sign is read, a number prefix is not:
+        // "+61412x" is no number, noted, which stops the component at the entry.
         {nullptr, "Btbxj2", "Btbxj2", ""},
         {L"", "Btbxj2", "Btbxj2", ""},
         {L"abc", "Btbxj2", "Btbxj2", ""},
         {L"-61412", "Btbxj2", "Btbxj2", ""},
-        {L"+61412x", "Bwsj", "Bwsj", "Btbxj2"},
+        {L"+61412", "Bwsj", "Bwsj", "Btbxj2"},
+        {L"+61412x", "Btbxj2", "Btbxj2", ""},
         {L"99999999999999", "Btbxj2", "Btbxj2", ""},
     };
     for (const Case& c : cases) {
@@ -288,9 +291,12 @@ TEST_F(WizardStairTest, SectionsCDEBySectionType)
         CParms parms;
         for (const Bar& b : bars) parms.Add(b.name, b.value, L"", 1);
         const std::string type = c.pmlx ? U(c.pmlx) : "(missing)";
+        numbertext::TakeUnread();
         EXPECT_EQ(c.c, U(stair.GetSectionCSupportBarCode(parms))) << type;
         EXPECT_EQ(c.d, U(stair.GetSectionDSupportBarCode(parms))) << type;
         EXPECT_EQ(c.e, U(stair.GetSectionESupportBarCode(parms))) << type;
+        const bool number = !c.pmlx || type == "" || type.find_first_not_of("+-0123456789") == std::string::npos;
+        EXPECT_EQ(number, numbertext::TakeUnread().empty()) << type;
     }
     // C-C: equal largest bars keep the earliest; a strictly larger later one wins. D-D reads ptxhj, not pbxhj.
     MemoryWizardAccess access(614);

@@ -13,6 +13,7 @@
 #include "wizard/CXDF_JLQBiz.h"
 #include "wizard/CXDF_RegularExp.h"
 #include "wizard/WizardFixture.h"
+#include "platform/mfc/NumberText.h"
 
 using tavrintest::MemoryWizardAccess;
 using tavrintest::RecordingBizOf;
@@ -184,11 +185,18 @@ TEST_F(WizardWallTest, WallParameters)
     }
     CScriptControl::SetTimeLimit(-1);
 
-    // lq only for the wall with an opening; integer prefixes, the sum held to the int range.
-    struct Opening { const wchar_t* wdqx; const wchar_t* zqcd; const char* lq; };
+    // lq only for the wall with an opening, its integers read whole, the sum
+    // held to the int range. A text that is no number ("31135abc", "1200mm",
+    // "x") reads as 0 and is noted, which stops the component at the entry:
+    // never its leading digits.
+    struct Opening { const wchar_t* wdqx; const wchar_t* zqcd; const char* lq; std::vector<std::string> unread; };
     const Opening openings[] = {
-        {L"31135", L"1200", "3700"}, {L"31135abc", L"1200mm", "3700"}, {L"31134", L"1200", nullptr},
-        {L"0", L"1200", nullptr}, {L"31135", L"2147483647", "2147483647"},
+        {L"31135", L"1200", "3700", {"yaz = x"}},
+        {L"31135", L"1200mm", "2500", {"zqcd = 1200mm", "yaz = x"}},
+        {L"31135abc", L"1200", nullptr, {"WDQX = 31135abc"}},
+        {L"31134", L"1200", nullptr, {}},
+        {L"0", L"1200", nullptr, {}},
+        {L"31135", L"2147483647", "2147483647", {"yaz = x"}},
     };
     for (const Opening& o : openings) {
         MemoryWizardAccess access(311);
@@ -196,7 +204,12 @@ TEST_F(WizardWallTest, WallParameters)
         Start(biz, access,
               {{L"WDQX", o.wdqx}, {L"zqcd", o.zqcd}, {L"yqcd", L"800"}, {L"zaz", L"400"}, {L"yaz", L"x"},
                {L"dkk", L"1300.5"}, {L"alyj", L"G4C12"}});
+        numbertext::TakeUnread();
         biz.PrepareWallParms();
+        std::vector<std::string> unread;
+        for (const numbertext::Unread& u : numbertext::TakeUnread())
+            unread.push_back(U(CString((u.what + L" = " + u.text).c_str())));
+        EXPECT_EQ(o.unread, unread) << U(o.wdqx);
         const CParm* lq = biz.GetWorkParms().GetParm(L"lq");
         EXPECT_EQ(o.lq != nullptr, lq != nullptr) << U(o.wdqx);
         if (o.lq && lq) {
