@@ -1,5 +1,6 @@
 // QVCommon: evaluation, files, the module's log writer, dated logs, dumps,
 // settings files, data-set search and the trace hooks.
+#include "platform/mfc/Blanks.h"
 #include "tavrin/QVCommon.h"
 #include "tavrin/CLogFileContent.h"
 #include "common/ModuleHandle.h"
@@ -48,7 +49,10 @@ double CSToD(CParms& parms, CString name, CStringArray& variables)
     CString text = parm->GetParmValue();
     for (const CString& variable : variables) {
         const CParm* other = parms.GetParm(variable);
-        text.Replace(variable, other ? other->GetParmValue().GetString() : L"");
+        // A value goes in as one quantity: "-BG" of "-0.45" is "-(-0.45)", never
+        // the "--0.45" the one formula reader refuses.
+        const CString value = other ? other->GetParmValue() : CString();
+        text.Replace(variable, blanks::IsBlankText(value.GetString()) ? CString() : L"(" + value + L")");
     }
     // Rounded to the decimals a figure is kept with; a value that is no
     // finite number has none and stays as it is.
