@@ -1175,6 +1175,42 @@ TEST_F(HostFields, NumbersStoredAsTextCalculateAsNumbers)
 // settings of the number type, lap forms) are walked the same way, the whole
 // project calculated. Under the sanitizers each value takes one form in turn,
 // unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
+// A handed text with each number that the script engine reads as we do in
+// its one text ("5.6e1" and "56.0" are "56"); a number with a leading zero,
+// which the engine reads as another ("056" is the octal 46), stays as it is.
+std::string EngineAlike(const std::string& v)
+{
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    auto namePart = [&](char c) { return std::isalpha(static_cast<unsigned char>(c)) || digit(c) || c == '_' || c == '$' || c == '.'; };
+    std::string out;
+    for (size_t i = 0; i < v.size();) {
+        const bool starts = (digit(v[i]) || (v[i] == '.' && i + 1 < v.size() && digit(v[i + 1]))) && (i == 0 || !namePart(v[i - 1]));
+        if (!starts) {
+            out += v[i++];
+            continue;
+        }
+        size_t j = i;
+        while (j < v.size() && (digit(v[j]) || v[j] == '.')) ++j;
+        if (j < v.size() && (v[j] == 'e' || v[j] == 'E')) {
+            size_t k = j + 1;
+            if (k < v.size() && (v[k] == '+' || v[k] == '-')) ++k;
+            if (k < v.size() && digit(v[k])) {
+                while (k < v.size() && digit(v[k])) ++k;
+                j = k;
+            }
+        }
+        const std::string number = v.substr(i, j - i);
+        std::wstring one;
+        if ((number.size() > 1 && number[0] == '0' && digit(number[1])) ||
+            !numbertext::Canonical(CString(number).GetString(), one))
+            out += number;
+        else
+            out += CString(one).ToUtf8();
+        i = j;
+    }
+    return out;
+}
+
 namespace numberforms {
 
 bool IsPlainNumber(const std::string& value)
@@ -1228,7 +1264,14 @@ bool RuledOtherwise(int comType, CFieldCheck::Source source, const std::string& 
 Verdict Judge(Walks& w, const Leaf& f, const Case& c, const Outcome& r)
 {
     if (r.status != 0) return !Names(r.err, f, c.text) ? kUnnamed : NamesOnce(r.err, f, c.text) ? kReported : kNamedAgain;
-    return r.rows == w.Before(f.comId) ? kSame : kSilent;
+    // A number inside a formula is handed on as written where the engine reads
+    // it so ("150.0" stays "150.0"): the rows are the same when they differ in
+    // nothing else.
+    auto alike = [](std::vector<std::string> rows) {
+        for (std::string& row : rows) row = EngineAlike(row);
+        return rows;
+    };
+    return alike(r.rows) == alike(w.Before(f.comId)) ? kSame : kSilent;
 }
 
 } // namespace numberforms
@@ -1398,42 +1441,6 @@ std::vector<Case> Forms(const std::string& v)
         signed_.insert(begin, before > 0 && (v[before - 1] == '+' || v[before - 1] == '-') ? " +" : "+");
     }
     return {{zeros, "leading zeros"}, {exponent, "in exponent form"}, {signed_, "with a sign"}};
-}
-
-// A handed text with each number that the script engine reads as we do in
-// its one text ("5.6e1" and "56.0" are "56"); a number with a leading zero,
-// which the engine reads as another ("056" is the octal 46), stays as it is.
-std::string EngineAlike(const std::string& v)
-{
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    auto namePart = [&](char c) { return std::isalpha(static_cast<unsigned char>(c)) || digit(c) || c == '_' || c == '$' || c == '.'; };
-    std::string out;
-    for (size_t i = 0; i < v.size();) {
-        const bool starts = (digit(v[i]) || (v[i] == '.' && i + 1 < v.size() && digit(v[i + 1]))) && (i == 0 || !namePart(v[i - 1]));
-        if (!starts) {
-            out += v[i++];
-            continue;
-        }
-        size_t j = i;
-        while (j < v.size() && (digit(v[j]) || v[j] == '.')) ++j;
-        if (j < v.size() && (v[j] == 'e' || v[j] == 'E')) {
-            size_t k = j + 1;
-            if (k < v.size() && (v[k] == '+' || v[k] == '-')) ++k;
-            if (k < v.size() && digit(v[k])) {
-                while (k < v.size() && digit(v[k])) ++k;
-                j = k;
-            }
-        }
-        const std::string number = v.substr(i, j - i);
-        std::wstring one;
-        if ((number.size() > 1 && number[0] == '0' && digit(number[1])) ||
-            !numbertext::Canonical(CString(number).GetString(), one))
-            out += number;
-        else
-            out += CString(one).ToUtf8();
-        i = j;
-    }
-    return out;
 }
 
 // The first difference between two calculations' runs, byte for byte but

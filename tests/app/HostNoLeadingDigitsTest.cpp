@@ -70,9 +70,11 @@ TEST_F(HostNoLeadingDigits, ValuesWithoutADoorCheckAreReadWholeOrNamed)
             continue;
         }
         EXPECT_EQ(1, r.status) << r.err;
-        const std::vector<std::string> lines = LinesOf(r.err, 1002);
-        ASSERT_EQ(1u, lines.size()) << r.err;
-        EXPECT_NE(std::string::npos, lines.front().find(std::string("\"") + c.named + "\"")) << lines.front();
+        // Named once: on KZ1's line, or as the project's setting that stopped it.
+        const std::string quoted = std::string("\"") + c.named + "\"";
+        const size_t at = r.err.find(quoted);
+        ASSERT_NE(std::string::npos, at) << r.err;
+        EXPECT_EQ(std::string::npos, r.err.find(quoted, at + 1)) << r.err;
         EXPECT_NE(std::string::npos, r.err.find("1 component: 0 calculated, 1 failed")) << r.err;
         EXPECT_TRUE(rows.empty()) << rows.size() << " rows kept";
     }
