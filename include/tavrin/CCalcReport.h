@@ -71,6 +71,7 @@ public:
     // The component is refused for what the report holds already (its input
     // errors), before anything of it was calculated.
     void MarkRefused() { m_refused = true; }
+    bool IsRefused() const { return m_refused; }
     // One result row the calculation marked as an error ("errortype" 1: a count,
     // size, length or weight not above 0, a figure it could not draw), by its name.
     void AddErrorRow(const CString& name);

@@ -469,9 +469,9 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
         if (!from.IsEmpty()) report->SetRefusal(report->GetRefusal() + L" (from " + from + L")");
     }
     // A project-wide input met while calculating (a lap form, a unit weight
-    // that does not read) stops the component as it stops every other: a
-    // refusal, with no rows.
-    const bool stopped = !report->GetProjectWide().empty();
+    // that does not read), or a lap-form entry of its own that does not,
+    // stops the component as it stops every other: a refusal, with no rows.
+    const bool stopped = !report->GetProjectWide().empty() || report->IsRefused();
     if (stopped) report->MarkRefused();
     if (stopped || !report->GetRefusal().IsEmpty()) {
         if (NDataModelDataSet* rows = dataAccess->GetResultDataSet()) rows->Reset();

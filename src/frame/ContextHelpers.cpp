@@ -1,4 +1,5 @@
 #include "frame/ContextHelpers.h"
+#include "tavrin/CCalcReport.h"
 #include "platform/mfc/NumberText.h"
 
 #include <algorithm>
@@ -139,6 +140,9 @@ CString LapFormTableFromXml(const CString& xml, bool project)
                                     L"lap_form row " + lapForms.GetAsString(L"Row", r));
             else
                 CFieldCheck::Report(CFieldCheck::kParameter, 0, NestedField(L"DJXS", r, field), text, problem);
+            // An entry that does not read would leave its bars at form 1: the
+            // component stops whole, as for a project's row.
+            CCalcReport::Instance()->MarkRefused();
         };
         // A row of blanks alone says nothing.
         if (blanks::IsBlankText(range.GetString()) && blanks::IsBlankText(value.GetString())) continue;

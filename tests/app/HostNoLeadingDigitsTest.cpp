@@ -50,9 +50,12 @@ TEST_F(HostNoLeadingDigits, ValuesWithoutADoorCheckAreReadWholeOrNamed)
         {ProjectRange("25.5-40"), "25.5-40", ""},
         {ProjectRange("16-4 0"), "16-4 0", ""},
         {OwnRange("6abc-40"), "6abc-40", ""},
-        // Blanks at the ends of a bound are no part of it.
-        {ProjectRange(" 16 - 40 "), nullptr, ""},
-        {OwnRange(" 6 -40"), nullptr, OwnRange("6-40")},
+        // A range is two whole numbers joined by "-": blanks beside the dash are no part of one.
+        {ProjectRange(" 16 - 40 "), " 16 - 40 ", ""},
+        {OwnRange(" 6 -40"), " 6 -40", ""},
+        // Blanks at the range's ends are no part of it.
+        {ProjectRange(" 16-40 "), nullptr, ""},
+        {OwnRange(" 6-40 "), nullptr, OwnRange("6-40")},
     };
     HostRun plain{0, {}};
     const std::vector<std::string> demoRows = RowsAfter(1002, "", plain);

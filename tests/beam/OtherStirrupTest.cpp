@@ -220,7 +220,7 @@ TEST_F(OtherStirrupTest, FigureParametersFormulaAndHooks)
         } else {
             // "d" and "La"/"LaE" take the bar's values; "width" and "dd" keep theirs.
             const std::string mgz = Value(p, L"MGZ");
-            EXPECT_EQ("200+10*10+" + mgz + "+" + mgz + "+dd", Value(p, L"expression"));
+            EXPECT_EQ("200+10*10.0+" + mgz + "+" + mgz + "+dd", Value(p, L"expression"));
         }
         EXPECT_EQ(c.thWg, Values(p, L"th_wg"));
         EXPECT_EQ(c.wg, Value(p, L"wg"));

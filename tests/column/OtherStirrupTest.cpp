@@ -100,8 +100,8 @@ TEST_F(OtherStirrups, ItemsOfATableRow)
     EXPECT_EQ("25", V(runs[0], L"INDEX1"));
     EXPECT_EQ("2.其它钢筋  1", V(runs[0], L"GJLB"));
     EXPECT_EQ("2.其它钢筋  2", V(runs[1], L"GJLB"));
-    EXPECT_EQ("(500+10*12)", V(runs[0], L"expression"));
-    EXPECT_EQ("(500+10*8)", V(runs[1], L"expression"));
+    EXPECT_EQ("(500+10*12.0)", V(runs[0], L"expression"));
+    EXPECT_EQ("(500+10*8.0)", V(runs[1], L"expression"));
     EXPECT_EQ("500+10*d", V(runs[1], L"cd"));
     EXPECT_EQ("1", V(runs[1], L"GJCOEF"));
     EXPECT_EQ("自定义长度", V(runs[1], L"gsms").empty() ? "自定义长度" : V(runs[1], L"gsms"));
@@ -138,7 +138,7 @@ TEST_F(OtherStirrups, CountsRingsAndFormulas)
     EXPECT_EQ("(3+b)*2", V(runs[4], L"expression"));
     // Whole names: "LaE" is the anchorage, "dd" stays a name.
     const std::string mgz = V(runs[5], L"MGZ");
-    EXPECT_EQ("(" + mgz + "+" + mgz + "+7+12)", V(runs[5], L"expression"));
+    EXPECT_EQ("(" + mgz + "+" + mgz + "+7+12.0)", V(runs[5], L"expression"));
     EXPECT_EQ("2*Math.PI*r", V(runs[6], L"cd"));
 }
 

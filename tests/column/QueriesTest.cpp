@@ -42,8 +42,8 @@ TEST(ColumnLapForm, ARangeThatIsNoTwoWholeNumbersIsNotedAtEveryLookup)
             EXPECT_EQ(std::wstring(range), unread.front().text);
         }
     }
-    // Blanks at the ends of a bound are no part of it.
-    EXPECT_EQ("3", Utf8(CBizContext_PF_ZHU::LookupLapForm(L"22", L"6-14$2; 16 - 25 $3")));
+    // Blanks at the ends of a range are no part of it.
+    EXPECT_EQ("3", Utf8(CBizContext_PF_ZHU::LookupLapForm(L"22", L"6-14$2; 16-25 $3")));
     EXPECT_TRUE(numbertext::TakeUnread().empty());
 }
 

@@ -330,7 +330,9 @@ TEST(LapFormEntry, RangesAndFormsReadWhole)
     for (const Range& r : ranges) {
         int lo = -1, hi = -1;
         EXPECT_EQ(r.reads, tavrin::ReadLapRange(r.text, lo, hi)) << CString(r.text).ToUtf8();
-        if (r.reads) EXPECT_EQ(std::make_pair(r.lo, r.hi), std::make_pair(lo, hi)) << CString(r.text).ToUtf8();
+        if (r.reads) {
+            EXPECT_EQ(std::make_pair(r.lo, r.hi), std::make_pair(lo, hi)) << CString(r.text).ToUtf8();
+        }
     }
     struct Form
     {

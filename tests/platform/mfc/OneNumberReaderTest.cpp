@@ -122,9 +122,11 @@ Walk WalkSources()
                 if (MayRead(codeLines[n]) && std::regex_search(codeLines[n], LeadingReader())) walk.leading.push_back({where, shown});
                 if (codeLines[n].find("CodeInteger") == std::string::npos || !std::regex_search(codeLines[n], CodeReading())) continue;
                 walk.codes.push_back({where, shown});
-                // Its reason: a comment on its line or on the line above.
-                const bool reason = shown.find("//") != std::string::npos ||
-                                    (n > 0 && n - 1 < lines.size() && lines[n - 1].find("//") != std::string::npos);
+                // Its reason: a comment on its line or on one of the three above
+                // (the statement that makes the call may begin there).
+                bool reason = shown.find("//") != std::string::npos;
+                for (size_t above = 1; above <= 3 && above <= n && !reason; ++above)
+                    reason = n - above < lines.size() && lines[n - above].find("//") != std::string::npos;
                 if (!reason) walk.codesWithoutReason.push_back({where, shown});
             }
         }
