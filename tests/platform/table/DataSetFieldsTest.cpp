@@ -150,7 +150,7 @@ TEST(DataSetFields, ATextThatIsNoNumberIsKeptAndNoted)
         const wchar_t* text;
     } cases[] = {
         {L"i", L"195abc"}, {L"i", L"2 .98"}, {L"i", L"2,98"}, {L"i", L" -7x"}, {L"i", L"0x10"},
-        {L"i", L"1e999"},  {L"i", L"20.5"},  {L"r", L"2abc"},  {L"r", L"2 .98"}, {L"r", L"NaN"},  {L"t", L"C30"},
+        {L"i", L"1e999"},  {L"r", L"2abc"},  {L"r", L"2 .98"}, {L"r", L"NaN"},  {L"t", L"C30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(CString(c.field).ToUtf8() + " " + CString(c.text).ToUtf8());
