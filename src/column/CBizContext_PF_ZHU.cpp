@@ -569,7 +569,7 @@ int CBizContext_PF_ZHU::GetTQD(int row)
     const CString t = GetValue(row, L"tqd");
     if (!t.IsEmpty()) return numbertext::CodeInteger(t);
     CParms* p = GetParms(&row);
-    return p ? numbertext::CodeInteger(p->GetValue(L"TQD")) : 0;
+    return p ? numbertext::CodeInteger(p->GetValue(L"TQD")) : 0;   // the floor's grade, a code as well
 }
 
 int CBizContext_PF_ZHU::GetCover(int row)
