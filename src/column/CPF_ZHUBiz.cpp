@@ -449,117 +449,139 @@ int CPF_ZHUBiz::MergeFloorRows()
     return 1;
 }
 
-void CPF_ZHUBiz::RunChain(int comType)
+namespace {
+
+// One run of a chain: what it constructs lives until its end and goes in
+// reverse order; every step is recorded for the tests of the chains.
+class ChainRun
 {
-    const ChainRow* chain = tavrin::FirstMatch(kChains, [comType](const ChainRow& c) { return c.code == comType; });
-    if (!chain || !m_pContext) return;
-    CBizContext_PF_ZHU* ctx = m_pContext;
+public:
+    ChainRun(CBizContext_PF_ZHU* ctx, std::vector<CString>& steps) : m_ctx(ctx), m_steps(steps) {}
+    ~ChainRun()
+    {
+        for (auto it = m_owned.rbegin(); it != m_owned.rend(); ++it) {
+            delete it->second;
+            m_steps.push_back(CString(L"delete ") + it->first);
+        }
+    }
+    ChainRun(const ChainRun&) = delete;
+    ChainRun& operator=(const ChainRun&) = delete;
 
-    // Everything the chain constructs lives until its end and goes in reverse order.
-    std::vector<std::pair<const wchar_t*, CAnalyse*>> owned;
-    auto keep = [&](const wchar_t* cls, CAnalyse* a) {
+    template <typename A>
+    A* Keep(const wchar_t* cls, A* a)
+    {
         m_steps.push_back(CString(L"new ") + cls);
-        owned.emplace_back(cls, a);
-    };
-    auto record = [&](const wchar_t* cls, const wchar_t* op) { m_steps.push_back(CString(cls) + L"::" + op); };
+        m_owned.emplace_back(cls, a);
+        return a;
+    }
+    void Record(const wchar_t* cls, const wchar_t* op) { m_steps.push_back(CString(cls) + L"::" + op); }
 
-    CPF_KJZHU_JJAnalyse* corner = nullptr;
-    CPF_KJZHU_HZJAnalyse* hSide = nullptr;
-    CPF_KJZHU_BZJAnalyse* bSide = nullptr;
-    CPF_KJZHU_QBZJAnalyse* allBars = nullptr;
-    // What the link step reads: the frame analyses or the concealed ones.
-    CPF_KJZHU_Analyse* link[4] = {nullptr, nullptr, nullptr, nullptr}; // corner, H side, B side, all bars
-    for (const BarStep& step : chain->bars) {
+    // The bar analyses in the chain's order.
+    void RunBars(const ChainRow& chain);
+    // The stirrup analyses, after the bars' diameters are linked.
+    void RunStirrups(const ChainRow& chain);
+    // The other bars, the ties of a concealed column and the hanger bars.
+    void RunOthers(const ChainRow& chain);
+
+    // What the link step reads: the frame analyses or the concealed ones
+    // (corner, H side, B side, all bars).
+    CPF_KJZHU_Analyse* link[4] = {nullptr, nullptr, nullptr, nullptr};
+
+private:
+    // A concealed column's bar analysis: its own entry, read by the link step at slot.
+    template <typename A>
+    void RunConcealed(const wchar_t* cls, int slot)
+    {
+        A* a = Keep(cls, new A(m_ctx));
+        a->Analyse(m_ctx);
+        link[slot] = a;
+    }
+
+    CBizContext_PF_ZHU* m_ctx;
+    std::vector<CString>& m_steps;
+    std::vector<std::pair<const wchar_t*, CAnalyse*>> m_owned;
+    CPF_KJZHU_JJAnalyse* m_corner = nullptr;
+    CPF_KJZHU_HZJAnalyse* m_hSide = nullptr;
+    CPF_KJZHU_BZJAnalyse* m_bSide = nullptr;
+    CPF_KJZHU_QBZJAnalyse* m_allBars = nullptr;
+};
+
+void ChainRun::RunBars(const ChainRow& chain)
+{
+    for (const BarStep& step : chain.bars) {
         const wchar_t* cls = BarClass(step.bar);
         if (step.clockBegin) QVCommon::BeginClock(step.clockBegin, CString());
         switch (step.bar) {
-        case Bar::JJ: keep(cls, corner = new CPF_KJZHU_JJAnalyse(ctx)); RunEntry(corner, chain->entry, ctx); break;
-        case Bar::HZJ: keep(cls, hSide = new CPF_KJZHU_HZJAnalyse(ctx)); RunEntry(hSide, chain->entry, ctx); break;
-        case Bar::BZJ: keep(cls, bSide = new CPF_KJZHU_BZJAnalyse(ctx)); RunEntry(bSide, chain->entry, ctx); break;
+        case Bar::JJ: RunEntry(m_corner = Keep(cls, new CPF_KJZHU_JJAnalyse(m_ctx)), chain.entry, m_ctx); break;
+        case Bar::HZJ: RunEntry(m_hSide = Keep(cls, new CPF_KJZHU_HZJAnalyse(m_ctx)), chain.entry, m_ctx); break;
+        case Bar::BZJ: RunEntry(m_bSide = Keep(cls, new CPF_KJZHU_BZJAnalyse(m_ctx)), chain.entry, m_ctx); break;
         case Bar::QBZJ:
-            keep(cls, allBars = new CPF_KJZHU_QBZJAnalyse(ctx));
-            RunEntry(allBars, chain->entry, ctx);
+            RunEntry(m_allBars = Keep(cls, new CPF_KJZHU_QBZJAnalyse(m_ctx)), chain.entry, m_ctx);
             break;
-        case Bar::AnJJ: {
-            auto* a = new CPF_ANZHU_JJAnalyse(ctx);
-            keep(cls, a);
-            a->Analyse(ctx);
-            link[0] = a;
-            break;
+        case Bar::AnJJ: RunConcealed<CPF_ANZHU_JJAnalyse>(cls, 0); break;
+        case Bar::AnHZJ: RunConcealed<CPF_ANZHU_HZJAnalyse>(cls, 1); break;
+        case Bar::AnBZJ: RunConcealed<CPF_ANZHU_BZJAnalyse>(cls, 2); break;
+        case Bar::AnQBZJ: RunConcealed<CPF_ANZHU_QBZJAnalyse>(cls, 3); break;
         }
-        case Bar::AnHZJ: {
-            auto* a = new CPF_ANZHU_HZJAnalyse(ctx);
-            keep(cls, a);
-            a->Analyse(ctx);
-            link[1] = a;
-            break;
-        }
-        case Bar::AnBZJ: {
-            auto* a = new CPF_ANZHU_BZJAnalyse(ctx);
-            keep(cls, a);
-            a->Analyse(ctx);
-            link[2] = a;
-            break;
-        }
-        case Bar::AnQBZJ: {
-            auto* a = new CPF_ANZHU_QBZJAnalyse(ctx);
-            keep(cls, a);
-            a->Analyse(ctx);
-            link[3] = a;
-            break;
-        }
-        }
-        if (corner) link[0] = corner;
-        if (hSide) link[1] = hSide;
-        if (bSide) link[2] = bSide;
-        if (allBars) link[3] = allBars;
-        record(cls, EntryName(chain->entry));
+        if (m_corner) link[0] = m_corner;
+        if (m_hSide) link[1] = m_hSide;
+        if (m_bSide) link[2] = m_bSide;
+        if (m_allBars) link[3] = m_allBars;
+        Record(cls, EntryName(chain.entry));
         if (step.clockEnd) QVCommon::EndClock(step.clockEnd);
     }
+}
 
-    if (chain->linkClock) QVCommon::BeginClock(chain->linkClock, CString());
-    LinkMaxDia(link[0], link[1], link[2], link[3]);
-    record(L"CPF_ZHUBiz", L"LinkMaxDia");
-    LinkMinDia(link[0], link[1], link[2], link[3]);
-    record(L"CPF_ZHUBiz", L"LinkMinDia");
-
+void ChainRun::RunStirrups(const ChainRow& chain)
+{
     CPF_KJZHU_GJAnalyse* gj = nullptr;
     const wchar_t* gjClass = L"CPF_KJZHU_GJAnalyse";
-    switch (chain->stirrups) {
-    case Stirrups::Frame: gj = new CPF_KJZHU_GJAnalyse(ctx); break;
-    case Stirrups::FrameWithBars: gj = new CPF_KJZHU_GJAnalyse(ctx, corner, hSide, bSide, allBars); break;
+    switch (chain.stirrups) {
+    case Stirrups::Frame: gj = new CPF_KJZHU_GJAnalyse(m_ctx); break;
+    case Stirrups::FrameWithBars: gj = new CPF_KJZHU_GJAnalyse(m_ctx, m_corner, m_hSide, m_bSide, m_allBars); break;
     case Stirrups::Concealed:
-        gj = new CPF_ANZHU_GJAnalyse(ctx);
+        gj = new CPF_ANZHU_GJAnalyse(m_ctx);
         gjClass = L"CPF_ANZHU_GJAnalyse";
         break;
     case Stirrups::None: break;
     }
-    if (gj) {
-        keep(chain->stirrups == Stirrups::FrameWithBars ? L"CPF_KJZHU_GJAnalyse(bars)" : gjClass, gj);
-        for (StirrupOp op : chain->ops) {
-            if (op == StirrupOp::None) continue;
-            RunStirrupOp(gj, op, ctx);
-            record(gjClass, StirrupOpName(op));
-        }
+    if (!gj) return;
+    Keep(chain.stirrups == Stirrups::FrameWithBars ? L"CPF_KJZHU_GJAnalyse(bars)" : gjClass, gj);
+    for (StirrupOp op : chain.ops) {
+        if (op == StirrupOp::None) continue;
+        RunStirrupOp(gj, op, m_ctx);
+        Record(gjClass, StirrupOpName(op));
     }
-    auto* other = new CPF_KJZHU_QTGJAnalyse(ctx);
-    keep(L"CPF_KJZHU_QTGJAnalyse", other);
-    other->Analyse(ctx);
-    record(L"CPF_KJZHU_QTGJAnalyse", L"Analyse");
-    if (chain->ties) {
-        auto* ties = new CPF_ANZHU_LJAnalyse(ctx);
-        keep(L"CPF_ANZHU_LJAnalyse", ties);
-        ties->Analyse(ctx);
-        record(L"CPF_ANZHU_LJAnalyse", L"Analyse");
-    }
-    auto* hangers = new CPF_KJZHU_JQDJAnalyse(ctx);
-    keep(L"CPF_KJZHU_JQDJAnalyse", hangers);
-    hangers->Analyse(ctx);
-    record(L"CPF_KJZHU_JQDJAnalyse", L"Analyse");
-    if (chain->linkClock) QVCommon::EndClock(chain->linkClock);
+}
 
-    for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
-        delete it->second;
-        m_steps.push_back(CString(L"delete ") + it->first);
+void ChainRun::RunOthers(const ChainRow& chain)
+{
+    Keep(L"CPF_KJZHU_QTGJAnalyse", new CPF_KJZHU_QTGJAnalyse(m_ctx))->Analyse(m_ctx);
+    Record(L"CPF_KJZHU_QTGJAnalyse", L"Analyse");
+    if (chain.ties) {
+        Keep(L"CPF_ANZHU_LJAnalyse", new CPF_ANZHU_LJAnalyse(m_ctx))->Analyse(m_ctx);
+        Record(L"CPF_ANZHU_LJAnalyse", L"Analyse");
     }
+    Keep(L"CPF_KJZHU_JQDJAnalyse", new CPF_KJZHU_JQDJAnalyse(m_ctx))->Analyse(m_ctx);
+    Record(L"CPF_KJZHU_JQDJAnalyse", L"Analyse");
+}
+
+} // namespace
+
+void CPF_ZHUBiz::RunChain(int comType)
+{
+    const ChainRow* chain = tavrin::FirstMatch(kChains, [comType](const ChainRow& c) { return c.code == comType; });
+    if (!chain || !m_pContext) return;
+    ChainRun run(m_pContext, m_steps);
+    run.RunBars(*chain);
+
+    if (chain->linkClock) QVCommon::BeginClock(chain->linkClock, CString());
+    LinkMaxDia(run.link[0], run.link[1], run.link[2], run.link[3]);
+    run.Record(L"CPF_ZHUBiz", L"LinkMaxDia");
+    LinkMinDia(run.link[0], run.link[1], run.link[2], run.link[3]);
+    run.Record(L"CPF_ZHUBiz", L"LinkMinDia");
+
+    run.RunStirrups(*chain);
+    run.RunOthers(*chain);
+    if (chain->linkClock) QVCommon::EndClock(chain->linkClock);
 }

@@ -44,6 +44,70 @@ void SetOrAdd(CParms& parms, const CString& name, const CString& value, int type
     if (!parms.SetValue(name, value)) parms.Add(name, value, L"", type);
 }
 
+// The figure's dimensions of row i, as numbers, put into its length formula:
+// the formula with them, the list with them and with the bar's length.
+CString PutFigure(CParms& list, NDataModelDataSet* rows, int i, const OtherBarRules& rules)
+{
+    NDataModelDataSet figure;
+    figure.AddField(L"parmName", 15, 0);
+    figure.AddField(L"ParmValue", 15, 0);
+    CParms figureParms;
+    const CString jtParms = rows->GetAsString(L"JTParms", i);
+    if (!jtParms.IsEmpty() && figure.LoadDataSetXMLBuf(jtParms, 0))
+        DataSetFun::GetGrighParmsFromDataset(&figure, figureParms);
+    for (CParm* p : figureParms) p->SetType(2);
+    list.Append(figureParms);
+    CString formula = QVCommon::NormalizeFormula(rows->GetAsString(L"JTFormula", i));
+    for (const CParm* p : figureParms) {
+        QVCommon::PutFigureValue(formula, p->GetParmName(), p->GetParmValue());
+        if (rules.moveFigureParms) list.MoveParmToLast(p->GetParmName());
+    }
+    if (rules.expressionIsFormula) SetOrAdd(list, L"expression", formula, 1);
+    SetOrAdd(list, L"cd", formula, 2);
+    SetOrAdd(list, L"gsms", L"自定义长度", 1);
+    return formula;
+}
+
+// The displayed expression, with the settings written out.
+void PutExpression(CParms& list, const CString& formula, const CString& lap, bool fromInput,
+                   const OtherBarRules& rules)
+{
+    CString e;
+    if (fromInput) {
+        e = formula;
+        if (e.Find(L'+') >= 0 && e.Find(L'(') < 0) e = L"(" + e + L")";
+    } else {
+        e = list.GetValue(L"expression");
+    }
+    e.Replace(L"bhc", list.GetValue(L"bhc"));
+    if (rules.fullReplacements) {
+        e.Replace(L"LaE", list.GetValue(L"MGZ"));
+        e.Replace(L"LlE", CGetTZSheet::GetDJZ(list));
+    }
+    e.Replace(L"La", list.GetValue(L"MGZ"));
+    e.Replace(L"Ll", lap);
+    e.Replace(L"d", list.GetValue(L"d"));
+    if (rules.addExpression)
+        list.Add(L"expression", e, L"", 1);
+    else
+        SetOrAdd(list, L"expression", e, 1);
+}
+
+// The piece's place among the rows (piece j of row i, the k-th bar run) and
+// its name: what its rows are ordered and named by.
+CString PutIndexAndName(CParms& list, int floorId, int i, int j, int k)
+{
+    const long long index0 = (static_cast<long long>(floorId) + 1) * 10000 + 900 + 10LL * i + j;
+    list.Add(L"INDEX1", 9, L"钢筋类别索引", 1);
+    list.Add(L"INDEX2", floorId == INT_MAX ? INT_MAX : floorId + 1, L"跨号/层号索引", 1);
+    list.Add(L"INDEX0", index0 > INT_MAX ? INT_MAX : static_cast<int>(index0), L"序号", 1);
+    CString plain;
+    plain.Format(L"其它钢筋.%d", k);
+    const CString name = QVCommon::GetGjName(plain, list.GetValue(L"gjth"));
+    SetOrAdd(list, L"GJLB", name, 1);
+    return name;
+}
+
 
 } // namespace
 
@@ -123,24 +187,7 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const
             SetOrAdd(list, L"gjth", IntToCString(th), 2);
             SetOrAdd(list, L"gs", IntToCString(integer(L"xl")), 2);
 
-            // The figure's dimensions, as numbers, put into its length formula.
-            NDataModelDataSet figure;
-            figure.AddField(L"parmName", 15, 0);
-            figure.AddField(L"ParmValue", 15, 0);
-            CParms figureParms;
-            const CString jtParms = rows->GetAsString(L"JTParms", i);
-            if (!jtParms.IsEmpty() && figure.LoadDataSetXMLBuf(jtParms, 0))
-                DataSetFun::GetGrighParmsFromDataset(&figure, figureParms);
-            for (CParm* p : figureParms) p->SetType(2);
-            list.Append(figureParms);
-            CString formula = QVCommon::NormalizeFormula(rows->GetAsString(L"JTFormula", i));
-            for (const CParm* p : figureParms) {
-                QVCommon::PutFigureValue(formula, p->GetParmName(), p->GetParmValue());
-                if (rules.moveFigureParms) list.MoveParmToLast(p->GetParmName());
-            }
-            if (rules.expressionIsFormula) SetOrAdd(list, L"expression", formula, 1);
-            SetOrAdd(list, L"cd", formula, 2);
-            SetOrAdd(list, L"gsms", L"自定义长度", 1);
+            const CString formula = PutFigure(list, rows, i, rules);
 
             if (CParm* djxs = list.GetParm(L"DJXS")) {
                 const CString form = LookupLapForm(list.GetValue(L"d"));
@@ -156,38 +203,9 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const
             list.MoveParmToBegin(L"Ll");
             list.MoveParmToBegin(L"D");
 
-            // The displayed expression with the settings written out.
-            CString e;
-            if (fromInput) {
-                e = formula;
-                if (e.Find(L'+') >= 0 && e.Find(L'(') < 0) e = L"(" + e + L")";
-            } else {
-                e = list.GetValue(L"expression");
-            }
-            e.Replace(L"bhc", list.GetValue(L"bhc"));
-            if (rules.fullReplacements) {
-                e.Replace(L"LaE", list.GetValue(L"MGZ"));
-                e.Replace(L"LlE", CGetTZSheet::GetDJZ(list));
-            }
-            e.Replace(L"La", list.GetValue(L"MGZ"));
-            e.Replace(L"Ll", lap);
-            e.Replace(L"d", list.GetValue(L"d"));
-            if (rules.addExpression)
-                list.Add(L"expression", e, L"", 1);
-            else
-                SetOrAdd(list, L"expression", e, 1);
-
-            const long long index0 = (static_cast<long long>(floorId) + 1) * 10000 + 900 + 10LL * i + j;
-            list.Add(L"INDEX1", 9, L"钢筋类别索引", 1);
-            list.Add(L"INDEX2", floorId == INT_MAX ? INT_MAX : floorId + 1, L"跨号/层号索引", 1);
-            list.Add(L"INDEX0", index0 > INT_MAX ? INT_MAX : static_cast<int>(index0), L"序号", 1);
-
-            ++k;
-            CString plain;
-            plain.Format(L"其它钢筋.%d", k);
+            PutExpression(list, formula, lap, fromInput, rules);
+            const CString name = PutIndexAndName(list, floorId, i, j, ++k);
             const CString gjth = list.GetValue(L"gjth");
-            const CString name = QVCommon::GetGjName(plain, gjth);
-            SetOrAdd(list, L"GJLB", name, 1);
 
             list.Add(L"th_wg", gjth.IsEmpty() ? CString(L"0") : gjth.Mid(1, 1), L"", 2);
             list.Add(L"DJXS", L"1", L"搭接形式", 2);

@@ -469,103 +469,100 @@ void SkipWhite(const wchar_t* s, size_t n, size_t& p, size_t& lines)
     }
 }
 
-// A literal at p; p moves past it. d's fields are all set (it may hold an earlier literal).
-bool ReadLiteral(const wchar_t* s, size_t n, size_t& p, LiteralDecl& d)
+// A number literal at p (its sign read already); p moves past it, value gets its text.
+bool ReadNumberLiteral(const wchar_t* s, size_t n, size_t& p, std::wstring& value)
 {
-    d.kind = LiteralDecl::Number;
-    d.negative = false;
-    d.value.clear();
-    if (p < n && s[p] == L'-') {
-        d.negative = true;
+    size_t begin = p;
+    size_t intBegin = p;
+    while (p < n && IsAsciiDigit(s[p]))
         ++p;
+    if (p - intBegin > 1 && s[intBegin] == L'0')
+        return false;   // a legacy octal form
+    if (p < n && s[p] == L'.') {
+        ++p;
+        while (p < n && IsAsciiDigit(s[p]))
+            ++p;
+    }
+    if (p < n && (s[p] == L'e' || s[p] == L'E')) {
+        ++p;
+        if (p < n && (s[p] == L'+' || s[p] == L'-'))
+            ++p;
+        if (p >= n || !IsAsciiDigit(s[p]))
+            return false;
+        while (p < n && IsAsciiDigit(s[p]))
+            ++p;
+    }
+    if (p < n && (IsIdentPart(s[p]) || s[p] == L'.' || s[p] == L'\\'))
+        return false;
+    // The engine refuses some literals when it compiles them (1e99999999);
+    // such a declaration must fail where and as the whole text fails.
+    if (!scriptlex::IsFiniteNumberLiteral(s + begin, p - begin))
+        return false;
+    value.assign(s + begin, p - begin);
+    return true;
+}
+
+// The escape after a backslash at p; p moves past it, v gets the character.
+bool ReadEscape(const wchar_t* s, size_t n, size_t& p, std::wstring& v)
+{
+    if (p >= n)
+        return false;
+    wchar_t e = s[p++];
+    wchar_t u = 0;
+    switch (e) {
+    case L'\\': case L'"': case L'\'': v += e; return true;
+    case L'n': v += L'\n'; return true;
+    case L'r': v += L'\r'; return true;
+    case L't': v += L'\t'; return true;
+    case L'b': v += L'\b'; return true;
+    case L'f': v += L'\f'; return true;
+    case L'v': v += L'\v'; return true;
+    case L'0':
+        if (p < n && IsAsciiDigit(s[p]))
+            return false;
+        v += L'\0';
+        return true;
+    case L'u':
+        if (!ReadHex(s, n, p, 4, u))
+            return false;
+        v += u;
+        return true;
+    case L'x':
+        if (!ReadHex(s, n, p, 2, u))
+            return false;
+        v += u;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A string literal at p, its quote there; p moves past it, v gets its text.
+bool ReadStringLiteral(const wchar_t* s, size_t n, size_t& p, std::wstring& v)
+{
+    const wchar_t quote = s[p];
+    ++p;
+    while (p < n && s[p] != quote) {
+        wchar_t ch = s[p];
+        if (blanks::IsLineEnd(ch))
+            return false;
+        ++p;
+        if (ch != L'\\') {
+            v += ch;
+            continue;
+        }
+        if (!ReadEscape(s, n, p, v))
+            return false;
     }
     if (p >= n)
         return false;
-    wchar_t c = s[p];
-    if (IsAsciiDigit(c) || (c == L'.' && p + 1 < n && IsAsciiDigit(s[p + 1]))) {
-        size_t begin = p;
-        size_t intBegin = p;
-        while (p < n && IsAsciiDigit(s[p]))
-            ++p;
-        if (p - intBegin > 1 && s[intBegin] == L'0')
-            return false;   // a legacy octal form
-        if (p < n && s[p] == L'.') {
-            ++p;
-            while (p < n && IsAsciiDigit(s[p]))
-                ++p;
-        }
-        if (p < n && (s[p] == L'e' || s[p] == L'E')) {
-            ++p;
-            if (p < n && (s[p] == L'+' || s[p] == L'-'))
-                ++p;
-            if (p >= n || !IsAsciiDigit(s[p]))
-                return false;
-            while (p < n && IsAsciiDigit(s[p]))
-                ++p;
-        }
-        if (p < n && (IsIdentPart(s[p]) || s[p] == L'.' || s[p] == L'\\'))
-            return false;
-        // The engine refuses some literals when it compiles them (1e99999999);
-        // such a declaration must fail where and as the whole text fails.
-        if (!scriptlex::IsFiniteNumberLiteral(s + begin, p - begin))
-            return false;
-        d.kind = LiteralDecl::Number;
-        d.value.assign(s + begin, p - begin);
-        return true;
-    }
-    if (d.negative)
-        return false;
-    if (c == L'"' || c == L'\'') {
-        wchar_t quote = c;
-        ++p;
-        std::wstring& v = d.value;
-        while (p < n && s[p] != quote) {
-            wchar_t ch = s[p];
-            if (blanks::IsLineEnd(ch))
-                return false;
-            if (ch != L'\\') {
-                v += ch;
-                ++p;
-                continue;
-            }
-            ++p;
-            if (p >= n)
-                return false;
-            wchar_t e = s[p++];
-            wchar_t u = 0;
-            switch (e) {
-            case L'\\': case L'"': case L'\'': v += e; break;
-            case L'n': v += L'\n'; break;
-            case L'r': v += L'\r'; break;
-            case L't': v += L'\t'; break;
-            case L'b': v += L'\b'; break;
-            case L'f': v += L'\f'; break;
-            case L'v': v += L'\v'; break;
-            case L'0':
-                if (p < n && IsAsciiDigit(s[p]))
-                    return false;
-                v += L'\0';
-                break;
-            case L'u':
-                if (!ReadHex(s, n, p, 4, u))
-                    return false;
-                v += u;
-                break;
-            case L'x':
-                if (!ReadHex(s, n, p, 2, u))
-                    return false;
-                v += u;
-                break;
-            default:
-                return false;
-            }
-        }
-        if (p >= n)
-            return false;
-        ++p;
-        d.kind = LiteralDecl::String;
-        return true;
-    }
+    ++p;
+    return true;
+}
+
+// true, false or null at p; p moves past it.
+bool ReadWordLiteral(const wchar_t* s, size_t n, size_t& p, LiteralDecl& d)
+{
     size_t begin = p;
     while (p < n && IsIdentPart(s[p]))
         ++p;
@@ -580,6 +577,32 @@ bool ReadLiteral(const wchar_t* s, size_t n, size_t& p, LiteralDecl& d)
     else
         return false;
     return p >= n || !(IsIdentPart(s[p]) || s[p] == L'\\');
+}
+
+// A literal at p; p moves past it. d's fields are all set (it may hold an earlier literal).
+bool ReadLiteral(const wchar_t* s, size_t n, size_t& p, LiteralDecl& d)
+{
+    d.kind = LiteralDecl::Number;
+    d.negative = false;
+    d.value.clear();
+    if (p < n && s[p] == L'-') {
+        d.negative = true;
+        ++p;
+    }
+    if (p >= n)
+        return false;
+    const wchar_t c = s[p];
+    if (IsAsciiDigit(c) || (c == L'.' && p + 1 < n && IsAsciiDigit(s[p + 1])))
+        return ReadNumberLiteral(s, n, p, d.value);
+    if (d.negative)
+        return false;
+    if (c == L'"' || c == L'\'') {
+        if (!ReadStringLiteral(s, n, p, d.value))
+            return false;
+        d.kind = LiteralDecl::String;
+        return true;
+    }
+    return ReadWordLiteral(s, n, p, d);
 }
 
 // One declaration "var NAME = LITERAL;" at p (after blanks and line breaks) into
