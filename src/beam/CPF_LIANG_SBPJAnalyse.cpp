@@ -166,6 +166,25 @@ int CPF_LIANG_SBPJAnalyse::Calculate(CBizContext_PF_LIANG* context)
 
     // 2.
     WriteSpanBarCounts(context);
+    JoinRuns(top, left, right, bottom);
+    RunKinds(context, *topA, *leftA, *rightA, *bottomA);
+    // 20.
+    WriteExtensionLengths(context);
+    UpdateMaxDiameters();
+    CPF_LIANG_ZZZFJRegularExp(context).NameUnreadLengths();
+    CPF_LIANG_YZZFJRegularExp(context).NameUnreadLengths();
+    // 21. The analyses go in reverse order of their making.
+    bottomA.reset();
+    rightA.reset();
+    leftA.reset();
+    topA.reset();
+    return 1;
+}
+
+// Steps 3 to 18: the support items against the top runs, the runs joined
+// across supports and spans, the width changes at supports.
+void CPF_LIANG_SBPJAnalyse::JoinRuns(TopMatrix* top, SupportMatrix* left, SupportMatrix* right, BottomMatrix* bottom)
+{
     // 3. Left support items against the top runs.
     CellArray a, b;
     left->SubtractRunsFromSupportItems(top, &a, nullptr);
@@ -215,7 +234,13 @@ int CPF_LIANG_SBPJAnalyse::Calculate(CBizContext_PF_LIANG* context)
     right->RemoveEmptyCells();
     bottom->RemoveEmptyCells();
 
-    // 19. The kinds' calculations; their answers do not change ours.
+}
+
+// Step 19: the kinds' calculations; their answers do not change ours.
+void CPF_LIANG_SBPJAnalyse::RunKinds(CBizContext_PF_LIANG* context, CPF_LIANG_KZJAnalyse& top,
+                                     CPF_LIANG_ZZZFJAnalyse& left, CPF_LIANG_YZZFJAnalyse& right,
+                                     CPF_LIANG_XBGJAnalyse& bottom)
+{
     if (const Dispatch* d = FindDispatch(context->GetComType())) {
         const bool keep = d->codes[0] == 144;
         if (keep) {
@@ -223,39 +248,28 @@ int CPF_LIANG_SBPJAnalyse::Calculate(CBizContext_PF_LIANG* context)
             for (Cell* run : m_KeptTop.m_Cells) delete run;
             m_KeptTop.m_Cells.RemoveAll();
         }
-        (topA.get()->*d->top)(context);
-        topA->NameUnreadShapes(context);
+        (top.*d->top)(context);
+        top.NameUnreadShapes(context);
         if (keep) {
-            m_pTopMatrix = static_cast<TopMatrix*>(topA->m_pMatrix);
+            m_pTopMatrix = static_cast<TopMatrix*>(top.m_pMatrix);
             if (m_pTopMatrix) m_KeptTop.CopyFrom(*m_pTopMatrix);
         }
-        (leftA.get()->*d->support)(context);
+        (left.*d->support)(context);
         if (keep) {
-            m_pLeftMatrix = static_cast<SupportMatrix*>(leftA->m_pMatrix);
+            m_pLeftMatrix = static_cast<SupportMatrix*>(left.m_pMatrix);
             if (m_pLeftMatrix) m_KeptLeft.CopyFrom(*m_pLeftMatrix);
         }
-        (rightA.get()->*d->support)(context);
+        (right.*d->support)(context);
         if (keep) {
-            m_pRightMatrix = static_cast<SupportMatrix*>(rightA->m_pMatrix);
+            m_pRightMatrix = static_cast<SupportMatrix*>(right.m_pMatrix);
             if (m_pRightMatrix) m_KeptRight.CopyFrom(*m_pRightMatrix);
         }
-        (bottomA.get()->*d->bottom)(context);
+        (bottom.*d->bottom)(context);
         if (keep) {
-            m_pBottomMatrix = static_cast<BottomMatrix*>(bottomA->m_pMatrix);
+            m_pBottomMatrix = static_cast<BottomMatrix*>(bottom.m_pMatrix);
             if (m_pBottomMatrix) m_KeptBottom.CopyFrom(*m_pBottomMatrix);
         }
     }
-    // 20.
-    WriteExtensionLengths(context);
-    UpdateMaxDiameters();
-    CPF_LIANG_ZZZFJRegularExp(context).NameUnreadLengths();
-    CPF_LIANG_YZZFJRegularExp(context).NameUnreadLengths();
-    // 21. The analyses go in reverse order of their making.
-    bottomA.reset();
-    rightA.reset();
-    leftA.reset();
-    topA.reset();
-    return 1;
 }
 
 // ---------------------------------------------------------------- summaries

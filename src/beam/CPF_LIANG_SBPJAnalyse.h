@@ -27,6 +27,11 @@ public:
     virtual int Calculate(CBizContext_PF_LIANG* context);
 
     // ---- steps of Calculate ----
+    // The runs of the four matrices joined across supports and spans.
+    void JoinRuns(TopMatrix* top, SupportMatrix* left, SupportMatrix* right, BottomMatrix* bottom);
+    // The kinds' calculations of the type code, on the joined matrices.
+    void RunKinds(CBizContext_PF_LIANG* context, CPF_LIANG_KZJAnalyse& top, CPF_LIANG_ZZZFJAnalyse& left,
+                  CPF_LIANG_YZZFJAnalyse& right, CPF_LIANG_XBGJAnalyse& bottom);
     // Largest run per span of each kind ("ZJSL_KZJ" ...) and of all ("ZJSL").
     void WriteSpanBarCounts(CBizContext_PF_LIANG* context);
     // Support items at a level step steeper than 1/6 of the support width get
