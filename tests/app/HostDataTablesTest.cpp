@@ -193,6 +193,13 @@ TEST_F(HostDataTables, AConstructionalColumnsNonSeismicLengthWorksOut)
         EXPECT_EQ((std::vector<std::string>{std::to_string(5650 + std::stoi(onFloor1)) + ".0",
                                             std::to_string(3600 + std::stoi(above)) + ".0"}),
                   sql.Rows("SELECT DISTINCT CD FROM result_row WHERE com_id = 1002 AND JSGS = 'cg+fxlccd' ORDER BY CD DESC"));
+        // A stirrup count on each floor id, the standard floor 2~3 counting twice.
+        auto count = [](const std::string& length) { return std::to_string((std::stoi(length) + 99) / 100 + 1); };
+        EXPECT_EQ((std::vector<std::string>{"1:" + count(onFloor1) + ".0",
+                                            "2:" + std::to_string(2 * std::stoi(count(above))) + ".0",
+                                            "3:" + count(above) + ".0"}),
+                  sql.Rows("SELECT DISTINCT cc || ':' || GS FROM result_row WHERE com_id = 1002 AND GJLB LIKE '%.箍筋%' "
+                           "ORDER BY cc"));
     }
 }
 
