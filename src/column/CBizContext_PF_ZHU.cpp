@@ -1142,6 +1142,12 @@ void CBizContext_PF_ZHU::FillConstructionalFloorParms(int row, CParms& t)
         t.SetValue(L"dmbg", IntToCString(MetresToMm(CAccessFloorTable::Instance()->GetFloorLdmbg(floorId))));
     }
     SetOrAdd(t, L"xlccd", GetXlccdFormula(row), 4);
+    // The non-seismic length reaches every bar group as the number it works
+    // out to, with the values the list now holds (the floor's among them).
+    if (CParm* fx = t.GetParm(L"fxlccd")) {
+        fx->SetParmValue(EvalFxlccd(row, t));
+        fx->SetType(4);
+    }
 }
 
 CString CBizContext_PF_ZHU::SelectFormulaPart(const CString& formula, int part, int item)
@@ -1222,14 +1228,7 @@ CString CBizContext_PF_ZHU::MakeZoneFormula(int row, const wchar_t* name, const 
     }
     if (part >= 0) {
         formula = SelectFormulaPart(x, part, 1);
-        // An empty list is no length; one that lacks the entry a storey reads
-        // would give that storey none, and its bars would be measured wrong.
-        CString blank(x);
-        if (formula.IsEmpty() && !blank.Trim().IsEmpty()) {
-            CString problem;
-            problem.Format(L"the list has no entry %d, which %s", part + 1, reader);
-            CFieldCheck::Report(CFieldCheck::kParameter, 0, name, x, problem);
-        }
+        if (formula.IsEmpty()) ReportMissingEntry(name, x, part, reader);
     }
     // The heights are worked out only for a formula that names them.
     if (formula.Find(L"Hn") != -1) formula.Replace(L"Hn", IntToCString(GetClearHeight(type, row)));
@@ -1239,6 +1238,16 @@ CString CBizContext_PF_ZHU::MakeZoneFormula(int row, const wchar_t* name, const 
         formula.Replace(L"Hc", IntToCString(bc > hc ? bc : hc));
     }
     return formula;
+}
+
+void CBizContext_PF_ZHU::ReportMissingEntry(const wchar_t* name, const CString& list, int part, const wchar_t* reader)
+{
+    // An empty list is no length; one that lacks the entry a storey reads
+    // would give that storey none, and its bars would be measured wrong.
+    if (blanks::IsBlankText(list.GetString())) return;
+    CString problem;
+    problem.Format(L"the list has no entry %d, which %s", part + 1, reader);
+    CFieldCheck::Report(CFieldCheck::kParameter, 0, name, list, problem);
 }
 
 CString CBizContext_PF_ZHU::GetXlccdFormula(int row)
@@ -1340,9 +1349,24 @@ CString NonArithmeticFxlccdItem(const CParm& fx)
     return CString();
 }
 
+// The names the statements "name = formula;" of a converted insert
+// expression read, each formula's in turn (those NonArithmeticFxlccdItem let by).
+void StatementNames(const CString& statements, const CString& name, CStringArray& names)
+{
+    names.RemoveAll();
+    CStringArray parts, read;
+    qvcommon::Split(statements, L";", parts);
+    for (INT_PTR i = 0; i < parts.GetSize(); ++i) {
+        CString part = parts[i];
+        const int eq = part.Find(L'=');
+        if (eq >= 0 && CString(part.Left(eq)).Trim() == name) part = part.Mid(eq + 1);
+        if (qvcommon::IsArithmeticFormula(part, read)) names.Append(read);
+    }
+}
+
 } // namespace
 
-CString CBizContext_PF_ZHU::EvalFxlccd(int row)
+CString CBizContext_PF_ZHU::EvalFxlccd(int row, const CParms& values)
 {
     CParms* p = GetParms(&row);
     CParm* fx = p ? p->GetParm(L"fxlccd") : nullptr;
@@ -1353,16 +1377,83 @@ CString CBizContext_PF_ZHU::EvalFxlccd(int row)
         const CString caption = fx->GetCaption().IsEmpty() ? CString(L"非抗震纵筋下部非连接区长度") : fx->GetCaption();
         CCalcReport::Instance()->AddFailedRun(
             L"setting fxlccd (" + caption + L") is no arithmetic formula: " + bad, CString());
+        CCalcReport::Instance()->MarkRefused();
         return CString();
     }
-    const CString script = ConvertFormula(L"var fxlccd\r\n" + fx->GetExpression());
+    // What runs: the statements of an insert expression; else the formula
+    // alone, or the one of the list that the floor's lap form picks.
+    const bool statements = !fx->GetInsertExpress().IsEmpty();
+    const CString& value = fx->GetParmValue();
+    CString formula;
+    CStringArray names;
+    if (statements) {
+        formula = fx->GetExpression();
+        StatementNames(ConvertFormula(formula), fx->GetParmName(), names);
+    } else {
+        if (blanks::IsBlankText(value.GetString())) return CString();
+        if (value.Find(L'$') == -1) {
+            formula = value;
+        } else {
+            formula = GetFxlccdFormula(row);
+            if (formula.IsEmpty()) {
+                const bool first = p->ValueOf(L"DJXS") == L"1";
+                ReportMissingEntry(L"fxlccd", value, first ? 0 : 1,
+                                   first ? L"lap form DJXS 1 reads" : L"a lap form DJXS other than 1 reads");
+                CCalcReport::Instance()->MarkRefused();
+                return CString();
+            }
+        }
+        qvcommon::IsArithmeticFormula(ConvertFormula(formula), names);
+    }
+    const CString script = ConvertFormula(statements ? L"var fxlccd\r\n" + formula
+                                                     : L"var fxlccd\r\nfxlccd = " + formula + L";");
+    // The formula reads the values the bar group is handed (the floor's clear
+    // height Hn, the anchorage MGZ for LaE and La...): each one it names.
     CParms in;
-    in.Add(L"DJXS", p->GetValue(L"DJXS"), CString(), 2);
-    CParms out;
-    out.Add(*fx);
-    CMacroImplement engine;
-    if (engine.ExecuteScript(script, in, out, 0) != 1) return CString();
-    return IntToCString(numbertext::Integer(out.GetValue(L"fxlccd"), L"fxlccd"));
+    std::wstring key = script.str();
+    const CString named = (statements ? L"its statements \"" : L"its formula \"") + formula + L"\"";
+    CString problem;
+    for (INT_PTR i = 0; i < names.GetSize() && problem.IsEmpty(); ++i) {
+        const CString& name = names[i];
+        if (in.GetParm(name)) continue;
+        const CParm* given = values.GetParm(name);
+        if (!given) {
+            problem = named + L" reads " + name + (formula.Find(name) == -1 ? L" (so the conversion writes it)" : L"") +
+                      L", which the column does not give";
+            break;
+        }
+        in.Add(name, given->GetParmValue(), CString(), given->GetType());
+        key += L'\x1f';
+        key += name.str();
+        key += L'\x1e';
+        key += given->GetParmValue().str();
+    }
+    if (problem.IsEmpty()) {
+        // A column's bar groups hand the same values floor by floor: each
+        // text is worked out once.
+        auto known = m_fxlccdMemo.find(key);
+        if (known == m_fxlccdMemo.end()) {
+            Evaluated e;
+            CParms out;
+            out.Add(*fx);
+            CMacroImplement engine;
+            double length = 0;
+            if (engine.ExecuteScript(script, in, out, 0) != 1)
+                e.problem = named + (statements ? L" do not work out" : L" does not work out");
+            else if (!numbertext::ReadWhole(out.GetValue(L"fxlccd"), length) || !std::isfinite(length))
+                e.problem = named + (statements ? L" give" : L" gives") + L" no number (" + out.GetValue(L"fxlccd") + L")";
+            else
+                e.length = IntToCString(CheckedInt(length));
+            known = m_fxlccdMemo.emplace(std::move(key), std::move(e)).first;
+        }
+        if (known->second.problem.IsEmpty()) return known->second.length;
+        problem = known->second.problem;
+    }
+    // Never handed on as written, nor as 0: every bar it measures would be
+    // wrong, so the column stops with no rows.
+    CFieldCheck::Report(CFieldCheck::kParameter, 0, L"fxlccd", value, problem);
+    CCalcReport::Instance()->MarkRefused();
+    return CString();
 }
 
 // ---- script run --------------------------------------------------------------

@@ -139,7 +139,10 @@ public:
     CString GetFxlccdFormula(int row);
     CString GetFslccdFormula(int row);
     CString GetBjmwzcdFormula(int row, int row2, int kind);
-    CString EvalFxlccd(int row);
+    // The row's non-seismic lower non-connection length of a constructional
+    // column, worked out with the values of the list it is handed to: "" when
+    // it has none or it does not work out, which is then named.
+    CString EvalFxlccd(int row, const CParms& values);
 
     // ---- script run ---------------------------------------------------------
 
@@ -176,6 +179,8 @@ private:
     // The same from the floor's formula text x and lap form f; a list that
     // lacks the entry the row reads is reported, naming the parameter.
     CString MakeZoneFormula(int row, const wchar_t* name, const CString& x, const CString& f, bool lower);
+    // Names a formula list that lacks the entry (part, from 0) that reader reads.
+    static void ReportMissingEntry(const wchar_t* name, const CString& list, int part, const wchar_t* reader);
     // The part of the floor's formula named that the lap form picks ("1": the first).
     CString GetLapFormPart(int row, const wchar_t* name);
     // Floor id of a group: the row its RowNum names (one further for dowels).
@@ -233,4 +238,10 @@ private:
     void MakeFloorTexts(int row, FloorTexts& out);
     std::vector<FloorTexts> m_floorTextsMemo;
     FloorTexts m_floorTextsScratch;
+    // EvalFxlccd's results by the script and the values it was handed.
+    struct Evaluated
+    {
+        CString length, problem;
+    };
+    std::map<std::wstring, Evaluated> m_fxlccdMemo;
 };

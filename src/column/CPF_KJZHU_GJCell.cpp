@@ -224,13 +224,11 @@ void GJCell::AddNonConnectionParms(CBizContext_PF_ZHU* context, CParms& parms)
     }
 }
 
-void GJCell::SetParmTypes(CBizContext_PF_ZHU* context, CParms& parms)
+void GJCell::SetParmTypes(CBizContext_PF_ZHU* /*context*/, CParms& parms)
 {
     if (CParm* p = parms.GetParm(L"bjmwzcd")) p->SetType(1);
-    if (CParm* p = parms.GetParm(L"fxlccd")) {
-        p->SetParmValue(context->GetFxlccdFormula(m_nRow));
-        p->SetType(4);
-    }
+    // Its value is the number AddFloorParms works out, never the formula.
+    if (CParm* p = parms.GetParm(L"fxlccd")) p->SetType(4);
 }
 
 void GJCell::BuildSubStirrupParms(CBizContext_PF_ZHU* context, CParms* list)

@@ -184,11 +184,7 @@ void CPF_ZHU_Cell::AddNonConnectionParms(CBizContext_PF_ZHU* context, CParms& pa
 
 void CPF_ZHU_Cell::AddConstructionalParms(CBizContext_PF_ZHU* context, CParms& parms) const
 {
-    if (CParm* p = parms.GetParm(L"fxlccd"))
-    {
-        p->SetParmValue(context->EvalFxlccd(m_nRow));
-        p->SetType(4);
-    }
+    // "fxlccd" gets its number from AddFloorParms, once the floor's values are in.
     parms.Add(L"jchd", context->GetFloorHeight(0), L"基础厚度", 2);
     parms.MoveParmToLast(L"gzcjwzcd");
 }

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "DemoCases.h"
 #include "ProjectSql.h"
+#include "ScriptRuns.h"
 
 namespace {
 
@@ -87,11 +89,6 @@ TEST_F(HostDataTables, NumbersAreReadWholeAndFormulasCalculateAsWritten)
          "parameter DJXS = \"abc\": not a data table", ""},
         {"a beam's own lap forms written as a list", 1001, GiveParm(1001, "DJXS", "6-40$2"), 1,
          "parameter DJXS = \"6-40$2\": not a data table", ""},
-        // The forms the formula conversion takes calculate.
-        {"a percentage of the clear height", 1002, Constructional("0$Hn/6*50%;0$Hn/6*50%"), -1, "", ""},
-        {"the larger of the anchorage and the clear height", 1002, Constructional("0$max(LaE,Hn)*5%;0$Hn/6"), -1, "",
-         ""},
-        {"the anchorage written LaE(La)", 1002, Constructional("0$LaE(La)+La;0$Hn/6"), -1, "", ""},
         // A refused entry names its formula, not the list.
         {"a formula that does not read", 1002, Constructional("0$Hn/6*abc(;0$Hn/6"), 1,
          "its formula \"Hn/6*abc(\" is not an arithmetic formula", ""},
@@ -124,6 +121,85 @@ TEST_F(HostDataTables, NumbersAreReadWholeAndFormulasCalculateAsWritten)
             hosttest::HostRun plain{0, {}};
             EXPECT_EQ(RowsAfter(c.comId, c.sameRowsAs, plain), rows);
         }
+    }
+}
+
+// A constructional column's non-seismic length reaches every rule-script run
+// that is handed it as the number its formula works out to with that run's
+// values (the floor's clear height Hn, the anchorage MGZ for LaE), and the
+// rows are measured with it; a formula that does not work out stops the
+// column, named with its formula. KZ1 made one, with rule scripts of its own
+// that measure with the length: a bar runs its floor's height and the length
+// on, a stirrup count is one per 100 of the length and one more.
+TEST_F(HostDataTables, AConstructionalColumnsNonSeismicLengthWorksOut)
+{
+    const std::string bar = "L = cg + fxlccd; cd = L; jtgs = 0; gjth = 1; "
+                            "GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3); expression = \"cg+fxlccd\";";
+    std::string scripts;
+    for (const char* rule : {"底层柱", "中间层", "顶层", "二次搭接插筋", "二次搭接插筋顶层"})
+        scripts += "INSERT INTO macro (key, content) VALUES ('构件法\\平法宏\\柱\\构造柱\\" + std::string(rule) +
+                   ".js', " + hosttest::SqlText(bar) + "); ";
+    scripts += "INSERT INTO macro (key, content) VALUES ('构件法\\平法宏\\柱\\箍筋\\根数\\构造柱\\两个间距根数.js', "
+               "'GJSL = Math.ceil(fxlccd / 100) + 1; countExpression = \"fxlccd/100+1\";'); ";
+    struct Case
+    {
+        const char* fxlccd;
+        const char* onFloor1; // the length handed on KZ1's floor 1 (Hn 5000) and on the others (Hn 2950)
+        const char* above;
+        const char* named;    // its line, for one that does not work out
+    };
+    // Every bar laps by lap form 1 (the project's for type 221): the first formula.
+    const Case cases[] = {
+        {"0$500;0$500", "500", "500", nullptr},
+        // 5000/6*50/100 = 416.67; 2950/6*50/100 = 245.83: the whole part.
+        {"0$Hn/6*50%;0$Hn/6*50%", "416", "245", nullptr},
+        // max(MGZ, Hn)*5/100, the clear height the larger: 250 and 147.5.
+        {"0$max(LaE,Hn)*5%;0$Hn/6", "250", "147", nullptr},
+        {"0$LaE(La)+La;0$Hn/6", nullptr, nullptr,
+         "parameter fxlccd = \"0$LaE(La)+La;0$Hn/6\": its formula \"LaE(La)+La\" reads La, which the column does "
+         "not give"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fxlccd);
+        hosttest::RecordedRuns recorded;
+        hosttest::HostRun r{0, {}};
+        const std::vector<std::string> rows = RowsAfter(1002, scripts + Constructional(c.fxlccd), r);
+        const std::vector<hosttest::ScriptRun> runs = recorded.Take();
+        if (c.named) {
+            // (The runs handed the floor above's formula as written, scfxlccd, fail on it too.)
+            const std::vector<std::string> lines = LinesOf(r.err, 1002);
+            EXPECT_EQ(1, r.status);
+            EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), c.named)) << r.err;
+            EXPECT_TRUE(rows.empty());
+            continue;
+        }
+        EXPECT_EQ(0, r.status) << r.err;
+        EXPECT_TRUE(LinesOf(r.err, 1002).empty()) << r.err;
+        // Every run handed the length is handed the number of its floor.
+        size_t handed = 0;
+        for (const hosttest::ScriptRun& run : runs) {
+            std::map<std::string, std::string> in;
+            for (const auto& v : run.in) in[v.first] = v.second;
+            // A hanger bar declares a length of its own after the column's, 0, in every column.
+            if (!in.count("fxlccd") || run.key.find("加强吊筋") != std::string::npos) continue;
+            ++handed;
+            ASSERT_TRUE(in["Hn"] == "5000" || in["Hn"] == "2950") << run.key << " Hn " << in["Hn"];
+            EXPECT_EQ(in["Hn"] == "5000" ? c.onFloor1 : c.above, in["fxlccd"]) << run.key;
+        }
+        EXPECT_GT(handed, 0u);
+        // The rows the scripts measured with it: a bar's length, a stirrup's count.
+        hosttest::Sql sql(copy);
+        const std::string onFloor1 = c.onFloor1, above = c.above;
+        EXPECT_EQ((std::vector<std::string>{std::to_string(5650 + std::stoi(onFloor1)) + ".0",
+                                            std::to_string(3600 + std::stoi(above)) + ".0"}),
+                  sql.Rows("SELECT DISTINCT CD FROM result_row WHERE com_id = 1002 AND JSGS = 'cg+fxlccd' ORDER BY CD DESC"));
+        // A stirrup count on each floor id, the standard floor 2~3 counting twice.
+        auto count = [](const std::string& length) { return std::to_string((std::stoi(length) + 99) / 100 + 1); };
+        EXPECT_EQ((std::vector<std::string>{"1:" + count(onFloor1) + ".0",
+                                            "2:" + std::to_string(2 * std::stoi(count(above))) + ".0",
+                                            "3:" + count(above) + ".0"}),
+                  sql.Rows("SELECT DISTINCT cc || ':' || GS FROM result_row WHERE com_id = 1002 AND GJLB LIKE '%.箍筋%' "
+                           "ORDER BY cc"));
     }
 }
 

@@ -284,9 +284,13 @@ TEST_F(ColumnCellParms, GraphicMethodWritesTheLapFormToTheNeighbouringFloors)
 TEST_F(ColumnCellParms, ConstructionalColumnsEvaluateTheNonSeismicLength)
 {
     ThreeFloors(221, 1);
-    tavrintest::RecordingColumnContext& ctx = Start();
+    access().parms.SetValue(L"fxlccd", L"a$Hn/6*50%;b$Hn/6*50%");
+    Start();
     const CParms parms = CellParms(1);
-    EXPECT_EQ(ctx.EvalFxlccd(1), parms.GetValue(L"fxlccd"));
+    // The floor's clear height the list holds (3300 high less the 600 joint),
+    // worked into the number handed on: 2700/6*50/100.
+    EXPECT_EQ("2700", parms.GetValue(L"Hn").ToUtf8());
+    EXPECT_EQ("225", parms.GetValue(L"fxlccd").ToUtf8());
     EXPECT_EQ(4, parms.GetParm(L"fxlccd")->GetType());
     EXPECT_EQ(CString(L"3000"), parms.GetValue(L"jchd"));
     EXPECT_EQ(nullptr, parms.GetParm(L"jdgs")); // no non-connection lengths

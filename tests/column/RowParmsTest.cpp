@@ -138,50 +138,80 @@ TEST_F(ColumnTest, FilledTemplateOfAConstructionalColumn)
 
 TEST_F(ColumnTest, LowerNonConnectionLengthOfTheSecondKind)
 {
-    // The setting runs as script: an arithmetic one evaluates as it always did,
-    // anything else is refused unrun and counted as a failed run naming it.
+    // The setting works out to a number with the values of the list it is
+    // handed to: the formula the lap form picks, through the formula
+    // conversion ("%", max, LaE, La, Ln). What does not work out is named;
+    // what is no arithmetic is refused unrun, as a failed run naming it.
     struct Case {
-        const wchar_t* expression; // insert expression, or none: the value runs
+        const wchar_t* expression; // insert expression, or none: the value's formula runs
         const wchar_t* value;
         const wchar_t* djxs;
         const char* out;
         const char* refused; // the failed run's text, or nullptr
+        const char* named;   // the input error's text, or nullptr
     };
+    // The list's values: Hn 2950, MGZ 700, Hc 600.
     const Case cases[] = {
-        {L"fxlccd = max(500, 400);", L"", L"1", "500", nullptr},
-        {L"fxlccd = 300 + 2*(50);", L"", L"2", "400", nullptr},
-        {L"$parm=$value;", L"max(500,600)", L"1", "600", nullptr},
-        {L"fxlccd = ;", L"", L"1", "", nullptr},  // a broken formula
-        {nullptr, L"0$0;0$0", L"1", "", nullptr}, // the list form: no statement, no value
-        {nullptr, L"0$max(Hn/3,500);0$max(Hn/6,Hc,500)", L"1", "", nullptr},
+        {L"fxlccd = max(500, 400);", L"", L"1", "500", nullptr, nullptr},
+        {L"fxlccd = 300 + 2*(50);", L"", L"2", "400", nullptr, nullptr},
+        {L"$parm=$value;", L"max(500,600)", L"1", "600", nullptr, nullptr},
+        {L"fxlccd = Hn/6*50%;", L"", L"1", "245", nullptr, nullptr},
+        {L"fxlccd = ;", L"", L"1", "", nullptr, "its statements \"fxlccd = ;\" do not work out"},
+        // 2950/6*50/100 = 245.83; max(700,2950)*5/100 = 147.5; 2950/6 = 491.67; 700+100.
+        {nullptr, L"0$0;0$0", L"1", "0", nullptr, nullptr},
+        {nullptr, L"0$Hn/6*50%;0$Hn/6*50%", L"2", "245", nullptr, nullptr},
+        {nullptr, L"0$max(LaE,Hn)*5%;0$Hn/6", L"1", "147", nullptr, nullptr},
+        {nullptr, L"0$max(LaE,Hn)*5%;0$Hn/6", L"2", "491", nullptr, nullptr},
+        {nullptr, L"0$LaE(La)+100;0$Hn/6", L"1", "800", nullptr, nullptr},
+        {nullptr, L"0$max(Hn/3,500);0$max(Hn/6,Hc,500)", L"1", "983", nullptr, nullptr},
+        {nullptr, L"Hn/10", L"2", "295", nullptr, nullptr},
+        {nullptr, L"", L"1", "", nullptr, nullptr},
+        // With "LaE(La)" written, a lone "La" stays La, which no list holds.
+        {nullptr, L"0$LaE(La)+La;0$Hn/6", L"1", "", nullptr,
+         "its formula \"LaE(La)+La\" reads La, which the column does not give"},
+        {nullptr, L"0$Ln/4;0$Ln/4", L"1", "", nullptr,
+         "its formula \"Ln/4\" reads bzjc (so the conversion writes it), which the column does not give"},
+        {nullptr, L"0$Hn/0;0$Hn/0", L"1", "", nullptr, "its formula \"Hn/0\" gives no number"},
+        {nullptr, L"0$500", L"2", "", nullptr, "the list has no entry 2, which a lap form DJXS other than 1 reads"},
         {L"fxlccd = DJXS == 1 ? max(500, 400) : 300;", L"", L"1", "",
-         "setting fxlccd (非抗震纵筋下部非连接区长度) is no arithmetic formula:  DJXS == 1 ? max(500, 400) : 300"},
+         "setting fxlccd (非抗震纵筋下部非连接区长度) is no arithmetic formula:  DJXS == 1 ? max(500, 400) : 300", nullptr},
         {L"fxlccd = GJSL=777,500;", L"", L"1", "",
-         "setting fxlccd (非抗震纵筋下部非连接区长度) is no arithmetic formula:  GJSL=777,500"},
-        {L"fxlccd = 500; GJSL=777", L"", L"1", "", "is no arithmetic formula:  GJSL=777"},
+         "setting fxlccd (非抗震纵筋下部非连接区长度) is no arithmetic formula:  GJSL=777,500", nullptr},
+        {L"fxlccd = 500; GJSL=777", L"", L"1", "", "is no arithmetic formula:  GJSL=777", nullptr},
         {nullptr, L"0$GJSL=777,500;0$500", L"2", "",
-         "setting fxlccd (非抗震纵筋下部非连接区长度) is no arithmetic formula: GJSL=777,500"},
+         "setting fxlccd (非抗震纵筋下部非连接区长度) is no arithmetic formula: GJSL=777,500", nullptr},
         {nullptr, L"0$500;[][\"constructor\"][\"constructor\"](\"GJSL=776\")()$500", L"1", "",
-         "is no arithmetic formula: [][\"constructor\"][\"constructor\"](\"GJSL=776\")()"},
+         "is no arithmetic formula: [][\"constructor\"][\"constructor\"](\"GJSL=776\")()", nullptr},
     };
+    CParms values;
+    values.Add(L"Hn", L"2950", L"", 2);
+    values.Add(L"MGZ", L"700", L"", 2);
+    values.Add(L"Hc", L"600", L"", 2);
     for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.expression ? c.expression : c.value) + " DJXS " + Utf8(c.djxs));
         ColumnAccess a(221);
         AddFrameFloors(a);
         CParm* fx = a.parms.Add(L"fxlccd", c.value, L"非抗震纵筋下部非连接区长度", 3);
         if (c.expression) fx->SetInsertExpress(c.expression);
         a.parms.Add(L"DJXS", c.djxs, L"", 2);
-        CCalcReport::Instance()->Reset();
-        EXPECT_EQ(c.out, Utf8(Context(a)->EvalFxlccd(1))) << Utf8(c.value) << Utf8(c.djxs);
-        const auto& texts = CCalcReport::Instance()->GetFailedRunTexts();
-        EXPECT_EQ(c.refused ? 1 : 0, CCalcReport::Instance()->GetFailedRunCount()) << Utf8(c.value);
+        CCalcReport* report = CCalcReport::Instance();
+        report->Reset();
+        EXPECT_EQ(c.out, Utf8(Context(a)->EvalFxlccd(1, values)));
+        const auto& texts = report->GetFailedRunTexts();
+        EXPECT_EQ(c.refused ? 1 : 0, report->GetFailedRunCount());
         if (c.refused && !texts.empty()) {
             EXPECT_NE(std::string::npos, Utf8(texts.front()).find(c.refused)) << Utf8(texts.front());
+        }
+        const auto& errors = report->GetInputErrorTexts();
+        ASSERT_EQ(c.named ? 1u : 0u, errors.size()) << (errors.empty() ? "" : Utf8(errors.front()));
+        if (c.named) {
+            EXPECT_NE(std::string::npos, Utf8(errors.front()).find(c.named)) << Utf8(errors.front());
         }
     }
     CCalcReport::Instance()->Reset();
     ColumnAccess none(221);
     AddFrameFloors(none);
-    EXPECT_EQ("", Utf8(Context(none)->EvalFxlccd(1)));
+    EXPECT_EQ("", Utf8(Context(none)->EvalFxlccd(1, values)));
 }
 
 // Every parameter of a list as one text: name, value and type, in order.
