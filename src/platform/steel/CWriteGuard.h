@@ -5,15 +5,16 @@
 // rows of WITHOUT ROWID tables and of a table emptied whole too), with the
 // depth it was made at: 0 by the write's own statements, more by a trigger
 // or a foreign-key action they set off. A change so made to the engine's
-// tables (CProjectDatabase::EngineTables) is another program's doing, which
-// the write cannot vouch for: the writer asks Changed() before it commits,
-// and rolls back and names it (Said) when there is any. What such a trigger
-// or action does to that program's own tables is its own affair. So is what
-// the schema's own do, told by the schema of the project's version, each
-// step of the way from the write's own change: a foreign-key action of an
-// engine's table made as the schema makes it (component_calc's rows going
-// with their component), and a trigger of the schema's on an engine's table
-// (component_rows_go_with_it, the change triggers of version 6), where no
+// tables (CProjectDatabase::EngineTables) by another program's trigger or
+// action is one the write cannot vouch for: the writer asks Changed()
+// before it commits, and rolls back and names it (Said) when there is any.
+// What such a trigger or action does to that program's own tables is its
+// own affair. The schema's own cascade is the engine's, and not counted:
+// a change every step of whose way from the write's own the schema of the
+// project's version takes, by a foreign-key action of an engine's table
+// made as the schema makes it (component_calc's rows going with their
+// component) or by a trigger of the schema's on an engine's table
+// (component_rows_go_with_it, the change triggers of version 6) where no
 // trigger of another program's on that table names the table changed.
 // Private to src/platform/steel. Not thread-safe, as the project is not; a
 // guard made while another stands on the connection reports through it.

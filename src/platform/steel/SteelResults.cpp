@@ -216,7 +216,8 @@ bool Save::Write(steelsql::Statement& st)
 void Save::NameKeyRefusing(steelsql::Statement& st)
 {
     sqlite3* db = m_project.Handle();
-    if (!m_keysHeld || !db || sqlite3_errcode(db) != SQLITE_CONSTRAINT) return;
+    // A failure that took the transaction along leaves nothing to run again in.
+    if (!m_keysHeld || !db || sqlite3_errcode(db) != SQLITE_CONSTRAINT || sqlite3_get_autocommit(db)) return;
     // A key checked at once (RESTRICT, NO ACTION) refuses the statement as
     // it runs, and leaves nothing to find: it runs again with the checks
     // deferred, and what it would leave pointing at no row, or delete under
