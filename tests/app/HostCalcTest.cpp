@@ -56,9 +56,10 @@ public:
     CBizCommon* CreateBiz() override { return new CThrowingBiz; }
 };
 
-// Component 57 saves a row; component 58 leaves a trigger that breaks a
-// deferred constraint with every state a save writes, so that the commit of
-// the batch the two are saved in fails; the others calculate nothing.
+// Component 57 saves a row; component 58 leaves a trigger that rolls the
+// whole write back with every state a save writes, as a full disk does, so
+// that the file takes nothing of the batch the two are saved in; the others
+// calculate nothing.
 class CSpoilingBiz : public CBizCommon
 {
 public:
@@ -73,9 +74,8 @@ public:
         if (id != 58)
             return 1;
         return CProjectDatabase::Instance()->Exec(
-            L"CREATE TEMP TABLE p (id INTEGER PRIMARY KEY); "
-            L"CREATE TEMP TABLE c (pid INTEGER REFERENCES p (id) DEFERRABLE INITIALLY DEFERRED); "
-            L"CREATE TEMP TRIGGER spoil AFTER INSERT ON main.component_calc BEGIN INSERT INTO c VALUES (7); END;");
+            L"CREATE TEMP TRIGGER spoil AFTER INSERT ON main.component_calc BEGIN "
+            L"SELECT RAISE(ROLLBACK, 'disk trouble'); END;");
     }
     CBizContext* CreateContext() override { return nullptr; }
 };
@@ -173,7 +173,7 @@ TEST_F(HostCalc, ABatchOfSavesThatCannotBeCommittedFailsItsComponents)
     hooks.saveBatchTime = std::chrono::minutes(1);
     HostRun r = Tavrin({"calc", db, "57", "58"}, hooks);
     EXPECT_EQ(1, r.status);
-    for (const char* line : {"component 57: results not saved: FOREIGN KEY constraint failed\n",
+    for (const char* line : {"component 57: results not saved: disk trouble [",
                              "component 58: results not saved: ", "2 components: 0 calculated, 2 failed"})
         EXPECT_NE(std::string::npos, r.err.find(line)) << line << "\n" << r.err;
     EXPECT_EQ(before, StoredNames(db, 57));

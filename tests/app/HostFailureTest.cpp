@@ -312,7 +312,9 @@ std::vector<Case> Cases()
          "CREATE TABLE keep (com_id, row_no, FOREIGN KEY (com_id, row_no) REFERENCES result_row (com_id, row_no));"
          "INSERT INTO keep VALUES (1051, 1);"
          "UPDATE component SET com_type = 145 WHERE id = 1051;",
-         {"component 1051: results not saved: FOREIGN KEY constraint failed", "20 calculated, 1 failed, 0 skipped"},
+         {"component 1051: results not saved: a foreign key of another program refuses the save: the one of keep "
+          "(com_id, row_no) to result_row, which the save would leave with 1 row pointing at no row; nothing was saved",
+          "20 calculated, 1 failed, 0 skipped"},
          kAll, kAll, nullptr, false},
         {"refused component whose rows cannot be removed", nullptr,
          "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, ccAmount) "
@@ -321,7 +323,8 @@ std::vector<Case> Cases()
          "INSERT INTO keep VALUES (1001, 1);"
          "UPDATE component_input SET row_no = 7 WHERE com_id = 1001 AND row_no = 3",
          {"component 1001: input row 7 of 3: row numbers must run from 1 without gaps",
-          "component 1001: results not saved: FOREIGN KEY constraint failed",
+          "component 1001: results not saved: a foreign key of another program refuses the save: the one of keep "
+          "(com_id, row_no) to result_row, which the save would leave with 1 row pointing at no row; nothing was saved",
           beamFailed},
          kUnchecked, kAll, nullptr, false},
         {"column without floor rows", nullptr, "DELETE FROM component_input WHERE com_id = 1002",

@@ -1377,6 +1377,12 @@ bool CProjectDatabase::IsSchemasTrigger(const std::string& name, const std::stri
     return own && own->sql == sql;
 }
 
+bool CProjectDatabase::IsSchemasTable(const std::string& name, const std::string& sql) const
+{
+    const Entry* own = Named(ExpectedSchema(m_version).definitions, name);
+    return own && own->sql == sql;
+}
+
 int CProjectDatabase::RemoveOrphanRows(std::vector<std::pair<CString, long long>>& removed)
 {
     removed.clear();

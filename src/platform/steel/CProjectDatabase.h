@@ -179,6 +179,9 @@ public:
     // Whether a trigger of the project, by its name and SQL text, is one the
     // schema of the project's version makes.
     bool IsSchemasTrigger(const std::string& name, const std::string& sql) const;
+    // Whether a table of the project, by its name and SQL text, is made as
+    // the schema of the project's version makes it (its foreign keys too).
+    bool IsSchemasTable(const std::string& name, const std::string& sql) const;
     // The tables whose rows belong to a component: every table with a
     // foreign key to component in this program's schema (not in the file,
     // which another program may have rebuilt without it), in the schema's

@@ -76,7 +76,12 @@ bool Names(const std::string& sql, const std::string& table)
     return false;
 }
 
+// The ways named: a few are enough.
 const size_t kWaysKept = 8;
+
+struct Trigger {
+    std::string name, table, sql;
+};
 
 } // namespace
 
@@ -92,7 +97,7 @@ CWriteGuard::CWriteGuard(CProjectDatabase& project) : m_project(project), m_db(p
         // sees it all, and this one reads its count.
         sqlite3_preupdate_hook(m_db, &CWriteGuard::Seen, standing);
         m_outer = static_cast<CWriteGuard*>(standing);
-        m_outerBefore = m_outer->m_changed;
+        m_outerBefore = m_outer->Foreign();
     }
 }
 
@@ -104,10 +109,15 @@ CWriteGuard::~CWriteGuard()
 
 long long CWriteGuard::Changed() const
 {
-    return m_outer ? m_outer->m_changed - m_outerBefore : m_changed;
+    return m_outer ? m_outer->Foreign() - m_outerBefore : Foreign();
 }
 
-void CWriteGuard::Seen(void* guard, sqlite3* db, int op, const char* database, const char* table, long long,
+void CWriteGuard::KeepDeleted(std::vector<std::pair<std::string, long long>>* kept)
+{
+    (m_outer ? m_outer : this)->m_deleted = kept;
+}
+
+void CWriteGuard::Seen(void* guard, sqlite3* db, int op, const char* database, const char* table, long long rowid,
                        long long)
 {
     CWriteGuard& g = *static_cast<CWriteGuard*>(guard);
@@ -119,43 +129,112 @@ void CWriteGuard::Seen(void* guard, sqlite3* db, int op, const char* database, c
     for (size_t d = g.m_valid; d < depth; ++d) g.m_path[d].clear();
     g.m_path[depth].assign(table);
     g.m_valid = depth + 1;
-    if (depth == 0 || std::strcmp(database, "main") != 0) return;
+    if (depth == 0) {
+        if (g.m_deleted && op == SQLITE_DELETE && std::strcmp(database, "main") == 0)
+            g.m_deleted->emplace_back(table, rowid);
+        return;
+    }
+    if (std::strcmp(database, "main") != 0) return;
     const EngineTable* engine = FindEngineTable(table);
     if (!engine) return;
-    ++g.m_changed;
     g.Record(db, op, depth, engine->componentColumn);
 }
 
 void CWriteGuard::Record(sqlite3* db, int op, size_t depth, int componentColumn)
 {
-    const std::string& table = m_path[depth];
-    auto rows = std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& r) { return r.first == table; });
-    if (rows == m_rows.end()) rows = m_rows.insert(m_rows.end(), {table, {}});
+    const auto path = m_path.begin();
+    const auto end = path + static_cast<long>(depth) + 1;
+    auto way = std::find_if(m_ways.begin(), m_ways.end(),
+                            [&](const Way& w) { return std::equal(w.tables.begin(), w.tables.end(), path, end); });
+    if (way == m_ways.end()) way = m_ways.insert(m_ways.end(), Way{std::vector<std::string>(path, end), 0, {}});
+    ++way->rows;
     if (componentColumn >= 0 && componentColumn < sqlite3_preupdate_count(db)) {
         sqlite3_value* value = nullptr;
         long long id = 0;
         if (op != SQLITE_INSERT && sqlite3_preupdate_old(db, componentColumn, &value) == SQLITE_OK &&
             ComponentOf(value, id))
-            rows->second.insert(id);
+            way->components.insert(id);
         if (op != SQLITE_DELETE && sqlite3_preupdate_new(db, componentColumn, &value) == SQLITE_OK &&
             ComponentOf(value, id))
-            rows->second.insert(id);
+            way->components.insert(id);
     }
-    const std::vector<std::string> way(m_path.begin(), m_path.begin() + static_cast<long>(depth) + 1);
-    if (m_ways.size() < kWaysKept && std::find(m_ways.begin(), m_ways.end(), way) == m_ways.end())
-        m_ways.push_back(way);
+}
+
+std::vector<const CWriteGuard::Way*> CWriteGuard::Others() const
+{
+    std::vector<const Way*> others;
+    if (m_ways.empty()) return others;
+    std::vector<Trigger> triggers;
+    {
+        steelsql::Statement st(m_project, "SELECT name, tbl_name, sql FROM sqlite_schema WHERE type = 'trigger' "
+                                          "ORDER BY rowid");
+        while (st.Next())
+            triggers.push_back(
+                {steelsql::ColumnUtf8(st.Get(), 0), steelsql::ColumnUtf8(st.Get(), 1), steelsql::ColumnUtf8(st.Get(), 2)});
+    }
+    // A change of from's rows changes to's the schema's way: by a trigger
+    // of the schema's on from that names to, none of another program's
+    // naming it too, or by a key of to's, made as the schema makes it,
+    // with an action on from. Only between the engine's tables.
+    auto schemas = [&](const std::string& from, const std::string& to) {
+        if (from.empty() || !FindEngineTable(from.c_str()) || !FindEngineTable(to.c_str())) return false;
+        bool trigger = false;
+        for (const Trigger& t : triggers) {
+            if (strcasecmp(t.table.c_str(), from.c_str()) != 0 || !Names(t.sql, to)) continue;
+            if (!m_project.IsSchemasTrigger(t.name, t.sql)) return false;
+            trigger = true;
+        }
+        if (trigger) return true;
+        steelsql::Statement table(m_project, "SELECT name, sql FROM sqlite_schema WHERE type = 'table' AND name = ?1 "
+                                             "COLLATE NOCASE");
+        table.Bind(1, to);
+        if (!table.Next() ||
+            !m_project.IsSchemasTable(steelsql::ColumnUtf8(table.Get(), 0), steelsql::ColumnUtf8(table.Get(), 1)))
+            return false;
+        steelsql::Statement keys(m_project, "SELECT 1 FROM pragma_foreign_key_list(?1) WHERE \"table\" = ?2 COLLATE "
+                                            "NOCASE AND (on_delete NOT IN ('NO ACTION', 'RESTRICT') OR on_update NOT "
+                                            "IN ('NO ACTION', 'RESTRICT'))");
+        keys.Bind(1, to);
+        keys.Bind(2, from);
+        return keys.Next();
+    };
+    for (const Way& way : m_ways)
+        for (size_t k = 1; k < way.tables.size(); ++k)
+            if (!schemas(way.tables[k - 1], way.tables[k])) {
+                others.push_back(&way);
+                break;
+            }
+    return others;
+}
+
+long long CWriteGuard::Foreign() const
+{
+    long long rows = 0;
+    for (const Way* way : Others()) rows += way->rows;
+    return rows;
 }
 
 CString CWriteGuard::Said(const CString& during) const
 {
     if (m_outer) return m_outer->Said(during);
-    if (!m_changed) return CString();
+    const std::vector<const Way*> others = Others();
+    long long changed = 0;
+    // The components whose rows were changed, by table in the order met.
+    std::vector<std::pair<std::string, std::set<long long>>> byTable;
+    for (const Way* way : others) {
+        changed += way->rows;
+        const std::string& table = way->tables.back();
+        auto rows = std::find_if(byTable.begin(), byTable.end(), [&](const auto& r) { return r.first == table; });
+        if (rows == byTable.end()) rows = byTable.insert(byTable.end(), {table, {}});
+        rows->second.insert(way->components.begin(), way->components.end());
+    }
+    if (!changed) return CString();
     CString said;
     said.Format(L"a trigger or foreign-key action of another program changed %lld %s of the engine's tables while ",
-                m_changed, m_changed == 1 ? L"row" : L"rows");
+                changed, changed == 1 ? L"row" : L"rows");
     said += during;
     CString whose;
-    for (const auto& rows : m_rows) {
+    for (const auto& rows : byTable) {
         CString ids;
         for (long long id : rows.second) ids.AppendFormat(ids.IsEmpty() ? L"%lld" : L", %lld", id);
         whose += whose.IsEmpty() ? L" (" : L", ";
@@ -166,7 +245,7 @@ CString CWriteGuard::Said(const CString& during) const
                      CString(Utf8ToWide(rows.first));
     }
     if (!whose.IsEmpty()) said += whose + L")";
-    const CString causes = Causes();
+    const CString causes = Causes(others);
     if (!causes.IsEmpty()) said += L", set off by " + causes;
     return said;
 }
@@ -177,11 +256,8 @@ CString CWriteGuard::Said(const CString& during) const
 // a depth changed no row (a view's INSTEAD OF trigger), the triggers that
 // name the table changed next. The engine's own keys and triggers lead on
 // from what another program did, and are not named.
-CString CWriteGuard::Causes() const
+CString CWriteGuard::Causes(const std::vector<const Way*>& ways) const
 {
-    struct Trigger {
-        std::string name, table, sql;
-    };
     std::vector<Trigger> others;
     {
         steelsql::Statement st(m_project, "SELECT name, tbl_name, sql FROM sqlite_schema WHERE type = 'trigger' "
@@ -201,7 +277,8 @@ CString CWriteGuard::Causes() const
             if (strcasecmp(t.table.c_str(), table.c_str()) == 0)
                 add("the trigger \"" + t.name + "\" on " + t.table);
     };
-    for (const std::vector<std::string>& way : m_ways) {
+    for (size_t w = 0; w < ways.size() && w < kWaysKept; ++w) {
+        const std::vector<std::string>& way = ways[w]->tables;
         for (size_t k = 1; k < way.size(); ++k) {
             const std::string& from = way[k - 1];
             const std::string& to = way[k];

@@ -34,7 +34,11 @@ std::string InsertSql(const char* table, std::initializer_list<const char*> lead
 // another program's trigger or foreign-key action changes while the save
 // writes (a table of that program's with ON DELETE CASCADE to a result
 // table, and a trigger on that table) would be vouched for by the print of
-// the rows; Commit fails then, and the save keeps nothing.
+// the rows; Commit fails then, and the save keeps nothing. A foreign key of
+// another program's table that the save would leave with rows pointing at
+// no row (RESTRICT and NO ACTION refuse the statement, a DEFERRABLE one is
+// checked at Commit, before the batch's commit would refuse every save of
+// it) fails the save alone, named with its table and columns.
 class Save
 {
 public:
@@ -55,9 +59,14 @@ public:
     bool Commit();
 
 private:
+    // The last error of a statement a foreign key refused names the key.
+    void NameKeyRefusing(steelsql::Statement& st);
+
     CProjectDatabase& m_project;
     steelsql::Transaction m_tx;
     CWriteGuard m_guard;
+    // No key was left unresolved when the save began: one is its own then.
+    bool m_keysHeld;
     long long m_changed = 0;
 };
 

@@ -292,6 +292,11 @@ Transaction::Transaction(CProjectDatabase& project) : m_project(project)
 
 Transaction::~Transaction()
 {
+    Rollback();
+}
+
+void Transaction::Rollback()
+{
     if (m_open && m_project.Handle()) {
         // Keep the reason of the failure, not the rollback's.
         CString reason = m_project.GetLastError();
@@ -299,6 +304,7 @@ Transaction::~Transaction()
                      nullptr, nullptr, nullptr);
         m_project.SetLastError(reason);
     }
+    m_open = false;
 }
 
 bool Transaction::Commit()

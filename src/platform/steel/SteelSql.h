@@ -113,6 +113,9 @@ public:
     ~Transaction();
     bool Ok() const { return m_open; }
     bool Commit();
+    // Drops what it wrote now, not when destroyed: what the project held
+    // before can be read then.
+    void Rollback();
 
 private:
     CProjectDatabase& m_project;

@@ -301,8 +301,8 @@ INSTANTIATE_TEST_SUITE_P(Made, SteelSaveHeld, ::testing::ValuesIn(kHeld), tavrin
 
 // The host saves many components in one batch, written when it ends: each
 // save is still whole or nothing and keeps the state said when it was made,
-// one that fails leaves the others of the batch, a read of a component's rows
-// finds its kept save, and nothing is kept of a batch the file does not take.
+// one that fails leaves the others of the batch, one that breaks a deferred
+// key too, and a read of a component's rows finds its kept save.
 TEST_F(SteelResults, SavesInABatchAreEachWholeOrNothing)
 {
     CAccessComponentsGjTable* table = CAccessComponentsGjTable::Instance();
@@ -347,10 +347,10 @@ TEST_F(SteelResults, SavesInABatchAreEachWholeOrNothing)
               L"1|whole|;3|short|1 rule-script run failed");
 
     // A read of a component's rows finds what its kept save wrote, inside a
-    // read of one moment too; then a batch whose commit fails (a deferred
-    // constraint a save breaks) keeps nothing of what it had left to write.
-    Fixture("CREATE TEMP TABLE p (id INTEGER PRIMARY KEY); "
-            "CREATE TEMP TABLE c (pid INTEGER REFERENCES p (id) DEFERRABLE INITIALLY DEFERRED); "
+    // read of one moment too; then a save that breaks a deferred key, which
+    // the batch's commit would refuse whole, fails alone.
+    Fixture("CREATE TABLE p (id INTEGER PRIMARY KEY); "
+            "CREATE TABLE c (pid INTEGER REFERENCES p (id) DEFERRABLE INITIALLY DEFERRED); "
             "CREATE TEMP TRIGGER spoil AFTER INSERT ON result_row WHEN NEW.GJLB = 'spoil' "
             "BEGIN INSERT INTO c VALUES (7); END;");
     ASSERT_EQ(Project()->BeginBatch(), 1);
@@ -361,9 +361,11 @@ TEST_F(SteelResults, SavesInABatchAreEachWholeOrNothing)
     EXPECT_EQ(save(3, {L"y"}), 1);
     EXPECT_EQ(save(1, {L"spoil"}), 1);
     EXPECT_EQ(Project()->CommitBatch(unsaved), 0);
-    EXPECT_EQ(ids(unsaved, L"FOREIGN KEY constraint failed"), L"3;1;");
+    EXPECT_EQ(ids(unsaved, L"the one of c (pid) to p, which the save would leave with 1 row pointing at no row"),
+              L"1;");
     EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"x:0");
-    EXPECT_EQ(Names(table->GetCalResultDataSet(3)), L"c1:0");
+    EXPECT_EQ(Names(table->GetCalResultDataSet(3)), L"y:0");
+    EXPECT_EQ(Query("SELECT count(*) FROM c"), L"0");
 }
 
 TEST_F(SteelResults, AFilterHidesRowsButTheSaveKeepsThem)
