@@ -98,13 +98,17 @@ const wchar_t kEndBends[] =
     L"\\s*|(\\s*|[^;$]*\\$\\s*(\\d+(\\.\\d+)?)?\\s*(\\$[^;]*)?);(\\s*|[^;$]*\\$\\s*(\\d+(\\.\\d+)?)?\\s*(\\$[^;]*)?)(;[\\s\\S]*)?";
 // The line members' end bends, the same list: each end reads its length from
 // its own "code$length" part and has no bend without one, so a list of one
-// part, or a part without "$" ("150", "150;200"), gives that end none. A length
-// written after "$" is a number.
+// part, or a part without "$", gives that end none and loses nothing written.
+// A list that holds no bend part is one of lengths written without their
+// codes ("150", "150;200"), blank ones aside: it gives no bend, and any other
+// text there is no bend list.
 #define LINE_BEND L"[^;$]*\\$\\s*(\\d+(\\.\\d+)?)?\\s*(\\$[^;]*)?"
 #define LINE_NO_BEND L"[^;$]*"
-#define LINE_END L"(" LINE_BEND L"|" LINE_NO_BEND L")"
-const wchar_t kLineEndBends[] = LINE_END L"(;" LINE_END L"(;[\\s\\S]*)?)?";
-#undef LINE_END
+#define LINE_LENGTH L"\\s*(\\d+(\\.\\d+)?)?\\s*"
+const wchar_t kLineEndBends[] = LINE_LENGTH L"|" LINE_BEND L"|(" LINE_BEND L";(" LINE_BEND L"|" LINE_NO_BEND L")|"
+    LINE_NO_BEND L";" LINE_BEND L"|" LINE_LENGTH L";" LINE_LENGTH L")(;[\\s\\S]*)?";
+#undef LINE_LENGTH
+#undef LINE_BEND
 #undef LINE_NO_BEND
 // A length given as a plain number, or left empty for what stands in for it.
 const wchar_t kLengthOrEmpty[] = L"(\\s*\\d+(\\.\\d+)?\\s*)?";
