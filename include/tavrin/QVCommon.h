@@ -35,7 +35,10 @@ TAVRIN_API CString NormalizeFormula(const CString& formula);
 TAVRIN_API CString PutFigureValue(CString& formula, const CString& name, const CString& value);
 // Arithmetic value of an expression text; 0 for a null pointer or a malformed text.
 TAVRIN_API double Calstr(const wchar_t* expression);
-// Value of parameter name after substituting the listed parameters into its text, to 3 decimals.
+// Value of parameter name after substituting the listed parameters into its
+// text, to 3 decimals: each value, in the order listed, for every place its
+// name is written, as plain text ("bb+1" with b = 3 is 33+1); where that text
+// does not read ("-BG" with BG = -0.45), each value as one quantity in brackets.
 TAVRIN_API double CSToD(CParms& parms, CString name, CStringArray& variables);
 TAVRIN_API CString DToCS(double value);
 // The first length bytes of a text in the system ANSI code page; "" for a null pointer.

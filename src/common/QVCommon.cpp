@@ -41,19 +41,39 @@ double Calstr(const wchar_t* expression)
     return qvcommon::Calc(expression);
 }
 
+namespace {
+
+// The formula with the value of each listed parameter (nothing for one the
+// list lacks or a blank one) for every place its name is written, in the
+// order listed; bracketed, each value one quantity.
+CString Substitute(const CString& formula, CParms& parms, CStringArray& variables, bool bracketed)
+{
+    CString text = formula;
+    for (const CString& variable : variables) {
+        const CParm* other = parms.GetParm(variable);
+        const CString value = other ? other->GetParmValue() : CString();
+        if (blanks::IsBlankText(value.GetString()))
+            text.Replace(variable, L"");
+        else
+            text.Replace(variable, bracketed ? L"(" + value + L")" : value);
+    }
+    return text;
+}
+
+} // namespace
+
 double CSToD(CParms& parms, CString name, CStringArray& variables)
 {
     const CParm* parm = parms.GetParm(name);
     if (!parm)
         return 0.0;
-    CString text = parm->GetParmValue();
-    for (const CString& variable : variables) {
-        const CParm* other = parms.GetParm(variable);
-        // A value goes in as one quantity: "-BG" of "-0.45" is "-(-0.45)", never
-        // the "--0.45" the one formula reader refuses.
-        const CString value = other ? other->GetParmValue() : CString();
-        text.Replace(variable, blanks::IsBlankText(value.GetString()) ? CString() : L"(" + value + L")");
-    }
+    // Each value goes in for every place its name is written, as plain text:
+    // "bb+1" with b = 3 is "33+1". Where that text does not read ("-BG" of
+    // "-0.45" is the "--0.45" the one formula reader refuses), each value goes
+    // in as one quantity instead: "-(-0.45)".
+    const CString& formula = parm->GetParmValue();
+    CString text = Substitute(formula, parms, variables, false);
+    if (!qvcommon::IsArithmeticFormula(text)) text = Substitute(formula, parms, variables, true);
     // Rounded to the decimals a figure is kept with; a value that is no
     // finite number has none and stays as it is.
     const double value = Calstr(text);

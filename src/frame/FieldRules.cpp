@@ -33,8 +33,11 @@ const wchar_t kOffset[] = L"\\s*([-+]?\\d+(\\.\\d+)?)?\\s*(\\((\\d*\\))?)?\\s*";
 const wchar_t kLegs[] = L"[\\dxX\\s]*\\*[\\dxX\\s]*|\\s*\\d+\\s*|矩形|圆形";
 // Hook factors "a|b|...".
 const wchar_t kFactors[] = L"\\s*\\d+(\\.\\d+)?\\s*(\\|\\s*\\d+(\\.\\d+)?\\s*)*";
-// A net length, or the words that leave it to the calculation.
-const wchar_t kNetLength[] = L"\\s*\\d+(\\.\\d+)?\\s*|根据计算设置";
+// A net length, or the words that leave it to the calculation, blanks at
+// either end aside: the rows of irregular slabs and rafts read the words as a
+// length of 0 (LeavesNetLength).
+#define NET_LENGTH_LEFT L"根据计算设置"
+const wchar_t kNetLength[] = L"\\s*(\\d+(\\.\\d+)?|" NET_LENGTH_LEFT L")\\s*";
 // Secondary beams of a span: "width|component id" pairs of whole numbers
 // joined by ";" (the width becomes the "#width" of the hanger-bar item).
 const wchar_t kHangerBeams[] = L"\\s*(\\d+\\|\\d+\\s*)?(;\\s*(\\d+\\|\\d+\\s*)?)*";
@@ -96,11 +99,15 @@ const wchar_t kEndBends[] =
 // The line members' end bends, the same list: each end reads its length from
 // its own "code$length" part and has no bend without one, so a list of one
 // part, or a part without "$", gives that end none and loses nothing written.
-// A list that holds no bend part, blank ones aside, is no bend list.
+// A list that holds no bend part is one of lengths written without their
+// codes ("150", "150;200"), blank ones aside: it gives no bend, and any other
+// text there is no bend list.
 #define LINE_BEND L"[^;$]*\\$\\s*(\\d+(\\.\\d+)?)?\\s*(\\$[^;]*)?"
 #define LINE_NO_BEND L"[^;$]*"
-const wchar_t kLineEndBends[] = L"\\s*|" LINE_BEND L"|(" LINE_BEND L";(" LINE_BEND L"|" LINE_NO_BEND L")|" LINE_NO_BEND
-    L";" LINE_BEND L"|\\s*;\\s*)(;[\\s\\S]*)?";
+#define LINE_LENGTH L"\\s*(\\d+(\\.\\d+)?)?\\s*"
+const wchar_t kLineEndBends[] = LINE_LENGTH L"|" LINE_BEND L"|(" LINE_BEND L";(" LINE_BEND L"|" LINE_NO_BEND L")|"
+    LINE_NO_BEND L";" LINE_BEND L"|" LINE_LENGTH L";" LINE_LENGTH L")(;[\\s\\S]*)?";
+#undef LINE_LENGTH
 #undef LINE_BEND
 #undef LINE_NO_BEND
 // A length given as a plain number, or left empty for what stands in for it.
@@ -618,6 +625,13 @@ bool fieldrules::IsConverted(const wchar_t* detail)
 {
     return detail == kConverted;
 }
+
+bool fieldrules::LeavesNetLength(const CString& text)
+{
+    CString words(text);
+    return words.Trim() == NET_LENGTH_LEFT;
+}
+#undef NET_LENGTH_LEFT
 
 bool fieldrules::IsNumberListPattern(const wchar_t* pattern)
 {

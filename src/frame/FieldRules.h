@@ -30,6 +30,12 @@ bool IsArithmeticPattern(const wchar_t* pattern);
 // max(, min(, LaE(La), LaE, La and Ln are then read as it reads them.
 bool IsConverted(const wchar_t* detail);
 
+// Whether a net length's text (an irregular slab's or raft's "bzjc"), blanks
+// at its ends aside, is the words its rule takes in place of a number: the
+// length is left to the calculation. Such a text is a code, never a number's
+// text, and its readers take it for a length of 0.
+bool LeavesNetLength(const CString& text);
+
 // Whether a pattern of the table takes numbers joined by "|" (hook factors,
 // which the calculation puts into the hook formulas it hands on).
 bool IsNumberListPattern(const wchar_t* pattern);

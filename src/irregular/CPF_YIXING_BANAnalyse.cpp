@@ -3,6 +3,7 @@
 #include "common/FirstMatch.h"
 #include "frame/CFieldCheck.h"
 #include "irregular/CBizContext_PF_YIXING.h"
+#include "irregular/IrregularTables.h"
 #include "irregular/CPF_YIXING_BANRegularExp.h"
 #include "platform/mfc/NumberText.h"
 
@@ -211,7 +212,9 @@ void CPF_YIXING_BANAnalyse::SupportTypes(CBizContext_PF_YIXING* context, int& z,
 int CPF_YIXING_BANAnalyse::LongerThanCovers(CBizContext_PF_YIXING* context)
 {
     const float cover = static_cast<float>(numbertext::Number(context->GetParmValue(L"bhc"), L"bhc"));
-    const float length = static_cast<float>(numbertext::Number(context->GetValue(m_nRow, L"bzjc"), L"bzjc"));
+    // A net length left to the calculation ("根据计算设置") is a code read as
+    // 0: the row's bars are no longer than the covers and run no script.
+    const float length = static_cast<float>(irregular::NetLength(context->GetValue(m_nRow, L"bzjc")));
     return 2 * cover < length ? 1 : 0;
 }
 

@@ -4,6 +4,7 @@
 #include "frame/CBizDataAccess.h"
 #include "frame/CFieldCheck.h"
 #include "irregular/CBizContext_PF_YIXING.h"
+#include "irregular/IrregularTables.h"
 #include "irregular/CPF_YIXING_FJRegularExp.h"
 #include "platform/mfc/NumberText.h"
 
@@ -209,7 +210,9 @@ int CPF_YIXING_FJAnalyse::GetThroughScript(CBizContext_PF_YIXING* context, CYIXI
         return r || !ReportNoRule(context, cell->GetRow(), L"dbgzbh") ? 1 : 0;
     }
     const float cover = static_cast<float>(numbertext::Number(context->GetParmValue(L"bhc"), L"bhc"));
-    const float length = static_cast<float>(numbertext::Number(context->GetValue(m_nRow, L"bzjc"), L"bzjc"));
+    // A net length left to the calculation ("根据计算设置") is a code read as
+    // 0: the row's bars are no longer than the covers and run no script.
+    const float length = static_cast<float>(irregular::NetLength(context->GetValue(m_nRow, L"bzjc")));
     if (!(2 * cover < length)) return 0;
     script = bottom ? L"筏基\\筏板底筋.js|筏基\\筏板底筋图号.js" : L"筏基\\筏板面筋.js|筏基\\筏板面筋图号.js";
     return 1;

@@ -1,6 +1,7 @@
 #include "irregular/IrregularTables.h"
 
 #include "common/FirstMatch.h"
+#include "frame/FieldRules.h"
 #include "platform/base/CParms.h"
 #include "platform/mfc/NumberText.h"
 
@@ -134,7 +135,7 @@ CString FieldValue(const CString& text, FieldUse use)
         // inside "xs3()" it would be no length at all.
         CString length(text);
         length.Trim();
-        return length == L"根据计算设置" || length.IsEmpty() ? CString(L"0") : length;
+        return length.IsEmpty() || fieldrules::LeavesNetLength(length) ? CString(L"0") : length;
     }
     case FieldSlabLength:
         return L"xs3(" + FieldValue(text, FieldNetLength) + L")";
@@ -145,6 +146,13 @@ CString FieldValue(const CString& text, FieldUse use)
     default:
         return text;
     }
+}
+
+double NetLength(const CString& text)
+{
+    // The words are a code, not a number's text: the length they leave to
+    // the calculation is none the rows' bars can be measured by.
+    return fieldrules::LeavesNetLength(text) ? 0.0 : numbertext::Number(text, L"bzjc");
 }
 
 Rows<SplitName> SlabSplitNames()

@@ -66,6 +66,11 @@ struct RowField
 };
 // The value of a row field text as the parameter receives it.
 CString FieldValue(const CString& text, FieldUse use);
+// A row's net length as the bar rules compare it with the covers: the words
+// that leave it to the calculation ("根据计算设置") are a code that reads as
+// a length of 0, so that row's bars run no script; any other text is a
+// number's, read by the one number reader under the name "bzjc".
+double NetLength(const CString& text);
 
 // Support-split parameters: name and caption, derived from the "zzk" placeholder.
 struct SplitName

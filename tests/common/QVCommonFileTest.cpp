@@ -1,6 +1,8 @@
 #include "TempSysData.h"
 
 #include <regex>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 
 #include "tavrin/QVCommon.h"
@@ -189,11 +191,30 @@ TEST(QVCommonConvert, EvaluationSubstitutionAndConversions)
     vars.Add(L"c");   // not in the list: replaced by nothing
     parms.Add(L"M", L"c+4");
     EXPECT_DOUBLE_EQ(4.0, QVCommon::CSToD(parms, L"M", vars));
-    // A negative value behind a minus sign: "-BG" with BG = "-0.45".
-    parms.Add(L"BG", L"-0.45");
-    parms.Add(L"depth", L"-BG");
-    vars.Add(L"BG");
-    EXPECT_DOUBLE_EQ(0.45, QVCommon::CSToD(parms, L"depth", vars));
+
+    // Each value goes in as plain text wherever its name is written; only
+    // where that text does not read (a negative value behind a minus sign)
+    // does each value go in as one quantity. Each name is listed, with its
+    // value (null: the list has no such parameter).
+    struct Case { const wchar_t* formula; std::vector<std::pair<const wchar_t*, const wchar_t*>> values; double value; };
+    const Case cases[] = {
+        {L"bb+1zz", {{L"b", L"3"}, {L"z", L""}}, 34.0},   // "33+1"
+        {L"bb+1zz", {{L"b", L"3"}, {L"z", nullptr}}, 34.0},
+        {L"2*a", {{L"a", L"1+2"}}, 4.0},                    // "2*1+2"
+        {L"-BG", {{L"BG", L"-0.45"}}, 0.45},                // "-(-0.45)"
+        {L"h-BG*2", {{L"h", L"500"}, {L"BG", L"-0.45"}}, 500.9},
+        {L"a/b", {{L"a", L"1"}, {L"b", L"3"}}, 0.333},
+    };
+    for (const Case& c : cases) {
+        CParms list;
+        CStringArray names;
+        list.Add(L"f", c.formula);
+        for (const auto& v : c.values) {
+            if (v.second) list.Add(v.first, v.second);
+            names.Add(v.first);
+        }
+        EXPECT_DOUBLE_EQ(c.value, QVCommon::CSToD(list, L"f", names)) << CString(c.formula).ToUtf8();
+    }
 
     EXPECT_EQ(CString(L"2.500"), QVCommon::DToCS(2.5));
     EXPECT_EQ(CString(L"-0.333"), QVCommon::DToCS(-1.0 / 3));

@@ -158,6 +158,11 @@ TEST(FieldCheck, RuleOfTheTypeCode)
         // A list of one part, or a part without "$", gives that end no bend.
         {901, R::kParameter, L"X_wzcd", L"a$1.5$x;b$2;c", true}, {901, R::kParameter, L"X_wzcd", L"0$150", true},
         {901, R::kParameter, L"X_wzcd", L"0$150;200", true},    {901, R::kParameter, L"X_wzcd", L"0$x;0$200", false},
+        // Lengths written without their codes give no bend; a list of no bend
+        // part that holds anything else is no bend list.
+        {901, R::kParameter, L"X_wzcd", L"150", true},          {901, R::kParameter, L"X_wzcd", L"150;200", true},
+        {901, R::kParameter, L"X_wzcd", L" 150 ; ", true},      {721, R::kParameter, L"X_wzcd", L"150;200", true},
+        {901, R::kParameter, L"X_wzcd", L"150;x", false},       {901, R::kParameter, L"X_wzcd", L"150;0$x", false},
         {901, R::kParameter, L"X_wzcd", L"NaN", false},         {713, R::kParameter, L"Sx_wzcd", L"0$150", false},
         // A lone "(" is a free end as "()" is; a storey below ground; wall
         // pieces of 100 or less (empty, negative) are skipped.

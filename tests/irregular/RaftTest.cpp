@@ -96,6 +96,8 @@ TEST_F(RaftTest, ScriptsByCategoryAndMethod)
         // A category the raft has no rule for (the slab's).
         {false, L"1", L"387", L"3000", nullptr, "input row 1, gjlb = \"1\""},
         {true, L"11", L"387", L"0", nullptr},
+        {true, L"11", L"387", L"根据计算设置", nullptr},
+        {true, L"11", L"387", L" 根据计算设置 ", nullptr},
         {true, L"11", L"387", L"3000", "图形法钢筋\\筏基\\筏板底筋.js|筏基\\筏板底筋图号.js"},
         {false, L"7", L"", L"3000", "向导法宏\\异形筏基\\分布筋.js"},
         {true, L"18", L"", L"3000", "图形法钢筋\\筏基\\筏板中层筋.js||筏基\\筏板中层筋图号.js"},
@@ -107,6 +109,8 @@ TEST_F(RaftTest, ScriptsByCategoryAndMethod)
         CCalcReport::Instance()->Reset();
         EXPECT_EQ(1, Run(access.get(), {{L"gjxx", L"C12@150"}, {L"gjlb", c.category}, {L"dbgzbh", c.dbgzbh},
                                         {L"bzjc", c.bzjc}, {L"fbfw", L"1000"}}));
+        // The words that leave the net length to the calculation are a length of 0, never a number unread.
+        for (const numbertext::Unread& u : numbertext::TakeUnread()) EXPECT_NE(L"bzjc", u.what) << U(c.category);
         const std::vector<CString>& errors = CCalcReport::Instance()->GetInputErrorTexts();
         if (c.said) {
             ASSERT_EQ(1u, errors.size()) << U(c.category);

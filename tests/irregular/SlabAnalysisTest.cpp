@@ -5,6 +5,7 @@
 #include "irregular/CPF_YIXING_FJAnalyse.h"
 #include "irregular/IrregularFixture.h"
 #include "frame/CFieldCheck.h"
+#include "platform/mfc/NumberText.h"
 #include "tavrin/CCalcReport.h"
 
 using namespace irregulartest;
@@ -137,6 +138,11 @@ TEST_F(SlabAnalysisTest, ScriptsBySupportTypes)
         CCalcReport::Instance()->Reset();
         CPF_YIXING_BANAnalyse analyse;
         EXPECT_EQ(1, analyse.Analyse(ctx.get())) << label;
+        // The net length is noted as no number only where it is none: the
+        // words that leave it to the calculation are a length of 0.
+        bool lengthNoted = false;
+        for (const numbertext::Unread& u : numbertext::TakeUnread()) lengthNoted |= u.what == L"bzjc";
+        EXPECT_EQ(CString(c.bzjc) == L"x", lengthNoted) << label;
         const std::vector<CString>& errors = CCalcReport::Instance()->GetInputErrorTexts();
         if (c.said) {
             std::string said = c.said;
