@@ -1,8 +1,11 @@
 // The host's conventions, each a case on a copy of the demo: an exit status
 // that tells the truth when a result cannot be written or calc is
-// interrupted, a rule script's message shown whole, "--" and "--help", the
-// read-only and path-length messages that say what to do, and a failure line
-// that names its reason. One table: add a row for a new convention.
+// interrupted, a rule script's message shown up to its cut, marked, with its
+// line and script, "--", "--help" and "help COMMAND", the read-only and
+// path-length messages that say what to do, and a failure line that names
+// its reason. One table: add a row for a new convention. Then the path
+// lengths create takes, and the signals that stop a command as it starts
+// or a create midway, run on the host as a program of its own.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <chrono>
