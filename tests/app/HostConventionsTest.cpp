@@ -300,19 +300,20 @@ TEST(HostPathLength, TheMostItNamesIsTheMostSqliteOpens)
 // the command takes it. Its wait status.
 int Spawned(const std::vector<std::string>& args, const fs::path& errFile, int stopBy = 0, pid_t* started = nullptr)
 {
+    // All the child needs is made before the fork.
+    std::vector<std::string> own = args;
+    own.insert(own.begin(), TAVRIN_HOST_EXE);
+    std::vector<char*> argv;
+    for (std::string& a : own) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
     sigset_t stop, before;
     sigemptyset(&stop);
     if (stopBy) sigaddset(&stop, stopBy);
     pthread_sigmask(SIG_BLOCK, &stop, &before);
     const pid_t pid = fork();
     if (pid == 0) {
-        std::vector<std::string> own = args;
-        own.insert(own.begin(), TAVRIN_HOST_EXE);
-        std::vector<char*> argv;
-        for (std::string& a : own) argv.push_back(&a[0]);
-        argv.push_back(nullptr);
-        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int null = open("/dev/null", O_WRONLY);
         dup2(err, 2);
         dup2(null, 1);
         execv(argv[0], argv.data());
@@ -320,6 +321,8 @@ int Spawned(const std::vector<std::string>& args, const fs::path& errFile, int s
     }
     if (stopBy && pid > 0) kill(pid, stopBy);
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    close(err);
+    close(null);
     if (started) {
         *started = pid;
         return 0;
