@@ -332,6 +332,15 @@ int Spawned(const std::vector<std::string>& args, const fs::path& errFile, int s
     return status;
 }
 
+// Whether the process has a handler of its own for the signal.
+bool Catches(pid_t pid, int sig)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (sig - 1)) & 1;
+    return false;
+}
+
 std::string Text(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -346,10 +355,10 @@ std::vector<std::string> Entries(const fs::path& folder)
     return names;
 }
 
-// A signal that comes as the command starts, before it has read anything:
-// calc takes SIGINT and says what it saved, nothing; create ends by the
-// signal with nothing at its target or beside it, its scratch made and
-// removed.
+// A signal that comes before the command has read anything: calc takes
+// SIGINT and says what it saved, nothing; create, signalled as it starts,
+// ends by the signal with nothing at its target or beside it, its scratch
+// made and removed.
 TEST(HostSignals, TakenFromTheStartOfTheCommand)
 {
     tavrintest::SysDataFolder dir("tavrin-signals");
@@ -359,7 +368,22 @@ TEST(HostSignals, TakenFromTheStartOfTheCommand)
     const fs::path fresh = work / "p.db";
     ASSERT_EQ(0, tavrintest::Host("create '" + demo + "' '" + fresh.string() + "'").status);
 
-    const int calc = Spawned({"calc", fresh.string()}, dir / "err", SIGINT);
+    // calc waits for the project another program holds; Ctrl-C then, once
+    // its handler stands (it stands from the start), is taken.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(fresh.c_str(), &holder));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM floor",
+                                      nullptr, nullptr, nullptr));
+    pid_t pid = 0;
+    Spawned({"calc", fresh.string()}, dir / "err", 0, &pid);
+    bool caught = false;
+    for (int i = 0; i < 3000 && !(caught = Catches(pid, SIGINT)); ++i) usleep(1000);
+    kill(pid, SIGINT);
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    int calc = 0;
+    waitpid(pid, &calc, 0);
+    EXPECT_TRUE(caught) << "calc does not take Ctrl-C while it waits for the project";
     ASSERT_TRUE(WIFEXITED(calc)) << calc;
     EXPECT_EQ(130, WEXITSTATUS(calc));
     EXPECT_NE(std::string::npos,
