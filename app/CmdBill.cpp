@@ -204,7 +204,6 @@ int CmdBill(int argc, char** argv, const HostHooks& hooks)
 {
     const Args args = SplitArgs(argc, argv, true);
     if (args.done) return args.status;
-    if (args.pos.size() != 1) return WrongCount("bill");
     if (!OpenProject(args.pos[0], 1)) return 1;
     CProjectDatabase& db = *CProjectDatabase::Instance();
     BillRead r;

@@ -11,6 +11,7 @@
 #include "HostPrint.h"
 #include "HostProject.h"
 #include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/CProjectFolderLoader.h"
 #include "platform/steel/CProjectReport.h"
 
 namespace host {
@@ -74,10 +75,12 @@ extern "C" void OnInterrupt(int)
     g_interrupted = 1;
 }
 
-// Ctrl-C while calc runs: the handler only notes it, and calc stops between
-// two components, once the one being calculated is told and its batch of
-// saves written, so that no save is cut short. A second Ctrl-C ends the
-// program at once, as any kill does: a save it cuts short is rolled back.
+// Ctrl-C while calc runs, from the start of the command: the handler only
+// notes it, and calc stops before the first component or between two, once
+// the one being calculated is told and its batch of saves written, so that
+// no save is cut short. A second Ctrl-C ends the program at once, as any
+// kill does: a save it cuts short is rolled back. A Ctrl-C that came while
+// the signal was blocked is taken as soon as the handler stands.
 class InterruptWatch
 {
 public:
@@ -89,9 +92,14 @@ public:
         sigemptyset(&on.sa_mask);
         on.sa_flags = SA_RESETHAND;
         m_installed = sigaction(SIGINT, &on, &m_before) == 0;
+        sigset_t interrupt;
+        sigemptyset(&interrupt);
+        sigaddset(&interrupt, SIGINT);
+        m_unblocked = m_installed && sigprocmask(SIG_UNBLOCK, &interrupt, &m_mask) == 0;
     }
     ~InterruptWatch()
     {
+        if (m_unblocked) sigprocmask(SIG_SETMASK, &m_mask, nullptr);
         if (m_installed) sigaction(SIGINT, &m_before, nullptr);
     }
     InterruptWatch(const InterruptWatch&) = delete;
@@ -100,7 +108,9 @@ public:
 
 private:
     struct sigaction m_before = {};
+    sigset_t m_mask;
     bool m_installed = false;
+    bool m_unblocked = false;
 };
 
 // The exit status of a program that SIGINT stopped.
@@ -110,12 +120,14 @@ const int kInterrupted = 128 + SIGINT;
 
 int CmdCalc(int argc, char** argv, const HostHooks& hooks)
 {
+    const InterruptWatch interrupt;
     const Args args = SplitArgs(argc, argv, false);
     if (args.done) return args.status;
-    if (args.pos.empty()) return WrongCount("calc");
     std::vector<long long> wanted;
     if (int rc = WantedIds(args.pos, wanted)) return rc;
     if (!OpenProject(args.pos[0], 0)) return 1;
+    // What a killed create left beside the project goes.
+    CProjectFolderLoader::RemoveLeftovers(ArgText(args.pos[0]));
     // Each save refuses them too; none is calculated in vain.
     std::vector<CString> foreign;
     if (!CProjectDatabase::Instance()->ForeignSchema(foreign)) {
@@ -134,7 +146,6 @@ int CmdCalc(int argc, char** argv, const HostHooks& hooks)
     // a calc of the whole project says so as the bill would.
     ReportOrphanRows(listed.orphans, args.pos[0]);
 
-    const InterruptWatch interrupt;
     CalcRun run(*CProjectDatabase::Instance(), listed.todo.size(), hooks);
     size_t calculated = 0;
     for (; calculated < listed.todo.size() && !interrupt.Asked(); ++calculated) run.Calculate(listed.todo[calculated]);
@@ -142,9 +153,11 @@ int CmdCalc(int argc, char** argv, const HostHooks& hooks)
     if (calculated < listed.todo.size()) {
         // What was saved is whole: each component's save is all of it or none.
         const size_t total = listed.todo.size();
-        Write(stderr, "interrupted: " + std::to_string(run.Saved()) + " of " + Count(static_cast<int>(total), "component", "components") +
-                          " saved; the other " + std::to_string(total - run.Saved()) +
-                          " keep what they had before this calc");
+        Write(stderr, "interrupted: " + std::to_string(run.Saved()) + " of " +
+                          Count(static_cast<int>(total), "component", "components") + " saved; " +
+                          (run.Saved() ? "the other " + std::to_string(total - run.Saved()) + " keep what they had"
+                                       : std::string("each keeps what it had")) +
+                          " before this calc");
         return kInterrupted;
     }
     run.JudgeAsTheBill(wanted.empty());

@@ -11,7 +11,6 @@ int CmdCreate(int argc, char** argv)
 {
     const Args args = SplitArgs(argc, argv, false);
     if (args.done) return args.status;
-    if (args.pos.size() != 2) return WrongCount("create");
     CString error;
     if (!CProjectFolderLoader::CreateFromFolder(ArgText(args.pos[0]), ArgText(args.pos[1]), error)) {
         Err(error);

@@ -162,7 +162,6 @@ int CmdResults(int argc, char** argv)
 {
     const Args args = SplitArgs(argc, argv, true);
     if (args.done) return args.status;
-    if (args.pos.size() != 2) return WrongCount("results");
     long long id;
     if (!ParseId(args.pos[1], id)) return BadUsage(L"not a component id: " + ArgText(args.pos[1]));
     if (!OpenProject(args.pos[0], 1)) return 1;

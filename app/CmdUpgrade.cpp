@@ -38,7 +38,6 @@ int CmdUpgrade(int argc, char** argv)
 {
     const Args args = SplitArgs(argc, argv, false);
     if (args.done) return args.status;
-    if (args.pos.size() != 1) return WrongCount("upgrade");
     if (!OpenProject(args.pos[0], 0)) return 1;
     CProjectDatabase& db = *CProjectDatabase::Instance();
     Write(stderr, ArgText(args.pos[0]) + L": schema version " + Int(db.GetSchemaVersion()));

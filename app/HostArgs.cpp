@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include "HostPrint.h"
 #include "platform/os/OsFile.h"
 #include "platform/steel/RowRanges.h"
@@ -15,11 +16,12 @@ namespace {
 // The commands: their arguments and what each does, one line of the
 // description a line of its own. The usage, the list of --help and each
 // command's --help are made of them.
-const struct {
+struct CommandText {
     const char* name;
     const char* args;
     const char* what;
-} kCommands[] = {
+};
+const CommandText kCommands[] = {
     {"create", "FOLDER PROJECT.db",
      "build a project database from a project folder\n(tables/*.sql, tables/*.csv, scripts/...)"},
     {"calc", "PROJECT.db [COMPONENT_ID...]",
@@ -33,6 +35,7 @@ const struct {
     {"upgrade", "PROJECT.db",
      "bring a project made by an older version to this\nversion's format (calc does it too), put back\ntriggers "
      "and indexes it lacks, remove rows of\ncomponents the project no longer has, and keep\na write-ahead log"},
+    {"help", "[COMMAND]", "the usage of a command, or this help"},
 };
 
 // Each line of text after the indent.
@@ -46,16 +49,61 @@ std::string Indented(const char* text, const std::string& indent)
     return out + "\n";
 }
 
-// A command's --help, on standard output: its usage and what it does.
-int CommandHelp(const char* name)
+// The command of that name; null when there is none.
+const CommandText* Command(const char* name)
 {
     for (const auto& c : kCommands)
-        if (std::strcmp(c.name, name) == 0)
-            Put(stdout, std::string("usage: tavrin ") + c.name + " " + c.args + "\n\n" + Indented(c.what, ""));
-    return 0;
+        if (std::strcmp(c.name, name) == 0) return &c;
+    return nullptr;
+}
+
+// How many positional arguments a command takes, read from its usage: a
+// word in brackets is optional ("[--csv]" is an option, no argument), and
+// "..." takes any number.
+struct Arity {
+    size_t least = 0, most = 0;
+    std::vector<std::string> words;  // the names of those it needs, in order
+};
+
+Arity CountOf(const char* args)
+{
+    Arity count;
+    std::istringstream in(args);
+    for (std::string word; in >> word;) {
+        if (word.rfind("[-", 0) == 0) continue;
+        const bool optional = word[0] == '[';
+        if (word.find("...") != std::string::npos) count.most = SIZE_MAX;
+        else if (count.most != SIZE_MAX) ++count.most;
+        if (!optional) {
+            ++count.least;
+            count.words.push_back(word);
+        }
+    }
+    return count;
+}
+
+// "wrong number of arguments for create: PROJECT.db missing", or with the
+// arguments left over named.
+int WrongCount(const char* command, const Arity& count, const std::vector<const char*>& pos)
+{
+    CString problem = CString("wrong number of arguments for ") + CString(command) + L":";
+    if (pos.size() < count.least) {
+        for (size_t i = pos.size(); i < count.least; ++i) problem += L" " + CString(count.words[i]);
+        return BadUsage(problem + L" missing");
+    }
+    for (size_t i = count.most; i < pos.size(); ++i) problem += L" \"" + ArgText(pos[i]) + L"\"";
+    return BadUsage(problem + L" left over");
 }
 
 } // namespace
+
+int CommandHelp(const char* name)
+{
+    const CommandText* c = Command(name);
+    if (!c) return BadUsage(L"unknown command: " + ArgText(name));
+    Put(stdout, std::string("usage: tavrin ") + c->name + " " + c->args + "\n\n" + Indented(c->what, ""));
+    return 0;
+}
 
 const std::string& Usage()
 {
@@ -87,18 +135,15 @@ int BadUsage(const CString& problem)
     return 2;
 }
 
-int WrongCount(const char* command)
-{
-    return BadUsage(CString("wrong number of arguments for ") + CString(command));
-}
-
-// Any option but "--csv" where allowed, and "--help", is an argument error.
+// Every argument that begins with "-" before "--" is an option: any but
+// "--csv" where allowed, and "--help", is an argument error. The count of the
+// positional arguments is the command's usage's.
 Args SplitArgs(int argc, char** argv, bool allowCsv)
 {
     Args args;
     bool options = true;
     for (int i = 2; i < argc; ++i) {
-        if (!options) {
+        if (!options || argv[i][0] != '-') {
             args.pos.push_back(argv[i]);
         } else if (std::strcmp(argv[i], "--") == 0) {
             options = false;
@@ -108,13 +153,18 @@ Args SplitArgs(int argc, char** argv, bool allowCsv)
             return args;
         } else if (allowCsv && std::strcmp(argv[i], "--csv") == 0) {
             args.csv = true;
-        } else if (argv[i][0] == '-' && argv[i][1] == '-') {
-            args.done = true;
-            args.status = BadUsage(L"unknown option: " + ArgText(argv[i]));
-            return args;
         } else {
-            args.pos.push_back(argv[i]);
+            args.done = true;
+            args.status = BadUsage(L"unknown option: " + ArgText(argv[i]) +
+                                   L" (write -- before a file whose name begins with \"-\": tavrin " + ArgText(argv[1]) +
+                                   L" -- " + ArgText(argv[i]) + L")");
+            return args;
         }
+    }
+    const Arity count = CountOf(Command(argv[1])->args);
+    if (args.pos.size() < count.least || args.pos.size() > count.most) {
+        args.done = true;
+        args.status = WrongCount(argv[1], count, args.pos);
     }
     return args;
 }

@@ -18,12 +18,16 @@ CString ArgText(const char* arg);
 
 // One line saying what is wrong, the usage: 2, the exit status.
 int BadUsage(const CString& problem);
-int WrongCount(const char* command);
+// The command's usage and what it does, on standard output: 0; an unknown
+// command is bad usage.
+int CommandHelp(const char* name);
 
-// A command's positional arguments and its "--csv" flag. "--" ends the
-// options: every argument after it is positional ("-x.db" is a file). With
-// done, the command answers status at once: 2 when an argument was wrong
-// (told already), 0 when "--help" asked for its usage (printed).
+// A command's positional arguments and its "--csv" flag. An argument that
+// begins with "-" is an option until "--", which ends the options: every
+// argument after it is positional ("-x.db" is a file). As many positional
+// arguments as the command's usage takes, or the count is wrong. With done,
+// the command answers status at once: 2 when an argument was wrong (told
+// already), 0 when "--help" asked for its usage (printed).
 struct Args {
     bool done = false;
     int status = 0;

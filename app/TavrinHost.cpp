@@ -5,6 +5,7 @@
 //   tavrin results PROJECT.db ID [--csv]   result rows of one component
 //   tavrin bill PROJECT.db [--csv]         weight by grade and diameter, and by family
 //   tavrin upgrade PROJECT.db              bring an older project to this program's schema
+//   tavrin help [COMMAND]                  a command's usage, or the whole help
 //
 // Exit status: 0 success, 1 a calculation or a project operation failed, bill or
 // results name a component not held whole, or a write to standard output or
@@ -42,6 +43,10 @@ int Dispatch(int argc, char** argv, const HostHooks& hooks)
         return 2;
     }
     const std::string cmd = argv[1];
+    if (cmd == "help" && argc > 2) {
+        const Args args = SplitArgs(argc, argv, false);
+        return args.done ? args.status : CommandHelp(args.pos[0]);
+    }
     if (cmd == "--help" || cmd == "-h" || cmd == "help") {
         Put(stdout, kIntro + CommandList() + kAbout + "\n" + Usage());
         return 0;

@@ -70,8 +70,8 @@ private:
     // text one evaluation gives.
     CString GlobalsNow();
     // A failed run's error, its line told within the part of the assembled
-    // text it lies in.
-    CString TellRunError(const CString& description, const CString& text, long line, bool timeLimit) const;
+    // text it lies in: the error's text, and in at where it lies.
+    CString TellRunError(const CString& description, const CString& text, long line, bool timeLimit, CString& at) const;
 
     CString m_strLastError;
     CString m_strShareScript;

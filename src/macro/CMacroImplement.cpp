@@ -193,9 +193,9 @@ int CMacroImplement::ExecuteAssembled()
     if (m_pScriptHost->ExecuteStatement(m_strLastScript, &m_inputDecls))
         return 1;
     CScriptHost::Error error;
-    const bool any = m_pScriptHost->TakeError(error);
-    SetErrorInfo(m_pScriptHost->StoreError(
-        any ? TellRunError(error.description, error.text, error.line, error.timeLimit) : CString()));
+    CString text, where;
+    if (m_pScriptHost->TakeError(error)) text = TellRunError(error.description, error.text, error.line, error.timeLimit, where);
+    SetErrorInfo(m_pScriptHost->StoreError(text, where));
     return 0;
 }
 
@@ -204,8 +204,10 @@ int CMacroImplement::ExecuteAssembled()
 // are counted only for a failed run). A run the time limit stopped outside the
 // rule script (in a shared function, or while the input values were set) is
 // told as stopped there, in the run of the rule script, and not with the text
-// of that line as if it were the rule's own fault.
-CString CMacroImplement::TellRunError(const CString& description, const CString& text, long line, bool timeLimit) const
+// of that line as if it were the rule's own fault. The error's own text is
+// answered, and where it lies apart, in at.
+CString CMacroImplement::TellRunError(const CString& description, const CString& text, long line, bool timeLimit,
+                                      CString& at) const
 {
     const wchar_t* run = m_strLastScript.GetString();
     auto lineAt = [run](size_t offset) {
@@ -226,10 +228,12 @@ CString CMacroImplement::TellRunError(const CString& description, const CString&
     } else {
         where = L"the line that reads the results";
     }
-    if (!timeLimit || inRule)
-        return L"Error: " + description + L", " + text + L"; in " + where;
-    const CString stoppedIn = line <= 0 ? CString() : L" in " + where;
-    return L"Error: " + description + stoppedIn + L", in the run of " + rule;
+    if (!timeLimit || inRule) {
+        at = L"; in " + where;
+        return L"Error: " + description + L", " + text;
+    }
+    at = (line <= 0 ? CString() : L" in " + where) + L", in the run of " + rule;
+    return L"Error: " + description;
 }
 
 int CMacroImplement::EvalParam(const CString& name, CString& value)

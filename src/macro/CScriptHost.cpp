@@ -106,10 +106,10 @@ const CString& CScriptHost::GetErrorText()
 {
     Error error;
     if (!TakeError(error))
-        return StoreError(CString());
+        return StoreError(CString(), CString());
     CString where;
-    where.Format(L"line %ld", error.line);
-    return StoreError(L"Error: " + error.description + L", " + error.text + L"; in " + where);
+    where.Format(L"; in line %ld", error.line);
+    return StoreError(L"Error: " + error.description + L", " + error.text, where);
 }
 
 bool CScriptHost::TakeError(Error& out)
@@ -131,9 +131,10 @@ bool CScriptHost::TakeError(Error& out)
     }
 }
 
-const CString& CScriptHost::StoreError(const CString& text)
+const CString& CScriptHost::StoreError(const CString& text, const CString& where)
 {
-    m_error = text.Left(256);
+    m_error = text.GetLength() > kErrorChars ? text.Left(kErrorChars) + L"\u2026" : text;
+    m_error += where;
     return m_error;
 }
 

@@ -44,8 +44,11 @@ public:
     };
     // Reads and clears the control's error; false when there was none.
     bool TakeError(Error& error);
-    // Keeps at most 256 characters of text as the last error text and returns them.
-    const CString& StoreError(const CString& text);
+    // Keeps at most kErrorChars characters of text, and where the error lies
+    // (its line, its script) whole after them, as the last error text, and
+    // returns it: a text cut there is marked so ("…").
+    static constexpr int kErrorChars = 256;
+    const CString& StoreError(const CString& text, const CString& where);
     bool CollectProcNames();
 
     // The head that the owner's run texts start with (see CScriptControl::put_Prelude).

@@ -1,8 +1,11 @@
 // The host's conventions, each a case on a copy of the demo: an exit status
 // that tells the truth when a result cannot be written or calc is
-// interrupted, a rule script's message shown whole, "--" and "--help", the
-// read-only and path-length messages that say what to do, and a failure line
-// that names its reason. One table: add a row for a new convention.
+// interrupted, a rule script's message shown up to its cut, marked, with its
+// line and script, "--", "--help" and "help COMMAND", the read-only and
+// path-length messages that say what to do, and a failure line that names
+// its reason. One table: add a row for a new convention. Then the path
+// lengths create takes, and the signals that stop a command as it starts
+// or a create midway, run on the host as a program of its own.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <chrono>
@@ -12,6 +15,13 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <pthread.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <sqlite3.h>
 #include "InProcessHost.h"
 #include "support/HostCommand.h"
@@ -120,8 +130,25 @@ const Case kCases[] = {
          return fs::path("-x.db");
      },
      "bill -- {db}", "", 0, {}, "Weight by grade and diameter\n", nullptr},
+    // A text past 256 characters is cut there and marked; its line and script never are.
+    {"a rule script's message past 256 characters", true,
+     "UPDATE macro SET content = 'var a = 1;' || char(10) || 'throw new Error(\"' || printf('%.300c', 'y') || "
+     "'END\");' WHERE key = '向导法宏\\承台\\矩形承台\\X方向配筋.js'",
+     nullptr, "calc {db} 1051", "", 1,
+     {std::string("component 1051: 1 rule-script run failed: Error: ") + std::string(249, 'y') + "\xE2\x80\xA6; in line 2 of " +
+      kPileCapBars + "\n"},
+     nullptr, nullptr},
+    {"a rule script's source line past 256 characters", true,
+     "UPDATE macro SET content = 'var a = 1;' || char(10) || 'var b = \"' || printf('%.300c', 'z') || "
+     "'\" + nosuch;' WHERE key = '向导法宏\\承台\\矩形承台\\X方向配筋.js'",
+     nullptr, "calc {db} 1051", "", 1,
+     {std::string("component 1051: 1 rule-script run failed: Error: identifier 'nosuch' undefined, var b = \"") +
+      std::string(256 - std::string("Error: identifier 'nosuch' undefined, var b = \"").size(), 'z') + "\xE2\x80\xA6; in line 2 of " + kPileCapBars + "\n"},
+     nullptr, nullptr},
     {"a command's --help", false, nullptr, nullptr, "calc --help", "", 0, {},
      "usage: tavrin calc PROJECT.db [COMPONENT_ID...]\n", nullptr},
+    {"help with a command", false, nullptr, nullptr, "help results", "", 0, {},
+     "usage: tavrin results PROJECT.db COMPONENT_ID [--csv]\n", nullptr},
     {"--help after a command's arguments", false, nullptr, nullptr, "upgrade {db} --help", "", 0, {},
      "usage: tavrin upgrade PROJECT.db\n", nullptr},
     // Stopped between two components, the second's save written: the
@@ -242,9 +269,11 @@ TEST(HostPathLength, TheMostItNamesIsTheMostSqliteOpens)
     ASSERT_NE(std::string::npos, at) << refused.err;
     const size_t most = std::stoul(refused.err.substr(at + said.size()));
 
+    // create makes every project SQLite opens: the path it builds it by is no limit.
     const fs::path longest = FolderOfLength(dir.Path() / "b", most) / "p.db";
     ASSERT_EQ(most, longest.string().size());
-    fs::copy_file(made, longest);
+    const HostRun created = tavrintest::Host("create '" + demo + "' '" + longest.string() + "'");
+    EXPECT_EQ(0, created.status) << created.err;
     const HostRun read = tavrintest::Host("bill '" + longest.string() + "'");
     EXPECT_EQ(std::string::npos, read.err.find("tavrin: Cannot open")) << read.err;
     EXPECT_NE(std::string::npos, read.out.find("Weight by grade and diameter")) << read.err;
@@ -256,6 +285,175 @@ TEST(HostPathLength, TheMostItNamesIsTheMostSqliteOpens)
     EXPECT_EQ(1, named.status);
     EXPECT_NE(std::string::npos, named.err.find("its full path is " + std::to_string(most + 1) + " bytes long"))
         << named.err;
+    // create names the length of the path it names, and makes nothing.
+    const fs::path tooDeep = oneMore.parent_path() / "q.db";
+    const HostRun notMade = tavrintest::Host("create '" + demo + "' '" + tooDeep.string() + "'");
+    EXPECT_EQ(1, notMade.status);
+    EXPECT_NE(std::string::npos, notMade.err.find("tavrin: Cannot create the project file \"" + tooDeep.string() +
+                                                    "\": its full path is " + std::to_string(most + 1) + " bytes long"))
+        << notMade.err;
+    EXPECT_FALSE(fs::exists(tooDeep));
+}
+
+// The host run as a program of its own, its standard error kept in errFile;
+// with stopBy, that signal is sent to it as it starts, held blocked until
+// the command takes it. Its wait status.
+int Spawned(const std::vector<std::string>& args, const fs::path& errFile, int stopBy = 0, pid_t* started = nullptr)
+{
+    // All the child needs is made before the fork.
+    std::vector<std::string> own = args;
+    own.insert(own.begin(), TAVRIN_HOST_EXE);
+    std::vector<char*> argv;
+    for (std::string& a : own) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    sigset_t stop, before;
+    sigemptyset(&stop);
+    if (stopBy) sigaddset(&stop, stopBy);
+    pthread_sigmask(SIG_BLOCK, &stop, &before);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(err, 2);
+        dup2(null, 1);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    if (stopBy && pid > 0) kill(pid, stopBy);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    close(err);
+    close(null);
+    if (started) {
+        *started = pid;
+        return 0;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+// Whether the process has a handler of its own for the signal.
+bool Catches(pid_t pid, int sig)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (sig - 1)) & 1;
+    return false;
+}
+
+std::string Text(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Entries(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A signal that comes before the command has read anything: calc takes
+// SIGINT and says what it saved, nothing; create, signalled as it starts,
+// ends by the signal with nothing at its target or beside it, its scratch
+// made and removed.
+TEST(HostSignals, TakenFromTheStartOfTheCommand)
+{
+    tavrintest::SysDataFolder dir("tavrin-signals");
+    const std::string demo = std::string(TAVRIN_SOURCE_DIR) + "/demo";
+    const fs::path work = dir / "work";
+    fs::create_directory(work);
+    const fs::path fresh = work / "p.db";
+    ASSERT_EQ(0, tavrintest::Host("create '" + demo + "' '" + fresh.string() + "'").status);
+
+    // calc waits for the project another program holds; Ctrl-C then, once
+    // its handler stands (it stands from the start), is taken.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(fresh.c_str(), &holder));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM floor",
+                                      nullptr, nullptr, nullptr));
+    pid_t pid = 0;
+    Spawned({"calc", fresh.string()}, dir / "err", 0, &pid);
+    bool caught = false;
+    for (int i = 0; i < 3000 && !(caught = Catches(pid, SIGINT)); ++i) usleep(1000);
+    kill(pid, SIGINT);
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    int calc = 0;
+    waitpid(pid, &calc, 0);
+    EXPECT_TRUE(caught) << "calc does not take Ctrl-C while it waits for the project";
+    ASSERT_TRUE(WIFEXITED(calc)) << calc;
+    EXPECT_EQ(130, WEXITSTATUS(calc));
+    EXPECT_NE(std::string::npos,
+              Text(dir / "err").find("interrupted: 0 of 21 components saved; each keeps what it had before this calc\n"))
+        << Text(dir / "err");
+    EXPECT_EQ(0, Number(fresh, "SELECT count(*) FROM component_calc"));
+
+    for (int sig : {SIGINT, SIGTERM}) {
+        const int create = Spawned({"create", demo, (work / "n.db").string()}, dir / "err", sig);
+        EXPECT_TRUE(WIFSIGNALED(create) && WTERMSIG(create) == sig) << sig << " " << create << Text(dir / "err");
+        // SQLite's log beside the project stays until a command ends with it.
+        std::vector<std::string> left = Entries(work);
+        left.erase(std::remove_if(left.begin(), left.end(), [](const std::string& n) { return n.rfind("p.db", 0) == 0; }),
+                   left.end());
+        EXPECT_EQ(std::vector<std::string>(), left) << sig;
+    }
+}
+
+// A scratch a SIGKILL left beside a target goes with the next create or calc
+// in that folder; one whose process lives, or which a create elsewhere still
+// locks, stays, and so does every other file.
+TEST(HostSignals, TheNextCommandRemovesWhatAKilledCreateLeft)
+{
+    const std::string demo = std::string(TAVRIN_SOURCE_DIR) + "/demo";
+    for (const char* next : {"create", "calc"}) {
+        tavrintest::SysDataFolder dir("tavrin-leftover");
+        const fs::path work = dir / "work";
+        fs::create_directory(work);
+        ASSERT_EQ(0, tavrintest::Host("create '" + demo + "' '" + (work / "p.db").string() + "'").status);
+        const std::vector<std::string> before = Entries(work);
+
+        pid_t pid = 0;
+        Spawned({"create", demo, (work / "k.db").string()}, dir / "err", 0, &pid);
+        const std::string scratch = ".tavrin-create-" + std::to_string(pid) + "-";
+        bool seen = false;
+        for (int i = 0; i < 2000 && !seen; ++i) {
+            for (const std::string& name : Entries(work)) seen = seen || name.rfind(scratch, 0) == 0;
+            if (!seen) usleep(1000);
+        }
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(seen) << "the create ended before it was killed";
+        ASSERT_FALSE(fs::exists(work / "k.db"));
+
+        const std::string dead = ".tavrin-create-" + std::to_string(pid) + "-locked";
+        const std::string live = ".tavrin-create-" + std::to_string(getpid()) + "-alive1";
+        const std::vector<std::string> kept = {dead, live, ".tavrin-create-x", ".tavrin-create-1-ab"};
+        for (const std::string& name : kept) std::ofstream(work / name) << "x";
+        const int locked = open((work / dead).c_str(), O_RDONLY);
+        ASSERT_EQ(0, flock(locked, LOCK_EX));
+
+        const HostRun run = std::string(next) == "create"
+                                ? tavrintest::Host("create '" + demo + "' '" + (work / "n.db").string() + "'")
+                                : tavrintest::Host("calc '" + (work / "p.db").string() + "'");
+        close(locked);
+        EXPECT_EQ(0, run.status) << next << run.err;
+        std::vector<std::string> want = before;
+        want.insert(want.end(), kept.begin(), kept.end());
+        if (std::string(next) == "create") want.push_back("n.db");
+        std::sort(want.begin(), want.end());
+        std::vector<std::string> got = Entries(work);
+        got.erase(std::remove_if(got.begin(), got.end(),
+                                 [](const std::string& n) { return n == "p.db-wal" || n == "p.db-shm"; }),
+                  got.end());
+        want.erase(std::remove_if(want.begin(), want.end(),
+                                  [](const std::string& n) { return n == "p.db-wal" || n == "p.db-shm"; }),
+                   want.end());
+        EXPECT_EQ(want, got) << next;
+    }
 }
 
 } // namespace

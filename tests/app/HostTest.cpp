@@ -82,11 +82,23 @@ TEST_F(HostTest, ArgumentErrorsHaveOneWording)
         {"calc x.db 12x", "tavrin: not a component id: 12x\n"},
         {"results x.db abc", "tavrin: not a component id: abc\n"},
         {"results x.db 0 --csv", "tavrin: not a component id: 0\n"},
-        {"bill x.db --frob", "tavrin: unknown option: --frob\n"},
-        {"calc x.db --csv", "tavrin: unknown option: --csv\n"},
-        {"create onlyone", "tavrin: wrong number of arguments for create\n"},
-        {"upgrade", "tavrin: wrong number of arguments for upgrade\n"},
+        {"bill x.db --frob", "tavrin: unknown option: --frob (write -- before a file whose name begins with \"-\": "
+                             "tavrin bill -- --frob)\n"},
+        {"calc x.db --csv", "tavrin: unknown option: --csv (write"},
+        // An argument that begins with "-" is an option until "--".
+        {"bill -h", "tavrin: unknown option: -h (write -- before a file whose name begins with \"-\": tavrin bill -- -h)\n"},
+        {"bill -x.db", "tavrin: unknown option: -x.db (write -- before a file whose name begins with \"-\": tavrin bill -- "
+                       "-x.db)\n"},
+        {"calc x.db -5", "tavrin: unknown option: -5 (write -- before a file whose name begins with \"-\": tavrin calc -- -5)\n"},
+        // A wrong count names what is missing or left over.
+        {"create onlyone", "tavrin: wrong number of arguments for create: PROJECT.db missing\n"},
+        {"results", "tavrin: wrong number of arguments for results: PROJECT.db COMPONENT_ID missing\n"},
+        {"upgrade", "tavrin: wrong number of arguments for upgrade: PROJECT.db missing\n"},
+        {"bill x.db y.db --csv z.db", "tavrin: wrong number of arguments for bill: \"y.db\" \"z.db\" left over\n"},
+        {"create a b -- -c", "tavrin: wrong number of arguments for create: \"-c\" left over\n"},
+        {"help calc bill", "tavrin: wrong number of arguments for help: \"bill\" left over\n"},
         {"frobnicate", "tavrin: unknown command: frobnicate\n"},
+        {"help frobnicate", "tavrin: unknown command: frobnicate\n"},
     };
     for (auto& c : cases) {
         HostRun r = Host(c.args, true);

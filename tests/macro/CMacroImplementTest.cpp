@@ -182,15 +182,20 @@ TEST_P(MacroImplement, ScriptErrorsGiveTheHostText)
               engine.GetLastErrorInfo());
     engine.SetRuleName(L"");
 
-    // A long source line: the text is cut at 256 characters.
-    CString longLine = L"var a = '" + CString(L'x', 400) + L"' + nosuch;";
-    EXPECT_EQ(0, engine.ExecuteScript(longLine));
-    EXPECT_EQ(256, engine.GetLastErrorInfo().GetLength());
-    EXPECT_EQ(0, engine.GetLastErrorInfo().Find(L"Error: identifier 'nosuch' undefined, var a = 'xxx"));
+    // A long source line: its first 256 characters are kept, a cut is
+    // marked, and the line the error lies in is never what is cut.
+    CString kept;
+    for (int xs : {198, 199, 400}) {
+        const CString line = L"var a = '" + CString(L'x', xs) + L"' + nosuch;";
+        const CString text = L"Error: identifier 'nosuch' undefined, " + line;
+        kept = text.GetLength() <= 256 ? text : text.Left(256) + L"\u2026";
+        EXPECT_EQ(0, engine.ExecuteScript(line));
+        EXPECT_EQ(kept + L"; in line 1", engine.GetLastErrorInfo()) << xs;
+    }
 
     // A later success keeps the last error.
     EXPECT_EQ(1, engine.ExecuteScript(L"var ok = 1;"));
-    EXPECT_EQ(256, engine.GetLastErrorInfo().GetLength());
+    EXPECT_EQ(kept + L"; in line 1", engine.GetLastErrorInfo());
 }
 
 // Keeps every core busy while it lives, so that runs are cut off by the

@@ -632,6 +632,16 @@ size_t PathBeyondSqlite(const std::string& native, size_t& most)
 }
 } // namespace
 
+CString CProjectDatabase::PathTooLong(const CString& path)
+{
+    size_t most = 0;
+    const size_t length = PathBeyondSqlite(OsFile::NameBytes(path), most);
+    if (!length)
+        return CString();
+    return L"its full path is " + CString(std::to_string(length)) + L" bytes long, and SQLite opens none longer than " +
+           CString(std::to_string(most)) + L" bytes";
+}
+
 int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::string& uri)
 {
     Close();
@@ -643,10 +653,9 @@ int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::
         if (db)
             sqlite3_close_v2(db);
         // SQLite says only that it cannot open it.
-        size_t most = 0;
-        if (const size_t length = PathBeyondSqlite(native, most))
-            msg = L"its full path is " + CString(std::to_string(length)) + L" bytes long, and SQLite opens none longer than " +
-                  CString(std::to_string(most)) + L" bytes; move it to a shorter path";
+        const CString tooLong = PathTooLong(path);
+        if (!tooLong.IsEmpty())
+            msg = tooLong + L"; move it to a shorter path";
         return Fail(L"Cannot open the project file " + Quote(path) + L": " + msg);
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);

@@ -152,6 +152,10 @@ public:
     enum WriteLockStep { kAsking, kHolding, kFoundStepDone };
     // The newest schema version this program knows.
     static int GetCurrentSchemaVersion();
+    // "its full path is 700 bytes long, and SQLite opens none longer than
+    // 504 bytes" when that keeps SQLite from opening a file at path; empty
+    // otherwise.
+    static CString PathTooLong(const CString& path);
     // The schema text compiled into the library.
     static const char* GetSchemaText();
 

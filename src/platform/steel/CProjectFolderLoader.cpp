@@ -11,7 +11,12 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <csignal>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <random>
+#include <sys/file.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -1257,7 +1262,187 @@ bool MoveIntoPlace(const std::string& from, const std::string& to, std::string& 
     return true;
 }
 
+// The scratch file a create writes beside its target, named for the
+// process that writes it (".tavrin-create-<pid>-<random>") and locked by it
+// while it lives: a leftover is one whose process is gone and whose lock
+// nobody holds.
+const char kScratchPrefix[] = ".tavrin-create-";
+
+// The scratch being written, for the handler of SIGINT and SIGTERM, which
+// removes it before the signal ends the program as it would have.
+char g_scratch[4096];
+volatile std::sig_atomic_t g_scratchNamed = 0;
+volatile std::sig_atomic_t g_scratchRemoved = 0;
+struct sigaction g_before[2];
+const int kStopSignals[2] = {SIGINT, SIGTERM};
+
+extern "C" void RemoveScratchAndStop(int sig)
+{
+    if (g_scratchNamed) {
+        ::unlink(g_scratch);
+        g_scratchNamed = 0;
+        g_scratchRemoved = 1;
+    }
+    ::sigaction(sig, &g_before[sig == SIGINT ? 0 : 1], nullptr);
+    ::raise(sig);
+}
+
+// Stands while the scratch may exist: the signals that stop the program
+// remove it first. A signal the program ignores stays ignored; one that was
+// blocked is taken once the scratch is made.
+class ScratchGuard
+{
+public:
+    ScratchGuard()
+    {
+        g_scratchNamed = 0;
+        g_scratchRemoved = 0;
+        sigemptyset(&m_stop);
+        for (int i = 0; i < 2; ++i) {
+            struct sigaction on = {};
+            on.sa_handler = RemoveScratchAndStop;
+            sigemptyset(&on.sa_mask);
+            for (int sig : kStopSignals)
+                sigaddset(&on.sa_mask, sig);
+            m_installed[i] = ::sigaction(kStopSignals[i], nullptr, &g_before[i]) == 0 &&
+                             g_before[i].sa_handler != SIG_IGN && ::sigaction(kStopSignals[i], &on, nullptr) == 0;
+            if (m_installed[i])
+                sigaddset(&m_stop, kStopSignals[i]);
+        }
+        m_masked = ::sigprocmask(SIG_BLOCK, &m_stop, &m_mask) == 0;
+    }
+    ~ScratchGuard()
+    {
+        g_scratchNamed = 0;
+        if (m_masked)
+            ::sigprocmask(SIG_SETMASK, &m_mask, nullptr);
+        for (int i = 0; i < 2; ++i)
+            if (m_installed[i])
+                ::sigaction(kStopSignals[i], &g_before[i], nullptr);
+    }
+    ScratchGuard(const ScratchGuard&) = delete;
+    ScratchGuard& operator=(const ScratchGuard&) = delete;
+
+    // A new scratch file beside the target (in the mode SQLite gives a
+    // project it creates), open for writing and locked, which a stopping
+    // signal removes from the moment it exists; -1 with errno when none can
+    // be made.
+    int Make(const fs::path& parent, std::string& path)
+    {
+        static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        std::random_device random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string name = kScratchPrefix + std::to_string(::getpid()) + "-";
+            for (int i = 0; i < 6; ++i)
+                name += kLetters[random() % (sizeof kLetters - 1)];
+            path = (parent / name).string();
+            if (path.size() >= sizeof g_scratch) {
+                errno = ENAMETOOLONG;
+                return -1;
+            }
+            // The signals wait, blocked since the guard stands, until the
+            // handler knows the file is this create's.
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            const int made = errno;
+            if (fd >= 0) {
+                ::flock(fd, LOCK_EX);
+                std::memcpy(g_scratch, path.c_str(), path.size() + 1);
+                g_scratchNamed = 1;
+                ::sigprocmask(SIG_UNBLOCK, &m_stop, nullptr);
+                return fd;
+            }
+            if (made != EEXIST) {
+                errno = made;
+                return -1;
+            }
+        }
+        errno = EEXIST;
+        return -1;
+    }
+    // The file is in place: nothing is left to remove.
+    void Moved() { g_scratchNamed = 0; }
+    bool Removed() const { return g_scratchRemoved != 0; }
+
+private:
+    bool m_installed[2] = {false, false};
+    bool m_masked = false;
+    sigset_t m_stop;
+    sigset_t m_mask;
+};
+
+// The whole project, as the file holds it, into the scratch and onto the disk.
+bool WriteProject(sqlite3* db, int fd, std::string& reason)
+{
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(db, "main", &size, 0);
+    if (!bytes) {
+        reason = "out of memory";
+        return false;
+    }
+    // Built in memory, it has a rollback journal; a project keeps a
+    // write-ahead log, which the file format's two version bytes say.
+    if (size >= 100)
+        bytes[18] = bytes[19] = 2;
+    bool ok = true;
+    for (sqlite3_int64 at = 0; ok && at < size;) {
+        const ssize_t n = ::write(fd, bytes + at, static_cast<size_t>(size - at));
+        if (n > 0)
+            at += n;
+        else if (n < 0 && errno != EINTR)
+            ok = false;
+    }
+    sqlite3_free(bytes);
+    if (ok && ::fsync(fd) != 0)
+        ok = false;
+    if (!ok)
+        reason = std::strerror(errno);
+    return ok;
+}
+
+// The scratch files of creates whose process is gone, in the folder.
+void RemoveLeftoversIn(const fs::path& parent)
+{
+    DIR* dir = ::opendir(parent.c_str());
+    if (!dir)
+        return;
+    const int at = ::dirfd(dir);
+    const size_t prefix = std::strlen(kScratchPrefix);
+    while (const dirent* e = ::readdir(dir)) {
+        const char* name = e->d_name;
+        if (std::strncmp(name, kScratchPrefix, prefix) != 0)
+            continue;
+        char* end = nullptr;
+        errno = 0;
+        const long pid = std::strtol(name + prefix, &end, 10);
+        if (errno || pid <= 0 || end == name + prefix || *end != '-' || std::strlen(end + 1) != 6)
+            continue;
+        // Alive, or not ours to ask: it may be writing.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        const int fd = ::openat(at, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        // The lock of a create on another machine that shares the folder.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(at, name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+fs::path ParentOf(const std::string& path)
+{
+    const fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
 } // namespace
+
+void CProjectFolderLoader::RemoveLeftovers(const CString& projectPath)
+{
+    RemoveLeftoversIn(ParentOf(OsFile::NameBytes(projectPath)));
+}
 
 int CProjectFolderLoader::CreateFromFolder(const CString& folder, const CString& dbPath, CString& error)
 {
@@ -1275,46 +1460,54 @@ int CProjectFolderLoader::CreateFromFolder(const CString& folder, const CString&
                     : L"Cannot create the project file " + quoted + L": it already exists.";
         return 0;
     }
+    // No project is made that no command could open.
+    const CString tooLong = CProjectDatabase::PathTooLong(dbPath);
+    if (!tooLong.IsEmpty()) {
+        error = L"Cannot create the project file " + quoted + L": " + tooLong + L"; give a shorter path";
+        return 0;
+    }
 
-    // The project is built in a folder of its own beside the target and moved
-    // into place only once the load has committed: a create that is killed or
-    // fails leaves no half-made project and no journal at the target.
-    fs::path parent = fs::path(target).parent_path();
-    if (parent.empty())
-        parent = ".";
-    std::string work = (parent / ".tavrin-create-XXXXXX").string();
-    if (!::mkdtemp(&work[0])) {
+    // The project is built in memory and written to a scratch file beside the
+    // target, which is moved into place once whole: a create that fails or is
+    // stopped leaves nothing at the target, and the scratch's path is never
+    // longer than SQLite takes. SIGINT and SIGTERM remove the scratch; one a
+    // SIGKILL left is removed by the next create or calc in the folder.
+    const fs::path parent = ParentOf(target);
+    RemoveLeftoversIn(parent);
+    ScratchGuard guard;
+    std::string scratch;
+    const int fd = guard.Make(parent, scratch);
+    if (fd < 0) {
         error = L"Cannot create the project file " + quoted + L": " + CString(std::strerror(errno));
         return 0;
     }
-    const std::string built = (fs::path(work) / "project.db").string();
-    auto cleanUp = [&]() {
-        for (const char* beside : {"-journal", "-wal", "-shm"}) ::unlink((built + beside).c_str());
-        ::unlink(built.c_str());
-        ::rmdir(work.c_str());
-    };
-    // Messages name the target, not the folder the project is built in.
-    auto named = [&](CString text) {
-        text.Replace(OsFile::NameText(built), dbPath);
-        return text;
-    };
 
     int ok = 0;
+    std::string reason;
     {
         CProjectDatabase db;
-        if (!db.Create(OsFile::NameText(built)))
-            error = named(db.GetLastError());
+        if (!db.OpenMemory())
+            error = L"Cannot create the project file " + quoted + L": " + db.GetLastError();
         else if (!LoadFolder(db, folder))
             error = db.GetLastError();
+        else if (!WriteProject(db.Handle(), fd, reason))
+            error = L"Cannot create the project file " + quoted + L": " + CString(reason);
         else
             ok = 1;
         db.Close();
     }
-    std::string reason;
-    if (ok && !MoveIntoPlace(built, target, reason)) {
+    if (ok && guard.Removed()) {
+        error = L"Cannot create the project file " + quoted + L": interrupted";
+        ok = 0;
+    }
+    if (ok && !MoveIntoPlace(scratch, target, reason)) {
         error = L"Cannot create the project file " + quoted + L": " + CString(reason);
         ok = 0;
     }
-    cleanUp();
+    if (ok)
+        guard.Moved();
+    else
+        ::unlink(scratch.c_str());
+    ::close(fd);
     return ok;
 }

@@ -57,8 +57,14 @@ public:
     // reason in db.GetLastError() (naming the file and line).
     static int LoadFolder(CProjectDatabase& db, const CString& folder);
     // Creates the project file dbPath from the folder; nothing may exist at
-    // dbPath, not even a symbolic link. The project is built beside it and moved
-    // into place once complete, so a failed or interrupted create leaves nothing
-    // at dbPath. 1/0, the reason in error.
+    // dbPath, not even a symbolic link, and SQLite must be able to open it for
+    // its length. The project is built in memory, written beside it and moved
+    // into place once complete, so a failed or interrupted create leaves
+    // nothing at dbPath, and SIGINT or SIGTERM nothing beside it. 1/0, the
+    // reason in error.
     static int CreateFromFolder(const CString& folder, const CString& dbPath, CString& error);
+    // Removes the scratch files that creates stopped by SIGKILL left in the
+    // folder of the project at projectPath: only those whose process is gone
+    // and whose lock nobody holds.
+    static void RemoveLeftovers(const CString& projectPath);
 };
