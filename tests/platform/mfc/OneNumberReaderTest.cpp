@@ -66,7 +66,7 @@ enum class Kind
 {
     Leading,   // a reader of the C and C++ libraries that stops where the digits stop
     End,       // a reader that answers where it stopped, its answer not looked at
-    Stream,    // >> from a string stream into a number
+    Stream,    // >> into a number from an input stream (a string stream)
     Digits,    // a loop over digits
 };
 
@@ -75,7 +75,7 @@ const char* KindName(Kind k)
     switch (k) {
     case Kind::Leading: return "a reader of leading digits";
     case Kind::End: return "a reading whose end is dropped";
-    case Kind::Stream: return ">> into a number from a string stream";
+    case Kind::Stream: return ">> into a number from a stream";
     case Kind::Digits: return "a loop over digits";
     }
     return "";
@@ -209,17 +209,19 @@ bool DropsEnd(const std::vector<std::string>& code, size_t n)
     return false;
 }
 
-// The string streams a file's code declares by name.
+// The input streams a file's code names: string streams, and the streams a
+// function is handed or a file opens, which may be one.
 std::vector<std::string> Streams(const std::string& file)
 {
     std::vector<std::string> streams;
-    if (file.find("stringstream") == std::string::npos) return streams;
-    static const std::regex declared(R"(\b(std::)?w?(i|)stringstream\b\s*(\w+)\s*[\(\{;=])");
-    for (std::sregex_iterator m(file.begin(), file.end(), declared), end; m != end; ++m) streams.push_back((*m)[3]);
+    if (file.find("stream") == std::string::npos) return streams;
+    static const std::regex declared(
+        R"(\b(std::)?(w?(i|)stringstream|w?ifstream|w?fstream|w?istream)\b\s*&?\s*(\w+)\s*[\(\{;=,\)])");
+    for (std::sregex_iterator m(file.begin(), file.end(), declared), end; m != end; ++m) streams.push_back((*m)[4]);
     return streams;
 }
 
-// >> from a string stream into what is not a text.
+// >> from an input stream into what is not a text.
 bool StreamsANumber(const std::string& s, const std::vector<std::string>& streams, const std::string& file)
 {
     if (s.find(">>") == std::string::npos) return false;
@@ -326,6 +328,7 @@ TEST(OneNumberReader, TheScanFindsWhatItLooksFor)
         {"std::istringstream in(text);\nint n = 0;\nin >> n;", {Kind::Stream}},
         {"std::wistringstream(text) >> value;", {Kind::Stream}},
         {"std::stringstream ss(t);\nstd::string w;\ndouble d;\nss >> w >> d;", {Kind::Stream}},
+        {"void Load(std::istream& in, Row& row)\n{\n    in >> row.count;\n}", {Kind::Stream}},
         // Digits read one by one.
         {"for (const char* p = s; *p >= '0' && *p <= '9'; ++p) v = v * 10 + (*p - '0');", {Kind::Digits}},
         {"if ((n = n * 10 + (c - L'0')) > limit) return 0;", {Kind::Digits}},
@@ -509,9 +512,11 @@ TEST(OneNumberReader, NoOtherPlaceReadsANumberButWhole)
     ASSERT_GT(walk.files.size(), 400u);
     const std::string build = ReadFile(fs::path(TAVRIN_SOURCE_DIR) / "CMakeLists.txt");
     static const std::regex named(R"(\}/((src|app|include)/[^\s";$]+\.\w+))");
+    std::set<std::string> units;
     for (std::sregex_iterator m(build.begin(), build.end(), named), end; m != end; ++m)
-        if (!kOtherLanguages.count(fs::path((*m)[1].str()).extension().string()))
-            EXPECT_TRUE(walk.files.count((*m)[1])) << (*m)[1];
+        if (!kOtherLanguages.count(fs::path((*m)[1].str()).extension().string())) units.insert((*m)[1]);
+    EXPECT_FALSE(units.empty());
+    for (const std::string& unit : units) EXPECT_TRUE(walk.files.count(unit)) << unit;
     std::string found;
     for (const Found& f : walk.readings) found += "  " + f.where + ": " + f.line + "\n";
     EXPECT_TRUE(walk.readings.empty())
