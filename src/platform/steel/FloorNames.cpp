@@ -14,8 +14,10 @@ namespace {
 // full-width digit or tilde is a typing slip, not a number).
 bool ReadNumber(const CString& text, int& out)
 {
+    // A NUL ends the reader's text but not the name ("3\0999" is no number).
     double v = 0;
-    if (!numbertext::ReadWhole(text.GetString(), v, numbertext::Form::Whole) || !(std::fabs(v) <= 2147483647.0))
+    if (text.str().find(L'\0') != std::wstring::npos ||
+        !numbertext::ReadWhole(text.GetString(), v, numbertext::Form::Whole) || !(std::fabs(v) <= 2147483647.0))
         return false;
     out = static_cast<int>(v);
     return true;
