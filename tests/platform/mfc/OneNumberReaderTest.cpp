@@ -324,7 +324,7 @@ TEST(OneNumberReader, TheScanFindsWhatItLooksFor)
         {"auto r = std::from_chars(b, e, v);\nif (r.ec != std::errc()) return 0;", {Kind::End}},
         {"numbertext::Read(p + 1, exponent, numbertext::Form::Whole);", {Kind::End}},
         {"const wchar_t* end = numbertext::Read(p, v);\nreturn v;", {Kind::End}},
-        // A number taken from a string stream.
+        // A number taken from a stream.
         {"std::istringstream in(text);\nint n = 0;\nin >> n;", {Kind::Stream}},
         {"std::wistringstream(text) >> value;", {Kind::Stream}},
         {"std::stringstream ss(t);\nstd::string w;\ndouble d;\nss >> w >> d;", {Kind::Stream}},
