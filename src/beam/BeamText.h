@@ -4,6 +4,7 @@
 
 #include "common/CheckedInt.h"
 #include "platform/mfc/CString.h"
+#include "platform/mfc/NumberText.h"
 
 namespace beam {
 
@@ -54,13 +55,9 @@ using tavrin::CheckedSum;
 // pass the parsers' checks first, this only keeps a conversion from wrapping.
 inline int ClampedCount(const CString& digits)
 {
-    long long n = 0;
-    for (int i = 0; i < digits.GetLength(); ++i) {
-        const wchar_t c = digits.GetAt(i);
-        if (c < L'0' || c > L'9') break;
-        if ((n = n * 10 + (c - L'0')) > 2147483647LL) return 2147483647;
-    }
-    return static_cast<int>(n);
+    double n = 0;
+    numbertext::ReadWhole(digits.GetString(), n, numbertext::Form::Whole);
+    return n > 2147483647.0 ? 2147483647 : static_cast<int>(n);
 }
 
 } // namespace beam

@@ -7,6 +7,7 @@
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/CQvWhat.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -15,11 +16,8 @@ const wchar_t* const kItemPattern = L"(?>(\\d+)-)?(\\d+)([A-G]\\d+)(?>\\[(\\d+)-
 // Digits that fit an int; 0 for a longer number.
 int ToInt(const CString& digits, int& value)
 {
-    long long v = 0;
-    for (int i = 0; i < digits.GetLength(); ++i) {
-        v = v * 10 + (digits[i] - L'0');
-        if (v > INT_MAX) return 0;
-    }
+    double v = 0;
+    if (!numbertext::ReadWhole(digits.GetString(), v, numbertext::Form::Whole) || !(v <= INT_MAX)) return 0;
     value = static_cast<int>(v);
     return 1;
 }

@@ -29,7 +29,7 @@ int DecimalsWritten(const CString& text)
         for (++p; *p >= L'0' && *p <= L'9'; ++p) ++decimals;
     if (*p == L'e' || *p == L'E') {
         double exponent = 0;
-        numbertext::Read(p + 1, exponent, numbertext::Form::Whole);
+        numbertext::ReadWhole(p + 1, exponent, numbertext::Form::Whole);
         decimals -= static_cast<int>(std::max(std::min(exponent, 1000.0), -1000.0));
     }
     return std::max(decimals, 0);

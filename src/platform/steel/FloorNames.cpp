@@ -1,7 +1,9 @@
 #include "platform/steel/FloorNames.h"
 
+#include <cmath>
 #include <map>
 #include <vector>
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/SteelSql.h"
 
 namespace floornames {
@@ -12,20 +14,12 @@ namespace {
 // full-width digit or tilde is a typing slip, not a number).
 bool ReadNumber(const CString& text, int& out)
 {
-    CString t = text;
-    t.Trim();
-    const int n = t.GetLength();
-    int i = 0;
-    const bool negative = n > 0 && t[0] == L'-';
-    if (n > 0 && (t[0] == L'-' || t[0] == L'+')) ++i;
-    if (i == n) return false;
-    long long v = 0;
-    for (; i < n; ++i) {
-        if (t[i] < L'0' || t[i] > L'9') return false;
-        v = v * 10 + (t[i] - L'0');
-        if (v > 2147483647LL) return false;
-    }
-    out = static_cast<int>(negative ? -v : v);
+    // A NUL ends the reader's text but not the name ("3\0999" is no number).
+    double v = 0;
+    if (text.str().find(L'\0') != std::wstring::npos ||
+        !numbertext::ReadWhole(text.GetString(), v, numbertext::Form::Whole) || !(std::fabs(v) <= 2147483647.0))
+        return false;
+    out = static_cast<int>(v);
     return true;
 }
 
