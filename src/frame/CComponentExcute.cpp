@@ -12,6 +12,7 @@
 #include "frame/CBizDataAccess_Graph.h"
 #include "frame/CBuilderMaker.h"
 #include "frame/CFieldCheck.h"
+#include "frame/CStoredValues.h"
 #include "graphic/CGraphBuilder.h"
 #include "irregular/CPF_YIXINGBuilder.h"
 #include "platform/base/CParms.h"
@@ -421,7 +422,11 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     // components it stopped.
     const CString floorProblem = floornames::Problem(dataAccess->GetFloorId());
     if (!floorProblem.IsEmpty()) CCalcReport::Instance()->SetRefusal(floorProblem, true);
-    if (!floorProblem.IsEmpty() || CFieldCheck::CheckComponent(dataAccess) > 0) {
+    // So are the stored project's numbers, held to its schema once per
+    // generation: one that does not read stops every component it reaches.
+    int storedFaults = 0;
+    for (const auto& taken : dataAccess->GetTaken().prints) storedFaults += CStoredValues::Stop(taken.first);
+    if (!floorProblem.IsEmpty() || storedFaults > 0 || CFieldCheck::CheckComponent(dataAccess) > 0) {
         CCalcReport::Instance()->MarkRefused();
         if (s_bSave2Db) {
             dataAccess->SaveResult({CComponentOutcome::KeptAs(CComponentOutcome::kRefused), ReportText(),
