@@ -35,8 +35,9 @@ CString LegCountProblem(const CString& text)
     return legs == std::trunc(legs) ? CString() : CString(L"a leg count is a whole number");
 }
 
-// As numbertext::Number reads a value: blanks alone are none, and read as 0.
-CString SettingProblem(const CString& text)
+// A value of the number type, as numbertext::Number reads it: blanks alone
+// are none, and read as 0.
+CString NumberValueProblem(const CString& text)
 {
     double value = 0;
     if (blanks::IsBlankText(text.GetString())) return CString();
@@ -48,10 +49,12 @@ CString SettingProblem(const CString& text)
 const std::vector<storednumbers::TextColumn>& TextNumbers()
 {
     static const std::vector<storednumbers::TextColumn> texts = {
-        {"lap_form", "zjfw", L"ZJFW", LapRangeProblem},
-        {"lap_form", "value", L"DJXS", LapFormProblem},
-        {"gj_setup", "combinedzs", nullptr, LegCountProblem},
-        {"rebar_setting", "parmvalue", nullptr, SettingProblem},
+        {"lap_form", "zjfw", L"ZJFW", nullptr, nullptr, LapRangeProblem},
+        {"lap_form", "value", L"DJXS", nullptr, nullptr, LapFormProblem},
+        {"gj_setup", "combinedzs", nullptr, nullptr, nullptr, LegCountProblem},
+        {"rebar_setting", "parmvalue", nullptr, "parmname", "datatype", NumberValueProblem},
+        // A precast pile's mesh values reach its scripts as a parameter's do.
+        {"wp_mesh", "ParmValue", nullptr, "parmName", "DataType", NumberValueProblem},
     };
     return texts;
 }

@@ -142,9 +142,11 @@ TEST_F(HostProjectTables, AValueThatDoesNotReadIsNamedAndStopsWhatItReaches)
 
         const HostRun bill = Tavrin({"bill", db});
         EXPECT_EQ(1, bill.status);
+        // Each named, but past the first of a long list, which the bill counts.
         for (int id : changed)
             EXPECT_TRUE(Has(bill.err, "  component " + std::to_string(id) + ": refused: " +
-                                          c.says.substr(0, c.says.size() - 1)))
+                                          c.says.substr(0, c.says.size() - 1)) ||
+                        Has(bill.err, "\n  ... and "))
                 << id << "\n" << bill.err;
     }
 

@@ -53,8 +53,6 @@ bool KeyOf(const Statement& s, int c, long long& value)
     return true;
 }
 
-bool IsSettings(const std::string& table) { return table == steelcom::kSettingsTable; }
-
 // How a table's rows reach components: by the column naming the component,
 // by a setting's family, by a lap form's floor and type; else every one.
 bool Table(const std::string& table, const char* componentKey, const std::vector<TextColumn>& allTexts,
@@ -67,18 +65,15 @@ bool Table(const std::string& table, const char* componentKey, const std::vector
     for (const TextColumn& t : allTexts)
         if (table == t.table) texts.push_back(&t);
     if (numbers.empty() && texts.empty()) return true;
-    const bool settings = IsSettings(table), laps = table == "lap_form";
+    const bool settings = table == steelcom::kSettingsTable, laps = table == "lap_form";
 
     // Columns: rowid, the keys that narrow the reach, the numbers, the texts.
     std::string select = "SELECT rowid", where;
     int next = 1;
     const int component = componentKey ? next++ : -1;
     if (componentKey) select += ", " + steelsql::QuotedName(componentKey);
-    const int family = settings ? next : -1, name = next + 1, datatype = next + 2;
-    if (settings) {
-        select += ", family, parmname, datatype";
-        next += 3;
-    }
+    const int family = settings ? next++ : -1;
+    if (settings) select += ", family";
     const int floor = laps ? next : -1;
     if (laps) {
         select += ", floor_id, com_type";
@@ -94,11 +89,36 @@ bool Table(const std::string& table, const char* componentKey, const std::vector
         if (c->notNull) bad += " OR " + q + " IS NULL";
         where += (where.empty() ? "" : " OR ") + bad;
     }
-    const int firstText = firstNumber + static_cast<int>(numbers.size());
-    for (const TextColumn* t : texts) select += ", " + steelsql::QuotedName(t->column);
+    // Each text with the column naming it and the one saying its type, where it has them.
+    struct At {
+        int value, name, type;
+    };
+    std::vector<At> at;
+    std::string typed;
+    bool everyRow = false;
+    next = firstNumber + static_cast<int>(numbers.size());
+    for (const TextColumn* t : texts) {
+        At a{next++, -1, -1};
+        select += ", " + steelsql::QuotedName(t->column);
+        if (t->nameColumn) {
+            a.name = next++;
+            select += ", " + steelsql::QuotedName(t->nameColumn);
+        }
+        if (t->typeColumn) {
+            a.type = next++;
+            select += ", " + steelsql::QuotedName(t->typeColumn);
+            typed += (typed.empty() ? "" : " OR ") + steelsql::QuotedName(t->typeColumn) + " IN (2, 5)";
+        } else {
+            everyRow = true;
+        }
+        at.push_back(a);
+    }
     // The texts are read by the engine's own readers, row by row: every row,
-    // but of the settings those of the number types.
-    if (!texts.empty()) where = settings ? (where.empty() ? "" : where + " OR ") + "datatype IN (2, 5)" : "";
+    // or those whose type says number.
+    if (everyRow)
+        where.clear();
+    else if (!typed.empty())
+        where = (where.empty() ? "" : where + " OR ") + typed;
     const std::string sql = select + " FROM " + steelsql::QuotedName(table) + (where.empty() ? "" : " WHERE " + where);
     Statement s(steelsql::Project(), sql.c_str());
     const CString tableName(Utf8ToWide(table));
@@ -134,14 +154,14 @@ bool Table(const std::string& table, const char* componentKey, const std::vector
             const CString problem = NumberProblem(s, c, *numbers[i]);
             if (!problem.IsEmpty()) add(CString(Utf8ToWide(numbers[i]->column)), Written(s, c), problem);
         }
-        long long type = 0;
-        if (settings && (!KeyOf(s, datatype, type) || (type != 2 && type != 5))) continue;
         // A lap-form row of blanks alone says nothing.
-        if (laps && texts.size() == 2 && blanks::IsBlankText(s.Text(firstText).GetString()) &&
-            blanks::IsBlankText(s.Text(firstText + 1).GetString()))
+        if (laps && texts.size() == 2 && blanks::IsBlankText(s.Text(at[0].value).GetString()) &&
+            blanks::IsBlankText(s.Text(at[1].value).GetString()))
             continue;
         for (size_t i = 0; i < texts.size(); ++i) {
-            const int c = firstText + static_cast<int>(i);
+            const int c = at[i].value;
+            long long type = 0;
+            if (at[i].type > 0 && (!KeyOf(s, at[i].type, type) || (type != 2 && type != 5))) continue;
             const int stored = s.ColumnType(c);
             // Stored as a finite number it reads as that number; a blob or NULL does not.
             if (stored == SQLITE_INTEGER || (stored == SQLITE_FLOAT && std::isfinite(sqlite3_column_double(s.Get(), c))))
@@ -149,7 +169,9 @@ bool Table(const std::string& table, const char* componentKey, const std::vector
             const CString text = Written(s, c);
             const CString problem = stored == SQLITE_TEXT ? texts[i]->problem(text) : CString(L"not a number");
             if (problem.IsEmpty()) continue;
-            add(settings ? s.Text(name) : texts[i]->named ? CString(texts[i]->named) : CString(Utf8ToWide(texts[i]->column)),
+            add(at[i].name > 0      ? s.Text(at[i].name)
+                : texts[i]->named ? CString(texts[i]->named)
+                                  : CString(Utf8ToWide(texts[i]->column)),
                 text, problem);
         }
     }

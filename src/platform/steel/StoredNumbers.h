@@ -23,12 +23,14 @@ struct Fault {
     long long floor = 0, type = 0;
 };
 
-// A TEXT column the engine reads as a number. A setting's value is read so
-// where its datatype says number (2 and 5), and named by its setting's name.
+// A TEXT column the engine reads as a number: in every row, or where the
+// row's type column says number (2 and 5), as a setting's value is read.
 struct TextColumn {
     const char* table;
     const char* column;
-    const wchar_t* named;   // the field its readers name it by; null: the column
+    const wchar_t* named;      // the field its readers name it by; null: the column
+    const char* nameColumn;    // the column whose text names it instead (a setting's name); null: none
+    const char* typeColumn;    // the column of its type; null: read in every row
     // Why a text does not read as the engine reads it; empty when it does.
     CString (*problem)(const CString& text);
 };
