@@ -152,11 +152,7 @@ TEST_F(HostStoredValues, AValueThatDoesNotReadStopsEveryComponentItReaches)
         ASSERT_TRUE(sql.Exec(c.edit)) << sql.Error();
         const HostRun calc = hosttest::Calc(db);
         EXPECT_EQ(1, calc.status) << calc.err;
-        const size_t at = calc.err.find(c.says);
-        ASSERT_NE(std::string::npos, at) << c.says << "\n" << calc.err;
-        EXPECT_EQ(std::string::npos, calc.err.find(c.says, at + 1)) << calc.err;
-        const std::string count = std::to_string(c.stops.size()) + (c.stops.size() == 1 ? " component" : " components");
-        EXPECT_TRUE(Has(calc.err, c.says + "  " + count + " stopped by it\n")) << calc.err;
+        EXPECT_TRUE(hosttest::NamedOnceStopping(calc.err, c.says, c.stops.size()));
         std::set<int> wrong;
         EXPECT_EQ(c.stops, Refused(sql, wrong)) << calc.err;
         EXPECT_TRUE(wrong.empty()) << "rows not as they should be: " << *wrong.begin();
