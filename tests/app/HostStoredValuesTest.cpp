@@ -103,6 +103,7 @@ TEST_F(HostStoredValues, AValueThatDoesNotReadStopsEveryComponentItReaches)
     const std::string h195 = rowid("steel_diagram_parm", "diagram_id = 195 AND seq = 2");
     const std::string c8 = rowid("specific_gravity", "jb = 'C' AND d = 8");
     const std::string legs4 = rowid("gj_setup", "combinedzs = '4'");
+    const std::string kl1Parm = rowid("component_parm", "com_id = 1001");
     auto set = [](const std::string& table, const std::string& column, const std::string& value, const std::string& at) {
         return "UPDATE " + table + " SET " + column + " = " + value + " WHERE rowid = " + at;
     };
@@ -129,6 +130,12 @@ TEST_F(HostStoredValues, AValueThatDoesNotReadStopsEveryComponentItReaches)
         // Its component's id does not read: it could be any component's row.
         {"an input row's component id with letters after", set("component_input", "com_id", "'1031abc'", yxb1Input),
          line("com_id", "component_input row " + yxb1Input, "1031abc"), every},
+        // A component's own row whose id reads stops that component alone.
+        {"a component's parameter type stored as a blob", set("component_parm", "datatype", "x'32'", kl1Parm),
+         line("datatype", "component_parm row " + kl1Parm, "X'32'", "not a number (a blob)"), {1001}},
+        // A family compared as a whole number that is none narrows nothing.
+        {"a setting's family with a fraction", set("rebar_setting", "family", "1.5", bhc1),
+         line("family", "rebar_setting row " + bhc1, "1.5", "not a whole number"), every},
         {"a family's setting type with letters after", set("rebar_setting", "datatype", "'2abc'", bhc1),
          line("datatype", "rebar_setting row " + bhc1, "2abc"), family1},
         {"a setting of every family with its type with letters after",
