@@ -316,6 +316,14 @@ int CComponentExcute::ExeCalculateComponent(int comId, int comType)
         ShowMessage(L"not in the project", MB_ICONERROR);
         return 0;
     }
+    // The stored project's numbers come first: a value of them that does not
+    // read is what the checks below would trip on, unnamed (a row number
+    // stored as a blob).
+    if (CStoredValues::Stop(comId) > 0) {
+        const CString why = CCalcReport::Instance()->GetRefusal();
+        Refuse(why, {comId}, ReportText(), taken, !why.IsEmpty());
+        return 0;
+    }
     // Rows are read by position; a component numbered otherwise is refused
     // whole, before its rows are read.
     CString problem;
