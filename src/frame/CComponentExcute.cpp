@@ -12,6 +12,7 @@
 #include "frame/CBizDataAccess_Graph.h"
 #include "frame/CBuilderMaker.h"
 #include "frame/CFieldCheck.h"
+#include "frame/CStoredValues.h"
 #include "graphic/CGraphBuilder.h"
 #include "irregular/CPF_YIXINGBuilder.h"
 #include "platform/base/CParms.h"
@@ -315,6 +316,14 @@ int CComponentExcute::ExeCalculateComponent(int comId, int comType)
         ShowMessage(L"not in the project", MB_ICONERROR);
         return 0;
     }
+    // The stored project's numbers come first: a value of them that does not
+    // read is what the checks below would trip on, unnamed (a row number
+    // stored as a blob).
+    if (CStoredValues::Stop(comId) > 0) {
+        const CString why = CCalcReport::Instance()->GetRefusal();
+        Refuse(why, {comId}, ReportText(), taken, !why.IsEmpty());
+        return 0;
+    }
     // Rows are read by position; a component numbered otherwise is refused
     // whole, before its rows are read.
     CString problem;
@@ -421,7 +430,11 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     // components it stopped.
     const CString floorProblem = floornames::Problem(dataAccess->GetFloorId());
     if (!floorProblem.IsEmpty()) CCalcReport::Instance()->SetRefusal(floorProblem, true);
-    if (!floorProblem.IsEmpty() || CFieldCheck::CheckComponent(dataAccess) > 0) {
+    // So are the stored project's numbers, held to its schema once per
+    // generation: one that does not read stops every component it reaches.
+    int storedFaults = 0;
+    for (const auto& taken : dataAccess->GetTaken().prints) storedFaults += CStoredValues::Stop(taken.first);
+    if (!floorProblem.IsEmpty() || storedFaults > 0 || CFieldCheck::CheckComponent(dataAccess) > 0) {
         CCalcReport::Instance()->MarkRefused();
         if (s_bSave2Db) {
             dataAccess->SaveResult({CComponentOutcome::KeptAs(CComponentOutcome::kRefused), ReportText(),

@@ -104,8 +104,8 @@ void Utf16Project(const fs::path& made, const fs::path&, const fs::path& dir, co
 {
     const fs::path utf8 = dir / "utf8.db";
     fs::copy_file(made, utf8);
-    Exec(utf8, "INSERT INTO gj_setup VALUES ('a', '1*1'), (char(257), '1*1'), (char(65500), '1*1'), "
-               "(char(65536), '1*1')");
+    Exec(utf8, "INSERT INTO concrete_grade_map VALUES ('a', 'C30'), (char(257), 'C30'), (char(65500), 'C30'), "
+               "(char(65536), 'C30')");
     const fs::path madeThere = dir / "made16.db", calculatedThere = dir / "calculated16.db";
     EncodedCopy(utf8, madeThere, encoding);
     const HostRun calc = Tavrin({"calc", utf8.string()});

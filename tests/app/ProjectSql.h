@@ -125,6 +125,21 @@ inline constexpr char kBackToVersion7[] =
 inline constexpr char kBackToVersion6[] = TV_BACK_TO_VERSION_7
     "ALTER TABLE component_calc DROP COLUMN inputs; UPDATE tv_project SET value = '6' WHERE name = 'schema_version';";
 
+// Whether calc's lines name a project-wide value once (says: its line, the
+// line's end included), followed by how many components it stopped.
+inline testing::AssertionResult NamedOnceStopping(const std::string& err, const std::string& says, size_t stopped)
+{
+    const size_t at = err.find(says);
+    if (at == std::string::npos) return testing::AssertionFailure() << "not named: " << says << "\n" << err;
+    if (err.find(says, at + 1) != std::string::npos)
+        return testing::AssertionFailure() << "named more than once: " << says << "\n" << err;
+    const std::string count =
+        "  " + std::to_string(stopped) + (stopped == 1 ? " component" : " components") + " stopped by it\n";
+    if (err.compare(at + says.size(), count.size(), count) != 0)
+        return testing::AssertionFailure() << "not followed by \"" << count << "\":\n" << err;
+    return testing::AssertionSuccess();
+}
+
 inline HostRun Calc(const std::string& db, const std::string& id = "")
 {
     std::vector<std::string> args = {"calc", db};

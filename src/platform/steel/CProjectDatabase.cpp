@@ -216,7 +216,28 @@ struct Schema {
     // VACUUM and the steps run on an older project store the same text.
     Entries triggers, definitions, indexes;
     std::vector<CProjectDatabase::ComponentTable> components;
+    std::vector<CProjectDatabase::NumberColumn> numbers;
 };
+
+// The columns declared INTEGER or REAL, in the schema's order. SQLite's result code.
+int ReadNumberColumns(sqlite3* db, std::vector<CProjectDatabase::NumberColumn>& out)
+{
+    out.clear();
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT m.name, c.name, upper(c.type) = 'REAL', c.\"notnull\" OR c.pk > 0 "
+                                    "FROM sqlite_schema m, pragma_table_info(m.name, 'main') c "
+                                    "WHERE m.type = 'table' AND upper(c.type) IN ('INTEGER', 'REAL') "
+                                    "ORDER BY m.rowid, c.cid",
+                                -1, &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        out.push_back({reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                       reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)), sqlite3_column_int(stmt, 2) != 0,
+                       sqlite3_column_int(stmt, 3) != 0});
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
 
 // What a project of the version has: what its steps make, read from a
 // database in memory that ran them, so that the schema is the only list.
@@ -239,6 +260,7 @@ const Schema& ExpectedSchema(int version)
             ReadEntries(db, "table", schema.definitions);
             ReadEntries(db, "index", schema.indexes);
             ReadComponentTables(db, schema.components);
+            ReadNumberColumns(db, schema.numbers);
         }
     }
     sqlite3_close_v2(db);
@@ -589,6 +611,11 @@ const std::vector<std::string>& CProjectDatabase::EngineTables()
         return n;
     }();
     return names;
+}
+
+const std::vector<CProjectDatabase::NumberColumn>& CProjectDatabase::NumberColumns()
+{
+    return ExpectedSchema(GetCurrentSchemaVersion()).numbers;
 }
 
 void CProjectDatabase::Close()

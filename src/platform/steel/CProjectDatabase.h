@@ -206,6 +206,16 @@ public:
     static const std::vector<ComponentTable>& ComponentTables();
     // The engine's tables: every table of this program's schema, in its order.
     static const std::vector<std::string>& EngineTables();
+    // The columns the schema declares INTEGER or REAL, of every engine
+    // table, in the schema's order: what a stored project must hold numbers
+    // in (CStoredValues checks them).
+    struct NumberColumn {
+        std::string table;
+        std::string column;
+        bool real = false;      // declared REAL (else INTEGER)
+        bool notNull = false;   // declared NOT NULL (a primary key of the row's id never holds NULL)
+    };
+    static const std::vector<NumberColumn>& NumberColumns();
     // Deletes, in one guarded transaction, the rows that refer to a component the
     // project does not have, in every table of ComponentTables():
     // rows left by a program that deleted components with foreign keys off

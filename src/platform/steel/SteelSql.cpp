@@ -258,7 +258,10 @@ bool Statement::Number(int c, double& value) const
 {
     const int type = ColumnType(c);
     if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-        value = sqlite3_column_double(m_stmt, c);
+        // A real stored as infinity is no number either.
+        const double stored = sqlite3_column_double(m_stmt, c);
+        if (!std::isfinite(stored)) return false;
+        value = stored;
         return true;
     }
     double read = 0;
