@@ -188,8 +188,11 @@ bool AppendRows(Statement& stmt, NDataModelDataSet& ds,
                 std::vector<CAccessComponentsGjTable::UnreadCell>* misfits = nullptr);
 
 // Binds the cell (field col, row) of ds to parameter i by the field's type: an
-// empty cell is NULL for numbers and "" for texts.
-void BindCell(Statement& stmt, int i, const NDataModelDataSet& ds, int col, int row);
+// empty cell is NULL for numbers and "" for texts. A number field's cell that
+// holds a text which is no number of the field (kept as written) is bound as
+// no number: false, nothing bound, and the project's last error names the
+// table, row, field and text; the save that writes it fails.
+bool BindCell(Statement& stmt, int i, const NDataModelDataSet& ds, int col, int row, const char* table);
 
 // The CParm type of an attribute data type: 2 and 5 number, 3 stays 3,
 // anything else text (the rule the parameter builder applies to attribute rows).
