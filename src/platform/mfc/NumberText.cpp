@@ -121,6 +121,8 @@ int IntegerOf(double v)
 // table must not grow the list without end.
 constexpr size_t kUnreadKept = 8;
 thread_local std::vector<numbertext::Unread> t_unread;
+// What was noted outside a component's calculation (SetAside).
+thread_local std::vector<numbertext::Unread> t_aside;
 // The innermost cache being built on this thread (numbertext::Keeping).
 thread_local numbertext::Keeping* t_keeping = nullptr;
 
@@ -179,6 +181,21 @@ std::vector<numbertext::Unread> numbertext::TakeUnread()
 {
     std::vector<Unread> taken;
     taken.swap(t_unread);
+    return taken;
+}
+
+void numbertext::SetAside()
+{
+    for (Unread& u : t_unread)
+        if (t_aside.size() < kUnreadKept) t_aside.push_back(std::move(u));
+    t_unread.clear();
+}
+
+std::vector<numbertext::Unread> numbertext::TakeAside()
+{
+    SetAside();
+    std::vector<Unread> taken;
+    taken.swap(t_aside);
     return taken;
 }
 

@@ -106,6 +106,14 @@ private:
 // most: the first of them stops the component), and forgets them.
 TAVRIN_API std::vector<Unread> TakeUnread();
 
+// Sets what this thread noted so far aside: a reading made outside any
+// component's calculation (before one begins, or after its notes were
+// taken) is not a component's fault, and is never dropped either. The
+// command that ran it takes them (TakeAside) and fails, naming the first.
+TAVRIN_API void SetAside();
+// The texts set aside and noted since, oldest first; forgets them.
+TAVRIN_API std::vector<Unread> TakeAside();
+
 // The one text of a number however it is written: "+1", "1.0", "1e0" and
 // " 1 " are all "1"; "2.50" is "2.5", "-0" is "0". Values that compare a
 // number's text with a digit text ("1", "0") then compare numbers. true, with
