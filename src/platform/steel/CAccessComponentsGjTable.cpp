@@ -13,7 +13,6 @@
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectReport.h"
 #include "platform/steel/CTransSLTQD2GJTQD.h"
-#include "platform/mfc/Blanks.h"
 #include "platform/mfc/NumberText.h"
 #include "platform/steel/InputLayout.h"
 #include "platform/steel/SteelComponents.h"
@@ -87,12 +86,9 @@ bool DeclareInputFields(int comType, NDataModelDataSet& ds, numbertext::Kept& un
         layout.Bind(1, key);
         while (layout.Next()) {
             double type = 0;
-            if (layout.IsNull(1) || layout.Number(1, type) || blanks::IsBlankText(layout.Text(1).GetString())) {
-                declare(layout.Text(0), layout.Int(1));
-                continue;
-            }
-            unread.Add({L"field_type", layout.Text(1).str(), L"input_layout row " + layout.Text(2).str()});
-            declare(layout.Text(0), 0);
+            const bool read =
+                layout.KeptNumber(1, L"field_type", L"input_layout row " + layout.Text(2).str(), unread, type);
+            declare(layout.Text(0), read ? layout.Int(1) : 0);
         }
         if (layout.Failed())
             return false;

@@ -18,18 +18,20 @@ struct CAccessSteeldiagramParmsTable::Data
 };
 
 namespace {
-// Whether column c of the row holds a whole number, read whole; a text that
-// does not is noted in kept with the row's place.
+// Column c of the row as a whole number; one that does not read, or is no
+// whole number, is noted in kept with the row's place.
 bool ReadWhole(const steelsql::Statement& s, int c, const wchar_t* column, const std::wstring& where, numbertext::Kept& kept,
                int& value)
 {
     double v = 0;
-    if (s.Number(c, v) && v == std::trunc(v) && v >= INT_MIN && v <= INT_MAX) {
-        value = static_cast<int>(v);
-        return true;
+    if (!s.KeptNumber(c, column, where, kept, v))
+        return false;
+    if (v != std::trunc(v) || v < INT_MIN || v > INT_MAX) {
+        kept.Add({column, s.Text(c).str(), where});
+        return false;
     }
-    kept.Add({column, s.Text(c).str(), where});
-    return false;
+    value = static_cast<int>(v);
+    return true;
 }
 } // namespace
 
@@ -66,7 +68,9 @@ void CAccessSteeldiagramParmsTable::Refresh()
         int diagram = 0, seq = 0;
         if (!ReadWhole(s, 0, L"diagram_id", where, m_data->anyUnread, diagram))
             continue;
-        ReadWhole(s, 2, L"seq", where, m_data->unread[diagram], seq);
+        numbertext::Kept place;
+        if (!ReadWhole(s, 2, L"seq", where, place, seq))
+            m_data->unread[diagram].Add(place.Notes().front());
         CString& joined = m_data->names[diagram];
         if (!joined.IsEmpty())
             joined += L"|";

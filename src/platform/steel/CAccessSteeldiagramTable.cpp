@@ -65,10 +65,8 @@ void CAccessSteeldiagramTable::Refresh()
         Data::Diagram d;
         d.formula = s.Text(1);
         double isGj = 0;
-        if (s.Number(2, isGj))
-            d.isGj = isGj != 0;
-        else if (!s.IsNull(2))
-            d.unread.Add({L"is_gj", s.Text(2).str(), L"steel_diagram row " + s.Text(3).str()});
+        s.KeptNumber(2, L"is_gj", L"steel_diagram row " + s.Text(3).str(), d.unread, isGj);
+        d.isGj = isGj != 0;
         m_data->diagrams[s.Int(0)] = std::move(d);
     }
     m_data->loaded = !s.Failed();

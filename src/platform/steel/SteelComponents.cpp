@@ -1,10 +1,8 @@
 #include "platform/steel/SteelComponents.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <unordered_map>
-#include "platform/mfc/Blanks.h"
 #include "platform/steel/CInputFingerprint.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/SteelSql.h"
@@ -16,21 +14,13 @@ using steelsql::Project;
 using steelsql::Statement;
 
 namespace {
-// A whole number of the row's column c, read whole; a text that does not
-// read is kept with the row as unread (where: the project-wide row that holds
-// it, empty for a component's own) and reads as 0.
+// A whole number of the row's column c; one that does not read is kept with
+// the row (where: the project-wide row that holds it, empty for a component's
+// own) and reads as 0.
 int ReadKept(const Statement& s, int c, const wchar_t* column, const std::wstring& where, numbertext::Kept& unread)
 {
-    if (s.ColumnType(c) == SQLITE_TEXT) {
-        const CString text = s.Text(c);
-        double value = 0;
-        if (!blanks::IsBlankText(text.GetString()) &&
-            !(numbertext::ReadWhole(text.GetString(), value) && std::isfinite(value))) {
-            unread.Add({column, text.str(), where});
-            return 0;
-        }
-    }
-    return s.Int(c);
+    double value = 0;
+    return s.KeptNumber(c, column, where, unread, value) ? s.Int(c) : 0;
 }
 
 // The columns both row sources start with: parmname, parmvalue, caption,

@@ -268,6 +268,17 @@ bool Statement::Number(int c, double& value) const
     return true;
 }
 
+bool Statement::KeptNumber(int c, const wchar_t* column, const std::wstring& where, numbertext::Kept& unread,
+                           double& value) const
+{
+    value = 0;
+    if (IsNull(c) || Number(c, value)) return true;
+    const CString text = Text(c);
+    if (ColumnType(c) == SQLITE_TEXT && blanks::IsBlankText(text.GetString())) return true;
+    unread.Add({column, text.str(), where});
+    return false;
+}
+
 std::string ColumnUtf8(sqlite3_stmt* stmt, int c)
 {
     // The text first, then its length: the length of the text as it was
