@@ -1319,8 +1319,12 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
         const CParms* parms = access ? access->GetParms() : nullptr;
         const CParm* parm = parms ? parms->GetParm(what) : nullptr;
         const int comId = ComIdOf(access);
-        if (parm && comId && parm->GetParmValue() == text)
+        if (parm && comId && parm->GetParmValue() == text) {
             CAccessComponentsGjTable::Instance()->IsProjectSetting(comId, what, where);
+            // Reading the settings again notes again what of them the
+            // component's load noted already; the run's notes are taken.
+            numbertext::TakeUnread();
+        }
     }
     CString line;
     if (!where.IsEmpty())
