@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "../../app/TavrinHost.h"
 #include "CalculatedDemo.h"
 #include "InProcessHost.h"
 #include "ProjectSql.h"
 #include "WholeWalk.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -182,6 +184,31 @@ TEST_F(HostKeptReading, EveryComponentHandedAValueThatDoesNotReadIsStoppedInEver
                                                                                                       << bill.err;
         }
     }
+}
+
+// A value read as a number outside any component's calculation (between two
+// components of calc, inside bill) that is none fails the command, naming it:
+// it is never charged to the next component, nor dropped.
+TEST_F(HostKeptReading, AReadingOutsideACalculationFailsItsCommand)
+{
+    MakeBase({});
+    auto readBadly = [] { numbertext::Number(L"12abc", L"weight"); };
+    HostHooks between, inBill;
+    between.afterComponent = [&](size_t calculated) {
+        if (calculated == 1) readBadly();
+    };
+    inBill.betweenBillReads = readBadly;
+    const std::string says = "tavrin: a value read as a number is none: weight = \"12abc\"\n";
+    Fresh("");
+    const HostRun calc = Tavrin({"calc", db, "1001", "1002"}, between);
+    EXPECT_EQ(1, calc.status) << calc.err;
+    EXPECT_EQ(1u, Count(calc.err, says)) << calc.err;
+    EXPECT_EQ(std::vector<std::string>{"whole"}, Sql(db).Rows("SELECT state FROM component_calc WHERE com_id = 1002"))
+        << "charged to the component after it";
+    const HostRun bill = Tavrin({"bill", base}, inBill);
+    EXPECT_EQ(1, bill.status) << bill.err;
+    EXPECT_EQ(1u, Count(bill.err, says)) << bill.err;
+    EXPECT_EQ(0, Tavrin({"bill", base}).status) << "the next command starts clean";
 }
 
 // The setting-order walk: each rebar setting and each figure row, in a form
