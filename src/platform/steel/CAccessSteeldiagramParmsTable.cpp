@@ -33,11 +33,9 @@ bool ReadWhole(const steelsql::Statement& s, int c, const wchar_t* column, const
     value = static_cast<int>(v);
     return true;
 }
-} // namespace
 
-namespace {
 CAccessSteeldiagramParmsTable* g_instance = nullptr;
-}
+} // namespace
 
 CAccessSteeldiagramParmsTable* CAccessSteeldiagramParmsTable::Instance()
 {
