@@ -19,6 +19,7 @@
 #include "HostCommands.h"
 #include "HostPrint.h"
 #include "HostProject.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CProjectDatabase.h"
 
 namespace host {
@@ -73,11 +74,24 @@ int RunTavrin(int argc, char** argv, const HostHooks& hooks)
     host::HostMessages messages;
     CHostUi* const before = CHostUi::Install(&messages);
     int rc;
+    numbertext::TakeAside();
     try {
         rc = host::Dispatch(argc, argv, hooks);
     } catch (...) {
         host::Err(host::ExceptionText());
         rc = 1;
+    }
+    // A value the command read as a number outside any component's
+    // calculation (a result row's, a table's) that is none was read as 0:
+    // what the command answered with it cannot stand.
+    const std::vector<numbertext::Unread> unread = numbertext::TakeAside();
+    if (!unread.empty()) {
+        const numbertext::Unread& u = unread.front();
+        CString value(u.what.c_str());
+        if (!u.where.empty()) value += CString(L" (") + u.where.c_str() + L")";
+        host::Err(L"a value read as a number is none: " + (value.IsEmpty() ? CString() : value + L" = ") + L"\"" +
+                  host::Shown(CString(u.text.c_str())) + L"\"");
+        rc = rc == 0 ? 1 : rc;
     }
     CProjectDatabase::Release();
     // A result or a message that did not reach its stream is no success.

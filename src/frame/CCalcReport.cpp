@@ -51,8 +51,8 @@ void CCalcReport::Reset()
     m_unreadSeen.clear();
     // A component's calculation begins here, before any of its values is
     // read (its rows and parameters are read as it is loaded): what a reading
-    // before it noted is not its own.
-    numbertext::TakeUnread();
+    // before it noted is not its own, and is the command's to answer for.
+    numbertext::SetAside();
 }
 
 void CCalcReport::AddFailedRun(const CString& error, const CString& key)

@@ -131,17 +131,6 @@ CString UnreadText()
     return text;
 }
 
-// The line that names a value read as a number that is none.
-CString UnreadNumberLine(const numbertext::Unread& unread)
-{
-    CString line;
-    if (unread.what.empty())
-        line.Format(L"\"%s\" is not a number", unread.text.c_str());
-    else
-        line.Format(L"%s = \"%s\": not a number", unread.what.c_str(), unread.text.c_str());
-    return line;
-}
-
 // A refused component has no rows of this calculation: what it had goes, as a
 // save of no rows would (rows of result type "2" stay). Rows that could not go
 // would still be billed, so the refusal says so. The components keep
@@ -464,11 +453,12 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     // names the values it may have come from, where they are that large.
     CCalcReport* report = CCalcReport::Instance();
     // A value the calculation read as a number that is none read as 0: rows
-    // made with it would look right, so it stops the component.
+    // made with it would look right, so it stops the component. The row check
+    // reads the rows' numbers too: its readings are taken with the run's.
+    CString row = report->GetRefusal().IsEmpty() ? RowOutOfRange(dataAccess->GetResultDataSet()) : CString();
     const std::vector<numbertext::Unread> unread = numbertext::TakeUnread();
-    if (!unread.empty() && report->GetRefusal().IsEmpty()) report->SetRefusal(UnreadNumberLine(unread.front()));
+    if (!unread.empty() && report->GetRefusal().IsEmpty()) CFieldCheck::RefuseUnread(dataAccess, unread.front());
     if (report->GetRefusal().IsEmpty()) {
-        CString row = RowOutOfRange(dataAccess->GetResultDataSet());
         // A rule script's answer that large failed its run and made no row;
         // worked out from the component's values that large, it refuses the
         // component as the row would have.

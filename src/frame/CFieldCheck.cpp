@@ -1309,6 +1309,33 @@ bool CFieldCheck::AddFault(Source source, int row, const CString& given, const C
     return CCalcReport::Instance()->AddInputError(Describe(source, row, field, shown, said), place, part);
 }
 
+void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread& unread)
+{
+    const CString what(unread.what.c_str()), text(unread.text.c_str());
+    CString where(unread.where.c_str());
+    // A rebar setting handed to the component as it is: the project's value,
+    // read in every component of its families.
+    if (where.IsEmpty() && !what.IsEmpty()) {
+        const CParms* parms = access ? access->GetParms() : nullptr;
+        const CParm* parm = parms ? parms->GetParm(what) : nullptr;
+        const int comId = ComIdOf(access);
+        if (parm && comId && parm->GetParmValue() == text) {
+            CAccessComponentsGjTable::Instance()->IsProjectSetting(comId, what, where);
+            // Reading the settings again notes again what of them the
+            // component's load noted already; the run's notes are taken.
+            numbertext::TakeUnread();
+        }
+    }
+    CString line;
+    if (!where.IsEmpty())
+        line = L"setting " + what + L" (" + where + L") = \"" + Shown(text) + L"\": not a number";
+    else if (what.IsEmpty())
+        line = L"\"" + text + L"\" is not a number";
+    else
+        line = what + L" = \"" + text + L"\": not a number";
+    CCalcReport::Instance()->SetRefusal(line, !where.IsEmpty());
+}
+
 CString CFieldCheck::LargeValues(CBizDataAccess* access)
 {
     CString out;

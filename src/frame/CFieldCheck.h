@@ -21,6 +21,7 @@
 
 #include "common/CRegularExp.h"
 #include "platform/mfc/CString.h"
+#include "platform/mfc/NumberText.h"
 
 class CBizDataAccess;
 class CParm;
@@ -130,6 +131,13 @@ public:
     // length or count out of range was worked out from, as far as the values
     // themselves show it.
     static CString LargeValues(CBizDataAccess* access);
+
+    // Refuses the component for a value its calculation read as a number that
+    // is none (numbertext::TakeUnread). A value of a project-wide table's row,
+    // or a rebar setting the component reads as it is, is the project's: named
+    // once, with the components it stopped ("setting KZDJ (rebar_setting) =
+    // ..."); any other is the component's own ("KC = \"NaN\": not a number").
+    static void RefuseUnread(CBizDataAccess* access, const numbertext::Unread& unread);
 
     // Gives a bar group's run its unit weight "GJBZ", by its grade "JB" and
     // diameter "d", as the project's unit weights give it (empty when they

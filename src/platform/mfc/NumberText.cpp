@@ -121,6 +121,10 @@ int IntegerOf(double v)
 // table must not grow the list without end.
 constexpr size_t kUnreadKept = 8;
 thread_local std::vector<numbertext::Unread> t_unread;
+// What was noted outside a component's calculation (SetAside).
+thread_local std::vector<numbertext::Unread> t_aside;
+// The innermost cache being built on this thread (numbertext::Keeping).
+thread_local numbertext::Keeping* t_keeping = nullptr;
 
 }   // namespace
 
@@ -136,8 +140,32 @@ double numbertext::Number(const wchar_t* text, const wchar_t* what)
 
 void numbertext::Note(const wchar_t* text, const wchar_t* what)
 {
-    if (t_unread.size() < kUnreadKept) t_unread.push_back({what ? what : L"", text ? text : L""});
+    Note(text, what, nullptr);
 }
+
+void numbertext::Note(const wchar_t* text, const wchar_t* what, const wchar_t* where)
+{
+    const Unread note{what ? what : L"", text ? text : L"", where ? where : L""};
+    for (Keeping* k = t_keeping; k; k = k->m_outer) k->m_kept.Add(note);
+    if (t_unread.size() < kUnreadKept) t_unread.push_back(note);
+}
+
+void numbertext::Kept::Add(const Unread& note)
+{
+    // A value read for every row of a loop is one fault, kept once.
+    for (const Unread& n : m_notes)
+        if (n.what == note.what && n.text == note.text && n.where == note.where) return;
+    if (m_notes.size() < kUnreadKept) m_notes.push_back(note);
+}
+
+void numbertext::Kept::Replay() const
+{
+    for (const Unread& n : m_notes) Note(n.text.c_str(), n.what.c_str(), n.where.c_str());
+}
+
+numbertext::Keeping::Keeping(Kept& kept) : m_kept(kept), m_outer(t_keeping) { t_keeping = this; }
+
+numbertext::Keeping::~Keeping() { t_keeping = m_outer; }
 
 int numbertext::Integer(const wchar_t* text, const wchar_t* what)
 {
@@ -153,6 +181,21 @@ std::vector<numbertext::Unread> numbertext::TakeUnread()
 {
     std::vector<Unread> taken;
     taken.swap(t_unread);
+    return taken;
+}
+
+void numbertext::SetAside()
+{
+    for (Unread& u : t_unread)
+        if (t_aside.size() < kUnreadKept) t_aside.push_back(std::move(u));
+    t_unread.clear();
+}
+
+std::vector<numbertext::Unread> numbertext::TakeAside()
+{
+    SetAside();
+    std::vector<Unread> taken;
+    taken.swap(t_aside);
     return taken;
 }
 

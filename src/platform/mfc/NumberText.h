@@ -54,16 +54,65 @@ TAVRIN_API void Note(const wchar_t* text, const wchar_t* what);
 // names this reading because the text is a code, never a number's text.
 TAVRIN_API int CodeInteger(const wchar_t* code);
 
-// A text Number or Integer could not read, with what named it.
+// A text Number or Integer could not read, with what named it. where names
+// the row of a project-wide table that holds it ("rebar_setting row 29"),
+// empty for a component's own value: such a value is the project's fault,
+// named once for all the components it stops.
 struct Unread
 {
     std::wstring what;
     std::wstring text;
+    std::wstring where;
+};
+
+// Notes a text of a project-wide table's row that does not read, as Note
+// does, with where that row is.
+TAVRIN_API void Note(const wchar_t* text, const wchar_t* what, const wchar_t* where);
+
+// The notes a reading made, kept with what it read: a value read once and
+// kept (a cache of a family, a table, a generation) is used by many
+// calculations, and each that uses it must be stopped as the first was, in
+// whatever order they run. Replay notes them again for the one using it now.
+class TAVRIN_API Kept
+{
+public:
+    bool Empty() const { return m_notes.empty(); }
+    void Add(const Unread& note);
+    void Replay() const;
+    const std::vector<Unread>& Notes() const { return m_notes; }
+
+private:
+    std::vector<Unread> m_notes;
+};
+
+// While it lives, what this thread notes is kept in kept as well (and in
+// the Kept of every Keeping around it): the building of a cache runs inside
+// one, and the cache replays kept with each use.
+class TAVRIN_API Keeping
+{
+public:
+    explicit Keeping(Kept& kept);
+    ~Keeping();
+    Keeping(const Keeping&) = delete;
+    Keeping& operator=(const Keeping&) = delete;
+
+private:
+    friend void Note(const wchar_t* text, const wchar_t* what, const wchar_t* where);
+    Kept& m_kept;
+    Keeping* m_outer;
 };
 
 // The texts this thread noted since the last call, oldest first (a few at
 // most: the first of them stops the component), and forgets them.
 TAVRIN_API std::vector<Unread> TakeUnread();
+
+// Sets what this thread noted so far aside: a reading made outside any
+// component's calculation (before one begins, or after its notes were
+// taken) is not a component's fault, and is never dropped either. The
+// command that ran it takes them (TakeAside) and fails, naming the first.
+TAVRIN_API void SetAside();
+// The texts set aside and noted since, oldest first; forgets them.
+TAVRIN_API std::vector<Unread> TakeAside();
 
 // The one text of a number however it is written: "+1", "1.0", "1e0" and
 // " 1 " are all "1"; "2.50" is "2.5", "-0" is "0". Values that compare a

@@ -13,11 +13,22 @@
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectReport.h"
 #include "platform/steel/CTransSLTQD2GJTQD.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/InputLayout.h"
 #include "platform/steel/SteelComponents.h"
 #include "platform/steel/SteelResults.h"
 #include "platform/steel/SteelSql.h"
 #include "platform/table/NDataModelDataSet.h"
+
+namespace {
+// An empty set with the input fields a code's layout declares, and what of
+// the layout's rows does not read.
+struct KeptInputLayout
+{
+    std::unique_ptr<NDataModelDataSet> set;
+    numbertext::Kept unread;
+};
+} // namespace
 
 struct CAccessComponentsGjTable::Data
 {
@@ -33,15 +44,17 @@ struct CAccessComponentsGjTable::Data
     // An empty set in the layout of result_row: the table's columns are read
     // once per generation, not for every component's set.
     std::unique_ptr<NDataModelDataSet> resultLayout;
-    // Per code, an empty set with the input fields the code's layout declares.
-    std::unordered_map<int, std::unique_ptr<NDataModelDataSet>> inputLayouts;
+    // Per code, an empty set with the input fields the code's layout declares,
+    // and what of the layout's rows does not read (noted for every component
+    // of the code, not the first alone).
+    std::unordered_map<int, KeptInputLayout> inputLayouts;
 };
 
 namespace {
 CAccessComponentsGjTable* g_instance = nullptr;
 
 // The fields the code's input layout declares, in their order and types.
-bool DeclareInputFields(int comType, NDataModelDataSet& ds)
+bool DeclareInputFields(int comType, NDataModelDataSet& ds, numbertext::Kept& unread)
 {
     using steelsql::Statement;
     // The standard fields of the code, then the project's layout rows: those of the
@@ -67,12 +80,16 @@ bool DeclareInputFields(int comType, NDataModelDataSet& ds)
     for (int i = 0; i < standard.count; ++i)
         declare(standard.fields[i].name, standard.fields[i].type);
     Statement layout(steelsql::Project(),
-                     "SELECT field, field_type FROM input_layout WHERE com_type = ?1 ORDER BY seq, rowid");
+                     "SELECT field, field_type, rowid FROM input_layout WHERE com_type = ?1 ORDER BY seq, rowid");
     for (int key : {comType / 100, comType}) {
         layout.Reset();
         layout.Bind(1, key);
-        while (layout.Next())
-            declare(layout.Text(0), layout.Int(1));
+        while (layout.Next()) {
+            double type = 0;
+            const bool read =
+                layout.KeptNumber(1, L"field_type", L"input_layout row " + layout.Text(2).str(), unread, type);
+            declare(layout.Text(0), read ? layout.Int(1) : 0);
+        }
         if (layout.Failed())
             return false;
     }
@@ -81,7 +98,7 @@ bool DeclareInputFields(int comType, NDataModelDataSet& ds)
     return true;
 }
 
-using InputLayouts = std::unordered_map<int, std::unique_ptr<NDataModelDataSet>>;
+using InputLayouts = std::unordered_map<int, KeptInputLayout>;
 
 // Whether a number field of the type holds the text as it is: a decimal number
 // that is finite, for an integer field a whole one in the int range, in
@@ -99,14 +116,15 @@ bool LoadInput(int comId, int comType, NDataModelDataSet& ds, InputLayouts& layo
 {
     using steelsql::Statement;
     // The layout changes only with the project's generation, as data does.
-    std::unique_ptr<NDataModelDataSet>& layout = layouts[comType];
-    if (!layout) {
+    KeptInputLayout& layout = layouts[comType];
+    if (!layout.set) {
         auto made = std::make_unique<NDataModelDataSet>();
-        if (!DeclareInputFields(comType, *made))
+        if (!DeclareInputFields(comType, *made, layout.unread))
             return false;
-        layout = std::move(made);
+        layout.set = std::move(made);
     }
-    ds = *layout;
+    layout.unread.Replay();
+    ds = *layout.set;
 
     // The component's cells in one read, in the order they were stored. The
     // read follows the key's index; sorting its few dozen cells by rowid here

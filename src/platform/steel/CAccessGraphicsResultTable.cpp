@@ -79,7 +79,8 @@ int CAccessGraphicsResultTable::InsertResult(NDataModelDataSet* results, const s
     for (int row = 1; row <= all->GetRowCount(); ++row) {
         ins.Reset();
         for (int f = 0; f < fields; ++f)
-            steelsql::BindCell(ins, 1 + f, *all, f, row);
+            if (!steelsql::BindCell(ins, 1 + f, *all, f, row, "graphic_result_row"))
+                return 0;   // the transaction rolls back: the earlier rows stay
         if (!save.Write(ins))
             return 0;
         stored += save.Changed();

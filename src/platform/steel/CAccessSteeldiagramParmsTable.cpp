@@ -1,18 +1,41 @@
 #include "platform/steel/CAccessSteeldiagramParmsTable.h"
 
+#include <climits>
+#include <cmath>
 #include <unordered_map>
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/SteelSql.h"
 
 struct CAccessSteeldiagramParmsTable::Data
 {
     std::unordered_map<int, CString> names;     // "a|b|c" by diagram
+    // A row whose order does not read, by its diagram; a row whose diagram
+    // does not read could belong to any, so it stops every reader.
+    std::unordered_map<int, numbertext::Kept> unread;
+    numbertext::Kept anyUnread;
     bool loaded = false;
 };
 
 namespace {
-CAccessSteeldiagramParmsTable* g_instance = nullptr;
+// Column c of the row as a whole number; one that does not read, or is no
+// whole number, is noted in kept with the row's place.
+bool ReadWhole(const steelsql::Statement& s, int c, const wchar_t* column, const std::wstring& where, numbertext::Kept& kept,
+               int& value)
+{
+    double v = 0;
+    if (!s.KeptNumber(c, column, where, kept, v))
+        return false;
+    if (v != std::trunc(v) || v < INT_MIN || v > INT_MAX) {
+        kept.Add({column, s.Text(c).str(), where});
+        return false;
+    }
+    value = static_cast<int>(v);
+    return true;
 }
+
+CAccessSteeldiagramParmsTable* g_instance = nullptr;
+} // namespace
 
 CAccessSteeldiagramParmsTable* CAccessSteeldiagramParmsTable::Instance()
 {
@@ -37,9 +60,16 @@ void CAccessSteeldiagramParmsTable::Refresh()
     if (steelsql::CurrentCache(m_data, m_generation).loaded || !steelsql::Db())
         return;
     steelsql::Statement s(steelsql::Project(),
-                          "SELECT diagram_id, parmname FROM steel_diagram_parm ORDER BY diagram_id, seq");
+                          "SELECT diagram_id, parmname, seq, rowid FROM steel_diagram_parm ORDER BY diagram_id, seq");
     while (s.Next()) {
-        CString& joined = m_data->names[s.Int(0)];
+        const std::wstring where = L"steel_diagram_parm row " + s.Text(3).str();
+        int diagram = 0, seq = 0;
+        if (!ReadWhole(s, 0, L"diagram_id", where, m_data->anyUnread, diagram))
+            continue;
+        numbertext::Kept place;
+        if (!ReadWhole(s, 2, L"seq", where, place, seq))
+            m_data->unread[diagram].Add(place.Notes().front());
+        CString& joined = m_data->names[diagram];
         if (!joined.IsEmpty())
             joined += L"|";
         joined += s.Text(1);
@@ -50,6 +80,11 @@ void CAccessSteeldiagramParmsTable::Refresh()
 CString CAccessSteeldiagramParmsTable::GetSteeldiagramParms(int diagramId)
 {
     Refresh();
+    // Read once per generation, noted for every calculation that reads it.
+    m_data->anyUnread.Replay();
+    auto noted = m_data->unread.find(diagramId);
+    if (noted != m_data->unread.end())
+        noted->second.Replay();
     auto it = m_data->names.find(diagramId);
     return it == m_data->names.end() ? CString() : it->second;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cwchar>
 #include <unordered_map>
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/SteelSql.h"
 
@@ -13,6 +14,7 @@ struct CAccessSteeldiagramTable::Data
     {
         CString formula;
         bool isGj = false;
+        numbertext::Kept unread;    // noted for every calculation that reads the figure
     };
     std::unordered_map<int, Diagram> diagrams;
     bool loaded = false;
@@ -58,12 +60,14 @@ void CAccessSteeldiagramTable::Refresh()
 {
     if (steelsql::CurrentCache(m_data, m_generation).loaded || !steelsql::Db())
         return;
-    steelsql::Statement s(steelsql::Project(), "SELECT id, formula, is_gj FROM steel_diagram");
+    steelsql::Statement s(steelsql::Project(), "SELECT id, formula, is_gj, rowid FROM steel_diagram");
     while (s.Next()) {
         Data::Diagram d;
         d.formula = s.Text(1);
-        d.isGj = s.Int(2) != 0;
-        m_data->diagrams[s.Int(0)] = d;
+        double isGj = 0;
+        s.KeptNumber(2, L"is_gj", L"steel_diagram row " + s.Text(3).str(), d.unread, isGj);
+        d.isGj = isGj != 0;
+        m_data->diagrams[s.Int(0)] = std::move(d);
     }
     m_data->loaded = !s.Failed();
 }
@@ -72,14 +76,20 @@ CString CAccessSteeldiagramTable::GetFormula(int diagramId)
 {
     Refresh();
     auto it = m_data->diagrams.find(diagramId);
-    return it == m_data->diagrams.end() ? CString() : it->second.formula;
+    if (it == m_data->diagrams.end())
+        return CString();
+    it->second.unread.Replay();
+    return it->second.formula;
 }
 
 int CAccessSteeldiagramTable::IsGj(int figure)
 {
     Refresh();
     auto it = m_data->diagrams.find(figure);
-    return it != m_data->diagrams.end() && it->second.isGj ? 1 : 0;
+    if (it == m_data->diagrams.end())
+        return 0;
+    it->second.unread.Replay();
+    return it->second.isGj ? 1 : 0;
 }
 
 int CAccessSteeldiagramTable::IsGj(const CString& figure)

@@ -75,7 +75,8 @@ int CComponentGjManager::SetCalResultDataSet(int comId, NDataModelDataSet* resul
         ins.Bind(1, comId);
         ins.Bind(2, row);
         for (int f = 0; f < fields; ++f)
-            steelsql::BindCell(ins, 3 + f, *all, f, row);
+            if (!steelsql::BindCell(ins, 3 + f, *all, f, row, "result_row"))
+                return 0;   // the transaction rolls back: the earlier rows stay
         if (!save.Write(ins))
             return 0;   // the transaction rolls back: the earlier rows stay
         stored += save.Changed();

@@ -14,16 +14,26 @@ using steelsql::Project;
 using steelsql::Statement;
 
 namespace {
+// A whole number of the row's column c; one that does not read is kept with
+// the row (where: the project-wide row that holds it, empty for a component's
+// own) and reads as 0.
+int ReadKept(const Statement& s, int c, const wchar_t* column, const std::wstring& where, numbertext::Kept& unread)
+{
+    double value = 0;
+    return s.KeptNumber(c, column, where, unread, value) ? s.Int(c) : 0;
+}
+
 // The columns both row sources start with: parmname, parmvalue, caption,
-// datatype, parmtype, exp, invalid_msg.
-AttrRow ReadAttrRow(const Statement& s)
+// datatype, parmtype, exp, invalid_msg. where: the project-wide row it is
+// (a setting's), empty for a component's own.
+AttrRow ReadAttrRow(const Statement& s, const std::wstring& where = std::wstring())
 {
     AttrRow r;
     r.name = s.Text(0);
     r.value = s.Text(1);
     r.caption = s.Text(2);
-    r.dataType = s.Int(3);
-    r.parmType = s.Int(4);
+    r.dataType = ReadKept(s, 3, L"datatype", where, r.unread);
+    r.parmType = ReadKept(s, 4, L"parmtype", where, r.unread);
     r.exp = s.Text(5);
     r.invalidMsg = s.Text(6);
     return r;
@@ -87,11 +97,11 @@ const FamilySettings* SettingsOf(int family)
         return &found->second;
     FamilySettings read;
     Statement settings(Project(),
-        "SELECT parmname, parmvalue, caption, datatype, parmtype, exp, invalid_msg "
+        "SELECT parmname, parmvalue, caption, datatype, parmtype, exp, invalid_msg, rowid "
         "FROM rebar_setting WHERE family = 0 OR family = ?1 ORDER BY family <> 0, seq, rowid");
     settings.Bind(1, family);
     while (settings.Next()) {
-        AttrRow row = ReadAttrRow(settings);
+        AttrRow row = ReadAttrRow(settings, std::wstring(L"rebar_setting row ") + settings.Text(7).str());
         row.table = kSettingsTable;
         Overlay(read.rows, read.where, std::move(row));
     }
@@ -287,6 +297,11 @@ bool EffectiveRows(int comId, bool withSubComponents, std::vector<AttrRow>& rows
     if (withSubComponents)
         for (AttrRow& r : sub)
             rows.push_back(std::move(r));
+    // The settings are read once per family, their unread columns with them:
+    // each component handed a row is stopped by them, not the first alone.
+    for (const AttrRow& r : rows)
+        if (!r.unread.Empty())
+            r.unread.Replay();
     return true;
 }
 

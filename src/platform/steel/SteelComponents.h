@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 #include "platform/mfc/CString.h"
+#include "platform/mfc/NumberText.h"
 
 class CProjectDatabase;
 class NDataModelDataSet;
@@ -67,6 +68,9 @@ struct AttrRow
     // setting no parameter of the component overlays), null for the
     // component's own row.
     const char* table = nullptr;
+    // What of the row's own columns does not read (its data or parameter
+    // type): noted for every component the row is handed to (EffectiveRows).
+    numbertext::Kept unread;
 };
 
 // The table of the rebar settings, named where a value of it is.

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include "platform/mfc/Blanks.h"
 #include "platform/mfc/NumberText.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -270,6 +271,17 @@ bool Statement::Number(int c, double& value) const
     return true;
 }
 
+bool Statement::KeptNumber(int c, const wchar_t* column, const std::wstring& where, numbertext::Kept& unread,
+                           double& value) const
+{
+    value = 0;
+    if (IsNull(c) || Number(c, value)) return true;
+    const CString text = Text(c);
+    if (ColumnType(c) == SQLITE_TEXT && blanks::IsBlankText(text.GetString())) return true;
+    unread.Add({column, text.str(), where});
+    return false;
+}
+
 std::string ColumnUtf8(sqlite3_stmt* stmt, int c)
 {
     // The text first, then its length: the length of the text as it was
@@ -439,10 +451,25 @@ bool AppendRows(Statement& stmt, NDataModelDataSet& ds, std::vector<CAccessCompo
     return !stmt.Failed();
 }
 
-void BindCell(Statement& stmt, int i, const NDataModelDataSet& ds, int col, int row)
+bool BindCell(Statement& stmt, int i, const NDataModelDataSet& ds, int col, int row, const char* table)
 {
     const int type = ds.GetFieldType(col);
     CString text = ds.GetAsString(col, row);
+    if (type == NDataModelBaseDataSet::FT_INTEGER || type == NDataModelBaseDataSet::FT_FLOAT) {
+        // Read here, once, as the field reads it: a text it keeps as written
+        // would be bound as 0 by the number reader, and the note of it would
+        // come after the calculation's notes were taken.
+        double value = 0;
+        if (!blanks::IsBlankText(text.GetString()) &&
+            !(numbertext::ReadWhole(text.GetString(), value) && std::isfinite(value) &&
+              (type != NDataModelBaseDataSet::FT_INTEGER || value == std::trunc(value)))) {
+            CString problem;
+            problem.Format(L"Cannot save results: the value of %s.%s (row %d) = \"%s\" is not a number.",
+                           Utf8ToWide(table).c_str(), ds.GetFieldName(col), row, text);
+            Project().SetLastError(problem);
+            return false;
+        }
+    }
     if (type == NDataModelBaseDataSet::FT_INTEGER) {
         if (text.IsEmpty())
             stmt.BindNull(i);
@@ -456,6 +483,7 @@ void BindCell(Statement& stmt, int i, const NDataModelDataSet& ds, int col, int 
     } else {
         stmt.Bind(i, text);
     }
+    return true;
 }
 
 int ParmTypeOf(int dataType)

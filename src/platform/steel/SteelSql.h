@@ -7,6 +7,7 @@
 #include <vector>
 #include <sqlite3.h>
 #include "platform/mfc/CString.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/table/NDataModelBaseDataSet.h"
 
@@ -89,6 +90,13 @@ public:
     // text whole (blanks at its ends aside): value gets it then. For a reader
     // that names what it cannot read itself; NULL is no number.
     bool Number(int c, double& value) const;
+    // Column c read once for a value kept for many calculations (a cache): as
+    // Double reads it, but a text that is no number is not noted now. It is
+    // added to unread, with its column and where (the row of a project-wide
+    // table), for the cache to note with each use (numbertext::Kept), and
+    // false is answered, value 0. NULL and blanks alone read as 0.
+    bool KeptNumber(int c, const wchar_t* column, const std::wstring& where, numbertext::Kept& unread,
+                    double& value) const;
     // The whole text, a NUL in it included (ColumnUtf8).
     CString Text(int c) const;
 
@@ -191,8 +199,11 @@ bool AppendRows(Statement& stmt, NDataModelDataSet& ds,
                 std::vector<CAccessComponentsGjTable::UnreadCell>* misfits = nullptr);
 
 // Binds the cell (field col, row) of ds to parameter i by the field's type: an
-// empty cell is NULL for numbers and "" for texts.
-void BindCell(Statement& stmt, int i, const NDataModelDataSet& ds, int col, int row);
+// empty cell is NULL for numbers and "" for texts. A number field's cell that
+// holds a text which is no number of the field (kept as written) is bound as
+// no number: false, nothing bound, and the project's last error names the
+// table, row, field and text; the save that writes it fails.
+bool BindCell(Statement& stmt, int i, const NDataModelDataSet& ds, int col, int row, const char* table);
 
 // The CParm type of an attribute data type: 2 and 5 number, 3 stays 3,
 // anything else text (the rule the parameter builder applies to attribute rows).

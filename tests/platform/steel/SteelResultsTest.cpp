@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 #include <sqlite3.h>
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CProjectReport.h"
 #include "platform/steel/SteelService.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -144,6 +145,29 @@ TEST_F(SteelResults, AFailedSaveKeepsTheEarlierRows)
     EXPECT_EQ(CComponentGjManager::SetCalResultDataSet(1, odd.get()), 0);
     EXPECT_NE(Narrow(Project()->GetLastError()).find("colour"), std::string::npos);
     EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"old1:0,old2:2");
+
+    // A number cell that holds a text no number of its field (kept as
+    // written) fails the save, named, never written as 0; so does a fraction
+    // in a whole-number field. numbertext notes nothing: the save answers.
+    const struct
+    {
+        const wchar_t* field;
+        const wchar_t* text;
+    } unreadCells[] = {{L"GS", L"3abc"}, {L"GS", L"1e999"}, {L"JTGS", L"2.5"}, {L"JTGS", L"2 0"}};
+    for (const auto& cell : unreadCells) {
+        std::unique_ptr<NDataModelDataSet> unread(CAccessComponentsGjTable::NewResultDataSet());
+        AddRow(*unread, L"new1", L"C", 25, 2, 50.44, L"0");
+        AddRow(*unread, L"new2", L"C", 25, 2, 50.44, L"0");
+        unread->SetAsString(cell.field, 2, cell.text);
+        numbertext::TakeUnread();
+        EXPECT_EQ(CComponentGjManager::SetCalResultDataSet(1, unread.get()), 0);
+        EXPECT_NE(Narrow(Project()->GetLastError())
+                      .find("result_row." + Narrow(cell.field) + " (row 2) = \"" + Narrow(cell.text) + "\""),
+                  std::string::npos)
+            << Narrow(Project()->GetLastError());
+        EXPECT_TRUE(numbertext::TakeUnread().empty());
+        EXPECT_EQ(Names(table->GetCalResultDataSet(1)), L"old1:0,old2:2");
+    }
 
     // A component that does not exist gets no rows and an error, not a crash.
     EXPECT_EQ(table->GetCalResultDataSet(404), nullptr);
