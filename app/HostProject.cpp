@@ -11,7 +11,9 @@
 
 namespace host {
 
-int OpenProject(const char* path, int readOnly)
+namespace {
+// What the service's refusals advise, in the host's commands.
+CString Advised(const char* path)
 {
     const CString file = ArgText(path);
     CProjectDatabase::SetUpgradeAdvice(L"upgrade it with: tavrin upgrade " + file);
@@ -20,8 +22,26 @@ int OpenProject(const char* path, int readOnly)
     // The host has no read-only switch: the commands that only read say so.
     CProjectDatabase::SetReadOnlyAdvice(L"tavrin bill " + file + L" and tavrin results " + file +
                                         L" ID read it; make the file and its folder writable to calculate or upgrade it.");
+    return file;
+}
+} // namespace
+
+int OpenProject(const char* path, int readOnly)
+{
+    const CString file = Advised(path);
     CProjectDatabase* db = CProjectDatabase::Instance();
     if (!db->Open(file, readOnly)) {
+        Err(db->GetLastError());
+        return 0;
+    }
+    return 1;
+}
+
+int UpgradeProject(const char* path, CProjectDatabase::Upgraded& done)
+{
+    const CString file = Advised(path);
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    if (!db->Upgrade(file, done)) {
         Err(db->GetLastError());
         return 0;
     }

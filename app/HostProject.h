@@ -3,12 +3,16 @@
 // reads its rows says of those the bill leaves out.
 #include <vector>
 #include "platform/mfc/CString.h"
+#include "platform/steel/CProjectDatabase.h"
 
 namespace host {
 
 // Opens the project file (readOnly: for a command that only reads it); a
 // failure is told. 1/0.
 int OpenProject(const char* path, int readOnly);
+// Opens the project file and brings it up to date (CProjectDatabase::Upgrade);
+// a failure is told. 1/0.
+int UpgradeProject(const char* path, CProjectDatabase::Upgraded& done);
 
 // The text of whatever a calculation or a command let escape; called in a
 // catch block.
