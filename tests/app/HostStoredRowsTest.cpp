@@ -287,9 +287,15 @@ TEST_F(HostStoredTables, ResultRowsMadeUniqueByGradeAndDiameterAreNamed)
     for (const char* command : {"calc", "bill", "results", "upgrade", "calc", "bill"}) {
         const HostRun run = Host(std::string(command) + " " + Q(db) + (std::string(command) == "results" ? " 1004" : ""));
         EXPECT_EQ(1, run.status) << command << "\n" << run.err;
-        EXPECT_TRUE(Has(run.err, said)) << command << "\n" << run.err;
         if (std::string(command) == "upgrade") {
-            EXPECT_TRUE(Has(run.err, "restore the project from a copy made before the change")) << run.err;
+            // Found before anything is written, at today's version too.
+            EXPECT_TRUE(Has(run.err, " is left at schema version 11, unchanged: the project's table result_row" +
+                                         std::string(kTableNot)))
+                << run.err;
+            EXPECT_TRUE(Has(run.err, "restore the project from a copy made before the change, then upgrade again"))
+                << run.err;
+        } else {
+            EXPECT_TRUE(Has(run.err, said)) << command << "\n" << run.err;
         }
     }
 }

@@ -5,8 +5,10 @@
 //
 // Schema: src/platform/steel/schema.sql, compiled into the library. It is a chain
 // of steps "-- @version N"; a new project runs every step, an older project runs
-// the steps above its version on Open (all of them one transaction, so that it
-// is left at the version it had or at the new one, never between), and a project
+// the steps above its version on Open (all of them one transaction, with the
+// removal of the rows of components it does not have, which a step that makes
+// a table again with its key to component cannot take, so that it is left at
+// the version it had or at the new one, never between), and a project
 // of a newer version than this program knows is refused. The version lives in
 // the row ('schema_version', N) of the table tv_project, next to the row
 // ('format', 'Tavrin17 project') that marks a file as a project.
