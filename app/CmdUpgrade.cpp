@@ -26,12 +26,8 @@ int CmdUpgrade(int argc, char** argv)
     // The schema's own triggers and indexes another program dropped or
     // changed: without its trigger a deleted component's rows would stay.
     for (const CString& entry : done.restored) Write(stderr, entry + L" put back");
-    // Rows a program left of components it deleted with foreign keys off,
-    // table by table.
-    long long total = 0;
-    for (const auto& r : done.removed) total += r.second;
-    Write(stderr, "rows of components the project does not have: " + std::to_string(total) + " removed");
-    for (const auto& r : done.removed) Write(stderr, L"  " + r.first + L": " + CString(std::to_string(r.second)));
+    // Rows a program left of components it deleted with foreign keys off.
+    TellRemoved(done.removed);
     return 0;
 }
 

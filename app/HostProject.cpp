@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <utility>
 #include "HostArgs.h"
 #include "HostPrint.h"
 #include "platform/mfc/MfcExceptions.h"
@@ -26,6 +28,14 @@ CString Advised(const char* path)
 }
 } // namespace
 
+void TellRemoved(const std::vector<std::pair<CString, long long>>& removed)
+{
+    long long total = 0;
+    for (const auto& r : removed) total += r.second;
+    Write(stderr, "rows of components the project does not have: " + std::to_string(total) + " removed");
+    for (const auto& r : removed) Write(stderr, L"  " + r.first + L": " + CString(std::to_string(r.second)));
+}
+
 int OpenProject(const char* path, int readOnly)
 {
     const CString file = Advised(path);
@@ -34,6 +44,8 @@ int OpenProject(const char* path, int readOnly)
         Err(db->GetLastError());
         return 0;
     }
+    // An older project's open removed them with its steps: said as upgrade says it.
+    if (!db->LastUpgrade().removed.empty()) TellRemoved(db->LastUpgrade().removed);
     return 1;
 }
 

@@ -671,6 +671,7 @@ void CProjectDatabase::Close()
     m_inputPrints = KeptPrints();
     m_version = 0;
     m_ownSchemaAt = -1;
+    m_upgraded = Upgraded();
     m_generation = NewGeneration();
 }
 
@@ -791,7 +792,7 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
     for (int v = fromVersion + 1; v <= toVersion; ++v)
         if (steps.find(v) == steps.end())
             return Fail(L"The program's schema has no step for version " + CString(std::to_string(v)) + L".");
-    if (fromVersion >= toVersion && !m_upgrade)
+    if (fromVersion >= toVersion && !m_upgrading)
         return 1;
     // Every step in one transaction (SQLite's DDL is one with the rest),
     // with an upgrade's removal of rows and the entries it puts back: a
@@ -812,7 +813,7 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
         ReadVersion(read.Text(0), stored);
         if (stored > fromVersion && stored <= toVersion)
             CProjectWatch::Current().WriteLock(kFoundStepDone);
-        if (stored > toVersion || (stored == toVersion && !m_upgrade)) {
+        if (stored > toVersion || (stored == toVersion && !m_upgrading)) {
             m_version = stored;
             return 1;
         }
@@ -828,10 +829,8 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
             return 0;
         // A step that makes a table again with its key to component (step 8)
         // takes none of them: they go first, in this transaction.
-        Upgraded own;
-        Upgraded& done = m_upgrade ? *m_upgrade : own;
-        done.from = from;
-        if (!RemoveOrphanRows(done.removed))
+        m_upgraded.from = from;
+        if (!RemoveOrphanRows(m_upgraded.removed))
             return 0;
     }
     // Rows that refer to a row that is not there are the project's before
@@ -879,7 +878,7 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
                 return Fail(left + L"after the steps " + CString(Utf8ToWide(row)));
             }
     }
-    if (m_upgrade && !RestoreSchemaEntries(m_upgrade->restored)) {
+    if (m_upgrading && !RestoreSchemaEntries(m_upgraded.restored)) {
         m_version = from;
         return 0;
     }
@@ -1525,13 +1524,12 @@ int CProjectDatabase::RemoveOrphanRows(std::vector<std::pair<CString, long long>
 int CProjectDatabase::Upgrade(const CString& path, Upgraded& done)
 {
     done = Upgraded();
-    m_upgrade = &done;
+    m_upgrading = true;
     const int opened = Open(path, 0);
-    m_upgrade = nullptr;
-    if (!opened) {
-        done = Upgraded();
+    m_upgrading = false;
+    if (!opened)
         return 0;
-    }
+    done = m_upgraded;
     // The log cannot be switched inside a transaction: after the commit, a
     // program stopped before the switch leaves a project whose next upgrade
     // only switches it.

@@ -213,6 +213,9 @@ public:
     // once it is committed, the project is switched to the write-ahead log.
     // Refused, the file is as it was. 1/0.
     int Upgrade(const CString& path, Upgraded& done);
+    // What the open of the project upgraded (Open for writing runs the
+    // steps and removes those rows too): from is 0 when nothing was to do.
+    const Upgraded& LastUpgrade() const { return m_upgraded; }
 
     // Changes whenever the open project is replaced or changed by Exec.
     unsigned GetGeneration() const { return m_generation; }
@@ -317,6 +320,7 @@ private:
     };
     FileState m_openedAs;
     std::map<std::string, sqlite3_stmt*, std::less<>> m_idleStatements;
-    // While Upgrade opens the project: what it does is written here.
-    Upgraded* m_upgrade = nullptr;
+    // Upgrade is opening the project.
+    bool m_upgrading = false;
+    Upgraded m_upgraded;
 };
