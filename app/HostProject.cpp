@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <utility>
 #include "HostArgs.h"
 #include "HostPrint.h"
 #include "platform/mfc/MfcExceptions.h"
@@ -11,7 +13,9 @@
 
 namespace host {
 
-int OpenProject(const char* path, int readOnly)
+namespace {
+// What the service's refusals advise, in the host's commands.
+CString Advised(const char* path)
 {
     const CString file = ArgText(path);
     CProjectDatabase::SetUpgradeAdvice(L"upgrade it with: tavrin upgrade " + file);
@@ -20,8 +24,36 @@ int OpenProject(const char* path, int readOnly)
     // The host has no read-only switch: the commands that only read say so.
     CProjectDatabase::SetReadOnlyAdvice(L"tavrin bill " + file + L" and tavrin results " + file +
                                         L" ID read it; make the file and its folder writable to calculate or upgrade it.");
+    return file;
+}
+} // namespace
+
+void TellRemoved(const std::vector<std::pair<CString, long long>>& removed)
+{
+    long long total = 0;
+    for (const auto& r : removed) total += r.second;
+    Write(stderr, "rows of components the project does not have: " + std::to_string(total) + " removed");
+    for (const auto& r : removed) Write(stderr, L"  " + r.first + L": " + CString(std::to_string(r.second)));
+}
+
+int OpenProject(const char* path, int readOnly)
+{
+    const CString file = Advised(path);
     CProjectDatabase* db = CProjectDatabase::Instance();
     if (!db->Open(file, readOnly)) {
+        Err(db->GetLastError());
+        return 0;
+    }
+    // An older project's open removed them with its steps: said as upgrade says it.
+    if (!db->LastUpgrade().removed.empty()) TellRemoved(db->LastUpgrade().removed);
+    return 1;
+}
+
+int UpgradeProject(const char* path, CProjectDatabase::Upgraded& done)
+{
+    const CString file = Advised(path);
+    CProjectDatabase* db = CProjectDatabase::Instance();
+    if (!db->Upgrade(file, done)) {
         Err(db->GetLastError());
         return 0;
     }

@@ -3,11 +3,14 @@
 // removal of rows) fails, is rolled back and named with the trigger or the
 // foreign key, when another program's trigger or foreign-key action changes
 // a row of the engine's tables while it writes, and passes when they change
-// only that program's own; upgrade holds an older project to what its own
-// version made before any step (its tables, the triggers and indexes on
-// them, another program's foreign keys to them), and changes nothing of one
-// another program changed; a trigger of the schema missing is named as any
-// difference from the schema is, and put back by upgrade. Each case is a copy
+// only that program's own; upgrade holds a project, of today's version or
+// an older one, to what its own version made before it writes anything (its
+// tables, the triggers and indexes on them, another program's foreign keys
+// to the tables it writes, the names a step gives), and changes nothing of
+// one another program changed; a trigger of the schema missing is named as
+// any difference from the schema is, and put back by upgrade; the rows of
+// components the project does not have go in the upgrade's transaction,
+// before the step that needs them gone. Each case is a copy
 // of the calculated demo, or of a project an earlier release made, with one
 // edit as another program makes it, and the commands run on it in turn.
 #include <gtest/gtest.h>
@@ -59,6 +62,23 @@ const char kNotSaved[] = "results not saved: a trigger or foreign-key action of 
 const char kTotal[] = "total                                       8110.44\n";
 const char kMissing[] = "the project's trigger \"component_rows_go_with_it\" on component is missing, so no "
                         "calculation is saved: upgrade makes the engine's again";
+
+// Rows of component 4242, which the project does not have.
+#define TV_ELEVEN_ORPHANS                                                                                     \
+    "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, cc, ccAmount) WITH RECURSIVE n(i) AS " \
+    "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11) SELECT 4242, i, 'orphan', 'C', 10, 1, 1000, 0.62, 1, 1 FROM n; "
+const char kOrphansLeft[] = "SELECT count(*) FROM result_row WHERE com_id = 4242";
+const char kLeftAtToday[] = "\" is left at schema version 11, unchanged: ";
+const char kRemoved[] = "rows of components the project does not have: 11 removed\n";
+// A component another program deleted with foreign keys off and the
+// schema's trigger dropped: its rows stay, in component_calc too.
+const char kDeletedWithItsRows[] = "DROP TRIGGER component_rows_go_with_it; DELETE FROM component WHERE id = 1004";
+const char kVersionAnd1004[] = "SELECT (SELECT value FROM tv_project WHERE name = 'schema_version') || ' ' || "
+                               "(SELECT count(*) FROM result_row WHERE com_id = 1004) || ' ' || "
+                               "(SELECT count(*) FROM component_calc WHERE com_id = 1004)";
+const char kKeyAdvice[] = "SQLite drops a foreign key only with its table, so make that program's table again without "
+                          "the key (or drop the table), then upgrade again; the key may be added back once the upgrade "
+                          "is done";
 
 // component_calc of version 6 made again by another program with a column
 // of its own, its values written for every component.
@@ -141,8 +161,9 @@ const Case kCases[] = {
      {{"calc", "1004", 0, {"1 calculated, 0 failed"}, {kNotSaved}},
       {"bill", "", 0, {kTotal, "the bill holds 21 of the project's 21 components whole"}, {}}},
      false, "SELECT (SELECT group_concat(k) FROM audit) || ' ' || (SELECT count(*) FROM scratch)", "1004/1 0"},
-    // upgrade removes the orphan row: the cascade takes the note along,
-    // whose trigger would double 1002's weights.
+    // The orphan row would take the note along, whose trigger would double
+    // 1002's weights: the key into a table upgrade removes rows from is
+    // named before anything is removed.
     {"an orphan row going with another program's note, its trigger changing another component's rows",
      nullptr,
      "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, cc, ccAmount) VALUES (9999, 1, 'orphan', "
@@ -151,12 +172,99 @@ const Case kCases[] = {
      "INSERT INTO x VALUES (9999, 1); "
      "CREATE TRIGGER xt AFTER DELETE ON x BEGIN UPDATE result_row SET ZZ = ZZ * 2 WHERE com_id = 1002; END",
      {{"upgrade", "", 1,
-       {"\" is unchanged: a trigger or foreign-key action of another program changed 39 rows of the engine's tables "
-        "while the rows of components the project does not have were removed (rows of component 1002 in result_row), "
-        "set off by the foreign key of x (c, r) to result_row and the trigger \"xt\" on x; nothing was removed: drop "
-        "that trigger or foreign key, then upgrade again"},
+       {std::string(kLeftAtToday) + "another program's table has a foreign key to a table of the engine's: x (c, r) to "
+        "result_row (com_id, row_no) ON DELETE CASCADE; the upgrade deletes the rows of components the project does "
+        "not have from that table, which sets off its action on that program's rows, or is refused by it, so nothing "
+        "is removed while it is there: " + kKeyAdvice},
        {"1 removed"}}},
      true, "SELECT count(*) FROM result_row WHERE com_id = 9999", "1"},
+    // upgrade at today's version: whatever it would refuse is found before
+    // it writes anything, the rows of no component, the schema's entries to
+    // put back and the log's switch included.
+    {"upgrade: orphans, another program's trigger writing its own table as they go", nullptr,
+     TV_ELEVEN_ORPHANS "CREATE TABLE zl (x); CREATE TRIGGER n AFTER DELETE ON result_row BEGIN INSERT INTO zl "
+                       "VALUES (OLD.com_id); END",
+     {{"upgrade", "", 1,
+       {std::string(kLeftAtToday) + "the project has a trigger the engine did not make on a table of its own: \"n\" "
+        "on result_row; it can change, drop or add rows while a calculation saves them, so no calculation is saved "
+        "while it is there: drop it, then upgrade again"},
+       {"removed", "calculate again"}}},
+     true, "SELECT count(*) || ' ' || (SELECT count(*) FROM zl) FROM result_row WHERE com_id = 4242", "11 0"},
+    {"upgrade: orphans, another program's trigger keeping them", nullptr,
+     TV_ELEVEN_ORPHANS "CREATE TRIGGER n BEFORE DELETE ON result_row BEGIN SELECT RAISE(IGNORE); END",
+     {{"upgrade", "", 1, {std::string(kLeftAtToday) + "the project has a trigger the engine did not make"}, {"removed"}}},
+     true, kOrphansLeft, "11"},
+    {"upgrade: orphans, the schema's trigger dropped, another program's index", nullptr,
+     TV_ELEVEN_ORPHANS "DROP TRIGGER component_rows_go_with_it; CREATE INDEX mine ON result_row(ZZ)",
+     {{"upgrade", "", 1,
+       {std::string(kLeftAtToday) + "the project has an index the engine did not make on a table of its own: \"mine\" "
+        "on result_row", "drop it, then upgrade again"},
+       {"put back", "removed"}}},
+     true, kOrphansLeft, "11"},
+    {"upgrade: orphans, the schema's trigger dropped and one of another program's under a name of its own", nullptr,
+     TV_ELEVEN_ORPHANS "DROP TRIGGER component_rows_go_with_it; CREATE TRIGGER n AFTER INSERT ON component BEGIN "
+                       "SELECT 1; END",
+     {{"upgrade", "", 1, {std::string(kLeftAtToday) + "the project has a trigger the engine did not make"},
+       {"put back", "removed"}}},
+     true, kOrphansLeft, "11"},
+    {"upgrade: orphans, component_calc with a column of its own", nullptr,
+     TV_ELEVEN_ORPHANS "ALTER TABLE component_calc ADD COLUMN note TEXT",
+     {{"upgrade", "", 1,
+       {std::string(kLeftAtToday) + "the project's table component_calc is not the engine's",
+        "restore the project from a copy made before the change, then upgrade again"},
+       {"removed"}}},
+     true, kOrphansLeft, "11"},
+    // A key refuses the rows' removal, or takes them along its way.
+    {"upgrade: orphans, another program's foreign key to them", nullptr,
+     TV_ELEVEN_ORPHANS "CREATE TABLE x (c, r, FOREIGN KEY (c, r) REFERENCES result_row(com_id, row_no)); "
+                       "INSERT INTO x VALUES (4242, 3)",
+     {{"upgrade", "", 1,
+       {std::string(kLeftAtToday) + "another program's table has a foreign key to a table of the engine's: x (c, r) "
+        "to result_row (com_id, row_no); the upgrade deletes", kKeyAdvice},
+       {"11 removed"}}},
+     true, kOrphansLeft, "11"},
+    // Nothing upgrade writes sets off a key to component, nor the schema's
+    // entries missing: the rows go, the entries are put back, and the
+    // calculated demo bills as before.
+    {"upgrade: orphans, another program's foreign key to component, the schema's trigger and index dropped", nullptr,
+     TV_ELEVEN_ORPHANS "CREATE TABLE notes (com_id REFERENCES component(id)); INSERT INTO notes VALUES (1001); "
+                       "DROP TRIGGER component_rows_go_with_it; DROP INDEX component_parm_com",
+     {{"upgrade", "", 0,
+       {"trigger component_rows_go_with_it put back\n", "index component_parm_com put back\n", kRemoved,
+        "  result_row: 11\n"},
+       {}},
+      {"bill", "", 0, {kTotal}, {}}},
+     false, "SELECT count(*) || ' ' || (SELECT count(*) FROM notes) FROM result_row WHERE com_id = 4242", "0 1"},
+    // Step 8 makes component_calc again with its key to component, which the
+    // row of 1004 would fail: the rows go first, in the same transaction,
+    // by upgrade and by calc alike.
+    {"version 7, a component deleted with its rows left", "demo-v7", kDeletedWithItsRows,
+     {{"upgrade", "", 0,
+       {"rows of components the project does not have: 29 removed\n", "  result_row: 11\n", "  component_calc: 1\n"},
+       {"failed"}},
+      {"calc", "", 0, {"20 components: 20 calculated, 0 failed"}, {}}},
+     false, kVersionAnd1004, "11 0 0"},
+    {"version 6, a component deleted with its rows left, upgraded by calc", "demo-v6", kDeletedWithItsRows,
+     {{"calc", "", 0,
+       {"rows of components the project does not have: 29 removed\n", "  component_calc: 1\n",
+        "20 components: 20 calculated, 0 failed"},
+       {"failed:"}}},
+     false, kVersionAnd1004, "11 0 0"},
+    {"version 4, a table of another program's under the name a step gives one of the engine's", "demo-v4",
+     "CREATE TABLE component_calc (a, b); INSERT INTO component_calc VALUES (1, 2)",
+     {{"upgrade", "", 1,
+       {"\" is left at schema version 4, unchanged: the project has a table \"component_calc\" of another program's, "
+        "and schema step 6 makes a table of the engine's under that name: rename it (ALTER TABLE \"component_calc\" "
+        "RENAME TO a name of that program's) or drop it, then upgrade again"},
+       {"failed"}}},
+     true, "SELECT value FROM tv_project WHERE name = 'schema_version'", "4"},
+    {"version 6, another program's foreign key to component", "demo-v6",
+     "CREATE TABLE notes (com_id REFERENCES component(id)); INSERT INTO notes VALUES (1001)",
+     {{"upgrade", "", 1,
+       {"\" is left at schema version 6, unchanged: another program's table has a foreign key to a table of the "
+        "engine's: notes (com_id) to component (id); a step that rebuilds", kKeyAdvice},
+       {}}},
+     true, "SELECT value FROM tv_project WHERE name = 'schema_version'", "6"},
     // Step 8 makes component_calc again: its rows go, which the key refuses.
     {"version 6, another program's foreign key to component_calc", "demo-v6",
      "CREATE TABLE f_own (a REFERENCES component_calc(com_id) ON DELETE RESTRICT); "
@@ -165,7 +273,7 @@ const Case kCases[] = {
        {"\" is left at schema version 6, unchanged: another program's table has a foreign key to a table of the "
         "engine's: f_own (a) to component_calc (com_id) ON DELETE RESTRICT; a step that rebuilds, changes or deletes "
         "rows of that table sets off its action on that program's rows, or is refused by it, so no step runs while it "
-        "is there: drop it, then upgrade again"},
+        "is there: " + std::string(kKeyAdvice)},
        {"chema step", "schema version 11"}},
       {"calc", "", 1, {"\" is left at schema version 6, unchanged: another program's table has a foreign key"},
        {"calculated, "}}},

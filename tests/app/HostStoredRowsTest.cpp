@@ -287,17 +287,23 @@ TEST_F(HostStoredTables, ResultRowsMadeUniqueByGradeAndDiameterAreNamed)
     for (const char* command : {"calc", "bill", "results", "upgrade", "calc", "bill"}) {
         const HostRun run = Host(std::string(command) + " " + Q(db) + (std::string(command) == "results" ? " 1004" : ""));
         EXPECT_EQ(1, run.status) << command << "\n" << run.err;
-        EXPECT_TRUE(Has(run.err, said)) << command << "\n" << run.err;
         if (std::string(command) == "upgrade") {
-            EXPECT_TRUE(Has(run.err, "restore the project from a copy made before the change")) << run.err;
+            // Found before anything is written, at today's version too.
+            EXPECT_TRUE(Has(run.err, " is left at schema version 11, unchanged: the project's table result_row" +
+                                         std::string(kTableNot)))
+                << run.err;
+            EXPECT_TRUE(Has(run.err, "restore the project from a copy made before the change, then upgrade again"))
+                << run.err;
+        } else {
+            EXPECT_TRUE(Has(run.err, said)) << command << "\n" << run.err;
         }
     }
 }
 
 // upgrade makes the schema's indexes again, one another program dropped or
-// changed (an index holds nothing its table does not), and leaves another
-// program's own, which it names with what to do; dropped, the project is
-// the engine's again.
+// changed (an index holds nothing its table does not); another program's
+// own it names with what to do, before it makes any; dropped, the project
+// is the engine's again.
 TEST_F(HostStoredTables, UpgradeMakesTheSchemasIndexesAgain)
 {
     tavrintest::SysDataFolder dir("tavrin-stored-tables");
@@ -307,16 +313,16 @@ TEST_F(HostStoredTables, UpgradeMakesTheSchemasIndexesAgain)
                                "CREATE INDEX Mine ON result_row(ZZ)");
     const HostRun upgrade = Host("upgrade " + Q(db));
     EXPECT_EQ(1, upgrade.status) << upgrade.err;
-    EXPECT_TRUE(Has(upgrade.err, "index component_parm_com put back\n")) << upgrade.err;
-    EXPECT_TRUE(Has(upgrade.err, "index graphic_result_row_com put back\n")) << upgrade.err;
-    EXPECT_TRUE(Has(upgrade.err, "tavrin: the project has an index the engine did not make on a table of its own: "
-                                 "\"Mine\" on result_row")) << upgrade.err;
-    EXPECT_FALSE(Has(upgrade.err, "missing or not the engine's")) << upgrade.err;
+    EXPECT_TRUE(Has(upgrade.err, "\" is left at schema version 11, unchanged: the project has an index the engine did "
+                                 "not make on a table of its own: \"Mine\" on result_row")) << upgrade.err;
+    EXPECT_FALSE(Has(upgrade.err, "put back")) << upgrade.err;
 
     hostapart::Exec(db, "DROP INDEX Mine");
     const HostRun again = Host("upgrade " + Q(db));
     EXPECT_EQ(0, again.status) << again.err;
-    EXPECT_FALSE(Has(again.err, "put back")) << again.err;
+    EXPECT_TRUE(Has(again.err, "index component_parm_com put back\n")) << again.err;
+    EXPECT_TRUE(Has(again.err, "index graphic_result_row_com put back\n")) << again.err;
+    EXPECT_FALSE(Has(again.err, "missing or not the engine's")) << again.err;
     const HostRun bill = Host("bill " + Q(db));
     EXPECT_EQ(0, bill.status) << bill.err;
     EXPECT_TRUE(Has(bill.out, "total                                       8110.44")) << bill.out;

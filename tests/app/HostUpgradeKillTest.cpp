@@ -4,8 +4,9 @@
 // (StopAtWrite), and the project, as the next program that opens it finds
 // it, is then at its old version with its old content or at today's with
 // what a whole upgrade makes. Under the sanitizers a few points of the runs
-// of two of the projects are tried, unless TAVRIN_WHOLE_FIELD_WALK=1 asks for
-// every point of every project (WholeWalk).
+// of two of the projects are tried (of every one, with rows of a component
+// another program deleted), unless TAVRIN_WHOLE_FIELD_WALK=1 asks for every
+// point of every project (WholeWalk).
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdio>
@@ -79,52 +80,100 @@ long long UpgradeStoppedAt(const fs::path& db, long long stopBefore)
     return changes;
 }
 
-TEST(HostUpgradeKilled, LeavesTheOldProjectOrTheNew)
+// Rows of components the project does not have, in every table that names
+// a component.
+std::string Orphans(const fs::path& db)
 {
-    const std::string today = std::to_string(CProjectDatabase::GetCurrentSchemaVersion());
-    size_t tried = 0, old = 0, upgraded = 0;
-    const bool whole = hosttest::WholeWalk();
-    for (const char* name : {"demo-v4", "demo-v5", "demo-v6", "demo-v6-nested-slip", "demo-v7"}) {
-        // A sample: the project with every step, and the one with the fewest.
-        if (!whole && std::string(name) != "demo-v4" && std::string(name) != "demo-v7") continue;
-        SCOPED_TRACE(name);
-        tavrintest::SysDataFolder dir("tavrin-upgrade-killed");
-        const fs::path original = dir / "original.db", upgradedOnce = dir / "upgraded.db";
-        hostapart::OlderCopy(name, original);
-        fs::copy_file(original, upgradedOnce);
-        const std::string oldVersion = Version(original), oldContent = Content(original);
-        const long long changes = UpgradeStoppedAt(upgradedOnce, 0);
-        ASSERT_GT(changes, 0);
-        ASSERT_EQ(today, Version(upgradedOnce));
-        const std::string newContent = Content(upgradedOnce);
-        ASSERT_NE(oldContent, newContent);
+    hosttest::Sql sql(db.string());
+    long long n = 0;
+    for (const CProjectDatabase::ComponentTable& t : CProjectDatabase::ComponentTables()) {
+        const std::vector<std::string> has =
+            sql.Rows("SELECT count(*) FROM pragma_table_info('" + t.table + "') WHERE name = '" + t.column + "'");
+        if (has.empty() || has[0] == "0") continue;
+        n += std::stoll(sql.Rows("SELECT count(*) FROM \"" + t.table + "\" WHERE \"" + t.column +
+                                 "\" NOT IN (SELECT id FROM component)")[0]);
+    }
+    return std::to_string(n);
+}
 
-        // Every point, or a third of the way, two thirds and the last.
-        std::vector<long long> points;
-        for (long long at = 1; at <= changes; ++at)
-            if (whole || at == changes / 3 || at == 2 * changes / 3 || at == changes) points.push_back(at);
-        for (long long at : points) {
-            SCOPED_TRACE("killed before change " + std::to_string(at) + " of " + std::to_string(changes));
-            const fs::path db = dir / "p.db";
-            for (const char* beside : {"", "-wal", "-shm", "-journal"}) fs::remove(db.string() + beside);
-            fs::copy_file(original, db);
-            EXPECT_EQ(-1, UpgradeStoppedAt(db, at));
-            ++tried;
-            const std::string version = Version(db), content = Content(db);
-            if (version == oldVersion) {
-                ++old;
-                EXPECT_TRUE(content == oldContent);
-            } else {
-                ++upgraded;
-                EXPECT_EQ(today, version);
-                EXPECT_TRUE(content == newContent);
-            }
+struct Tally {
+    size_t tried = 0, old = 0, upgraded = 0;
+};
+
+// Kills the upgrade of the older project, edited as another program edits it,
+// at the points asked (every one, or a third of the way, two thirds and the
+// last), and holds each project left to the old one or the new.
+void KillWalk(const std::string& name, const std::string& edit, bool whole, Tally& tally)
+{
+    SCOPED_TRACE(name + (edit.empty() ? "" : ", " + edit));
+    const std::string today = std::to_string(CProjectDatabase::GetCurrentSchemaVersion());
+    tavrintest::SysDataFolder dir("tavrin-upgrade-killed");
+    const fs::path original = dir / "original.db", upgradedOnce = dir / "upgraded.db";
+    hostapart::OlderCopy(name, original);
+    if (!edit.empty()) hostapart::Exec(original, edit);
+    fs::copy_file(original, upgradedOnce);
+    const std::string oldVersion = Version(original), oldContent = Content(original);
+    const long long changes = UpgradeStoppedAt(upgradedOnce, 0);
+    ASSERT_GT(changes, 0);
+    ASSERT_EQ(today, Version(upgradedOnce));
+    ASSERT_EQ("0", Orphans(upgradedOnce));
+    const std::string newContent = Content(upgradedOnce);
+    ASSERT_NE(oldContent, newContent);
+
+    std::vector<long long> points;
+    for (long long at = 1; at <= changes; ++at)
+        if (whole || at == changes / 3 || at == 2 * changes / 3 || at == changes) points.push_back(at);
+    for (long long at : points) {
+        SCOPED_TRACE("killed before change " + std::to_string(at) + " of " + std::to_string(changes));
+        const fs::path db = dir / "p.db";
+        for (const char* beside : {"", "-wal", "-shm", "-journal"}) fs::remove(db.string() + beside);
+        fs::copy_file(original, db);
+        EXPECT_EQ(-1, UpgradeStoppedAt(db, at));
+        ++tally.tried;
+        const std::string version = Version(db), content = Content(db);
+        if (version == oldVersion) {
+            ++tally.old;
+            EXPECT_TRUE(content == oldContent);
+        } else {
+            ++tally.upgraded;
+            EXPECT_EQ(today, version);
+            EXPECT_TRUE(content == newContent);
         }
     }
+}
+
+const char* const kOlder[] = {"demo-v4", "demo-v5", "demo-v6", "demo-v6-nested-slip", "demo-v7"};
+
+TEST(HostUpgradeKilled, LeavesTheOldProjectOrTheNew)
+{
+    Tally tally;
+    const bool whole = hosttest::WholeWalk();
+    for (const char* name : kOlder) {
+        // A sample: the project with every step, and the one with the fewest.
+        if (!whole && std::string(name) != "demo-v4" && std::string(name) != "demo-v7") continue;
+        KillWalk(name, "", whole, tally);
+    }
     std::printf("upgrade-kill walk (%s): %zu kills: %zu left the old project, %zu the new one\n",
-                whole ? "whole" : "sampled", tried, old, upgraded);
-    EXPECT_GT(old, 0u);
-    EXPECT_GT(upgraded, 0u);
+                whole ? "whole" : "sampled", tally.tried, tally.old, tally.upgraded);
+    EXPECT_GT(tally.old, 0u);
+    EXPECT_GT(tally.upgraded, 0u);
+}
+
+// With rows of a component another program deleted (foreign keys off, the
+// schema's trigger dropped), which the upgrade removes in its transaction:
+// a project killed at any point is the old one, rows and all, or the new
+// one without them, never one of today's version that still has them.
+TEST(HostUpgradeKilled, RemovesTheRowsOfNoComponentWithTheSteps)
+{
+    Tally tally;
+    const bool whole = hosttest::WholeWalk();
+    for (const char* name : kOlder)
+        KillWalk(name, "DROP TRIGGER component_rows_go_with_it; DELETE FROM component WHERE id = 1004", whole, tally);
+    std::printf("upgrade-kill walk with rows of no component (%s): %zu kills: %zu left the old project, %zu the new "
+                "one\n",
+                whole ? "whole" : "sampled", tally.tried, tally.old, tally.upgraded);
+    EXPECT_GT(tally.old, 0u);
+    EXPECT_GT(tally.upgraded, 0u);
 }
 
 } // namespace

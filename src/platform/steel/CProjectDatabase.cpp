@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -130,17 +131,19 @@ int ReadTables(sqlite3* db, TableColumns& out)
 // An entry of a database's schema: its name, its table and its SQL text
 // (none for the index a table's own UNIQUE or PRIMARY KEY makes).
 struct Entry {
-    std::string name, table, sql;
+    std::string name, table, sql, type;
 };
 using Entries = std::vector<Entry>;
 
-// The entries of one type ('trigger', 'table', 'index') of a connection's
-// main database, in the order they were made. SQLite's result code.
+// The entries of one type ('trigger', 'table', 'index'; null: of every
+// type) of a connection's main database, in the order they were made.
+// SQLite's result code.
 int ReadEntries(sqlite3* db, const char* type, Entries& out)
 {
     out.clear();
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT name, tbl_name, sql FROM sqlite_schema WHERE type = ?1 ORDER BY rowid",
+    int rc = sqlite3_prepare_v2(db, "SELECT name, tbl_name, sql, type FROM sqlite_schema WHERE ?1 IS NULL OR type = ?1 "
+                                    "ORDER BY rowid",
                                 -1, &stmt, nullptr);
     if (rc != SQLITE_OK)
         return rc;
@@ -150,7 +153,7 @@ int ReadEntries(sqlite3* db, const char* type, Entries& out)
         return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
     };
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        out.push_back({text(0), text(1), text(2)});
+        out.push_back({text(0), text(1), text(2), text(3)});
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -215,6 +218,7 @@ struct Schema {
     // Each by its newest definition, as SQLite stores it: a dump restored,
     // VACUUM and the steps run on an older project store the same text.
     Entries triggers, definitions, indexes;
+    Entries all;   // of every type, views too
     std::vector<CProjectDatabase::ComponentTable> components;
     std::vector<CProjectDatabase::NumberColumn> numbers;
 };
@@ -259,6 +263,7 @@ const Schema& ExpectedSchema(int version)
             ReadEntries(db, "trigger", schema.triggers);
             ReadEntries(db, "table", schema.definitions);
             ReadEntries(db, "index", schema.indexes);
+            ReadEntries(db, nullptr, schema.all);
             ReadComponentTables(db, schema.components);
             ReadNumberColumns(db, schema.numbers);
         }
@@ -313,10 +318,12 @@ void SayOwnMissing(const char* type, const char* types, const Entries& own, cons
 }
 
 // What of the engine's tables is not what the schema makes, of the kinds
-// asked, one line for each (ForeignSchema). SQLite's result code.
-int NotTheSchemas(sqlite3* db, const Schema& schema, unsigned kinds, std::vector<CString>& said)
+// asked, one line for each (ForeignSchema), each ending with what to do and
+// the command to run again ("calculate", "upgrade"). SQLite's result code.
+int NotTheSchemas(sqlite3* db, const Schema& schema, unsigned kinds, const wchar_t* command, std::vector<CString>& said)
 {
     said.clear();
+    const CString again = CString(L", then ") + command + L" again";
     Entries triggers, tables, indexes;
     for (auto read : {std::make_pair("trigger", &triggers), std::make_pair("table", &tables),
                       std::make_pair("index", &indexes)})
@@ -336,8 +343,7 @@ int NotTheSchemas(sqlite3* db, const Schema& schema, unsigned kinds, std::vector
                        L" is not the engine's: another program made it again with a definition of its own, which "
                        L"can change, drop or add rows while a calculation saves them, so no calculation is saved "
                        L"while it stands; upgrade does not make it again, as the rows saved under that definition "
-                       L"cannot be vouched for: restore the project from a copy made before the change, then "
-                       L"calculate again");
+                       L"cannot be vouched for: restore the project from a copy made before the change" + again);
     }
 
     // Every index the schema did not make on the engine's tables is named, a
@@ -356,9 +362,10 @@ int NotTheSchemas(sqlite3* db, const Schema& schema, unsigned kinds, std::vector
                        Listed(foreign) +
                        (foreign.size() == 1
                             ? L"; it can drop or refuse rows while a calculation saves them, so no calculation is "
-                              L"saved while it is there: drop it, then calculate again"
+                              L"saved while it is there: drop it"
                             : L"; they can drop or refuse rows while a calculation saves them, so no calculation is "
-                              L"saved while they are there: drop them, then calculate again"));
+                              L"saved while they are there: drop them") +
+                       again);
     // The schema's own, missing: a trigger that takes a component's rows
     // along, or an index a read relies on, is as much the schema as a table.
     if (kinds & kOwnMissing) {
@@ -376,9 +383,10 @@ int NotTheSchemas(sqlite3* db, const Schema& schema, unsigned kinds, std::vector
                                                  : L"the project has triggers the engine did not make on tables of its own: ") +
                        Listed(alien) +
                        (alien.size() == 1 ? L"; it can change, drop or add rows while a calculation saves them, so no calculation is "
-                                            L"saved while it is there: drop it, then calculate again"
+                                            L"saved while it is there: drop it"
                                           : L"; they can change, drop or add rows while a calculation saves them, so no calculation is "
-                                            L"saved while they are there: drop them, then calculate again"));
+                                            L"saved while they are there: drop them") +
+                       again);
     return SQLITE_OK;
 }
 
@@ -433,11 +441,14 @@ std::string UriPath(const std::string& native)
 }
 
 // Another program's foreign keys to the engine's tables (of today's
-// schema, which a step may make), one line for them all (none: nothing):
-// a step that rebuilds such a table, or deletes or changes its rows, sets
-// off their actions on that program's rows, or is refused by them. SQLite's
-// result code.
-int ForeignKeysInto(sqlite3* db, const Schema& schema, std::vector<CString>& said)
+// schema, which a step may make) that the upgrade writes (writes: whether
+// it writes the rows of a table; steps: whether steps run, which write any),
+// one line for them all (none: nothing): rebuilding such a table, or
+// deleting or changing its rows, sets off their actions on that program's
+// rows, or is refused by them. SQLite drops a key only with its table.
+// SQLite's result code.
+int ForeignKeysInto(sqlite3* db, const Schema& schema, bool steps, const std::function<bool(const std::string&)>& writes,
+                    std::vector<CString>& said)
 {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT m.name, f.id, f.\"from\", f.\"table\", f.\"to\", f.on_update, f.on_delete "
@@ -469,6 +480,8 @@ int ForeignKeysInto(sqlite3* db, const Schema& schema, std::vector<CString>& sai
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE)
         return rc;
+    if (!steps)
+        keys.erase(std::remove_if(keys.begin(), keys.end(), [&](const Key& k) { return !writes(k.parent); }), keys.end());
     if (keys.empty())
         return SQLITE_OK;
     std::string list;
@@ -476,15 +489,63 @@ int ForeignKeysInto(sqlite3* db, const Schema& schema, std::vector<CString>& sai
         list += (list.empty() ? "" : ", ") + k.table + " (" + k.from + ") to " + k.parent +
                 (k.to.empty() ? "" : " (" + k.to + ")") + k.actions;
     const bool one = keys.size() == 1;
+    std::string why;
+    if (steps)
+        why = one ? "a step that rebuilds, changes or deletes rows of that table sets off its action on that program's "
+                    "rows, or is refused by it, so no step runs while it is there"
+                  : "a step that rebuilds, changes or deletes rows of those tables sets off their actions on that "
+                    "program's rows, or is refused by them, so no step runs while they are there";
+    else
+        why = one ? "the upgrade deletes the rows of components the project does not have from that table, which sets "
+                    "off its action on that program's rows, or is refused by it, so nothing is removed while it is there"
+                  : "the upgrade deletes the rows of components the project does not have from those tables, which "
+                    "sets off their actions on that program's rows, or is refused by them, so nothing is removed while "
+                    "they are there";
     said.push_back(Wide((one ? "another program's table has a foreign key to a table of the engine's: "
                              : "another program's tables have foreign keys to tables of the engine's: ") +
-                        list +
-                        (one ? "; a step that rebuilds, changes or deletes rows of that table sets off its action "
-                               "on that program's rows, or is refused by it, so no step runs while it is there: drop "
-                               "it, then upgrade again"
-                             : "; a step that rebuilds, changes or deletes rows of those tables sets off their actions "
-                               "on that program's rows, or is refused by them, so no step runs while they are there: "
-                               "drop them, then upgrade again")));
+                        list + "; " + why +
+                        (one ? ": SQLite drops a foreign key only with its table, so make that program's table again "
+                               "without the key (or drop the table), then upgrade again; the key may be added back "
+                               "once the upgrade is done"
+                             : ": SQLite drops a foreign key only with its table, so make those programs' tables again "
+                               "without the keys (or drop the tables), then upgrade again; the keys may be added back "
+                               "once the upgrade is done")));
+    return SQLITE_OK;
+}
+
+// The entries of the project (of any type) under a name that a step from
+// the version after from up to to gives one of the engine's: the step would
+// fail on it, or take it for the engine's. One line each, with the step and
+// what to do. SQLite's result code.
+int NamesTaken(sqlite3* db, int from, int to, std::vector<CString>& said)
+{
+    if (from >= to)
+        return SQLITE_OK;
+    Entries have;
+    if (const int rc = ReadEntries(db, nullptr, have); rc != SQLITE_OK)
+        return rc;
+    const Entries& before = ExpectedSchema(from).all;
+    // Triggers have names of their own; tables, indexes and views share theirs.
+    auto clash = [](const Entry& a, const Entry& b) {
+        return SameName(a.name, b.name) && (a.type == "trigger") == (b.type == "trigger");
+    };
+    for (const Entry& e : have) {
+        if (std::any_of(before.begin(), before.end(), [&](const Entry& o) { return clash(e, o); })) continue;
+        for (int v = from + 1; v <= to; ++v) {
+            const Entries& made = ExpectedSchema(v).all;
+            auto own = std::find_if(made.begin(), made.end(), [&](const Entry& o) { return !o.sql.empty() && clash(e, o); });
+            if (own == made.end()) continue;
+            const std::string quoted = steelsql::QuotedName(e.name);
+            said.push_back(Wide("the project has a " + e.type + " \"" + e.name + "\" of another program's, and schema step " +
+                                std::to_string(v) + " makes a " + own->type + " of the engine's under that name: " +
+                                (e.type == "table"
+                                     ? "rename it (ALTER TABLE " + quoted + " RENAME TO a name of that program's) or drop it"
+                                     : "drop it (SQLite renames no " + e.type +
+                                           "; make it again under another name where that program needs it)") +
+                                ", then upgrade again"));
+            break;
+        }
+    }
     return SQLITE_OK;
 }
 
@@ -637,6 +698,7 @@ void CProjectDatabase::Close()
     m_inputPrints = KeptPrints();
     m_version = 0;
     m_ownSchemaAt = -1;
+    m_upgraded = Upgraded();
     m_generation = NewGeneration();
 }
 
@@ -709,22 +771,44 @@ int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::
 // A step rebuilds a table (losing what another program's definition of it
 // kept, a column of its own, and the indexes on it), writes its rows
 // (setting off another program's triggers on it, or the actions of another
-// program's foreign keys to it, or refused by them, or by a UNIQUE index):
-// before any step, the engine's tables, the triggers and indexes on them
-// and the foreign keys to them are held to what the project's own version
-// made, and a project another program changed is named as calc names one
-// of today's version, nothing of it changed. Indexes and triggers of the
-// version missing, or an index changed, change no row a step writes;
-// upgrade puts them back.
-int CProjectDatabase::HeldToItsVersion(int version)
+// program's foreign keys to it, or refused by them, or by a UNIQUE index),
+// makes tables, indexes and triggers under names of the schema's; the
+// removal of rows of components the project does not have deletes rows:
+// before any of it, the engine's tables, the triggers and indexes on them
+// and the foreign keys to the tables written are held to what the
+// project's own version made, and a project another program changed is
+// named as calc names one of today's version, nothing of it changed.
+// Indexes and triggers of the version missing, or an index changed, change
+// no row a step writes; upgrade puts them back.
+int CProjectDatabase::HeldToItsVersion(int version, int toVersion)
 {
     std::vector<CString> said;
     if (const int rc = NotTheSchemas(m_db, ExpectedSchema(version), kTableDefinitions | kOthersTriggers | kOthersIndexes,
-                                     said);
+                                     L"upgrade", said);
         rc != SQLITE_OK)
         return ReadFailure(rc);
-    if (const int rc = ForeignKeysInto(m_db, ExpectedSchema(GetCurrentSchemaVersion()), said); rc != SQLITE_OK)
+    if (const int rc = NamesTaken(m_db, version, toVersion, said); rc != SQLITE_OK)
         return ReadFailure(rc);
+    // With no step to run, only the tables rows are removed from are written.
+    int failed = SQLITE_OK;
+    auto removesFrom = [&](const std::string& parent) {
+        for (const ComponentTable& t : ComponentTables()) {
+            if (!SameName(t.table, parent)) continue;
+            const std::string sql = "SELECT 1 FROM " + steelsql::QuotedName(t.table) + " WHERE " +
+                                    steelsql::QuotedName(t.column) + " NOT IN (SELECT id FROM component) LIMIT 1";
+            sqlite3_stmt* stmt = nullptr;
+            int rc = sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr);
+            if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+            sqlite3_finalize(stmt);
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE) failed = rc;
+            return rc == SQLITE_ROW;
+        }
+        return false;
+    };
+    if (const int rc = ForeignKeysInto(m_db, ExpectedSchema(GetCurrentSchemaVersion()), version < toVersion, removesFrom,
+                                       said);
+        rc != SQLITE_OK || failed != SQLITE_OK)
+        return ReadFailure(rc != SQLITE_OK ? rc : failed);
     if (said.empty())
         return 1;
     CString all;
@@ -744,15 +828,15 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
     for (int v = fromVersion + 1; v <= toVersion; ++v)
         if (steps.find(v) == steps.end())
             return Fail(L"The program's schema has no step for version " + CString(std::to_string(v)) + L".");
-    if (fromVersion >= toVersion)
+    if (fromVersion >= toVersion && !m_upgrading)
         return 1;
-    // Every step in one transaction (SQLite's DDL is one with the rest): a
-    // program stopped at any moment, or a step that fails, leaves the project
-    // at the version it had or at the new one, never between.
+    // Every step in one transaction (SQLite's DDL is one with the rest),
+    // with an upgrade's removal of rows and the entries it puts back: a
+    // program stopped at any moment, or a step that fails, leaves the
+    // project at the version it had or at the new one, never between.
     steelsql::Transaction tx(*this);
     if (!tx.Ok())
         return 0;
-    CWriteGuard guard(*this);
     int from = fromVersion;
     // Another program that opened the project at the same time may have run
     // the steps while this one waited for the write lock.
@@ -765,7 +849,7 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
         ReadVersion(read.Text(0), stored);
         if (stored > fromVersion && stored <= toVersion)
             CProjectWatch::Current().WriteLock(kFoundStepDone);
-        if (stored >= toVersion) {
+        if (stored > toVersion || (stored == toVersion && !m_upgrading)) {
             m_version = stored;
             return 1;
         }
@@ -775,48 +859,65 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
                         L"\" is not " + CString(std::to_string(fromVersion)) + L", the version step " +
                         CString(std::to_string(fromVersion + 1)) + L" starts from.");
         from = stored;
-        if (!HeldToItsVersion(from))
+        m_version = from;
+        // Everything is checked before the first write.
+        if (!HeldToItsVersion(from, toVersion))
+            return 0;
+        // A step that makes a table again with its key to component (step 8)
+        // takes none of them: they go first, in this transaction.
+        m_upgraded.from = from;
+        if (!RemoveOrphanRows(m_upgraded.removed))
             return 0;
     }
     // Rows that refer to a row that is not there are the project's before
     // any step (a program that deleted with foreign keys off); a step must
     // leave no more of them.
     std::set<std::string> dangling;
-    if (const int rc = DanglingRows(m_db, dangling); rc != SQLITE_OK)
-        return ReadFailure(rc);
+    if (from < toVersion)
+        if (const int rc = DanglingRows(m_db, dangling); rc != SQLITE_OK)
+            return ReadFailure(rc);
     const CString left = from > 0 ? LeftAt(from) : CString();
-    for (int v = from + 1; v <= toVersion; ++v) {
-        char* err = nullptr;
-        if (sqlite3_exec(m_db, steps.at(v).c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-            CString msg(Utf8ToWide(err ? err : "unknown error"));
-            sqlite3_free(err);
-            m_version = from;
-            return Fail(left + (from > 0 ? L"schema step " : L"Schema step ") + CString(std::to_string(v)) +
-                        L" failed: " + msg);
+    {
+        CWriteGuard guard(*this);
+        for (int v = from + 1; v <= toVersion; ++v) {
+            char* err = nullptr;
+            if (sqlite3_exec(m_db, steps.at(v).c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+                CString msg(Utf8ToWide(err ? err : "unknown error"));
+                sqlite3_free(err);
+                m_version = from;
+                return Fail(left + (from > 0 ? L"schema step " : L"Schema step ") + CString(std::to_string(v)) +
+                            L" failed: " + msg);
+            }
+            steelsql::Statement s(*this, "INSERT OR REPLACE INTO tv_project (name, value) VALUES ('schema_version', ?1)");
+            s.Bind(1, std::to_string(v));
+            if (!s.Ok() || !s.Run()) {
+                m_version = from;
+                return 0;
+            }
+            m_version = v;
         }
-        steelsql::Statement s(*this, "INSERT OR REPLACE INTO tv_project (name, value) VALUES ('schema_version', ?1)");
-        s.Bind(1, std::to_string(v));
-        if (!s.Ok() || !s.Run()) {
+        if (guard.Changed()) {
+            const CString said = guard.Said(L"the schema's steps ran");
             m_version = from;
-            return 0;
+            return Fail(left + said + L"; drop that trigger or foreign key, then upgrade again");
         }
-        m_version = v;
     }
-    if (guard.Changed()) {
-        const CString said = guard.Said(L"the schema's steps ran");
+    if (from < toVersion) {
+        std::set<std::string> after;
+        if (const int rc = DanglingRows(m_db, after); rc != SQLITE_OK) {
+            m_version = from;
+            return ReadFailure(rc);
+        }
+        for (const std::string& row : after)
+            if (!dangling.count(row)) {
+                m_version = from;
+                return Fail(left + L"after the steps " + CString(Utf8ToWide(row)));
+            }
+    }
+    if (m_upgrading && !RestoreSchemaEntries(m_upgraded.restored)) {
         m_version = from;
-        return Fail(left + said + L"; drop that trigger or foreign key, then upgrade again");
+        return 0;
     }
-    std::set<std::string> after;
-    if (const int rc = DanglingRows(m_db, after); rc != SQLITE_OK) {
-        m_version = from;
-        return ReadFailure(rc);
-    }
-    for (const std::string& row : after)
-        if (!dangling.count(row)) {
-            m_version = from;
-            return Fail(left + L"after the steps " + CString(Utf8ToWide(row)));
-        }
     if (!tx.Commit()) {
         m_version = from;
         return 0;
@@ -1377,7 +1478,7 @@ int CProjectDatabase::ForeignSchema(std::vector<CString>& said)
     said.clear();
     if (!m_db)
         return Fail(L"No project is open.");
-    if (const int rc = NotTheSchemas(m_db, ExpectedSchema(m_version), kEveryKind, said); rc != SQLITE_OK)
+    if (const int rc = NotTheSchemas(m_db, ExpectedSchema(m_version), kEveryKind, L"calculate", said); rc != SQLITE_OK)
         return ReadFailure(rc);
     return 1;
 }
@@ -1424,17 +1525,30 @@ int CProjectDatabase::RemoveOrphanRows(std::vector<std::pair<CString, long long>
     removed.clear();
     if (!m_db)
         return Fail(L"No project is open.");
+    // An older project lacks the tables a later step makes, which it makes
+    // from the components the project has.
+    TableColumns have;
+    if (const int rc = ReadTables(m_db, have); rc != SQLITE_OK)
+        return ReadFailure(rc);
     steelsql::Transaction tx(*this);
     if (!tx.Ok())
         return 0;
     CWriteGuard guard(*this);
-    for (const ComponentTable& t : ComponentTables()) {
-        const std::string sql = "DELETE FROM " + steelsql::QuotedName(t.table) + " WHERE " +
-                                steelsql::QuotedName(t.column) + " NOT IN (SELECT id FROM component)";
+    // Last made first: the change triggers of version 6 mark the rows of
+    // component_calc (made last) when an input row goes, and find none of a
+    // component that is gone once its own are gone.
+    const auto& tables = ComponentTables();
+    for (auto t = tables.rbegin(); t != tables.rend(); ++t) {
+        auto table = std::find_if(have.begin(), have.end(), [&](const auto& h) { return SameName(h.first, t->table); });
+        if (table == have.end() || std::none_of(table->second.begin(), table->second.end(),
+                                                [&](const std::string& c) { return SameName(c, t->column); }))
+            continue;
+        const std::string sql = "DELETE FROM " + steelsql::QuotedName(t->table) + " WHERE " +
+                                steelsql::QuotedName(t->column) + " NOT IN (SELECT id FROM component)";
         if (!steelsql::Exec(*this, sql.c_str()))
             return 0;
         if (const long long n = sqlite3_changes64(m_db))
-            removed.emplace_back(CString(Utf8ToWide(t.table)), n);
+            removed.emplace(removed.begin(), CString(Utf8ToWide(t->table)), n);
     }
     if (guard.Changed()) {
         removed.clear();
@@ -1446,6 +1560,20 @@ int CProjectDatabase::RemoveOrphanRows(std::vector<std::pair<CString, long long>
         removed.clear();
         return 0;
     }
-    m_generation = NewGeneration();
     return 1;
+}
+
+int CProjectDatabase::Upgrade(const CString& path, Upgraded& done)
+{
+    done = Upgraded();
+    m_upgrading = true;
+    const int opened = Open(path, 0);
+    m_upgrading = false;
+    if (!opened)
+        return 0;
+    done = m_upgraded;
+    // The log cannot be switched inside a transaction: after the commit, a
+    // program stopped before the switch leaves a project whose next upgrade
+    // only switches it.
+    return UseWriteAheadLog();
 }

@@ -5,8 +5,10 @@
 //
 // Schema: src/platform/steel/schema.sql, compiled into the library. It is a chain
 // of steps "-- @version N"; a new project runs every step, an older project runs
-// the steps above its version on Open (all of them one transaction, so that it
-// is left at the version it had or at the new one, never between), and a project
+// the steps above its version on Open (all of them one transaction, with the
+// removal of the rows of components it does not have, which a step that makes
+// a table again with its key to component cannot take, so that it is left at
+// the version it had or at the new one, never between), and a project
 // of a newer version than this program knows is refused. The version lives in
 // the row ('schema_version', N) of the table tv_project, next to the row
 // ('format', 'Tavrin17 project') that marks a file as a project.
@@ -159,14 +161,6 @@ public:
     // The schema text compiled into the library.
     static const char* GetSchemaText();
 
-    // Makes again, in one transaction, every trigger and index of the
-    // project's schema version that the project lacks (another program
-    // dropped it), and every index it holds with another definition (an
-    // index holds nothing its table does not), each from its newest
-    // definition in the schema; a trigger under a name of the schema's with
-    // another text is another program's, which ForeignSchema names and this
-    // leaves. restored gets "trigger NAME" and "index NAME", triggers first. 1/0.
-    int RestoreSchemaEntries(std::vector<CString>& restored);
     // What of the engine's tables is not the engine's, one line for each
     // kind (none: nothing): a table whose definition is not the one the
     // schema makes, an index or a trigger on the engine's tables the schema
@@ -216,12 +210,29 @@ public:
         bool notNull = false;   // declared NOT NULL (a primary key of the row's id never holds NULL)
     };
     static const std::vector<NumberColumn>& NumberColumns();
-    // Deletes, in one guarded transaction, the rows that refer to a component the
-    // project does not have, in every table of ComponentTables():
-    // rows left by a program that deleted components with foreign keys off
-    // before the schema's triggers took a component's rows along. removed gets
-    // each table that had some, with how many went. 1/0.
-    int RemoveOrphanRows(std::vector<std::pair<CString, long long>>& removed);
+    // What an upgrade did: the schema version it found, the schema's
+    // triggers and indexes it made again ("trigger NAME", "index NAME",
+    // triggers first), and the rows of components the project does not have
+    // it removed, each table that had some with how many went.
+    struct Upgraded {
+        int from = 0;
+        std::vector<CString> restored;
+        std::vector<std::pair<CString, long long>> removed;
+    };
+    // Opens the project for writing and brings it up to date, at any
+    // version, today's too. Everything that would refuse it is checked
+    // before the first write (what Open refuses, and what of the engine's
+    // tables another program made its own, as calc names it at today's
+    // version); then one transaction removes the rows of components the
+    // project does not have (a step that makes a table again with its key
+    // to component needs them gone), runs the steps, and makes again every
+    // trigger and index of the schema the project lacks or holds changed;
+    // once it is committed, the project is switched to the write-ahead log.
+    // Refused, the file is as it was. 1/0.
+    int Upgrade(const CString& path, Upgraded& done);
+    // What the open of the project upgraded (Open for writing runs the
+    // steps and removes those rows too): from is 0 when nothing was to do.
+    const Upgraded& LastUpgrade() const { return m_upgraded; }
 
     // Changes whenever the open project is replaced or changed by Exec.
     unsigned GetGeneration() const { return m_generation; }
@@ -270,8 +281,15 @@ private:
     bool WrittenSinceOpen() const;
     int ApplySteps(int fromVersion, int toVersion);
     // 1 when the engine's tables and their triggers are what the schema of
-    // the version makes; else 0, the last error naming what is not.
-    int HeldToItsVersion(int version);
+    // the version makes, no entry of the project has a name a step up to
+    // toVersion gives one of its own, and no foreign key of another
+    // program's points into a table the upgrade writes; else 0, the last
+    // error naming what is not.
+    int HeldToItsVersion(int version, int toVersion);
+    // The parts of an upgrade's transaction (Upgrade), each under the guard
+    // of every write.
+    int RestoreSchemaEntries(std::vector<CString>& restored);
+    int RemoveOrphanRows(std::vector<std::pair<CString, long long>>& removed);
     // "The project file "p.db" is left at schema version N, unchanged: ".
     CString LeftAt(int version) const;
     int Fail(const CString& text);
@@ -319,4 +337,7 @@ private:
     };
     FileState m_openedAs;
     std::map<std::string, sqlite3_stmt*, std::less<>> m_idleStatements;
+    // Upgrade is opening the project.
+    bool m_upgrading = false;
+    Upgraded m_upgraded;
 };
