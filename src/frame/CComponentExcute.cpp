@@ -257,6 +257,139 @@ void StartScriptLog(bool fresh)
     startedAt = macroLog;
 }
 
+// Refuses the component before anything of it is calculated (its refusal
+// saved, where results are saved): true then.
+bool RefusedBeforeRun(CBizDataAccess* dataAccess)
+{
+    // Every family and both methods pass here. What goes wrong is counted in
+    // CCalcReport on the common paths: failed rule-script runs where every run
+    // reaches the shared engine (CMacroImpManager), notation errors where every
+    // check writes its message (CAnalyse::SetErrorInfo), values the calculation
+    // cannot read just below; a family, built now or later, needs nothing of
+    // its own to be reported.
+    //
+    // A value that cannot be read as what its field holds would be read as 0, a
+    // default or a text, and its rows would look right: the component is
+    // refused whole before anything is calculated and, as every refused
+    // component, keeps no rows (a save of none), so that a run after an edit
+    // bills what a fresh run of the edited project bills.
+    //
+    // The component's floor must be one the project has, with a name that
+    // says which storeys it stands for: its rows take their multiplier from
+    // that name, and a guessed one would scale the component's steel unseen.
+    // The floors are the project's: a fault of one is said once, with the
+    // components it stopped.
+    const CString floorProblem = floornames::Problem(dataAccess->GetFloorId());
+    if (!floorProblem.IsEmpty()) CCalcReport::Instance()->SetRefusal(floorProblem, true);
+    // So are the stored project's numbers, held to its schema once per
+    // generation: one that does not read stops every component it reaches.
+    int storedFaults = 0;
+    for (const auto& taken : dataAccess->GetTaken().prints) storedFaults += CStoredValues::Stop(taken.first);
+    if (!floorProblem.IsEmpty() || storedFaults > 0 || CFieldCheck::CheckComponent(dataAccess) > 0) {
+        CCalcReport::Instance()->MarkRefused();
+        if (CComponentExcute::s_bSave2Db) {
+            dataAccess->SaveResult({CComponentOutcome::KeptAs(CComponentOutcome::kRefused), ReportText(),
+                                    &dataAccess->GetTaken(), CString()});
+        }
+        return true;
+    }
+    return false;
+
+}
+
+// The family's calculation; 0 when it failed or threw.
+int Run(CBizCommon& biz, CBizDataAccess* dataAccess)
+{
+    int result = 0;
+    {
+        CTiming timingRun(L"CComponentExcute::ExeCalculate", true, L"exe2", false);
+        try {
+            result = biz.ExeCalculate();
+        } catch (CSeException& e) {
+            wchar_t text[1024] = {0};
+            e.GetErrorMessage(text, 1024);
+            e.ReportError(MB_ICONERROR);
+            e.Delete();
+            QVCommon::PrintErrMsg(tavrin::SysDataFile(L"\\error.log"), dataAccess->Describe() + L"\r\n" + text);
+            result = 0;
+        }
+    }
+    return result;
+}
+
+// What the report makes of the run: a refusal found after it (a number out
+// of range, a value that does not read, a project-wide input) leaves no
+// rows and answers 0; else result.
+int Verdict(CBizDataAccess* dataAccess, int result)
+{
+    // A length or count the calculation worked out beyond the int range
+    // (tavrin::CheckedInt) refuses the component: rows made with it held at
+    // the range's end would look right. So does a row the bill would leave
+    // out: saved, it would be dropped from the bill without a word. Either
+    // names the values it may have come from, where they are that large.
+    CCalcReport* report = CCalcReport::Instance();
+    // A value the calculation read as a number that is none read as 0: rows
+    // made with it would look right, so it stops the component. The row check
+    // reads the rows' numbers too: its readings are taken with the run's.
+    CString row = report->GetRefusal().IsEmpty() ? RowOutOfRange(dataAccess->GetResultDataSet()) : CString();
+    const std::vector<numbertext::Unread> unread = numbertext::TakeUnread();
+    if (!unread.empty() && report->GetRefusal().IsEmpty()) CFieldCheck::RefuseUnread(dataAccess, unread.front());
+    if (report->GetRefusal().IsEmpty()) {
+        // A rule script's answer that large failed its run and made no row;
+        // worked out from the component's values that large, it refuses the
+        // component as the row would have.
+        if (row.IsEmpty() && !report->GetAnswerBeyondRange().IsEmpty() &&
+            !CFieldCheck::LargeValues(dataAccess).IsEmpty())
+            row = report->GetAnswerBeyondRange();
+        if (!row.IsEmpty()) tavrin::RefuseOutOfRange(row);
+    }
+    if (report->GetRefusal().Find(tavrin::kWorkedOutOfRange) == 0) {
+        const CString from = CFieldCheck::LargeValues(dataAccess);
+        if (!from.IsEmpty()) report->SetRefusal(report->GetRefusal() + L" (from " + from + L")");
+    }
+    // A project-wide input met while calculating (a lap form, a unit weight
+    // that does not read), or a lap-form entry of its own that does not,
+    // stops the component as it stops every other: a refusal, with no rows.
+    const bool stopped = !report->GetProjectWide().empty() || report->IsRefused();
+    if (stopped) report->MarkRefused();
+    if (stopped || !report->GetRefusal().IsEmpty()) {
+        if (NDataModelDataSet* rows = dataAccess->GetResultDataSet()) rows->Reset();
+        result = 0;
+    }
+
+    return result;
+}
+
+// The rows saved, with how the calculation went (or handed to the host's
+// data set): 0 when the project did not take them, else result.
+int SaveOrShow(CBizDataAccess* dataAccess, int result)
+{
+    CCalcReport* report = CCalcReport::Instance();
+    {
+        CTiming timingSave(L"CComponentExcute::ExeCalculate", true, L"AccessSetResult1", false);
+        if (CComponentExcute::s_bSave2Db) {
+            // Saved with the rows: how the calculation went, never better than they are.
+            const CComponentCalcState::State state = CComponentOutcome::KeptAs(report->GetOutcome(result != 0));
+            if (!dataAccess->SaveResult({state, ReportText(), &dataAccess->GetTaken(), UnreadText()}) &&
+                SaveFailed(dataAccess)) {
+                // The rows are lost to the project: the host must not count them as saved.
+                CString message;
+                // The host names the component; the logs name it as they name every one.
+                message.Format(L"the results were not saved: %s",
+                               CProjectDatabase::Instance()->GetLastError());
+                ShowMessage(message, MB_ICONERROR);
+                result = 0;
+            }
+        } else if (CComponentExcute::s_pResultDataSet2Dlg) {
+            NDataModelDataSet* rows = dataAccess->GetResultDataSet();
+            if (rows)
+                rows->RowsCopy(1, rows->GetRowCount(), 0, CComponentExcute::s_pResultDataSet2Dlg, CComponentExcute::s_pResultDataSet2Dlg->GetRowCount(),
+                               0);
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 CComponentExcute::CComponentExcute() = default;
@@ -399,113 +532,10 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
         return 0;
     }
 
-    // Every family and both methods pass here. What goes wrong is counted in
-    // CCalcReport on the common paths: failed rule-script runs where every run
-    // reaches the shared engine (CMacroImpManager), notation errors where every
-    // check writes its message (CAnalyse::SetErrorInfo), values the calculation
-    // cannot read just below; a family, built now or later, needs nothing of
-    // its own to be reported.
-    //
-    // A value that cannot be read as what its field holds would be read as 0, a
-    // default or a text, and its rows would look right: the component is
-    // refused whole before anything is calculated and, as every refused
-    // component, keeps no rows (a save of none), so that a run after an edit
-    // bills what a fresh run of the edited project bills.
-    //
-    // The component's floor must be one the project has, with a name that
-    // says which storeys it stands for: its rows take their multiplier from
-    // that name, and a guessed one would scale the component's steel unseen.
-    // The floors are the project's: a fault of one is said once, with the
-    // components it stopped.
-    const CString floorProblem = floornames::Problem(dataAccess->GetFloorId());
-    if (!floorProblem.IsEmpty()) CCalcReport::Instance()->SetRefusal(floorProblem, true);
-    // So are the stored project's numbers, held to its schema once per
-    // generation: one that does not read stops every component it reaches.
-    int storedFaults = 0;
-    for (const auto& taken : dataAccess->GetTaken().prints) storedFaults += CStoredValues::Stop(taken.first);
-    if (!floorProblem.IsEmpty() || storedFaults > 0 || CFieldCheck::CheckComponent(dataAccess) > 0) {
-        CCalcReport::Instance()->MarkRefused();
-        if (s_bSave2Db) {
-            dataAccess->SaveResult({CComponentOutcome::KeptAs(CComponentOutcome::kRefused), ReportText(),
-                                    &dataAccess->GetTaken(), CString()});
-        }
-        return 0;
-    }
-
-    int result = 0;
-    {
-        CTiming timingRun(L"CComponentExcute::ExeCalculate", true, L"exe2", false);
-        try {
-            result = biz->ExeCalculate();
-        } catch (CSeException& e) {
-            wchar_t text[1024] = {0};
-            e.GetErrorMessage(text, 1024);
-            e.ReportError(MB_ICONERROR);
-            e.Delete();
-            QVCommon::PrintErrMsg(tavrin::SysDataFile(L"\\error.log"), dataAccess->Describe() + L"\r\n" + text);
-            result = 0;
-        }
-    }
-    // A length or count the calculation worked out beyond the int range
-    // (tavrin::CheckedInt) refuses the component: rows made with it held at
-    // the range's end would look right. So does a row the bill would leave
-    // out: saved, it would be dropped from the bill without a word. Either
-    // names the values it may have come from, where they are that large.
-    CCalcReport* report = CCalcReport::Instance();
-    // A value the calculation read as a number that is none read as 0: rows
-    // made with it would look right, so it stops the component. The row check
-    // reads the rows' numbers too: its readings are taken with the run's.
-    CString row = report->GetRefusal().IsEmpty() ? RowOutOfRange(dataAccess->GetResultDataSet()) : CString();
-    const std::vector<numbertext::Unread> unread = numbertext::TakeUnread();
-    if (!unread.empty() && report->GetRefusal().IsEmpty()) CFieldCheck::RefuseUnread(dataAccess, unread.front());
-    if (report->GetRefusal().IsEmpty()) {
-        // A rule script's answer that large failed its run and made no row;
-        // worked out from the component's values that large, it refuses the
-        // component as the row would have.
-        if (row.IsEmpty() && !report->GetAnswerBeyondRange().IsEmpty() &&
-            !CFieldCheck::LargeValues(dataAccess).IsEmpty())
-            row = report->GetAnswerBeyondRange();
-        if (!row.IsEmpty()) tavrin::RefuseOutOfRange(row);
-    }
-    if (report->GetRefusal().Find(tavrin::kWorkedOutOfRange) == 0) {
-        const CString from = CFieldCheck::LargeValues(dataAccess);
-        if (!from.IsEmpty()) report->SetRefusal(report->GetRefusal() + L" (from " + from + L")");
-    }
-    // A project-wide input met while calculating (a lap form, a unit weight
-    // that does not read), or a lap-form entry of its own that does not,
-    // stops the component as it stops every other: a refusal, with no rows.
-    const bool stopped = !report->GetProjectWide().empty() || report->IsRefused();
-    if (stopped) report->MarkRefused();
-    if (stopped || !report->GetRefusal().IsEmpty()) {
-        if (NDataModelDataSet* rows = dataAccess->GetResultDataSet()) rows->Reset();
-        result = 0;
-    }
-
+    if (RefusedBeforeRun(dataAccess)) return 0;
+    const int result = Verdict(dataAccess, Run(*biz, dataAccess));
     NoteErrorRows(dataAccess);
-
-    {
-        CTiming timingSave(L"CComponentExcute::ExeCalculate", true, L"AccessSetResult1", false);
-        if (s_bSave2Db) {
-            // Saved with the rows: how the calculation went, never better than they are.
-            const CComponentCalcState::State state = CComponentOutcome::KeptAs(report->GetOutcome(result != 0));
-            if (!dataAccess->SaveResult({state, ReportText(), &dataAccess->GetTaken(), UnreadText()}) &&
-                SaveFailed(dataAccess)) {
-                // The rows are lost to the project: the host must not count them as saved.
-                CString message;
-                // The host names the component; the logs name it as they name every one.
-                message.Format(L"the results were not saved: %s",
-                               CProjectDatabase::Instance()->GetLastError());
-                ShowMessage(message, MB_ICONERROR);
-                result = 0;
-            }
-        } else if (s_pResultDataSet2Dlg) {
-            NDataModelDataSet* rows = dataAccess->GetResultDataSet();
-            if (rows)
-                rows->RowsCopy(1, rows->GetRowCount(), 0, s_pResultDataSet2Dlg, s_pResultDataSet2Dlg->GetRowCount(),
-                               0);
-        }
-    }
-    return result;
+    return SaveOrShow(dataAccess, result);
 }
 
 CBizBuilder* CComponentExcute::GetBuilder(int comType, int graphic)
