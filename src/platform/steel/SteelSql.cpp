@@ -101,8 +101,10 @@ bool AddNulSearch(sqlite3* db)
                                       NulAtFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-Statement::Statement(CProjectDatabase& project, const char* sql)
-    : m_project(project), m_sql(sql)
+Statement::Statement(CProjectDatabase& project, const char* sql) : Statement(project, sql, kKept) {}
+
+Statement::Statement(CProjectDatabase& project, const char* sql, Use use)
+    : m_project(project), m_sql(sql), m_use(use)
 {
     sqlite3* db = project.Handle();
     if (!db) {
@@ -111,7 +113,7 @@ Statement::Statement(CProjectDatabase& project, const char* sql)
         return;
     }
     m_connection = project.GetConnection();
-    m_stmt = project.TakeStatement(m_sql);
+    m_stmt = use == kKept ? project.TakeStatement(m_sql) : nullptr;
     if (m_stmt)
         return;
     int rc = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr);
@@ -123,7 +125,11 @@ Statement::Statement(CProjectDatabase& project, const char* sql)
 
 Statement::~Statement()
 {
-    if (m_stmt)
+    if (!m_stmt)
+        return;
+    if (m_use == kOnce)
+        sqlite3_finalize(m_stmt);
+    else
         m_project.GiveBackStatement(m_sql, m_stmt, m_connection);
 }
 

@@ -56,6 +56,10 @@ class Statement
 {
 public:
     Statement(CProjectDatabase& project, const char* sql);
+    // A statement run once in a generation (a check of whole tables) is not
+    // kept for reuse: its memory would stay for the rest of the process.
+    enum Use { kKept, kOnce };
+    Statement(CProjectDatabase& project, const char* sql, Use use);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -109,6 +113,7 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
     std::string m_sql;
     unsigned m_connection = 0;
+    Use m_use = kKept;
     bool m_failed = false;
 };
 

@@ -120,7 +120,7 @@ bool Table(const std::string& table, const char* componentKey, const std::vector
     else if (!typed.empty())
         where = (where.empty() ? "" : where + " OR ") + typed;
     const std::string sql = select + " FROM " + steelsql::QuotedName(table) + (where.empty() ? "" : " WHERE " + where);
-    Statement s(steelsql::Project(), sql.c_str());
+    Statement s(steelsql::Project(), sql.c_str(), Statement::kOnce);
     const CString tableName(Utf8ToWide(table));
     while (s.Next()) {
         Fault reach;
@@ -196,7 +196,7 @@ bool ReadComponents(std::vector<std::pair<long long, Component>>& components)
 {
     components.clear();
     if (!steelsql::Db()) return false;
-    Statement s(steelsql::Project(), "SELECT id, com_type, floor_id FROM component");
+    Statement s(steelsql::Project(), "SELECT id, com_type, floor_id FROM component", Statement::kOnce);
     while (s.Next()) {
         Component c;
         c.typeRead = KeyOf(s, 1, c.type);
