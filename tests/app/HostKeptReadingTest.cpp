@@ -22,12 +22,11 @@
 
 namespace {
 
+using hosttest::Has;
 using hosttest::HostRun;
 using hosttest::Sql;
 using hosttest::SqlText;
 using hosttest::Tavrin;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 size_t Count(const std::string& text, const std::string& part)
 {

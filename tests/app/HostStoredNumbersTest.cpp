@@ -21,11 +21,10 @@
 
 namespace {
 
+using hosttest::Has;
 using hosttest::HostRun;
 using hosttest::Sql;
 using hosttest::Tavrin;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class HostStoredNumbers : public hosttest::CalculatedDemo
 {

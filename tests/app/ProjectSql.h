@@ -15,6 +15,9 @@
 namespace hosttest {
 
 // How a NULL reads in the rows below.
+// Whether a host's output holds the text.
+inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 inline constexpr char kNull[] = "<null>";
 
 class Sql
