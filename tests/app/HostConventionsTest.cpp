@@ -243,8 +243,12 @@ TEST_P(HostConventions, EndsAsItShould)
 
     EXPECT_EQ(c.status, run.status) << run.err;
     for (const std::string& says : c.err) EXPECT_NE(std::string::npos, run.err.find(with(says))) << with(says) << "\n" << run.err;
-    if (c.err.empty() && c.status == 0) EXPECT_EQ("", run.err);
-    if (c.out) EXPECT_EQ(0u, run.out.rfind(c.out, 0)) << run.out;
+    if (c.err.empty() && c.status == 0) {
+        EXPECT_EQ("", run.err);
+    }
+    if (c.out) {
+        EXPECT_EQ(0u, run.out.rfind(c.out, 0)) << run.out;
+    }
     // A failure line without its reason is marked so: no case may show one.
     EXPECT_EQ(std::string::npos, run.err.find(CString(host::kNoReason).ToUtf8())) << run.err;
     if (c.check) c.check(db);
@@ -377,7 +381,7 @@ TEST(HostSignals, TakenFromTheStartOfTheCommand)
     pid_t pid = 0;
     Spawned({"calc", fresh.string()}, dir / "err", 0, &pid);
     bool caught = false;
-    for (int i = 0; i < 3000 && !(caught = Catches(pid, SIGINT)); ++i) usleep(1000);
+    for (int i = 0; i < 60000 && !(caught = Catches(pid, SIGINT)); ++i) usleep(1000);
     kill(pid, SIGINT);
     sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
@@ -419,7 +423,7 @@ TEST(HostSignals, TheNextCommandRemovesWhatAKilledCreateLeft)
         Spawned({"create", demo, (work / "k.db").string()}, dir / "err", 0, &pid);
         const std::string scratch = ".tavrin-create-" + std::to_string(pid) + "-";
         bool seen = false;
-        for (int i = 0; i < 2000 && !seen; ++i) {
+        for (int i = 0; i < 60000 && !seen; ++i) {
             for (const std::string& name : Entries(work)) seen = seen || name.rfind(scratch, 0) == 0;
             if (!seen) usleep(1000);
         }

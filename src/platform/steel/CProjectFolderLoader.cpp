@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -1411,10 +1412,15 @@ void RemoveLeftoversIn(const fs::path& parent)
         const char* name = e->d_name;
         if (std::strncmp(name, kScratchPrefix, prefix) != 0)
             continue;
-        char* end = nullptr;
-        errno = 0;
-        const long pid = std::strtol(name + prefix, &end, 10);
-        if (errno || pid <= 0 || end == name + prefix || *end != '-' || std::strlen(end + 1) != 6)
+        // The process id is the digits up to the next "-", read whole: no
+        // sign, no blank, nothing after them but the dash.
+        const char* digits = name + prefix;
+        const char* dash = std::strchr(digits, '-');
+        if (!dash || std::strlen(dash + 1) != 6)
+            continue;
+        long pid = 0;
+        const std::from_chars_result read = std::from_chars(digits, dash, pid);
+        if (read.ec != std::errc() || read.ptr != dash || pid <= 0)
             continue;
         // Alive, or not ours to ask: it may be writing.
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
