@@ -88,18 +88,13 @@ bool Tokenize(const std::wstring& s, std::vector<Token>& out)
         if (scriptlex::IsAsciiDigit(c) || (c == L'.' && i + 1 < n && scriptlex::IsAsciiDigit(s[i + 1])))
         {
             size_t start = i;
-            while (i < n && scriptlex::IsAsciiDigit(s[i]))
-                ++i;
+            i = scriptlex::DigitsEnd(s, i, n);
             // A leading zero would make the script read the digits as octal.
             size_t first = start;
             while (first + 1 < i && s[first] == L'0')
                 ++first;
             if (i < n && s[i] == L'.')
-            {
-                ++i;
-                while (i < n && scriptlex::IsAsciiDigit(s[i]))
-                    ++i;
-            }
+                i = scriptlex::DigitsEnd(s, i + 1, n);
             if (i < n && (s[i] == L'e' || s[i] == L'E'))
             {
                 ++i;
@@ -107,8 +102,7 @@ bool Tokenize(const std::wstring& s, std::vector<Token>& out)
                     ++i;
                 if (i >= n || !scriptlex::IsAsciiDigit(s[i]))
                     return false;
-                while (i < n && scriptlex::IsAsciiDigit(s[i]))
-                    ++i;
+                i = scriptlex::DigitsEnd(s, i, n);
             }
             if (i < n && (scriptlex::IsAsciiNamePart(s[i]) || s[i] == L'.'))
                 return false; // "2d", "1.5.3", "0x1F"
@@ -375,15 +369,13 @@ bool IsPlainNumber(const std::wstring& v)
     if (i < n && v[i] == L'-')
         ++i;
     size_t digits = i;
-    while (i < n && scriptlex::IsAsciiDigit(v[i]))
-        ++i;
+    i = scriptlex::DigitsEnd(v, i, n);
     if (i == digits || (v[digits] == L'0' && i - digits > 1))
         return false;
     if (i < n && v[i] == L'.')
     {
         size_t f = ++i;
-        while (i < n && scriptlex::IsAsciiDigit(v[i]))
-            ++i;
+        i = scriptlex::DigitsEnd(v, i, n);
         if (i == f)
             return false;
     }

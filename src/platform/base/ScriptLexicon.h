@@ -17,6 +17,15 @@ inline bool IsAsciiNameStart(wchar_t c)
     return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_' || c == L'$';
 }
 inline bool IsAsciiNamePart(wchar_t c) { return IsAsciiNameStart(c) || IsAsciiDigit(c); }
+// Where the run of ASCII digits of s (n long) that starts at i ends: i itself
+// when none starts there. A number token's digits stop there; the token is
+// then read whole, its next character checked by the caller.
+template <typename Text>
+size_t DigitsEnd(const Text& s, size_t i, size_t n)
+{
+    while (i < n && IsAsciiDigit(s[i])) ++i;
+    return i;
+}
 // The ideographs the engine accepts in a name.
 inline bool IsNameIdeograph(wchar_t c) { return (c >= 0x4E00 && c <= 0x9FEF) || (c >= 0x3400 && c <= 0x4DB5); }
 // Name characters without escapes: ASCII letters, digits (not first), "_", "$" and ideographs.

@@ -413,12 +413,15 @@ static std::wstring TranslateFormat(const wchar_t* f)
         if (*f != L'%') { out += *f++; continue; }
         out += *f++;
         if (*f == L'%') { out += *f++; continue; }
-        // flags, width, precision
+        // flags, width, precision: a width's and a precision's figures are copied through
+        auto copyFigures = [&] {
+            while (*f && (std::iswdigit(static_cast<wint_t>(*f)) || *f == L'*')) out += *f++;
+        };
         while (*f && std::wcschr(L"-+ #0", *f)) out += *f++;
-        while (*f && (std::iswdigit(static_cast<wint_t>(*f)) || *f == L'*')) out += *f++;
+        copyFigures();
         if (*f == L'.') {
             out += *f++;
-            while (*f && (std::iswdigit(static_cast<wint_t>(*f)) || *f == L'*')) out += *f++;
+            copyFigures();
         }
         bool sized = false;
         if (f[0] == L'I' && f[1] == L'6' && f[2] == L'4') { out += L"ll"; f += 3; sized = true; }

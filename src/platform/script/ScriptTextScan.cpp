@@ -474,23 +474,18 @@ bool ReadNumberLiteral(const wchar_t* s, size_t n, size_t& p, std::wstring& valu
 {
     size_t begin = p;
     size_t intBegin = p;
-    while (p < n && IsAsciiDigit(s[p]))
-        ++p;
+    p = scriptlex::DigitsEnd(s, p, n);
     if (p - intBegin > 1 && s[intBegin] == L'0')
         return false;   // a legacy octal form
-    if (p < n && s[p] == L'.') {
-        ++p;
-        while (p < n && IsAsciiDigit(s[p]))
-            ++p;
-    }
+    if (p < n && s[p] == L'.')
+        p = scriptlex::DigitsEnd(s, p + 1, n);
     if (p < n && (s[p] == L'e' || s[p] == L'E')) {
         ++p;
         if (p < n && (s[p] == L'+' || s[p] == L'-'))
             ++p;
         if (p >= n || !IsAsciiDigit(s[p]))
             return false;
-        while (p < n && IsAsciiDigit(s[p]))
-            ++p;
+        p = scriptlex::DigitsEnd(s, p, n);
     }
     if (p < n && (IsIdentPart(s[p]) || s[p] == L'.' || s[p] == L'\\'))
         return false;
