@@ -151,6 +151,14 @@ TEST_F(HostKeptReading, EveryComponentHandedAValueThatDoesNotReadIsStoppedInEver
         {"a figure row whose place does not read",
          "UPDATE steel_diagram_parm SET seq = '2abc' WHERE rowid = " + h195,
          "setting seq (steel_diagram_parm row " + h195 + ") = \"2abc\": not a number", {1000, 1001}},
+        // Whole numbers the stored check holds to be numbers, which the
+        // figures' cache cannot hold: only its notes, replayed, stop them.
+        {"a figure row whose place is a whole number past the engine's",
+         "UPDATE steel_diagram_parm SET seq = 3000000002 WHERE rowid = " + h195,
+         "setting seq (steel_diagram_parm row " + h195 + ") = \"3000000002\": not a number", {1000, 1001}},
+        {"a figure row whose figure is a whole number past the engine's, read by a beam and a column",
+         "UPDATE steel_diagram_parm SET diagram_id = 3000000195 WHERE rowid = " + h195,
+         "setting diagram_id (steel_diagram_parm row " + h195 + ") = \"3000000195\": not a number", {1001, 1002}},
     };
     for (const Case& c : cases) {
         const std::vector<int> reversed(c.ids.rbegin(), c.ids.rend());
@@ -212,7 +220,8 @@ TEST_F(HostKeptReading, AReadingOutsideACalculationFailsItsCommand)
 
 // The setting-order walk: each rebar setting and each figure row, in a form
 // that does not read (its number with letters after, its data or parameter
-// type, its figure or place), with two components of its family (a component
+// type, its figure or place; a figure row's figure or place also as a whole
+// number past the engine's, which the stored check passes), with two components of its family (a component
 // and its copy; for every family's settings a beam and a column) calculated in
 // both orders. Each ends as the plain value's rows (calc exit 0, both
 // components' rows as before) or named: calc exits 1 quoting the text, and a
@@ -268,8 +277,16 @@ TEST_F(HostKeptReading, SettingOrderWalk)
         const int a = std::stoi(users.front());
         const bool copied = !baseSql.Rows("SELECT 1 FROM component WHERE id = ?1", a + 10000).empty();
         const int b = copied ? a + 10000 : users.size() > 1 ? std::stoi(users[1]) : first.at(1);
-        values.push_back({"steel_diagram_parm", "diagram_id", rowid, "", a, b});
-        values.push_back({"steel_diagram_parm", "seq", rowid, "", a, b});
+        // Each column in the form that does not read, and as a whole number
+        // past the engine's: a number to the stored check, which only the
+        // cache's notes stop.
+        for (const char* column : {"diagram_id", "seq"}) {
+            values.push_back({"steel_diagram_parm", column, rowid, "", a, b});
+            const long long stored =
+                std::stoll(baseSql.Rows(std::string("SELECT ") + column + " FROM steel_diagram_parm WHERE rowid = " +
+                                        rowid).front());
+            values.push_back({"steel_diagram_parm", column, rowid, std::to_string(stored + 3000000000LL), a, b});
+        }
     }
 
     int cases = 0, named = 0, same = 0, silent = 0, k = 0;
@@ -277,7 +294,8 @@ TEST_F(HostKeptReading, SettingOrderWalk)
     for (Value& v : values) {
         if (!hosttest::WholeWalk() && k++ % 3 != 0) continue;
         ++cases;
-        v.form = baseSql.Rows("SELECT " + v.column + " FROM " + v.table + " WHERE rowid = " + v.rowid).front() + "abc";
+        if (v.form.empty())
+            v.form = baseSql.Rows("SELECT " + v.column + " FROM " + v.table + " WHERE rowid = " + v.rowid).front() + "abc";
         const std::string edit = "UPDATE " + v.table + " SET " + v.column + " = " + SqlText(v.form) +
                                  " WHERE rowid = " + v.rowid;
         const Run forward = Calculate(edit, {v.a, v.b}, false), backward = Calculate(edit, {v.b, v.a}, false);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <sqlite3.h>
 #include "platform/base/CParms.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/SteelService.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "SteelTestSupport.h"
@@ -109,6 +111,44 @@ TEST_F(SteelLookups, SteelDiagrams)
 
     EXPECT_EQ(CAccessSteeldiagramParmsTable::Instance()->GetSteeldiagramParms(195), L"B|H|LW");
     EXPECT_EQ(CAccessSteeldiagramParmsTable::Instance()->GetSteeldiagramParms(1), L"");
+}
+
+// A table read once per generation keeps what of it does not read with what
+// it read, and every read of it notes that again: each calculation handed a
+// setting or a figure row is stopped by it, not only the one that came first.
+// (The stored check stops these before any calculation; the caches are asked
+// here directly, as each calculation asks them.)
+TEST_F(SteelLookups, EveryReadOfAKeptTableNotesWhatOfItDoesNotRead)
+{
+    Fixture("INSERT INTO component (id, com_type, floor_id) VALUES (7, 112, 10), (8, 111, 10);"
+            "UPDATE rebar_setting SET datatype = '2abc' WHERE family = 1 AND parmname = 'MG3';"
+            "UPDATE steel_diagram_parm SET seq = 3000000002 WHERE diagram_id = 195 AND parmname = 'H';");
+    CAccessComponentsGjTable* table = CAccessComponentsGjTable::Instance();
+    CAccessSteeldiagramParmsTable* figures = CAccessSteeldiagramParmsTable::Instance();
+    struct Read
+    {
+        const char* name;
+        std::function<void()> read;
+        const wchar_t* column;   // what it notes, or null
+        const wchar_t* text;
+    } const reads[] = {
+        {"a beam's settings", [&] { table->GetComponentParms(7); }, L"datatype", L"2abc"},
+        {"another beam's settings", [&] { table->GetComponentParms(8); }, L"datatype", L"2abc"},
+        {"a column's settings", [&] { table->GetComponentParms(2); }, nullptr, nullptr},
+        {"a figure's rows", [&] { figures->GetSteeldiagramParms(195); }, L"seq", L"3000000002"},
+        {"another figure's rows", [&] { figures->GetSteeldiagramParms(1001); }, nullptr, nullptr},
+    };
+    numbertext::TakeUnread();
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Read& r : reads) {
+            SCOPED_TRACE(std::string(r.name) + (pass ? ", again" : ""));
+            r.read();
+            const std::vector<numbertext::Unread> noted = numbertext::TakeUnread();
+            ASSERT_EQ(r.column ? 1u : 0u, noted.size());
+            if (!r.column) continue;
+            EXPECT_EQ(r.column, noted[0].what);
+            EXPECT_EQ(r.text, noted[0].text);
+        }
 }
 
 TEST_F(SteelLookups, SpecificGravity)
