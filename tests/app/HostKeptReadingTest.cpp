@@ -131,6 +131,12 @@ TEST_F(HostKeptReading, EveryComponentHandedAValueThatDoesNotReadIsStoppedInEver
         std::string name, edit, says;   // says: the line that names it, once
         std::vector<int> ids;           // two components it reaches
     };
+    // Figure 195's row H with a column written as text.
+    auto figureRow = [&](const char* name, const std::string& column, const std::string& text, std::vector<int> ids) {
+        return Case{name, "UPDATE steel_diagram_parm SET " + column + " = " + SqlText(text) + " WHERE rowid = " + h195,
+                    "setting " + column + " (steel_diagram_parm row " + h195 + ") = \"" + text + "\": not a number",
+                    std::move(ids)};
+    };
     const Case cases[] = {
         {"a family's setting whose data type does not read",
          "UPDATE rebar_setting SET datatype = '2abc' WHERE rowid = " + bhc,
@@ -145,20 +151,13 @@ TEST_F(HostKeptReading, EveryComponentHandedAValueThatDoesNotReadIsStoppedInEver
         {"an every-family setting's data type in two families",
          "UPDATE rebar_setting SET datatype = '2abc' WHERE rowid = " + kzdj,
          "setting datatype (rebar_setting row " + kzdj + ") = \"2abc\": not a number", {1001, 1002}},
-        {"a figure row whose figure does not read",
-         "UPDATE steel_diagram_parm SET diagram_id = '195abc' WHERE rowid = " + h195,
-         "setting diagram_id (steel_diagram_parm row " + h195 + ") = \"195abc\": not a number", {1000, 1001}},
-        {"a figure row whose place does not read",
-         "UPDATE steel_diagram_parm SET seq = '2abc' WHERE rowid = " + h195,
-         "setting seq (steel_diagram_parm row " + h195 + ") = \"2abc\": not a number", {1000, 1001}},
+        figureRow("a figure row whose figure does not read", "diagram_id", "195abc", {1000, 1001}),
+        figureRow("a figure row whose place does not read", "seq", "2abc", {1000, 1001}),
         // Whole numbers the stored check holds to be numbers, which the
         // figures' cache cannot hold: only its notes, replayed, stop them.
-        {"a figure row whose place is a whole number past the engine's",
-         "UPDATE steel_diagram_parm SET seq = 3000000002 WHERE rowid = " + h195,
-         "setting seq (steel_diagram_parm row " + h195 + ") = \"3000000002\": not a number", {1000, 1001}},
-        {"a figure row whose figure is a whole number past the engine's, read by a beam and a column",
-         "UPDATE steel_diagram_parm SET diagram_id = 3000000195 WHERE rowid = " + h195,
-         "setting diagram_id (steel_diagram_parm row " + h195 + ") = \"3000000195\": not a number", {1001, 1002}},
+        figureRow("a figure row whose place is a whole number past the engine's", "seq", "3000000002", {1000, 1001}),
+        figureRow("a figure row whose figure is a whole number past the engine's, read by a beam and a column",
+                  "diagram_id", "3000000195", {1001, 1002}),
     };
     for (const Case& c : cases) {
         const std::vector<int> reversed(c.ids.rbegin(), c.ids.rend());
