@@ -131,7 +131,8 @@ TEST_F(HostKeptReading, EveryComponentHandedAValueThatDoesNotReadIsStoppedInEver
         std::string name, edit, says;   // says: the line that names it, once
         std::vector<int> ids;           // two components it reaches
     };
-    // Figure 195's row H with a column written as text.
+    // Figure 195's row H with one column set to a text (a whole number's
+    // text is stored as that number).
     auto figureRow = [&](const char* name, const std::string& column, const std::string& text, std::vector<int> ids) {
         return Case{name, "UPDATE steel_diagram_parm SET " + column + " = " + SqlText(text) + " WHERE rowid = " + h195,
                     "setting " + column + " (steel_diagram_parm row " + h195 + ") = \"" + text + "\": not a number",
@@ -220,12 +221,12 @@ TEST_F(HostKeptReading, AReadingOutsideACalculationFailsItsCommand)
 // The setting-order walk: each rebar setting and each figure row, in a form
 // that does not read (its number with letters after, its data or parameter
 // type, its figure or place; a figure row's figure or place also as a whole
-// number past the engine's, which the stored check passes), with two components of its family (a component
-// and its copy; for every family's settings a beam and a column) calculated in
-// both orders. Each ends as the plain value's rows (calc exit 0, both
-// components' rows as before) or named: calc exits 1 quoting the text, and a
-// component whose rows changed keeps none; both orders stop the same
-// components. Anything else is silent. Under the sanitizers every third value
+// number past the engine's, which the stored check passes), with two
+// components of its family (a component and its copy; for every family's
+// settings a beam and a column) calculated in both orders. Each ends as the
+// plain value's rows (calc exit 0, both components' rows as before) or named:
+// calc exits 1 quoting the text, and a component whose rows changed keeps
+// none; both orders stop the same components. Anything else is silent. Under the sanitizers every third value
 // is taken, unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
 TEST_F(HostKeptReading, SettingOrderWalk)
 {
