@@ -61,20 +61,25 @@ const std::vector<storednumbers::TextColumn>& TextNumbers()
 
 struct Kept {
     unsigned generation = 0;
+    long long state = -1;   // the file's (storednumbers::State)
     bool read = false;
     std::vector<storednumbers::Fault> faults;
     std::vector<std::pair<long long, storednumbers::Component>> components;   // by id
 };
 
-// The faults of the open project, read once per generation; null when it
-// cannot be read.
+// The faults of the open project, read once per generation and state of the
+// file: another program's commit during a run (a component's own row among
+// what it wrote) is checked before any component reads it, in the state the
+// component reads. Null when it cannot be read.
 const Kept* Refresh()
 {
     static Kept kept;
     const unsigned now = CProjectDatabase::Instance()->GetGeneration();
-    if (kept.read && kept.generation == now) return &kept;
+    const long long state = storednumbers::State();
+    if (kept.read && kept.generation == now && kept.state == state && state >= 0) return &kept;
     kept = Kept();
     kept.generation = now;
+    kept.state = state;
     if (!storednumbers::Check(TextNumbers(), kept.faults)) return nullptr;
     // Only a fault narrowed by family, floor or type asks for them.
     const bool narrowed = std::any_of(kept.faults.begin(), kept.faults.end(), [](const storednumbers::Fault& f) {

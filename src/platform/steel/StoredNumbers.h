@@ -3,7 +3,7 @@
 // the tables a calculation reads that is declared INTEGER or REAL
 // (CProjectDatabase::NumberColumns), and the TEXT columns the engine reads as
 // numbers, whose readers the caller gives. CStoredValues holds a project to
-// it once per generation.
+// it once per generation and state of the file.
 #include <vector>
 #include "platform/mfc/CString.h"
 
@@ -45,6 +45,9 @@ struct Component {
 // unit weights are left to their reader, which names a row to each component
 // that weighs its bar. false when the project could not be read.
 bool Check(const std::vector<TextColumn>& texts, std::vector<Fault>& faults);
+// The state of the open project a check is made in: another program's
+// commit changes it (CInputFingerprint::DataVersion); -1 when unread.
+long long State();
 // Every component of the open project by its id.
 bool ReadComponents(std::vector<std::pair<long long, Component>>& components);
 // Whether the fault reaches the component (null: one the project does not hold).
