@@ -24,15 +24,9 @@ namespace {
 
 using hosttest::Has;
 using hosttest::HostRun;
+using hosttest::Ids;
 using hosttest::Sql;
 using hosttest::Tavrin;
-
-std::set<int> Ids(const std::vector<std::string>& rows)
-{
-    std::set<int> ids;
-    for (const std::string& r : rows) ids.insert(std::stoi(r));
-    return ids;
-}
 
 class HostOneState : public hosttest::CalculatedDemo
 {
@@ -110,13 +104,20 @@ TEST_F(HostOneState, AStoredNumberIsReadAsTheCheckReadsIt)
 
 // Another program writes a component's own number while calc runs, after
 // the project-wide check was made: the component late in the run that reads
-// it is stopped by it all the same, and no other.
+// it is stopped by it all the same, and no other; a row it gives a component
+// that does not read stops every component after it.
 TEST_F(HostOneState, AValueWrittenWhileCalcRunsIsCheckedBeforeItIsRead)
 {
     const std::string late = Sql(calculated).Rows(
         "SELECT max(com_id) FROM component_parm WHERE com_id NOT IN (SELECT com_id FROM component_drawing)").front();
     const std::string own = "com_id = " + late;
+    // A row whose component does not read could be any component's: it stops
+    // every one calculated after it was written, all but the first.
+    std::set<int> after = Ids(Sql(calculated).Rows("SELECT com_id FROM component_calc WHERE state <> 'skipped'"));
+    after.erase(after.begin());
     const Case cases[] = {
+        {"an input row's component with letters after", "component_input", "com_id", "com_id = 1031", "'1031abc'",
+         "1031abc", "not a number", after},
         {"its parameter type with a fraction", "component_parm", "datatype", own, "2.5", "2.5", "not a whole number",
          {std::stoi(late)}},
         {"its parameter's flag beyond the int", "component_parm", "hide", own, "4294967296", "4294967296",

@@ -1,6 +1,7 @@
 #include "platform/steel/StoredNumbers.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include "platform/mfc/Blanks.h"
 #include "platform/steel/CInputFingerprint.h"
@@ -45,7 +46,7 @@ struct Plan {
         int value, name, type;
     };
     std::vector<At> at;
-    std::string sql;
+    std::string sql, where;   // the statement but its condition; the condition
 };
 
 // What of the table the check reads; sql is empty when it holds nothing checked.
@@ -75,10 +76,15 @@ Plan PlanOf(const std::string& table, const char* componentKey, const std::vecto
     for (const CProjectDatabase::NumberColumn* c : p.numbers) {
         const std::string q = steelsql::QuotedName(c->column);
         select += ", " + q;
-        // The rows whose value its readers would not take (rowranges::Problem).
-        where += (where.empty() ? "NOT (" : " AND ") + rowranges::InRange(BoundsOf(*c), q);
+        // The rows whose value its readers may not take, in plain SQL, which
+        // passes a table's rows fast: the reader says which (RowFaults).
+        const rowranges::Bounds b = BoundsOf(*c);
+        char between[80];
+        std::snprintf(between, sizeof between, " NOT BETWEEN %.17g AND %.17g", b.lo, b.hi);
+        std::string bad = "typeof(" + q + ") IN ('text', 'blob'" + (b.whole ? ", 'real')" : ")") + " OR " + q + between;
+        if (b.needed) bad += " OR " + q + " IS NULL";
+        where += (where.empty() ? "" : " OR ") + bad;
     }
-    if (!where.empty()) where += ")";
     std::string typed;
     bool everyRow = false;
     next = p.firstNumber + static_cast<int>(p.numbers.size());
@@ -104,7 +110,8 @@ Plan PlanOf(const std::string& table, const char* componentKey, const std::vecto
         where.clear();
     else if (!typed.empty())
         where = (where.empty() ? "" : where + " OR ") + typed;
-    p.sql = select + " FROM " + steelsql::QuotedName(table) + (where.empty() ? "" : " WHERE " + where);
+    p.sql = select + " FROM " + steelsql::QuotedName(table);
+    p.where = where;
     return p;
 }
 
@@ -172,12 +179,23 @@ void RowFaults(const Statement& s, const Plan& p, const Fault& reach, std::vecto
     }
 }
 
+// The faults of a table's rows; with one, those of the component's rows and
+// of the rows whose component does not read (a text, a blob, NULL), which
+// the key's index finds: a lookup by the component's id would skip them.
 bool Table(const std::string& table, const char* componentKey, const std::vector<TextColumn>& allTexts,
-           std::vector<Fault>& faults)
+           std::vector<Fault>& faults, const long long* one = nullptr)
 {
     const Plan p = PlanOf(table, componentKey, allTexts);
     if (p.sql.empty()) return true;
-    Statement s(steelsql::Project(), p.sql.c_str(), Statement::kOnce);
+    std::string sql = p.sql, where = p.where;
+    if (one && componentKey) {
+        const std::string key = steelsql::QuotedName(componentKey);
+        where = "(" + key + " = ?1 OR " + key + " IS NULL OR " + key + " >= '')" +
+                (where.empty() ? "" : " AND (" + where + ")");
+    }
+    if (!where.empty()) sql += " WHERE " + where;
+    Statement s(steelsql::Project(), sql.c_str(), Statement::kOnce);
+    if (one && componentKey) s.Bind(1, *one);
     const CString tableName(Utf8ToWide(table));
     while (s.Next()) RowFaults(s, p, ReachOf(s, p, tableName), faults);
     return !s.Failed();
@@ -185,16 +203,33 @@ bool Table(const std::string& table, const char* componentKey, const std::vector
 
 } // namespace
 
-bool Check(const std::vector<TextColumn>& texts, std::vector<Fault>& faults)
+namespace {
+// Check's walk, of every row, or of the component's own (CheckOwn).
+bool Walk(const std::vector<TextColumn>& texts, std::vector<Fault>& faults, const long long* one)
 {
     faults.clear();
     if (!steelsql::Db()) return false;
-    for (const CInputFingerprint::Group& g : CInputFingerprint::Groups())
+    for (const CInputFingerprint::Group& g : CInputFingerprint::Groups()) {
+        if (one && !g.componentKey) continue;
         for (const auto& t : g.tables) {
             if (std::string(t.first) == "specific_gravity") continue;
-            if (!Table(t.first, g.componentKey, texts, faults)) return false;
+            const size_t before = faults.size();
+            if (!Table(t.first, g.componentKey, texts, faults, one)) return false;
+            for (size_t f = before; f < faults.size(); ++f) faults[f].own = g.componentKey != nullptr;
         }
+    }
     return true;
+}
+} // namespace
+
+bool Check(const std::vector<TextColumn>& texts, std::vector<Fault>& faults)
+{
+    return Walk(texts, faults, nullptr);
+}
+
+bool CheckOwn(long long comId, const std::vector<TextColumn>& texts, std::vector<Fault>& faults)
+{
+    return Walk(texts, faults, &comId);
 }
 
 long long State()
