@@ -158,16 +158,20 @@ TEST_F(HostOneState, AComponentIsCalculatedInOneStateOfTheProject)
     ASSERT_EQ(1, project->Open(CString(db.c_str())));
     CComponentExcute::SetShowResult2Dlg(0, nullptr);
     bool written = false;
+    int answered = 0;
     {
         tavrintest::WriteAtTake write([&](const std::vector<int>&) {
             written = sqlite3_exec(other, ("UPDATE component_parm SET datatype = 2.5 WHERE rowid = " + at).c_str(),
                                    nullptr, nullptr, nullptr) == SQLITE_OK;
         });
-        CComponentExcute::Instance()->ExeCalculateComponent(1001, 111);
+        answered = CComponentExcute::Instance()->ExeCalculateComponent(1001, 111);
     }
     CProjectDatabase::Release();
     sqlite3_close(other);
     ASSERT_TRUE(written);
+    // Calculated whole from the state its prints hold: the rows of the demo.
+    EXPECT_EQ(1, answered);
+    EXPECT_EQ(hosttest::StoredRows(Sql(calculated), 1001), hosttest::StoredRows(Sql(db), 1001));
     EXPECT_EQ(std::vector<std::string>{"changed"},
               Sql(db).Rows("SELECT state FROM component_calc WHERE com_id = 1001"));
     const HostRun bill = Tavrin({"bill", db});
