@@ -109,7 +109,8 @@ int CStoredValues::Stop(long long comId)
     std::vector<storednumbers::Fault> own;
     std::vector<std::pair<long long, storednumbers::Component>> now;
     const bool moved = kept && storednumbers::State() != kept->state;
-    if (!kept || (moved && (!storednumbers::CheckOwn(comId, TextNumbers(), own) || !ReadComponents(kept->faults, now)))) {
+    if (!kept ||
+        (moved && (!storednumbers::CheckOwn(comId, TextNumbers(), own) || !ReadComponents(kept->faults, now)))) {
         // Unread, the project vouches for none of its numbers.
         CCalcReport::Instance()->SetRefusal(CProjectDatabase::Instance()->GetLastError(), true);
         return 1;

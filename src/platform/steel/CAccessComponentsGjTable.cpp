@@ -186,8 +186,8 @@ bool AddUnlaidFields(int comId, const std::vector<InputCell>& cells, NDataModelD
                 ds.AddField(*name, NDataModelBaseDataSet::FT_WSTRING, 0);
         return true;
     }
-    steelsql::Statement fields(steelsql::Project(),
-                               "SELECT field FROM component_input WHERE com_id = ?1 GROUP BY field ORDER BY min(rowid)");
+    steelsql::Statement fields(steelsql::Project(), "SELECT field FROM component_input WHERE com_id = ?1 "
+                                                    "GROUP BY field ORDER BY min(rowid)");
     fields.Bind(1, comId);
     while (fields.Next()) {
         CString name = fields.Text(0);

@@ -1,7 +1,9 @@
 #include "platform/steel/StoredNumbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include "platform/mfc/Blanks.h"
 #include "platform/steel/CInputFingerprint.h"
@@ -179,26 +181,37 @@ void RowFaults(const Statement& s, const Plan& p, const Fault& reach, std::vecto
     }
 }
 
+// The faults of the rows of the statement made of the plan and condition.
+bool Rows(const Plan& p, const std::string& where, const long long* one, const CString& tableName,
+          std::vector<Fault>& faults)
+{
+    const std::string sql = p.sql + (where.empty() ? "" : " WHERE " + where);
+    // A component's own walk runs for every component: its statements are kept.
+    Statement s(steelsql::Project(), sql.c_str(), one ? Statement::kKept : Statement::kOnce);
+    if (one) s.Bind(1, *one);
+    while (s.Next()) RowFaults(s, p, ReachOf(s, p, tableName), faults);
+    return !s.Failed();
+}
+
 // The faults of a table's rows; with one, those of the component's rows and
-// of the rows whose component does not read (a text, a blob, NULL), which
-// the key's index finds: a lookup by the component's id would skip them.
+// of the rows whose component does not read (a text, a blob, which sort
+// after every number; NULL where the schema allows it), each read the key's
+// index serves: a lookup by the component's id would skip them.
 bool Table(const std::string& table, const char* componentKey, const std::vector<TextColumn>& allTexts,
            std::vector<Fault>& faults, const long long* one = nullptr)
 {
     const Plan p = PlanOf(table, componentKey, allTexts);
     if (p.sql.empty()) return true;
-    std::string sql = p.sql, where = p.where;
-    if (one && componentKey) {
-        const std::string key = steelsql::QuotedName(componentKey);
-        where = "(" + key + " = ?1 OR " + key + " IS NULL OR " + key + " >= '')" +
-                (where.empty() ? "" : " AND (" + where + ")");
-    }
-    if (!where.empty()) sql += " WHERE " + where;
-    Statement s(steelsql::Project(), sql.c_str(), Statement::kOnce);
-    if (one && componentKey) s.Bind(1, *one);
     const CString tableName(Utf8ToWide(table));
-    while (s.Next()) RowFaults(s, p, ReachOf(s, p, tableName), faults);
-    return !s.Failed();
+    if (!one || !componentKey) return Rows(p, p.where, nullptr, tableName, faults);
+    const std::string key = steelsql::QuotedName(componentKey), rest = p.where.empty() ? "" : " AND (" + p.where + ")";
+    const bool nullable = std::any_of(p.numbers.begin(), p.numbers.end(), [&](const CProjectDatabase::NumberColumn* c) {
+        return c->column == componentKey && !c->notNull;
+    });
+    for (const char* which : {" = ?1", " >= ''", " IS NULL"})
+        if ((nullable || std::strcmp(which, " IS NULL") != 0) && !Rows(p, key + which + rest, one, tableName, faults))
+            return false;
+    return true;
 }
 
 } // namespace
