@@ -28,6 +28,7 @@
 #include "platform/steel/CComponentOutcome.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectReport.h"
+#include "platform/steel/CReadMoment.h"
 #include "platform/steel/CalcFamilies.h"
 #include "platform/steel/FloorNames.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -107,6 +108,31 @@ bool HasHandle(const CalHeaderInfo_& header, CString& repeated, CString& notHex)
     return !seen.empty();
 }
 
+// The read moment of the component calculated now (null: none).
+CReadMoment* g_moment = nullptr;
+
+// A component's calculation reads in one moment (CReadMoment) for as long as
+// this lives, or until its save.
+class ComponentMoment
+{
+public:
+    ComponentMoment() : m_moment(*CProjectDatabase::Instance()), m_outer(g_moment) { g_moment = &m_moment; }
+    ~ComponentMoment() { g_moment = m_outer; }
+    ComponentMoment(const ComponentMoment&) = delete;
+    ComponentMoment& operator=(const ComponentMoment&) = delete;
+
+private:
+    CReadMoment m_moment;
+    CReadMoment* m_outer;
+};
+
+// Before a save: the save writes in a transaction of its own, and its prints
+// see what another program committed since the component was read.
+void EndMoment()
+{
+    if (g_moment) g_moment->End();
+}
+
 // What the report says went wrong, on one line: the reason a state keeps.
 CString ReportText()
 {
@@ -141,6 +167,7 @@ void Refuse(CString why, const std::vector<int>& comIds, const CString& stateRea
 {
     const CComponentCalcState::Verdict verdict{CComponentOutcome::KeptAs(CComponentOutcome::kRefused), stateReason,
                                                 &taken, CString()};
+    EndMoment();
     for (int comId : comIds)
         if (CComponentExcute::IsSaveResult2DB() && !CComponentGjManager::SetCalResultDataSet(comId, nullptr, verdict))
             why.AppendFormat(L"; the rows component %d had could not be removed: %s", comId,
@@ -288,6 +315,7 @@ bool RefusedBeforeRun(CBizDataAccess* dataAccess)
     if (!floorProblem.IsEmpty() || storedFaults > 0 || CFieldCheck::CheckComponent(dataAccess) > 0) {
         CCalcReport::Instance()->MarkRefused();
         if (CComponentExcute::s_bSave2Db) {
+            EndMoment();
             dataAccess->SaveResult({CComponentOutcome::KeptAs(CComponentOutcome::kRefused), ReportText(),
                                     &dataAccess->GetTaken(), CString()});
         }
@@ -365,6 +393,7 @@ int Verdict(CBizDataAccess* dataAccess, int result)
 int SaveOrShow(CBizDataAccess* dataAccess, int result)
 {
     CCalcReport* report = CCalcReport::Instance();
+    EndMoment();
     {
         CTiming timingSave(L"CComponentExcute::ExeCalculate", true, L"AccessSetResult1", false);
         if (CComponentExcute::s_bSave2Db) {
@@ -420,6 +449,8 @@ void CComponentExcute::BeginCalculationRun()
 int CComponentExcute::ExeCalculateComponent(int comId, int comType)
 {
     CCalcReport::Instance()->Reset();
+    // Its prints, the checks of it and its reads in one state of the project.
+    const ComponentMoment moment;
     // What the component is calculated from, taken before any of it is read.
     CInputFingerprint::Taken taken = CInputFingerprint::Take(*CProjectDatabase::Instance(), {comId});
     CBizDataAccess_Com dataAccess(comId, comType);
@@ -463,6 +494,7 @@ int CComponentExcute::ExeCalculateGraphics(const CalHeaderInfo_& header, NDataMo
 {
     CTiming timing(L"CComponentExcute::ExeCalculateGraphics", true, L"exe11", false);
     CCalcReport::Instance()->Reset();
+    const ComponentMoment moment;
     const std::vector<CalHeaderInfo_> headers(1, header);
     CInputFingerprint::Taken taken = TakeOf(headers);
     if (!CheckHeaders(headers, inputDataSet, taken)) return 0;
@@ -476,6 +508,7 @@ int CComponentExcute::ExeCalculateGraphics(const std::vector<CalHeaderInfo_>& he
 {
     CTiming timing(L"CComponentExcute::ExeCalculateGraphics", true, L"exe12", false);
     CCalcReport::Instance()->Reset();
+    const ComponentMoment moment;
     CInputFingerprint::Taken taken = TakeOf(headers);
     if (!CheckHeaders(headers, inputDataSet, taken)) return 0;
     CBizDataAccess_Graph dataAccess(headers, inputDataSet, parms);

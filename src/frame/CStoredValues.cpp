@@ -61,10 +61,26 @@ const std::vector<storednumbers::TextColumn>& TextNumbers()
 
 struct Kept {
     unsigned generation = 0;
+    long long state = -1;   // of the file when checked (storednumbers::State)
     bool read = false;
     std::vector<storednumbers::Fault> faults;
     std::vector<std::pair<long long, storednumbers::Component>> components;   // by id
 };
+
+// Every component by its id, where a fault narrowed by family, floor or type
+// asks for them.
+bool ReadComponents(const std::vector<storednumbers::Fault>& faults,
+                    std::vector<std::pair<long long, storednumbers::Component>>& components)
+{
+    components.clear();
+    const bool narrowed = std::any_of(faults.begin(), faults.end(), [](const storednumbers::Fault& f) {
+        return f.reach == storednumbers::Fault::kFamily || f.reach == storednumbers::Fault::kFloorType;
+    });
+    if (!narrowed) return true;
+    if (!storednumbers::ReadComponents(components)) return false;
+    std::sort(components.begin(), components.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return true;
+}
 
 // The faults of the open project, read once per generation; null when it
 // cannot be read.
@@ -75,16 +91,9 @@ const Kept* Refresh()
     if (kept.read && kept.generation == now) return &kept;
     kept = Kept();
     kept.generation = now;
-    if (!storednumbers::Check(TextNumbers(), kept.faults)) return nullptr;
-    // Only a fault narrowed by family, floor or type asks for them.
-    const bool narrowed = std::any_of(kept.faults.begin(), kept.faults.end(), [](const storednumbers::Fault& f) {
-        return f.reach == storednumbers::Fault::kFamily || f.reach == storednumbers::Fault::kFloorType;
-    });
-    if (narrowed) {
-        if (!storednumbers::ReadComponents(kept.components)) return nullptr;
-        std::sort(kept.components.begin(), kept.components.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-    }
+    kept.state = storednumbers::State();
+    if (!storednumbers::Check(TextNumbers(), kept.faults) || !ReadComponents(kept.faults, kept.components))
+        return nullptr;
     kept.read = true;
     return &kept;
 }
@@ -94,21 +103,29 @@ const Kept* Refresh()
 int CStoredValues::Stop(long long comId)
 {
     const Kept* kept = Refresh();
-    if (!kept) {
+    // Another program changed the file since the check, and none of the
+    // project-wide inputs, or the generation would be new: the component's
+    // own rows, and what it is, are checked again in the state it reads.
+    std::vector<storednumbers::Fault> own;
+    std::vector<std::pair<long long, storednumbers::Component>> now;
+    const bool moved = kept && storednumbers::State() != kept->state;
+    if (!kept ||
+        (moved && (!storednumbers::CheckOwn(comId, TextNumbers(), own) || !ReadComponents(kept->faults, now)))) {
         // Unread, the project vouches for none of its numbers.
         CCalcReport::Instance()->SetRefusal(CProjectDatabase::Instance()->GetLastError(), true);
         return 1;
     }
-    if (kept->faults.empty()) return 0;
-    const auto found = std::lower_bound(kept->components.begin(), kept->components.end(), comId,
+    const auto& components = moved ? now : kept->components;
+    const auto found = std::lower_bound(components.begin(), components.end(), comId,
                                         [](const auto& c, long long id) { return c.first < id; });
-    const storednumbers::Component* c =
-        found != kept->components.end() && found->first == comId ? &found->second : nullptr;
+    const storednumbers::Component* c = found != components.end() && found->first == comId ? &found->second : nullptr;
     int stopped = 0;
-    for (const storednumbers::Fault& f : kept->faults) {
-        if (!storednumbers::Reaches(f, comId, c)) continue;
-        CFieldCheck::Report(CFieldCheck::kParameter, 0, f.column, f.text, f.problem, f.where);
-        ++stopped;
-    }
+    const std::vector<storednumbers::Fault>* lists[] = {&kept->faults, &own};
+    for (const std::vector<storednumbers::Fault>* faults : lists)
+        for (const storednumbers::Fault& f : *faults) {
+            if ((faults == &kept->faults && moved && f.own) || !storednumbers::Reaches(f, comId, c)) continue;
+            CFieldCheck::Report(CFieldCheck::kParameter, 0, f.column, f.text, f.problem, f.where);
+            ++stopped;
+        }
     return stopped;
 }

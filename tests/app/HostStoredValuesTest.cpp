@@ -21,16 +21,10 @@ namespace {
 
 using hosttest::Has;
 using hosttest::HostRun;
+using hosttest::Ids;
 using hosttest::Sql;
 using hosttest::SqlText;
 using hosttest::Tavrin;
-
-std::set<int> Ids(const std::vector<std::string>& rows)
-{
-    std::set<int> ids;
-    for (const std::string& r : rows) ids.insert(std::stoi(r));
-    return ids;
-}
 
 // Whether a calculation's lines name a stored value: its text as written, its
 // table's row, or (a component's own row) the component, which the host

@@ -3,6 +3,7 @@
 // its values as another program would and read back its rows.
 #include <algorithm>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -141,6 +142,14 @@ inline testing::AssertionResult NamedOnceStopping(const std::string& err, const 
     if (err.compare(at + says.size(), count.size(), count) != 0)
         return testing::AssertionFailure() << "not followed by \"" << count << "\":\n" << err;
     return testing::AssertionSuccess();
+}
+
+// The ids a query's rows begin with.
+inline std::set<int> Ids(const std::vector<std::string>& rows)
+{
+    std::set<int> ids;
+    for (const std::string& r : rows) ids.insert(std::stoi(r));
+    return ids;
 }
 
 inline HostRun Calc(const std::string& db, const std::string& id = "")

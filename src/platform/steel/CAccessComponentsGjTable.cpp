@@ -85,10 +85,9 @@ bool DeclareInputFields(int comType, NDataModelDataSet& ds, numbertext::Kept& un
         layout.Reset();
         layout.Bind(1, key);
         while (layout.Next()) {
-            double type = 0;
-            const bool read =
-                layout.KeptNumber(1, L"field_type", L"input_layout row " + layout.Text(2).str(), unread, type);
-            declare(layout.Text(0), read ? layout.Int(1) : 0);
+            int type = 0;
+            layout.KeptWhole(1, L"field_type", L"input_layout row " + layout.Text(2).str(), unread, type);
+            declare(layout.Text(0), type);
         }
         if (layout.Failed())
             return false;
@@ -111,50 +110,44 @@ bool HoldsNumber(int type, const CString& text)
            (!whole || (value == std::floor(value) && value >= INT_MIN && value <= INT_MAX));
 }
 
-bool LoadInput(int comId, int comType, NDataModelDataSet& ds, InputLayouts& layouts,
-               std::vector<CAccessComponentsGjTable::UnreadCell>& unread)
-{
-    using steelsql::Statement;
-    // The layout changes only with the project's generation, as data does.
-    KeptInputLayout& layout = layouts[comType];
-    if (!layout.set) {
-        auto made = std::make_unique<NDataModelDataSet>();
-        if (!DeclareInputFields(comType, *made, layout.unread))
-            return false;
-        layout.set = std::move(made);
-    }
-    layout.unread.Replay();
-    ds = *layout.set;
+// A component's input cell as stored.
+struct InputCell {
+    long long rowid;
+    long long row;
+    bool wholeRow;   // row_no is an integer
+    CString field;
+    CString value;
+    bool hasValue;
+};
 
-    // The component's cells in one read, in the order they were stored. The
-    // read follows the key's index; sorting its few dozen cells by rowid here
-    // spares the database a temporary sort for every component.
-    struct Cell {
-        long long rowid;
-        long long row;
-        bool wholeRow;   // row_no is an integer
-        CString field;
-        CString value;
-        bool hasValue;
-    };
-    std::vector<Cell> cells;
-    Statement read(steelsql::Project(),
-                   "SELECT rowid, row_no, typeof(row_no) = 'integer', field, value FROM component_input "
-                   "WHERE com_id = ?1");
+// The component's cells in one read, in the order they were stored. The
+// read follows the key's index; sorting its few dozen cells by rowid here
+// spares the database a temporary sort for every component.
+bool ReadCells(int comId, std::vector<InputCell>& cells)
+{
+    steelsql::Statement read(steelsql::Project(),
+                             "SELECT rowid, row_no, typeof(row_no) = 'integer', field, value FROM component_input "
+                             "WHERE com_id = ?1");
     read.Bind(1, comId);
     while (read.Next())
         cells.push_back(
             {read.Int64(0), read.Int64(1), read.Int(2) != 0, read.Text(3), read.Text(4), !read.IsNull(4)});
     if (read.Failed())
         return false;
-    std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.rowid < b.rowid; });
+    std::sort(cells.begin(), cells.end(), [](const InputCell& a, const InputCell& b) { return a.rowid < b.rowid; });
+    return true;
+}
 
-    // Rows are filled by position: only rows numbered 1 to n are read (the
-    // rule of steelcom::CheckInputRows). The distinct row numbers are 1 to n
-    // exactly when every one is a whole number from 1 to n and n of them are seen.
+// Rows are filled by position: only rows numbered 1 to n are read (the
+// rule of steelcom::CheckInputRows). The distinct row numbers are 1 to n
+// exactly when every one is a whole number from 1 to n and n of them are
+// seen. false when they are not; rowCount gets n.
+bool RowsInOrder(const std::vector<InputCell>& cells, long long& rowCount)
+{
     std::vector<char> seen(cells.size() + 1, 0);
-    long long rowCount = 0, distinct = 0;
-    for (const Cell& c : cells) {
+    long long distinct = 0;
+    rowCount = 0;
+    for (const InputCell& c : cells) {
         if (!c.wholeRow || c.row < 1 || c.row > static_cast<long long>(cells.size()))
             return false;
         if (!seen[static_cast<size_t>(c.row)]) {
@@ -164,16 +157,18 @@ bool LoadInput(int comId, int comType, NDataModelDataSet& ds, InputLayouts& layo
         if (c.row > rowCount)
             rowCount = c.row;
     }
-    if (rowCount != distinct)
-        return false;
+    return rowCount == distinct;
+}
 
-    // Fields without a layout entry, as text, in order of first use. Names are
-    // matched without regard to ASCII case, as the table's collation does; a
-    // field spelt two ways takes the spelling the database picks for its group.
+// Fields without a layout entry, as text, in order of first use. Names are
+// matched without regard to ASCII case, as the table's collation does; a
+// field spelt two ways takes the spelling the database picks for its group.
+bool AddUnlaidFields(int comId, const std::vector<InputCell>& cells, NDataModelDataSet& ds)
+{
     std::vector<const CString*> firstUse;
     NDataModelDataSet used;
     bool spelledTwoWays = false;
-    for (const Cell& c : cells) {
+    for (const InputCell& c : cells) {
         if (c.field.IsEmpty())
             continue;   // no field can hold it
         const int col = used.GetColNum(c.field);
@@ -189,25 +184,29 @@ bool LoadInput(int comId, int comType, NDataModelDataSet& ds, InputLayouts& layo
         for (const CString* name : firstUse)
             if (ds.GetColNum(*name) < 0)
                 ds.AddField(*name, NDataModelBaseDataSet::FT_WSTRING, 0);
-    } else {
-        Statement fields(steelsql::Project(),
-                         "SELECT field FROM component_input WHERE com_id = ?1 GROUP BY field ORDER BY min(rowid)");
-        fields.Bind(1, comId);
-        while (fields.Next()) {
-            CString name = fields.Text(0);
-            if (ds.GetColNum(name) < 0)
-                ds.AddField(name, NDataModelBaseDataSet::FT_WSTRING, 0);
-        }
-        if (fields.Failed())
-            return false;
+        return true;
     }
+    steelsql::Statement fields(steelsql::Project(), "SELECT field FROM component_input WHERE com_id = ?1 "
+                                                    "GROUP BY field ORDER BY min(rowid)");
+    fields.Bind(1, comId);
+    while (fields.Next()) {
+        CString name = fields.Text(0);
+        if (ds.GetColNum(name) < 0)
+            ds.AddField(name, NDataModelBaseDataSet::FT_WSTRING, 0);
+    }
+    return !fields.Failed();
+}
 
+// The cells into their rows, with those a number field cannot hold listed.
+void FillCells(const std::vector<InputCell>& cells, long long rowCount, NDataModelDataSet& ds,
+               std::vector<CAccessComponentsGjTable::UnreadCell>& unread)
+{
     // Rows that exist only with empty cells still count. A row and field hold
     // one cell at most (the table's key), so the order of filling is free.
     for (long long r = 0; r < rowCount; ++r)
         ds.InsertRow(0);
     unread.clear();
-    for (const Cell& c : cells) {
+    for (const InputCell& c : cells) {
         if (!c.hasValue)
             continue;
         const int col = ds.GetColNum(c.field);
@@ -227,6 +226,27 @@ bool LoadInput(int comId, int comType, NDataModelDataSet& ds, InputLayouts& layo
             if (ds.GetAsString(c, r).IsEmpty())
                 ds.SetAsInteger(c, r, 0);
     }
+}
+
+bool LoadInput(int comId, int comType, NDataModelDataSet& ds, InputLayouts& layouts,
+               std::vector<CAccessComponentsGjTable::UnreadCell>& unread)
+{
+    // The layout changes only with the project's generation, as data does.
+    KeptInputLayout& layout = layouts[comType];
+    if (!layout.set) {
+        auto made = std::make_unique<NDataModelDataSet>();
+        if (!DeclareInputFields(comType, *made, layout.unread))
+            return false;
+        layout.set = std::move(made);
+    }
+    layout.unread.Replay();
+    ds = *layout.set;
+
+    std::vector<InputCell> cells;
+    long long rowCount = 0;
+    if (!ReadCells(comId, cells) || !RowsInOrder(cells, rowCount) || !AddUnlaidFields(comId, cells, ds))
+        return false;
+    FillCells(cells, rowCount, ds, unread);
     return true;
 }
 

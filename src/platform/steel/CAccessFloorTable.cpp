@@ -54,5 +54,5 @@ double CAccessFloorTable::GetFloorLdmbg(int floorId)
         return 0.0;
     steelsql::Statement s(steelsql::Project(), "SELECT ldmbg FROM floor WHERE id = ?1");
     s.Bind(1, floorId);
-    return s.Next() ? s.Double(0) : 0.0;
+    return s.Next() ? s.StoredNoted(0, rowranges::kFinite, L"ldmbg", L"floor row " + std::to_wstring(floorId)) : 0.0;
 }

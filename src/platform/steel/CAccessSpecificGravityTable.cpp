@@ -66,19 +66,24 @@ void CAccessSpecificGravityTable::Refresh()
         // size or weight at or below 0 is no size or weight either.
         const CString jb = s.Text(0);
         const bool gradeRead = jb.GetLength() == 1 && jb[0] >= L'A' && jb[0] <= L'G';
+        // A size and a weight read as the stored check reads a number.
+        rowranges::Bounds number = rowranges::kFinite;
+        number.needed = true;
         double d = 0, kg = 0;
-        const bool dRead = s.Number(1, d) && d > 0, kgRead = s.Number(2, kg) && kg > 0;
+        const char* dProblem = s.Stored(1, number, d);
+        const char* kgProblem = s.Stored(2, number, kg);
+        const bool dRead = !dProblem && d > 0, kgRead = !kgProblem && kg > 0;
         if (gradeRead && dRead && kgRead) {
             m_data->bars.push_back({jb[0], d, kg, NDataModelBaseDataSet::FormatReal(kg)});
             continue;
         }
         const int c = !gradeRead ? 0 : !dRead ? 1 : 2;
         static const wchar_t* const kColumns[] = {L"jb", L"d", L"weight"};
-        double number = 0;
-        const CString problem = c == 0 ? L"not a grade (one letter, A to G)"
-                                : s.Number(c, number) ? L"not above 0" : L"not a number";
+        const char* unread = c == 1 ? dProblem : kgProblem;
+        const CString problem = c == 0 ? CString(L"not a grade (one letter, A to G)")
+                                : unread ? CString(Utf8ToWide(unread)) : CString(L"not above 0");
         m_data->misread.push_back({gradeRead ? jb[0] : L'\0', dRead, d,
-                                   {kColumns[c], L"specific_gravity row " + s.Text(3), s.Text(c), problem}});
+                                   {kColumns[c], L"specific_gravity row " + s.Text(3), s.Written(c), problem}});
     }
     m_data->loaded = !s.Failed();
 }

@@ -1,7 +1,5 @@
 #include "platform/steel/CAccessSteeldiagramParmsTable.h"
 
-#include <climits>
-#include <cmath>
 #include <unordered_map>
 #include "platform/mfc/NumberText.h"
 #include "platform/steel/CProjectDatabase.h"
@@ -18,22 +16,6 @@ struct CAccessSteeldiagramParmsTable::Data
 };
 
 namespace {
-// Column c of the row as a whole number; one that does not read, or is no
-// whole number, is noted in kept with the row's place.
-bool ReadWhole(const steelsql::Statement& s, int c, const wchar_t* column, const std::wstring& where, numbertext::Kept& kept,
-               int& value)
-{
-    double v = 0;
-    if (!s.KeptNumber(c, column, where, kept, v))
-        return false;
-    if (v != std::trunc(v) || v < INT_MIN || v > INT_MAX) {
-        kept.Add({column, s.Text(c).str(), where});
-        return false;
-    }
-    value = static_cast<int>(v);
-    return true;
-}
-
 CAccessSteeldiagramParmsTable* g_instance = nullptr;
 } // namespace
 
@@ -64,10 +46,10 @@ void CAccessSteeldiagramParmsTable::Refresh()
     while (s.Next()) {
         const std::wstring where = L"steel_diagram_parm row " + s.Text(3).str();
         int diagram = 0, seq = 0;
-        if (!ReadWhole(s, 0, L"diagram_id", where, m_data->anyUnread, diagram))
+        if (!s.KeptWhole(0, L"diagram_id", where, m_data->anyUnread, diagram))
             continue;
         numbertext::Kept place;
-        if (!ReadWhole(s, 2, L"seq", where, place, seq))
+        if (!s.KeptWhole(2, L"seq", where, place, seq))
             m_data->unread[diagram].Add(place.Notes().front());
         CString& joined = m_data->names[diagram];
         if (!joined.IsEmpty())

@@ -62,12 +62,16 @@ void CAccessSteeldiagramTable::Refresh()
         return;
     steelsql::Statement s(steelsql::Project(), "SELECT id, formula, is_gj, rowid FROM steel_diagram");
     while (s.Next()) {
+        // A figure beyond the int names no figure a row can ask for: the
+        // stored check names it.
+        double id = 0;
+        if (s.Stored(0, rowranges::kInt, id)) continue;
         Data::Diagram d;
         d.formula = s.Text(1);
-        double isGj = 0;
-        s.KeptNumber(2, L"is_gj", L"steel_diagram row " + s.Text(3).str(), d.unread, isGj);
+        int isGj = 0;
+        s.KeptWhole(2, L"is_gj", L"steel_diagram row " + s.Text(3).str(), d.unread, isGj);
         d.isGj = isGj != 0;
-        m_data->diagrams[s.Int(0)] = std::move(d);
+        m_data->diagrams[static_cast<int>(id)] = std::move(d);
     }
     m_data->loaded = !s.Failed();
 }

@@ -220,12 +220,6 @@ bool HashRows(steelsql::Statement& st, Digest& digest)
     return !st.Failed();
 }
 
-long long DataVersion(CProjectDatabase& project)
-{
-    steelsql::Statement st(project, "PRAGMA data_version");
-    return st.Next() ? st.Int64(0) : -1;
-}
-
 // The project-wide groups' prints, kept by the project while it is the same:
 // the same connection and generation, and no other program committed since
 // (data_version).
@@ -334,6 +328,12 @@ std::vector<std::string> Split(const std::string& text)
 }
 
 } // namespace
+
+long long CInputFingerprint::DataVersion(CProjectDatabase& project)
+{
+    steelsql::Statement st(project, "PRAGMA data_version");
+    return st.Next() ? st.Int64(0) : -1;
+}
 
 const std::vector<CInputFingerprint::Group>& CInputFingerprint::Groups()
 {

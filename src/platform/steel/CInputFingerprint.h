@@ -64,6 +64,11 @@ public:
         const std::string* Find(long long comId) const;
     };
 
+    // The project's PRAGMA data_version: it changes with each commit of
+    // another connection to the file, and within a read transaction stays
+    // as the read found the file. -1 when it cannot be read.
+    static long long DataVersion(CProjectDatabase& project);
+
     // Drops the service's caches when another program's commit since they
     // were read changed a project-wide input (its prints differ), so that what
     // a calculation reads from now on is today's; a commit that changed no

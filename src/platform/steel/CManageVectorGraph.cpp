@@ -40,5 +40,7 @@ int CManageVectorGraph::GetCtVectorID(int vectorId)
         return 0;
     steelsql::Statement s(steelsql::Project(), "SELECT ct_number FROM vector_graph WHERE vector_id = ?1");
     s.Bind(1, vectorId);
-    return s.Next() ? s.Int(0) : 0;
+    return s.Next() ? static_cast<int>(s.StoredNoted(0, rowranges::kInt, L"ct_number",
+                                                     L"vector_graph row " + std::to_wstring(vectorId)))
+                    : 0;
 }

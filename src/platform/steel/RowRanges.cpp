@@ -21,8 +21,6 @@ std::string Figure(double v)
     return text;
 }
 
-constexpr Bounds kInt = {static_cast<double>(kFirstInt), static_cast<double>(kLastId), true, false};
-
 // The bounds of a number column of a result table: a figure the bill counts
 // by is never NULL and within the bill's bounds (a quantity never negative,
 // summed it would take steel off the bill; a multiplier at least 1, as a
@@ -44,6 +42,31 @@ Bounds ResultColumn(const CProjectDatabase::ComponentTable& t, const std::string
 }
 
 } // namespace
+
+const char* Problem(const Bounds& b, sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return b.needed ? "no number where one is required" : nullptr;
+    case SQLITE_INTEGER: {
+        // Beyond 2^53 the double may round, where every bound is far below.
+        const double x = static_cast<double>(sqlite3_value_int64(v));
+        return x >= b.lo && x <= b.hi ? nullptr : "out of range";
+    }
+    case SQLITE_FLOAT: {
+        const double x = sqlite3_value_double(v);
+        if (!std::isfinite(x)) return "not a number";
+        // A whole number is stored as a real where it is beyond an integer's
+        // storage, or where the column's affinity keeps reals.
+        if (b.whole && x != std::floor(x)) return "not a whole number";
+        return x >= b.lo && x <= b.hi ? nullptr : "out of range";
+    }
+    case SQLITE_BLOB:
+        return "not a number (a blob)";
+    default:
+        return "not a number";
+    }
+}
 
 Kind KindOf(const std::string& declaredType)
 {
@@ -99,19 +122,7 @@ namespace {
 // A stored value as the bounds take it (tv_in_range).
 bool HoldsValue(const Bounds& b, sqlite3_value* v)
 {
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL:
-        return !b.needed;
-    case SQLITE_INTEGER: {
-        // Beyond 2^53 the double may round, where every bound is far below.
-        const double x = static_cast<double>(sqlite3_value_int64(v));
-        return x >= b.lo && x <= b.hi;
-    }
-    case SQLITE_FLOAT:
-        return !b.whole && sqlite3_value_double(v) >= b.lo && sqlite3_value_double(v) <= b.hi;
-    default:
-        return false;
-    }
+    return !Problem(b, v);
 }
 
 void InRangeFunction(sqlite3_context* ctx, int, sqlite3_value** argv)

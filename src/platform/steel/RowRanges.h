@@ -18,6 +18,7 @@
 // SQLite's connection, named without its header, which nothing above the
 // platform includes.
 struct sqlite3;
+struct sqlite3_value;
 
 namespace rowranges {
 
@@ -53,6 +54,19 @@ struct Range {
 
 // Every range, by table, a table's in the order of its columns.
 const std::vector<Range>& All();
+
+// A whole number the engine's int holds; any finite number. NULL is allowed.
+constexpr Bounds kInt = {static_cast<double>(kFirstInt), static_cast<double>(kLastId), true, false};
+constexpr Bounds kFinite = {-1.7976931348623157e308, 1.7976931348623157e308, false, false};
+
+// How every reader takes a stored value held to b (tv_in_range, the stored
+// check, the engine's readers of a number column): why it is no number of
+// b, in the words each names it by ("not a number" for a text or an
+// infinity, "not a number (a blob)", "not a whole number", "out of range",
+// "no number where one is required"); null when it is one, or NULL where
+// none is needed. A text is never read by its leading digits, a fraction
+// never cut, a number never held at the end of the range.
+const char* Problem(const Bounds& b, sqlite3_value* v);
 
 // The range of a whole-number column: its own (All), else the engine's int.
 Bounds OfWholeColumn(const std::string& table, const std::string& column);

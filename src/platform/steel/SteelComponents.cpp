@@ -14,15 +14,6 @@ using steelsql::Project;
 using steelsql::Statement;
 
 namespace {
-// A whole number of the row's column c; one that does not read is kept with
-// the row (where: the project-wide row that holds it, empty for a component's
-// own) and reads as 0.
-int ReadKept(const Statement& s, int c, const wchar_t* column, const std::wstring& where, numbertext::Kept& unread)
-{
-    double value = 0;
-    return s.KeptNumber(c, column, where, unread, value) ? s.Int(c) : 0;
-}
-
 // The columns both row sources start with: parmname, parmvalue, caption,
 // datatype, parmtype, exp, invalid_msg. where: the project-wide row it is
 // (a setting's), empty for a component's own.
@@ -32,8 +23,10 @@ AttrRow ReadAttrRow(const Statement& s, const std::wstring& where = std::wstring
     r.name = s.Text(0);
     r.value = s.Text(1);
     r.caption = s.Text(2);
-    r.dataType = ReadKept(s, 3, L"datatype", where, r.unread);
-    r.parmType = ReadKept(s, 4, L"parmtype", where, r.unread);
+    // A whole number that does not read is kept with the row (where: the
+    // project-wide row that holds it, empty for a component's own).
+    s.KeptWhole(3, L"datatype", where, r.unread, r.dataType);
+    s.KeptWhole(4, L"parmtype", where, r.unread, r.parmType);
     r.exp = s.Text(5);
     r.invalidMsg = s.Text(6);
     return r;
@@ -120,10 +113,13 @@ bool FindComponent(int comId, int* comType, int* floorId)
     s.Bind(1, comId);
     if (!s.Next())
         return false;
+    // A type or floor that is no whole number of the int reads as none (0),
+    // never cut: the stored check names it and stops the component.
+    double value = 0;
     if (comType)
-        *comType = s.Int(0);
+        *comType = s.Stored(0, rowranges::kInt, value) ? 0 : static_cast<int>(value);
     if (floorId)
-        *floorId = s.IsNull(1) ? 0 : s.Int(1);
+        *floorId = s.Stored(1, rowranges::kInt, value) ? 0 : static_cast<int>(value);
     return true;
 }
 
@@ -285,8 +281,8 @@ bool EffectiveRows(int comId, bool withSubComponents, std::vector<AttrRow>& rows
     own.Bind(1, comId);
     while (own.Next()) {
         AttrRow r = ReadAttrRow(own);
-        r.hide = own.Int(7);
-        r.subComType = own.Int(8);
+        own.KeptWhole(7, L"hide", std::wstring(), r.unread, r.hide);
+        own.KeptWhole(8, L"sub_com_type", std::wstring(), r.unread, r.subComType);
         if (r.hide == 1 && r.subComType != 0)
             sub.push_back(std::move(r));
         else

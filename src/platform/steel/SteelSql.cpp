@@ -288,6 +288,35 @@ bool Statement::KeptNumber(int c, const wchar_t* column, const std::wstring& whe
     return false;
 }
 
+const char* Statement::Stored(int c, const rowranges::Bounds& b, double& value) const
+{
+    value = 0;
+    if (!m_stmt) return "not a number";
+    const char* problem = rowranges::Problem(b, sqlite3_column_value(m_stmt, c));
+    if (!problem && !IsNull(c)) value = sqlite3_column_double(m_stmt, c);
+    return problem;
+}
+
+double Statement::StoredNoted(int c, const rowranges::Bounds& b, const wchar_t* column, const std::wstring& where) const
+{
+    double value = 0;
+    if (Stored(c, b, value)) numbertext::Note(Written(c).GetString(), column, where.c_str());
+    return value;
+}
+
+bool Statement::KeptWhole(int c, const wchar_t* column, const std::wstring& where, numbertext::Kept& unread,
+                          int& value) const
+{
+    double read = 0;
+    value = 0;
+    if (Stored(c, rowranges::kInt, read)) {
+        unread.Add({column, Written(c).str(), where});
+        return false;
+    }
+    value = static_cast<int>(read);
+    return true;
+}
+
 std::string ColumnUtf8(sqlite3_stmt* stmt, int c)
 {
     // The text first, then its length: the length of the text as it was
@@ -301,6 +330,21 @@ std::string ColumnUtf8(sqlite3_stmt* stmt, int c)
 CString Statement::Text(int c) const
 {
     return CString(Utf8ToWide(ColumnUtf8(m_stmt, c)));
+}
+
+CString Statement::Written(int c) const
+{
+    if (ColumnType(c) == SQLITE_NULL) return L"NULL";
+    if (ColumnType(c) != SQLITE_BLOB) return Text(c);
+    static const char kHex[] = "0123456789ABCDEF";
+    const unsigned char* b = static_cast<const unsigned char*>(sqlite3_column_blob(m_stmt, c));
+    const int n = sqlite3_column_bytes(m_stmt, c);
+    std::wstring hex = L"X'";
+    for (int i = 0; i < n; ++i) {
+        hex += static_cast<wchar_t>(kHex[b[i] >> 4]);
+        hex += static_cast<wchar_t>(kHex[b[i] & 15]);
+    }
+    return CString(hex + L"'");
 }
 
 Transaction::Transaction(CProjectDatabase& project) : m_project(project)
@@ -409,17 +453,15 @@ NDataModelDataSet* KeepTable(NDataModelDataSet*& kept, unsigned& generation,
 namespace {
 
 // Whether a field of the type holds column c's value (not NULL) as it is
-// stored: a number field a number, a whole-number one a whole number of the
-// int, as rowranges::RowFault tests it in SQL.
+// stored, as the stored check reads it: a number field a finite number, a
+// whole-number one a whole number of the int (rowranges::RowFault tests it
+// so in SQL). Read as a number only when it is one: a text read so changes
+// its kind.
 bool Holds(int type, const Statement& stmt, int c)
 {
-    const int stored = stmt.ColumnType(c);
-    if (type == NDataModelBaseDataSet::FT_FLOAT) return stored == SQLITE_INTEGER || stored == SQLITE_FLOAT;
-    if (type != NDataModelBaseDataSet::FT_INTEGER) return true;
-    // Read as a number only when it is one: a text read so changes its kind.
-    if (stored != SQLITE_INTEGER) return false;
-    const long long v = stmt.Int64(c);
-    return v >= INT_MIN && v <= INT_MAX;
+    if (type != NDataModelBaseDataSet::FT_FLOAT && type != NDataModelBaseDataSet::FT_INTEGER) return true;
+    double value = 0;
+    return !stmt.Stored(c, type == NDataModelBaseDataSet::FT_INTEGER ? rowranges::kInt : rowranges::kFinite, value);
 }
 
 } // namespace
@@ -441,14 +483,16 @@ bool AppendRows(Statement& stmt, NDataModelDataSet& ds, std::vector<CAccessCompo
         for (int c = 0; c < n; ++c) {
             if (target[c] < 0 || stmt.IsNull(c))
                 continue;
-            if (misfits && !Holds(type[c], stmt, c)) {
+            // A value its field cannot hold is never cut or held at the int's
+            // end: listed, or kept as written for its reader to name.
+            const bool holds = Holds(type[c], stmt, c);
+            if (misfits && !holds) {
                 misfits->push_back({row, ds.GetFieldName(target[c]), stmt.Text(c)});
                 continue;
             }
-            if (type[c] == NDataModelBaseDataSet::FT_INTEGER && stmt.ColumnType(c) == SQLITE_INTEGER)
+            if (holds && type[c] == NDataModelBaseDataSet::FT_INTEGER)
                 ds.SetAsInteger(target[c], row, stmt.Int(c));
-            else if (type[c] == NDataModelBaseDataSet::FT_FLOAT &&
-                     (stmt.ColumnType(c) == SQLITE_FLOAT || stmt.ColumnType(c) == SQLITE_INTEGER))
+            else if (holds && type[c] == NDataModelBaseDataSet::FT_FLOAT)
                 ds.SetAsFloat(target[c], row, stmt.Double(c));
             else
                 ds.SetAsString(target[c], row, stmt.Text(c));

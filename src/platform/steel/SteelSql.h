@@ -9,6 +9,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/NumberText.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
+#include "platform/steel/RowRanges.h"
 #include "platform/table/NDataModelBaseDataSet.h"
 
 class CProjectDatabase;
@@ -101,8 +102,26 @@ public:
     // false is answered, value 0. NULL and blanks alone read as 0.
     bool KeptNumber(int c, const wchar_t* column, const std::wstring& where, numbertext::Kept& unread,
                     double& value) const;
+    // Column c of a stored number column, as the stored check reads it
+    // (rowranges::Problem held to b): null with value when it holds a
+    // number of b; else why not, value 0. NULL where b needs none reads as
+    // 0 with no problem. Never truncated, wrapped or rounded.
+    const char* Stored(int c, const rowranges::Bounds& b, double& value) const;
+    // As Stored, read for a calculation now: a value that is none is noted
+    // (numbertext::Note) with its column and where (the row of a
+    // project-wide table) and reads as 0.
+    double StoredNoted(int c, const rowranges::Bounds& b, const wchar_t* column, const std::wstring& where) const;
+    // A whole number of the engine's int, as Stored reads it, read once for
+    // a value kept for many calculations: one that is none is added to
+    // unread with its column and where, as KeptNumber adds it, and false is
+    // answered, value 0. NULL reads as 0.
+    bool KeptWhole(int c, const wchar_t* column, const std::wstring& where, numbertext::Kept& unread,
+                   int& value) const;
     // The whole text, a NUL in it included (ColumnUtf8).
     CString Text(int c) const;
+    // The stored value as a line quotes it: NULL as NULL, a blob in SQL's
+    // form (X'3132'), anything else its text.
+    CString Written(int c) const;
 
     sqlite3_stmt* Get() const { return m_stmt; }
 

@@ -1,10 +1,14 @@
 #include "platform/steel/StoredNumbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include "platform/mfc/Blanks.h"
 #include "platform/steel/CInputFingerprint.h"
 #include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/RowRanges.h"
 #include "platform/steel/SteelComponents.h"
 #include "platform/steel/SteelSql.h"
 
@@ -13,36 +17,14 @@ namespace {
 
 using steelsql::Statement;
 
-// A stored cell as a line quotes it.
-CString Written(const Statement& s, int c)
+// The bounds a column declared INTEGER or REAL holds its numbers in, as its
+// readers take them: a whole number of the engine's int, or any finite
+// number; NULL only where the schema allows it.
+rowranges::Bounds BoundsOf(const CProjectDatabase::NumberColumn& column)
 {
-    if (s.ColumnType(c) == SQLITE_NULL) return L"NULL";
-    if (s.ColumnType(c) != SQLITE_BLOB) return s.Text(c);
-    static const char kHex[] = "0123456789ABCDEF";
-    const unsigned char* b = static_cast<const unsigned char*>(sqlite3_column_blob(s.Get(), c));
-    const int n = sqlite3_column_bytes(s.Get(), c);
-    std::wstring hex = L"X'";
-    for (int i = 0; i < n; ++i) {
-        hex += static_cast<wchar_t>(kHex[b[i] >> 4]);
-        hex += static_cast<wchar_t>(kHex[b[i] & 15]);
-    }
-    return CString(hex + L"'");
-}
-
-// Why a stored cell of a column declared INTEGER or REAL is no number the
-// engine reads; empty when it is one.
-CString NumberProblem(const Statement& s, int c, const CProjectDatabase::NumberColumn& column)
-{
-    switch (s.ColumnType(c)) {
-    case SQLITE_INTEGER: return CString();
-    case SQLITE_FLOAT:
-        if (!std::isfinite(sqlite3_column_double(s.Get(), c))) return L"not a number";
-        // A fraction where the engine compares whole numbers.
-        return column.real ? CString() : CString(L"not a whole number");
-    case SQLITE_NULL: return column.notNull ? CString(L"no number where one is required") : CString();
-    case SQLITE_BLOB: return L"not a number (a blob)";
-    default: return L"not a number";
-    }
+    rowranges::Bounds b = column.real ? rowranges::kFinite : rowranges::kInt;
+    b.needed = column.notNull;
+    return b;
 }
 
 // The number of a key column, where it reads as one.
@@ -53,52 +35,63 @@ bool KeyOf(const Statement& s, int c, long long& value)
     return true;
 }
 
-// How a table's rows reach components: by the column naming the component,
-// by a setting's family, by a lap form's floor and type; else every one.
-bool Table(const std::string& table, const char* componentKey, const std::vector<TextColumn>& allTexts,
-           std::vector<Fault>& faults)
-{
+// The statement that reads a table's cells the check holds, and where each
+// stands in its rows: rowid, the keys that narrow the reach, the numbers,
+// the texts.
+struct Plan {
     std::vector<const CProjectDatabase::NumberColumn*> numbers;
-    for (const CProjectDatabase::NumberColumn& c : CProjectDatabase::NumberColumns())
-        if (c.table == table) numbers.push_back(&c);
     std::vector<const TextColumn*> texts;
-    for (const TextColumn& t : allTexts)
-        if (table == t.table) texts.push_back(&t);
-    if (numbers.empty() && texts.empty()) return true;
-    const bool settings = table == steelcom::kSettingsTable, laps = table == "lap_form";
-
-    // Columns: rowid, the keys that narrow the reach, the numbers, the texts.
-    std::string select = "SELECT rowid", where;
-    int next = 1;
-    const int component = componentKey ? next++ : -1;
-    if (componentKey) select += ", " + steelsql::QuotedName(componentKey);
-    const int family = settings ? next++ : -1;
-    if (settings) select += ", family";
-    const int floor = laps ? next : -1;
-    if (laps) {
-        select += ", floor_id, com_type";
-        next += 2;
-    }
-    const int firstNumber = next;
-    for (const CProjectDatabase::NumberColumn* c : numbers) {
-        const std::string q = steelsql::QuotedName(c->column);
-        select += ", " + q;
-        // What SQLite's affinity left other than a number, and the infinities.
-        std::string bad =
-            "typeof(" + q + ") IN ('text', 'blob'" + (c->real ? ")" : ", 'real')") + " OR abs(" + q + ") = 9e999";
-        if (c->notNull) bad += " OR " + q + " IS NULL";
-        where += (where.empty() ? "" : " OR ") + bad;
-    }
+    bool settings = false, laps = false;
+    int component = -1, family = -1, floor = -1, firstNumber = 0;
     // Each text with the column naming it and the one saying its type, where it has them.
     struct At {
         int value, name, type;
     };
     std::vector<At> at;
+    std::string sql, where;   // the statement but its condition; the condition
+};
+
+// What of the table the check reads; sql is empty when it holds nothing checked.
+Plan PlanOf(const std::string& table, const char* componentKey, const std::vector<TextColumn>& allTexts)
+{
+    Plan p;
+    for (const CProjectDatabase::NumberColumn& c : CProjectDatabase::NumberColumns())
+        if (c.table == table) p.numbers.push_back(&c);
+    for (const TextColumn& t : allTexts)
+        if (table == t.table) p.texts.push_back(&t);
+    if (p.numbers.empty() && p.texts.empty()) return p;
+    p.settings = table == steelcom::kSettingsTable;
+    p.laps = table == "lap_form";
+
+    std::string select = "SELECT rowid", where;
+    int next = 1;
+    p.component = componentKey ? next++ : -1;
+    if (componentKey) select += ", " + steelsql::QuotedName(componentKey);
+    p.family = p.settings ? next++ : -1;
+    if (p.settings) select += ", family";
+    p.floor = p.laps ? next : -1;
+    if (p.laps) {
+        select += ", floor_id, com_type";
+        next += 2;
+    }
+    p.firstNumber = next;
+    for (const CProjectDatabase::NumberColumn* c : p.numbers) {
+        const std::string q = steelsql::QuotedName(c->column);
+        select += ", " + q;
+        // The rows whose value its readers may not take, in plain SQL, which
+        // passes a table's rows fast: the reader says which (RowFaults).
+        const rowranges::Bounds b = BoundsOf(*c);
+        char between[80];
+        std::snprintf(between, sizeof between, " NOT BETWEEN %.17g AND %.17g", b.lo, b.hi);
+        std::string bad = "typeof(" + q + ") IN ('text', 'blob'" + (b.whole ? ", 'real')" : ")") + " OR " + q + between;
+        if (b.needed) bad += " OR " + q + " IS NULL";
+        where += (where.empty() ? "" : " OR ") + bad;
+    }
     std::string typed;
     bool everyRow = false;
-    next = firstNumber + static_cast<int>(numbers.size());
-    for (const TextColumn* t : texts) {
-        At a{next++, -1, -1};
+    next = p.firstNumber + static_cast<int>(p.numbers.size());
+    for (const TextColumn* t : p.texts) {
+        Plan::At a{next++, -1, -1};
         select += ", " + steelsql::QuotedName(t->column);
         if (t->nameColumn) {
             a.name = next++;
@@ -111,7 +104,7 @@ bool Table(const std::string& table, const char* componentKey, const std::vector
         } else {
             everyRow = true;
         }
-        at.push_back(a);
+        p.at.push_back(a);
     }
     // The texts are read by the engine's own readers, row by row: every row,
     // or those whose type says number.
@@ -119,77 +112,142 @@ bool Table(const std::string& table, const char* componentKey, const std::vector
         where.clear();
     else if (!typed.empty())
         where = (where.empty() ? "" : where + " OR ") + typed;
-    const std::string sql = select + " FROM " + steelsql::QuotedName(table) + (where.empty() ? "" : " WHERE " + where);
-    Statement s(steelsql::Project(), sql.c_str(), Statement::kOnce);
-    const CString tableName(Utf8ToWide(table));
-    while (s.Next()) {
-        Fault reach;
-        long long key = 0;
-        if (componentKey) {
-            if (KeyOf(s, component, key)) {
-                reach.reach = Fault::kComponent;
-                reach.comId = key;
-            }
-        } else if (settings) {
-            if (KeyOf(s, family, key)) {
-                reach.reach = Fault::kFamily;
-                reach.family = key;
-            }
-        } else if (laps) {
-            // NULL serves every floor or type; one that does not read, any of them.
-            reach.reach = Fault::kFloorType;
-            reach.anyFloor = !KeyOf(s, floor, reach.floor);
-            reach.anyType = !KeyOf(s, floor + 1, reach.type);
+    p.sql = select + " FROM " + steelsql::QuotedName(table);
+    p.where = where;
+    return p;
+}
+
+// How a row reaches components: by the column naming the component, by a
+// setting's family, by a lap form's floor and type; else every one.
+Fault ReachOf(const Statement& s, const Plan& p, const CString& tableName)
+{
+    Fault reach;
+    long long key = 0;
+    if (p.component >= 0) {
+        if (KeyOf(s, p.component, key)) {
+            reach.reach = Fault::kComponent;
+            reach.comId = key;
         }
-        reach.where = tableName + L" row " + s.Text(0);
-        auto add = [&](const CString& column, const CString& text, const CString& problem) {
-            Fault f = reach;
-            f.column = column;
-            f.text = text;
-            f.problem = problem;
-            faults.push_back(std::move(f));
-        };
-        for (size_t i = 0; i < numbers.size(); ++i) {
-            const int c = firstNumber + static_cast<int>(i);
-            const CString problem = NumberProblem(s, c, *numbers[i]);
-            if (!problem.IsEmpty()) add(CString(Utf8ToWide(numbers[i]->column)), Written(s, c), problem);
+    } else if (p.settings) {
+        if (KeyOf(s, p.family, key)) {
+            reach.reach = Fault::kFamily;
+            reach.family = key;
         }
-        // A lap-form row of blanks alone says nothing.
-        if (laps && texts.size() == 2 && blanks::IsBlankText(s.Text(at[0].value).GetString()) &&
-            blanks::IsBlankText(s.Text(at[1].value).GetString()))
-            continue;
-        for (size_t i = 0; i < texts.size(); ++i) {
-            const int c = at[i].value;
-            long long type = 0;
-            if (at[i].type > 0 && (!KeyOf(s, at[i].type, type) || (type != 2 && type != 5))) continue;
-            const int stored = s.ColumnType(c);
-            // Stored as a finite number it reads as that number; a blob or NULL does not.
-            if (stored == SQLITE_INTEGER || (stored == SQLITE_FLOAT && std::isfinite(sqlite3_column_double(s.Get(), c))))
-                continue;
-            const CString text = Written(s, c);
-            const CString problem = stored == SQLITE_TEXT ? texts[i]->problem(text) : CString(L"not a number");
-            if (problem.IsEmpty()) continue;
-            add(at[i].name > 0      ? s.Text(at[i].name)
-                : texts[i]->named ? CString(texts[i]->named)
-                                  : CString(Utf8ToWide(texts[i]->column)),
-                text, problem);
-        }
+    } else if (p.laps) {
+        // NULL serves every floor or type; one that does not read, any of them.
+        reach.reach = Fault::kFloorType;
+        reach.anyFloor = !KeyOf(s, p.floor, reach.floor);
+        reach.anyType = !KeyOf(s, p.floor + 1, reach.type);
     }
+    reach.where = tableName + L" row " + s.Text(0);
+    return reach;
+}
+
+// The faults of one row of the plan's statement.
+void RowFaults(const Statement& s, const Plan& p, const Fault& reach, std::vector<Fault>& faults)
+{
+    auto add = [&](const CString& column, const CString& text, const CString& problem) {
+        Fault f = reach;
+        f.column = column;
+        f.text = text;
+        f.problem = problem;
+        faults.push_back(std::move(f));
+    };
+    for (size_t i = 0; i < p.numbers.size(); ++i) {
+        const int c = p.firstNumber + static_cast<int>(i);
+        double value = 0;
+        if (const char* problem = s.Stored(c, BoundsOf(*p.numbers[i]), value))
+            add(CString(Utf8ToWide(p.numbers[i]->column)), s.Written(c), CString(Utf8ToWide(problem)));
+    }
+    // A lap-form row of blanks alone says nothing.
+    if (p.laps && p.texts.size() == 2 && blanks::IsBlankText(s.Text(p.at[0].value).GetString()) &&
+        blanks::IsBlankText(s.Text(p.at[1].value).GetString()))
+        return;
+    for (size_t i = 0; i < p.texts.size(); ++i) {
+        const int c = p.at[i].value;
+        long long type = 0;
+        if (p.at[i].type > 0 && (!KeyOf(s, p.at[i].type, type) || (type != 2 && type != 5))) continue;
+        const int stored = s.ColumnType(c);
+        // Stored as a finite number it reads as that number; a blob or NULL does not.
+        if (stored == SQLITE_INTEGER || (stored == SQLITE_FLOAT && std::isfinite(sqlite3_column_double(s.Get(), c))))
+            continue;
+        const CString text = s.Written(c);
+        const CString problem = stored == SQLITE_TEXT ? p.texts[i]->problem(text) : CString(L"not a number");
+        if (problem.IsEmpty()) continue;
+        add(p.at[i].name > 0      ? s.Text(p.at[i].name)
+            : p.texts[i]->named ? CString(p.texts[i]->named)
+                                : CString(Utf8ToWide(p.texts[i]->column)),
+            text, problem);
+    }
+}
+
+// The faults of the rows of the statement made of the plan and condition.
+bool Rows(const Plan& p, const std::string& where, const long long* one, const CString& tableName,
+          std::vector<Fault>& faults)
+{
+    const std::string sql = p.sql + (where.empty() ? "" : " WHERE " + where);
+    // A component's own walk runs for every component: its statements are kept.
+    Statement s(steelsql::Project(), sql.c_str(), one ? Statement::kKept : Statement::kOnce);
+    if (one) s.Bind(1, *one);
+    while (s.Next()) RowFaults(s, p, ReachOf(s, p, tableName), faults);
     return !s.Failed();
+}
+
+// The faults of a table's rows; with one, those of the component's rows and
+// of the rows whose component does not read (a text, a blob, which sort
+// after every number; NULL where the schema allows it), each read the key's
+// index serves: a lookup by the component's id would skip them.
+bool Table(const std::string& table, const char* componentKey, const std::vector<TextColumn>& allTexts,
+           std::vector<Fault>& faults, const long long* one = nullptr)
+{
+    const Plan p = PlanOf(table, componentKey, allTexts);
+    if (p.sql.empty()) return true;
+    const CString tableName(Utf8ToWide(table));
+    if (!one || !componentKey) return Rows(p, p.where, nullptr, tableName, faults);
+    const std::string key = steelsql::QuotedName(componentKey), rest = p.where.empty() ? "" : " AND (" + p.where + ")";
+    const bool nullable = std::any_of(p.numbers.begin(), p.numbers.end(), [&](const CProjectDatabase::NumberColumn* c) {
+        return c->column == componentKey && !c->notNull;
+    });
+    for (const char* which : {" = ?1", " >= ''", " IS NULL"})
+        if ((nullable || std::strcmp(which, " IS NULL") != 0) && !Rows(p, key + which + rest, one, tableName, faults))
+            return false;
+    return true;
 }
 
 } // namespace
 
-bool Check(const std::vector<TextColumn>& texts, std::vector<Fault>& faults)
+namespace {
+// Check's walk, of every row, or of the component's own (CheckOwn).
+bool Walk(const std::vector<TextColumn>& texts, std::vector<Fault>& faults, const long long* one)
 {
     faults.clear();
     if (!steelsql::Db()) return false;
-    for (const CInputFingerprint::Group& g : CInputFingerprint::Groups())
+    for (const CInputFingerprint::Group& g : CInputFingerprint::Groups()) {
+        if (one && !g.componentKey) continue;
         for (const auto& t : g.tables) {
             if (std::string(t.first) == "specific_gravity") continue;
-            if (!Table(t.first, g.componentKey, texts, faults)) return false;
+            const size_t before = faults.size();
+            if (!Table(t.first, g.componentKey, texts, faults, one)) return false;
+            for (size_t f = before; f < faults.size(); ++f) faults[f].own = g.componentKey != nullptr;
         }
+    }
     return true;
+}
+} // namespace
+
+bool Check(const std::vector<TextColumn>& texts, std::vector<Fault>& faults)
+{
+    return Walk(texts, faults, nullptr);
+}
+
+bool CheckOwn(long long comId, const std::vector<TextColumn>& texts, std::vector<Fault>& faults)
+{
+    return Walk(texts, faults, &comId);
+}
+
+long long State()
+{
+    return steelsql::Db() ? CInputFingerprint::DataVersion(steelsql::Project()) : -1;
 }
 
 bool ReadComponents(std::vector<std::pair<long long, Component>>& components)

@@ -3,7 +3,8 @@
 // the tables a calculation reads that is declared INTEGER or REAL
 // (CProjectDatabase::NumberColumns), and the TEXT columns the engine reads as
 // numbers, whose readers the caller gives. CStoredValues holds a project to
-// it once per generation.
+// it once per generation, and a component's own rows again in the state it
+// reads where another program changed the file since.
 #include <vector>
 #include "platform/mfc/CString.h"
 
@@ -21,6 +22,7 @@ struct Fault {
     long long family = 0;                   // kFamily: 0 is every family
     bool anyFloor = true, anyType = true;   // kFloorType
     long long floor = 0, type = 0;
+    bool own = false;   // of a table whose rows belong to a component
 };
 
 // A TEXT column the engine reads as a number: in every row, or where the
@@ -45,6 +47,15 @@ struct Component {
 // unit weights are left to their reader, which names a row to each component
 // that weighs its bar. false when the project could not be read.
 bool Check(const std::vector<TextColumn>& texts, std::vector<Fault>& faults);
+// The faults Check finds in the tables whose rows belong to a component, of
+// the component's rows and of those whose component does not read (a text,
+// a blob, NULL): what to check again of a component where another program
+// changed the file since Check, none of the project-wide tables (their prints
+// would have started a new generation, CInputFingerprint::Refresh).
+bool CheckOwn(long long comId, const std::vector<TextColumn>& texts, std::vector<Fault>& faults);
+// The state of the open project a check is made in: another program's
+// commit changes it (CInputFingerprint::DataVersion); -1 when unread.
+long long State();
 // Every component of the open project by its id.
 bool ReadComponents(std::vector<std::pair<long long, Component>>& components);
 // Whether the fault reaches the component (null: one the project does not hold).
