@@ -431,6 +431,24 @@ TEST(HostSignals, TakenFromTheStartOfTheCommand)
     }
 }
 
+// Ctrl-C as calc starts, its handler standing or not yet: calc ends by it,
+// or says it saved nothing, and the project holds nothing calculated.
+TEST(HostSignals, ACtrlCAsCalcStartsWritesNothing)
+{
+    tavrintest::SysDataFolder dir("tavrin-signals");
+    const std::string demo = std::string(TAVRIN_SOURCE_DIR) + "/demo";
+    const fs::path db = dir / "p.db";
+    ASSERT_EQ(0, tavrintest::Host("create '" + demo + "' '" + db.string() + "'").status);
+    pid_t pid = 0;
+    Spawned({"calc", db.string()}, dir / "err", 0, &pid);
+    kill(pid, SIGINT);
+    int calc = 0;
+    waitpid(pid, &calc, 0);
+    EXPECT_TRUE((WIFSIGNALED(calc) && WTERMSIG(calc) == SIGINT) || (WIFEXITED(calc) && WEXITSTATUS(calc) == 130))
+        << calc << Text(dir / "err");
+    EXPECT_EQ(0, Number(db, "SELECT count(*) FROM component_calc"));
+}
+
 // A calc started with SIGINT ignored (nohup, a script's background job) keeps
 // ignoring it: one that comes is not taken, and the component is calculated.
 TEST(HostSignals, AnIgnoredInterruptStaysIgnored)

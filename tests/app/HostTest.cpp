@@ -174,7 +174,7 @@ TEST_F(HostTest, AComponentIdHasOneReading)
     const struct {
         const char* id;
         int status;
-        const char* says;   // on standard error, or at the start of standard output
+        const char* says;   // in what it writes, standard output and error together
     } cases[] = {
         {"1004", 0, "row name"},
         {" 1004", 0, "row name"},
