@@ -227,13 +227,14 @@ int ReadId(const char* arg, ComponentId& out)
         BadUsage(L"not a component id: " + text);
         return 0;
     }
-    // The number read is whole and from 1 on: its digits, without the blanks,
-    // sign and zeros before them, are its value exactly, however large.
-    const wchar_t* p = blanks::Skip(text.GetString());
-    if (*p == L'+') ++p;
-    while (*p == L'0') ++p;
-    out.digits.clear();
-    for (; *p >= L'0' && *p <= L'9'; ++p) out.digits += static_cast<char>(*p);
+    // The number read is whole and from 1 on: the text without its blanks,
+    // its sign and the zeros before its digits is its digits, its value
+    // exactly however large (a double holds it exactly only to 2^53).
+    const std::wstring& whole = text.str();
+    size_t to = whole.size();
+    while (to > 0 && blanks::IsBlank(whole[to - 1])) --to;
+    const size_t from = whole.find_first_not_of(L"+0", static_cast<size_t>(blanks::Skip(whole.c_str()) - whole.c_str()));
+    out.digits = CString(whole.substr(from, to - from)).ToUtf8();
     static const std::string kMost = std::to_string(LLONG_MAX);
     const bool fits = out.digits.size() < kMost.size() || (out.digits.size() == kMost.size() && out.digits <= kMost);
     out.id = fits ? std::stoll(out.digits) : 0;
