@@ -20,12 +20,13 @@ namespace {
 
 // The components asked for, each once, in the order given; 2 for an argument
 // that is no id (told), else 0.
-int WantedIds(const std::vector<const char*>& pos, std::vector<long long>& wanted)
+int WantedIds(const std::vector<const char*>& pos, std::vector<ComponentId>& wanted)
 {
     for (size_t i = 1; i < pos.size(); ++i) {
-        long long id;
-        if (!ParseId(pos[i], id)) return BadUsage(L"not a component id: " + ArgText(pos[i]));
-        if (std::find(wanted.begin(), wanted.end(), id) == wanted.end()) wanted.push_back(id);
+        ComponentId id;
+        if (!ReadId(pos[i], id)) return 2;
+        if (std::none_of(wanted.begin(), wanted.end(), [&](const ComponentId& w) { return w.digits == id.digits; }))
+            wanted.push_back(id);
     }
     return 0;
 }
@@ -39,7 +40,7 @@ struct Listed {
     std::vector<CString> bad, orphans;
 };
 
-Listed ListToCalculate(const std::vector<long long>& wanted)
+Listed ListToCalculate(const std::vector<ComponentId>& wanted)
 {
     CProjectDatabase& db = *CProjectDatabase::Instance();
     Listed listed;
@@ -54,8 +55,8 @@ Listed ListToCalculate(const std::vector<long long>& wanted)
         listed.ok = true;
         return listed;
     }
-    for (long long id : wanted) {
-        auto it = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.id == id; });
+    for (const ComponentId& id : wanted) {
+        auto it = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.id == id.id; });
         if (it == all.end()) {
             TellNotListed(id);
             return listed;
@@ -80,7 +81,9 @@ extern "C" void OnInterrupt(int)
 // the one being calculated is told and its batch of saves written, so that
 // no save is cut short. A second Ctrl-C ends the program at once, as any
 // kill does: a save it cuts short is rolled back. A Ctrl-C that came while
-// the signal was blocked is taken as soon as the handler stands.
+// the signal was blocked is taken as soon as the handler stands. A calc
+// started with SIGINT ignored (nohup, a script's background job) was told to
+// ignore it, as every program it starts is: the watch leaves it so.
 class InterruptWatch
 {
 public:
@@ -91,7 +94,8 @@ public:
         on.sa_handler = OnInterrupt;
         sigemptyset(&on.sa_mask);
         on.sa_flags = SA_RESETHAND;
-        m_installed = sigaction(SIGINT, &on, &m_before) == 0;
+        m_installed = sigaction(SIGINT, nullptr, &m_before) == 0 && m_before.sa_handler != SIG_IGN &&
+                      sigaction(SIGINT, &on, nullptr) == 0;
         sigset_t interrupt;
         sigemptyset(&interrupt);
         sigaddset(&interrupt, SIGINT);
@@ -123,7 +127,7 @@ int CmdCalc(int argc, char** argv, const HostHooks& hooks)
     const InterruptWatch interrupt;
     const Args args = SplitArgs(argc, argv, false);
     if (args.done) return args.status;
-    std::vector<long long> wanted;
+    std::vector<ComponentId> wanted;
     if (int rc = WantedIds(args.pos, wanted)) return rc;
     if (!OpenProject(args.pos[0], 0)) return 1;
     // What a killed create left beside the project goes.

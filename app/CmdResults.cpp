@@ -162,8 +162,8 @@ int CmdResults(int argc, char** argv)
 {
     const Args args = SplitArgs(argc, argv, true);
     if (args.done) return args.status;
-    long long id;
-    if (!ParseId(args.pos[1], id)) return BadUsage(L"not a component id: " + ArgText(args.pos[1]));
+    ComponentId id;
+    if (!ReadId(args.pos[1], id)) return 2;
     if (!OpenProject(args.pos[0], 1)) return 1;
     CProjectDatabase& db = *CProjectDatabase::Instance();
     // The rows, the state and the stale check of one moment.
@@ -172,7 +172,7 @@ int CmdResults(int argc, char** argv)
         Err(db.GetLastError());
         return 1;
     }
-    auto it = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.id == id; });
+    auto it = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.id == id.id; });
     if (it == all.end()) return TellNotListed(id);
     Rows rows;
     if (!ReadRows(db, *it, rows)) return 1;

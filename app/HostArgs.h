@@ -24,10 +24,12 @@ int CommandHelp(const char* name);
 
 // A command's positional arguments and its "--csv" flag. An argument that
 // begins with "-" is an option until "--", which ends the options: every
-// argument after it is positional ("-x.db" is a file). As many positional
-// arguments as the command's usage takes, or the count is wrong. With done,
-// the command answers status at once: 2 when an argument was wrong (told
-// already), 0 when "--help" asked for its usage (printed).
+// argument after it is positional ("-x.db" is a file); in a component id's
+// place, one that begins with "-" and a digit is the id ("-5", which the id's
+// reader refuses), since no option begins so. As many positional arguments
+// as the command's usage takes, or the count is wrong. With done, the command
+// answers status at once: 2 when an argument was wrong (told already), 0
+// when "--help" or "-h" asked for its usage (printed).
 struct Args {
     bool done = false;
     int status = 0;
@@ -36,10 +38,18 @@ struct Args {
 };
 Args SplitArgs(int argc, char** argv, bool allowCsv);
 
-// A component id: a whole number from the first a component may have
-// (rowranges) on. One beyond the engine's int is
-// no id it calculates, but another program may have stored it: commands
-// name it as the project holds it (TellNotListed).
-bool ParseId(const char* s, long long& out);
+// A component id as the commands read it: a whole number's text, blanks at
+// its ends aside, as the one number reader reads a whole number, from the
+// first id a component may have (rowranges) on. One beyond the engine's int
+// is no id it calculates, but another program may have stored it: commands
+// name it as the project holds it (TellNotListed), one beyond the 64-bit
+// integers too, which no project can hold.
+struct ComponentId {
+    long long id = 0;     // 0: beyond the 64-bit integers
+    std::string digits;   // the id as lines name it ("no component 2147483648 ...")
+};
+// 1 read; 0 when the argument is none, told as bad usage ("not a component
+// id: abc"; the command exits 2).
+int ReadId(const char* arg, ComponentId& out);
 
 } // namespace host

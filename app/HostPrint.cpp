@@ -7,23 +7,18 @@
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace host {
 
 namespace {
 
-// Columns of wide characters (CJK) take two cells on a terminal.
+// The columns a text takes on a terminal, as its characters do (ColumnsOf).
 int DisplayWidth(const std::wstring& s)
 {
     int w = 0;
-    for (wchar_t c : s) {
-        const unsigned u = static_cast<unsigned>(c);
-        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) ||
-                          (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) ||
-                          (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60) ||
-                          (u >= 0xFFE0 && u <= 0xFFE6) || (u >= 0x20000 && u <= 0x3FFFD);
-        w += wide ? 2 : 1;
-    }
+    for (wchar_t c : s) w += ColumnsOf(static_cast<unsigned>(c));
     return w;
 }
 
@@ -70,7 +65,18 @@ bool ReadsAsEscape(const std::wstring& s, size_t at)
     return Escaped(static_cast<wchar_t>(code)) && EscapeDigits(static_cast<unsigned>(code)) == digits;
 }
 
-const char kClearLine[] = "\r\033[K";
+// The columns the progress line holds on the terminal's row now: written
+// over, or cleared, with blanks to that width.
+int g_progressColumns = 0;
+
+// The terminal's width in columns; 80, where it says none, as terminals
+// start with.
+int TerminalColumns()
+{
+    struct winsize size = {};
+    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+    return 80;
+}
 
 // The first write each stream refused: its errno (0: none yet, -1: refused
 // for a reason no longer known).
@@ -155,15 +161,33 @@ void Write(FILE* to, const std::string& utf8Line)
     Write(to, CString(utf8Line));
 }
 
+// The line is written over with a carriage return and blanks, which every
+// terminal has, a dumb one too: no control sequence a terminal may lack. It
+// stays within one column less than the terminal's width, so that it never
+// wraps (a carriage return goes back to its last row only) nor leaves the
+// cursor past the last column.
 void WriteProgress(const CString& text)
 {
-    Put(stderr, kClearLine + Shown(text).ToUtf8());
+    const int room = TerminalColumns() - 1;
+    std::wstring line;
+    int columns = 0;
+    const CString shown = Shown(text);
+    for (wchar_t c : shown.str()) {
+        const int w = ColumnsOf(static_cast<unsigned>(c));
+        if (columns + w > room) break;
+        line += c;
+        columns += w;
+    }
+    Put(stderr, "\r" + CString(line).ToUtf8() + std::string(static_cast<size_t>(std::max(0, g_progressColumns - columns)), ' '));
+    g_progressColumns = std::max(g_progressColumns, columns);
     Flush(stderr);
 }
 
 void ClearProgress()
 {
-    Put(stderr, kClearLine);
+    if (!g_progressColumns) return;
+    Put(stderr, "\r" + std::string(static_cast<size_t>(g_progressColumns), ' ') + "\r");
+    g_progressColumns = 0;
 }
 
 int HostMessages::MessageBox(const CString& text, const CString& caption, UINT type)
@@ -292,6 +316,40 @@ void Table::PrintCsvRow(const std::vector<CString>& r)
         line += L'"';
     }
     Write(stdout, CString(line));
+}
+
+// Unicode's East Asian Wide and Fullwidth characters as Unicode 15 lists
+// them (the CJK ideographs, kana, Hangul, fullwidth forms, emoji...): held to
+// Unicode's own data by a test, as IsFormatCharacter is.
+int ColumnsOf(unsigned u)
+{
+    static const unsigned kWide[][2] = {
+        {0x1100, 0x115F}, {0x231A, 0x231B}, {0x2329, 0x232A}, {0x23E9, 0x23EC}, {0x23F0, 0x23F0}, {0x23F3, 0x23F3},
+        {0x25FD, 0x25FE}, {0x2614, 0x2615}, {0x2648, 0x2653}, {0x267F, 0x267F}, {0x2693, 0x2693}, {0x26A1, 0x26A1},
+        {0x26AA, 0x26AB}, {0x26BD, 0x26BE}, {0x26C4, 0x26C5}, {0x26CE, 0x26CE}, {0x26D4, 0x26D4}, {0x26EA, 0x26EA},
+        {0x26F2, 0x26F3}, {0x26F5, 0x26F5}, {0x26FA, 0x26FA}, {0x26FD, 0x26FD}, {0x2705, 0x2705}, {0x270A, 0x270B},
+        {0x2728, 0x2728}, {0x274C, 0x274C}, {0x274E, 0x274E}, {0x2753, 0x2755}, {0x2757, 0x2757}, {0x2795, 0x2797},
+        {0x27B0, 0x27B0}, {0x27BF, 0x27BF}, {0x2B1B, 0x2B1C}, {0x2B50, 0x2B50}, {0x2B55, 0x2B55}, {0x2E80, 0x2E99},
+        {0x2E9B, 0x2EF3}, {0x2F00, 0x2FD5}, {0x2FF0, 0x2FFB}, {0x3000, 0x303E}, {0x3041, 0x3096}, {0x3099, 0x30FF},
+        {0x3105, 0x312F}, {0x3131, 0x318E}, {0x3190, 0x31E3}, {0x31F0, 0x321E}, {0x3220, 0x3247}, {0x3250, 0x4DBF},
+        {0x4E00, 0xA48C}, {0xA490, 0xA4C6}, {0xA960, 0xA97C}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF}, {0xFE10, 0xFE19},
+        {0xFE30, 0xFE52}, {0xFE54, 0xFE66}, {0xFE68, 0xFE6B}, {0xFF01, 0xFF60}, {0xFFE0, 0xFFE6}, {0x16FE0, 0x16FE4},
+        {0x16FF0, 0x16FF1}, {0x17000, 0x187F7}, {0x18800, 0x18CD5}, {0x18D00, 0x18D08}, {0x1AFF0, 0x1AFF3}, {0x1AFF5, 0x1AFFB},
+        {0x1AFFD, 0x1AFFE}, {0x1B000, 0x1B122}, {0x1B132, 0x1B132}, {0x1B150, 0x1B152}, {0x1B155, 0x1B155}, {0x1B164, 0x1B167},
+        {0x1B170, 0x1B2FB}, {0x1F004, 0x1F004}, {0x1F0CF, 0x1F0CF}, {0x1F18E, 0x1F18E}, {0x1F191, 0x1F19A}, {0x1F200, 0x1F202},
+        {0x1F210, 0x1F23B}, {0x1F240, 0x1F248}, {0x1F250, 0x1F251}, {0x1F260, 0x1F265}, {0x1F300, 0x1F320}, {0x1F32D, 0x1F335},
+        {0x1F337, 0x1F37C}, {0x1F37E, 0x1F393}, {0x1F3A0, 0x1F3CA}, {0x1F3CF, 0x1F3D3}, {0x1F3E0, 0x1F3F0}, {0x1F3F4, 0x1F3F4},
+        {0x1F3F8, 0x1F43E}, {0x1F440, 0x1F440}, {0x1F442, 0x1F4FC}, {0x1F4FF, 0x1F53D}, {0x1F54B, 0x1F54E}, {0x1F550, 0x1F567},
+        {0x1F57A, 0x1F57A}, {0x1F595, 0x1F596}, {0x1F5A4, 0x1F5A4}, {0x1F5FB, 0x1F64F}, {0x1F680, 0x1F6C5}, {0x1F6CC, 0x1F6CC},
+        {0x1F6D0, 0x1F6D2}, {0x1F6D5, 0x1F6D7}, {0x1F6DC, 0x1F6DF}, {0x1F6EB, 0x1F6EC}, {0x1F6F4, 0x1F6FC}, {0x1F7E0, 0x1F7EB},
+        {0x1F7F0, 0x1F7F0}, {0x1F90C, 0x1F93A}, {0x1F93C, 0x1F945}, {0x1F947, 0x1F9FF}, {0x1FA70, 0x1FA7C}, {0x1FA80, 0x1FA88},
+        {0x1FA90, 0x1FABD}, {0x1FABF, 0x1FAC5}, {0x1FACE, 0x1FADB}, {0x1FAE0, 0x1FAE8}, {0x1FAF0, 0x1FAF8}, {0x20000, 0x2FFFD},
+        {0x30000, 0x3FFFD},
+    };
+    if (u < kWide[0][0]) return 1;
+    for (const auto& r : kWide)
+        if (u <= r[1]) return u >= r[0] ? 2 : 1;
+    return 1;
 }
 
 // Unicode's format characters (category Cf) as Unicode 15 lists them: held to

@@ -51,9 +51,14 @@ void Write(FILE* to, const CString& line);
 void Write(FILE* to, const std::string& utf8Line);
 
 // On a terminal: the progress line, written over the one before and left
-// without a line end, and its clearing, before a line takes its place.
+// without a line end, cut to the terminal's width, and its clearing, before
+// a line takes its place.
 void WriteProgress(const CString& text);
 void ClearProgress();
+
+// The columns a character takes on a terminal: 2 for Unicode's East Asian
+// Wide and Fullwidth ones (a Chinese character), 1 for any other.
+int ColumnsOf(unsigned code);
 
 // The engine's message boxes while the host runs: each a line on standard
 // error, "caption: text", written as every other line is (Write).

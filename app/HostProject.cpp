@@ -87,18 +87,17 @@ void ReportBadRows(const std::vector<CString>& bad)
     ListLines(bad);
 }
 
-int TellNotListed(long long id)
+int TellNotListed(const ComponentId& id)
 {
     CProjectDatabase& db = *CProjectDatabase::Instance();
     std::vector<CString> bad;
-    if (!CProjectReport::ListBadRows(db, bad, 0, id)) {
+    // One beyond the 64-bit integers is stored nowhere (and 0 would ask for all).
+    if (id.id && !CProjectReport::ListBadRows(db, bad, 0, id.id)) {
         Err(db.GetLastError());
     } else if (!bad.empty()) {
         ReportBadRows(bad);
     } else {
-        CString line;
-        line.Format(L"no component %lld in the project", id);
-        Err(line);
+        Err(L"no component " + CString(id.digits) + L" in the project");
     }
     return 1;
 }

@@ -3,6 +3,7 @@
 // reads its rows says of those the bill leaves out.
 #include <utility>
 #include <vector>
+#include "HostArgs.h"
 #include "platform/mfc/CString.h"
 #include "platform/steel/CProjectDatabase.h"
 
@@ -30,7 +31,7 @@ void ReportBadRows(const std::vector<CString>& bad);
 // An id the project lists no component for: named as one whose id or floor
 // id is out of range (written by another program) where it is one, else as
 // no component of the project. Read in the command's read. 1, the status.
-int TellNotListed(long long id);
+int TellNotListed(const ComponentId& id);
 
 // Result rows of components the project does not have are no part of the
 // bill: named, with the way to remove them.

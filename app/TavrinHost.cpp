@@ -1,11 +1,6 @@
-// tavrin: the command-line host of the rebar engine.
-//
-//   tavrin create FOLDER PROJECT.db        project database from a project folder
-//   tavrin calc PROJECT.db [ID...]         calculate components (all when no id)
-//   tavrin results PROJECT.db ID [--csv]   result rows of one component
-//   tavrin bill PROJECT.db [--csv]         weight by grade and diameter, and by family
-//   tavrin upgrade PROJECT.db              bring an older project to this program's schema
-//   tavrin help [COMMAND]                  a command's usage, or the whole help
+// tavrin: the command-line host of the rebar engine. Its commands, their
+// arguments and what each does are the table in HostArgs.cpp, which the
+// usage, "tavrin help" and each command's --help are made of.
 //
 // Exit status: 0 success, 1 a calculation or a project operation failed, bill or
 // results name a component not held whole, or a write to standard output or

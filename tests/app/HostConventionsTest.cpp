@@ -297,12 +297,33 @@ TEST(HostPathLength, TheMostItNamesIsTheMostSqliteOpens)
                                                     "\": its full path is " + std::to_string(most + 1) + " bytes long"))
         << notMade.err;
     EXPECT_FALSE(fs::exists(tooDeep));
+
+    // Through a symbolic link the path is short, the one SQLite opens is not:
+    // create names the length it reaches and makes nothing, calc names the
+    // length of a project there.
+    const fs::path link = dir / "s";
+    fs::create_directory_symlink(oneMore.parent_path(), link);
+    const fs::path shortWay = link / "q.db";
+    const HostRun throughLink = tavrintest::Host("create '" + demo + "' '" + shortWay.string() + "'");
+    EXPECT_EQ(1, throughLink.status);
+    EXPECT_NE(std::string::npos, throughLink.err.find("tavrin: Cannot create the project file \"" + shortWay.string() +
+                                                        "\": its full path is " + std::to_string(most + 1) +
+                                                        " bytes long"))
+        << throughLink.err;
+    EXPECT_FALSE(fs::exists(tooDeep));
+    const HostRun calcThroughLink = tavrintest::Host("calc '" + (link / "p.db").string() + "'");
+    EXPECT_EQ(1, calcThroughLink.status);
+    EXPECT_NE(std::string::npos, calcThroughLink.err.find("its full path is " + std::to_string(most + 1) + " bytes long"))
+        << calcThroughLink.err;
 }
 
 // The host run as a program of its own, its standard error kept in errFile;
 // with stopBy, that signal is sent to it as it starts, held blocked until
-// the command takes it. Its wait status.
-int Spawned(const std::vector<std::string>& args, const fs::path& errFile, int stopBy = 0, pid_t* started = nullptr)
+// the command takes it; with ignored, it starts with that signal ignored, as
+// nohup starts a program, and the signal waits for it all the same (a
+// blocked signal is kept though ignored). Its wait status.
+int Spawned(const std::vector<std::string>& args, const fs::path& errFile, int stopBy = 0, pid_t* started = nullptr,
+            bool ignored = false)
 {
     // All the child needs is made before the fork.
     std::vector<std::string> own = args;
@@ -320,10 +341,14 @@ int Spawned(const std::vector<std::string>& args, const fs::path& errFile, int s
     if (pid == 0) {
         dup2(err, 2);
         dup2(null, 1);
+        if (ignored) {
+            signal(stopBy, SIG_IGN);
+            kill(getpid(), stopBy);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }
-    if (stopBy && pid > 0) kill(pid, stopBy);
+    if (stopBy && pid > 0 && !ignored) kill(pid, stopBy);
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
     close(err);
     close(null);
@@ -404,6 +429,39 @@ TEST(HostSignals, TakenFromTheStartOfTheCommand)
                    left.end());
         EXPECT_EQ(std::vector<std::string>(), left) << sig;
     }
+}
+
+// Ctrl-C as calc starts, its handler standing or not yet: calc ends by it,
+// or says it saved nothing, and the project holds nothing calculated.
+TEST(HostSignals, ACtrlCAsCalcStartsWritesNothing)
+{
+    tavrintest::SysDataFolder dir("tavrin-signals");
+    const std::string demo = std::string(TAVRIN_SOURCE_DIR) + "/demo";
+    const fs::path db = dir / "p.db";
+    ASSERT_EQ(0, tavrintest::Host("create '" + demo + "' '" + db.string() + "'").status);
+    pid_t pid = 0;
+    Spawned({"calc", db.string()}, dir / "err", 0, &pid);
+    kill(pid, SIGINT);
+    int calc = 0;
+    waitpid(pid, &calc, 0);
+    EXPECT_TRUE((WIFSIGNALED(calc) && WTERMSIG(calc) == SIGINT) || (WIFEXITED(calc) && WEXITSTATUS(calc) == 130))
+        << calc << Text(dir / "err");
+    EXPECT_EQ(0, Number(db, "SELECT count(*) FROM component_calc"));
+}
+
+// A calc started with SIGINT ignored (nohup, a script's background job) keeps
+// ignoring it: one that comes is not taken, and the component is calculated.
+TEST(HostSignals, AnIgnoredInterruptStaysIgnored)
+{
+    tavrintest::SysDataFolder dir("tavrin-signals");
+    const std::string demo = std::string(TAVRIN_SOURCE_DIR) + "/demo";
+    const fs::path db = dir / "p.db";
+    ASSERT_EQ(0, tavrintest::Host("create '" + demo + "' '" + db.string() + "'").status);
+    const int calc = Spawned({"calc", db.string(), "1004"}, dir / "err", SIGINT, nullptr, true);
+    ASSERT_TRUE(WIFEXITED(calc)) << calc << Text(dir / "err");
+    EXPECT_EQ(0, WEXITSTATUS(calc)) << Text(dir / "err");
+    EXPECT_NE(std::string::npos, Text(dir / "err").find("1 component: 1 calculated")) << Text(dir / "err");
+    EXPECT_EQ(1, Number(db, "SELECT count(*) FROM component_calc"));
 }
 
 // A scratch a SIGKILL left beside a target goes with the next create or calc

@@ -456,6 +456,7 @@ struct FloorCase {
     int status;
     std::vector<std::string> says;   // whole lines of calc
     const char* refused;             // components left without rows, or nothing
+    const char* billSays = nullptr;  // a whole line of the bill after it, or nothing
 };
 
 void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.name; }
@@ -466,7 +467,8 @@ void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.name; }
 // stopped; the stored rows show which.
 const FloorCase kFloorCases[] = {
     {"range over a floor of its own", "UPDATE floor SET lcmc = '2~4' WHERE id = 2", 1,
-     {TV_BOTH("2 (2~4)", "3 (4)", "4") "  9 components stopped by it\n"}, "1001, 1082, 1002"},
+     {TV_BOTH("2 (2~4)", "3 (4)", "4") "  9 components stopped by it\n"}, "1001, 1082, 1002",
+     "\n  component 1001: refused: " TV_BOTH("2 (2~4)", "3 (4)", "4")},
     {"two floors named 1", "UPDATE floor SET lcmc = '1' WHERE id = 3", 1,
      {TV_BOTH("1 (1)", "3 (1)", "1") "  14 components stopped by it\n"}, "1003, 1081, 1002, 1021"},
     {"basement storeys", "UPDATE floor SET lcmc = '-2~-1' WHERE id = 1; UPDATE floor SET lcmc = '-1' WHERE id = 3", 1,
@@ -492,6 +494,10 @@ TEST_P(HostFloors, RefuseWhatWouldCountAStoreyTwiceOrGuessed)
     const HostRun calc = Host("calc " + Q(db));
     EXPECT_EQ(c.status, calc.status) << calc.err;
     for (const std::string& says : c.says) EXPECT_NE(std::string::npos, calc.err.find(says)) << says << "\n" << calc.err;
+    if (c.billSays) {
+        const HostRun bill = Host("bill " + Q(db));
+        EXPECT_NE(std::string::npos, bill.err.find(c.billSays)) << c.billSays << "\n" << bill.err;
+    }
     if (c.refused) {
         const std::string ids(c.refused);
         EXPECT_EQ("0", Answer(db, "SELECT (SELECT count(*) FROM result_row WHERE com_id IN (" + ids + ")) + "

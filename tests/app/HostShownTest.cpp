@@ -77,6 +77,16 @@ std::wstring Unshown(const std::wstring& s)
 // Every text of up to four characters over an alphabet of the escapes'
 // letters, backslashes, control characters and plain text: shown with no
 // character that steers a line, and read back as it was.
+// The host's own table of the characters that take two columns is Unicode's
+// East Asian Wide and Fullwidth, code point by code point.
+TEST(HostShown, TheWideCharactersAreUnicodes)
+{
+    for (unsigned u = 0; u <= 0x10FFFF; ++u) {
+        const int width = u_getIntPropertyValue(static_cast<UChar32>(u), UCHAR_EAST_ASIAN_WIDTH);
+        ASSERT_EQ(width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1, host::ColumnsOf(u)) << std::hex << "U+" << u;
+    }
+}
+
 // The host's own table of format characters is Unicode's, code point by code point.
 TEST(HostShown, TheFormatCharactersAreUnicodes)
 {
@@ -138,15 +148,15 @@ const char kInjected[] = "char(27) || '[31m' || char(10) || 'component 9999: fak
 const char kShown[] = "\\x1b[31m\\ncomponent 9999: fake line\\r\\x7f\\x85\\u2028\\t";
 
 // Every line of a run's output and error: no character that steers a line
-// or the terminal but the line ends (and, where the progress line is
-// cleared, its own "\r\033[K"), no line that begins with the injected
+// or the terminal but the line ends (and, on a terminal, the carriage
+// returns the progress line is written over with), no line that begins with the injected
 // words, and, strict, those words only ever shown after the escape that
 // stood before them.
 void ExpectShown(const std::string& what, const std::string& text, bool terminal = false, bool strict = true)
 {
     std::string rest = text;
-    if (terminal)
-        for (size_t at; (at = rest.find("\r\x1b[K")) != std::string::npos;) rest.erase(at, 4);
+    // The progress line is written over with a carriage return and blanks.
+    if (terminal) rest.erase(std::remove(rest.begin(), rest.end(), '\r'), rest.end());
     for (size_t i = 0; i < rest.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(rest[i]);
         const unsigned char next = i + 1 < rest.size() ? static_cast<unsigned char>(rest[i + 1]) : 0;
@@ -227,6 +237,60 @@ TEST_F(HostShownDemo, ANameColoursNoTerminal)
     std::string lines = got;
     for (size_t at; (at = lines.find("\r\n")) != std::string::npos;) lines.replace(at, 2, "\n");
     ExpectShown("calc on a terminal", lines, true);
+}
+
+// The columns a text takes on a terminal, by Unicode's East Asian widths.
+size_t Columns(const std::string& utf8)
+{
+    size_t columns = 0;
+    for (wchar_t c : Utf8ToWide(utf8)) {
+        const int width = u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_EAST_ASIAN_WIDTH);
+        columns += width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
+    }
+    return columns;
+}
+
+// A name far wider than the terminal, calculated on terminals of several
+// widths and kinds (one that says none is taken as 80 wide): every stretch
+// the progress line writes between two carriage returns or line ends stays
+// within one column less than the terminal's width, Chinese characters
+// counted two, and no terminal gets a control sequence, a dumb one neither.
+TEST_F(HostShownDemo, TheProgressLineFitsItsTerminal)
+{
+    tavrintest::SysDataFolder dir("tavrin-shown");
+    std::string name;
+    for (int i = 0; i < 30; ++i) name += "楼板";
+    const fs::path db = CopyOf(Made(), dir, "UPDATE component SET name = 'LB' || '" + name + "' WHERE id = 1004");
+    const struct {
+        unsigned short columns;
+        const char* term;
+    } terminals[] = {{40, "dumb"}, {40, "xterm"}, {57, "xterm-256color"}, {0, "dumb"}};
+    for (const auto& t : terminals) {
+        const std::string got = OnATerminal({"calc", db.string(), "1004"}, t.columns, t.term);
+        const std::string where = std::string(t.term) + ", " + std::to_string(t.columns) + " columns:\n" + got;
+        EXPECT_NE(std::string::npos, got.find("1 component: 1 calculated")) << where;
+        EXPECT_EQ(std::string::npos, got.find('\x1b')) << where;
+        const size_t most = (t.columns ? t.columns : 80) - 1;
+        // Where the bar leaves room, the name's start shows.
+        if (most > 50) {
+            EXPECT_NE(std::string::npos, got.find("1004 LB楼板")) << where;
+        }
+        // The progress line's stretches begin with its bar; the other lines are the messages'.
+        std::string stretch;
+        int bars = 0;
+        for (char c : got + "\n") {
+            if (c != '\r' && c != '\n') {
+                stretch += c;
+                continue;
+            }
+            if (stretch.rfind("[", 0) == 0) {
+                ++bars;
+                EXPECT_LE(Columns(stretch), most) << stretch << "\n" << where;
+            }
+            stretch.clear();
+        }
+        EXPECT_LT(0, bars) << where;
+    }
 }
 
 // The column that keeps a list one a line: a line feed written there by

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -82,14 +83,25 @@ TEST_F(HostTest, ArgumentErrorsHaveOneWording)
         {"calc x.db 12x", "tavrin: not a component id: 12x\n"},
         {"results x.db abc", "tavrin: not a component id: abc\n"},
         {"results x.db 0 --csv", "tavrin: not a component id: 0\n"},
-        {"bill x.db --frob", "tavrin: unknown option: --frob (write -- before a file whose name begins with \"-\": "
-                             "tavrin bill -- --frob)\n"},
-        {"calc x.db --csv", "tavrin: unknown option: --csv (write"},
+        // The way to give a file whose name begins with "-" only where a file
+        // stands, the whole command line with "--" (TheDashDashHintReadsTheFile).
+        {"bill x.db --frob", "tavrin: unknown option: --frob\n"},
+        {"calc x.db --csv", "tavrin: unknown option: --csv\n"},
+        {"calc x.db 1004 -x", "tavrin: unknown option: -x\n"},
+        {"help -x", "tavrin: unknown option: -x\n"},
         // An argument that begins with "-" is an option until "--".
-        {"bill -h", "tavrin: unknown option: -h (write -- before a file whose name begins with \"-\": tavrin bill -- -h)\n"},
         {"bill -x.db", "tavrin: unknown option: -x.db (write -- before a file whose name begins with \"-\": tavrin bill -- "
                        "-x.db)\n"},
-        {"calc x.db -5", "tavrin: unknown option: -5 (write -- before a file whose name begins with \"-\": tavrin calc -- -5)\n"},
+        {"bill --csv -x.db", "tavrin: unknown option: -x.db (write -- before a file whose name begins with \"-\": tavrin "
+                             "bill --csv -- -x.db)\n"},
+        {"create demo -x.db", "tavrin: unknown option: -x.db (write -- before a file whose name begins with \"-\": tavrin "
+                              "create -- demo -x.db)\n"},
+        {"calc -x.db 1004", "tavrin: unknown option: -x.db (write -- before a file whose name begins with \"-\": tavrin "
+                            "calc -- -x.db 1004)\n"},
+        // In a component id's place "-" and a digit is an id, and none.
+        {"calc x.db -5", "tavrin: not a component id: -5\n"},
+        {"calc x.db 1004 -1", "tavrin: not a component id: -1\n"},
+        {"results x.db -5 --csv", "tavrin: not a component id: -5\n"},
         // A wrong count names what is missing or left over.
         {"create onlyone", "tavrin: wrong number of arguments for create: PROJECT.db missing\n"},
         {"results", "tavrin: wrong number of arguments for results: PROJECT.db COMPONENT_ID missing\n"},
@@ -111,6 +123,108 @@ TEST_F(HostTest, ArgumentErrorsHaveOneWording)
     EXPECT_EQ(file.status, 1);
     EXPECT_NE(file.out.find("is not a folder"), std::string::npos) << file.out;
     EXPECT_FALSE(std::filesystem::exists(db));
+}
+
+// The hint's command line, followed, reads the argument as the file it
+// stands for: no argument error, the file named as missing.
+TEST_F(HostTest, TheDashDashHintReadsTheFile)
+{
+    const struct { const char* args; const char* named; } cases[] = {
+        {"bill -x.db", "\"-x.db\""}, {"bill --csv -x.db", "\"-x.db\""}, {"calc -x.db 1004", "\"-x.db\""},
+        {"upgrade -x.db", "\"-x.db\""},
+        // The folder before it is kept: the first the command reads, and missing.
+        {"create nosuch -x.db", "\"nosuch\""},
+    };
+    for (const auto& c : cases) {
+        const HostRun r = Host(c.args, true);
+        const std::string write = "\": tavrin ";
+        const size_t at = r.out.find(write);
+        ASSERT_NE(std::string::npos, at) << c.args << "\n" << r.out;
+        const std::string hinted = r.out.substr(at + write.size(), r.out.find(")\n", at) - at - write.size());
+        const HostRun followed = Host(hinted, true);
+        EXPECT_EQ(1, followed.status) << hinted << "\n" << followed.out;
+        EXPECT_NE(std::string::npos, followed.out.find(std::string("does not exist"))) << hinted << "\n" << followed.out;
+        EXPECT_NE(std::string::npos, followed.out.find(c.named)) << hinted << "\n" << followed.out;
+    }
+}
+
+// "-h" is "--help" wherever that is taken: the command's usage, 0.
+TEST_F(HostTest, DashHIsHelp)
+{
+    for (const char* command : {"create", "calc", "results", "bill", "upgrade", "help"}) {
+        const HostRun help = Host(std::string(command) + " --help");
+        ASSERT_EQ(0, help.status) << command;
+        ASSERT_EQ(0u, help.out.rfind(std::string("usage: tavrin ") + command + " ", 0)) << help.out;
+        for (const std::string& args : {std::string(command) + " -h", std::string(command) + " x.db -h"}) {
+            const HostRun h = Host(args, true);
+            EXPECT_EQ(0, h.status) << args << "\n" << h.out;
+            EXPECT_EQ(help.out, h.out) << args;
+        }
+    }
+    EXPECT_EQ(Host("--help").out, Host("-h").out);
+}
+
+// One reading of a component id, in every command that takes one: blanks at
+// either end alike, a sign and zeros before it as the number reader takes
+// them; an id beyond the engine's range is no component of the project
+// however large, and one another program stored is named as out of range.
+TEST_F(HostTest, AComponentIdHasOneReading)
+{
+    DemoWithRows("INSERT INTO component (id, com_type, name) VALUES (5000000000, 111, 'far');");
+    const struct {
+        const char* id;
+        int status;
+        const char* says;   // in what it writes, standard output and error together
+    } cases[] = {
+        {"1004", 0, "row name"},
+        {" 1004", 0, "row name"},
+        {"1004 ", 0, "row name"},
+        {"\t1004\u3000", 0, "row name"},
+        {"+01004", 0, "row name"},
+        {"2147483648", 1, "tavrin: no component 2147483648 in the project\n"},
+        {"9223372036854775808", 1, "tavrin: no component 9223372036854775808 in the project\n"},
+        {"99999999999999999999", 1, "tavrin: no component 99999999999999999999 in the project\n"},
+        {" 5000000000 ", 1, "component 5000000000: its id or floor id is out of range\n"},
+        {"1 004", 2, "tavrin: not a component id: 1 004\n"},
+        {"1004.0", 2, "tavrin: not a component id: 1004.0\n"},
+        {"0", 2, "tavrin: not a component id: 0\n"},
+        {"", 2, "tavrin: not a component id: \n"},
+    };
+    for (const auto& c : cases) {
+        // The shell writes the id as given, its blanks and escapes made real.
+        const std::string id = "\"$(printf '" + std::string(c.id) + "')\"";
+        const HostRun results = Host("results " + Q(db) + " " + id, true);
+        EXPECT_EQ(c.status, results.status) << c.id << "\n" << results.out;
+        EXPECT_NE(std::string::npos, results.out.find(c.says)) << c.id << "\n" << results.out;
+    }
+    // calc reads it as results does, 2147483648 and a 20-digit id alike.
+    for (const char* id : {"1004 ", "2147483648", "99999999999999999999"}) {
+        const HostRun calc = Host("calc " + Q(db) + " '" + id + "'", true);
+        const bool known = std::string(id) == "1004 ";
+        EXPECT_EQ(known ? 0 : 1, calc.status) << id << "\n" << calc.out;
+        EXPECT_NE(std::string::npos, calc.out.find(known ? "1 component: 1 calculated" : "no component ")) << calc.out;
+    }
+}
+
+// The README's list of the commands is the program's own: `tavrin help`'s.
+TEST_F(HostTest, TheReadmeListsTheCommandsAsHelpDoes)
+{
+    std::ifstream in(std::string(TAVRIN_SOURCE_DIR) + "/README.md", std::ios::binary);
+    std::string line, listed;
+    while (std::getline(in, line) && line != "## The host") {
+    }
+    while (std::getline(in, line) && line.rfind("    ", 0) != 0) {
+    }
+    do
+        listed += line.substr(4) + "\n";
+    while (std::getline(in, line) && line.rfind("    ", 0) == 0);
+    ASSERT_NE("", listed) << "the README's list of the commands was not found";
+
+    const HostRun help = Host("help");
+    ASSERT_EQ(0, help.status);
+    // Between the help's first line and the paragraph after the list.
+    const size_t from = help.out.find("\n\n") + 2;
+    EXPECT_EQ(help.out.substr(from, help.out.find("\n\n", from) + 1 - from), listed);
 }
 
 TEST_F(HostTest, CreatesTheDemoProjectAndAccountsForEveryComponent)

@@ -175,7 +175,8 @@ void Shown(const fs::path& calculated, const fs::path& dir, const std::string& e
     fs::copy_file(calculated, db);
     Exec(db, edit);
     args.insert(args.begin() + 1, db.string());
-    const HostRun r = onATerminal ? HostRun(0, hostterminal::OnATerminal(args)) : Tavrin(args);
+    // A terminal wide enough for the progress line to show the value whole.
+    const HostRun r = onATerminal ? HostRun(0, hostterminal::OnATerminal(args, 200)) : Tavrin(args);
     for (const std::string& s : said) EXPECT_TRUE(Has(r.out + r.err, s)) << s << "\n" << r.out << r.err;
 }
 

@@ -705,15 +705,17 @@ void CProjectDatabase::Close()
 namespace {
 // SQLite opens a file by its full path, and keeps room in its file system's
 // longest path (mxPathname) for the name of the journal beside it. The full
-// path's length in bytes when that is what keeps the file from opening, with
-// the most SQLite takes; 0 otherwise.
+// path is the one it opens: with the symbolic links on the way resolved, so a
+// short path through a link may reach a long one (the VFS says so with
+// SQLITE_OK_SYMLINK, a success). The full path's length in bytes when that is
+// what keeps the file from opening, with the most SQLite takes; 0 otherwise.
 size_t PathBeyondSqlite(const std::string& native, size_t& most)
 {
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
     if (!vfs || native.empty())
         return 0;
     std::string full(native.size() + 8192, '\0');
-    if (vfs->xFullPathname(vfs, native.c_str(), static_cast<int>(full.size()), &full[0]) != SQLITE_OK)
+    if ((vfs->xFullPathname(vfs, native.c_str(), static_cast<int>(full.size()), &full[0]) & 0xff) != SQLITE_OK)
         return 0;
     const size_t length = std::strlen(full.c_str());
     most = static_cast<size_t>(vfs->mxPathname) - std::strlen("-journal");

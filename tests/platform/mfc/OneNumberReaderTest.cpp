@@ -646,6 +646,8 @@ const Allowed kAllowed[] = {
     {"src/platform/mfc/CString.cpp", "while (*f && (std::iswdigit(static_cast<wint_t>(*f)) || *f == L'*')) out += *f++;",
      "a format's width and precision, copied through"},
     {"app/HostPrint.cpp", "code = code * 16 + static_cast<unsigned>(std::iswdigit(s[i]) ? s[i] - L'0' : std::towlower(s[i]) - L'a' + 10);", "an escape's hex digits, a fixed count, each checked"},
+    {"app/HostArgs.cpp", "out.id = fits ? std::stoll(out.digits) : 0;",
+     "a component id's digits, which the number reader read whole, within the 64-bit integers: its value exactly"},
     {"src/platform/base/qvcommon.cpp", "while (IsDigit(*p)) ++p;",
      "whether a text is numeric to its end; reads no value"},
     // Guards of magnitude: every run of digits in a text is measured, so that
