@@ -211,7 +211,7 @@ CString FirstPiece(const CString& text)
 // ("1.箍筋 1"): the span number, ".", the bar's name; never a number's text.
 int LeadingSpan(const CString& name)
 {
-    return numbertext::CodeInteger(name);
+    return numbertext::CodeInteger(name.GetString(), numbertext::CodeForm::RowName, L"GJLB");
 }
 
 } // namespace
