@@ -195,7 +195,10 @@ bool numbertext::InForm(const wchar_t* code, CodeForm form)
 {
     if (!code) code = L"";
     switch (form) {
-    case CodeForm::Grade: return !*code || (code[0] == L'C' && SkipDigits(code + 1) > code + 1 && !*SkipDigits(code + 1));
+    case CodeForm::Grade: {
+        const wchar_t* digits = code[0] == L'C' ? code + 1 : code;
+        return !*code || (SkipDigits(digits) > digits && !*SkipDigits(digits));
+    }
     case CodeForm::CombinedType: return IsCombinedType(code);
     case CodeForm::RowName: {
         const wchar_t* end = SkipDigits(code);
@@ -212,7 +215,7 @@ bool numbertext::InForm(const wchar_t* code, CodeForm form)
 const wchar_t* numbertext::FormProblem(CodeForm form)
 {
     switch (form) {
-    case CodeForm::Grade: return L"not a concrete grade (\"C\" and its digits)";
+    case CodeForm::Grade: return L"not a concrete grade (\"C\" and its digits, or its digits)";
     case CodeForm::CombinedType:
         return L"not a combined type (a whole number, or whole numbers joined by \"*\" with an optional \"+\" and "
                L"one more)";

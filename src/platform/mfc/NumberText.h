@@ -52,7 +52,8 @@ TAVRIN_API void Note(const wchar_t* text, const wchar_t* what);
 // each as its data writes it. A code is in its form whole: no blanks around it.
 enum class CodeForm
 {
-    Grade,          // a concrete grade: "C" and its digits ("C30"), or empty (none given)
+    Grade,          // a concrete grade: "C" and its digits ("C30"), its digits alone ("30"),
+                    // or empty (none given)
     CombinedType,   // a stirrup set-up's combination: a whole number, or whole numbers
                     // joined by "*" with an optional "+" and one more ("2", "2*2", "1*1+1")
     RowName,        // a result row's name: its span number, ".", the bar's name ("1.箍筋 1")

@@ -35,7 +35,8 @@ TEST(CodeForm, EachCodeInItsFormOrNoted)
         // A concrete grade reads as 0 in a number's place, as the rules take it.
         {CodeForm::Grade, L"C30", 0},            {CodeForm::Grade, L"", 0},
         {CodeForm::Grade, L"C", -1},             {CodeForm::Grade, L"C30a", -1},
-        {CodeForm::Grade, L"30", -1},            {CodeForm::Grade, L" C30", -1},
+        {CodeForm::Grade, L"30", 30},            {CodeForm::Grade, L" C30", -1},
+        {CodeForm::Grade, L"30a", -1},           {CodeForm::Grade, L"c30", -1},
         // A result row's span number.
         {CodeForm::RowName, L"1.箍筋 1", 1},     {CodeForm::RowName, L"12.上通长筋", 12},
         {CodeForm::RowName, L"箍筋", -1},        {CodeForm::RowName, L"1.", -1},
