@@ -211,7 +211,7 @@ CString FirstPiece(const CString& text)
 // ("1.箍筋 1"): the span number, ".", the bar's name; never a number's text.
 int LeadingSpan(const CString& name)
 {
-    return numbertext::CodeInteger(name);
+    return numbertext::CodeInteger(name.GetString(), numbertext::CodeForm::RowName, L"GJLB");
 }
 
 } // namespace
@@ -420,14 +420,17 @@ int CPF_LIANGBiz::MergeIdenticalRows(CBizContext_PF_LIANG* context)
     for (int h = 1; h <= ds->GetRowCount(); ++h) {
         const int category = ds->GetAsInteger(i1, h);
         const int order = ordinal(h);
-        const int s0 = LeadingSpan(ds->GetAsString(gjlb, h));
         CString spans;
-        spans.Format(L"%d", s0);
-        int first = s0, prev = 0, merged = 0, flushed = 0;
+        int first = 0, prev = 0, merged = 0, flushed = 0;
         for (int i = h + 1; i <= ds->GetRowCount();) {
             if (!same(h, i)) {
                 ++i;
                 continue;
+            }
+            // A row's span is read where its name is merged into another's, not before.
+            if (merged == 0) {
+                first = LeadingSpan(ds->GetAsString(gjlb, h));
+                spans.Format(L"%d", first);
             }
             ++merged;
             ds->SetAsInteger(gs, h, beam::CheckedSum(ds->GetAsInteger(gs, h), ds->GetAsInteger(gs, i)));

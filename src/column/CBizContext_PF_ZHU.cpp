@@ -426,7 +426,7 @@ void CBizContext_PF_ZHU::UpdateMaxDiaLaps()
             // The concrete grade is a code ("C30"): its anchorage reading takes the integer it begins with.
             q.Add(L"MGZ",
                   IntToCString(GetMGZ(i, static_cast<float>(numbertext::Number(d, L"MaxDia")), jb,
-                                      numbertext::CodeInteger(tqd))),
+                                      numbertext::CodeInteger(tqd, numbertext::CodeForm::Grade, L"TQD"))),
                   CString(), 2);
             GetDJZ(q, djz);
         }
@@ -567,9 +567,10 @@ int CBizContext_PF_ZHU::GetTQD(int row)
 {
     // A concrete grade is a code ("C30"): the integer it begins with, as the rules take it.
     const CString t = GetValue(row, L"tqd");
-    if (!t.IsEmpty()) return numbertext::CodeInteger(t);
+    if (!t.IsEmpty()) return numbertext::CodeInteger(t, numbertext::CodeForm::Grade, L"tqd");
     CParms* p = GetParms(&row);
-    return p ? numbertext::CodeInteger(p->GetValue(L"TQD")) : 0;   // the floor's grade, a code as well
+    // The floor's grade, a code as well.
+    return p ? numbertext::CodeInteger(p->GetValue(L"TQD"), numbertext::CodeForm::Grade, L"TQD") : 0;
 }
 
 int CBizContext_PF_ZHU::GetCover(int row)

@@ -12,6 +12,7 @@
 #include "platform/base/TextMemo.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/mfc/NumberText.h"
+#include "platform/steel/CAccessGJSetupTable.h"
 #include "platform/steel/CComParmsSet_ParmName.h"
 #include "platform/table/NDbDataSet.h"
 #include "tavrin/CLogFileContent.h"
@@ -184,25 +185,21 @@ NDataModelDataSet* CBizContext::GetSetupDataSet()
 
 int CBizContext::GetCombinedType(int count)
 {
-    NDataModelDataSet* setup = GetSetupDataSet();
-    if (setup) {
-        const CString key = IntToCString(count);
-        for (int r = 1, n = setup->GetRowCount(); r <= n; ++r)
-            // A combined type is a code ("2*2", "1*1+1"): its integer is the one it begins with, by design.
-            if (setup->GetAsString(L"combinedzs", r) == key)
-                return numbertext::CodeInteger(setup->GetAsString(L"combinedType", r).GetString());
-    }
-    return 1;
+    CString type, where;
+    if (!CAccessGJSetupTable::Find(GetSetupDataSet(), IntToCString(count), type, where)) return 1;
+    // A combined type is a code ("2*2", "1*1+1"): its integer is the one it begins with, by design.
+    return numbertext::CodeInteger(type.GetString(), numbertext::CodeForm::CombinedType, L"combinedType",
+                                   where.GetString());
 }
 
 CString CBizContext::GetCombinedType(const CString& count)
 {
-    NDataModelDataSet* setup = GetSetupDataSet();
-    if (setup) {
-        for (int r = 1, n = setup->GetRowCount(); r <= n; ++r)
-            if (setup->GetAsString(L"combinedzs", r) == count) return setup->GetAsString(L"combinedType", r);
-    }
-    return L"1*1";
+    CString type, where;
+    if (!CAccessGJSetupTable::Find(GetSetupDataSet(), count, type, where)) return L"1*1";
+    return numbertext::HoldToForm(type.GetString(), numbertext::CodeForm::CombinedType, L"combinedType",
+                                  where.GetString())
+               ? type
+               : CString();
 }
 
 CString CBizContext::GetJTFormula(const CString& diagramId)

@@ -1326,13 +1326,15 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
             numbertext::TakeUnread();
         }
     }
+    // A code out of its form says which form; any other text is no number.
+    const CString problem(unread.problem.empty() ? L"not a number" : unread.problem.c_str());
     CString line;
     if (!where.IsEmpty())
-        line = L"setting " + what + L" (" + where + L") = \"" + Shown(text) + L"\": not a number";
+        line = L"setting " + what + L" (" + where + L") = \"" + Shown(text) + L"\": " + problem;
     else if (what.IsEmpty())
-        line = L"\"" + text + L"\" is not a number";
+        line = L"\"" + text + L"\" is " + problem;
     else
-        line = what + L" = \"" + text + L"\": not a number";
+        line = what + L" = \"" + text + L"\": " + problem;
     CCalcReport::Instance()->SetRefusal(line, !where.IsEmpty());
 }
 

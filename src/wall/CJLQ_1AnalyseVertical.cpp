@@ -221,7 +221,8 @@ int CJLQ_1Analyse::CalcVerticalTwoLap(CParms& parms, CBizContext_JLQ* context, C
                               numbertext::Integer(parms.GetValue(L"jccd"), L"jccd");
         // The lap length is a formula ("10*d"), compared by the integer it
         // begins with (10), as this threshold has always been worked out.
-        if (lapCount >= 1 && lapCount <= 3) threshold += numbertext::CodeInteger(CGetTZSheet::GetDJZ(parms));
+        if (lapCount >= 1 && lapCount <= 3)
+            threshold += numbertext::CodeInteger(CGetTZSheet::GetDJZ(parms), numbertext::CodeForm::LapLength, L"DJZ");
         if (!(length > threshold)) return 0;
     }
     parms.SetValue(L"GJLB", name);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "frame/CBizDataAccess.h"
+#include "platform/steel/CAccessGJSetupTable.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/QVCommon.h"
 #include "wizard/CXDF_Biz.h"
@@ -239,13 +240,13 @@ void CXDF_Biz::AddParmsFromXml(CParms& target, const CString& text, const CStrin
 
 CString CXDF_Biz::GetCombinedType(int legs)
 {
-    NDataModelDataSet* setup = GetSetupDataSet();
-    if (setup) {
-        const CString key = IntToCString(legs);
-        for (int r = 1, n = setup->GetRowCount(); r <= n; ++r)
-            if (setup->GetAsString(L"combinedzs", r) == key) return setup->GetAsString(L"combinedType", r);
-    }
-    return L"1";
+    CString type, where;
+    if (!CAccessGJSetupTable::Find(GetSetupDataSet(), IntToCString(legs), type, where)) return L"1";
+    // One out of its form is named with its row, and hands on no text.
+    return numbertext::HoldToForm(type.GetString(), numbertext::CodeForm::CombinedType, L"combinedType",
+                                  where.GetString())
+               ? type
+               : CString();
 }
 
 CString CXDF_Biz::GetTableCell(const CString& text, int i, int j)

@@ -174,7 +174,8 @@ int CXDF_GJAnalyse::CXDF_GJCell::GetArrangement(CXDF_AnalyseOwner* owner, CStrin
         *lx = text;
     // A combined type is a code of the legs' arrangement ("2*2"): its
     // arrangement is the integer it begins with.
-    return known ? m_legType : numbertext::CodeInteger(text.GetString());
+    return known ? m_legType
+                 : numbertext::CodeInteger(text.GetString(), numbertext::CodeForm::CombinedType, L"combinedType");
 }
 
 void CXDF_GJAnalyse::CXDF_GJCell::AddResultParms(CParms& parms)

@@ -8,6 +8,7 @@
 #include "beam/CPF_LIANGBiz.h"
 #include "beam/ResultRows.h"
 #include "platform/base/CParms.h"
+#include "platform/mfc/NumberText.h"
 
 using beamtest::ResultRows;
 
@@ -97,6 +98,33 @@ TEST(RowMerge, RowsOfDifferentDrawnEntitiesNeverMerge)
         EXPECT_EQ(2.5, rows.m_result.GetAsFloat(L"ZZ", row));
     }
     EXPECT_NE(rows.m_result.GetAsString(L"cadhandle", 1), rows.m_result.GetAsString(L"cadhandle", 2));
+}
+
+// A merged row's span is the number its name begins with, the name held to
+// its form ("1.上通长筋 1"): one that is not ("上通长筋", "1/2.上通长筋") is
+// noted, which stops the beam, never read as span 0 or 1. A row merged with
+// none has its name read by no one.
+TEST(RowMerge, ASpanIsReadOnlyFromARowNameInItsForm)
+{
+    struct Case { const wchar_t* name; bool merges; bool noted; };
+    const Case cases[] = {
+        {L"1.上通长筋 1", true, false}, {L"上通长筋", true, true}, {L"1/2.上通长筋", true, true},
+        {L"1abc.上通长筋", true, true},  {L"上通长筋", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.name).ToUtf8());
+        numbertext::TakeUnread();
+        ResultRows rows;
+        rows.Add(2, 2, 1.0, c.merges ? 25 : 20);
+        rows.Add(1, 2, 1.0);
+        rows.m_result.SetAsString(L"GJLB", 1, c.name);
+        rows.m_result.SetAsString(L"GJLB", 2, c.name);
+        EXPECT_EQ(1, Merge(rows));
+        const std::vector<numbertext::Unread> noted = numbertext::TakeUnread();
+        ASSERT_EQ(c.noted, !noted.empty());
+        for (const numbertext::Unread& n : noted) EXPECT_EQ(c.name, n.text);
+        EXPECT_EQ(c.merges ? 1 : 2, rows.m_result.GetRowCount());
+    }
 }
 
 TEST(RowMerge, CategoryNames)

@@ -92,21 +92,12 @@ bool numbertext::ReadWhole(const wchar_t* text, double& value, Form form)
 
 namespace {
 
-// The number a text begins with, blanks before it skipped. An "e" in a text
-// that goes on past the number is a letter ("4E25@200" is 4): only codes are
-// read so (CodeInteger).
-double Leading(const wchar_t* text)
+// The whole number a code in its form begins with: 0 for one that begins
+// with a letter ("C30"). Only codes are read so (CodeInteger).
+double Leading(const wchar_t* code)
 {
-    if (!text) return 0;
-    const wchar_t* start = blanks::Skip(text);
     double value = 0;
-    const wchar_t* end = numbertext::Read(start, value, numbertext::Form::Full);
-    if (end == start || !*blanks::Skip(end)) return value;
-    for (const wchar_t* p = start; p < end; ++p)
-        if (*p == L'e' || *p == L'E') {
-            numbertext::Read(start, value, numbertext::Form::Decimal);
-            break;
-        }
+    numbertext::Read(code, value, numbertext::Form::Whole);
     return value;
 }
 
@@ -145,7 +136,12 @@ void numbertext::Note(const wchar_t* text, const wchar_t* what)
 
 void numbertext::Note(const wchar_t* text, const wchar_t* what, const wchar_t* where)
 {
-    const Unread note{what ? what : L"", text ? text : L"", where ? where : L""};
+    Note(text, what, where, nullptr);
+}
+
+void numbertext::Note(const wchar_t* text, const wchar_t* what, const wchar_t* where, const wchar_t* problem)
+{
+    const Unread note{what ? what : L"", text ? text : L"", where ? where : L"", problem ? problem : L""};
     for (Keeping* k = t_keeping; k; k = k->m_outer) k->m_kept.Add(note);
     if (t_unread.size() < kUnreadKept) t_unread.push_back(note);
 }
@@ -154,13 +150,13 @@ void numbertext::Kept::Add(const Unread& note)
 {
     // A value read for every row of a loop is one fault, kept once.
     for (const Unread& n : m_notes)
-        if (n.what == note.what && n.text == note.text && n.where == note.where) return;
+        if (n.what == note.what && n.text == note.text && n.where == note.where && n.problem == note.problem) return;
     if (m_notes.size() < kUnreadKept) m_notes.push_back(note);
 }
 
 void numbertext::Kept::Replay() const
 {
-    for (const Unread& n : m_notes) Note(n.text.c_str(), n.what.c_str(), n.where.c_str());
+    for (const Unread& n : m_notes) Note(n.text.c_str(), n.what.c_str(), n.where.c_str(), n.problem.c_str());
 }
 
 numbertext::Keeping::Keeping(Kept& kept) : m_kept(kept), m_outer(t_keeping) { t_keeping = this; }
@@ -172,9 +168,73 @@ int numbertext::Integer(const wchar_t* text, const wchar_t* what)
     return IntegerOf(Number(text, what));
 }
 
-int numbertext::CodeInteger(const wchar_t* code)
+namespace {
+
+// Whole numbers joined by "*" (at least two), then an optional "+" and one more;
+// or a whole number alone.
+bool IsCombinedType(const wchar_t* p)
 {
-    return IntegerOf(Leading(code));
+    const wchar_t* end = SkipDigits(p);
+    if (end == p) return false;
+    if (!*end) return true;
+    int factors = 1;
+    for (p = end; *p == L'*'; p = end, ++factors)
+        if ((end = SkipDigits(p + 1)) == p + 1) return false;
+    if (factors < 2) return false;
+    if (*p == L'+') {
+        end = SkipDigits(p + 1);
+        if (end == p + 1) return false;
+        p = end;
+    }
+    return !*p;
+}
+
+}   // namespace
+
+bool numbertext::InForm(const wchar_t* code, CodeForm form)
+{
+    if (!code) code = L"";
+    switch (form) {
+    case CodeForm::Grade: {
+        const wchar_t* digits = code[0] == L'C' ? code + 1 : code;
+        return !*code || (SkipDigits(digits) > digits && !*SkipDigits(digits));
+    }
+    case CodeForm::CombinedType: return IsCombinedType(code);
+    case CodeForm::RowName: {
+        const wchar_t* end = SkipDigits(code);
+        return end > code && end[0] == L'.' && end[1];
+    }
+    case CodeForm::LapLength: {
+        const wchar_t* end = SkipDigits(code);
+        return end > code && (!*end || (end[0] == L'*' && end[1] == L'd' && !end[2]));
+    }
+    }
+    return false;
+}
+
+const wchar_t* numbertext::FormProblem(CodeForm form)
+{
+    switch (form) {
+    case CodeForm::Grade: return L"not a concrete grade (\"C\" and its digits, or its digits)";
+    case CodeForm::CombinedType:
+        return L"not a combined type (a whole number, or whole numbers joined by \"*\" with an optional \"+\" and "
+               L"one more)";
+    case CodeForm::RowName: return L"not a row name (its span number, \".\", the bar's name)";
+    case CodeForm::LapLength: return L"not a lap length (a whole number times d, or a whole number)";
+    }
+    return L"not a code";
+}
+
+bool numbertext::HoldToForm(const wchar_t* code, CodeForm form, const wchar_t* what, const wchar_t* where)
+{
+    if (InForm(code, form)) return true;
+    Note(code, what, where, FormProblem(form));
+    return false;
+}
+
+int numbertext::CodeInteger(const wchar_t* code, CodeForm form, const wchar_t* what, const wchar_t* where)
+{
+    return HoldToForm(code, form, what, where) ? IntegerOf(Leading(code)) : 0;
 }
 
 std::vector<numbertext::Unread> numbertext::TakeUnread()

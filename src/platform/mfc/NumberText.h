@@ -48,11 +48,36 @@ TAVRIN_API int Integer(const wchar_t* text, const wchar_t* what = nullptr);
 // entry refuses the component and names it.
 TAVRIN_API void Note(const wchar_t* text, const wchar_t* what);
 
+// The forms of the codes read by the integer they begin with (CodeInteger),
+// each as its data writes it. A code is in its form whole: no blanks around it.
+enum class CodeForm
+{
+    Grade,          // a concrete grade: "C" and its digits ("C30"), its digits alone ("30"),
+                    // or empty (none given)
+    CombinedType,   // a stirrup set-up's combination: a whole number, or whole numbers
+                    // joined by "*" with an optional "+" and one more ("2", "2*2", "1*1+1")
+    RowName,        // a result row's name: its span number, ".", the bar's name ("1.箍筋 1")
+    LapLength,      // a lap length as the lap settings write it: a whole number times d
+                    // ("49*d"), or a whole number alone ("0")
+};
+
+// Whether a code is written in the form.
+TAVRIN_API bool InForm(const wchar_t* code, CodeForm form);
+
+// What a code out of its form is not, as a refusal says it ("not a combined type ...").
+TAVRIN_API const wchar_t* FormProblem(CodeForm form);
+
+// Whether a code is written in its form; one that is not is noted (Note,
+// with what names it, where its project-wide row, and the form's problem),
+// so that the component reading it stops.
+TAVRIN_API bool HoldToForm(const wchar_t* code, CodeForm form, const wchar_t* what, const wchar_t* where = nullptr);
+
 // The integer a code begins with, where a code is read so by design: a
-// concrete grade "C30" in a number's place reads as 0, "20.5" as 20. Blanks
-// before it skipped; 0 when it begins with no digits. Nothing is noted: a call
-// names this reading because the text is a code, never a number's text.
-TAVRIN_API int CodeInteger(const wchar_t* code);
+// concrete grade "C30" in a number's place reads as 0, a combined type "2*2"
+// as 2. The code is held to its form first (HoldToForm): one out of it reads
+// as 0 and is noted, so that no prefix of a text that is no such code
+// ("2abc", "x") is ever taken for it.
+TAVRIN_API int CodeInteger(const wchar_t* code, CodeForm form, const wchar_t* what, const wchar_t* where = nullptr);
 
 // A text Number or Integer could not read, with what named it. where names
 // the row of a project-wide table that holds it ("rebar_setting row 29"),
@@ -63,11 +88,15 @@ struct Unread
     std::wstring what;
     std::wstring text;
     std::wstring where;
+    std::wstring problem;   // what it is not; empty: not a number
 };
 
 // Notes a text of a project-wide table's row that does not read, as Note
 // does, with where that row is.
 TAVRIN_API void Note(const wchar_t* text, const wchar_t* what, const wchar_t* where);
+// The same for a text that is not what its reader takes, with what it is not
+// (a code out of its form).
+TAVRIN_API void Note(const wchar_t* text, const wchar_t* what, const wchar_t* where, const wchar_t* problem);
 
 // The notes a reading made, kept with what it read: a value read once and
 // kept (a cache of a family, a table, a generation) is used by many
@@ -97,7 +126,7 @@ public:
     Keeping& operator=(const Keeping&) = delete;
 
 private:
-    friend void Note(const wchar_t* text, const wchar_t* what, const wchar_t* where);
+    friend void Note(const wchar_t* text, const wchar_t* what, const wchar_t* where, const wchar_t* problem);
     Kept& m_kept;
     Keeping* m_outer;
 };

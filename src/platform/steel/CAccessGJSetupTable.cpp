@@ -30,8 +30,9 @@ CAccessGJSetupTable::~CAccessGJSetupTable()
 NDataModelDataSet* CAccessGJSetupTable::Get_GJSetup_DataSet()
 {
     const bool fresh = !m_setup || m_generation != steelsql::Generation();
-    NDataModelDataSet* setup = steelsql::KeepTable(m_setup, m_generation, {L"combinedzs", L"combinedType"},
-                                                   "SELECT combinedzs, combinedType FROM gj_setup ORDER BY rowid");
+    // The rowid names a row whose type does not read.
+    NDataModelDataSet* setup = steelsql::KeepTable(m_setup, m_generation, {L"combinedzs", L"combinedType", L"rowid"},
+                                                   "SELECT combinedzs, combinedType, rowid FROM gj_setup ORDER BY rowid");
     // The leg count is looked up by its text: "4.0" and "+4" are 4 legs.
     if (setup && fresh)
         for (int r = 1, n = setup->GetRowCount(); r <= n; ++r) {
@@ -40,4 +41,17 @@ NDataModelDataSet* CAccessGJSetupTable::Get_GJSetup_DataSet()
                 setup->SetAsString(L"combinedzs", r, CString(std::move(legs)));
         }
     return setup;
+}
+
+bool CAccessGJSetupTable::Find(NDataModelDataSet* setup, const CString& legs, CString& type, CString& where)
+{
+    if (!setup) return false;
+    const int rowid = setup->GetColNum(L"rowid");
+    for (int r = 1, n = setup->GetRowCount(); r <= n; ++r) {
+        if (setup->GetAsString(L"combinedzs", r) != legs) continue;
+        type = setup->GetAsString(L"combinedType", r);
+        where = L"gj_setup row " + (rowid >= 0 ? setup->GetAsString(rowid, r) : IntToCString(r));
+        return true;
+    }
+    return false;
 }

@@ -223,13 +223,39 @@ std::string BadRowsSql(const std::string& components, bool kept)
 }
 } // namespace
 
+namespace {
+// One line per row of component ?1 whose result type is out of its form
+// (rowranges::kResultTypeInForm), the type shown as stored.
+std::string BadResultTypesSql()
+{
+    std::string rows;
+    for (const char* table : rowranges::kResultTables) {
+        const bool graphic = std::string(table) == "graphic_result_row";
+        rows += std::string(rows.empty() ? "" : " UNION ALL ") + "SELECT " +
+                (graphic ? "comid AS com_id, 'graphic result row' AS kind, id AS row_no"
+                         : "com_id, 'result row' AS kind, row_no") +
+                ", resulttype FROM " + table + " WHERE " + (graphic ? "comid" : "com_id") + " = ?1 AND NOT " +
+                rowranges::kResultTypeInForm;
+    }
+    return "SELECT 'component ' || r.com_id || ', ' || r.kind || ' ' || quote(r.row_no) || ': resulttype = ' || "
+           "quote(r.resulttype) || ' is not a result type (\"0\" or \"1\" calculated, \"2\" kept)' FROM (" +
+           rows + ") r ORDER BY r.kind DESC, r.row_no";
+}
+} // namespace
+
 int CProjectReport::ListBadKeptRows(CProjectDatabase& project, long long comId, std::vector<CString>& out)
 {
+    auto read = [](const Statement& st, CString& line) { line = st.Text(0); };
+    // A row whose type is none of the engine's would be taken for a
+    // calculation's and dropped by the next one, a row meant to be kept lost unseen.
+    static const std::string types = BadResultTypesSql();
+    if (!ReadLines(project, types, out, read, comId)) return 0;
+    if (!out.empty()) return 1;
     // A number out of range is kept as stored, and the bill names it; a text
     // would be read into a number column by its leading digits, a fraction
     // into a whole one cut, and a figure missing is no row the bill can count.
     static const std::string sql = BadRowsSql(OneComponent(), true);
-    return ReadLines(project, sql, out, [](const Statement& st, CString& line) { line = st.Text(0); }, comId);
+    return ReadLines(project, sql, out, read, comId);
 }
 
 int CProjectReport::ListBadRows(CProjectDatabase& project, std::vector<CString>& out, int resultRows, long long comId)

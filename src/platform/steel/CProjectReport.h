@@ -120,7 +120,9 @@ public:
     // component rows, and result rows too when resultRows is nonzero. Of one
     // component when comId is nonzero, else of all. 1/0.
     static int ListBadRows(CProjectDatabase& project, std::vector<CString>& out, int resultRows, long long comId = 0);
-    // The same lines for the rows of result type "2" of component comId,
+    // The rows of component comId whose result type is none the engine
+    // writes ("2.0", " 2": rowranges::kResultTypeInForm), one line each; else
+    // the same lines for the rows of result type "2" of component comId,
     // which a calculation keeps as stored, that it could not keep so: a value
     // of a number column that is no number its column holds as stored (a text
     // or a blob, a fraction in a whole-number column, a number beyond the

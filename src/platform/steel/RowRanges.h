@@ -102,6 +102,18 @@ std::string RowInRange(const std::string& table, const std::string& prefix);
 std::string RowFault(const std::string& table, bool keptOnly);
 std::string FaultText(const std::string& table, const std::string& code);
 
+// A result row's type as the engine writes it: "0" (plane notation) or "1"
+// (the other methods) for a calculation's row, as is none (a row another
+// program wrote without one), and "2" for a row kept over every calculation.
+// The SQL conditions on a row's column resulttype: that the row is a
+// calculation's, which the next one replaces; that its type is written so.
+// Any other ("2.0", " 2", a blob) is named, never taken for a calculation's
+// row and dropped.
+constexpr const char kCalculatedRow[] =
+    "(resulttype IS NULL OR (typeof(resulttype) = 'text' AND resulttype IN ('', '0', '1')))";
+constexpr const char kResultTypeInForm[] =
+    "(resulttype IS NULL OR (typeof(resulttype) = 'text' AND resulttype IN ('', '0', '1', '2')))";
+
 // The bounds as a message tells them: "a whole number from 1 to 2147483647".
 std::string Told(const Bounds& b);
 

@@ -5,6 +5,7 @@
 #include <map>
 #include "platform/steel/CEngineIdentity.h"
 #include "platform/steel/CProjectDatabase.h"
+#include "platform/steel/RowRanges.h"
 #include "platform/steel/SteelSql.h"
 #include "platform/table/NDataModelDataSet.h"
 
@@ -301,10 +302,11 @@ bool StoredAsWritten(Save& save, const char* table, long long stored, long long 
 
 bool DropCalculatedRows(Save& save, long long comId)
 {
-    return RunForComponent(save,
-                           {"DELETE FROM graphic_result_row WHERE comid = ?1 AND coalesce(resulttype, '') <> '2'",
-                            "DELETE FROM result_row WHERE com_id = ?1 AND coalesce(resulttype, '') <> '2'"},
-                           comId);
+    // A row whose type is out of its form stays: its component is refused, naming it.
+    static const std::string graphic =
+        std::string("DELETE FROM graphic_result_row WHERE comid = ?1 AND ") + rowranges::kCalculatedRow;
+    static const std::string own = std::string("DELETE FROM result_row WHERE com_id = ?1 AND ") + rowranges::kCalculatedRow;
+    return RunForComponent(save, {graphic.c_str(), own.c_str()}, comId);
 }
 
 bool RecordFloors(Save& save, long long comId)

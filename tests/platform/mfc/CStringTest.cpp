@@ -95,26 +95,22 @@ TEST(CString, ReplaceTrimCaseAndCompare)
     EXPECT_EQ(th, L"1");
 }
 
-// A code's integer is the one its leading digits make: its whole part (cut
-// toward 0, held to the int's range), its exponent counted only where the
-// whole text is a number's text, since an "e" after the digits of a longer
-// text is a letter (a grade, a word): "4E25" bars are 4, "2e3跨" is span 2.
 // A value's number is the text read whole, or none: 0, and the text noted.
+// (A code's integer, held to its form, is CodeFormTest's.)
 TEST(CString, CodesAndNumbers)
 {
-    struct { const wchar_t* text; int i; double d; } cases[] = {
-        {L"C30", 0, 0}, {L"20.5", 20, 20.5}, {L"  -7x", -7, -7}, {L"+3", 3, 3},
-        {L"", 0, 0}, {L"1.7", 1, 1.7}, {L"abc", 0, 0}, {L".5", 0, 0.5}, {L"1e3", 1000, 1000},
-        {L"1e-9", 0, 1e-9}, {L"9e-7", 0, 9e-7}, {L"0.000000001", 0, 1e-9}, {L" 2.5E+2 ", 250, 250},
-        {L"-1.9e0", -1, -1.9}, {L"1e21", 2147483647, 1e21}, {L"-1e21", -2147483647 - 1, -1e21},
-        {L"1e999", 2147483647, HUGE_VAL}, {L"1e-999", 0, 0}, {L"99999999999999999999", 2147483647, 1e20},
-        {L"4E25@200", 4, 4}, {L"2e3跨", 2, 2}, {L"1.5e2x", 1, 1.5}, {L"1e", 1, 1}, {L"1e+", 1, 1},
-        {L"-", 0, 0}, {L".", 0, 0}, {L"0x10", 0, 0}, {L"NaN", 0, 0}, {L"inf", 0, 0},
+    struct { const wchar_t* text; double d; } cases[] = {
+        {L"C30", 0}, {L"20.5", 20.5}, {L"  -7x", -7}, {L"+3", 3},
+        {L"", 0}, {L"1.7", 1.7}, {L"abc", 0}, {L".5", 0.5}, {L"1e3", 1000},
+        {L"1e-9", 1e-9}, {L"9e-7", 9e-7}, {L"0.000000001", 1e-9}, {L" 2.5E+2 ", 250},
+        {L"-1.9e0", -1.9}, {L"1e21", 1e21}, {L"-1e21", -1e21},
+        {L"1e999", HUGE_VAL}, {L"1e-999", 0}, {L"99999999999999999999", 1e20},
+        {L"4E25@200", 4}, {L"2e3跨", 2}, {L"1.5e2x", 1.5}, {L"1e", 1}, {L"1e+", 1},
+        {L"-", 0}, {L".", 0}, {L"0x10", 0}, {L"NaN", 0}, {L"inf", 0},
     };
     numbertext::TakeUnread();
     for (auto& c : cases) {
         SCOPED_TRACE(CString(c.text).ToUtf8());
-        EXPECT_EQ(numbertext::CodeInteger(c.text), c.i);
         double whole = 0;
         const bool number = numbertext::ReadWhole(c.text, whole) && std::isfinite(whole);
         EXPECT_DOUBLE_EQ(numbertext::Number(c.text, L"v"), number ? c.d : 0);

@@ -842,9 +842,8 @@ TEST(OneNumberReader, WholeOrNoted)
         EXPECT_EQ(c.integer, numbertext::Integer(c.text));
         EXPECT_EQ(c.noted ? 1u : 0u, numbertext::TakeUnread().size());
     }
-    EXPECT_EQ(0, numbertext::CodeInteger(L"C30"));
-    EXPECT_EQ(20, numbertext::CodeInteger(L"20.5"));
-    EXPECT_EQ(4, numbertext::CodeInteger(L"4E25@200"));
+    EXPECT_EQ(0, numbertext::CodeInteger(L"C30", numbertext::CodeForm::Grade, L"TQD"));
+    EXPECT_EQ(2, numbertext::CodeInteger(L"2*2", numbertext::CodeForm::CombinedType, L"combinedType"));
     EXPECT_TRUE(numbertext::TakeUnread().empty());
 }
 
