@@ -405,8 +405,13 @@ int CPF_LIANGBiz::MergeIdenticalRows(CBizContext_PF_LIANG* context)
     auto ordinal = [&](int row) {
         return ds->GetAsInteger(i0, row) - (ds->GetAsInteger(i2, row) * 100 + ds->GetAsInteger(i1, row)) * 100;
     };
+    // A row whose name is not "span.name" (a row the user keeps, named freely) has no
+    // span to merge by: it stays as it is rather than stopping the beam.
+    auto spanned = [&](int row) {
+        return numbertext::InForm(ds->GetAsString(gjlb, row).GetString(), numbertext::CodeForm::RowName);
+    };
     auto same = [&](int h, int i) {
-        return ds->GetAsInteger(i1, i) == ds->GetAsInteger(i1, h) && ordinal(i) == ordinal(h) &&
+        return ds->GetAsInteger(i1, i) == ds->GetAsInteger(i1, h) && ordinal(i) == ordinal(h) && spanned(i) &&
                ds->GetAsString(gjjb, i) == ds->GetAsString(gjjb, h) &&
                ds->GetAsString(jsgs, i) == ds->GetAsString(jsgs, h) &&
                ds->GetAsString(wg, i) == ds->GetAsString(wg, h) && ds->GetAsString(dj, i) == ds->GetAsString(dj, h) &&
@@ -418,6 +423,7 @@ int CPF_LIANGBiz::MergeIdenticalRows(CBizContext_PF_LIANG* context)
     };
 
     for (int h = 1; h <= ds->GetRowCount(); ++h) {
+        if (!spanned(h)) continue;
         const int category = ds->GetAsInteger(i1, h);
         const int order = ordinal(h);
         CString spans;

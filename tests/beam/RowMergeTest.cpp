@@ -104,26 +104,27 @@ TEST(RowMerge, RowsOfDifferentDrawnEntitiesNeverMerge)
 // its form ("1.上通长筋 1"): one that is not ("上通长筋", "1/2.上通长筋") is
 // noted, which stops the beam, never read as span 0 or 1. A row merged with
 // none has its name read by no one.
-TEST(RowMerge, ASpanIsReadOnlyFromARowNameInItsForm)
+// A row merges by the span its name begins with ("1.上通长筋 1"). A name out of
+// that form (a row the user keeps, named freely) has no span: its rows stay as
+// they are, unmerged, and nothing is noted against the beam.
+TEST(RowMerge, OnlyARowNameInItsFormMerges)
 {
-    struct Case { const wchar_t* name; bool merges; bool noted; };
+    struct Case { const wchar_t* name; bool alike; int rowsLeft; };
     const Case cases[] = {
-        {L"1.上通长筋 1", true, false}, {L"上通长筋", true, true}, {L"1/2.上通长筋", true, true},
-        {L"1abc.上通长筋", true, true},  {L"上通长筋", false, false},
+        {L"1.上通长筋 1", true, 1},   {L"上通长筋", true, 2}, {L"1/2.上通长筋", true, 2},
+        {L"1abc.上通长筋", true, 2}, {L"1.", true, 2},        {L"1.上通长筋 1", false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(CString(c.name).ToUtf8());
         numbertext::TakeUnread();
         ResultRows rows;
-        rows.Add(2, 2, 1.0, c.merges ? 25 : 20);
+        rows.Add(2, 2, 1.0, c.alike ? 25 : 20);
         rows.Add(1, 2, 1.0);
         rows.m_result.SetAsString(L"GJLB", 1, c.name);
         rows.m_result.SetAsString(L"GJLB", 2, c.name);
         EXPECT_EQ(1, Merge(rows));
-        const std::vector<numbertext::Unread> noted = numbertext::TakeUnread();
-        ASSERT_EQ(c.noted, !noted.empty());
-        for (const numbertext::Unread& n : noted) EXPECT_EQ(c.name, n.text);
-        EXPECT_EQ(c.merges ? 1 : 2, rows.m_result.GetRowCount());
+        EXPECT_TRUE(numbertext::TakeUnread().empty());
+        EXPECT_EQ(c.rowsLeft, rows.m_result.GetRowCount());
     }
 }
 
