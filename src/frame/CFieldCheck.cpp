@@ -1336,6 +1336,40 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
     CCalcReport::Instance()->SetRefusal(line, !where.IsEmpty());
 }
 
+bool CFieldCheck::RefuseDropped(CBizDataAccess* access, const std::vector<numbertext::Dropped>& dropped)
+{
+    if (!access || dropped.empty()) return false;
+    // The component's values whose number has a fraction: only such a value
+    // can be one read with a fraction dropped (most components hold none).
+    struct Own
+    {
+        Source source;
+        int row;
+        CString field, value;
+        double number;
+    };
+    std::vector<Own> own;
+    ForEachValue(access, [&own](Source source, int row, const CString& field, const CString& value) {
+        double number = 0;
+        if (numbertext::ReadWhole(value.GetString(), number) && std::isfinite(number) && number != std::trunc(number))
+            own.push_back({source, row, field, value, number});
+    });
+    for (const numbertext::Dropped& d : dropped) {
+        double number = 0;
+        if (own.empty() || !numbertext::ReadWhole(d.text.c_str(), number)) continue;
+        const CString what(d.what.c_str());
+        for (const Own& o : own) {
+            if (o.number != number || (o.source == kInput ? o.field.CompareNoCase(what) != 0 : o.field != what)) continue;
+            CString problem;
+            problem.Format(L"not a whole number: the calculation decides with %d", d.value);
+            AddFault(o.source, o.row, o.field, o.value, problem);
+            CCalcReport::Instance()->MarkRefused();
+            return true;
+        }
+    }
+    return false;
+}
+
 CString CFieldCheck::LargeValues(CBizDataAccess* access)
 {
     CString out;

@@ -11,6 +11,7 @@
 
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
+#include "platform/mfc/NumberText.h"
 
 namespace hosttest {
 
@@ -54,6 +55,37 @@ private:
     }
 
     ScriptRan m_was;
+};
+
+// The integers the engine read of the values it names while it lives
+// (numbertext::SetIntegerRead): what it decided with.
+struct IntegerReading {
+    std::string what, text;
+    int value = 0;
+};
+class RecordedIntegers
+{
+public:
+    RecordedIntegers() : m_was(numbertext::SetIntegerRead(Read)) { Readings().clear(); }
+    ~RecordedIntegers() { numbertext::SetIntegerRead(m_was); }
+    RecordedIntegers(const RecordedIntegers&) = delete;
+    RecordedIntegers& operator=(const RecordedIntegers&) = delete;
+
+    // The readings recorded since the last call.
+    std::vector<IntegerReading> Take() { return std::move(Readings()); }
+
+private:
+    static std::vector<IntegerReading>& Readings()
+    {
+        static std::vector<IntegerReading> readings;
+        return readings;
+    }
+    static void Read(const wchar_t* what, const wchar_t* text, int value)
+    {
+        Readings().push_back({CString(what).ToUtf8(), CString(text).ToUtf8(), value});
+    }
+
+    numbertext::IntegerRead m_was;
 };
 
 // How two calculations' runs differ: not at all; first in what a run was
