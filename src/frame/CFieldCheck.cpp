@@ -1354,20 +1354,34 @@ bool CFieldCheck::RefuseDropped(CBizDataAccess* access, const std::vector<number
         if (numbertext::ReadWhole(value.GetString(), number) && std::isfinite(number) && number != std::trunc(number))
             own.push_back({source, row, field, value, number});
     });
-    for (const numbertext::Dropped& d : dropped) {
-        double number = 0;
-        if (own.empty() || !numbertext::ReadWhole(d.text.c_str(), number)) continue;
-        const CString what(d.what.c_str());
-        for (const Own& o : own) {
-            if (o.number != number || (o.source == kInput ? o.field.CompareNoCase(what) != 0 : o.field != what)) continue;
-            CString problem;
-            problem.Format(L"not a whole number: the calculation decides with %d", d.value);
-            AddFault(o.source, o.row, o.field, o.value, problem);
-            CCalcReport::Instance()->MarkRefused();
-            return true;
+    if (own.empty()) return false;
+    // The value of the name the reader gave, else the first of that number:
+    // a reader may name the value as the run holds it ("GJSL" of a row's
+    // "gs", "DJXS" of the lap form "SJDJ").
+    auto pick = [&own, &dropped](const Own*& found, const numbertext::Dropped*& reading) {
+        for (const numbertext::Dropped& d : dropped) {
+            double number = 0;
+            if (!numbertext::ReadWhole(d.text.c_str(), number)) continue;
+            const CString what(d.what.c_str());
+            for (const Own& o : own) {
+                if (o.number != number) continue;
+                const bool named = o.source == kInput ? o.field.CompareNoCase(what) == 0 : o.field == what;
+                if (found && !named) continue;
+                found = &o;
+                reading = &d;
+                if (named) return;
+            }
         }
-    }
-    return false;
+    };
+    const Own* found = nullptr;
+    const numbertext::Dropped* reading = nullptr;
+    pick(found, reading);
+    if (!found) return false;
+    CString problem;
+    problem.Format(L"not a whole number: the calculation decides with %d", reading->value);
+    AddFault(found->source, found->row, found->field, found->value, problem);
+    CCalcReport::Instance()->MarkRefused();
+    return true;
 }
 
 CString CFieldCheck::LargeValues(CBizDataAccess* access)

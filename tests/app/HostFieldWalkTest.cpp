@@ -1413,9 +1413,9 @@ TEST_F(HostFields, EveryValueTheEngineDecidesWithAsAnIntegerIsHandedSo)
     hosttest::RecordedIntegers integers;
     std::vector<Leaf> values;
     for (const Leaf& f : Leaves(sql))
-        if (f.top && !f.holdsXml) values.push_back(f);
+        if (f.top) values.push_back(f);
     const bool whole = WholeWalk();
-    int cases = 0, handed = 0, named = 0, unread = 0, disagreements = 0;
+    int cases = 0, handed = 0, named = 0, namedDropped = 0, refused = 0, unread = 0, disagreements = 0;
     std::set<int> components;
     std::string faults;
     for (size_t index = 0; index < values.size(); ++index) {
@@ -1432,38 +1432,46 @@ TEST_F(HostFields, EveryValueTheEngineDecidesWithAsAnIntegerIsHandedSo)
             const std::vector<hosttest::IntegerReading> read = integers.Take();
             const std::string which = "component " + std::to_string(f.comId) + ": " + f.path + " = \"" + c.text +
                                       "\" (" + c.name + ", was \"" + f.value + "\")";
-            if (r.status != 0) {
-                if (Names(r.err, f, c.text)) {
-                    ++named;
-                } else {
-                    ++disagreements;
-                    faults += which + ": exit " + std::to_string(r.status) + " without naming it\n" + r.err;
-                }
-                continue;
-            }
             // What the engine decided with, by the name it read the value by.
             double x = 0;
             decided::NumberOf(c.text, x);
             std::map<std::string, int> decidedWith;
+            bool dropped = false;
             for (const hosttest::IntegerReading& reading : read) {
                 double number = 0;
-                if (decided::NumberOf(reading.text, number) && number == x) decidedWith[reading.what] = reading.value;
+                if (!decided::NumberOf(reading.text, number) || number != x) continue;
+                decidedWith[reading.what] = reading.value;
+                dropped = dropped || reading.value != x;
             }
-            if (decidedWith.empty()) {
-                ++unread;
+            if (r.status != 0) {
+                // Refused: a value decided with as its whole part must be named as written.
+                if (Names(r.err, f, c.text)) {
+                    ++named;
+                    namedDropped += dropped;
+                } else if (dropped) {
+                    ++disagreements;
+                    std::string readAs;
+                    for (const auto& d : decidedWith) readAs += " " + d.first + " as " + std::to_string(d.second);
+                    faults += which + ": exit " + std::to_string(r.status) + " without naming it, read" + readAs + "\n" +
+                              r.err;
+                } else {
+                    ++refused;
+                }
                 continue;
             }
+            // Every run handed the value under the name the engine read it by
+            // is handed the number the engine decided with.
             bool agreed = false;
             std::string disagreed;
             for (const hosttest::ScriptRun& run : r.runs)
                 for (const auto& parm : run.in) {
                     const auto engine = decidedWith.find(parm.first);
-                    if (engine == decidedWith.end()) continue;
-                    const std::string one = std::to_string(engine->second);
                     double number = 0;
-                    if (parm.second == one) agreed = true;
-                    else if (decided::NumberOf(parm.second, number) && number == x && disagreed.empty())
-                        disagreed = run.key + " handed " + parm.first + " = \"" + parm.second + "\", the engine read " + one;
+                    if (engine == decidedWith.end() || !decided::NumberOf(parm.second, number)) continue;
+                    if (number == engine->second) agreed = true;
+                    else if (number == x && disagreed.empty())
+                        disagreed = run.key + " handed " + parm.first + " = \"" + parm.second + "\", the engine read " +
+                                    std::to_string(engine->second);
                 }
             if (!disagreed.empty()) {
                 ++disagreements;
@@ -1475,14 +1483,16 @@ TEST_F(HostFields, EveryValueTheEngineDecidesWithAsAnIntegerIsHandedSo)
         }
     }
     std::printf("integer-reading walk (%s): %zu values of %zu components, %d cases: %d handed what the engine decided "
-                "with, %d named, %d not read as an integer or handed to no run, %d disagreements\n",
+                "with, %d named (%d decided with as a whole part), %d refused for another fault, %d not read as an "
+                "integer or handed to no run, %d disagreements\n",
                 whole ? "whole" : "every value, a fraction and one other form", values.size(), components.size(), cases,
-                handed, named, unread, disagreements);
+                handed, named, namedDropped, refused, unread, disagreements);
     EXPECT_GE(static_cast<int>(values.size()),
               Count("SELECT (SELECT count(*) FROM component_parm) + (SELECT count(*) FROM component_input) + "
-                    "(SELECT count(*) FROM component_attr)"));
-    // A walk that meets no value the engine decides with as an integer, and hands on, judges nothing.
+                    "(SELECT count(*) FROM component_attr) + (SELECT count(*) FROM component_vector)"));
+    // A walk that meets no value the engine decides with as an integer judges nothing.
     EXPECT_GE(handed, 1);
+    EXPECT_GE(namedDropped, 1);
     EXPECT_EQ(0, disagreements) << faults;
 }
 

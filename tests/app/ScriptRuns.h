@@ -1,6 +1,7 @@
 #pragma once
 // What each rule-script run of a calculation is handed and gives back, as the
-// engine itself tells it (SetScriptRan): a walk judges what the engine derives
+// engine itself tells it (SetScriptRan), and the integers it read of the values
+// it decided with (numbertext::SetIntegerRead): a walk judges what the engine derives
 // from a text by the parameters it hands on, not by the rows that the demo's
 // rule scripts happen to make of them.
 #include <cstddef>
