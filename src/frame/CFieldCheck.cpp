@@ -1379,6 +1379,18 @@ bool CFieldCheck::RefuseDropped(CBizDataAccess* access, const std::vector<number
     if (!found) return false;
     CString problem;
     problem.Format(L"not a whole number: the calculation decides with %d", reading->value);
+    // A rebar setting handed to the component as it is: the project's value,
+    // named once with the components it stops.
+    CString table;
+    const bool setting = found->source == kParameter &&
+                         CAccessComponentsGjTable::Instance()->IsProjectSetting(ComIdOf(access), found->field, table);
+    // Reading the settings again notes again what of them the load noted; the run's notes are taken.
+    numbertext::TakeUnread();
+    if (setting) {
+        CCalcReport::Instance()->SetRefusal(
+            L"setting " + found->field + L" (" + table + L") = \"" + Shown(found->value) + L"\": " + problem, true);
+        return true;
+    }
     AddFault(found->source, found->row, found->field, found->value, problem);
     CCalcReport::Instance()->MarkRefused();
     return true;

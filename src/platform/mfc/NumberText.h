@@ -40,12 +40,13 @@ TAVRIN_API double Number(const wchar_t* text, const wchar_t* what = nullptr);
 
 // The integer of a value's number: Number's whole part toward zero ("20.5" is
 // 20, "1e3" is 1000; "20abc" is no number and is noted as Number notes it),
-// held to the int range.
+// held to the int range. A fraction it drops of a value it names is kept for
+// TakeDropped.
 TAVRIN_API int Integer(const wchar_t* text, const wchar_t* what = nullptr);
 
 // The integer of a number already read of a value it names (what; text: the
-// value as it was read, null to write the number's one text where it is
-// needed): the same as Integer of that text, told the same (SetIntegerRead,
+// value as it was read, null for the shortest text that reads back as the
+// number): the same as Integer of that text, told the same (SetIntegerRead,
 // TakeDropped). For readers that hold the number rather than its text (a real
 // cell of a data set).
 TAVRIN_API int IntegerOfNumber(double number, const wchar_t* text, const wchar_t* what);
@@ -67,11 +68,12 @@ struct Dropped
 };
 
 // The values Integer read with a fraction dropped since the last call,
-// oldest first (one read again is there again), and forgets them. One the component keeps
-// as its own was decided with as its whole part while its rule scripts are
-// handed the fraction: the calculation entry names it and refuses the
-// component (CFieldCheck::RefuseDropped). A number the calculation worked out
-// itself and reads as an integer by design is none of the component's values.
+// oldest first (one read again is there again), and forgets them. One the
+// component keeps as its own was decided with as its whole part while its
+// rule scripts are handed the fraction: the calculation entry names it and
+// refuses the component (CFieldCheck::RefuseDropped). A number the
+// calculation worked out itself and reads as an integer by design is none of
+// the component's values.
 TAVRIN_API std::vector<Dropped> TakeDropped();
 
 // Notes a text that a caller read itself (a range, a list entry) and found to
