@@ -8,6 +8,7 @@
 // there is named; the other forms of 2500 are 2500 to the engine and the
 // scripts alike.
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -86,3 +87,16 @@ TEST_F(HostDecidedWith, TheFootingsRangeAndSidesReachTheScriptsAsTheEngineReadTh
 }
 
 } // namespace
+
+// A rebar setting the engine decides with as a whole number is the project's
+// value: a fraction there is named once, as a setting, with the components it stops.
+TEST_F(HostDecidedWith, ASettingDecidedWithAsItsWholePartIsNamedAsASetting)
+{
+    std::filesystem::copy_file(demo, copy, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(hosttest::Sql(copy).Exec("UPDATE rebar_setting SET parmvalue = '2.5' WHERE parmname = 'KZDJ'"));
+    const hosttest::HostRun r = hosttest::Calc(copy);
+    EXPECT_EQ(1, r.status);
+    EXPECT_NE(std::string::npos,
+              r.err.find("setting KZDJ (rebar_setting) = \"2.5\": not a whole number: the calculation decides with 2\n"))
+        << r.err;
+}
