@@ -362,6 +362,10 @@ int Verdict(CBizDataAccess* dataAccess, int result)
     CString row = report->GetRefusal().IsEmpty() ? RowOutOfRange(dataAccess->GetResultDataSet()) : CString();
     const std::vector<numbertext::Unread> unread = numbertext::TakeUnread();
     if (!unread.empty() && report->GetRefusal().IsEmpty()) CFieldCheck::RefuseUnread(dataAccess, unread.front());
+    // A value of its own decided with as its whole part, while the rule
+    // scripts were handed its fraction: rows that follow neither.
+    const std::vector<numbertext::Dropped> dropped = numbertext::TakeDropped();
+    if (report->GetRefusal().IsEmpty() && !report->IsRefused()) CFieldCheck::RefuseDropped(dataAccess, dropped);
     if (report->GetRefusal().IsEmpty()) {
         // A rule script's answer that large failed its run and made no row;
         // worked out from the component's values that large, it refuses the

@@ -138,6 +138,16 @@ public:
     // once, with the components it stopped ("setting KZDJ (rebar_setting) =
     // ..."); any other is the component's own ("KC = \"NaN\": not a number").
     static void RefuseUnread(CBizDataAccess* access, const numbertext::Unread& unread);
+    // Refuses the component for a value of its own that its calculation read
+    // as an integer with a fraction dropped (numbertext::TakeDropped): the run
+    // decided with the whole part while its rule scripts were handed the
+    // fraction, so its rows would follow neither. The value is named where
+    // the component keeps it, as written ("parameter dsljfwsz = "2500.5": not
+    // a whole number: the calculation decides with 2500"): the value of the
+    // reader's name for it, else the first of its number (a reader may name
+    // it as a run holds it). A number the calculation worked out itself is
+    // none of the component's values. true when it refused.
+    static bool RefuseDropped(CBizDataAccess* access, const std::vector<numbertext::Dropped>& dropped);
 
     // Gives a bar group's run its unit weight "GJBZ", by its grade "JB" and
     // diameter "d", as the project's unit weights give it (empty when they

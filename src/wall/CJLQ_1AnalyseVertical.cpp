@@ -107,7 +107,12 @@ CString ScriptKey(const wchar_t* name)
 
 int LnOf(CParms& parms)
 {
-    return tavrin::CheckedInt(numbertext::Number(parms.GetValue(L"Ln"), L"Ln"));
+    // Its whole part, told as every integer of a value is (a fraction dropped
+    // is one decided with otherwise than handed on), held to the int range.
+    const CString ln = parms.GetValue(L"Ln");
+    const double number = numbertext::Number(ln, L"Ln");
+    numbertext::IntegerOfNumber(number, ln.GetString(), L"Ln");
+    return tavrin::CheckedInt(number);
 }
 
 // Whether the span has bars under the rule's length test.

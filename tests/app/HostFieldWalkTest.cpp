@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1366,6 +1367,133 @@ TEST_F(HostFields, ANumberInEveryFormGivesTheRowsOfItsPlainText)
                 WholeWalk() ? "whole" : "one form each", taken, cases, same, cases - same - silent, silent);
     EXPECT_GE(taken, Count("SELECT count(*) FROM lap_form"));
     EXPECT_EQ(0, silent) << faults;
+}
+
+// One reading of a value: where the engine decides with the integer of a
+// value (a range, a side compared with it, a count), the rule scripts are
+// handed that integer, or the value is named. The walk sets every named value
+// of every demo component (a parameter, an input-row cell, an attribute, a
+// shape parameter) to its number N (1 where it holds none) written "N.5",
+// "N.0", "+N", " N" and in exponent form, calculates its component and learns
+// from the engine itself which integers it read of that value
+// (numbertext::SetIntegerRead). Every run handed the value under the name the
+// engine read it by must be handed the one text of that integer; a run handed
+// the value's own number where the engine decided with another is a
+// disagreement. Refused, the value must be named as written. Under the
+// sanitizers each value takes "N.5" and one other form in turn, unless
+// TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
+namespace decided {
+
+// The number a text reads as, whole and finite; false for any other text.
+bool NumberOf(const std::string& text, double& number)
+{
+    return numbertext::ReadWhole(CString(text.c_str()).GetString(), number) && std::isfinite(number);
+}
+
+// The forms of a value's number N: "N.5" first, then "N.0", "+N", " N", N in exponent form.
+std::vector<Case> Forms(const std::string& value)
+{
+    double number = 0;
+    const long long n = NumberOf(value, number) && std::fabs(number) < 1e15 ? static_cast<long long>(number) : 1;
+    const std::string digits = std::to_string(n);
+    std::vector<Case> forms = {{digits + ".5", "with a fraction"}, {digits + ".0", "with .0"}};
+    if (n >= 0) forms.push_back({"+" + digits, "with +"});
+    forms.push_back({" " + digits, "after a blank"});
+    for (const Case& c : numberforms::Forms(digits))
+        if (c.name == "in exponent form") forms.push_back(c);
+    return forms;
+}
+
+} // namespace decided
+
+TEST_F(HostFields, EveryValueTheEngineDecidesWithAsAnIntegerIsHandedSo)
+{
+    Sql sql(db);
+    Walks walks(sql, db);
+    hosttest::RecordedIntegers integers;
+    std::vector<Leaf> values;
+    for (const Leaf& f : Leaves(sql))
+        if (f.top) values.push_back(f);
+    const bool whole = WholeWalk();
+    int cases = 0, handed = 0, named = 0, namedDropped = 0, refused = 0, unread = 0, disagreements = 0;
+    std::set<int> components;
+    std::string faults;
+    for (size_t index = 0; index < values.size(); ++index) {
+        const Leaf& f = values[index];
+        components.insert(f.comId);
+        const std::vector<Case> forms = decided::Forms(f.value);
+        walks.Before(f.comId);
+        for (size_t k = 0; k < forms.size(); ++k) {
+            if (!whole && k != 0 && k != 1 + index % (forms.size() - 1)) continue;
+            const Case& c = forms[k];
+            ++cases;
+            integers.Take();
+            const Outcome r = walks.Spoil(f, c.text);
+            const std::vector<hosttest::IntegerReading> read = integers.Take();
+            const std::string which = "component " + std::to_string(f.comId) + ": " + f.path + " = \"" + c.text +
+                                      "\" (" + c.name + ", was \"" + f.value + "\")";
+            // What the engine decided with, by the name it read the value by.
+            double x = 0;
+            decided::NumberOf(c.text, x);
+            std::map<std::string, int> decidedWith;
+            bool dropped = false;
+            for (const hosttest::IntegerReading& reading : read) {
+                double number = 0;
+                if (!decided::NumberOf(reading.text, number) || number != x) continue;
+                decidedWith[reading.what] = reading.value;
+                dropped = dropped || reading.value != x;
+            }
+            if (r.status != 0) {
+                // Refused: a value decided with as its whole part must be named as written.
+                if (Names(r.err, f, c.text)) {
+                    ++named;
+                    namedDropped += dropped;
+                } else if (dropped) {
+                    ++disagreements;
+                    std::string readAs;
+                    for (const auto& d : decidedWith) readAs += " " + d.first + " as " + std::to_string(d.second);
+                    faults += which + ": exit " + std::to_string(r.status) + " without naming it, read" + readAs + "\n" +
+                              r.err;
+                } else {
+                    ++refused;
+                }
+                continue;
+            }
+            // Every run handed the value under the name the engine read it by
+            // is handed the number the engine decided with.
+            bool agreed = false;
+            std::string disagreed;
+            for (const hosttest::ScriptRun& run : r.runs)
+                for (const auto& parm : run.in) {
+                    const auto engine = decidedWith.find(parm.first);
+                    double number = 0;
+                    if (engine == decidedWith.end() || !decided::NumberOf(parm.second, number)) continue;
+                    if (number == engine->second) agreed = true;
+                    else if (number == x && disagreed.empty())
+                        disagreed = run.key + " handed " + parm.first + " = \"" + parm.second + "\", the engine read " +
+                                    std::to_string(engine->second);
+                }
+            if (!disagreed.empty()) {
+                ++disagreements;
+                faults += which + ": " + disagreed + "\n";
+            } else {
+                handed += agreed;
+                unread += !agreed;
+            }
+        }
+    }
+    std::printf("integer-reading walk (%s): %zu values of %zu components, %d cases: %d handed what the engine decided "
+                "with, %d named (%d decided with as a whole part), %d refused for another fault, %d not read as an "
+                "integer or handed to no run, %d disagreements\n",
+                whole ? "whole" : "every value, a fraction and one other form", values.size(), components.size(), cases,
+                handed, named, namedDropped, refused, unread, disagreements);
+    EXPECT_GE(static_cast<int>(values.size()),
+              Count("SELECT (SELECT count(*) FROM component_parm) + (SELECT count(*) FROM component_input) + "
+                    "(SELECT count(*) FROM component_attr) + (SELECT count(*) FROM component_vector)"));
+    // A walk that meets no value the engine decides with as an integer judges nothing.
+    EXPECT_GE(handed, 1);
+    EXPECT_GE(namedDropped, 1);
+    EXPECT_EQ(0, disagreements) << faults;
 }
 
 // A formula a rule script works out, or the engine does, is read by the

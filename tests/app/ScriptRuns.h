@@ -1,6 +1,7 @@
 #pragma once
 // What each rule-script run of a calculation is handed and gives back, as the
-// engine itself tells it (SetScriptRan): a walk judges what the engine derives
+// engine itself tells it (SetScriptRan), and the integers it read of the values
+// it decided with (numbertext::SetIntegerRead): a walk judges what the engine derives
 // from a text by the parameters it hands on, not by the rows that the demo's
 // rule scripts happen to make of them.
 #include <cstddef>
@@ -11,6 +12,7 @@
 
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
+#include "platform/mfc/NumberText.h"
 
 namespace hosttest {
 
@@ -54,6 +56,37 @@ private:
     }
 
     ScriptRan m_was;
+};
+
+// The integers the engine read of the values it names while it lives
+// (numbertext::SetIntegerRead): what it decided with.
+struct IntegerReading {
+    std::string what, text;
+    int value = 0;
+};
+class RecordedIntegers
+{
+public:
+    RecordedIntegers() : m_was(numbertext::SetIntegerRead(Read)) { Readings().clear(); }
+    ~RecordedIntegers() { numbertext::SetIntegerRead(m_was); }
+    RecordedIntegers(const RecordedIntegers&) = delete;
+    RecordedIntegers& operator=(const RecordedIntegers&) = delete;
+
+    // The readings recorded since the last call.
+    std::vector<IntegerReading> Take() { return std::move(Readings()); }
+
+private:
+    static std::vector<IntegerReading>& Readings()
+    {
+        static std::vector<IntegerReading> readings;
+        return readings;
+    }
+    static void Read(const wchar_t* what, const wchar_t* text, int value)
+    {
+        Readings().push_back({CString(what).ToUtf8(), CString(text).ToUtf8(), value});
+    }
+
+    numbertext::IntegerRead m_was;
 };
 
 // How two calculations' runs differ: not at all; first in what a run was

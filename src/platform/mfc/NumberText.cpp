@@ -8,6 +8,7 @@
 #include <cwctype>
 #include <locale.h>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -116,6 +117,13 @@ thread_local std::vector<numbertext::Unread> t_unread;
 thread_local std::vector<numbertext::Unread> t_aside;
 // The innermost cache being built on this thread (numbertext::Keeping).
 thread_local numbertext::Keeping* t_keeping = nullptr;
+// The tests' hook on the integers read (SetIntegerRead).
+numbertext::IntegerRead g_integerRead = nullptr;
+// The values read as integers with a fraction dropped (TakeDropped): enough
+// that the calculation's own numbers read so by design (a length a rule
+// script worked out, read for every row) leave room for the component's.
+constexpr size_t kDroppedKept = 4096;
+thread_local std::vector<numbertext::Dropped> t_dropped;
 
 }   // namespace
 
@@ -165,7 +173,41 @@ numbertext::Keeping::~Keeping() { t_keeping = m_outer; }
 
 int numbertext::Integer(const wchar_t* text, const wchar_t* what)
 {
-    return IntegerOf(Number(text, what));
+    return IntegerOfNumber(Number(text, what), text ? text : L"", what);
+}
+
+int numbertext::IntegerOfNumber(double number, const wchar_t* text, const wchar_t* what)
+{
+    const int value = IntegerOf(number);
+    if (!what) return value;
+    // A number beyond the int range is no fraction dropped: the readers of
+    // sizes and counts hold such a number to the range themselves.
+    const bool dropped = number != value && std::fabs(number) < 2147483648.0;
+    if (!g_integerRead && !dropped) return value;
+    std::wstring written;
+    if (!text) {
+        // The shortest text that reads back as the number.
+        char digits[64];
+        const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, number);
+        written.assign(digits, r.ptr);
+    }
+    const wchar_t* read = text ? text : written.c_str();
+    if (g_integerRead) g_integerRead(what, read, value);
+    if (dropped && t_dropped.size() < kDroppedKept) t_dropped.push_back({what, read, value});
+    return value;
+}
+
+std::vector<numbertext::Dropped> numbertext::TakeDropped()
+{
+    std::vector<Dropped> taken;
+    taken.swap(t_dropped);
+    return taken;
+}
+
+numbertext::IntegerRead numbertext::SetIntegerRead(IntegerRead hook)
+{
+    std::swap(hook, g_integerRead);
+    return hook;
 }
 
 namespace {

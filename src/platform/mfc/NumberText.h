@@ -40,8 +40,41 @@ TAVRIN_API double Number(const wchar_t* text, const wchar_t* what = nullptr);
 
 // The integer of a value's number: Number's whole part toward zero ("20.5" is
 // 20, "1e3" is 1000; "20abc" is no number and is noted as Number notes it),
-// held to the int range.
+// held to the int range. A fraction it drops of a value it names is kept for
+// TakeDropped.
 TAVRIN_API int Integer(const wchar_t* text, const wchar_t* what = nullptr);
+
+// The integer of a number already read of a value it names (what; text: the
+// value as it was read, null for the shortest text that reads back as the
+// number): the same as Integer of that text, told the same (SetIntegerRead,
+// TakeDropped). For readers that hold the number rather than its text (a real
+// cell of a data set).
+TAVRIN_API int IntegerOfNumber(double number, const wchar_t* text, const wchar_t* what);
+
+// Called with each integer Integer reads of a value it names (what): the text
+// and the integer the calculation decides with. Tests learn from the engine
+// itself what it read a field as, and hold the rule scripts to it. Returns the
+// hook it replaces; null: none.
+using IntegerRead = void (*)(const wchar_t* what, const wchar_t* text, int value);
+TAVRIN_API IntegerRead SetIntegerRead(IntegerRead hook);
+
+// A value read as an integer whose number has a fraction the integer drops
+// ("2500.5" decided with as 2500), with what named it.
+struct Dropped
+{
+    std::wstring what;
+    std::wstring text;
+    int value = 0;
+};
+
+// The values Integer read with a fraction dropped since the last call,
+// oldest first (one read again is there again), and forgets them. One the
+// component keeps as its own was decided with as its whole part while its
+// rule scripts are handed the fraction: the calculation entry names it and
+// refuses the component (CFieldCheck::RefuseDropped). A number the
+// calculation worked out itself and reads as an integer by design is none of
+// the component's values.
+TAVRIN_API std::vector<Dropped> TakeDropped();
 
 // Notes a text that a caller read itself (a range, a list entry) and found to
 // be no number of the form it reads, as Number notes one: the calculation

@@ -259,7 +259,8 @@ int NDataModelBaseDataSet::CellInteger(const Field& f, const Cell& c)
         return c.integer;
     case ST_REAL:
         if (c.unread) break;
-        return ClampToInt(c.real);
+        // Told as the integer of a text is: a fraction dropped is one too.
+        return std::isnan(c.real) ? 0 : numbertext::IntegerOfNumber(c.real, nullptr, f.name.GetString());
     default: break;
     }
     return numbertext::Integer(c.text.c_str(), f.name.GetString());
