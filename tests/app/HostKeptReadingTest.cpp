@@ -133,9 +133,10 @@ TEST_F(HostKeptReading, EveryComponentHandedAValueThatDoesNotReadIsStoppedInEver
     };
     // Figure 195's row H with one column set to a text (a whole number's
     // text is stored as that number).
-    auto figureRow = [&](const char* name, const std::string& column, const std::string& text, std::vector<int> ids) {
+    auto figureRow = [&](const char* name, const std::string& column, const std::string& text, std::vector<int> ids,
+                         const char* problem = "not a number") {
         return Case{name, "UPDATE steel_diagram_parm SET " + column + " = " + SqlText(text) + " WHERE rowid = " + h195,
-                    "setting " + column + " (steel_diagram_parm row " + h195 + ") = \"" + text + "\": not a number",
+                    "setting " + column + " (steel_diagram_parm row " + h195 + ") = \"" + text + "\": " + problem,
                     std::move(ids)};
     };
     const Case cases[] = {
@@ -154,11 +155,12 @@ TEST_F(HostKeptReading, EveryComponentHandedAValueThatDoesNotReadIsStoppedInEver
          "setting datatype (rebar_setting row " + kzdj + ") = \"2abc\": not a number", {1001, 1002}},
         figureRow("a figure row whose figure does not read", "diagram_id", "195abc", {1000, 1001}),
         figureRow("a figure row whose place does not read", "seq", "2abc", {1000, 1001}),
-        // Whole numbers the stored check holds to be numbers, which the
-        // figures' cache cannot hold: only its notes, replayed, stop them.
-        figureRow("a figure row whose place is a whole number past the engine's", "seq", "3000000002", {1000, 1001}),
+        // Whole numbers past the engine's, which the figures' cache cannot
+        // hold: the stored check names them first, in every order.
+        figureRow("a figure row whose place is a whole number past the engine's", "seq", "3000000002", {1000, 1001},
+                  "out of range"),
         figureRow("a figure row whose figure is a whole number past the engine's, read by a beam and a column",
-                  "diagram_id", "3000000195", {1001, 1002}),
+                  "diagram_id", "3000000195", {1001, 1002}, "out of range"),
     };
     for (const Case& c : cases) {
         const std::vector<int> reversed(c.ids.rbegin(), c.ids.rend());
