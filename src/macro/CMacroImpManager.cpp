@@ -1,5 +1,6 @@
 #include "macro/CMacroImpManager.h"
 
+#include <cwctype>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "macro/QuietCalls.h"
 #include "macro/RunAnswer.h"
 #include "platform/base/CParms.h"
+#include "platform/base/ScriptLexicon.h"
 #include "platform/base/qvcommon.h"
 #include "platform/mfc/Blanks.h"
 #include "platform/mfc/CStringArray.h"
@@ -212,6 +214,17 @@ CString HandedOnFault(const std::vector<CString>& handing, const CParms& out, CM
     return CString();
 }
 
+// Whether text holds word as a whole identifier.
+bool WritesWord(const std::wstring& text, const std::wstring& word)
+{
+    auto part = [](wchar_t c) { return c == L'_' || c == L'$' || c >= 0x80 || std::iswalnum(c); };
+    for (size_t at = text.find(word); at != std::wstring::npos; at = text.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if ((at == 0 || !part(text[at - 1])) && (end == text.size() || !part(text[end]))) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ScriptAsked SetScriptAsked(ScriptAsked hook)
@@ -350,8 +363,46 @@ int CMacroImpManager::Run(CMacroImplement* engine, const CString& script, CParms
     return result;
 }
 
+bool CMacroImpManager::Withheld(const CParms& in, const CString& script)
+{
+    if (!numbertext::AnyUnread()) {
+        CMacroImplement* engine = GetMacroImplement();
+        if (m_globalsVersion != m_engineShareVersion) {
+            m_globals.clear();
+            m_globalsVersion = m_engineShareVersion;
+        }
+        std::vector<std::wstring> reads, calls;
+        for (const CParm* p : in) {
+            if (!p->HasScriptName() || !p->ScriptExpressionNames(reads, calls)) continue;
+            // A call's name is read as a name; Math's members are the engine's.
+            for (const std::wstring& c : calls)
+                if (c.compare(0, 5, L"Math.") != 0) reads.push_back(c);
+            for (const std::wstring& name : reads) {
+                if (scriptlex::IsReservedInAnyContext(name.data(), name.size()) || in.GetParm(name.c_str()) ||
+                    WritesWord(script.str(), name))
+                    continue;
+                auto known = m_globals.find(name);
+                if (known == m_globals.end())
+                    known = m_globals.emplace(name, engine->HasGlobal(CString(name.c_str()))).first;
+                if (known->second) continue;
+                numbertext::Note(p->GetParmValue().GetString(), p->GetParmName().GetString());
+                break;
+            }
+            if (numbertext::AnyUnread()) break;
+        }
+        if (!numbertext::AnyUnread()) return false;
+    }
+    // The text loaded for the run is forgotten with it, so that no later run
+    // is told by its key; the script log gets why as the run's error.
+    LoadedKey().Empty();
+    LoadedHanding().clear();
+    m_answerFault = L"not run: a value of the component is no number";
+    return true;
+}
+
 int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& out, int log)
 {
+    if (Withheld(in, script)) return 0;
     CMacroImplement* engine = GetMacroImplement();
     TellShared(m_sharedKeys);
     const CString key = g_scriptRan ? LoadedKey() : CString();
@@ -421,6 +472,7 @@ CMacroImplement* CMacroImpManager::EngineForShare(const CString& shareScript)
 int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CString& script, CParms& in, CParms& out,
                                              int log)
 {
+    if (Withheld(in, script)) return 0;
     CStringArray names;
     QVCommon::Split(shareList, L"|", names);
     CString shareScript;
