@@ -340,6 +340,7 @@ CMacroImplement* CMacroImpManager::GetMacroImplement()
 {
     const CString& share = SharePrelude();
     if (m_pMacroImp && m_engineShareVersion != m_shareVersion) {
+        m_globals.erase(m_pMacroImp);
         delete m_pMacroImp;
         m_pMacroImp = nullptr;
     }
@@ -363,15 +364,11 @@ int CMacroImpManager::Run(CMacroImplement* engine, const CString& script, CParms
     return result;
 }
 
-bool CMacroImpManager::Withheld(const CParms& in, const CString& script)
+bool CMacroImpManager::Withheld(const CParms& in, const CString& script, CMacroImplement* engine)
 {
     if (!numbertext::AnyUnread()) {
-        CMacroImplement* engine = GetMacroImplement();
-        if (m_globalsVersion != m_engineShareVersion) {
-            m_globals.clear();
-            m_globalsVersion = m_engineShareVersion;
-        }
-        std::vector<std::wstring> reads, calls;
+        // Every run passes here: the lists keep their room from run to run.
+        thread_local std::vector<std::wstring> reads, calls;
         for (const CParm* p : in) {
             if (!p->HasScriptName() || !p->ScriptExpressionNames(reads, calls)) continue;
             // A call's name is read as a name; Math's members are the engine's.
@@ -379,12 +376,8 @@ bool CMacroImpManager::Withheld(const CParms& in, const CString& script)
                 if (c.compare(0, 5, L"Math.") != 0) reads.push_back(c);
             for (const std::wstring& name : reads) {
                 if (scriptlex::IsReservedInAnyContext(name.data(), name.size()) || in.GetParm(name.c_str()) ||
-                    WritesWord(script.str(), name))
+                    WritesWord(script.str(), name) || HasGlobal(engine, name))
                     continue;
-                auto known = m_globals.find(name);
-                if (known == m_globals.end())
-                    known = m_globals.emplace(name, engine->HasGlobal(CString(name.c_str()))).first;
-                if (known->second) continue;
                 numbertext::Note(p->GetParmValue().GetString(), p->GetParmName().GetString());
                 break;
             }
@@ -400,10 +393,18 @@ bool CMacroImpManager::Withheld(const CParms& in, const CString& script)
     return true;
 }
 
+bool CMacroImpManager::HasGlobal(CMacroImplement* engine, const std::wstring& name)
+{
+    std::unordered_map<std::wstring, bool>& known = m_globals[engine];
+    auto found = known.find(name);
+    if (found == known.end()) found = known.emplace(name, engine->HasGlobal(CString(name.c_str()))).first;
+    return found->second;
+}
+
 int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& out, int log)
 {
-    if (Withheld(in, script)) return 0;
     CMacroImplement* engine = GetMacroImplement();
+    if (Withheld(in, script, engine)) return 0;
     TellShared(m_sharedKeys);
     const CString key = g_scriptRan ? LoadedKey() : CString();
     std::vector<CString> handing;
@@ -458,6 +459,7 @@ CMacroImplement* CMacroImpManager::EngineForShare(const CString& shareScript)
     // A handful of share lists serve a project; the least recently used goes.
     const size_t kKept = 8;
     if (m_shareEngines.size() >= kKept) {
+        m_globals.erase(m_shareEngines.front().second);
         delete m_shareEngines.front().second;
         m_shareEngines.erase(m_shareEngines.begin());
     }
@@ -472,7 +474,6 @@ CMacroImplement* CMacroImpManager::EngineForShare(const CString& shareScript)
 int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CString& script, CParms& in, CParms& out,
                                              int log)
 {
-    if (Withheld(in, script)) return 0;
     CStringArray names;
     QVCommon::Split(shareList, L"|", names);
     CString shareScript;
@@ -482,8 +483,11 @@ int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CSt
         shareScript += L"\r\n";
         shareScript += LoadShared(names.GetAt(i), keys);
     }
-    TellShared(keys);
     CMacroImplement* engine = EngineForShare(shareScript);
+    // A run without shared scripts tries whether a candidate applies; what
+    // its inputs may name is what the run on the shared engine after it has.
+    if (Withheld(in, script, shareList.IsEmpty() ? GetMacroImplement() : engine)) return 0;
+    TellShared(keys);
     const CString key = g_scriptRan && !shareList.IsEmpty() ? LoadedKey() : CString();
     const int result = Run(engine, script, in, out, log);
     if (g_scriptRan && !shareList.IsEmpty())

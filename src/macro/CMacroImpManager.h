@@ -60,7 +60,10 @@ private:
     // a word of the rule's text), on which the run would fail before the
     // rule's first statement: that input is named as a number that does not
     // read (numbertext::Note), which stops the component.
-    bool Withheld(const CParms& in, const CString& script);
+    // engine: the one whose globals a run has.
+    bool Withheld(const CParms& in, const CString& script, CMacroImplement* engine);
+    // Whether the engine's runs hold a global of the name, asked once per engine.
+    bool HasGlobal(CMacroImplement* engine, const std::wstring& name);
 
     CMacroImplement* m_pMacroImp = nullptr;
     // The fault of the last run's answer, which failed it; empty otherwise.
@@ -73,10 +76,8 @@ private:
     unsigned m_shareVersion = 0, m_engineShareVersion = 0;
     // Engines of runs with share lists, by their share script, the latest used last.
     std::vector<std::pair<CString, CMacroImplement*>> m_shareEngines;
-    // Whether the shared engine's runs hold a global of a name, for the
-    // share script of m_globalsVersion.
-    std::unordered_map<std::wstring, bool> m_globals;
-    unsigned m_globalsVersion = 0;
+    // Whether an engine's runs hold a global of a name, by engine.
+    std::unordered_map<const CMacroImplement*, std::unordered_map<std::wstring, bool>> m_globals;
     // GetQuietCalls' answers and the store's stamp they were found for.
     CQuietCalls m_quietCalls, m_quietAlone;
     unsigned long long m_quietStamp = 0;

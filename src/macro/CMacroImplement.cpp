@@ -253,7 +253,7 @@ bool CMacroImplement::HasGlobal(const CString& name)
     // A share script that fails leaves nothing known of it: the name is
     // taken as held, so that only the run itself tells.
     if (!m_pScriptHost->ExecuteStatement(RunHead())) return true;
-    const CScriptVariant held = m_pScriptHost->Eval(L"'" + name + L"' in this");
+    const CScriptVariant held = m_pScriptHost->Eval(CParm::QuoteScriptString(name) + L" in this");
     return held.IsEmpty() || held.ToText() != L"false";
 }
 

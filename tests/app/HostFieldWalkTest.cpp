@@ -6,8 +6,9 @@
 //    and every value of a named row inside XML (the entries of lists of
 //    parameters at any depth) with a number that is none and a text nothing
 //    can parse, a number inside XML also with 0 and a negative: reported
-//    (exit 1, a line naming the component, the field and the value) or the
-//    component's rows byte for byte as before;
+//    (exit 1, a line naming the component, the field and the value; one
+//    named as no number is handed to no run) or the component's rows byte
+//    for byte as before;
 //  - the typing-slip walk gives every bar text, nested ones in XML at any
 //    depth included, the usual typing slips: reported, unused, or, where the
 //    slipped text is itself a text of the notation, left to the sensitivity
