@@ -378,6 +378,10 @@ bool CMacroImpManager::Withheld(const CParms& in, const CString& script, CMacroI
                 if (scriptlex::IsReservedInAnyContext(name.data(), name.size()) || in.GetParm(name.c_str()) ||
                     WritesWord(script.str(), name) || HasGlobal(engine, name))
                     continue;
+                // A text standing for scripts the project lacks runs nothing, its
+                // inputs included: it fails as such.
+                CString missing;
+                if (tavrin::FindMissingScript(script, missing)) return false;
                 numbertext::Note(p->GetParmValue().GetString(), p->GetParmName().GetString());
                 break;
             }

@@ -344,8 +344,21 @@ TEST(MacroImpManager, AFormulaNamingWhatNoRunHasIsNamedAndNotRun)
             EXPECT_TRUE(named.empty()) << CString(named[0].text.c_str()).ToUtf8();
             // A trial run without shared scripts is not told to the hook.
             EXPECT_EQ(c.share && !*c.share ? 0 : 1, g_runs);
-            if (!c.share || *c.share) EXPECT_EQ(1, result) << m->GetLastErrorInfo().ToUtf8();
+            if (!c.share || *c.share) {
+                EXPECT_EQ(1, result) << m->GetLastErrorInfo().ToUtf8();
+            }
         }
+    }
+    // A text standing for scripts the project lacks runs nothing, its inputs
+    // included: it fails as such, and names no input.
+    {
+        CParms in = BarInputs();
+        in.Add(L"x", L"abc", L"", CParm::NUMBER);
+        CParms out;
+        out.Add(L"cd", L"");
+        EXPECT_EQ(0, m->ExecuteScript(LoadMacroScripts(L"nosuch.js", L"rules"), in, out, 0));
+        EXPECT_NE(-1, m->GetLastErrorInfo().Find(L"rule script not found")) << m->GetLastErrorInfo().ToUtf8();
+        EXPECT_TRUE(numbertext::TakeUnread().empty());
     }
     // While a value of the component is named, no run is made, whatever it is handed.
     numbertext::Note(L"2 .98", L"weight");
