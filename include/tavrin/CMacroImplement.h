@@ -35,6 +35,10 @@ public:
     int ExecuteScript(const CString& text);
     // The value of one script variable as text; 1 when it has one.
     int EvalParam(const CString& name, CString& value);
+    // Whether a run's scope holds a global of the name (an identifier) before
+    // its inputs are declared: one of the share script's or of the engine
+    // itself. Resets the engine.
+    bool HasGlobal(const CString& name);
     // Reads the script from an ANSI file and runs it without logging.
     int ExecuteScriptFromFile(const CString& path, CParms& in, CParms& out);
     // Run that reads each output variable on its own.

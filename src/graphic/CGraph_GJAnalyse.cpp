@@ -1,7 +1,6 @@
 #include "graphic/CGraph_GJAnalyse.h"
 
 #include "frame/CBizDataAccess.h"
-#include "graphic/GraphicSequence.h"
 #include "wizard/CXDF_Biz.h"
 #include "wizard/CXDF_GJRegularExp.h"
 #include "wizard/CXDF_RegularExp.h"
@@ -153,7 +152,7 @@ void CGraph_GJAnalyse::RunShapes(CXDF_GJCell* cell, const CString& name, const C
     // parameters of the runs before it as well.
     for (const Shape& shape : kShapes) {
         if (!shape.runs(z, t)) continue;
-        const int seq = postCast ? tavrin::TakePostCastSequence() : tavrin::TakeStirrupSequence();
+        const int seq = m_biz->TakeStirrupSequence(postCast);
         BuildIndexParms(parms, kStirrupKind, seq);
         m_biz->ImpMacro(parms, script + shape.script, name);
     }

@@ -2,7 +2,7 @@
 // Stirrups of drawn components. The wizard stirrup analysis parses the
 // notation into cells; this one picks the count script by the owner's type
 // code, runs the leg-shape scripts each cell's legs call for and numbers every
-// shape run with a process-wide sequence.
+// shape run with its component's sequence (CXDF_Biz::TakeStirrupSequence).
 #include "wizard/CXDF_GJAnalyse.h"
 
 class CXDF_Biz;

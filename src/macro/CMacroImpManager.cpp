@@ -1,5 +1,6 @@
 #include "macro/CMacroImpManager.h"
 
+#include <cwctype>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "macro/QuietCalls.h"
 #include "macro/RunAnswer.h"
 #include "platform/base/CParms.h"
+#include "platform/base/ScriptLexicon.h"
 #include "platform/base/qvcommon.h"
 #include "platform/mfc/Blanks.h"
 #include "platform/mfc/CStringArray.h"
@@ -212,6 +214,17 @@ CString HandedOnFault(const std::vector<CString>& handing, const CParms& out, CM
     return CString();
 }
 
+// Whether text holds word as a whole identifier.
+bool WritesWord(const std::wstring& text, const std::wstring& word)
+{
+    auto part = [](wchar_t c) { return c == L'_' || c == L'$' || c >= 0x80 || std::iswalnum(c); };
+    for (size_t at = text.find(word); at != std::wstring::npos; at = text.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if ((at == 0 || !part(text[at - 1])) && (end == text.size() || !part(text[end]))) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ScriptAsked SetScriptAsked(ScriptAsked hook)
@@ -327,6 +340,7 @@ CMacroImplement* CMacroImpManager::GetMacroImplement()
 {
     const CString& share = SharePrelude();
     if (m_pMacroImp && m_engineShareVersion != m_shareVersion) {
+        m_globals.erase(m_pMacroImp);
         delete m_pMacroImp;
         m_pMacroImp = nullptr;
     }
@@ -350,9 +364,51 @@ int CMacroImpManager::Run(CMacroImplement* engine, const CString& script, CParms
     return result;
 }
 
+bool CMacroImpManager::Withheld(const CParms& in, const CString& script, CMacroImplement* engine)
+{
+    if (!numbertext::AnyUnread()) {
+        // Every run passes here: the lists keep their room from run to run.
+        thread_local std::vector<std::wstring> reads, calls;
+        for (const CParm* p : in) {
+            if (!p->HasScriptName() || !p->ScriptExpressionNames(reads, calls)) continue;
+            // A call's name is read as a name; Math's members are the engine's.
+            for (const std::wstring& c : calls)
+                if (c.compare(0, 5, L"Math.") != 0) reads.push_back(c);
+            for (const std::wstring& name : reads) {
+                if (scriptlex::IsReservedInAnyContext(name.data(), name.size()) || in.GetParm(name.c_str()) ||
+                    WritesWord(script.str(), name) || HasGlobal(engine, name))
+                    continue;
+                // A text standing for scripts the project lacks runs nothing, its
+                // inputs included: it fails as such.
+                CString missing;
+                if (tavrin::FindMissingScript(script, missing)) return false;
+                numbertext::Note(p->GetParmValue().GetString(), p->GetParmName().GetString());
+                break;
+            }
+            if (numbertext::AnyUnread()) break;
+        }
+        if (!numbertext::AnyUnread()) return false;
+    }
+    // The text loaded for the run is forgotten with it, so that no later run
+    // is told by its key; the script log gets why as the run's error.
+    LoadedKey().Empty();
+    LoadedHanding().clear();
+    m_answerFault = L"not run: a value of the component is no number";
+    return true;
+}
+
+bool CMacroImpManager::HasGlobal(CMacroImplement* engine, const std::wstring& name)
+{
+    std::unordered_map<std::wstring, bool>& known = m_globals[engine];
+    auto found = known.find(name);
+    if (found == known.end()) found = known.emplace(name, engine->HasGlobal(CString(name.c_str()))).first;
+    return found->second;
+}
+
 int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& out, int log)
 {
     CMacroImplement* engine = GetMacroImplement();
+    if (Withheld(in, script, engine)) return 0;
     TellShared(m_sharedKeys);
     const CString key = g_scriptRan ? LoadedKey() : CString();
     std::vector<CString> handing;
@@ -407,6 +463,7 @@ CMacroImplement* CMacroImpManager::EngineForShare(const CString& shareScript)
     // A handful of share lists serve a project; the least recently used goes.
     const size_t kKept = 8;
     if (m_shareEngines.size() >= kKept) {
+        m_globals.erase(m_shareEngines.front().second);
         delete m_shareEngines.front().second;
         m_shareEngines.erase(m_shareEngines.begin());
     }
@@ -430,8 +487,11 @@ int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CSt
         shareScript += L"\r\n";
         shareScript += LoadShared(names.GetAt(i), keys);
     }
-    TellShared(keys);
     CMacroImplement* engine = EngineForShare(shareScript);
+    // A run without shared scripts tries whether a candidate applies; what
+    // its inputs may name is what the run on the shared engine after it has.
+    if (Withheld(in, script, shareList.IsEmpty() ? GetMacroImplement() : engine)) return 0;
+    TellShared(keys);
     const CString key = g_scriptRan && !shareList.IsEmpty() ? LoadedKey() : CString();
     const int result = Run(engine, script, in, out, log);
     if (g_scriptRan && !shareList.IsEmpty())

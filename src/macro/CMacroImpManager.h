@@ -5,6 +5,8 @@
 // and joint-count outputs. The engine outlives the manager: it is not deleted
 // with it, so no script-control call happens while the module unloads.
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 #include "platform/base/CQuietCalls.h"
@@ -52,6 +54,16 @@ private:
 
     // Runs the script on the engine, telling the hook of SetAnswerAssigned.
     int Run(CMacroImplement* engine, const CString& script, CParms& in, CParms& out, int log);
+    // Whether a run is not made: the component's readings named a value, or
+    // an input's expression reads a name no run on the shared engine has
+    // (none of the inputs, no global of the share script or the engine, not
+    // a word of the rule's text), on which the run would fail before the
+    // rule's first statement: that input is named as a number that does not
+    // read (numbertext::Note), which stops the component.
+    // engine: the one whose globals a run has.
+    bool Withheld(const CParms& in, const CString& script, CMacroImplement* engine);
+    // Whether the engine's runs hold a global of the name, asked once per engine.
+    bool HasGlobal(CMacroImplement* engine, const std::wstring& name);
 
     CMacroImplement* m_pMacroImp = nullptr;
     // The fault of the last run's answer, which failed it; empty otherwise.
@@ -64,6 +76,8 @@ private:
     unsigned m_shareVersion = 0, m_engineShareVersion = 0;
     // Engines of runs with share lists, by their share script, the latest used last.
     std::vector<std::pair<CString, CMacroImplement*>> m_shareEngines;
+    // Whether an engine's runs hold a global of a name, by engine.
+    std::unordered_map<const CMacroImplement*, std::unordered_map<std::wstring, bool>> m_globals;
     // GetQuietCalls' answers and the store's stamp they were found for.
     CQuietCalls m_quietCalls, m_quietAlone;
     unsigned long long m_quietStamp = 0;

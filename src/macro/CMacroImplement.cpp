@@ -247,6 +247,16 @@ int CMacroImplement::EvalParam(const CString& name, CString& value)
     return 1;
 }
 
+bool CMacroImplement::HasGlobal(const CString& name)
+{
+    m_pScriptHost->Reset();
+    // A share script that fails leaves nothing known of it: the name is
+    // taken as held, so that only the run itself tells.
+    if (!m_pScriptHost->ExecuteStatement(RunHead())) return true;
+    const CScriptVariant held = m_pScriptHost->Eval(CParm::QuoteScriptString(name) + L" in this");
+    return held.IsEmpty() || held.ToText() != L"false";
+}
+
 int CMacroImplement::ExecuteScriptFromFile(const CString& path, CParms& in, CParms& out)
 {
     CString text;

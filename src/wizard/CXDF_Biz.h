@@ -110,6 +110,11 @@ public:
     void BuildIndexParms(int kind, int seq);
     // INDEX1 = kind, INDEX2 = floor + 1, INDEX0 = (floor + 1) * 10000 + kind * 100 + seq, added to the list.
     static void AddIndexParms(CParms& parms, int floorId, int kind, int seq);
+    // The next sequence number of the graphic stirrup runs of this component
+    // (from 1; the post-cast strip's runs are counted apart; stays at the int
+    // maximum). Held by the component's own calculation, so that what a run
+    // is handed never depends on what the process calculated before it.
+    int TakeStirrupSequence(bool postCast);
 
     // Preparation and its steps.
     void Prepare();
@@ -253,4 +258,6 @@ private:
     CString m_cellCode;
     int m_cellRow = 0;
     CString m_cellField;
+    int m_stirrupSequence = 1;
+    int m_postCastSequence = 1;
 };

@@ -490,3 +490,11 @@ void CXDF_Biz::AddIndexParms(CParms& parms, int floorId, int kind, int seq)
     parms.Add(L"INDEX2", AddSaturated(floorId, 1), L"跨号/层号索引", 1);
     parms.Add(L"INDEX0", index0 > INT_MAX ? INT_MAX : index0 < INT_MIN ? INT_MIN : static_cast<int>(index0), L"序号", 1);
 }
+
+int CXDF_Biz::TakeStirrupSequence(bool postCast)
+{
+    int& counter = postCast ? m_postCastSequence : m_stirrupSequence;
+    const int value = counter;
+    if (counter < INT_MAX) ++counter;
+    return value;
+}

@@ -6,8 +6,9 @@
 //    and every value of a named row inside XML (the entries of lists of
 //    parameters at any depth) with a number that is none and a text nothing
 //    can parse, a number inside XML also with 0 and a negative: reported
-//    (exit 1, a line naming the component, the field and the value) or the
-//    component's rows byte for byte as before;
+//    (exit 1, a line naming the component, the field and the value; one
+//    named as no number is handed to no run) or the component's rows byte
+//    for byte as before;
 //  - the typing-slip walk gives every bar text, nested ones in XML at any
 //    depth included, the usual typing slips: reported, unused, or, where the
 //    slipped text is itself a text of the notation, left to the sensitivity
@@ -252,6 +253,7 @@ enum Verdict {
     kNamedAgain, // a fault: named by more than one line, or not as written
     kMoreBars,  // a fault: a looser spacing gave a row more bars
     kNamedHandedOn, // a fault: named as unread, yet some run was handed another value derived from it
+    kNamedRan,  // a fault: named as no number, yet a rule script ran for the component
     kVerdicts
 };
 
@@ -272,7 +274,8 @@ const char* const kVerdictNames[kVerdicts] = {"reported",
                                               "silent",
                                               "named more than once or not as written",
                                               "more bars for a looser spacing",
-                                              "parts named but handed on"};
+                                              "parts named but handed on",
+                                              "named as no number but run"};
 
 // A case: the text a leaf is set to, and what it is; for the parts of a bar
 // text, the part as a line naming it unread quotes it, and whether it is a
@@ -322,7 +325,8 @@ struct Tally {
     std::string readNoRow; // the parts read that change no row, one a line
     int Faults() const
     {
-        return counts[kUnnamed] + counts[kSilent] + counts[kNamedAgain] + counts[kMoreBars] + counts[kNamedHandedOn];
+        return counts[kUnnamed] + counts[kSilent] + counts[kNamedAgain] + counts[kMoreBars] + counts[kNamedHandedOn] +
+               counts[kNamedRan];
     }
 };
 
@@ -473,12 +477,15 @@ public:
                 const std::string which = "component " + std::to_string(f.comId) + ": " + f.path + " = \"" + c.text +
                                           "\" (" + c.name + ", was \"" + f.value + "\")";
                 if (v == kReadNoRow) t.readNoRow += which + ": " + note + "\n";
-                if (v == kUnnamed || v == kSilent || v == kNamedAgain || v == kMoreBars || v == kNamedHandedOn)
+                if (v == kUnnamed || v == kSilent || v == kNamedAgain || v == kMoreBars || v == kNamedHandedOn ||
+                    v == kNamedRan)
                     t.faults += which + ": " +
                                 (v == kUnnamed     ? "exit " + std::to_string(run.status) + " without naming it"
                                  : v == kNamedAgain ? "named more than once or not as written"
                                  : v == kMoreBars   ? "exit 0, more bars"
                                  : v == kNamedHandedOn ? "named as unread, yet handed on"
+                                 : v == kNamedRan   ? "named as no number, yet " + std::to_string(run.runs.size()) +
+                                                        " runs made"
                                  : run.rows == Before(f.comId) ? "exit 0, rows as before"
                                                                : "exit 0, rows changed") +
                                 (note.empty() ? "" : " (" + note + ")") + "\n" + run.err;
@@ -571,6 +578,16 @@ bool IsPositiveNumber(const std::string& value)
     return std::regex_match(value, number) && std::stod(value) > 0;
 }
 
+// Whether a line on the component names the text as no number, as the
+// check before the runs and the number reader while they are made say it.
+bool NamedNoNumber(const std::string& err, int comId, const std::string& text)
+{
+    const std::string said = "\"" + text + "\": not a number";
+    for (const std::string& line : hosttest::LinesOf(err, comId))
+        if (line.size() >= said.size() && line.compare(line.size() - said.size(), said.size(), said) == 0) return true;
+    return false;
+}
+
 TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
 {
     Sql sql(db);
@@ -592,6 +609,8 @@ TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
         return cases;
     };
     plan.judge = [](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
+        // A value named as no number is handed to no run: the component stops before its first.
+        if (r.status != 0 && !r.runs.empty() && NamedNoNumber(r.err, f.comId, c.text)) return kNamedRan;
         if (r.status != 0) return !Names(r.err, f, c.text) ? kUnnamed : NamesOnce(r.err, f, c.text) ? kReported : kNamedAgain;
         std::vector<std::string> rows = r.rows;
         if (IsFreeText(f.names[0])) {

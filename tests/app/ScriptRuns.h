@@ -107,13 +107,13 @@ inline bool IsSequence(const std::string& name)
 // parameter whose value is the text itself (own: the text, or a value that
 // holds it whole, before and after) is the same parameter in both: the text
 // handed on as written is not something the engine derived from it; nor are
-// the sequence numbers. what
+// the sequence numbers, unless sequences says they count too. what
 // gets the first difference.
 inline RunsDiffer CompareRuns(const std::vector<ScriptRun>& before, const std::set<std::string>& ownBefore,
                               const std::vector<ScriptRun>& after, const std::set<std::string>& ownAfter,
-                              std::string& what)
+                              std::string& what, bool sequences = false)
 {
-    auto differ = [](const NamedValues& a, const std::set<std::string>& ownA, const NamedValues& b,
+    auto differ = [sequences](const NamedValues& a, const std::set<std::string>& ownA, const NamedValues& b,
                      const std::set<std::string>& ownB, std::string& said) {
         for (size_t i = 0; i < a.size() || i < b.size(); ++i) {
             if (i >= a.size() || i >= b.size()) {
@@ -125,7 +125,7 @@ inline RunsDiffer CompareRuns(const std::vector<ScriptRun>& before, const std::s
                 return true;
             }
             if (a[i].second == b[i].second || (ownA.count(a[i].second) && ownB.count(b[i].second)) ||
-                IsSequence(a[i].first))
+                (!sequences && IsSequence(a[i].first)))
                 continue;
             {
                 said = a[i].first + " = \"" + a[i].second + "\", then \"" + b[i].second + "\"";

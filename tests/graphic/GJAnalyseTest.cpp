@@ -1,5 +1,5 @@
 // The graphic stirrup analysis: which count and leg-shape scripts each cell
-// runs, the index numbers its process-wide sequences give, and the anchorage
+// runs, the index numbers its component's sequences give, and the anchorage
 // of the notation.
 #include <gtest/gtest.h>
 #include <string>
@@ -130,24 +130,31 @@ TEST_F(GraphStirrups, WithoutKjSplitAnswersZeroAndRunsNothing)
     EXPECT_TRUE(owner.biz.runs.empty());
 }
 
-// Sequences live for the process: after the reset the first shape run on floor
-// 0 is 10501, the next anywhere is sequence 2; the post-cast strip counts apart.
-TEST_F(GraphStirrups, SequencesRunOnAcrossAnalysesAndFloors)
+// Sequences are the component's: they run on across its analyses and start
+// at 1 for every component, whatever ran before it; the post-cast strip
+// counts apart.
+TEST_F(GraphStirrups, SequencesRunOnWithinAComponentAndStartAnewForEach)
 {
     Owner first(142, 0, L"A8@100(4-1)");
     {
         CGraph_GJAnalyse analysis(&first.biz);
         analysis.AnalyseSplit();
     }
-    ASSERT_EQ(2u, first.biz.runs.size());
+    {
+        CGraph_GJAnalyse again(&first.biz);
+        again.AnalyseSplit();
+    }
+    ASSERT_EQ(4u, first.biz.runs.size());
     EXPECT_EQ("10501", first.biz.runs[0].values[0]);
     EXPECT_EQ("10502", first.biz.runs[1].values[0]);
+    EXPECT_EQ("10503", first.biz.runs[2].values[0]);
+    EXPECT_EQ("10504", first.biz.runs[3].values[0]);
 
     Owner third(147, 3, L"A8@100(2)");
     CGraph_GJAnalyse analysis(&third.biz);
     analysis.AnalyseSplit();
     ASSERT_EQ(1u, third.biz.runs.size());
-    EXPECT_EQ("40503", third.biz.runs[0].values[0]);
+    EXPECT_EQ("40501", third.biz.runs[0].values[0]);
 
     Owner strip(720, 1, L"A8@100(2)");
     strip.biz.SetOrAddParm(L"MGZ", L"777", L"锚固", 2);

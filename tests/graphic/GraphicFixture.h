@@ -1,10 +1,8 @@
 #pragma once
-// The graphic tests' project: tests/fixtures/graphic on the real steel service,
-// with the stirrup sequences back at 1 for every test.
+// The graphic tests' project: tests/fixtures/graphic on the real steel service.
 #include <gtest/gtest.h>
 #include <string>
 
-#include "graphic/CGraphTestHooks.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/mfc/CString.h"
 #include "support/ProjectFixture.h"
@@ -24,7 +22,6 @@ protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        tavrin::ResetGraphicSequences();
         CMacroImpManager::Release();
     }
 };

@@ -5,6 +5,7 @@
 
 #include "MacroTestSupport.h"
 #include "macro/CMacroImpManager.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CAccessMacrosTable.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "tavrin/CCalcReport.h"
@@ -216,6 +217,9 @@ TEST(MacroImpManager, CorrectsLapAndJointCount)
     m->CheckDJ(noDj);
     m->CalcJtgs(noDj);
     EXPECT_EQ(1, noDj.GetCount());
+    // What it read that is no number was noted, as a calculation's would be:
+    // left standing, it would stop the runs of the tests after it.
+    numbertext::TakeUnread();
 }
 
 TEST(MacroImpManager, RunsRuleScriptsOnTheSharedEngine)
@@ -284,6 +288,89 @@ TEST(MacroImpManager, RunsOnAFreshEngineWithListedShareScripts)
     bad.Add(L"cd", L"");
     EXPECT_EQ(0, m->ExecuteScriptWithShare(L"share_bad.js", L"cd = 1;", in, bad, 0));
     EXPECT_EQ(CString(L""), bad.GetValue(L"cd"));
+}
+
+// Runs made since the last call of Ran(), by the hook of SetScriptRan.
+int g_runs = 0;
+void Ran(const CString&, const CParms&, const CParms&, int) { ++g_runs; }
+
+// A run is made only when no value it is handed is one the engine cannot
+// read: an input formula that names what the run has not (no input, no
+// global of the run's shared scripts or of the engine, no word of the rule)
+// is named as a number that does not read, before any of the run is made,
+// and so is every later run of the component while a value named stands.
+TEST(MacroImpManager, AFormulaNamingWhatNoRunHasIsNamedAndNotRun)
+{
+    CMacroImpManager* m = CMacroImpManager::Instance();
+    const ScriptRan was = SetScriptRan(Ran);
+    numbertext::TakeUnread();
+    const struct
+    {
+        const char* what;
+        const wchar_t* share;  // null: the shared engine; else the run's share list
+        const wchar_t* x;      // the number input x
+        const wchar_t* script;
+        bool named;            // x named, no run made
+    } cases[] = {
+        {"a word", nullptr, L"abc", L"cd = 1;", true},
+        {"a formula of it", nullptr, L"abc*2+d", L"cd = 1;", true},
+        {"a call of a function nothing defines", nullptr, L"nosuch(d)", L"cd = 1;", true},
+        {"a function of another share list", nullptr, L"twice(d)", L"cd = 1;", true},
+        {"an input", nullptr, L"d*2", L"cd = x;", false},
+        {"a function of the shared scripts", nullptr, L"xs(d)*2", L"cd = 1;", false},
+        {"the engine's own", nullptr, L"Math.max(d,1)+NaN", L"cd = 1;", false},
+        {"a word of the rule", nullptr, L"q*2", L"var q; cd = 1;", false},
+        {"a function of the run's share list", L"share_good.js", L"twice(d)", L"cd = x;", false},
+        {"the same in a trial without shared scripts", L"", L"xs(d)", L"cd = 1;", false},
+        {"a word in that trial", L"", L"abc", L"cd = 1;", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CParms in = BarInputs();
+        in.Add(L"x", c.x, L"", CParm::NUMBER);
+        CParms out;
+        out.Add(L"cd", L"");
+        g_runs = 0;
+        const int result = c.share ? m->ExecuteScriptWithShare(c.share, c.script, in, out, 0)
+                                   : m->ExecuteScript(c.script, in, out, 0);
+        const std::vector<numbertext::Unread> named = numbertext::TakeUnread();
+        if (c.named) {
+            EXPECT_EQ(0, result);
+            EXPECT_EQ(0, g_runs);
+            ASSERT_EQ(1u, named.size());
+            EXPECT_EQ(L"x", named[0].what);
+            EXPECT_EQ(std::wstring(c.x), named[0].text);
+        } else {
+            EXPECT_TRUE(named.empty()) << CString(named[0].text.c_str()).ToUtf8();
+            // A trial run without shared scripts is not told to the hook.
+            EXPECT_EQ(c.share && !*c.share ? 0 : 1, g_runs);
+            if (!c.share || *c.share) {
+                EXPECT_EQ(1, result) << m->GetLastErrorInfo().ToUtf8();
+            }
+        }
+    }
+    // A text standing for scripts the project lacks runs nothing, its inputs
+    // included: it fails as such, and names no input.
+    {
+        CParms in = BarInputs();
+        in.Add(L"x", L"abc", L"", CParm::NUMBER);
+        CParms out;
+        out.Add(L"cd", L"");
+        EXPECT_EQ(0, m->ExecuteScript(LoadMacroScripts(L"nosuch.js", L"rules"), in, out, 0));
+        EXPECT_NE(-1, m->GetLastErrorInfo().Find(L"rule script not found")) << m->GetLastErrorInfo().ToUtf8();
+        EXPECT_TRUE(numbertext::TakeUnread().empty());
+    }
+    // While a value of the component is named, no run is made, whatever it is handed.
+    numbertext::Note(L"2 .98", L"weight");
+    CParms in = BarInputs();
+    CParms out;
+    out.Add(L"cd", L"");
+    g_runs = 0;
+    EXPECT_EQ(0, m->ExecuteScript(L"cd = 1;", in, out, 0));
+    EXPECT_EQ(0, m->ExecuteScriptWithShare(L"share_good.js", L"cd = 1;", in, out, 0));
+    EXPECT_EQ(0, g_runs);
+    EXPECT_EQ(1u, numbertext::TakeUnread().size());
+    SetScriptRan(was);
 }
 
 // Runs with the same share list share an engine, yet each starts as on a new

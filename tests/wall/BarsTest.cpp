@@ -1,5 +1,6 @@
 // Support bars, U bars and strengthening bars of a wall. Each fixture rule
 // marks its row with its own name in "GSMS".
+#include "platform/mfc/NumberText.h"
 #include "tavrin/CCalcReport.h"
 #include "wall/CJLQ_1Analyse.h"
 #include "wall/WallFixture.h"
@@ -154,7 +155,7 @@ TEST_F(WallBars, StrengtheningBars)
                                              {L"1", L"x12", straight, L"L", L"1"}})},
                            {L"JYZJJ", Table({{L"5", L"C10@150", straight, L"L", L"2"}})},
                            {L"sxjjl", L"jmjj/2"},
-                           {L"QIANGCD", L"3000|80|1500|abc"}},
+                           {L"QIANGCD", L"3000|80|1500"}},
                           &error, L"WG");
     // "expression|th_wg|name|count|INDEX1": the fixture rule writes the display
     // expression into "GSMS" and the figure's hook digit into "WG".
@@ -162,7 +163,7 @@ TEST_F(WallBars, StrengtheningBars)
         "3000|0|5.竖向加强筋1|8|9",          // 4 bars × xl 2; figure 1 has no second digit
         // Parameters replaced whole-word ("Lx" is not "L"); figure 1101 gives the hook digit 1.
         "(100+1000+Math.PI*0)|1|5.竖向加强筋2|21|9",
-        // (3000-200/2*2)/200 = 14, (1500-200/2*2)/200 = 6.5 → 7; 80 and "abc" skipped.
+        // (3000-200/2*2)/200 = 14, (1500-200/2*2)/200 = 6.5 → 7; 80 skipped.
         "3000|0|5.竖向加强筋3|21|9",
         // start 150/2: (3000-150)/150 = 19, (1500-150)/150 = 9, × xl 2; kind 1 is stored as 7.
         "3000|0|5.墙底加腋加强筋|56|7",
@@ -176,6 +177,16 @@ TEST_F(WallBars, StrengtheningBars)
     EXPECT_EQ((std::vector<std::string>{"SXJQJ第3行，加强筋没有根数也没有间距",
                                         "parameter SXJQJ row 5, gj = \"x12\": SXJQJ第5行，钢筋格式不正确"}),
               reported);
+
+    // A length that is no number is named, and the wall's runs stop there:
+    // its rows would be made with the length read as 0.
+    numbertext::TakeUnread();
+    const Rows named = Run({}, {{L"SXJQJ", Table({{L"1", L"C12@200", straight, L"L", L"1"}})},
+                                {L"QIANGCD", L"3000|abc"}});
+    EXPECT_EQ(Rows{}, named);
+    const std::vector<numbertext::Unread> unread = numbertext::TakeUnread();
+    ASSERT_FALSE(unread.empty());
+    EXPECT_EQ(L"abc", unread[0].text);
 }
 
 TEST_F(WallBars, StrengtheningEdges)

@@ -286,6 +286,11 @@ std::vector<numbertext::Unread> numbertext::TakeUnread()
     return taken;
 }
 
+bool numbertext::AnyUnread()
+{
+    return !t_unread.empty();
+}
+
 void numbertext::SetAside()
 {
     for (Unread& u : t_unread)

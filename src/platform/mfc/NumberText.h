@@ -168,6 +168,11 @@ private:
 // most: the first of them stops the component), and forgets them.
 TAVRIN_API std::vector<Unread> TakeUnread();
 
+// Whether this thread noted a text since the last TakeUnread: a reading of
+// the component being calculated named a value, which stops it, so no rule
+// script may run for it any more (it would be handed what was named).
+TAVRIN_API bool AnyUnread();
+
 // Sets what this thread noted so far aside: a reading made outside any
 // component's calculation (before one begins, or after its notes were
 // taken) is not a component's fault, and is never dropped either. The

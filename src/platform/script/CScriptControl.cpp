@@ -1807,21 +1807,12 @@ struct CScriptControl::Impl
         return declScratch.data();
     }
 
-    // The prelude from bytecode, then the rest's literal declarations set directly,
-    // then the rest of the rest from its cached bytecode. False when this text does
-    // not allow it (nothing has run then); handled tells whether the run is over.
-    bool RunWithLiterals(const wchar_t* text, size_t length, size_t restAt, bool freshScope, CScriptError& error,
-                         HRESULT& hr)
+    // The literals of the rest's declarations, each with the facts of its
+    // name, ready for DefineLiterals. False when they cannot be set directly
+    // (nothing has run then): the prelude declares one of the names, or the
+    // scope holds one bound already.
+    bool PrepareLiterals(const scriptscan::LiteralDecl* decls, size_t declCount, bool freshScope)
     {
-        const wchar_t* rest = text + restAt;
-        size_t n = length - restAt;
-        size_t declCount = 0, declLines = 0;
-        size_t bodyAt = 0;
-        const scriptscan::LiteralDecl* const decls = LiteralDeclarations(rest, n, restAt, declCount, declLines, bodyAt);
-        const wchar_t* body = rest + bodyAt;
-        size_t bodyLength = n - bodyAt;
-        if (!scriptscan::StartsNewStatement(body, bodyLength))
-            return false;
         // The scratch elements are reused for their room: a run sets some hundred inputs.
         if (literalScratch.size() < declCount)
             literalScratch.resize(declCount);
@@ -1840,34 +1831,20 @@ struct CScriptControl::Impl
         bool known = shared;
         for (size_t i = 0; i < declCount; ++i) {
             const scriptscan::LiteralDecl& d = decls[i];
-            std::pair<const std::wstring, InputName>* entry = i < inputsInOrder.size() ? inputsInOrder[i] : nullptr;
-            if (!entry || entry->first != d.name) {
-                auto found = inputNames.find(d.name);
-                if (found == inputNames.end()) {
-                    found = inputNames.emplace(d.name, InputName()).first;
-                    AppendCesu8(found->second.engineName, d.name.data(), d.name.size());
-                    found->second.preludeDeclares = preludeInfo->declared.count(d.name) != 0;
-                }
-                entry = &*found;
-                if (i < inputsInOrder.size())
-                    inputsInOrder[i] = entry;
-                else
-                    inputsInOrder.push_back(entry);
-            }
-            InputName& facts = entry->second;
-            if (facts.preludeDeclares)
+            InputName* facts = NameFacts(i, d.name);
+            if (facts->preludeDeclares)
                 return false;
-            inputNameScratch[i] = &facts;
+            inputNameScratch[i] = facts;
             Literal& l = literalScratch[i];
-            l.name = &facts;
+            l.name = facts;
             l.kind = d.kind;
             l.negative = d.negative;
-            l.repeated = facts.lastRun == inputNamesRun;
-            facts.lastRun = inputNamesRun;
+            l.repeated = facts->lastRun == inputNamesRun;
+            facts->lastRun = inputNamesRun;
             l.value.clear();
             AppendCesu8(l.value, d.value.data(), d.value.size());
             l.numberRead = l.kind == scriptscan::LiteralDecl::Number && ReadDecimal(l.value, l.number);
-            known = known && facts.unboundGeneration == unboundGeneration;
+            known = known && facts->unboundGeneration == unboundGeneration;
         }
         literals = {literalScratch.data(), declCount, namesGeneration, &namesNext};
         if (declCount > 0 && !known) {
@@ -1880,25 +1857,71 @@ struct CScriptControl::Impl
                 for (size_t i = 0; i < declCount; ++i)
                     inputNameScratch[i]->unboundGeneration = unboundGeneration;
         }
+        return true;
+    }
+
+    // The facts of the name of the i-th input, kept in the order the inputs
+    // came last time: a run mostly hands the names of the one before.
+    InputName* NameFacts(size_t i, const std::wstring& name)
+    {
+        std::pair<const std::wstring, InputName>* entry = i < inputsInOrder.size() ? inputsInOrder[i] : nullptr;
+        if (entry && entry->first == name)
+            return &entry->second;
+        auto found = inputNames.find(name);
+        if (found == inputNames.end()) {
+            found = inputNames.emplace(name, InputName()).first;
+            AppendCesu8(found->second.engineName, name.data(), name.size());
+            found->second.preludeDeclares = preludeInfo->declared.count(name) != 0;
+        }
+        entry = &*found;
+        if (i < inputsInOrder.size())
+            inputsInOrder[i] = entry;
+        else
+            inputsInOrder.push_back(entry);
+        return &entry->second;
+    }
+
+    // A function the rest declares under an input's name replaces the input's
+    // value only when declared before it; as one text the value wins. A function
+    // under a name the prelude does not declare would come into being after the
+    // inputs; as one text it comes before them. Either way the rest cannot run
+    // after literals set directly.
+    bool FunctionsClash(const CompiledRest& entry, const scriptscan::LiteralDecl* decls, size_t declCount) const
+    {
+        if (!entry.namesKnown)
+            return true;
+        for (const std::wstring& name : entry.functionNames) {
+            if (!preludeInfo->functions.count(name))
+                return true;
+            for (size_t i = 0; i < declCount; ++i)
+                if (decls[i].name == name)
+                    return true;
+        }
+        return false;
+    }
+
+    // The prelude from bytecode, then the rest's literal declarations set directly,
+    // then the rest of the rest from its cached bytecode. False when this text does
+    // not allow it (nothing has run then); handled tells whether the run is over.
+    bool RunWithLiterals(const wchar_t* text, size_t length, size_t restAt, bool freshScope, CScriptError& error,
+                         HRESULT& hr)
+    {
+        const wchar_t* rest = text + restAt;
+        size_t n = length - restAt;
+        size_t declCount = 0, declLines = 0;
+        size_t bodyAt = 0;
+        const scriptscan::LiteralDecl* const decls = LiteralDeclarations(rest, n, restAt, declCount, declLines, bodyAt);
+        const wchar_t* body = rest + bodyAt;
+        size_t bodyLength = n - bodyAt;
+        if (!scriptscan::StartsNewStatement(body, bodyLength) || !PrepareLiterals(decls, declCount, freshScope))
+            return false;
         std::shared_ptr<const CompiledRest> entry;
         if (!CompiledBody(body, bodyLength, padding.size() + declLines, entry)) {
             TakeError(error, text, length);
             hr = DISP_E_EXCEPTION;
             return true;
         }
-        // A function the rest declares under an input's name replaces the input's
-        // value only when declared before it; as one text the value wins. A function
-        // under a name the prelude does not declare would come into being after the
-        // inputs; as one text it comes before them.
-        bool clash = !entry->namesKnown;
-        for (const std::wstring& name : entry->functionNames) {
-            if (!preludeInfo->functions.count(name))
-                clash = true;
-            for (size_t i = 0; i < declCount; ++i)
-                if (decls[i].name == name)
-                    clash = true;
-        }
-        if (clash) {
+        if (FunctionsClash(*entry, decls, declCount)) {
             duk_pop(env);
             return false;
         }
