@@ -2,6 +2,8 @@
 // Writing result data sets into a result table. Private to src/platform/steel.
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +55,15 @@ public:
     bool Write(steelsql::Statement& st);
     // The rows the last Write changed itself.
     long long Changed() const { return m_changed; }
+
+    // The rows of other programs' tables pointing at no row, by key (its
+    // table and its id in pragma_foreign_key_list): each by its rowid, those
+    // of a table without one counted.
+    struct NoRow {
+        std::set<long long> rows;
+        long long unnumbered = 0;
+    };
+    using Dangling = std::map<std::pair<std::string, long long>, NoRow>;
     // Commits when no trigger or foreign-key action changed the engine's
     // tables; else false, the save rolled back, the last error naming what
     // changed them.
@@ -67,6 +78,10 @@ private:
     CWriteGuard m_guard;
     // No key was left unresolved when the save began: one is its own then.
     bool m_keysHeld;
+    // The rows of other programs' tables pointing at no row when the save
+    // began, by key (read when the project has such tables: m_judged).
+    Dangling m_before;
+    bool m_judged = false;
     long long m_changed = 0;
 };
 

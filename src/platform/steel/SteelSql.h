@@ -105,6 +105,7 @@ public:
     CString Text(int c) const;
 
     sqlite3_stmt* Get() const { return m_stmt; }
+    const std::string& Sql() const { return m_sql; }
 
 private:
     void Fail(int rc);
