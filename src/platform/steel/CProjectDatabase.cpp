@@ -1035,10 +1035,6 @@ int CProjectDatabase::RunSteps(int from, int toVersion, const std::vector<Aside>
             for (const Aside& a : aside)
                 if (a.type == kind && !steelsql::Exec(*this, a.sql.c_str()))
                     return 0;
-        // Tried before the first write: a safety net.
-        for (const Aside& a : aside)
-            if (const std::string why = StopsWorking(m_db, a.type, a.name, a.table, a.reads); !why.empty())
-                return Fail(left + Wide(WouldNotWork(a.type, a.name, why, toVersion)));
         if (guard.Changed())
             return Fail(left + guard.Said(L"the schema's steps ran") +
                         L"; drop that trigger or foreign key, then upgrade again");

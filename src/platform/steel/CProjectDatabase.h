@@ -297,8 +297,8 @@ private:
     // toVersion what they prepare now.
     int ReadAside(int toVersion, std::vector<Aside>& aside);
     // The steps from the version after from up to toVersion, the views and
-    // triggers of aside dropped before them and made again after, each then
-    // to prepare what it prepared before; in the caller's transaction,
+    // triggers of aside dropped before them and made again after, as they
+    // were written (ReadAside tried them so); in the caller's transaction,
     // under the guard of every write, no row left pointing at no row that
     // pointed at one. 1/0.
     int RunSteps(int from, int toVersion, const std::vector<Aside>& aside);

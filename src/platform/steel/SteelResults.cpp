@@ -278,30 +278,28 @@ std::vector<std::string> SplitUnit(const std::string& joined)
 // char(31), "" for the parent's primary key) are what SQLite takes a key to:
 // the row's id, or the columns of a UNIQUE index, not partial, on them alone,
 // each with its column's own collation (the primary key for none named).
-bool ParentKeyUnique(sqlite3* db, const std::string& parent, const std::string& to, long long n)
+bool ParentKeyUnique(CProjectDatabase& project, const std::string& parent, const std::string& to, long long n)
 {
     const std::vector<std::string> columns = to.empty() ? std::vector<std::string>() : SplitUnit(to);
     if (n == 1) {
         // The row's id: one INTEGER column of the primary key, no index for it.
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT c.name FROM pragma_table_info(?1) c WHERE c.pk > 0 AND (SELECT count(*) FROM "
-                               "pragma_table_info(?1) k WHERE k.pk > 0) = 1 AND upper(c.type) = 'INTEGER' AND NOT "
-                               "EXISTS (SELECT 1 FROM pragma_index_list(?1) i WHERE i.origin = 'pk')",
-                           -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, parent.c_str(), -1, SQLITE_TRANSIENT);
-        const bool rowid = sqlite3_step(st) == SQLITE_ROW &&
-                           (to.empty() || strcasecmp(steelsql::ColumnUtf8(st, 0).c_str(), to.c_str()) == 0);
-        sqlite3_finalize(st);
-        if (rowid) return true;
+        steelsql::Statement id(project, "SELECT c.name FROM pragma_table_info(?1) c WHERE c.pk > 0 AND (SELECT "
+                                        "count(*) FROM pragma_table_info(?1) k WHERE k.pk > 0) = 1 AND upper(c.type) = "
+                                        "'INTEGER' AND NOT EXISTS (SELECT 1 FROM pragma_index_list(?1) i WHERE "
+                                        "i.origin = 'pk')");
+        id.Bind(1, parent);
+        if (id.Next() && (to.empty() || strcasecmp(steelsql::ColumnUtf8(id.Get(), 0).c_str(), to.c_str()) == 0))
+            return true;
     }
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT i.origin = 'pk', group_concat(x.name, char(31)), group_concat(x.coll, char(31)), "
-                           "count(x.name), count(*) FROM pragma_index_list(?1) i, pragma_index_xinfo(i.name) x "
-                           "WHERE i.\"unique\" AND NOT i.partial AND x.key GROUP BY i.name",
-                       -1, &st, nullptr);
-    sqlite3_bind_text(st, 1, parent.c_str(), -1, SQLITE_TRANSIENT);
+    steelsql::Statement index(project, "SELECT i.origin = 'pk', group_concat(x.name, char(31)), group_concat(x.coll, "
+                                       "char(31)), count(x.name), count(*) FROM pragma_index_list(?1) i, "
+                                       "pragma_index_xinfo(i.name) x WHERE i.\"unique\" AND NOT i.partial AND x.key "
+                                       "GROUP BY i.name");
+    index.Bind(1, parent);
+    sqlite3* db = project.Handle();
+    sqlite3_stmt* st = index.Get();
     bool unique = false;
-    while (!unique && sqlite3_step(st) == SQLITE_ROW) {
+    while (!unique && index.Next()) {
         if (sqlite3_column_int64(st, 4) != n || sqlite3_column_int64(st, 3) != n) continue;
         if (columns.empty()) {
             unique = sqlite3_column_int(st, 0) != 0;
@@ -320,7 +318,6 @@ bool ParentKeyUnique(sqlite3* db, const std::string& parent, const std::string& 
                                  [&](const std::string& c) { return strcasecmp(c.c_str(), names[i].c_str()) == 0; });
         }
     }
-    sqlite3_finalize(st);
     return unique;
 }
 
@@ -358,7 +355,7 @@ std::vector<std::string> MismatchedKeysOf(CProjectDatabase& project, const std::
             if (std::none_of(written.begin(), written.end(),
                              [&](const std::string& w) { return strcasecmp(w.c_str(), parent.c_str()) == 0; }))
                 continue;
-            if (!ParentKeyUnique(db, parent, keys.Int64(4) == 0 ? "" : steelsql::ColumnUtf8(keys.Get(), 2),
+            if (!ParentKeyUnique(project, parent, keys.Int64(4) == 0 ? "" : steelsql::ColumnUtf8(keys.Get(), 2),
                                  keys.Int64(3)))
                 named.push_back(KeyNamed(project, {child, keys.Int64(0)}));
         }
@@ -400,46 +397,52 @@ bool Save::Write(steelsql::Statement& st)
     return true;
 }
 
+int Save::RunAgain(steelsql::Statement& st, bool deferred, std::vector<std::pair<std::string, long long>>& deleted,
+                   KeyDangling* after)
+{
+    sqlite3* db = m_project.Handle();
+    int rc = SQLITE_ERROR;
+    if (sqlite3_exec(db, deferred ? "SAVEPOINT tv_key; PRAGMA defer_foreign_keys = ON" : "SAVEPOINT tv_key", nullptr,
+                     nullptr, nullptr) == SQLITE_OK) {
+        m_guard.KeepDeleted(&deleted);
+        sqlite3_reset(st.Get());
+        rc = SQLITE_ROW;
+        while (rc == SQLITE_ROW) rc = sqlite3_step(st.Get());
+        m_guard.KeepDeleted(nullptr);
+        if (rc != SQLITE_DONE) rc = sqlite3_extended_errcode(db);
+        if (rc == SQLITE_DONE && after && !PointingAtNoRow(m_project, *after)) rc = SQLITE_ERROR;
+        sqlite3_reset(st.Get());
+    }
+    sqlite3_exec(db, "ROLLBACK TO tv_key; RELEASE tv_key; PRAGMA defer_foreign_keys = OFF", nullptr, nullptr, nullptr);
+    return rc;
+}
+
 void Save::NameKeyRefusing(steelsql::Statement& st)
 {
     sqlite3* db = m_project.Handle();
     // A failure that took the transaction along leaves nothing to run again in.
     if (!db || sqlite3_errcode(db) != SQLITE_CONSTRAINT || sqlite3_get_autocommit(db)) return;
     const int extended = sqlite3_extended_errcode(db);
-    const bool key = extended == SQLITE_CONSTRAINT_FOREIGNKEY;
-    if (key && !m_keysHeld) return;
-    // A key checked at once (RESTRICT, NO ACTION) refuses the statement as
-    // it runs, and leaves nothing to find: it runs again with the checks
-    // deferred, and what it would leave pointing at no row, or delete under
-    // a RESTRICT, names the key. Another constraint refuses it again, and
-    // the rows it deleted till then show whose key's action it set off.
     const CString reason = m_project.GetLastError();
-    KeyDangling before, after;
-    if (key && !PointingAtNoRow(m_project, before)) {
-        m_project.SetLastError(reason);
-        return;
-    }
-    std::vector<std::pair<std::string, long long>> deleted;
-    bool ran = false;
-    if (sqlite3_exec(db, key ? "SAVEPOINT tv_key; PRAGMA defer_foreign_keys = ON" : "SAVEPOINT tv_key", nullptr,
-                     nullptr, nullptr) == SQLITE_OK) {
-        m_guard.KeepDeleted(&deleted);
-        sqlite3_reset(st.Get());
-        int rc = SQLITE_ROW;
-        while (rc == SQLITE_ROW) rc = sqlite3_step(st.Get());
-        m_guard.KeepDeleted(nullptr);
-        ran = key ? rc == SQLITE_DONE && PointingAtNoRow(m_project, after)
-                  : rc != SQLITE_DONE && sqlite3_extended_errcode(db) == extended;
-        sqlite3_reset(st.Get());
-    }
-    sqlite3_exec(db, "ROLLBACK TO tv_key; RELEASE tv_key; PRAGMA defer_foreign_keys = OFF", nullptr, nullptr, nullptr);
     CString named;
-    if (ran && key)
+    std::vector<std::pair<std::string, long long>> deleted;
+    // A key checked at once (NO ACTION; RESTRICT, which SQLite raises as a
+    // trigger does) refuses the statement as it runs, and leaves nothing to
+    // find: it runs again with the checks deferred, and what it would leave
+    // pointing at no row, or delete under a RESTRICT, names the key.
+    KeyDangling before, after;
+    if (m_keysHeld && (extended == SQLITE_CONSTRAINT_FOREIGNKEY || extended == SQLITE_CONSTRAINT_TRIGGER) &&
+        PointingAtNoRow(m_project, before) && RunAgain(st, true, deleted, &after) == SQLITE_DONE)
         named = KeysRefusing(m_project, before, after, PointingAtDeleted(m_project, deleted, "[\"RESTRICT\"]"));
-    else if (ran)
-        named = ActionsRefused(m_project,
-                               PointingAtDeleted(m_project, deleted, "[\"CASCADE\",\"SET NULL\",\"SET DEFAULT\"]"),
-                               extended);
+    // Another constraint refuses it again, and the rows it deleted till then
+    // show whose key's action it set off on rows that program's table keeps
+    // from being so changed.
+    if (named.IsEmpty()) {
+        deleted.clear();
+        if (RunAgain(st, false, deleted, nullptr) == extended)
+            named = ActionsRefused(
+                m_project, PointingAtDeleted(m_project, deleted, "[\"CASCADE\",\"SET NULL\",\"SET DEFAULT\"]"), extended);
+    }
     m_project.SetLastError(named.IsEmpty() ? reason : named);
 }
 

@@ -72,6 +72,12 @@ public:
 private:
     // The last error of a statement a foreign key refused names the key.
     void NameKeyRefusing(steelsql::Statement& st);
+    // Runs a statement that failed again in a savepoint rolled back after
+    // (deferred: with the foreign keys' checks deferred), the rows it deletes
+    // itself to deleted, and what points at no row then to after (when
+    // set): SQLITE_DONE, or the extended code of its failure.
+    int RunAgain(steelsql::Statement& st, bool deferred, std::vector<std::pair<std::string, long long>>& deleted,
+                 Dangling* after);
 
     CProjectDatabase& m_project;
     steelsql::Transaction m_tx;
