@@ -569,10 +569,11 @@ int NamesTaken(sqlite3* db, int from, int to, std::vector<CString>& said)
     if (const int rc = ReadEntries(db, nullptr, have); rc != SQLITE_OK)
         return rc;
     const Entries& before = ExpectedSchema(from).all;
-    const std::map<int, Entries>& steps = StepEntries();
     for (const Entry& e : have) {
         auto clash = [&](const Entry& o) { return SameNameSpace(e, o); };
         if (std::any_of(before.begin(), before.end(), clash)) continue;
+        // Replayed only for a project that has entries of its own.
+        const std::map<int, Entries>& steps = StepEntries();
         for (auto step = steps.upper_bound(from); step != steps.end() && step->first <= to; ++step) {
             const int v = step->first;
             const Entries& made = step->second;
