@@ -398,13 +398,13 @@ bool Save::Write(steelsql::Statement& st)
 }
 
 int Save::RunAgain(steelsql::Statement& st, bool deferred, std::vector<std::pair<std::string, long long>>& deleted,
-                   KeyDangling* after)
+                   KeyDangling* after, std::set<std::string>* below)
 {
     sqlite3* db = m_project.Handle();
     int rc = SQLITE_ERROR;
     if (sqlite3_exec(db, deferred ? "SAVEPOINT tv_key; PRAGMA defer_foreign_keys = ON" : "SAVEPOINT tv_key", nullptr,
                      nullptr, nullptr) == SQLITE_OK) {
-        m_guard.KeepDeleted(&deleted);
+        m_guard.KeepDeleted(&deleted, below);
         sqlite3_reset(st.Get());
         rc = SQLITE_ROW;
         while (rc == SQLITE_ROW) rc = sqlite3_step(st.Get());
@@ -436,12 +436,22 @@ void Save::NameKeyRefusing(steelsql::Statement& st)
         named = KeysRefusing(m_project, before, after, PointingAtDeleted(m_project, deleted, "[\"RESTRICT\"]"));
     // Another constraint refuses it again, and the rows it deleted till then
     // show whose key's action it set off on rows that program's table keeps
-    // from being so changed.
+    // from being so changed: a table no row of which it changed (where one
+    // changed, what refused was further on, a trigger's write, and SQLite
+    // says it).
     if (named.IsEmpty()) {
         deleted.clear();
-        if (RunAgain(st, false, deleted, nullptr) == extended)
-            named = ActionsRefused(
-                m_project, PointingAtDeleted(m_project, deleted, "[\"CASCADE\",\"SET NULL\",\"SET DEFAULT\"]"), extended);
+        std::set<std::string> below;
+        if (RunAgain(st, false, deleted, nullptr, &below) == extended) {
+            KeyRows acting =
+                PointingAtDeleted(m_project, deleted, "[\"CASCADE\",\"SET NULL\",\"SET DEFAULT\"]");
+            for (auto k = acting.begin(); k != acting.end();)
+                k = std::any_of(below.begin(), below.end(),
+                                [&](const std::string& t) { return strcasecmp(t.c_str(), k->first.first.c_str()) == 0; })
+                        ? acting.erase(k)
+                        : std::next(k);
+            named = ActionsRefused(m_project, acting, extended);
+        }
     }
     m_project.SetLastError(named.IsEmpty() ? reason : named);
 }

@@ -75,9 +75,10 @@ private:
     // Runs a statement that failed again in a savepoint rolled back after
     // (deferred: with the foreign keys' checks deferred), the rows it deletes
     // itself to deleted, and what points at no row then to after (when
-    // set): SQLITE_DONE, or the extended code of its failure.
+    // set), the tables a trigger or a foreign-key action changed to below
+    // (when set): SQLITE_DONE, or the extended code of its failure.
     int RunAgain(steelsql::Statement& st, bool deferred, std::vector<std::pair<std::string, long long>>& deleted,
-                 Dangling* after);
+                 Dangling* after, std::set<std::string>* below = nullptr);
 
     CProjectDatabase& m_project;
     steelsql::Transaction m_tx;
