@@ -373,7 +373,7 @@ const Case kCases[] = {
      "CREATE TRIGGER u_keep BEFORE DELETE ON u_t BEGIN SELECT RAISE(ABORT, 'kept'); END",
      {{"calc", "1004", 1,
        {"the one of u_t (a, b) to result_row (ON DELETE CASCADE), with 1 row pointing at a row the save removes, "
-        "whose action u_t refuses by a trigger; nothing was saved: " + std::string(kDropKey)},
+        "whose action u_t refuses by a trigger on it (\"u_keep\"); nothing was saved: " + std::string(kDropKey)},
        {"kept", "DELETE FROM"}}},
      false, "SELECT count(*) FROM u_t", "1"},
     // SQLite refuses every write of a table another program's key points to

@@ -245,21 +245,32 @@ const char* RefusedBy(int extended)
     case SQLITE_CONSTRAINT_CHECK: return "a CHECK constraint";
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY: return "a UNIQUE or PRIMARY KEY constraint";
-    case SQLITE_CONSTRAINT_TRIGGER: return "a trigger";
+    case SQLITE_CONSTRAINT_TRIGGER: return "a trigger's RAISE";
     case SQLITE_CONSTRAINT_FOREIGNKEY: return "a foreign key of its own";
     default: return "a constraint";
     }
 }
 
+// The triggers of a table, by name, joined.
+std::string TriggersOn(CProjectDatabase& project, const std::string& table)
+{
+    steelsql::Statement st(project, "SELECT group_concat('\"' || name || '\"', ', ') FROM sqlite_schema WHERE type = "
+                                    "'trigger' AND tbl_name = ?1 COLLATE NOCASE");
+    st.Bind(1, table);
+    return st.Next() && !st.IsNull(0) ? steelsql::ColumnUtf8(st.Get(), 0) : std::string();
+}
+
 // The keys whose action (CASCADE, SET NULL, SET DEFAULT) the save set off
-// on rows its table refuses to change so, in words, with what to do.
-CString ActionsRefused(CProjectDatabase& project, const KeyRows& acting, int extended)
+// on rows their table refuses to change so, by what (null: by a trigger on
+// it), in words, with what to do.
+CString ActionsRefused(CProjectDatabase& project, const KeyRows& acting, const char* by)
 {
     std::vector<std::string> keys;
     for (const auto& kr : acting)
         keys.push_back(KeyNamed(project, kr.first) + " (ON DELETE " + ActionOf(project, kr.first) + "), with " +
                        RowsOf(kr.second) + " pointing at a row the save removes, whose action " + kr.first.first +
-                       " refuses by " + RefusedBy(extended));
+                       " refuses by " +
+                       (by ? std::string(by) : "a trigger on it (" + TriggersOn(project, kr.first.first) + ")"));
     return Refusing(keys);
 }
 
@@ -402,6 +413,10 @@ int Save::RunAgain(steelsql::Statement& st, bool deferred, std::vector<std::pair
 {
     sqlite3* db = m_project.Handle();
     int rc = SQLITE_ERROR;
+    // Without triggers, what refuses is a constraint of a table the
+    // statement or a foreign key's action writes.
+    int triggers = 1;
+    if (!deferred) sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &triggers);
     if (sqlite3_exec(db, deferred ? "SAVEPOINT tv_key; PRAGMA defer_foreign_keys = ON" : "SAVEPOINT tv_key", nullptr,
                      nullptr, nullptr) == SQLITE_OK) {
         m_guard.KeepDeleted(&deleted, below);
@@ -414,6 +429,7 @@ int Save::RunAgain(steelsql::Statement& st, bool deferred, std::vector<std::pair
         sqlite3_reset(st.Get());
     }
     sqlite3_exec(db, "ROLLBACK TO tv_key; RELEASE tv_key; PRAGMA defer_foreign_keys = OFF", nullptr, nullptr, nullptr);
+    if (!deferred) sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, triggers, nullptr);
     return rc;
 }
 
@@ -434,23 +450,30 @@ void Save::NameKeyRefusing(steelsql::Statement& st)
     if (m_keysHeld && (extended == SQLITE_CONSTRAINT_FOREIGNKEY || extended == SQLITE_CONSTRAINT_TRIGGER) &&
         PointingAtNoRow(m_project, before) && RunAgain(st, true, deleted, &after) == SQLITE_DONE)
         named = KeysRefusing(m_project, before, after, PointingAtDeleted(m_project, deleted, "[\"RESTRICT\"]"));
-    // Another constraint refuses it again, and the rows it deleted till then
-    // show whose key's action it set off on rows that program's table keeps
-    // from being so changed: a table no row of which it changed (where one
-    // changed, what refused was further on, a trigger's write, and SQLite
-    // says it).
+    // Another constraint refuses it again, triggers off, and the rows it
+    // deleted till then show whose key's action it set off on rows that
+    // program's table keeps from being so changed: a table no row of which
+    // it changed (where one changed, what refused was further on). A
+    // trigger that raised, where the statement runs without triggers, is
+    // one of that program's on a table of its own that an action writes.
     if (named.IsEmpty()) {
         deleted.clear();
         std::set<std::string> below;
-        if (RunAgain(st, false, deleted, nullptr, &below) == extended) {
-            KeyRows acting =
-                PointingAtDeleted(m_project, deleted, "[\"CASCADE\",\"SET NULL\",\"SET DEFAULT\"]");
+        const int rc = RunAgain(st, false, deleted, nullptr, &below);
+        const char* const actions = "[\"CASCADE\",\"SET NULL\",\"SET DEFAULT\"]";
+        if (rc == extended) {
+            KeyRows acting = PointingAtDeleted(m_project, deleted, actions);
             for (auto k = acting.begin(); k != acting.end();)
                 k = std::any_of(below.begin(), below.end(),
                                 [&](const std::string& t) { return strcasecmp(t.c_str(), k->first.first.c_str()) == 0; })
                         ? acting.erase(k)
                         : std::next(k);
-            named = ActionsRefused(m_project, acting, extended);
+            named = ActionsRefused(m_project, acting, RefusedBy(extended));
+        } else if (rc == SQLITE_DONE && extended == SQLITE_CONSTRAINT_TRIGGER) {
+            KeyRows acting = PointingAtDeleted(m_project, deleted, actions);
+            for (auto k = acting.begin(); k != acting.end();)
+                k = TriggersOn(m_project, k->first.first).empty() ? acting.erase(k) : std::next(k);
+            named = ActionsRefused(m_project, acting, nullptr);
         }
     }
     m_project.SetLastError(named.IsEmpty() ? reason : named);
