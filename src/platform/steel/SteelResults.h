@@ -40,7 +40,10 @@ std::string InsertSql(const char* table, std::initializer_list<const char*> lead
 // another program's table that the save would leave with rows pointing at
 // no row (RESTRICT and NO ACTION refuse the statement, a DEFERRABLE one is
 // checked at Commit, before the batch's commit would refuse every save of
-// it) fails the save alone, named with its table and columns.
+// it, by its rows against those that pointed at no row when the save
+// began) fails the save alone, named with its table and columns; so does a
+// constraint of that program's table that refuses what the key's action
+// does to its rows, and a key to columns that are no key of the table.
 class Save
 {
 public:
