@@ -6,8 +6,13 @@
 // only that program's own; upgrade holds a project, of today's version or
 // an older one, to what its own version made before it writes anything (its
 // tables, the triggers and indexes on them, another program's foreign keys
-// to the tables it writes, the names a step gives), and changes nothing of
-// one another program changed; a trigger of the schema missing is named as
+// to the tables it writes, the names a step gives, for a moment too, and
+// another program's views and triggers that would not work after the
+// steps), and changes nothing of one another program changed, while those
+// views and triggers that work after the steps are made again after them;
+// a foreign key of another program's, deferred too, is judged by its rows,
+// and a constraint of that program's that refuses its key's action, or a
+// key to columns that are no key, is named with its table and key; a trigger of the schema missing is named as
 // any difference from the schema is, and put back by upgrade; the rows of
 // components the project does not have go in the upgrade's transaction,
 // before the step that needs them gone. Each case is a copy
@@ -79,6 +84,9 @@ const char kVersionAnd1004[] = "SELECT (SELECT value FROM tv_project WHERE name 
 const char kKeyAdvice[] = "SQLite drops a foreign key only with its table, so make that program's table again without "
                           "the key (or drop the table), then upgrade again; the key may be added back once the upgrade "
                           "is done";
+
+const char kDropKey[] = "drop that foreign key (SQLite drops one by making its table again without it, or by "
+                        "dropping the table), then calculate again";
 
 // component_calc of version 6 made again by another program with a column
 // of its own, its values written for every component.
@@ -322,6 +330,128 @@ const Case kCases[] = {
         "its own: \"t\" on result_row"},
        {}}},
      true, "SELECT count(*) FROM result_row WHERE ZZ = 0", "0"},
+    // A deferred key is checked at the end of the batch by SQLite's count of
+    // what is unresolved: the save that leaves the note of 1001's row 99
+    // pointing at no row, and writes again the row 1 another program's note
+    // pointed at in vain, counts none. The save is refused, and only the
+    // note that pointed at no row before points at none after.
+    {"a deferred key: a row pointing at no row already, one the save would leave so", nullptr,
+     "INSERT INTO result_row (com_id, row_no, GJLB) VALUES (1001, 99, 'noted'); "
+     "CREATE TABLE notes (c, r, FOREIGN KEY (c, r) REFERENCES result_row(com_id, row_no) DEFERRABLE INITIALLY "
+     "DEFERRED); INSERT INTO notes VALUES (1001, 99), (1001, 1); "
+     "DELETE FROM result_row WHERE com_id = 1001 AND row_no = 1",
+     {{"calc", "", 1,
+       {"component 1001: results not saved: a foreign key of another program refuses the save: the one of notes (c, "
+        "r) to result_row, which the save would leave with 1 row pointing at no row; nothing was saved: " +
+            std::string(kDropKey),
+        "21 components: 20 calculated, 1 failed"},
+       {"constraint failed"}}},
+     false, "SELECT group_concat(rowid) FROM pragma_foreign_key_check('notes')", "2"},
+    // Another program's constraint refuses what its key's action does to its
+    // rows as the save deletes 1004's row 1: named with its table and key,
+    // not with SQLite's words on the engine's statement.
+    {"a key ON DELETE SET NULL into a NOT NULL column", nullptr,
+     "CREATE TABLE u_n (a NOT NULL, b, FOREIGN KEY (a, b) REFERENCES result_row(com_id, row_no) ON DELETE SET NULL); "
+     "INSERT INTO u_n VALUES (1004, 1)",
+     {{"calc", "1004", 1,
+       {"component 1004: results not saved: a foreign key of another program refuses the save: the one of u_n (a, b) "
+        "to result_row (ON DELETE SET NULL), with 1 row pointing at a row the save removes, whose action u_n refuses "
+        "by a NOT NULL column; nothing was saved: " + std::string(kDropKey)},
+       {"constraint failed", "DELETE FROM"}}},
+     false, "SELECT count(*) FROM u_n WHERE a = 1004 AND b = 1", "1"},
+    {"a key ON DELETE SET NULL into a table with a CHECK", nullptr,
+     "CREATE TABLE u_c (a, b, CHECK (b IS NOT NULL), FOREIGN KEY (a, b) REFERENCES result_row(com_id, row_no) ON "
+     "DELETE SET NULL); INSERT INTO u_c VALUES (1004, 1)",
+     {{"calc", "1004", 1,
+       {"the one of u_c (a, b) to result_row (ON DELETE SET NULL), with 1 row pointing at a row the save removes, "
+        "whose action u_c refuses by a CHECK constraint; nothing was saved: " + std::string(kDropKey)},
+       {"constraint failed", "DELETE FROM"}}},
+     false, "SELECT count(*) FROM u_c WHERE a = 1004 AND b = 1", "1"},
+    {"a key ON DELETE CASCADE, a trigger of that program's raising as its row goes", nullptr,
+     "CREATE TABLE u_t (a, b, FOREIGN KEY (a, b) REFERENCES result_row(com_id, row_no) ON DELETE CASCADE); "
+     "INSERT INTO u_t VALUES (1004, 1); "
+     "CREATE TRIGGER u_keep BEFORE DELETE ON u_t BEGIN SELECT RAISE(ABORT, 'kept'); END",
+     {{"calc", "1004", 1,
+       {"the one of u_t (a, b) to result_row (ON DELETE CASCADE), with 1 row pointing at a row the save removes, "
+        "whose action u_t refuses by a trigger on it (\"u_keep\"); nothing was saved: " + std::string(kDropKey)},
+       {"kept", "DELETE FROM"}}},
+     false, "SELECT count(*) FROM u_t", "1"},
+    // SQLite refuses every write of a table another program's key points to
+    // by columns that are no key of it: every component names it, and a key
+    // so into a table no save writes refuses nothing.
+    {"a key to columns of result_row that are no key of it", nullptr,
+     "CREATE TABLE u_m (g REFERENCES result_row(GJLB)); INSERT INTO u_m VALUES ('x')",
+     {{"calc", "", 1,
+       {"component 1004: results not saved: a foreign key of another program refuses the save: the one of u_m (g) to "
+        "result_row, whose columns are neither the primary key of that table nor a UNIQUE index of it, so SQLite "
+        "refuses every write of it; nothing was saved: " + std::string(kDropKey),
+        "21 components: 0 calculated, 21 failed"},
+       {"mismatch", "DELETE FROM"}}},
+     false, "SELECT count(*) FROM component_calc WHERE engine IS NULL", "0"},
+    {"a key to columns of floor that are no key of it", nullptr,
+     "CREATE TABLE u_f (n REFERENCES floor(lcmc)); INSERT INTO u_f SELECT lcmc FROM floor",
+     {{"calc", "", 0, {"21 components: 21 calculated, 0 failed"}, {"u_f"}}, {"bill", "", 0, {kTotal}, {}}},
+     false, "SELECT count(*) > 0 FROM u_f", "1"},
+    // Step 8 makes a table under a name of its own and renames it: an entry
+    // of another program's under that name is named before anything is
+    // written, as one under a name the schema keeps is.
+    {"version 7, a table of another program's under the name step 8 makes its table under", "demo-v7",
+     "DROP TRIGGER component_rows_go_with_it; DELETE FROM component WHERE id = 1004; "
+     "CREATE TABLE component_calc_v8 (x)",
+     {{"upgrade", "", 1,
+       {"\" is left at schema version 7, unchanged: the project has a table \"component_calc_v8\" of another "
+        "program's, and schema step 8 makes a table of the engine's under that name: rename it (ALTER TABLE "
+        "\"component_calc_v8\" RENAME TO a name of that program's) or drop it, then upgrade again"},
+       {"failed", "removed"}}},
+     true, kVersionAnd1004, "7 11 1"},
+    {"version 7, a view of another program's under the name step 8 makes its table under", "demo-v7",
+     "CREATE VIEW component_calc_v8 AS SELECT 1",
+     {{"calc", "", 1,
+       {"\" is left at schema version 7, unchanged: the project has a view \"component_calc_v8\" of another "
+        "program's, and schema step 8 makes a table of the engine's under that name: drop it (SQLite renames no view; "
+        "make it again under another name where that program needs it), then upgrade again"},
+       {"failed", "calculated, "}}},
+     true, "SELECT value FROM tv_project WHERE name = 'schema_version'", "7"},
+    {"version 7, an index of another program's under the name step 8 makes its table under", "demo-v7",
+     "CREATE TABLE mine (x); CREATE INDEX component_calc_v8 ON mine(x)",
+     {{"upgrade", "", 1, {"the project has an index \"component_calc_v8\" of another program's, and schema step 8"},
+       {"failed"}}},
+     true, "SELECT value FROM tv_project WHERE name = 'schema_version'", "7"},
+    // Step 8 makes component_calc again, which SQLite does only where every
+    // view and trigger reads what is there: another program's, which read
+    // the table as it is after the steps too, are made again after them.
+    {"version 6, a view of another program's over component_calc", "demo-v6",
+     "CREATE VIEW calc_states AS SELECT com_id FROM component_calc",
+     {{"upgrade", "", 0, {}, {"failed", "left at"}}, {"calc", "", 0, {"21 calculated, 0 failed"}, {}}},
+     false, "SELECT (SELECT value FROM tv_project WHERE name = 'schema_version') || ' ' || count(*) FROM calc_states",
+     "11 21"},
+    {"version 7, a trigger of another program's on its own table reading component_calc, upgraded by calc", "demo-v7",
+     "CREATE TABLE mine (x); CREATE TABLE tally (n); "
+     "CREATE TRIGGER mine_tally AFTER INSERT ON mine BEGIN INSERT INTO tally SELECT count(*) FROM component_calc; END",
+     {{"calc", "", 0, {"21 calculated, 0 failed"}, {"failed:", "left at"}}},
+     false,
+     "SELECT (SELECT value FROM tv_project WHERE name = 'schema_version') || ' ' || sql FROM sqlite_schema WHERE name "
+     "= 'mine_tally'",
+     "11 CREATE TRIGGER mine_tally AFTER INSERT ON mine BEGIN INSERT INTO tally SELECT count(*) FROM component_calc; "
+     "END"},
+    // A view that reads a column step 8 drops would read nothing after it:
+    // named before anything is written; one that read nothing before the
+    // steps is made again as it was.
+    {"version 6, a view of another program's reading a column a step drops", "demo-v6",
+     "CREATE VIEW calc_flags AS SELECT com_id, changed FROM component_calc",
+     {{"upgrade", "", 1,
+       {"\" is left at schema version 6, unchanged: the view \"calc_flags\" of another program's would not work after "
+        "the steps up to schema version 11: no such column: changed; make it again to read what the engine's tables "
+        "hold at that version, or drop it, then upgrade again"},
+       {"failed"}}},
+     true, "SELECT count(*) FROM calc_flags", "21"},
+    {"version 7, a view of another program's that read nothing before the steps", "demo-v7",
+     "CREATE VIEW gone AS SELECT * FROM no_such_table",
+     {{"upgrade", "", 0, {}, {"failed", "left at"}}},
+     false,
+     "SELECT (SELECT value FROM tv_project WHERE name = 'schema_version') || ' ' || sql FROM sqlite_schema WHERE name "
+     "= 'gone'",
+     "11 CREATE VIEW gone AS SELECT * FROM no_such_table"},
     // Deleting a component with foreign keys off would leave its rows.
     {"the schema's trigger dropped", nullptr, "DROP TRIGGER component_rows_go_with_it",
      {{"calc", "", 1, {kMissing}, {"calculated, "}},

@@ -176,4 +176,22 @@ TEST(HostUpgradeKilled, RemovesTheRowsOfNoComponentWithTheSteps)
     EXPECT_GT(tally.upgraded, 0u);
 }
 
+// With another program's view over component_calc, and a trigger on a table
+// of its own that reads it, which the steps drop and make again in their
+// transaction: killed anywhere, the project is the old one or the new one,
+// the view and the trigger as they were written in either.
+TEST(HostUpgradeKilled, MakesAnotherProgramsViewsAgainWithTheSteps)
+{
+    Tally tally;
+    const bool whole = hosttest::WholeWalk();
+    for (const char* name : {"demo-v6", "demo-v7"})
+        KillWalk(name,
+                 "CREATE VIEW calc_states AS SELECT com_id FROM component_calc; CREATE TABLE mine (x); CREATE TABLE "
+                 "tally (n); CREATE TRIGGER mine_tally AFTER INSERT ON mine BEGIN INSERT INTO tally SELECT count(*) "
+                 "FROM component_calc; END",
+                 whole, tally);
+    EXPECT_GT(tally.old, 0u);
+    EXPECT_GT(tally.upgraded, 0u);
+}
+
 } // namespace

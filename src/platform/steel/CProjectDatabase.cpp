@@ -272,6 +272,50 @@ const Schema& ExpectedSchema(int version)
     return byVersion.emplace(version, std::move(schema)).first->second;
 }
 
+// Triggers have names of their own; tables, indexes and views share theirs.
+bool SameNameSpace(const Entry& a, const Entry& b)
+{
+    return SameName(a.name, b.name) && (a.type == "trigger") == (b.type == "trigger");
+}
+
+// What each step makes, by version: every entry there after any statement
+// of the step that was not there before it, a table it makes and renames
+// within the step too, read from a database in memory that runs the steps
+// statement by statement, so that the steps are the only list.
+const std::map<int, Entries>& StepEntries()
+{
+    static const std::map<int, Entries> made = [] {
+        std::map<int, Entries> byVersion;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) == SQLITE_OK &&
+            CInputFingerprint::RegisterSqlFunction(db, nullptr)) {
+            Entries before, now;
+            for (const auto& step : SchemaSteps()) {
+                ReadEntries(db, nullptr, before);
+                Entries& seen = byVersion[step.first];
+                for (const char* sql = step.second.c_str(); sql && *sql;) {
+                    sqlite3_stmt* stmt = nullptr;
+                    if (sqlite3_prepare_v2(db, sql, -1, &stmt, &sql) != SQLITE_OK) break;
+                    if (!stmt) continue;
+                    while (sqlite3_step(stmt) == SQLITE_ROW) {
+                    }
+                    sqlite3_finalize(stmt);
+                    ReadEntries(db, nullptr, now);
+                    for (const Entry& e : now) {
+                        auto same = [&](const Entry& o) { return SameNameSpace(e, o); };
+                        if (!e.sql.empty() && std::none_of(before.begin(), before.end(), same) &&
+                            std::none_of(seen.begin(), seen.end(), same))
+                            seen.push_back(e);
+                    }
+                }
+            }
+        }
+        sqlite3_close_v2(db);
+        return byVersion;
+    }();
+    return made;
+}
+
 bool OnTableOf(const TableColumns& tables, const std::string& table)
 {
     return std::any_of(tables.begin(), tables.end(), [&](const auto& t) { return SameName(t.first, table); });
@@ -525,18 +569,18 @@ int NamesTaken(sqlite3* db, int from, int to, std::vector<CString>& said)
     if (const int rc = ReadEntries(db, nullptr, have); rc != SQLITE_OK)
         return rc;
     const Entries& before = ExpectedSchema(from).all;
-    // Triggers have names of their own; tables, indexes and views share theirs.
-    auto clash = [](const Entry& a, const Entry& b) {
-        return SameName(a.name, b.name) && (a.type == "trigger") == (b.type == "trigger");
-    };
     for (const Entry& e : have) {
-        if (std::any_of(before.begin(), before.end(), [&](const Entry& o) { return clash(e, o); })) continue;
-        for (int v = from + 1; v <= to; ++v) {
-            const Entries& made = ExpectedSchema(v).all;
-            auto own = std::find_if(made.begin(), made.end(), [&](const Entry& o) { return !o.sql.empty() && clash(e, o); });
+        auto clash = [&](const Entry& o) { return SameNameSpace(e, o); };
+        if (std::any_of(before.begin(), before.end(), clash)) continue;
+        // Replayed only for a project that has entries of its own.
+        const std::map<int, Entries>& steps = StepEntries();
+        for (auto step = steps.upper_bound(from); step != steps.end() && step->first <= to; ++step) {
+            const int v = step->first;
+            const Entries& made = step->second;
+            auto own = std::find_if(made.begin(), made.end(), clash);
             if (own == made.end()) continue;
             const std::string quoted = steelsql::QuotedName(e.name);
-            said.push_back(Wide("the project has a " + e.type + " \"" + e.name + "\" of another program's, and schema step " +
+            said.push_back(Wide("the project has " + std::string(e.type == "index" ? "an " : "a ") + e.type + " \"" + e.name + "\" of another program's, and schema step " +
                                 std::to_string(v) + " makes a " + own->type + " of the engine's under that name: " +
                                 (e.type == "table"
                                      ? "rename it (ALTER TABLE " + quoted + " RENAME TO a name of that program's) or drop it"
@@ -824,6 +868,191 @@ CString CProjectDatabase::LeftAt(int version) const
            L", unchanged: ";
 }
 
+int CProjectDatabase::StoredVersion(int fromVersion, int toVersion, int& from, bool& done)
+{
+    done = false;
+    from = fromVersion;
+    if (fromVersion <= 0)
+        return 1;
+    steelsql::Statement read(*this, "SELECT value FROM tv_project WHERE name = 'schema_version'");
+    if (!read.Next())
+        return read.Failed() ? 0 : Fail(L"The project file " + Quote(m_path) + L" is damaged: it has no schema version.");
+    // One that does not read is no version these steps lead to: named below.
+    int stored = -1;
+    ReadVersion(read.Text(0), stored);
+    if (stored > fromVersion && stored <= toVersion)
+        CProjectWatch::Current().WriteLock(kFoundStepDone);
+    if (stored > toVersion || (stored == toVersion && !m_upgrading)) {
+        m_version = stored;
+        done = true;
+        return 1;
+    }
+    // Anything but a version this one's steps lead to is no version they can hold it to.
+    if (stored < fromVersion)
+        return Fail(L"The project file " + Quote(m_path) + L" is damaged: its schema version \"" + read.Text(0) +
+                    L"\" is not " + CString(std::to_string(fromVersion)) + L", the version step " +
+                    CString(std::to_string(fromVersion + 1)) + L" starts from.");
+    from = stored;
+    m_version = from;
+    return 1;
+}
+
+namespace {
+
+// The statements that run a view or a trigger: a view's select, and each
+// kind of write of a trigger's table (or view), whose prepare compiles the
+// triggers it sets off. None of them runs.
+std::vector<std::string> RunsOf(sqlite3* db, const std::string& type, const std::string& name, const std::string& table)
+{
+    if (type == "view") return {"SELECT * FROM " + steelsql::QuotedName(name)};
+    const std::string quoted = steelsql::QuotedName(table);
+    std::string set;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?1)", -1, &stmt, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const std::string column = steelsql::QuotedName(steelsql::ColumnUtf8(stmt, 0));
+            set += (set.empty() ? "" : ", ") + column + " = " + column;
+        }
+    }
+    sqlite3_finalize(stmt);
+    return {"DELETE FROM " + quoted + " WHERE 0", "UPDATE " + quoted + " SET " + set + " WHERE 0",
+            "INSERT INTO " + quoted + " DEFAULT VALUES"};
+}
+
+// Which of those statements SQLite prepares, a bit each; the first
+// failure's message to failed.
+unsigned Prepared(sqlite3* db, const std::vector<std::string>& runs, std::string* failed = nullptr)
+{
+    unsigned bits = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, runs[i].c_str(), -1, &stmt, nullptr) == SQLITE_OK)
+            bits |= 1u << i;
+        else if (failed && failed->empty())
+            *failed = sqlite3_errmsg(db);
+        sqlite3_finalize(stmt);
+    }
+    return bits;
+}
+
+// What keeps a view or a trigger of another program's from preparing on db
+// what it prepared before the steps ("" for nothing).
+std::string StopsWorking(sqlite3* db, const std::string& type, const std::string& name, const std::string& table,
+                         unsigned reads)
+{
+    std::string failed;
+    const unsigned now = Prepared(db, RunsOf(db, type, name, table), &failed);
+    return (now & reads) == reads ? std::string() : failed.empty() ? std::string("it is not there") : failed;
+}
+
+std::string WouldNotWork(const std::string& type, const std::string& name, const std::string& why, int toVersion)
+{
+    return "the " + type + " \"" + name + "\" of another program's would not work after the steps up to schema "
+           "version " + std::to_string(toVersion) + ": " + why + "; make it again to read what the engine's tables "
+           "hold at that version, or drop it, then upgrade again";
+}
+
+} // namespace
+
+int CProjectDatabase::ReadAside(int toVersion, std::vector<Aside>& aside)
+{
+    aside.clear();
+    Entries have;
+    if (const int rc = ReadEntries(m_db, nullptr, have); rc != SQLITE_OK)
+        return ReadFailure(rc);
+    const Schema& own = ExpectedSchema(m_version);
+    for (const Entry& e : have) {
+        if (e.type != "view" && e.type != "trigger") continue;
+        const Entry* schemas = Named(own.all, e.name);
+        if (schemas && schemas->type == e.type && schemas->sql == e.sql) continue;
+        aside.push_back({e.type, e.name, e.table, e.sql, Prepared(m_db, RunsOf(m_db, e.type, e.name, e.table))});
+    }
+    if (aside.empty())
+        return 1;
+    // Tried before the first write, on a database in memory with the
+    // schema the steps make and the project's other tables, views and
+    // triggers as written.
+    sqlite3* db = nullptr;
+    std::vector<std::string> said;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) == SQLITE_OK &&
+        CInputFingerprint::RegisterSqlFunction(db, nullptr) && exactsums::Register(db) == SQLITE_OK &&
+        rowranges::Register(db) == SQLITE_OK && steelsql::AddNulSearch(db)) {
+        for (const auto& step : SchemaSteps())
+            if (step.first <= toVersion) sqlite3_exec(db, step.second.c_str(), nullptr, nullptr, nullptr);
+        for (const Entry& e : have)
+            if (e.type == "table" && !e.sql.empty() && !OnTableOf(own.tables, e.name) &&
+                e.name.compare(0, 7, "sqlite_") != 0)
+                sqlite3_exec(db, e.sql.c_str(), nullptr, nullptr, nullptr);
+        for (auto kind : {"view", "trigger"})
+            for (const Aside& a : aside)
+                if (a.type == kind) sqlite3_exec(db, a.sql.c_str(), nullptr, nullptr, nullptr);
+        for (const Aside& a : aside)
+            if (const std::string why = StopsWorking(db, a.type, a.name, a.table, a.reads); !why.empty())
+                said.push_back(WouldNotWork(a.type, a.name, why, toVersion));
+    }
+    sqlite3_close_v2(db);
+    if (said.empty())
+        return 1;
+    std::string all;
+    for (const std::string& line : said) all += (all.empty() ? "" : "; and ") + line;
+    return Fail(LeftAt(m_version) + Wide(all));
+}
+
+int CProjectDatabase::RunSteps(int from, int toVersion, const std::vector<Aside>& aside)
+{
+    const auto& steps = SchemaSteps();
+    // Rows that refer to a row that is not there are the project's before
+    // any step (a program that deleted with foreign keys off); a step must
+    // leave no more of them.
+    std::set<std::string> dangling;
+    if (from < toVersion)
+        if (const int rc = DanglingRows(m_db, dangling); rc != SQLITE_OK)
+            return ReadFailure(rc);
+    const CString left = from > 0 ? LeftAt(from) : CString();
+    {
+        CWriteGuard guard(*this);
+        // A step that makes a table again checks every view and trigger of
+        // the project against the tables there meanwhile: another program's
+        // are made again after the steps, as they were written.
+        for (auto kind : {"trigger", "view"})
+            for (const Aside& a : aside)
+                if (a.type == kind && !steelsql::Exec(*this, ("DROP " + a.type + " IF EXISTS " +
+                                                              steelsql::QuotedName(a.name)).c_str()))
+                    return 0;
+        for (int v = from + 1; v <= toVersion; ++v) {
+            char* err = nullptr;
+            if (sqlite3_exec(m_db, steps.at(v).c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+                CString msg(Utf8ToWide(err ? err : "unknown error"));
+                sqlite3_free(err);
+                return Fail(left + (from > 0 ? L"schema step " : L"Schema step ") + CString(std::to_string(v)) +
+                            L" failed: " + msg);
+            }
+            steelsql::Statement s(*this, "INSERT OR REPLACE INTO tv_project (name, value) VALUES ('schema_version', ?1)");
+            s.Bind(1, std::to_string(v));
+            if (!s.Ok() || !s.Run())
+                return 0;
+            m_version = v;
+        }
+        for (auto kind : {"view", "trigger"})
+            for (const Aside& a : aside)
+                if (a.type == kind && !steelsql::Exec(*this, a.sql.c_str()))
+                    return 0;
+        if (guard.Changed())
+            return Fail(left + guard.Said(L"the schema's steps ran") +
+                        L"; drop that trigger or foreign key, then upgrade again");
+    }
+    if (from < toVersion) {
+        std::set<std::string> after;
+        if (const int rc = DanglingRows(m_db, after); rc != SQLITE_OK)
+            return ReadFailure(rc);
+        for (const std::string& row : after)
+            if (!dangling.count(row))
+                return Fail(left + L"after the steps " + CString(Utf8ToWide(row)));
+    }
+    return 1;
+}
+
 int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
 {
     const auto& steps = SchemaSteps();
@@ -840,30 +1069,15 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
     if (!tx.Ok())
         return 0;
     int from = fromVersion;
-    // Another program that opened the project at the same time may have run
-    // the steps while this one waited for the write lock.
+    bool done = false;
+    std::vector<Aside> aside;
+    if (!StoredVersion(fromVersion, toVersion, from, done))
+        return 0;
+    if (done)
+        return 1;
     if (fromVersion > 0) {
-        steelsql::Statement read(*this, "SELECT value FROM tv_project WHERE name = 'schema_version'");
-        if (!read.Next())
-            return read.Failed() ? 0 : Fail(L"The project file " + Quote(m_path) + L" is damaged: it has no schema version.");
-        // One that does not read is no version these steps lead to: named below.
-        int stored = -1;
-        ReadVersion(read.Text(0), stored);
-        if (stored > fromVersion && stored <= toVersion)
-            CProjectWatch::Current().WriteLock(kFoundStepDone);
-        if (stored > toVersion || (stored == toVersion && !m_upgrading)) {
-            m_version = stored;
-            return 1;
-        }
-        // Anything but a version this one's steps lead to is no version they can hold it to.
-        if (stored < fromVersion)
-            return Fail(L"The project file " + Quote(m_path) + L" is damaged: its schema version \"" + read.Text(0) +
-                        L"\" is not " + CString(std::to_string(fromVersion)) + L", the version step " +
-                        CString(std::to_string(fromVersion + 1)) + L" starts from.");
-        from = stored;
-        m_version = from;
         // Everything is checked before the first write.
-        if (!HeldToItsVersion(from, toVersion))
+        if (!HeldToItsVersion(from, toVersion) || (from < toVersion && !ReadAside(toVersion, aside)))
             return 0;
         // A step that makes a table again with its key to component (step 8)
         // takes none of them: they go first, in this transaction.
@@ -871,56 +1085,8 @@ int CProjectDatabase::ApplySteps(int fromVersion, int toVersion)
         if (!RemoveOrphanRows(m_upgraded.removed))
             return 0;
     }
-    // Rows that refer to a row that is not there are the project's before
-    // any step (a program that deleted with foreign keys off); a step must
-    // leave no more of them.
-    std::set<std::string> dangling;
-    if (from < toVersion)
-        if (const int rc = DanglingRows(m_db, dangling); rc != SQLITE_OK)
-            return ReadFailure(rc);
-    const CString left = from > 0 ? LeftAt(from) : CString();
-    {
-        CWriteGuard guard(*this);
-        for (int v = from + 1; v <= toVersion; ++v) {
-            char* err = nullptr;
-            if (sqlite3_exec(m_db, steps.at(v).c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-                CString msg(Utf8ToWide(err ? err : "unknown error"));
-                sqlite3_free(err);
-                m_version = from;
-                return Fail(left + (from > 0 ? L"schema step " : L"Schema step ") + CString(std::to_string(v)) +
-                            L" failed: " + msg);
-            }
-            steelsql::Statement s(*this, "INSERT OR REPLACE INTO tv_project (name, value) VALUES ('schema_version', ?1)");
-            s.Bind(1, std::to_string(v));
-            if (!s.Ok() || !s.Run()) {
-                m_version = from;
-                return 0;
-            }
-            m_version = v;
-        }
-        if (guard.Changed()) {
-            const CString said = guard.Said(L"the schema's steps ran");
-            m_version = from;
-            return Fail(left + said + L"; drop that trigger or foreign key, then upgrade again");
-        }
-    }
-    if (from < toVersion) {
-        std::set<std::string> after;
-        if (const int rc = DanglingRows(m_db, after); rc != SQLITE_OK) {
-            m_version = from;
-            return ReadFailure(rc);
-        }
-        for (const std::string& row : after)
-            if (!dangling.count(row)) {
-                m_version = from;
-                return Fail(left + L"after the steps " + CString(Utf8ToWide(row)));
-            }
-    }
-    if (m_upgrading && !RestoreSchemaEntries(m_upgraded.restored)) {
-        m_version = from;
-        return 0;
-    }
-    if (!tx.Commit()) {
+    if (!RunSteps(from, toVersion, aside) || (m_upgrading && !RestoreSchemaEntries(m_upgraded.restored)) ||
+        !tx.Commit()) {
         m_version = from;
         return 0;
     }

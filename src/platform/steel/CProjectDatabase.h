@@ -280,6 +280,28 @@ private:
     int WritableBeside(const CString& path, unsigned fileMode, bool reader);
     bool WrittenSinceOpen() const;
     int ApplySteps(int fromVersion, int toVersion);
+    // The version the steps start from, read again under the write lock into
+    // from (another program may have run them meanwhile): 0 on failure, else
+    // 1, done set when there is nothing left to do.
+    int StoredVersion(int fromVersion, int toVersion, int& from, bool& done);
+    // A view or a trigger of another program's, with the statements that
+    // run it which SQLite prepared before the steps (a bit each).
+    struct Aside {
+        std::string type, name, table, sql;
+        unsigned reads = 0;
+    };
+    // Another program's views and triggers, which the steps' remaking of a
+    // table would refuse to leave reading a table that is not there, in the
+    // order they were made, read before the first write; 0, the last error
+    // naming them, for those that would not prepare after the steps up to
+    // toVersion what they prepare now.
+    int ReadAside(int toVersion, std::vector<Aside>& aside);
+    // The steps from the version after from up to toVersion, the views and
+    // triggers of aside dropped before them and made again after, as they
+    // were written (ReadAside tried them so); in the caller's transaction,
+    // under the guard of every write, no row left pointing at no row that
+    // pointed at one. 1/0.
+    int RunSteps(int from, int toVersion, const std::vector<Aside>& aside);
     // 1 when the engine's tables and their triggers are what the schema of
     // the version makes, no entry of the project has a name a step up to
     // toVersion gives one of its own, and no foreign key of another

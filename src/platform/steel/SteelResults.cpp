@@ -2,7 +2,9 @@
 
 #include <strings.h>
 #include <algorithm>
+#include <cstring>
 #include <map>
+#include <set>
 #include "platform/steel/CEngineIdentity.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/RowRanges.h"
@@ -90,40 +92,64 @@ bool OthersTablesWithKeys(CProjectDatabase& project, std::vector<std::string>& t
     return !st.Failed();
 }
 
+using Dangling = Save::NoRow;
+using KeyDangling = Save::Dangling;
+
 // The rows of other programs' tables that point at no row, by key.
-bool PointingAtNoRow(CProjectDatabase& project, KeyRows& rows)
+bool PointingAtNoRow(CProjectDatabase& project, KeyDangling& rows)
 {
     rows.clear();
     std::vector<std::string> tables;
     if (!OthersTablesWithKeys(project, tables)) return false;
     for (const std::string& table : tables) {
-        steelsql::Statement st(project, "SELECT fkid, count(*) FROM pragma_foreign_key_check(?1) GROUP BY fkid");
+        steelsql::Statement st(project, "SELECT fkid, rowid FROM pragma_foreign_key_check(?1)");
         st.Bind(1, table);
-        while (st.Next()) rows[{table, st.Int64(0)}] = st.Int64(1);
+        while (st.Next()) {
+            Dangling& d = rows[{table, st.Int64(0)}];
+            if (st.IsNull(1))
+                ++d.unnumbered;
+            else
+                d.rows.insert(st.Int64(1));
+        }
         if (st.Failed()) return false;
     }
     return true;
 }
 
-// The rows of other programs' tables whose key, ON DELETE RESTRICT, points
-// at one of the rows deleted (by table and rowid), by key: read while those
-// rows are there.
-KeyRows HeldByRestrict(CProjectDatabase& project, const std::vector<std::pair<std::string, long long>>& deleted)
+// The rows of after's key pointing at no row that did not in before: a row
+// that pointed at no row already and one that the save left so are two rows,
+// whatever SQLite's count of unresolved keys makes of them.
+long long More(const KeyDangling& before, const Key& key, const Dangling& after)
+{
+    const auto was = before.find(key);
+    long long more = 0;
+    for (long long row : after.rows)
+        if (was == before.end() || was->second.rows.count(row) == 0) ++more;
+    const long long unnumbered = after.unnumbered - (was == before.end() ? 0 : was->second.unnumbered);
+    return more + (unnumbered > 0 ? unnumbered : 0);
+}
+
+// The rows of other programs' tables whose key, ON DELETE one of actions (a
+// JSON array), points at one of the rows deleted (by table and rowid), by
+// key: read while those rows are there.
+KeyRows PointingAtDeleted(CProjectDatabase& project, const std::vector<std::pair<std::string, long long>>& deleted,
+                          const char* actions)
 {
     KeyRows held;
     std::map<std::string, std::string> rowids;   // the rows deleted, by table: a JSON array
-    for (const auto& [table, rowid] : deleted) {
-        std::string& list = rowids[table];
-        list += (list.empty() ? "[" : ",") + std::to_string(rowid);
+    for (const auto& d : deleted) {
+        std::string& list = rowids[d.first];
+        list += (list.empty() ? "[" : ",") + std::to_string(d.second);
     }
     std::vector<std::string> tables;
     if (rowids.empty() || !OthersTablesWithKeys(project, tables)) return held;
     for (const std::string& child : tables) {
         steelsql::Statement keys(project, "SELECT f.id, f.\"table\", f.\"from\", coalesce(f.\"to\", (SELECT p.name FROM "
                                           "pragma_table_info(f.\"table\") p WHERE p.pk = f.seq + 1)) FROM "
-                                          "pragma_foreign_key_list(?1) f WHERE f.on_delete = 'RESTRICT' "
-                                          "ORDER BY f.id, f.seq");
+                                          "pragma_foreign_key_list(?1) f WHERE f.on_delete IN (SELECT value FROM "
+                                          "json_each(?2)) ORDER BY f.id, f.seq");
         keys.Bind(1, child);
+        keys.Bind(2, std::string(actions));
         std::map<long long, std::pair<std::string, std::string>> matches;   // by id: the parent, the condition
         while (keys.Next()) {
             auto& m = matches[keys.Int64(0)];
@@ -131,7 +157,8 @@ KeyRows HeldByRestrict(CProjectDatabase& project, const std::vector<std::pair<st
             m.second += " AND p." + steelsql::QuotedName(steelsql::ColumnUtf8(keys.Get(), 3)) + " = c." +
                         steelsql::QuotedName(steelsql::ColumnUtf8(keys.Get(), 2));
         }
-        for (const auto& [id, match] : matches) {
+        for (const auto& idMatch : matches) {
+            const std::pair<std::string, std::string>& match = idMatch.second;
             const auto rows = std::find_if(rowids.begin(), rowids.end(), [&](const auto& r) {
                 return strcasecmp(r.first.c_str(), match.first.c_str()) == 0;
             });
@@ -141,7 +168,7 @@ KeyRows HeldByRestrict(CProjectDatabase& project, const std::vector<std::pair<st
                                              " p WHERE p.rowid IN (SELECT value FROM json_each(?1))" + match.second + ")")
                                                 .c_str());
             st.Bind(1, rows->second + "]");
-            if (st.Next() && st.Int64(0) > 0) held[{child, id}] = st.Int64(0);
+            if (st.Next() && st.Int64(0) > 0) held[{child, idMatch.first}] = st.Int64(0);
         }
     }
     return held;
@@ -162,28 +189,23 @@ std::string KeyNamed(CProjectDatabase& project, const Key& key)
     return "the one of " + key.first + " (" + columns + ") to " + parent;
 }
 
+// Its ON DELETE action, as the table declares it.
+std::string ActionOf(CProjectDatabase& project, const Key& key)
+{
+    steelsql::Statement st(project, "SELECT on_delete FROM pragma_foreign_key_list(?1) WHERE id = ?2");
+    st.Bind(1, key.first);
+    st.Bind(2, key.second);
+    return st.Next() ? steelsql::ColumnUtf8(st.Get(), 0) : std::string();
+}
+
 std::string RowsOf(long long rows)
 {
     return std::to_string(rows) + (rows == 1 ? " row" : " rows");
 }
 
-// The keys that refuse the save, in words, with what to do ("" for none):
-// those with more rows pointing at no row in after than in before, and
-// those whose rows a RESTRICT holds.
-CString KeysRefusing(CProjectDatabase& project, const KeyRows& before, const KeyRows& after, const KeyRows& held)
+// The keys, in words, refusing the save, with what to do ("" for none).
+CString Refusing(const std::vector<std::string>& keys)
 {
-    std::vector<std::string> keys;
-    for (const auto& [key, count] : after) {
-        const auto was = before.find(key);
-        const long long more = count - (was == before.end() ? 0 : was->second);
-        // A RESTRICT's rows point at no row once the rows it holds go: named below.
-        if (more > 0 && held.count(key) == 0)
-            keys.push_back(KeyNamed(project, key) + ", which the save would leave with " + RowsOf(more) +
-                           " pointing at no row");
-    }
-    for (const auto& [key, count] : held)
-        keys.push_back(KeyNamed(project, key) + " (ON DELETE RESTRICT), with " + RowsOf(count) +
-                       " pointing at a row the save removes");
     if (keys.empty()) return CString();
     std::string all;
     for (size_t i = 0; i < keys.size(); ++i) all += (i == 0 ? "" : i + 1 == keys.size() ? " and " : ", ") + keys[i];
@@ -195,17 +217,190 @@ CString KeysRefusing(CProjectDatabase& project, const KeyRows& before, const Key
                               "then calculate again"));
 }
 
+// The keys that refuse the save, in words, with what to do ("" for none):
+// those with rows pointing at no row in after that did not in before, and
+// those whose rows a RESTRICT holds.
+CString KeysRefusing(CProjectDatabase& project, const KeyDangling& before, const KeyDangling& after,
+                     const KeyRows& held)
+{
+    std::vector<std::string> keys;
+    for (const auto& kd : after) {
+        const long long more = More(before, kd.first, kd.second);
+        // A RESTRICT's rows point at no row once the rows it holds go: named below.
+        if (more > 0 && held.count(kd.first) == 0)
+            keys.push_back(KeyNamed(project, kd.first) + ", which the save would leave with " + RowsOf(more) +
+                           " pointing at no row");
+    }
+    for (const auto& kr : held)
+        keys.push_back(KeyNamed(project, kr.first) + " (ON DELETE RESTRICT), with " + RowsOf(kr.second) +
+                       " pointing at a row the save removes");
+    return Refusing(keys);
+}
+
+// What of another program's table refuses the change its key's action
+// makes, by SQLite's extended code of the failure.
+const char* RefusedBy(int extended)
+{
+    switch (extended) {
+    case SQLITE_CONSTRAINT_NOTNULL: return "a NOT NULL column";
+    case SQLITE_CONSTRAINT_CHECK: return "a CHECK constraint";
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY: return "a UNIQUE or PRIMARY KEY constraint";
+    case SQLITE_CONSTRAINT_TRIGGER: return "a trigger's RAISE";
+    case SQLITE_CONSTRAINT_FOREIGNKEY: return "a foreign key of its own";
+    default: return "a constraint";
+    }
+}
+
+// The triggers of a table, by name, joined.
+std::string TriggersOn(CProjectDatabase& project, const std::string& table)
+{
+    steelsql::Statement st(project, "SELECT group_concat('\"' || name || '\"', ', ') FROM sqlite_schema WHERE type = "
+                                    "'trigger' AND tbl_name = ?1 COLLATE NOCASE");
+    st.Bind(1, table);
+    return st.Next() && !st.IsNull(0) ? steelsql::ColumnUtf8(st.Get(), 0) : std::string();
+}
+
+// The keys whose action (CASCADE, SET NULL, SET DEFAULT) the save set off
+// on rows their table refuses to change so, by what (null: by a trigger on
+// it), in words, with what to do.
+CString ActionsRefused(CProjectDatabase& project, const KeyRows& acting, const char* by)
+{
+    std::vector<std::string> keys;
+    for (const auto& kr : acting)
+        keys.push_back(KeyNamed(project, kr.first) + " (ON DELETE " + ActionOf(project, kr.first) + "), with " +
+                       RowsOf(kr.second) + " pointing at a row the save removes, whose action " + kr.first.first +
+                       " refuses by " +
+                       (by ? std::string(by) : "a trigger on it (" + TriggersOn(project, kr.first.first) + ")"));
+    return Refusing(keys);
+}
+
+std::vector<std::string> SplitUnit(const std::string& joined)
+{
+    std::vector<std::string> parts;
+    for (size_t at = 0; at <= joined.size();) {
+        const size_t end = std::min(joined.find('\x1f', at), joined.size());
+        parts.push_back(joined.substr(at, end - at));
+        at = end + 1;
+    }
+    return parts;
+}
+
+// Whether the parent columns of a key (to: its n columns joined by
+// char(31), "" for the parent's primary key) are what SQLite takes a key to:
+// the row's id, or the columns of a UNIQUE index, not partial, on them alone,
+// each with its column's own collation (the primary key for none named).
+bool ParentKeyUnique(CProjectDatabase& project, const std::string& parent, const std::string& to, long long n)
+{
+    const std::vector<std::string> columns = to.empty() ? std::vector<std::string>() : SplitUnit(to);
+    if (n == 1) {
+        // The row's id: one INTEGER column of the primary key, no index for it.
+        steelsql::Statement id(project, "SELECT c.name FROM pragma_table_info(?1) c WHERE c.pk > 0 AND (SELECT "
+                                        "count(*) FROM pragma_table_info(?1) k WHERE k.pk > 0) = 1 AND upper(c.type) = "
+                                        "'INTEGER' AND NOT EXISTS (SELECT 1 FROM pragma_index_list(?1) i WHERE "
+                                        "i.origin = 'pk')");
+        id.Bind(1, parent);
+        if (id.Next() && (to.empty() || strcasecmp(steelsql::ColumnUtf8(id.Get(), 0).c_str(), to.c_str()) == 0))
+            return true;
+    }
+    steelsql::Statement index(project, "SELECT i.origin = 'pk', group_concat(x.name, char(31)), group_concat(x.coll, "
+                                       "char(31)), count(x.name), count(*) FROM pragma_index_list(?1) i, "
+                                       "pragma_index_xinfo(i.name) x WHERE i.\"unique\" AND NOT i.partial AND x.key "
+                                       "GROUP BY i.name");
+    index.Bind(1, parent);
+    sqlite3* db = project.Handle();
+    sqlite3_stmt* st = index.Get();
+    bool unique = false;
+    while (!unique && index.Next()) {
+        if (sqlite3_column_int64(st, 4) != n || sqlite3_column_int64(st, 3) != n) continue;
+        if (columns.empty()) {
+            unique = sqlite3_column_int(st, 0) != 0;
+            continue;
+        }
+        const std::vector<std::string> names = SplitUnit(steelsql::ColumnUtf8(st, 1));
+        const std::vector<std::string> colls = SplitUnit(steelsql::ColumnUtf8(st, 2));
+        unique = names.size() == colls.size();
+        for (size_t i = 0; unique && i < names.size(); ++i) {
+            const char* own = nullptr;
+            if (sqlite3_table_column_metadata(db, "main", parent.c_str(), names[i].c_str(), nullptr, &own, nullptr,
+                                              nullptr, nullptr) != SQLITE_OK)
+                own = nullptr;
+            unique = strcasecmp(colls[i].c_str(), own ? own : "BINARY") == 0 &&
+                     std::any_of(columns.begin(), columns.end(),
+                                 [&](const std::string& c) { return strcasecmp(c.c_str(), names[i].c_str()) == 0; });
+        }
+    }
+    return unique;
+}
+
+// Another program's foreign keys to a table that the statement writes whose
+// parent columns are no primary key nor UNIQUE index of it (SQLite's
+// "foreign key mismatch", which refuses every write of that table), by the
+// tables the statement writes as SQLite authorizes them.
+std::vector<std::string> MismatchedKeysOf(CProjectDatabase& project, const std::string& sql)
+{
+    std::vector<std::string> named;
+    sqlite3* db = project.Handle();
+    if (!db) return named;
+    std::set<std::string> written;
+    auto authorize = [](void* into, int action, const char* table, const char*, const char* database,
+                        const char*) {
+        if ((action == SQLITE_DELETE || action == SQLITE_UPDATE || action == SQLITE_INSERT) && table && database &&
+            std::strcmp(database, "main") == 0)
+            static_cast<std::set<std::string>*>(into)->insert(table);
+        return SQLITE_OK;
+    };
+    sqlite3_set_authorizer(db, authorize, &written);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+    sqlite3_finalize(stmt);
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    std::vector<std::string> tables;
+    if (written.empty() || !OthersTablesWithKeys(project, tables)) return named;
+    for (const std::string& child : tables) {
+        steelsql::Statement keys(project, "SELECT f.id, f.\"table\", group_concat(f.\"to\", char(31)), count(*), "
+                                          "count(f.\"to\") FROM pragma_foreign_key_list(?1) f GROUP BY f.id "
+                                          "ORDER BY f.id");
+        keys.Bind(1, child);
+        while (keys.Next()) {
+            const std::string parent = steelsql::ColumnUtf8(keys.Get(), 1);
+            if (std::none_of(written.begin(), written.end(),
+                             [&](const std::string& w) { return strcasecmp(w.c_str(), parent.c_str()) == 0; }))
+                continue;
+            if (!ParentKeyUnique(project, parent, keys.Int64(4) == 0 ? "" : steelsql::ColumnUtf8(keys.Get(), 2),
+                                 keys.Int64(3)))
+                named.push_back(KeyNamed(project, {child, keys.Int64(0)}));
+        }
+    }
+    return named;
+}
+
 } // namespace
 
 Save::Save(CProjectDatabase& project)
     : m_project(project), m_tx(project), m_guard(project), m_keysHeld(!KeysUnresolved(project.Handle()))
 {
+    // A deferred key is judged at Commit by its rows: those pointing at no
+    // row then against those that did now.
+    std::vector<std::string> tables;
+    m_judged = m_tx.Ok() && OthersTablesWithKeys(project, tables) && !tables.empty() &&
+               PointingAtNoRow(project, m_before);
 }
 
 bool Save::Write(steelsql::Statement& st)
 {
     m_changed = 0;
-    if (!st.Ok()) return false;
+    if (!st.Ok()) {
+        // SQLite refuses to prepare a write of a table another program's key
+        // points to, when what it points to is no key of that table.
+        const std::vector<std::string> keys = MismatchedKeysOf(m_project, st.Sql());
+        std::vector<std::string> said;
+        for (const std::string& key : keys)
+            said.push_back(key + ", whose columns are neither the primary key of that table nor a UNIQUE index of "
+                                 "it, so SQLite refuses every write of it");
+        if (!said.empty()) m_project.SetLastError(Refusing(said));
+        return false;
+    }
     if (!st.Run()) {
         NameKeyRefusing(st);
         return false;
@@ -214,35 +409,74 @@ bool Save::Write(steelsql::Statement& st)
     return true;
 }
 
+int Save::RunAgain(steelsql::Statement& st, bool deferred, std::vector<std::pair<std::string, long long>>& deleted,
+                   KeyDangling* after, std::set<std::string>* below)
+{
+    sqlite3* db = m_project.Handle();
+    int rc = SQLITE_ERROR;
+    // Without triggers, what refuses is a constraint of a table the
+    // statement or a foreign key's action writes.
+    int triggers = 1;
+    if (!deferred) sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &triggers);
+    if (sqlite3_exec(db, deferred ? "SAVEPOINT tv_key; PRAGMA defer_foreign_keys = ON" : "SAVEPOINT tv_key", nullptr,
+                     nullptr, nullptr) == SQLITE_OK) {
+        m_guard.KeepDeleted(&deleted, below);
+        sqlite3_reset(st.Get());
+        rc = SQLITE_ROW;
+        while (rc == SQLITE_ROW) rc = sqlite3_step(st.Get());
+        m_guard.KeepDeleted(nullptr);
+        if (rc != SQLITE_DONE) rc = sqlite3_extended_errcode(db);
+        if (rc == SQLITE_DONE && after && !PointingAtNoRow(m_project, *after)) rc = SQLITE_ERROR;
+        sqlite3_reset(st.Get());
+    }
+    sqlite3_exec(db, "ROLLBACK TO tv_key; RELEASE tv_key; PRAGMA defer_foreign_keys = OFF", nullptr, nullptr, nullptr);
+    if (!deferred) sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, triggers, nullptr);
+    return rc;
+}
+
 void Save::NameKeyRefusing(steelsql::Statement& st)
 {
     sqlite3* db = m_project.Handle();
     // A failure that took the transaction along leaves nothing to run again in.
-    if (!m_keysHeld || !db || sqlite3_errcode(db) != SQLITE_CONSTRAINT || sqlite3_get_autocommit(db)) return;
-    // A key checked at once (RESTRICT, NO ACTION) refuses the statement as
-    // it runs, and leaves nothing to find: it runs again with the checks
-    // deferred, and what it would leave pointing at no row, or delete under
-    // a RESTRICT, names the key.
+    if (!db || sqlite3_errcode(db) != SQLITE_CONSTRAINT || sqlite3_get_autocommit(db)) return;
+    const int extended = sqlite3_extended_errcode(db);
     const CString reason = m_project.GetLastError();
-    KeyRows before, after, held;
-    if (!PointingAtNoRow(m_project, before)) {
-        m_project.SetLastError(reason);
-        return;
-    }
+    CString named;
     std::vector<std::pair<std::string, long long>> deleted;
-    bool ran = false;
-    if (sqlite3_exec(db, "SAVEPOINT tv_key; PRAGMA defer_foreign_keys = ON", nullptr, nullptr, nullptr) == SQLITE_OK) {
-        m_guard.KeepDeleted(&deleted);
-        sqlite3_reset(st.Get());
-        int rc = SQLITE_ROW;
-        while (rc == SQLITE_ROW) rc = sqlite3_step(st.Get());
-        m_guard.KeepDeleted(nullptr);
-        ran = rc == SQLITE_DONE && PointingAtNoRow(m_project, after);
-        sqlite3_reset(st.Get());
+    // A key checked at once (NO ACTION; RESTRICT, which SQLite raises as a
+    // trigger does) refuses the statement as it runs, and leaves nothing to
+    // find: it runs again with the checks deferred, and what it would leave
+    // pointing at no row, or delete under a RESTRICT, names the key.
+    KeyDangling before, after;
+    if (m_keysHeld && (extended == SQLITE_CONSTRAINT_FOREIGNKEY || extended == SQLITE_CONSTRAINT_TRIGGER) &&
+        PointingAtNoRow(m_project, before) && RunAgain(st, true, deleted, &after) == SQLITE_DONE)
+        named = KeysRefusing(m_project, before, after, PointingAtDeleted(m_project, deleted, "[\"RESTRICT\"]"));
+    // Another constraint refuses it again, triggers off, and the rows it
+    // deleted till then show whose key's action it set off on rows that
+    // program's table keeps from being so changed: a table no row of which
+    // it changed (where one changed, what refused was further on). A
+    // trigger that raised, where the statement runs without triggers, is
+    // one of that program's on a table of its own that an action writes.
+    if (named.IsEmpty()) {
+        deleted.clear();
+        std::set<std::string> below;
+        const int rc = RunAgain(st, false, deleted, nullptr, &below);
+        const char* const actions = "[\"CASCADE\",\"SET NULL\",\"SET DEFAULT\"]";
+        if (rc == extended) {
+            KeyRows acting = PointingAtDeleted(m_project, deleted, actions);
+            for (auto k = acting.begin(); k != acting.end();)
+                k = std::any_of(below.begin(), below.end(),
+                                [&](const std::string& t) { return strcasecmp(t.c_str(), k->first.first.c_str()) == 0; })
+                        ? acting.erase(k)
+                        : std::next(k);
+            named = ActionsRefused(m_project, acting, RefusedBy(extended));
+        } else if (rc == SQLITE_DONE && extended == SQLITE_CONSTRAINT_TRIGGER) {
+            KeyRows acting = PointingAtDeleted(m_project, deleted, actions);
+            for (auto k = acting.begin(); k != acting.end();)
+                k = TriggersOn(m_project, k->first.first).empty() ? acting.erase(k) : std::next(k);
+            named = ActionsRefused(m_project, acting, nullptr);
+        }
     }
-    sqlite3_exec(db, "ROLLBACK TO tv_key; RELEASE tv_key; PRAGMA defer_foreign_keys = OFF", nullptr, nullptr, nullptr);
-    if (ran) held = HeldByRestrict(m_project, deleted);
-    const CString named = ran ? KeysRefusing(m_project, before, after, held) : CString();
     m_project.SetLastError(named.IsEmpty() ? reason : named);
 }
 
@@ -257,15 +491,23 @@ bool Save::Commit()
     }
     // A deferred key is checked when the file's transaction commits, which
     // holds the saves of a whole batch: this save answers for what it
-    // leaves, and the others are written all the same.
-    if (m_keysHeld && KeysUnresolved(m_project.Handle())) {
-        const CString reason(L"a foreign key is left pointing at no row; nothing was saved");
-        KeyRows before, after;
-        const bool read = PointingAtNoRow(m_project, after);
-        m_tx.Rollback();
+    // leaves, and the others are written all the same. SQLite counts what
+    // is unresolved, and a row the save leaves pointing at no row is offset
+    // in that count by one that pointed at no row before and now points at
+    // one: the rows are compared.
+    if (m_judged) {
+        KeyDangling after;
         const CString named =
-            read && PointingAtNoRow(m_project, before) ? KeysRefusing(m_project, before, after, {}) : CString();
-        m_project.SetLastError(named.IsEmpty() ? reason : named);
+            PointingAtNoRow(m_project, after) ? KeysRefusing(m_project, m_before, after, {}) : CString();
+        if (!named.IsEmpty()) {
+            m_tx.Rollback();
+            m_project.SetLastError(named);
+            return false;
+        }
+    }
+    if (m_keysHeld && KeysUnresolved(m_project.Handle())) {
+        m_tx.Rollback();
+        m_project.SetLastError(L"a foreign key is left pointing at no row; nothing was saved");
         return false;
     }
     return m_tx.Commit();

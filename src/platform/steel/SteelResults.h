@@ -2,6 +2,8 @@
 // Writing result data sets into a result table. Private to src/platform/steel.
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +40,10 @@ std::string InsertSql(const char* table, std::initializer_list<const char*> lead
 // another program's table that the save would leave with rows pointing at
 // no row (RESTRICT and NO ACTION refuse the statement, a DEFERRABLE one is
 // checked at Commit, before the batch's commit would refuse every save of
-// it) fails the save alone, named with its table and columns.
+// it, by its rows against those that pointed at no row when the save
+// began) fails the save alone, named with its table and columns; so does a
+// constraint of that program's table that refuses what the key's action
+// does to its rows, and a key to columns that are no key of the table.
 class Save
 {
 public:
@@ -53,6 +58,15 @@ public:
     bool Write(steelsql::Statement& st);
     // The rows the last Write changed itself.
     long long Changed() const { return m_changed; }
+
+    // The rows of other programs' tables pointing at no row, by key (its
+    // table and its id in pragma_foreign_key_list): each by its rowid, those
+    // of a table without one counted.
+    struct NoRow {
+        std::set<long long> rows;
+        long long unnumbered = 0;
+    };
+    using Dangling = std::map<std::pair<std::string, long long>, NoRow>;
     // Commits when no trigger or foreign-key action changed the engine's
     // tables; else false, the save rolled back, the last error naming what
     // changed them.
@@ -61,12 +75,23 @@ public:
 private:
     // The last error of a statement a foreign key refused names the key.
     void NameKeyRefusing(steelsql::Statement& st);
+    // Runs a statement that failed again in a savepoint rolled back after
+    // (deferred: with the foreign keys' checks deferred), the rows it deletes
+    // itself to deleted, and what points at no row then to after (when
+    // set), the tables a trigger or a foreign-key action changed to below
+    // (when set): SQLITE_DONE, or the extended code of its failure.
+    int RunAgain(steelsql::Statement& st, bool deferred, std::vector<std::pair<std::string, long long>>& deleted,
+                 Dangling* after, std::set<std::string>* below = nullptr);
 
     CProjectDatabase& m_project;
     steelsql::Transaction m_tx;
     CWriteGuard m_guard;
     // No key was left unresolved when the save began: one is its own then.
     bool m_keysHeld;
+    // The rows of other programs' tables pointing at no row when the save
+    // began, by key (read when the project has such tables: m_judged).
+    Dangling m_before;
+    bool m_judged = false;
     long long m_changed = 0;
 };
 

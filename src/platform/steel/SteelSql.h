@@ -124,6 +124,7 @@ public:
     CString Written(int c) const;
 
     sqlite3_stmt* Get() const { return m_stmt; }
+    const std::string& Sql() const { return m_sql; }
 
 private:
     void Fail(int rc);
