@@ -131,8 +131,10 @@ KeyRows HeldByRestrict(CProjectDatabase& project, const std::vector<std::pair<st
                         steelsql::QuotedName(steelsql::ColumnUtf8(keys.Get(), 2));
         }
         for (const auto& [id, match] : matches) {
+            // A lambda may not capture a structured binding in C++17: it takes a named local.
+            const std::string& parent = match.first;
             const auto rows = std::find_if(rowids.begin(), rowids.end(), [&](const auto& r) {
-                return strcasecmp(r.first.c_str(), match.first.c_str()) == 0;
+                return strcasecmp(r.first.c_str(), parent.c_str()) == 0;
             });
             if (rows == rowids.end()) continue;
             steelsql::Statement st(project, ("SELECT count(*) FROM " + steelsql::QuotedName(child) +
