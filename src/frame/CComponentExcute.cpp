@@ -507,6 +507,8 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     CFieldCheck::Calculating calculating(dataAccess);
     QVCommon::BeginClock(32, CString());
     CWaitCursorScope waitCursor;
+    // Before anything reads the parameters: a field left out reads as an empty one everywhere.
+    CFieldCheck::GiveLeftOut(dataAccess);
 
     if (CLogFileContent::Instance()->GetCalsripValue() == L"1") {
         QVCommon::PrintCalAnalyse(dataAccess->Describe());

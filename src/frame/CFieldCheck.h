@@ -159,6 +159,14 @@ public:
     // Lower case reads as upper.
     static bool WritesBar(const CString& text, wchar_t grade, double diameter);
 
+    // A parameter a rule of the component reads and the component leaves out
+    // (its family's setting of the name stands in where there is one, so it
+    // is not left out then) reads as an empty one: added to its list empty,
+    // so that the runs are handed what an empty value hands them. One whose
+    // empty value is refused stays out: the check refuses it where every type
+    // of its rule's range reads it (readAlways), else a run that reads it
+    // fails naming it.
+    static void GiveLeftOut(CBizDataAccess* access);
     // Checks every parameter, input-row cell, attribute and shape parameter of
     // the request's component; each value it cannot read is reported (Report). The number of
     // them that refuse the component (all but bar texts).

@@ -1,0 +1,136 @@
+// A parameter a rule of the component reads, left out with no setting of its
+// name, reads as an empty one: the check, the engine and the runs alike. The
+// left-out walk sets every such parameter of the demo's components empty, to
+// 0 where its rule reads a number, and leaves it out: each form must give the
+// same exit status and the same rows (error rows included) as the empty one.
+// Where the empty value is refused and its rule's range holds types that do
+// not read the field, a left-out one cannot be refused unread: it must then
+// not bill silently (exit 1, the field named by the check or by the runs that
+// read it).
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CalculatedDemo.h"
+#include "InProcessHost.h"
+#include "ProjectSql.h"
+#include "WholeWalk.h"
+#include "frame/CFieldCheck.h"
+
+namespace {
+
+using hosttest::HostRun;
+using hosttest::Sql;
+using hosttest::SqlText;
+
+class HostLeftOut : public hosttest::CalculatedDemo
+{
+protected:
+    HostLeftOut() : CalculatedDemo("tavrin-left-out") {}
+
+    struct Outcome
+    {
+        int status = 0;
+        std::vector<std::string> rows;
+        std::string err;
+    };
+
+    Outcome After(const std::string& edit, int comId) const
+    {
+        FreshCopy();
+        const Sql sql(db);
+        EXPECT_TRUE(sql.Exec(edit)) << sql.Error() << "\n" << edit;
+        const HostRun run = hosttest::Calc(db, std::to_string(comId));
+        return {run.status, hosttest::StoredRows(sql, comId), run.err};
+    }
+};
+
+bool ReadsNumber(const CFieldCheck::Rule& rule)
+{
+    return rule.kind == CFieldCheck::kNumber || rule.kind == CFieldCheck::kNotNegative ||
+           rule.kind == CFieldCheck::kSize;
+}
+
+TEST_F(HostLeftOut, EmptyZeroAndLeftOutAgree)
+{
+    const Sql demo(calculated);
+    std::set<std::string> settings;
+    for (const std::string& name : demo.Rows("SELECT DISTINCT parmname FROM rebar_setting")) settings.insert(name);
+    struct Field
+    {
+        int comId;
+        std::string rowid, name;
+        bool number;
+    };
+    std::vector<Field> fields;
+    for (const std::string& row : demo.Rows("SELECT p.rowid || '|' || p.com_id || '|' || c.com_type || '|' || "
+                                            "p.parmname FROM component_parm p JOIN component c ON c.id = p.com_id "
+                                            "ORDER BY p.com_id, p.seq")) {
+        const size_t a = row.find('|'), b = row.find('|', a + 1), c = row.find('|', b + 1);
+        const std::string name = row.substr(c + 1);
+        if (settings.count(name)) continue;
+        const CFieldCheck::Rule* rule =
+            CFieldCheck::Find(std::stoi(row.substr(b + 1, c - b - 1)), CFieldCheck::kParameter, CString(name));
+        if (!rule) continue;
+        fields.push_back({std::stoi(row.substr(a + 1, b - a - 1)), row.substr(0, a), name, ReadsNumber(*rule)});
+    }
+
+    int cases = 0, alike = 0, named = 0, k = 0;
+    std::string faults;
+    for (const Field& f : fields) {
+        if (!hosttest::WholeWalk() && k++ % 2 != 0) continue;
+        const std::string where = " WHERE rowid = " + f.rowid;
+        const Outcome empty = After("UPDATE component_parm SET parmvalue = ''" + where, f.comId);
+        std::vector<std::pair<const char*, Outcome>> forms;
+        forms.push_back({"left out", After("DELETE FROM component_parm" + where, f.comId)});
+        if (f.number) forms.push_back({"0", After("UPDATE component_parm SET parmvalue = '0'" + where, f.comId)});
+        const bool emptyRefused = empty.status == 1 && empty.rows.empty() &&
+                                  empty.err.find("parameter " + f.name + " = \"\": ") != std::string::npos;
+        for (const auto& form : forms) {
+            ++cases;
+            if (form.second.status == empty.status && form.second.rows == empty.rows) {
+                ++alike;
+                continue;
+            }
+            if (emptyRefused && form.second.status == 1 &&
+                (form.second.err.find("parameter " + f.name + " = ") != std::string::npos ||
+                 form.second.err.find("identifier '" + f.name + "' undefined") != std::string::npos)) {
+                ++named;
+                continue;
+            }
+            faults += "component " + std::to_string(f.comId) + " " + f.name + " " + form.first + ": exit " +
+                      std::to_string(form.second.status) + ", " + std::to_string(form.second.rows.size()) +
+                      " rows; empty: exit " + std::to_string(empty.status) + ", " +
+                      std::to_string(empty.rows.size()) + " rows\n" + form.second.err + "---\n" + empty.err;
+        }
+    }
+    std::printf("left-out walk (%d cases, %zu fields): %d as the empty value, %d named where the empty value is "
+                "refused, %d silent\n",
+                cases, fields.size(), alike, named, cases - alike - named);
+    EXPECT_EQ(cases, alike + named) << faults;
+    // The walk reaches at least the fields of its share (every other one under the sanitizers), each left out.
+    EXPECT_GE(cases, static_cast<int>(hosttest::WholeWalk() ? fields.size() : fields.size() / 2));
+    EXPECT_FALSE(fields.empty());
+}
+
+// The wizard slab's lengths, named in the README: left out, every run is
+// handed them empty and the slab bills what it bills with them empty or 0.
+TEST_F(HostLeftOut, SlabLengthsLeftOutAsEmpty)
+{
+    for (const char* name : {"fjcd", "lkb"}) {
+        SCOPED_TRACE(name);
+        const std::string where = " WHERE com_id = 1004 AND parmname = " + SqlText(name);
+        const Outcome empty = After("UPDATE component_parm SET parmvalue = ''" + where, 1004);
+        const Outcome zero = After("UPDATE component_parm SET parmvalue = '0'" + where, 1004);
+        const Outcome out = After("DELETE FROM component_parm" + where, 1004);
+        EXPECT_FALSE(empty.rows.empty());
+        EXPECT_EQ(empty.rows, zero.rows);
+        EXPECT_EQ(empty.rows, out.rows);
+        EXPECT_EQ(empty.status, out.status);
+        EXPECT_EQ(std::string::npos, out.err.find("undefined")) << out.err;
+    }
+}
+
+} // namespace
