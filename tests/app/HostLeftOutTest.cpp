@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "CalculatedDemo.h"
+#include "DemoCases.h"
 #include "InProcessHost.h"
 #include "ProjectSql.h"
 #include "WholeWalk.h"
@@ -25,25 +25,22 @@ using hosttest::HostRun;
 using hosttest::Sql;
 using hosttest::SqlText;
 
-class HostLeftOut : public hosttest::CalculatedDemo
+class HostLeftOut : public hosttest::DemoCases
 {
 protected:
-    HostLeftOut() : CalculatedDemo("tavrin-left-out") {}
+    HostLeftOut() : DemoCases("tavrin-left-out") {}
 
     struct Outcome
     {
-        int status = 0;
+        HostRun run{0, {}};
         std::vector<std::string> rows;
-        std::string err;
     };
 
-    Outcome After(const std::string& edit, int comId) const
+    Outcome After(const std::string& edit, int comId)
     {
-        FreshCopy();
-        const Sql sql(db);
-        EXPECT_TRUE(sql.Exec(edit)) << sql.Error() << "\n" << edit;
-        const HostRun run = hosttest::Calc(db, std::to_string(comId));
-        return {run.status, hosttest::StoredRows(sql, comId), run.err};
+        Outcome o;
+        o.rows = RowsAfter(comId, edit, o.run);
+        return o;
     }
 };
 
@@ -55,9 +52,9 @@ bool ReadsNumber(const CFieldCheck::Rule& rule)
 
 TEST_F(HostLeftOut, EmptyZeroAndLeftOutAgree)
 {
-    const Sql demo(calculated);
+    const Sql project(demo);
     std::set<std::string> settings;
-    for (const std::string& name : demo.Rows("SELECT DISTINCT parmname FROM rebar_setting")) settings.insert(name);
+    for (const std::string& name : project.Rows("SELECT DISTINCT parmname FROM rebar_setting")) settings.insert(name);
     struct Field
     {
         int comId;
@@ -65,7 +62,7 @@ TEST_F(HostLeftOut, EmptyZeroAndLeftOutAgree)
         bool number;
     };
     std::vector<Field> fields;
-    for (const std::string& row : demo.Rows("SELECT p.rowid || '|' || p.com_id || '|' || c.com_type || '|' || "
+    for (const std::string& row : project.Rows("SELECT p.rowid || '|' || p.com_id || '|' || c.com_type || '|' || "
                                             "p.parmname FROM component_parm p JOIN component c ON c.id = p.com_id "
                                             "ORDER BY p.com_id, p.seq")) {
         const size_t a = row.find('|'), b = row.find('|', a + 1), c = row.find('|', b + 1);
@@ -86,24 +83,24 @@ TEST_F(HostLeftOut, EmptyZeroAndLeftOutAgree)
         std::vector<std::pair<const char*, Outcome>> forms;
         forms.push_back({"left out", After("DELETE FROM component_parm" + where, f.comId)});
         if (f.number) forms.push_back({"0", After("UPDATE component_parm SET parmvalue = '0'" + where, f.comId)});
-        const bool emptyRefused = empty.status == 1 && empty.rows.empty() &&
-                                  empty.err.find("parameter " + f.name + " = \"\": ") != std::string::npos;
+        const bool emptyRefused = empty.run.status == 1 && empty.rows.empty() &&
+                                  empty.run.err.find("parameter " + f.name + " = \"\": ") != std::string::npos;
         for (const auto& form : forms) {
             ++cases;
-            if (form.second.status == empty.status && form.second.rows == empty.rows) {
+            if (form.second.run.status == empty.run.status && form.second.rows == empty.rows) {
                 ++alike;
                 continue;
             }
-            if (emptyRefused && form.second.status == 1 &&
-                (form.second.err.find("parameter " + f.name + " = ") != std::string::npos ||
-                 form.second.err.find("identifier '" + f.name + "' undefined") != std::string::npos)) {
+            if (emptyRefused && form.second.run.status == 1 &&
+                (form.second.run.err.find("parameter " + f.name + " = ") != std::string::npos ||
+                 form.second.run.err.find("identifier '" + f.name + "' undefined") != std::string::npos)) {
                 ++named;
                 continue;
             }
             faults += "component " + std::to_string(f.comId) + " " + f.name + " " + form.first + ": exit " +
-                      std::to_string(form.second.status) + ", " + std::to_string(form.second.rows.size()) +
-                      " rows; empty: exit " + std::to_string(empty.status) + ", " +
-                      std::to_string(empty.rows.size()) + " rows\n" + form.second.err + "---\n" + empty.err;
+                      std::to_string(form.second.run.status) + ", " + std::to_string(form.second.rows.size()) +
+                      " rows; empty: exit " + std::to_string(empty.run.status) + ", " +
+                      std::to_string(empty.rows.size()) + " rows\n" + form.second.run.err + "---\n" + empty.run.err;
         }
     }
     std::printf("left-out walk (%d cases, %zu fields): %d as the empty value, %d named where the empty value is "
@@ -128,8 +125,8 @@ TEST_F(HostLeftOut, SlabLengthsLeftOutAsEmpty)
         EXPECT_FALSE(empty.rows.empty());
         EXPECT_EQ(empty.rows, zero.rows);
         EXPECT_EQ(empty.rows, out.rows);
-        EXPECT_EQ(empty.status, out.status);
-        EXPECT_EQ(std::string::npos, out.err.find("undefined")) << out.err;
+        EXPECT_EQ(empty.run.status, out.run.status);
+        EXPECT_EQ(std::string::npos, out.run.err.find("undefined")) << out.run.err;
     }
 }
 
