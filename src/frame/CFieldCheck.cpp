@@ -707,6 +707,14 @@ int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFie
     return bad;
 }
 
+// Whether every component of the rule's range reads its field (where method
+// and condition say): so the rule says, or its range is one type code, which
+// it names because that type reads the field.
+bool ReadByEvery(const CFieldCheck::Rule& rule)
+{
+    return rule.readAlways || rule.from == rule.to;
+}
+
 // Each rule of a parameter the calculation reads that the component does not
 // give, with the problem of the empty value it reads as.
 template <typename Fn>
@@ -728,7 +736,7 @@ int CheckAbsentParameters(int comType, CFieldCheck::Method method, const Paramet
 {
     int bad = 0;
     ForEachLeftOut(comType, method, values, [&](const CFieldCheck::Rule& rule, const CString& problem) {
-        if (!rule.readAlways || problem.IsEmpty()) return;
+        if (!ReadByEvery(rule) || problem.IsEmpty()) return;
         CFieldCheck::Report(CFieldCheck::kParameter, 0, rule.field, CString(), CFieldCheck::kNotGiven);
         bad += Refuses(&rule, problem);
     });
@@ -1461,25 +1469,47 @@ int CFieldCheck::ReportNoRule(Source source, int row, const CString& field, cons
     return 1;
 }
 
-void CFieldCheck::GiveLeftOut(CBizDataAccess* access)
+namespace {
+
+// ForEachLeftOut over the component's values as the check reads them.
+template <typename Fn>
+void ForEachLeftOutOf(CBizDataAccess* access, const Fn& fn)
 {
     CParms* parms = access ? access->GetParms() : nullptr;
     if (!parms) return;
-    const int comType = access->GetComType();
-    const Method method = MethodOf(access);
     CParms shape;
     access->GetVectorParms(shape, 0);
     NDataModelDataSet* input = access->GetInputDataSet();
     const ParameterValues values{parms, &shape, input && HoldsParameterRows(input) ? input : nullptr};
+    ForEachLeftOut(access->GetComType(), MethodOf(access), values, fn);
+}
+
+} // namespace
+
+void CFieldCheck::GiveLeftOut(CBizDataAccess* access)
+{
     CParms empty;
-    ForEachLeftOut(comType, method, values, [&](const Rule& rule, const CString& problem) {
+    ForEachLeftOutOf(access, [&](const Rule& rule, const CString& problem) {
         if (problem.IsEmpty()) empty.Add(rule.field, CString(), CString(), CParm::TEXT);
     });
     if (empty.GetSize() == 0) return;
+    CParms* parms = access->GetParms();
     const int from = parms->GetSize();
     parms->Append(empty);
     // Typed as the check and the runs read an empty value of the field.
-    TypeNumbers(comType, method, *parms, from);
+    TypeNumbers(access->GetComType(), MethodOf(access), *parms, from);
+}
+
+int CFieldCheck::RefuseLeftOutRead(CBizDataAccess* access)
+{
+    int bad = 0;
+    const CCalcReport* report = CCalcReport::Instance();
+    ForEachLeftOutOf(access, [&](const Rule& rule, const CString& problem) {
+        if (problem.IsEmpty() || ReadByEvery(rule) || !report->ReadUndeclared(rule.field)) return;
+        Report(kParameter, 0, rule.field, CString(), kNotGiven);
+        bad += Refuses(&rule, problem);
+    });
+    return bad;
 }
 
 int CFieldCheck::CheckComponent(CBizDataAccess* access)

@@ -84,7 +84,8 @@ public:
         // Read from every component of the range (where method and condition
         // say): one that does not give it reads an empty value. Otherwise a
         // value is checked only where the component gives it, for a range that
-        // names types which never read the field.
+        // names types which never read the field (a range of one type names
+        // none: it is read so whatever this says).
         bool readAlways = false;
         // In the row a family reads first by another input field (the row with
         // its lowest number, the first of equal ones), the field is read by
@@ -164,9 +165,14 @@ public:
     // is not left out then) reads as an empty one: added to its list empty,
     // so that the runs are handed what an empty value hands them. One whose
     // empty value is refused stays out: the check refuses it where every type
-    // of its rule's range reads it (readAlways), else a run that reads it
-    // fails naming it.
+    // of its rule's range reads it (readAlways), else RefuseLeftOutRead does
+    // once a run has read it.
     static void GiveLeftOut(CBizDataAccess* access);
+    // After the runs: such a left-out parameter whose empty value is refused,
+    // which a run read undeclared, is reported as not given, as the check
+    // reports it where every type reads it; the number reported (each
+    // refuses the component).
+    static int RefuseLeftOutRead(CBizDataAccess* access);
     // Checks every parameter, input-row cell, attribute and shape parameter of
     // the request's component; each value it cannot read is reported (Report). The number of
     // them that refuse the component (all but bar texts).

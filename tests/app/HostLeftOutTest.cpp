@@ -3,10 +3,9 @@
 // left-out walk sets every such parameter of the demo's components empty, to
 // 0 where its rule reads a number, and leaves it out: each form must give the
 // same exit status and the same rows (error rows included) as the empty one.
-// Where the empty value is refused and its rule's range holds types that do
-// not read the field, a left-out one cannot be refused unread: it must then
-// not bill silently (exit 1, the field named by the check or by the runs that
-// read it).
+// A field whose empty value is refused, left out, is refused where its type
+// reads it: by the check where every type of its rule's range does, else once
+// a run has read it.
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <set>
@@ -74,7 +73,7 @@ TEST_F(HostLeftOut, EmptyZeroAndLeftOutAgree)
         fields.push_back({std::stoi(row.substr(a + 1, b - a - 1)), row.substr(0, a), name, ReadsNumber(*rule)});
     }
 
-    int cases = 0, alike = 0, named = 0, k = 0;
+    int cases = 0, alike = 0, k = 0;
     std::string faults;
     for (const Field& f : fields) {
         if (!hosttest::WholeWalk() && k++ % 2 != 0) continue;
@@ -83,18 +82,10 @@ TEST_F(HostLeftOut, EmptyZeroAndLeftOutAgree)
         std::vector<std::pair<const char*, Outcome>> forms;
         forms.push_back({"left out", After("DELETE FROM component_parm" + where, f.comId)});
         if (f.number) forms.push_back({"0", After("UPDATE component_parm SET parmvalue = '0'" + where, f.comId)});
-        const bool emptyRefused = empty.run.status == 1 && empty.rows.empty() &&
-                                  empty.run.err.find("parameter " + f.name + " = \"\": ") != std::string::npos;
         for (const auto& form : forms) {
             ++cases;
             if (form.second.run.status == empty.run.status && form.second.rows == empty.rows) {
                 ++alike;
-                continue;
-            }
-            if (emptyRefused && form.second.run.status == 1 &&
-                (form.second.run.err.find("parameter " + f.name + " = ") != std::string::npos ||
-                 form.second.run.err.find("identifier '" + f.name + "' undefined") != std::string::npos)) {
-                ++named;
                 continue;
             }
             faults += "component " + std::to_string(f.comId) + " " + f.name + " " + form.first + ": exit " +
@@ -103,10 +94,9 @@ TEST_F(HostLeftOut, EmptyZeroAndLeftOutAgree)
                       std::to_string(empty.rows.size()) + " rows\n" + form.second.run.err + "---\n" + empty.run.err;
         }
     }
-    std::printf("left-out walk (%d cases, %zu fields): %d as the empty value, %d named where the empty value is "
-                "refused, %d silent\n",
-                cases, fields.size(), alike, named, cases - alike - named);
-    EXPECT_EQ(cases, alike + named) << faults;
+    std::printf("left-out walk (%d cases, %zu fields): %d as the empty value, %d otherwise\n", cases, fields.size(),
+                alike, cases - alike);
+    EXPECT_EQ(cases, alike) << faults;
     // The walk reaches at least the fields of its share (every other one under the sanitizers), each left out.
     EXPECT_GE(cases, static_cast<int>(hosttest::WholeWalk() ? fields.size() : fields.size() / 2));
     EXPECT_FALSE(fields.empty());
@@ -114,8 +104,18 @@ TEST_F(HostLeftOut, EmptyZeroAndLeftOutAgree)
 
 // The wizard slab's lengths, named in the README: left out, every run is
 // handed them empty and the slab bills what it bills with them empty or 0.
-TEST_F(HostLeftOut, SlabLengthsLeftOutAsEmpty)
+// Its thickness, which its rule's range does not always read, left out is
+// refused as an empty one is once its support bars' runs read it.
+TEST_F(HostLeftOut, SlabFieldsLeftOutAsEmpty)
 {
+    const std::string thickness = " WHERE com_id = 1004 AND parmname = 'h'";
+    const Outcome noThickness = After("DELETE FROM component_parm" + thickness, 1004);
+    EXPECT_EQ(1, noThickness.run.status);
+    EXPECT_TRUE(noThickness.rows.empty());
+    EXPECT_NE(std::string::npos, noThickness.run.err.find(
+                                     "component 1004: parameter h = \"\": not given, and nothing stands in for it"))
+        << noThickness.run.err;
+
     for (const char* name : {"fjcd", "lkb"}) {
         SCOPED_TRACE(name);
         const std::string where = " WHERE com_id = 1004 AND parmname = " + SqlText(name);
