@@ -707,14 +707,6 @@ int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFie
     return bad;
 }
 
-// Whether every component of the rule's range reads its field (where method
-// and condition say): so the rule says, or its range is one type code, which
-// it names because that type reads the field.
-bool ReadByEvery(const CFieldCheck::Rule& rule)
-{
-    return rule.readAlways || rule.from == rule.to;
-}
-
 // Each rule of a parameter the calculation reads that the component does not
 // give, with the problem of the empty value it reads as.
 template <typename Fn>
@@ -736,7 +728,7 @@ int CheckAbsentParameters(int comType, CFieldCheck::Method method, const Paramet
 {
     int bad = 0;
     ForEachLeftOut(comType, method, values, [&](const CFieldCheck::Rule& rule, const CString& problem) {
-        if (!ReadByEvery(rule) || problem.IsEmpty()) return;
+        if (!rule.readAlways || problem.IsEmpty()) return;
         CFieldCheck::Report(CFieldCheck::kParameter, 0, rule.field, CString(), CFieldCheck::kNotGiven);
         bad += Refuses(&rule, problem);
     });
@@ -1505,7 +1497,7 @@ int CFieldCheck::RefuseLeftOutRead(CBizDataAccess* access)
     int bad = 0;
     const CCalcReport* report = CCalcReport::Instance();
     ForEachLeftOutOf(access, [&](const Rule& rule, const CString& problem) {
-        if (problem.IsEmpty() || ReadByEvery(rule) || !report->ReadUndeclared(rule.field)) return;
+        if (problem.IsEmpty() || rule.readAlways || !report->ReadUndeclared(rule.field)) return;
         Report(kParameter, 0, rule.field, CString(), kNotGiven);
         bad += Refuses(&rule, problem);
     });

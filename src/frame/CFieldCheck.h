@@ -84,8 +84,7 @@ public:
         // Read from every component of the range (where method and condition
         // say): one that does not give it reads an empty value. Otherwise a
         // value is checked only where the component gives it, for a range that
-        // names types which never read the field (a range of one type names
-        // none: it is read so whatever this says).
+        // names types which never read the field.
         bool readAlways = false;
         // In the row a family reads first by another input field (the row with
         // its lowest number, the first of equal ones), the field is read by

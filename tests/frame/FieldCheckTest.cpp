@@ -535,8 +535,6 @@ TEST(FieldCheck, DrawingRowsReadAsTheParametersTheyHold)
     access.AddDrawing({{L"ntk", L"NaN", 2}, {L"zb", L"400", 2}, {L"ntms", L"3", 2}, {L"kj1", L"((((", 1},
                        {L"note", L"((((", 1}, {L"ntc", L"Ln/2", 2}});
     access.m_parms.Add(L"TQD", L"C30", CString(), 1);
-    // The sizes every corbel column reads, given: a left-out one is refused too.
-    for (const wchar_t* size : {L"zh", L"ntgd", L"ntdg"}) access.m_parms.Add(size, L"400", CString(), 2);
     CCalcReport::Instance()->Reset();
     EXPECT_EQ(2, R::CheckComponent(&access));
     std::string told;
