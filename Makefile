@@ -61,12 +61,15 @@ bench: release
 # corpus (FUZZ_TARGETS picks some; all by default, one per driver
 # fuzz/<target>_fuzz.cpp). Inputs found at fault land in build/fuzz/ as
 # crash-*; add each to tests/fuzz/corpus/<target>/ once mended, where make
-# test runs it.
+# test runs it. Debug information as line tables only: enough for the
+# sanitizers' stack traces, and a good part cheaper to build.
 FUZZ_RUNS ?= 10000000
 FUZZ_TARGETS ?= $(patsubst fuzz/%_fuzz.cpp,%,$(sort $(wildcard fuzz/*_fuzz.cpp)))
 fuzz: deps
 	$(call install_missing,clang libclang-rt-14-dev)
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_FUZZ=ON \
+	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
+	  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
 	  -DTAVRIN_TESTS=OFF -DTAVRIN_BENCH=OFF $(LAUNCHER) >/dev/null
 	cmake --build build/fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS)) $(QUIET)
 	@for t in $(FUZZ_TARGETS); do \

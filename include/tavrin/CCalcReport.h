@@ -30,6 +30,8 @@ public:
     // One failed rule-script run: the engine's error text and the script's key
     // (empty when the run was no project script, e.g. a formula).
     void AddFailedRun(const CString& error, const CString& key);
+    // Whether a failed run read the name undeclared ("identifier 'h' undefined").
+    bool ReadUndeclared(const CString& name) const { return m_undeclared.count(name.str()) > 0; }
     // One rule-script run that succeeded with an answer no row can be made of
     // (tavrin::AnswerFault): a run failed by what it handed back. The text
     // names the script, the variable and the value ("rule script
@@ -152,6 +154,7 @@ public:
 private:
     int m_failedRuns = 0;
     std::vector<CString> m_failedTexts;
+    std::unordered_set<std::wstring> m_undeclared; // names failed runs read undeclared
     int m_failedAnswers = 0;
     std::vector<CString> m_answerTexts;
     int m_moreAnswers = 0;   // runs whose texts found no room among the kept ones

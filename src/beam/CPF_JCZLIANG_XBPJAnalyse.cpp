@@ -134,7 +134,6 @@ int CPF_JCZLIANG_XBPJAnalyse::Calculate(CBizContext_PF_LIANG* context)
 {
     if (!context) return 0;
     m_pContext = context;
-    const int type = context->GetComType();
     CPF_LIANG_TCJAnalyse continuous(L"xbtcj");
     CPF_JCZLIANG_KZJAnalyse mid;
     CPF_JCZLIANG_ZZZFJAnalyse left;
@@ -151,26 +150,37 @@ int CPF_JCZLIANG_XBPJAnalyse::Calculate(CBizContext_PF_LIANG* context)
         }
     } release{this};
 
-    // Step 2: the first notation error stops everything before any change.
-    CPF_LIANG_Analyse* failed = nullptr;
-    if (!(m_pContinuousMatrix = continuous.m_pMatrix = continuous.BuildMatrix(context)))
-        failed = &continuous;
-    else if (!(m_pMidMatrix = mid.m_pMatrix = mid.BuildMatrix(context)))
-        failed = &mid;
-    else if (!(m_pLeftMatrix = left.m_pMatrix = left.BuildSupportMatrix(context)))
-        failed = &left;
-    else if (!(m_pRightMatrix = right.m_pMatrix = right.BuildSupportMatrix(context)))
-        failed = &right;
-    else if (!(m_pTopMatrix = top.m_pMatrix = top.BuildMatrix(context)))
-        failed = &top;
-    if (failed)
+    if (CPF_LIANG_Analyse* failed = BuildMatrices(continuous, mid, left, right, top))
     {
         m_strErrorInfo = failed->m_strErrorInfo;
         return 0;
     }
-    auto* midMatrix = static_cast<CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrix*>(m_pMidMatrix);
-    auto* topMatrix = static_cast<CPF_JCZLIANG_SBGJAnalyse::CLIANG_SBGJMatrix*>(m_pTopMatrix);
+    ReconcileRuns();
+    CalculateRuns(mid, left, right, top);
+    WriteSummaries();
+    return 1;
+}
 
+CPF_LIANG_Analyse* CPF_JCZLIANG_XBPJAnalyse::BuildMatrices(CPF_LIANG_TCJAnalyse& continuous,
+                                                          CPF_JCZLIANG_KZJAnalyse& mid,
+                                                          CPF_JCZLIANG_ZZZFJAnalyse& left,
+                                                          CPF_JCZLIANG_YZZFJAnalyse& right,
+                                                          CPF_JCZLIANG_SBGJAnalyse& top)
+{
+    // The first notation error stops everything before any change.
+    CBizContext_PF_LIANG* context = m_pContext;
+    if (!(m_pContinuousMatrix = continuous.m_pMatrix = continuous.BuildMatrix(context))) return &continuous;
+    if (!(m_pMidMatrix = mid.m_pMatrix = mid.BuildMatrix(context))) return &mid;
+    if (!(m_pLeftMatrix = left.m_pMatrix = left.BuildSupportMatrix(context))) return &left;
+    if (!(m_pRightMatrix = right.m_pMatrix = right.BuildSupportMatrix(context))) return &right;
+    if (!(m_pTopMatrix = top.m_pMatrix = top.BuildMatrix(context))) return &top;
+    return nullptr;
+}
+
+void CPF_JCZLIANG_XBPJAnalyse::ReconcileRuns()
+{
+    CBizContext_PF_LIANG* context = m_pContext;
+    auto* midMatrix = static_cast<CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrix*>(m_pMidMatrix);
     LeaveOutShortSupports(context, m_pLeftMatrix, m_pContinuousMatrix, L"SBZZZGJ");
     LeaveOutShortSupports(context, m_pRightMatrix, m_pContinuousMatrix, L"SBYZZGJ");
     m_pLeftMatrix->SubtractCountsOf(m_pMidMatrix);
@@ -200,7 +210,15 @@ int CPF_JCZLIANG_XBPJAnalyse::Calculate(CBizContext_PF_LIANG* context)
     DeriveTopSectionCodes(m_pTopMatrix);
     m_pMidMatrix->MergeAdjacentRuns();
     m_pTopMatrix->MergeAdjacentRuns();
+}
 
+void CPF_JCZLIANG_XBPJAnalyse::CalculateRuns(CPF_JCZLIANG_KZJAnalyse& mid, CPF_JCZLIANG_ZZZFJAnalyse& left,
+                                             CPF_JCZLIANG_YZZFJAnalyse& right, CPF_JCZLIANG_SBGJAnalyse& top)
+{
+    CBizContext_PF_LIANG* context = m_pContext;
+    const int type = context->GetComType();
+    auto* midMatrix = static_cast<CPF_JCZLIANG_KZJAnalyse::CLIANG_KZJMatrix*>(m_pMidMatrix);
+    auto* topMatrix = static_cast<CPF_JCZLIANG_SBGJAnalyse::CLIANG_SBGJMatrix*>(m_pTopMatrix);
     // "sbpjfs" compared as written; a missing one is neither "2" nor "3".
     const bool perSpan = ParmIs(context, L"sbpjfs", L"2");
     const bool joinTop = ParmIs(context, L"sbpjfs", L"3");
@@ -218,20 +236,7 @@ int CPF_JCZLIANG_XBPJAnalyse::Calculate(CBizContext_PF_LIANG* context)
         right.Calculate131(context);
         if (joinTop && topMatrix->m_Cells.GetSize() == 2)
         {
-            // Each of the two runs alone, split per span and calculated; their
-            // calculated pieces all stay, so the span summaries count both.
-            CellArray copies, done;
-            topMatrix->CloneCellsInto(copies);
-            topMatrix->DeleteCells();
-            for (CLIANG_MatrixCell* copy : copies)
-            {
-                topMatrix->m_Cells.Add(copy);
-                topMatrix->SplitRunsPerSpan();
-                top.Calculate131(context);
-                for (CLIANG_MatrixCell* piece : topMatrix->m_Cells) done.Add(piece);
-                topMatrix->m_Cells.RemoveAll();
-            }
-            for (CLIANG_MatrixCell* piece : done) topMatrix->m_Cells.Add(piece);
+            CalculateTopRunsApart(top);
         }
         else
         {
@@ -247,11 +252,32 @@ int CPF_JCZLIANG_XBPJAnalyse::Calculate(CBizContext_PF_LIANG* context)
         right.Calculate132(context);
         top.Calculate132(context);
     }
+}
 
+void CPF_JCZLIANG_XBPJAnalyse::CalculateTopRunsApart(CPF_JCZLIANG_SBGJAnalyse& top)
+{
+    // Each of the two runs alone, split per span and calculated; their
+    // calculated pieces all stay, so the span summaries count both.
+    auto* topMatrix = static_cast<CPF_JCZLIANG_SBGJAnalyse::CLIANG_SBGJMatrix*>(m_pTopMatrix);
+    CellArray copies, done;
+    topMatrix->CloneCellsInto(copies);
+    topMatrix->DeleteCells();
+    for (CLIANG_MatrixCell* copy : copies)
+    {
+        topMatrix->m_Cells.Add(copy);
+        topMatrix->SplitRunsPerSpan();
+        top.Calculate131(m_pContext);
+        for (CLIANG_MatrixCell* piece : topMatrix->m_Cells) done.Add(piece);
+        topMatrix->m_Cells.RemoveAll();
+    }
+    for (CLIANG_MatrixCell* piece : done) topMatrix->m_Cells.Add(piece);
+}
+
+void CPF_JCZLIANG_XBPJAnalyse::WriteSummaries()
+{
     WriteSpanBarCounts();
     WriteExtensionLengths();
     UpdateMaxDiameters();
-    CPF_LIANG_ZZZFJRegularExp(context).NameUnreadLengths();
-    CPF_LIANG_YZZFJRegularExp(context).NameUnreadLengths();
-    return 1;
+    CPF_LIANG_ZZZFJRegularExp(m_pContext).NameUnreadLengths();
+    CPF_LIANG_YZZFJRegularExp(m_pContext).NameUnreadLengths();
 }

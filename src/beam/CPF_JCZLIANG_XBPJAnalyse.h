@@ -5,6 +5,12 @@
 // calculate its runs and writes the per-span summaries the stirrups read.
 #include "beam/CPF_LIANG_Analyse.h"
 
+class CPF_LIANG_TCJAnalyse;
+class CPF_JCZLIANG_KZJAnalyse;
+class CPF_JCZLIANG_ZZZFJAnalyse;
+class CPF_JCZLIANG_YZZFJAnalyse;
+class CPF_JCZLIANG_SBGJAnalyse;
+
 class CPF_JCZLIANG_XBPJAnalyse : public CPF_LIANG_Analyse
 {
 public:
@@ -58,6 +64,22 @@ public:
     CLIANG_Matrix* m_pTopMatrix = nullptr;
 
 private:
+    // The steps of Calculate, in their order.
+    // Builds the five matrices; the analysis whose text stopped it, else null.
+    CPF_LIANG_Analyse* BuildMatrices(CPF_LIANG_TCJAnalyse& continuous, CPF_JCZLIANG_KZJAnalyse& mid,
+                                     CPF_JCZLIANG_ZZZFJAnalyse& left, CPF_JCZLIANG_YZZFJAnalyse& right,
+                                     CPF_JCZLIANG_SBGJAnalyse& top);
+    // Through bars out of the supports, support runs paired and joined with
+    // the mid-span runs, runs split at height and section changes.
+    void ReconcileRuns();
+    // Each kind calculates its runs, as the type and "sbpjfs" say.
+    void CalculateRuns(CPF_JCZLIANG_KZJAnalyse& mid, CPF_JCZLIANG_ZZZFJAnalyse& left,
+                       CPF_JCZLIANG_YZZFJAnalyse& right, CPF_JCZLIANG_SBGJAnalyse& top);
+    // Type 131 with its top bars joined in two runs: each run calculated alone.
+    void CalculateTopRunsApart(CPF_JCZLIANG_SBGJAnalyse& top);
+    // The per-span summaries the stirrups read, and the lengths left unread named.
+    void WriteSummaries();
+
     // Bars detached on one side of a support: 0 and a message when the wider
     // span is too narrow to space its bars.
     int CutCount(CBizContext_PF_LIANG* c, int wider, int bars, long long step, int a);

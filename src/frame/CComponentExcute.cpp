@@ -356,6 +356,9 @@ int Verdict(CBizDataAccess* dataAccess, int result)
     // out: saved, it would be dropped from the bill without a word. Either
     // names the values it may have come from, where they are that large.
     CCalcReport* report = CCalcReport::Instance();
+    // A field left out that a run read, whose empty value the check refuses:
+    // refused as an empty one is, not billed from the runs that did not read it.
+    if (CFieldCheck::RefuseLeftOutRead(dataAccess) > 0) report->MarkRefused();
     // A value the calculation read as a number that is none read as 0: rows
     // made with it would look right, so it stops the component. The row check
     // reads the rows' numbers too: its readings are taken with the run's.
@@ -544,6 +547,8 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     CFieldCheck::Calculating calculating(dataAccess);
     QVCommon::BeginClock(32, CString());
     CWaitCursorScope waitCursor;
+    // Before anything reads the parameters: a field left out reads as an empty one everywhere.
+    CFieldCheck::GiveLeftOut(dataAccess);
 
     if (CLogFileContent::Instance()->GetCalsripValue() == L"1") {
         QVCommon::PrintCalAnalyse(dataAccess->Describe());

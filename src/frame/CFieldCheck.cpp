@@ -707,22 +707,31 @@ int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFie
     return bad;
 }
 
+// Each rule of a parameter the calculation reads that the component does not
+// give, with the problem of the empty value it reads as.
+template <typename Fn>
+void ForEachLeftOut(int comType, CFieldCheck::Method method, const ParameterValues& values, const Fn& fn)
+{
+    for (const CFieldCheck::Rule* named : Rules().fields[CFieldCheck::kParameter]) {
+        bool unread = false, given = false;
+        const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kParameter, named->field, values, unread);
+        if (!rule) continue;
+        values.Value(rule->field, &given);
+        if (given) continue;
+        fn(*rule, CFieldCheck::Problem(rule->kind, CString(), rule->detail, rule->emptyMeans));
+    }
+}
+
 // A parameter the calculation reads and the component does not give reads as
 // an empty one: refused where an empty one is.
 int CheckAbsentParameters(int comType, CFieldCheck::Method method, const ParameterValues& values)
 {
     int bad = 0;
-    for (const CFieldCheck::Rule* named : Rules().fields[CFieldCheck::kParameter]) {
-        bool unread = false, given = false;
-        const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kParameter, named->field, values, unread);
-        if (!rule || !rule->readAlways) continue;
-        values.Value(rule->field, &given);
-        if (given) continue;
-        const CString problem = CFieldCheck::Problem(rule->kind, CString(), rule->detail, rule->emptyMeans);
-        if (problem.IsEmpty()) continue;
-        CFieldCheck::Report(CFieldCheck::kParameter, 0, rule->field, CString(), CFieldCheck::kNotGiven);
-        bad += Refuses(rule, problem);
-    }
+    ForEachLeftOut(comType, method, values, [&](const CFieldCheck::Rule& rule, const CString& problem) {
+        if (!rule.readAlways || problem.IsEmpty()) return;
+        CFieldCheck::Report(CFieldCheck::kParameter, 0, rule.field, CString(), CFieldCheck::kNotGiven);
+        bad += Refuses(&rule, problem);
+    });
     return bad;
 }
 
@@ -1512,6 +1521,49 @@ int CFieldCheck::ReportNoRule(Source source, int row, const CString& field, cons
     if (text.IsEmpty()) return 0;
     Report(source, row, field, code, kNoRule);
     return 1;
+}
+
+namespace {
+
+// ForEachLeftOut over the component's values as the check reads them.
+template <typename Fn>
+void ForEachLeftOutOf(CBizDataAccess* access, const Fn& fn)
+{
+    CParms* parms = access ? access->GetParms() : nullptr;
+    if (!parms) return;
+    CParms shape;
+    access->GetVectorParms(shape, 0);
+    NDataModelDataSet* input = access->GetInputDataSet();
+    const ParameterValues values{parms, &shape, input && HoldsParameterRows(input) ? input : nullptr};
+    ForEachLeftOut(access->GetComType(), MethodOf(access), values, fn);
+}
+
+} // namespace
+
+void CFieldCheck::GiveLeftOut(CBizDataAccess* access)
+{
+    CParms empty;
+    ForEachLeftOutOf(access, [&](const Rule& rule, const CString& problem) {
+        if (problem.IsEmpty()) empty.Add(rule.field, CString(), CString(), CParm::TEXT);
+    });
+    if (empty.GetSize() == 0) return;
+    CParms* parms = access->GetParms();
+    const int from = parms->GetSize();
+    parms->Append(empty);
+    // Typed as the check and the runs read an empty value of the field.
+    TypeNumbers(access->GetComType(), MethodOf(access), *parms, from);
+}
+
+int CFieldCheck::RefuseLeftOutRead(CBizDataAccess* access)
+{
+    int bad = 0;
+    const CCalcReport* report = CCalcReport::Instance();
+    ForEachLeftOutOf(access, [&](const Rule& rule, const CString& problem) {
+        if (problem.IsEmpty() || rule.readAlways || !report->ReadUndeclared(rule.field)) return;
+        Report(kParameter, 0, rule.field, CString(), kNotGiven);
+        bad += Refuses(&rule, problem);
+    });
+    return bad;
 }
 
 int CFieldCheck::CheckComponent(CBizDataAccess* access)

@@ -169,6 +169,19 @@ public:
     // Lower case reads as upper.
     static bool WritesBar(const CString& text, wchar_t grade, double diameter);
 
+    // A parameter a rule of the component reads and the component leaves out
+    // (its family's setting of the name stands in where there is one, so it
+    // is not left out then) reads as an empty one: added to its list empty,
+    // so that the runs are handed what an empty value hands them. One whose
+    // empty value is refused stays out: the check refuses it where every type
+    // of its rule's range reads it (readAlways), else RefuseLeftOutRead does
+    // once a run has read it.
+    static void GiveLeftOut(CBizDataAccess* access);
+    // After the runs: such a left-out parameter whose empty value is refused,
+    // which a run read undeclared, is reported as not given, as the check
+    // reports it where every type reads it; the number reported (each
+    // refuses the component).
+    static int RefuseLeftOutRead(CBizDataAccess* access);
     // Checks every parameter, input-row cell, attribute and shape parameter of
     // the request's component; each value it cannot read is reported (Report). The number of
     // them that refuse the component (all but bar texts).

@@ -322,7 +322,9 @@ const CFieldCheck::Rule kRows[] = {
     {242, 242, P, L"ZTD", R::kSize, nullptr, false},
 
     // ---- Corbel columns (241): the corbel's sizes; its bars are its items' to judge.
-    {241, 241, P, L"zb", R::kSize, nullptr, false},
+    // Refused empty, so refused left out: no rule script of the demo reads it
+    // to refuse it there.
+    Always({241, 241, P, L"zb", R::kSize, nullptr, false}),
     {241, 241, P, L"zh", R::kSize, nullptr, false},
     {241, 241, P, L"ntk", R::kSize, nullptr, false},
     {241, 241, P, L"ntc", R::kSize, nullptr, false},
