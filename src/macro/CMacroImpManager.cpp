@@ -249,6 +249,10 @@ CString LoadMacroScripts(CString names, CString folder, EmptyScript empty)
 {
     LoadedKey() = names.IsEmpty() ? CString() : folder + L"\\" + names;
     LoadedHanding().clear();
+    // A component stopped by a value already named runs nothing (its runs are
+    // withheld): the scripts it would have run are not looked up, so that one
+    // it would have lacked is no second fault of its own.
+    if (numbertext::AnyUnread()) return CString();
     KeptTexts& kept = Kept();
     const unsigned long long stamp = CBizDataAccess::GetMacroStamp();
     if (stamp != kept.stamp) {

@@ -107,6 +107,21 @@ TEST_F(HostCodeForm, ACombinedTypeOutOfItsFormStopsTheComponentsReadingIt)
 // the next one replaces, and "2" for a row kept over every calculation. Any
 // other was taken for a calculation's and dropped, a row meant to be kept
 // lost unseen: it is named, its component refused, and the row stays as stored.
+// The component a set-up out of its form stops runs nothing: the scripts its
+// type would have chosen are not looked up, so the demo's lack of the outer
+// hoop of set-up 1 (which a type read as 0 would choose) is no second line.
+TEST_F(HostCodeForm, AStoppedComponentIsToldOnce)
+{
+    FreshCopy();
+    const Sql sql(db);
+    ASSERT_TRUE(sql.Exec("UPDATE gj_setup SET combinedType = 'x' WHERE combinedzs = '4'")) << sql.Error();
+    const HostRun calc = hosttest::Calc(db);
+    EXPECT_EQ(1, calc.status) << calc.err;
+    EXPECT_TRUE(Has(calc.err, "= \"x\": not a combined type")) << calc.err;
+    EXPECT_FALSE(Has(calc.err, "lacks")) << calc.err;
+    EXPECT_FALSE(Has(calc.err, "runs failed")) << calc.err;
+}
+
 TEST_F(HostCodeForm, AResultTypeOutOfItsFormIsNamedAndTheRowStays)
 {
     const Sql calculatedSql(calculated);
