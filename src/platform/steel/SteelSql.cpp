@@ -277,17 +277,6 @@ bool Statement::Number(int c, double& value) const
     return true;
 }
 
-bool Statement::KeptNumber(int c, const wchar_t* column, const std::wstring& where, numbertext::Kept& unread,
-                           double& value) const
-{
-    value = 0;
-    if (IsNull(c) || Number(c, value)) return true;
-    const CString text = Text(c);
-    if (ColumnType(c) == SQLITE_TEXT && blanks::IsBlankText(text.GetString())) return true;
-    unread.Add({column, text.str(), where});
-    return false;
-}
-
 const char* Statement::Stored(int c, const rowranges::Bounds& b, double& value) const
 {
     value = 0;
@@ -310,7 +299,7 @@ bool Statement::KeptWhole(int c, const wchar_t* column, const std::wstring& wher
     double read = 0;
     value = 0;
     if (Stored(c, rowranges::kInt, read)) {
-        unread.Add({column, Written(c).str(), where});
+        unread.Add({column, Written(c).str(), where, std::wstring()}); // as StoredNoted notes it
         return false;
     }
     value = static_cast<int>(read);

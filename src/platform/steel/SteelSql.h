@@ -95,13 +95,6 @@ public:
     // text whole (blanks at its ends aside): value gets it then. For a reader
     // that names what it cannot read itself; NULL is no number.
     bool Number(int c, double& value) const;
-    // Column c read once for a value kept for many calculations (a cache): as
-    // Double reads it, but a text that is no number is not noted now. It is
-    // added to unread, with its column and where (the row of a project-wide
-    // table), for the cache to note with each use (numbertext::Kept), and
-    // false is answered, value 0. NULL and blanks alone read as 0.
-    bool KeptNumber(int c, const wchar_t* column, const std::wstring& where, numbertext::Kept& unread,
-                    double& value) const;
     // Column c of a stored number column, as the stored check reads it
     // (rowranges::Problem held to b): null with value when it holds a
     // number of b; else why not, value 0. NULL where b needs none reads as
@@ -112,8 +105,10 @@ public:
     // project-wide table) and reads as 0.
     double StoredNoted(int c, const rowranges::Bounds& b, const wchar_t* column, const std::wstring& where) const;
     // A whole number of the engine's int, as Stored reads it, read once for
-    // a value kept for many calculations: one that is none is added to
-    // unread with its column and where, as KeptNumber adds it, and false is
+    // a value kept for many calculations (a cache): one that is none is not
+    // noted now but added to unread, with its column, its text as a line
+    // quotes it (Written) and where (the row of a project-wide table), for
+    // the cache to note with each use (numbertext::Kept), and false is
     // answered, value 0. NULL reads as 0.
     bool KeptWhole(int c, const wchar_t* column, const std::wstring& where, numbertext::Kept& unread,
                    int& value) const;
