@@ -1,6 +1,7 @@
 // The README's map of the code (its layout section) holds as the code moves:
 // every folder it names exists and holds a file of every class it names there
-// ("…" stands for any part of a name), every path and name its text quotes is
+// ("…" stands for any part of a name; of Class::Member, a file of the class
+// that holds the member), every path and name its text quotes is
 // in the code, its table of type codes is the one the builders answer, and
 // every abbreviation a class file of the engine's own folders is named with is
 // in its glossary of prefixes.
@@ -104,6 +105,15 @@ bool Matches(const std::string& file, const std::string& name)
     }
 }
 
+bool HasWord(const std::string& text, const std::string& word)
+{
+    auto part = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        if ((at == 0 || !part(text[at - 1])) && (at + word.size() == text.size() || !part(text[at + word.size()])))
+            return true;
+    return false;
+}
+
 TEST(ReadmeMap, EveryFolderAndClassItNamesIsThere)
 {
     const Map map = ReadMap();
@@ -116,23 +126,27 @@ TEST(ReadmeMap, EveryFolderAndClassItNamesIsThere)
             for (const auto& entry : fs::directory_iterator(kSource + "/" + folder))
                 files.push_back(entry.path().filename().string());
         }
-        for (const std::string& name : Quoted(row[2])) {
+        for (const std::string& quoted : Quoted(row[2])) {
             // A family's name stands in a pattern; an abbreviation alone is one of the glossary's.
-            if (name.find('<') != std::string::npos || map.prefixes.count(name)) continue;
+            if (quoted.find('<') != std::string::npos || map.prefixes.count(quoted)) continue;
+            // Class::Member: a member its class's files declare or define.
+            const size_t scope = quoted.find("::");
+            const std::string name = quoted.substr(0, scope);
             bool found = false;
             for (const std::string& f : files) found = found || Matches(f, name);
             EXPECT_TRUE(found) << name;
+            if (scope == std::string::npos) continue;
+            const std::string member = quoted.substr(scope + 2);
+            bool declared = false;
+            for (const std::string& folder : Quoted(row[1]))
+                for (const auto& entry : fs::directory_iterator(kSource + "/" + folder)) {
+                    if (!Matches(entry.path().filename().string(), name)) continue;
+                    std::ifstream in(entry.path(), std::ios::binary);
+                    declared = declared || HasWord(std::string(std::istreambuf_iterator<char>(in), {}), member);
+                }
+            EXPECT_TRUE(declared) << quoted;
         }
     }
-}
-
-bool HasWord(const std::string& text, const std::string& word)
-{
-    auto part = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
-        if ((at == 0 || !part(text[at - 1])) && (at + word.size() == text.size() || !part(text[at + word.size()])))
-            return true;
-    return false;
 }
 
 // A path or a file name the text quotes is there; a name (one word) is in a
