@@ -876,7 +876,7 @@ int CBizContext_PF_ZHU::ComputeClearHeight(int row)
     const int pos = GetFloorPosition(row);
     auto jdg = [this](int i) { return numbertext::Integer(GetValue(i, L"jdg"), L"jdg"); };
     // An empty elevation is 0, not a gap in the text worked out.
-    auto span = [this](CString top, CString bottom) {
+    auto span = [](CString top, CString bottom) {
         if (top.IsEmpty()) top = L"0";
         if (bottom.IsEmpty()) bottom = L"0";
         return MetresToMm(QVCommon::Calstr(top + L"-(" + bottom + L")"));

@@ -54,7 +54,7 @@ public:
     // One script run with a prepared list (unchanged): not applicable when the
     // rule completes without the shared scripts; otherwise the run on the shared
     // engine, and a row when the rule says g_bSuccess "1". 0 on an engine error.
-    virtual int ImpMacro(CParms& parms, const CString& script, const CString& name);
+    int ImpMacro(CParms& parms, const CString& script, const CString& name) override;
 
     // The item step on a bar text given directly: no skip, no upper-casing.
     int ImpMacroItem(const CString& text, const CString& name, const CString& script, int form) override;
@@ -121,7 +121,7 @@ public:
     void ReadRulesAndLapTable();
     void ReadRuleSettings();
     CString BuildLapFormTable();
-    void InitDefaultParms(CParms& parms);
+    void InitDefaultParms(CParms& parms) override;
     void SetRuleParms(CParms& parms);
     void ReadFloorCount();
     static void BuildResultParms(CParms& parms);
@@ -132,14 +132,14 @@ public:
     // The rebar-setup data set, fetched once.
     NDataModelDataSet* GetSetupDataSet();
     // Sets the working parameter name (name, value, caption, type), adding it when missing.
-    void SetOrAddParm(const CString& name, const CString& value, const CString& caption, int type);
+    void SetOrAddParm(const CString& name, const CString& value, const CString& caption, int type) override;
     // The value of a working parameter; "" when there is none.
-    CString GetParmValue(const CString& name) const;
+    CString GetParmValue(const CString& name) const override;
 
     // Shared operations of the handlers and analyses.
     // A field (d, GJSL, JB, jj) of the prefixed bar text held by the working
     // parameter code; "" when empty or unparsable.
-    CString GetRebarSpecValue(const CString& code, const CString& field);
+    CString GetRebarSpecValue(const CString& code, const CString& field) override;
     int GetRebarDiameter(const CString& code);
     // Grade text first, then diameter: 1 when bar 1 is the larger, -1 when bar
     // 2 is, 0 when equal.
@@ -147,7 +147,7 @@ public:
     // name1 when it holds the larger bar, else name2 (ties go to name2).
     static CString GetLargerRebar(CParms& parms, const CString& name1, const CString& name2);
     // The count held within legs .. 2 * legs - 1.
-    int ClampBarCount(int count, int legs);
+    int ClampBarCount(int count, int legs) override;
     // One item per bar item of the multi-row text of the component parameter
     // code (row -1: every row, else only that row), with its row number as
     // `range` and `isNJ` "1" from the first torsion bar on. 0, also when the
@@ -170,7 +170,7 @@ public:
     // Parameters of the XML data set held by the text (after "|" when there is one).
     static void AddParmsFromXml(CParms& target, const CString& text, const CString& caption);
     // The combined stirrup type of a leg count from the rebar setup; "1" without one.
-    CString GetCombinedType(int legs);
+    CString GetCombinedType(int legs) override;
     // Piece j of entry i of "a$b;c$d"; "" outside the text.
     static CString GetTableCell(const CString& text, int i, int j);
 
@@ -199,7 +199,7 @@ public:
 
     // Read access for subclasses and tests.
     int GetComType() const { return m_nComType; }
-    CParms& GetWorkParms() { return m_parms; }
+    CParms& GetWorkParms() override { return m_parms; }
     const CString& GetLapFormTable() const { return m_strLapFormTable; }
     int GetFloorId() const { return m_nFloorId; }
     int GetFloorCount() const { return m_nFloorCount; }

@@ -131,11 +131,11 @@ TEST_F(HostCodeForm, AResultTypeOutOfItsFormIsNamedAndTheRowStays)
     {
         const char* value;   // as SQL
         const char* shown;   // as the line quotes it; null: in its form
-        size_t rows;         // in its form: KZ1's rows after calc
+        size_t rows;         // in its form: KZ1's rows after calc (out of it: unused, 0)
     };
     const Case cases[] = {
-        {"'2.0'", "'2.0'"}, {"' 2'", "' 2'"},     {"'02'", "'02'"},   {"'2abc'", "'2abc'"},
-        {"'x'", "'x'"},     {"x'32'", "X'32'"},   {"2.5", "'2.5'"},
+        {"'2.0'", "'2.0'", 0}, {"' 2'", "' 2'", 0}, {"'02'", "'02'", 0}, {"'2abc'", "'2abc'", 0},
+        {"'x'", "'x'", 0},     {"x'32'", "X'32'", 0}, {"2.5", "'2.5'", 0},
         {"'0'", nullptr, kz1.size()}, {"'1'", nullptr, kz1.size()}, {"NULL", nullptr, kz1.size()},
         {"''", nullptr, kz1.size()},  {"'2'", nullptr, kz1.size() + 1}, {"2", nullptr, kz1.size() + 1},
     };
