@@ -156,9 +156,11 @@ TEST(ReadmeMap, EveryPathAndNameItQuotesIsThere)
 {
     const Map map = ReadMap();
     ASSERT_GT(map.folders.size(), 5u) << "the README's layout was not found";
-    for (const std::string& folder : map.folders)
-        if (folder.find("\xE2\x80\xA6") == std::string::npos)
+    for (const std::string& folder : map.folders) {
+        if (folder.find("\xE2\x80\xA6") == std::string::npos) {
             EXPECT_TRUE(fs::is_directory(kSource + "/" + folder)) << folder;
+        }
+    }
 
     std::set<std::string> files;
     std::string sources;
