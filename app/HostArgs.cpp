@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
+#include <vector>
 #include "HostPrint.h"
 #include "platform/mfc/Blanks.h"
 #include "platform/mfc/NumberText.h"
@@ -15,30 +15,55 @@ namespace host {
 
 namespace {
 
-// The commands: their arguments and what each does, one line of the
-// description a line of its own. The usage, the list of --help and each
-// command's --help are made of them.
+// What an argument's place takes: a file or a folder, where "--" lets a name
+// begin with "-"; a component id, which takes "-5" as an id; a command's name.
+enum class Takes { File, Folder, Id, Command };
+// How many arguments a place takes: one, none or one, any number.
+enum class Many { One, Optional, Any };
+struct Place {
+    const char* word;   // as the usage names it
+    Takes takes;
+    Many many;
+};
+
+// The commands: their places, the options they take and what each does, one
+// line of the description a line of its own. The usage, the list of --help,
+// each command's --help and the reading of the arguments are made of them.
 struct CommandText {
     const char* name;
-    const char* args;
+    std::vector<Place> places;
+    const char* options;   // after the places in the usage: "[--csv]", or none
     const char* what;
 };
 const CommandText kCommands[] = {
-    {"create", "FOLDER PROJECT.db",
+    {"create", {{"FOLDER", Takes::Folder, Many::One}, {"PROJECT.db", Takes::File, Many::One}}, "",
      "build a project database from a project folder\n(tables/*.sql, tables/*.csv, scripts/...)"},
-    {"calc", "PROJECT.db [COMPONENT_ID...]",
+    {"calc", {{"PROJECT.db", Takes::File, Many::One}, {"COMPONENT_ID", Takes::Id, Many::Any}}, "",
      "calculate the given components, or all of them,\nand save their result rows in the project"},
-    {"results", "PROJECT.db COMPONENT_ID [--csv]",
+    {"results", {{"PROJECT.db", Takes::File, Many::One}, {"COMPONENT_ID", Takes::Id, Many::One}}, "[--csv]",
      "list the result rows of a component, each with its\nfloor and multiplier, and the weight the bill\ncounts "
      "for it"},
-    {"bill", "PROJECT.db [--csv]",
+    {"bill", {{"PROJECT.db", Takes::File, Many::One}}, "[--csv]",
      "bill of quantities: weight by grade and diameter,\nand by component family, and how many components\nit "
      "holds whole; names the others"},
-    {"upgrade", "PROJECT.db",
+    {"upgrade", {{"PROJECT.db", Takes::File, Many::One}}, "",
      "bring a project made by an older version to this\nversion's format (calc does it too), put back\ntriggers "
      "and indexes it lacks, remove rows of\ncomponents the project no longer has, and keep\na write-ahead log"},
-    {"help", "[COMMAND]", "the usage of a command, or this help"},
+    {"help", {{"COMMAND", Takes::Command, Many::Optional}}, "", "the usage of a command, or this help"},
 };
+
+// "PROJECT.db [COMPONENT_ID...]": the places and options of a command as its
+// usage writes them.
+std::string ArgsOf(const CommandText& c)
+{
+    std::string text;
+    for (const Place& p : c.places) {
+        const std::string word = p.word;
+        text += (text.empty() ? "" : " ") +
+                (p.many == Many::One ? word : "[" + word + (p.many == Many::Any ? "...]" : "]"));
+    }
+    return *c.options ? text + " " + c.options : text;
+}
 
 // Each line of text after the indent.
 std::string Indented(const char* text, const std::string& indent)
@@ -59,50 +84,39 @@ const CommandText* Command(const char* name)
     return nullptr;
 }
 
-// How many positional arguments a command takes, read from its usage: a
-// word in brackets is optional ("[--csv]" is an option, no argument), and
-// "..." takes any number.
+// How many positional arguments a command takes, and the place of each.
 struct Arity {
     size_t least = 0, most = 0;
-    std::vector<std::string> words;   // the names of those it needs, in order
-    std::vector<std::string> places;  // the name of each place, the last repeated by "..."
+    std::vector<Place> places;   // the last repeated where it takes any number
 
-    // The name of the place of the positional argument at.
-    std::string PlaceOf(size_t at) const
+    // The place of the positional argument at; null beyond the last.
+    const Place* PlaceOf(size_t at) const
     {
-        if (at < places.size()) return places[at];
-        return most == SIZE_MAX && !places.empty() ? places.back() : std::string();
+        if (at < places.size()) return &places[at];
+        return most == SIZE_MAX ? &places.back() : nullptr;
+    }
+    bool TakesAPath(size_t at) const
+    {
+        const Place* p = PlaceOf(at);
+        return p && (p->takes == Takes::File || p->takes == Takes::Folder);
+    }
+    bool TakesAnId(size_t at) const
+    {
+        const Place* p = PlaceOf(at);
+        return p && p->takes == Takes::Id;
     }
 };
 
-Arity CountOf(const char* args)
+Arity CountOf(const CommandText& c)
 {
     Arity count;
-    std::istringstream in(args);
-    for (std::string word; in >> word;) {
-        if (word.rfind("[-", 0) == 0) continue;
-        const bool optional = word[0] == '[';
-        if (word.find("...") != std::string::npos) count.most = SIZE_MAX;
-        else if (count.most != SIZE_MAX) ++count.most;
-        if (!optional) {
-            ++count.least;
-            count.words.push_back(word);
-        }
-        std::string place = optional ? word.substr(1, word.size() - 2) : word;
-        const size_t dots = place.find("...");
-        if (dots != std::string::npos) place.erase(dots);
-        count.places.push_back(place);
+    count.places = c.places;
+    for (const Place& p : c.places) {
+        if (p.many == Many::One) ++count.least;
+        count.most = p.many == Many::Any || count.most == SIZE_MAX ? SIZE_MAX : count.most + 1;
     }
     return count;
 }
-
-// The places of a usage that name a file or a folder: where "--" lets a name
-// begin with "-". A component id's place takes "-5" as an id.
-bool NamesAPath(const std::string& place)
-{
-    return place == "FOLDER" || place == "PROJECT.db";
-}
-const char kIdPlace[] = "COMPONENT_ID";
 
 // "wrong number of arguments for create: PROJECT.db missing", or with the
 // arguments left over named.
@@ -110,7 +124,7 @@ int WrongCount(const char* command, const Arity& count, const std::vector<const 
 {
     CString problem = CString("wrong number of arguments for ") + CString(command) + L":";
     if (pos.size() < count.least) {
-        for (size_t i = pos.size(); i < count.least; ++i) problem += L" " + CString(count.words[i]);
+        for (size_t i = pos.size(); i < count.least; ++i) problem += L" " + CString(count.places[i].word);
         return BadUsage(problem + L" missing");
     }
     for (size_t i = count.most; i < pos.size(); ++i) problem += L" \"" + ArgText(pos[i]) + L"\"";
@@ -119,12 +133,13 @@ int WrongCount(const char* command, const Arity& count, const std::vector<const 
 
 // The way to give a file whose name begins with "-", after "unknown option: "
 // for argv[at]: the command line with "--" before its positional arguments,
-// where that reads the argument as a file or folder the command takes (not
-// as an id, nor as one left over); else nothing.
+// given only where following it reads every argument as its place takes it:
+// argv[at] as a file or folder, each in a component id's place as an id, and
+// none missing or left over ("tavrin calc --csv p.db" gets none: "p.db" would
+// be read as a component id). Else nothing.
 CString DashDashHint(int argc, char** argv, int at, bool allowCsv, const Arity& count)
 {
-    CString options, positional;
-    size_t n = 0;
+    std::vector<const char*> options, positional;
     bool ended = false, path = false;
     for (int i = 2; i < argc; ++i) {
         if (!ended && i != at && std::strcmp(argv[i], "--") == 0) {
@@ -132,16 +147,16 @@ CString DashDashHint(int argc, char** argv, int at, bool allowCsv, const Arity& 
             continue;
         }
         if (!ended && i != at && allowCsv && std::strcmp(argv[i], "--csv") == 0) {
-            options += L" " + ArgText(argv[i]);
+            options.push_back(argv[i]);
             continue;
         }
-        if (i == at) path = NamesAPath(count.PlaceOf(n));
-        positional += L" " + ArgText(argv[i]);
-        ++n;
+        if (i == at) path = count.TakesAPath(positional.size());
+        ComponentId id;
+        if (count.TakesAnId(positional.size()) && !IdOf(argv[i], id)) return CString();
+        positional.push_back(argv[i]);
     }
-    if (!path || n < count.least || n > count.most) return CString();
-    return L" (write -- before a file whose name begins with \"-\": tavrin " + ArgText(argv[1]) + options + L" --" +
-           positional + L")";
+    if (!path || positional.size() < count.least || positional.size() > count.most) return CString();
+    return L" (write -- before a file whose name begins with \"-\": " + CommandLine(argv[1], options, positional) + L")";
 }
 
 } // namespace
@@ -150,7 +165,7 @@ int CommandHelp(const char* name)
 {
     const CommandText* c = Command(name);
     if (!c) return BadUsage(L"unknown command: " + ArgText(name));
-    Put(stdout, std::string("usage: tavrin ") + c->name + " " + c->args + "\n\n" + Indented(c->what, ""));
+    Put(stdout, std::string("usage: tavrin ") + c->name + " " + ArgsOf(*c) + "\n\n" + Indented(c->what, ""));
     return 0;
 }
 
@@ -159,7 +174,7 @@ const std::string& Usage()
     static const std::string usage = [] {
         std::string text;
         for (const auto& c : kCommands)
-            text += std::string(text.empty() ? "usage: " : "       ") + "tavrin " + c.name + " " + c.args + "\n";
+            text += std::string(text.empty() ? "usage: " : "       ") + "tavrin " + c.name + " " + ArgsOf(c) + "\n";
         return text + "       tavrin --help | --version | COMMAND --help\n";
     }();
     return usage;
@@ -168,7 +183,7 @@ const std::string& Usage()
 std::string CommandList()
 {
     std::string list;
-    for (const auto& c : kCommands) list += std::string("  ") + c.name + " " + c.args + "\n" + Indented(c.what, "      ");
+    for (const auto& c : kCommands) list += std::string("  ") + c.name + " " + ArgsOf(c) + "\n" + Indented(c.what, "      ");
     return list;
 }
 
@@ -189,12 +204,12 @@ int BadUsage(const CString& problem)
 // count of the positional arguments is the command's usage's.
 Args SplitArgs(int argc, char** argv, bool allowCsv)
 {
-    const Arity count = CountOf(Command(argv[1])->args);
+    const Arity count = CountOf(*Command(argv[1]));
     Args args;
     bool options = true;
     for (int i = 2; i < argc; ++i) {
         const char* arg = argv[i];
-        const bool idPlace = count.PlaceOf(args.pos.size()) == kIdPlace;
+        const bool idPlace = count.TakesAnId(args.pos.size());
         if (!options || arg[0] != '-' || (idPlace && std::isdigit(static_cast<unsigned char>(arg[1])))) {
             args.pos.push_back(arg);
         } else if (std::strcmp(arg, "--") == 0) {
@@ -218,15 +233,13 @@ Args SplitArgs(int argc, char** argv, bool allowCsv)
     return args;
 }
 
-int ReadId(const char* arg, ComponentId& out)
+bool IdOf(const char* arg, ComponentId& out)
 {
     const CString text = ArgText(arg);
     double value = 0;
     if (!numbertext::ReadWhole(text.GetString(), value, numbertext::Form::Whole) ||
-        value < rowranges::kFirstComponentId) {
-        BadUsage(L"not a component id: " + text);
-        return 0;
-    }
+        value < rowranges::kFirstComponentId)
+        return false;
     // The number read is whole and from 1 on: the text without its blanks,
     // its sign and the zeros before its digits is its digits, its value
     // exactly however large (a double holds it exactly only to 2^53).
@@ -238,7 +251,52 @@ int ReadId(const char* arg, ComponentId& out)
     static const std::string kMost = std::to_string(LLONG_MAX);
     const bool fits = out.digits.size() < kMost.size() || (out.digits.size() == kMost.size() && out.digits <= kMost);
     out.id = fits ? std::stoll(out.digits) : 0;
-    return 1;
+    return true;
+}
+
+int ReadId(const char* arg, ComponentId& out)
+{
+    if (IdOf(arg, out)) return 1;
+    BadUsage(L"not a component id: " + ArgText(arg));
+    return 0;
+}
+
+CString ShellWord(const char* arg)
+{
+    // Bytes a POSIX shell takes as themselves anywhere in an argument.
+    static const char kPlain[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./:@%+=,";
+    const std::string bytes = arg;
+    if (!bytes.empty() && bytes.find_first_not_of(kPlain) == std::string::npos) return ArgText(arg);
+    // In single quotes every byte is itself but the quote, which ends them:
+    // it is written '\''. A byte that is not UTF-8 is written by printf, so
+    // that the line stays text and the shell still hands over the same bytes.
+    std::string word = "'";
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t bad = FirstNonUtf8Byte(bytes.data() + i, bytes.size() - i, true);
+        const size_t good = bad == std::string::npos ? bytes.size() - i : bad;
+        for (size_t k = i; k < i + good; ++k) word += bytes[k] == '\'' ? std::string("'\\''") : std::string(1, bytes[k]);
+        i += good;
+        if (i < bytes.size()) {
+            char octal[8];
+            std::snprintf(octal, sizeof octal, "\\%03o", static_cast<unsigned char>(bytes[i++]));
+            word += std::string("'\"$(printf '") + octal + "')\"'";
+        }
+    }
+    return CString(word + "'");
+}
+
+CString CommandLine(const char* command, const std::vector<const char*>& options,
+                    const std::vector<const char*>& positional)
+{
+    CString line = L"tavrin " + CString(command);
+    for (const char* o : options) line += L" " + ShellWord(o);
+    for (const char* p : positional)
+        if (p[0] == '-') {
+            line += L" --";
+            break;
+        }
+    for (const char* p : positional) line += L" " + ShellWord(p);
+    return line;
 }
 
 } // namespace host

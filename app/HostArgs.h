@@ -51,5 +51,16 @@ struct ComponentId {
 // 1 read; 0 when the argument is none, told as bad usage ("not a component
 // id: abc"; the command exits 2).
 int ReadId(const char* arg, ComponentId& out);
+// The same reading, untold: whether the argument is a component id.
+bool IdOf(const char* arg, ComponentId& out);
+
+// An argument as a POSIX shell takes it back: as it is where every byte is
+// one the shell reads as itself ("p.db"), else in single quotes ("'my p.db'").
+CString ShellWord(const char* arg);
+// A command line the host suggests, as a POSIX shell runs it: each argument a
+// ShellWord, and "--" before the positional ones where one begins with "-"
+// ("tavrin upgrade -- -v4.db").
+CString CommandLine(const char* command, const std::vector<const char*>& options,
+                    const std::vector<const char*>& positional);
 
 } // namespace host

@@ -14,17 +14,17 @@
 namespace host {
 
 namespace {
-// What the service's refusals advise, in the host's commands.
+// What the service's refusals advise, in the host's commands as a shell runs them.
 CString Advised(const char* path)
 {
-    const CString file = ArgText(path);
-    CProjectDatabase::SetUpgradeAdvice(L"upgrade it with: tavrin upgrade " + file);
-    CProjectDatabase::SetRecoveryAdvice(L"tavrin calc " + file + L" or tavrin upgrade " + file +
+    CProjectDatabase::SetUpgradeAdvice(L"upgrade it with: " + CommandLine("upgrade", {}, {path}));
+    CProjectDatabase::SetRecoveryAdvice(CommandLine("calc", {}, {path}) + L" or " + CommandLine("upgrade", {}, {path}) +
                                         L" recovers it where the file and its folder can be written.");
     // The host has no read-only switch: the commands that only read say so.
-    CProjectDatabase::SetReadOnlyAdvice(L"tavrin bill " + file + L" and tavrin results " + file +
-                                        L" ID read it; make the file and its folder writable to calculate or upgrade it.");
-    return file;
+    CProjectDatabase::SetReadOnlyAdvice(CommandLine("bill", {}, {path}) +
+                                        L" reads it, and so does results given a component id; make the file and "
+                                        L"its folder writable to calculate or upgrade it.");
+    return ArgText(path);
 }
 } // namespace
 
@@ -105,8 +105,8 @@ int TellNotListed(const ComponentId& id)
 void ReportOrphanRows(const std::vector<CString>& orphans, const char* path)
 {
     if (orphans.empty()) return;
-    Write(stderr, L"rows left out of the bill (their component is not in the project; tavrin upgrade " + ArgText(path) +
-                      L" removes them):");
+    Write(stderr, L"rows left out of the bill (their component is not in the project; " +
+                      CommandLine("upgrade", {}, {path}) + L" removes them):");
     ListLines(orphans);
 }
 

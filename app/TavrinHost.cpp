@@ -7,6 +7,7 @@
 // error failed, 2 bad usage, 130 calc interrupted.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "TavrinHost.h"
 
@@ -39,15 +40,24 @@ int Dispatch(int argc, char** argv, const HostHooks& hooks)
         return 2;
     }
     const std::string cmd = argv[1];
-    if (cmd == "help" && argc > 2) {
-        const Args args = SplitArgs(argc, argv, false);
+    // "--help" and "-h" before any command are "help": "tavrin --help calc"
+    // is calc's usage.
+    if (cmd == "help" || cmd == "--help" || cmd == "-h") {
+        if (argc == 2) {
+            Put(stdout, kIntro + CommandList() + kAbout + "\n" + Usage());
+            return 0;
+        }
+        std::vector<char*> asHelp(argv, argv + argc);
+        asHelp[1] = const_cast<char*>("help");
+        const Args args = SplitArgs(argc, asHelp.data(), false);
         return args.done ? args.status : CommandHelp(args.pos[0]);
     }
-    if (cmd == "--help" || cmd == "-h" || cmd == "help") {
-        Put(stdout, kIntro + CommandList() + kAbout + "\n" + Usage());
-        return 0;
-    }
     if (cmd == "--version") {
+        if (argc > 2) {
+            CString problem = L"wrong number of arguments for --version:";
+            for (int i = 2; i < argc; ++i) problem += L" \"" + ArgText(argv[i]) + L"\"";
+            return BadUsage(problem + L" left over");
+        }
         Put(stdout, "tavrin 0.1\n");
         return 0;
     }
@@ -56,7 +66,8 @@ int Dispatch(int argc, char** argv, const HostHooks& hooks)
     if (cmd == "results") return CmdResults(argc, argv);
     if (cmd == "bill") return CmdBill(argc, argv, hooks);
     if (cmd == "upgrade") return CmdUpgrade(argc, argv);
-    return BadUsage(L"unknown command: " + ArgText(argv[1]));
+    // An argument that begins with "-" is an option at the top level too.
+    return BadUsage((cmd[0] == '-' ? L"unknown option: " : L"unknown command: ") + ArgText(argv[1]));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "platform/mfc/NumberText.h"
 #include "platform/os/CHostUi.h"
 #include "platform/os/OsTime.h"
+#include "platform/script/CScriptControl.h"
 #include "platform/steel/CAccessComponentsGjTable.h"
 #include "platform/steel/CComponentCalcState.h"
 #include "platform/steel/CComponentGjManager.h"
@@ -449,8 +450,10 @@ void CComponentExcute::BeginCalculationRun()
 {
     StartScriptLog(true);
     // The settings are read before the first component: what they warn of
-    // (a settings file where none is read) is the run's, no component's.
+    // (a settings file where none is read, a time limit that is no count of
+    // seconds) is the run's, no component's.
     CLogFileContent::Instance();
+    CScriptControl::GetTimeLimit();
 }
 
 int CComponentExcute::ExeCalculateComponent(int comId, int comType)

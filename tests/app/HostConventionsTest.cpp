@@ -167,12 +167,12 @@ const Case kCases[] = {
     {"calc of a read-only file", true, nullptr,
      ReadOnly,
      "calc {db}", "", 1,
-     {"tavrin: The project file \"{db}\" is read-only; tavrin bill {db} and tavrin results {db} ID read it; make the "
+     {"tavrin: The project file \"{db}\" is read-only; tavrin bill {db} reads it, and so does results given a component id; make the "
       "file and its folder writable to calculate or upgrade it.\n"},
      nullptr, nullptr},
     {"upgrade of a read-only file", true, nullptr,
      ReadOnly,
-     "upgrade {db}", "", 1, {"tavrin: The project file \"{db}\" is read-only; tavrin bill {db} and tavrin results {db} ID"},
+     "upgrade {db}", "", 1, {"tavrin: The project file \"{db}\" is read-only; tavrin bill {db} reads it, and so does results"},
      nullptr, nullptr},
     {"bill of a read-only file", true, nullptr,
      ReadOnly,
@@ -449,19 +449,33 @@ TEST(HostSignals, ACtrlCAsCalcStartsWritesNothing)
     EXPECT_EQ(0, Number(db, "SELECT count(*) FROM component_calc"));
 }
 
-// A calc started with SIGINT ignored (nohup, a script's background job) keeps
-// ignoring it: one that comes is not taken, and the component is calculated.
+// A command started with SIGINT ignored (nohup, a script's background job)
+// keeps ignoring it: one that comes is not taken, and the command does its
+// work (create's handler would remove the project it is making).
 TEST(HostSignals, AnIgnoredInterruptStaysIgnored)
 {
     tavrintest::SysDataFolder dir("tavrin-signals");
     const std::string demo = std::string(TAVRIN_SOURCE_DIR) + "/demo";
     const fs::path db = dir / "p.db";
     ASSERT_EQ(0, tavrintest::Host("create '" + demo + "' '" + db.string() + "'").status);
-    const int calc = Spawned({"calc", db.string(), "1004"}, dir / "err", SIGINT, nullptr, true);
-    ASSERT_TRUE(WIFEXITED(calc)) << calc << Text(dir / "err");
-    EXPECT_EQ(0, WEXITSTATUS(calc)) << Text(dir / "err");
-    EXPECT_NE(std::string::npos, Text(dir / "err").find("1 component: 1 calculated")) << Text(dir / "err");
-    EXPECT_EQ(1, Number(db, "SELECT count(*) FROM component_calc"));
+    const fs::path made = dir / "n.db";
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+        fs::path project;
+        const char* count;   // what the project holds after it
+    } cases[] = {
+        {{"calc", db.string(), "1004"}, "1 component: 1 calculated", db, "SELECT count(*) FROM component_calc"},
+        {{"create", demo, made.string()}, "created ", made, "SELECT count(*) > 0 FROM component"},
+    };
+    for (const auto& c : cases) {
+        const int status = Spawned(c.args, dir / "err", SIGINT, nullptr, true);
+        ASSERT_TRUE(WIFEXITED(status)) << c.args[0] << " " << status << Text(dir / "err");
+        EXPECT_EQ(0, WEXITSTATUS(status)) << c.args[0] << Text(dir / "err");
+        EXPECT_NE(std::string::npos, Text(dir / "err").find(c.says)) << Text(dir / "err");
+        ASSERT_TRUE(fs::exists(c.project)) << c.args[0];
+        EXPECT_EQ(1, Number(c.project, c.count)) << c.args[0];
+    }
 }
 
 // A scratch a SIGKILL left beside a target goes with the next create or calc

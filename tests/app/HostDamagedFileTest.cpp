@@ -234,8 +234,8 @@ TEST_F(ReadOnlyFolder, RefusesWritersOnly)
     fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
     const std::string refused = "tavrin: The folder of the project file \"" + db.string() +
                                 "\" cannot be written, and every write keeps its journal there; tavrin bill " +
-                                db.string() + " and tavrin results " + db.string() +
-                                " ID read it; make the file and its folder writable to calculate or upgrade it.\n";
+                                db.string() + " reads it, and so does results given a component id; make the file "
+                                "and its folder writable to calculate or upgrade it.\n";
     for (const char* command : {"calc", "upgrade", "bill"}) {
         const HostRun run = Host(Args(command, db.string()), geteuid() == 0);
         if (run.status == kCouldNotDrop) GTEST_SKIP() << "the host cannot run without root's right to write any folder";

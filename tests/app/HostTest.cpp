@@ -86,6 +86,11 @@ TEST_F(HostTest, ArgumentErrorsHaveOneWording)
         // The way to give a file whose name begins with "-" only where a file
         // stands, the whole command line with "--" (TheDashDashHintReadsTheFile).
         {"bill x.db --frob", "tavrin: unknown option: --frob\n"},
+        // Only where following it works: "--" would make "--csv" the file
+        // and "x.db" a component id, "abc" none.
+        {"calc --csv x.db", "tavrin: unknown option: --csv\n"},
+        {"calc -x.db 12x", "tavrin: unknown option: -x.db\n"},
+        {"results -x.db abc", "tavrin: unknown option: -x.db\n"},
         {"calc x.db --csv", "tavrin: unknown option: --csv\n"},
         {"calc x.db 1004 -x", "tavrin: unknown option: -x\n"},
         {"help -x", "tavrin: unknown option: -x\n"},
@@ -111,6 +116,12 @@ TEST_F(HostTest, ArgumentErrorsHaveOneWording)
         {"help calc bill", "tavrin: wrong number of arguments for help: \"bill\" left over\n"},
         {"frobnicate", "tavrin: unknown command: frobnicate\n"},
         {"help frobnicate", "tavrin: unknown command: frobnicate\n"},
+        // Before any command, too, an argument that begins with "-" is an option.
+        {"--bogus", "tavrin: unknown option: --bogus\n"},
+        {"-x calc", "tavrin: unknown option: -x\n"},
+        {"--version extra", "tavrin: wrong number of arguments for --version: \"extra\" left over\n"},
+        {"--help calc bill", "tavrin: wrong number of arguments for help: \"bill\" left over\n"},
+        {"-h frobnicate", "tavrin: unknown command: frobnicate\n"},
     };
     for (auto& c : cases) {
         HostRun r = Host(c.args, true);
@@ -162,6 +173,12 @@ TEST_F(HostTest, DashHIsHelp)
         }
     }
     EXPECT_EQ(Host("--help").out, Host("-h").out);
+    // Before the command's name they ask for its usage too.
+    for (const char* asked : {"--help calc", "-h calc", "help calc"}) {
+        const HostRun h = Host(asked, true);
+        EXPECT_EQ(0, h.status) << asked;
+        EXPECT_EQ(Host("calc --help").out, h.out) << asked;
+    }
 }
 
 // One reading of a component id, in every command that takes one: blanks at
@@ -276,6 +293,11 @@ TEST_F(HostTest, CreateNamesAValueThatDoesNotFitItsColumn)
          "tables/component.csv:5: table component, column com_type = \"41\": fails its check com_type BETWEEN 100 AND 999"},
         {"tables/component_parm.csv", "1001,4,xtl,3,悬挑端形式,2,3", "1001,4,xtl,3,悬挑端形式,2.5,3",
          "tables/component_parm.csv:5: table component_parm, column datatype = \"2.5\": not a whole number"},
+        // A component's parameter given twice: the later row is named, as a
+        // repeated key is.
+        {"tables/component_parm.csv", "1001,2,stcj,2C22,上部通长筋,1,0", "1001,2,TQD,C35,砼强度等级,1,0",
+         "tables/component_parm.csv:3: table component_parm, columns com_id = \"1001\", parmname = \"TQD\": another "
+         "row has the same values (a component has each parameter once)"},
     };
     for (const auto& c : cases) {
         tavrintest::SysDataFolder copy("tavrin-host-create");
@@ -292,12 +314,50 @@ TEST_F(HostTest, CreateNamesAValueThatDoesNotFitItsColumn)
     }
 }
 
+// A parameter is given twice where the component would read one row's value
+// for the other's: its own rows of one name, not a sub-component's (hide = 1
+// with a sub_com_type), nor a name that differs in case.
+TEST_F(HostTest, CreateNamesAParameterGivenTwice)
+{
+    const struct {
+        const char* values;   // of (com_id, parmname, hide, sub_com_type)
+        const char* says;     // null: created
+    } cases[] = {
+        {"(1001, 'TQD', 0, 0)", "tables/zz.sql:2: table component_parm, columns com_id = \"1001\", parmname = \"TQD\""},
+        {"(1001, 'TQD', 1, 0)", "tables/zz.sql:2: table component_parm, columns com_id = \"1001\", parmname = \"TQD\""},
+        {"(1001, 'TQD', 0, 411)", "tables/zz.sql:2: table component_parm, columns com_id = \"1001\", parmname = \"TQD\""},
+        {"(1001, 'TQD', 1, 411)", nullptr},
+        {"(1001, 'tqd', 0, 0)", nullptr},
+        {"(1004, 'stcj', 0, 0)", nullptr},
+    };
+    for (const auto& c : cases) {
+        tavrintest::SysDataFolder copy("tavrin-host-create");
+        std::filesystem::copy(Demo(), copy.Path(), std::filesystem::copy_options::recursive);
+        copy.Write("tables/zz.sql", std::string("-- one more row\nINSERT INTO component_parm (com_id, parmname, hide, "
+                                                "sub_com_type) VALUES ") + c.values + ";\n");
+        const HostRun r = Host("create " + Q(copy.str()) + " " + Q(db), true);
+        EXPECT_EQ(c.says ? 1 : 0, r.status) << c.values << "\n" << r.out;
+        EXPECT_EQ(c.says ? "tavrin: " + std::string(c.says) : "created ", r.out.substr(0, c.says ? 8 + std::strlen(c.says) : 8))
+            << c.values << "\n" << r.out;
+        EXPECT_EQ(c.says == nullptr, std::filesystem::exists(db)) << c.values;
+        std::filesystem::remove(db);
+    }
+}
+
 TEST_F(HostTest, BadPathsAreReportedNotCrashedOn)
 {
     HostRun r = Host("bill " + Q((dir / "missing.db").string()), true);
     EXPECT_EQ(r.status, 1);
     EXPECT_FALSE(r.out.empty());
     EXPECT_EQ(Host("create " + Q((dir / "no-such-folder").string()) + " " + Q(db)).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(db));
+    // A folder that is none of a project's is named as every path is.
+    std::filesystem::create_directory(dir / "plain");
+    const HostRun plain = Host("create " + Q((dir / "plain").string()) + " " + Q(db), true);
+    EXPECT_EQ(1, plain.status);
+    EXPECT_EQ("tavrin: The folder \"" + (dir / "plain").string() +
+                  "\" is not a project folder: it has neither tables/ nor scripts/.\n",
+              plain.out);
     EXPECT_FALSE(std::filesystem::exists(db));
     // A file that is not a project.
     FILE* f = fopen(db.c_str(), "w");
@@ -471,6 +531,103 @@ TEST_F(HostTest, CalcSaysWhereTheSettingsFileGoes)
     EXPECT_EQ(placed.status, 0) << placed.out;
     EXPECT_EQ(placed.out.find("settings file"), std::string::npos) << placed.out;
     EXPECT_NE(dir.Read("macrolist.log").find("ComID : 1004"), std::string::npos);
+}
+
+// A word as a POSIX shell takes it back, whatever its bytes.
+std::string ShellQuoted(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Every command line the host suggests runs as written in a POSIX shell,
+// whatever the project's name: taken from what the host said and run through
+// sh -c in the project's folder, it does what the host said it does.
+TEST_F(HostTest, SuggestedCommandsRunAsWritten)
+{
+    ASSERT_EQ(0, Host("create " + Q(Demo()) + " " + Q(db)).status);
+    std::string v1 = CProjectDatabase::GetSchemaText();
+    v1 = v1.substr(0, v1.find("-- @version 2")) + "INSERT INTO tv_project VALUES ('schema_version', '1');";
+    enum Made { kOlder, kReadOnly, kOrphanRows };
+    const struct {
+        Made made;
+        const char* args;        // before the project's name
+        bool dashedOnly;         // only for a name that begins with "-"
+        const char* after;       // what the host says before the command it suggests
+        const char* until;       // and after it
+        const char* does;        // what the suggested command says
+    } cases[] = {
+        {kOlder, "bill --", false, "upgrade it with: ", "\n", ": schema version "},
+        {kReadOnly, "calc --", false, " is read-only; ", " reads it, ", "Weight by grade and diameter"},
+        {kOrphanRows, "bill --", false, "is not in the project; ", " removes them):", " 1 removed"},
+        {kReadOnly, "bill", true, "whose name begins with \"-\": ", ")\n", "Weight by grade and diameter"},
+    };
+    const std::string names[] = {"-v4.db", "my v4.db", "it's \"$HOME\" `x` \\ ~.db", "\xff\xfe.db"};
+    const std::string path = "export PATH=" +
+                             ShellQuoted(std::filesystem::path(TAVRIN_HOST_EXE).parent_path().string()) +
+                             ":\"$PATH\"; ";
+    for (const auto& c : cases)
+        for (const std::string& name : names) {
+            if (c.dashedOnly && name[0] != '-') continue;
+            SCOPED_TRACE(std::string(c.args) + " " + name);
+            const std::filesystem::path folder = dir / "named";
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directory(folder);
+            const std::string file = (folder / name).string();
+            if (c.made == kOlder) {
+                sqlite3* h = nullptr;
+                ASSERT_EQ(SQLITE_OK, sqlite3_open(file.c_str(), &h));
+                ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, v1.c_str(), nullptr, nullptr, nullptr));
+                sqlite3_close(h);
+            } else {
+                std::filesystem::copy_file(db, file);
+            }
+            if (c.made == kReadOnly) std::filesystem::permissions(file, std::filesystem::perms::owner_write,
+                                                                  std::filesystem::perm_options::remove);
+            if (c.made == kOrphanRows) {
+                sqlite3* h = nullptr;
+                ASSERT_EQ(SQLITE_OK, sqlite3_open(file.c_str(), &h));
+                ASSERT_EQ(SQLITE_OK, sqlite3_exec(h, "INSERT INTO result_row (com_id, row_no, GJLB, GJJB, ZJ, GS, CD, ZZ, "
+                                                     "ccAmount) VALUES (424242, 1, 'x', 'C', 10, 1, 1000, 1, 1)",
+                                                  nullptr, nullptr, nullptr));
+                sqlite3_close(h);
+            }
+            const std::string in = "cd " + ShellQuoted(folder.string()) + " && ";
+            std::string said;
+            tavrintest::RunCommand(in + TAVRIN_HOST_EXE + " " + c.args + " " + ShellQuoted(name) + " 2>&1", said);
+            const size_t from = said.find(c.after);
+            ASSERT_NE(std::string::npos, from) << said;
+            const size_t at = from + std::strlen(c.after);
+            const std::string suggested = said.substr(at, said.find(c.until, at) - at);
+            ASSERT_EQ(0u, suggested.rfind("tavrin ", 0)) << said;
+            std::string done;
+            tavrintest::RunCommand(in + path + suggested + " 2>&1", done);
+            EXPECT_NE(std::string::npos, done.find(c.does)) << suggested << "\n" << done;
+        }
+}
+
+// A time limit in the settings file that is no count of seconds is said, with
+// what is used instead; one that is, is used without a word.
+TEST_F(HostTest, CalcWarnsOfATimeLimitItCannotRead)
+{
+    ASSERT_EQ(Host("create " + Q(Demo()) + " " + Q(db)).status, 0);
+    const struct {
+        const char* value;
+        bool warned;
+    } cases[] = {
+        {"abc", true}, {"1s", true}, {"\uff11", true}, {"-1", true}, {"1e999", true},
+        {"2.5", false}, {" 30 ", false}, {"1E2", false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        dir.Write("sysdata/QvConfig.ini", std::string("[Script]\r\nTimeLimit=") + c.value + "\r\n");
+        const HostRun calc = Host("calc " + Q(db) + " 1004", true);
+        EXPECT_EQ(0, calc.status) << c.value << "\n" << calc.out;
+        const std::string warning = "Tavrin17: the settings file " + dir.str() + "/sysdata/QvConfig.ini gives TimeLimit \"" +
+                                    c.value + "\" under [Script], which is no count of seconds: 10 s is used instead\n";
+        EXPECT_EQ(c.warned, calc.out.find(warning) != std::string::npos) << c.value << "\n" << calc.out;
+        EXPECT_EQ(c.warned, calc.out.find("settings file") != std::string::npos) << c.value << "\n" << calc.out;
+    }
 }
 
 // A project of an older schema read-only says how to upgrade it; upgrade does.

@@ -20,6 +20,10 @@
 #include "duktape.h"
 #include "platform/base/QvMfcFun.h"
 #include "platform/base/ScriptLexicon.h"
+#include "platform/mfc/Blanks.h"
+#include "platform/mfc/NumberText.h"
+#include "platform/os/CHostUi.h"
+#include "platform/os/OsFile.h"
 #include "platform/os/SettingsFile.h"
 #include "platform/script/ScriptTextScan.h"
 
@@ -2335,20 +2339,22 @@ double CScriptControl::ReadTimeLimit(const CString& settingsFile)
 {
     CString text;
     SettingsFile::GetString(kLimitSection, kLimitKey, L"", text, 64, settingsFile);
-    // Read the same whatever the process's locale says of decimal points.
-    std::string narrow;
-    for (wchar_t c : text.str()) {
-        if (c > 0x7F)
-            return kDefaultTimeLimit;
-        narrow += static_cast<char>(c);
-    }
-    double seconds = 0;
-    auto read = std::from_chars(narrow.data(), narrow.data() + narrow.size(), seconds);
-    // A missing key or a text that is no count of seconds keeps the default.
-    if (narrow.empty() || read.ec != std::errc() || read.ptr != narrow.data() + narrow.size() ||
-        !std::isfinite(seconds) || seconds < 0)
+    // A missing key keeps the default without a word.
+    if (blanks::IsBlankText(text.GetString()))
         return kDefaultTimeLimit;
-    return seconds;
+    // Read by the one number reader, as every number of the engine is,
+    // whatever the process's locale says of decimal points.
+    double seconds = 0;
+    if (numbertext::ReadWhole(text.GetString(), seconds, numbertext::Form::Full) && std::isfinite(seconds) &&
+        seconds >= 0)
+        return seconds;
+    // A value that is no count of seconds ("abc", "1s", "-1") would be the
+    // default unseen.
+    const CString told = L"the settings file " + OsFile::NameText(OsFile::NativePath(settingsFile.GetString())) +
+                         L" gives TimeLimit \"" + text + L"\" under [Script], which is no count of seconds: " +
+                         CString(std::to_string(static_cast<long long>(kDefaultTimeLimit))) + L" s is used instead";
+    CHostUi::Current()->MessageBox(told, L"Tavrin17", MB_OK | MB_ICONWARNING);
+    return kDefaultTimeLimit;
 }
 
 void CScriptControl::SetTimeLimit(double seconds)

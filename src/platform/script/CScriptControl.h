@@ -128,7 +128,8 @@ public:
     // goes back to the settings file, read again at the next call.
     static void SetTimeLimit(double seconds);
     // The limit a settings file gives: key TimeLimit of section [Script], in
-    // seconds; 10 when the file or the key is missing or holds no count of seconds.
+    // seconds, as the one number reader reads it; 10 when the file or the key
+    // is missing, and when it holds no count of seconds, which is warned of.
     static double ReadTimeLimit(const CString& settingsFile);
 
     // Bytes the control's engine holds now (for checks that the heap stays bounded).

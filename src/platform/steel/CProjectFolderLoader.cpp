@@ -101,7 +101,11 @@ const char* const kEmptyKey = "an empty key";
 class FolderLoader
 {
 public:
-    FolderLoader(CProjectDatabase& db, const fs::path& root) : m_db(db), m_root(root) {}
+    // named: the folder as the caller gave it, for the message that refuses it whole.
+    FolderLoader(CProjectDatabase& db, const fs::path& root, const std::string& named)
+        : m_db(db), m_root(root), m_named(named)
+    {
+    }
     ~FolderLoader() { RemoveRowChecks(); }
     FolderLoader(const FolderLoader&) = delete;
     FolderLoader& operator=(const FolderLoader&) = delete;
@@ -114,7 +118,7 @@ public:
         const bool hasTables = fs::exists(fs::symlink_status(tables, ec));
         const bool hasScripts = fs::exists(fs::symlink_status(scripts, ec));
         if (!hasTables && !hasScripts)
-            Throw("", "not a project folder: it has neither tables/ nor scripts/");
+            Throw("", "The folder \"" + m_named + "\" is not a project folder: it has neither tables/ nor scripts/.");
 
         if (!steelsql::Exec(m_db, "PRAGMA defer_foreign_keys = ON"))
             Throw("", Utf8(m_db.GetLastError()));
@@ -125,6 +129,7 @@ public:
             LoadScripts(scripts);
         CheckForeignKeys();
         CheckInputRowNumbers();
+        CheckRepeatedParameters();
     }
 
 private:
@@ -1158,6 +1163,30 @@ private:
         Throw(origin, "component " + std::to_string(comId) + ": " + Utf8(problem));
     }
 
+    // A component's own parameter given twice would leave it the later row's
+    // value without a word (the reader lays each over the one of its name
+    // before it; those of a sub-component, hide = 1 with a sub_com_type, are
+    // kept apart): the later row fails the load, at the file and line that
+    // wrote it, as a repeated key does.
+    void CheckRepeatedParameters()
+    {
+        steelsql::Statement twice(m_db, "SELECT p.com_id, p.parmname, o.origin FROM main.component_parm p "
+                                        "LEFT JOIN temp.tv_load_reference_origin o ON o.tbl = 'component_parm' "
+                                        "AND o.rid = p.rowid WHERE NOT (p.hide = 1 AND p.sub_com_type <> 0) "
+                                        "AND EXISTS (SELECT 1 FROM main.component_parm q WHERE q.com_id = p.com_id "
+                                        "AND q.parmname = p.parmname AND q.rowid < p.rowid "
+                                        "AND NOT (q.hide = 1 AND q.sub_com_type <> 0)) ORDER BY p.rowid LIMIT 1");
+        if (twice.Next()) {
+            const std::string origin = sqlite3_column_type(twice.Get(), 2) == SQLITE_NULL ? "" : Utf8(twice.Text(2));
+            const std::string comId = Utf8(twice.Text(0)), name = Utf8(twice.Text(1));
+            Throw(origin, Columns("component_parm", {{"com_id", Shown(SQLITE_TEXT, comId)},
+                                                     {"parmname", Shown(SQLITE_TEXT, name)}}) +
+                              ": another row has the same values (a component has each parameter once)");
+        }
+        if (twice.Failed())
+            Throw("", Utf8(m_db.GetLastError()));
+    }
+
     // ---- foreign keys, checked once everything is in ----
 
     // A row that refers to one the project does not have is named by the file
@@ -1183,6 +1212,7 @@ private:
 
     CProjectDatabase& m_db;
     fs::path m_root;
+    std::string m_named;
     std::string m_origin;               // "file:line" of the statement or record being loaded
     // A value the last statement wrote that does not fit its column.
     struct Misfit {
@@ -1230,7 +1260,7 @@ int CProjectFolderLoader::LoadFolder(CProjectDatabase& db, const CString& folder
     if (!tx.Ok())
         return 0;
     try {
-        FolderLoader(db, root).Load();
+        FolderLoader(db, root, OsFile::NameBytes(folder)).Load();
     } catch (const LoadError& e) {
         // Its file names are the folder's bytes, held as a file name is.
         db.SetLastError(OsFile::NameText(e.text));
