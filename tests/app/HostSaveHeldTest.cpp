@@ -19,12 +19,14 @@
 // of the calculated demo, or of a project an earlier release made, with one
 // edit as another program makes it, and the commands run on it in turn.
 #include <gtest/gtest.h>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 #include "HostApart.h"
+#include "InProcessHost.h"
 #include "ProjectSql.h"
 
 namespace {
@@ -49,6 +51,7 @@ struct Step {
     int status;
     std::vector<std::string> says;     // on its standard error or output
     std::vector<std::string> never;
+    bool oneBatch = false;             // run in this process, every save in one batch
 };
 
 struct Case {
@@ -87,6 +90,29 @@ const char kKeyAdvice[] = "SQLite drops a foreign key only with its table, so ma
 
 const char kDropKey[] = "drop that foreign key (SQLite drops one by making its table again without it, or by "
                         "dropping the table), then calculate again";
+
+// Another program's entries under the names of the schema's, theirs dropped.
+const char kIndexHeldEdit[] = "DROP INDEX component_parm_com; CREATE TABLE mine (a); "
+                              "CREATE UNIQUE INDEX component_parm_com ON mine(a)";
+const char kIndexHeld[] = "the project's index \"component_parm_com\" is another program's, on mine, under the name of "
+                          "the engine's index on component_parm, so no calculation is saved while it holds it: drop it "
+                          "(SQLite renames no index; make it again under another name where that program needs it), "
+                          "then upgrade";
+const char kTriggerHeldEdit[] = "DROP TRIGGER component_rows_go_with_it; CREATE TABLE mine (a); CREATE TRIGGER "
+                                "component_rows_go_with_it AFTER INSERT ON mine BEGIN SELECT 1; END";
+const char kTriggerHeld[] = "the project's trigger \"component_rows_go_with_it\" is another program's, on mine, under "
+                            "the name of the engine's trigger on component, so no calculation is saved while it holds "
+                            "it: drop it (SQLite renames no trigger; make it again under another name where that "
+                            "program needs it), then upgrade";
+const char kIndexHeldBy[] = "SELECT tbl_name FROM sqlite_schema WHERE name = 'component_parm_com'";
+const char kTriggerHeldBy[] = "SELECT tbl_name FROM sqlite_schema WHERE name = 'component_rows_go_with_it'";
+
+// A table of another program's whose rows go with 1004's row 1, or are set
+// to their defaults or NULL as 1004's rows go; and what refuses that.
+#define TV_KEY_OF(table, columns, action)                                                                   \
+    "CREATE TABLE " table " (" columns ", FOREIGN KEY (a, b) REFERENCES result_row(com_id, row_no) ON DELETE " \
+    action "); "
+const char kRefusedBy[] = " to result_row (ON DELETE ";
 
 // component_calc of version 6 made again by another program with a column
 // of its own, its values written for every component.
@@ -460,6 +486,105 @@ const Case kCases[] = {
       {"upgrade", "", 0, {"trigger component_rows_go_with_it put back\n"}, {"missing"}},
       {"bill", "", 0, {kTotal}, {"missing"}}},
      false, "SELECT count(*) FROM sqlite_schema WHERE name = 'component_rows_go_with_it'", "1"},
+    // An entry of another program's under the name of one of the schema's,
+    // on a table of that program's, is that program's: named by every
+    // command before it writes anything, never taken for the engine's, nor
+    // dropped or made again.
+    {"an index of another program's under the name of the schema's", nullptr, kIndexHeldEdit,
+     {{"bill", "", 1, {std::string(kIndexHeld) + ", which makes the engine's again"}, {"missing or not"}},
+      {"calc", "", 1, {std::string(kIndexHeld) + ", which makes the engine's again"}, {"calculated, "}},
+      {"upgrade", "", 1, {std::string(kLeftAtToday) + kIndexHeld + " again"}, {"put back"}}},
+     true, kIndexHeldBy, "mine"},
+    {"version 6, an index of another program's under the name of the schema's", "demo-v6", kIndexHeldEdit,
+     {{"upgrade", "", 1, {std::string("\" is left at schema version 6, unchanged: ") + kIndexHeld + " again"},
+       {"put back"}}},
+     true, kIndexHeldBy, "mine"},
+    {"a trigger of another program's under the name of the schema's", nullptr, kTriggerHeldEdit,
+     {{"calc", "", 1, {std::string(kTriggerHeld) + ", which makes the engine's again"}, {"calculated, "}},
+      {"bill", "", 1, {std::string(kTriggerHeld) + ", which makes the engine's again"}, {}},
+      {"upgrade", "", 1, {std::string(kLeftAtToday) + kTriggerHeld + " again"}, {"put back"}}},
+     true, kTriggerHeldBy, "mine"},
+    {"version 7, a trigger of another program's under the name of the schema's", "demo-v7", kTriggerHeldEdit,
+     {{"upgrade", "", 1, {std::string("\" is left at schema version 7, unchanged: ") + kTriggerHeld + " again"},
+       {"already exists"}}},
+     true, kTriggerHeldBy, "mine"},
+    {"version 6, a trigger of another program's under the name of the schema's, upgraded by calc", "demo-v6",
+     kTriggerHeldEdit,
+     {{"calc", "", 1, {std::string("\" is left at schema version 6, unchanged: ") + kTriggerHeld + " again"},
+       {"already exists", "calculated, "}}},
+     true, kTriggerHeldBy, "mine"},
+    // A trigger's RAISE(ROLLBACK) ends the batch's transaction: the save
+    // it refuses fails alone, and the batch's others are written again.
+    {"a key ON DELETE CASCADE, a trigger of that program's rolling back as its row goes", nullptr,
+     TV_KEY_OF("u_t", "a, b", "CASCADE") "INSERT INTO u_t VALUES (1004, 1); "
+     "CREATE TRIGGER u_keep BEFORE DELETE ON u_t BEGIN SELECT RAISE(ROLLBACK, 'kept'); END",
+     {{"calc", "", 1,
+       {"component 1004: results not saved: a foreign key of another program refuses the save: the one of u_t (a, b) "
+        "to result_row (ON DELETE CASCADE), with 1 row pointing at a row the save removes, whose action u_t refuses "
+        "by a trigger on it (\"u_keep\"); nothing was saved: " + std::string(kDropKey),
+        "21 components: 20 calculated, 1 failed"},
+       {"kept", "DELETE FROM"},
+       true},
+      {"bill", "", 0, {kTotal, "the bill holds 21 of the project's 21 components whole"}, {}}},
+     false, "SELECT count(*) FROM u_t", "1"},
+    {"a key ON DELETE CASCADE, a trigger of that program's failing before its row goes", nullptr,
+     TV_KEY_OF("u_t", "a, b", "CASCADE") "INSERT INTO u_t VALUES (1004, 1); "
+     "CREATE TRIGGER u_keep BEFORE DELETE ON u_t BEGIN SELECT RAISE(FAIL, 'kept'); END",
+     {{"calc", "1004", 1,
+       {"the one of u_t (a, b) to result_row (ON DELETE CASCADE), with 1 row pointing at a row the save removes, "
+        "whose action u_t refuses by a trigger on it (\"u_keep\"); nothing was saved: " + std::string(kDropKey)},
+       {"constraint failed", "DELETE FROM"}}},
+     false, "SELECT count(*) FROM u_t", "1"},
+    // What a key's SET DEFAULT or SET NULL writes into 1004's notes refused
+    // by their table, the rows of that program's table alone set off none
+    // further on: two notes set to one key, a NULL or a default a CHECK
+    // refuses.
+    {"a key ON DELETE SET DEFAULT into a UNIQUE", nullptr,
+     TV_KEY_OF("u_u", "a DEFAULT 1004, b DEFAULT 1, UNIQUE (a, b)", "SET DEFAULT")
+     "INSERT INTO u_u VALUES (1004, 2), (1004, 3)",
+     {{"calc", "1004", 1,
+       {std::string("the one of u_u (a, b)") + kRefusedBy + "SET DEFAULT), with 2 rows pointing at a row the save "
+        "removes, whose action u_u refuses by a UNIQUE or PRIMARY KEY constraint; nothing was saved: " + kDropKey},
+       {"constraint failed", "DELETE FROM"}}},
+     false, "SELECT count(*) FROM u_u WHERE b > 1", "2"},
+    {"a key ON DELETE SET DEFAULT into a PRIMARY KEY", nullptr,
+     TV_KEY_OF("u_p", "a DEFAULT 1004, b DEFAULT 1, PRIMARY KEY (a, b)", "SET DEFAULT")
+     "INSERT INTO u_p VALUES (1004, 2), (1004, 3)",
+     {{"calc", "1004", 1,
+       {std::string("the one of u_p (a, b)") + kRefusedBy + "SET DEFAULT), with 2 rows pointing at a row the save "
+        "removes, whose action u_p refuses by a UNIQUE or PRIMARY KEY constraint; nothing was saved: " + kDropKey},
+       {"constraint failed", "DELETE FROM"}}},
+     false, "SELECT count(*) FROM u_p WHERE b > 1", "2"},
+    {"a key ON DELETE SET DEFAULT into a NOT NULL column", nullptr,
+     TV_KEY_OF("u_d", "a NOT NULL DEFAULT NULL, b", "SET DEFAULT") "INSERT INTO u_d VALUES (1004, 1)",
+     {{"calc", "1004", 1,
+       {std::string("the one of u_d (a, b)") + kRefusedBy + "SET DEFAULT), with 1 row pointing at a row the save "
+        "removes, whose action u_d refuses by a NOT NULL column; nothing was saved: " + kDropKey},
+       {"constraint failed", "DELETE FROM"}}},
+     false, "SELECT count(*) FROM u_d WHERE a = 1004", "1"},
+    {"a key ON DELETE SET DEFAULT into a table with a CHECK", nullptr,
+     TV_KEY_OF("u_k", "a, b DEFAULT 0 CHECK (b <> 0)", "SET DEFAULT") "INSERT INTO u_k VALUES (1004, 1)",
+     {{"calc", "1004", 1,
+       {std::string("the one of u_k (a, b)") + kRefusedBy + "SET DEFAULT), with 1 row pointing at a row the save "
+        "removes, whose action u_k refuses by a CHECK constraint; nothing was saved: " + kDropKey},
+       {"constraint failed", "DELETE FROM"}}},
+     false, "SELECT count(*) FROM u_k WHERE b = 1", "1"},
+    // A WITHOUT ROWID table's rows are told apart by their primary key: the
+    // note the save would leave pointing at no row is not offset by the one
+    // that pointed at none before.
+    {"a deferred key of a table without rowid: a row pointing at no row already, one the save would leave so",
+     nullptr,
+     "INSERT INTO result_row (com_id, row_no, GJLB) VALUES (1001, 99, 'noted'); "
+     "CREATE TABLE notes (c, r, PRIMARY KEY (c, r), FOREIGN KEY (c, r) REFERENCES result_row(com_id, row_no) "
+     "DEFERRABLE INITIALLY DEFERRED) WITHOUT ROWID; INSERT INTO notes VALUES (1001, 99), (1001, 1); "
+     "DELETE FROM result_row WHERE com_id = 1001 AND row_no = 1",
+     {{"calc", "1001", 1,
+       {"component 1001: results not saved: a foreign key of another program refuses the save: the one of notes (c, "
+        "r) to result_row, which the save would leave with 1 row pointing at no row; nothing was saved: " +
+        std::string(kDropKey)},
+       {"constraint failed"}}},
+     false, "SELECT group_concat(c || '/' || r) FROM notes WHERE r NOT IN (SELECT row_no FROM result_row WHERE com_id = 1001)",
+     "1001/1"},
 };
 
 class HostSaveHeld : public OnCalculatedDemo<Case>
@@ -479,9 +604,19 @@ TEST_P(HostSaveHeld, NothingIsKeptOrChangedThatIsNotTheEngines)
     }
     const std::string edited = Bytes(db);
 
-    for (const Step& s : c.steps)
-        hostapart::ExpectRun(Host(std::string(s.command) + " " + Q(db) + " " + s.args),
-                             std::string(s.command) + " " + s.args, s.status, s.says, s.never);
+    for (const Step& s : c.steps) {
+        HostRun run;
+        if (s.oneBatch) {
+            HostHooks oneBatch;
+            oneBatch.saveBatchTime = std::chrono::hours(1);
+            std::vector<std::string> args{s.command, db.string()};
+            if (*s.args) args.push_back(s.args);
+            run = hosttest::Tavrin(args, oneBatch);
+        } else {
+            run = Host(std::string(s.command) + " " + Q(db) + " " + s.args);
+        }
+        hostapart::ExpectRun(run, std::string(s.command) + " " + s.args, s.status, s.says, s.never);
+    }
     if (c.unchanged) {
         EXPECT_TRUE(Bytes(db) == edited);
     }

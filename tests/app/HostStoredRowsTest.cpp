@@ -43,6 +43,9 @@ void ExpectEveryLineHasItsReason(const std::string& err)
 const char kTriggerT[] = "the project has a trigger the engine did not make on a table of its own: \"t\" on result_row";
 const char kIndexMine[] = "the project has an index the engine did not make on a table of its own: \"Mine\" on result_row";
 const char kIndexGone[] = "the project's index \"component_parm_com\" on component_parm is missing or not the engine's";
+const char kIndexHeld[] = "the project's index \"component_parm_com\" is another program's, on component_parm, under the "
+                          "name of the engine's index on component_parm, so no calculation is saved while it holds it: "
+                          "drop it";
 const char kTableNot[] = " is not the engine's: another program made it again with a definition of its own";
 const char kRowsChanged[] = ": its rows were changed since it was calculated: calculate it again\n";
 
@@ -136,9 +139,10 @@ const Case kCases[] = {
     // Another program's index on the engine's tables can refuse or drop the
     // rows a save writes (a UNIQUE one under an INSERT OR REPLACE takes other
     // rows out): every index the schema did not make there is named, a plain
-    // one too, and so is one of the schema's missing or changed. An index or
-    // a view of another program's own tables, or a view on the engine's, is
-    // nothing.
+    // one too, and so is one of the schema's missing, and one under its name
+    // that is not it (another program's, nothing tells whose else). An index
+    // or a view of another program's own tables, or a view on the engine's,
+    // is nothing.
     {"index unique and partial", "CREATE UNIQUE INDEX Mine ON result_row(com_id, row_no, GJJB) WHERE ZZ > 0", "", 1,
      {kIndexMine}, {kIndexMine}, {}, 1004, kIndexMine},
     {"index plain", "CREATE INDEX \"Another's\" ON graphic_result_row(ZZ)", "", 1,
@@ -149,7 +153,7 @@ const Case kCases[] = {
      kIndexGone},
     {"index of the schema's made unique",
      "DROP INDEX component_parm_com; CREATE UNIQUE INDEX component_parm_com ON component_parm(com_id, seq)", "", 1,
-     {kIndexGone}, {kIndexGone}, {}, 1004, kIndexGone},
+     {kIndexHeld}, {kIndexHeld}, {}, 1004, kIndexHeld},
     {"index and view of another program's own",
      "CREATE TABLE mine (x); CREATE UNIQUE INDEX mine_x ON mine(x); CREATE VIEW v AS SELECT * FROM result_row", "", 0,
      {}, {}, {}, 1004, ""},
@@ -300,10 +304,11 @@ TEST_F(HostStoredTables, ResultRowsMadeUniqueByGradeAndDiameterAreNamed)
     }
 }
 
-// upgrade makes the schema's indexes again, one another program dropped or
-// changed (an index holds nothing its table does not); another program's
-// own it names with what to do, before it makes any; dropped, the project
-// is the engine's again.
+// upgrade makes the schema's indexes again, those another program dropped;
+// another program's own, and one under the name of the schema's that is
+// not the schema's (changed, it is no longer the engine's), it names with
+// what to do, before it makes any; dropped, the project is the engine's
+// again.
 TEST_F(HostStoredTables, UpgradeMakesTheSchemasIndexesAgain)
 {
     tavrintest::SysDataFolder dir("tavrin-stored-tables");
@@ -315,9 +320,11 @@ TEST_F(HostStoredTables, UpgradeMakesTheSchemasIndexesAgain)
     EXPECT_EQ(1, upgrade.status) << upgrade.err;
     EXPECT_TRUE(Has(upgrade.err, "\" is left at schema version 11, unchanged: the project has an index the engine did "
                                  "not make on a table of its own: \"Mine\" on result_row")) << upgrade.err;
+    EXPECT_TRUE(Has(upgrade.err, "; and the project's index \"graphic_result_row_com\" is another program's, on "
+                                 "graphic_result_row, under the name of the engine's index on graphic_result_row")) << upgrade.err;
     EXPECT_FALSE(Has(upgrade.err, "put back")) << upgrade.err;
 
-    hostapart::Exec(db, "DROP INDEX Mine");
+    hostapart::Exec(db, "DROP INDEX Mine; DROP INDEX graphic_result_row_com");
     const HostRun again = Host("upgrade " + Q(db));
     EXPECT_EQ(0, again.status) << again.err;
     EXPECT_TRUE(Has(again.err, "index component_parm_com put back\n")) << again.err;

@@ -339,21 +339,46 @@ enum SchemaKind : unsigned {
     kTableDefinitions = 1,   // a table made again with a definition of its own
     kOthersTriggers = 2,     // a trigger the schema did not make, or made with another text
     kOthersIndexes = 4,      // an index the schema did not make
-    kOwnMissing = 8,         // an index or a trigger of the schema missing, an index of it changed
-    kEveryKind = 15,
+    kOwnMissing = 8,         // an index or a trigger of the schema missing
+    kNamesHeld = 16,         // an entry of another program's under the name of one of the schema's
+    kEveryKind = 31,
 };
 
-// The schema's indexes or triggers the project lacks (or, orChanged, holds
-// with another definition), named in one line.
-void SayOwnMissing(const char* type, const char* types, const Entries& own, const Entries& have, bool orChanged,
+// The project's entry under the name of the schema's entry own, in its name
+// space (null: none).
+const Entry* Holding(const Entries& all, const Entry& own)
+{
+    auto it = std::find_if(all.begin(), all.end(), [&](const Entry& e) { return SameNameSpace(e, own); });
+    return it == all.end() ? nullptr : &*it;
+}
+
+// Whether an entry of the project is the schema's entry own: its name, its
+// type, its table and its definition.
+bool IsOwn(const Entry& have, const Entry& own)
+{
+    return have.type == own.type && SameName(have.name, own.name) && SameName(have.table, own.table) &&
+           have.sql == own.sql;
+}
+
+// What to do with an entry of another program's under a name the engine
+// gives one of its own: SQLite renames only a table.
+std::string RenameOrDrop(const Entry& e)
+{
+    return e.type == "table" ? "rename it (ALTER TABLE " + steelsql::QuotedName(e.name) +
+                                   " RENAME TO a name of that program's) or drop it"
+                             : "drop it (SQLite renames no " + e.type +
+                                   "; make it again under another name where that program needs it)";
+}
+
+// The schema's indexes or triggers of which the project has nothing under
+// their name (all: its entries of every type), named in one line; orChanged
+// words it as the indexes always were.
+void SayOwnMissing(const char* type, const char* types, const Entries& own, const Entries& all, bool orChanged,
                    std::vector<CString>& said)
 {
     Entries missing;
-    for (const Entry& e : own) {
-        if (e.sql.empty()) continue;
-        const Entry* found = Named(have, e.name);
-        if (!found || (orChanged && (found->sql != e.sql || !SameName(found->table, e.table)))) missing.push_back(e);
-    }
+    for (const Entry& e : own)
+        if (!e.sql.empty() && !Holding(all, e)) missing.push_back(e);
     if (missing.empty()) return;
     const bool one = missing.size() == 1;
     said.push_back(L"the project's " + Wide(one ? type : types) + L" " + Listed(missing) + (one ? L" is" : L" are") +
@@ -361,18 +386,48 @@ void SayOwnMissing(const char* type, const char* types, const Entries& own, cons
                    L", so no calculation is saved: upgrade makes the engine's again");
 }
 
+// An entry of another program's that holds the name of one of the schema's
+// (an index of its own under the name of one of the engine's, on any table;
+// a table, a view or an index under it; a trigger under the name of one of
+// the schema's triggers, on a table of that program's) is named, one line
+// each: an upgrade would take it for the engine's, or drop it. A name the
+// schema of kept no longer gives (a later step drops the entry) is that
+// program's to keep. An index that differs from the schema's only in its
+// definition is another program's too: nothing tells whose it is.
+void NamesHeld(const Entries& all, const Schema& schema, const Schema& kept, const wchar_t* command,
+               std::vector<CString>& said)
+{
+    const bool upgrading = std::wstring(command) == L"upgrade";
+    for (const Entry& own : schema.all) {
+        if (own.sql.empty() || (own.type != "index" && own.type != "trigger") || !Holding(kept.all, own)) continue;
+        const Entry* held = Holding(all, own);
+        // A trigger on the engine's tables is named as another program's trigger there.
+        if (!held || IsOwn(*held, own) || (held->type == "trigger" && OnTableOf(schema.tables, held->table))) continue;
+        const bool onTable = held->type == "index" || held->type == "trigger";
+        said.push_back(Wide("the project's " + held->type + " \"" + held->name + "\" is another program's" +
+                            (onTable ? ", on " + held->table : std::string()) + ", under the name of the engine's " +
+                            own.type + " on " + own.table + ", so no calculation is saved while it holds it: " +
+                            RenameOrDrop(*held) +
+                            (upgrading ? ", then upgrade again" : ", then upgrade, which makes the engine's again")));
+    }
+}
+
 // What of the engine's tables is not what the schema makes, of the kinds
 // asked, one line for each (ForeignSchema), each ending with what to do and
-// the command to run again ("calculate", "upgrade"). SQLite's result code.
-int NotTheSchemas(sqlite3* db, const Schema& schema, unsigned kinds, const wchar_t* command, std::vector<CString>& said)
+// the command to run again ("calculate", "upgrade"); the names held judged
+// against the schema of kept (NamesHeld). SQLite's result code.
+int NotTheSchemas(sqlite3* db, const Schema& schema, const Schema& kept, unsigned kinds, const wchar_t* command,
+                  std::vector<CString>& said)
 {
     said.clear();
     const CString again = CString(L", then ") + command + L" again";
-    Entries triggers, tables, indexes;
+    Entries triggers, tables, indexes, all;
     for (auto read : {std::make_pair("trigger", &triggers), std::make_pair("table", &tables),
                       std::make_pair("index", &indexes)})
         if (const int rc = ReadEntries(db, read.first, *read.second); rc != SQLITE_OK)
             return rc;
+    if (const int rc = ReadEntries(db, nullptr, all); rc != SQLITE_OK)
+        return rc;
 
     // A table made again with a definition of its own (a UNIQUE ... ON
     // CONFLICT REPLACE, a default, a CHECK, a column's type) stores other
@@ -413,9 +468,10 @@ int NotTheSchemas(sqlite3* db, const Schema& schema, unsigned kinds, const wchar
     // The schema's own, missing: a trigger that takes a component's rows
     // along, or an index a read relies on, is as much the schema as a table.
     if (kinds & kOwnMissing) {
-        SayOwnMissing("index", "indexes", schema.indexes, indexes, true, said);
-        SayOwnMissing("trigger", "triggers", schema.triggers, triggers, false, said);
+        SayOwnMissing("index", "indexes", schema.indexes, all, true, said);
+        SayOwnMissing("trigger", "triggers", schema.triggers, all, false, said);
     }
+    if (kinds & kNamesHeld) NamesHeld(all, schema, kept, command, said);
 
     Entries alien;
     for (const Entry& t : triggers) {
@@ -579,14 +635,9 @@ int NamesTaken(sqlite3* db, int from, int to, std::vector<CString>& said)
             const Entries& made = step->second;
             auto own = std::find_if(made.begin(), made.end(), clash);
             if (own == made.end()) continue;
-            const std::string quoted = steelsql::QuotedName(e.name);
             said.push_back(Wide("the project has " + std::string(e.type == "index" ? "an " : "a ") + e.type + " \"" + e.name + "\" of another program's, and schema step " +
                                 std::to_string(v) + " makes a " + own->type + " of the engine's under that name: " +
-                                (e.type == "table"
-                                     ? "rename it (ALTER TABLE " + quoted + " RENAME TO a name of that program's) or drop it"
-                                     : "drop it (SQLite renames no " + e.type +
-                                           "; make it again under another name where that program needs it)") +
-                                ", then upgrade again"));
+                                RenameOrDrop(e) + ", then upgrade again"));
             break;
         }
     }
@@ -829,8 +880,8 @@ int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::
 int CProjectDatabase::HeldToItsVersion(int version, int toVersion)
 {
     std::vector<CString> said;
-    if (const int rc = NotTheSchemas(m_db, ExpectedSchema(version), kTableDefinitions | kOthersTriggers | kOthersIndexes,
-                                     L"upgrade", said);
+    if (const int rc = NotTheSchemas(m_db, ExpectedSchema(version), ExpectedSchema(toVersion),
+                                     kTableDefinitions | kOthersTriggers | kOthersIndexes | kNamesHeld, L"upgrade", said);
         rc != SQLITE_OK)
         return ReadFailure(rc);
     if (const int rc = NamesTaken(m_db, version, toVersion, said); rc != SQLITE_OK)
@@ -1475,30 +1526,51 @@ int CProjectDatabase::WriteSaves()
 
 int CProjectDatabase::WriteSaves(const std::vector<DeferredSave>& saves)
 {
-    if (!steelsql::Exec(*this, "BEGIN IMMEDIATE"))
-        return LoseSaves(saves, m_lastError);
-    m_writingSaves = true;
+    // A save a trigger's RAISE(ROLLBACK) refused is out, with its reason;
+    // the others are written again, the transaction begun anew.
+    std::vector<CString> out(saves.size());
+    std::vector<bool> isOut(saves.size(), false);
     const size_t before = m_unsaved.size();
-    for (const DeferredSave& s : saves) {
-        const int saved = s.save();
-        // A failed write SQLite rolled back whole (a full disk) took the saves
-        // before this one along.
-        if (sqlite3_get_autocommit(m_db)) {
-            m_writingSaves = false;
-            m_unsaved.resize(before);
-            return LoseSaves(saves, m_lastError);
+    auto lose = [&](const CString& reason) {
+        m_writingSaves = false;
+        m_unsaved.resize(before);
+        for (size_t i = 0; i < saves.size(); ++i)
+            for (long long id : saves[i].comIds) m_unsaved.emplace_back(id, isOut[i] ? out[i] : reason);
+        return 0;
+    };
+    for (bool again = true; again;) {
+        again = false;
+        m_unsaved.resize(before);
+        if (!steelsql::Exec(*this, "BEGIN IMMEDIATE"))
+            return lose(m_lastError);
+        m_writingSaves = true;
+        for (size_t i = 0; i < saves.size() && !again; ++i) {
+            if (isOut[i]) continue;
+            m_rolledBack = false;
+            const int saved = saves[i].save();
+            // A failed write SQLite rolled back whole (a full disk) took the
+            // saves before this one along.
+            if (sqlite3_get_autocommit(m_db)) {
+                if (saved || !m_rolledBack)
+                    return lose(m_lastError);
+                isOut[i] = true;
+                out[i] = m_lastError;
+                again = true;
+            } else if (!saved) {
+                for (long long id : saves[i].comIds) m_unsaved.emplace_back(id, m_lastError);
+            }
         }
-        if (!saved)
-            for (long long id : s.comIds)
-                m_unsaved.emplace_back(id, m_lastError);
     }
     m_writingSaves = false;
-    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
-        return m_unsaved.size() == before ? 1 : 0;
-    const CString reason(Utf8ToWide(sqlite3_errmsg(m_db)));
-    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-    m_unsaved.resize(before);
-    return LoseSaves(saves, reason);
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const CString reason(Utf8ToWide(sqlite3_errmsg(m_db)));
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return lose(reason);
+    }
+    for (size_t i = 0; i < saves.size(); ++i)
+        if (isOut[i])
+            for (long long id : saves[i].comIds) m_unsaved.emplace_back(id, out[i]);
+    return m_unsaved.size() == before ? 1 : 0;
 }
 
 int CProjectDatabase::LoseSaves(const std::vector<DeferredSave>& saves, const CString& reason)
@@ -1596,36 +1668,24 @@ int CProjectDatabase::RestoreSchemaEntries(std::vector<CString>& restored)
     if (!m_db)
         return Fail(L"No project is open.");
     const Schema& schema = ExpectedSchema(m_version);
-    // An index holds nothing its table does not: one changed is made again
-    // and loses no row. A trigger under the schema's name with another text
-    // is another program's code, which that program may need: it is named,
-    // and left to the user.
-    const struct {
-        const char* type;
-        const Entries& own;
-        bool changedToo;
-    } kinds[] = {{"trigger", schema.triggers, false}, {"index", schema.indexes, true}};
+    // Only what nothing of the project's holds the name of: an entry under
+    // it that is not the schema's is another program's, which that program
+    // may need, and was named before anything was written.
     steelsql::Transaction tx(*this);
     if (!tx.Ok())
         return 0;
     CWriteGuard guard(*this);
-    for (const auto& kind : kinds) {
-        Entries have;
-        if (const int rc = ReadEntries(m_db, kind.type, have); rc != SQLITE_OK)
-            return ReadFailure(rc);
-        for (const Entry& want : kind.own) {
+    Entries have;
+    if (const int rc = ReadEntries(m_db, nullptr, have); rc != SQLITE_OK)
+        return ReadFailure(rc);
+    for (const Entries* own : {&schema.triggers, &schema.indexes}) {
+        for (const Entry& want : *own) {
             // The index a table's own constraint makes is the table's.
-            if (want.sql.empty())
+            if (want.sql.empty() || Holding(have, want))
                 continue;
-            const Entry* found = Named(have, want.name);
-            if (found && (!kind.changedToo || (found->sql == want.sql && SameName(found->table, want.table))))
-                continue;
-            if (found && !steelsql::Exec(*this, (std::string("DROP ") + kind.type + " " +
-                                                 steelsql::QuotedName(found->name)).c_str()))
-                return 0;
             if (!steelsql::Exec(*this, want.sql.c_str()))
                 return 0;
-            restored.emplace_back(Utf8ToWide(std::string(kind.type) + " " + want.name));
+            restored.emplace_back(Utf8ToWide(want.type + " " + want.name));
         }
     }
     if (guard.Changed()) {
@@ -1646,7 +1706,7 @@ int CProjectDatabase::ForeignSchema(std::vector<CString>& said)
     said.clear();
     if (!m_db)
         return Fail(L"No project is open.");
-    if (const int rc = NotTheSchemas(m_db, ExpectedSchema(m_version), kEveryKind, L"calculate", said); rc != SQLITE_OK)
+    if (const int rc = NotTheSchemas(m_db, ExpectedSchema(m_version), ExpectedSchema(m_version), kEveryKind, L"calculate", said); rc != SQLITE_OK)
         return ReadFailure(rc);
     return 1;
 }

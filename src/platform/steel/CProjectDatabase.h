@@ -110,6 +110,11 @@ public:
     bool DefersSaves() const { return m_batch && !m_writingSaves; }
     // Keeps the save of the components (1/0, the reason in the last error).
     void DeferSave(std::vector<long long> comIds, std::function<int()> save);
+    // A save's statement that a trigger's RAISE(ROLLBACK) refused ended the
+    // batch's transaction, and took the saves written in it before along:
+    // the save says so, and fails alone; the batch writes the others again
+    // in a transaction of its own.
+    void NoteRolledBack() { m_rolledBack = true; }
     // A read of a component's rows must not find the ones its kept save
     // replaces: the batch's saves are written first when one is of it. 1/0.
     int WriteSavesOf(long long comId);
@@ -164,10 +169,11 @@ public:
     // What of the engine's tables is not the engine's, one line for each
     // kind (none: nothing): a table whose definition is not the one the
     // schema makes, an index or a trigger on the engine's tables the schema
-    // did not make, an index or a trigger of the schema missing, an index
-    // of the schema changed. Each is compared by name and SQL text with the
-    // schema of the project's version built in memory, so no list is kept
-    // by hand. Any of them can change, drop or add rows while a save writes
+    // did not make, an index or a trigger of the schema missing, and, one
+    // line each, an entry of another program's under the name of one of the
+    // schema's, on any table (an index of the schema's changed is one).
+    // Each is compared by name, table and SQL text with the schema of the
+    // project's version built in memory, so no list is kept by hand. Any of them can change, drop or add rows while a save writes
     // them, and the print the save keeps is of the rows as stored. 1/0.
     int ForeignSchema(std::vector<CString>& said);
     // 1 when the project has none of them; else 0, the last error naming
@@ -226,7 +232,8 @@ public:
     // version); then one transaction removes the rows of components the
     // project does not have (a step that makes a table again with its key
     // to component needs them gone), runs the steps, and makes again every
-    // trigger and index of the schema the project lacks or holds changed;
+    // trigger and index of the schema nothing of the project holds the name
+    // of (an entry of another program's that does is refused before);
     // once it is committed, the project is switched to the write-ahead log.
     // Refused, the file is as it was. 1/0.
     int Upgrade(const CString& path, Upgraded& done);
@@ -339,6 +346,7 @@ private:
     };
     bool m_batch = false;
     bool m_writingSaves = false;
+    bool m_rolledBack = false;   // the save being written ended the transaction (NoteRolledBack)
     std::vector<DeferredSave> m_saves;
     std::vector<std::pair<long long, CString>> m_unsaved;
     unsigned m_generation;

@@ -112,11 +112,10 @@ long long CWriteGuard::Changed() const
     return m_outer ? m_outer->Foreign() - m_outerBefore : Foreign();
 }
 
-void CWriteGuard::KeepDeleted(std::vector<std::pair<std::string, long long>>* kept, std::set<std::string>* below)
+void CWriteGuard::KeepDeleted(std::vector<std::pair<std::string, long long>>* kept)
 {
     CWriteGuard& seeing = m_outer ? *m_outer : *this;
     seeing.m_deleted = kept;
-    seeing.m_below = below;
 }
 
 void CWriteGuard::Seen(void* guard, sqlite3* db, int op, const char* database, const char* table, long long rowid,
@@ -137,7 +136,6 @@ void CWriteGuard::Seen(void* guard, sqlite3* db, int op, const char* database, c
         return;
     }
     if (std::strcmp(database, "main") != 0) return;
-    if (g.m_below) g.m_below->insert(table);
     const EngineTable* engine = FindEngineTable(table);
     if (!engine) return;
     g.Record(db, op, depth, engine->componentColumn);

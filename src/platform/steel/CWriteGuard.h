@@ -47,10 +47,8 @@ public:
     // the project shows of the way there. Empty when Changed() is 0.
     CString Said(const CString& during) const;
     // While kept is set, the rows the write's own statements delete go to
-    // it, by table and rowid: the rows a key of another program may hold;
-    // and, while below is set, the name of every table a trigger or a
-    // foreign-key action changes a row of to below.
-    void KeepDeleted(std::vector<std::pair<std::string, long long>>* kept, std::set<std::string>* below = nullptr);
+    // it, by table and rowid: the rows a key of another program may hold.
+    void KeepDeleted(std::vector<std::pair<std::string, long long>>* kept);
 
 private:
     // The tables changed at each depth on the way to a change of the
@@ -82,7 +80,6 @@ private:
     std::vector<std::string> m_path;
     size_t m_valid = 0;
     std::vector<std::pair<std::string, long long>>* m_deleted = nullptr;
-    std::set<std::string>* m_below = nullptr;
     // Each way to a change of the engine's tables, in the order met.
     std::vector<Way> m_ways;
 };

@@ -95,7 +95,50 @@ bool OthersTablesWithKeys(CProjectDatabase& project, std::vector<std::string>& t
 using Dangling = Save::NoRow;
 using KeyDangling = Save::Dangling;
 
-// The rows of other programs' tables that point at no row, by key.
+// The parent column of each column of a foreign key (pragma_foreign_key_list
+// f): the one it names, else the parent's primary key's in its order.
+const char kParentColumn[] = "coalesce(f.\"to\", (SELECT p.name FROM pragma_table_info(f.\"table\") p WHERE p.pk = "
+                             "f.seq + 1))";
+
+// The rows of a table without a rowid whose key (its id) points at no row,
+// each by its primary key (its values quoted, joined by char(31)). Each
+// column of the key is compared as SQLite compares it: the unary + leaves
+// the child's value no affinity, so that the parent column's affinity and
+// collation apply, and a key with a NULL points at nothing. false when it
+// cannot be read.
+bool KeyedNoRow(CProjectDatabase& project, const std::string& table, long long id, std::set<std::string>& rows)
+{
+    rows.clear();
+    steelsql::Statement key(project, (std::string("SELECT f.\"table\", f.\"from\", ") + kParentColumn +
+                                      " FROM pragma_foreign_key_list(?1) f WHERE f.id = ?2 ORDER BY f.seq")
+                                         .c_str());
+    key.Bind(1, table);
+    key.Bind(2, id);
+    std::string parent, set, match;
+    while (key.Next()) {
+        parent = steelsql::ColumnUtf8(key.Get(), 0);
+        const std::string from = "c." + steelsql::QuotedName(steelsql::ColumnUtf8(key.Get(), 1));
+        set += " AND " + from + " IS NOT NULL";
+        match += " AND p." + steelsql::QuotedName(steelsql::ColumnUtf8(key.Get(), 2)) + " = +" + from;
+    }
+    steelsql::Statement pk(project, "SELECT name FROM pragma_table_info(?1) WHERE pk > 0 ORDER BY pk");
+    pk.Bind(1, table);
+    std::string quoted;
+    while (pk.Next())
+        quoted += (quoted.empty() ? "quote(c." : " || char(31) || quote(c.") +
+                  steelsql::QuotedName(steelsql::ColumnUtf8(pk.Get(), 0)) + ")";
+    if (key.Failed() || pk.Failed() || parent.empty() || quoted.empty()) return false;
+    steelsql::Statement st(project, ("SELECT " + quoted + " FROM " + steelsql::QuotedName(table) + " c WHERE 1" + set +
+                                     " AND NOT EXISTS (SELECT 1 FROM " + steelsql::QuotedName(parent) + " p WHERE 1" +
+                                     match + ")")
+                                        .c_str());
+    while (st.Next()) rows.insert(steelsql::ColumnUtf8(st.Get(), 0));
+    return !st.Failed();
+}
+
+// The rows of other programs' tables that point at no row, by key: those of
+// a table without a rowid by their primary key, where they are the rows
+// SQLite finds, else counted.
 bool PointingAtNoRow(CProjectDatabase& project, KeyDangling& rows)
 {
     rows.clear();
@@ -113,6 +156,14 @@ bool PointingAtNoRow(CProjectDatabase& project, KeyDangling& rows)
         }
         if (st.Failed()) return false;
     }
+    for (auto& kd : rows) {
+        std::set<std::string> keyed;
+        if (kd.second.unnumbered > 0 && KeyedNoRow(project, kd.first.first, kd.first.second, keyed) &&
+            static_cast<long long>(keyed.size()) == kd.second.unnumbered) {
+            kd.second.keyed = std::move(keyed);
+            kd.second.unnumbered = 0;
+        }
+    }
     return true;
 }
 
@@ -125,6 +176,8 @@ long long More(const KeyDangling& before, const Key& key, const Dangling& after)
     long long more = 0;
     for (long long row : after.rows)
         if (was == before.end() || was->second.rows.count(row) == 0) ++more;
+    for (const std::string& row : after.keyed)
+        if (was == before.end() || was->second.keyed.count(row) == 0) ++more;
     const long long unnumbered = after.unnumbered - (was == before.end() ? 0 : was->second.unnumbered);
     return more + (unnumbered > 0 ? unnumbered : 0);
 }
@@ -144,10 +197,10 @@ KeyRows PointingAtDeleted(CProjectDatabase& project, const std::vector<std::pair
     std::vector<std::string> tables;
     if (rowids.empty() || !OthersTablesWithKeys(project, tables)) return held;
     for (const std::string& child : tables) {
-        steelsql::Statement keys(project, "SELECT f.id, f.\"table\", f.\"from\", coalesce(f.\"to\", (SELECT p.name FROM "
-                                          "pragma_table_info(f.\"table\") p WHERE p.pk = f.seq + 1)) FROM "
-                                          "pragma_foreign_key_list(?1) f WHERE f.on_delete IN (SELECT value FROM "
-                                          "json_each(?2)) ORDER BY f.id, f.seq");
+        steelsql::Statement keys(project, (std::string("SELECT f.id, f.\"table\", f.\"from\", ") + kParentColumn +
+                                           " FROM pragma_foreign_key_list(?1) f WHERE f.on_delete IN (SELECT value "
+                                           "FROM json_each(?2)) ORDER BY f.id, f.seq")
+                                              .c_str());
         keys.Bind(1, child);
         keys.Bind(2, std::string(actions));
         std::map<long long, std::pair<std::string, std::string>> matches;   // by id: the parent, the condition
@@ -410,26 +463,50 @@ bool Save::Write(steelsql::Statement& st)
 }
 
 int Save::RunAgain(steelsql::Statement& st, bool deferred, std::vector<std::pair<std::string, long long>>& deleted,
-                   KeyDangling* after, std::set<std::string>* below)
+                   KeyDangling* after, const std::string* alone)
 {
     sqlite3* db = m_project.Handle();
     int rc = SQLITE_ERROR;
     // Without triggers, what refuses is a constraint of a table the
     // statement or a foreign key's action writes.
+    // SQLite's setting answers what it is after the call: read first.
     int triggers = 1;
-    if (!deferred) sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &triggers);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, -1, &triggers);
+    if (!deferred) sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    // Outside a transaction (a trigger's RAISE(ROLLBACK) ended it) the
+    // savepoint is one of its own.
     if (sqlite3_exec(db, deferred ? "SAVEPOINT tv_key; PRAGMA defer_foreign_keys = ON" : "SAVEPOINT tv_key", nullptr,
                      nullptr, nullptr) == SQLITE_OK) {
-        m_guard.KeepDeleted(&deleted, below);
-        sqlite3_reset(st.Get());
-        rc = SQLITE_ROW;
-        while (rc == SQLITE_ROW) rc = sqlite3_step(st.Get());
-        m_guard.KeepDeleted(nullptr);
-        if (rc != SQLITE_DONE) rc = sqlite3_extended_errcode(db);
-        if (rc == SQLITE_DONE && after && !PointingAtNoRow(m_project, *after)) rc = SQLITE_ERROR;
-        sqlite3_reset(st.Get());
+        rc = SQLITE_DONE;
+        if (alone) {
+            // Only a table with a foreign key is written by a key's action;
+            // they are emptied with the keys off, which SQLite's setting
+            // allows in a transaction (its pragma does not).
+            std::vector<std::string> tables;
+            int keys = 1;
+            sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, -1, &keys);
+            sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, 0, nullptr);
+            if (!OthersTablesWithKeys(m_project, tables)) rc = SQLITE_ERROR;
+            for (const std::string& t : tables)
+                if (rc == SQLITE_DONE && strcasecmp(t.c_str(), alone->c_str()) != 0 &&
+                    sqlite3_exec(db, ("DELETE FROM " + steelsql::QuotedName(t)).c_str(), nullptr, nullptr, nullptr) !=
+                        SQLITE_OK)
+                    rc = SQLITE_ERROR;
+            sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, keys, nullptr);
+        }
+        if (rc == SQLITE_DONE) {
+            m_guard.KeepDeleted(&deleted);
+            sqlite3_reset(st.Get());
+            rc = SQLITE_ROW;
+            while (rc == SQLITE_ROW) rc = sqlite3_step(st.Get());
+            m_guard.KeepDeleted(nullptr);
+            if (rc != SQLITE_DONE) rc = sqlite3_extended_errcode(db);
+            if (rc == SQLITE_DONE && after && !PointingAtNoRow(m_project, *after)) rc = SQLITE_ERROR;
+            sqlite3_reset(st.Get());
+        }
     }
-    sqlite3_exec(db, "ROLLBACK TO tv_key; RELEASE tv_key; PRAGMA defer_foreign_keys = OFF", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "ROLLBACK TO tv_key; RELEASE tv_key", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA defer_foreign_keys = OFF", nullptr, nullptr, nullptr);
     if (!deferred) sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, triggers, nullptr);
     return rc;
 }
@@ -437,8 +514,11 @@ int Save::RunAgain(steelsql::Statement& st, bool deferred, std::vector<std::pair
 void Save::NameKeyRefusing(steelsql::Statement& st)
 {
     sqlite3* db = m_project.Handle();
-    // A failure that took the transaction along leaves nothing to run again in.
-    if (!db || sqlite3_errcode(db) != SQLITE_CONSTRAINT || sqlite3_get_autocommit(db)) return;
+    if (!db || sqlite3_errcode(db) != SQLITE_CONSTRAINT) return;
+    // A trigger's RAISE(ROLLBACK) ends the transaction, a batch's with the
+    // saves written in it before this one: the batch is told, and writes
+    // them again without this one.
+    if (sqlite3_get_autocommit(db)) m_project.NoteRolledBack();
     const int extended = sqlite3_extended_errcode(db);
     const CString reason = m_project.GetLastError();
     CString named;
@@ -452,25 +532,25 @@ void Save::NameKeyRefusing(steelsql::Statement& st)
         PointingAtNoRow(m_project, before) && RunAgain(st, true, deleted, &after) == SQLITE_DONE)
         named = KeysRefusing(m_project, before, after, PointingAtDeleted(m_project, deleted, "[\"RESTRICT\"]"));
     // Another constraint refuses it again, triggers off, and the rows it
-    // deleted till then show whose key's action it set off on rows that
-    // program's table keeps from being so changed: a table no row of which
-    // it changed (where one changed, what refused was further on). A
-    // trigger that raised, where the statement runs without triggers, is
-    // one of that program's on a table of its own that an action writes.
+    // deleted till then show whose key's action it set off: the table of
+    // that key refuses it when it does so kept alone, the other programs'
+    // tables emptied (not one further on, which that key's action sets
+    // off). A trigger that raised, where the statement runs without
+    // triggers, is one of that program's on a table of its own that an
+    // action writes (a RAISE(FAIL) before the row goes leaves its key
+    // pointing at no row, which SQLite says).
     if (named.IsEmpty()) {
         deleted.clear();
-        std::set<std::string> below;
-        const int rc = RunAgain(st, false, deleted, nullptr, &below);
+        const int rc = RunAgain(st, false, deleted, nullptr);
         const char* const actions = "[\"CASCADE\",\"SET NULL\",\"SET DEFAULT\"]";
         if (rc == extended) {
             KeyRows acting = PointingAtDeleted(m_project, deleted, actions);
+            std::vector<std::pair<std::string, long long>> ignored;
             for (auto k = acting.begin(); k != acting.end();)
-                k = std::any_of(below.begin(), below.end(),
-                                [&](const std::string& t) { return strcasecmp(t.c_str(), k->first.first.c_str()) == 0; })
-                        ? acting.erase(k)
-                        : std::next(k);
+                k = RunAgain(st, false, ignored, nullptr, &k->first.first) == extended ? std::next(k) : acting.erase(k);
             named = ActionsRefused(m_project, acting, RefusedBy(extended));
-        } else if (rc == SQLITE_DONE && extended == SQLITE_CONSTRAINT_TRIGGER) {
+        } else if (rc == SQLITE_DONE &&
+                   (extended == SQLITE_CONSTRAINT_TRIGGER || extended == SQLITE_CONSTRAINT_FOREIGNKEY)) {
             KeyRows acting = PointingAtDeleted(m_project, deleted, actions);
             for (auto k = acting.begin(); k != acting.end();)
                 k = TriggersOn(m_project, k->first.first).empty() ? acting.erase(k) : std::next(k);

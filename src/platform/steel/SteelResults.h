@@ -43,7 +43,9 @@ std::string InsertSql(const char* table, std::initializer_list<const char*> lead
 // it, by its rows against those that pointed at no row when the save
 // began) fails the save alone, named with its table and columns; so does a
 // constraint of that program's table that refuses what the key's action
-// does to its rows, and a key to columns that are no key of the table.
+// does to its rows (a trigger's RAISE, one that ends the batch's
+// transaction too: the batch writes its other saves again), and a key to
+// columns that are no key of the table.
 class Save
 {
 public:
@@ -60,10 +62,12 @@ public:
     long long Changed() const { return m_changed; }
 
     // The rows of other programs' tables pointing at no row, by key (its
-    // table and its id in pragma_foreign_key_list): each by its rowid, those
-    // of a table without one counted.
+    // table and its id in pragma_foreign_key_list): each by its rowid, or,
+    // of a table without one, by its primary key; those not told apart
+    // counted.
     struct NoRow {
         std::set<long long> rows;
+        std::set<std::string> keyed;
         long long unnumbered = 0;
     };
     using Dangling = std::map<std::pair<std::string, long long>, NoRow>;
@@ -78,10 +82,11 @@ private:
     // Runs a statement that failed again in a savepoint rolled back after
     // (deferred: with the foreign keys' checks deferred), the rows it deletes
     // itself to deleted, and what points at no row then to after (when
-    // set), the tables a trigger or a foreign-key action changed to below
-    // (when set): SQLITE_DONE, or the extended code of its failure.
+    // set); with alone set, the other programs' tables with a foreign key
+    // but that one emptied first: SQLITE_DONE, or the extended code of its
+    // failure.
     int RunAgain(steelsql::Statement& st, bool deferred, std::vector<std::pair<std::string, long long>>& deleted,
-                 Dangling* after, std::set<std::string>* below = nullptr);
+                 Dangling* after, const std::string* alone = nullptr);
 
     CProjectDatabase& m_project;
     steelsql::Transaction m_tx;
