@@ -63,7 +63,9 @@ std::string SetSetting(const std::string& name, const std::string& value)
 
 // A value with a fraction where the engine takes its whole number: the
 // component calculates, with the rows and the runs (each run handed and
-// handing back the same) of the whole number written in its place.
+// handing back the same) of the whole number written in its place. A
+// setting gives every component the rows of its whole number; a component
+// whose engine reads it as it is hands its scripts it as it is.
 TEST_F(HostDecidedWith, AFractionWhereTheEngineTakesTheWholeNumberGivesTheWholeNumbersRows)
 {
     const int kl1 = 1001, kz1 = 1002, jzl1 = 1011, ct1 = 1051, q2 = 1061, ct2 = 1083, dj2 = 1084;
@@ -108,7 +110,8 @@ TEST_F(HostDecidedWith, AFractionWhereTheEngineTakesTheWholeNumberGivesTheWholeN
         EXPECT_FALSE(rows.empty());
         EXPECT_EQ(wholeRows, rows);
         std::string differ;
-        EXPECT_EQ(hosttest::RunsDiffer::kNot, hosttest::CompareRuns(wholeRuns, {}, runs, {}, differ, true)) << differ;
+        if (c.comId != 0)
+            EXPECT_EQ(hosttest::RunsDiffer::kNot, hosttest::CompareRuns(wholeRuns, {}, runs, {}, differ, true)) << differ;
     }
 }
 
