@@ -1432,8 +1432,10 @@ std::vector<Case> Forms(const std::string& value)
 }
 
 // The integers read of a number x, by the name the engine read it by; dropped
-// gets whether one of them dropped a fraction.
-std::map<std::string, int> DecidedWith(const std::vector<hosttest::IntegerReading>& read, double x, bool& dropped)
+// gets whether one of them, read under one of the names (none: any name),
+// dropped a fraction.
+std::map<std::string, int> DecidedWith(const std::vector<hosttest::IntegerReading>& read, double x, bool& dropped,
+                                       const std::vector<std::string>& names = {})
 {
     std::map<std::string, int> decided;
     dropped = false;
@@ -1441,7 +1443,9 @@ std::map<std::string, int> DecidedWith(const std::vector<hosttest::IntegerReadin
         double number = 0;
         if (!NumberOf(reading.text, number) || number != x) continue;
         decided[reading.what] = reading.value;
-        dropped = dropped || reading.value != x;
+        bool named = names.empty();
+        for (const std::string& name : names) named = named || leafwalk::Lower(name) == leafwalk::Lower(reading.what);
+        dropped = dropped || (named && reading.value != x);
     }
     return decided;
 }
@@ -1478,7 +1482,13 @@ TEST_F(HostFields, EveryValueTheEngineDecidesWithAsAnIntegerIsHandedSo)
             double x = 0;
             decided::NumberOf(c.text, x);
             bool droppedHere = false;
-            const std::map<std::string, int> decidedWith = decided::DecidedWith(read, x, droppedHere);
+            const std::map<std::string, int> decidedWith = decided::DecidedWith(read, x, droppedHere, f.names);
+            // A field whose stored type holds whole numbers only names a
+            // fraction as it is stored, before anything is calculated.
+            if (droppedHere && r.status != 0 && Names(r.err, f, c.text + "\": not a whole number")) {
+                ++named;
+                continue;
+            }
             if (droppedHere) {
                 // As with the whole number written: the unspoiled rows where
                 // the value is that number, else its own calculation.
@@ -1567,7 +1577,7 @@ TEST_F(HostFields, EverySettingWithAFractionCalculatesAsItsWholeNumber)
         integers.Take();
         const hosttest::HostRun run = Calc(db);
         bool dropped = false;
-        decided::DecidedWith(integers.Take(), number + 0.5, dropped);
+        decided::DecidedWith(integers.Take(), number + 0.5, dropped, {c[1]});
         const std::vector<std::string> rows = allRows();
         ASSERT_TRUE(sql.Set("rebar_setting", "parmvalue", rowid, c[2]));
         const std::string which = "setting " + c[1] + " (rebar_setting row " + c[0] + ") = \"" + fraction + "\"";
