@@ -27,6 +27,52 @@
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/QVCommon.h"
 
+namespace {
+
+// An integer as a value writes it.
+CString IntegerText(int value)
+{
+    CString text;
+    text.Format(L"%d", value);
+    return text;
+}
+
+} // namespace
+
+void CBizDataAccess::WriteIntegers(CParms& parms, int from) const
+{
+    for (const numbertext::Fraction& f : m_integers) {
+        if (f.row != 0) continue;
+        for (int i = from, n = parms.GetSize(); i < n; ++i) {
+            CParm* p = parms.GetAt(i);
+            if (p->GetParmName().str() == f.field && p->GetParmValue().str() == f.text) p->SetParmValue(IntegerText(f.integer));
+        }
+    }
+}
+
+void CBizDataAccess::WriteIntegers(NDataModelDataSet& input) const
+{
+    for (const numbertext::Fraction& f : m_integers) {
+        if (f.row < 1 || f.row > input.GetRowCount()) continue;
+        const CString field(f.field.c_str());
+        if (input.GetColNum(field) < 0 || input.GetAsString(field, f.row).str() != f.text) continue;
+        input.SetAsString(field, f.row, IntegerText(f.integer));
+    }
+}
+
+std::vector<numbertext::Fraction> CBizDataAccess::ReadAsIntegers(const std::vector<numbertext::Fraction>& read) const
+{
+    std::vector<numbertext::Fraction> integers = m_integers;
+    for (const numbertext::Fraction& f : read)
+        if (f.readAsInteger) integers.push_back(f);
+    return integers;
+}
+
+std::unique_ptr<CBizDataAccess> CBizDataAccess::Again(const std::vector<numbertext::Fraction>& /*read*/)
+{
+    return nullptr;
+}
+
 int CBizDataAccess::OnResultRow(int /*row*/, int /*key*/)
 {
     return 1;

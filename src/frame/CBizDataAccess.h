@@ -2,9 +2,11 @@
 // The one road by which a calculation reaches its data: one object per request
 // (component method or graphic method), plus the static lookups into the
 // project's shared tables.
+#include <memory>
 #include <utility>
 #include <vector>
 #include "platform/mfc/CString.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/steel/CComponentCalcState.h"
 
 class CParms;
@@ -50,6 +52,17 @@ public:
             if (taken.first == parameter) return taken.second;
         return CString();
     }
+    // Where the engine read a value of the component as the integer of its
+    // number, the component is calculated as if the value were written so:
+    // a new data access of the same request (null where none can be made),
+    // which hands out each value read so (Fraction::readAsInteger) as that
+    // integer, besides those this one wrote so already. The base makes none.
+    virtual std::unique_ptr<CBizDataAccess> Again(const std::vector<numbertext::Fraction>& read);
+    // Before a calculation that may have to be made again (a value of the
+    // component has a fraction): keeps what Again takes that the calculation
+    // may change. The base keeps nothing: what it hands out is read anew.
+    virtual void KeepForAgain() {}
+
     // Run on every new result row; the base does nothing.
     virtual int OnResultRow(int row, int key);
     // Floor id of the component the key selects (a component id in the graphic
@@ -96,6 +109,15 @@ public:
     static int RemapStrxtl(int code);
     // Column message "code|text" with the code remapped; other texts unchanged.
     static CString RemapZdjqjMsg(const CString& message);
+
+protected:
+    // The values written as their integers (Again), into a list of
+    // parameters from its entry from on, or into the input rows.
+    void WriteIntegers(CParms& parms, int from = 0) const;
+    void WriteIntegers(NDataModelDataSet& input) const;
+    // The values read as integers so far, and those read now, for Again.
+    std::vector<numbertext::Fraction> ReadAsIntegers(const std::vector<numbertext::Fraction>& read) const;
+    std::vector<numbertext::Fraction> m_integers;
 
 private:
     CInputFingerprint::Taken m_taken;

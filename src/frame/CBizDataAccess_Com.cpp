@@ -47,6 +47,7 @@ NDataModelDataSet* CBizDataAccess_Com::GetInputDataSet()
     // A clone, so that neither the repair below nor the calculation reaches the service's rows.
     m_pInputDataSet = stored->Clone();
     CFieldCheck::ReadInputNumbers(m_nComType, *m_pInputDataSet);
+    WriteIntegers(*m_pInputDataSet);
 
     // Rows without a span length take it from "hc".
     const bool hasHc = m_pInputDataSet->GetColNum(L"hc") != -1;
@@ -86,6 +87,7 @@ CParms* CBizDataAccess_Com::GetParms()
         m_pParms = new CParms;
         if (CParms* stored = CAccessComponentsGjTable::Instance()->GetComponentParms(m_nComID)) *m_pParms = *stored;
         CFieldCheck::TypeNumbers(m_nComType, CFieldCheck::kComponentMethod, *m_pParms);
+        WriteIntegers(*m_pParms);
         AddCtpzgj(*m_pParms);
     }
     return m_pParms;
@@ -122,5 +124,13 @@ int CBizDataAccess_Com::GetVectorParms(CParms& out, int /*unused*/)
     const int from = out.GetSize();
     DataSetFun::GetGrighParmsFromDataset(vector, out);
     CFieldCheck::TypeNumbers(m_nComType, CFieldCheck::kComponentMethod, out, from);
+    WriteIntegers(out, from);
     return 1;
+}
+
+std::unique_ptr<CBizDataAccess> CBizDataAccess_Com::Again(const std::vector<numbertext::Fraction>& read)
+{
+    std::unique_ptr<CBizDataAccess_Com> again(new CBizDataAccess_Com(m_nComID, m_nComType));
+    again->m_integers = ReadAsIntegers(read);
+    return again;
 }

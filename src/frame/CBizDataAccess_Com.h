@@ -26,6 +26,7 @@ public:
     int GetFloorIdOf(int key) override;
     int GetFloorId() override;
     int GetVectorParms(CParms& out, int unused) override;
+    std::unique_ptr<CBizDataAccess> Again(const std::vector<numbertext::Fraction>& read) override;
 
     int GetComId() const { return m_nComID; }
 

@@ -69,6 +69,14 @@ CBizDataAccess_Graph::CBizDataAccess_Graph(const std::vector<CalHeaderInfo_>& he
     Init(headers, inputDataSet, parms);
 }
 
+CBizDataAccess_Graph::CBizDataAccess_Graph(const std::vector<CalHeaderInfo_>& headers,
+                                           NDataModelDataSet* inputDataSet, const CParms& parms,
+                                           std::vector<numbertext::Fraction> integers)
+{
+    m_integers = std::move(integers);
+    Init(headers, inputDataSet, parms);
+}
+
 CBizDataAccess_Graph::~CBizDataAccess_Graph()
 {
     delete m_pHostParms;
@@ -89,11 +97,16 @@ void CBizDataAccess_Graph::Init(const std::vector<CalHeaderInfo_>& headers, NDat
     m_nComType = -1;
     // Taken first: whatever follows, the host's data set is this object's to delete.
     m_pInputDataSet = inputDataSet;
+    m_pGivenParms = &parms;
     m_pHostParms = new CParms(parms);
     if (headers.empty()) return;
 
     m_nComType = CComsContainer::Instance()->Get_GJComType(headers.front().ComID);
-    if (m_pInputDataSet) CFieldCheck::ReadInputNumbers(m_nComType, *m_pInputDataSet);
+    WriteIntegers(*m_pHostParms);
+    if (m_pInputDataSet) {
+        CFieldCheck::ReadInputNumbers(m_nComType, *m_pInputDataSet);
+        WriteIntegers(*m_pInputDataSet);
+    }
     BuildRecords(headers);
     PrepareParms();
 }
@@ -106,6 +119,7 @@ void CBizDataAccess_Graph::BuildRecords(const std::vector<CalHeaderInfo_>& heade
         record->FloorID = header.FloorID;
         record->pParms = GetComParms(header.ComID);
         CFieldCheck::TypeNumbers(m_nComType, CFieldCheck::kGraphicMethod, *record->pParms);
+        WriteIntegers(*record->pParms);
         record->Handles = header.Handles;
         m_Records.push_back(record);
     }
@@ -199,6 +213,7 @@ void CBizDataAccess_Graph::PrepareFoundationParms()
         TakeFromAttribute(L"A", VectorInfo::m_strLength);
         // The sizes are numbers, read in their one text ("+2500" as 2500).
         CFieldCheck::TypeNumbers(m_nComType, CFieldCheck::kGraphicMethod, *first, from);
+        WriteIntegers(*first, from);
     }
     AppendHostParms();
 }
@@ -464,11 +479,41 @@ int CBizDataAccess_Graph::GetComId()
 
 int CBizDataAccess_Graph::GetVectorParms(CParms& out, int /*unused*/)
 {
-    return ReadShapeParms(m_nComType, GetComId(), out, DataSetFun::GetParmsFromDataset);
+    const int from = out.GetSize();
+    const int read = ReadShapeParms(m_nComType, GetComId(), out, DataSetFun::GetParmsFromDataset);
+    WriteIntegers(out, from);
+    return read;
 }
 
 int CBizDataAccess_Graph::GetGraphParms(CParms& out, int floorId, int /*unused*/)
 {
     CComRecord* record = RecordOfFloor(floorId);
-    return ReadShapeParms(m_nComType, record ? record->ComID : 0, out, DataSetFun::GetGrighParmsFromDataset);
+    const int from = out.GetSize();
+    const int read = ReadShapeParms(m_nComType, record ? record->ComID : 0, out, DataSetFun::GetGrighParmsFromDataset);
+    WriteIntegers(out, from);
+    return read;
+}
+
+void CBizDataAccess_Graph::KeepForAgain()
+{
+    if (m_kept) return;
+    m_kept = true;
+    // Read again by Init, its numbers come out as they did.
+    if (m_pInputDataSet) m_pKeptInput.reset(m_pInputDataSet->Clone());
+}
+
+std::unique_ptr<CBizDataAccess> CBizDataAccess_Graph::Again(const std::vector<numbertext::Fraction>& read)
+{
+    if (!m_kept || !m_pGivenParms || m_Records.empty()) return nullptr;
+    std::vector<CalHeaderInfo_> headers;
+    for (const CComRecord* record : m_Records) {
+        CalHeaderInfo_ header;
+        header.ComID = record->ComID;
+        header.FloorID = record->FloorID;
+        header.Handles = record->Handles;
+        headers.push_back(header);
+    }
+    m_kept = false;
+    return std::unique_ptr<CBizDataAccess>(
+        new CBizDataAccess_Graph(headers, m_pKeptInput.release(), *m_pGivenParms, ReadAsIntegers(read)));
 }

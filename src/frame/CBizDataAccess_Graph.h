@@ -39,6 +39,11 @@ public:
     int GetFloorId() override;
     int GetGraphParms(CParms& out, int floorId, int unused) override;
     int GetVectorParms(CParms& out, int unused) override;
+    // The host's data set, as it stands before the calculation, and its
+    // parameter list (which must outlive this object's calculation) make the
+    // request again.
+    std::unique_ptr<CBizDataAccess> Again(const std::vector<numbertext::Fraction>& read) override;
+    void KeepForAgain() override;
     virtual int GetComId();
 
     // The CAD handles of a handle text ("3A0C;3A0D"), each without the blanks
@@ -60,6 +65,8 @@ public:
     const std::vector<CComRecord*>& GetRecords() const { return m_Records; }
 
 protected:
+    CBizDataAccess_Graph(const std::vector<CalHeaderInfo_>& headers, NDataModelDataSet* inputDataSet,
+                         const CParms& parms, std::vector<numbertext::Fraction> integers);
     void Init(const std::vector<CalHeaderInfo_>& headers, NDataModelDataSet* inputDataSet, const CParms& parms);
     void BuildRecords(const std::vector<CalHeaderInfo_>& headers);
     void PrepareParms();
@@ -84,4 +91,7 @@ protected:
     CParms* m_pParms = nullptr;                     // the first record's list
     CParms* m_pHostParms = nullptr;                 // owned copy of the host's list
     NDataModelDataSet* m_pPositionDataSet = nullptr; // owned
+    const CParms* m_pGivenParms = nullptr;          // the host's list as given
+    bool m_kept = false;                            // KeepForAgain was called
+    std::unique_ptr<NDataModelDataSet> m_pKeptInput; // the input as KeepForAgain found it
 };

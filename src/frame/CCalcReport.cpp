@@ -54,7 +54,7 @@ void CCalcReport::Reset()
     // read (its rows and parameters are read as it is loaded): what a reading
     // before it noted is not its own, and is the command's to answer for.
     numbertext::SetAside();
-    numbertext::TakeDropped();
+    numbertext::TakeFractions();
 }
 
 void CCalcReport::AddFailedRun(const CString& error, const CString& key)

@@ -15,6 +15,7 @@
 #include "frame/CStoredValues.h"
 #include "graphic/CGraphBuilder.h"
 #include "irregular/CPF_YIXINGBuilder.h"
+#include "macro/CMacroImpManager.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CSeException.h"
 #include "platform/base/CTiming.h"
@@ -366,10 +367,6 @@ int Verdict(CBizDataAccess* dataAccess, int result)
     CString row = report->GetRefusal().IsEmpty() ? RowOutOfRange(dataAccess->GetResultDataSet()) : CString();
     const std::vector<numbertext::Unread> unread = numbertext::TakeUnread();
     if (!unread.empty() && report->GetRefusal().IsEmpty()) CFieldCheck::RefuseUnread(dataAccess, unread.front());
-    // A value of its own decided with as its whole part, while the rule
-    // scripts were handed its fraction: rows that follow neither.
-    const std::vector<numbertext::Dropped> dropped = numbertext::TakeDropped();
-    if (report->GetRefusal().IsEmpty() && !report->IsRefused()) CFieldCheck::RefuseDropped(dataAccess, dropped);
     if (report->GetRefusal().IsEmpty()) {
         // A rule script's answer that large failed its run and made no row;
         // worked out from the component's values that large, it refuses the
@@ -578,7 +575,33 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     }
 
     if (RefusedBeforeRun(dataAccess)) return 0;
-    const int result = Verdict(dataAccess, Run(*biz, dataAccess));
+    // Where the engine reads a value of the component as the integer of its
+    // number, the component is calculated as if the value were written so,
+    // by the engine and the rule scripts alike: again, when a value read so
+    // has a fraction (rare: the watch costs nothing else).
+    // The runs of a calculation made again are a trial's: told of only where
+    // it stands.
+    std::unique_ptr<HeldRuns> held;
+    if (CFieldCheck::WatchFractions(dataAccess)) {
+        dataAccess->KeepForAgain();
+        held.reset(new HeldRuns);
+    }
+    const int ran = Run(*biz, dataAccess);
+    const std::vector<numbertext::Fraction> fractions = numbertext::TakeFractions();
+    for (const numbertext::Fraction& f : fractions) {
+        if (!f.readAsInteger) continue;
+        std::unique_ptr<CBizDataAccess> again = dataAccess->Again(fractions);
+        if (!again) break;
+        again->KeepTaken(dataAccess->GetTaken());
+        // Nothing of the first calculation stands: its runs, notes and report go.
+        held.reset();
+        numbertext::TakeUnread();
+        CCalcReport::Instance()->Reset();
+        return ExeCalculate(again.get());
+    }
+    if (held) held->Tell();
+    held.reset();
+    const int result = Verdict(dataAccess, ran);
     NoteErrorRows(dataAccess);
     return SaveOrShow(dataAccess, result);
 }

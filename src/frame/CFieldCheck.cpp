@@ -1347,64 +1347,26 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
     CCalcReport::Instance()->SetRefusal(line, !where.IsEmpty());
 }
 
-bool CFieldCheck::RefuseDropped(CBizDataAccess* access, const std::vector<numbertext::Dropped>& dropped)
+bool CFieldCheck::WatchFractions(CBizDataAccess* access)
 {
-    if (!access || dropped.empty()) return false;
-    // The component's values whose number has a fraction: only such a value
-    // can be one read with a fraction dropped (most components hold none).
-    struct Own
-    {
-        Source source;
-        int row;
-        CString field, value;
-        double number;
-    };
-    std::vector<Own> own;
-    ForEachValue(access, [&own](Source source, int row, const CString& field, const CString& value) {
+    std::vector<numbertext::Fraction> fractions;
+    if (!access) return false;
+    auto watch = [&fractions](int row, const CString& field, const CString& text) {
         double number = 0;
-        if (numbertext::ReadWhole(value.GetString(), number) && std::isfinite(number) && number != std::trunc(number))
-            own.push_back({source, row, field, value, number});
-    });
-    if (own.empty()) return false;
-    // The value of the name the reader gave, else the first of that number:
-    // a reader may name the value as the run holds it ("GJSL" of a row's
-    // "gs", "DJXS" of the lap form "SJDJ").
-    auto pick = [&own, &dropped](const Own*& found, const numbertext::Dropped*& reading) {
-        for (const numbertext::Dropped& d : dropped) {
-            double number = 0;
-            if (!numbertext::ReadWhole(d.text.c_str(), number)) continue;
-            const CString what(d.what.c_str());
-            for (const Own& o : own) {
-                if (o.number != number) continue;
-                const bool named = o.source == kInput ? o.field.CompareNoCase(what) == 0 : o.field == what;
-                if (found && !named) continue;
-                found = &o;
-                reading = &d;
-                if (named) return;
-            }
-        }
+        if (numbertext::ReadWhole(text.GetString(), number) && std::isfinite(number) && number != std::trunc(number))
+            fractions.push_back({field.str(), text.str(), row});
     };
-    const Own* found = nullptr;
-    const numbertext::Dropped* reading = nullptr;
-    pick(found, reading);
-    if (!found) return false;
-    CString problem;
-    problem.Format(L"not a whole number: the calculation decides with %d", reading->value);
-    // A rebar setting handed to the component as it is: the project's value,
-    // named once with the components it stops.
-    CString table;
-    const bool setting = found->source == kParameter &&
-                         CAccessComponentsGjTable::Instance()->IsProjectSetting(ComIdOf(access), found->field, table);
-    // Reading the settings again notes again what of them the load noted; the run's notes are taken.
-    numbertext::TakeUnread();
-    if (setting) {
-        CCalcReport::Instance()->SetRefusal(
-            L"setting " + found->field + L" (" + table + L") = \"" + Shown(found->value) + L"\": " + problem, true);
-        return true;
-    }
-    AddFault(found->source, found->row, found->field, found->value, problem);
-    CCalcReport::Instance()->MarkRefused();
-    return true;
+    if (CParms* parms = access->GetParms())
+        for (const CParm* p : parms->GetParmsArray()) watch(0, p->GetParmName(), p->GetParmValue());
+    if (NDataModelDataSet* input = access->GetInputDataSet())
+        for (int r = 1, rows = input->GetRowCount(); r <= rows; ++r)
+            for (int c = 0, n = input->GetFieldCount(); c < n; ++c) watch(r, input->GetFieldName(c), input->GetAsString(c, r));
+    CParms shape;
+    access->GetVectorParms(shape, 0);
+    for (const CParm* p : shape.GetParmsArray()) watch(0, p->GetParmName(), p->GetParmValue());
+    const bool any = !fractions.empty();
+    numbertext::WatchFractions(std::move(fractions));
+    return any;
 }
 
 CString CFieldCheck::LargeValues(CBizDataAccess* access)

@@ -138,16 +138,15 @@ public:
     // once, with the components it stopped ("setting KZDJ (rebar_setting) =
     // ..."); any other is the component's own ("KC = \"NaN\": not a number").
     static void RefuseUnread(CBizDataAccess* access, const numbertext::Unread& unread);
-    // Refuses the component for a value of its own that its calculation read
-    // as an integer with a fraction dropped (numbertext::TakeDropped): the run
-    // decided with the whole part while its rule scripts were handed the
-    // fraction, so its rows would follow neither. The value is named where
-    // the component keeps it, as written ("parameter dsljfwsz = "2500.5": not
-    // a whole number: the calculation decides with 2500"): the value of the
-    // reader's name for it, else the first of its number (a reader may name
-    // it as a run holds it). A number the calculation worked out itself is
-    // none of the component's values. true when it refused.
-    static bool RefuseDropped(CBizDataAccess* access, const std::vector<numbertext::Dropped>& dropped);
+    // Watches the component's values whose number has a fraction (its
+    // parameters, the rebar settings it is handed among them, input-row cells
+    // and shape parameters, each where the component keeps it and as the
+    // calculation reads it): a reading of one as an integer marks it
+    // (numbertext::WatchFractions), and the component is calculated again
+    // with it written as that integer. A number the calculation worked out
+    // itself is read from none of those places, whatever its number, and is
+    // none of the component's values. true when it watches any.
+    static bool WatchFractions(CBizDataAccess* access);
 
     // Gives a bar group's run its unit weight "GJBZ", by its grade "JB" and
     // diameter "d", as the project's unit weights give it (empty when they
@@ -213,6 +212,7 @@ public:
 
     private:
         CBizDataAccess* m_before;
+        numbertext::Calculation m_numbers;
     };
 
     // While the calculation reads an input value in the place of another

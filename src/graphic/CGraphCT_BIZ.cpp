@@ -126,7 +126,11 @@ void CGraphCT_BIZ::CalcRowBars()
             return m_pInputDataSet->GetColNum(name) >= 0 ? m_pInputDataSet->GetAsString(name, r) : CString();
         };
         const CString length = field(L"Ln");
-        m_parms.Add(L"gjsl", field(L"gs"), L"钢筋数量", CParm::NUMBER);
+        // A row's count is a whole number: its fraction is dropped, for the
+        // engine that makes and weighs its bars and the rule alike.
+        const CString count = field(L"gs");
+        m_parms.Add(L"gjsl", count.IsEmpty() ? count : IntToCString(numbertext::Integer(count, L"gs")), L"钢筋数量",
+                    CParm::NUMBER);
         m_parms.Add(L"Ln", length, L"净长", CParm::NUMBER);
         if (numbertext::Integer(length, L"Ln") <= twiceCover) continue;
         const CString kind = field(L"GJLB");

@@ -205,10 +205,17 @@ int CGraphZHM_BIZ::CalcCapRebar()
 {
     if (!m_pVectorDataSet) return 0;
     const int rows = m_pVectorDataSet->GetRowCount();
+    // Each number as the data access reads it (its one text, a whole number
+    // where the calculation takes one).
+    CParms read;
+    if (m_pDataAccess) m_pDataAccess->GetVectorParms(read, 0);
     for (int r = 1; r <= rows; ++r)
-        if (m_pVectorDataSet->GetAsString(L"datatype", r) == L"2")
-            m_parms.Add(m_pVectorDataSet->GetAsString(L"parmname", r), m_pVectorDataSet->GetAsString(L"parmvalue", r),
-                        CString(), CParm::NUMBER);
+        if (m_pVectorDataSet->GetAsString(L"datatype", r) == L"2") {
+            const CString name = m_pVectorDataSet->GetAsString(L"parmname", r);
+            const CParm* given = read.GetParm(name);
+            m_parms.Add(name, given ? given->GetParmValue() : m_pVectorDataSet->GetAsString(L"parmvalue", r), CString(),
+                        CParm::NUMBER);
+        }
     for (int r = 1; r <= rows; ++r)
         if (m_pVectorDataSet->GetAsString(L"datatype", r) == L"1") RunBarRow(r);
 

@@ -43,6 +43,8 @@ std::vector<CMacroImplement*>* AbandonedEngines()
 ScriptAsked g_scriptAsked = nullptr;
 AnswerAssigned g_answerAssigned = nullptr;
 ScriptRan g_scriptRan = nullptr;
+// The runs held from the hook (HeldRuns), innermost; null: none.
+HeldRuns* g_heldRuns = nullptr;
 
 // A list's scripts as a load finds them: every key it names (empty pieces of
 // "a.js||b.js" name nothing), and those of them the store lacks.
@@ -239,6 +241,51 @@ AnswerAssigned SetAnswerAssigned(AnswerAssigned hook)
     return hook;
 }
 
+struct HeldRuns::Run
+{
+    CString key;
+    CParms in, out;
+    int result;
+};
+
+HeldRuns::HeldRuns() : m_outer(g_heldRuns)
+{
+    g_heldRuns = this;
+}
+
+HeldRuns::~HeldRuns()
+{
+    g_heldRuns = m_outer;
+}
+
+void HeldRuns::Hold(const CString& key, const CParms& in, const CParms& out, int result)
+{
+    m_runs.push_back({key, in, out, result});
+}
+
+void HeldRuns::Tell()
+{
+    std::vector<Run> runs;
+    runs.swap(m_runs);
+    for (const Run& run : runs)
+        if (g_scriptRan) g_scriptRan(run.key, run.in, run.out, run.result);
+}
+
+namespace {
+
+// Tells the hook of a run, or holds it for the calculation that stands.
+void TellRan(const CString& key, const CParms& in, const CParms& out, int result)
+{
+    if (!g_scriptRan) return;
+    if (!g_heldRuns) {
+        g_scriptRan(key, in, out, result);
+        return;
+    }
+    g_heldRuns->Hold(key, in, out, result);
+}
+
+} // namespace
+
 ScriptRan SetScriptRan(ScriptRan hook)
 {
     std::swap(hook, g_scriptRan);
@@ -247,6 +294,7 @@ ScriptRan SetScriptRan(ScriptRan hook)
 
 CString LoadMacroScripts(CString names, CString folder, EmptyScript empty)
 {
+    numbertext::BeginCall();
     LoadedKey() = names.IsEmpty() ? CString() : folder + L"\\" + names;
     LoadedHanding().clear();
     // A component stopped by a value already named runs nothing (its runs are
@@ -411,6 +459,7 @@ bool CMacroImpManager::HasGlobal(CMacroImplement* engine, const std::wstring& na
 
 int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& out, int log)
 {
+    numbertext::BeginCall();
     CMacroImplement* engine = GetMacroImplement();
     if (Withheld(in, script, engine)) return 0;
     TellShared(m_sharedKeys);
@@ -443,8 +492,7 @@ int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& o
     } else {
         CountFailedRun(engine);
     }
-    if (g_scriptRan)
-        g_scriptRan(key, in, out, result);
+    TellRan(key, in, out, result);
     return result;
 }
 
@@ -482,6 +530,7 @@ CMacroImplement* CMacroImpManager::EngineForShare(const CString& shareScript)
 int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CString& script, CParms& in, CParms& out,
                                              int log)
 {
+    numbertext::BeginCall();
     CStringArray names;
     QVCommon::Split(shareList, L"|", names);
     CString shareScript;
@@ -498,8 +547,7 @@ int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CSt
     TellShared(keys);
     const CString key = g_scriptRan && !shareList.IsEmpty() ? LoadedKey() : CString();
     const int result = Run(engine, script, in, out, log);
-    if (g_scriptRan && !shareList.IsEmpty())
-        g_scriptRan(key, in, out, result);
+    if (!shareList.IsEmpty()) TellRan(key, in, out, result);
     // Without shared scripts the run is the test of whether a candidate rule
     // applies: its failure is the verdict, not a failed run, and the run on the
     // shared engine that follows reports under the same key.

@@ -125,3 +125,25 @@ AnswerAssigned SetAnswerAssigned(AnswerAssigned hook);
 // the hook it replaces; null: none.
 using ScriptRan = void (*)(const CString& key, const CParms& in, const CParms& out, int result);
 ScriptRan SetScriptRan(ScriptRan hook);
+
+// While it lives, the runs told to the hook of SetScriptRan are held: told
+// when Tell is called, or never, when the calculation they were made for is
+// made again instead (a trial, as a run without shared scripts is). Without
+// a hook it holds nothing.
+class HeldRuns
+{
+public:
+    HeldRuns();
+    ~HeldRuns();
+    HeldRuns(const HeldRuns&) = delete;
+    HeldRuns& operator=(const HeldRuns&) = delete;
+    // A run made while it lives, held.
+    void Hold(const CString& key, const CParms& in, const CParms& out, int result);
+    // The runs held, told in their order.
+    void Tell();
+
+private:
+    struct Run;
+    std::vector<Run> m_runs;
+    HeldRuns* m_outer;
+};

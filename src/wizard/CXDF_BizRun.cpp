@@ -308,7 +308,10 @@ int CXDF_Biz::RunScriptToRow(CParms& parms, const CString& script, const CString
     if (CParm* djxs = run.GetParm(L"DJXS")) {
         const CParm* byWall = run.GetParm(L"JLQ_ISSXGJ");
         if (byWall && byWall->GetParmValue() == L"1") {
-            djxs->SetParmValue(run.GetValue(L"SJDJ"));
+            // A lap form is a whole number: its fraction is dropped, for the
+            // row and the rule alike.
+            const CString form = run.GetValue(L"SJDJ");
+            djxs->SetParmValue(form.IsEmpty() ? form : IntToCString(numbertext::Integer(form, L"SJDJ")));
         } else {
             const CString form = LookupLapForm(run.GetValue(L"d"));
             if (QVCommon::IsNumeric(form)) djxs->SetParmValue(form);

@@ -1,12 +1,13 @@
 // The rule scripts are handed what the engine decided with. DJ2, the demo's
 // drawn isolated footing, shortens its bars from a side of dsljfwsz on: the
 // engine reads that range as a whole number to choose the shortened item,
-// and its scripts read it again to keep bars full length. "2500.5" was
+// and its scripts read it again to keep bars full length. "2500.5" was once
 // decided with as 2500 (the shortened item run for side A, 2500 long) and
 // handed to the scripts as 2500.5 (side A below the range: all 14 bars full
-// length), so 26 transverse bars stood where 14 fit. A number with a fraction
-// there is named; the other forms of 2500 are 2500 to the engine and the
-// scripts alike.
+// length), so 26 transverse bars stood where 14 fit. Where the engine takes
+// the whole number of a value, a fraction there is dropped by the engine and
+// the scripts alike: the component gives the rows of the whole number, and
+// every run is handed it.
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <string>
@@ -18,12 +19,29 @@
 
 namespace {
 
+using hosttest::SetInput;
 using hosttest::SetParm;
 
 class HostDecidedWith : public hosttest::DemoCases
 {
 protected:
     HostDecidedWith() : DemoCases("tavrin-decided-with") {}
+
+    // The rows of every component after the statements, the whole copy calculated.
+    std::vector<std::string> AllRowsAfter(const std::string& statements, hosttest::HostRun& run)
+    {
+        std::filesystem::copy_file(demo, copy, std::filesystem::copy_options::overwrite_existing);
+        hosttest::Sql sql(copy);
+        if (!sql.Exec(statements)) {
+            ADD_FAILURE() << sql.Error() << "\n" << statements;
+            return {};
+        }
+        run = hosttest::Calc(copy);
+        std::vector<std::string> rows;
+        for (const std::string& id : sql.Rows("SELECT id FROM component ORDER BY id"))
+            for (const std::string& row : hosttest::StoredRows(sql, std::stoi(id))) rows.push_back(id + ": " + row);
+        return rows;
+    }
 };
 
 std::string SetAttribute(int comId, const std::string& name, const std::string& value)
@@ -32,71 +50,92 @@ std::string SetAttribute(int comId, const std::string& name, const std::string& 
            " AND name = '" + name + "'";
 }
 
-TEST_F(HostDecidedWith, TheFootingsRangeAndSidesReachTheScriptsAsTheEngineReadThem)
+std::string AddParm(int comId, const std::string& name, const std::string& value)
 {
-    const int dj2 = 1084;
+    return "INSERT INTO component_parm (com_id, seq, parmname, parmvalue, caption, datatype, parmtype) VALUES (" +
+           std::to_string(comId) + ", 99, '" + name + "', '" + value + "', '', 2, 0)";
+}
+
+std::string SetSetting(const std::string& name, const std::string& value)
+{
+    return "UPDATE rebar_setting SET parmvalue = '" + value + "' WHERE family = 0 AND parmname = '" + name + "'";
+}
+
+// A value with a fraction where the engine takes its whole number: the
+// component calculates, with the rows and the runs (each run handed and
+// handing back the same) of the whole number written in its place. A
+// setting gives every component the rows of its whole number; a component
+// whose engine reads it as it is hands its scripts it as it is.
+TEST_F(HostDecidedWith, AFractionWhereTheEngineTakesTheWholeNumberGivesTheWholeNumbersRows)
+{
+    const int kl1 = 1001, kz1 = 1002, jzl1 = 1011, ct1 = 1051, q2 = 1061, ct2 = 1083, dj2 = 1084;
     struct Case
     {
         const char* what;
-        std::string set;
-        const char* field;   // the parameter the engine reads as a whole number
-        const char* handed;  // the value every run handed it must be handed; null: refused
-        const char* says;    // the refusal's line after "component 1084: "
+        int comId;            // 0: a setting, the whole project calculated
+        std::string fraction; // the statements that write the value with a fraction
+        std::string whole;    // the same with its whole number
     };
     const Case cases[] = {
-        {"the range with a fraction", SetParm(dj2, "dsljfwsz", "2500.5"), "dsljfwsz", nullptr,
-         "parameter dsljfwsz = \"2500.5\": not a whole number: the calculation decides with 2500"},
-        {"the range with a fraction below it", SetParm(dj2, "dsljfwsz", "2499.5"), "dsljfwsz", nullptr,
-         "parameter dsljfwsz = \"2499.5\": not a whole number: the calculation decides with 2499"},
-        {"the range with .0", SetParm(dj2, "dsljfwsz", "2500.0"), "dsljfwsz", "2500", nullptr},
-        {"the range with +", SetParm(dj2, "dsljfwsz", "+2500"), "dsljfwsz", "2500", nullptr},
-        {"the range in exponent form", SetParm(dj2, "dsljfwsz", "2.5e3"), "dsljfwsz", "2500", nullptr},
-        {"the range after a blank", SetParm(dj2, "dsljfwsz", " 2500"), "dsljfwsz", "2500", nullptr},
-        {"side A with a fraction", SetAttribute(dj2, "length", "2500.5"), "A", nullptr,
-         "attribute length = \"2500.5\": not a whole number: the calculation decides with 2500"},
-        {"side A with +", SetAttribute(dj2, "length", "+2500"), "A", "2500", nullptr},
-        {"side B with a fraction", SetAttribute(dj2, "width", "2000.5"), "B", nullptr,
-         "attribute width = \"2000.5\": not a whole number: the calculation decides with 2000"},
+        {"a wall's concealed-beam height below 1", q2, AddParm(q2, "alg", "0.5"), AddParm(q2, "alg", "0")},
+        {"a span's length", kl1, SetInput(kl1, 1, "KC", "7200.5"), SetInput(kl1, 1, "KC", "7200")},
+        {"a foundation beam's span length", jzl1, SetInput(jzl1, 1, "KC", "6000.5"), SetInput(jzl1, 1, "KC", "6000")},
+        {"a drawn footing's shortening range", dj2, SetParm(dj2, "dsljfwsz", "2500.5"), SetParm(dj2, "dsljfwsz", "2500")},
+        {"the range below its side", dj2, SetParm(dj2, "dsljfwsz", "2499.5"), SetParm(dj2, "dsljfwsz", "2499")},
+        {"a drawn footing's side A", dj2, SetAttribute(dj2, "length", "2500.5"), SetAttribute(dj2, "length", "2500")},
+        {"a drawn footing's side B", dj2, SetAttribute(dj2, "width", "2000.5"), SetAttribute(dj2, "width", "2000")},
+        {"a drawn pile cap's row count", ct2, SetInput(ct2, 1, "gs", "14.5"), SetInput(ct2, 1, "gs", "14")},
+        {"the count beside an unused parameter of its number", ct2,
+         AddParm(ct2, "zzdecoy", "14.5") + ";" + SetInput(ct2, 1, "gs", "14.5"),
+         AddParm(ct2, "zzdecoy", "14.5") + ";" + SetInput(ct2, 1, "gs", "14")},
+        {"a column's storey height", kz1, SetInput(kz1, 1, "cg", "3600.5"), SetInput(kz1, 1, "cg", "3600")},
+        {"a column's joint height", kz1, SetInput(kz1, 1, "jdg", "650.5"), SetInput(kz1, 1, "jdg", "650")},
+        {"a column's cover", kz1, SetInput(kz1, 1, "bhc", "20.5"), SetInput(kz1, 1, "bhc", "20")},
+        {"a pile cap's kind code", ct1, AddParm(ct1, "PJLX", "53102.5"), AddParm(ct1, "PJLX", "53102")},
+        {"a stirrup count rule setting", 0, SetSetting("GJ_rule", "1.5"), SetSetting("GJ_rule", "1")},
+        {"a calculation rule setting", 0, SetSetting("GJJSGZ", "4.5"), SetSetting("GJJSGZ", "4")},
+        {"a seismic grade setting", 0, SetSetting("KZDJ", "2.5"), SetSetting("KZDJ", "2")},
     };
-    hosttest::HostRun plain{0, {}};
-    const std::vector<std::string> demoRows = RowsAfter(dj2, "", plain);
-    ASSERT_EQ(0, plain.status) << plain.err;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         hosttest::RecordedRuns recorded;
-        hosttest::HostRun r{0, {}};
-        const std::vector<std::string> rows = RowsAfter(dj2, c.set, r);
+        hosttest::HostRun whole{0, {}}, fraction{0, {}};
+        const std::vector<std::string> wholeRows = c.comId ? RowsAfter(c.comId, c.whole, whole) : AllRowsAfter(c.whole, whole);
+        const std::vector<hosttest::ScriptRun> wholeRuns = recorded.Take();
+        const std::vector<std::string> rows =
+            c.comId ? RowsAfter(c.comId, c.fraction, fraction) : AllRowsAfter(c.fraction, fraction);
         const std::vector<hosttest::ScriptRun> runs = recorded.Take();
-        if (!c.handed) {
-            EXPECT_EQ(1, r.status) << r.err;
-            EXPECT_EQ(std::vector<std::string>{c.says}, hosttest::LinesOf(r.err, dj2)) << r.err;
-            EXPECT_TRUE(rows.empty());
-            continue;
-        }
-        EXPECT_EQ(0, r.status) << r.err;
-        EXPECT_EQ(demoRows, rows);
-        int handed = 0;
-        for (const hosttest::ScriptRun& run : runs)
-            for (const auto& parm : run.in)
-                if (parm.first == c.field) {
-                    ++handed;
-                    EXPECT_EQ(c.handed, parm.second) << run.key;
-                }
-        EXPECT_GT(handed, 0);
+        ASSERT_EQ(0, whole.status) << whole.err;
+        EXPECT_EQ(0, fraction.status) << fraction.err;
+        EXPECT_FALSE(rows.empty());
+        EXPECT_EQ(wholeRows, rows);
+        std::string differ;
+        if (c.comId != 0)
+            EXPECT_EQ(hosttest::RunsDiffer::kNot, hosttest::CompareRuns(wholeRuns, {}, runs, {}, differ, true)) << differ;
     }
 }
 
-} // namespace
-
-// A rebar setting the engine decides with as a whole number is the project's
-// value: a fraction there is named once, as a setting, with the components it stops.
-TEST_F(HostDecidedWith, ASettingDecidedWithAsItsWholePartIsNamedAsASetting)
+// A value is known by where it is read from, never by its number: a slab's
+// thickness no reader takes as a whole number keeps its fraction, though a
+// rule script works out a count of that very number, which the engine reads
+// as a whole number.
+TEST_F(HostDecidedWith, AValueNoReaderTakesAsAWholeNumberKeepsItsFraction)
 {
-    std::filesystem::copy_file(demo, copy, std::filesystem::copy_options::overwrite_existing);
-    ASSERT_TRUE(hosttest::Sql(copy).Exec("UPDATE rebar_setting SET parmvalue = '2.5' WHERE parmname = 'KZDJ'"));
-    const hosttest::HostRun r = hosttest::Calc(copy);
-    EXPECT_EQ(1, r.status);
-    EXPECT_NE(std::string::npos,
-              r.err.find("setting KZDJ (rebar_setting) = \"2.5\": not a whole number: the calculation decides with 2\n"))
-        << r.err;
+    const int lb1 = 1004;
+    const std::string countOfH = "UPDATE macro SET content = replace(content, 'GJSL = ceilCount((Lx - jj) / jj) + 1;', "
+                                 "'GJSL = h;') WHERE content LIKE '%GJSL = ceilCount((Lx - jj) / jj) + 1;%'";
+    hosttest::RecordedRuns recorded;
+    hosttest::HostRun r{0, {}};
+    RowsAfter(lb1, SetParm(lb1, "h", "30.5") + ";" + countOfH, r);
+    for (const std::string& line : hosttest::LinesOf(r.err, lb1)) EXPECT_EQ(std::string::npos, line.find("parameter h =")) << line;
+    int handed = 0;
+    for (const hosttest::ScriptRun& run : recorded.Take())
+        for (const auto& parm : run.in)
+            if (parm.first == "h") {
+                ++handed;
+                EXPECT_EQ("30.5", parm.second) << run.key;
+            }
+    EXPECT_GT(handed, 0);
 }
+
+} // namespace

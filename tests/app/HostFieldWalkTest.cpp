@@ -1390,17 +1390,19 @@ TEST_F(HostFields, ANumberInEveryFormGivesTheRowsOfItsPlainText)
 
 // One reading of a value: where the engine decides with the integer of a
 // value (a range, a side compared with it, a count), the rule scripts are
-// handed that integer, or the value is named. The walk sets every named value
-// of every demo component (a parameter, an input-row cell, an attribute, a
-// shape parameter) to its number N (1 where it holds none) written "N.5",
-// "N.0", "+N", " N" and in exponent form, calculates its component and learns
-// from the engine itself which integers it read of that value
-// (numbertext::SetIntegerRead). Every run handed the value under the name the
-// engine read it by must be handed the one text of that integer; a run handed
-// the value's own number where the engine decided with another is a
-// disagreement. Refused, the value must be named as written. Under the
-// sanitizers each value takes "N.5" and one other form in turn, unless
-// TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
+// handed that integer, and a fraction there is dropped by both. The walk sets
+// every named value of every demo component (a parameter, an input-row cell,
+// an attribute, a shape parameter) to its number N (1 where it holds none)
+// written "N.5", "N.0", "+N", " N" and in exponent form, calculates its
+// component and learns from the engine itself which integers it read of that
+// value (numbertext::SetIntegerRead). Every run handed the value under the
+// name the engine read it by must be handed the one text of that integer; a
+// run handed the value's own number where the engine decided with another is
+// a disagreement. Where the engine read "N.5" as N, the component must end as
+// it does with N written (its exit and its rows): a refusal or other rows is
+// a disagreement. Refused otherwise, the value must be named as written.
+// Under the sanitizers each value takes "N.5" and one other form in turn,
+// unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
 namespace decided {
 
 // The number a text reads as, whole and finite; false for any other text.
@@ -1409,18 +1411,43 @@ bool NumberOf(const std::string& text, double& number)
     return numbertext::ReadWhole(CString(text.c_str()).GetString(), number) && std::isfinite(number);
 }
 
-// The forms of a value's number N: "N.5" first, then "N.0", "+N", " N", N in exponent form.
-std::vector<Case> Forms(const std::string& value)
+// The whole number N of a value's forms (1 where it holds no number).
+std::string Digits(const std::string& value)
 {
     double number = 0;
     const long long n = NumberOf(value, number) && std::fabs(number) < 1e15 ? static_cast<long long>(number) : 1;
-    const std::string digits = std::to_string(n);
+    return std::to_string(n);
+}
+
+// The forms of a value's number N: "N.5" first, then "N.0", "+N", " N", N in exponent form.
+std::vector<Case> Forms(const std::string& value)
+{
+    const std::string digits = Digits(value);
     std::vector<Case> forms = {{digits + ".5", "with a fraction"}, {digits + ".0", "with .0"}};
-    if (n >= 0) forms.push_back({"+" + digits, "with +"});
+    if (digits[0] != '-') forms.push_back({"+" + digits, "with +"});
     forms.push_back({" " + digits, "after a blank"});
     for (const Case& c : numberforms::Forms(digits))
         if (c.name == "in exponent form") forms.push_back(c);
     return forms;
+}
+
+// The integers read of a number x, by the name the engine read it by; dropped
+// gets whether one of them, read under one of the names (none: any name),
+// dropped a fraction.
+std::map<std::string, int> DecidedWith(const std::vector<hosttest::IntegerReading>& read, double x, bool& dropped,
+                                       const std::vector<std::string>& names = {})
+{
+    std::map<std::string, int> decided;
+    dropped = false;
+    for (const hosttest::IntegerReading& reading : read) {
+        double number = 0;
+        if (!NumberOf(reading.text, number) || number != x) continue;
+        decided[reading.what] = reading.value;
+        bool named = names.empty();
+        for (const std::string& name : names) named = named || leafwalk::Lower(name) == leafwalk::Lower(reading.what);
+        dropped = dropped || (named && reading.value != x);
+    }
+    return decided;
 }
 
 } // namespace decided
@@ -1434,7 +1461,7 @@ TEST_F(HostFields, EveryValueTheEngineDecidesWithAsAnIntegerIsHandedSo)
     for (const Leaf& f : Leaves(sql))
         if (f.top) values.push_back(f);
     const bool whole = WholeWalk();
-    int cases = 0, handed = 0, named = 0, namedDropped = 0, refused = 0, unread = 0, disagreements = 0;
+    int cases = 0, handed = 0, named = 0, dropped = 0, refused = 0, unread = 0, disagreements = 0;
     std::set<int> components;
     std::string faults;
     for (size_t index = 0; index < values.size(); ++index) {
@@ -1454,28 +1481,34 @@ TEST_F(HostFields, EveryValueTheEngineDecidesWithAsAnIntegerIsHandedSo)
             // What the engine decided with, by the name it read the value by.
             double x = 0;
             decided::NumberOf(c.text, x);
-            std::map<std::string, int> decidedWith;
-            bool dropped = false;
-            for (const hosttest::IntegerReading& reading : read) {
-                double number = 0;
-                if (!decided::NumberOf(reading.text, number) || number != x) continue;
-                decidedWith[reading.what] = reading.value;
-                dropped = dropped || reading.value != x;
+            bool droppedHere = false;
+            const std::map<std::string, int> decidedWith = decided::DecidedWith(read, x, droppedHere, f.names);
+            // A field whose stored type holds whole numbers only names a
+            // fraction as it is stored, before anything is calculated.
+            if (droppedHere && r.status != 0 && Names(r.err, f, c.text + "\": not a whole number")) {
+                ++named;
+                continue;
+            }
+            if (droppedHere) {
+                // As with the whole number written: the unspoiled rows where
+                // the value is that number, else its own calculation.
+                ++dropped;
+                const std::string digits = decided::Digits(f.value);
+                const Outcome& unspoiled = walks.Unspoiled(f.comId);
+                const Outcome wholeNumber = f.value == digits ? unspoiled : walks.Spoil(f, digits);
+                if (r.status != wholeNumber.status || r.rows != wholeNumber.rows) {
+                    ++disagreements;
+                    faults += which + ": exit " + std::to_string(r.status) + " with " + std::to_string(r.rows.size()) +
+                              " rows, \"" + digits + "\" exit " + std::to_string(wholeNumber.status) + " with " +
+                              std::to_string(wholeNumber.rows.size()) + " rows\n" + r.err;
+                    continue;
+                }
             }
             if (r.status != 0) {
-                // Refused: a value decided with as its whole part must be named as written.
-                if (Names(r.err, f, c.text)) {
+                if (Names(r.err, f, c.text))
                     ++named;
-                    namedDropped += dropped;
-                } else if (dropped) {
-                    ++disagreements;
-                    std::string readAs;
-                    for (const auto& d : decidedWith) readAs += " " + d.first + " as " + std::to_string(d.second);
-                    faults += which + ": exit " + std::to_string(r.status) + " without naming it, read" + readAs + "\n" +
-                              r.err;
-                } else {
+                else
                     ++refused;
-                }
                 continue;
             }
             // Every run handed the value under the name the engine read it by
@@ -1502,16 +1535,67 @@ TEST_F(HostFields, EveryValueTheEngineDecidesWithAsAnIntegerIsHandedSo)
         }
     }
     std::printf("integer-reading walk (%s): %zu values of %zu components, %d cases: %d handed what the engine decided "
-                "with, %d named (%d decided with as a whole part), %d refused for another fault, %d not read as an "
-                "integer or handed to no run, %d disagreements\n",
+                "with, %d with a fraction the engine dropped, %d named, %d refused for another fault, %d not read as "
+                "an integer or handed to no run, %d disagreements\n",
                 whole ? "whole" : "every value, a fraction and one other form", values.size(), components.size(), cases,
-                handed, named, namedDropped, refused, unread, disagreements);
+                handed, dropped, named, refused, unread, disagreements);
     EXPECT_GE(static_cast<int>(values.size()),
               Count("SELECT (SELECT count(*) FROM component_parm) + (SELECT count(*) FROM component_input) + "
                     "(SELECT count(*) FROM component_attr) + (SELECT count(*) FROM component_vector)"));
     // A walk that meets no value the engine decides with as an integer judges nothing.
     EXPECT_GE(handed, 1);
-    EXPECT_GE(namedDropped, 1);
+    EXPECT_GE(dropped, 1);
+    EXPECT_EQ(0, disagreements) << faults;
+}
+
+// The same for the rebar settings: each of the number type that holds a whole
+// number N, written "N.5", calculates the whole project. Where the engine
+// read it as N, every component ends as before (exit 0, the same rows); no
+// setting with a fraction is refused.
+TEST_F(HostFields, EverySettingWithAFractionCalculatesAsItsWholeNumber)
+{
+    Sql sql(db);
+    hosttest::RecordedIntegers integers;
+    const auto allRows = [&sql]() {
+        std::vector<std::string> rows;
+        for (const std::string& id : sql.Rows("SELECT id FROM component ORDER BY id"))
+            for (const std::string& row : StoredRows(sql, std::stoi(id))) rows.push_back(id + ": " + row);
+        return rows;
+    };
+    ASSERT_EQ(0, Calc(db).status);
+    const std::vector<std::string> before = allRows();
+    int settings = 0, readAsWhole = 0, refusals = 0, disagreements = 0;
+    std::string faults;
+    for (const std::string& r : sql.Rows("SELECT rowid, parmname, parmvalue FROM rebar_setting WHERE datatype IN (2, 5)")) {
+        const std::vector<std::string> c = leafwalk::Split(r);
+        double number = 0;
+        if (!decided::NumberOf(c[2], number) || decided::Digits(c[2]) != c[2]) continue;
+        ++settings;
+        const std::string fraction = c[2] + ".5";
+        const long long rowid = std::stoll(c[0]);
+        ASSERT_TRUE(sql.Set("rebar_setting", "parmvalue", rowid, fraction));
+        integers.Take();
+        const hosttest::HostRun run = Calc(db);
+        bool dropped = false;
+        decided::DecidedWith(integers.Take(), number + 0.5, dropped, {c[1]});
+        const std::vector<std::string> rows = allRows();
+        ASSERT_TRUE(sql.Set("rebar_setting", "parmvalue", rowid, c[2]));
+        const std::string which = "setting " + c[1] + " (rebar_setting row " + c[0] + ") = \"" + fraction + "\"";
+        readAsWhole += dropped;
+        if (run.status != 0) {
+            ++refusals;
+            faults += which + ": exit " + std::to_string(run.status) + "\n" + run.err;
+        } else if (dropped && rows != before) {
+            ++disagreements;
+            faults += which + ": other rows than with \"" + c[2] + "\"\n";
+        }
+    }
+    ASSERT_EQ(0, Calc(db).status);
+    std::printf("integer-reading walk, settings: %d settings with a fraction, %d read as their whole number: "
+                "%d refusals, %d disagreements\n",
+                settings, readAsWhole, refusals, disagreements);
+    EXPECT_GE(readAsWhole, 1);
+    EXPECT_EQ(0, refusals) << faults;
     EXPECT_EQ(0, disagreements) << faults;
 }
 

@@ -360,16 +360,53 @@ TEST(MacroImpManager, AFormulaNamingWhatNoRunHasIsNamedAndNotRun)
         EXPECT_NE(-1, m->GetLastErrorInfo().Find(L"rule script not found")) << m->GetLastErrorInfo().ToUtf8();
         EXPECT_TRUE(numbertext::TakeUnread().empty());
     }
-    // While a value of the component is named, no run is made, whatever it is handed.
-    numbertext::Note(L"2 .98", L"weight");
+    // While a value of the component being calculated is named, no run is
+    // made, whatever it is handed.
+    {
+        const numbertext::Calculation calculating;
+        numbertext::Note(L"2 .98", L"weight");
+        CParms in = BarInputs();
+        CParms out;
+        out.Add(L"cd", L"");
+        g_runs = 0;
+        EXPECT_EQ(0, m->ExecuteScript(L"cd = 1;", in, out, 0));
+        EXPECT_EQ(0, m->ExecuteScriptWithShare(L"share_good.js", L"cd = 1;", in, out, 0));
+        EXPECT_EQ(0, g_runs);
+        EXPECT_TRUE(LoadMacroScripts(L"zj.js", L"rules").IsEmpty());
+        EXPECT_EQ(1u, numbertext::TakeUnread().size());
+    }
+    SetScriptRan(was);
+}
+
+// Outside a component's calculation a reading's note is its call's: a
+// correction that read a value that is no number (a joint count "x") leaves
+// it to its caller, and a later call runs and loads its scripts as if it had
+// never been made.
+TEST(MacroImpManager, ANoteOutsideACalculationStopsNoLaterCall)
+{
+    CMacroImpManager* m = CMacroImpManager::Instance();
+    const ScriptRan was = SetScriptRan(Ran);
+    numbertext::TakeUnread();
+    CParms corrected;
+    corrected.Add(L"DJ", L"2*35*d", L"搭接", CParm::TEXT);
+    corrected.Add(L"jtgs", L"0", L"接头个数", CParm::NUMBER);
+    corrected.Add(L"jtgs1", L"x", L"接头个数", CParm::NUMBER);
+    m->CalcJtgs(corrected);
+    const CString zj = LoadMacroScripts(L"zj.js", L"rules");
+    EXPECT_FALSE(zj.IsEmpty());
     CParms in = BarInputs();
-    CParms out;
-    out.Add(L"cd", L"");
+    CParms out = ResultOutputs();
     g_runs = 0;
-    EXPECT_EQ(0, m->ExecuteScript(L"cd = 1;", in, out, 0));
-    EXPECT_EQ(0, m->ExecuteScriptWithShare(L"share_good.js", L"cd = 1;", in, out, 0));
-    EXPECT_EQ(0, g_runs);
-    EXPECT_EQ(1u, numbertext::TakeUnread().size());
+    EXPECT_EQ(1, m->ExecuteScript(zj, in, out, 0)) << m->GetLastErrorInfo().ToUtf8();
+    CParms shared;
+    shared.Add(L"cd", L"");
+    EXPECT_EQ(1, m->ExecuteScriptWithShare(L"share_good.js", L"cd = twice(1);", in, shared, 0))
+        << m->GetLastErrorInfo().ToUtf8();
+    EXPECT_EQ(2, g_runs);
+    // The correction's note stays its caller's to take.
+    const std::vector<numbertext::Unread> noted = numbertext::TakeUnread();
+    ASSERT_FALSE(noted.empty());
+    EXPECT_EQ(L"x", noted.front().text);
     SetScriptRan(was);
 }
 

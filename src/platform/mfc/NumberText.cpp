@@ -113,17 +113,31 @@ int IntegerOf(double v)
 // table must not grow the list without end.
 constexpr size_t kUnreadKept = 8;
 thread_local std::vector<numbertext::Unread> t_unread;
+// How many notes this thread made (Note), and how many before the call
+// that began last outside a calculation (BeginCall).
+thread_local unsigned long long t_noted = 0;
+thread_local unsigned long long t_callBegan = 0;
+// Components being calculated on this thread (numbertext::Calculation).
+thread_local int t_calculating = 0;
 // What was noted outside a component's calculation (SetAside).
 thread_local std::vector<numbertext::Unread> t_aside;
 // The innermost cache being built on this thread (numbertext::Keeping).
 thread_local numbertext::Keeping* t_keeping = nullptr;
 // The tests' hook on the integers read (SetIntegerRead).
 numbertext::IntegerRead g_integerRead = nullptr;
-// The values read as integers with a fraction dropped (TakeDropped): enough
-// that the calculation's own numbers read so by design (a length a rule
-// script worked out, read for every row) leave room for the component's.
-constexpr size_t kDroppedKept = 4096;
-thread_local std::vector<numbertext::Dropped> t_dropped;
+// The component's values with a fraction (WatchFractions).
+thread_local std::vector<numbertext::Fraction> t_fractions;
+
+// Whether a reader's name for a value names the field: an input row's
+// field whatever its case, as the rows match their fields.
+bool NamesField(const wchar_t* what, const numbertext::Fraction& f)
+{
+    if (f.row == 0) return f.field == what;
+    size_t i = 0;
+    for (; what[i] && i < f.field.size(); ++i)
+        if (std::towlower(static_cast<wint_t>(what[i])) != std::towlower(static_cast<wint_t>(f.field[i]))) return false;
+    return !what[i] && i == f.field.size();
+}
 
 }   // namespace
 
@@ -151,6 +165,7 @@ void numbertext::Note(const wchar_t* text, const wchar_t* what, const wchar_t* w
 {
     const Unread note{what ? what : L"", text ? text : L"", where ? where : L"", problem ? problem : L""};
     for (Keeping* k = t_keeping; k; k = k->m_outer) k->m_kept.Add(note);
+    ++t_noted;
     if (t_unread.size() < kUnreadKept) t_unread.push_back(note);
 }
 
@@ -183,7 +198,7 @@ int numbertext::IntegerOfNumber(double number, const wchar_t* text, const wchar_
     // A number beyond the int range is no fraction dropped: the readers of
     // sizes and counts hold such a number to the range themselves.
     const bool dropped = number != value && std::fabs(number) < 2147483648.0;
-    if (!g_integerRead && !dropped) return value;
+    if (!g_integerRead && !(dropped && !t_fractions.empty())) return value;
     std::wstring written;
     if (!text) {
         // The shortest text that reads back as the number.
@@ -193,14 +208,24 @@ int numbertext::IntegerOfNumber(double number, const wchar_t* text, const wchar_
     }
     const wchar_t* read = text ? text : written.c_str();
     if (g_integerRead) g_integerRead(what, read, value);
-    if (dropped && t_dropped.size() < kDroppedKept) t_dropped.push_back({what, read, value});
+    if (dropped)
+        for (Fraction& f : t_fractions)
+            if (!f.readAsInteger && f.text == read && NamesField(what, f)) {
+                f.readAsInteger = true;
+                f.integer = value;
+            }
     return value;
 }
 
-std::vector<numbertext::Dropped> numbertext::TakeDropped()
+void numbertext::WatchFractions(std::vector<Fraction> fractions)
 {
-    std::vector<Dropped> taken;
-    taken.swap(t_dropped);
+    t_fractions = std::move(fractions);
+}
+
+std::vector<numbertext::Fraction> numbertext::TakeFractions()
+{
+    std::vector<Fraction> taken;
+    taken.swap(t_fractions);
     return taken;
 }
 
@@ -288,7 +313,22 @@ std::vector<numbertext::Unread> numbertext::TakeUnread()
 
 bool numbertext::AnyUnread()
 {
-    return !t_unread.empty();
+    return !t_unread.empty() && (t_calculating > 0 || t_noted > t_callBegan);
+}
+
+numbertext::Calculation::Calculation()
+{
+    ++t_calculating;
+}
+
+numbertext::Calculation::~Calculation()
+{
+    --t_calculating;
+}
+
+void numbertext::BeginCall()
+{
+    if (t_calculating == 0) t_callBegan = t_noted;
 }
 
 void numbertext::SetAside()

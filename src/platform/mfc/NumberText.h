@@ -40,14 +40,14 @@ TAVRIN_API double Number(const wchar_t* text, const wchar_t* what = nullptr);
 
 // The integer of a value's number: Number's whole part toward zero ("20.5" is
 // 20, "1e3" is 1000; "20abc" is no number and is noted as Number notes it),
-// held to the int range. A fraction it drops of a value it names is kept for
-// TakeDropped.
+// held to the int range. A fraction it drops of a value watched
+// (WatchFractions) marks that value.
 TAVRIN_API int Integer(const wchar_t* text, const wchar_t* what = nullptr);
 
 // The integer of a number already read of a value it names (what; text: the
 // value as it was read, null for the shortest text that reads back as the
 // number): the same as Integer of that text, told the same (SetIntegerRead,
-// TakeDropped). For readers that hold the number rather than its text (a real
+// WatchFractions). For readers that hold the number rather than its text (a real
 // cell of a data set).
 TAVRIN_API int IntegerOfNumber(double number, const wchar_t* text, const wchar_t* what);
 
@@ -58,23 +58,31 @@ TAVRIN_API int IntegerOfNumber(double number, const wchar_t* text, const wchar_t
 using IntegerRead = void (*)(const wchar_t* what, const wchar_t* text, int value);
 TAVRIN_API IntegerRead SetIntegerRead(IntegerRead hook);
 
-// A value read as an integer whose number has a fraction the integer drops
-// ("2500.5" decided with as 2500), with what named it.
-struct Dropped
+// A value of the component being calculated whose number has a fraction,
+// by where the component keeps it: a cell of its input rows (row from 1), or
+// a parameter or shape parameter of that name (row 0), with its text as the
+// calculation reads it. A reading of it as an integer (Integer,
+// IntegerOfNumber: the reader names the field, and reads that text) marks it
+// readAsInteger, with the integer: the component is then calculated again
+// with the value written as that integer, so that the engine and the rule
+// scripts read one value. A number the calculation worked out itself is read
+// from no such place, whatever its number: it is none of the component's
+// values.
+struct Fraction
 {
-    std::wstring what;
+    std::wstring field;
     std::wstring text;
-    int value = 0;
+    int row = 0;
+    bool readAsInteger = false;
+    int integer = 0;
 };
 
-// The values Integer read with a fraction dropped since the last call,
-// oldest first (one read again is there again), and forgets them. One the
-// component keeps as its own was decided with as its whole part while its
-// rule scripts are handed the fraction: the calculation entry names it and
-// refuses the component (CFieldCheck::RefuseDropped). A number the
-// calculation worked out itself and reads as an integer by design is none of
-// the component's values.
-TAVRIN_API std::vector<Dropped> TakeDropped();
+// The values of the component being calculated that Integer watches (the
+// last call's replaced): one for each value that has a fraction, so that what
+// is kept never outgrows the component.
+TAVRIN_API void WatchFractions(std::vector<Fraction> fractions);
+// The values watched, each marked as it was read; forgets them.
+TAVRIN_API std::vector<Fraction> TakeFractions();
 
 // Notes a text that a caller read itself (a range, a list entry) and found to
 // be no number of the form it reads, as Number notes one: the calculation
@@ -171,7 +179,26 @@ TAVRIN_API std::vector<Unread> TakeUnread();
 // Whether this thread noted a text since the last TakeUnread: a reading of
 // the component being calculated named a value, which stops it, so no rule
 // script may run for it any more (it would be handed what was named).
+// Outside a component's calculation (Calculation) a note is its call's:
+// only one made since the call began (BeginCall) counts, so that nothing
+// an earlier call read carries to a later one.
 TAVRIN_API bool AnyUnread();
+
+// While it lives, this thread calculates one component: the notes of its
+// readings are the component's, until its verdict takes them.
+class TAVRIN_API Calculation
+{
+public:
+    Calculation();
+    ~Calculation();
+    Calculation(const Calculation&) = delete;
+    Calculation& operator=(const Calculation&) = delete;
+};
+
+// A call that obeys what its readings noted (a run of a rule script, the
+// text of one) begins. Outside a calculation, what earlier calls noted is
+// theirs (their callers take it, TakeUnread), and this call does not obey it.
+TAVRIN_API void BeginCall();
 
 // Sets what this thread noted so far aside: a reading made outside any
 // component's calculation (before one begins, or after its notes were
