@@ -31,11 +31,15 @@ TEST_F(HostSettingFormula, ANameNoRunHasIsTheSettingsOneLineAndStopsItsReadersAl
         const char* text;
         std::set<int> stopped; // the components whose runs evaluate it; none: calc exits 0
     };
-    // Grade C bars of 25 mm and less lap in KL1, Q1, JZL1, AZ1 and Q2; the
-    // demo has no grade B bar, nor a grade C one above 25 mm.
+    // Every component but KZ1, the drawn stair, GL1 and the drawn lintel is
+    // handed the lap of a grade C bar of 25 mm or less (the shared scripts
+    // evaluate DJ); a name one of its rule scripts writes ("D" in a stirrup
+    // script) is one its runs may have. The demo has no grade B bar, nor a
+    // grade C one above 25 mm.
+    const std::set<int> gradeC = {1001, 1003, 1004, 1005, 1006, 1011, 1021, 1031, 1032,
+                                  1041, 1061, 1082, 1083, 1084, 1085, 1086, 1087};
     const Case cases[] = {
-        {"DJ3", "56*D", {1001, 1003, 1011, 1021, 1061}},
-        {"DJ3", "56*dd", {1001, 1003, 1011, 1021, 1061}},
+        {"DJ3", "56*D", gradeC},
         {"DJ2", "46*D", {}},
         {"DJB3", "62*D", {}},
         {"DJ3", "56*d+0*d_length", {}},
