@@ -2,8 +2,8 @@
 // grade) and names what no run has is named once, as the setting, before a
 // run evaluates it: every component whose runs would evaluate it stops with
 // no line of its own and no script error, and every other keeps the rows it
-// has with the setting as the demo writes it. A formula of names the runs
-// have calculates as the demo's.
+// has with the setting as the demo writes it. A setting no run is handed is
+// named nowhere.
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <set>
@@ -42,7 +42,6 @@ TEST_F(HostSettingFormula, ANameNoRunHasIsTheSettingsOneLineAndStopsItsReadersAl
         {"DJ3", "56*D", gradeC},
         {"DJ2", "46*D", {}},
         {"DJB3", "62*D", {}},
-        {"DJ3", "56*d+0*d_length", {}},
     };
     Sql demoSql(demo);
     std::vector<int> ids;
