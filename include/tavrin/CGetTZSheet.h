@@ -48,6 +48,10 @@ public:
     static double GetMGZ(CParms& parms);
     // Lap length formula by DJXS: 1 the grade's DJ value, 2 "10*d", 3 "5*d", other "0".
     static CString GetDJZ(CParms& parms);
+    // The name of the lap setting GetDJZ reads from the list (its form 1,
+    // also when DJXS is missing): "DJ3" of grade C up to 25 mm; empty for
+    // the other forms, which read none.
+    static CString LapSetting(const CParms& parms);
     // Hook length formula "<multiple>*d", or "0".
     static CString GetWGZ(CParms& parms);
     static CString GetDJValue(const DJVALUE& record);

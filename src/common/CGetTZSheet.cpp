@@ -35,6 +35,13 @@ const wchar_t* const kMGB[3] = {L"MGB1", L"MGB2", L"MGB3"};
 const wchar_t* const kDJ[6] = {L"DJ1", L"DJ2", L"DJ3", L"DJ4", L"DJ5", L"DJ6"};
 const wchar_t* const kDJB[3] = {L"DJB1", L"DJB2", L"DJB3"};
 
+// The lap setting of the list's grade and diameter (the lap form 1).
+const wchar_t* LapName(const CParms& parms)
+{
+    const bool big = numbertext::Number(parms.ValueOf(L"d"), L"d") > 25;
+    return SettingName(GradeLetter(parms), big, kDJ, kDJB);
+}
+
 // Piece index of a "|" list followed by "*d"; "0" when the list is too short.
 CString HookOf(const CString& list, int index)
 {
@@ -69,11 +76,7 @@ CString CGetTZSheet::GetDJZ(CParms& parms)
     const int djxs = form ? numbertext::Integer(form->GetParmValue(), L"DJXS") : 1;
     CString result;
     switch (djxs) {
-    case 1: {
-        const bool big = numbertext::Number(parms.ValueOf(L"d"), L"d") > 25;
-        result = parms.ValueOf(SettingName(GradeLetter(parms), big, kDJ, kDJB));
-        break;
-    }
+    case 1: result = parms.ValueOf(LapName(parms)); break;
     case 2: result = L"10*d"; break;
     case 3: result = L"5*d"; break;
     default: result = L"0"; break;
@@ -82,6 +85,13 @@ CString CGetTZSheet::GetDJZ(CParms& parms)
     if (result.IsEmpty())
         result = L"0";
     return result;
+}
+
+CString CGetTZSheet::LapSetting(const CParms& parms)
+{
+    const CParm* form = parms.GetParm(L"DJXS");
+    if (form && numbertext::Integer(form->GetParmValue(), L"DJXS") != 1) return CString();
+    return LapName(parms);
 }
 
 CString CGetTZSheet::GetWGZ(CParms& parms)

@@ -20,6 +20,7 @@
 #include "platform/mfc/NumberText.h"
 #include "platform/steel/CAccessMacrosTable.h"
 #include "tavrin/CCalcReport.h"
+#include "tavrin/CGetTZSheet.h"
 #include "tavrin/CMacroImplement.h"
 #include "tavrin/QVCommon.h"
 
@@ -216,18 +217,59 @@ CString HandedOnFault(const std::vector<CString>& handing, const CParms& out, CM
     return CString();
 }
 
-// Whether text holds word as a whole identifier.
-bool WritesWord(const std::wstring& text, const std::wstring& word)
+// The pieces of a script text as Withheld reads them: each whole identifier
+// (a run of letters, digits, "_", "$" and characters beyond ASCII) and each
+// other character but blanks, in order; comments and strings are not told apart.
+void Pieces(const std::wstring& text, std::vector<std::wstring_view>& out)
 {
     auto part = [](wchar_t c) { return c == L'_' || c == L'$' || c >= 0x80 || std::iswalnum(c); };
-    for (size_t at = text.find(word); at != std::wstring::npos; at = text.find(word, at + 1)) {
-        const size_t end = at + word.size();
-        if ((at == 0 || !part(text[at - 1])) && (end == text.size() || !part(text[end]))) return true;
+    out.clear();
+    const size_t n = text.size();
+    for (size_t at = 0; at < n;) {
+        if (part(text[at])) {
+            size_t end = at + 1;
+            while (end < n && part(text[end])) ++end;
+            out.emplace_back(text.data() + at, end - at);
+            at = end;
+        } else {
+            if (!std::iswspace(text[at])) out.emplace_back(text.data() + at, 1);
+            ++at;
+        }
     }
-    return false;
 }
 
 } // namespace
+
+std::shared_ptr<const CMacroImpManager::ScriptWords> CMacroImpManager::WordsOf(const CString& text)
+{
+    auto found = m_scriptWords.find(text.str());
+    if (found != m_scriptWords.end()) return found->second;
+    // A project has a few hundred lists at most; kept texts are let go at once beyond that.
+    if (m_scriptWords.size() >= 4096) m_scriptWords.clear();
+    auto made = std::make_shared<ScriptWords>();
+    ScriptWords& words = *made;
+    std::vector<std::wstring_view> p;
+    Pieces(text.str(), p);
+    auto is = [&p](size_t i, const wchar_t* what) { return i < p.size() && p[i] == what; };
+    auto name = [&p](size_t i) {
+        return i < p.size() && (p[i][0] == L'_' || p[i][0] == L'$' || p[i][0] >= 0x80 || std::iswalpha(p[i][0]));
+    };
+    for (size_t i = 0; i < p.size(); ++i) {
+        if (!name(i)) continue;
+        words.words.emplace(p[i]);
+        // eval(X) and eval(F()).
+        if (p[i] == L"eval" && is(i + 1, L"(") && name(i + 2)) {
+            if (is(i + 3, L")")) words.evaluated.emplace_back(p[i + 2]);
+            else if (is(i + 3, L"(") && is(i + 4, L")") && is(i + 5, L")")) words.evaluatedCalls.emplace_back(p[i + 2]);
+        }
+        // function F() { return X; }
+        if (p[i] == L"function" && name(i + 1) && is(i + 2, L"(") && is(i + 3, L")") && is(i + 4, L"{") &&
+            is(i + 5, L"return") && name(i + 6) && is(i + 7, L";") && is(i + 8, L"}"))
+            words.getters.emplace(p[i + 1], p[i + 6]);
+    }
+    m_scriptWords.emplace(text.str(), made);
+    return made;
+}
 
 ScriptAsked SetScriptAsked(ScriptAsked hook)
 {
@@ -416,28 +458,91 @@ int CMacroImpManager::Run(CMacroImplement* engine, const CString& script, CParms
     return result;
 }
 
-bool CMacroImpManager::Withheld(const CParms& in, const CString& script, CMacroImplement* engine)
+bool CMacroImpManager::Withheld(const CParms& in, const CString& script, const CString& share,
+                                CMacroImplement* engine)
 {
     if (!numbertext::AnyUnread()) {
+        const std::shared_ptr<const ScriptWords> ruleWords = WordsOf(script);
+        const ScriptWords& rule = *ruleWords;
+        // Whether a run has the name; the engine is asked once per name.
+        auto has = [&](const std::wstring& name) {
+            return scriptlex::IsReservedInAnyContext(name.data(), name.size()) || in.GetParm(name.c_str()) ||
+                   rule.words.count(name) || HasGlobal(engine, name);
+        };
+        // The first name of reads and calls that no run has; null when none.
+        // A call's name is read as a name; Math's members are the engine's.
+        auto unknown = [&](const std::vector<std::wstring>& reads,
+                           const std::vector<std::wstring>& calls) -> const std::wstring* {
+            for (const std::wstring& r : reads)
+                if (!has(r)) return &r;
+            for (const std::wstring& c : calls)
+                if (c.compare(0, 5, L"Math.") != 0 && !has(c)) return &c;
+            return nullptr;
+        };
+        // A text standing for scripts the project lacks runs nothing, its
+        // inputs included: it fails as such.
+        auto lacking = [&script] {
+            CString missing;
+            return tavrin::FindMissingScript(script, missing) != 0;
+        };
         // Every run passes here: the lists keep their room from run to run.
         thread_local std::vector<std::wstring> reads, calls;
-        for (const CParm* p : in) {
-            if (!p->HasScriptName() || !p->ScriptExpressionNames(reads, calls)) continue;
-            // A call's name is read as a name; Math's members are the engine's.
-            for (const std::wstring& c : calls)
-                if (c.compare(0, 5, L"Math.") != 0) reads.push_back(c);
-            for (const std::wstring& name : reads) {
-                if (scriptlex::IsReservedInAnyContext(name.data(), name.size()) || in.GetParm(name.c_str()) ||
-                    WritesWord(script.str(), name) || HasGlobal(engine, name))
-                    continue;
-                // A text standing for scripts the project lacks runs nothing, its
-                // inputs included: it fails as such.
-                CString missing;
-                if (tavrin::FindMissingScript(script, missing)) return false;
-                numbertext::Note(p->GetParmValue().GetString(), p->GetParmName().GetString());
-                break;
+        // The lap formula DJ, and what a calculation makes of it (a wizard's
+        // Ll), hold the text of the lap setting the list chose for the bar's
+        // grade and diameter: such a text is named as that setting, so that a
+        // setting of the project is named once for the components it stops.
+        auto note = [&in](const CParm& p) {
+            CString what = p.GetParmName(), text = p.GetParmValue();
+            // Only a text DJ holds is read for its setting: reading the list
+            // again notes nothing of another value.
+            const CParm* lapFormula = in.GetParm(L"DJ");
+            const CString lap =
+                lapFormula && lapFormula->GetParmValue() == text ? CGetTZSheet::LapSetting(in) : CString();
+            const CParm* setting = lap.IsEmpty() ? nullptr : in.GetParm(lap);
+            if (setting) {
+                CString chosen = setting->GetParmValue();
+                chosen.TrimLeft();
+                if (chosen == text) {
+                    what = lap;
+                    text = setting->GetParmValue();
+                }
             }
-            if (numbertext::AnyUnread()) break;
+            numbertext::Note(text.GetString(), what.GetString());
+        };
+        for (const CParm* p : in) {
+            if (!p->HasScriptName() || !p->ScriptExpressionNames(reads, calls) || !unknown(reads, calls)) continue;
+            if (lacking()) return false;
+            note(*p);
+            break;
+        }
+        // The texts the run evaluates: those of the names the rule or the
+        // shared scripts hand to eval, directly or through a function of the
+        // shared scripts that returns one.
+        if (!numbertext::AnyUnread()) {
+            const std::shared_ptr<const ScriptWords> sharedWords = WordsOf(share);
+            const ScriptWords& shared = *sharedWords;
+            auto evaluated = [&](const std::wstring& name) {
+                const CParm* p = in.GetParm(name.c_str());
+                // A formula handed as one is judged above; a text that is no
+                // formula fails its run, which says what it is.
+                if (!p || p->ScriptExpressionNames(reads, calls) ||
+                    !CParm::ExpressionNames(p->GetParmValue(), reads, calls) || !unknown(reads, calls) || lacking())
+                    return false;
+                note(*p);
+                return true;
+            };
+            auto through = [&](const std::vector<std::wstring>& functions) {
+                for (const std::wstring& f : functions) {
+                    auto getter = shared.getters.find(f);
+                    if (getter != shared.getters.end() && evaluated(getter->second)) return true;
+                }
+                return false;
+            };
+            for (const ScriptWords* words : {&rule, &shared}) {
+                bool named = through(words->evaluatedCalls);
+                for (size_t i = 0; !named && i < words->evaluated.size(); ++i) named = evaluated(words->evaluated[i]);
+                if (named) break;
+            }
         }
         if (!numbertext::AnyUnread()) return false;
     }
@@ -461,7 +566,7 @@ int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& o
 {
     numbertext::BeginCall();
     CMacroImplement* engine = GetMacroImplement();
-    if (Withheld(in, script, engine)) return 0;
+    if (Withheld(in, script, SharePrelude(), engine)) return 0;
     TellShared(m_sharedKeys);
     const CString key = g_scriptRan ? LoadedKey() : CString();
     std::vector<CString> handing;
@@ -543,7 +648,9 @@ int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CSt
     CMacroImplement* engine = EngineForShare(shareScript);
     // A run without shared scripts tries whether a candidate applies; what
     // its inputs may name is what the run on the shared engine after it has.
-    if (Withheld(in, script, shareList.IsEmpty() ? GetMacroImplement() : engine)) return 0;
+    if (shareList.IsEmpty() ? Withheld(in, script, SharePrelude(), GetMacroImplement())
+                            : Withheld(in, script, shareScript, engine))
+        return 0;
     TellShared(keys);
     const CString key = g_scriptRan && !shareList.IsEmpty() ? LoadedKey() : CString();
     const int result = Run(engine, script, in, out, log);

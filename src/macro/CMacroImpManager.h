@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 #include "platform/base/CQuietCalls.h"
@@ -60,8 +61,24 @@ private:
     // a word of the rule's text), on which the run would fail before the
     // rule's first statement: that input is named as a number that does not
     // read (numbertext::Note), which stops the component.
-    // engine: the one whose globals a run has.
-    bool Withheld(const CParms& in, const CString& script, CMacroImplement* engine);
+    // The same holds for a text input the run evaluates (eval(DJ) in the
+    // rule or shared scripts, eval(expression)): a formula naming what no
+    // run has is named. One that holds the text of the lap setting the list
+    // chose (DJ, a wizard's Ll) is named as that setting ("DJ3"), which makes
+    // a project's setting one line for all the components it stops.
+    // engine: the one whose globals a run has; share: its shared scripts.
+    bool Withheld(const CParms& in, const CString& script, const CString& share, CMacroImplement* engine);
+    // What Withheld asks of a script text, found once per text: its words
+    // (every whole identifier, in comments and strings too), the names it
+    // hands to eval, the functions whose answer it hands to eval, and its
+    // functions that return one global ("get_dj" returns "DJ").
+    struct ScriptWords
+    {
+        std::unordered_set<std::wstring> words;
+        std::vector<std::wstring> evaluated, evaluatedCalls;
+        std::unordered_map<std::wstring, std::wstring> getters;
+    };
+    std::shared_ptr<const ScriptWords> WordsOf(const CString& text);
     // Whether the engine's runs hold a global of the name, asked once per engine.
     bool HasGlobal(CMacroImplement* engine, const std::wstring& name);
 
@@ -78,6 +95,8 @@ private:
     std::vector<std::pair<CString, CMacroImplement*>> m_shareEngines;
     // Whether an engine's runs hold a global of a name, by engine.
     std::unordered_map<const CMacroImplement*, std::unordered_map<std::wstring, bool>> m_globals;
+    // WordsOf's answers, by script text.
+    std::unordered_map<std::wstring, std::shared_ptr<const ScriptWords>> m_scriptWords;
     // GetQuietCalls' answers and the store's stamp they were found for.
     CQuietCalls m_quietCalls, m_quietAlone;
     unsigned long long m_quietStamp = 0;

@@ -390,7 +390,38 @@ bool IsShortPlainNumber(const std::wstring& value)
     return IsPlainNumber(value) && value.size() < 300;
 }
 
-bool AppendSafeExpression(const std::wstring& value, std::wstring& out, bool& callsEval)
+// What an expression reads and calls (see CParm::ExpressionNames).
+struct ExprNames
+{
+    std::vector<std::wstring> reads, calls;
+};
+
+// The names and callees of checked tokens (see CParm::ExpressionNames).
+void ListNames(const std::vector<Token>& t, std::vector<std::wstring>& reads, std::vector<std::wstring>& calls)
+{
+    auto punctAt = [&t](size_t i, const wchar_t* p) { return i < t.size() && t[i].kind == Tok::Punct && t[i].Is(p); };
+    for (size_t i = 0; i < t.size(); ++i) {
+        const Token& k = t[i];
+        if (k.kind != Tok::Ident || k.Is(L"true") || k.Is(L"false"))
+            continue;
+        if (k.Is(L"Math") && punctAt(i + 1, L".") && i + 2 < t.size()) {
+            if (punctAt(i + 3, L"(")) {
+                calls.emplace_back(L"Math.");
+                calls.back().append(t[i + 2].text, t[i + 2].len);
+            } else {
+                reads.emplace_back(k.text, k.len);
+            }
+            i += 2;
+            continue;
+        }
+        if (k.Is(L"eval") || punctAt(i + 1, L"("))
+            calls.emplace_back(k.text, k.len);
+        else
+            reads.emplace_back(k.text, k.len);
+    }
+}
+
+bool AppendSafeExpression(const std::wstring& value, std::wstring& out, bool& callsEval, ExprNames& names)
 {
     callsEval = false;
     if (IsShortPlainNumber(value))
@@ -406,6 +437,7 @@ bool AppendSafeExpression(const std::wstring& value, std::wstring& out, bool& ca
     if (!checker.Run())
         return false;
     callsEval = checker.CallsEval();
+    ListNames(tokens, names.reads, names.calls);
     bool first = true;
     for (const Token& t : tokens)
     {
@@ -431,9 +463,32 @@ struct ExpressionVerdict
     bool safe;
     bool callsEval;
     std::wstring written;
+    ExprNames names;
 };
 constexpr size_t kVerdictsKept = 2048;
 constexpr size_t kVerdictTextMax = 256;
+
+std::unordered_map<std::wstring, ExpressionVerdict>& Verdicts()
+{
+    static thread_local std::unordered_map<std::wstring, ExpressionVerdict> verdicts;
+    return verdicts;
+}
+
+// The kept verdict of a text no longer than kVerdictTextMax, made when there is none.
+const ExpressionVerdict& VerdictOf(const std::wstring& value)
+{
+    std::unordered_map<std::wstring, ExpressionVerdict>& verdicts = Verdicts();
+    auto found = verdicts.find(value);
+    if (found == verdicts.end())
+    {
+        if (verdicts.size() >= kVerdictsKept) verdicts.clear();
+        ExpressionVerdict v{false, false, std::wstring(), ExprNames()};
+        v.safe = AppendSafeExpression(value, v.written, v.callsEval, v.names);
+        if (!v.safe) v.written.clear();
+        found = verdicts.emplace(value, std::move(v)).first;
+    }
+    return found->second;
+}
 
 // AppendSafeExpression onto an empty out, through the kept verdicts; out is
 // left empty when the text is no expression.
@@ -441,21 +496,12 @@ bool RecallExpression(const std::wstring& value, std::wstring& out, bool& callsE
 {
     if (value.size() > kVerdictTextMax)
     {
-        if (AppendSafeExpression(value, out, callsEval)) return true;
+        ExprNames names;
+        if (AppendSafeExpression(value, out, callsEval, names)) return true;
         out.clear();
         return false;
     }
-    static thread_local std::unordered_map<std::wstring, ExpressionVerdict> verdicts;
-    auto found = verdicts.find(value);
-    if (found == verdicts.end())
-    {
-        if (verdicts.size() >= kVerdictsKept) verdicts.clear();
-        ExpressionVerdict v{false, false, std::wstring()};
-        v.safe = AppendSafeExpression(value, v.written, v.callsEval);
-        if (!v.safe) v.written.clear();
-        found = verdicts.emplace(value, std::move(v)).first;
-    }
-    const ExpressionVerdict& v = found->second;
+    const ExpressionVerdict& v = VerdictOf(value);
     callsEval = v.callsEval;
     if (v.safe) out.assign(v.written);
     return v.safe;
@@ -886,39 +932,19 @@ bool CParm::ScriptLiteral(scriptscan::LiteralDecl& literal) const
     return false;
 }
 
-namespace {
-
-// The names and callees of checked tokens (see CParm::ExpressionNames).
-void ListNames(const std::vector<Token>& t, std::vector<std::wstring>& reads, std::vector<std::wstring>& calls)
-{
-    auto punctAt = [&t](size_t i, const wchar_t* p) { return i < t.size() && t[i].kind == Tok::Punct && t[i].Is(p); };
-    for (size_t i = 0; i < t.size(); ++i) {
-        const Token& k = t[i];
-        if (k.kind != Tok::Ident || k.Is(L"true") || k.Is(L"false"))
-            continue;
-        if (k.Is(L"Math") && punctAt(i + 1, L".") && i + 2 < t.size()) {
-            if (punctAt(i + 3, L"(")) {
-                calls.emplace_back(L"Math.");
-                calls.back().append(t[i + 2].text, t[i + 2].len);
-            } else {
-                reads.emplace_back(k.text, k.len);
-            }
-            i += 2;
-            continue;
-        }
-        if (k.Is(L"eval") || punctAt(i + 1, L"("))
-            calls.emplace_back(k.text, k.len);
-        else
-            reads.emplace_back(k.text, k.len);
-    }
-}
-
-} // namespace
-
 bool CParm::ExpressionNames(const CString& text, std::vector<std::wstring>& reads, std::vector<std::wstring>& calls)
 {
     reads.clear();
     calls.clear();
+    // A run asks this of the texts it evaluates: the kept verdict answers.
+    if (text.str().size() <= kVerdictTextMax)
+    {
+        const ExpressionVerdict& v = VerdictOf(text.str());
+        if (!v.safe) return false;
+        reads = v.names.reads;
+        calls = v.names.calls;
+        return true;
+    }
     std::vector<Token> tokens;
     if (!Tokenize(text.str(), tokens) || !ExprChecker(tokens, true).Run())
         return false;
@@ -932,6 +958,15 @@ bool CParm::ScriptExpressionNames(std::vector<std::wstring>& reads, std::vector<
     calls.clear();
     if (m_d->form != Written::Expression)
         return false;
+    // Every run of a list asks this of each parameter: what the check of
+    // the value found is used while it is kept.
+    auto found = Verdicts().find(m_d->value.str());
+    if (found != Verdicts().end() && found->second.safe)
+    {
+        reads = found->second.names.reads;
+        calls = found->second.names.calls;
+        return true;
+    }
     // The written form is the checked expression rebuilt from its tokens.
     std::vector<Token> tokens;
     Tokenize(m_d->written, tokens);
