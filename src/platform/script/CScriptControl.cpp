@@ -1092,10 +1092,13 @@ struct CScriptControl::Impl
     {
         duk_push_current_function(ctx);
         duk_get_prop_string(ctx, -1, kLeftOutKey);
-        const std::wstring name = StackText(ctx, -1).str();
-        std::vector<std::wstring>& reads = ImplOf(ctx)->leftOutReads;
-        if (std::find(reads.begin(), reads.end(), name) == reads.end())
-            reads.push_back(name);
+        {
+            // Gone before the error unwinds past this frame.
+            const std::wstring name = StackText(ctx, -1).str();
+            std::vector<std::wstring>& reads = ImplOf(ctx)->leftOutReads;
+            if (std::find(reads.begin(), reads.end(), name) == reads.end())
+                reads.push_back(name);
+        }
         return duk_error(ctx, DUK_ERR_REFERENCE_ERROR, "%s is left out", duk_get_string(ctx, -1));
     }
 
