@@ -912,11 +912,12 @@ namespace {
 CString OutOfFormProblem(const CString& value, const wchar_t* pattern)
 {
     if (fieldrules::IsLengthPattern(pattern) && value.Find(L'-') >= 0) {
-        std::wstring unsigned_;
-        const std::wstring& text = value.str();
-        for (size_t i = 0; i < text.size(); ++i)
-            if (!(text[i] == L'-' && i + 1 < text.size() && text[i + 1] >= L'0' && text[i + 1] <= L'9')) unsigned_ += text[i];
-        if (CQvRegex::checkValue(pattern, CString(unsigned_.c_str()))) {
+        // Where a length pattern takes a "-" (inside a bend's code) it takes
+        // the text without it too: a value the "-" signs alone keep out of the
+        // form has one before a length.
+        CString unsigned_(value);
+        unsigned_.Replace(L"-", L"");
+        if (CQvRegex::checkValue(pattern, unsigned_)) {
             const CString range = TextRangeProblem(value);
             return range.IsEmpty() ? CString(L"below 0") : range;
         }
