@@ -30,8 +30,14 @@ public:
     // One failed rule-script run: the engine's error text and the script's key
     // (empty when the run was no project script, e.g. a formula).
     void AddFailedRun(const CString& error, const CString& key);
-    // Whether a failed run read the name undeclared ("identifier 'h' undefined").
-    bool ReadUndeclared(const CString& name) const { return m_undeclared.count(name.str()) > 0; }
+    // The component's values left out whose empty value is refused where a
+    // run reads them (CFieldCheck::GiveLeftOut): a run that reads one is
+    // stopped by the read, which is noted here (NoteLeftOutRead).
+    void SetLeftOut(std::vector<std::wstring> names) { m_leftOut = std::move(names); }
+    const std::vector<std::wstring>& GetLeftOut() const { return m_leftOut; }
+    void NoteLeftOutRead(const std::wstring& name) { m_leftOutRead.insert(name); }
+    // Whether a run read the value left out.
+    bool ReadLeftOut(const CString& name) const { return m_leftOutRead.count(name.str()) > 0; }
     // One rule-script run that succeeded with an answer no row can be made of
     // (tavrin::AnswerFault): a run failed by what it handed back. The text
     // names the script, the variable and the value ("rule script
@@ -154,7 +160,8 @@ public:
 private:
     int m_failedRuns = 0;
     std::vector<CString> m_failedTexts;
-    std::unordered_set<std::wstring> m_undeclared; // names failed runs read undeclared
+    std::vector<std::wstring> m_leftOut;
+    std::unordered_set<std::wstring> m_leftOutRead;
     int m_failedAnswers = 0;
     std::vector<CString> m_answerTexts;
     int m_moreAnswers = 0;   // runs whose texts found no room among the kept ones

@@ -54,6 +54,12 @@ public:
     // The key of the rule script the next runs come from ("" when unknown): a
     // failed run's error names its line within that script and the key.
     void SetRuleName(const CString& key);
+    // The names of values left out of the component being calculated that a
+    // run is not to read: a read of one that the run does not declare stops
+    // the run, and is kept (CScriptControl::put_LeftOut).
+    void SetLeftOut(const std::vector<std::wstring>& names);
+    // Those the runs read since the last call.
+    std::vector<std::wstring> TakeLeftOutReads();
 
 private:
     void SetErrorInfo(const CString& text);

@@ -28,7 +28,8 @@ void CCalcReport::Reset()
 {
     m_failedRuns = 0;
     m_failedTexts.clear();
-    m_undeclared.clear();
+    m_leftOut.clear();
+    m_leftOutRead.clear();
     m_failedAnswers = 0;
     m_answerTexts.clear();
     m_moreAnswers = 0;
@@ -60,11 +61,6 @@ void CCalcReport::Reset()
 void CCalcReport::AddFailedRun(const CString& error, const CString& key)
 {
     ++m_failedRuns;
-    // The script control's description of a name no declaration gave.
-    static const std::wstring kHead = L"identifier '", kTail = L"' undefined";
-    const std::wstring& e = error.str();
-    const size_t head = e.find(kHead), tail = head == std::wstring::npos ? head : e.find(kTail, head + kHead.size());
-    if (tail != std::wstring::npos) m_undeclared.insert(e.substr(head + kHead.size(), tail - head - kHead.size()));
     CString text = error.IsEmpty() ? CString(L"the rule script failed") : error;
     // A missing script's message names its key already.
     if (!key.IsEmpty() && text.Find(key) == -1) text += L", " + key;

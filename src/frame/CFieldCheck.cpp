@@ -904,6 +904,29 @@ bool CFieldCheck::Holds(const Rule& rule, const CString& otherValue)
     return in != negated;
 }
 
+namespace {
+
+// A value out of its pattern's form: where the pattern writes lengths and the
+// value is in the form but for the "-" before its numbers, a length below 0
+// (unless a number of it is out of range), as a negative length field says.
+CString OutOfFormProblem(const CString& value, const wchar_t* pattern)
+{
+    if (fieldrules::IsLengthPattern(pattern) && value.Find(L'-') >= 0) {
+        // Where a length pattern takes a "-" (inside a bend's code) it takes
+        // the text without it too: a value the "-" signs alone keep out of the
+        // form has one before a length.
+        CString unsigned_(value);
+        unsigned_.Replace(L"-", L"");
+        if (CQvRegex::checkValue(pattern, unsigned_)) {
+            const CString range = TextRangeProblem(value);
+            return range.IsEmpty() ? CString(L"below 0") : range;
+        }
+    }
+    return L"not in the field's form";
+}
+
+} // namespace
+
 CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* detail, bool emptyMeans)
 {
     if (blanks::IsBlankText(value.GetString())) {
@@ -918,13 +941,19 @@ CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* det
     case kNotNegative:
     case kSize: return NumberProblem(kind, value);
     case kTable: return TableProblem(value);
-    case kCode: problem = InCodes(value, detail) ? nullptr : kUnknownCode; break;
+    case kCode:
+        // A concrete grade is one in the grade's form, which reads the list.
+        problem = (fieldrules::IsGradeCodes(detail) ? numbertext::InForm(value.GetString(), numbertext::CodeForm::Grade)
+                                                     : InCodes(value, detail))
+                      ? nullptr
+                      : kUnknownCode;
+        break;
     case kPattern:
         if (fieldrules::IsArithmeticPattern(detail)) {
             problem = FormulaOfNames(value, detail) ? nullptr : L"not an arithmetic formula";
             break;
         }
-        if (!CQvRegex::checkValue(detail, value)) return L"not in the field's form";
+        if (!CQvRegex::checkValue(detail, value)) return OutOfFormProblem(value, detail);
         return TextRangeProblem(value);
     case kBarText:
         if (value != L"0" && !ReadsAsBarText(value)) return L"not a bar text";
@@ -1261,6 +1290,8 @@ CFieldCheck::Calculating::Calculating(CBizDataAccess* access) : m_before(g_calcu
 CFieldCheck::Calculating::~Calculating()
 {
     g_calculating = m_before;
+    // The values the component left out are its calculation's: no later run is told them.
+    if (!m_before) CCalcReport::Instance()->SetLeftOut({});
 }
 
 void CFieldCheck::ReadInPlaceOf(int row, const CString& field, const CString& keptField, const CString& keptText)
@@ -1505,9 +1536,19 @@ void ForEachLeftOutOf(CBizDataAccess* access, const Fn& fn)
 void CFieldCheck::GiveLeftOut(CBizDataAccess* access)
 {
     CParms empty;
+    std::vector<std::wstring> refused;
     ForEachLeftOutOf(access, [&](const Rule& rule, const CString& problem) {
-        if (problem.IsEmpty()) empty.Add(rule.field, CString(), CString(), CParm::TEXT);
+        if (problem.IsEmpty()) {
+            // An empty formula is the formula 0, as an empty one stored as a formula hands it.
+            const ReadAs read = ReadOf(&rule, CParm::TEXT);
+            empty.Add(rule.field, CString(), CString(),
+                      read == ReadAs::Formula || read == ReadAs::ScriptFormula ? CParm::FORMULA : CParm::TEXT);
+        }
+        else if (!rule.readAlways)
+            refused.push_back(rule.field);
     });
+    // The runs are told them: a read of one stops its run, and is noted.
+    CCalcReport::Instance()->SetLeftOut(std::move(refused));
     if (empty.GetSize() == 0) return;
     CParms* parms = access->GetParms();
     const int from = parms->GetSize();
@@ -1521,7 +1562,7 @@ int CFieldCheck::RefuseLeftOutRead(CBizDataAccess* access)
     int bad = 0;
     const CCalcReport* report = CCalcReport::Instance();
     ForEachLeftOutOf(access, [&](const Rule& rule, const CString& problem) {
-        if (problem.IsEmpty() || rule.readAlways || !report->ReadUndeclared(rule.field)) return;
+        if (problem.IsEmpty() || rule.readAlways || !report->ReadLeftOut(rule.field)) return;
         Report(kParameter, 0, rule.field, CString(), kNotGiven);
         bad += Refuses(&rule, problem);
     });

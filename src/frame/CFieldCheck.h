@@ -173,13 +173,15 @@ public:
     // is not left out then) reads as an empty one: added to its list empty,
     // so that the runs are handed what an empty value hands them. One whose
     // empty value is refused stays out: the check refuses it where every type
-    // of its rule's range reads it (readAlways), else RefuseLeftOutRead does
-    // once a run has read it.
+    // of its rule's range reads it (readAlways), else the runs are told it
+    // (CCalcReport::SetLeftOut, for this calculation alone): a run that reads
+    // it is stopped by the read, which the engine notes, and RefuseLeftOutRead
+    // names it.
     static void GiveLeftOut(CBizDataAccess* access);
     // After the runs: such a left-out parameter whose empty value is refused,
-    // which a run read undeclared, is reported as not given, as the check
-    // reports it where every type reads it; the number reported (each
-    // refuses the component).
+    // which a run read, is reported as not given, as the check reports it
+    // where every type reads it, in one line (the run it stopped is no failed
+    // run of its own); the number reported (each refuses the component).
     static int RefuseLeftOutRead(CBizDataAccess* access);
     // Checks every parameter, input-row cell, attribute and shape parameter of
     // the request's component; each value it cannot read is reported (Report). The number of

@@ -10,8 +10,9 @@ constexpr R::Source P = R::kParameter;
 constexpr R::Source I = R::kInput;
 constexpr R::Source A = R::kAttribute;
 
-// Concrete grades the anchorage and lap rules know.
-const wchar_t kGrades[] = L"C10,C15,C20,C25,C30,C35,C40,C45,C50,C55,C60,C65,C70,C75,C80";
+// Concrete grades the anchorage and lap rules know: the codes of the grade's
+// form, which holds their one list (numbertext::CodeForm::Grade: "C30" or "30").
+const wchar_t kGrades[] = L"grade";
 // A code that is a whole number from 1 (bar kinds, categories).
 const wchar_t kWholeCode[] = L"\\s*[1-9]\\d*\\s*";
 // A code that is a whole number from 0 (support and end types).
@@ -27,7 +28,8 @@ const wchar_t kColumnSection[] = L"\\s*0*[1-9]\\d*(\\*0*[1-9]\\d*)?\\s*";
 // with "(" is a free end); either may be left out. The length is read only
 // with nothing inside the parentheses but its digits. A lone "(" is a free end
 // without a length, as "()" is.
-const wchar_t kOffset[] = L"\\s*([-+]?\\d+(\\.\\d+)?)?\\s*(\\((\\d*\\))?)?\\s*";
+// Its parts are widths: "-300" is one below 0 (IsLengthPattern).
+const wchar_t kOffset[] = L"\\s*(\\+?\\d+(\\.\\d+)?)?\\s*(\\((\\d*\\))?)?\\s*";
 // Stirrup legs "m*n" ("x" or nothing on a side: no legs that way), a lone
 // number (no inner legs), or the core's shape.
 const wchar_t kLegs[] = L"[\\dxX\\s]*\\*[\\dxX\\s]*|\\s*\\d+\\s*|矩形|圆形";
@@ -110,6 +112,8 @@ const wchar_t kLineEndBends[] = LINE_LENGTH L"|" LINE_BEND L"|(" LINE_BEND L";("
 #undef LINE_LENGTH
 #undef LINE_BEND
 #undef LINE_NO_BEND
+// Wall pieces, lengths joined by "|" (the wall's QIANGCD).
+const wchar_t kWallPieces[] = L"\\s*(\\+?\\d+(\\.\\d+)?)?\\s*(\\|\\s*(\\+?\\d+(\\.\\d+)?)?\\s*)*";
 // A length given as a plain number, or left empty for what stands in for it.
 const wchar_t kLengthOrEmpty[] = L"(\\s*\\d+(\\.\\d+)?\\s*)?";
 // An end type read as a whole number; those without a script of their own run none.
@@ -364,8 +368,9 @@ const CFieldCheck::Rule kRows[] = {
     {313, 313, P, L"bw", R::kSize, nullptr, false},
     {313, 313, P, L"cg", R::kSize, nullptr, false},
     // The wall pieces the strengthening bars are spread over, "3000|80|1500":
-    // a piece of 100 or less (an empty one, a negative one) is skipped.
-    {313, 313, P, L"QIANGCD", R::kPattern, L"\\s*([-+]?\\d+(\\.\\d+)?)?\\s*(\\|\\s*([-+]?\\d+(\\.\\d+)?)?\\s*)*", true},
+    // a piece of 100 or less (an empty one, 0) is skipped; a negative one is a
+    // length below 0.
+    {313, 313, P, L"QIANGCD", R::kPattern, kWallPieces, true},
     {313, 313, P, L"sxjjl", R::kFormula, nullptr, true},
     {313, 313, P, L"SXJQJ", R::kTable, nullptr, true},
     {313, 313, P, L"JYZJJ", R::kTable, nullptr, true},
@@ -453,6 +458,9 @@ const CFieldCheck::Rule kRows[] = {
     {524, 524, P, L"A", R::kNotNegative, nullptr, true},
     {524, 524, P, L"B", R::kNotNegative, nullptr, true},
     {524, 524, P, L"dsljfwsz", R::kNotNegative, nullptr, true},
+    // The length of its shortened bars, a formula of the side Ln and the cover
+    // bhc; empty (or left out) it gives them none, which their rows say.
+    In(R::kGraphicMethod, {524, 524, P, L"dsljcdsz", R::kFormula, nullptr, true}),
     // Its steps and the range of their distances, read for the stepped sections only.
     When(L"VectorID_Gj", L"50305,50306", {524, 524, P, L"fdsljfwsz", R::kNotNegative, nullptr, true}),
     When(L"VectorID_Gj", L"50305,50306", {524, 524, P, L"A1", R::kNotNegative, nullptr, true}),
@@ -616,6 +624,17 @@ const CFieldCheck::Rule* fieldrules::Rows(size_t& count)
 bool fieldrules::IsWholeNumberPattern(const wchar_t* pattern)
 {
     return pattern == kWholeCode || pattern == kCodeFrom0 || pattern == kWholeNumber;
+}
+
+bool fieldrules::IsGradeCodes(const wchar_t* codes)
+{
+    return codes == kGrades;
+}
+
+bool fieldrules::IsLengthPattern(const wchar_t* pattern)
+{
+    return pattern == kOffset || pattern == kWallPieces || pattern == kLengthOrEmpty || pattern == kNetLength ||
+           pattern == kEndBends || pattern == kLineEndBends;
 }
 
 bool fieldrules::IsArithmeticPattern(const wchar_t* pattern)

@@ -19,6 +19,16 @@ bool NeedsRows(int comType, CFieldCheck::Method method);
 // reader compares with numbers): such a value is a number to the scripts.
 bool IsWholeNumberPattern(const wchar_t* pattern);
 
+// Whether a code rule's codes are the concrete grades: a value is one where
+// it is in the grade's form (numbertext::CodeForm::Grade), which lists them.
+bool IsGradeCodes(const wchar_t* codes);
+
+// Whether a pattern of the table writes lengths (a support's parts, wall
+// pieces, net lengths, bends), unsigned: a value that would be in its form
+// without the "-" before a number is a length below 0, and named so, as a
+// negative number of a length's field is.
+bool IsLengthPattern(const wchar_t* pattern);
+
 // Whether a rule's detail is the names of an arithmetic formula (an anchorage
 // setting, a beam's extension length), joined by "|", in place of a pattern:
 // such a value is a formula that the calculation, or a rule script, works

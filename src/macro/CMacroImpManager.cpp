@@ -451,10 +451,23 @@ int CMacroImpManager::Run(CMacroImplement* engine, const CString& script, CParms
 {
     m_answerFault.Empty();
     engine->SetRuleName(LoadedKey());
-    if (!g_answerAssigned) return engine->ExecuteScript(script, in, out, log);
-    std::vector<CString> assigned;
-    const int result = engine->ExecuteScript(script, in, out, log, &assigned);
-    if (result) g_answerAssigned(LoadedKeys(), assigned, out);
+    CCalcReport* report = CCalcReport::Instance();
+    engine->SetLeftOut(report->GetLeftOut());
+    int result = 0;
+    if (!g_answerAssigned) {
+        result = engine->ExecuteScript(script, in, out, log);
+    } else {
+        std::vector<CString> assigned;
+        result = engine->ExecuteScript(script, in, out, log, &assigned);
+        if (result) g_answerAssigned(LoadedKeys(), assigned, out);
+    }
+    m_leftOutStop = false;
+    if (!report->GetLeftOut().empty()) {
+        for (const std::wstring& name : engine->TakeLeftOutReads()) {
+            report->NoteLeftOutRead(name);
+            m_leftOutStop = true;
+        }
+    }
     return result;
 }
 
@@ -594,6 +607,8 @@ int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& o
             CalcJtgs(out);
         }
         LoadedKey().Empty();
+    } else if (m_leftOutStop) {
+        LoadedKey().Empty();
     } else {
         CountFailedRun(engine);
     }
@@ -658,7 +673,7 @@ int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CSt
     // Without shared scripts the run is the test of whether a candidate rule
     // applies: its failure is the verdict, not a failed run, and the run on the
     // shared engine that follows reports under the same key.
-    if (result) {
+    if (result || m_leftOutStop) {
         LoadedKey().Empty();
         LoadedHanding().clear();
     } else if (!shareList.IsEmpty())

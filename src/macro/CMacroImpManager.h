@@ -54,6 +54,9 @@ private:
     const CString& SharePrelude();
 
     // Runs the script on the engine, telling the hook of SetAnswerAssigned.
+    // The component's values left out that its runs may not read are the
+    // report's (CCalcReport::GetLeftOut); each one the run read is told to
+    // it, and m_leftOutStop says whether the run read any.
     int Run(CMacroImplement* engine, const CString& script, CParms& in, CParms& out, int log);
     // Whether a run is not made: the component's readings named a value, or
     // an input's expression reads a name no run on the shared engine has
@@ -85,6 +88,9 @@ private:
     CMacroImplement* m_pMacroImp = nullptr;
     // The fault of the last run's answer, which failed it; empty otherwise.
     CString m_answerFault;
+    // The last run read a value the component left out: its failure is that
+    // value's, which the calculation names, and no failed run of its own.
+    bool m_leftOutStop = false;
     CString m_strShareScript;
     // The prelude's keys, the store's stamp it was read for, and how often its
     // text changed (the engine holds the text of m_engineShareVersion).

@@ -14,6 +14,7 @@
 #include "platform/base/qvcommon.h"
 #include "platform/os/CodePage.h"
 #include "platform/mfc/CStringArray.h"
+#include "platform/script/CScriptControl.h"
 #include "platform/script/ScriptTextScan.h"
 #include "tavrin/CLogFileContent.h"
 #include "tavrin/QVCommon.h"
@@ -245,6 +246,17 @@ int CMacroImplement::EvalParam(const CString& name, CString& value)
     }
     value = result.ToText();
     return 1;
+}
+
+void CMacroImplement::SetLeftOut(const std::vector<std::wstring>& names)
+{
+    if (CScriptControl* control = m_pScriptHost->GetControl()) control->put_LeftOut(names);
+}
+
+std::vector<std::wstring> CMacroImplement::TakeLeftOutReads()
+{
+    CScriptControl* control = m_pScriptHost->GetControl();
+    return control ? control->TakeLeftOutReads() : std::vector<std::wstring>();
 }
 
 bool CMacroImplement::HasGlobal(const CString& name)

@@ -1844,7 +1844,16 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
         {1003, 6, "GJLB", "0", "input row 6, GJLB = \"0\": not in the field's form",
          "INSERT INTO component_input VALUES (1003, 6, 'GJXX', 'C12@200'), (1003, 6, 'GJLB', '1')",
          "DELETE FROM component_input WHERE com_id = 1003 AND row_no = 6"},
+        // A concrete grade is one of the rules' list, with its "C" or its digits alone.
         {1001, 0, "TQD", "C33", "parameter TQD = \"C33\": not a code the rules know"},
+        {1001, 0, "TQD", "33", "parameter TQD = \"33\": not a code the rules know"},
+        {1001, 0, "TQD", "30", ""},
+        // Support widths and wall pieces are lengths: a negative one is below 0,
+        // as any negative length (KL1's and JZL1's supports).
+        {1001, 1, "A1", "-300", "input row 1, A1 = \"-300\": below 0"},
+        {1001, 3, "A4", "-300(1500)", "input row 3, A4 = \"-300(1500)\": below 0"},
+        {1011, 1, "A2", "-300", "input row 1, A2 = \"-300\": below 0"},
+        {1003, 0, "QIANGCD", "6000|-50", "parameter QIANGCD = \"6000|-50\": below 0"},
         {1021, 1, "JMLX", "99999", "input row 1, JMLX = \"99999\": not a code the rules know"},
         {1021, 1, "JMLX", "", "input row 1, JMLX = \"\": empty, and nothing stands in for it"},
         // A storey above the first needs its height; every floor its section, as the floors read it.
@@ -1865,9 +1874,8 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
         // The drawn cap's punching-shear stirrups: a text no form reads gives no
         // stirrup, and is said to.
         {1085, 0, "ytgj", "A8@1OO(2)", "shape parameter ytgj = \"A8@1OO(2)\": not a bar text of its item's form"},
-        // Offsets, elevations and level differences (the demo's foundation beam and
+        // Elevations and level differences (the demo's foundation beam and
         // column stand at negative elevations already).
-        {1001, 1, "A1", "-50", ""},
         {1002, 1, "dibg", "-3", ""},
         {1032, 1, "gc1", "-300", "", "INSERT INTO component_input VALUES (1032, 1, 'gc1', '')",
          "DELETE FROM component_input WHERE com_id = 1032 AND field = 'gc1'"},

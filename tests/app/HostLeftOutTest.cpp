@@ -102,31 +102,42 @@ TEST_F(HostLeftOut, EmptyZeroAndLeftOutAgree)
     EXPECT_FALSE(fields.empty());
 }
 
-// The wizard slab's lengths, named in the README: left out, every run is
-// handed them empty and the slab bills what it bills with them empty or 0.
-// Its thickness, which its rule's range does not always read, left out is
-// refused as an empty one is once its support bars' runs read it.
-TEST_F(HostLeftOut, SlabFieldsLeftOutAsEmpty)
+// A field left out is told once. The wizard slab's thickness, which its
+// rule's range does not always read, left out is refused as an empty one is
+// once its support bars' runs read it: the read stops each such run, and the
+// component has one line, "not given", and no rows. Fields whose empty value
+// is taken (the slab's lengths, the drawn footing's shortening formula) left
+// out are handed to every run empty: the component bills what it bills with
+// them empty, and no run fails for the name.
+TEST_F(HostLeftOut, LeftOutToldOnce)
 {
-    const std::string thickness = " WHERE com_id = 1004 AND parmname = 'h'";
-    const Outcome noThickness = After("DELETE FROM component_parm" + thickness, 1004);
+    const Outcome noThickness = After("DELETE FROM component_parm WHERE com_id = 1004 AND parmname = 'h'", 1004);
     EXPECT_EQ(1, noThickness.run.status);
     EXPECT_TRUE(noThickness.rows.empty());
-    EXPECT_NE(std::string::npos, noThickness.run.err.find(
-                                     "component 1004: parameter h = \"\": not given, and nothing stands in for it"))
-        << noThickness.run.err;
+    std::vector<std::string> lines;
+    for (size_t at = 0; (at = noThickness.run.err.find("component 1004:", at)) != std::string::npos; ++at)
+        lines.push_back(noThickness.run.err.substr(at, noThickness.run.err.find('\n', at) - at));
+    const std::vector<std::string> one = {"component 1004: parameter h = \"\": not given, and nothing stands in for it"};
+    EXPECT_EQ(one, lines) << noThickness.run.err;
 
-    for (const char* name : {"fjcd", "lkb"}) {
-        SCOPED_TRACE(name);
-        const std::string where = " WHERE com_id = 1004 AND parmname = " + SqlText(name);
-        const Outcome empty = After("UPDATE component_parm SET parmvalue = ''" + where, 1004);
-        const Outcome zero = After("UPDATE component_parm SET parmvalue = '0'" + where, 1004);
-        const Outcome out = After("DELETE FROM component_parm" + where, 1004);
+    struct Case
+    {
+        int comId;
+        const char* name;
+        bool zero;   // 0 reads as empty does
+    };
+    const Case cases[] = {{1004, "fjcd", true}, {1004, "lkb", true}, {1084, "dsljcdsz", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string where =
+            " WHERE com_id = " + std::to_string(c.comId) + " AND parmname = " + SqlText(c.name);
+        const Outcome empty = After("UPDATE component_parm SET parmvalue = ''" + where, c.comId);
+        const Outcome out = After("DELETE FROM component_parm" + where, c.comId);
         EXPECT_FALSE(empty.rows.empty());
-        EXPECT_EQ(empty.rows, zero.rows);
         EXPECT_EQ(empty.rows, out.rows);
-        EXPECT_EQ(empty.run.status, out.run.status);
-        EXPECT_EQ(std::string::npos, out.run.err.find("undefined")) << out.run.err;
+        EXPECT_EQ(empty.run.status, out.run.status) << out.run.err;
+        EXPECT_EQ(std::string::npos, out.run.err.find("rule-script run")) << out.run.err;
+        if (c.zero) EXPECT_EQ(empty.rows, After("UPDATE component_parm SET parmvalue = '0'" + where, c.comId).rows);
     }
 }
 

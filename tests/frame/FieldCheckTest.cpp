@@ -142,7 +142,7 @@ TEST(FieldCheck, RuleOfTheTypeCode)
         {613, R::kParameter, L"tblx", L"AT", true},   {613, R::kParameter, L"tblx", L"FT", false},
         {614, R::kParameter, L"tblx", L"FT", true},   {142, R::kParameter, L"PMLX", L"2", true},
         {142, R::kParameter, L"PMLX", L"31102", false}, {311, R::kParameter, L"PMLX", L"31102", true},
-        {111, R::kInput, L"a1", L"(1500)", true},     {111, R::kInput, L"A1", L"-50", true},
+        {111, R::kInput, L"a1", L"(1500)", true},     {111, R::kInput, L"A1", L"-50", false},
         {111, R::kInput, L"A1", L"((((", false},      {231, R::kInput, L"JMLX", L"23112", true},
         {231, R::kInput, L"JMLX", L"23113", false},   {413, R::kParameter, L"BZWZ", L"9", false},
         {531, R::kParameter, L"A", L"-1000", false},
@@ -165,10 +165,13 @@ TEST(FieldCheck, RuleOfTheTypeCode)
         {901, R::kParameter, L"X_wzcd", L"150;x", false},       {901, R::kParameter, L"X_wzcd", L"150;0$x", false},
         {901, R::kParameter, L"X_wzcd", L"NaN", false},         {713, R::kParameter, L"Sx_wzcd", L"0$150", false},
         // A lone "(" is a free end as "()" is; a storey below ground; wall
-        // pieces of 100 or less (empty, negative) are skipped.
+        // pieces of 100 or less (empty, 0) are skipped, a negative one is a
+        // length below 0, as a support's negative width is.
         {111, R::kInput, L"A1", L"(", true},          {111, R::kInput, L"A1", L"(1500", false},
+        {111, R::kInput, L"A1", L"-300", false},      {131, R::kInput, L"A4", L"+300(1500)", true},
         {211, R::kInput, L"xh", L"-1", true},
-        {313, R::kParameter, L"QIANGCD", L"3000||-50|1500|", true}, {313, R::kParameter, L"QIANGCD", L"3000|x", false},
+        {313, R::kParameter, L"QIANGCD", L"3000||50|1500|", true},
+        {313, R::kParameter, L"QIANGCD", L"3000||-50|1500|", false}, {313, R::kParameter, L"QIANGCD", L"3000|x", false},
         // Bar texts the beam-like members' readers take are theirs to judge.
         {147, R::kParameter, L"stcj", L"2c12", true},   {124, R::kParameter, L"stcj", L"((((", true},
         // They are bar texts before numbers: "2E12" is 2 bars of E12, whose

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cwchar>
 #include <cwctype>
 #include <locale.h>
 #include <string>
@@ -258,13 +259,33 @@ bool IsCombinedType(const wchar_t* p)
 
 }   // namespace
 
+namespace {
+
+// The concrete grades the rules know: the one list of them. A grade is one of
+// them with its "C" or its digits alone ("30" is C30), or empty (none given);
+// the check of the grade fields reads the same form.
+const wchar_t kGradeCodes[] = L"C10,C15,C20,C25,C30,C35,C40,C45,C50,C55,C60,C65,C70,C75,C80";
+
+}   // namespace
+
 bool numbertext::InForm(const wchar_t* code, CodeForm form)
 {
     if (!code) code = L"";
     switch (form) {
     case CodeForm::Grade: {
+        if (!*code) return true;
         const wchar_t* digits = code[0] == L'C' ? code + 1 : code;
-        return !*code || (SkipDigits(digits) > digits && !*SkipDigits(digits));
+        const wchar_t* end = SkipDigits(digits);
+        if (end == digits || *end) return false;
+        // One of the grades, its digits as the list writes them.
+        const size_t n = static_cast<size_t>(end - digits);
+        for (const wchar_t* entry = kGradeCodes; *entry;) {
+            const wchar_t* next = std::wcschr(entry, L',');
+            const wchar_t* stop = next ? next : entry + std::wcslen(entry);
+            if (static_cast<size_t>(stop - entry) == n + 1 && std::wcsncmp(entry + 1, digits, n) == 0) return true;
+            entry = next ? next + 1 : stop;
+        }
+        return false;
     }
     case CodeForm::CombinedType: return IsCombinedType(code);
     case CodeForm::RowName: {
@@ -282,7 +303,7 @@ bool numbertext::InForm(const wchar_t* code, CodeForm form)
 const wchar_t* numbertext::FormProblem(CodeForm form)
 {
     switch (form) {
-    case CodeForm::Grade: return L"not a concrete grade (\"C\" and its digits, or its digits)";
+    case CodeForm::Grade: return L"not a concrete grade the rules know (C10 to C80, with its \"C\" or its digits alone)";
     case CodeForm::CombinedType:
         return L"not a combined type (a whole number, or whole numbers joined by \"*\" with an optional \"+\" and "
                L"one more)";

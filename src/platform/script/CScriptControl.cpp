@@ -1,5 +1,6 @@
 #include "platform/script/CScriptControl.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <charconv>
@@ -1057,6 +1058,65 @@ struct CScriptControl::Impl
     // The declarations the writer of the text being run listed beside it (null: none).
     const scriptscan::DeclarationList* handedInputs = nullptr;
     bool declsListed = false;        // the last text's declarations were the handed ones
+    // Names of values left out of the runs that are handed inputs
+    // (put_LeftOut), as the engine's texts (CESU-8), and those such a run read.
+    std::vector<std::string> leftOut;
+    std::vector<std::wstring> leftOutReads;
+
+    // [ ] → [ undefined ]: every left-out name that the global object lacks
+    // becomes an accessor of it. Its getter notes the read and stops the run:
+    // a value left out is read by no run. Assigning it makes it a variable as
+    // any other, and it is not enumerated, so that nothing but a read meets it.
+    static duk_ret_t WatchLeftOut(duk_context* ctx, void* udata)
+    {
+        const Impl* self = static_cast<const Impl*>(udata);
+        duk_push_global_object(ctx);
+        for (const std::string& name : self->leftOut) {
+            duk_push_lstring(ctx, name.data(), name.size());
+            if (duk_has_prop(ctx, -2))
+                continue;
+            duk_push_lstring(ctx, name.data(), name.size());
+            duk_push_c_function(ctx, ReadLeftOut, 0);
+            duk_push_lstring(ctx, name.data(), name.size());
+            duk_put_prop_string(ctx, -2, kLeftOutKey);
+            duk_push_c_function(ctx, AssignLeftOut, 1);
+            duk_push_lstring(ctx, name.data(), name.size());
+            duk_put_prop_string(ctx, -2, kLeftOutKey);
+            duk_def_prop(ctx, -4, DUK_DEFPROP_HAVE_GETTER | DUK_DEFPROP_HAVE_SETTER | DUK_DEFPROP_SET_CONFIGURABLE |
+                                      DUK_DEFPROP_CLEAR_ENUMERABLE);
+        }
+        duk_pop(ctx);
+        duk_push_undefined(ctx);
+        return 1;
+    }
+    // The hidden property of an accessor's functions that holds its name.
+    static constexpr const char* kLeftOutKey = "\xFF" "leftOut";
+
+    static duk_ret_t ReadLeftOut(duk_context* ctx)
+    {
+        duk_push_current_function(ctx);
+        duk_get_prop_string(ctx, -1, kLeftOutKey);
+        {
+            // Gone before the error unwinds past this frame.
+            const std::wstring name = StackText(ctx, -1).str();
+            std::vector<std::wstring>& reads = ImplOf(ctx)->leftOutReads;
+            if (std::find(reads.begin(), reads.end(), name) == reads.end())
+                reads.push_back(name);
+        }
+        return duk_error(ctx, DUK_ERR_REFERENCE_ERROR, "%s is left out", duk_get_string(ctx, -1));
+    }
+
+    static duk_ret_t AssignLeftOut(duk_context* ctx)
+    {
+        duk_push_global_object(ctx);
+        duk_push_current_function(ctx);
+        duk_get_prop_string(ctx, -1, kLeftOutKey);
+        duk_remove(ctx, -2);
+        duk_dup(ctx, 0);
+        duk_def_prop(ctx, -3, DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WRITABLE | DUK_DEFPROP_SET_ENUMERABLE |
+                                  DUK_DEFPROP_SET_CONFIGURABLE);
+        return 0;
+    }
 
     bool CreateHeap()
     {
@@ -1996,6 +2056,17 @@ struct CScriptControl::Impl
         size_t length = std::wcslen(text);
         size_t rest = 0;
         std::string source;
+        // A run with values left out is whole: its accessors stand before
+        // anything of it runs. Such a component is refused, so its runs are few.
+        const bool watch = handedInputs && !leftOut.empty();
+        if (watch) {
+            allowSplit = false;
+            if (duk_safe_call(env, WatchLeftOut, this, 0, 1) != DUK_EXEC_SUCCESS) {
+                TakeError(error, text, length);
+                return DISP_E_EXCEPTION;
+            }
+            duk_pop(env);
+        }
         if (allowSplit && CanSplit(text, length, rest)) {
             HRESULT hr = S_OK;
             if (RunWithLiterals(text, length, rest, freshScope, error, hr))
@@ -2272,6 +2343,26 @@ HRESULT CScriptControl::ExecuteStatement(const wchar_t* text, const scriptscan::
     } handed{*m_impl};
     m_impl->handedInputs = inputs;
     return m_impl->Run(text, m_error, true);
+}
+
+void CScriptControl::put_LeftOut(const std::vector<std::wstring>& names)
+{
+    std::vector<std::string>& kept = m_impl->leftOut;
+    if (kept.empty() && names.empty())
+        return;
+    kept.clear();
+    for (const std::wstring& name : names) {
+        std::string text;
+        AppendCesu8(text, name.data(), name.size());
+        kept.push_back(std::move(text));
+    }
+}
+
+std::vector<std::wstring> CScriptControl::TakeLeftOutReads()
+{
+    std::vector<std::wstring> reads;
+    reads.swap(m_impl->leftOutReads);
+    return reads;
 }
 
 HRESULT CScriptControl::AddCode(const wchar_t* code)

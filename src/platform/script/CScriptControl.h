@@ -99,6 +99,13 @@ public:
     // its writer listed them (null: none listed); the list must be what the
     // control would read of the text (see scriptscan::DeclarationList).
     HRESULT ExecuteStatement(const wchar_t* text, const scriptscan::DeclarationList* inputs);
+    // Names of values left out of what the runs with inputs (the call above
+    // with a list) are handed, for every such run from now on: a name the run
+    // does not declare stands there, and a read of it stops the run and is
+    // kept (TakeLeftOutReads). The run may assign it as any variable.
+    void put_LeftOut(const std::vector<std::wstring>& names);
+    // The left-out names the runs read since the last call, each once, in the order read.
+    std::vector<std::wstring> TakeLeftOutReads();
     // Same, and the functions the code defines show in get_Procedures.
     HRESULT AddCode(const wchar_t* code);
     // Evaluates an expression in the global scope. A failure (a name that is not

@@ -37,6 +37,10 @@ TEST(CodeForm, EachCodeInItsFormOrNoted)
         {CodeForm::Grade, L"C", -1},             {CodeForm::Grade, L"C30a", -1},
         {CodeForm::Grade, L"30", 30},            {CodeForm::Grade, L" C30", -1},
         {CodeForm::Grade, L"30a", -1},           {CodeForm::Grade, L"c30", -1},
+        // One of the grades the rules know (numbertext::kGradeCodes), and no other.
+        {CodeForm::Grade, L"C80", 0},            {CodeForm::Grade, L"10", 10},
+        {CodeForm::Grade, L"C33", -1},           {CodeForm::Grade, L"33", -1},
+        {CodeForm::Grade, L"030", -1},           {CodeForm::Grade, L"C5", -1},
         // A result row's span number.
         {CodeForm::RowName, L"1.箍筋 1", 1},     {CodeForm::RowName, L"12.上通长筋", 12},
         {CodeForm::RowName, L"箍筋", -1},        {CodeForm::RowName, L"1.", -1},

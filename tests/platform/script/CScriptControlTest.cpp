@@ -1153,3 +1153,58 @@ TEST(ScriptControl, TimeLimitComesFromTheSettingsFile)
 }
 
 } // namespace
+
+// A value left out of the runs with inputs: a read of it (typeof included)
+// stops the run and is kept, once, also where the script catches what the
+// read throws; assigning or declaring it first makes it a variable as any
+// other, and enumerating the globals does not meet it. A run without inputs
+// never meets it: the name is undefined there as ever.
+TEST(CScriptControlTest, LeftOutValueReadStopsTheRun)
+{
+    struct Case
+    {
+        const wchar_t* body;
+        bool withInputs;
+        bool runs;
+        std::vector<std::wstring> reads;
+        const wchar_t* H;   // the value of H after the run; null: not looked at
+    };
+    const Case cases[] = {
+        {L"var H = h - 2 * bhc;", true, false, {L"h"}, nullptr},
+        {L"var H = typeof h + h + h;", true, false, {L"h"}, nullptr},
+        {L"var H = 1; try { H = h; } catch (e) { H = 2; }", true, true, {L"h"}, L"2"},
+        {L"h = 120; var H = h - 2 * bhc;", true, true, {}, L"90"},
+        {L"var h = 120; var H = h - 2 * bhc;", true, true, {}, L"90"},
+        {L"var H = ''; for (var k in this) H += k + ',';", true, true, {}, L"performance,bhc,H,k,"},
+        {L"var H = bhc;", true, true, {}, L"15"},
+        {L"var H = h - 2 * bhc;", false, false, {}, nullptr},
+    };
+    for (CScriptControl::RunMode mode : {CScriptControl::FastPath, CScriptControl::WholeText}) {
+        ModeGuard guard(mode);
+        Control c;
+        c->put_LeftOut({L"h", L"lx"});
+        for (const Case& k : cases) {
+            SCOPED_TRACE(CString(k.body).ToUtf8());
+            CParms in;
+            in.Add(L"bhc", L"15", L"", CParm::NUMBER);
+            scriptscan::DeclarationList listed;
+            const std::wstring text = in.GetParmMacro(&listed).str() + L"\r\n" + k.body;
+            ASSERT_EQ(S_OK, c->Reset());
+            const HRESULT hr = c->ExecuteStatement(text.c_str(), k.withInputs ? &listed : nullptr);
+            EXPECT_EQ(k.runs, SUCCEEDED(hr)) << CString(c->get_Error()->Description()).ToUtf8();
+            EXPECT_EQ(k.reads, c->TakeLeftOutReads());
+            if (k.H) {
+                EXPECT_EQ(CString(k.H).ToUtf8(), Eval(c, L"H").ToText().ToUtf8());
+            }
+        }
+        // Nothing left out: the name is undefined, as in any run.
+        c->put_LeftOut({});
+        CParms in;
+        scriptscan::DeclarationList listed;
+        const std::wstring text = in.GetParmMacro(&listed).str() + L"\r\nvar H = h;";
+        ASSERT_EQ(S_OK, c->Reset());
+        EXPECT_FALSE(SUCCEEDED(c->ExecuteStatement(text.c_str(), &listed)));
+        EXPECT_NE(-1, c->get_Error()->Description().Find(L"undefined"));
+        EXPECT_TRUE(c->TakeLeftOutReads().empty());
+    }
+}
