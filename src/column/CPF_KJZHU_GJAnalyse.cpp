@@ -469,7 +469,8 @@ int CPF_KJZHU_GJAnalyse::SubstituteMaxLapAndAnchorage(CParms* parms, const CStri
     CString lapText, anchorageText;
     lapText.Format(L"%f", maxLap);
     anchorageText.Format(L"%f", maxAnchorage);
-    for (const wchar_t* s : {L"LlE(Ll)", L"LlE", L"Ll", L"eval(get_dj())", L"DJ"}) qvcommon::ReplaceWholeName(v, s, lapText);
+    for (const wchar_t* s : {L"LlE(Ll)", L"LlE", L"Ll", L"eval(get_dj())", L"DJ"})
+        qvcommon::ReplaceWholeName(v, s, lapText);
     for (const wchar_t* s : {L"LaE(La)", L"LaE", L"La", L"MGZ"}) qvcommon::ReplaceWholeName(v, s, anchorageText);
     target->SetParmValue(v);
     grade->SetParmValue(keptGrade);

@@ -222,7 +222,12 @@ TEST(QvCommon, FormulasInWords)
 // makes it part of another name. So the order of the names changes nothing.
 TEST(QvCommon, AValueGoesInWhereItsNameStandsWhole)
 {
-    struct Case { const wchar_t* formula; std::vector<std::pair<const wchar_t*, const wchar_t*>> values; const wchar_t* put; };
+    struct Case
+    {
+        const wchar_t* formula;
+        std::vector<std::pair<const wchar_t*, const wchar_t*>> values;
+        const wchar_t* put;
+    };
     const Case cases[] = {
         {L"L+H+H1", {{L"L", L"700"}, {L"H", L"150"}, {L"H1", L"50"}}, L"700+150+50"},
         {L"L+H+H1", {{L"H1", L"50"}, {L"H", L"150"}, {L"L", L"700"}}, L"700+150+50"},
