@@ -28,9 +28,10 @@ TAVRIN_API void ReplaceJSGS(CString& text, const CString& what, const CString& w
 // arithmetic, and with "Math." in front of the bare JScript math names (PI sin
 // cos tan ctan sqrt).
 TAVRIN_API CString NormalizeFormula(const CString& formula);
-// Puts a figure parameter's value into the length formula where it names it:
-// in the engine's reading, and in brackets unless it is a number of 0 or more,
-// so that "2*L" with L = "La+15*d" is 2*(La+15*d) and "a/L" with L = "2*3" is
+// Puts a figure parameter's value into the length formula where its name
+// stands whole (qvcommon::ReplaceWholeName: the "H" of "H1" is not H): in the
+// engine's reading, and in brackets unless it is a number of 0 or more, so
+// that "2*L" with L = "La+15*d" is 2*(La+15*d) and "a/L" with L = "2*3" is
 // a/(2*3). Answers the value in that reading, without the brackets.
 TAVRIN_API CString PutFigureValue(CString& formula, const CString& name, const CString& value);
 // Arithmetic value of an expression text; 0 for a null pointer or a malformed text.

@@ -9,6 +9,7 @@
 #include "beam/BeamText.h"
 #include "frame/CBizDataAccess.h"
 #include "macro/CMacroImpManager.h"
+#include "platform/base/qvcommon.h"
 #include "platform/mfc/NumberText.h"
 #include "platform/steel/CPfLiang.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -55,11 +56,11 @@ int CBizContext_PF_LIANG::EvalParmFormula(const CString& name, int ln1, int ln2,
         t.Replace(L"La", L"MGZ");
     }
     const CString ln = IntToCString(std::max(ln1, ln2));
-    t.Replace(L"MGZ", IntToCString(mgz));
-    t.Replace(L"Hb", IntToCString(hb));
-    t.Replace(L"Hc", IntToCString(hc));
-    t.Replace(L"Ln", ln);
-    t.Replace(L"Lo", ln);
+    qvcommon::ReplaceWholeName(t, L"MGZ", IntToCString(mgz));
+    qvcommon::ReplaceWholeName(t, L"Hb", IntToCString(hb));
+    qvcommon::ReplaceWholeName(t, L"Hc", IntToCString(hc));
+    qvcommon::ReplaceWholeName(t, L"Ln", ln);
+    qvcommon::ReplaceWholeName(t, L"Lo", ln);
     return beam::CheckedInt(QVCommon::Calstr(t));
 }
 

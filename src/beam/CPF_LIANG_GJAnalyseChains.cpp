@@ -11,6 +11,7 @@
 #include "beam/CPF_LIANG_GJRules.h"
 #include "common/FirstMatch.h"
 #include "platform/base/CParms.h"
+#include "platform/base/qvcommon.h"
 #include "platform/steel/CPfLiang.h"
 #include "platform/steel/CVectorParms.h"
 #include "platform/steel/CVectorParmsTable.h"
@@ -269,8 +270,8 @@ CString WithAnchorage(const CString& formula, int length)
 {
     CString text = formula;
     const CString value = IntToCString(length);
-    text.Replace(L"LaE", value);
-    text.Replace(L"La", value);
+    qvcommon::ReplaceWholeName(text, L"LaE", value);
+    qvcommon::ReplaceWholeName(text, L"La", value);
     return text;
 }
 

@@ -1039,7 +1039,7 @@ void CBizContext_PF_ZHU::FixGjgsFormula(CParms& p)
     if (f.Find(L"Math.max") == -1) {
         f.Replace(L"max", L"Math.max");
         CParm* height = p.GetParm(DizParam::ZhuParam::STRJCHEIGHT);
-        f.Replace(L"cjsjccd", height ? height->GetParmValue() : CString(L"0"));
+        qvcommon::ReplaceWholeName(f, L"cjsjccd", height ? height->GetParmValue() : CString(L"0"));
     }
     gjgs->SetParmValue(f);
 }
@@ -1232,11 +1232,11 @@ CString CBizContext_PF_ZHU::MakeZoneFormula(int row, const wchar_t* name, const 
         if (formula.IsEmpty()) ReportMissingEntry(name, x, part, reader);
     }
     // The heights are worked out only for a formula that names them.
-    if (formula.Find(L"Hn") != -1) formula.Replace(L"Hn", IntToCString(GetClearHeight(type, row)));
+    if (formula.Find(L"Hn") != -1) qvcommon::ReplaceWholeName(formula, L"Hn", IntToCString(GetClearHeight(type, row)));
     if (formula.Find(L"Hc") != -1) {
         const int bc = GetFloorBc(row);
         const int hc = GetFloorHc(row);
-        formula.Replace(L"Hc", IntToCString(bc > hc ? bc : hc));
+        qvcommon::ReplaceWholeName(formula, L"Hc", IntToCString(bc > hc ? bc : hc));
     }
     return formula;
 }
@@ -1300,7 +1300,7 @@ CString CBizContext_PF_ZHU::GetBjmwzcdFormula(int row, int row2, int kind)
         offset = db;
     CString text;
     text.Format(L"%lld", offset);
-    f.Replace(L"C", text);
+    qvcommon::ReplaceWholeName(f, L"C", text);
     return f;
 }
 
@@ -1502,7 +1502,7 @@ int CBizContext_PF_ZHU::ImpMacro(const CString& s, CParms& p)
         CString spacing = p.GetValue(L"jbjl");
         if (p.GetParm(L"jmjj")) spacing.Replace(L"jj", L"jmjj");
         CString f = gjgs->GetParmValue();
-        f.Replace(L"jbjl", spacing);
+        qvcommon::ReplaceWholeName(f, L"jbjl", spacing);
         const CString rule = p.GetValue(L"GJ_rule");
         const wchar_t* wrap = rule == L"1" ? L"Math.ceil(" : rule == L"2" ? L"Math.floor(" : L"Math.round(";
         gjgs->SetParmValue(CString(wrap) + f + L")");

@@ -19,6 +19,7 @@
 #include "platform/base/CParm.h"
 #include "common/BarTextParts.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/base/qvcommon.h"
 #include "platform/mfc/NumberText.h"
 #include "tavrin/CGetTZSheet.h"
 #include "tavrin/QVCommon.h"
@@ -468,8 +469,9 @@ int CPF_KJZHU_GJAnalyse::SubstituteMaxLapAndAnchorage(CParms* parms, const CStri
     CString lapText, anchorageText;
     lapText.Format(L"%f", maxLap);
     anchorageText.Format(L"%f", maxAnchorage);
-    for (const wchar_t* s : {L"LlE(Ll)", L"LlE", L"Ll", L"eval(get_dj())", L"DJ"}) QVCommon::ReplaceJSGS(v, s, lapText);
-    for (const wchar_t* s : {L"LaE(La)", L"LaE", L"La", L"MGZ"}) QVCommon::ReplaceJSGS(v, s, anchorageText);
+    for (const wchar_t* s : {L"LlE(Ll)", L"LlE", L"Ll", L"eval(get_dj())", L"DJ"})
+        qvcommon::ReplaceWholeName(v, s, lapText);
+    for (const wchar_t* s : {L"LaE(La)", L"LaE", L"La", L"MGZ"}) qvcommon::ReplaceWholeName(v, s, anchorageText);
     target->SetParmValue(v);
     grade->SetParmValue(keptGrade);
     diameter->SetParmValue(keptDiameter);

@@ -7,6 +7,7 @@
 #include "column/CPF_KJZHU_GJAnalyse.h"
 #include "frame/ResultParmTable.h"
 #include "platform/base/CParm.h"
+#include "platform/base/qvcommon.h"
 #include "tavrin/DizParam.h"
 #include "tavrin/QVCommon.h"
 
@@ -106,7 +107,7 @@ void GJCell::AddSpacingFormula(CBizContext_PF_ZHU* context, CParms& parms)
     } else {
         CString minDia = context->GetFloorValue(L"MinDia", m_nRow);
         if (minDia.IsEmpty() || minDia == L"0") minDia = IntToCString(static_cast<int>(m_fDiameter));
-        g.Replace(L"d", minDia);
+        qvcommon::ReplaceWholeName(g, L"d", minDia);
     }
     parms.SetValue(L"gjjj", g);
     parms.MoveParmToLast(L"gjjj");
@@ -119,7 +120,7 @@ void GJCell::AddAnchorageFormula(CBizContext_PF_ZHU* context, CParms& parms)
     const CString anchorage = context->GetFloorValue(L"MGZWithMaxDia", m_nRow);
     if (anchorage.IsEmpty()) return;
     CString v = p->GetParmValue();
-    v.Replace(L"LaE(La)", anchorage);
+    qvcommon::ReplaceWholeName(v, L"LaE(La)", anchorage);
     p->SetParmValue(v);
 }
 

@@ -357,7 +357,7 @@ double CPF_ZHUBiz::GetBarSpecLap(CParms* parms, const CString& text)
     }
     // The lap is a formula in d ("46*d"): the bar's diameter makes it a length.
     CString lap = CGetTZSheet::GetDJZ(q);
-    lap.Replace(L"d", q.GetValue(L"d"));
+    qvcommon::ReplaceWholeName(lap, L"d", q.GetValue(L"d"));
     return QVCommon::Calstr(lap);
 }
 

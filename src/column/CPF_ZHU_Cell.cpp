@@ -5,6 +5,7 @@
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/TextMemo.h"
+#include "platform/base/qvcommon.h"
 #include "platform/mfc/NumberText.h"
 #include "tavrin/CGetTZSheet.h"
 #include "tavrin/QVCommon.h"
@@ -203,7 +204,7 @@ void CPF_ZHU_Cell::AddLapParms(CParms& parms) const
         if (jb) jb->SetParmValue(barText.Left(1));
         if (d) d->SetParmValue(dia);
         CString value = CGetTZSheet::GetDJZ(parms);
-        value.Replace(L"d", dia);
+        qvcommon::ReplaceWholeName(value, L"d", dia);
         return value;
     };
     const CString upper = lapValue(m_strUpperLap);

@@ -63,7 +63,7 @@ double CGetTZSheet::GetMGZ(CParms& parms)
     const wchar_t grade = GradeLetter(parms);
     // Only the chosen value is evaluated, so only it gets the diameter put in.
     CString text = parms.ValueOf(SettingName(grade, numbertext::Number(d, L"d") > 25, kMG, kMGB));
-    text.Replace(L"d", d);
+    qvcommon::ReplaceWholeName(text, L"d", d);
     const double value = QVCommon::Calstr(text);
     const double floor = grade == L'G' ? 200.0 : 250.0;
     return value > floor ? value : floor;   // a value that is not a number gives the floor

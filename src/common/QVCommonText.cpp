@@ -97,7 +97,7 @@ CString PutFigureValue(CString& formula, const CString& name, const CString& val
     if (qvcommon::EngineNumberText(written.Trim().str(), engine)) read = CString(engine);
     std::wstring number;
     const bool plain = read.IsEmpty() || (numbertext::Canonical(read.GetString(), number) && number[0] != L'-');
-    ReplaceJSGS(formula, name, plain ? read : L"(" + read + L")");
+    qvcommon::ReplaceWholeName(formula, name, plain ? read : L"(" + read + L")");
     return read;
 }
 

@@ -4,6 +4,7 @@
 #include "frame/CBizDataAccess.h"
 #include "frame/CFieldCheck.h"
 #include "graphic/GraphicComId.h"
+#include "platform/base/qvcommon.h"
 #include "platform/steel/CComsContainer.h"
 #include "platform/mfc/CStringArray.h"
 #include "tavrin/QVCommon.h"
@@ -103,8 +104,8 @@ void CGraphDJ_Biz::RebuildFormula(const Direction& dir, bool emptyExpressionCapt
     }
     if (formula) {
         CString text = GetParmValue(L"dsljcdsz1");
-        text.Replace(L"Ln", GetParmValue(dir.side));
-        text.Replace(L"bhc", GetParmValue(L"bhc"));
+        qvcommon::ReplaceWholeName(text, L"Ln", GetParmValue(dir.side));
+        qvcommon::ReplaceWholeName(text, L"bhc", GetParmValue(L"bhc"));
         formula->SetParmValue(text);
         // With the side and the cover put in, it is the length the scripts
         // compute with: a number, whatever type the project stored it with.

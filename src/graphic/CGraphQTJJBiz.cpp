@@ -38,7 +38,7 @@ CString LimitLeg(const CString& formula, const CString& wall, const wchar_t* wal
 {
     if (formula.IsEmpty() || wall.IsEmpty()) return formula;
     CString leg = formula;
-    leg.Replace(L"Ln", wall.GetString());
+    qvcommon::ReplaceWholeName(leg, L"Ln", wall);
     if (qvcommon::Calc(leg.GetString()) >= numbertext::Number(wall, wallName)) return wall + L"-50";
     return leg;
 }

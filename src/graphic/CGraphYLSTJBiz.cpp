@@ -6,6 +6,7 @@
 #include "frame/CFieldCheck.h"
 #include "graphic/CGraph_GJAnalyse.h"
 #include "graphic/GraphicComId.h"
+#include "platform/base/qvcommon.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/steel/CComsContainer.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -104,8 +105,8 @@ int CGraphYLSTJBiz::CalcByType()
             length = GetParmValue(L"sljcdsz");
             m_parms.Add(L"sljcdsz1", length, L"条基宽", CParm::TEXT);
         }
-        length.Replace(L"jck", Field(L"Ln", r));
-        length.Replace(L"bhc", GetParmValue(L"bhc"));
+        qvcommon::ReplaceWholeName(length, L"jck", Field(L"Ln", r));
+        qvcommon::ReplaceWholeName(length, L"bhc", GetParmValue(L"bhc"));
         SetOrAddParm(L"sljcdsz", length, CString(), CParm::NUMBER);
         SetOrAddParm(L"tjk", Field(L"ln", r), L"条基宽", CParm::NUMBER);
         SetOrAddParm(L"gjsl", Field(L"gs", r), L"钢筋数量", CParm::NUMBER);

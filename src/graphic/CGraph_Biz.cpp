@@ -4,6 +4,7 @@
 
 #include "frame/CBizDataAccess.h"
 #include "graphic/CGraph_GJAnalyse.h"
+#include "platform/base/qvcommon.h"
 #include "platform/steel/CVectorParmsTable.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CGetTZSheet.h"
@@ -153,8 +154,8 @@ void CGraph_Biz::AddCouplingAnchorageTexts()
         CString a, b, text = mg;
         a.Format(L"%f", anchorage);
         b.Format(L"%f", lap);
-        text.Replace(L"MGZ", a);
-        text.Replace(L"DJ", b);
+        qvcommon::ReplaceWholeName(text, L"MGZ", a);
+        qvcommon::ReplaceWholeName(text, L"DJ", b);
         m_parms.Add(side.parm, text, L"上锚固", 2);
     }
 }

@@ -7,6 +7,7 @@
 #include "irregular/CBizContext_PF_YIXING.h"
 #include "irregular/IrregularTables.h"
 #include "platform/base/CTiming.h"
+#include "platform/base/qvcommon.h"
 #include "platform/mfc/NumberText.h"
 
 namespace {
@@ -58,7 +59,7 @@ CString FieldOf(const RowField& f, bool graphic)
 CString SecondThicknessBend(const CParms& list)
 {
     CString value = list.GetValue(L"fjwzcd");
-    value.Replace(L"bhc", list.GetValue(L"bhc"));
+    qvcommon::ReplaceWholeName(value, L"bhc", list.GetValue(L"bhc"));
     value.Replace(L"bh", L"bh2");
     return value;
 }

@@ -6,6 +6,7 @@
 #include "frame/CBizDataAccess_Graph.h"
 #include "irregular/CBizContext_PF_YIXING.h"
 #include "irregular/IrregularTables.h"
+#include "platform/base/qvcommon.h"
 #include "platform/steel/CComsContainer.h"
 #include "platform/mfc/NumberText.h"
 
@@ -127,7 +128,7 @@ void CPF_YIXING_FJAnalyse::CYIXING_FJMatrixCell::AddDerivedParms(CParms& list)
     if (CParm* p = list.GetParm(L"wwsdjwz")) {
         CString value = p->GetParmValue();
         value.Replace(L"max", L"Math.max");
-        value.Replace(L"H", list.GetValue(L"bh"));
+        qvcommon::ReplaceWholeName(value, L"H", list.GetValue(L"bh"));
         p->SetParmValue(value);
     }
     if (CParm* p = list.GetParm(L"wwsmjmg")) {

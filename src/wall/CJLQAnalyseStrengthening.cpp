@@ -7,6 +7,7 @@
 #include "frame/ContextHelpers.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/CQvWhat.h"
+#include "platform/base/qvcommon.h"
 #include "platform/mfc/NumberText.h"
 #include "platform/steel/DataSetFun.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -59,7 +60,7 @@ int CJLQAnalyse::CJLQ_Matrix::AddStrengtheningItem(int kind, int figure, const C
         CString start = startDistance.IsEmpty() ? CString(L"0") : startDistance;
         CString spacingText;
         spacingText.Format(L"%d", spacing);
-        start.Replace(L"jmjj", spacingText);
+        qvcommon::ReplaceWholeName(start, L"jmjj", spacingText);
         CStringArray pieces;
         QVCommon::SplitCString(wallLengths, pieces, L'|');
         for (int i = 0, n = static_cast<int>(pieces.GetSize()); i < n; ++i)
@@ -100,12 +101,12 @@ void CJLQAnalyse::CJLQ_MatrixCell::BuildStrengtheningParms(CBizContext_JLQ* cont
     figure.Format(L"%d", m_nFigure);
     parms.SetValue(L"gjth", figure);
     parms.SetValue(L"cd", m_strFormula);
-    // The display text only: plain replacements, as the drawing shows them.
+    // The display text only: the values written out, as the drawing shows them.
     CString expression = m_strFormula;
-    expression.Replace(L"bhc", parms.GetValue(L"bhc"));
-    expression.Replace(L"La", parms.GetValue(L"MGZ"));
-    expression.Replace(L"Ll", CGetTZSheet::GetDJZ(parms));
-    expression.Replace(L"d", parms.GetValue(L"d"));
+    qvcommon::ReplaceWholeName(expression, L"bhc", parms.GetValue(L"bhc"));
+    qvcommon::ReplaceWholeName(expression, L"La", parms.GetValue(L"MGZ"));
+    qvcommon::ReplaceWholeName(expression, L"Ll", CGetTZSheet::GetDJZ(parms));
+    qvcommon::ReplaceWholeName(expression, L"d", parms.GetValue(L"d"));
     parms.SetValue(L"expression", expression);
     parms.SetValue(L"gsms", L"输入长度");
     // The diameter as the text gives it: its decimals cut off, "4C16.2" would

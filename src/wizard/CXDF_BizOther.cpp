@@ -79,14 +79,14 @@ void PutExpression(CParms& list, const CString& formula, const CString& lap, boo
     } else {
         e = list.GetValue(L"expression");
     }
-    e.Replace(L"bhc", list.GetValue(L"bhc"));
+    qvcommon::ReplaceWholeName(e, L"bhc", list.GetValue(L"bhc"));
     if (rules.fullReplacements) {
-        e.Replace(L"LaE", list.GetValue(L"MGZ"));
-        e.Replace(L"LlE", CGetTZSheet::GetDJZ(list));
+        qvcommon::ReplaceWholeName(e, L"LaE", list.GetValue(L"MGZ"));
+        qvcommon::ReplaceWholeName(e, L"LlE", CGetTZSheet::GetDJZ(list));
     }
-    e.Replace(L"La", list.GetValue(L"MGZ"));
-    e.Replace(L"Ll", lap);
-    e.Replace(L"d", list.GetValue(L"d"));
+    qvcommon::ReplaceWholeName(e, L"La", list.GetValue(L"MGZ"));
+    qvcommon::ReplaceWholeName(e, L"Ll", lap);
+    qvcommon::ReplaceWholeName(e, L"d", list.GetValue(L"d"));
     if (rules.addExpression)
         list.Add(L"expression", e, L"", 1);
     else

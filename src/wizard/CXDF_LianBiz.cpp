@@ -8,6 +8,7 @@
 #include "wizard/CXDF_CellAnalyse.h"
 #include "wizard/CXDF_GJAnalyse.h"
 #include "wizard/ItemTable.h"
+#include "platform/base/qvcommon.h"
 #include "platform/mfc/NumberText.h"
 
 namespace {
@@ -341,7 +342,7 @@ void CXDF_LianBiz::AddAnchorageCopy(const wchar_t* source, const wchar_t* name, 
 {
     CParm copy = *m_parms.GetParm(source);
     CString value = copy.GetParmValue();
-    value.Replace(L"Hc", hc);
+    qvcommon::ReplaceWholeName(value, L"Hc", hc);
     copy.SetParm(name, value, caption, type);
     m_parms.Add(copy);
 }

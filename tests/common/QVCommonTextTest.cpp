@@ -134,6 +134,7 @@ TEST(QVCommonPutFigureValue, AValueGoesInAsOneQuantity)
         {L"2*L", L"L", L"0070.50", L"2*70.5"},
         {L"2*L", L"L", L"-0", L"2*0"},
         {L"2*L", L"X", L"5", L"2*L"},
+        {L"L+H+H1", L"H", L"150", L"L+150+H1"},
         {L"2*L", L"L", L"", L"2*"},
     };
     for (const ReplaceCase& c : cases) {

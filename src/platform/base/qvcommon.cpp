@@ -460,6 +460,39 @@ bool qvcommon::ReadArithmeticFormula(const CString& formula, CString& reading, b
     return true;
 }
 
+namespace {
+// Whether a character next to a name makes it part of a longer one.
+bool ExtendsName(wchar_t c)
+{
+    return (scriptlex::IsAsciiNamePart(c) && c != L'$') || scriptlex::IsNameIdeograph(c) || c == L'.';
+}
+} // namespace
+
+int qvcommon::ReplaceWholeName(CString& formula, const CString& name, const CString& value)
+{
+    const std::wstring& s = formula.str();
+    const std::wstring& n = name.str();
+    if (n.empty()) return 0;
+    size_t f = s.find(n);
+    if (f == std::wstring::npos) return 0;   // most formulas name few of the values
+    std::wstring out;
+    int count = 0;
+    size_t from = 0;
+    for (; f != std::wstring::npos; f = s.find(n, f + 1)) {
+        const size_t after = f + n.size();
+        if ((f > 0 && ExtendsName(s[f - 1])) || (after < s.size() && ExtendsName(s[after]))) continue;
+        if (f < from) continue;   // overlaps the occurrence put in before it
+        out.append(s, from, f - from);
+        out += value.str();
+        from = after;
+        ++count;
+    }
+    if (count == 0) return 0;
+    out.append(s, from, std::wstring::npos);
+    formula = CString(std::move(out));
+    return count;
+}
+
 bool qvcommon::IsFormulaInWords(const CString& formula)
 {
     return ArithmeticReader(formula.str(), nullptr, false, true).Read();

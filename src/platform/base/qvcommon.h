@@ -96,6 +96,16 @@ inline bool EndsFormulaWord(wchar_t c)
     return blanks::IsBlank(c) || (c && std::wcschr(L"+-*/^(),", c));
 }
 
+// Puts value in place of every occurrence of name in formula where the name
+// stands whole: a letter (an ASCII one, or an ideograph the script engine takes
+// in a name), a digit, "_" or "." right before or after it makes it part of
+// another name, which keeps its text ("H" of "H1" or of "a.H" stays). The
+// neighbours are those of the formula as given, so a value put in is never
+// read for names again, and the order in which names are put in changes
+// nothing where no name holds another's whole occurrence ("L+H+H1" with H1
+// put in before or after H alike). Answers the number of places.
+TAVRIN_API int ReplaceWholeName(CString& formula, const CString& name, const CString& value);
+
 // Compares two reals: 0 when they differ by at most tolerance, -1 when a is smaller,
 // 1 when a is larger.
 TAVRIN_API int CompareDbl(double a, double b, double tolerance = 1e-6);

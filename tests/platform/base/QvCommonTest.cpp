@@ -217,6 +217,35 @@ TEST(QvCommon, FormulasInWords)
     EXPECT_FALSE(qvcommon::IsFormulaInWords(CString(std::wstring(100000, L'(') + L"1" + std::wstring(100000, L')'))));
 }
 
+// A value goes in where its name stands whole: a letter (an ideograph the
+// script engine takes in a name among them), a digit, "_" or "." beside it
+// makes it part of another name. So the order of the names changes nothing.
+TEST(QvCommon, AValueGoesInWhereItsNameStandsWhole)
+{
+    struct Case
+    {
+        const wchar_t* formula;
+        std::vector<std::pair<const wchar_t*, const wchar_t*>> values;
+        const wchar_t* put;
+    };
+    const Case cases[] = {
+        {L"L+H+H1", {{L"L", L"700"}, {L"H", L"150"}, {L"H1", L"50"}}, L"700+150+50"},
+        {L"L+H+H1", {{L"H1", L"50"}, {L"H", L"150"}, {L"L", L"700"}}, L"700+150+50"},
+        {L"1H+H_+H.x+x.H+H", {{L"H", L"5"}}, L"1H+H_+H.x+x.H+5"},
+        {L"d*round(d)+dd", {{L"d", L"25"}}, L"25*round(25)+dd"},
+        {L"层高+高*2+净高", {{L"高", L"3"}, {L"层高", L"2900"}}, L"2900+3*2+净高"},
+        {L"(H)*2-H", {{L"H", L"5"}}, L"(5)*2-5"},
+        {L"LaE(La)+La", {{L"LaE(La)", L"700"}, {L"La", L"600"}}, L"700+600"},
+        {L"a+a", {{L"a", L"a+a"}}, L"a+a+a+a"},
+        {L"H", {{L"", L"1"}}, L"H"},
+    };
+    for (const Case& c : cases) {
+        CString formula(c.formula);
+        for (const auto& v : c.values) qvcommon::ReplaceWholeName(formula, v.first, v.second);
+        EXPECT_EQ(std::wstring(c.put), formula.str()) << c.formula;
+    }
+}
+
 TEST(QvCommon, CalcArithmeticAndMalformedTexts)
 {
     struct { const wchar_t* expr; double want; } cases[] = {
