@@ -110,8 +110,9 @@ TEST_F(HostDecidedWith, AFractionWhereTheEngineTakesTheWholeNumberGivesTheWholeN
         EXPECT_FALSE(rows.empty());
         EXPECT_EQ(wholeRows, rows);
         std::string differ;
-        if (c.comId != 0)
+        if (c.comId != 0) {
             EXPECT_EQ(hosttest::RunsDiffer::kNot, hosttest::CompareRuns(wholeRuns, {}, runs, {}, differ, true)) << differ;
+        }
     }
 }
 

@@ -137,7 +137,9 @@ TEST_F(HostLeftOut, LeftOutToldOnce)
         EXPECT_EQ(empty.rows, out.rows);
         EXPECT_EQ(empty.run.status, out.run.status) << out.run.err;
         EXPECT_EQ(std::string::npos, out.run.err.find("rule-script run")) << out.run.err;
-        if (c.zero) EXPECT_EQ(empty.rows, After("UPDATE component_parm SET parmvalue = '0'" + where, c.comId).rows);
+        if (c.zero) {
+            EXPECT_EQ(empty.rows, After("UPDATE component_parm SET parmvalue = '0'" + where, c.comId).rows);
+        }
     }
 }
 
