@@ -112,8 +112,6 @@ const wchar_t kLineEndBends[] = LINE_LENGTH L"|" LINE_BEND L"|(" LINE_BEND L";("
 #undef LINE_LENGTH
 #undef LINE_BEND
 #undef LINE_NO_BEND
-// Wall pieces, lengths joined by "|" (the wall's QIANGCD).
-const wchar_t kWallPieces[] = L"\\s*(\\+?\\d+(\\.\\d+)?)?\\s*(\\|\\s*(\\+?\\d+(\\.\\d+)?)?\\s*)*";
 // A length given as a plain number, or left empty for what stands in for it.
 const wchar_t kLengthOrEmpty[] = L"(\\s*\\d+(\\.\\d+)?\\s*)?";
 // An end type read as a whole number; those without a script of their own run none.
@@ -368,9 +366,8 @@ const CFieldCheck::Rule kRows[] = {
     {313, 313, P, L"bw", R::kSize, nullptr, false},
     {313, 313, P, L"cg", R::kSize, nullptr, false},
     // The wall pieces the strengthening bars are spread over, "3000|80|1500":
-    // a piece of 100 or less (an empty one, 0) is skipped; a negative one is a
-    // length below 0.
-    {313, 313, P, L"QIANGCD", R::kPattern, kWallPieces, true},
+    // a piece of 100 or less (an empty one, a negative one) is skipped.
+    {313, 313, P, L"QIANGCD", R::kPattern, L"\\s*([-+]?\\d+(\\.\\d+)?)?\\s*(\\|\\s*([-+]?\\d+(\\.\\d+)?)?\\s*)*", true},
     {313, 313, P, L"sxjjl", R::kFormula, nullptr, true},
     {313, 313, P, L"SXJQJ", R::kTable, nullptr, true},
     {313, 313, P, L"JYZJJ", R::kTable, nullptr, true},
@@ -633,7 +630,7 @@ bool fieldrules::IsGradeCodes(const wchar_t* codes)
 
 bool fieldrules::IsLengthPattern(const wchar_t* pattern)
 {
-    return pattern == kOffset || pattern == kWallPieces || pattern == kLengthOrEmpty || pattern == kNetLength ||
+    return pattern == kOffset || pattern == kLengthOrEmpty || pattern == kNetLength ||
            pattern == kEndBends || pattern == kLineEndBends;
 }
 

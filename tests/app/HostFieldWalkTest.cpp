@@ -1848,12 +1848,11 @@ TEST_F(HostFields, NegativeEmptyAndUnknownValues)
         {1001, 0, "TQD", "C33", "parameter TQD = \"C33\": not a code the rules know"},
         {1001, 0, "TQD", "33", "parameter TQD = \"33\": not a code the rules know"},
         {1001, 0, "TQD", "30", ""},
-        // Support widths and wall pieces are lengths: a negative one is below 0,
-        // as any negative length (KL1's and JZL1's supports).
+        // Support widths are lengths: a negative one is below 0, as any negative
+        // length (KL1's and JZL1's supports).
         {1001, 1, "A1", "-300", "input row 1, A1 = \"-300\": below 0"},
         {1001, 3, "A4", "-300(1500)", "input row 3, A4 = \"-300(1500)\": below 0"},
         {1011, 1, "A2", "-300", "input row 1, A2 = \"-300\": below 0"},
-        {1003, 0, "QIANGCD", "6000|-50", "parameter QIANGCD = \"6000|-50\": below 0"},
         {1021, 1, "JMLX", "99999", "input row 1, JMLX = \"99999\": not a code the rules know"},
         {1021, 1, "JMLX", "", "input row 1, JMLX = \"\": empty, and nothing stands in for it"},
         // A storey above the first needs its height; every floor its section, as the floors read it.

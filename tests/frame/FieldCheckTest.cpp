@@ -165,13 +165,13 @@ TEST(FieldCheck, RuleOfTheTypeCode)
         {901, R::kParameter, L"X_wzcd", L"150;x", false},       {901, R::kParameter, L"X_wzcd", L"150;0$x", false},
         {901, R::kParameter, L"X_wzcd", L"NaN", false},         {713, R::kParameter, L"Sx_wzcd", L"0$150", false},
         // A lone "(" is a free end as "()" is; a storey below ground; wall
-        // pieces of 100 or less (empty, 0) are skipped, a negative one is a
-        // length below 0, as a support's negative width is.
+        // pieces of 100 or less (empty, 0, negative) are skipped; a support's
+        // negative width is a length below 0.
         {111, R::kInput, L"A1", L"(", true},          {111, R::kInput, L"A1", L"(1500", false},
         {111, R::kInput, L"A1", L"-300", false},      {131, R::kInput, L"A4", L"+300(1500)", true},
         {211, R::kInput, L"xh", L"-1", true},
         {313, R::kParameter, L"QIANGCD", L"3000||50|1500|", true},
-        {313, R::kParameter, L"QIANGCD", L"3000||-50|1500|", false}, {313, R::kParameter, L"QIANGCD", L"3000|x", false},
+        {313, R::kParameter, L"QIANGCD", L"3000||-50|1500|", true}, {313, R::kParameter, L"QIANGCD", L"3000|x", false},
         // Bar texts the beam-like members' readers take are theirs to judge.
         {147, R::kParameter, L"stcj", L"2c12", true},   {124, R::kParameter, L"stcj", L"((((", true},
         // They are bar texts before numbers: "2E12" is 2 bars of E12, whose
