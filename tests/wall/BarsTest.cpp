@@ -179,8 +179,10 @@ TEST_F(WallBars, StrengtheningBars)
               reported);
 
     // A length that is no number is named, and the wall's runs stop there:
-    // its rows would be made with the length read as 0.
+    // its rows would be made with the length read as 0. So a component's
+    // calculation reads it (outside one, a note is its caller's alone).
     numbertext::TakeUnread();
+    const numbertext::Calculation calculation;
     const Rows named = Run({}, {{L"SXJQJ", Table({{L"1", L"C12@200", straight, L"L", L"1"}})},
                                 {L"QIANGCD", L"3000|abc"}});
     EXPECT_EQ(Rows{}, named);

@@ -681,6 +681,10 @@ const Allowed kAllowed[] = {
      "a bar count before its grade letter, summed against the row counts of a bar text"},
     {"src/common/CRegularExp.cpp", "if ((count = count * 10 + (s[at] - L'0')) > 2147483647LL) return 0;",
      "a row count of a bar text between its \"/\"s, summed against its bar counts"},
+    // The stored check's reading: rowranges::Problem has asked the value's
+    // type and held it to its range on the line before.
+    {"src/platform/steel/SteelSql.cpp", "if (!problem && !IsNull(c)) value = sqlite3_column_double(m_stmt, c);",
+     "a stored value the stored check's Problem read whole first (its type asked, its range held)"},
 };
 // clang-format on
 
