@@ -1,5 +1,6 @@
 #include "macro/CMacroImpManager.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/mfc/Blanks.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/mfc/NumberText.h"
+#include "platform/script/ScriptTextScan.h"
 #include "platform/steel/CAccessMacrosTable.h"
 #include "tavrin/CCalcReport.h"
 #include "tavrin/CGetTZSheet.h"
@@ -248,8 +250,20 @@ std::shared_ptr<const CMacroImpManager::ScriptWords> CMacroImpManager::WordsOf(c
     if (m_scriptWords.size() >= 4096) m_scriptWords.clear();
     auto made = std::make_shared<ScriptWords>();
     ScriptWords& words = *made;
+    const std::wstring& t = text.str();
     std::vector<std::wstring_view> p;
-    Pieces(text.str(), p);
+    Pieces(t, p);
+    // The top-level functions of a text of declarations, and what each
+    // evaluates and names of its own.
+    scriptscan::PreludeShape shape;
+    const bool declarations = scriptscan::ScanPrelude(t.data(), t.size(), shape);
+    struct Function
+    {
+        Evaluated own;
+        std::vector<std::wstring_view> named;
+    };
+    std::vector<Function> functions(declarations ? shape.functions.size() : 0);
+    size_t in = 0;   // the function the piece lies in, or past the last
     auto is = [&p](size_t i, const wchar_t* what) { return i < p.size() && p[i] == what; };
     auto name = [&p](size_t i) {
         return i < p.size() && (p[i][0] == L'_' || p[i][0] == L'$' || p[i][0] >= 0x80 || std::iswalpha(p[i][0]));
@@ -257,17 +271,47 @@ std::shared_ptr<const CMacroImpManager::ScriptWords> CMacroImpManager::WordsOf(c
     for (size_t i = 0; i < p.size(); ++i) {
         if (!name(i)) continue;
         words.words.emplace(p[i]);
+        const size_t at = static_cast<size_t>(p[i].data() - t.data());
+        while (in < functions.size() && shape.functions[in].second <= at) ++in;
+        Function* function = in < functions.size() && shape.functions[in].first <= at ? &functions[in] : nullptr;
+        Evaluated& into = function ? function->own : words.evaluated;
+        if (function) function->named.push_back(p[i]);
         // eval(X) and eval(F()).
         if (p[i] == L"eval" && is(i + 1, L"(") && name(i + 2)) {
-            if (is(i + 3, L")")) words.evaluated.emplace_back(p[i + 2]);
-            else if (is(i + 3, L"(") && is(i + 4, L")") && is(i + 5, L")")) words.evaluatedCalls.emplace_back(p[i + 2]);
+            if (is(i + 3, L")")) into.names.emplace_back(p[i + 2]);
+            else if (is(i + 3, L"(") && is(i + 4, L")") && is(i + 5, L")")) into.calls.emplace_back(p[i + 2]);
         }
         // function F() { return X; }
         if (p[i] == L"function" && name(i + 1) && is(i + 2, L"(") && is(i + 3, L")") && is(i + 4, L"{") &&
             is(i + 5, L"return") && name(i + 6) && is(i + 7, L";") && is(i + 8, L"}"))
             words.getters.emplace(p[i + 1], p[i + 6]);
     }
-    m_scriptWords.emplace(text.str(), made);
+    // What a function reaches: its own and, through every name of the text's
+    // functions it holds (a call, or a function handed on), theirs.
+    std::unordered_map<std::wstring_view, size_t> byName;
+    for (size_t f = 0; f < functions.size(); ++f) byName.emplace(shape.functionNames[f], f);
+    for (size_t f = 0; f < functions.size(); ++f) {
+        std::vector<char> seen(functions.size(), 0);
+        std::vector<size_t> todo{f};
+        seen[f] = 1;
+        Evaluated reach;
+        while (!todo.empty()) {
+            const Function& g = functions[todo.back()];
+            todo.pop_back();
+            reach.names.insert(reach.names.end(), g.own.names.begin(), g.own.names.end());
+            reach.calls.insert(reach.calls.end(), g.own.calls.begin(), g.own.calls.end());
+            for (std::wstring_view n : g.named) {
+                auto found = byName.find(n);
+                if (found != byName.end() && !seen[found->second]) {
+                    seen[found->second] = 1;
+                    todo.push_back(found->second);
+                }
+            }
+        }
+        if (!reach.names.empty() || !reach.calls.empty())
+            words.reaches.emplace(shape.functionNames[f], std::move(reach));
+    }
+    m_scriptWords.emplace(t, made);
     return made;
 }
 
@@ -551,11 +595,27 @@ bool CMacroImpManager::Withheld(const CParms& in, const CString& script, const C
                 }
                 return false;
             };
-            for (const ScriptWords* words : {&rule, &shared}) {
-                bool named = through(words->evaluatedCalls);
-                for (size_t i = 0; !named && i < words->evaluated.size(); ++i) named = evaluated(words->evaluated[i]);
-                if (named) break;
-            }
+            auto judge = [&](const Evaluated& e) {
+                if (through(e.calls)) return true;
+                for (const std::wstring& n : e.names)
+                    if (evaluated(n)) return true;
+                return false;
+            };
+            // The shared scripts' evals count where a function holding one
+            // is named by the rule or called by an input's formula.
+            auto reached = [&] {
+                for (const auto& r : shared.reaches) {
+                    bool named = rule.words.count(r.first) != 0;
+                    for (const CParm* p : in) {
+                        if (named) break;
+                        named = p->HasScriptName() && p->ScriptExpressionNames(reads, calls) &&
+                                std::find(calls.begin(), calls.end(), r.first) != calls.end();
+                    }
+                    if (named && judge(r.second)) return true;
+                }
+                return false;
+            };
+            if (!judge(rule.evaluated) && !judge(shared.evaluated)) reached();
         }
         if (!numbertext::AnyUnread()) return false;
     }

@@ -75,11 +75,21 @@ private:
     // (every whole identifier, in comments and strings too), the names it
     // hands to eval, the functions whose answer it hands to eval, and its
     // functions that return one global ("get_dj" returns "DJ").
+    struct Evaluated
+    {
+        std::vector<std::wstring> names, calls;
+    };
     struct ScriptWords
     {
         std::unordered_set<std::wstring> words;
-        std::vector<std::wstring> evaluated, evaluatedCalls;
+        Evaluated evaluated;
         std::unordered_map<std::wstring, std::wstring> getters;
+        // A text of nothing but declarations (the shared scripts, see
+        // scriptscan::ScanPrelude) evaluates only in the functions a run
+        // calls: what each top-level function evaluates, itself or through
+        // the text's functions it names. Empty for any other text, whose
+        // every eval counts.
+        std::unordered_map<std::wstring, Evaluated> reaches;
     };
     std::shared_ptr<const ScriptWords> WordsOf(const CString& text);
     // Whether the engine's runs hold a global of the name, asked once per engine.

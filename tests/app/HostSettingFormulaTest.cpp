@@ -1,6 +1,7 @@
 // A rebar setting whose formula a run evaluates (the lap formula of a bar's
 // grade) and names what no run has is named once, as the setting, before a
-// run evaluates it: every component whose runs would evaluate it stops with
+// run evaluates it: every component whose runs would evaluate it (in the rule
+// script, or in a function of the shared scripts the rule names) stops with
 // no line of its own and no script error, and every other keeps the rows it
 // has with the setting as the demo writes it. A setting no run is handed is
 // named nowhere.
@@ -29,43 +30,55 @@ TEST_F(HostSettingFormula, ANameNoRunHasIsTheSettingsOneLineAndStopsItsReadersAl
     {
         const char* setting;
         const char* text;
-        std::set<int> stopped; // the components whose runs evaluate it; none: calc exits 0
+        bool named;   // whether some run evaluates the setting (none: calc exits 0)
     };
-    // Every component but KZ1, the drawn stair, GL1 and the drawn lintel is
-    // handed the lap of a grade C bar of 25 mm or less (the shared scripts
-    // evaluate DJ); a name one of its rule scripts writes ("D" in a stirrup
-    // script) is one its runs may have. The demo has no grade B bar, nor a
-    // grade C one above 25 mm.
-    const std::set<int> gradeC = {1001, 1003, 1004, 1005, 1006, 1011, 1021, 1031, 1032,
-                                  1041, 1061, 1082, 1083, 1084, 1085, 1086, 1087};
+    // The demo's bars of grade C up to 25 mm are lapped by DJ3; it has no
+    // grade B bar, nor a grade C one above 25 mm. A name one of the rule
+    // scripts writes ("D" in a stirrup script) is one its runs may have.
     const Case cases[] = {
-        {"DJ3", "56*D", gradeC},
-        {"DJ2", "46*D", {}},
-        {"DJB3", "62*D", {}},
+        {"DJ3", "56*D", true},
+        {"DJ2", "46*D", false},
+        {"DJB3", "62*D", false},
     };
     Sql demoSql(demo);
     std::vector<int> ids;
     for (const std::string& row : demoSql.Rows("SELECT id FROM component ORDER BY id")) ids.push_back(std::stoi(row));
     ASSERT_FALSE(ids.empty());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.setting) + " = " + c.text);
+    auto withSetting = [&](const char* setting, const std::string& text) {
         std::filesystem::copy_file(demo, copy, std::filesystem::copy_options::overwrite_existing);
         Sql sql(copy);
-        ASSERT_TRUE(sql.Exec("UPDATE rebar_setting SET parmvalue = " + hosttest::SqlText(c.text) +
-                             " WHERE family = 0 AND parmname = " + hosttest::SqlText(c.setting)))
+        EXPECT_TRUE(sql.Exec("UPDATE rebar_setting SET parmvalue = " + hosttest::SqlText(text) +
+                             " WHERE family = 0 AND parmname = " + hosttest::SqlText(setting)))
             << sql.Error();
-        const HostRun r = hosttest::Calc(copy);
-        EXPECT_EQ(c.stopped.empty() ? 0 : 1, r.status) << r.err;
-        if (!c.stopped.empty()) {
+        return hosttest::Calc(copy);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + " = " + c.text);
+        // The components whose runs evaluate the setting, told by the runs
+        // themselves: with the demo's formula over 0, each such run's answer
+        // is no number, which names its component.
+        const std::string demoText =
+            demoSql.Rows("SELECT parmvalue FROM rebar_setting WHERE family = 0 AND parmname = " +
+                         hosttest::SqlText(c.setting)).at(0);
+        const HostRun over0 = withSetting(c.setting, demoText + "/0");
+        std::set<int> evaluating;
+        for (int id : ids)
+            if (!hosttest::LinesOf(over0.err, id).empty()) evaluating.insert(id);
+        EXPECT_EQ(c.named, !evaluating.empty()) << over0.err;
+
+        const HostRun r = withSetting(c.setting, c.text);
+        Sql sql(copy);
+        EXPECT_EQ(evaluating.empty() ? 0 : 1, r.status) << r.err;
+        if (!evaluating.empty()) {
             const std::string line =
                 std::string("setting ") + c.setting + " (rebar_setting) = \"" + c.text + "\": not a number\n";
-            EXPECT_TRUE(hosttest::NamedOnceStopping(r.err, line, c.stopped.size()));
+            EXPECT_TRUE(hosttest::NamedOnceStopping(r.err, line, evaluating.size())) << r.err;
         }
         EXPECT_EQ(std::string::npos, r.err.find("undefined")) << r.err;
         for (int id : ids) {
             SCOPED_TRACE(id);
             EXPECT_EQ(std::vector<std::string>(), hosttest::LinesOf(r.err, id)) << r.err;
-            if (c.stopped.count(id))
+            if (evaluating.count(id))
                 EXPECT_EQ(std::vector<std::string>(), hosttest::StoredRows(sql, id));
             else
                 EXPECT_EQ(hosttest::StoredRows(demoSql, id), hosttest::StoredRows(sql, id));

@@ -1092,6 +1092,16 @@ struct CScriptControl::Impl
     // The hidden property of an accessor's functions that holds its name.
     static constexpr const char* kLeftOutKey = "\xFF" "leftOut";
 
+    // [ value ] → [ value ], or [ error ] when false: with watch, the left-out
+    // accessors put in place (WatchLeftOut).
+    bool Watch(bool watch)
+    {
+        if (!watch)
+            return true;
+        duk_pop(env);
+        return duk_safe_call(env, WatchLeftOut, this, 0, 1) == DUK_EXEC_SUCCESS;
+    }
+
     static duk_ret_t ReadLeftOut(duk_context* ctx)
     {
         duk_push_current_function(ctx);
@@ -1967,8 +1977,8 @@ struct CScriptControl::Impl
     // The prelude from bytecode, then the rest's literal declarations set directly,
     // then the rest of the rest from its cached bytecode. False when this text does
     // not allow it (nothing has run then); handled tells whether the run is over.
-    bool RunWithLiterals(const wchar_t* text, size_t length, size_t restAt, bool freshScope, CScriptError& error,
-                         HRESULT& hr)
+    bool RunWithLiterals(const wchar_t* text, size_t length, size_t restAt, bool freshScope, bool watch,
+                         CScriptError& error, HRESULT& hr)
     {
         const wchar_t* rest = text + restAt;
         size_t n = length - restAt;
@@ -1997,8 +2007,8 @@ struct CScriptControl::Impl
             ++cachedRests;
             ++g_cachedRests;
         }
-        hr = RunPreludeThen(text, length, error, [this]() {
-            return duk_safe_call(env, DefineLiterals, &literals, 0, 1) == DUK_EXEC_SUCCESS;
+        hr = RunPreludeThen(text, length, error, [this, watch]() {
+            return duk_safe_call(env, DefineLiterals, &literals, 0, 1) == DUK_EXEC_SUCCESS && Watch(watch);
         }, declCount);
         if (SUCCEEDED(hr) && entry->closing)
             hr = RunClosing(entry, text, length, error);
@@ -2056,20 +2066,15 @@ struct CScriptControl::Impl
         size_t length = std::wcslen(text);
         size_t rest = 0;
         std::string source;
-        // A run with values left out is whole: its accessors stand before
-        // anything of it runs. Such a component is refused, so its runs are few.
+        // A run with values left out has their accessors before its own
+        // statements run. Split, they stand after the prelude and the rest's
+        // literals, which only declare and set names (the accessors skip
+        // those), as the whole text would have met them: a component that
+        // leaves out a field its runs never read keeps the compiled rests.
         const bool watch = handedInputs && !leftOut.empty();
-        if (watch) {
-            allowSplit = false;
-            if (duk_safe_call(env, WatchLeftOut, this, 0, 1) != DUK_EXEC_SUCCESS) {
-                TakeError(error, text, length);
-                return DISP_E_EXCEPTION;
-            }
-            duk_pop(env);
-        }
         if (allowSplit && CanSplit(text, length, rest)) {
             HRESULT hr = S_OK;
-            if (RunWithLiterals(text, length, rest, freshScope, error, hr))
+            if (RunWithLiterals(text, length, rest, freshScope, watch, error, hr))
                 return hr;
             if (RestKeepsDeclarations(text + rest, length - rest)) {
                 source.reserve(padding.size() + (length - rest) * 3 / 2);
@@ -2079,11 +2084,19 @@ struct CScriptControl::Impl
                     TakeError(error, text, length);
                     return DISP_E_EXCEPTION;
                 }
-                return RunPreludeThen(text, length, error, [this]() {
+                return RunPreludeThen(text, length, error, [this, watch]() {
                     duk_push_undefined(env);
-                    return true;
+                    return Watch(watch);
                 });
             }
+        }
+        if (watch) {
+            duk_push_undefined(env);
+            if (!Watch(true)) {
+                TakeError(error, text, length);
+                return DISP_E_EXCEPTION;
+            }
+            duk_pop(env);
         }
         source.reserve(length * 3 / 2);
         AppendCesu8(source, text, length);

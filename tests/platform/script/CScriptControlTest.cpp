@@ -1158,7 +1158,8 @@ TEST(ScriptControl, TimeLimitComesFromTheSettingsFile)
 // stops the run and is kept, once, also where the script catches what the
 // read throws; assigning or declaring it first makes it a variable as any
 // other, and enumerating the globals does not meet it. A run without inputs
-// never meets it: the name is undefined there as ever.
+// never meets it: the name is undefined there as ever. The same holds after a
+// shared prelude, where such runs keep the fast path's compiled rests.
 TEST(CScriptControlTest, LeftOutValueReadStopsTheRun)
 {
     struct Case
@@ -1175,36 +1176,55 @@ TEST(CScriptControlTest, LeftOutValueReadStopsTheRun)
         {L"var H = 1; try { H = h; } catch (e) { H = 2; }", true, true, {L"h"}, L"2"},
         {L"h = 120; var H = h - 2 * bhc;", true, true, {}, L"90"},
         {L"var h = 120; var H = h - 2 * bhc;", true, true, {}, L"90"},
+        {L"function h() { return 100; } var H = h() - 2 * bhc;", true, true, {}, L"70"},
         {L"var H = ''; for (var k in this) H += k + ',';", true, true, {}, L"performance,bhc,H,k,"},
-        {L"var H = bhc;", true, true, {}, L"15"},
+        {L"var H = bhc + lx0();", true, true, {}, L"22"},
+        {L"var H = lx;", true, false, {L"lx"}, nullptr},
         {L"var H = h - 2 * bhc;", false, false, {}, nullptr},
     };
-    for (CScriptControl::RunMode mode : {CScriptControl::FastPath, CScriptControl::WholeText}) {
-        ModeGuard guard(mode);
-        Control c;
-        c->put_LeftOut({L"h", L"lx"});
-        for (const Case& k : cases) {
-            SCOPED_TRACE(CString(k.body).ToUtf8());
-            CParms in;
-            in.Add(L"bhc", L"15", L"", CParm::NUMBER);
-            scriptscan::DeclarationList listed;
-            const std::wstring text = in.GetParmMacro(&listed).str() + L"\r\n" + k.body;
-            ASSERT_EQ(S_OK, c->Reset());
-            const HRESULT hr = c->ExecuteStatement(text.c_str(), k.withInputs ? &listed : nullptr);
-            EXPECT_EQ(k.runs, SUCCEEDED(hr)) << CString(c->get_Error()->Description()).ToUtf8();
-            EXPECT_EQ(k.reads, c->TakeLeftOutReads());
-            if (k.H) {
-                EXPECT_EQ(CString(k.H).ToUtf8(), Eval(c, L"H").ToText().ToUtf8());
+    // A prelude with a function of its own, which the runs may call.
+    const std::wstring prelude = std::wstring(kHead) + L"function lx0() { return 7; }\r\n";
+    for (bool shared : {false, true}) {
+        for (CScriptControl::RunMode mode : {CScriptControl::FastPath, CScriptControl::WholeText}) {
+            SCOPED_TRACE(shared ? "after a prelude" : "alone");
+            ModeGuard guard(mode);
+            Control c;
+            if (shared) c->put_Prelude(prelude.c_str());
+            c->put_LeftOut({L"h", L"lx"});
+            for (const Case& k : cases) {
+                SCOPED_TRACE(CString(k.body).ToUtf8());
+                if (!shared && std::wstring(k.body).find(L"lx0") != std::wstring::npos) continue;
+                CParms in;
+                in.Add(L"bhc", L"15", L"", CParm::NUMBER);
+                scriptscan::DeclarationList listed;
+                const std::wstring text =
+                    (shared ? prelude + L"\r\n" : std::wstring()) + in.GetParmMacro(&listed).str() + L"\r\n" + k.body;
+                ASSERT_EQ(S_OK, c->Reset());
+                const unsigned long split = c->GetStats().literalRuns;
+                const HRESULT hr = c->ExecuteStatement(text.c_str(), k.withInputs ? &listed : nullptr);
+                EXPECT_EQ(k.runs, SUCCEEDED(hr)) << CString(c->get_Error()->Description()).ToUtf8();
+                EXPECT_EQ(k.reads, c->TakeLeftOutReads());
+                // A rest with a function of its own runs whole, left-out names or not.
+                if (shared && mode == CScriptControl::FastPath && !std::wcsstr(k.body, L"function")) {
+                    EXPECT_EQ(split + 1, c->GetStats().literalRuns);
+                }
+                if (k.H) {
+                    std::wstring H = k.H;
+                    // The prelude's function is a global as the inputs are.
+                    if (shared && H.compare(0, 12, L"performance,") == 0) H.insert(12, L"lx0,");
+                    EXPECT_EQ(CString(H.c_str()).ToUtf8(), Eval(c, L"H").ToText().ToUtf8());
+                }
             }
+            // Nothing left out: the name is undefined, as in any run.
+            c->put_LeftOut({});
+            CParms in;
+            scriptscan::DeclarationList listed;
+            const std::wstring text =
+                (shared ? prelude + L"\r\n" : std::wstring()) + in.GetParmMacro(&listed).str() + L"\r\nvar H = h;";
+            ASSERT_EQ(S_OK, c->Reset());
+            EXPECT_FALSE(SUCCEEDED(c->ExecuteStatement(text.c_str(), &listed)));
+            EXPECT_NE(-1, c->get_Error()->Description().Find(L"undefined"));
+            EXPECT_TRUE(c->TakeLeftOutReads().empty());
         }
-        // Nothing left out: the name is undefined, as in any run.
-        c->put_LeftOut({});
-        CParms in;
-        scriptscan::DeclarationList listed;
-        const std::wstring text = in.GetParmMacro(&listed).str() + L"\r\nvar H = h;";
-        ASSERT_EQ(S_OK, c->Reset());
-        EXPECT_FALSE(SUCCEEDED(c->ExecuteStatement(text.c_str(), &listed)));
-        EXPECT_NE(-1, c->get_Error()->Description().Find(L"undefined"));
-        EXPECT_TRUE(c->TakeLeftOutReads().empty());
     }
 }
