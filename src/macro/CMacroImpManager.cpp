@@ -315,6 +315,16 @@ std::shared_ptr<const CMacroImpManager::ScriptWords> CMacroImpManager::WordsOf(c
     return made;
 }
 
+std::shared_ptr<const CMacroImpManager::ScriptWords> CMacroImpManager::ShareWordsOf(const CString& share)
+{
+    if (&share != &m_strShareScript) return WordsOf(share);
+    if (!m_preludeWords || m_preludeWordsVersion != m_shareVersion) {
+        m_preludeWords = WordsOf(share);
+        m_preludeWordsVersion = m_shareVersion;
+    }
+    return m_preludeWords;
+}
+
 ScriptAsked SetScriptAsked(ScriptAsked hook)
 {
     std::swap(hook, g_scriptAsked);
@@ -566,8 +576,18 @@ bool CMacroImpManager::Withheld(const CParms& in, const CString& script, const C
             }
             numbertext::Note(text.GetString(), what.GetString());
         };
+        const std::shared_ptr<const ScriptWords> sharedWords = ShareWordsOf(share);
+        const ScriptWords& shared = *sharedWords;
+        // The shared functions holding an eval that an input's formula calls.
+        thread_local std::vector<const std::wstring*> called;
+        called.clear();
         for (const CParm* p : in) {
-            if (!p->HasScriptName() || !p->ScriptExpressionNames(reads, calls) || !unknown(reads, calls)) continue;
+            if (!p->HasScriptName() || !p->ScriptExpressionNames(reads, calls)) continue;
+            for (const std::wstring& c : calls) {
+                auto f = shared.reaches.find(c);
+                if (f != shared.reaches.end()) called.push_back(&f->first);
+            }
+            if (!unknown(reads, calls)) continue;
             if (lacking()) return false;
             note(*p);
             break;
@@ -576,8 +596,6 @@ bool CMacroImpManager::Withheld(const CParms& in, const CString& script, const C
         // shared scripts hand to eval, directly or through a function of the
         // shared scripts that returns one.
         if (!numbertext::AnyUnread()) {
-            const std::shared_ptr<const ScriptWords> sharedWords = WordsOf(share);
-            const ScriptWords& shared = *sharedWords;
             auto evaluated = [&](const std::wstring& name) {
                 const CParm* p = in.GetParm(name.c_str());
                 // A formula handed as one is judged above; a text that is no
@@ -605,12 +623,8 @@ bool CMacroImpManager::Withheld(const CParms& in, const CString& script, const C
             // is named by the rule or called by an input's formula.
             auto reached = [&] {
                 for (const auto& r : shared.reaches) {
-                    bool named = rule.words.count(r.first) != 0;
-                    for (const CParm* p : in) {
-                        if (named) break;
-                        named = p->HasScriptName() && p->ScriptExpressionNames(reads, calls) &&
-                                std::find(calls.begin(), calls.end(), r.first) != calls.end();
-                    }
+                    const bool named = rule.words.count(r.first) != 0 ||
+                                       std::find(called.begin(), called.end(), &r.first) != called.end();
                     if (named && judge(r.second)) return true;
                 }
                 return false;

@@ -92,6 +92,9 @@ private:
         std::unordered_map<std::wstring, Evaluated> reaches;
     };
     std::shared_ptr<const ScriptWords> WordsOf(const CString& text);
+    // The same of a share script; the prelude's, which every run has, is
+    // kept by its version, so that no run looks its long text up again.
+    std::shared_ptr<const ScriptWords> ShareWordsOf(const CString& share);
     // Whether the engine's runs hold a global of the name, asked once per engine.
     bool HasGlobal(CMacroImplement* engine, const std::wstring& name);
 
@@ -107,6 +110,9 @@ private:
     std::vector<CString> m_sharedKeys;
     unsigned long long m_shareStamp = 0;
     unsigned m_shareVersion = 0, m_engineShareVersion = 0;
+    // ShareWordsOf's answer for the prelude, and the version it was found for.
+    std::shared_ptr<const ScriptWords> m_preludeWords;
+    unsigned m_preludeWordsVersion = 0;
     // Engines of runs with share lists, by their share script, the latest used last.
     std::vector<std::pair<CString, CMacroImplement*>> m_shareEngines;
     // Whether an engine's runs hold a global of a name, by engine.

@@ -378,6 +378,46 @@ TEST(MacroImpManager, AFormulaNamingWhatNoRunHasIsNamedAndNotRun)
     SetScriptRan(was);
 }
 
+// A shared function that evaluates the lap formula counts only for a run
+// that may call it: the rule names it, itself or through another shared
+// function, or an input's formula calls it. Then a formula naming what no
+// run has is named before the run; otherwise the run is made.
+TEST(MacroImpManager, ASharedEvalCountsOnlyWhereTheRunMayCallIt)
+{
+    CMacroImpManager* m = CMacroImpManager::Instance();
+    numbertext::TakeUnread();
+    const struct
+    {
+        const char* what;
+        const wchar_t* x;   // a number input; null: none
+        const wchar_t* script;
+        bool named;
+    } cases[] = {
+        {"not called", nullptr, L"cd = 1;", false},
+        {"called by the rule", nullptr, L"cd = lapOf();", true},
+        {"called through another shared function", nullptr, L"cd = lapTwice();", true},
+        {"called by an input's formula", L"lapOf()+1", L"cd = x;", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CParms in = BarInputs();
+        in.SetValue(L"DJ", L"56*D");
+        if (c.x) in.Add(L"x", c.x, L"", CParm::NUMBER);
+        CParms out;
+        out.Add(L"cd", L"");
+        const int result = m->ExecuteScriptWithShare(L"share_lap.js", c.script, in, out, 0);
+        const std::vector<numbertext::Unread> named = numbertext::TakeUnread();
+        if (c.named) {
+            EXPECT_EQ(0, result);
+            ASSERT_EQ(1u, named.size());
+            EXPECT_EQ(L"56*D", named[0].text);
+        } else {
+            EXPECT_TRUE(named.empty());
+            EXPECT_EQ(1, result) << m->GetLastErrorInfo().ToUtf8();
+        }
+    }
+}
+
 // Outside a component's calculation a reading's note is its call's: a
 // correction that read a value that is no number (a joint count "x") leaves
 // it to its caller, and a later call runs and loads its scripts as if it had
