@@ -244,13 +244,15 @@ void Pieces(const std::wstring& text, std::vector<std::wstring_view>& out)
 
 std::shared_ptr<const CMacroImpManager::ScriptWords> CMacroImpManager::WordsOf(const CString& text)
 {
-    auto found = m_scriptWords.find(text.str());
-    if (found != m_scriptWords.end()) return found->second;
+    const std::wstring& t = text.str();
+    const size_t key = std::hash<std::wstring>{}(t);
+    for (auto [at, end] = m_scriptWords.equal_range(key); at != end; ++at)
+        if (at->second->length == t.size()) return at->second;
     // A project has a few hundred lists at most; kept texts are let go at once beyond that.
     if (m_scriptWords.size() >= 4096) m_scriptWords.clear();
     auto made = std::make_shared<ScriptWords>();
     ScriptWords& words = *made;
-    const std::wstring& t = text.str();
+    words.length = t.size();
     std::vector<std::wstring_view> p;
     Pieces(t, p);
     // The top-level functions of a text of declarations, and what each
@@ -270,7 +272,7 @@ std::shared_ptr<const CMacroImpManager::ScriptWords> CMacroImpManager::WordsOf(c
     };
     for (size_t i = 0; i < p.size(); ++i) {
         if (!name(i)) continue;
-        words.words.emplace(p[i]);
+        words.words.push_back(std::hash<std::wstring_view>{}(p[i]));
         const size_t at = static_cast<size_t>(p[i].data() - t.data());
         while (in < functions.size() && shape.functions[in].second <= at) ++in;
         Function* function = in < functions.size() && shape.functions[in].first <= at ? &functions[in] : nullptr;
@@ -311,8 +313,16 @@ std::shared_ptr<const CMacroImpManager::ScriptWords> CMacroImpManager::WordsOf(c
         if (!reach.names.empty() || !reach.calls.empty())
             words.reaches.emplace(shape.functionNames[f], std::move(reach));
     }
-    m_scriptWords.emplace(t, made);
+    std::sort(words.words.begin(), words.words.end());
+    words.words.erase(std::unique(words.words.begin(), words.words.end()), words.words.end());
+    words.words.shrink_to_fit();
+    m_scriptWords.emplace(key, made);
     return made;
+}
+
+bool CMacroImpManager::ScriptWords::Has(std::wstring_view word) const
+{
+    return std::binary_search(words.begin(), words.end(), std::hash<std::wstring_view>{}(word));
 }
 
 std::shared_ptr<const CMacroImpManager::ScriptWords> CMacroImpManager::ShareWordsOf(const CString& share)
@@ -534,7 +544,7 @@ bool CMacroImpManager::Withheld(const CParms& in, const CString& script, const C
         // Whether a run has the name; the engine is asked once per name.
         auto has = [&](const std::wstring& name) {
             return scriptlex::IsReservedInAnyContext(name.data(), name.size()) || in.GetParm(name.c_str()) ||
-                   rule.words.count(name) || HasGlobal(engine, name);
+                   rule.Has(name) || HasGlobal(engine, name);
         };
         // The first name of reads and calls that no run has; null when none.
         // A call's name is read as a name; Math's members are the engine's.
@@ -623,7 +633,7 @@ bool CMacroImpManager::Withheld(const CParms& in, const CString& script, const C
             // is named by the rule or called by an input's formula.
             auto reached = [&] {
                 for (const auto& r : shared.reaches) {
-                    const bool named = rule.words.count(r.first) != 0 ||
+                    const bool named = rule.Has(r.first) ||
                                        std::find(called.begin(), called.end(), &r.first) != called.end();
                     if (named && judge(r.second)) return true;
                 }

@@ -6,6 +6,7 @@
 // with it, so no script-control call happens while the module unloads.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -81,7 +82,12 @@ private:
     };
     struct ScriptWords
     {
-        std::unordered_set<std::wstring> words;
+        // The words by their hashes, sorted: a few hundred texts are kept for
+        // a project's whole calculation, so none keeps a copy of each word.
+        std::vector<size_t> words;
+        bool Has(std::wstring_view word) const;
+        // The length of the text, which its hash keys.
+        size_t length = 0;
         Evaluated evaluated;
         std::unordered_map<std::wstring, std::wstring> getters;
         // A text of nothing but declarations (the shared scripts, see
@@ -117,8 +123,9 @@ private:
     std::vector<std::pair<CString, CMacroImplement*>> m_shareEngines;
     // Whether an engine's runs hold a global of a name, by engine.
     std::unordered_map<const CMacroImplement*, std::unordered_map<std::wstring, bool>> m_globals;
-    // WordsOf's answers, by script text.
-    std::unordered_map<std::wstring, std::shared_ptr<const ScriptWords>> m_scriptWords;
+    // WordsOf's answers, by the hash of the script text (the text's length
+    // is held by the answer): no copy of the texts is kept.
+    std::unordered_multimap<size_t, std::shared_ptr<const ScriptWords>> m_scriptWords;
     // GetQuietCalls' answers and the store's stamp they were found for.
     CQuietCalls m_quietCalls, m_quietAlone;
     unsigned long long m_quietStamp = 0;
