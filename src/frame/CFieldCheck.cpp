@@ -537,6 +537,15 @@ CFieldCheck::Method MethodOf(CBizDataAccess* access)
 // The rule of a field where the calculation reads it: null when no rule names
 // it, or when its method or condition says the value is not read. other gives
 // the value of the condition's field.
+// Whether the calculation reads the field its rule is for, by its method and
+// condition.
+template <typename Other>
+bool Reads(const CFieldCheck::Rule& rule, CFieldCheck::Method method, const Other& other)
+{
+    return (rule.method == CFieldCheck::kEitherMethod || rule.method == method) &&
+           (!rule.whenField || CFieldCheck::Holds(rule, other(rule.whenField)));
+}
+
 template <typename Other>
 const CFieldCheck::Rule* ReadRule(int comType, CFieldCheck::Method method, CFieldCheck::Source source,
                                   const CString& field, const Other& other, bool& unread)
@@ -544,12 +553,27 @@ const CFieldCheck::Rule* ReadRule(int comType, CFieldCheck::Method method, CFiel
     unread = false;
     const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, source, field);
     if (!rule) return nullptr;
-    if ((rule->method != CFieldCheck::kEitherMethod && rule->method != method) ||
-        (rule->whenField && !CFieldCheck::Holds(*rule, other(rule->whenField)))) {
+    if (!Reads(*rule, method, other)) {
         unread = true;
         return nullptr;
     }
     return rule;
+}
+
+// The rule of each field of a source for a component type (CFieldCheck::Find),
+// in table order, leaving out the fields no rule of the type names. Every
+// component's checks walk them, three times for its parameters: the thread
+// keeps the walk of each type it met.
+const std::vector<const CFieldCheck::Rule*>& RulesOfType(int comType, CFieldCheck::Source source)
+{
+    thread_local std::unordered_map<long long, std::vector<const CFieldCheck::Rule*>> kept;
+    const long long key = static_cast<long long>(comType) * (CFieldCheck::kAttribute + 1) + source;
+    auto found = kept.find(key);
+    if (found != kept.end()) return found->second;
+    std::vector<const CFieldCheck::Rule*> rules;
+    for (const CFieldCheck::Rule* named : Rules().fields[source])
+        if (const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, source, named->field)) rules.push_back(rule);
+    return kept.emplace(key, std::move(rules)).first->second;
 }
 
 // The wizard's drawing-parameter rows: one parameter per row.
@@ -712,10 +736,9 @@ int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFie
 template <typename Fn>
 void ForEachLeftOut(int comType, CFieldCheck::Method method, const ParameterValues& values, const Fn& fn)
 {
-    for (const CFieldCheck::Rule* named : Rules().fields[CFieldCheck::kParameter]) {
-        bool unread = false, given = false;
-        const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kParameter, named->field, values, unread);
-        if (!rule) continue;
+    for (const CFieldCheck::Rule* rule : RulesOfType(comType, CFieldCheck::kParameter)) {
+        if (!Reads(*rule, method, values)) continue;
+        bool given = false;
         values.Value(rule->field, &given);
         if (given) continue;
         fn(*rule, CFieldCheck::Problem(rule->kind, CString(), rule->detail, rule->emptyMeans));
@@ -820,8 +843,8 @@ int CheckInput(int comType, CFieldCheck::Method method, CBizDataAccess* access, 
     }
     // A field the rows lack reads as an empty one in every row.
     if (!parameterRows)
-        for (const CFieldCheck::Rule* named : Rules().fields[CFieldCheck::kInput]) {
-            if (input->GetColNum(named->field) >= 0) continue;
+        for (const CFieldCheck::Rule* named : RulesOfType(comType, CFieldCheck::kInput)) {
+            if (!named->readAlways || input->GetColNum(named->field) >= 0) continue;
             for (row = 1; row <= input->GetRowCount(); ++row) {
                 bool unread = false;
                 const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kInput, named->field, other, unread);

@@ -791,6 +791,7 @@ void CProjectDatabase::Close()
     m_readOnly = 0;
     m_unwritten = false;
     m_inputPrints = KeptPrints();
+    m_keyTables = KeptKeyTables();
     m_version = 0;
     m_ownSchemaAt = -1;
     m_upgraded = Upgraded();
@@ -1711,17 +1712,23 @@ int CProjectDatabase::ForeignSchema(std::vector<CString>& said)
     return 1;
 }
 
+int CProjectDatabase::ReadSchemaCookie(long long& cookie)
+{
+    steelsql::Statement st(*this, "PRAGMA schema_version");
+    if (!st.Next())
+        return st.Failed() ? 0 : -1;
+    cookie = sqlite3_column_int64(st.Get(), 0);
+    return 1;
+}
+
 int CProjectDatabase::RefuseForeignSchema()
 {
     if (!m_db)
         return Fail(L"No project is open.");
     long long cookie = -1;
-    {
-        steelsql::Statement st(*this, "PRAGMA schema_version");
-        if (!st.Next())
-            return st.Failed() ? 0 : Fail(L"The schema version of the project file " + Quote(m_path) + L" cannot be read.");
-        cookie = sqlite3_column_int64(st.Get(), 0);
-    }
+    const int read = ReadSchemaCookie(cookie);
+    if (read <= 0)
+        return read == 0 ? 0 : Fail(L"The schema version of the project file " + Quote(m_path) + L" cannot be read.");
     if (cookie == m_ownSchemaAt)
         return 1;
     std::vector<CString> said;

@@ -271,6 +271,18 @@ public:
         unsigned cachesAt = 0;         // while the project is at this generation
     };
     KeptPrints& InputPrints() { return m_inputPrints; }
+    // What the saves keep of the open project's schema, emptied by Close:
+    // the tables of other programs that have foreign keys, as read at the
+    // schema's cookie (-1: not read).
+    struct KeptKeyTables {
+        long long cookie = -1;
+        std::vector<std::string> tables;
+    };
+    KeptKeyTables& KeyTables() { return m_keyTables; }
+    // The schema's cookie (PRAGMA schema_version), which every change of the
+    // schema moves: 1, 0 when the read failed (the failure is told as every
+    // statement's is), -1 when it gave no row.
+    int ReadSchemaCookie(long long& cookie);
 
 private:
     void DropStatements();
@@ -352,6 +364,7 @@ private:
     unsigned m_generation;
     unsigned m_connection = 1;
     KeptPrints m_inputPrints;
+    KeptKeyTables m_keyTables;
     // Read as a file nobody writes (immutable): the file as it was at the open.
     bool m_unwritten = false;
     struct FileState {

@@ -77,9 +77,19 @@ using KeyRows = std::map<Key, long long>;
 
 // The tables of other programs with a foreign key: the keys of the
 // engine's tables are the schema's, held to it before a save commits.
+// Every save asks this several times, and reading it walks the key list of
+// every table: the answer is kept with the connection until the schema's
+// cookie (which any change of the schema, by any connection, moves) changes.
 bool OthersTablesWithKeys(CProjectDatabase& project, std::vector<std::string>& tables)
 {
     tables.clear();
+    CProjectDatabase::KeptKeyTables& kept = project.KeyTables();
+    long long cookie = -1;
+    if (project.ReadSchemaCookie(cookie) <= 0) return false;
+    if (kept.cookie >= 0 && kept.cookie == cookie) {
+        tables = kept.tables;
+        return true;
+    }
     steelsql::Statement st(project, "SELECT DISTINCT m.name FROM sqlite_schema m, pragma_foreign_key_list(m.name) f "
                                     "WHERE m.type = 'table' ORDER BY m.name");
     const auto& engine = CProjectDatabase::EngineTables();
@@ -89,7 +99,13 @@ bool OthersTablesWithKeys(CProjectDatabase& project, std::vector<std::string>& t
                          [&](const std::string& e) { return strcasecmp(e.c_str(), name.c_str()) == 0; }))
             tables.push_back(std::move(name));
     }
-    return !st.Failed();
+    if (st.Failed()) {
+        kept.cookie = -1;
+        return false;
+    }
+    kept.cookie = cookie;
+    kept.tables = tables;
+    return true;
 }
 
 using Dangling = Save::NoRow;
