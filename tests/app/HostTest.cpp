@@ -351,14 +351,27 @@ TEST_F(HostTest, BadPathsAreReportedNotCrashedOn)
     EXPECT_FALSE(r.out.empty());
     EXPECT_EQ(Host("create " + Q((dir / "no-such-folder").string()) + " " + Q(db)).status, 1);
     EXPECT_FALSE(std::filesystem::exists(db));
-    // A folder that is none of a project's is named as every path is.
-    std::filesystem::create_directory(dir / "plain");
-    const HostRun plain = Host("create " + Q((dir / "plain").string()) + " " + Q(db), true);
-    EXPECT_EQ(1, plain.status);
-    EXPECT_EQ("tavrin: The folder \"" + (dir / "plain").string() +
-                  "\" is not a project folder: it has neither tables/ nor scripts/.\n",
-              plain.out);
-    EXPECT_FALSE(std::filesystem::exists(db));
+    // A folder that is none of a project's is named as every path is: a
+    // terminal escape, a line break or a bidirectional control in its name
+    // shown escaped.
+    const struct {
+        const char* name;
+        const char* shown;
+    } folders[] = {
+        {"plain", "plain"},
+        {"a\x1b[31mRED", "a\\x1b[31mRED"},
+        {"b\ntavrin: c", "b\\ntavrin: c"},
+        {"d\u202ee", "d\\u202ee"},
+    };
+    for (const auto& f : folders) {
+        std::filesystem::create_directory(dir / f.name);
+        const HostRun plain = Host("create " + Q((dir / f.name).string()) + " " + Q(db), true);
+        EXPECT_EQ(1, plain.status) << f.shown;
+        EXPECT_EQ("tavrin: The folder \"" + dir.str() + "/" + f.shown +
+                      "\" is not a project folder: it has neither tables/ nor scripts/.\n",
+                  plain.out);
+        EXPECT_FALSE(std::filesystem::exists(db)) << f.shown;
+    }
     // A file that is not a project.
     FILE* f = fopen(db.c_str(), "w");
     fputs("not a database", f);
@@ -612,19 +625,34 @@ TEST_F(HostTest, SuggestedCommandsRunAsWritten)
 TEST_F(HostTest, CalcWarnsOfATimeLimitItCannotRead)
 {
     ASSERT_EQ(Host("create " + Q(Demo()) + " " + Q(db)).status, 0);
+    // A value, or the folder the settings file is in, with a terminal escape,
+    // a line break or a bidirectional control is shown escaped.
+    const char* const unusual = "s\x1b[31m\ntavrin: \u202e";
     const struct {
         const char* value;
         bool warned;
+        const char* folder = nullptr; // the settings file's, below the scratch folder (none: that)
+        const char* shown = nullptr;  // the value, then the folder, as the warning shows them (none: as they are)
+        const char* shownFolder = nullptr;
     } cases[] = {
         {"abc", true}, {"1s", true}, {"\uff11", true}, {"-1", true}, {"1e999", true},
+        {"1\x1b[2J\u202e", true, nullptr, "1\\x1b[2J\\u202e"},
+        {"abc", true, unusual, nullptr, "s\\x1b[31m\\ntavrin: \\u202e"},
         {"2.5", false}, {" 30 ", false}, {"1E2", false}, {"", false},
     };
     for (const auto& c : cases) {
-        dir.Write("sysdata/QvConfig.ini", std::string("[Script]\r\nTimeLimit=") + c.value + "\r\n");
+        const std::string folder = c.folder ? (dir / c.folder).string() : dir.str();
+        std::filesystem::create_directories(folder + "/sysdata");
+        std::ofstream(folder + "/sysdata/QvConfig.ini", std::ios::binary)
+            << std::string("[Script]\r\nTimeLimit=") + c.value + "\r\n";
+        ::setenv("TAVRIN_SYSDATA", folder.c_str(), 1);
         const HostRun calc = Host("calc " + Q(db) + " 1004", true);
+        ::setenv("TAVRIN_SYSDATA", dir.str().c_str(), 1);
         EXPECT_EQ(0, calc.status) << c.value << "\n" << calc.out;
-        const std::string warning = "Tavrin17: the settings file " + dir.str() + "/sysdata/QvConfig.ini gives TimeLimit \"" +
-                                    c.value + "\" under [Script], which is no count of seconds: 10 s is used instead\n";
+        const std::string warning = "Tavrin17: the settings file " + dir.str() + "/" +
+                                    (c.folder ? std::string(c.shownFolder) + "/" : std::string()) +
+                                    "sysdata/QvConfig.ini gives TimeLimit \"" + (c.shown ? c.shown : c.value) +
+                                    "\" under [Script], which is no count of seconds: 10 s is used instead\n";
         EXPECT_EQ(c.warned, calc.out.find(warning) != std::string::npos) << c.value << "\n" << calc.out;
         EXPECT_EQ(c.warned, calc.out.find("settings file") != std::string::npos) << c.value << "\n" << calc.out;
     }
