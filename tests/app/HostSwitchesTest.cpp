@@ -168,6 +168,7 @@ const Case kCases[] = {
     {"CJGFJS", 1003, Where::Parm, SUPPORT_SPAN, "2.5", "1", "2"},
     {"spps", 1061, Where::Parm, PLAIN_SECTION, "0.5", "1", "0"},
     {"pjlx", 1003, Where::Parm, "", "2.5", "9", "30201"},
+    {"pjlx", 1003, Where::Parm, "", "30201.5", "30201", "9"},
     {"sjdbmg", 1003, Where::Parm, "", "2.5", "9", "30207"},
     {"spjdbsz", 1003, Where::Parm, "", "2.5", "9", "30213"},
     {"wcspj", 1003, Where::Parm, "", "2.5", "9", "30219"},
@@ -204,7 +205,7 @@ const NamedCase kNamed[] = {
 const char* const kNotReached[] = {
     "QTJJType", "zdtype", "ydtype", // masonry reinforcement: a drawn member the demo lacks
     "QCJGFJS",                      // a lift pit's foundation
-    "sbgzz",                        // a drawn tie beam
+    "sbgzz", "xbgzz", "ldgz",       // a drawn tie beam
 };
 
 TEST_F(HostSwitches, EveryFieldTheReadmeListsHasItsCase)
