@@ -295,7 +295,8 @@ const CFieldCheck::Rule kRows[] = {
     // The concealed column's section code and its sizes and pieces: read in the component method.
     In(R::kComponentMethod, {231, 231, I, L"VectorParms", R::kTable, nullptr, false}),
     In(R::kComponentMethod, {231, 231, I, L"JMLX", R::kCode, L"23101-23112", false}),
-    {200, 299, I, L"bFillGjxx", R::kCode, L"0,1", true},
+    // A row's "bFillGjxx" is a switch, not a code: "1" asks for its drawn
+    // stirrup pieces, and any other value for none, without a word.
     {200, 299, P, L"xlccd", R::kFormulaList, nullptr, true},
     {200, 299, P, L"slccd", R::kFormulaList, nullptr, true},
     {200, 299, P, L"xlxcd", R::kFormulaList, nullptr, true},
