@@ -599,6 +599,22 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
         CCalcReport::Instance()->Reset();
         return ExeCalculate(again.get());
     }
+    // A code with a fraction that no reader took as its integer is no code of
+    // its field: the component is refused as the check refuses it, before any
+    // run, and nothing of the runs made with it stands.
+    if (CFieldCheck::UntakenIntegers(fractions, false) > 0) {
+        if (std::unique_ptr<CBizDataAccess> again = dataAccess->Again(fractions)) {
+            again->KeepTaken(dataAccess->GetTaken());
+            held.reset();
+            numbertext::TakeUnread();
+            CCalcReport::Instance()->Reset();
+            CFieldCheck::Strict strict;
+            return ExeCalculate(again.get());
+        }
+        held.reset();
+        CFieldCheck::UntakenIntegers(fractions, true);
+        CCalcReport::Instance()->MarkRefused();
+    }
     if (held) held->Tell();
     held.reset();
     const int result = Verdict(dataAccess, ran);

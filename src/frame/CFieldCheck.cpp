@@ -521,6 +521,52 @@ int Refuses(const CFieldCheck::Rule* rule, const CString& problem)
     return rule && rule->kind == CFieldCheck::kBarText && problem != kOutOfRange ? 0 : 1;
 }
 
+bool NumericCodes(const wchar_t* codes);
+
+// A value of a code field the check let pass for its integer
+// (DeferToIntegerRead), where the component keeps it.
+struct Deferred
+{
+    CFieldCheck::Source source;
+    int row;           // the row it is reported in: an input row from 1, 0 for a parameter
+    int watchedRow;    // the row the fraction watch knows it by (a drawing-parameter row's is 0)
+    CString field;
+    CString read;      // as the calculation reads it, as the watch holds it
+    CString written;   // as the lines quote it
+    CString problem;   // the check's verdict on it as it is written
+};
+// Of the calculation's last check (CFieldCheck::CheckComponent), while the check may defer.
+std::vector<Deferred> g_deferred;
+bool g_deferring = false;
+// No value is deferred while a CFieldCheck::Strict lives.
+bool g_strict = false;
+
+// A value of a field whose codes are whole numbers (numbers among its codes,
+// a whole-number form), whose number has a fraction, and whose integer is
+// one of the codes ("23101.5" where 23101-23112 are): where the engine reads
+// the field as the integer of its number, the component is calculated as if
+// the value were written so (CFieldCheck::WatchFractions), so its verdict
+// waits for the runs: a value that no reader took as its integer is refused
+// as the check refuses it now (CFieldCheck::UntakenIntegers). A code
+// compared as a text ("2.5" with "2") is taken by no reader and is refused.
+// true when it is deferred.
+bool DeferToIntegerRead(CFieldCheck::Kind kind, const CFieldCheck::Rule* rule, const Deferred& where)
+{
+    if (!g_deferring || !rule) return false;
+    const bool wholeCodes = kind == CFieldCheck::kCode      ? NumericCodes(rule->detail)
+                            : kind == CFieldCheck::kPattern ? fieldrules::IsWholeNumberPattern(rule->detail)
+                                                            : false;
+    double number = 0;
+    if (!wholeCodes || !numbertext::ReadWhole(where.read.GetString(), number) || !std::isfinite(number) ||
+        number == std::trunc(number) || std::fabs(number) >= 2147483648.0)
+        return false;
+    CString integer;
+    integer.Format(L"%d", static_cast<int>(std::trunc(number)));
+    if (!CFieldCheck::Problem(kind, integer, rule->detail, rule->emptyMeans).IsEmpty()) return false;
+    g_deferred.push_back(where);
+    return true;
+}
+
 int ComIdOf(CBizDataAccess* access)
 {
     if (auto* com = dynamic_cast<CBizDataAccess_Com*>(access)) return com->GetComId();
@@ -719,6 +765,7 @@ int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFie
         bad += CheckEntries(source, 0, *p, values);
         const CString problem = ParameterProblem(rule, *p);
         if (problem.IsEmpty()) continue;
+        if (rule && DeferToIntegerRead(rule->kind, rule, {source, 0, 0, name, value, WrittenValue(*p), problem})) continue;
         // A value that came from an attribute or a grade table says where from.
         const CString& given = p->GetInsertValue();
         CString said = problem;
@@ -832,11 +879,12 @@ int CheckInput(int comType, CFieldCheck::Method method, CBizDataAccess* access, 
             if (unread) continue;
             const CString text = input->GetAsString(c, row);
             bad += CheckEntries(CFieldCheck::kInput, row, field, text, values);
-            const CString problem =
-                rule     ? CFieldCheck::Problem(KindInRow(*rule, *input, row), text, rule->detail, rule->emptyMeans)
-                : number ? CFieldCheck::Problem(CFieldCheck::kNumber, text, nullptr, true)
-                         : UnruledProblem(text);
+            const CFieldCheck::Kind kind = rule ? KindInRow(*rule, *input, row) : CFieldCheck::kNumber;
+            const CString problem = rule     ? CFieldCheck::Problem(kind, text, rule->detail, rule->emptyMeans)
+                                    : number ? CFieldCheck::Problem(CFieldCheck::kNumber, text, nullptr, true)
+                                             : UnruledProblem(text);
             if (problem.IsEmpty()) continue;
+            if (DeferToIntegerRead(kind, rule, {CFieldCheck::kInput, row, row, field, text, text, problem})) continue;
             CFieldCheck::Report(CFieldCheck::kInput, row, field, text, problem);
             bad += Refuses(rule, problem);
         }
@@ -869,6 +917,8 @@ int CheckInput(int comType, CFieldCheck::Method method, CBizDataAccess* access, 
             bad += CheckEntries(CFieldCheck::kInput, r, name, value, values);
             const CString problem = ParameterProblem(rule, parm);
             if (problem.IsEmpty()) continue;
+            if (rule && DeferToIntegerRead(rule->kind, rule, {CFieldCheck::kInput, r, 0, name, value, value, problem}))
+                continue;
             CFieldCheck::Report(CFieldCheck::kInput, r, name, value, problem);
             bad += Refuses(rule, problem);
         }
@@ -1315,6 +1365,7 @@ CFieldCheck::Calculating::~Calculating()
     g_calculating = m_before;
     // The values the component left out are its calculation's: no later run is told them.
     if (!m_before) CCalcReport::Instance()->SetLeftOut({});
+    if (!m_before) g_deferred.clear();
 }
 
 void CFieldCheck::ReadInPlaceOf(int row, const CString& field, const CString& keptField, const CString& keptText)
@@ -1601,11 +1652,40 @@ int CFieldCheck::CheckComponent(CBizDataAccess* access)
     access->GetVectorParms(shape, 0);
     NDataModelDataSet* input = access->GetInputDataSet();
     const ParameterValues values{access->GetParms(), &shape, input && HoldsParameterRows(input) ? input : nullptr};
+    // Only a calculation's runs can take a code with a fraction as its integer.
+    g_deferred.clear();
+    g_deferring = g_calculating && !g_strict;
     // One after the other, so that the reports come in this order.
     int refusing = CheckParameters(comType, method, access->GetParms(), kParameter, values, ComIdOf(access));
     refusing += CheckAbsentParameters(comType, method, values);
     refusing += CheckInput(comType, method, access, values);
     refusing += CheckAttributes(comType, method, ComIdOf(access), values);
     refusing += CheckParameters(comType, method, &shape, kShape, values, 0);
+    g_deferring = false;
     return refusing;
+}
+
+int CFieldCheck::UntakenIntegers(const std::vector<numbertext::Fraction>& read, bool report)
+{
+    int untaken = 0;
+    for (const Deferred& d : g_deferred) {
+        bool taken = false;
+        for (const numbertext::Fraction& f : read)
+            taken = taken || (f.readAsInteger && f.row == d.watchedRow && f.text == d.read.str() &&
+                              (f.row == 0 ? f.field == d.field.str() : d.field.CompareNoCase(f.field.c_str()) == 0));
+        if (taken) continue;
+        ++untaken;
+        if (report) Report(d.source, d.row, d.field, d.written, d.problem);
+    }
+    return untaken;
+}
+
+CFieldCheck::Strict::Strict() : m_before(g_strict)
+{
+    g_strict = true;
+}
+
+CFieldCheck::Strict::~Strict()
+{
+    g_strict = m_before;
 }

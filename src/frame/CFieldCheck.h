@@ -186,7 +186,30 @@ public:
     // Checks every parameter, input-row cell, attribute and shape parameter of
     // the request's component; each value it cannot read is reported (Report). The number of
     // them that refuse the component (all but bar texts).
+    // While a component is calculated, a value of a field whose codes are
+    // whole numbers, whose number has a fraction and whose integer is one of
+    // the codes ("23101.5"), passes for now: where the engine reads the field
+    // as the integer of its number, the component is calculated again with
+    // the value written so (WatchFractions).
     static int CheckComponent(CBizDataAccess* access);
+    // After the runs: the number of such values of the last check that no
+    // reading took as their integer (read: the values watched, as the runs
+    // marked them), each reported as the check reports it when report is
+    // set. Such a value is no code of its field: the component is refused, as
+    // the check refuses it under a Strict.
+    static int UntakenIntegers(const std::vector<numbertext::Fraction>& read, bool report);
+    // While one lives, the check lets no value pass for its integer.
+    class Strict
+    {
+    public:
+        Strict();
+        ~Strict();
+        Strict(const Strict&) = delete;
+        Strict& operator=(const Strict&) = delete;
+
+    private:
+        bool m_before;
+    };
 
     // The rule of a field for a type code, the one of the narrowest range; null
     // when the tables have none. Input fields match without regard to case.

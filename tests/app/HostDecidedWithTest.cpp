@@ -68,7 +68,7 @@ std::string SetSetting(const std::string& name, const std::string& value)
 // whose engine reads it as it is hands its scripts it as it is.
 TEST_F(HostDecidedWith, AFractionWhereTheEngineTakesTheWholeNumberGivesTheWholeNumbersRows)
 {
-    const int kl1 = 1001, kz1 = 1002, jzl1 = 1011, ct1 = 1051, q2 = 1061, ct2 = 1083, dj2 = 1084;
+    const int kl1 = 1001, kz1 = 1002, jzl1 = 1011, az1 = 1021, ct1 = 1051, q2 = 1061, ct2 = 1083, dj2 = 1084;
     struct Case
     {
         const char* what;
@@ -92,6 +92,13 @@ TEST_F(HostDecidedWith, AFractionWhereTheEngineTakesTheWholeNumberGivesTheWholeN
         {"a column's joint height", kz1, SetInput(kz1, 1, "jdg", "650.5"), SetInput(kz1, 1, "jdg", "650")},
         {"a column's cover", kz1, SetInput(kz1, 1, "bhc", "20.5"), SetInput(kz1, 1, "bhc", "20")},
         {"a pile cap's kind code", ct1, AddParm(ct1, "PJLX", "53102.5"), AddParm(ct1, "PJLX", "53102")},
+        {"a concealed column's section code", az1,
+         SetInput(az1, 1, "JMLX", "23101.5") + ";" + SetInput(az1, 2, "JMLX", "23101.9"),
+         SetInput(az1, 1, "JMLX", "23101") + ";" + SetInput(az1, 2, "JMLX", "23101")},
+        {"a wizard wall's left end type", q2, SetParm(q2, "ZDQX", "31112.5"), SetParm(q2, "ZDQX", "31112")},
+        {"a wizard wall's right end type", q2, SetParm(q2, "YDQX", "31123.5"), SetParm(q2, "YDQX", "31123")},
+        {"a wizard wall's opening kind", q2, SetParm(q2, "WDQX", "31134.5"), SetParm(q2, "WDQX", "31134")},
+        {"a wizard wall's section type", q2, SetParm(q2, "PMLX", "31102.5"), SetParm(q2, "PMLX", "31102")},
         {"a stirrup count rule setting", 0, SetSetting("GJ_rule", "1.5"), SetSetting("GJ_rule", "1")},
         {"a calculation rule setting", 0, SetSetting("GJJSGZ", "4.5"), SetSetting("GJJSGZ", "4")},
         {"a seismic grade setting", 0, SetSetting("KZDJ", "2.5"), SetSetting("KZDJ", "2")},
@@ -137,6 +144,23 @@ TEST_F(HostDecidedWith, AValueNoReaderTakesAsAWholeNumberKeepsItsFraction)
                 EXPECT_EQ("30.5", parm.second) << run.key;
             }
     EXPECT_GT(handed, 0);
+}
+
+// A code compared as its text is never read as a whole number: a lintel's
+// section type "1.5" is none of its codes, named as the check names it,
+// and the component keeps no rows and tells no run made with it.
+TEST_F(HostDecidedWith, ACodeNoReaderTakesAsAWholeNumberIsNamed)
+{
+    const int gl1 = 1071;
+    hosttest::RecordedRuns recorded;
+    hosttest::HostRun r{0, {}};
+    const std::vector<std::string> rows = RowsAfter(gl1, SetParm(gl1, "PMLX", "1.5"), r);
+    EXPECT_EQ(1, r.status);
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(std::vector<std::string>{"parameter PMLX = \"1.5\": not a code the rules know"},
+              hosttest::LinesOf(r.err, gl1))
+        << r.err;
+    EXPECT_TRUE(recorded.Take().empty());
 }
 
 } // namespace

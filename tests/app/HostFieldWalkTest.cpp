@@ -1450,6 +1450,34 @@ std::map<std::string, int> DecidedWith(const std::vector<hosttest::IntegerReadin
     return decided;
 }
 
+// Whether the engine reads the value itself as an integer, told apart from
+// other values of its name and number: with its neighbour N+1 written in its
+// place (N-1 where the component takes no N+1), the engine reads that integer
+// under the value's name more often than the unspoiled component (its
+// readings: unspoiled) does. The neighbour read so; empty when it is not, or
+// when the component takes neither.
+std::string ReadAsInteger(Walks& walks, hosttest::RecordedIntegers& integers,
+                          const std::vector<hosttest::IntegerReading>& unspoiled, const Leaf& f)
+{
+    const long long n = std::stoll(Digits(f.value));
+    for (const long long m : {n + 1, n - 1}) {
+        const std::string text = std::to_string(m);
+        integers.Take();
+        const int status = walks.Spoil(f, text).status;
+        const std::vector<hosttest::IntegerReading> read = integers.Take();
+        if (status != 0) continue;
+        auto count = [&](const std::vector<hosttest::IntegerReading>& readings) {
+            int c = 0;
+            for (const hosttest::IntegerReading& reading : readings)
+                for (const std::string& name : f.names)
+                    c += reading.text == text && leafwalk::Lower(name) == leafwalk::Lower(reading.what);
+            return c;
+        };
+        return count(read) > count(unspoiled) ? text : std::string();
+    }
+    return std::string();
+}
+
 } // namespace decided
 
 TEST_F(HostFields, EveryValueTheEngineDecidesWithAsAnIntegerIsHandedSo)
@@ -1464,11 +1492,15 @@ TEST_F(HostFields, EveryValueTheEngineDecidesWithAsAnIntegerIsHandedSo)
     int cases = 0, handed = 0, named = 0, dropped = 0, refused = 0, unread = 0, disagreements = 0;
     std::set<int> components;
     std::string faults;
+    // The integers each unspoiled component reads, as it reads them.
+    std::map<int, std::vector<hosttest::IntegerReading>> baseline;
     for (size_t index = 0; index < values.size(); ++index) {
         const Leaf& f = values[index];
         components.insert(f.comId);
         const std::vector<Case> forms = decided::Forms(f.value);
+        integers.Take();
         walks.Before(f.comId);
+        if (!baseline.count(f.comId)) baseline[f.comId] = integers.Take();
         for (size_t k = 0; k < forms.size(); ++k) {
             if (!whole && k != 0 && k != 1 + index % (forms.size() - 1)) continue;
             const Case& c = forms[k];
@@ -1505,10 +1537,23 @@ TEST_F(HostFields, EveryValueTheEngineDecidesWithAsAnIntegerIsHandedSo)
                 }
             }
             if (r.status != 0) {
-                if (Names(r.err, f, c.text))
-                    ++named;
-                else
+                if (!Names(r.err, f, c.text)) {
                     ++refused;
+                    continue;
+                }
+                // A fraction named as no code of its field, where the engine
+                // reads this value as an integer, is dropped there, never
+                // named.
+                if (k == 0 && (Names(r.err, f, c.text + "\": not a code the rules know") ||
+                               Names(r.err, f, c.text + "\": not in the field's form"))) {
+                    const std::string read = decided::ReadAsInteger(walks, integers, baseline[f.comId], f);
+                    if (!read.empty()) {
+                        ++disagreements;
+                        faults += which + ": named, where \"" + read + "\" is read as an integer\n" + r.err;
+                        continue;
+                    }
+                }
+                ++named;
                 continue;
             }
             // Every run handed the value under the name the engine read it by
