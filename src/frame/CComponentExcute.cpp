@@ -1,4 +1,5 @@
 #include "tavrin/CComponentExcute.h"
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -588,32 +589,27 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     }
     const int ran = Run(*biz, dataAccess);
     const std::vector<numbertext::Fraction> fractions = numbertext::TakeFractions();
-    for (const numbertext::Fraction& f : fractions) {
-        if (!f.readAsInteger) continue;
-        std::unique_ptr<CBizDataAccess> again = dataAccess->Again(fractions);
-        if (!again) break;
-        again->KeepTaken(dataAccess->GetTaken());
-        // Nothing of the first calculation stands: its runs, notes and report go.
-        held.reset();
-        numbertext::TakeUnread();
-        CCalcReport::Instance()->Reset();
-        return ExeCalculate(again.get());
-    }
+    const bool readAsInteger = std::any_of(fractions.begin(), fractions.end(),
+                                           [](const numbertext::Fraction& f) { return f.readAsInteger; });
     // A code with a fraction that no reader took as its integer is no code of
-    // its field: the component is refused as the check refuses it, before any
-    // run, and nothing of the runs made with it stands.
-    if (CFieldCheck::UntakenIntegers(fractions, false) > 0) {
+    // its field: once nothing else is read again, the component is refused as
+    // the check refuses it, before any run.
+    const bool untaken = CFieldCheck::UntakenIntegers(fractions, false) > 0;
+    if (readAsInteger || untaken) {
         if (std::unique_ptr<CBizDataAccess> again = dataAccess->Again(fractions)) {
             again->KeepTaken(dataAccess->GetTaken());
+            // Nothing of the first calculation stands: its runs, notes and report go.
             held.reset();
             numbertext::TakeUnread();
             CCalcReport::Instance()->Reset();
-            CFieldCheck::Strict strict;
+            const CFieldCheck::Strict strict(!readAsInteger);
             return ExeCalculate(again.get());
         }
-        held.reset();
-        CFieldCheck::UntakenIntegers(fractions, true);
-        CCalcReport::Instance()->MarkRefused();
+        if (untaken) {
+            held.reset();
+            CFieldCheck::UntakenIntegers(fractions, true);
+            CCalcReport::Instance()->MarkRefused();
+        }
     }
     if (held) held->Tell();
     held.reset();

@@ -521,7 +521,35 @@ int Refuses(const CFieldCheck::Rule* rule, const CString& problem)
     return rule && rule->kind == CFieldCheck::kBarText && problem != kOutOfRange ? 0 : 1;
 }
 
-bool NumericCodes(const wchar_t* codes);
+// Codes that are numbers, or ranges of them ("0,31112-31122"): a value among
+// them is a number to the scripts, which compare it with numbers.
+bool NumericCodes(const wchar_t* codes)
+{
+    CStringArray entries;
+    qvcommon::Split(codes ? codes : L"", L",", entries);
+    bool any = false;
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+        const CString& entry = entries[i];
+        if (entry.IsEmpty()) continue;
+        const int dash = entry.Find(L'-', 1);
+        double number = 0;
+        if (dash > 0 ? !qvcommon::ReadDecimal(entry.Left(dash), number) ||
+                           !qvcommon::ReadDecimal(entry.Mid(dash + 1), number)
+                     : !qvcommon::ReadDecimal(entry, number))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+// Whether the codes of a code or pattern kind are numbers: numbers among its
+// codes, or a whole-number form.
+bool NumberCodes(CFieldCheck::Kind kind, const wchar_t* detail)
+{
+    return kind == CFieldCheck::kCode      ? NumericCodes(detail)
+           : kind == CFieldCheck::kPattern ? fieldrules::IsWholeNumberPattern(detail)
+                                           : false;
+}
 
 // A value of a code field the check let pass for its integer
 // (DeferToIntegerRead), where the component keeps it.
@@ -552,17 +580,17 @@ bool g_strict = false;
 // true when it is deferred.
 bool DeferToIntegerRead(CFieldCheck::Kind kind, const CFieldCheck::Rule* rule, const Deferred& where)
 {
-    if (!g_deferring || !rule) return false;
-    const bool wholeCodes = kind == CFieldCheck::kCode      ? NumericCodes(rule->detail)
-                            : kind == CFieldCheck::kPattern ? fieldrules::IsWholeNumberPattern(rule->detail)
-                                                            : false;
+    if (!g_deferring || !rule || !NumberCodes(kind, rule->detail)) return false;
     double number = 0;
-    if (!wholeCodes || !numbertext::ReadWhole(where.read.GetString(), number) || !std::isfinite(number) ||
-        number == std::trunc(number) || std::fabs(number) >= 2147483648.0)
+    if (!numbertext::ReadWhole(where.read.GetString(), number) || !std::isfinite(number) ||
+        std::fabs(number) >= 2147483648.0)
         return false;
-    CString integer;
-    integer.Format(L"%d", static_cast<int>(std::trunc(number)));
-    if (!CFieldCheck::Problem(kind, integer, rule->detail, rule->emptyMeans).IsEmpty()) return false;
+    // The integer the engine would read.
+    const int integer = numbertext::Integer(where.read.GetString());
+    if (integer == number) return false;
+    CString text;
+    text.Format(L"%d", integer);
+    if (!CFieldCheck::Problem(kind, text, rule->detail, rule->emptyMeans).IsEmpty()) return false;
     g_deferred.push_back(where);
     return true;
 }
@@ -580,9 +608,6 @@ CFieldCheck::Method MethodOf(CBizDataAccess* access)
     return access->GetCalMode() == 2 ? CFieldCheck::kGraphicMethod : CFieldCheck::kComponentMethod;
 }
 
-// The rule of a field where the calculation reads it: null when no rule names
-// it, or when its method or condition says the value is not read. other gives
-// the value of the condition's field.
 // Whether the calculation reads the field its rule is for, by its method and
 // condition.
 template <typename Other>
@@ -592,6 +617,9 @@ bool Reads(const CFieldCheck::Rule& rule, CFieldCheck::Method method, const Othe
            (!rule.whenField || CFieldCheck::Holds(rule, other(rule.whenField)));
 }
 
+// The rule of a field where the calculation reads it: null when no rule names
+// it, or when its method or condition says the value is not read. other gives
+// the value of the condition's field.
 template <typename Other>
 const CFieldCheck::Rule* ReadRule(int comType, CFieldCheck::Method method, CFieldCheck::Source source,
                                   const CString& field, const Other& other, bool& unread)
@@ -1069,27 +1097,6 @@ CString CFieldCheck::ProblemOfType(const CParm& parm)
 
 namespace {
 
-// Codes that are numbers, or ranges of them ("0,31112-31122"): a value among
-// them is a number to the scripts, which compare it with numbers.
-bool NumericCodes(const wchar_t* codes)
-{
-    CStringArray entries;
-    qvcommon::Split(codes ? codes : L"", L",", entries);
-    bool any = false;
-    for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
-        const CString& entry = entries[i];
-        if (entry.IsEmpty()) continue;
-        const int dash = entry.Find(L'-', 1);
-        double number = 0;
-        if (dash > 0 ? !qvcommon::ReadDecimal(entry.Left(dash), number) ||
-                           !qvcommon::ReadDecimal(entry.Mid(dash + 1), number)
-                     : !qvcommon::ReadDecimal(entry, number))
-            return false;
-        any = true;
-    }
-    return any;
-}
-
 // Whether a rule reads its field's value as a number.
 bool ReadsNumber(const CFieldCheck::Rule& rule)
 {
@@ -1097,9 +1104,7 @@ bool ReadsNumber(const CFieldCheck::Rule& rule)
     case CFieldCheck::kNumber:
     case CFieldCheck::kNotNegative:
     case CFieldCheck::kSize: return true;
-    case CFieldCheck::kCode: return NumericCodes(rule.detail);
-    case CFieldCheck::kPattern: return fieldrules::IsWholeNumberPattern(rule.detail);
-    default: return false;
+    default: return NumberCodes(rule.kind, rule.detail);
     }
 }
 
@@ -1672,7 +1677,7 @@ int CFieldCheck::UntakenIntegers(const std::vector<numbertext::Fraction>& read, 
         bool taken = false;
         for (const numbertext::Fraction& f : read)
             taken = taken || (f.readAsInteger && f.row == d.watchedRow && f.text == d.read.str() &&
-                              (f.row == 0 ? f.field == d.field.str() : d.field.CompareNoCase(f.field.c_str()) == 0));
+                              f.Names(d.field.GetString()));
         if (taken) continue;
         ++untaken;
         if (report) Report(d.source, d.row, d.field, d.written, d.problem);
@@ -1680,9 +1685,9 @@ int CFieldCheck::UntakenIntegers(const std::vector<numbertext::Fraction>& read, 
     return untaken;
 }
 
-CFieldCheck::Strict::Strict() : m_before(g_strict)
+CFieldCheck::Strict::Strict(bool strict) : m_before(g_strict)
 {
-    g_strict = true;
+    g_strict = g_strict || strict;
 }
 
 CFieldCheck::Strict::~Strict()

@@ -198,11 +198,11 @@ public:
     // set. Such a value is no code of its field: the component is refused, as
     // the check refuses it under a Strict.
     static int UntakenIntegers(const std::vector<numbertext::Fraction>& read, bool report);
-    // While one lives, the check lets no value pass for its integer.
+    // While one made strict lives, the check lets no value pass for its integer.
     class Strict
     {
     public:
-        Strict();
+        explicit Strict(bool strict);
         ~Strict();
         Strict(const Strict&) = delete;
         Strict& operator=(const Strict&) = delete;

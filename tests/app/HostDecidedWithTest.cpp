@@ -146,21 +146,4 @@ TEST_F(HostDecidedWith, AValueNoReaderTakesAsAWholeNumberKeepsItsFraction)
     EXPECT_GT(handed, 0);
 }
 
-// A code compared as its text is never read as a whole number: a lintel's
-// section type "1.5" is none of its codes, named as the check names it,
-// and the component keeps no rows and tells no run made with it.
-TEST_F(HostDecidedWith, ACodeNoReaderTakesAsAWholeNumberIsNamed)
-{
-    const int gl1 = 1071;
-    hosttest::RecordedRuns recorded;
-    hosttest::HostRun r{0, {}};
-    const std::vector<std::string> rows = RowsAfter(gl1, SetParm(gl1, "PMLX", "1.5"), r);
-    EXPECT_EQ(1, r.status);
-    EXPECT_TRUE(rows.empty());
-    EXPECT_EQ(std::vector<std::string>{"parameter PMLX = \"1.5\": not a code the rules know"},
-              hosttest::LinesOf(r.err, gl1))
-        << r.err;
-    EXPECT_TRUE(recorded.Take().empty());
-}
-
 } // namespace

@@ -181,7 +181,10 @@ const Case kCases[] = {
 };
 
 // Selectors with codes of their own: a value that is none of them is named
-// (the line on the component), and the component keeps no rows.
+// (the line on the component), and the component keeps no rows and tells no
+// run made with it. A fraction whose whole part is a code is one of them
+// only where the engine reads the selector as a whole number: a lintel's
+// PMLX is compared as written.
 struct NamedCase
 {
     const char* field;
@@ -221,13 +224,18 @@ TEST_F(HostSwitches, ValuesOfNoCodeAreNamed)
 {
     for (const NamedCase& c : kNamed) {
         SCOPED_TRACE(std::string(c.field) + " = \"" + c.value + "\"");
+        hosttest::RecordedRuns recorded;
         HostRun run{0, {}};
         const std::vector<std::string> rows =
             RowsAfter(c.comId, Set(c.comId, c.where, c.field, c.value), run);
         EXPECT_EQ(1, run.status);
+        // The line, and no other but the same of another row.
         const std::vector<std::string> lines = hosttest::LinesOf(run.err, c.comId);
         EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), c.line)) << run.err;
+        const std::string named = std::string(c.field) + " = \"" + c.value + "\"";
+        for (const std::string& line : lines) EXPECT_NE(std::string::npos, line.find(named)) << line;
         EXPECT_TRUE(rows.empty());
+        EXPECT_TRUE(recorded.Take().empty());
     }
 }
 

@@ -129,17 +129,6 @@ numbertext::IntegerRead g_integerRead = nullptr;
 // The component's values with a fraction (WatchFractions).
 thread_local std::vector<numbertext::Fraction> t_fractions;
 
-// Whether a reader's name for a value names the field: an input row's
-// field whatever its case, as the rows match their fields.
-bool NamesField(const wchar_t* what, const numbertext::Fraction& f)
-{
-    if (f.row == 0) return f.field == what;
-    size_t i = 0;
-    for (; what[i] && i < f.field.size(); ++i)
-        if (std::towlower(static_cast<wint_t>(what[i])) != std::towlower(static_cast<wint_t>(f.field[i]))) return false;
-    return !what[i] && i == f.field.size();
-}
-
 }   // namespace
 
 double numbertext::Number(const wchar_t* text, const wchar_t* what)
@@ -211,11 +200,20 @@ int numbertext::IntegerOfNumber(double number, const wchar_t* text, const wchar_
     if (g_integerRead) g_integerRead(what, read, value);
     if (dropped)
         for (Fraction& f : t_fractions)
-            if (!f.readAsInteger && f.text == read && NamesField(what, f)) {
+            if (!f.readAsInteger && f.text == read && f.Names(what)) {
                 f.readAsInteger = true;
                 f.integer = value;
             }
     return value;
+}
+
+bool numbertext::Fraction::Names(const wchar_t* what) const
+{
+    if (row == 0) return field == what;
+    size_t i = 0;
+    for (; what[i] && i < field.size(); ++i)
+        if (std::towlower(static_cast<wint_t>(what[i])) != std::towlower(static_cast<wint_t>(field[i]))) return false;
+    return !what[i] && i == field.size();
 }
 
 void numbertext::WatchFractions(std::vector<Fraction> fractions)

@@ -75,6 +75,9 @@ struct Fraction
     int row = 0;
     bool readAsInteger = false;
     int integer = 0;
+    // Whether a reader's name for a value names its field: an input row's
+    // field whatever its case, as the rows match their fields.
+    TAVRIN_API bool Names(const wchar_t* what) const;
 };
 
 // The values of the component being calculated that Integer watches (the
