@@ -215,7 +215,7 @@ void CBizContext_PF_LIANG::SetScriptParm(const CString& name, const CString& val
 
 int CBizContext_PF_LIANG::InputInt(int span, const wchar_t* field)
 {
-    return numbertext::Integer(GetValue(span, field), field);
+    return GetInteger(span, field);
 }
 
 CString CBizContext_PF_LIANG::SupportPartText(const CString& text)
@@ -225,7 +225,7 @@ CString CBizContext_PF_LIANG::SupportPartText(const CString& text)
 
 int CBizContext_PF_LIANG::SupportInt(int span, const wchar_t* field)
 {
-    return numbertext::Integer(SupportPartText(GetValue(span, field)), field);
+    return numbertext::IntegerAt(SupportPartText(GetValue(span, field)), field, span + 1);
 }
 
 int CBizContext_PF_LIANG::TableInt(int span, const wchar_t* field)

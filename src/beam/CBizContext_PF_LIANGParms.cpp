@@ -4,6 +4,8 @@
 #include "beam/CBizContext_PF_LIANG.h"
 
 #include "beam/BeamText.h"
+#include "frame/CBizDataAccess.h"
+#include "platform/base/qvcommon.h"
 #include "platform/mfc/Blanks.h"
 #include "platform/mfc/NumberText.h"
 #include "platform/steel/CVectorParms.h"
@@ -128,11 +130,11 @@ void CBizContext_PF_LIANG::AddEndVariantParms(const CString& name, CParms& list,
     CString formula = parm->GetParmValue();
     formula.Trim();
     CString left = formula;
-    left.Replace(L"Hc", L"(A1+A2)");
-    left.Replace(L"Hb", L"Hb1");
+    qvcommon::ReplaceWholeName(left, L"Hc", L"(A1+A2)");
+    qvcommon::ReplaceWholeName(left, L"Hb", L"Hb1");
     CString right = formula;
-    right.Replace(L"Hc", L"(A3+A4)");
-    right.Replace(L"Hb", L"Hb2");
+    qvcommon::ReplaceWholeName(right, L"Hc", L"(A3+A4)");
+    qvcommon::ReplaceWholeName(right, L"Hb", L"Hb2");
 
     CParm variant(*parm);
     variant.SetParmName(name + L"1");
@@ -142,6 +144,11 @@ void CBizContext_PF_LIANG::AddEndVariantParms(const CString& name, CParms& list,
     variant.SetParmName(name + L"2");
     variant.SetParmValue(right);
     list.Add(variant);
+    // A formula that names what no run has is the formula the user wrote.
+    if (m_pDataAccess) {
+        m_pDataAccess->DeriveFromParameter(name + L"1", name);
+        m_pDataAccess->DeriveFromParameter(name + L"2", name);
+    }
     // Adding never moves parameters, so parm is still the original.
     parm->SetType(1);
 }

@@ -52,8 +52,8 @@ int CBizContext_PF_LIANG::EvalParmFormula(const CString& name, int ln1, int ln2,
     if (t.Find(L"LaE(La)") != -1) {
         t.Replace(L"LaE(La)", L"MGZ");
     } else {
-        t.Replace(L"LaE", L"MGZ");
-        t.Replace(L"La", L"MGZ");
+        qvcommon::ReplaceWholeName(t, L"LaE", L"MGZ");
+        qvcommon::ReplaceWholeName(t, L"La", L"MGZ");
     }
     const CString ln = IntToCString(std::max(ln1, ln2));
     qvcommon::ReplaceWholeName(t, L"MGZ", IntToCString(mgz));
@@ -155,10 +155,10 @@ void CBizContext_PF_LIANG::SetSpanParms144(int first, int last, CParms& list)
 
 void CBizContext_PF_LIANG::SetSupportParms(CParms& list, int first, int last)
 {
-    list.SetValue(L"A1", IntToCString(numbertext::Integer(SupportPartText(GetValue(first, L"A1")), L"A1")));
+    list.SetValue(L"A1", IntToCString(SupportInt(first, L"A1")));
     list.SetValue(L"A2", GetValue(first, L"A2"));
     list.SetValue(L"A3", GetValue(last, L"A3"));
-    list.SetValue(L"A4", IntToCString(numbertext::Integer(SupportPartText(GetValue(last, L"A4")), L"A4")));
+    list.SetValue(L"A4", IntToCString(SupportInt(last, L"A4")));
 }
 
 // ---- rule-script runs ----

@@ -129,7 +129,7 @@ void GJCell::BuildParms(CBizContext_PF_LIANG* context, CParms& parms)
     number(L"Nz", context->GetZJSL(span, legs), L"纵筋数量");
     number(L"lx", GetLegsTypeOrCombined(context), L"箍筋类型");
     const auto support = [&](const wchar_t* field) {
-        return numbertext::Integer(context->GetValue(span, field), field);
+        return context->GetInteger(span, field);
     };
     number(L"ztype", support(CPfLiang::zzzType), L"左支座类型");
     number(L"ytype", support(CPfLiang::yzzType), L"左支座类型");

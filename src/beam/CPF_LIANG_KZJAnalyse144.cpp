@@ -51,7 +51,7 @@ bool EndHolds(int condition, const CString& mark, const CString& flag, const CSt
 
 int InputInt(CBizContext_PF_LIANG* context, int span, const wchar_t* field)
 {
-    return numbertext::Integer(context->GetValue(span, field), field);
+    return context->GetInteger(span, field);
 }
 
 // Sets a number, adding it when the list lacks it: never a missing parameter.

@@ -359,7 +359,7 @@ int CBizContext_PF_ZHU::ImportVectorXml(const CString& xml, CParms& out)
 
 int CBizContext_PF_ZHU::GetConcealedSectionSize(int row)
 {
-    const int code = numbertext::Integer(GetValue(row, L"JMLX"), L"JMLX");
+    const int code = GetInteger(row, L"JMLX");
     NDataModelDataSet vector;
     DeclareVectorLayout(vector);
     CParms parms;
@@ -459,7 +459,7 @@ std::vector<Entry>& RowMemo(std::vector<std::vector<Entry>>& memo, int row)
 
 int CBizContext_PF_ZHU::GetRowFloorId(int row)
 {
-    return Memoized(m_floorIdMemo, row, [&] { return numbertext::Integer(GetValue(row, L"cc"), L"cc"); });
+    return Memoized(m_floorIdMemo, row, [&] { return GetInteger(row, L"cc"); });
 }
 
 CParms* CBizContext_PF_ZHU::GetRowParms(int row)
@@ -530,7 +530,7 @@ CString CBizContext_PF_ZHU::StoreyFloorProblem()
 // stand-in such as -1 would reach the scripts as a real millimetre.
 int CBizContext_PF_ZHU::GetFloorHeight(int row)
 {
-    return numbertext::Integer(GetValue(row, L"cg"), L"cg");
+    return GetInteger(row, L"cg");
 }
 
 int CBizContext_PF_ZHU::GetFirstFloorHeight()
@@ -550,7 +550,7 @@ int CBizContext_PF_ZHU::GetBottomElevation(int row)
 
 int CBizContext_PF_ZHU::GetHeightLessNode(int row)
 {
-    return CheckedInt(static_cast<double>(GetFloorHeight(row)) - numbertext::Integer(GetValue(row, L"jdg"), L"jdg"));
+    return CheckedInt(static_cast<double>(GetFloorHeight(row)) - GetInteger(row, L"jdg"));
 }
 
 int CBizContext_PF_ZHU::GetTotalHeight()
@@ -576,7 +576,7 @@ int CBizContext_PF_ZHU::GetTQD(int row)
 int CBizContext_PF_ZHU::GetCover(int row)
 {
     // A floor's cover of 0 is none given, as an empty one: the column's own.
-    const int own = numbertext::Integer(GetValue(row, L"bhc"), L"bhc");
+    const int own = GetInteger(row, L"bhc");
     if (own != 0) return own;
     CParms* p = GetParms(&row);
     return p ? numbertext::Integer(p->GetValue(L"bhc"), L"bhc") : 0;
@@ -874,7 +874,7 @@ int CBizContext_PF_ZHU::ComputeClearHeight(int row)
     const int method = CalMode() == 2 ? 2 : 1;
     const int type = GetEffectiveType();
     const int pos = GetFloorPosition(row);
-    auto jdg = [this](int i) { return numbertext::Integer(GetValue(i, L"jdg"), L"jdg"); };
+    auto jdg = [this](int i) { return GetInteger(i, L"jdg"); };
     // An empty elevation is 0, not a gap in the text worked out.
     auto span = [](CString top, CString bottom) {
         if (top.IsEmpty()) top = L"0";
@@ -1025,8 +1025,8 @@ CString CBizContext_PF_ZHU::ReplaceLapSymbol(const CString& formula)
     if (f.Find(L"LlE(Ll)") != -1) {
         f.Replace(L"LlE(Ll)", L"DJZ");
     } else {
-        f.Replace(L"LlE", L"DJZ");
-        f.Replace(L"Ll", L"DJZ");
+        qvcommon::ReplaceWholeName(f, L"LlE", L"DJZ");
+        qvcommon::ReplaceWholeName(f, L"Ll", L"DJZ");
     }
     return f;
 }
@@ -1500,7 +1500,7 @@ int CBizContext_PF_ZHU::ImpMacro(const CString& s, CParms& p)
     CParm* gjgs = p.GetParm(L"gjgs");
     if (gjgs && p.GetValue(L"GJLB").Find(L"箍筋") != -1) {
         CString spacing = p.GetValue(L"jbjl");
-        if (p.GetParm(L"jmjj")) spacing.Replace(L"jj", L"jmjj");
+        if (p.GetParm(L"jmjj")) qvcommon::ReplaceWholeName(spacing, L"jj", L"jmjj");
         CString f = gjgs->GetParmValue();
         qvcommon::ReplaceWholeName(f, L"jbjl", spacing);
         const CString rule = p.GetValue(L"GJ_rule");

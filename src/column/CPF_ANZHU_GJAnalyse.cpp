@@ -115,7 +115,7 @@ int CPF_ANZHU_GJAnalyse::AnalyseComponent(CBizContext_PF_ZHU* context)
 {
     SetDefaultLengthScripts();
     for (int i = 0; i < context->GetRowCount(); ++i) {
-        const int code = numbertext::Integer(context->GetValue(i, L"JMLX"), L"JMLX");
+        const int code = context->GetInteger(i, L"JMLX");
         LoadVectorParms(i, context);
         switch (code) {
         case 23101: CalcSection23101(i, context); break;
@@ -146,7 +146,7 @@ void CPF_ANZHU_GJAnalyse::RunDrawnSection(int row, int code, CBizContext_PF_ZHU*
     SetDefaultLengthScripts();
     m_VectorParms.RemoveAll();
     if (CBizDataAccess* access = context->GetDataAccess())
-        access->GetGraphParms(m_VectorParms, numbertext::Integer(context->GetValue(row, L"cc"), L"cc"), 0);
+        access->GetGraphParms(m_VectorParms, context->GetInteger(row, L"cc"), 0);
     switch (code) {
     case 20308:
         // A drawn 23109: one "kj" stands for the three pieces.

@@ -63,7 +63,7 @@ void CPF_ANZHU_LJAnalyse::AnalyseGraphic(CBizContext_PF_ZHU* /*context*/) {}
 void CPF_ANZHU_LJAnalyse::AnalyseComponent(CBizContext_PF_ZHU* context)
 {
     for (int i = 0; i < context->GetRowCount(); ++i) {
-        const int code = numbertext::Integer(context->GetValue(i, L"JMLX"), L"JMLX");
+        const int code = context->GetInteger(i, L"JMLX");
         LoadVectorParms(i, context);
         CParms row;
         context->AddRowParms(i, row);

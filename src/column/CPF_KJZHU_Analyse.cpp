@@ -624,7 +624,7 @@ void CPF_KJZHU_Analyse::AddSecondaryLapCells(CBizContext_PF_ZHU* context)
         CParms* parms = context->GetParms(&row);
         CParm* laps = parms ? parms->GetParm(L"gzdjcs") : nullptr;
         if (laps && laps->GetParmValue() != L"2") continue;
-        const int jdg = numbertext::Integer(context->GetValue(row, L"jdg"), L"jdg");
+        const int jdg = context->GetInteger(row, L"jdg");
         bool add;
         if (rows == 3)
             add = row == 1;

@@ -320,7 +320,7 @@ void CPF_ZHUBiz::MergeShortTopFloor()
     static const wchar_t* const kCopied[] = {L"dbg", L"xh", L"jdg"};
     for (const wchar_t* f : kCopied)
         if (input->GetColNum(f) != -1) input->SetAsString(f, t, input->GetAsString(f, t + 1));
-    const int floorId = numbertext::Integer(ctx->GetValue(t, L"cc"), L"cc");
+    const int floorId = ctx->GetInteger(t, L"cc");
     input->DeleteRow(t + 1);
     CLogFileContent* logs = CLogFileContent::Instance();
     if (floorId == logs->GetFloorID() && logs->GetCalsripValue() == L"1")

@@ -7,6 +7,7 @@
 #include "frame/CBizDataAccess.h"
 #include "common/ModuleHandle.h"
 #include "macro/CMacroImpManager.h"
+#include "platform/base/qvcommon.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/TextMemo.h"
@@ -63,6 +64,11 @@ CString CBizContext::GetValue(int row, const CString& field)
     const int col = input->GetColNum(field);
     if (col == -1) return kZero;
     return input->GetAsString(col, row + 1);
+}
+
+int CBizContext::GetInteger(int row, const wchar_t* field)
+{
+    return numbertext::IntegerAt(GetValue(row, field), field, row + 1);
 }
 
 void CBizContext::Init()
@@ -138,7 +144,7 @@ CString CBizContext::BuildLapFormTable(const int* row)
     if (CParms* parms = GetParms(row)) value = parms->GetValue(CComParmsSet_ParmName::DJXS);
     int floorId = 0;
     if (row)
-        floorId = numbertext::Integer(GetValue(*row, L"floorId"), L"floorId");
+        floorId = GetInteger(*row, L"floorId");
     else if (m_pDataAccess)
         floorId = m_pDataAccess->GetFloorId();
     m_strLapFormTable = tavrin::LapFormTable(value, floorId, m_nComType);
@@ -147,7 +153,7 @@ CString CBizContext::BuildLapFormTable(const int* row)
 
 int CBizContext::GetRowXh(int row)
 {
-    return numbertext::Integer(GetValue(row, L"xh"), L"xh");
+    return GetInteger(row, L"xh");
 }
 
 void CBizContext::SetRuleParms(CParms& parms)
@@ -217,11 +223,11 @@ CString CBizContext::ConvertFormula(const CString& formula)
     if (f.Find(L"LaE(La)") != -1) {
         f.Replace(L"LaE(La)", L"MGZ");
     } else {
-        f.Replace(L"LaE", L"MGZ");
-        f.Replace(L"La", L"MGZ");
+        qvcommon::ReplaceWholeName(f, L"LaE", L"MGZ");
+        qvcommon::ReplaceWholeName(f, L"La", L"MGZ");
     }
     f.Replace(L"%", L"/100.00");
-    f.Replace(L"Ln", L"bzjc");
+    qvcommon::ReplaceWholeName(f, L"Ln", L"bzjc");
     return f;
 }
 

@@ -22,6 +22,9 @@ public:
     // The field of input row row + 1 (row counts from 0); "0" for a row out of
     // range, a missing field or no input data set.
     virtual CString GetValue(int row, const CString& field);
+    // The integer of that field, told as read from its row, so that a
+    // fraction it drops is that row's alone (numbertext::IntegerAt).
+    int GetInteger(int row, const wchar_t* field);
     // Runs one rule script with the input list and writes its result row;
     // 1 when a row was written.
     virtual int ImpMacro(const CString& script, CParms& in) = 0;

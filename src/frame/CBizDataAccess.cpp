@@ -68,6 +68,13 @@ std::vector<numbertext::Fraction> CBizDataAccess::ReadAsIntegers(const std::vect
     return integers;
 }
 
+const std::wstring* CBizDataAccess::WrittenAsFraction(int row, const CString& field, const CString& read) const
+{
+    for (const numbertext::Fraction& f : m_integers)
+        if (f.row == row && f.Names(field.GetString()) && IntegerText(f.integer).str() == read.str()) return &f.text;
+    return nullptr;
+}
+
 std::unique_ptr<CBizDataAccess> CBizDataAccess::Again(const std::vector<numbertext::Fraction>& /*read*/)
 {
     return nullptr;

@@ -46,12 +46,16 @@ public:
     {
         m_fromAttributes.emplace_back(parameter, attribute);
     }
-    CString AttributeBehind(const CString& parameter) const
+    CString AttributeBehind(const CString& parameter) const { return Behind(m_fromAttributes, parameter); }
+    // A parameter the calculation makes of another's formula (a beam's
+    // formula for each end, with the end's sizes put in): a formula no run
+    // reads in it is its source's, named as the user wrote it there.
+    // ParameterBehind is empty for any other name.
+    void DeriveFromParameter(const CString& derived, const CString& source)
     {
-        for (const auto& taken : m_fromAttributes)
-            if (taken.first == parameter) return taken.second;
-        return CString();
+        m_fromParameters.emplace_back(derived, source);
     }
+    CString ParameterBehind(const CString& derived) const { return Behind(m_fromParameters, derived); }
     // Where the engine read a value of the component as the integer of its
     // number, the component is calculated as if the value were written so:
     // a new data access of the same request (null where none can be made),
@@ -62,6 +66,11 @@ public:
     // component has a fraction): keeps what Again takes that the calculation
     // may change. The base keeps nothing: what it hands out is read anew.
     virtual void KeepForAgain() {}
+    // The text a value was written as, where this access hands it out as the
+    // integer it wrote in its place (row: its input row, 0 for a parameter or
+    // shape parameter; read: the value handed out): a line on it quotes what
+    // the project holds. Null for any other value.
+    const std::wstring* WrittenAsFraction(int row, const CString& field, const CString& read) const;
 
     // Run on every new result row; the base does nothing.
     virtual int OnResultRow(int row, int key);
@@ -121,5 +130,12 @@ protected:
 
 private:
     CInputFingerprint::Taken m_taken;
+    static CString Behind(const std::vector<std::pair<CString, CString>>& taken, const CString& name)
+    {
+        for (const auto& t : taken)
+            if (t.first == name) return t.second;
+        return CString();
+    }
     std::vector<std::pair<CString, CString>> m_fromAttributes; // parameter, attribute
+    std::vector<std::pair<CString, CString>> m_fromParameters; // derived parameter, its source
 };

@@ -289,6 +289,27 @@ void StartScriptLog(bool fresh)
 
 // Refuses the component before anything of it is calculated (its refusal
 // saved, where results are saved): true then.
+// The passes of one component's calculation made again (ExeCalculate):
+// counted while they nest, the first pass's count of values with a fraction
+// bounding them.
+class AgainPass
+{
+public:
+    explicit AgainPass(size_t fractions)
+    {
+        if (s_depth++ == 0) s_most = static_cast<int>(fractions) + 1;
+    }
+    ~AgainPass() { --s_depth; }
+    AgainPass(const AgainPass&) = delete;
+    AgainPass& operator=(const AgainPass&) = delete;
+    bool Allowed() const { return s_depth <= s_most; }
+    int Count() const { return s_depth; }
+
+private:
+    static thread_local int s_depth, s_most;
+};
+thread_local int AgainPass::s_depth = 0, AgainPass::s_most = 0;
+
 bool RefusedBeforeRun(CBizDataAccess* dataAccess)
 {
     // Every family and both methods pass here. What goes wrong is counted in
@@ -596,6 +617,17 @@ int CComponentExcute::ExeCalculate(CBizDataAccess* dataAccess)
     // the check refuses it, before any run.
     const bool untaken = CFieldCheck::UntakenIntegers(fractions, false) > 0;
     if (readAsInteger || untaken) {
+        // Each pass writes one more value as its integer, or is the strict
+        // one: a calculation needs no more passes than its values with a
+        // fraction and one. One that would is the engine's fault, named
+        // rather than calculated again without end.
+        AgainPass pass(fractions.size());
+        if (!pass.Allowed()) {
+            held.reset();
+            CCalcReport::Instance()->SetRefusal(L"its values read as whole numbers did not settle: calculated " +
+                                                IntToCString(pass.Count()) + L" times");
+            return 0;
+        }
         if (std::unique_ptr<CBizDataAccess> again = dataAccess->Again(fractions)) {
             again->KeepTaken(dataAccess->GetTaken());
             // Nothing of the first calculation stands: its runs, notes and report go.

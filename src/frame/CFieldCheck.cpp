@@ -1316,16 +1316,20 @@ Kept KeptValue(CBizDataAccess* access, CFieldCheck::Source source, int row, cons
         if (source == CFieldCheck::kShape && !drawn && own) kept.source = CFieldCheck::kParameter;
         const CParm* parm = kept.source == CFieldCheck::kShape ? drawn : own;
         if (!parm) return kept;
-        tops.push_back(WrittenValue(*parm));
-        if (field == head && WrittenValue(*parm).str() != parm->GetParmValue().str()) kept.read = parm->GetParmValue();
+        // A fraction the calculation reads as its integer is quoted as written.
+        const std::wstring* fraction = access->WrittenAsFraction(0, head, parm->GetParmValue());
+        tops.push_back(fraction ? CString(fraction->c_str()) : WrittenValue(*parm));
+        if (field == head && tops.back().str() != parm->GetParmValue().str()) kept.read = parm->GetParmValue();
         // A table kept in the message column, under the parameter's name (ForEachValue).
         if (parm->GetInvalidMsg().Find(L"<DataSet") >= 0) tops.push_back(parm->GetInvalidMsg());
     } else if (source == CFieldCheck::kInput) {
         NDataModelDataSet* input = access->GetInputDataSet();
         if (!input || row < 1 || row > input->GetRowCount() || input->GetColNum(head) < 0) return kept;
         const CString* written = WrittenCell(input, row, head);
-        tops.push_back(written ? *written : input->GetAsString(head, row));
-        if (written && field == head) kept.read = input->GetAsString(head, row);
+        const CString read = input->GetAsString(head, row);
+        const std::wstring* fraction = written ? nullptr : access->WrittenAsFraction(row, head, read);
+        tops.push_back(written ? *written : fraction ? CString(fraction->c_str()) : read);
+        if ((written || fraction) && field == head) kept.read = read;
     }
     for (const CString& top : tops) {
         if (field == head) {
@@ -1445,6 +1449,15 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
             numbertext::TakeUnread();
         }
     }
+    // A formula the calculation made of a parameter's (a beam's formula for
+    // each end) names no other value than its source: the source, as written.
+    const CString source = where.IsEmpty() && access ? access->ParameterBehind(what) : CString();
+    const CParms* parms = source.IsEmpty() ? nullptr : access->GetParms();
+    if (const CParm* written = parms ? parms->GetParm(source) : nullptr) {
+        CCalcReport::Instance()->SetRefusal(
+            Describe(kParameter, 0, source, WrittenValue(*written), L"not an arithmetic formula"), false);
+        return;
+    }
     // A code out of its form says which form; any other text is no number.
     const CString problem(unread.problem.empty() ? L"not a number" : unread.problem.c_str());
     CString line;
@@ -1475,7 +1488,9 @@ bool CFieldCheck::WatchFractions(CBizDataAccess* access)
     access->GetVectorParms(shape, 0);
     for (const CParm* p : shape.GetParmsArray()) watch(0, p->GetParmName(), p->GetParmValue());
     const bool any = !fractions.empty();
-    numbertext::WatchFractions(std::move(fractions));
+    // The rows as their own readers see them (NDataModelBaseDataSet::GetAsInteger).
+    const NDataModelBaseDataSet* rows = access->GetInputDataSet();
+    numbertext::WatchFractions(std::move(fractions), rows);
     return any;
 }
 

@@ -47,7 +47,7 @@ int CGraphBJQJBiz::CalcByType()
     for (int i = 1; i <= rows; ++i) {
         KeepWorkParmsShort();
         CParms list(m_parms);
-        const int th = numbertext::Integer(field(L"th", i), L"th");
+        const int th = numbertext::IntegerAt(field(L"th", i), L"th", i);
         m_parms.Add(L"dkjqj", field(L"gj", i), L"洞口加强筋", 1);
         if (!FillRebarParms(list, L"dkjqj", L"洞口加强筋", tavrin::ItemForm(1)) && HoldsBar(field(L"gj", i))) {
             // A row whose bar no form reads whole has no bar to count.
@@ -56,7 +56,7 @@ int CGraphBJQJBiz::CalcByType()
             continue;
         }
         SetOrAdd(list, L"gjth", IntegerText(th), 2);
-        SetOrAdd(list, L"gs", IntegerText(numbertext::Integer(field(L"xl", i), L"xl")), 2);
+        SetOrAdd(list, L"gs", IntegerText(numbertext::IntegerAt(field(L"xl", i), L"xl", i)), 2);
 
         // The joint parameters; XML that does not load gives none.
         auto joints = std::make_unique<CVectorParmsTable>();

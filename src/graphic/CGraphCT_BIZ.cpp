@@ -6,6 +6,7 @@
 #include "frame/CFieldCheck.h"
 #include "graphic/GraphicComId.h"
 #include "graphic/GraphicFoundationGrade.h"
+#include "platform/base/qvcommon.h"
 #include "platform/steel/CAccessComponentsTable.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "platform/mfc/NumberText.h"
@@ -71,7 +72,7 @@ int CGraphCT_BIZ::CalcByType()
         length.Replace(L"max", L"Math.max");
         length.Replace(L"min", L"Math.min");
         length.Replace(L"LlE(Ll)", L"eval(get_dj())");
-        length.Replace(L"Ll", L"eval(get_dj())");
+        qvcommon::ReplaceWholeName(length, L"Ll", L"eval(get_dj())");
         p->SetParmValue(length);
         m_parms.MoveParmToLast(L"ctwz");
     }
@@ -129,10 +130,10 @@ void CGraphCT_BIZ::CalcRowBars()
         // A row's count is a whole number: its fraction is dropped, for the
         // engine that makes and weighs its bars and the rule alike.
         const CString count = field(L"gs");
-        m_parms.Add(L"gjsl", count.IsEmpty() ? count : IntToCString(numbertext::Integer(count, L"gs")), L"钢筋数量",
+        m_parms.Add(L"gjsl", count.IsEmpty() ? count : IntToCString(numbertext::IntegerAt(count, L"gs", r)), L"钢筋数量",
                     CParm::NUMBER);
         m_parms.Add(L"Ln", length, L"净长", CParm::NUMBER);
-        if (numbertext::Integer(length, L"Ln") <= twiceCover) continue;
+        if (numbertext::IntegerAt(length, L"Ln", r) <= twiceCover) continue;
         const CString kind = field(L"GJLB");
         const RowBar* bar = tavrin::FirstMatch(kRowBars, [&](const RowBar& b) { return kind == b.gjlb; });
         if (!bar) {

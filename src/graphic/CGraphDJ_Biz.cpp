@@ -127,10 +127,10 @@ int CGraphDJ_Biz::CalcByType()
     const CString section = GetParmValue(L"VectorID_Gj");
     if (m_parms.GetParm(L"bhc")) m_parms.MoveParmToBegin(L"bhc", CString());
     if (CParm* lap = m_parms.GetParm(L"sljqpcd")) {
-        // Written as given: every "s" is the spacing, whatever name holds it.
+        // "s" is the spacing where it stands whole, never a letter of another name.
         CString text = lap->GetParmValue();
         text.Replace(L"min", L"Math.min");
-        text.Replace(L"s", L"jj");
+        qvcommon::ReplaceWholeName(text, L"s", L"jj");
         lap->SetParmValue(text);
     }
     if (CParm* grade = m_parms.GetParm(L"JCTQD")) {

@@ -14,6 +14,7 @@
 #include "graphic/CGraph_GJAnalyse.h"
 #include "graphic/GraphicFoundationGrade.h"
 #include "graphic/GraphicNumbers.h"
+#include "graphic/GraphItemTable.h"
 #include "graphic/TextReplacements.h"
 #include "platform/base/qvcommon.h"
 #include "platform/steel/CGraphHJD.h"
@@ -340,7 +341,7 @@ int CGraphHjd_Biz::RunCrossing(NDataModelDataSet* rows, const StripCrossing& cro
             m_parms.Add(L"H", RowText(rows, CGraphHJD::Hc, r), kDrawnCaption, CParm::NUMBER);
             m_parms.Add(L"H2", GetParmValue(L"H1"), kDrawnCaption, CParm::NUMBER);
         }
-        m_parms.Add(L"gs", IntToCString(numbertext::Integer(RowText(rows, L"gs", r), L"gs")), CString(), CParm::NUMBER);
+        m_parms.Add(L"gs", IntToCString(tavrin::graph::RowInteger(rows, L"gs", r)), CString(), CParm::NUMBER);
         if (crossing.values == RowValues::Wall)
             m_parms.Add(L"HJDXJQG", RowText(rows, CGraphHJD::bzjc, r), L"后浇带相交的墙高", CParm::NUMBER);
         else if (bar && bar->lengthParm)
@@ -368,9 +369,9 @@ int CGraphHjd_Biz::RunBeamCrossing(NDataModelDataSet* rows, const StripCrossing&
     int read = 0;
     for (int r = 1; r <= rows->GetRowCount(); ++r) {
         m_parms.Add(L"HJDK", RowText(rows, CGraphHJD::hjdk, r), kWidthCaption, CParm::NUMBER);
-        const int bc = numbertext::Integer(RowText(rows, CGraphHJD::Bc, r), CGraphHJD::Bc);
-        const int hc = numbertext::Integer(RowText(rows, CGraphHJD::Hc, r), CGraphHJD::Hc);
-        m_parms.Add(L"gs", IntToCString(numbertext::Integer(RowText(rows, L"gs", r), L"gs")), CString(), CParm::NUMBER);
+        const int bc = tavrin::graph::RowInteger(rows, CGraphHJD::Bc, r);
+        const int hc = tavrin::graph::RowInteger(rows, CGraphHJD::Hc, r);
+        m_parms.Add(L"gs", IntToCString(tavrin::graph::RowInteger(rows, L"gs", r)), CString(), CParm::NUMBER);
         if (!LoadStripVectorParms(crossing.code, bc, hc)) continue;
         read = 1;
         const StripBar* bar = BarOf(crossing, RowText(rows, L"GJLB", r));
@@ -390,8 +391,8 @@ int CGraphHjd_Biz::RunBeamCrossing(NDataModelDataSet* rows, const StripCrossing&
 
 int CGraphHjd_Biz::CalcBeamStirrups(NDataModelDataSet* rows, int row, const CString& name)
 {
-    const int hc = numbertext::Integer(RowText(rows, CGraphHJD::Hc, row), CGraphHJD::Hc);
-    const int bc = numbertext::Integer(RowText(rows, CGraphHJD::Bc, row), CGraphHJD::Bc);
+    const int hc = tavrin::graph::RowInteger(rows, CGraphHJD::Hc, row);
+    const int bc = tavrin::graph::RowInteger(rows, CGraphHJD::Bc, row);
     // A stirrup the crossing does not hold writes no row (no stale bar text is counted).
     const wchar_t* code = BeamCodeOf(name, true);
     if (!code || !LoadStripBar(code, name, bc, hc)) return 0;

@@ -5,6 +5,7 @@
 
 #include "graphic/GraphicNodeParms.h"
 #include "graphic/GraphItemTable.h"
+#include "platform/base/qvcommon.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "platform/mfc/NumberText.h"
 
@@ -104,6 +105,7 @@ const SolidScripts kSolidScripts[] = {
 };
 
 using tavrin::graph::RowText;
+using tavrin::graph::RowInteger;
 
 // A side given in radians is vertical within 0.0001 degrees of 90; anything
 // else, an empty angle (0) included, is a slope.
@@ -130,10 +132,10 @@ void PickShapeScript(NDataModelDataSet* rows, CString* script, int row, int node
 
 CString Rewritten(CString text, bool withLaE)
 {
-    text.Replace(L"Ll", L"eval(get_dj())");
-    if (withLaE) text.Replace(L"LaE", L"MGZ");
-    text.Replace(L"La", L"MGZ");
-    if (!withLaE) text.Replace(L"JH", L"KS");
+    qvcommon::ReplaceWholeName(text, L"Ll", L"eval(get_dj())");
+    if (withLaE) qvcommon::ReplaceWholeName(text, L"LaE", L"MGZ");
+    qvcommon::ReplaceWholeName(text, L"La", L"MGZ");
+    if (!withLaE) qvcommon::ReplaceWholeName(text, L"JH", L"KS");
     return text;
 }
 
@@ -155,7 +157,7 @@ int CGraphJsj_Biz::PickSolidBottomBarScript(NDataModelDataSet* rows, CString* sc
 {
     const bool left = IsVertical(RowText(rows, L"pd1", row), L"pd1");
     const bool right = IsVertical(RowText(rows, L"pd2", row), L"pd2");
-    const int position = numbertext::Integer(RowText(rows, L"gjdd", row), L"gjdd"); // 1.7 reads 1
+    const int position = RowInteger(rows, L"gjdd", row); // 1.7 reads 1
     for (const SolidScripts& s : kSolidScripts) {
         if (s.leftVertical != left || s.rightVertical != right || s.nodeOne != (node == kNodeOne)) continue;
         const wchar_t* path = position >= 0 && position <= 2 ? s.byPosition[position] : s.other;
@@ -205,7 +207,7 @@ int CGraphJsj_Biz::CalcByType()
     const int count = m_pInputDataSet ? m_pInputDataSet->GetRowCount() : 0;
     for (int r = 1; r <= count; ++r) {
         CString script;
-        const int kind = numbertext::Integer(RowText(m_pInputDataSet, L"gjlb", r), L"gjlb");
+        const int kind = RowInteger(m_pInputDataSet, L"gjlb", r);
         AddRowParms(m_pInputDataSet, m_parms, r, kind);
         if (kind == 1 || kind == 2) PickPitBottomBarScript(m_pInputDataSet, &script, r, node);
         else if (kind == 4 || kind == 5) PickSolidBottomBarScript(m_pInputDataSet, &script, r, node);

@@ -77,7 +77,7 @@ void CGraphYLSTJBiz::PrepareExpressions()
         if (!parm) continue;
         CString text = parm->GetParmValue();
         text.Replace(L"LlE(Ll)", L"eval(DJ)");
-        text.Replace(L"Ll", L"eval(DJ)");
+        qvcommon::ReplaceWholeName(text, L"Ll", L"eval(DJ)");
         text.Replace(L"max", L"Math.max");
         text.Replace(L"min", L"Math.min");
         parm->SetParmValue(text);

@@ -57,6 +57,7 @@ int EndColumn(int endType)
 }
 
 using tavrin::graph::RowText;
+using tavrin::graph::RowInteger;
 
 } // namespace
 
@@ -70,7 +71,7 @@ int CGraphYd_Biz::CalcByType()
     const int rows = m_pInputDataSet ? m_pInputDataSet->GetRowCount() : 0;
     for (int r = 1; r <= rows; ++r) {
         m_parms.Add(L"Ln", RowText(m_pInputDataSet, L"Ln", r), L"压顶长", 2);
-        const int column = EndColumn(numbertext::Integer(RowText(m_pInputDataSet, L"zzlx", r), L"zzlx"));
+        const int column = EndColumn(RowInteger(m_pInputDataSet, L"zzlx", r));
         CStringArray parts;
         if (hasWhole && !SplitPlus(whole, parts)) ReportUnreadBarText(L"qbzj", whole, ItemForm(1));
         for (int i = 0; i < parts.GetSize(); ++i) {

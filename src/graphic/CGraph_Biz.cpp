@@ -95,7 +95,7 @@ int CGraph_Biz::CalcLintel()
     m_parms.Remove(L"qtgj");
     if (CParm* p = m_parms.GetParm(L"GMGZHU")) {
         CString value = p->GetParmValue();
-        value.Replace(L"La", L"MGZ");
+        qvcommon::ReplaceWholeName(value, L"La", L"MGZ");
         p->SetParmValue(value);
         m_parms.MoveParmToLast(L"GMGZHU");
     }
@@ -115,14 +115,14 @@ int CGraph_Biz::CalcCouplingBeam()
     m_parms.Remove(L"qtgj");
     if (CParm* p = m_parms.GetParm(L"mg")) {
         CString value = p->GetParmValue();
-        for (const wchar_t* lap : {L"LaE(La)", L"LaE", L"La"}) value.Replace(lap, L"MGZ");
-        for (const wchar_t* lap : {L"LlE(Ll)", L"LlE", L"Ll"}) value.Replace(lap, L"DJ");
+        for (const wchar_t* lap : {L"LaE(La)", L"LaE", L"La"}) qvcommon::ReplaceWholeName(value, lap, L"MGZ");
+        for (const wchar_t* lap : {L"LlE(Ll)", L"LlE", L"Ll"}) qvcommon::ReplaceWholeName(value, lap, L"DJ");
         p->SetParmValue(value);
         m_parms.MoveParmToLast(L"mg");
     }
     if (CParm* p = m_parms.GetParm(L"cmjmg")) {
         CString value = p->GetParmValue();
-        value.Replace(L"LaE", L"MGZ");
+        qvcommon::ReplaceWholeName(value, L"LaE", L"MGZ");
         p->SetParmValue(value);
         m_parms.MoveParmToLast(L"cmjmg");
     }

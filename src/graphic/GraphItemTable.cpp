@@ -37,6 +37,11 @@ CString RowText(NDataModelDataSet* rows, const wchar_t* field, int r)
     return rows && rows->GetColNum(field) >= 0 ? rows->GetAsString(field, r) : CString();
 }
 
+int RowInteger(NDataModelDataSet* rows, const wchar_t* field, int r)
+{
+    return numbertext::IntegerAt(RowText(rows, field, r), field, rows ? rows->StoredRowOf(r) : 0);
+}
+
 namespace {
 
 void PrepareRow(CXDF_Biz& biz, Prep prep)

@@ -89,5 +89,9 @@ void RunCornerBars(CXDF_Biz& biz);
 CString IntText(double value);
 // The text of field in input row r (1-based); empty when the rows or the field are missing.
 CString RowText(NDataModelDataSet* rows, const wchar_t* field, int r);
+// Its integer, told as read from that row of the component's input rows
+// (rows: those rows, filtered or not), so that a fraction it drops is that
+// row's alone (numbertext::IntegerAt).
+int RowInteger(NDataModelDataSet* rows, const wchar_t* field, int r);
 
 } // namespace tavrin::graph

@@ -2,6 +2,7 @@
 
 #include "frame/CBizDataAccess.h"
 #include "wizard/CXDF_Biz.h"
+#include "platform/base/qvcommon.h"
 #include "platform/mfc/NumberText.h"
 
 void tavrin::RewriteScriptExpression(CParms& parms, const wchar_t* name, bool lapToMGZ)
@@ -12,10 +13,10 @@ void tavrin::RewriteScriptExpression(CParms& parms, const wchar_t* name, bool la
     value.Replace(L"max", L"Math.max");
     value.Replace(L"min", L"Math.min");
     if (lapToMGZ) {
-        value.Replace(L"LaE", L"MGZ");
-        value.Replace(L"La", L"MGZ");
+        qvcommon::ReplaceWholeName(value, L"LaE", L"MGZ");
+        qvcommon::ReplaceWholeName(value, L"La", L"MGZ");
     }
-    value.Replace(L"Ll", L"eval(get_dj())");
+    qvcommon::ReplaceWholeName(value, L"Ll", L"eval(get_dj())");
     p->SetParmValue(value);
     parms.MoveParmToLast(name);
 }

@@ -4,6 +4,7 @@
 #include "frame/CFieldCheck.h"
 #include "irregular/IrregularTables.h"
 #include "macro/CMacroImpManager.h"
+#include "platform/base/qvcommon.h"
 #include "platform/base/CTiming.h"
 #include "platform/steel/CVectorParmsTable.h"
 #include "tavrin/CGetTZSheet.h"
@@ -74,8 +75,8 @@ void CBizContext_PF_YIXING::PrepareSupportParms(const CString& name, CParms& lis
         CString left = value, right = value;
         if (rule.kind == irregular::SupportCodeRule::SplitWidths) {
             // The left copy reads the left support's width, the right copy the right one's.
-            left.Replace(L"zzk", L"zzk1");
-            right.Replace(L"zzk", L"zzk2");
+            qvcommon::ReplaceWholeName(left, L"zzk", L"zzk1");
+            qvcommon::ReplaceWholeName(right, L"zzk", L"zzk2");
         }
         list.Add(L"z" + parm + rule.suffix, left, CString(), 2);
         list.Add(L"y" + parm + rule.suffix, right, CString(), 2);
@@ -93,8 +94,8 @@ void CBizContext_PF_YIXING::ReadAnchorage(const CStringArray& names, CParms& lis
         for (int r = 1; r <= count; ++r) {
             CString value = rows.GetAsString(L"parmvalue", r);
             // "LaE" first: replacing only "La" would leave "MGZE", a name no script declares.
-            value.Replace(L"LaE", L"MGZ");
-            value.Replace(L"La", L"MGZ");
+            qvcommon::ReplaceWholeName(value, L"LaE", L"MGZ");
+            qvcommon::ReplaceWholeName(value, L"La", L"MGZ");
             list.Add(rows.GetAsString(L"parmname", r), value, CString(), 2);
         }
     }
@@ -152,7 +153,7 @@ int CBizContext_PF_YIXING::ImpMacro(const CString& scripts, CParms& parms)
     if (CParm* dj = parms.GetParm(L"DJ")) dj->SetParmValue(CGetTZSheet::GetDJZ(parms));
     if (CParm* p = parms.GetParm(L"bdjmcd")) {
         CString value = p->GetParmValue();
-        value.Replace(L"Ln", L"fbfw");
+        qvcommon::ReplaceWholeName(value, L"Ln", L"fbfw");
         p->SetParmValue(value);
     }
     SubstituteParmExpressions(text, parms);

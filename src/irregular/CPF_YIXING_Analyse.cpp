@@ -47,7 +47,7 @@ void CPF_YIXING_Analyse::ReadRows(CBizContext_PF_YIXING* context, CPF_YIXING_Reg
     for (int i = 0; i < RowCountOf(context); ++i) {
         CStringArray items;
         parser.Split(i, 0, items);
-        const tavrin::BarReading reading = readingOf(numbertext::Integer(context->GetValue(i, L"gjlb"), L"gjlb"), graphic);
+        const tavrin::BarReading reading = readingOf(context->GetInteger(i, L"gjlb"), graphic);
         for (int k = 0, n = static_cast<int>(items.GetSize()); k < n; ++k) {
             // A part the row's bars cannot take would be dropped: the text
             // would calculate as another one. What the notation writes and the

@@ -60,7 +60,7 @@ CString SecondThicknessBend(const CParms& list)
 {
     CString value = list.GetValue(L"fjwzcd");
     qvcommon::ReplaceWholeName(value, L"bhc", list.GetValue(L"bhc"));
-    value.Replace(L"bh", L"bh2");
+    qvcommon::ReplaceWholeName(value, L"bh", L"bh2");
     return value;
 }
 
@@ -101,14 +101,15 @@ void CPF_YIXING_Analyse::CYIXING_MatrixCell::UpdateInputParams(CBizContext_PF_YI
         list.Add(f.name, irregular::FieldValue(context->GetValue(row, FieldOf(f, graphic)), f.use), f.caption, 2);
     list.Add(L"fjwzcd2", SecondThicknessBend(list), L"负筋在板内弯折", 2);
     const bool chairs = list.GetValue(L"GJLB") == L"撑筋";
-    AddNumber(list, L"GJSL", chairs ? m_nCount : numbertext::Integer(context->GetValue(row, L"gs"), L"gs"), L"钢筋数量");
+    AddNumber(list, L"GJSL", chairs ? m_nCount : context->GetInteger(row, L"gs"), L"钢筋数量");
 }
 
 void CPF_YIXING_Analyse::CYIXING_MatrixCell::AddSlabHeaderParms(CBizContext_PF_YIXING* context, CParms& list)
 {
     AddResultParms(&list);
     if (!context) return;
-    const CString code = context->GetValue(m_nRow, L"gjlb");
+    // The code read from its row once: the name is that integer's.
+    const CString code = IntToCString(context->GetInteger(m_nRow, L"gjlb"));
     CString position = context->GetValue(m_nRow, L"wzsm");
     position.Trim();
     if (CParm* p = list.GetParm(L"GJLB")) p->SetParmValue(position + GetCategoryName(context, code));

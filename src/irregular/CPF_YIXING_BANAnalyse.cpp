@@ -177,7 +177,7 @@ int CPF_YIXING_BANAnalyse::Analyse(CBizContext_PF_YIXING* context)
 int CPF_YIXING_BANAnalyse::CalcCell(CBizContext_PF_YIXING* context, CYIXING_MatrixCell* cell, int row)
 {
     if (!context || !cell || SkipsCell(context, cell, row)) return 1;
-    const int code = numbertext::Integer(context->GetValue(row, L"gjlb"), L"gjlb");
+    const int code = context->GetInteger(row, L"gjlb");
     CString script;
     int run = 1;
     const SlabCategory* c = tavrin::FirstMatch(kCategories, [&](const SlabCategory& k) { return k.code == code; });
@@ -205,8 +205,8 @@ int CPF_YIXING_BANAnalyse::CalcCell(CBizContext_PF_YIXING* context, CYIXING_Matr
 
 void CPF_YIXING_BANAnalyse::SupportTypes(CBizContext_PF_YIXING* context, int& z, int& y)
 {
-    z = numbertext::Integer(context->GetValue(m_nRow, L"zzlx"), L"zzlx");
-    y = numbertext::Integer(context->GetValue(m_nRow, L"yzlx"), L"yzlx");
+    z = context->GetInteger(m_nRow, L"zzlx");
+    y = context->GetInteger(m_nRow, L"yzlx");
 }
 
 int CPF_YIXING_BANAnalyse::LongerThanCovers(CBizContext_PF_YIXING* context)

@@ -127,7 +127,7 @@ int CPF_YIXING_FJAnalyse::CalcCell(CBizContext_PF_YIXING* context, CYIXING_Matri
     if (!context || !base || SkipsCell(context, base, row)) return 1;
     // The raft's matrix makes raft cells only.
     CYIXING_FJMatrixCell* cell = static_cast<CYIXING_FJMatrixCell*>(base);
-    const int code = numbertext::Integer(context->GetValue(row, L"gjlb"), L"gjlb");
+    const int code = context->GetInteger(row, L"gjlb");
     const bool graphic = IsGraphic(context);
     CString script;
     int run = 1;
@@ -204,7 +204,7 @@ int CPF_YIXING_FJAnalyse::GetThroughScript(CBizContext_PF_YIXING* context, CYIXI
                                            bool bottom)
 {
     if (!IsGraphic(context)) {
-        const int code = numbertext::Integer(context->GetValue(cell->GetRow(), L"dbgzbh"), L"dbgzbh");
+        const int code = context->GetInteger(cell->GetRow(), L"dbgzbh");
         const ThroughRule* r = tavrin::FirstMatch(kThrough, [&](const ThroughRule& k) { return k.code == code; });
         if (r) script = bottom ? r->bottom : r->top;
         return r || !ReportNoRule(context, cell->GetRow(), L"dbgzbh") ? 1 : 0;

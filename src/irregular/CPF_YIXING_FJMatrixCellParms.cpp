@@ -133,8 +133,8 @@ void CPF_YIXING_FJAnalyse::CYIXING_FJMatrixCell::AddDerivedParms(CParms& list)
     }
     if (CParm* p = list.GetParm(L"wwsmjmg")) {
         CString left = p->GetParmValue(), right = p->GetParmValue();
-        left.Replace(L"zzk", L"zzk1");
-        right.Replace(L"zzk", L"zzk2");
+        qvcommon::ReplaceWholeName(left, L"zzk", L"zzk1");
+        qvcommon::ReplaceWholeName(right, L"zzk", L"zzk2");
         list.Add(L"zwwsmjmg", left, CString(), 2);
         list.Add(L"ywwsmjmg", right, CString(), 2);
         list.GetParm(L"wwsmjmg")->SetType(2);
@@ -150,10 +150,10 @@ void CPF_YIXING_FJAnalyse::CYIXING_FJMatrixCell::AddDerivedParms(CParms& list)
     }
     if (CParm* p = list.GetParm(L"srzzcd")) {
         CString value = p->GetParmValue();
-        value.Replace(L"zzk", L"zzk1");
+        qvcommon::ReplaceWholeName(value, L"zzk", L"zzk1");
         p->SetParmValue(value);
         CString right = value;
-        right.Replace(L"zzk1", L"zzk2");
+        qvcommon::ReplaceWholeName(right, L"zzk1", L"zzk2");
         const int type = p->GetType();
         const CString insert = p->GetInsertExpress();
         for (const auto& copy : {std::make_pair(L"srzzcd1", value), std::make_pair(L"srzzcd2", right)}) {
@@ -173,10 +173,8 @@ void CPF_YIXING_FJAnalyse::CYIXING_FJMatrixCell::AddSideExpressions(const CStrin
     const std::pair<const wchar_t*, const wchar_t*> sides[] = {{L"z", L"zzk1"}, {L"y", L"zzk2"}};
     for (const auto& side : sides) {
         CString t = e;
-        // The cover's name holds letters a placeholder such as "b" would take.
-        t.Replace(L"bhc", L"BHC");
-        t.Replace(placeholder, side.second);
-        t.Replace(L"BHC", L"bhc");
+        // Whole names only: the cover's "bhc" keeps its letters whatever the placeholder.
+        qvcommon::ReplaceWholeName(t, placeholder, side.second);
         list.Add(side.first + name, t, CString(), 2);
     }
 }
@@ -195,7 +193,8 @@ void CPF_YIXING_FJAnalyse::CYIXING_FJMatrixCell::AddRaftHeaderParms(CBizContext_
     AddResultParms(&list);
     m_pContext = context;
     if (!context) return;
-    const CString code = context->GetValue(row, L"gjlb");
+    // The code read from its row once: the name is that integer's.
+    const CString code = IntToCString(context->GetInteger(row, L"gjlb"));
     CString position = context->GetValue(row, L"wzsm");
     position.Trim();
     if (CParm* p = list.GetParm(L"GJLB")) p->SetParmValue(position + GetCategoryName(context, code));

@@ -2,6 +2,7 @@
 
 #include "common/FirstMatch.h"
 #include "frame/FieldRules.h"
+#include "platform/base/qvcommon.h"
 #include "platform/base/CParms.h"
 #include "platform/mfc/NumberText.h"
 
@@ -109,10 +110,10 @@ const SupportCodeRule& SupportRuleOf(int code)
 
 void ToScriptNames(CString& value)
 {
-    value.Replace(L"LaE", L"MGZ");
-    value.Replace(L"La", L"MGZ");
+    qvcommon::ReplaceWholeName(value, L"LaE", L"MGZ");
+    qvcommon::ReplaceWholeName(value, L"La", L"MGZ");
     value.Replace(L"max", L"Math.max");
-    value.Replace(L"LLE", L"DJ");
+    qvcommon::ReplaceWholeName(value, L"LLE", L"DJ");
 }
 
 CString DetailName(const CString& code)

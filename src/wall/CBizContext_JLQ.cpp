@@ -4,6 +4,7 @@
 #include "frame/CBizDataAccess.h"
 #include "frame/CFieldCheck.h"
 #include "macro/CMacroImpManager.h"
+#include "platform/base/qvcommon.h"
 #include "platform/mfc/NumberText.h"
 #include "platform/steel/CVectorParmsTable.h"
 #include "platform/table/NDataModelDataSet.h"
@@ -222,12 +223,15 @@ int CBizContext_JLQ::ImpMacro(const CString& scripts, CParms& parms)
     CFieldCheck::AddUnitWeight(m_pDataAccess, parms);
     const bool vertical = name.Find(L"竖向") >= 0 || name.Find(L"插筋") >= 0;
     const CString lapForm = vertical ? parms.GetValue(L"SJDJ") : LookupLapForm(d);
+    // The lap form is the whole number the engine decides with: "1.0" and
+    // "1" are one form, and a fraction is dropped for the rules and the row alike.
     if (CParm* form = parms.GetParm(L"DJXS"))
-        if (QVCommon::IsNumeric(lapForm)) form->SetParmValue(lapForm);
+        if (QVCommon::IsNumeric(lapForm))
+            form->SetParmValue(IntToCString(numbertext::Integer(lapForm, vertical ? L"SJDJ" : L"DJXS")));
     if (CParm* dj = parms.GetParm(L"DJ")) dj->SetParmValue(CGetTZSheet::GetDJZ(parms));
     if (CParm* p = parms.GetParm(L"bdjmcd")) {
         CString value = p->GetParmValue();
-        value.Replace(L"Ln", L"bzjc");
+        qvcommon::ReplaceWholeName(value, L"Ln", L"bzjc");
         p->SetParmValue(value);
     }
     SubstituteParmExpressions(text, parms);

@@ -139,7 +139,7 @@ void CJLQAnalyse::CJLQ_MatrixCell::BuildCellParms(CBizContext_JLQ* context, CPar
 
     CParms* component = context->GetParms();
     const CString lapSetting = component ? component->GetValue(L"SJDJSZ") : CString();
-    const int code = numbertext::Integer(context->GetValue(m_nSpan, L"GJLB"), L"GJLB");
+    const int code = context->GetInteger(m_nSpan, L"GJLB");
     const CString count = context->GetValue(m_nSpan, L"GJGS");
     CString bars;
     if (lapSetting == L"1" && (code == 3 || code == 4))
@@ -171,6 +171,6 @@ void CJLQAnalyse::CJLQ_MatrixCell::AddResultParms(CParms& parms)
 void CJLQAnalyse::CJLQ_MatrixCell::AddNamedResultParms(CBizContext_JLQ* context, CParms& parms)
 {
     AddResultParms(parms);
-    const CString name = GetCategoryName(context->GetValue(m_nSpan, L"gjlb"));
+    const CString name = GetCategoryName(IntToCString(context->GetInteger(m_nSpan, L"gjlb")));
     parms.SetValue(L"GJLB", FloorName(context) + L"." + name);
 }

@@ -39,7 +39,7 @@ int CJLQ_1Analyse::Check(CBizContext_JLQ* context)
 int CJLQ_1Analyse::DispatchCell(CBizContext_JLQ* context, CJLQ_MatrixCell* cell)
 {
     const wall::Category* c =
-        wall::FindCategory(numbertext::Integer(context->GetValue(cell->m_nSpan, L"GJLB"), L"GJLB"));
+        wall::FindCategory(context->GetInteger(cell->m_nSpan, L"GJLB"));
     if (!c) return 1;
     typedef int (CJLQ_1Analyse::*Handler)(CBizContext_JLQ*, CJLQ_MatrixCell*, CString&);
     static const Handler kHandlers[] = {nullptr,

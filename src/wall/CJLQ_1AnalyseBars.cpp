@@ -106,13 +106,13 @@ int RunUBars(const UBarRule (&rules)[N], CParms& parms, CBizContext_JLQ* context
              const CString& second, int& doneOnce)
 {
     const CString count = context->GetValue(span, L"GJGS");
-    const bool noSlab = numbertext::Integer(parms.GetValue(L"bh"), L"bh") == 0;
+    const bool noSlab = numbertext::IntegerAt(parms.GetValue(L"bh"), L"bh", span + 1) == 0;
     const UBarRule* rule = tavrin::FirstMatch(rules, [&](const UBarRule& r) {
         return EndsMatch(r, first, second) && parms.GetValue(r.setting) == r.settingValue && (!r.noSlab || noSlab) &&
                !(r.onceOnly && doneOnce);
     });
     if (!rule) return 0;
-    const int length = numbertext::Integer(context->GetValue(span, L"LENGTH"), L"LENGTH");
+    const int length = context->GetInteger(span, L"LENGTH");
     const int lapPosition = numbertext::Integer(parms.GetValue(L"xlbgd"), L"xlbgd");
     const bool bars = rule->test == LengthPositive           ? length > 0
                       : rule->test == LengthAboveLapPosition ? length > lapPosition

@@ -168,7 +168,7 @@ int CJLQ_1Analyse::CalcVerticalOneLap(CParms& parms, CBizContext_JLQ* context, C
     const int span = cell->m_nSpan;
     const OneLapRule* rule = FindRule(kOneLapRules, context, span);
     if (!rule) return 0;
-    if (!HasLength(rule->test, numbertext::Integer(context->GetValue(span, L"LENGTH"), L"LENGTH"), parms)) return 0;
+    if (!HasLength(rule->test, context->GetInteger(span, L"LENGTH"), parms)) return 0;
     script = ScriptKey(rule->script);
     if (rule->dowels == FoundationDowels)
         PrepareFoundationDowel(parms, context, script, cell);
@@ -208,7 +208,7 @@ int CJLQ_1Analyse::CalcVerticalTwoLap(CParms& parms, CBizContext_JLQ* context, C
 {
     const int span = cell->m_nSpan;
     const TwoLapRule* rule = FindRule(kTwoLapRules, context, span);
-    const int length = numbertext::Integer(context->GetValue(span, L"LENGTH"), L"LENGTH");
+    const int length = context->GetInteger(span, L"LENGTH");
     if (!rule || !HasLength(rule->test, length, parms)) return 0;
     script = ScriptKey(rule->script);
     if (rule->singleRun) {

@@ -2,6 +2,7 @@
 // every bar against the scripts of the raft without and with an overhang, in
 // one shape of items over the two folders of each raft kind.
 #include "wizard/CXDF_JCBiz.h"
+#include "platform/base/qvcommon.h"
 #include "platform/mfc/NumberText.h"
 
 namespace {
@@ -142,7 +143,7 @@ void PrepareRaftParms(CXDF_JCBiz& biz, const ExpressionCopies (&copies)[N], cons
         source->SetType(1);
         for (int k = 0; k < 4; ++k) {
             CString copy = parms.GetValue(c.source);
-            copy.Replace(L"jcl", kEdgeLengths[k]);
+            qvcommon::ReplaceWholeName(copy, L"jcl", kEdgeLengths[k]);
             parms.Add(c.copies[k], copy, CString(), 4);
         }
     }

@@ -42,6 +42,29 @@ protected:
             for (const std::string& row : hosttest::StoredRows(sql, std::stoi(id))) rows.push_back(id + ": " + row);
         return rows;
     }
+
+    // The statements written end as those as decided do: exit 0, the same
+    // rows and, where one component is calculated, each run handed and
+    // handing back the same (comId 0: a setting, the whole copy calculated).
+    void ExpectAsWith(int comId, const std::string& written, const std::string& decided)
+    {
+        hosttest::RecordedRuns recorded;
+        hosttest::HostRun expected{0, {}}, got{0, {}};
+        const std::vector<std::string> expectedRows =
+            comId ? RowsAfter(comId, decided, expected) : AllRowsAfter(decided, expected);
+        const std::vector<hosttest::ScriptRun> expectedRuns = recorded.Take();
+        const std::vector<std::string> rows = comId ? RowsAfter(comId, written, got) : AllRowsAfter(written, got);
+        const std::vector<hosttest::ScriptRun> runs = recorded.Take();
+        ASSERT_EQ(0, expected.status) << expected.err;
+        EXPECT_EQ(0, got.status) << got.err;
+        EXPECT_FALSE(rows.empty());
+        EXPECT_EQ(expectedRows, rows);
+        std::string differ;
+        if (comId != 0) {
+            EXPECT_EQ(hosttest::RunsDiffer::kNot, hosttest::CompareRuns(expectedRuns, {}, runs, {}, differ, true))
+                << differ;
+        }
+    }
 };
 
 std::string SetAttribute(int comId, const std::string& name, const std::string& value)
@@ -68,7 +91,8 @@ std::string SetSetting(const std::string& name, const std::string& value)
 // whose engine reads it as it is hands its scripts it as it is.
 TEST_F(HostDecidedWith, AFractionWhereTheEngineTakesTheWholeNumberGivesTheWholeNumbersRows)
 {
-    const int kl1 = 1001, kz1 = 1002, jzl1 = 1011, az1 = 1021, ct1 = 1051, q2 = 1061, ct2 = 1083, dj2 = 1084;
+    const int kl1 = 1001, kz1 = 1002, q1 = 1003, jzl1 = 1011, az1 = 1021, ct1 = 1051, q2 = 1061, ct2 = 1083,
+              dj2 = 1084;
     struct Case
     {
         const char* what;
@@ -78,6 +102,8 @@ TEST_F(HostDecidedWith, AFractionWhereTheEngineTakesTheWholeNumberGivesTheWholeN
     };
     const Case cases[] = {
         {"a wall's concealed-beam height below 1", q2, AddParm(q2, "alg", "0.5"), AddParm(q2, "alg", "0")},
+        {"a wall's lap form, which its rows store", q1, SetParm(q1, "SJDJ", "1.5"), SetParm(q1, "SJDJ", "1")},
+        {"a wall's lap form written with .0", q1, SetParm(q1, "SJDJ", "1.0"), SetParm(q1, "SJDJ", "1")},
         {"a span's length", kl1, SetInput(kl1, 1, "KC", "7200.5"), SetInput(kl1, 1, "KC", "7200")},
         {"a foundation beam's span length", jzl1, SetInput(jzl1, 1, "KC", "6000.5"), SetInput(jzl1, 1, "KC", "6000")},
         {"a drawn footing's shortening range", dj2, SetParm(dj2, "dsljfwsz", "2500.5"), SetParm(dj2, "dsljfwsz", "2500")},
@@ -105,21 +131,67 @@ TEST_F(HostDecidedWith, AFractionWhereTheEngineTakesTheWholeNumberGivesTheWholeN
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        hosttest::RecordedRuns recorded;
-        hosttest::HostRun whole{0, {}}, fraction{0, {}};
-        const std::vector<std::string> wholeRows = c.comId ? RowsAfter(c.comId, c.whole, whole) : AllRowsAfter(c.whole, whole);
-        const std::vector<hosttest::ScriptRun> wholeRuns = recorded.Take();
-        const std::vector<std::string> rows =
-            c.comId ? RowsAfter(c.comId, c.fraction, fraction) : AllRowsAfter(c.fraction, fraction);
-        const std::vector<hosttest::ScriptRun> runs = recorded.Take();
-        ASSERT_EQ(0, whole.status) << whole.err;
-        EXPECT_EQ(0, fraction.status) << fraction.err;
-        EXPECT_FALSE(rows.empty());
-        EXPECT_EQ(wholeRows, rows);
-        std::string differ;
-        if (c.comId != 0) {
-            EXPECT_EQ(hosttest::RunsDiffer::kNot, hosttest::CompareRuns(wholeRuns, {}, runs, {}, differ, true)) << differ;
-        }
+        ExpectAsWith(c.comId, c.fraction, c.whole);
+    }
+}
+
+// A value is known by its row: two rows that hold one number are two values,
+// each decided on by its own readers. Q1's third row has additional bars, for
+// which the engine reads its length as a whole number; the first row's length
+// no reader takes so, and it keeps its fraction whatever the third holds.
+// Where every row is read as a whole number, every row gives its integer.
+TEST_F(HostDecidedWith, AValueIsKnownByItsRowNotByAnotherRowOfItsNumber)
+{
+    const int kl1 = 1001, kz1 = 1002, q1 = 1003;
+    struct Case
+    {
+        const char* what;
+        int comId;
+        std::string fraction; // rows holding one fraction
+        std::string decided;  // each row as its readers decide it
+    };
+    const Case cases[] = {
+        {"a wall's length, read as a whole number in the third row alone", q1,
+         SetInput(q1, 1, "LENGTH", "6000.5") + ";" + SetInput(q1, 3, "LENGTH", "6000.5"),
+         SetInput(q1, 1, "LENGTH", "6000.5") + ";" + SetInput(q1, 3, "LENGTH", "6000")},
+        {"a column's storey heights, each read as a whole number", kz1,
+         SetInput(kz1, 2, "cg", "3600.5") + ";" + SetInput(kz1, 3, "cg", "3600.5"),
+         SetInput(kz1, 2, "cg", "3600") + ";" + SetInput(kz1, 3, "cg", "3600")},
+        {"a beam's span lengths, each read as a whole number", kl1,
+         SetInput(kl1, 1, "KC", "7200.5") + ";" + SetInput(kl1, 3, "KC", "7200.5"),
+         SetInput(kl1, 1, "KC", "7200") + ";" + SetInput(kl1, 3, "KC", "7200")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectAsWith(c.comId, c.fraction, c.decided);
+    }
+}
+
+// A line on a value the engine reads as its whole number quotes the value as
+// the project holds it: the component is calculated with the integer, but the
+// surveyor corrects the text written. A slab's or raft's row category whose
+// whole number no rule of the row's bar takes is named with its fraction.
+TEST_F(HostDecidedWith, ALineOnAValueReadAsItsWholeNumberQuotesItAsWritten)
+{
+    const int yxb1 = 1031, fb1 = 1032;
+    struct Case
+    {
+        int comId;
+        std::string set;
+        std::string line;
+    };
+    const Case cases[] = {
+        {fb1, SetInput(fb1, 1, "gjlb", "1.5"),
+         "component 1032: input row 1, gjlb = \"1.5\": no rule of its bar takes this code: the bar is left out"},
+        {yxb1, SetInput(yxb1, 1, "gjlb", "11.5"),
+         "component 1031: input row 1, gjlb = \"11.5\": no rule of its bar takes this code: the bar is left out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        hosttest::HostRun r{0, {}};
+        RowsAfter(c.comId, c.set, r);
+        EXPECT_EQ(1, r.status);
+        EXPECT_NE(std::string::npos, r.err.find(c.line + "\n")) << r.err;
     }
 }
 

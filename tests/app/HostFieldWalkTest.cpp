@@ -1400,7 +1400,8 @@ TEST_F(HostFields, ANumberInEveryFormGivesTheRowsOfItsPlainText)
 // run handed the value's own number where the engine decided with another is
 // a disagreement. Where the engine read "N.5" as N, the component must end as
 // it does with N written (its exit and its rows): a refusal or other rows is
-// a disagreement. Refused otherwise, the value must be named as written.
+// a disagreement. A reading of an input-row cell that does not say the row it
+// read is one too: a value is known by its row. Refused otherwise, the value must be named as written.
 // Under the sanitizers each value takes "N.5" and one other form in turn,
 // unless TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
 namespace decided {
@@ -1521,6 +1522,17 @@ TEST_F(HostFields, EveryValueTheEngineDecidesWithAsAnIntegerIsHandedSo)
                 ++named;
                 continue;
             }
+            // Calculated with it, a reader of an input row's cell says which
+            // row it read (numbertext::IntegerAt): the value is known by its
+            // row, never by another row that holds its number.
+            if (f.table == "component_input")
+                for (const hosttest::IntegerReading& reading : read)
+                    if (reading.text == c.text && leafwalk::Lower(reading.what) == leafwalk::Lower(f.names[0]) &&
+                        reading.row != f.row) {
+                        ++disagreements;
+                        faults += which + ": read as an integer as from input row " + std::to_string(reading.row) +
+                                  " (0: none said)\n";
+                    }
             if (droppedHere) {
                 // As with the whole number written: the unspoiled rows where
                 // the value is that number, else its own calculation.

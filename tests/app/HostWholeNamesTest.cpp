@@ -6,11 +6,14 @@
 // must be the formula's own. A walk then puts values into every formula the
 // demo project holds and a fixture of further formula texts, whole names and
 // plain replacement side by side: where no name is part of another they must
-// give the same text, and in every case the order must not matter.
+// give the same text, and in every case the order must not matter. A beam's
+// formulas for its ends take the end's sizes the same way, and the engine's
+// code puts no name in by plain replacement.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -19,7 +22,9 @@
 #include <vector>
 
 #include "CalculatedDemo.h"
+#include "DemoCases.h"
 #include "InProcessHost.h"
+#include "ScriptRuns.h"
 #include "ProjectSql.h"
 #include "support/SysDataFolder.h"
 #include "frame/CBizContext.h"
@@ -220,6 +225,74 @@ TEST(FormulaNameWalk, WholeNamesChangeNothingWhereNoNameHoldsAnother)
     std::printf("formula-name walk (%d cases): %d with no name inside another the same as before, %d with one, "
                 "%zu differ\n",
                 cases, alone, within, differ.size());
+}
+
+} // namespace
+
+namespace {
+
+// A beam's formula for each end gets that end's sizes put in where their
+// names stand whole: "Hc1" is no support width, and a formula naming what no
+// run has is named as the user wrote it, once, before any run is handed it.
+TEST_F(HostWholeNames, ABeamsEndFormulasTakeItsSizesWhereTheirNamesStandWhole)
+{
+    struct Case
+    {
+        int comId;
+        const char* name;
+        const char* formula;
+    };
+    const Case cases[] = {
+        {1001, "sbwmcd", "Hc1-bhc+15*d"},
+        {1001, "xbwmcd", "Hcx+Hc"},
+        {1011, "zzfjmg", "Hc1-bhc+15*d"},
+        {1011, "jclmgcd", "2*Hbb-bhc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        FreshCopy();
+        ASSERT_TRUE(Sql(db).Exec(hosttest::SetParm(c.comId, c.name, c.formula)));
+        hosttest::RecordedRuns recorded;
+        const hosttest::HostRun r = hosttest::Calc(db, std::to_string(c.comId));
+        EXPECT_EQ(1, r.status);
+        const std::string line = "parameter " + std::string(c.name) + " = \"" + c.formula + "\": not an arithmetic formula";
+        EXPECT_EQ(std::vector<std::string>{line}, hosttest::LinesOf(r.err, c.comId)) << r.err;
+        for (const hosttest::ScriptRun& run : recorded.Take())
+            for (const auto& parm : run.in)
+                EXPECT_EQ(std::string::npos, parm.second.find(c.formula)) << run.key << " handed " << parm.first;
+    }
+}
+
+// Every formula into which the engine puts a value or another name takes it
+// where the name stands whole: the engine's own code holds no plain
+// replacement of a name. Rewriting max and min for the script engine puts no
+// value in (its stored texts expect it as it is), and a script path's "n" is
+// no formula.
+TEST(FormulaNames, NoNameIsPutInInsideAnother)
+{
+    static const std::regex plain(R"re(\.Replace\(L"([A-Za-z_][A-Za-z0-9_]*)")re");
+    static const std::set<std::string> kept = {"max", "min"};
+    const std::set<std::string> paths = {"src/beam/CPF_LIANG_KZJAnalyseRules.cpp"};
+    std::vector<std::string> found;
+    const std::filesystem::path src = std::filesystem::path(TAVRIN_SOURCE_DIR) / "src";
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+        if (entry.path().extension() != ".cpp") continue;
+        const std::string rel = std::filesystem::relative(entry.path(), TAVRIN_SOURCE_DIR).string();
+        // The platform layer's own names (CString::Replace itself, XML entities) are no formulas.
+        if (rel.rfind("src/platform/", 0) == 0) continue;
+        ++files;
+        std::ifstream in(entry.path());
+        int n = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++n;
+            for (std::sregex_iterator m(line.begin(), line.end(), plain), end; m != end; ++m)
+                if (!kept.count((*m)[1]) && !(paths.count(rel) && (*m)[1] == "n"))
+                    found.push_back(rel + ":" + std::to_string(n) + ": " + line);
+        }
+    }
+    EXPECT_GT(files, 100);
+    EXPECT_TRUE(found.empty()) << found.size() << " plain replacements of a name, the first: " << found.front();
 }
 
 } // namespace

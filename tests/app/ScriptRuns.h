@@ -63,6 +63,7 @@ private:
 struct IntegerReading {
     std::string what, text;
     int value = 0;
+    int row = 0;   // the input row the reader said it read (0: none said)
 };
 class RecordedIntegers
 {
@@ -81,9 +82,9 @@ private:
         static std::vector<IntegerReading> readings;
         return readings;
     }
-    static void Read(const wchar_t* what, const wchar_t* text, int value)
+    static void Read(const wchar_t* what, const wchar_t* text, int value, int row)
     {
-        Readings().push_back({CString(what).ToUtf8(), CString(text).ToUtf8(), value});
+        Readings().push_back({CString(what).ToUtf8(), CString(text).ToUtf8(), value, row});
     }
 
     numbertext::IntegerRead m_was;

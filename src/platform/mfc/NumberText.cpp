@@ -128,6 +128,8 @@ thread_local numbertext::Keeping* t_keeping = nullptr;
 numbertext::IntegerRead g_integerRead = nullptr;
 // The component's values with a fraction (WatchFractions).
 thread_local std::vector<numbertext::Fraction> t_fractions;
+// The input rows the fractions' rows number (WatchFractions).
+thread_local const void* t_fractionRows = nullptr;
 
 }   // namespace
 
@@ -181,7 +183,12 @@ int numbertext::Integer(const wchar_t* text, const wchar_t* what)
     return IntegerOfNumber(Number(text, what), text ? text : L"", what);
 }
 
-int numbertext::IntegerOfNumber(double number, const wchar_t* text, const wchar_t* what)
+int numbertext::IntegerAt(const wchar_t* text, const wchar_t* what, int row)
+{
+    return IntegerOfNumber(Number(text, what), text ? text : L"", what, row);
+}
+
+int numbertext::IntegerOfNumber(double number, const wchar_t* text, const wchar_t* what, int row)
 {
     const int value = IntegerOf(number);
     if (!what) return value;
@@ -197,10 +204,12 @@ int numbertext::IntegerOfNumber(double number, const wchar_t* text, const wchar_
         written.assign(digits, r.ptr);
     }
     const wchar_t* read = text ? text : written.c_str();
-    if (g_integerRead) g_integerRead(what, read, value);
+    if (g_integerRead) g_integerRead(what, read, value, row);
+    // A reader that knows its row marks that row's value; one that does not,
+    // every value of the name holding the text.
     if (dropped)
         for (Fraction& f : t_fractions)
-            if (!f.readAsInteger && f.text == read && f.Names(what)) {
+            if (!f.readAsInteger && (row == 0 || f.row == row) && f.text == read && f.Names(what)) {
                 f.readAsInteger = true;
                 f.integer = value;
             }
@@ -216,15 +225,22 @@ bool numbertext::Fraction::Names(const wchar_t* what) const
     return !what[i] && i == field.size();
 }
 
-void numbertext::WatchFractions(std::vector<Fraction> fractions)
+void numbertext::WatchFractions(std::vector<Fraction> fractions, const void* inputRows)
 {
     t_fractions = std::move(fractions);
+    t_fractionRows = t_fractions.empty() ? nullptr : inputRows;
+}
+
+int numbertext::WatchedRow(const void* rows, int storedRow)
+{
+    return rows && rows == t_fractionRows ? storedRow : 0;
 }
 
 std::vector<numbertext::Fraction> numbertext::TakeFractions()
 {
     std::vector<Fraction> taken;
     taken.swap(t_fractions);
+    t_fractionRows = nullptr;
     return taken;
 }
 

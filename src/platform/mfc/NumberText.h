@@ -44,26 +44,35 @@ TAVRIN_API double Number(const wchar_t* text, const wchar_t* what = nullptr);
 // (WatchFractions) marks that value.
 TAVRIN_API int Integer(const wchar_t* text, const wchar_t* what = nullptr);
 
+// The integer of a cell of the component's input rows (row from 1), which
+// the reader read from that row: as Integer, but a fraction it drops marks
+// that row's value alone (WatchFractions). Another row that holds the same
+// number is another value, which its own readers decide on.
+TAVRIN_API int IntegerAt(const wchar_t* text, const wchar_t* what, int row);
+
 // The integer of a number already read of a value it names (what; text: the
 // value as it was read, null for the shortest text that reads back as the
 // number): the same as Integer of that text, told the same (SetIntegerRead,
-// WatchFractions). For readers that hold the number rather than its text (a real
-// cell of a data set).
-TAVRIN_API int IntegerOfNumber(double number, const wchar_t* text, const wchar_t* what);
+// WatchFractions); row: the input row it was read from, as IntegerAt's, or 0
+// where the reader does not know one. For readers that hold the number rather
+// than its text (a real cell of a data set).
+TAVRIN_API int IntegerOfNumber(double number, const wchar_t* text, const wchar_t* what, int row = 0);
 
 // Called with each integer Integer reads of a value it names (what): the text
-// and the integer the calculation decides with. Tests learn from the engine
+// and the integer the calculation decides with, and the input row the reader
+// said it read it from (IntegerAt; 0: none said). Tests learn from the engine
 // itself what it read a field as, and hold the rule scripts to it. Returns the
 // hook it replaces; null: none.
-using IntegerRead = void (*)(const wchar_t* what, const wchar_t* text, int value);
+using IntegerRead = void (*)(const wchar_t* what, const wchar_t* text, int value, int row);
 TAVRIN_API IntegerRead SetIntegerRead(IntegerRead hook);
 
 // A value of the component being calculated whose number has a fraction,
 // by where the component keeps it: a cell of its input rows (row from 1), or
 // a parameter or shape parameter of that name (row 0), with its text as the
 // calculation reads it. A reading of it as an integer (Integer,
-// IntegerOfNumber: the reader names the field, and reads that text) marks it
-// readAsInteger, with the integer: the component is then calculated again
+// IntegerOfNumber: the reader names the field, and reads that text; a reader
+// of an input row says which, IntegerAt) marks it readAsInteger, with the
+// integer: the component is then calculated again
 // with the value written as that integer, so that the engine and the rule
 // scripts read one value. A number the calculation worked out itself is read
 // from no such place, whatever its number: it is none of the component's
@@ -82,8 +91,13 @@ struct Fraction
 
 // The values of the component being calculated that Integer watches (the
 // last call's replaced): one for each value that has a fraction, so that what
-// is kept never outgrows the component.
-TAVRIN_API void WatchFractions(std::vector<Fraction> fractions);
+// is kept never outgrows the component. inputRows: the component's input rows
+// (a data set) whose rows the fractions' rows number, for WatchedRow.
+TAVRIN_API void WatchFractions(std::vector<Fraction> fractions, const void* inputRows = nullptr);
+// The row a data set's reader names when it reads its stored row storedRow as
+// an integer (IntegerAt): that row where rows are the input rows watched, 0
+// for any other data set, whose rows are no values of the component.
+TAVRIN_API int WatchedRow(const void* rows, int storedRow);
 // The values watched, each marked as it was read; forgets them.
 TAVRIN_API std::vector<Fraction> TakeFractions();
 

@@ -250,7 +250,7 @@ CString NDataModelBaseDataSet::CellText(const Field& f, const Cell& c)
     }
 }
 
-int NDataModelBaseDataSet::CellInteger(const Field& f, const Cell& c)
+int NDataModelBaseDataSet::CellInteger(const Field& f, const Cell& c, int row)
 {
     if (!c.set) return 0;
     switch (f.storage) {
@@ -260,10 +260,10 @@ int NDataModelBaseDataSet::CellInteger(const Field& f, const Cell& c)
     case ST_REAL:
         if (c.unread) break;
         // Told as the integer of a text is: a fraction dropped is one too.
-        return std::isnan(c.real) ? 0 : numbertext::IntegerOfNumber(c.real, nullptr, f.name.GetString());
+        return std::isnan(c.real) ? 0 : numbertext::IntegerOfNumber(c.real, nullptr, f.name.GetString(), row);
     default: break;
     }
-    return numbertext::Integer(c.text.c_str(), f.name.GetString());
+    return numbertext::IntegerAt(c.text.c_str(), f.name.GetString(), row);
 }
 
 double NDataModelBaseDataSet::CellReal(const Field& f, const Cell& c)
@@ -404,7 +404,8 @@ int NDataModelBaseDataSet::GetAsInteger(int col, int row) const
 {
     const Row* r = RowAt(row);
     if (!r || col < 0 || col >= GetFieldCount()) return 0;
-    return CellInteger(m_fields[col], r->cells[col]);
+    // A cell of the component's input rows is read as from its row.
+    return CellInteger(m_fields[col], r->cells[col], numbertext::WatchedRow(static_cast<const NDataModelBaseDataSet*>(this), static_cast<int>(StoredIndex(row)) + 1));
 }
 
 int NDataModelBaseDataSet::GetAsInteger(const wchar_t* field, int row) const

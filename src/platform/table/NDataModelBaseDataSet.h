@@ -94,6 +94,12 @@ public:
     int GetRowCount() const;
     // Whether a filter hides rows now (every stored row is visible otherwise).
     bool IsFiltered() const { return m_filtered; }
+    // The stored row (from 1) behind a visible row number, however a filter
+    // numbers the rows; 0 for a row out of range.
+    int StoredRowOf(int row) const
+    {
+        return row >= 1 && row <= GetRowCount() ? static_cast<int>(StoredIndex(row)) + 1 : 0;
+    }
     // 0 appends a row. n in 1..GetRowCount() inserts the new row before row n
     // (so it becomes row n). Any other n appends as 0 does. The new row is empty
     // and visible even under a filter; the answer is its row number.
@@ -171,7 +177,8 @@ protected:
 
     // Cell conversions, shared by the accessors, copies, sorting and XML.
     static CString CellText(const Field& f, const Cell& c);
-    static int CellInteger(const Field& f, const Cell& c);
+    // row: the input row the cell is told as read from (numbertext::IntegerAt), 0 for none.
+    static int CellInteger(const Field& f, const Cell& c, int row = 0);
     static double CellReal(const Field& f, const Cell& c);
     static void StoreText(const Field& f, Cell& c, const wchar_t* value);
     static void StoreText(const Field& f, Cell& c, const wchar_t* value, size_t length);
