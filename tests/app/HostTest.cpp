@@ -423,6 +423,19 @@ TEST_F(HostTest, CreateReadsANameWithoutItsBlanks)
         EXPECT_EQ(0, Host("calc " + Q(db) + " 1001").status);
         EXPECT_EQ(expected.out, Host("results " + Q(db) + " 1001").out);
     }
+    // A parameter's or a setting's name that another program stored with
+    // blanks at its ends is read as create would have stored it.
+    for (const char* sql : {"UPDATE component_parm SET parmname = ' stcj\t' WHERE com_id = 1001 AND parmname = 'stcj'",
+                            "UPDATE rebar_setting SET parmname = 'MG3 ' WHERE family = 0 AND parmname = 'MG3'"}) {
+        SCOPED_TRACE(sql);
+        std::filesystem::copy_file(demo, db, std::filesystem::copy_options::overwrite_existing);
+        sqlite3* h = nullptr;
+        ASSERT_EQ(SQLITE_OK, sqlite3_open(db.c_str(), &h));
+        EXPECT_EQ(SQLITE_OK, sqlite3_exec(h, sql, nullptr, nullptr, nullptr));
+        sqlite3_close(h);
+        EXPECT_EQ(0, Host("calc " + Q(db) + " 1001").status);
+        EXPECT_EQ(expected.out, Host("results " + Q(db) + " 1001").out);
+    }
 }
 
 // A parameter is given twice where the component would read one row's value
