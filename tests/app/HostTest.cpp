@@ -152,15 +152,15 @@ TEST_F(HostTest, TheDashDashHintReadsTheFile)
         {"bill --csv -x.db", "-x.db", "tavrin bill --csv -- -x.db", "by,key,diameter_mm"},
         {"calc -x.db 1004", "-x.db", "tavrin calc -- -x.db 1004", "1 component: 1 calculated"},
         {"upgrade -x.db", "-x.db", "tavrin upgrade -- -x.db", ""},
-        {"create -d new.db", "-d", "tavrin create -- -d new.db", "created new.db from -d"},
+        {"create -d p.db", "-d", "tavrin create -- -d p.db", "created p.db from -d"},
         // Nothing of that name, or not what the place reads, or a file that
         // create would make: a mistyped option.
         {"bill --bogus", "--bogus", nullptr, nullptr},
         {"bill -d", "-d", nullptr, nullptr},
         {"calc -nosuch.db 1004", "-nosuch.db", nullptr, nullptr},
         {"create demo -x.db", "-x.db", nullptr, nullptr},
-        {"create -x.db new.db", "-x.db", nullptr, nullptr},
-        {"create --bogus new.db", "--bogus", nullptr, nullptr},
+        {"create -x.db p.db", "-x.db", nullptr, nullptr},
+        {"create --bogus p.db", "--bogus", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -782,6 +782,9 @@ TEST_F(HostTest, SuggestedCommandsRunAsWritten)
                 continue;
             }
             ASSERT_EQ(0u, suggested.rfind("tavrin ", 0)) << said;
+            if (c.made == kOlder && name == "a\tb.db") {
+                EXPECT_EQ("tavrin upgrade 'a'\"$(printf '\\011')\"'b.db'", suggested);
+            }
             std::string done;
             tavrintest::RunCommand(in + path + suggested + " 2>&1", done);
             EXPECT_NE(std::string::npos, done.find(c.does)) << suggested << "\n" << done;
