@@ -50,7 +50,8 @@ inline bool IsBlankText(const wchar_t* p)
     return !*Skip(p);
 }
 
-// The text without the blanks at its ends: a name as every reader takes it.
+// The text without the blanks at its ends: a name as a project's tables give
+// it, which no blank around it makes another.
 inline std::wstring Trimmed(const std::wstring& s)
 {
     size_t from = 0, to = s.size();

@@ -1183,24 +1183,38 @@ int HeldVersion(const std::string& native)
     sqlite3_close_v2(db);
     return version;
 }
+
+// "The project file "p.db" has the older schema version 4 and must be upgraded to 11".
+CString Older(const CString& path, int version)
+{
+    return L"The project file " + Quote(path) + L" has the older schema version " + CString(std::to_string(version)) +
+           L" and must be upgraded to " + CString(std::to_string(CProjectDatabase::GetCurrentSchemaVersion()));
+}
+
+// What keeps a writer out of the project file here, as the open tells it
+// before SQLite would: "the file is read-only", "its folder cannot be
+// written", both; empty where nothing does.
+CString Unwritable(const std::string& native)
+{
+    struct stat st;
+    const bool file = ::stat(native.c_str(), &st) != 0 || MarkedReadOnly(native, st);
+    const bool folder = !FolderWritable(native);
+    return file && folder ? L"the file is read-only and its folder cannot be written: make them writable"
+           : folder       ? L"its folder cannot be written: make it writable"
+           : file         ? L"the file is read-only: make it writable"
+                          : CString();
+}
 } // namespace
 
 // Every command that meets it says both what the project needs and what
 // keeps it from being done here, so that no advice leads to another refusal.
 int CProjectDatabase::OlderUnwritable(const CString& path, int version)
 {
-    const std::string native = OsFile::NameBytes(path);
-    struct stat st;
-    const bool file = ::stat(native.c_str(), &st) != 0 || MarkedReadOnly(native, st);
-    const bool folder = !FolderWritable(native);
+    CString why = Unwritable(OsFile::NameBytes(path));
     // SQLite may find a file read-only that its mode does not mark so (a
     // file system mounted read-only).
-    const CString why = file && folder ? L"the file is read-only and its folder cannot be written: make them writable"
-                        : folder       ? L"its folder cannot be written: make it writable"
-                                       : L"the file is read-only: make it writable";
-    return Fail(L"The project file " + Quote(path) + L" has the older schema version " + CString(std::to_string(version)) +
-                L" and must be upgraded to " + CString(std::to_string(GetCurrentSchemaVersion())) + L", but " + why +
-                L", then " + UpgradeAdvice());
+    if (why.IsEmpty()) why = L"the file is read-only: make it writable";
+    return Fail(Older(path, version) + L", but " + why + L", then " + UpgradeAdvice());
 }
 
 int CProjectDatabase::RefuseWriter(const CString& path, const CString& refusal)
@@ -1318,13 +1332,10 @@ int CProjectDatabase::CheckProject()
         return 0;
     m_version = version;
     if (m_readOnly) {
-        const std::string native = OsFile::NameBytes(m_path);
-        struct stat st;
-        if (version < current && (::stat(native.c_str(), &st) != 0 || MarkedReadOnly(native, st) || !FolderWritable(native)))
+        if (version < current && !Unwritable(OsFile::NameBytes(m_path)).IsEmpty())
             return OlderUnwritable(m_path, version);
         if (version < current)
-            return Fail(L"The project file " + Quote(m_path) + L" has the older schema version " + v +
-                        L" and must be upgraded to " + c + L"; " + UpgradeAdvice());
+            return Fail(Older(m_path, version) + L"; " + UpgradeAdvice());
         return 1;
     }
     // Writers take the file's write lock now rather than fail on the first save.
