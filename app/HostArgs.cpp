@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
+#include <sys/stat.h>
 #include "HostPrint.h"
 #include "platform/mfc/Blanks.h"
 #include "platform/mfc/NumberText.h"
@@ -15,9 +16,10 @@ namespace host {
 
 namespace {
 
-// What an argument's place takes: a file or a folder, where "--" lets a name
-// begin with "-"; a component id, which takes "-5" as an id; a command's name.
-enum class Takes { File, Folder, Id, Command };
+// What an argument's place takes: a file or a folder that is there, or a
+// file that the command makes, where "--" lets a name begin with "-"; a
+// component id, which takes "-5" as an id; a command's name.
+enum class Takes { File, Folder, NewFile, Id, Command };
 // How many arguments a place takes: one, none or one, any number.
 enum class Many { One, Optional, Any };
 struct Place {
@@ -36,7 +38,7 @@ struct CommandText {
     const char* what;
 };
 const CommandText kCommands[] = {
-    {"create", {{"FOLDER", Takes::Folder, Many::One}, {"PROJECT.db", Takes::File, Many::One}}, "",
+    {"create", {{"FOLDER", Takes::Folder, Many::One}, {"PROJECT.db", Takes::NewFile, Many::One}}, "",
      "build a project database from a project folder\n(tables/*.sql, tables/*.csv, scripts/...)"},
     {"calc", {{"PROJECT.db", Takes::File, Many::One}, {"COMPONENT_ID", Takes::Id, Many::Any}}, "",
      "calculate the given components, or all of them,\nand save their result rows in the project"},
@@ -95,10 +97,15 @@ struct Arity {
         if (at < places.size()) return &places[at];
         return most == SIZE_MAX ? &places.back() : nullptr;
     }
-    bool TakesAPath(size_t at) const
+    // Whether the argument at names what its place reads, and it is there: a
+    // file, or a folder. A file the command makes is none (create refuses
+    // one that is there).
+    bool NamesOneThere(size_t at, const char* arg) const
     {
         const Place* p = PlaceOf(at);
-        return p && (p->takes == Takes::File || p->takes == Takes::Folder);
+        struct stat st;
+        if (!p || ::stat(arg, &st) != 0) return false;
+        return p->takes == Takes::File ? S_ISREG(st.st_mode) : p->takes == Takes::Folder && S_ISDIR(st.st_mode);
     }
     bool TakesAnId(size_t at) const
     {
@@ -134,9 +141,11 @@ int WrongCount(const char* command, const Arity& count, const std::vector<const 
 // The way to give a file whose name begins with "-", after "unknown option: "
 // for argv[at]: the command line with "--" before its positional arguments,
 // given only where following it reads every argument as its place takes it:
-// argv[at] as a file or folder, each in a component id's place as an id, and
-// none missing or left over ("tavrin calc --csv p.db" gets none: "p.db" would
-// be read as a component id). Else nothing.
+// argv[at] as the file or folder it names, which is there (a mistyped option
+// names none), each in a component id's place as an id, and none missing or
+// left over ("tavrin calc --csv p.db" gets none: "p.db" would be read as a
+// component id). Else nothing; the words alone where no command line can
+// give the name (ShellWord).
 CString DashDashHint(int argc, char** argv, int at, bool allowCsv, const Arity& count)
 {
     std::vector<const char*> options, positional;
@@ -150,13 +159,14 @@ CString DashDashHint(int argc, char** argv, int at, bool allowCsv, const Arity& 
             options.push_back(argv[i]);
             continue;
         }
-        if (i == at) path = count.TakesAPath(positional.size());
+        if (i == at) path = count.NamesOneThere(positional.size(), argv[i]);
         ComponentId id;
         if (count.TakesAnId(positional.size()) && !IdOf(argv[i], id)) return CString();
         positional.push_back(argv[i]);
     }
     if (!path || positional.size() < count.least || positional.size() > count.most) return CString();
-    return L" (write -- before a file whose name begins with \"-\": " + CommandLine(argv[1], options, positional) + L")";
+    const CString line = CommandLine(argv[1], options, positional);
+    return L" (write -- before a file whose name begins with \"-\"" + (line.IsEmpty() ? CString() : L": " + line) + L")";
 }
 
 } // namespace
@@ -261,42 +271,73 @@ int ReadId(const char* arg, ComponentId& out)
     return 0;
 }
 
-CString ShellWord(const char* arg)
+bool ShellWord(const char* arg, CString& word)
 {
     // Bytes a POSIX shell takes as themselves anywhere in an argument.
     static const char kPlain[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./:@%+=,";
     const std::string bytes = arg;
-    if (!bytes.empty() && bytes.find_first_not_of(kPlain) == std::string::npos) return ArgText(arg);
-    // In single quotes every byte is itself but the quote, which ends them:
-    // it is written '\''. A byte that is not UTF-8 is written by printf, so
-    // that the line stays text and the shell still hands over the same bytes.
-    std::string word = "'";
-    for (size_t i = 0; i < bytes.size();) {
-        const size_t bad = FirstNonUtf8Byte(bytes.data() + i, bytes.size() - i, true);
-        const size_t good = bad == std::string::npos ? bytes.size() - i : bad;
-        for (size_t k = i; k < i + good; ++k) word += bytes[k] == '\'' ? std::string("'\\''") : std::string(1, bytes[k]);
-        i += good;
-        if (i < bytes.size()) {
-            char octal[8];
-            std::snprintf(octal, sizeof octal, "\\%03o", static_cast<unsigned char>(bytes[i++]));
-            word += std::string("'\"$(printf '") + octal + "')\"'";
-        }
+    if (!bytes.empty() && bytes.find_first_not_of(kPlain) == std::string::npos) {
+        word = ArgText(arg);
+        return true;
     }
-    return CString(word + "'");
+    // In single quotes every byte is itself but the quote, which ends them:
+    // it is written '\''. The name is held as Shown sees it (a byte that is
+    // not UTF-8 as a character of its own), so the characters it would
+    // escape are the ones written by printf.
+    const std::wstring name = ArgText(arg).str();
+    std::wstring quoted = L"'";
+    for (size_t i = 0; i < name.size();) {
+        if (ShownAsItIs(name, i)) {
+            quoted += name[i] == L'\'' ? std::wstring(L"'\\''") : std::wstring(1, name[i]);
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < name.size() && !ShownAsItIs(name, end)) ++end;
+        // A command substitution drops the line feeds its output ends in: the
+        // character after one is written with it, and a name that ends in one
+        // cannot be written.
+        if (name[end - 1] == L'\n') {
+            if (end == name.size()) return false;
+            ++end;
+        }
+        std::string octal;
+        for (unsigned char b : OsFile::NameBytes(CString(name.substr(i, end - i)))) {
+            char digits[8];
+            std::snprintf(digits, sizeof digits, "\\%03o", b);
+            octal += digits;
+        }
+        quoted += L"'\"$(printf '" + CString(octal).str() + L"')\"'";
+        i = end;
+    }
+    word = CString(quoted + L"'");
+    return true;
 }
 
 CString CommandLine(const char* command, const std::vector<const char*>& options,
                     const std::vector<const char*>& positional)
 {
-    CString line = L"tavrin " + CString(command);
-    for (const char* o : options) line += L" " + ShellWord(o);
+    CString line = L"tavrin " + CString(command), word;
+    for (const char* o : options) {
+        if (!ShellWord(o, word)) return CString();
+        line += L" " + word;
+    }
     for (const char* p : positional)
         if (p[0] == '-') {
             line += L" --";
             break;
         }
-    for (const char* p : positional) line += L" " + ShellWord(p);
+    for (const char* p : positional) {
+        if (!ShellWord(p, word)) return CString();
+        line += L" " + word;
+    }
     return line;
+}
+
+CString Suggested(const char* command, const char* path)
+{
+    const CString line = CommandLine(command, {}, {path});
+    return line.IsEmpty() ? L"tavrin's " + CString(command) + L" command on this file" : line;
 }
 
 } // namespace host

@@ -54,13 +54,24 @@ int ReadId(const char* arg, ComponentId& out);
 // The same reading, untold: whether the argument is a component id.
 bool IdOf(const char* arg, ComponentId& out);
 
-// An argument as a POSIX shell takes it back: as it is where every byte is
-// one the shell reads as itself ("p.db"), else in single quotes ("'my p.db'").
-CString ShellWord(const char* arg);
-// A command line the host suggests, as a POSIX shell runs it: each argument a
-// ShellWord, and "--" before the positional ones where one begins with "-"
-// ("tavrin upgrade -- -v4.db").
+// An argument as a POSIX shell takes it back from a line the host writes,
+// escaped as Shown escapes it: as it is where every byte is one the shell
+// reads as itself ("p.db"), else in single quotes ("'my p.db'"), each run of
+// the characters that Shown would not write as themselves (a tab, ESC,
+// U+202E, a byte that is not UTF-8, a backslash before "n") written by
+// printf in octal, which Shown leaves as it is. False where no word can be
+// written so: a name that ends in a line feed, which the shell's command
+// substitution drops.
+bool ShellWord(const char* arg, CString& word);
+// A command line the host suggests, as a POSIX shell runs it from the
+// terminal: each argument a ShellWord, and "--" before the positional ones
+// where one begins with "-" ("tavrin upgrade -- -v4.db"). Empty where an
+// argument has no ShellWord.
 CString CommandLine(const char* command, const std::vector<const char*>& options,
                     const std::vector<const char*>& positional);
+// A command on a project that the host suggests: its command line, or where
+// there is none, the command in words ("tavrin's upgrade command on this
+// file"), so that nothing shown as a command fails to run as written.
+CString Suggested(const char* command, const char* path);
 
 } // namespace host

@@ -120,6 +120,11 @@ int Finished(int status)
     return failed && status == 0 ? 1 : status;
 }
 
+bool ShownAsItIs(const std::wstring& s, size_t at)
+{
+    return s[at] == L'\\' ? !ReadsAsEscape(s, at + 1) : !Escaped(s[at]);
+}
+
 CString Shown(const CString& text)
 {
     const std::wstring& s = text.str();
@@ -129,10 +134,10 @@ CString Shown(const CString& text)
         const wchar_t c = s[i];
         const unsigned u = static_cast<unsigned>(c);
         wchar_t code[12];
-        if (c == L'\\')
-            out += ReadsAsEscape(s, i + 1) ? L"\\\\" : L"\\";
-        else if (!Escaped(c))
+        if (ShownAsItIs(s, i))
             out += c;
+        else if (c == L'\\')
+            out += L"\\\\";
         else if (c == L'\n')
             out += L"\\n";
         else if (c == L'\r')

@@ -27,6 +27,11 @@ namespace host {
 // script key such as "平法宏\L.js", or the loader's "\xFF", shows as written.
 CString Shown(const CString& text);
 
+// Whether Shown writes the character s[at] as itself: not one it escapes, nor
+// a backslash that it doubles (what follows would read as an escape). A text
+// each of whose characters Shown writes so reaches the terminal as it is.
+bool ShownAsItIs(const std::wstring& s, size_t at);
+
 // Whether a code point is a format character (Unicode's category Cf), which
 // Shown escapes.
 bool IsFormatCharacter(unsigned code);

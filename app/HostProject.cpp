@@ -17,11 +17,11 @@ namespace {
 // What the service's refusals advise, in the host's commands as a shell runs them.
 CString Advised(const char* path)
 {
-    CProjectDatabase::SetUpgradeAdvice(L"upgrade it with: " + CommandLine("upgrade", {}, {path}));
-    CProjectDatabase::SetRecoveryAdvice(CommandLine("calc", {}, {path}) + L" or " + CommandLine("upgrade", {}, {path}) +
+    CProjectDatabase::SetUpgradeAdvice(L"upgrade it with: " + Suggested("upgrade", path));
+    CProjectDatabase::SetRecoveryAdvice(Suggested("calc", path) + L" or " + Suggested("upgrade", path) +
                                         L" recovers it where the file and its folder can be written.");
     // The host has no read-only switch: the commands that only read say so.
-    CProjectDatabase::SetReadOnlyAdvice(CommandLine("bill", {}, {path}) +
+    CProjectDatabase::SetReadOnlyAdvice(Suggested("bill", path) +
                                         L" reads it, and so does results given a component id; make the file and "
                                         L"its folder writable to calculate or upgrade it.");
     return ArgText(path);
@@ -106,7 +106,7 @@ void ReportOrphanRows(const std::vector<CString>& orphans, const char* path)
 {
     if (orphans.empty()) return;
     Write(stderr, L"rows left out of the bill (their component is not in the project; " +
-                      CommandLine("upgrade", {}, {path}) + L" removes them):");
+                      Suggested("upgrade", path) + L" removes them):");
     ListLines(orphans);
 }
 

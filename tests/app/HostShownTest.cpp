@@ -16,12 +16,15 @@
 #include <unicode/uchar.h>
 #include <vector>
 
+#include "../../app/HostArgs.h"
 #include "../../app/HostPrint.h"
 #include "HostApart.h"
 #include "InProcessHost.h"
 #include "OnATerminal.h"
 #include "ProjectSql.h"
+#include "platform/os/OsFile.h"
 #include "platform/steel/CInputFingerprint.h"
+#include "support/HostCommand.h"
 
 namespace {
 
@@ -183,6 +186,39 @@ void ExpectShown(const std::string& what, const std::string& text, bool terminal
 
 // A line of a list kept one a line holds a line break of a text it quotes
 // as "\n": read back, it stays the one line it was.
+// A name in a command the host suggests is shown as written, whatever it
+// holds: every character Unicode has, each byte that is not UTF-8, and a
+// backslash before each escape's text. A POSIX shell (sh -c) gives back the
+// very bytes of each name the line would otherwise show changed; none is
+// given for a name that ends in a line feed.
+TEST(HostShown, EveryShellWordShowsAsWritten)
+{
+    std::vector<std::string> names;
+    for (unsigned u = 1; u <= 0x10FFFF; ++u)
+        if (u < 0xD800 || u > 0xDFFF) names.push_back(CString(std::wstring(L"a") + static_cast<wchar_t>(u) + L"b").ToUtf8());
+    for (unsigned b = 0x80; b <= 0xFF; ++b) names.push_back(std::string("a") + static_cast<char>(b) + "b");
+    for (const char* after : {"\\", "n", "r", "t", "x1b", "x41", "u202e", "u00ad", "U000e0001", "\t", "'", ""})
+        names.push_back(std::string("a\\") + after);
+    std::string script = "printf '%s|'", wanted;
+    for (const std::string& name : names) {
+        CString word;
+        ASSERT_TRUE(host::ShellWord(name.c_str(), word)) << name;
+        ASSERT_EQ(word.str(), host::Shown(word).str()) << name;
+        const CString text = OsFile::NameText(name);
+        if (host::Shown(text).str() != text.str()) {
+            script += " " + word.ToUtf8();
+            wanted += name + "|";
+        }
+    }
+    std::string quoted = "'";
+    for (char c : script) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    std::string said;
+    ASSERT_EQ(0, tavrintest::RunCommand("sh -c " + quoted + "'", said));
+    EXPECT_EQ(wanted, said);
+    CString none;
+    for (const char* name : {"a\n", "a\t\n", "a\n\n"}) EXPECT_FALSE(host::ShellWord(name, none)) << name;
+}
+
 TEST(HostShown, AStoredLineKeepsItsLineBreak)
 {
     const std::vector<CString> lines = host::UnreadLines(7, L"a \"C10\\ncomponent 9999\" b\nc\\\\n");

@@ -94,15 +94,12 @@ TEST_F(HostTest, ArgumentErrorsHaveOneWording)
         {"calc x.db --csv", "tavrin: unknown option: --csv\n"},
         {"calc x.db 1004 -x", "tavrin: unknown option: -x\n"},
         {"help -x", "tavrin: unknown option: -x\n"},
-        // An argument that begins with "-" is an option until "--".
-        {"bill -x.db", "tavrin: unknown option: -x.db (write -- before a file whose name begins with \"-\": tavrin bill -- "
-                       "-x.db)\n"},
-        {"bill --csv -x.db", "tavrin: unknown option: -x.db (write -- before a file whose name begins with \"-\": tavrin "
-                             "bill --csv -- -x.db)\n"},
-        {"create demo -x.db", "tavrin: unknown option: -x.db (write -- before a file whose name begins with \"-\": tavrin "
-                              "create -- demo -x.db)\n"},
-        {"calc -x.db 1004", "tavrin: unknown option: -x.db (write -- before a file whose name begins with \"-\": tavrin "
-                            "calc -- -x.db 1004)\n"},
+        // An argument that begins with "-" is an option until "--"; the way
+        // to give such a file only where it is there (TheDashDashHintReadsTheFile).
+        {"bill -x.db", "tavrin: unknown option: -x.db\n"},
+        {"bill --csv -x.db", "tavrin: unknown option: -x.db\n"},
+        {"create demo -x.db", "tavrin: unknown option: -x.db\n"},
+        {"calc -x.db 1004", "tavrin: unknown option: -x.db\n"},
         // In a component id's place "-" and a digit is an id, and none.
         {"calc x.db -5", "tavrin: not a component id: -5\n"},
         {"calc x.db 1004 -1", "tavrin: not a component id: -1\n"},
@@ -136,26 +133,49 @@ TEST_F(HostTest, ArgumentErrorsHaveOneWording)
     EXPECT_FALSE(std::filesystem::exists(db));
 }
 
-// The hint's command line, followed, reads the argument as the file it
-// stands for: no argument error, the file named as missing.
+// The way to give a file whose name begins with "-" is told only where the
+// argument names a file (for create, the folder) that is there, and the
+// hint's command line, followed, reads it: a mistyped option gets none.
 TEST_F(HostTest, TheDashDashHintReadsTheFile)
 {
-    const struct { const char* args; const char* named; } cases[] = {
-        {"bill -x.db", "\"-x.db\""}, {"bill --csv -x.db", "\"-x.db\""}, {"calc -x.db 1004", "\"-x.db\""},
-        {"upgrade -x.db", "\"-x.db\""},
-        // The folder before it is kept: the first the command reads, and missing.
-        {"create nosuch -x.db", "\"nosuch\""},
+    const std::filesystem::path folder = dir / "dashed";
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(0, Host("create " + Q(Demo()) + " " + Q((folder / "-x.db").string())).status);
+    std::filesystem::copy(Demo(), folder / "-d", std::filesystem::copy_options::recursive);
+    const struct {
+        const char* args;
+        const char* option; // the one named unknown
+        const char* hint;   // the command line told, or null: none
+        const char* does;   // what the hint's command says, followed
+    } cases[] = {
+        {"bill -x.db", "-x.db", "tavrin bill -- -x.db", "Weight by grade and diameter"},
+        {"bill --csv -x.db", "-x.db", "tavrin bill --csv -- -x.db", "by,key,diameter_mm"},
+        {"calc -x.db 1004", "-x.db", "tavrin calc -- -x.db 1004", "1 component: 1 calculated"},
+        {"upgrade -x.db", "-x.db", "tavrin upgrade -- -x.db", ""},
+        {"create -d p.db", "-d", "tavrin create -- -d p.db", "created p.db from -d"},
+        // Nothing of that name, or not what the place reads, or a file that
+        // create would make: a mistyped option.
+        {"bill --bogus", "--bogus", nullptr, nullptr},
+        {"bill -d", "-d", nullptr, nullptr},
+        {"calc -nosuch.db 1004", "-nosuch.db", nullptr, nullptr},
+        {"create demo -x.db", "-x.db", nullptr, nullptr},
+        {"create -x.db p.db", "-x.db", nullptr, nullptr},
+        {"create --bogus p.db", "--bogus", nullptr, nullptr},
     };
     for (const auto& c : cases) {
-        const HostRun r = Host(c.args, true);
-        const std::string write = "\": tavrin ";
-        const size_t at = r.out.find(write);
-        ASSERT_NE(std::string::npos, at) << c.args << "\n" << r.out;
-        const std::string hinted = r.out.substr(at + write.size(), r.out.find(")\n", at) - at - write.size());
-        const HostRun followed = Host(hinted, true);
-        EXPECT_EQ(1, followed.status) << hinted << "\n" << followed.out;
-        EXPECT_NE(std::string::npos, followed.out.find(std::string("does not exist"))) << hinted << "\n" << followed.out;
-        EXPECT_NE(std::string::npos, followed.out.find(c.named)) << hinted << "\n" << followed.out;
+        SCOPED_TRACE(c.args);
+        const HostRun r = tavrintest::Host(c.args, folder.string());
+        EXPECT_EQ(2, r.status);
+        const std::string unknown = "tavrin: unknown option: " + std::string(c.option);
+        if (!c.hint) {
+            EXPECT_EQ(0u, r.err.rfind(unknown + "\n", 0)) << r.err;
+            continue;
+        }
+        EXPECT_EQ(0u, r.err.rfind(unknown + " (write -- before a file whose name begins with \"-\": " + c.hint + ")\n", 0))
+            << r.err;
+        const HostRun followed = tavrintest::Host(std::string(c.hint).substr(7), folder.string());
+        EXPECT_NE(2, followed.status) << followed.err;
+        EXPECT_NE(std::string::npos, (followed.out + followed.err).find(c.does)) << followed.out << followed.err;
     }
 }
 
@@ -311,6 +331,110 @@ TEST_F(HostTest, CreateNamesAValueThatDoesNotFitItsColumn)
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.says << "\n" << r.out;
         EXPECT_EQ(r.out.find("created"), std::string::npos) << r.out;
         EXPECT_FALSE(std::filesystem::exists(db));
+    }
+}
+
+// One number a query answers on a project file; -1 when it does not read.
+long long Answer(const std::string& file, const std::string& sql)
+{
+    sqlite3* h = nullptr;
+    long long n = -1;
+    if (sqlite3_open_v2(file.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            n = sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(h);
+    return n;
+}
+
+// A name the engine finds a row by (a parameter's, a field's, an attribute's,
+// a setting's, a key) is read without the blanks at its ends, the blanks of
+// the values' one set, whichever file of the folder writes it: stored as the
+// name, and the component calculates as the demo's does. A name that so
+// becomes another row's is named with its file and line as that row's
+// repeated one, and a name of blanks alone as none.
+TEST_F(HostTest, CreateReadsANameWithoutItsBlanks)
+{
+    const std::string ideographic = "\xe3\x80\x80", nbsp = "\xc2\xa0";
+    const struct {
+        const char* file;
+        const char* from;   // null: the file is added, to holding it
+        std::string to;
+        const char* sql;    // answers the same on the demo as made
+        std::string says;   // empty: created, component 1001 calculated as the demo's
+    } cases[] = {
+        {"tables/component_parm.csv", "1001,2,stcj,", "1001,2,stcj ,",
+         "SELECT count(*) FROM component_parm WHERE com_id = 1001 AND parmname = 'stcj'", ""},
+        {"tables/component_parm.csv", "1001,2,stcj,", "1001,2," + ideographic + "stcj\t,",
+         "SELECT count(*) FROM component_parm WHERE com_id = 1001 AND parmname = 'stcj'", ""},
+        {"tables/component_input.csv", "1001,1,KC,", "1001,1,\tKC ,",
+         "SELECT count(*) FROM component_input WHERE com_id = 1001 AND field = 'KC' COLLATE BINARY", ""},
+        {"tables/component_attr.csv", "1001,2,width,", "1001,2,width" + nbsp + ",",
+         "SELECT count(*) FROM component_attr WHERE com_id = 1001 AND name = 'width'", ""},
+        {"tables/rebar_setting.csv", "0,3,MG3,", "0,3, MG3 ,",
+         "SELECT count(*) FROM rebar_setting WHERE family = 0 AND parmname = 'MG3'", ""},
+        {"tables/steel_diagram_parm.csv", "3,1,L", "3,1,L ",
+         "SELECT count(*) FROM steel_diagram_parm WHERE diagram_id = 3 AND parmname = 'L'", ""},
+        {"tables/gj_setup.csv", "2,1*1", " 2,1*1", "SELECT count(*) FROM gj_setup WHERE combinedzs = '2'", ""},
+        {"tables/zz.sql", nullptr,
+         "UPDATE component_parm SET parmname = 'stcj ' WHERE com_id = 1001 AND parmname = 'stcj';\n"
+         "INSERT INTO wp_mesh (parmtype, parmName) VALUES (' 1', 'L ');\n",
+         "SELECT (SELECT count(*) FROM component_parm WHERE com_id = 1001 AND parmname = 'stcj') + 10 * "
+         "(SELECT count(*) FROM wp_mesh WHERE parmtype = ' 1' OR parmName = 'L ')", ""},
+        {"tables/component_parm.csv", "1001,2,stcj,2C22,", "1001,2,TQD ,C35,", nullptr,
+         "tables/component_parm.csv:3: table component_parm, columns com_id = \"1001\", parmname = \"TQD\": another "
+         "row has the same values (a component has each parameter once)"},
+        {"tables/component_attr.csv", "1001,2,width,", "1001,2,componenttype ,", nullptr,
+         "tables/component_attr.csv:3: table component_attr, columns com_id = \"1001\", name = \"componenttype \": "
+         "another row has the same values (UNIQUE)"},
+        {"tables/component_parm.csv", "1001,2,stcj,", "1001,2,\"" + ideographic + " \",", nullptr,
+         "tables/component_parm.csv:3: table component_parm, column parmname = \"" + std::string("\xe3\x80\x80") +
+             " \": an empty name"},
+    };
+    const std::string demo = (dir / "demo.db").string();
+    ASSERT_EQ(0, Host("create " + Q(Demo()) + " " + Q(demo)).status);
+    ASSERT_EQ(0, Host("calc " + Q(demo) + " 1001").status);
+    const HostRun expected = Host("results " + Q(demo) + " 1001");
+    ASSERT_EQ(0, expected.status);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        tavrintest::SysDataFolder copy("tavrin-host-create");
+        std::filesystem::copy(Demo(), copy.Path(), std::filesystem::copy_options::recursive);
+        if (c.from) {
+            std::string text = copy.Read(c.file);
+            const size_t at = text.find(c.from);
+            ASSERT_NE(at, std::string::npos) << c.from;
+            copy.Write(c.file, text.replace(at, std::strlen(c.from), c.to));
+        } else {
+            copy.Write(c.file, c.to);
+        }
+        std::filesystem::remove(db);
+        const HostRun made = Host("create " + Q(copy.str()) + " " + Q(db), true);
+        if (!c.says.empty()) {
+            EXPECT_EQ(1, made.status);
+            EXPECT_EQ("tavrin: " + c.says + "\n", made.out);
+            EXPECT_FALSE(std::filesystem::exists(db));
+            continue;
+        }
+        ASSERT_EQ(0, made.status) << made.out;
+        EXPECT_EQ(Answer(demo, c.sql), Answer(db, c.sql)) << c.sql;
+        EXPECT_EQ(0, Host("calc " + Q(db) + " 1001").status);
+        EXPECT_EQ(expected.out, Host("results " + Q(db) + " 1001").out);
+    }
+    // A parameter's or a setting's name that another program stored with
+    // blanks at its ends is read as create would have stored it.
+    for (const char* sql : {"UPDATE component_parm SET parmname = ' stcj\t' WHERE com_id = 1001 AND parmname = 'stcj'",
+                            "UPDATE rebar_setting SET parmname = 'MG3 ' WHERE family = 0 AND parmname = 'MG3'"}) {
+        SCOPED_TRACE(sql);
+        std::filesystem::copy_file(demo, db, std::filesystem::copy_options::overwrite_existing);
+        sqlite3* h = nullptr;
+        ASSERT_EQ(SQLITE_OK, sqlite3_open(db.c_str(), &h));
+        EXPECT_EQ(SQLITE_OK, sqlite3_exec(h, sql, nullptr, nullptr, nullptr));
+        sqlite3_close(h);
+        EXPECT_EQ(0, Host("calc " + Q(db) + " 1001").status);
+        EXPECT_EQ(expected.out, Host("results " + Q(db) + " 1001").out);
     }
 }
 
@@ -554,14 +678,35 @@ std::string ShellQuoted(const std::string& s)
     return q + "'";
 }
 
-// Every command line the host suggests runs as written in a POSIX shell,
-// whatever the project's name: taken from what the host said and run through
-// sh -c in the project's folder, it does what the host said it does.
+// The schema version a project file holds; -1 when it does not read.
+int VersionOf(const std::string& file)
+{
+    sqlite3* h = nullptr;
+    int version = -1;
+    if (sqlite3_open_v2(file.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(h, "SELECT value FROM tv_project WHERE name = 'schema_version'", -1, &s, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            version = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(h);
+    return version;
+}
+
+// Every command line the host suggests runs as written in a POSIX shell
+// (/bin/sh, dash here), whatever the project's name: taken from the line the
+// host wrote, escaped as every line is (a tab shown as \t...), and run through
+// sh -c in the project's folder, it acts on that very file. Where no command
+// line can give the name (one that ends in a line feed), the host names the
+// command in words and gives none.
 TEST_F(HostTest, SuggestedCommandsRunAsWritten)
 {
     ASSERT_EQ(0, Host("create " + Q(Demo()) + " " + Q(db)).status);
     std::string v1 = CProjectDatabase::GetSchemaText();
     v1 = v1.substr(0, v1.find("-- @version 2")) + "INSERT INTO tv_project VALUES ('schema_version', '1');";
+    const int current = CProjectDatabase::GetCurrentSchemaVersion();
     enum Made { kOlder, kReadOnly, kOrphanRows };
     const struct {
         Made made;
@@ -570,18 +715,33 @@ TEST_F(HostTest, SuggestedCommandsRunAsWritten)
         const char* after;       // what the host says before the command it suggests
         const char* until;       // and after it
         const char* does;        // what the suggested command says
+        const char* words;       // what it says instead where the name cannot be written
     } cases[] = {
-        {kOlder, "bill --", false, "upgrade it with: ", "\n", ": schema version "},
-        {kReadOnly, "calc --", false, " is read-only; ", " reads it, ", "Weight by grade and diameter"},
-        {kOrphanRows, "bill --", false, "is not in the project; ", " removes them):", " 1 removed"},
-        {kReadOnly, "bill", true, "whose name begins with \"-\": ", ")\n", "Weight by grade and diameter"},
+        {kOlder, "bill --", false, "upgrade it with: ", "\n", ": schema version ", "tavrin's upgrade command on this file"},
+        {kReadOnly, "calc --", false, " is read-only; ", " reads it, ", "Weight by grade and diameter",
+         "tavrin's bill command on this file"},
+        {kOrphanRows, "bill --", false, "is not in the project; ", " removes them):", " 1 removed",
+         "tavrin's upgrade command on this file"},
+        {kReadOnly, "bill", true, "whose name begins with \"-\"", ")\n", "Weight by grade and diameter", ""},
     };
-    const std::string names[] = {"-v4.db", "my v4.db", "it's \"$HOME\" `x` \\ ~.db", "\xff\xfe.db"};
+    // The names, each with whether a command line can give it. Those that
+    // Shown escapes or whose backslash it doubles are written by printf.
+    const struct {
+        std::string name;
+        bool written;
+    } names[] = {
+        {"-v4.db", true}, {"my v4.db", true}, {"it's \"$HOME\" `x` \\ ~.db", true}, {"\xff\xfe.db", true},
+        {"a\tb.db", true}, {"a\nb.db", true}, {"a\n\nb.db", true}, {"a\x1b[31mb.db", true},
+        {"a\xe2\x80\xae" "b.db", true}, {"a\\nb.db", true}, {"a\\x1bb.db", true}, {"a\\\\b.db", true},
+        {"a\rb\xe2\x80\xa8.db", true}, {"-a\tb.db", true}, {"-a\\tb.db", true},
+        {"a.db\n", false}, {"-a.db\n", false}, {"a\t.db\n\n", false},
+    };
     const std::string path = "export PATH=" +
                              ShellQuoted(std::filesystem::path(TAVRIN_HOST_EXE).parent_path().string()) +
                              ":\"$PATH\"; ";
     for (const auto& c : cases)
-        for (const std::string& name : names) {
+        for (const auto& n : names) {
+            const std::string& name = n.name;
             if (c.dashedOnly && name[0] != '-') continue;
             SCOPED_TRACE(std::string(c.args) + " " + name);
             const std::filesystem::path folder = dir / "named";
@@ -612,11 +772,31 @@ TEST_F(HostTest, SuggestedCommandsRunAsWritten)
             const size_t from = said.find(c.after);
             ASSERT_NE(std::string::npos, from) << said;
             const size_t at = from + std::strlen(c.after);
-            const std::string suggested = said.substr(at, said.find(c.until, at) - at);
+            std::string suggested = said.substr(at, said.find(c.until, at) - at);
+            if (suggested.rfind(": ", 0) == 0) suggested.erase(0, 2);
+            if (!n.written) {
+                EXPECT_EQ(c.words, suggested) << said;
+                const std::string line = said.substr(0, said.find('\n', from));
+                for (const char* command : {"calc", "bill", "results", "upgrade"})
+                    EXPECT_EQ(std::string::npos, line.find(std::string("tavrin ") + command)) << said;
+                continue;
+            }
             ASSERT_EQ(0u, suggested.rfind("tavrin ", 0)) << said;
+            if (c.made == kOlder && name == "a\tb.db") {
+                EXPECT_EQ("tavrin upgrade 'a'\"$(printf '\\011')\"'b.db'", suggested);
+            }
             std::string done;
             tavrintest::RunCommand(in + path + suggested + " 2>&1", done);
             EXPECT_NE(std::string::npos, done.find(c.does)) << suggested << "\n" << done;
+            // On that very file: the upgrade brought it up to date, or took its rows.
+            if (c.made == kOlder) {
+                EXPECT_EQ(current, VersionOf(file)) << suggested << "\n" << done;
+            }
+            if (c.made == kOrphanRows) {
+                std::string left;
+                tavrintest::RunCommand(in + path + "tavrin bill -- " + ShellQuoted(name) + " 2>&1", left);
+                EXPECT_EQ(std::string::npos, left.find("is not in the project")) << suggested << "\n" << left;
+            }
         }
 }
 
@@ -675,6 +855,43 @@ TEST_F(HostTest, OldProjectNamesTheUpgradeCommand)
     HostRun up = Host("upgrade " + Q(db), true);
     EXPECT_EQ(up.status, 0) << up.out;
     EXPECT_EQ(Host("bill " + Q(db)).status, 0);
+}
+
+// An older project that cannot be written gets one message from every
+// command that meets it, saying both: it is older, and read-only; made
+// writable, the upgrade it names brings it up to date. Nothing is written
+// before (as root, the mode alone marks the file read-only).
+TEST_F(HostTest, OlderReadOnlyProjectSaysBoth)
+{
+    const int current = CProjectDatabase::GetCurrentSchemaVersion();
+    const struct {
+        const char* fixture;
+        int version;
+    } olds[] = {{"demo-v4.db", 4}, {"demo-v5.db", 5}, {"demo-v6.db", 6}, {"demo-v7.db", 7}};
+    const char* commands[] = {"calc", "bill", "results", "upgrade"};
+    for (const auto& o : olds) {
+        const std::filesystem::path file = dir / ("old " + std::string(o.fixture));
+        std::filesystem::copy_file(std::string(TAVRIN_SOURCE_DIR) + "/tests/fixtures/older/" + o.fixture, file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+        const std::string says = "tavrin: The project file \"" + file.string() + "\" has the older schema version " +
+                                 std::to_string(o.version) + " and must be upgraded to " + std::to_string(current) +
+                                 ", but the file is read-only: make it writable, then upgrade it with: tavrin upgrade '" +
+                                 file.string() + "'\n";
+        for (const char* command : commands) {
+            SCOPED_TRACE(std::string(command) + " " + o.fixture);
+            const HostRun run = Host(std::string(command) + " " + Q(file.string()) +
+                                         (std::strcmp(command, "results") == 0 ? " 1004" : ""),
+                                     true);
+            EXPECT_EQ(1, run.status) << run.out;
+            EXPECT_EQ(says, run.out);
+            EXPECT_EQ(o.version, VersionOf(file.string()));
+        }
+        std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        const HostRun up = Host("upgrade " + Q(file.string()), true);
+        EXPECT_EQ(0, up.status) << up.out;
+        EXPECT_EQ(current, VersionOf(file.string())) << o.fixture;
+    }
 }
 
 } // namespace

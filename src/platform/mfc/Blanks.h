@@ -50,6 +50,16 @@ inline bool IsBlankText(const wchar_t* p)
     return !*Skip(p);
 }
 
+// The text without the blanks at its ends: a name as a project's tables give
+// it, which no blank around it makes another.
+inline std::wstring Trimmed(const std::wstring& s)
+{
+    size_t from = 0, to = s.size();
+    while (from < to && IsBlank(s[from])) ++from;
+    while (to > from && IsBlank(s[to - 1])) --to;
+    return s.substr(from, to - from);
+}
+
 // The text without any of its blanks: a formula as the engine reads it,
 // once a check has found every blank of it between two tokens.
 inline std::wstring Dropped(const std::wstring& s)

@@ -1163,7 +1163,65 @@ CString& ReadOnlyAdvice()
     static CString advice = L"open the project read-only to look at it.";
     return advice;
 }
+
+// The schema version the project file holds, read as a reader that cannot
+// write it reads (nothing left beside the file); 0 where it does not read.
+int HeldVersion(const std::string& native)
+{
+    const bool noLog = LogModeWithoutLog(native);
+    const std::string name = noLog ? "file:" + UriPath(native) + "?immutable=1" : native;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    int version = 0;
+    if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | (noLog ? SQLITE_OPEN_URI : 0), nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM tv_project WHERE name = 'schema_version'", -1, &stmt, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW &&
+        !ReadVersion(CString(Utf8ToWide(steelsql::ColumnUtf8(stmt, 0))), version))
+        version = 0;
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+    return version;
+}
+
+// "The project file "p.db" has the older schema version 4 and must be upgraded to 11".
+CString Older(const CString& path, int version)
+{
+    return L"The project file " + Quote(path) + L" has the older schema version " + CString(std::to_string(version)) +
+           L" and must be upgraded to " + CString(std::to_string(CProjectDatabase::GetCurrentSchemaVersion()));
+}
+
+// What keeps a writer out of the project file here, as the open tells it
+// before SQLite would: "the file is read-only", "its folder cannot be
+// written", both; empty where nothing does.
+CString Unwritable(const std::string& native)
+{
+    struct stat st;
+    const bool file = ::stat(native.c_str(), &st) != 0 || MarkedReadOnly(native, st);
+    const bool folder = !FolderWritable(native);
+    return file && folder ? L"the file is read-only and its folder cannot be written: make them writable"
+           : folder       ? L"its folder cannot be written: make it writable"
+           : file         ? L"the file is read-only: make it writable"
+                          : CString();
+}
 } // namespace
+
+// Every command that meets it says both what the project needs and what
+// keeps it from being done here, so that no advice leads to another refusal.
+int CProjectDatabase::OlderUnwritable(const CString& path, int version)
+{
+    CString why = Unwritable(OsFile::NameBytes(path));
+    // SQLite may find a file read-only that its mode does not mark so (a
+    // file system mounted read-only).
+    if (why.IsEmpty()) why = L"the file is read-only: make it writable";
+    return Fail(Older(path, version) + L", but " + why + L", then " + UpgradeAdvice());
+}
+
+int CProjectDatabase::RefuseWriter(const CString& path, const CString& refusal)
+{
+    const int held = HeldVersion(OsFile::NameBytes(path));
+    return held > 0 && held < GetCurrentSchemaVersion() ? OlderUnwritable(path, held) : Fail(refusal);
+}
 
 void CProjectDatabase::SetUpgradeAdvice(const CString& advice)
 {
@@ -1274,9 +1332,10 @@ int CProjectDatabase::CheckProject()
         return 0;
     m_version = version;
     if (m_readOnly) {
+        if (version < current && !Unwritable(OsFile::NameBytes(m_path)).IsEmpty())
+            return OlderUnwritable(m_path, version);
         if (version < current)
-            return Fail(L"The project file " + Quote(m_path) + L" has the older schema version " + v +
-                        L" and must be upgraded to " + c + L"; " + UpgradeAdvice());
+            return Fail(Older(m_path, version) + L"; " + UpgradeAdvice());
         return 1;
     }
     // Writers take the file's write lock now rather than fail on the first save.
@@ -1285,7 +1344,8 @@ int CProjectDatabase::CheckProject()
         steelsql::Transaction probe(*this);
         if (!probe.Ok()) {
             if (sqlite3_errcode(m_db) == SQLITE_READONLY)
-                return Fail(L"The project file " + Quote(m_path) + L" is read-only; " + ReadOnlyAdvice());
+                return version < current ? OlderUnwritable(m_path, version)
+                                         : Fail(L"The project file " + Quote(m_path) + L" is read-only; " + ReadOnlyAdvice());
             return Fail(L"The project file " + Quote(m_path) + L" is locked by another program.");
         }
         CProjectWatch::Current().WriteLock(kHolding);
@@ -1303,14 +1363,14 @@ int CProjectDatabase::Open(const CString& path, int readOnly)
     if (!S_ISREG(st.st_mode))
         return Fail(L"The project path " + Quote(path) + L" is not a file.");
     if (!readOnly && MarkedReadOnly(native, st))
-        return Fail(L"The project file " + Quote(path) + L" is read-only; " + ReadOnlyAdvice());
+        return RefuseWriter(path, L"The project file " + Quote(path) + L" is read-only; " + ReadOnlyAdvice());
     // Every write keeps its journal beside the file, and only a program that
     // can write there rolls back one left unfinished.
     if (!readOnly && !FolderWritable(native)) {
         if (HasJournal(native))
             return Fail(UnfinishedWrite(path) + L"its folder cannot be written; " + RecoveryAdvice());
-        return Fail(L"The folder of the project file " + Quote(path) +
-                    L" cannot be written, and every write keeps its journal there; " + ReadOnlyAdvice());
+        return RefuseWriter(path, L"The folder of the project file " + Quote(path) +
+                                      L" cannot be written, and every write keeps its journal there; " + ReadOnlyAdvice());
     }
     // A reader writes nothing, but where it can it writes what SQLite writes
     // for a reader: it rolls back a write left unfinished and, the last to
@@ -1339,7 +1399,7 @@ int CProjectDatabase::Open(const CString& path, int readOnly)
         }
         if (!m_readOnly && sqlite3_db_readonly(m_db, "main") == 1) {
             Close();
-            return Fail(L"The project file " + Quote(path) + L" is read-only; " + ReadOnlyAdvice());
+            return RefuseWriter(path, L"The project file " + Quote(path) + L" is read-only; " + ReadOnlyAdvice());
         }
         m_unfinishedWrite = false;
         if (CheckProject())

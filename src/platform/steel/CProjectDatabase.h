@@ -334,6 +334,10 @@ private:
     // "The project file "p.db" is left at schema version N, unchanged: ".
     CString LeftAt(int version) const;
     int Fail(const CString& text);
+    // A project that cannot be written here: refused for writing, in one
+    // message with its upgrade where it is of an older version (0).
+    int RefuseWriter(const CString& path, const CString& refusal);
+    int OlderUnwritable(const CString& path, int version);
     // Writes the batch's saves now, those the file did not take to m_unsaved.
     struct DeferredSave;
     int WriteSaves();

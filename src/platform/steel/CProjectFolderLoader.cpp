@@ -97,6 +97,8 @@ std::string Printable(const char* s, size_t n)
 
 // What a key that is empty (NULL, only blanks, or left for SQLite to fill in) is told as.
 const char* const kEmptyKey = "an empty key";
+// And a name the engine finds a row by (NameColumns) that is none.
+const char* const kEmptyName = "an empty name";
 
 class FolderLoader
 {
@@ -818,7 +820,9 @@ private:
         NoteInputRowOrigins();
         const std::vector<TableColumn> columns = SchemaColumns();
         RefuseNulCharacters(columns);
-        CheckEachTablesValues(columns, KeyColumns());
+        const std::vector<TableColumn> names = NameColumns(columns);
+        CheckEachTablesValues(columns, KeyColumns(), names);
+        TrimNames(names);
         NoteReferenceOrigins();
     }
 
@@ -837,6 +841,7 @@ private:
             {"tv_load_misfit", 4, 0, &FolderLoader::Misfits},
             {"tv_load_is_text", 1, SQLITE_DETERMINISTIC, &FolderLoader::IsText},
             {"tv_load_is_blank", 1, SQLITE_DETERMINISTIC, &FolderLoader::IsBlankText},
+            {"tv_load_trimmed", 1, SQLITE_DETERMINISTIC, &FolderLoader::TrimmedText},
             {"tv_load_row", -1, 0, &FolderLoader::KeepRow},
             {"tv_load_key_seen", 2, 0, &FolderLoader::KeySeen},
             {"tv_load_key_given", 2, 0, &FolderLoader::KeyGiven},
@@ -900,6 +905,54 @@ private:
         return keys;
     }
 
+    // The columns holding a name that the engine finds a row by, which it
+    // matches whole: the text columns of a key or an index of the schema
+    // (a setting's, an attribute's or a field's name, a grade, a script's
+    // key...), and every parameter's name (parmname), whatever its table.
+    std::vector<TableColumn> NameColumns(const std::vector<TableColumn>& columns)
+    {
+        std::set<std::pair<std::string, std::string>> found = KeyColumns();
+        steelsql::Statement indexed(m_db, "SELECT m.name, i.name FROM sqlite_schema m, pragma_index_list(m.name) l, "
+                                          "pragma_index_info(l.name) i WHERE m.type = 'table'");
+        while (indexed.Next())
+            found.emplace(Utf8(indexed.Text(0)), Utf8(indexed.Text(1)));
+        if (indexed.Failed())
+            Throw("", Utf8(m_db.GetLastError()));
+        std::vector<TableColumn> names;
+        for (const TableColumn& tc : columns)
+            if (rowranges::KindOf(tc.type) == rowranges::Kind::kAnything &&
+                (found.count({tc.table, tc.column}) || strcasecmp(tc.column.c_str(), "parmname") == 0))
+                names.push_back(tc);
+        return names;
+    }
+
+    // A name is read without the blanks at its ends (Blanks.h), which a
+    // spreadsheet leaves unseen: "stcj " is the parameter stcj, never one
+    // that no rule reads. Each row's names are stored so once it is in,
+    // whichever file writes it, and a name that becomes another row's is
+    // that row's repeated key, named with the file and line.
+    void TrimNames(const std::vector<TableColumn>& names)
+    {
+        for (size_t first = 0; first < names.size();) {
+            const std::string& table = names[first].table;
+            std::string set, when, of;
+            size_t end = first;
+            for (; end < names.size() && names[end].table == table; ++end) {
+                const std::string column = steelsql::QuotedName(names[end].column);
+                set += std::string(set.empty() ? "" : ", ") + column + " = tv_load_trimmed(" + column + ")";
+                when += std::string(when.empty() ? "" : " OR ") + "tv_load_trimmed(NEW." + column + ") IS NOT NEW." +
+                        column + " COLLATE BINARY";
+                of += std::string(of.empty() ? "" : ", ") + column;
+            }
+            const std::string body = " WHEN " + when + " BEGIN UPDATE " + steelsql::QuotedName(table) + " SET " + set +
+                                     " WHERE rowid = NEW.rowid; END";
+            Trigger("tv_load_trim_" + std::to_string(++m_triggerCount), "AFTER INSERT ON main." + steelsql::QuotedName(table) + body);
+            Trigger("tv_load_trim_" + std::to_string(++m_triggerCount),
+                    "AFTER UPDATE OF " + of + " ON main." + steelsql::QuotedName(table) + body);
+            first = end;
+        }
+    }
+
     // A text holding a NUL character (an SQL file can make one with char(0))
     // would be cut short where the engine reads it: the statement that writes
     // one fails, with its file and line.
@@ -959,10 +1012,10 @@ private:
     // A key (a column of the primary key or of a UNIQUE constraint) is never
     // empty: SQLite lets a text key be NULL, and a row without a key is lost
     // to every lookup. A text of blanks alone (Blanks.h) is empty too.
-    static std::string EmptyKeyRefusal(const TableColumn& c)
+    static std::string EmptyKeyRefusal(const TableColumn& c, const char* told)
     {
         const std::string value = "NEW." + steelsql::QuotedName(c.column);
-        return Refusal(c.table, c.column, steelsql::QuotedText(kEmptyKey), value,
+        return Refusal(c.table, c.column, steelsql::QuotedText(told), value,
                        value + " IS NULL OR (typeof(" + value + ") = 'text' AND tv_load_is_blank(" + value + "))");
     }
 
@@ -988,8 +1041,13 @@ private:
     // Each table's triggers: the values by their column's kind and the keys
     // before a row goes in or changes, the ranges once it is in.
     void CheckEachTablesValues(const std::vector<TableColumn>& list,
-                               const std::set<std::pair<std::string, std::string>>& keys)
+                               const std::set<std::pair<std::string, std::string>>& keys,
+                               const std::vector<TableColumn>& names)
     {
+        const auto isName = [&](const TableColumn& c) {
+            return std::any_of(names.begin(), names.end(),
+                               [&](const TableColumn& n) { return n.table == c.table && n.column == c.column; });
+        };
         for (size_t first = 0; first < list.size();) {
             const std::string& table = list[first].table;
             const std::string quotedTable = steelsql::QuotedText(table);
@@ -999,7 +1057,9 @@ private:
                 row += ", NEW." + steelsql::QuotedName(list[end].column);
                 body += KindRefusals(list[end]);
                 if (keys.count({table, list[end].column}))
-                    keyBody += EmptyKeyRefusal(list[end]);
+                    keyBody += EmptyKeyRefusal(list[end], kEmptyKey);
+                else if (isName(list[end]))
+                    keyBody += EmptyKeyRefusal(list[end], kEmptyName);
             }
             body = "SELECT tv_load_row(" + quotedTable + row + "); " + body + keyBody;
             const std::string on = " ON main." + steelsql::QuotedName(table);
@@ -1122,6 +1182,18 @@ private:
     static void IsBlankText(sqlite3_context* ctx, int, sqlite3_value** argv)
     {
         sqlite3_result_int(ctx, blanks::IsBlankText(CString(Bytes(argv[0])).GetString()) ? 1 : 0);
+    }
+
+    // tv_load_trimmed(value): a text without the blanks at its ends; any
+    // other value as it is.
+    static void TrimmedText(sqlite3_context* ctx, int, sqlite3_value** argv)
+    {
+        if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) {
+            sqlite3_result_value(ctx, argv[0]);
+            return;
+        }
+        const std::string trimmed = CString(blanks::Trimmed(CString(Bytes(argv[0])).str())).ToUtf8();
+        sqlite3_result_text(ctx, trimmed.c_str(), static_cast<int>(trimmed.size()), SQLITE_TRANSIENT);
     }
 
     // Drops what InstallRowChecks made; a failed load's rollback has done so already.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <unordered_map>
+#include "platform/mfc/Blanks.h"
 #include "platform/steel/CInputFingerprint.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/SteelSql.h"
@@ -20,7 +21,9 @@ namespace {
 AttrRow ReadAttrRow(const Statement& s, const std::wstring& where = std::wstring())
 {
     AttrRow r;
-    r.name = s.Text(0);
+    // A name is read without the blanks at its ends, as create stores it:
+    // another program's "stcj " is the parameter stcj, never one no rule reads.
+    r.name = CString(blanks::Trimmed(s.Text(0).str()));
     r.value = s.Text(1);
     r.caption = s.Text(2);
     // A whole number that does not read is kept with the row (where: the
