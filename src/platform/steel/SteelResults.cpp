@@ -718,9 +718,8 @@ void Save::NameKeyRefusing(steelsql::Statement& st, int extended)
     // trigger does) refuses the statement as it runs, and leaves nothing to
     // find: it runs again with the checks deferred, and what it would leave
     // pointing at no row, or delete under a RESTRICT (at any depth), names
-    // the key.
-    // A RAISE(FAIL) before a row goes leaves its key pointing at no row,
-    // which SQLite says: run so, the RAISE is what refuses it.
+    // the key. A RAISE(FAIL) before a row goes leaves its key pointing at
+    // no row, which SQLite says: run so, the RAISE is what refuses it.
     KeyDangling before, after;
     int refusal = extended;
     if (m_keysHeld && (extended == SQLITE_CONSTRAINT_FOREIGNKEY || extended == SQLITE_CONSTRAINT_TRIGGER) &&
