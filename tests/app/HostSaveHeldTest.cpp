@@ -113,6 +113,10 @@ const char kTriggerHeldBy[] = "SELECT tbl_name FROM sqlite_schema WHERE name = '
     "CREATE TABLE " table " (" columns ", FOREIGN KEY (a, b) REFERENCES result_row(com_id, row_no) ON DELETE " \
     action "); "
 const char kRefusedBy[] = " to result_row (ON DELETE ";
+// A table of another program's whose row goes with 1003's row 1.
+#define TV_CHAIN_OF_1003                                                                                          \
+    "CREATE TABLE f (id INTEGER PRIMARY KEY, c, r, FOREIGN KEY (c, r) REFERENCES result_row(com_id, row_no) ON " \
+    "DELETE CASCADE); INSERT INTO f VALUES (1, 1003, 1); "
 
 // component_calc of version 6 made again by another program with a column
 // of its own, its values written for every component.
@@ -569,6 +573,48 @@ const Case kCases[] = {
         "removes, whose action u_k refuses by a CHECK constraint; nothing was saved: " + kDropKey},
        {"constraint failed", "DELETE FROM"}}},
      false, "SELECT count(*) FROM u_k WHERE b = 1", "1"},
+    // What refuses the save further down that program's keys and triggers
+    // is named with each key on the way, in a batch too, where a RAISE
+    // (ROLLBACK) of a table two down ends the batch's transaction: the
+    // other saves are written again.
+    {"a key ON DELETE CASCADE, a key ON DELETE SET NULL of a table below into a NOT NULL column", nullptr,
+     TV_CHAIN_OF_1003 "CREATE TABLE f2 (id INTEGER PRIMARY KEY, p INTEGER NOT NULL REFERENCES f(id) ON DELETE SET "
+                      "NULL); INSERT INTO f2 VALUES (1, 1)",
+     {{"calc", "1003", 1,
+       {"component 1003: results not saved: a foreign key of another program refuses the save: the one of f (c, r) "
+        "to result_row (ON DELETE CASCADE), with 1 row pointing at a row the save removes, whose action sets off the "
+        "one of f2 (p) to f (ON DELETE SET NULL), whose action f2 refuses by a NOT NULL column; nothing was saved: " +
+        std::string(kDropKey)},
+       {"constraint failed", "DELETE FROM"}}},
+     false, "SELECT (SELECT count(*) FROM f) || ' ' || (SELECT count(*) FROM f2 WHERE p = 1)", "1 1"},
+    {"a key ON DELETE CASCADE, a trigger of a table below setting off one of a third table that rolls back", nullptr,
+     TV_CHAIN_OF_1003 "CREATE TABLE f2 (id INTEGER PRIMARY KEY, p REFERENCES f(id) ON DELETE CASCADE); "
+                      "INSERT INTO f2 VALUES (1, 1); CREATE TABLE f3 (x); "
+                      "CREATE TRIGGER t3 BEFORE INSERT ON f3 BEGIN SELECT RAISE(ROLLBACK, 'kept'); END; "
+                      "CREATE TRIGGER t2 AFTER DELETE ON f2 BEGIN INSERT INTO f3 VALUES (OLD.id); END",
+     {{"calc", "", 1,
+       {"component 1003: results not saved: a foreign key of another program refuses the save: the one of f (c, r) "
+        "to result_row (ON DELETE CASCADE), with 1 row pointing at a row the save removes, whose action sets off the "
+        "one of f2 (p) to f (ON DELETE CASCADE), whose action f2 refuses by a trigger on it (\"t2\"), the last "
+        "trigger to run being \"t3\" on f3; nothing was saved: " + std::string(kDropKey),
+        "21 components: 20 calculated, 1 failed"},
+       {"kept", "DELETE FROM"},
+       true},
+      {"bill", "", 0, {kTotal, "the bill holds 21 of the project's 21 components whole"}, {}}},
+     false, "SELECT (SELECT count(*) FROM f2) || ' ' || (SELECT count(*) FROM f3)", "1 0"},
+    // Upgrade names the key into the table it removes rows from before it
+    // removes any, whatever that program's keys further down would make of it.
+    {"upgrade: an orphan row, another program's key to it, a key of a table below into a NOT NULL column", nullptr,
+     "INSERT INTO result_row (com_id, row_no, GJLB) VALUES (4242, 1, 'orphan'); "
+     "CREATE TABLE f (id INTEGER PRIMARY KEY, c, r, FOREIGN KEY (c, r) REFERENCES result_row(com_id, row_no) ON DELETE "
+     "CASCADE); INSERT INTO f VALUES (1, 4242, 1); "
+     "CREATE TABLE f2 (id INTEGER PRIMARY KEY, p NOT NULL REFERENCES f(id) ON DELETE SET NULL); INSERT INTO f2 VALUES (1, 1)",
+     {{"upgrade", "", 1,
+       {std::string(kLeftAtToday) + "another program's table has a foreign key to a table of the engine's: f (c, r) to "
+        "result_row (com_id, row_no) ON DELETE CASCADE; the upgrade deletes the rows of components the project does "
+        "not have from that table", kKeyAdvice},
+       {"1 removed", "constraint failed", "DELETE FROM"}}},
+     true, "SELECT count(*) FROM result_row WHERE com_id = 4242", "1"},
     // A WITHOUT ROWID table's rows are told apart by their primary key: the
     // note the save would leave pointing at no row is not offset by the one
     // that pointed at none before.

@@ -112,7 +112,7 @@ long long CWriteGuard::Changed() const
     return m_outer ? m_outer->Foreign() - m_outerBefore : Foreign();
 }
 
-void CWriteGuard::KeepDeleted(std::vector<std::pair<std::string, long long>>* kept)
+void CWriteGuard::KeepDeleted(std::vector<Deleted>* kept)
 {
     CWriteGuard& seeing = m_outer ? *m_outer : *this;
     seeing.m_deleted = kept;
@@ -130,12 +130,12 @@ void CWriteGuard::Seen(void* guard, sqlite3* db, int op, const char* database, c
     for (size_t d = g.m_valid; d < depth; ++d) g.m_path[d].clear();
     g.m_path[depth].assign(table);
     g.m_valid = depth + 1;
-    if (depth == 0) {
-        if (g.m_deleted && op == SQLITE_DELETE && std::strcmp(database, "main") == 0)
-            g.m_deleted->emplace_back(table, rowid);
+    if (std::strcmp(database, "main") != 0) return;
+    if (g.m_deleted) {
+        if (op == SQLITE_DELETE) g.m_deleted->push_back({table, rowid, depth});
         return;
     }
-    if (std::strcmp(database, "main") != 0) return;
+    if (depth == 0) return;
     const EngineTable* engine = FindEngineTable(table);
     if (!engine) return;
     g.Record(db, op, depth, engine->componentColumn);

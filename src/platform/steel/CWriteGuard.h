@@ -46,9 +46,18 @@ public:
     // result_row and the trigger "n" on notes", naming what the schema of
     // the project shows of the way there. Empty when Changed() is 0.
     CString Said(const CString& during) const;
-    // While kept is set, the rows the write's own statements delete go to
-    // it, by table and rowid: the rows a key of another program may hold.
-    void KeepDeleted(std::vector<std::pair<std::string, long long>>* kept);
+    // A row deleted by the write's own statement (depth 0), or by a
+    // trigger or a foreign-key action it set off (the depth SQLite gives).
+    struct Deleted {
+        std::string table;
+        long long rowid;
+        size_t depth;
+    };
+    // While kept is set (a statement that failed, run again to find what
+    // refused it, and rolled back after), the rows it deletes go to it: the
+    // rows a key of another program may hold. What it changes is not
+    // counted: none of it stays.
+    void KeepDeleted(std::vector<Deleted>* kept);
 
 private:
     // The tables changed at each depth on the way to a change of the
@@ -79,7 +88,7 @@ private:
     // way a trigger or an action was set off. m_path[0, m_valid) holds it.
     std::vector<std::string> m_path;
     size_t m_valid = 0;
-    std::vector<std::pair<std::string, long long>>* m_deleted = nullptr;
+    std::vector<Deleted>* m_deleted = nullptr;
     // Each way to a change of the engine's tables, in the order met.
     std::vector<Way> m_ways;
 };

@@ -198,17 +198,19 @@ long long More(const KeyDangling& before, const Key& key, const Dangling& after)
     return more + (unnumbered > 0 ? unnumbered : 0);
 }
 
+using Deleted = std::vector<CWriteGuard::Deleted>;
+
 // The rows of other programs' tables whose key, ON DELETE one of actions (a
-// JSON array), points at one of the rows deleted (by table and rowid), by
-// key: read while those rows are there.
-KeyRows PointingAtDeleted(CProjectDatabase& project, const std::vector<std::pair<std::string, long long>>& deleted,
-                          const char* actions)
+// JSON array), points at one of the rows deleted no deeper than deepest (by
+// table and rowid), by key: read while those rows are there.
+KeyRows PointingAtDeleted(CProjectDatabase& project, const Deleted& deleted, size_t deepest, const char* actions)
 {
     KeyRows held;
     std::map<std::string, std::string> rowids;   // the rows deleted, by table: a JSON array
-    for (const auto& d : deleted) {
-        std::string& list = rowids[d.first];
-        list += (list.empty() ? "[" : ",") + std::to_string(d.second);
+    for (const CWriteGuard::Deleted& d : deleted) {
+        if (d.depth > deepest) continue;
+        std::string& list = rowids[d.table];
+        list += (list.empty() ? "[" : ",") + std::to_string(d.rowid);
     }
     std::vector<std::string> tables;
     if (rowids.empty() || !OthersTablesWithKeys(project, tables)) return held;
@@ -243,8 +245,8 @@ KeyRows PointingAtDeleted(CProjectDatabase& project, const std::vector<std::pair
     return held;
 }
 
-// "the one of notes (c, r) to result_row": the key as its table declares it.
-std::string KeyNamed(CProjectDatabase& project, const Key& key)
+// "notes (c, r) to result_row": the key as its table declares it.
+std::string KeyWords(CProjectDatabase& project, const Key& key)
 {
     steelsql::Statement st(project, "SELECT \"from\", \"table\" FROM pragma_foreign_key_list(?1) WHERE id = ?2 "
                                     "ORDER BY seq");
@@ -255,16 +257,12 @@ std::string KeyNamed(CProjectDatabase& project, const Key& key)
         columns += (columns.empty() ? "" : ", ") + steelsql::ColumnUtf8(st.Get(), 0);
         parent = steelsql::ColumnUtf8(st.Get(), 1);
     }
-    return "the one of " + key.first + " (" + columns + ") to " + parent;
+    return key.first + " (" + columns + ") to " + parent;
 }
 
-// Its ON DELETE action, as the table declares it.
-std::string ActionOf(CProjectDatabase& project, const Key& key)
+std::string KeyNamed(CProjectDatabase& project, const Key& key)
 {
-    steelsql::Statement st(project, "SELECT on_delete FROM pragma_foreign_key_list(?1) WHERE id = ?2");
-    st.Bind(1, key.first);
-    st.Bind(2, key.second);
-    return st.Next() ? steelsql::ColumnUtf8(st.Get(), 0) : std::string();
+    return "the one of " + KeyWords(project, key);
 }
 
 std::string RowsOf(long long rows)
@@ -272,13 +270,14 @@ std::string RowsOf(long long rows)
     return std::to_string(rows) + (rows == 1 ? " row" : " rows");
 }
 
-// The keys, in words, refusing the save, with what to do ("" for none).
-CString Refusing(const std::vector<std::string>& keys)
+// The keys, in words, refusing the save, with what to do ("" for none;
+// several: one of them names several keys).
+CString Refusing(const std::vector<std::string>& keys, bool several = false)
 {
     if (keys.empty()) return CString();
     std::string all;
     for (size_t i = 0; i < keys.size(); ++i) all += (i == 0 ? "" : i + 1 == keys.size() ? " and " : ", ") + keys[i];
-    const bool one = keys.size() == 1;
+    const bool one = keys.size() == 1 && !several;
     return CString(Utf8ToWide(std::string(one ? "a foreign key of another program refuses the save: "
                                               : "foreign keys of other programs refuse the save: ") +
                               all + "; nothing was saved: drop " + (one ? "that foreign key" : "those foreign keys") +
@@ -306,9 +305,9 @@ CString KeysRefusing(CProjectDatabase& project, const KeyDangling& before, const
     return Refusing(keys);
 }
 
-// What of another program's table refuses the change its key's action
-// makes, by SQLite's extended code of the failure.
-const char* RefusedBy(int extended)
+// What refuses a change, by SQLite's extended code of the failure: of the
+// table the change is made to (own), or of any.
+const char* RefusedBy(int extended, bool own)
 {
     switch (extended) {
     case SQLITE_CONSTRAINT_NOTNULL: return "a NOT NULL column";
@@ -316,7 +315,7 @@ const char* RefusedBy(int extended)
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY: return "a UNIQUE or PRIMARY KEY constraint";
     case SQLITE_CONSTRAINT_TRIGGER: return "a trigger's RAISE";
-    case SQLITE_CONSTRAINT_FOREIGNKEY: return "a foreign key of its own";
+    case SQLITE_CONSTRAINT_FOREIGNKEY: return own ? "a foreign key of its own" : "a foreign key";
     default: return "a constraint";
     }
 }
@@ -330,18 +329,40 @@ std::string TriggersOn(CProjectDatabase& project, const std::string& table)
     return st.Next() && !st.IsNull(0) ? steelsql::ColumnUtf8(st.Get(), 0) : std::string();
 }
 
-// The keys whose action (CASCADE, SET NULL, SET DEFAULT) the save set off
-// on rows their table refuses to change so, by what (null: by a trigger on
-// it), in words, with what to do.
-CString ActionsRefused(CProjectDatabase& project, const KeyRows& acting, const char* by)
+// "ON DELETE SET NULL": the actions of a key, as its table declares them.
+std::string ActionsOf(CProjectDatabase& project, const Key& key)
 {
-    std::vector<std::string> keys;
-    for (const auto& kr : acting)
-        keys.push_back(KeyNamed(project, kr.first) + " (ON DELETE " + ActionOf(project, kr.first) + "), with " +
-                       RowsOf(kr.second) + " pointing at a row the save removes, whose action " + kr.first.first +
-                       " refuses by " +
-                       (by ? std::string(by) : "a trigger on it (" + TriggersOn(project, kr.first.first) + ")"));
-    return Refusing(keys);
+    steelsql::Statement st(project, "SELECT on_delete, on_update FROM pragma_foreign_key_list(?1) WHERE id = ?2");
+    st.Bind(1, key.first);
+    st.Bind(2, key.second);
+    std::string actions;
+    if (st.Next())
+        for (int c : {0, 1}) {
+            const std::string action = steelsql::ColumnUtf8(st.Get(), c);
+            if (action != "NO ACTION")
+                actions += (actions.empty() ? "ON " : " ON ") + std::string(c == 0 ? "DELETE " : "UPDATE ") + action;
+        }
+    return actions;
+}
+
+// The foreign keys of other programs' tables to table with an action on its
+// rows (CASCADE, SET NULL or SET DEFAULT, on delete or on update), but
+// those of the tables of way.
+std::vector<Key> KeysActingOn(CProjectDatabase& project, const std::string& table, const std::vector<Key>& way)
+{
+    std::vector<Key> keys;
+    std::vector<std::string> tables;
+    if (!OthersTablesWithKeys(project, tables)) return keys;
+    for (const std::string& child : tables) {
+        if (std::any_of(way.begin(), way.end(), [&](const Key& k) { return k.first == child; })) continue;
+        steelsql::Statement st(project, "SELECT DISTINCT id FROM pragma_foreign_key_list(?1) WHERE \"table\" = ?2 "
+                                        "COLLATE NOCASE AND (on_delete IN ('CASCADE', 'SET NULL', 'SET DEFAULT') OR "
+                                        "on_update IN ('CASCADE', 'SET NULL', 'SET DEFAULT')) ORDER BY id");
+        st.Bind(1, child);
+        st.Bind(2, table);
+        while (st.Next()) keys.emplace_back(child, st.Int64(0));
+    }
+    return keys;
 }
 
 std::vector<std::string> SplitUnit(const std::string& joined)
@@ -444,7 +465,104 @@ std::vector<std::string> MismatchedKeysOf(CProjectDatabase& project, const std::
     return named;
 }
 
+// The ways named: a few are enough.
+const size_t kWaysNamed = 8;
+
+// A way from the rows a statement deletes to what refuses it: the keys of
+// other programs' tables whose actions lead there, one after another (the
+// first's rows point at rows the statement deletes); where no one of the
+// keys the last table sets off leads there alone, those keys, together; and
+// the triggers that began to run in a run refused so, the last begun last.
+struct Way {
+    std::vector<Key> keys;
+    std::vector<Key> together;
+    std::vector<std::string> triggers;
+};
+
+// Keeps the name of each trigger SQLite begins to run (its trace says "--
+// TRIGGER" and the name as each begins), the last begun last.
+int TriggerBegun(unsigned, void* into, void*, void* text)
+{
+    static const char kBegins[] = "-- TRIGGER ";
+    const char* said = static_cast<const char*>(text);
+    if (!said || std::strncmp(said, kBegins, sizeof kBegins - 1) != 0) return 0;
+    auto& begun = *static_cast<std::vector<std::string>*>(into);
+    const std::string name(said + sizeof kBegins - 1);
+    begun.erase(std::remove(begun.begin(), begun.end(), name), begun.end());
+    begun.push_back(name);
+    return 0;
+}
+
+// Of the triggers begun, the last that is another program's, where it is
+// not on table: "\"t3\" on f3" ("" for none).
+std::string LastTriggerElsewhere(CProjectDatabase& project, const std::vector<std::string>& begun,
+                                 const std::string& table)
+{
+    for (auto t = begun.rbegin(); t != begun.rend(); ++t) {
+        steelsql::Statement st(project, "SELECT tbl_name, sql FROM sqlite_schema WHERE type = 'trigger' AND name = ?1");
+        st.Bind(1, *t);
+        if (!st.Next() || project.IsSchemasTrigger(*t, steelsql::ColumnUtf8(st.Get(), 1))) continue;
+        const std::string on = steelsql::ColumnUtf8(st.Get(), 0);
+        return strcasecmp(on.c_str(), table.c_str()) == 0 ? std::string() : "\"" + *t + "\" on " + on;
+    }
+    return std::string();
+}
+
+// What refuses, in words, what a key's action does to the rows of table
+// (extended: SQLite's code of the failure): triggers on it, where triggers
+// lead to the refusal (with the last of that program's to run, where it is
+// on another table), else its own constraint.
+std::string RefusedWords(CProjectDatabase& project, const std::string& table, bool triggers, int extended,
+                         const std::vector<std::string>& begun)
+{
+    const std::string on = triggers ? TriggersOn(project, table) : std::string();
+    std::string by = on.empty() ? RefusedBy(extended, true) : "a trigger on it (" + on + ")";
+    if (!on.empty() && extended != SQLITE_CONSTRAINT_TRIGGER)
+        by += std::string(" writing what ") + RefusedBy(extended, false) + " refuses";
+    const std::string last = triggers ? LastTriggerElsewhere(project, begun, table) : std::string();
+    if (!last.empty()) by += ", the last trigger to run being " + last;
+    return by;
+}
+
+// A way in words: "the one of f (c, r) to result_row (ON DELETE CASCADE),
+// with 1 row pointing at a row the save removes, whose action sets off the
+// one of f2 (p) to f (ON DELETE SET NULL), whose action f2 refuses by a NOT
+// NULL column" (first: the rows of the first keys).
+std::string WayNamed(CProjectDatabase& project, const Way& way, const KeyRows& first, bool triggers, int extended)
+{
+    auto key = [&](const Key& k, bool isFirst) {
+        const auto rows = first.find(k);
+        return KeyWords(project, k) + " (" + ActionsOf(project, k) + ")" +
+               (isFirst && rows != first.end() ? ", with " + RowsOf(rows->second) + " pointing at a row the save removes"
+                                               : std::string());
+    };
+    std::string said;
+    for (size_t i = 0; i < way.keys.size(); ++i)
+        said += (i == 0 ? "the one of " : ", whose action sets off the one of ") + key(way.keys[i], i == 0);
+    if (way.together.empty())
+        return said + ", whose action " + way.keys.back().first + " refuses by " +
+               RefusedWords(project, way.keys.back().first, triggers, extended, way.triggers);
+    said += way.keys.empty() ? "the ones of " : ", whose action sets off the ones of ";
+    for (size_t i = 0; i < way.together.size(); ++i)
+        said += (i == 0 ? "" : i + 1 == way.together.size() ? " and " : ", ") + key(way.together[i], way.keys.empty());
+    return said + ", whose actions together are refused by " + RefusedBy(extended, false);
+}
+
 } // namespace
+
+// What a search of the ways to a refusal goes by: the statement, whether
+// triggers lead there, SQLite's code of its failure, the keys with rows
+// pointing at the rows it deletes (how many), the probes made (by the tables
+// they emptied), the way followed, and the ways found.
+struct Save::Search {
+    steelsql::Statement& st;
+    bool triggers;
+    int extended;
+    KeyRows first;
+    std::map<std::set<std::string>, Probed> probed;
+    Way way;
+    std::vector<Way> found;
+};
 
 Save::Save(CProjectDatabase& project)
     : m_project(project), m_tx(project), m_guard(project), m_keysHeld(!KeysUnresolved(project.Handle()))
@@ -452,8 +570,8 @@ Save::Save(CProjectDatabase& project)
     // A deferred key is judged at Commit by its rows: those pointing at no
     // row then against those that did now.
     std::vector<std::string> tables;
-    m_judged = m_tx.Ok() && OthersTablesWithKeys(project, tables) && !tables.empty() &&
-               PointingAtNoRow(project, m_before);
+    m_othersKeyed = m_tx.Ok() && OthersTablesWithKeys(project, tables) && !tables.empty();
+    m_judged = m_othersKeyed && PointingAtNoRow(project, m_before);
 }
 
 bool Save::Write(steelsql::Statement& st)
@@ -470,108 +588,176 @@ bool Save::Write(steelsql::Statement& st)
         if (!said.empty()) m_project.SetLastError(Refusing(said));
         return false;
     }
+    // A trigger's RAISE(FAIL) keeps what the statement did before it: what
+    // another program's keys and triggers make of the statement is found
+    // from where it began.
+    sqlite3* db = m_project.Handle();
+    const bool held = m_othersKeyed && sqlite3_exec(db, "SAVEPOINT tv_write", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!st.Run()) {
-        NameKeyRefusing(st);
+        const int extended = sqlite3_extended_errcode(db);
+        const bool refused = (extended & 0xff) == SQLITE_CONSTRAINT;
+        // A trigger's RAISE(ROLLBACK) ends the transaction, a batch's with the
+        // saves written in it before this one: the batch is told, and writes
+        // them again without this one.
+        if (sqlite3_get_autocommit(db)) {
+            if (refused) m_project.NoteRolledBack();
+        } else if (held) {
+            sqlite3_exec(db, "ROLLBACK TO tv_write; RELEASE tv_write", nullptr, nullptr, nullptr);
+        }
+        if (refused) NameKeyRefusing(st, extended);
         return false;
     }
-    m_changed = sqlite3_changes64(m_project.Handle());
+    if (held) sqlite3_exec(db, "RELEASE tv_write", nullptr, nullptr, nullptr);
+    m_changed = sqlite3_changes64(db);
     return true;
 }
 
-int Save::RunAgain(steelsql::Statement& st, bool deferred, std::vector<std::pair<std::string, long long>>& deleted,
-                   KeyDangling* after, const std::string* alone)
+Save::Probed Save::RunAgain(steelsql::Statement& st, const Probe& probe, Deleted& deleted, KeyDangling* after)
 {
     sqlite3* db = m_project.Handle();
-    int rc = SQLITE_ERROR;
-    // Without triggers, what refuses is a constraint of a table the
-    // statement or a foreign key's action writes.
-    // SQLite's setting answers what it is after the call: read first.
-    int triggers = 1;
+    Probed probed;
+    const bool inTransaction = !sqlite3_get_autocommit(db);
+    // SQLite's settings answer what they are after the call: read first.
+    int triggers = 1, keys = 1;
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, -1, &triggers);
-    if (!deferred) sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, -1, &keys);
     // Outside a transaction (a trigger's RAISE(ROLLBACK) ended it) the
     // savepoint is one of its own.
-    if (sqlite3_exec(db, deferred ? "SAVEPOINT tv_key; PRAGMA defer_foreign_keys = ON" : "SAVEPOINT tv_key", nullptr,
-                     nullptr, nullptr) == SQLITE_OK) {
-        rc = SQLITE_DONE;
-        if (alone) {
-            // Only a table with a foreign key is written by a key's action;
-            // they are emptied with the keys off, which SQLite's setting
-            // allows in a transaction (its pragma does not).
-            std::vector<std::string> tables;
-            int keys = 1;
-            sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, -1, &keys);
+    if (sqlite3_exec(db, probe.deferKeys ? "SAVEPOINT tv_key; PRAGMA defer_foreign_keys = ON" : "SAVEPOINT tv_key",
+                     nullptr, nullptr, nullptr) == SQLITE_OK) {
+        probed.rc = SQLITE_DONE;
+        if (!probe.emptied.empty()) {
+            // Emptied with the keys and triggers off, which SQLite's settings
+            // allow in a transaction (its pragma does not).
+            sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
             sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, 0, nullptr);
-            if (!OthersTablesWithKeys(m_project, tables)) rc = SQLITE_ERROR;
-            for (const std::string& t : tables)
-                if (rc == SQLITE_DONE && strcasecmp(t.c_str(), alone->c_str()) != 0 &&
-                    sqlite3_exec(db, ("DELETE FROM " + steelsql::QuotedName(t)).c_str(), nullptr, nullptr, nullptr) !=
-                        SQLITE_OK)
-                    rc = SQLITE_ERROR;
+            for (const std::string& t : probe.emptied)
+                if (probed.rc == SQLITE_DONE && sqlite3_exec(db, ("DELETE FROM " + steelsql::QuotedName(t)).c_str(),
+                                                             nullptr, nullptr, nullptr) != SQLITE_OK)
+                    probed.rc = SQLITE_ERROR;
             sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, keys, nullptr);
+            sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, triggers, nullptr);
         }
-        if (rc == SQLITE_DONE) {
+        if (!probe.triggers) sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        if (probed.rc == SQLITE_DONE) {
+            sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &TriggerBegun, &probed.triggers);
             m_guard.KeepDeleted(&deleted);
             sqlite3_reset(st.Get());
-            rc = SQLITE_ROW;
+            int rc = SQLITE_ROW;
             while (rc == SQLITE_ROW) rc = sqlite3_step(st.Get());
             m_guard.KeepDeleted(nullptr);
-            if (rc != SQLITE_DONE) rc = sqlite3_extended_errcode(db);
-            if (rc == SQLITE_DONE && after && !PointingAtNoRow(m_project, *after)) rc = SQLITE_ERROR;
+            sqlite3_trace_v2(db, 0, nullptr, nullptr);
+            probed.rc = rc == SQLITE_DONE ? rc : sqlite3_extended_errcode(db);
+            if (probed.rc == SQLITE_DONE && after && !PointingAtNoRow(m_project, *after)) probed.rc = SQLITE_ERROR;
             sqlite3_reset(st.Get());
         }
     }
     sqlite3_exec(db, "ROLLBACK TO tv_key; RELEASE tv_key", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA defer_foreign_keys = OFF", nullptr, nullptr, nullptr);
-    if (!deferred) sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, triggers, nullptr);
-    return rc;
+    if (!probe.triggers) sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, triggers, nullptr);
+    // A trigger's RAISE(ROLLBACK) met again ended the batch's transaction
+    // too: the batch is told, as of the statement's own.
+    if (inTransaction && sqlite3_get_autocommit(db)) m_project.NoteRolledBack();
+    return probed;
 }
 
-void Save::NameKeyRefusing(steelsql::Statement& st)
+bool Save::Refused(Search& search, const std::set<std::string>& emptied)
 {
-    sqlite3* db = m_project.Handle();
-    if (!db || sqlite3_errcode(db) != SQLITE_CONSTRAINT) return;
-    // A trigger's RAISE(ROLLBACK) ends the transaction, a batch's with the
-    // saves written in it before this one: the batch is told, and writes
-    // them again without this one.
-    if (sqlite3_get_autocommit(db)) m_project.NoteRolledBack();
-    const int extended = sqlite3_extended_errcode(db);
+    auto at = search.probed.find(emptied);
+    if (at == search.probed.end()) {
+        Probe probe;
+        probe.triggers = search.triggers;
+        probe.emptied = emptied;
+        Deleted ignored;
+        at = search.probed.emplace(emptied, RunAgain(search.st, probe, ignored, nullptr)).first;
+    }
+    return at->second.rc == search.extended;
+}
+
+void Save::Follow(Search& search, const std::vector<Key>& next, const std::set<std::string>& emptied)
+{
+    // Refused with the tables of next emptied too, the refusal is the
+    // table's the way has come to (at the statement's own: none of another
+    // program's).
+    std::set<std::string> all = emptied;
+    for (const Key& k : next) all.insert(k.first);
+    if (next.empty() || Refused(search, all)) {
+        if (search.way.keys.empty()) return;
+        search.found.push_back(search.way);
+        search.found.back().triggers = search.probed[next.empty() ? emptied : all].triggers;
+        return;
+    }
+    // Else each key that leads to it alone, the tables of the others
+    // emptied, is followed; where none does, they refuse it together.
+    bool alone = false;
+    std::set<std::string> tried;
+    for (const Key& k : next) {
+        if (search.found.size() >= kWaysNamed) return;
+        if (!tried.insert(k.first).second) continue;
+        std::set<std::string> others = emptied;
+        for (const Key& o : next)
+            if (o.first != k.first) others.insert(o.first);
+        if (!Refused(search, others)) continue;
+        alone = true;
+        search.way.keys.push_back(k);
+        Follow(search, KeysActingOn(m_project, k.first, search.way.keys), others);
+        search.way.keys.pop_back();
+    }
+    if (!alone) {
+        search.found.push_back(search.way);
+        search.found.back().together = next;
+    }
+}
+
+void Save::NameKeyRefusing(steelsql::Statement& st, int extended)
+{
     const CString reason = m_project.GetLastError();
     CString named;
-    std::vector<std::pair<std::string, long long>> deleted;
+    Deleted deleted;
     // A key checked at once (NO ACTION; RESTRICT, which SQLite raises as a
     // trigger does) refuses the statement as it runs, and leaves nothing to
     // find: it runs again with the checks deferred, and what it would leave
-    // pointing at no row, or delete under a RESTRICT, names the key.
+    // pointing at no row, or delete under a RESTRICT (at any depth), names
+    // the key. A RAISE(FAIL) before a row goes leaves its key pointing at
+    // no row, which SQLite says: run so, the RAISE is what refuses it.
     KeyDangling before, after;
+    int refusal = extended;
     if (m_keysHeld && (extended == SQLITE_CONSTRAINT_FOREIGNKEY || extended == SQLITE_CONSTRAINT_TRIGGER) &&
-        PointingAtNoRow(m_project, before) && RunAgain(st, true, deleted, &after) == SQLITE_DONE)
-        named = KeysRefusing(m_project, before, after, PointingAtDeleted(m_project, deleted, "[\"RESTRICT\"]"));
-    // Another constraint refuses it again, triggers off, and the rows it
-    // deleted till then show whose key's action it set off: the table of
-    // that key refuses it when it does so kept alone, the other programs'
-    // tables emptied (not one further on, which that key's action sets
-    // off). A trigger that raised, where the statement runs without
-    // triggers, is one of that program's on a table of its own that an
-    // action writes (a RAISE(FAIL) before the row goes leaves its key
-    // pointing at no row, which SQLite says).
+        PointingAtNoRow(m_project, before)) {
+        Probe deferred;
+        deferred.deferKeys = true;
+        const int rc = RunAgain(st, deferred, deleted, &after).rc;
+        if (rc == SQLITE_DONE)
+            named = KeysRefusing(m_project, before, after,
+                                 PointingAtDeleted(m_project, deleted, SIZE_MAX, "[\"RESTRICT\"]"));
+        else if (rc == SQLITE_CONSTRAINT_TRIGGER)
+            refusal = rc;
+    }
+    // Else what refuses it is reached through the keys with an action whose
+    // rows point at the rows the statement deletes: a constraint of a table
+    // their actions write, however far down, where the statement is refused
+    // without triggers too, else a trigger on the way. Each key is followed
+    // while it leads there alone (SQLite names no table of a CHECK, nor of a
+    // RAISE): run again with the tables of the others emptied, it is still
+    // refused.
     if (named.IsEmpty()) {
         deleted.clear();
-        const int rc = RunAgain(st, false, deleted, nullptr);
-        const char* const actions = "[\"CASCADE\",\"SET NULL\",\"SET DEFAULT\"]";
-        if (rc == extended) {
-            KeyRows acting = PointingAtDeleted(m_project, deleted, actions);
-            std::vector<std::pair<std::string, long long>> ignored;
-            for (auto k = acting.begin(); k != acting.end();)
-                k = RunAgain(st, false, ignored, nullptr, &k->first.first) == extended ? std::next(k) : acting.erase(k);
-            named = ActionsRefused(m_project, acting, RefusedBy(extended));
-        } else if (rc == SQLITE_DONE &&
-                   (extended == SQLITE_CONSTRAINT_TRIGGER || extended == SQLITE_CONSTRAINT_FOREIGNKEY)) {
-            KeyRows acting = PointingAtDeleted(m_project, deleted, actions);
-            for (auto k = acting.begin(); k != acting.end();)
-                k = TriggersOn(m_project, k->first.first).empty() ? acting.erase(k) : std::next(k);
-            named = ActionsRefused(m_project, acting, nullptr);
+        Probe without;
+        without.triggers = false;
+        const int rc = RunAgain(st, without, deleted, nullptr).rc;
+        Search search{st, rc != extended, extended,
+                      PointingAtDeleted(m_project, deleted, 0, "[\"CASCADE\",\"SET NULL\",\"SET DEFAULT\"]"),
+                      {}, {}, {}};
+        std::vector<Key> first;
+        for (const auto& kr : search.first) first.push_back(kr.first);
+        Follow(search, first, {});
+        std::vector<std::string> ways;
+        bool several = false;
+        for (const Way& way : search.found) {
+            ways.push_back(WayNamed(m_project, way, search.first, search.triggers, refusal));
+            several = several || !way.together.empty();
         }
+        named = Refusing(ways, several);
     }
     m_project.SetLastError(named.IsEmpty() ? reason : named);
 }

@@ -44,8 +44,10 @@ std::string InsertSql(const char* table, std::initializer_list<const char*> lead
 // began) fails the save alone, named with its table and columns; so does a
 // constraint of that program's table that refuses what the key's action
 // does to its rows (a trigger's RAISE, one that ends the batch's
-// transaction too: the batch writes its other saves again), and a key to
-// columns that are no key of the table.
+// transaction too: the batch writes its other saves again), however far
+// down that program's keys it comes (each key on the way named, and the
+// last of its triggers to run), and a key to columns that are no key of
+// the table.
 class Save
 {
 public:
@@ -71,22 +73,48 @@ public:
         long long unnumbered = 0;
     };
     using Dangling = std::map<std::pair<std::string, long long>, NoRow>;
+    // A foreign key of another program's table: the table, and the key's id
+    // in pragma_foreign_key_list.
+    using Key = std::pair<std::string, long long>;
     // Commits when no trigger or foreign-key action changed the engine's
     // tables; else false, the save rolled back, the last error naming what
     // changed them.
     bool Commit();
 
 private:
-    // The last error of a statement a foreign key refused names the key.
-    void NameKeyRefusing(steelsql::Statement& st);
-    // Runs a statement that failed again in a savepoint rolled back after
-    // (deferred: with the foreign keys' checks deferred), the rows it deletes
-    // itself to deleted, and what points at no row then to after (when
-    // set); with alone set, the other programs' tables with a foreign key
-    // but that one emptied first: SQLITE_DONE, or the extended code of its
-    // failure.
-    int RunAgain(steelsql::Statement& st, bool deferred, std::vector<std::pair<std::string, long long>>& deleted,
-                 Dangling* after, const std::string* alone = nullptr);
+    // How a statement that failed is run again (RunAgain): with the foreign
+    // keys' checks deferred to the end, with triggers or without, the named
+    // tables of other programs emptied first (with their keys and triggers
+    // off).
+    struct Probe {
+        bool deferKeys = false;
+        bool triggers = true;
+        std::set<std::string> emptied;
+    };
+    // What it came to: SQLITE_DONE or the extended code of its failure, and
+    // the triggers that began to run, the last begun last.
+    struct Probed {
+        int rc = SQLITE_ERROR;
+        std::vector<std::string> triggers;
+    };
+    struct Search;
+
+    // The last error of a statement a constraint refused (extended: SQLite's
+    // code of it), run from where it began, names another program's keys
+    // and triggers that lead to it.
+    void NameKeyRefusing(steelsql::Statement& st, int extended);
+    // Runs a statement that failed again in a savepoint rolled back after,
+    // the rows it deletes at any depth to deleted, and what points at no row
+    // then to after (when set).
+    Probed RunAgain(steelsql::Statement& st, const Probe& probe, std::vector<CWriteGuard::Deleted>& deleted,
+                    Dangling* after);
+    // Whether the statement is refused as search found it with the tables
+    // emptied, the probe kept.
+    bool Refused(Search& search, const std::set<std::string>& emptied);
+    // Follows the way of search's last key on through the keys next, which
+    // that key's table sets off (the first: those with rows pointing at the
+    // rows the statement deletes), with the tables of emptied emptied.
+    void Follow(Search& search, const std::vector<Key>& next, const std::set<std::string>& emptied);
 
     CProjectDatabase& m_project;
     steelsql::Transaction m_tx;
@@ -97,6 +125,9 @@ private:
     // began, by key (read when the project has such tables: m_judged).
     Dangling m_before;
     bool m_judged = false;
+    // Other programs have tables with foreign keys: each statement is a
+    // savepoint of its own.
+    bool m_othersKeyed = false;
     long long m_changed = 0;
 };
 
