@@ -4,6 +4,8 @@
 
 #include <cwchar>
 #include <iterator>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/base/CParms.h"
@@ -50,6 +52,18 @@ CGetTZSheet::AnchorageRead g_anchorageRead = nullptr;
 // What a setting that is no formula of d is not.
 const wchar_t kNotArithmetic[] = L"not an arithmetic formula";
 
+// Whether an anchorage text is a formula of d alone. The same few texts come
+// back for bar after bar: the verdict is remembered by the whole text (a
+// bounded table, emptied when full).
+bool FormulaOfD(const CString& text)
+{
+    thread_local std::unordered_map<std::wstring, bool> known;
+    auto found = known.find(text.str());
+    if (found != known.end()) return found->second;
+    if (known.size() >= 256) known.clear();
+    return known.emplace(text.str(), qvcommon::IsFormulaOfNames(text, L"d")).first->second;
+}
+
 // The lap setting of the list's grade and diameter (the lap form 1).
 const wchar_t* LapName(const CParms& parms)
 {
@@ -85,7 +99,7 @@ double CGetTZSheet::GetMGZ(CParms& parms)
     const CString& setting = parms.ValueOf(name);
     if (blanks::IsBlankText(setting.GetString())) return floor;
     if (g_anchorageRead) g_anchorageRead(name);
-    if (!qvcommon::IsFormulaOfNames(setting, L"d")) {
+    if (!FormulaOfD(setting)) {
         numbertext::Note(setting.GetString(), name, nullptr, kNotArithmetic);
         return floor;
     }

@@ -1419,11 +1419,11 @@ void LogUnusable(CFieldCheck::Source source, int row, const CString& field, cons
 
 void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread& unread)
 {
-    const CString what(unread.what.c_str()), text(unread.text.c_str());
-    CString where(unread.where.c_str());
+    const CString what(unread.what.c_str());
+    CString where(unread.where.c_str()), text(unread.text.c_str());
     // A rebar setting handed to the component as it is: the project's value,
-    // read in every component of its families. It is logged as the check
-    // logs a setting it names.
+    // read in every component of its families. It is named and logged as the
+    // check names and logs a setting.
     bool handed = false;
     if (where.IsEmpty() && !what.IsEmpty()) {
         const CParms* parms = access ? access->GetParms() : nullptr;
@@ -1431,6 +1431,8 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
         const int comId = ComIdOf(access);
         if (parm && comId && parm->GetParmValue() == text) {
             handed = CAccessComponentsGjTable::Instance()->IsProjectSetting(comId, what, where) != 0 && !where.IsEmpty();
+            // Named as written, as the check names a setting.
+            if (handed) text = WrittenValue(*parm);
             // Reading the settings again notes again what of them the
             // component's load noted already; the run's notes are taken.
             numbertext::TakeUnread();
