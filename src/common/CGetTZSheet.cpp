@@ -2,9 +2,16 @@
 // the parameter list by grade (or hook code) and combines it with the diameter.
 #include "tavrin/CGetTZSheet.h"
 
+#include <cwchar>
+#include <iterator>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
 #include "platform/base/CParms.h"
 #include "platform/base/CTiming.h"
 #include "platform/base/qvcommon.h"
+#include "platform/mfc/Blanks.h"
 #include "platform/mfc/NumberText.h"
 #include "tavrin/QVCommon.h"
 
@@ -18,7 +25,7 @@ wchar_t GradeLetter(const CParms& parms)
 
 // The setting of a grade: grades A to C take their "big" value above 25 mm,
 // E and anything unknown the fourth value.
-const wchar_t* SettingName(wchar_t grade, bool big, const wchar_t* const names[6], const wchar_t* const bigNames[3])
+const wchar_t* SettingName(wchar_t grade, bool big, const wchar_t* const* names, const wchar_t* const* bigNames)
 {
     switch (grade) {
     case L'A': return big ? bigNames[0] : names[0];
@@ -30,10 +37,32 @@ const wchar_t* SettingName(wchar_t grade, bool big, const wchar_t* const names[6
     }
 }
 
-const wchar_t* const kMG[6] = {L"MG1", L"MG2", L"MG3", L"MG4", L"MG5", L"MG6"};
-const wchar_t* const kMGB[3] = {L"MGB1", L"MGB2", L"MGB3"};
-const wchar_t* const kDJ[6] = {L"DJ1", L"DJ2", L"DJ3", L"DJ4", L"DJ5", L"DJ6"};
-const wchar_t* const kDJB[3] = {L"DJB1", L"DJB2", L"DJB3"};
+// Every setting the rules choose from: the anchorage values by grade, those
+// of grades A to C above 25 mm, the lap values, the same above 25 mm.
+const wchar_t* const kChosen[] = {L"MG1",  L"MG2",  L"MG3",  L"MG4", L"MG5", L"MG6",  L"MGB1", L"MGB2", L"MGB3",
+                                  L"DJ1",  L"DJ2",  L"DJ3",  L"DJ4", L"DJ5", L"DJ6",  L"DJB1", L"DJB2", L"DJB3"};
+const wchar_t* const* const kMG = kChosen;
+const wchar_t* const* const kMGB = kChosen + 6;
+const wchar_t* const* const kDJ = kChosen + 9;
+const wchar_t* const* const kDJB = kChosen + 15;
+
+// The tests' hook on the anchorage settings evaluated (SetAnchorageRead).
+CGetTZSheet::AnchorageRead g_anchorageRead = nullptr;
+
+// What a setting that is no formula of d is not.
+const wchar_t kNotArithmetic[] = L"not an arithmetic formula";
+
+// Whether an anchorage text is a formula of d alone. The same few texts come
+// back for bar after bar: the verdict is remembered by the whole text (a
+// bounded table, emptied when full).
+bool FormulaOfD(const CString& text)
+{
+    thread_local std::unordered_map<std::wstring, bool> known;
+    auto found = known.find(text.str());
+    if (found != known.end()) return found->second;
+    if (known.size() >= 256) known.clear();
+    return known.emplace(text.str(), qvcommon::IsFormulaOfNames(text, L"d")).first->second;
+}
 
 // The lap setting of the list's grade and diameter (the lap form 1).
 const wchar_t* LapName(const CParms& parms)
@@ -61,12 +90,27 @@ double CGetTZSheet::GetMGZ(CParms& parms)
     CTiming timing(L"CGetTZSheet::GetMGZ", true, L"CGetTZSheet", false);
     const CString& d = parms.ValueOf(L"d");
     const wchar_t grade = GradeLetter(parms);
-    // Only the chosen value is evaluated, so only it gets the diameter put in.
-    CString text = parms.ValueOf(SettingName(grade, numbertext::Number(d, L"d") > 25, kMG, kMGB));
-    qvcommon::ReplaceWholeName(text, L"d", d);
-    const double value = QVCommon::Calstr(text);
     const double floor = grade == L'G' ? 200.0 : 250.0;
-    return value > floor ? value : floor;   // a value that is not a number gives the floor
+    // Only the chosen value is evaluated, so only it gets the diameter put in,
+    // and only it can stop the bar's component: a text that works out to no
+    // number is named as its setting, never taken for the floor. None given
+    // stands for the floor.
+    const wchar_t* name = SettingName(grade, numbertext::Number(d, L"d") > 25, kMG, kMGB);
+    const CString& setting = parms.ValueOf(name);
+    if (blanks::IsBlankText(setting.GetString())) return floor;
+    if (g_anchorageRead) g_anchorageRead(name);
+    if (!FormulaOfD(setting)) {
+        numbertext::Note(setting.GetString(), name, nullptr, kNotArithmetic);
+        return floor;
+    }
+    CString text = setting;
+    qvcommon::ReplaceWholeName(text, L"d", blanks::IsBlankText(d.GetString()) ? CString(L"0") : d);
+    double value = 0;
+    if (!qvcommon::Evaluate(text.GetString(), value)) {
+        numbertext::Note(setting.GetString(), name);
+        return floor;
+    }
+    return value > floor ? value : floor;
 }
 
 CString CGetTZSheet::GetDJZ(CParms& parms)
@@ -92,6 +136,35 @@ CString CGetTZSheet::LapSetting(const CParms& parms)
     const CParm* form = parms.GetParm(L"DJXS");
     if (form && numbertext::Integer(form->GetParmValue(), L"DJXS") != 1) return CString();
     return LapName(parms);
+}
+
+const CParm* CGetTZSheet::HeldLapSetting(const CParms& parms)
+{
+    const CParm* lap = parms.GetParm(L"DJ");
+    const CString name = lap ? LapSetting(parms) : CString();
+    const CParm* setting = name.IsEmpty() ? nullptr : parms.GetParm(name);
+    if (!setting) return nullptr;
+    CString chosen = setting->GetParmValue();
+    chosen.TrimLeft();
+    return chosen == lap->GetParmValue() ? setting : nullptr;
+}
+
+CGetTZSheet::AnchorageRead CGetTZSheet::SetAnchorageRead(AnchorageRead hook)
+{
+    std::swap(hook, g_anchorageRead);
+    return hook;
+}
+
+bool CGetTZSheet::IsChosenSetting(const wchar_t* name)
+{
+    for (const wchar_t* chosen : kChosen)
+        if (std::wcscmp(chosen, name) == 0) return true;
+    return false;
+}
+
+std::vector<CString> CGetTZSheet::ChosenSettings()
+{
+    return std::vector<CString>(std::begin(kChosen), std::end(kChosen));
 }
 
 CString CGetTZSheet::GetWGZ(CParms& parms)

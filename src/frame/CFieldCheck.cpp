@@ -28,6 +28,7 @@
 #include "platform/steel/CProjectReport.h"
 #include "platform/table/NDataModelDataSet.h"
 #include "tavrin/CCalcReport.h"
+#include "tavrin/CGetTZSheet.h"
 
 namespace {
 
@@ -334,40 +335,6 @@ CString TableProblem(const CString& value)
 }
 
 CString Shown(const CString& value);
-
-// A formula of the one reader over the names joined by "|" in names ("LaE(La)"
-// among them is one name, as its readers put it in whole), whose calls are of
-// max and min alone: the evaluator that works it out knows no other.
-bool FormulaOfNames(const CString& value, const wchar_t* names)
-{
-    CStringArray allowed;
-    qvcommon::Split(names, L"|", allowed);
-    CString text(value);
-    for (INT_PTR i = 0; i < allowed.GetSize(); ++i)
-        if (allowed[i].Find(L'(') >= 0) text.Replace(allowed[i], L"MGZ");
-    CStringArray read;
-    if (!qvcommon::IsArithmeticFormula(text, read)) return false;
-    for (INT_PTR i = 0; i < read.GetSize(); ++i) {
-        bool known = false;
-        for (INT_PTR k = 0; k < allowed.GetSize() && !known; ++k) known = allowed[k] == read[i];
-        if (!known) return false;
-    }
-    const std::wstring& s = text.str();
-    for (size_t i = 0; i < s.size();) {
-        if (!scriptlex::IsPlainNameStart(s[i]) || (i > 0 && scriptlex::IsPlainNamePart(s[i - 1]))) {
-            ++i;
-            continue;
-        }
-        const size_t start = i;
-        while (i < s.size() && scriptlex::IsPlainNamePart(s[i])) ++i;
-        const std::wstring word = s.substr(start, i - start);
-        const wchar_t* after = blanks::Skip(s.c_str() + i);
-        const bool member = start > 0 && s[start - 1] == L'.';
-        if (*after == L'(' && (member || (word != L"max" && word != L"min"))) return false;
-        if (word == L"Math") return false;
-    }
-    return true;
-}
 
 // A formula as the calculation reads it: through the formula conversion
 // (CBizContext::ConvertFormula: "%", max(, min(, LaE(La), LaE, La, Ln) where
@@ -789,7 +756,9 @@ int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFie
         const CString& value = p->GetParmValue();
         bool unread = false;
         const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kParameter, name, values, unread);
-        if (unread) continue;
+        // A setting the rules choose by a bar's grade and diameter is judged
+        // where it is chosen and evaluated: it stops those components alone.
+        if (unread || CGetTZSheet::IsChosenSetting(name.GetString())) continue;
         bad += CheckEntries(source, 0, *p, values);
         const CString problem = ParameterProblem(rule, *p);
         if (problem.IsEmpty()) continue;
@@ -1051,7 +1020,7 @@ CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* det
         break;
     case kPattern:
         if (fieldrules::IsArithmeticPattern(detail)) {
-            problem = FormulaOfNames(value, detail) ? nullptr : L"not an arithmetic formula";
+            problem = qvcommon::IsFormulaOfNames(value, detail) ? nullptr : L"not an arithmetic formula";
             break;
         }
         if (!CQvRegex::checkValue(detail, value)) return OutOfFormProblem(value, detail);
@@ -1432,18 +1401,42 @@ bool CFieldCheck::AddFault(Source source, int row, const CString& given, const C
     return CCalcReport::Instance()->AddInputError(Describe(source, row, field, shown, said), place, part);
 }
 
+namespace {
+
+// A line of the notation-error log on a value: it stays on whatever the log
+// switch says, as it is how a user finds the value to correct. No folder:
+// the current one.
+void LogUnusable(CFieldCheck::Source source, int row, const CString& field, const CString& value)
+{
+    CString line;
+    const CString shown = Shown(value);
+    switch (source) {
+    case CFieldCheck::kInput: line.Format(L"第%d行，%s的值不可用：%s", row, field, shown); break;
+    case CFieldCheck::kParameter: line.Format(L"参数%s的值不可用：%s", field, shown); break;
+    case CFieldCheck::kAttribute: line.Format(L"属性%s的值不可用：%s", field, shown); break;
+    case CFieldCheck::kShape: line.Format(L"图形参数%s的值不可用：%s", field, shown); break;
+    }
+    qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + line);
+}
+
+} // namespace
+
 void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread& unread)
 {
-    const CString what(unread.what.c_str()), text(unread.text.c_str());
-    CString where(unread.where.c_str());
+    const CString what(unread.what.c_str());
+    CString where(unread.where.c_str()), text(unread.text.c_str());
     // A rebar setting handed to the component as it is: the project's value,
-    // read in every component of its families.
+    // read in every component of its families. It is named and logged as the
+    // check names and logs a setting.
+    bool handed = false;
     if (where.IsEmpty() && !what.IsEmpty()) {
         const CParms* parms = access ? access->GetParms() : nullptr;
         const CParm* parm = parms ? parms->GetParm(what) : nullptr;
         const int comId = ComIdOf(access);
         if (parm && comId && parm->GetParmValue() == text) {
-            CAccessComponentsGjTable::Instance()->IsProjectSetting(comId, what, where);
+            handed = CAccessComponentsGjTable::Instance()->IsProjectSetting(comId, what, where) != 0 && !where.IsEmpty();
+            // Named as written, as the check names a setting.
+            if (handed) text = WrittenValue(*parm);
             // Reading the settings again notes again what of them the
             // component's load noted already; the run's notes are taken.
             numbertext::TakeUnread();
@@ -1468,6 +1461,7 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
     else
         line = what + L" = \"" + text + L"\": " + problem;
     CCalcReport::Instance()->SetRefusal(line, !where.IsEmpty());
+    if (handed) LogUnusable(kParameter, 0, what, text);
 }
 
 bool CFieldCheck::WatchFractions(CBizDataAccess* access)
@@ -1567,14 +1561,6 @@ CString CFieldCheck::Describe(Source source, int row, const CString& field, cons
 void CFieldCheck::Report(Source source, int row, const CString& field, const CString& value, const CString& problem,
                          const CString& projectTable)
 {
-    CString line;
-    const CString shown = Shown(value);
-    switch (source) {
-    case kInput: line.Format(L"第%d行，%s的值不可用：%s", row, field, shown); break;
-    case kParameter: line.Format(L"参数%s的值不可用：%s", field, shown); break;
-    case kAttribute: line.Format(L"属性%s的值不可用：%s", field, shown); break;
-    case kShape: line.Format(L"图形参数%s的值不可用：%s", field, shown); break;
-    }
     // One value read by several steps is one error, logged once.
     CCalcReport* report = CCalcReport::Instance();
     if (!projectTable.IsEmpty()) {
@@ -1584,9 +1570,7 @@ void CFieldCheck::Report(Source source, int row, const CString& field, const CSt
     } else if (!AddFault(source, row, field, value, problem)) {
         return;
     }
-    // The notation-error log stays on whatever the log switch says: it is how
-    // a user finds the value to correct. No folder: the current one.
-    qvcommon::AppendFileContent(L"error_analyse.log", L"\r\n" + line);
+    LogUnusable(source, row, field, value);
 }
 
 void CFieldCheck::NameUnread(Source source, int row, const CString& field, const CString& value,

@@ -568,23 +568,21 @@ bool CMacroImpManager::Withheld(const CParms& in, const CString& script, const C
         // Ll), hold the text of the lap setting the list chose for the bar's
         // grade and diameter: such a text is named as that setting, so that a
         // setting of the project is named once for the components it stops.
-        auto note = [&in](const CParm& p) {
-            CString what = p.GetParmName(), text = p.GetParmValue();
-            // Only a text DJ holds is read for its setting: reading the list
-            // again notes nothing of another value.
-            const CParm* lapFormula = in.GetParm(L"DJ");
-            const CString lap =
-                lapFormula && lapFormula->GetParmValue() == text ? CGetTZSheet::LapSetting(in) : CString();
-            const CParm* setting = lap.IsEmpty() ? nullptr : in.GetParm(lap);
-            if (setting) {
-                CString chosen = setting->GetParmValue();
-                chosen.TrimLeft();
-                if (chosen == text) {
-                    what = lap;
-                    text = setting->GetParmValue();
-                }
-            }
-            numbertext::Note(text.GetString(), what.GetString());
+        const CParm* lapFormula = in.GetParm(L"DJ");
+        auto lapSetting = [&in, lapFormula](const CParm& p) -> const CParm* {
+            return lapFormula && lapFormula->GetParmValue() == p.GetParmValue() ? CGetTZSheet::HeldLapSetting(in)
+                                                                                 : nullptr;
+        };
+        // A lap setting a run evaluates is held to arithmetic, as it is
+        // wherever the setting is evaluated.
+        auto unarithmetic = [&](const CParm& p) {
+            return lapSetting(p) && !qvcommon::IsArithmeticFormula(p.GetParmValue());
+        };
+        auto note = [&](const CParm& p) {
+            const CParm* setting = lapSetting(p);
+            const CParm& named = setting ? *setting : p;
+            numbertext::Note(named.GetParmValue().GetString(), named.GetParmName().GetString(), nullptr,
+                             unarithmetic(p) ? L"not an arithmetic formula" : nullptr);
         };
         const std::shared_ptr<const ScriptWords> sharedWords = ShareWordsOf(share);
         const ScriptWords& shared = *sharedWords;
@@ -597,7 +595,7 @@ bool CMacroImpManager::Withheld(const CParms& in, const CString& script, const C
                 auto f = shared.reaches.find(c);
                 if (f != shared.reaches.end()) called.push_back(&f->first);
             }
-            if (!unknown(reads, calls)) continue;
+            if (!unknown(reads, calls) && !unarithmetic(*p)) continue;
             if (lacking()) return false;
             note(*p);
             break;
@@ -609,9 +607,12 @@ bool CMacroImpManager::Withheld(const CParms& in, const CString& script, const C
             auto evaluated = [&](const std::wstring& name) {
                 const CParm* p = in.GetParm(name.c_str());
                 // A formula handed as one is judged above; a text that is no
-                // formula fails its run, which says what it is.
+                // formula (a lap setting's aside) fails its run, which says
+                // what it is.
                 if (!p || p->ScriptExpressionNames(reads, calls) ||
-                    !CParm::ExpressionNames(p->GetParmValue(), reads, calls) || !unknown(reads, calls) || lacking())
+                    (!unarithmetic(*p) && (!CParm::ExpressionNames(p->GetParmValue(), reads, calls) ||
+                                           !unknown(reads, calls))) ||
+                    lacking())
                     return false;
                 note(*p);
                 return true;

@@ -16,6 +16,7 @@
 #include "platform/mfc/CStringArray.h"
 #include "platform/script/CScriptControl.h"
 #include "platform/script/ScriptTextScan.h"
+#include "tavrin/CGetTZSheet.h"
 #include "tavrin/CLogFileContent.h"
 #include "tavrin/QVCommon.h"
 
@@ -348,12 +349,16 @@ int CMacroImplement::FailsForMissingScripts(const CString& script)
 // The formulas of the project's settings that rule scripts evaluate (eval(DJ),
 // eval(expression)): a mistyped setting must not run as code, nor change every
 // row silently, so a run whose formula is more than arithmetic fails, naming it.
+// A lap setting the list chose for its bar is judged where a run evaluates it
+// (CMacroImpManager::Withheld names it and makes no such run): it is no fault
+// of a run that does not.
 int CMacroImplement::FailsForFormulaSettings(CParms& in)
 {
     static const wchar_t* const kFormulaSettings[] = {L"DJ", L"expression"};
     for (const wchar_t* name : kFormulaSettings) {
         const CParm* parm = in.GetParm(name);
-        if (!parm || qvcommon::IsArithmeticFormula(parm->GetParmValue()))
+        if (!parm || qvcommon::IsArithmeticFormula(parm->GetParmValue()) ||
+            (name == kFormulaSettings[0] && CGetTZSheet::HeldLapSetting(in)))
             continue;
         const CString caption = parm->GetCaption().IsEmpty() ? CString() : L" (" + parm->GetCaption() + L")";
         CString message;

@@ -163,7 +163,7 @@ std::vector<Case> Cases()
         };
     };
     const std::string beamFailed = "calculated, 1 failed";
-    const std::string allFailed = "21 components: 0 calculated, 21 failed";
+    const std::string someFailed = "21 components: 16 calculated, 5 failed";
     return {
         {"endless loop", script(kThroughBars, "while (true) {}\n"), nullptr,
          {"component 1001: 1 rule-script run failed: ", kLimit, "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js",
@@ -207,16 +207,19 @@ std::vector<Case> Cases()
           "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js",
           beamFailed},
          kSome, kAll, nullptr, false},
-        // A setting every component reads: each is refused before any of it is
-        // calculated, and the setting is named once.
+        // A lap setting that is code: each component whose runs would evaluate
+        // it is refused before any of it is calculated, the setting is named
+        // once, and no run evaluates it: the column, whose runs are handed it
+        // quoted, calculates whole.
         {"lap setting that is code", setting("DJ3", "\"GJSL=777,56*d\""), nullptr,
-         {"setting DJ3 (rebar_setting) = \"GJSL=777,56*d\": not an arithmetic formula\n  21 components stopped by it\n",
-          allFailed},
-         kNone, kNone, "参数DJ3的值不可用：GJSL=777,56*d", false},
+         {"setting DJ3 (rebar_setting) = \"GJSL=777,56*d\": not an arithmetic formula\n  5 components stopped by it\n",
+          someFailed},
+         kNone, kAll, "参数DJ3的值不可用：GJSL=777,56*d", false},
         {"lap setting that reaches a constructor", setting("DJ3", "\"[][\"\"constructor\"\"][\"\"constructor\"\"](\"\"GJSL=776\"\")()\""),
          nullptr,
-         {"setting DJ3 (rebar_setting) = \"[][\"constructor\"][\"constructor\"]", allFailed},
-         kNone, kNone, "参数DJ3的值不可用：", false},
+         {"setting DJ3 (rebar_setting) = \"[][\"constructor\"][\"constructor\"]", "  5 components stopped by it\n",
+          someFailed},
+         kNone, kAll, "参数DJ3的值不可用：", false},
         {"figure formula that is code",
          [](const Project& p) {
              const fs::path csv = p.File("tables/component_input.csv");

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tavrin/CGetTZSheet.h"
 #include "platform/base/CParms.h"
+#include "platform/mfc/NumberText.h"
 
 namespace {
 
@@ -49,8 +51,47 @@ TEST(CGetTZSheetMGZ, PicksByGradeAndDiameterWithAFloor)
     }
     CParms empty;
     EXPECT_DOUBLE_EQ(250, CGetTZSheet::GetMGZ(empty));
-    CParms bad = Make({{L"JB", L"A"}, {L"d", L"20"}, {L"MG1", L"abc"}});
-    EXPECT_DOUBLE_EQ(250, CGetTZSheet::GetMGZ(bad));
+}
+
+// Only the chosen setting is evaluated: one that is no formula of d, or works
+// out to no number, is noted with its name (which stops the component that
+// reads it), never taken for the floor; a bad setting of another grade or
+// diameter, and an empty one, note nothing.
+TEST(CGetTZSheetMGZ, AChosenSettingThatDoesNotWorkOutIsNotedByItsName)
+{
+    struct Case { const wchar_t* jb; const wchar_t* d; const wchar_t* setting; const wchar_t* text; double value; const wchar_t* problem; };
+    const wchar_t* const kNotArithmetic = L"not an arithmetic formula";
+    const Case cases[] = {
+        {L"A", L"20", L"MG1", L"abc", 0, kNotArithmetic},
+        {L"A", L"20", L"MG1", L"35*dd", 0, kNotArithmetic},
+        {L"C", L"28", L"MGB3", L"44*e", 0, kNotArithmetic},
+        {L"A", L"20", L"MG1", L"Math.max(35*d,300)", 0, kNotArithmetic},
+        {L"A", L"20", L"MG1", L"35*d/0", 0, L""},   // not a number
+        {L"A", L"20", L"MG1", L"1e308*d", 0, L""},
+        {L"C", L"25", L"MGB3", L"44*e", 875, nullptr},   // 25 is not above 25: MG3
+        {L"B", L"20", L"MG1", L"abc", 680, nullptr},     // MG2
+        {L"A", L"20", L"MG1", L"  ", 250, nullptr},      // none: the floor
+        {L"A", L"20", L"MG1", L"max(35*d,800)", 800, nullptr},
+    };
+    for (const Case& c : cases) {
+        auto values = Settings();
+        values[L"JB"] = c.jb;
+        values[L"d"] = c.d;
+        values[c.setting] = c.text;
+        CParms p = Make(values);
+        numbertext::TakeUnread();
+        const double value = CGetTZSheet::GetMGZ(p);
+        const std::vector<numbertext::Unread> noted = numbertext::TakeUnread();
+        if (!c.problem) {
+            EXPECT_DOUBLE_EQ(c.value, value) << c.text;
+            EXPECT_TRUE(noted.empty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(1u, noted.size()) << c.text;
+        EXPECT_EQ(std::wstring(c.setting), noted[0].what);
+        EXPECT_EQ(std::wstring(c.text), noted[0].text);
+        EXPECT_EQ(std::wstring(c.problem), noted[0].problem);
+    }
 }
 
 TEST(CGetTZSheetDJZ, LapFormDecidesTheFormula)

@@ -243,21 +243,26 @@ TEST(FieldCheck, NumbersStoredAsTextAreTypedAsNumbers)
     }
 }
 
-// A value read otherwise than written is judged as it is read, and named as written.
+// A value read otherwise than written is judged as it is read, and named as
+// written. An anchorage or lap setting is judged where a bar's grade and
+// diameter choose it and it is evaluated, not here.
 TEST(FieldCheck, AFormulaReadInTheEnginesReadingIsNamedAsWritten)
 {
     tavrintest::ScratchFolder folder("tavrin-field-check");
     tavrintest::WorkingFolder here(folder.str());
-    tavrintest::MemoryWizardAccess access(411);
+    tavrintest::MemoryWizardAccess access(111);
+    access.m_parms.Add(L"srcd1", L"035*x", CString(), 1);
     access.m_parms.Add(L"MG3", L"035*x", CString(), 1);
     access.m_parms.Add(L"DJ3", L"070*d", CString(), 1);
-    R::TypeNumbers(411, R::kComponentMethod, access.m_parms);
+    R::TypeNumbers(111, R::kComponentMethod, access.m_parms);
+    EXPECT_EQ(CString(L"35*x"), access.m_parms.GetValue(L"srcd1"));
     EXPECT_EQ(CString(L"35*x"), access.m_parms.GetValue(L"MG3"));
     CCalcReport::Instance()->Reset();
     R::CheckComponent(&access);
     std::string told;
     for (const CString& text : CCalcReport::Instance()->GetInputErrorTexts()) told += text.ToUtf8() + "\n";
-    EXPECT_NE(std::string::npos, told.find("parameter MG3 = \"035*x\": not an arithmetic formula\n")) << told;
+    EXPECT_NE(std::string::npos, told.find("parameter srcd1 = \"035*x\": not an arithmetic formula\n")) << told;
+    EXPECT_EQ(std::string::npos, told.find("MG3")) << told;
     EXPECT_EQ(std::string::npos, told.find("DJ3")) << told;
 }
 

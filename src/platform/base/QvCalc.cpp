@@ -97,7 +97,8 @@ int ReadNumber(const char* s, int* pos, double* value)
 
 // One parser for the thread, reused for every call. An expression of constants always
 // has the same value, and the same formulas come back for bar after bar, so values are
-// remembered by text (a bounded table, emptied when full).
+// remembered by text (a bounded table, emptied when full); an expression that works out
+// to no finite number is remembered as NaN.
 struct Evaluator
 {
     static constexpr size_t kMaxRemembered = 8192;
@@ -107,14 +108,16 @@ struct Evaluator
 
     Evaluator() { parser.AddValIdent(&ReadNumber); }
 
+    // NaN for an expression that is malformed or works out to no finite number.
     double Eval(const wchar_t* expression)
     {
-        if (!expression || !ToArithmetic(expression, text)) return 0.0;
+        const double none = std::nan("");
+        if (!expression || !ToArithmetic(expression, text)) return none;
         // The copy differs from the expression in its blanks alone, so it
         // keys what the one formula reader says of the expression too.
         auto it = remembered.find(text);
         if (it != remembered.end()) return it->second;
-        double v = 0.0;
+        double v = none;
         // What the one reader refuses ("2--3", a decrement to the script
         // engine) is no formula here either.
         if (qvcommon::IsArithmeticFormula(CString(expression))) {
@@ -123,11 +126,11 @@ struct Evaluator
             try {
                 parser.SetExpr(collapsed);
                 v = parser.Eval();
-                if (!std::isfinite(v)) v = 0.0;
+                if (!std::isfinite(v)) v = none;
             } catch (const mu::Parser::exception_type&) {
-                v = 0.0;
+                v = none;
             } catch (const std::exception&) {
-                v = 0.0;
+                v = none;
             }
         }
         if (remembered.size() >= kMaxRemembered) remembered.clear();
@@ -136,12 +139,26 @@ struct Evaluator
     }
 };
 
+double Evaluated(const wchar_t* expression)
+{
+    thread_local Evaluator evaluator;
+    return evaluator.Eval(expression);
+}
+
 } // namespace
 
 double qvcommon::Calc(const wchar_t* expression)
 {
-    thread_local Evaluator evaluator;
-    return evaluator.Eval(expression);
+    const double v = Evaluated(expression);
+    return std::isnan(v) ? 0.0 : v;
+}
+
+bool qvcommon::Evaluate(const wchar_t* expression, double& value)
+{
+    const double v = Evaluated(expression);
+    if (std::isnan(v)) return false;
+    value = v;
+    return true;
 }
 
 double qvcommon::CalcString(const CString& expression)

@@ -448,6 +448,37 @@ bool qvcommon::IsArithmeticFormula(const CString& formula, CStringArray& names, 
     return ArithmeticReader(formula.str(), &names, anyFunction).Read();
 }
 
+bool qvcommon::IsFormulaOfNames(const CString& formula, const wchar_t* names)
+{
+    CStringArray allowed;
+    Split(names, L"|", allowed);
+    CString text(formula);
+    for (INT_PTR i = 0; i < allowed.GetSize(); ++i)
+        if (allowed[i].Find(L'(') >= 0) text.Replace(allowed[i], L"MGZ");
+    CStringArray read;
+    if (!IsArithmeticFormula(text, read)) return false;
+    for (INT_PTR i = 0; i < read.GetSize(); ++i) {
+        bool known = false;
+        for (INT_PTR k = 0; k < allowed.GetSize() && !known; ++k) known = allowed[k] == read[i];
+        if (!known) return false;
+    }
+    const std::wstring& s = text.str();
+    for (size_t i = 0; i < s.size();) {
+        if (!scriptlex::IsPlainNameStart(s[i]) || (i > 0 && scriptlex::IsPlainNamePart(s[i - 1]))) {
+            ++i;
+            continue;
+        }
+        const size_t start = i;
+        while (i < s.size() && scriptlex::IsPlainNamePart(s[i])) ++i;
+        const std::wstring word = s.substr(start, i - start);
+        const wchar_t* after = blanks::Skip(s.c_str() + i);
+        const bool member = start > 0 && s[start - 1] == L'.';
+        if (*after == L'(' && (member || (word != L"max" && word != L"min"))) return false;
+        if (word == L"Math") return false;
+    }
+    return true;
+}
+
 bool qvcommon::ReadArithmeticFormula(const CString& formula, CString& reading, bool anyFunction)
 {
     std::wstring read;

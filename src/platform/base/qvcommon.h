@@ -56,6 +56,9 @@ TAVRIN_API bool NumbersFitInt(const CString& text);
 TAVRIN_API double Calc(const wchar_t* expression);
 // The same evaluation for a text.
 TAVRIN_API double CalcString(const CString& expression);
+// The same evaluation, told: false, value untouched, where Calc gives 0 for
+// a malformed expression or a result that is no finite number.
+TAVRIN_API bool Evaluate(const wchar_t* expression, double& value);
 
 // True when a formula from the project's settings (a lap, anchorage or figure
 // formula that a rule script evaluates) is plain arithmetic: decimal numbers,
@@ -69,6 +72,12 @@ TAVRIN_API bool IsArithmeticFormula(const CString& formula);
 // anyFunction, a call may name any function (one the rule scripts define,
 // "ceilCount(Ln/jj)").
 TAVRIN_API bool IsArithmeticFormula(const CString& formula, CStringArray& names, bool anyFunction = false);
+// Whether a formula is one that qvcommon::Calc works out once each of the
+// names joined by "|" in names is put in for it ("LaE(La)" among them is one
+// name, as its readers put it in whole): arithmetic over those names alone,
+// whose calls are of max and min alone (the evaluator knows no other). The
+// check of a setting and the engine that evaluates it judge it by this alone.
+TAVRIN_API bool IsFormulaOfNames(const CString& formula, const wchar_t* names);
 // The same, giving the formula as the engine reads it, the one text a script
 // is handed and the engine works out: each number as EngineNumberText gives
 // it ("070" is 70, never the octal 56 the script engine would read; "8.0"
