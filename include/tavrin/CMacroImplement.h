@@ -35,6 +35,9 @@ public:
     int ExecuteScript(const CString& text);
     // The value of one script variable as text; 1 when it has one.
     int EvalParam(const CString& name, CString& value);
+    // The same of an expression on the reset engine: in a fresh global scope
+    // holding the engine's own built-ins alone, as a new engine would.
+    int EvalReset(const CString& expression, CString& value);
     // Whether a run's scope holds a global of the name (an identifier) before
     // its inputs are declared: one of the share script's or of the engine
     // itself. Resets the engine.
@@ -99,6 +102,8 @@ private:
     bool m_bHeadLogReady = false;
     // m_strLastScript holds the head for the current share script (up to m_inputsAt).
     bool m_bHeadTextReady = false;
+    // The line breaks of that head, counted when a failed run first needs them; -1: not yet.
+    mutable long m_headLines = -1;
     // The input declarations of m_strLastScript, handed to the control beside
     // it so that it need not read them back from the text.
     scriptscan::DeclarationList m_inputDecls;

@@ -150,6 +150,7 @@ public:
         unsigned long listedRuns = 0;     // of the literal runs, texts whose declarations came from their writer's list (this control only)
         unsigned long sharedRuns = 0;     // global scopes made on the built-ins of earlier runs, unchanged by them
         unsigned long nativeJoins = 0;    // closing statements joining the outputs made without running them
+        unsigned long heaps = 0;          // engine heaps made, each with its built-ins decoded anew
     };
     Stats GetStats() const;
     // The same over every control of the process.
