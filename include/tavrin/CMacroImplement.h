@@ -63,6 +63,11 @@ public:
     void SetLeftOut(const std::vector<std::wstring>& names);
     // Those the runs read since the last call.
     std::vector<std::wstring> TakeLeftOutReads();
+    // Whether a failed run's error is described for GetLastErrorInfo (its
+    // message, where it lies and that line's text). Off for an engine whose
+    // failures are answers no one reads (a candidate rule's trial): the work
+    // is spared. On for a new engine.
+    void SetErrorsTold(bool told);
 
 private:
     void SetErrorInfo(const CString& text);
@@ -85,6 +90,9 @@ private:
     // A failed run's error, its line told within the part of the assembled
     // text it lies in: the error's text, and in at where it lies.
     CString TellRunError(const CString& description, const CString& text, long line, bool timeLimit, CString& at) const;
+    // "line N of" the part of the assembled text the line (from 1) lies in;
+    // inRule tells whether that is the rule script, named rule.
+    CString PartLine(long line, const CString& rule, bool& inRule) const;
 
     CString m_strLastError;
     CString m_strShareScript;

@@ -787,6 +787,11 @@ CMacroImplement* CMacroImpManager::EngineForShare(const CString& shareScript)
     // The text starts with the line break AddShareScript puts before each script.
     if (!shareScript.IsEmpty())
         engine->AddShareScript(shareScript.Mid(2));
+    // Without shared scripts an engine serves the trials of candidate rules,
+    // whose failure is their verdict and told to no one, and EvalAlone, whose
+    // failure is a value of none: their errors are not described.
+    else
+        engine->SetErrorsTold(false);
     m_shareEngines.emplace_back(shareScript, engine.get());
     return engine.release();
 }

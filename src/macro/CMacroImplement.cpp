@@ -211,6 +211,19 @@ int CMacroImplement::ExecuteAssembled()
 CString CMacroImplement::TellRunError(const CString& description, const CString& text, long line, bool timeLimit,
                                       CString& at) const
 {
+    const CString rule = m_strRuleName.IsEmpty() ? CString(L"the rule script") : m_strRuleName;
+    bool inRule = false;
+    const CString where = line <= 0 ? CString(L"line 0") : PartLine(line, rule, inRule);
+    if (!timeLimit || inRule) {
+        at = L"; in " + where;
+        return L"Error: " + description + L", " + text;
+    }
+    at = (line <= 0 ? CString() : L" in " + where) + L", in the run of " + rule;
+    return L"Error: " + description;
+}
+
+CString CMacroImplement::PartLine(long line, const CString& rule, bool& inRule) const
+{
     const wchar_t* run = m_strLastScript.GetString();
     auto lines = [run](size_t from, size_t to) {
         return static_cast<long>(scriptscan::CountLines(run + from, to - from));
@@ -222,28 +235,17 @@ CString CMacroImplement::TellRunError(const CString& description, const CString&
     const long inputsLine = m_headLines + 1;
     const long scriptLine = inputsLine + lines(m_inputsAt, m_scriptAt);
     const long endLine = scriptLine + lines(m_scriptAt, m_scriptEnd);
-    const CString rule = m_strRuleName.IsEmpty() ? CString(L"the rule script") : m_strRuleName;
     CString where;
-    bool inRule = false;
-    if (line <= 0) {
-        where = L"line 0";
-    } else if (line >= scriptLine && line <= endLine) {
+    inRule = line >= scriptLine && line <= endLine;
+    if (inRule)
         where.Format(L"line %ld of %s", line - scriptLine + 1, rule);
-        inRule = true;
-    } else if (line >= inputsLine && line < scriptLine) {
+    else if (line >= inputsLine && line < scriptLine)
         where.Format(L"line %ld of the input values", line - inputsLine + 1);
-    } else if (line < inputsLine) {
-        const long shareLine = lines(0, m_shareAt) + 1;
-        where.Format(L"line %ld of the shared scripts", line - shareLine + 1);
-    } else {
+    else if (line < inputsLine)
+        where.Format(L"line %ld of the shared scripts", line - lines(0, m_shareAt));
+    else
         where = L"the line that reads the results";
-    }
-    if (!timeLimit || inRule) {
-        at = L"; in " + where;
-        return L"Error: " + description + L", " + text;
-    }
-    at = (line <= 0 ? CString() : L" in " + where) + L", in the run of " + rule;
-    return L"Error: " + description;
+    return where;
 }
 
 int CMacroImplement::EvalParam(const CString& name, CString& value)
@@ -266,6 +268,11 @@ int CMacroImplement::EvalReset(const CString& expression, CString& value)
 void CMacroImplement::SetLeftOut(const std::vector<std::wstring>& names)
 {
     if (CScriptControl* control = m_pScriptHost->GetControl()) control->put_LeftOut(names);
+}
+
+void CMacroImplement::SetErrorsTold(bool told)
+{
+    if (CScriptControl* control = m_pScriptHost->GetControl()) control->put_DescribeErrors(told);
 }
 
 std::vector<std::wstring> CMacroImplement::TakeLeftOutReads()

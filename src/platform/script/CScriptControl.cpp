@@ -1049,6 +1049,7 @@ struct CScriptControl::Impl
     // (put_LeftOut), as the engine's texts (CESU-8), and those such a run read.
     std::vector<std::string> leftOut;
     std::vector<std::wstring> leftOutReads;
+    bool describeErrors = true;     // see put_DescribeErrors
 
     // [ ] → [ undefined ]: every left-out name that the global object lacks
     // becomes an accessor of it. Its getter notes the read and stops the run:
@@ -1356,6 +1357,11 @@ struct CScriptControl::Impl
     void TakeError(CScriptError& error, const wchar_t* source, size_t length)
     {
         CString description = L"Error";
+        if (!describeErrors) {
+            duk_pop(env);
+            error.Set(timedOut ? TimeLimitText() : description, CString(), 0, timedOut);
+            return;
+        }
         long line = 0;
         if (duk_safe_call(env, DescribeError, this, 1, 2) == DUK_EXEC_SUCCESS) {
             description = StackText(env, -2);
@@ -2362,6 +2368,11 @@ void CScriptControl::put_LeftOut(const std::vector<std::wstring>& names)
         AppendCesu8(text, name.data(), name.size());
         kept.push_back(std::move(text));
     }
+}
+
+void CScriptControl::put_DescribeErrors(bool describe)
+{
+    m_impl->describeErrors = describe;
 }
 
 std::vector<std::wstring> CScriptControl::TakeLeftOutReads()

@@ -106,6 +106,12 @@ public:
     void put_LeftOut(const std::vector<std::wstring>& names);
     // The left-out names the runs read since the last call, each once, in the order read.
     std::vector<std::wstring> TakeLeftOutReads();
+    // Whether a failed call's error is described: its message and line, and
+    // that line's text (get_Error). Off for a caller to whom a failure is an
+    // answer, not a fault: the error is then "Error" (or the time limit's), of
+    // no line, and is made without reading the error or the text. On for a
+    // new control.
+    void put_DescribeErrors(bool describe);
     // Same, and the functions the code defines show in get_Procedures.
     HRESULT AddCode(const wchar_t* code);
     // Evaluates an expression in the global scope. A failure (a name that is not
