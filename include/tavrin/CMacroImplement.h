@@ -35,6 +35,9 @@ public:
     int ExecuteScript(const CString& text);
     // The value of one script variable as text; 1 when it has one.
     int EvalParam(const CString& name, CString& value);
+    // The same of an expression on the reset engine: in a fresh global scope
+    // holding the engine's own built-ins alone, as a new engine would.
+    int EvalReset(const CString& expression, CString& value);
     // Whether a run's scope holds a global of the name (an identifier) before
     // its inputs are declared: one of the share script's or of the engine
     // itself. Resets the engine.
@@ -60,6 +63,11 @@ public:
     void SetLeftOut(const std::vector<std::wstring>& names);
     // Those the runs read since the last call.
     std::vector<std::wstring> TakeLeftOutReads();
+    // Whether a failed run's error is described for GetLastErrorInfo (its
+    // message, where it lies and that line's text). Off for an engine whose
+    // failures are answers no one reads (a candidate rule's trial): the work
+    // is spared. On for a new engine.
+    void SetErrorsTold(bool told);
 
 private:
     void SetErrorInfo(const CString& text);
@@ -82,6 +90,9 @@ private:
     // A failed run's error, its line told within the part of the assembled
     // text it lies in: the error's text, and in at where it lies.
     CString TellRunError(const CString& description, const CString& text, long line, bool timeLimit, CString& at) const;
+    // "line N of" the part of the assembled text the line (from 1) lies in;
+    // inRule tells whether that is the rule script, named rule.
+    CString PartLine(long line, const CString& rule, bool& inRule) const;
 
     CString m_strLastError;
     CString m_strShareScript;
@@ -99,6 +110,8 @@ private:
     bool m_bHeadLogReady = false;
     // m_strLastScript holds the head for the current share script (up to m_inputsAt).
     bool m_bHeadTextReady = false;
+    // The line breaks of that head, counted when a failed run first needs them; -1: not yet.
+    mutable long m_headLines = -1;
     // The input declarations of m_strLastScript, handed to the control beside
     // it so that it need not read them back from the text.
     scriptscan::DeclarationList m_inputDecls;

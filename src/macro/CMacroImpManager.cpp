@@ -242,17 +242,29 @@ void Pieces(const std::wstring& text, std::vector<std::wstring_view>& out)
 
 } // namespace
 
+size_t CMacroImpManager::SampledText::operator()(std::wstring_view text) const
+{
+    return scriptscan::SampleHash(text.data(), text.size(), 0);
+}
+
 std::shared_ptr<const CMacroImpManager::ScriptWords> CMacroImpManager::WordsOf(const CString& text)
 {
     const std::wstring& t = text.str();
-    const size_t key = std::hash<std::wstring>{}(t);
-    for (auto [at, end] = m_scriptWords.equal_range(key); at != end; ++at)
-        if (at->second->length == t.size()) return at->second;
+    auto kept = m_scriptWords.find(std::wstring_view(t));
+    if (kept != m_scriptWords.end()) return kept->second;
     // A project has a few hundred lists at most; kept texts are let go at once beyond that.
     if (m_scriptWords.size() >= 4096) m_scriptWords.clear();
+    std::shared_ptr<const ScriptWords> found = FindWords(t);
+    m_scriptWords.emplace(std::wstring_view(found->text), found);
+    return found;
+}
+
+std::shared_ptr<const CMacroImpManager::ScriptWords> CMacroImpManager::FindWords(const std::wstring& text)
+{
     auto made = std::make_shared<ScriptWords>();
     ScriptWords& words = *made;
-    words.length = t.size();
+    words.text = text;
+    const std::wstring& t = words.text;
     std::vector<std::wstring_view> p;
     Pieces(t, p);
     // The top-level functions of a text of declarations, and what each
@@ -272,7 +284,7 @@ std::shared_ptr<const CMacroImpManager::ScriptWords> CMacroImpManager::WordsOf(c
     };
     for (size_t i = 0; i < p.size(); ++i) {
         if (!name(i)) continue;
-        words.words.push_back(std::hash<std::wstring_view>{}(p[i]));
+        words.words.insert(p[i]);
         const size_t at = static_cast<size_t>(p[i].data() - t.data());
         while (in < functions.size() && shape.functions[in].second <= at) ++in;
         Function* function = in < functions.size() && shape.functions[in].first <= at ? &functions[in] : nullptr;
@@ -313,16 +325,12 @@ std::shared_ptr<const CMacroImpManager::ScriptWords> CMacroImpManager::WordsOf(c
         if (!reach.names.empty() || !reach.calls.empty())
             words.reaches.emplace(shape.functionNames[f], std::move(reach));
     }
-    std::sort(words.words.begin(), words.words.end());
-    words.words.erase(std::unique(words.words.begin(), words.words.end()), words.words.end());
-    words.words.shrink_to_fit();
-    m_scriptWords.emplace(key, made);
     return made;
 }
 
 bool CMacroImpManager::ScriptWords::Has(std::wstring_view word) const
 {
-    return std::binary_search(words.begin(), words.end(), std::hash<std::wstring_view>{}(word));
+    return words.count(word) != 0;
 }
 
 std::shared_ptr<const CMacroImpManager::ScriptWords> CMacroImpManager::ShareWordsOf(const CString& share)
@@ -535,113 +543,165 @@ int CMacroImpManager::Run(CMacroImplement* engine, const CString& script, CParms
     return result;
 }
 
+namespace {
+
+// The lap setting the list chose for the bar's grade and diameter, where the
+// input holds its text as the lap formula DJ does (a wizard's Ll too); null
+// for any other input.
+const CParm* LapSettingHeld(const CParms& in, const CParm* lapFormula, const CParm& p)
+{
+    return lapFormula && lapFormula->GetParmValue() == p.GetParmValue() ? CGetTZSheet::HeldLapSetting(in) : nullptr;
+}
+
+// A lap setting a run evaluates is held to arithmetic, as it is wherever the
+// setting is evaluated.
+bool UnarithmeticLap(const CParms& in, const CParm* lapFormula, const CParm& p)
+{
+    return LapSettingHeld(in, lapFormula, p) && !qvcommon::IsArithmeticFormula(p.GetParmValue());
+}
+
+} // namespace
+
+// What a run may name, found for one run: the first input whose formula names
+// what no run has, directly or as a text the run evaluates (see Withheld).
+class CMacroImpManager::Judging
+{
+public:
+    Judging(CMacroImpManager& manager, const CParms& in, const ScriptWords& rule, const ScriptWords& shared,
+            CMacroImplement* engine)
+        : m_manager(manager), m_in(in), m_rule(rule), m_shared(shared), m_engine(engine), m_scratch(Scratch()),
+          m_lapFormula(in.GetParm(L"DJ"))
+    {
+        m_scratch.called.clear();
+    }
+
+    // The input to name; null when none.
+    const CParm* Named()
+    {
+        const CParm* named = FormulaNamed();
+        return named ? named : EvaluatedNamed();
+    }
+
+private:
+    // Every run passes here: the lists keep their room from run to run.
+    struct Lists
+    {
+        std::vector<std::wstring> reads, calls;
+        // The shared functions holding an eval that an input's formula calls.
+        std::vector<const std::wstring*> called;
+    };
+    static Lists& Scratch()
+    {
+        thread_local Lists lists;
+        return lists;
+    }
+
+    // Whether a run has the name; the engine is asked once per name.
+    bool Has(const std::wstring& name) const
+    {
+        return scriptlex::IsReservedInAnyContext(name.data(), name.size()) || m_in.GetParm(name.c_str()) ||
+               m_rule.Has(name) || m_manager.HasGlobal(m_engine, name);
+    }
+
+    // Whether a name of the reads and calls listed is one no run has. A
+    // call's name is read as a name; Math's members are the engine's.
+    bool Unknown() const
+    {
+        for (const std::wstring& r : m_scratch.reads)
+            if (!Has(r)) return true;
+        for (const std::wstring& c : m_scratch.calls)
+            if (c.compare(0, 5, L"Math.") != 0 && !Has(c)) return true;
+        return false;
+    }
+
+    // The first input whose own formula names what no run has.
+    const CParm* FormulaNamed()
+    {
+        for (const CParm* p : m_in) {
+            if (!p->IsScriptExpression() || !p->HasScriptName() ||
+                !p->ScriptExpressionNames(m_scratch.reads, m_scratch.calls))
+                continue;
+            for (const std::wstring& c : m_scratch.calls) {
+                auto f = m_shared.reaches.find(c);
+                if (f != m_shared.reaches.end()) m_scratch.called.push_back(&f->first);
+            }
+            if (Unknown() || UnarithmeticLap(m_in, m_lapFormula, *p)) return p;
+        }
+        return nullptr;
+    }
+
+    // The input of the name, when the run evaluates its text and that names
+    // what no run has. A formula handed as one is judged above; a text that is
+    // no formula fails its run, which says what it is.
+    const CParm* NamedInText(const std::wstring& name)
+    {
+        const CParm* p = m_in.GetParm(name.c_str());
+        if (!p || p->IsScriptExpression()) return nullptr;
+        if (UnarithmeticLap(m_in, m_lapFormula, *p)) return p;
+        return CParm::ExpressionNames(p->GetParmValue(), m_scratch.reads, m_scratch.calls) && Unknown() ? p : nullptr;
+    }
+
+    // The same through what the text's evals reach: the names they hand to
+    // eval, and the answers of the shared scripts' functions that return one.
+    const CParm* Judge(const CMacroImpManager::Evaluated& e)
+    {
+        for (const std::wstring& f : e.calls) {
+            auto getter = m_shared.getters.find(f);
+            if (getter == m_shared.getters.end()) continue;
+            if (const CParm* p = NamedInText(getter->second)) return p;
+        }
+        for (const std::wstring& n : e.names)
+            if (const CParm* p = NamedInText(n)) return p;
+        return nullptr;
+    }
+
+    // The first input whose text the run evaluates, by the rule or the shared
+    // scripts, and that names what no run has. The shared scripts' evals in
+    // functions count where the rule names the function or an input's
+    // formula calls it.
+    const CParm* EvaluatedNamed()
+    {
+        if (const CParm* p = Judge(m_rule.evaluated)) return p;
+        if (const CParm* p = Judge(m_shared.evaluated)) return p;
+        const std::vector<const std::wstring*>& called = m_scratch.called;
+        for (const auto& r : m_shared.reaches) {
+            const bool named =
+                m_rule.Has(r.first) || std::find(called.begin(), called.end(), &r.first) != called.end();
+            if (!named) continue;
+            if (const CParm* p = Judge(r.second)) return p;
+        }
+        return nullptr;
+    }
+
+    CMacroImpManager& m_manager;
+    const CParms& m_in;
+    const ScriptWords& m_rule;
+    const ScriptWords& m_shared;
+    CMacroImplement* m_engine;
+    Lists& m_scratch;
+    const CParm* m_lapFormula;
+};
+
 bool CMacroImpManager::Withheld(const CParms& in, const CString& script, const CString& share,
                                 CMacroImplement* engine)
 {
     if (!numbertext::AnyUnread()) {
         const std::shared_ptr<const ScriptWords> ruleWords = WordsOf(script);
-        const ScriptWords& rule = *ruleWords;
-        // Whether a run has the name; the engine is asked once per name.
-        auto has = [&](const std::wstring& name) {
-            return scriptlex::IsReservedInAnyContext(name.data(), name.size()) || in.GetParm(name.c_str()) ||
-                   rule.Has(name) || HasGlobal(engine, name);
-        };
-        // The first name of reads and calls that no run has; null when none.
-        // A call's name is read as a name; Math's members are the engine's.
-        auto unknown = [&](const std::vector<std::wstring>& reads,
-                           const std::vector<std::wstring>& calls) -> const std::wstring* {
-            for (const std::wstring& r : reads)
-                if (!has(r)) return &r;
-            for (const std::wstring& c : calls)
-                if (c.compare(0, 5, L"Math.") != 0 && !has(c)) return &c;
-            return nullptr;
-        };
+        const std::shared_ptr<const ScriptWords> sharedWords = ShareWordsOf(share);
+        const CParm* named = Judging(*this, in, *ruleWords, *sharedWords, engine).Named();
         // A text standing for scripts the project lacks runs nothing, its
         // inputs included: it fails as such.
-        auto lacking = [&script] {
-            CString missing;
-            return tavrin::FindMissingScript(script, missing) != 0;
-        };
-        // Every run passes here: the lists keep their room from run to run.
-        thread_local std::vector<std::wstring> reads, calls;
+        CString missing;
+        if (!named || tavrin::FindMissingScript(script, missing) != 0) return false;
         // The lap formula DJ, and what a calculation makes of it (a wizard's
         // Ll), hold the text of the lap setting the list chose for the bar's
         // grade and diameter: such a text is named as that setting, so that a
         // setting of the project is named once for the components it stops.
         const CParm* lapFormula = in.GetParm(L"DJ");
-        auto lapSetting = [&in, lapFormula](const CParm& p) -> const CParm* {
-            return lapFormula && lapFormula->GetParmValue() == p.GetParmValue() ? CGetTZSheet::HeldLapSetting(in)
-                                                                                 : nullptr;
-        };
-        // A lap setting a run evaluates is held to arithmetic, as it is
-        // wherever the setting is evaluated.
-        auto unarithmetic = [&](const CParm& p) {
-            return lapSetting(p) && !qvcommon::IsArithmeticFormula(p.GetParmValue());
-        };
-        auto note = [&](const CParm& p) {
-            const CParm* setting = lapSetting(p);
-            const CParm& named = setting ? *setting : p;
-            numbertext::Note(named.GetParmValue().GetString(), named.GetParmName().GetString(), nullptr,
-                             unarithmetic(p) ? L"not an arithmetic formula" : nullptr);
-        };
-        const std::shared_ptr<const ScriptWords> sharedWords = ShareWordsOf(share);
-        const ScriptWords& shared = *sharedWords;
-        // The shared functions holding an eval that an input's formula calls.
-        thread_local std::vector<const std::wstring*> called;
-        called.clear();
-        for (const CParm* p : in) {
-            if (!p->HasScriptName() || !p->ScriptExpressionNames(reads, calls)) continue;
-            for (const std::wstring& c : calls) {
-                auto f = shared.reaches.find(c);
-                if (f != shared.reaches.end()) called.push_back(&f->first);
-            }
-            if (!unknown(reads, calls) && !unarithmetic(*p)) continue;
-            if (lacking()) return false;
-            note(*p);
-            break;
-        }
-        // The texts the run evaluates: those of the names the rule or the
-        // shared scripts hand to eval, directly or through a function of the
-        // shared scripts that returns one.
-        if (!numbertext::AnyUnread()) {
-            auto evaluated = [&](const std::wstring& name) {
-                const CParm* p = in.GetParm(name.c_str());
-                // A formula handed as one is judged above; a text that is no
-                // formula (a lap setting's aside) fails its run, which says
-                // what it is.
-                if (!p || p->ScriptExpressionNames(reads, calls) ||
-                    (!unarithmetic(*p) && (!CParm::ExpressionNames(p->GetParmValue(), reads, calls) ||
-                                           !unknown(reads, calls))) ||
-                    lacking())
-                    return false;
-                note(*p);
-                return true;
-            };
-            auto through = [&](const std::vector<std::wstring>& functions) {
-                for (const std::wstring& f : functions) {
-                    auto getter = shared.getters.find(f);
-                    if (getter != shared.getters.end() && evaluated(getter->second)) return true;
-                }
-                return false;
-            };
-            auto judge = [&](const Evaluated& e) {
-                if (through(e.calls)) return true;
-                for (const std::wstring& n : e.names)
-                    if (evaluated(n)) return true;
-                return false;
-            };
-            // The shared scripts' evals count where a function holding one
-            // is named by the rule or called by an input's formula.
-            auto reached = [&] {
-                for (const auto& r : shared.reaches) {
-                    const bool named = rule.Has(r.first) ||
-                                       std::find(called.begin(), called.end(), &r.first) != called.end();
-                    if (named && judge(r.second)) return true;
-                }
-                return false;
-            };
-            if (!judge(rule.evaluated) && !judge(shared.evaluated)) reached();
-        }
+        const CParm* setting = LapSettingHeld(in, lapFormula, *named);
+        const CParm& as = setting ? *setting : *named;
+        numbertext::Note(as.GetParmValue().GetString(), as.GetParmName().GetString(), nullptr,
+                         UnarithmeticLap(in, lapFormula, *named) ? L"not an arithmetic formula" : nullptr);
         if (!numbertext::AnyUnread()) return false;
     }
     // The text loaded for the run is forgotten with it, so that no later run
@@ -650,6 +710,11 @@ bool CMacroImpManager::Withheld(const CParms& in, const CString& script, const C
     LoadedHanding().clear();
     m_answerFault = L"not run: a value of the component is no number";
     return true;
+}
+
+int CMacroImpManager::EvalAlone(const CString& expression, CString& value)
+{
+    return EngineForShare(CString())->EvalReset(expression, value);
 }
 
 bool CMacroImpManager::HasGlobal(CMacroImplement* engine, const std::wstring& name)
@@ -728,6 +793,11 @@ CMacroImplement* CMacroImpManager::EngineForShare(const CString& shareScript)
     // The text starts with the line break AddShareScript puts before each script.
     if (!shareScript.IsEmpty())
         engine->AddShareScript(shareScript.Mid(2));
+    // Without shared scripts an engine serves the trials of candidate rules,
+    // whose failure is their verdict and told to no one, and EvalAlone, whose
+    // failure is a value of none: their errors are not described.
+    else
+        engine->SetErrorsTold(false);
     m_shareEngines.emplace_back(shareScript, engine.get());
     return engine.release();
 }

@@ -31,6 +31,11 @@ public:
     int ExecuteScript(const CString& script, CParms& in, CParms& out, int log);
     int ExecuteScriptWithShare(const CString& shareList, const CString& script, CParms& in, CParms& out, int log);
     int EvalParam(const CString& name, CString& value);
+    // The value of an expression as a new engine without shared scripts
+    // evaluates it (CMacroImplement::EvalParam): in a fresh global scope over
+    // the engine's own built-ins, nothing of an earlier run's. On an engine the
+    // manager keeps, so that no heap is made for it. 1 when it has a value.
+    int EvalAlone(const CString& expression, CString& value);
     CString GetLastErrorInfo();
     CMacroImplement* GetMacroImplement();
     CString GetShareScript();
@@ -82,12 +87,16 @@ private:
     };
     struct ScriptWords
     {
-        // The words by their hashes, sorted: a few hundred texts are kept for
-        // a project's whole calculation, so none keeps a copy of each word.
-        std::vector<size_t> words;
+        ScriptWords() = default;
+        // The words are views into text: never copied nor moved.
+        ScriptWords(const ScriptWords&) = delete;
+        ScriptWords& operator=(const ScriptWords&) = delete;
+        // The text they were found in, whole: a text is known by comparing
+        // it with this, never by a hash of it alone.
+        std::wstring text;
+        // The words, each once, told apart by comparing them.
+        std::unordered_set<std::wstring_view> words;
         bool Has(std::wstring_view word) const;
-        // The length of the text, which its hash keys.
-        size_t length = 0;
         Evaluated evaluated;
         std::unordered_map<std::wstring, std::wstring> getters;
         // A text of nothing but declarations (the shared scripts, see
@@ -98,9 +107,13 @@ private:
         std::unordered_map<std::wstring, Evaluated> reaches;
     };
     std::shared_ptr<const ScriptWords> WordsOf(const CString& text);
+    static std::shared_ptr<const ScriptWords> FindWords(const std::wstring& text);
     // The same of a share script; the prelude's, which every run has, is
     // kept by its version, so that no run looks its long text up again.
     std::shared_ptr<const ScriptWords> ShareWordsOf(const CString& share);
+    // One judging of Withheld: a run's inputs against the words of its rule
+    // and shared scripts and the globals of its engine.
+    class Judging;
     // Whether the engine's runs hold a global of the name, asked once per engine.
     bool HasGlobal(CMacroImplement* engine, const std::wstring& name);
 
@@ -123,9 +136,14 @@ private:
     std::vector<std::pair<CString, CMacroImplement*>> m_shareEngines;
     // Whether an engine's runs hold a global of a name, by engine.
     std::unordered_map<const CMacroImplement*, std::unordered_map<std::wstring, bool>> m_globals;
-    // WordsOf's answers, by the hash of the script text (the text's length
-    // is held by the answer): no copy of the texts is kept.
-    std::unordered_multimap<size_t, std::shared_ptr<const ScriptWords>> m_scriptWords;
+    // WordsOf's answers by their texts (a view of the answer's own), compared
+    // whole once found by a hash of a sample of their characters: every run
+    // looks its rule's text up, and a hash of every character costs more.
+    struct SampledText
+    {
+        size_t operator()(std::wstring_view text) const;
+    };
+    std::unordered_map<std::wstring_view, std::shared_ptr<const ScriptWords>, SampledText> m_scriptWords;
     // GetQuietCalls' answers and the store's stamp they were found for.
     CQuietCalls m_quietCalls, m_quietAlone;
     unsigned long long m_quietStamp = 0;

@@ -72,6 +72,7 @@ void CMacroImplement::AssembleAndStore(const CString& script, CParms& in, CParms
             text += m_strShareScript.str();
             text += L"\r\n";
             m_inputsAt = text.size();
+            m_headLines = -1;
             m_bHeadTextReady = true;
         }
         in.AppendParmMacro(text, &m_inputDecls);
@@ -211,31 +212,41 @@ int CMacroImplement::ExecuteAssembled()
 CString CMacroImplement::TellRunError(const CString& description, const CString& text, long line, bool timeLimit,
                                       CString& at) const
 {
-    const wchar_t* run = m_strLastScript.GetString();
-    auto lineAt = [run](size_t offset) {
-        return static_cast<long>(scriptscan::CountLines(run, offset)) + 1;
-    };
     const CString rule = m_strRuleName.IsEmpty() ? CString(L"the rule script") : m_strRuleName;
-    CString where;
     bool inRule = false;
-    if (line <= 0) {
-        where = L"line 0";
-    } else if (line >= lineAt(m_scriptAt) && line <= lineAt(m_scriptEnd)) {
-        where.Format(L"line %ld of %s", line - lineAt(m_scriptAt) + 1, rule);
-        inRule = true;
-    } else if (line >= lineAt(m_inputsAt) && line < lineAt(m_scriptAt)) {
-        where.Format(L"line %ld of the input values", line - lineAt(m_inputsAt) + 1);
-    } else if (line < lineAt(m_inputsAt)) {
-        where.Format(L"line %ld of the shared scripts", line - lineAt(m_shareAt) + 1);
-    } else {
-        where = L"the line that reads the results";
-    }
+    const CString where = line <= 0 ? CString(L"line 0") : PartLine(line, rule, inRule);
     if (!timeLimit || inRule) {
         at = L"; in " + where;
         return L"Error: " + description + L", " + text;
     }
     at = (line <= 0 ? CString() : L" in " + where) + L", in the run of " + rule;
     return L"Error: " + description;
+}
+
+CString CMacroImplement::PartLine(long line, const CString& rule, bool& inRule) const
+{
+    const wchar_t* run = m_strLastScript.GetString();
+    auto lines = [run](size_t from, size_t to) {
+        return static_cast<long>(scriptscan::CountLines(run + from, to - from));
+    };
+    // The head is the same for every run on the share script: its lines are
+    // counted once, a failed run's own part each time. Each part begins after
+    // a line break, so the counts add up as one count of the whole would.
+    if (m_headLines < 0) m_headLines = lines(0, m_inputsAt);
+    const long inputsLine = m_headLines + 1;
+    const long scriptLine = inputsLine + lines(m_inputsAt, m_scriptAt);
+    const long endLine = scriptLine + lines(m_scriptAt, m_scriptEnd);
+    CString where;
+    inRule = line >= scriptLine && line <= endLine;
+    if (inRule)
+        where.Format(L"line %ld of %s", line - scriptLine + 1, rule);
+    else if (line >= inputsLine && line < scriptLine)
+        where.Format(L"line %ld of the input values", line - inputsLine + 1);
+    else if (line < inputsLine)
+        where.Format(L"line %ld of the shared scripts", line - lines(0, m_shareAt));
+    else
+        where = L"the line that reads the results";
+    return where;
 }
 
 int CMacroImplement::EvalParam(const CString& name, CString& value)
@@ -249,9 +260,20 @@ int CMacroImplement::EvalParam(const CString& name, CString& value)
     return 1;
 }
 
+int CMacroImplement::EvalReset(const CString& expression, CString& value)
+{
+    m_pScriptHost->Reset();
+    return EvalParam(expression, value);
+}
+
 void CMacroImplement::SetLeftOut(const std::vector<std::wstring>& names)
 {
     if (CScriptControl* control = m_pScriptHost->GetControl()) control->put_LeftOut(names);
+}
+
+void CMacroImplement::SetErrorsTold(bool told)
+{
+    if (CScriptControl* control = m_pScriptHost->GetControl()) control->put_DescribeErrors(told);
 }
 
 std::vector<std::wstring> CMacroImplement::TakeLeftOutReads()

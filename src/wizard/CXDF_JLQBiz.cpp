@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "common/CheckedInt.h"
+#include "macro/CMacroImpManager.h"
 #include "platform/base/CQvRegex.h"
-#include "tavrin/CMacroImplement.h"
 #include "tavrin/QVCommon.h"
 #include "wizard/CXDF_GJAnalyse.h"
 #include "wizard/CXDF_RegularExp.h"
@@ -137,12 +137,12 @@ int CXDF_JLQBiz::GetParmInt(const wchar_t* name) const
 void CXDF_JLQBiz::PrepareWallParms()
 {
     // The concealed-column widths are an expression; one that fails, runs past
-    // the engine's time limit or gives nothing leaves 0.
+    // the engine's time limit or gives nothing leaves 0. Evaluated as on a new
+    // engine, on one kept for it: a wall makes no heap of its own.
     CString widths = L"0";
     if (const CParm* axsz = m_parms.GetParm(L"axsz")) {
-        CMacroImplement engine;
         CString value;
-        if (engine.EvalParam(axsz->GetParmValue(), value)) widths = value;
+        if (CMacroImpManager::Instance()->EvalAlone(axsz->GetParmValue(), value)) widths = value;
     }
     m_parms.Add(L"azzk", widths, L"暗柱总宽", 2);
 

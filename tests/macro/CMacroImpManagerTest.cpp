@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "MacroTestSupport.h"
 #include "macro/CMacroImpManager.h"
@@ -294,6 +296,23 @@ TEST(MacroImpManager, RunsOnAFreshEngineWithListedShareScripts)
 int g_runs = 0;
 void Ran(const CString&, const CParms&, const CParms&, int) { ++g_runs; }
 
+// What a call answered and noted of its inputs: with named, that text named
+// alone and no run made (0); without, nothing named and the run made (1).
+void ExpectNamed(const wchar_t* named, int result)
+{
+    const std::vector<numbertext::Unread> noted = numbertext::TakeUnread();
+    if (named) {
+        EXPECT_EQ(0, result);
+        EXPECT_EQ(1u, noted.size());
+        if (!noted.empty()) {
+            EXPECT_EQ(std::wstring(named), noted[0].text);
+        }
+    } else {
+        EXPECT_TRUE(noted.empty()) << CString(noted[0].text.c_str()).ToUtf8();
+        EXPECT_EQ(1, result) << CMacroImpManager::Instance()->GetLastErrorInfo().ToUtf8();
+    }
+}
+
 // A run is made only when no value it is handed is one the engine cannot
 // read: an input formula that names what the run has not (no input, no
 // global of the run's shared scripts or of the engine, no word of the rule)
@@ -405,17 +424,86 @@ TEST(MacroImpManager, ASharedEvalCountsOnlyWhereTheRunMayCallIt)
         if (c.x) in.Add(L"x", c.x, L"", CParm::NUMBER);
         CParms out;
         out.Add(L"cd", L"");
-        const int result = m->ExecuteScriptWithShare(L"share_lap.js", c.script, in, out, 0);
-        const std::vector<numbertext::Unread> named = numbertext::TakeUnread();
-        if (c.named) {
-            EXPECT_EQ(0, result);
-            ASSERT_EQ(1u, named.size());
-            EXPECT_EQ(L"56*D", named[0].text);
-        } else {
-            EXPECT_TRUE(named.empty());
-            EXPECT_EQ(1, result) << m->GetLastErrorInfo().ToUtf8();
+        ExpectNamed(c.named ? L"56*D" : nullptr, m->ExecuteScriptWithShare(L"share_lap.js", c.script, in, out, 0));
+    }
+}
+
+// Each rule text is judged by its own words, whatever its hash: two texts of
+// one length whose std::hash agree (the second's comment makes it so), and a
+// text holding a word whose std::hash is that of the name a formula reads.
+// The runs come in either order, each pair on a manager that knew no text.
+TEST(MacroImpManager, EachTextIsJudgedByItsOwnWords)
+{
+    // q is a word of the first text only.
+    const CString withQ = L"var q; cd = 1;  //\u4E00\u4E00\u4E00\u4E00\n";
+    const CString withoutQ = L"var z; cd = 1;  //\u54ED\u595E\U0004E50E\U0002AF02\n";
+    ASSERT_EQ(withQ.GetLength(), withoutQ.GetLength());
+    ASSERT_EQ(std::hash<std::wstring>{}(withQ.str()), std::hash<std::wstring>{}(withoutQ.str()));
+    // Its comment is one word, of abcd's std::hash.
+    const std::wstring likeAbcd = L"\u4E4F\u7178\U0003ACE1\U000C0CAD";
+    ASSERT_EQ(std::hash<std::wstring_view>{}(likeAbcd), std::hash<std::wstring_view>{}(L"abcd"));
+    const CString withLikeAbcd = CString(L"cd = 1;  //") + likeAbcd.c_str(), withAbcd = L"var abcd; cd = 1;";
+    const struct Run
+    {
+        const CString* script;
+        const wchar_t* x;   // the number input x
+        bool named;         // x named, no run made
+    } q1 = {&withQ, L"q*2", false}, q2 = {&withoutQ, L"q*2", true}, likeAbcd1 = {&withLikeAbcd, L"abcd*2", true},
+      abcd1 = {&withAbcd, L"abcd*2", false};
+    const struct
+    {
+        const char* what;
+        Run first, second;
+    } cases[] = {
+        {"the text with q first", q1, q2},
+        {"the text without q first", q2, q1},
+        {"a word of abcd's hash", likeAbcd1, abcd1},
+    };
+    numbertext::TakeUnread();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CMacroImpManager::Release();
+        CMacroImpManager* m = CMacroImpManager::Instance();
+        for (const Run& run : {c.first, c.second}) {
+            CParms in = BarInputs();
+            in.Add(L"x", run.x, L"", CParm::NUMBER);
+            CParms out;
+            out.Add(L"cd", L"");
+            SCOPED_TRACE(run.script->ToUtf8());
+            ExpectNamed(run.named ? run.x : nullptr, m->ExecuteScript(*run.script, in, out, 0));
         }
     }
+}
+
+// What a run may name is judged by the shared scripts the store holds now:
+// a shared function that comes to evaluate the lap formula, or stops doing
+// so, counts from the next run on.
+TEST(MacroImpManager, ThePreludesWordsFollowTheStore)
+{
+    CMacroImpManager* m = CMacroImpManager::Instance();
+    CAccessMacrosTable* store = CAccessMacrosTable::Instance();
+    const CString xs = ReadFixture("平法宏/xs.js");
+    const struct
+    {
+        const char* what;
+        const wchar_t* lapOf;
+        bool named;   // DJ named, no run made
+    } steps[] = {
+        {"lapOf gives a number", L"function lapOf() { return 1; }", false},
+        {"lapOf evaluates the lap formula", L"function lapOf() { return eval(DJ); }", true},
+        {"lapOf gives a number again", L"function lapOf() { return 1; }", false},
+    };
+    numbertext::TakeUnread();
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        ASSERT_TRUE(store->SetMacroContent(L"平法宏\\xs.js", xs + L"\r\n" + s.lapOf));
+        CParms in = BarInputs();
+        in.SetValue(L"DJ", L"56*D");
+        CParms out;
+        out.Add(L"cd", L"");
+        ExpectNamed(s.named ? L"56*D" : nullptr, m->ExecuteScript(L"cd = lapOf();", in, out, 0));
+    }
+    ASSERT_TRUE(store->SetMacroContent(L"平法宏\\xs.js", xs));
 }
 
 // Outside a component's calculation a reading's note is its call's: a

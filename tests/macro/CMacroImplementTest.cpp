@@ -180,6 +180,15 @@ TEST_P(MacroImplement, ScriptErrorsGiveTheHostText)
     EXPECT_EQ(0, engine.ExecuteScript(L"var a = 1;\r\nthrow 'stop';", in, out, 0));
     EXPECT_EQ(CString(L"Error: Exception thrown and not caught, throw 'stop';; in line 2 of 梁\\stop.js"),
               engine.GetLastErrorInfo());
+    // A share script grown by lines moves the rule down the run: its line is
+    // still told within the rule, and one of the shared scripts within them.
+    engine.AddShareScript(L"function g() {\r\n  return 1;\r\n}");
+    EXPECT_EQ(0, engine.ExecuteScript(L"var a = 1;\r\nthrow 'stop';", in, out, 0));
+    EXPECT_EQ(CString(L"Error: Exception thrown and not caught, throw 'stop';; in line 2 of 梁\\stop.js"),
+              engine.GetLastErrorInfo());
+    EXPECT_EQ(0, engine.ExecuteScript(L"var a = 1;\r\na = f();", in, out, 0));
+    EXPECT_EQ(CString(L"Error: identifier 'missing' undefined,   return missing;; in line 3 of the shared scripts"),
+              engine.GetLastErrorInfo());
     engine.SetRuleName(L"");
 
     // A long source line: its first 256 characters are kept, a cut is

@@ -168,22 +168,33 @@ TEST_F(WizardWallTest, WallParameters)
 {
     CScriptControl::SetTimeLimit(0.5);
     struct Case { const wchar_t* axsz; const char* azzk; };
+    // Each in order: one wall's widths meet nothing an earlier wall's left
+    // (a global, a changed built-in), as on an engine of their own.
     const Case widths[] = {
         {L"300+250", "550"}, {L"300+", "0"}, {L"nosuch*2", "0"}, {L"(function(){while(true){}})()", "0"},
         {L"(function(){throw 1;})()", "0"}, {L"", "0"}, {nullptr, "0"},
+        {L"(this.left = 300, 200)", "200"}, {L"left", "0"}, {L"(Math.max = function() { return 7; }, 0)", "0"},
+        {L"Math.max(100, 250)", "250"},
     };
-    for (const Case& c : widths) {
+    auto prepare = [this](const wchar_t* axsz) {
         MemoryWizardAccess access(311);
         RecordingWall biz;
         Parms parms;
-        if (c.axsz) parms.push_back({L"axsz", c.axsz});
+        if (axsz) parms.push_back({L"axsz", axsz});
         Start(biz, access, parms);
         biz.PrepareWallParms();
-        EXPECT_EQ(c.azzk, U(biz.GetParmValue(L"azzk"))) << (c.axsz ? U(c.axsz) : "none");
         EXPECT_EQ("0", U(biz.GetParmValue(L"JLQ_ISSXGJ")));
         EXPECT_EQ("0", U(biz.GetParmValue(L"cnt1")));
-    }
+        return U(biz.GetParmValue(L"azzk"));
+    };
+    for (const Case& c : widths)
+        EXPECT_EQ(c.azzk, prepare(c.axsz)) << (c.axsz ? U(c.axsz) : "none");
     CScriptControl::SetTimeLimit(-1);
+    // Walls make no engine heap of their own (each decodes the built-ins anew).
+    prepare(L"300+250");
+    const unsigned long heaps = CScriptControl::TotalStats().heaps;
+    for (int wall = 0; wall < 3; ++wall) EXPECT_EQ("550", prepare(L"300+250"));
+    EXPECT_EQ(heaps, CScriptControl::TotalStats().heaps);
 
     // lq only for the wall with an opening, its integers read whole, the sum
     // held to the int range. A text that is no number ("31135abc", "1200mm",

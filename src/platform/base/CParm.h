@@ -191,6 +191,9 @@ public:
     // literal (a number, a text, a blank number's 0), whose declaration
     // touches nothing.
     bool ScriptExpressionNames(std::vector<std::wstring>& reads, std::vector<std::wstring>& calls) const;
+    // Whether this parameter is declared as such an expression: asked of every
+    // parameter of a run, so answered without looking at its names.
+    bool IsScriptExpression() const { return m_d->form == Written::Expression; }
 
     // True when name can be declared as a script variable (an identifier of
     // ASCII letters, digits, "_" and "$", or CJK ideographs; not a reserved word).

@@ -94,6 +94,7 @@ std::atomic<unsigned long> g_preludeRuns{0};
 std::atomic<unsigned long> g_literalRuns{0};
 std::atomic<unsigned long> g_cachedRests{0};
 std::atomic<unsigned long> g_nativeJoins{0};
+std::atomic<unsigned long> g_heaps{0};
 
 // Scripts have no business holding this much; past it allocations fail and the
 // run ends with a script error instead of exhausting the machine.
@@ -374,21 +375,6 @@ struct CompiledRest
     std::unique_ptr<const ClosingJoin> closing;  // set: bytecode holds the text before its closing statement
 };
 
-// Rests are found by a hash of their length and of characters spread over
-// them, then compared whole: every run looks its rest up, and a hash of the
-// whole text (and a key copied from it) cost more than the comparison alone.
-size_t SampleHash(const wchar_t* text, size_t length, size_t lineOffset)
-{
-    const size_t kSamples = 64;
-    size_t h = length * 0x9E3779B97F4A7C15ull ^ lineOffset;
-    const size_t step = length > kSamples ? length / kSamples : 1;
-    for (size_t i = 0; i < length; i += step)
-        h = (h ^ static_cast<size_t>(text[i])) * 0x100000001B3ull;
-    if (length > 0)
-        h = (h ^ static_cast<size_t>(text[length - 1])) * 0x100000001B3ull;
-    return h;
-}
-
 // Reads the text's last line as a closing statement NAME = P + P ... of plain
 // names and double-quoted ASCII texts without escapes, every "+" joining texts
 // (a text is among its first two pieces); at receives where that line begins.
@@ -451,7 +437,7 @@ bool ReadClosingStatement(const wchar_t* text, size_t length, size_t& at, Closin
 
 std::mutex g_cacheMutex;
 std::unordered_map<std::wstring, std::shared_ptr<const PreludeInfo>> g_preludes;
-std::unordered_multimap<size_t, std::shared_ptr<const CompiledRest>> g_rests;   // by SampleHash
+std::unordered_multimap<size_t, std::shared_ptr<const CompiledRest>> g_rests;   // by scriptscan::SampleHash
 // Both stay small: a project has a handful of preludes and some hundred rule scripts.
 const size_t kPreludeCacheLimit = 16;
 const size_t kRestCacheLimit = 512;
@@ -520,6 +506,7 @@ struct CScriptControl::Impl
     duk_context* base = nullptr;
     void* builtins = nullptr;
     unsigned long sharedRuns = 0;
+    unsigned long heaps = 0;
     size_t collectedBytes = 0;       // the heap's bytes after its last collection, or fewer since
     // The entries the global objects of this control's runs ended with, at
     // most: each run's copy of the prepared global object is made with room
@@ -1062,6 +1049,7 @@ struct CScriptControl::Impl
     // (put_LeftOut), as the engine's texts (CESU-8), and those such a run read.
     std::vector<std::string> leftOut;
     std::vector<std::wstring> leftOutReads;
+    bool describeErrors = true;     // see put_DescribeErrors
 
     // [ ] → [ undefined ]: every left-out name that the global object lacks
     // becomes an accessor of it. Its getter notes the read and stops the run:
@@ -1133,6 +1121,10 @@ struct CScriptControl::Impl
         DestroyHeap();
         heap = duk_create_heap(Alloc, Realloc, Free, this, Fatal);
         heapFresh = heap != nullptr;
+        if (heap) {
+            ++heaps;
+            ++g_heaps;
+        }
         ++namesGeneration;
         namesNext = 0;
         return heap != nullptr;
@@ -1365,6 +1357,11 @@ struct CScriptControl::Impl
     void TakeError(CScriptError& error, const wchar_t* source, size_t length)
     {
         CString description = L"Error";
+        if (!describeErrors) {
+            duk_pop(env);
+            error.Set(timedOut ? TimeLimitText() : description, CString(), 0, timedOut);
+            return;
+        }
         long line = 0;
         if (duk_safe_call(env, DescribeError, this, 1, 2) == DUK_EXEC_SUCCESS) {
             description = StackText(env, -2);
@@ -1638,7 +1635,9 @@ struct CScriptControl::Impl
     // cache entry in entry. False with the error on the stack when it does not compile.
     bool CompiledBody(const wchar_t* body, size_t length, size_t lineOffset, std::shared_ptr<const CompiledRest>& entry)
     {
-        const size_t key = SampleHash(body, length, lineOffset);
+        // Every run looks its rest up: a hash of the whole text (and a key
+        // copied from it) would cost more than the comparison alone.
+        const size_t key = scriptscan::SampleHash(body, length, lineOffset);
         auto same = [&](const CompiledRest& r) {
             return r.lineOffset == lineOffset && r.body.size() == length &&
                    std::wmemcmp(r.body.data(), body, length) == 0;
@@ -2371,6 +2370,11 @@ void CScriptControl::put_LeftOut(const std::vector<std::wstring>& names)
     }
 }
 
+void CScriptControl::put_DescribeErrors(bool describe)
+{
+    m_impl->describeErrors = describe;
+}
+
 std::vector<std::wstring> CScriptControl::TakeLeftOutReads()
 {
     std::vector<std::wstring> reads;
@@ -2485,6 +2489,7 @@ CScriptControl::Stats CScriptControl::GetStats() const
     s.listedRuns = m_impl->listedRuns;
     s.sharedRuns = m_impl->sharedRuns;
     s.nativeJoins = m_impl->nativeJoins;
+    s.heaps = m_impl->heaps;
     return s;
 }
 
@@ -2496,5 +2501,6 @@ CScriptControl::Stats CScriptControl::TotalStats()
     s.cachedRests = g_cachedRests.load();
     s.sharedRuns = g_sharedRuns.load();
     s.nativeJoins = g_nativeJoins.load();
+    s.heaps = g_heaps.load();
     return s;
 }

@@ -106,6 +106,12 @@ public:
     void put_LeftOut(const std::vector<std::wstring>& names);
     // The left-out names the runs read since the last call, each once, in the order read.
     std::vector<std::wstring> TakeLeftOutReads();
+    // Whether a failed call's error is described: its message and line, and
+    // that line's text (get_Error). Off for a caller to whom a failure is an
+    // answer, not a fault: the error is then "Error" (or the time limit's), of
+    // no line, and is made without reading the error or the text. On for a
+    // new control.
+    void put_DescribeErrors(bool describe);
     // Same, and the functions the code defines show in get_Procedures.
     HRESULT AddCode(const wchar_t* code);
     // Evaluates an expression in the global scope. A failure (a name that is not
@@ -150,6 +156,7 @@ public:
         unsigned long listedRuns = 0;     // of the literal runs, texts whose declarations came from their writer's list (this control only)
         unsigned long sharedRuns = 0;     // global scopes made on the built-ins of earlier runs, unchanged by them
         unsigned long nativeJoins = 0;    // closing statements joining the outputs made without running them
+        unsigned long heaps = 0;          // engine heaps made, each with its built-ins decoded anew
     };
     Stats GetStats() const;
     // The same over every control of the process.

@@ -383,6 +383,18 @@ void ReadTokens(const wchar_t* text, size_t length, std::vector<Token>& tokens)
     }
 }
 
+size_t SampleHash(const wchar_t* text, size_t length, size_t seed)
+{
+    const size_t kSamples = 64;
+    size_t h = length * 0x9E3779B97F4A7C15ull ^ seed;
+    const size_t step = length > kSamples ? length / kSamples : 1;
+    for (size_t i = 0; i < length; i += step)
+        h = (h ^ static_cast<size_t>(text[i])) * 0x100000001B3ull;
+    if (length > 0)
+        h = (h ^ static_cast<size_t>(text[length - 1])) * 0x100000001B3ull;
+    return h;
+}
+
 bool StartsNewStatement(const wchar_t* text, size_t length)
 {
     Lexer lx(text, length);

@@ -29,6 +29,11 @@ struct PreludeShape
 // one program, except for the initialised names (see MayDeclareFunction).
 bool ScanPrelude(const wchar_t* text, size_t length, PreludeShape& shape);
 
+// A hash of the text's length and of some 64 characters spread over it, mixed
+// with seed: for caches of long texts that compare a text whole once found,
+// where a hash of every character would cost more than that comparison.
+size_t SampleHash(const wchar_t* text, size_t length, size_t seed);
+
 // True when the first token of the text can only start a statement of its own
 // after a complete one (a name other than else/in/instanceof, ";", or no token).
 bool StartsNewStatement(const wchar_t* text, size_t length);

@@ -1090,6 +1090,43 @@ TEST_P(ScriptControlModes, EveryRunEndsWithinItsTimeLimitAndTheControlGoesOn)
     EXPECT_EQ(stopped, c->get_Error()->Description());
 }
 
+// A control told not to describe errors fails as before, with an error of no
+// message or line (and the limit's when it stopped the call), and goes on;
+// told again, it describes them.
+TEST_P(ScriptControlModes, ErrorsGoUndescribedWhenNotWanted)
+{
+    TimeLimitGuard limitGuard(kLimit);
+    const struct
+    {
+        const wchar_t* text;
+        const wchar_t* description;   // when undescribed
+    } cases[] = {
+        {L"var a = 1;\r\nthrow new Error('x');", L"Error"},
+        {L"var a = 1;\r\nvar b = ;", L"Error"},
+        {L"var a = 1;\r\nvar b = nosuch + 1;", L"Error"},
+        {L"var a = 1;\r\nwhile (true) {}", L"rule script stopped after 1 s (time limit)"},
+    };
+    Control c;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(CString(k.text).ToUtf8());
+        for (bool describe : {false, true}) {
+            c->put_DescribeErrors(describe);
+            ASSERT_EQ(S_OK, c->Reset());
+            EXPECT_EQ(DISP_E_EXCEPTION, c->ExecuteStatement(k.text));
+            const CScriptError* e = c->get_Error();
+            EXPECT_TRUE(e->HasError());
+            EXPECT_EQ(describe ? 2 : 0, e->Line());
+            EXPECT_EQ(describe, !e->Text().IsEmpty());
+            if (!describe) {
+                EXPECT_EQ(CString(k.description), e->Description());
+            }
+            EXPECT_EQ(k.description[0] == L'r', e->StoppedByTimeLimit());
+            ASSERT_EQ(S_OK, c->Reset());
+            ASSERT_EQ(S_OK, c->ExecuteStatement(L"var ok = 1;"));
+        }
+    }
+}
+
 // Once the limit is reached no script code runs in that call: no catch, no
 // finally, whatever stopped the run (the executor, the matcher, a refused allocation).
 TEST_P(ScriptControlModes, NoCatchOrFinallyRunsAfterTheStop)
