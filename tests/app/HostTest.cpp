@@ -14,6 +14,7 @@
 #include "platform/steel/CInputFingerprint.h"
 #include "platform/steel/CProjectDatabase.h"
 #include "platform/steel/CProjectFolderLoader.h"
+#include "ProjectSql.h"
 #include "support/HostCommand.h"
 #include "support/SysDataFolder.h"
 
@@ -334,21 +335,6 @@ TEST_F(HostTest, CreateNamesAValueThatDoesNotFitItsColumn)
     }
 }
 
-// One number a query answers on a project file; -1 when it does not read.
-long long Answer(const std::string& file, const std::string& sql)
-{
-    sqlite3* h = nullptr;
-    long long n = -1;
-    if (sqlite3_open_v2(file.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
-            n = sqlite3_column_int64(s, 0);
-        sqlite3_finalize(s);
-    }
-    sqlite3_close(h);
-    return n;
-}
-
 // A name the engine finds a row by (a parameter's, a field's, an attribute's,
 // a setting's, a key) is read without the blanks at its ends, the blanks of
 // the values' one set, whichever file of the folder writes it: stored as the
@@ -419,7 +405,7 @@ TEST_F(HostTest, CreateReadsANameWithoutItsBlanks)
             continue;
         }
         ASSERT_EQ(0, made.status) << made.out;
-        EXPECT_EQ(Answer(demo, c.sql), Answer(db, c.sql)) << c.sql;
+        EXPECT_EQ(hosttest::Number(demo, c.sql), hosttest::Number(db, c.sql)) << c.sql;
         EXPECT_EQ(0, Host("calc " + Q(db) + " 1001").status);
         EXPECT_EQ(expected.out, Host("results " + Q(db) + " 1001").out);
     }
