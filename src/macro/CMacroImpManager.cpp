@@ -284,7 +284,7 @@ std::shared_ptr<const CMacroImpManager::ScriptWords> CMacroImpManager::FindWords
     };
     for (size_t i = 0; i < p.size(); ++i) {
         if (!name(i)) continue;
-        words.words.insert(p[i]);
+        words.words.push_back(p[i]);
         const size_t at = static_cast<size_t>(p[i].data() - t.data());
         while (in < functions.size() && shape.functions[in].second <= at) ++in;
         Function* function = in < functions.size() && shape.functions[in].first <= at ? &functions[in] : nullptr;
@@ -325,12 +325,17 @@ std::shared_ptr<const CMacroImpManager::ScriptWords> CMacroImpManager::FindWords
         if (!reach.names.empty() || !reach.calls.empty())
             words.reaches.emplace(shape.functionNames[f], std::move(reach));
     }
+    // Sorted in one block: the texts are kept for the whole calculation, and
+    // a node for each word would scatter them over the heap.
+    std::sort(words.words.begin(), words.words.end());
+    words.words.erase(std::unique(words.words.begin(), words.words.end()), words.words.end());
+    words.words.shrink_to_fit();
     return made;
 }
 
 bool CMacroImpManager::ScriptWords::Has(std::wstring_view word) const
 {
-    return words.count(word) != 0;
+    return std::binary_search(words.begin(), words.end(), word);
 }
 
 std::shared_ptr<const CMacroImpManager::ScriptWords> CMacroImpManager::ShareWordsOf(const CString& share)

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 #include "platform/base/CQuietCalls.h"
@@ -94,8 +93,8 @@ private:
         // The text they were found in, whole: a text is known by comparing
         // it with this, never by a hash of it alone.
         std::wstring text;
-        // The words, each once, told apart by comparing them.
-        std::unordered_set<std::wstring_view> words;
+        // The words, each once and sorted, told apart by comparing them.
+        std::vector<std::wstring_view> words;
         bool Has(std::wstring_view word) const;
         Evaluated evaluated;
         std::unordered_map<std::wstring, std::wstring> getters;
