@@ -68,7 +68,9 @@ CString CBizContext::GetValue(int row, const CString& field)
 
 int CBizContext::GetInteger(int row, const wchar_t* field)
 {
-    return numbertext::IntegerAt(GetValue(row, field), field, row + 1);
+    // The row as the component keeps it, however a filter numbers the rows.
+    NDataModelDataSet* input = GetInputDataSet();
+    return numbertext::IntegerAt(GetValue(row, field), field, input ? input->StoredRowOf(row + 1) : 0);
 }
 
 void CBizContext::Init()

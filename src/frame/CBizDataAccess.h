@@ -53,7 +53,8 @@ public:
     // ParameterBehind is empty for any other name.
     void DeriveFromParameter(const CString& derived, const CString& source)
     {
-        m_fromParameters.emplace_back(derived, source);
+        // Each row of a beam derives its ends again: one entry is enough.
+        if (Behind(m_fromParameters, derived) != source) m_fromParameters.emplace_back(derived, source);
     }
     CString ParameterBehind(const CString& derived) const { return Behind(m_fromParameters, derived); }
     // Where the engine read a value of the component as the integer of its

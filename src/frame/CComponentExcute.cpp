@@ -287,8 +287,6 @@ void StartScriptLog(bool fresh)
     startedAt = macroLog;
 }
 
-// Refuses the component before anything of it is calculated (its refusal
-// saved, where results are saved): true then.
 // The passes of one component's calculation made again (ExeCalculate):
 // counted while they nest, the first pass's count of values with a fraction
 // bounding them.
@@ -310,6 +308,8 @@ private:
 };
 thread_local int AgainPass::s_depth = 0, AgainPass::s_most = 0;
 
+// Refuses the component before anything of it is calculated (its refusal
+// saved, where results are saved): true then.
 bool RefusedBeforeRun(CBizDataAccess* dataAccess)
 {
     // Every family and both methods pass here. What goes wrong is counted in

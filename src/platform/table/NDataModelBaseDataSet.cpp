@@ -405,7 +405,7 @@ int NDataModelBaseDataSet::GetAsInteger(int col, int row) const
     const Row* r = RowAt(row);
     if (!r || col < 0 || col >= GetFieldCount()) return 0;
     // A cell of the component's input rows is read as from its row.
-    return CellInteger(m_fields[col], r->cells[col], numbertext::WatchedRow(static_cast<const NDataModelBaseDataSet*>(this), static_cast<int>(StoredIndex(row)) + 1));
+    return CellInteger(m_fields[col], r->cells[col], numbertext::WatchedRow(this, StoredRowOf(row)));
 }
 
 int NDataModelBaseDataSet::GetAsInteger(const wchar_t* field, int row) const
