@@ -35,6 +35,9 @@ public:
     int ExecuteScript(const CString& text);
     // The value of one script variable as text; 1 when it has one.
     int EvalParam(const CString& name, CString& value);
+    // The value of an expression in the scope the last run left (its
+    // functions), as text; 1 when it has one. The last run's error stays.
+    int EvalAfterRun(const CString& expression, CString& value);
     // The same of an expression on the reset engine: in a fresh global scope
     // holding the engine's own built-ins alone, as a new engine would.
     int EvalReset(const CString& expression, CString& value);

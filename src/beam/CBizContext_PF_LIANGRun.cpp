@@ -61,7 +61,12 @@ int CBizContext_PF_LIANG::EvalParmFormula(const CString& name, int ln1, int ln2,
     qvcommon::ReplaceWholeName(t, L"Hc", IntToCString(hc));
     qvcommon::ReplaceWholeName(t, L"Ln", ln);
     qvcommon::ReplaceWholeName(t, L"Lo", ln);
-    return beam::CheckedInt(QVCommon::Calstr(t));
+    const double length = QVCommon::Calstr(t);
+    // A length worked out below 0 would shorten the bars it extends: the
+    // formula is named as written, and the component stops.
+    if (length < 0 && CBizDataAccess::HoldsLengthFormula(parm->GetNameHash(), name))
+        numbertext::Note(parm->GetParmValue().GetString(), name.GetString(), nullptr, L"below 0");
+    return beam::CheckedInt(length);
 }
 
 CString CBizContext_PF_LIANG::LookupLapForm(const CString& diameter)

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/mfc/NumberText.h"
+#include "frame/FieldRules.h"
+#include "platform/base/CParm.h"
 #include "platform/base/CParms.h"
 #include "platform/base/CTiming.h"
 #include "platform/mfc/Blanks.h"
@@ -37,7 +39,45 @@ CString IntegerText(int value)
     return text;
 }
 
+// The access whose component this thread calculates (CBizDataAccess::Calculating).
+thread_local CBizDataAccess* t_calculating = nullptr;
+
 } // namespace
+
+void CBizDataAccess::DeriveFromParameter(const CString& derived, const CString& source)
+{
+    // Each row of a beam derives its ends again: one entry is enough.
+    if (Behind(m_fromParameters, derived) == source) return;
+    m_fromParameters.emplace_back(derived, source);
+    size_t length = 0;
+    if (fieldrules::IsLengthFormula(CParm::HashName(source.GetString(), &length), source))
+        m_derivedLengths.emplace_back(CParm::HashName(derived.GetString(), &length), derived);
+}
+
+bool CBizDataAccess::HoldsLengthFormula(size_t nameHash, const CString& name)
+{
+    if (fieldrules::IsLengthFormula(nameHash, name)) return true;
+    if (t_calculating)
+        for (const auto& d : t_calculating->m_derivedLengths)
+            if (d.first == nameHash && d.second == name) return true;
+    return false;
+}
+
+const CParm* CBizDataAccess::CalculatingParameter(const CString& name)
+{
+    CParms* parms = t_calculating ? t_calculating->GetParms() : nullptr;
+    return parms ? parms->GetParm(name) : nullptr;
+}
+
+CBizDataAccess::Calculating::Calculating(CBizDataAccess* access) : m_outer(t_calculating)
+{
+    t_calculating = access;
+}
+
+CBizDataAccess::Calculating::~Calculating()
+{
+    t_calculating = m_outer;
+}
 
 void CBizDataAccess::WriteIntegers(CParms& parms, int from) const
 {

@@ -9,6 +9,7 @@
 #include "platform/mfc/NumberText.h"
 #include "platform/steel/CComponentCalcState.h"
 
+class CParm;
 class CParms;
 class NDataModelDataSet;
 
@@ -51,12 +52,27 @@ public:
     // formula for each end, with the end's sizes put in): a formula no run
     // reads in it is its source's, named as the user wrote it there.
     // ParameterBehind is empty for any other name.
-    void DeriveFromParameter(const CString& derived, const CString& source)
-    {
-        // Each row of a beam derives its ends again: one entry is enough.
-        if (Behind(m_fromParameters, derived) != source) m_fromParameters.emplace_back(derived, source);
-    }
+    void DeriveFromParameter(const CString& derived, const CString& source);
     CString ParameterBehind(const CString& derived) const { return Behind(m_fromParameters, derived); }
+    // Whether a run's input, by its name, holds a length formula: a field
+    // held as a formula (fieldrules::IsLengthFormula), or one the component
+    // being calculated (Calculating) made of such a field's formula.
+    static bool HoldsLengthFormula(size_t nameHash, const CString& name);
+    // The parameter of the name of the component being calculated, as the
+    // project holds it; null when it has none or none is being calculated.
+    static const CParm* CalculatingParameter(const CString& name);
+    // While it lives, access is the one whose component this thread calculates.
+    class Calculating
+    {
+    public:
+        explicit Calculating(CBizDataAccess* access);
+        ~Calculating();
+        Calculating(const Calculating&) = delete;
+        Calculating& operator=(const Calculating&) = delete;
+
+    private:
+        CBizDataAccess* m_outer;
+    };
     // Where the engine read a value of the component as the integer of its
     // number, the component is calculated as if the value were written so:
     // a new data access of the same request (null where none can be made),
@@ -139,4 +155,6 @@ private:
     }
     std::vector<std::pair<CString, CString>> m_fromAttributes; // parameter, attribute
     std::vector<std::pair<CString, CString>> m_fromParameters; // derived parameter, its source
+    // Those of them whose source holds a length formula, with their names' hashes.
+    std::vector<std::pair<size_t, CString>> m_derivedLengths;
 };

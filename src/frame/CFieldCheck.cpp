@@ -1447,8 +1447,9 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
     const CString source = where.IsEmpty() && access ? access->ParameterBehind(what) : CString();
     const CParms* parms = source.IsEmpty() ? nullptr : access->GetParms();
     if (const CParm* written = parms ? parms->GetParm(source) : nullptr) {
-        CCalcReport::Instance()->SetRefusal(
-            Describe(kParameter, 0, source, WrittenValue(*written), L"not an arithmetic formula"), false);
+        // A formula is no number for a name no run has; a length for what it works out to.
+        const CString problem(unread.problem.empty() ? L"not an arithmetic formula" : unread.problem.c_str());
+        CCalcReport::Instance()->SetRefusal(Describe(kParameter, 0, source, WrittenValue(*written), problem), false);
         return;
     }
     // A code out of its form says which form; any other text is no number.

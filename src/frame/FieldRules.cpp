@@ -1,6 +1,11 @@
 #include "frame/FieldRules.h"
 
+#include <algorithm>
+#include <cwchar>
+#include <utility>
 #include <vector>
+
+#include "platform/base/CParm.h"
 
 namespace {
 
@@ -655,6 +660,34 @@ bool fieldrules::LeavesNetLength(const CString& text)
 bool fieldrules::IsNumberListPattern(const wchar_t* pattern)
 {
     return pattern == kFactors;
+}
+
+bool fieldrules::IsLengthFormula(size_t hash, const CString& name)
+{
+    // Asked of the inputs of every run: the names' hashes, sorted, are
+    // compared first, and a name only where its hash is one of them.
+    static const std::vector<std::pair<size_t, const wchar_t*>> names = [] {
+        std::vector<std::pair<size_t, const wchar_t*>> list;
+        for (const CFieldCheck::Rule& r : kRows) {
+            const bool extension = r.kind == R::kPattern && (r.detail == kExtension || r.detail == kScriptExtension);
+            if (r.kind != R::kFormula && r.kind != R::kFormulaList && r.kind != R::kFormulaOrList && !extension)
+                continue;
+            size_t length = 0;
+            list.emplace_back(CParm::HashName(r.field, &length), r.field);
+        }
+        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first : std::wcscmp(a.second, b.second) < 0;
+        });
+        list.erase(std::unique(list.begin(), list.end(),
+                               [](const auto& a, const auto& b) { return a.first == b.first && !std::wcscmp(a.second, b.second); }),
+                   list.end());
+        return list;
+    }();
+    auto at = std::lower_bound(names.begin(), names.end(), hash,
+                               [](const std::pair<size_t, const wchar_t*>& n, size_t h) { return n.first < h; });
+    for (; at != names.end() && at->first == hash; ++at)
+        if (name == at->second) return true;
+    return false;
 }
 
 bool fieldrules::NeedsRows(int comType, CFieldCheck::Method method)

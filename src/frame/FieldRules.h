@@ -50,4 +50,13 @@ bool LeavesNetLength(const CString& text);
 // which the calculation puts into the hook formulas it hands on).
 bool IsNumberListPattern(const wchar_t* pattern);
 
+// Whether a parameter's name is a field the table holds as a formula (kFormula,
+// kFormulaList, kFormulaOrList, a beam's extension-length pattern) in any
+// range: each such formula gives a length (a lap, an end, extension, bend or
+// anchorage length, a zone, a width, a distance), which no run may be handed
+// below 0 or as no finite number. The anchorage settings are not among them:
+// the anchorage rule takes its floor for a value below it.
+// nameHash: the name's CParm::HashName.
+bool IsLengthFormula(size_t nameHash, const CString& name);
+
 } // namespace fieldrules

@@ -1,6 +1,7 @@
 #include "macro/CMacroImpManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwctype>
 #include <memory>
 #include <string>
@@ -578,6 +579,7 @@ public:
           m_lapFormula(in.GetParm(L"DJ"))
     {
         m_scratch.called.clear();
+        m_manager.m_lengths.clear();
     }
 
     // The input to name; null when none.
@@ -619,13 +621,31 @@ private:
         return false;
     }
 
+    // An input whose value the run works out, kept to be judged once it has
+    // run where it holds a length formula or the lap setting's text.
+    void Hand(const CParm& p)
+    {
+        const CParm* setting = LapSettingHeld(m_in, m_lapFormula, p);
+        if (!setting && !CBizDataAccess::HoldsLengthFormula(p.GetNameHash(), p.GetParmName())) return;
+        for (const HandedLength& h : m_manager.m_lengths)
+            if (h.input == &p) return;
+        m_manager.m_lengths.push_back({&p, setting});
+    }
+
     // The first input whose own formula names what no run has.
     const CParm* FormulaNamed()
     {
         for (const CParm* p : m_in) {
-            if (!p->IsScriptExpression() || !p->HasScriptName() ||
-                !p->ScriptExpressionNames(m_scratch.reads, m_scratch.calls))
+            if (!p->IsScriptExpression()) {
+                // Declared as the number it is, the run is handed it as it
+                // stands. The lap formula that is no expression is handed as
+                // a text in its place: the lap the run is handed is none.
+                if (p->IsPlainBelowZero() || (p->IsNumberDeclaredAsText() && p == m_lapFormula)) Hand(*p);
                 continue;
+            }
+            if (!p->HasScriptName()) continue;
+            Hand(*p);
+            if (!p->ScriptExpressionNames(m_scratch.reads, m_scratch.calls)) continue;
             for (const std::wstring& c : m_scratch.calls) {
                 auto f = m_shared.reaches.find(c);
                 if (f != m_shared.reaches.end()) m_scratch.called.push_back(&f->first);
@@ -643,7 +663,9 @@ private:
         const CParm* p = m_in.GetParm(name.c_str());
         if (!p || p->IsScriptExpression()) return nullptr;
         if (UnarithmeticLap(m_in, m_lapFormula, *p)) return p;
-        return CParm::ExpressionNames(p->GetParmValue(), m_scratch.reads, m_scratch.calls) && Unknown() ? p : nullptr;
+        if (CParm::ExpressionNames(p->GetParmValue(), m_scratch.reads, m_scratch.calls) && Unknown()) return p;
+        Hand(*p);
+        return nullptr;
     }
 
     // The same through what the text's evals reach: the names they hand to
@@ -717,6 +739,81 @@ bool CMacroImpManager::Withheld(const CParms& in, const CString& script, const C
     return true;
 }
 
+namespace {
+
+// Whether a formula's call works out from its arguments alone (max and min
+// are the shared scripts', as the formula's run has them).
+bool PureCall(const std::wstring& name)
+{
+    return name == L"max" || name == L"min" || name.compare(0, 5, L"Math.") == 0;
+}
+
+// The formula with the number each name it reads was declared as in the run
+// put in for it; false where it reads anything else (a text, an expression, a
+// global of the scripts) or calls a function that may: only the run knows that.
+bool WithNumbers(const CParms& in, const CString& formula, CString& text)
+{
+    thread_local std::vector<std::wstring> reads, calls;
+    if (!CParm::ExpressionNames(formula, reads, calls)) return false;
+    for (const std::wstring& c : calls)
+        if (!PureCall(c)) return false;
+    text = formula;
+    for (const std::wstring& r : reads) {
+        const CParm* p = in.GetParm(r.c_str());
+        const wchar_t* number = p ? p->DeclaredNumber() : nullptr;
+        if (!number) return false;
+        qvcommon::ReplaceWholeName(text, r.c_str(), L"(" + CString(number) + L")");
+    }
+    return true;
+}
+
+// What a length formula the run was handed works out to, as its run works it
+// out: "" for a length (at or above 0), and for a formula whose value only the
+// run knows. A lap setting is held to arithmetic first, as where a run
+// evaluates its text.
+CString LengthProblem(CMacroImplement& engine, const CParms& in, const CParm& p, bool lap)
+{
+    if (p.IsPlainBelowZero()) return L"below 0";
+    if (p.DeclaredNumber()) return CString();
+    if (lap && p.IsNumberDeclaredAsText()) return L"not an arithmetic formula";
+    const CString formula = p.IsScriptExpression() ? p.GetScriptValue() : p.GetParmValue();
+    if (lap && !qvcommon::IsArithmeticFormula(formula)) return L"not an arithmetic formula";
+    CString text, value;
+    if (!WithNumbers(in, formula, text) || blanks::IsBlankText(text.GetString())) return CString();
+    return engine.EvalAfterRun(text, value) ? CMacroImpManager::LengthProblemOf(value) : CString();
+}
+
+} // namespace
+
+CString CMacroImpManager::LengthProblemOf(const CString& workedOut)
+{
+    double number = 0;
+    if (!qvcommon::ReadDecimal(workedOut, number) || !std::isfinite(number)) return L"not a finite number";
+    return number < 0 ? L"below 0" : CString();
+}
+
+bool CMacroImpManager::LengthNamed(CMacroImplement* engine, const CParms& in)
+{
+    for (const HandedLength& h : m_lengths) {
+        const CString problem = LengthProblem(*engine, in, *h.input, h.setting != nullptr);
+        if (problem.IsEmpty()) continue;
+        // A setting is named as the setting; a formula the calculation made
+        // of a parameter (a column's zone of its storey, its sizes put in) as
+        // the parameter the project holds.
+        const CParm* as = h.setting;
+        if (!as) as = CBizDataAccess::CalculatingParameter(h.input->GetParmName());
+        if (!as) as = h.input;
+        numbertext::Note(as->GetParmValue().GetString(), as->GetParmName().GetString(), nullptr, problem.GetString());
+        m_lengths.clear();
+        LoadedKey().Empty();
+        LoadedHanding().clear();
+        m_answerFault = L"a length the run was handed is " + problem;
+        return true;
+    }
+    m_lengths.clear();
+    return false;
+}
+
 int CMacroImpManager::EvalAlone(const CString& expression, CString& value)
 {
     return EngineForShare(CString())->EvalReset(expression, value);
@@ -740,6 +837,8 @@ int CMacroImpManager::ExecuteScript(const CString& script, CParms& in, CParms& o
     std::vector<CString> handing;
     handing.swap(LoadedHanding());
     int result = Run(engine, script, in, out, log);
+    // What the run made of a length below 0 is no row, nor a fault of its own.
+    if (!m_leftOutStop && LengthNamed(engine, in)) return 0;
     if (result) {
         // What the script handed back is judged before anything is made of it:
         // a fault fails the run, which then writes no row, as any failed run.
@@ -829,6 +928,7 @@ int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CSt
     TellShared(keys);
     const CString key = g_scriptRan && !shareList.IsEmpty() ? LoadedKey() : CString();
     const int result = Run(engine, script, in, out, log);
+    if (!shareList.IsEmpty() && !m_leftOutStop && LengthNamed(engine, in)) return 0;
     if (!shareList.IsEmpty()) TellRan(key, in, out, result);
     // Without shared scripts the run is the test of whether a candidate rule
     // applies: its failure is the verdict, not a failed run, and the run on the

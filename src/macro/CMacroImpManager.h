@@ -13,6 +13,7 @@
 #include "platform/base/CQuietCalls.h"
 #include "platform/mfc/CString.h"
 
+class CParm;
 class CParms;
 class CMacroImplement;
 
@@ -35,6 +36,9 @@ public:
     // the engine's own built-ins, nothing of an earlier run's. On an engine the
     // manager keeps, so that no heap is made for it. 1 when it has a value.
     int EvalAlone(const CString& expression, CString& value);
+    // What is wrong with a length a formula worked out to, as the engine
+    // writes it: "below 0", "not a finite number", or "" for a length.
+    static CString LengthProblemOf(const CString& workedOut);
     CString GetLastErrorInfo();
     CMacroImplement* GetMacroImplement();
     CString GetShareScript();
@@ -76,6 +80,22 @@ private:
     // a project's setting one line for all the components it stops.
     // engine: the one whose globals a run has; share: its shared scripts.
     bool Withheld(const CParms& in, const CString& script, const CString& share, CMacroImplement* engine);
+    // The length formulas a run is handed that it works out (declared as
+    // numbers or expressions, or texts its scripts evaluate): those the table
+    // holds as formulas (CBizDataAccess::HoldsLengthFormula) and those that
+    // hold the lap setting the list chose (setting: that setting). Withheld
+    // finds them; LengthNamed judges them once the run is made.
+    struct HandedLength
+    {
+        const CParm* input;
+        const CParm* setting;
+    };
+    std::vector<HandedLength> m_lengths;
+    // Whether one of them worked out, with the values the run was handed,
+    // below 0 or to no finite number: it is named as the setting it holds, or
+    // as itself (numbertext::Note), which stops the component, and the run
+    // counts as never made.
+    bool LengthNamed(CMacroImplement* engine, const CParms& in);
     // What Withheld asks of a script text, found once per text: its words
     // (every whole identifier, in comments and strings too), the names it
     // hands to eval, the functions whose answer it hands to eval, and its

@@ -260,6 +260,14 @@ int CMacroImplement::EvalParam(const CString& name, CString& value)
     return 1;
 }
 
+int CMacroImplement::EvalAfterRun(const CString& expression, CString& value)
+{
+    CScriptVariant result = m_pScriptHost->Eval(expression);
+    if (result.IsEmpty()) return 0;
+    value = result.ToText();
+    return 1;
+}
+
 int CMacroImplement::EvalReset(const CString& expression, CString& value)
 {
     m_pScriptHost->Reset();

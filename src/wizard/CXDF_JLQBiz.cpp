@@ -7,6 +7,7 @@
 #include "common/CheckedInt.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/mfc/NumberText.h"
 #include "tavrin/QVCommon.h"
 #include "wizard/CXDF_GJAnalyse.h"
 #include "wizard/CXDF_RegularExp.h"
@@ -142,7 +143,15 @@ void CXDF_JLQBiz::PrepareWallParms()
     CString widths = L"0";
     if (const CParm* axsz = m_parms.GetParm(L"axsz")) {
         CString value;
-        if (CMacroImpManager::Instance()->EvalAlone(axsz->GetParmValue(), value)) widths = value;
+        if (CMacroImpManager::Instance()->EvalAlone(axsz->GetParmValue(), value)) {
+            // Widths below 0 or of no finite number would change every bar
+            // laid between the columns: the formula is named as written.
+            const CString problem = CMacroImpManager::LengthProblemOf(value);
+            if (problem.IsEmpty())
+                widths = value;
+            else
+                numbertext::Note(axsz->GetParmValue().GetString(), L"axsz", nullptr, problem.GetString());
+        }
     }
     m_parms.Add(L"azzk", widths, L"暗柱总宽", 2);
 

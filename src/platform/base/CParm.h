@@ -194,6 +194,25 @@ public:
     // Whether this parameter is declared as such an expression: asked of every
     // parameter of a run, so answered without looking at its names.
     bool IsScriptExpression() const { return m_d->form == Written::Expression; }
+    // The number the parameter is declared as, where it is declared as one
+    // (a blank number's "0", a plain number as written); null otherwise.
+    const wchar_t* DeclaredNumber() const
+    {
+        return m_d->form == Written::Zero ? L"0" : m_d->form == Written::Plain ? m_d->value.GetString() : nullptr;
+    }
+    // Whether it is of a number's type (NUMBER, TYPE3, FORMULA) but declared
+    // as a text: its value is no number nor expression the engine reads.
+    bool IsNumberDeclaredAsText() const
+    {
+        return m_d->type != TEXT && (m_d->form == Written::Quoted || m_d->form == Written::Escaped);
+    }
+    // Whether it is declared as a plain number below 0 ("-300", not "-0").
+    bool IsPlainBelowZero() const
+    {
+        const std::wstring& v = m_d->value.str();
+        return m_d->form == Written::Plain && !v.empty() && v[0] == L'-' &&
+               v.find_first_of(L"123456789") != std::wstring::npos;
+    }
 
     // True when name can be declared as a script variable (an identifier of
     // ASCII letters, digits, "_" and "$", or CJK ideographs; not a reserved word).
