@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/mfc/NumberText.h"
+#include "frame/CFieldCheck.h"
 #include "frame/FieldRules.h"
 #include "platform/base/CParm.h"
 #include "platform/base/CParms.h"
@@ -39,9 +40,6 @@ CString IntegerText(int value)
     return text;
 }
 
-// The access whose component this thread calculates (CBizDataAccess::Calculating).
-thread_local CBizDataAccess* t_calculating = nullptr;
-
 } // namespace
 
 void CBizDataAccess::DeriveFromParameter(const CString& derived, const CString& source)
@@ -57,26 +55,17 @@ void CBizDataAccess::DeriveFromParameter(const CString& derived, const CString& 
 bool CBizDataAccess::HoldsLengthFormula(size_t nameHash, const CString& name)
 {
     if (fieldrules::IsLengthFormula(nameHash, name)) return true;
-    if (t_calculating)
-        for (const auto& d : t_calculating->m_derivedLengths)
+    if (const CBizDataAccess* calculating = CFieldCheck::CalculatingAccess())
+        for (const auto& d : calculating->m_derivedLengths)
             if (d.first == nameHash && d.second == name) return true;
     return false;
 }
 
 const CParm* CBizDataAccess::CalculatingParameter(const CString& name)
 {
-    CParms* parms = t_calculating ? t_calculating->GetParms() : nullptr;
+    CBizDataAccess* calculating = CFieldCheck::CalculatingAccess();
+    CParms* parms = calculating ? calculating->GetParms() : nullptr;
     return parms ? parms->GetParm(name) : nullptr;
-}
-
-CBizDataAccess::Calculating::Calculating(CBizDataAccess* access) : m_outer(t_calculating)
-{
-    t_calculating = access;
-}
-
-CBizDataAccess::Calculating::~Calculating()
-{
-    t_calculating = m_outer;
 }
 
 void CBizDataAccess::WriteIntegers(CParms& parms, int from) const

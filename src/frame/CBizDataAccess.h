@@ -56,23 +56,11 @@ public:
     CString ParameterBehind(const CString& derived) const { return Behind(m_fromParameters, derived); }
     // Whether a run's input, by its name, holds a length formula: a field
     // held as a formula (fieldrules::IsLengthFormula), or one the component
-    // being calculated (Calculating) made of such a field's formula.
+    // being calculated (CFieldCheck::Calculating) made of such a field's formula.
     static bool HoldsLengthFormula(size_t nameHash, const CString& name);
     // The parameter of the name of the component being calculated, as the
     // project holds it; null when it has none or none is being calculated.
     static const CParm* CalculatingParameter(const CString& name);
-    // While it lives, access is the one whose component this thread calculates.
-    class Calculating
-    {
-    public:
-        explicit Calculating(CBizDataAccess* access);
-        ~Calculating();
-        Calculating(const Calculating&) = delete;
-        Calculating& operator=(const Calculating&) = delete;
-
-    private:
-        CBizDataAccess* m_outer;
-    };
     // Where the engine read a value of the component as the integer of its
     // number, the component is calculated as if the value were written so:
     // a new data access of the same request (null where none can be made),

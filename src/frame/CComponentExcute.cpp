@@ -355,8 +355,6 @@ int Run(CBizCommon& biz, CBizDataAccess* dataAccess)
     int result = 0;
     {
         CTiming timingRun(L"CComponentExcute::ExeCalculate", true, L"exe2", false);
-        // The runs judge the length formulas the calculation makes of this component's.
-        const CBizDataAccess::Calculating calculating(dataAccess);
         try {
             result = biz.ExeCalculate();
         } catch (CSeException& e) {

@@ -1333,6 +1333,11 @@ std::wstring Bare(const CString& text, std::vector<size_t>* at = nullptr)
 
 } // namespace
 
+CBizDataAccess* CFieldCheck::CalculatingAccess()
+{
+    return g_calculating;
+}
+
 CFieldCheck::Calculating::Calculating(CBizDataAccess* access) : m_before(g_calculating)
 {
     g_calculating = access;

@@ -239,6 +239,8 @@ public:
         CBizDataAccess* m_before;
         numbertext::Calculation m_numbers;
     };
+    // The component's access a Calculating holds now; null outside one.
+    static CBizDataAccess* CalculatingAccess();
 
     // While the calculation reads an input value in the place of another
     // (a free end span's support bars read as its mid-span bars), a fault

@@ -24,6 +24,13 @@ inline std::string SetParm(int comId, const std::string& name, const std::string
            " AND parmname = '" + name + "'";
 }
 
+// The project's setting of every family (rebar_setting, family 0).
+inline std::string SetSetting(const std::string& name, const std::string& value)
+{
+    return "UPDATE rebar_setting SET parmvalue = " + SqlText(value) + " WHERE family = 0 AND parmname = " +
+           SqlText(name);
+}
+
 inline std::string SetInput(int comId, int row, const std::string& field, const std::string& value)
 {
     return "UPDATE component_input SET value = '" + value + "' WHERE com_id = " + std::to_string(comId) +

@@ -58,9 +58,7 @@ protected:
     {
         std::filesystem::copy_file(demo, copy, std::filesystem::copy_options::overwrite_existing);
         Sql sql(copy);
-        EXPECT_TRUE(sql.Exec("UPDATE rebar_setting SET parmvalue = " + hosttest::SqlText(text) +
-                             " WHERE family = 0 AND parmname = " + hosttest::SqlText(setting)))
-            << sql.Error();
+        EXPECT_TRUE(sql.Exec(hosttest::SetSetting(setting, text))) << sql.Error();
         return hosttest::Calc(copy);
     }
 
