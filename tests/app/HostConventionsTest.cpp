@@ -4,8 +4,9 @@
 // line and script, "--", "--help" and "help COMMAND", the read-only and
 // path-length messages that say what to do, and a failure line that names
 // its reason. One table: add a row for a new convention. Then the path
-// lengths create takes, and the signals that stop a command as it starts
-// or a create midway, run on the host as a program of its own.
+// lengths create takes, the signals that stop a command as it starts or a
+// create midway, run on the host as a program of its own, and the name
+// lengths every command takes.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <chrono>
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <pthread.h>
+#include <regex>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -530,6 +532,159 @@ TEST(HostSignals, TheNextCommandRemovesWhatAKilledCreateLeft)
                    want.end());
         EXPECT_EQ(want, got) << next;
     }
+}
+
+// A project's name is held to its folder's longest name (pathconf's
+// NAME_MAX) with room for the longest file SQLite keeps beside it
+// ("-journal"): a name with that room works as any other, a longer one is
+// named so by every command, which writes nothing and suggests no command
+// that could not work on it either.
+struct NameCase {
+    const char* name;
+    long shortOfLimit;   // the name's bytes short of its folder's longest name
+    bool older;          // the demo as a release of schema version 4 made it, else today's, calculated
+    bool fits;           // the name leaves room for every file beside it
+};
+
+const NameCase kNames[] = {
+    {"a name the journal fits beside", 8, false, true},
+    {"a name the journal does not fit beside", 7, false, false},
+    {"a name the log does not fit beside", 3, false, false},
+    {"the longest name the folder takes", 0, false, false},
+    // Its upgrade writes with a rollback journal.
+    {"an older project's name the journal fits beside", 8, true, true},
+    {"an older project's name the journal does not fit beside", 7, true, false},
+};
+
+const char* const kCommands[] = {"create", "calc", "bill", "results", "upgrade"};
+
+struct NameRow {
+    std::string name;
+    std::string command;
+    NameCase names;
+};
+
+void PrintTo(const NameRow& r, std::ostream* os) { *os << r.name; }
+
+std::vector<NameRow> NameRows()
+{
+    std::vector<NameRow> rows;
+    for (const char* command : kCommands)
+        for (const NameCase& n : kNames)
+            // create makes today's project: an older one is no case of it.
+            if (!(n.older && command == std::string("create")))
+                rows.push_back({command + std::string(" of ") + n.name, command, n});
+    return rows;
+}
+
+class HostNameLength : public ::testing::TestWithParam<NameRow>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_base = new tavrintest::SysDataFolder("tavrin-name-length-base");
+        const std::string calculated = (*s_base / "calculated.db").string();
+        ASSERT_EQ(0, tavrintest::Host("create '" + kDemo + "' '" + calculated + "'").status);
+        const HostRun calc = tavrintest::Host("calc '" + calculated + "'");
+        ASSERT_EQ(0, calc.status) << calc.err;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_base;
+        s_base = nullptr;
+    }
+
+    // The command on the project at db (for create, the project it makes).
+    static HostRun Run(const std::string& command, const fs::path& db)
+    {
+        if (command == "create") return hosttest::Tavrin({"create", kDemo, db.string()});
+        if (command == "results") return hosttest::Tavrin({"results", db.string(), "1001", "--csv"});
+        if (command == "calc") return hosttest::Tavrin({"calc", db.string(), "1001"});
+        return hosttest::Tavrin({command, db.string()});
+    }
+
+    // The project of the case at db, but for create.
+    static void Place(const NameRow& r, const fs::path& db)
+    {
+        if (r.command == "create") return;
+        fs::copy_file(r.names.older ? fs::path(TAVRIN_SOURCE_DIR) / "tests/fixtures/older/demo-v4.db"
+                                    : *s_base / "calculated.db",
+                      db);
+    }
+
+    static const std::string kDemo;
+    static tavrintest::SysDataFolder* s_base;
+};
+
+const std::string HostNameLength::kDemo = std::string(TAVRIN_SOURCE_DIR) + "/demo";
+tavrintest::SysDataFolder* HostNameLength::s_base = nullptr;
+
+TEST_P(HostNameLength, WorksOrIsNamed)
+{
+    const NameRow& r = GetParam();
+    tavrintest::SysDataFolder dir("tavrin-name-length");
+    const long limit = ::pathconf(dir.str().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 16) << "the folder's file system names no name's length";
+    const size_t length = static_cast<size_t>(limit - r.names.shortOfLimit);
+    const fs::path db = dir / (std::string(length - 3, 'n') + ".db");
+    Place(r, db);
+
+    if (r.names.fits) {
+        // As the command does with a short name, word for word but for the
+        // time calc took.
+        const fs::path shortName = dir / "p.db";
+        Place(r, shortName);
+        const HostRun asShort = Run(r.command, shortName);
+        const HostRun run = Run(r.command, db);
+        const std::regex took(", [0-9.]+ s\n");
+        EXPECT_EQ(asShort.status, run.status) << run.err;
+        EXPECT_EQ(std::regex_replace(Replaced(asShort.err, shortName.string(), db.string()), took, ", s\n"),
+                  std::regex_replace(run.err, took, ", s\n"));
+        EXPECT_EQ(asShort.out, run.out);
+        return;
+    }
+
+    const std::vector<std::string> before = Entries(dir.Path());
+    const std::string bytes = r.command == "create" ? std::string() : Text(db);
+    const HostRun run = Run(r.command, db);
+    EXPECT_EQ(1, run.status) << run.err;
+    EXPECT_EQ("", run.out);
+    const std::string why = "its name is " + std::to_string(length) + " bytes long, and a project's name can be no "
+                            "longer than " + std::to_string(limit - 8) + " bytes there: the file system names none "
+                            "longer than " + std::to_string(limit) + " bytes, and the journal SQLite keeps beside "
+                            "the file is named with 8 more (\"-journal\"); ";
+    const std::string said = r.command == "create"
+                                 ? "tavrin: Cannot create the project file \"" + db.string() + "\": " + why +
+                                       "give a shorter name\n"
+                                 : "tavrin: Cannot open the project file \"" + db.string() + "\": " + why +
+                                       "give it a shorter name\n";
+    EXPECT_EQ(said, run.err);
+    // Nothing made, nothing written.
+    EXPECT_EQ(before, Entries(dir.Path()));
+    if (r.command != "create") {
+        EXPECT_EQ(bytes, Text(db));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HostNameLength, ::testing::ValuesIn(NameRows()),
+                         [](const ::testing::TestParamInfo<NameRow>& info) {
+                             return tavrintest::CaseName(info.param.name.c_str());
+                         });
+
+// create refuses a name the folder cannot hold at all in the same words,
+// before it writes anything.
+TEST(HostNameLengthPastTheFolder, IsRefusedByCreate)
+{
+    tavrintest::SysDataFolder dir("tavrin-name-length");
+    const long limit = ::pathconf(dir.str().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 16);
+    const fs::path db = dir / (std::string(static_cast<size_t>(limit) + 40, 'n') + ".db");
+    const HostRun run = hosttest::Tavrin({"create", std::string(TAVRIN_SOURCE_DIR) + "/demo", db.string()});
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ(0u, run.err.find("tavrin: Cannot create the project file \"" + db.string() + "\": its name is " +
+                               std::to_string(limit + 43) + " bytes long"))
+        << run.err;
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
 }
 
 } // namespace

@@ -134,7 +134,7 @@ enum Block { kWritable, kFileReadOnly, kFolderReadOnly };
 struct UnfinishedCase {
     const char* name;
     bool wal;             // the project keeps a write-ahead log
-    const char* command;  // bill, results (of the beam 1001), upgrade
+    const char* command;  // bill, results (of the beam 1001), calc, upgrade
     Block block;
 };
 
@@ -216,6 +216,9 @@ const UnfinishedCase kUnfinished[] = {
     // A writer could not roll it back either: said as the readers say it.
     {"calc in a read-only folder", false, "calc", kFolderReadOnly},
     {"upgrade in a read-only folder", false, "upgrade", kFolderReadOnly},
+    // Nor of a read-only file: not sent to the readers, which cannot read it.
+    {"calc of a read-only file", false, "calc", kFileReadOnly},
+    {"upgrade of a read-only file", false, "upgrade", kFileReadOnly},
 };
 
 INSTANTIATE_TEST_SUITE_P(Crashes, UnfinishedWrite, ::testing::ValuesIn(kUnfinished), tavrintest::ByCaseName());

@@ -675,6 +675,19 @@ CString UnfinishedWrite(const CString& path)
            L" holds a write that a program left unfinished when it stopped, and it cannot be recovered here: ";
 }
 
+// What keeps this program from rolling back a write left unfinished: the
+// file marked read-only, or its folder, where the journal goes once the
+// write is rolled back, unwritable. Empty where nothing does.
+CString KeptFromRecovery(const std::string& native)
+{
+    struct stat st;
+    if (::stat(native.c_str(), &st) != 0 || MarkedReadOnly(native, st))
+        return L"the file is read-only";
+    if (!FolderWritable(native))
+        return L"its folder cannot be written";
+    return CString();
+}
+
 CProjectDatabase* g_instance = nullptr;
 
 // Generations are numbered across the process, so that a cache kept for one
@@ -799,6 +812,25 @@ void CProjectDatabase::Close()
 }
 
 namespace {
+// The longest name SQLite gives a file it keeps beside a project is the
+// project's name and this: besides it only "-wal" and "-shm" (a super-journal
+// would be longer, but only a transaction over attached files makes one, and
+// the engine attaches none); the host's own scratch files are named apart.
+const char kLongestBeside[] = "-journal";
+
+// The full path SQLite opens for a path; empty where its file system cannot say.
+std::string SqlitePath(const std::string& native)
+{
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs || native.empty())
+        return std::string();
+    std::string full(native.size() + 8192, '\0');
+    if ((vfs->xFullPathname(vfs, native.c_str(), static_cast<int>(full.size()), &full[0]) & 0xff) != SQLITE_OK)
+        return std::string();
+    full.resize(std::strlen(full.c_str()));
+    return full;
+}
+
 // SQLite opens a file by its full path, and keeps room in its file system's
 // longest path (mxPathname) for the name of the journal beside it. The full
 // path is the one it opens: with the symbolic links on the way resolved, so a
@@ -808,14 +840,32 @@ namespace {
 size_t PathBeyondSqlite(const std::string& native, size_t& most)
 {
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    if (!vfs || native.empty())
+    const std::string full = SqlitePath(native);
+    if (!vfs || full.empty())
         return 0;
-    std::string full(native.size() + 8192, '\0');
-    if ((vfs->xFullPathname(vfs, native.c_str(), static_cast<int>(full.size()), &full[0]) & 0xff) != SQLITE_OK)
+    most = static_cast<size_t>(vfs->mxPathname) - std::strlen(kLongestBeside);
+    return full.size() > most ? full.size() : 0;
+}
+
+// The files SQLite keeps beside a project are named after the file it opens
+// (links resolved, as for its full path), and the folder's file system
+// names none longer than its own limit: a project's name leaves room for the
+// longest of them. The name's length in bytes when it does not, with the
+// most a name may be there; 0 otherwise.
+size_t NameBeyondFolder(const std::string& native, size_t& most, size_t& folderMost)
+{
+    std::string full = SqlitePath(native);
+    // A name the file system cannot hold is not resolved: it is as given.
+    if (full.empty()) full = native;
+    const size_t slash = full.rfind('/');
+    const std::string name = slash == std::string::npos ? full : full.substr(slash + 1);
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : full.substr(0, slash);
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (limit <= static_cast<long>(std::strlen(kLongestBeside)))
         return 0;
-    const size_t length = std::strlen(full.c_str());
-    most = static_cast<size_t>(vfs->mxPathname) - std::strlen("-journal");
-    return length > most ? length : 0;
+    folderMost = static_cast<size_t>(limit);
+    most = folderMost - std::strlen(kLongestBeside);
+    return name.size() > most ? name.size() : 0;
 }
 } // namespace
 
@@ -827,6 +877,18 @@ CString CProjectDatabase::PathTooLong(const CString& path)
         return CString();
     return L"its full path is " + CString(std::to_string(length)) + L" bytes long, and SQLite opens none longer than " +
            CString(std::to_string(most)) + L" bytes";
+}
+
+CString CProjectDatabase::NameTooLong(const CString& path)
+{
+    size_t most = 0, folderMost = 0;
+    const size_t length = NameBeyondFolder(OsFile::NameBytes(path), most, folderMost);
+    if (!length)
+        return CString();
+    return L"its name is " + CString(std::to_string(length)) + L" bytes long, and a project's name can be no longer "
+           L"than " + CString(std::to_string(most)) + L" bytes there: the file system names none longer than " +
+           CString(std::to_string(folderMost)) + L" bytes, and the journal SQLite keeps beside the file is named with " +
+           CString(std::to_string(std::strlen(kLongestBeside))) + L" more (\"" + CString(kLongestBeside) + L"\")";
 }
 
 int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::string& uri)
@@ -1362,16 +1424,23 @@ int CProjectDatabase::Open(const CString& path, int readOnly)
         return Fail(L"The project file " + Quote(path) + L" does not exist.");
     if (!S_ISREG(st.st_mode))
         return Fail(L"The project path " + Quote(path) + L" is not a file.");
+    // No command could write it, nor read it where SQLite would write beside it.
+    const CString nameTooLong = NameTooLong(path);
+    if (!nameTooLong.IsEmpty())
+        return Fail(L"Cannot open the project file " + Quote(path) + L": " + nameTooLong + L"; give it a shorter name");
+    // A write left unfinished keeps the readers out too: the advice to read
+    // it instead would lead to the same refusal.
+    if (!readOnly && HasJournal(native)) {
+        const CString why = KeptFromRecovery(native);
+        if (!why.IsEmpty())
+            return Fail(UnfinishedWrite(path) + why + L"; " + RecoveryAdvice());
+    }
     if (!readOnly && MarkedReadOnly(native, st))
         return RefuseWriter(path, L"The project file " + Quote(path) + L" is read-only; " + ReadOnlyAdvice());
-    // Every write keeps its journal beside the file, and only a program that
-    // can write there rolls back one left unfinished.
-    if (!readOnly && !FolderWritable(native)) {
-        if (HasJournal(native))
-            return Fail(UnfinishedWrite(path) + L"its folder cannot be written; " + RecoveryAdvice());
+    // Every write keeps its journal beside the file.
+    if (!readOnly && !FolderWritable(native))
         return RefuseWriter(path, L"The folder of the project file " + Quote(path) +
                                       L" cannot be written, and every write keeps its journal there; " + ReadOnlyAdvice());
-    }
     // A reader writes nothing, but where it can it writes what SQLite writes
     // for a reader: it rolls back a write left unfinished and, the last to
     // close, folds the log into the file and removes it.
@@ -1456,13 +1525,8 @@ bool CProjectDatabase::WrittenSinceOpen() const
 int CProjectDatabase::RecoverUnfinishedWrite(const CString& path)
 {
     const std::string native = OsFile::NameBytes(path);
-    struct stat st;
-    CString why;
-    if (::stat(native.c_str(), &st) != 0 || MarkedReadOnly(native, st)) {
-        why = L"the file is read-only";
-    } else if (!FolderWritable(native)) {
-        why = L"its folder cannot be written";
-    } else {
+    CString why = KeptFromRecovery(native);
+    if (why.IsEmpty()) {
         sqlite3* db = nullptr;
         int rc = sqlite3_open_v2(native.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
         if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {

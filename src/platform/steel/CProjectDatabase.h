@@ -163,6 +163,10 @@ public:
     // 504 bytes" when that keeps SQLite from opening a file at path; empty
     // otherwise.
     static CString PathTooLong(const CString& path);
+    // "its name is 252 bytes long, and a project's name can be no longer than
+    // 247 bytes there: ..." when the files SQLite keeps beside a file at path
+    // could not be named in its folder (pathconf's NAME_MAX); empty otherwise.
+    static CString NameTooLong(const CString& path);
     // The schema text compiled into the library.
     static const char* GetSchemaText();
 

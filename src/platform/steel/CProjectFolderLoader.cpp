@@ -1574,6 +1574,11 @@ int CProjectFolderLoader::CreateFromFolder(const CString& folder, const CString&
         error = L"Cannot create the project file " + quoted + L": " + tooLong + L"; give a shorter path";
         return 0;
     }
+    const CString nameTooLong = CProjectDatabase::NameTooLong(dbPath);
+    if (!nameTooLong.IsEmpty()) {
+        error = L"Cannot create the project file " + quoted + L": " + nameTooLong + L"; give a shorter name";
+        return 0;
+    }
 
     // The project is built in memory and written to a scratch file beside the
     // target, which is moved into place once whole: a create that fails or is
