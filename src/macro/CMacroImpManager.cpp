@@ -771,7 +771,8 @@ bool WithNumbers(const CParms& in, const CString& formula, CString& text)
 // out: "" for a length (at or above 0), and for a formula whose value only the
 // run knows. A lap setting is held to arithmetic first, as where a run
 // evaluates its text.
-CString LengthProblem(CMacroImplement& engine, const CParms& in, const CParm& p, bool lap)
+CString LengthProblem(CMacroImplement& engine, const CParms& in, const CParm& p, bool lap,
+                      std::unordered_map<std::wstring, CString>* verdicts)
 {
     if (p.IsPlainBelowZero()) return L"below 0";
     if (p.DeclaredNumber()) return CString();
@@ -780,7 +781,17 @@ CString LengthProblem(CMacroImplement& engine, const CParms& in, const CParm& p,
     if (lap && !qvcommon::IsArithmeticFormula(formula)) return L"not an arithmetic formula";
     CString text, value;
     if (!WithNumbers(in, formula, text) || blanks::IsBlankText(text.GetString())) return CString();
-    return engine.EvalAfterRun(text, value) ? CMacroImpManager::LengthProblemOf(value) : CString();
+    // The same formula comes back with the same numbers run after run: its
+    // verdict is kept by the whole text, for the shared scripts it was found
+    // with (verdicts: null where none is kept).
+    if (verdicts) {
+        auto found = verdicts->find(text.str());
+        if (found != verdicts->end()) return found->second;
+        if (verdicts->size() >= 4096) verdicts->clear();
+    }
+    const CString problem = engine.EvalAfterRun(text, value) ? CMacroImpManager::LengthProblemOf(value) : CString();
+    if (verdicts) verdicts->emplace(text.str(), problem);
+    return problem;
 }
 
 } // namespace
@@ -794,8 +805,18 @@ CString CMacroImpManager::LengthProblemOf(const CString& workedOut)
 
 bool CMacroImpManager::LengthNamed(CMacroImplement* engine, const CParms& in)
 {
+    // Verdicts are kept for the shared engine alone, and only while it holds
+    // the shared scripts they were found with (their max and min).
+    std::unordered_map<std::wstring, CString>* verdicts = nullptr;
+    if (engine == m_pMacroImp && !m_lengths.empty()) {
+        if (m_lengthVerdictsVersion != m_engineShareVersion) {
+            m_lengthVerdicts.clear();
+            m_lengthVerdictsVersion = m_engineShareVersion;
+        }
+        verdicts = &m_lengthVerdicts;
+    }
     for (const HandedLength& h : m_lengths) {
-        const CString problem = LengthProblem(*engine, in, *h.input, h.setting != nullptr);
+        const CString problem = LengthProblem(*engine, in, *h.input, h.setting != nullptr, verdicts);
         if (problem.IsEmpty()) continue;
         // A setting is named as the setting; a formula the calculation made
         // of a parameter (a column's zone of its storey, its sizes put in) as

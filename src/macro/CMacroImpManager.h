@@ -96,6 +96,11 @@ private:
     // as itself (numbertext::Note), which stops the component, and the run
     // counts as never made.
     bool LengthNamed(CMacroImplement* engine, const CParms& in);
+    // What each length formula, with the numbers of its run put in, worked
+    // out to on the shared engine (its problem, "" for a length), and the
+    // version of the shared scripts those answers hold for.
+    std::unordered_map<std::wstring, CString> m_lengthVerdicts;
+    unsigned m_lengthVerdictsVersion = 0;
     // What Withheld asks of a script text, found once per text: its words
     // (every whole identifier, in comments and strings too), the names it
     // hands to eval, the functions whose answer it hands to eval, and its

@@ -506,6 +506,37 @@ TEST(MacroImpManager, ThePreludesWordsFollowTheStore)
     ASSERT_TRUE(store->SetMacroContent(L"平法宏\\xs.js", xs));
 }
 
+// A length formula is worked out with the shared scripts of its run (their
+// max here): one whose max comes to give a length below 0, or stops doing so,
+// is judged so from the next run on, whatever an earlier run found.
+TEST(MacroImpManager, ALengthIsWorkedOutWithTheSharedScriptsOfItsRun)
+{
+    CMacroImpManager* m = CMacroImpManager::Instance();
+    CAccessMacrosTable* store = CAccessMacrosTable::Instance();
+    const CString xs = ReadFixture("平法宏/xs.js");
+    const struct
+    {
+        const char* what;
+        const wchar_t* max;
+        bool named; // the zone named, no row made
+    } steps[] = {
+        {"max as the engine's", L"function max(a, b) { return Math.max(a, b); }", false},
+        {"max below 0", L"function max(a, b) { return -1; }", true},
+        {"max as the engine's again", L"function max(a, b) { return Math.max(a, b); }", false},
+    };
+    numbertext::TakeUnread();
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        ASSERT_TRUE(store->SetMacroContent(L"平法宏\\xs.js", xs + L"\r\n" + s.max));
+        CParms in = BarInputs();
+        in.Add(L"slccd", L"max(hc/6,500)", L"", CParm::FORMULA);
+        CParms out;
+        out.Add(L"cd", L"");
+        ExpectNamed(s.named ? L"max(hc/6,500)" : nullptr, m->ExecuteScript(L"cd = slccd;", in, out, 0));
+    }
+    ASSERT_TRUE(store->SetMacroContent(L"平法宏\\xs.js", xs));
+}
+
 // Outside a component's calculation a reading's note is its call's: a
 // correction that read a value that is no number (a joint count "x") leaves
 // it to its caller, and a later call runs and loads its scripts as if it had
