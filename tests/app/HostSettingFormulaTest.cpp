@@ -6,6 +6,7 @@
 // has with the setting as the demo writes it. A setting no run is handed is
 // named nowhere.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -55,30 +56,35 @@ TEST_F(HostSettingFormula, ANameNoRunHasIsTheSettingsOneLineAndStopsItsReadersAl
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.setting) + " = " + c.text);
         // The components whose runs evaluate the setting, told by the runs
-        // themselves: with the demo's formula over 0, each such run's answer
-        // is no number, which names its component.
+        // themselves: with the demo's formula over 0, each such run works
+        // out a lap of no finite number, which stops its component.
         const std::string demoText =
             demoSql.Rows("SELECT parmvalue FROM rebar_setting WHERE family = 0 AND parmname = " +
                          hosttest::SqlText(c.setting)).at(0);
         const HostRun over0 = withSetting(c.setting, demoText + "/0");
-        std::set<int> evaluating;
-        for (int id : ids)
-            if (!hosttest::LinesOf(over0.err, id).empty()) evaluating.insert(id);
+        const std::set<int> evaluating =
+            hosttest::Ids(Sql(copy).Rows("SELECT com_id FROM component_calc WHERE state = 'refused'"));
         EXPECT_EQ(c.named, !evaluating.empty()) << over0.err;
 
         const HostRun r = withSetting(c.setting, c.text);
         Sql sql(copy);
-        EXPECT_EQ(evaluating.empty() ? 0 : 1, r.status) << r.err;
-        if (!evaluating.empty()) {
+        // A run that has the name (a drawn member's, which declares the lap
+        // as its expression) works it out: only the others are stopped.
+        const std::set<int> stopped =
+            hosttest::Ids(sql.Rows("SELECT com_id FROM component_calc WHERE state = 'refused'"));
+        EXPECT_TRUE(std::includes(evaluating.begin(), evaluating.end(), stopped.begin(), stopped.end()));
+        EXPECT_EQ(c.named, !stopped.empty());
+        EXPECT_EQ(stopped.empty() ? 0 : 1, r.status) << r.err;
+        if (!stopped.empty()) {
             const std::string line =
                 std::string("setting ") + c.setting + " (rebar_setting) = \"" + c.text + "\": not a number\n";
-            EXPECT_TRUE(hosttest::NamedOnceStopping(r.err, line, evaluating.size())) << r.err;
+            EXPECT_TRUE(hosttest::NamedOnceStopping(r.err, line, stopped.size())) << r.err;
         }
         EXPECT_EQ(std::string::npos, r.err.find("undefined")) << r.err;
         for (int id : ids) {
             SCOPED_TRACE(id);
             EXPECT_EQ(std::vector<std::string>(), hosttest::LinesOf(r.err, id)) << r.err;
-            if (evaluating.count(id))
+            if (stopped.count(id))
                 EXPECT_EQ(std::vector<std::string>(), hosttest::StoredRows(sql, id));
             else
                 EXPECT_EQ(hosttest::StoredRows(demoSql, id), hosttest::StoredRows(sql, id));
