@@ -583,8 +583,25 @@ public:
     // The input to name; null when none.
     const CParm* Named()
     {
-        const CParm* named = FormulaNamed();
+        const CParm* named = FormulaNamed(m_in);
         return named ? named : EvaluatedNamed();
+    }
+
+    // The first input of the list (the run's, or formulas judged as its
+    // inputs are) whose own formula names what no run has.
+    const CParm* FormulaNamed(const CParms& list)
+    {
+        for (const CParm* p : list) {
+            if (!p->IsScriptExpression() || !p->HasScriptName() ||
+                !p->ScriptExpressionNames(m_scratch.reads, m_scratch.calls))
+                continue;
+            for (const std::wstring& c : m_scratch.calls) {
+                auto f = m_shared.reaches.find(c);
+                if (f != m_shared.reaches.end()) m_scratch.called.push_back(&f->first);
+            }
+            if (Unknown() || UnarithmeticLap(m_in, m_lapFormula, *p)) return p;
+        }
+        return nullptr;
     }
 
 private:
@@ -617,22 +634,6 @@ private:
         for (const std::wstring& c : m_scratch.calls)
             if (c.compare(0, 5, L"Math.") != 0 && !Has(c)) return true;
         return false;
-    }
-
-    // The first input whose own formula names what no run has.
-    const CParm* FormulaNamed()
-    {
-        for (const CParm* p : m_in) {
-            if (!p->IsScriptExpression() || !p->HasScriptName() ||
-                !p->ScriptExpressionNames(m_scratch.reads, m_scratch.calls))
-                continue;
-            for (const std::wstring& c : m_scratch.calls) {
-                auto f = m_shared.reaches.find(c);
-                if (f != m_shared.reaches.end()) m_scratch.called.push_back(&f->first);
-            }
-            if (Unknown() || UnarithmeticLap(m_in, m_lapFormula, *p)) return p;
-        }
-        return nullptr;
     }
 
     // The input of the name, when the run evaluates its text and that names
@@ -715,6 +716,14 @@ bool CMacroImpManager::Withheld(const CParms& in, const CString& script, const C
     LoadedHanding().clear();
     m_answerFault = L"not run: a value of the component is no number";
     return true;
+}
+
+const CParm* CMacroImpManager::FormulaNamed(const CParms& formulas, const CParms& in, const CString& script)
+{
+    if (formulas.GetCount() == 0) return nullptr;
+    const std::shared_ptr<const ScriptWords> ruleWords = WordsOf(script);
+    const std::shared_ptr<const ScriptWords> sharedWords = ShareWordsOf(SharePrelude());
+    return Judging(*this, in, *ruleWords, *sharedWords, GetMacroImplement()).FormulaNamed(formulas);
 }
 
 int CMacroImpManager::EvalAlone(const CString& expression, CString& value)
