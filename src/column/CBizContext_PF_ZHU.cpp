@@ -18,6 +18,7 @@
 #include "frame/CBizDataAccess.h"
 #include "frame/CFieldCheck.h"
 #include "macro/CMacroImpManager.h"
+#include "macro/MissingScript.h"
 #include "platform/steel/DataSetFun.h"
 #include "platform/base/CQvRegex.h"
 #include "platform/base/TextMemo.h"
@@ -1484,6 +1485,42 @@ int CBizContext_PF_ZHU::IsRowOfCurrentFloor(CParms& p)
     return (floorId == CLogFileContent::Instance()->GetFloorID() && std::fabs(height) > 10) ? 1 : 0;
 }
 
+void CBizContext_PF_ZHU::JudgeZoneFormulas(const CParms& in, const CString& script)
+{
+    // A text standing for scripts the project lacks runs nothing, its inputs
+    // included: the first run that is made judges them.
+    CString missing;
+    if (m_zonesJudged || tavrin::FindMissingScript(script, missing) != 0) return;
+    m_zonesJudged = true;
+    // A constructional column hands its runs the lower length alone, and
+    // works out the non-seismic one itself (EvalFxlccd).
+    const int type = GetComType();
+    const bool lowerOnly = type >= 221 && type <= 223;
+    CParms formulas;
+    std::vector<int> rowOf;
+    auto add = [&](int row, const wchar_t* name, const CString& formula) {
+        formulas.Add(name, formula, CString(), CParm::NUMBER);
+        rowOf.push_back(row);
+    };
+    for (int row = 0, rows = GetRowCount(); row < rows; ++row) {
+        add(row, L"xlccd", GetZoneFormula(row, L"xlccd", true));
+        if (lowerOnly) continue;
+        add(row, L"slccd", GetZoneFormula(row, L"slccd", false));
+        add(row, L"xlxcd", GetZoneFormula(row, L"xlxcd", false));
+        add(row, L"fxlccd", GetLapFormPart(row, L"fxlccd"));
+        add(row, L"fslccd", GetLapFormPart(row, L"fslccd"));
+    }
+    const CParm* named = CMacroImpManager::Instance()->FormulaNamed(formulas, in, script);
+    const std::vector<CParm*>& list = formulas.GetParmsArray();
+    for (size_t i = 0; named && i < list.size(); ++i) {
+        if (list[i] != named) continue;
+        // Named as the storey's list: the check's reading of the project's text.
+        const CParms* own = GetParms(&rowOf[i]);
+        const CString& name = named->GetParmName();
+        numbertext::Note((own ? own->ValueOf(name) : named->GetParmValue()).GetString(), name.GetString());
+    }
+}
+
 int CBizContext_PF_ZHU::ImpMacro(const CString& s, CParms& p)
 {
     // Nothing to run: no clock, no log, no row.
@@ -1520,6 +1557,7 @@ int CBizContext_PF_ZHU::ImpMacro(const CString& s, CParms& p)
     const CString key = L"平法宏\\" + s;
     SubstituteParmExpressions(text, p);
 
+    JudgeZoneFormulas(p, text);
     const int floorId = GetGroupFloorId(p, graphic);
     return RunScriptAndWriteRow(text, key, p, floorId, 1, 0, jtParms, p.GetValue(L"JTFormula"));
 }

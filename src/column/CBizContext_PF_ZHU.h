@@ -147,6 +147,11 @@ public:
     // ---- script run ---------------------------------------------------------
 
     int IsRowOfCurrentFloor(CParms& p);
+    // Before the column's first run made (in, script: that run's): the zone
+    // lengths' formulas of every storey, as the runs are handed them; one
+    // that names what no run has names its list as the project holds it
+    // (numbertext::Note), so that no run is handed the list.
+    void JudgeZoneFormulas(const CParms& in, const CString& script);
 
     // While the analyses run (and so while one bar group's parameters are
     // made), nothing they read of the floors changes: within this scope each
@@ -244,4 +249,6 @@ private:
         CString length, problem;
     };
     std::map<std::wstring, Evaluated> m_fxlccdMemo;
+    // Whether JudgeZoneFormulas has judged them.
+    bool m_zonesJudged = false;
 };

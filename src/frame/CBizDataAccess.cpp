@@ -97,7 +97,7 @@ std::vector<numbertext::Fraction> CBizDataAccess::ReadAsIntegers(const std::vect
     return integers;
 }
 
-const std::wstring* CBizDataAccess::WrittenAsFraction(int row, const CString& field, const CString& read) const
+const std::wstring* CBizDataAccess::ReadAsFraction(int row, const CString& field, const CString& read) const
 {
     for (const numbertext::Fraction& f : m_integers)
         if (f.row == row && f.Names(field.GetString()) && IntegerText(f.integer).str() == read.str()) return &f.text;

@@ -71,11 +71,12 @@ public:
     // component has a fraction): keeps what Again takes that the calculation
     // may change. The base keeps nothing: what it hands out is read anew.
     virtual void KeepForAgain() {}
-    // The text a value was written as, where this access hands it out as the
-    // integer it wrote in its place (row: its input row, 0 for a parameter or
-    // shape parameter; read: the value handed out): a line on it quotes what
-    // the project holds. Null for any other value.
-    const std::wstring* WrittenAsFraction(int row, const CString& field, const CString& read) const;
+    // The text the calculation read a value as (its number's one text), where
+    // this access hands it out as the integer it wrote in its place (row: its
+    // input row, 0 for a parameter or shape parameter; read: the value handed
+    // out): a line on it quotes the text the project holds for that reading.
+    // Null for any other value.
+    const std::wstring* ReadAsFraction(int row, const CString& field, const CString& read) const;
 
     // Run on every new result row; the base does nothing.
     virtual int OnResultRow(int row, int key);

@@ -139,13 +139,23 @@ bool ReadsAs(const CString& written, const CString& read)
     return false;
 }
 
+// The text the calculation read a value of the component as: the value it
+// holds now, or, where the access hands out the integer it wrote in the
+// place of a fraction, the text it read before (CBizDataAccess::ReadAsFraction).
+CString ReadText(const CBizDataAccess* access, int row, const CString& field, const CString& now)
+{
+    const std::wstring* fraction = access ? access->ReadAsFraction(row, field, now) : nullptr;
+    return fraction ? CString(fraction->c_str()) : now;
+}
+
 // A parameter's value as the project wrote it: the stored text it was read
 // from (its insert value), where the calculation reads that text's number in
-// its one text or its formula in the engine's reading; else the value itself.
-const CString& WrittenValue(const CParm& p)
+// its one text or its formula in the engine's reading; else the text read.
+CString WrittenValue(const CBizDataAccess* access, const CParm& p)
 {
+    const CString read = ReadText(access, 0, p.GetParmName(), p.GetParmValue());
     const CString& stored = p.GetInsertValue();
-    return ReadsAs(stored, p.GetParmValue()) ? stored : p.GetParmValue();
+    return ReadsAs(stored, read) ? stored : read;
 }
 
 // The input cells the calculation reads otherwise than written (a number in
@@ -167,13 +177,14 @@ std::wstring LowerField(const CString& field)
     return lower;
 }
 
-// A cell's text as written, where the calculation reads it as its number's one text; else null.
-const CString* WrittenCell(const NDataModelDataSet* input, int row, const CString& field)
+// A cell's text as written, where the calculation reads it otherwise (its
+// number's one text, a formula in the engine's reading); else the text read.
+CString WrittenCell(const CBizDataAccess* access, const NDataModelDataSet* input, int row, const CString& field)
 {
-    if (!input || input != g_writtenCells.input || g_writtenCells.cells.empty()) return nullptr;
+    const CString read = ReadText(access, row, field, input->GetAsString(field, row));
+    if (input != g_writtenCells.input || g_writtenCells.cells.empty()) return read;
     const auto it = g_writtenCells.cells.find({row, LowerField(field)});
-    if (it == g_writtenCells.cells.end()) return nullptr;
-    return ReadsAs(it->second, input->GetAsString(field, row)) ? &it->second : nullptr;
+    return it != g_writtenCells.cells.end() && ReadsAs(it->second, read) ? it->second : read;
 }
 
 const wchar_t kOutOfRange[] = L"out of range";
@@ -745,15 +756,16 @@ int CheckEntries(CFieldCheck::Source source, int row, const CParm& parm, const P
 }
 
 // comId: the component whose parameters they are, whose rebar settings are
-// the project's (0: none are).
+// the project's (0: none are); access: the request that hands them out.
 int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFieldCheck::Source source,
-                    const ParameterValues& values, int comId)
+                    const ParameterValues& values, int comId, const CBizDataAccess* access)
 {
     if (!parms) return 0;
     int bad = 0;
     for (const CParm* p : parms->GetParmsArray()) {
         const CString& name = p->GetParmName();
         const CString& value = p->GetParmValue();
+        const CString written = WrittenValue(access, *p);
         bool unread = false;
         const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kParameter, name, values, unread);
         // A setting the rules choose by a bar's grade and diameter is judged
@@ -762,14 +774,14 @@ int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFie
         bad += CheckEntries(source, 0, *p, values);
         const CString problem = ParameterProblem(rule, *p);
         if (problem.IsEmpty()) continue;
-        if (rule && DeferToIntegerRead(rule->kind, rule, {source, 0, 0, name, value, WrittenValue(*p), problem})) continue;
+        if (rule && DeferToIntegerRead(rule->kind, rule, {source, 0, 0, name, value, written, problem})) continue;
         // A value that came from an attribute or a grade table says where from.
         const CString& given = p->GetInsertValue();
         CString said = problem;
-        if (!given.IsEmpty() && given != value && given != WrittenValue(*p)) said += L" (read from \"" + Shown(given) + L"\")";
+        if (!given.IsEmpty() && given != value && given != written) said += L" (read from \"" + Shown(given) + L"\")";
         CString table;
         if (comId) CAccessComponentsGjTable::Instance()->IsProjectSetting(comId, name, table);
-        CFieldCheck::Report(source, 0, name, WrittenValue(*p), said, table);
+        CFieldCheck::Report(source, 0, name, written, said, table);
         bad += Refuses(rule, problem);
     }
     return bad;
@@ -1229,19 +1241,20 @@ void ForEachValue(CBizDataAccess* access, Visit visit, bool tables = false)
 {
     if (CParms* parms = access->GetParms())
         for (const CParm* p : parms->GetParmsArray()) {
-            visit(CFieldCheck::kParameter, 0, p->GetParmName(), WrittenValue(*p));
+            visit(CFieldCheck::kParameter, 0, p->GetParmName(), WrittenValue(access, *p));
             if (tables && p->GetInvalidMsg().Find(L"<DataSet") >= 0)
                 visit(CFieldCheck::kParameter, 0, p->GetParmName(), p->GetInvalidMsg());
         }
     if (NDataModelDataSet* input = access->GetInputDataSet())
         for (int r = 1, rows = input->GetRowCount(); r <= rows; ++r)
             for (int c = 0, n = input->GetFieldCount(); c < n; ++c) {
-                const CString* written = WrittenCell(input, r, input->GetFieldName(c));
-                visit(CFieldCheck::kInput, r, input->GetFieldName(c), written ? *written : input->GetAsString(c, r));
+                const CString field = input->GetFieldName(c);
+                visit(CFieldCheck::kInput, r, field, WrittenCell(access, input, r, field));
             }
     CParms shape;
     access->GetVectorParms(shape, 0);
-    for (const CParm* p : shape.GetParmsArray()) visit(CFieldCheck::kShape, 0, p->GetParmName(), WrittenValue(*p));
+    for (const CParm* p : shape.GetParmsArray())
+        visit(CFieldCheck::kShape, 0, p->GetParmName(), WrittenValue(access, *p));
 }
 
 // The component being calculated (CFieldCheck::Calculating).
@@ -1285,20 +1298,17 @@ Kept KeptValue(CBizDataAccess* access, CFieldCheck::Source source, int row, cons
         if (source == CFieldCheck::kShape && !drawn && own) kept.source = CFieldCheck::kParameter;
         const CParm* parm = kept.source == CFieldCheck::kShape ? drawn : own;
         if (!parm) return kept;
-        // A fraction the calculation reads as its integer is quoted as written.
-        const std::wstring* fraction = access->WrittenAsFraction(0, head, parm->GetParmValue());
-        tops.push_back(fraction ? CString(fraction->c_str()) : WrittenValue(*parm));
+        // A fraction the calculation reads as its integer is quoted as written too.
+        tops.push_back(WrittenValue(access, *parm));
         if (field == head && tops.back().str() != parm->GetParmValue().str()) kept.read = parm->GetParmValue();
         // A table kept in the message column, under the parameter's name (ForEachValue).
         if (parm->GetInvalidMsg().Find(L"<DataSet") >= 0) tops.push_back(parm->GetInvalidMsg());
     } else if (source == CFieldCheck::kInput) {
         NDataModelDataSet* input = access->GetInputDataSet();
         if (!input || row < 1 || row > input->GetRowCount() || input->GetColNum(head) < 0) return kept;
-        const CString* written = WrittenCell(input, row, head);
         const CString read = input->GetAsString(head, row);
-        const std::wstring* fraction = written ? nullptr : access->WrittenAsFraction(row, head, read);
-        tops.push_back(written ? *written : fraction ? CString(fraction->c_str()) : read);
-        if ((written || fraction) && field == head) kept.read = read;
+        tops.push_back(WrittenCell(access, input, row, head));
+        if (field == head && tops.back().str() != read.str()) kept.read = read;
     }
     for (const CString& top : tops) {
         if (field == head) {
@@ -1361,7 +1371,8 @@ void CFieldCheck::ReadInOwnPlaces()
     g_inPlaceOf.clear();
 }
 
-bool CFieldCheck::AddFault(Source source, int row, const CString& given, const CString& value, const CString& problem)
+bool CFieldCheck::AddFault(Source source, int row, const CString& given, const CString& value, const CString& problem,
+                           CString* heldAsWritten)
 {
     CString field = given, shown = value, said = problem;
     Kept kept{source, false, CString(), CString()};
@@ -1373,8 +1384,11 @@ bool CFieldCheck::AddFault(Source source, int row, const CString& given, const C
     if (g_calculating && source == kParameter) {
         const CString attribute = g_calculating->AttributeBehind(field);
         if (!attribute.IsEmpty()) {
+            // As the attribute holds it, where the parameter keeps its text.
+            kept = KeptValue(g_calculating, kParameter, row, field);
+            if (!kept.found) kept = {kAttribute, true, value, CString()};
+            kept.source = kAttribute;
             field = attribute;
-            kept = {kAttribute, true, value, CString()};
         }
     }
     if (g_calculating && !kept.found) kept = KeptValue(g_calculating, source, row, field);
@@ -1386,6 +1400,7 @@ bool CFieldCheck::AddFault(Source source, int row, const CString& given, const C
     // A number read in its one text ("1" of "+1"), or a formula in its
     // reading ("70*d" of "070*d"), is the value as written.
     const CString& held = kept.found && !kept.read.IsEmpty() && Bare(value) == Bare(kept.read) ? kept.value : value;
+    if (heldAsWritten) *heldAsWritten = held;
     const std::wstring read = Bare(held), whole = Bare(kept.value, &at);
     CString part(read);
     const size_t from = read.empty() ? std::wstring::npos : whole.find(read);
@@ -1430,21 +1445,24 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
 {
     const CString what(unread.what.c_str());
     CString where(unread.where.c_str()), text(unread.text.c_str());
-    // A rebar setting handed to the component as it is: the project's value,
-    // read in every component of its families. It is named and logged as the
-    // check names and logs a setting.
+    // A parameter of the component, as the calculation read it: named as
+    // written, as the check names it. A rebar setting handed to the component
+    // as it is, the project's value read in every component of its families,
+    // is named and logged as the check names and logs a setting.
     bool handed = false;
     if (where.IsEmpty() && !what.IsEmpty()) {
         const CParms* parms = access ? access->GetParms() : nullptr;
         const CParm* parm = parms ? parms->GetParm(what) : nullptr;
         const int comId = ComIdOf(access);
-        if (parm && comId && parm->GetParmValue() == text) {
-            handed = CAccessComponentsGjTable::Instance()->IsProjectSetting(comId, what, where) != 0 && !where.IsEmpty();
-            // Named as written, as the check names a setting.
-            if (handed) text = WrittenValue(*parm);
-            // Reading the settings again notes again what of them the
-            // component's load noted already; the run's notes are taken.
-            numbertext::TakeUnread();
+        if (parm && parm->GetParmValue() == text) {
+            text = WrittenValue(access, *parm);
+            if (comId) {
+                handed =
+                    CAccessComponentsGjTable::Instance()->IsProjectSetting(comId, what, where) != 0 && !where.IsEmpty();
+                // Reading the settings again notes again what of them the
+                // component's load noted already; the run's notes are taken.
+                numbertext::TakeUnread();
+            }
         }
     }
     // A formula the calculation made of a parameter's (a beam's formula for
@@ -1454,7 +1472,8 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
     if (const CParm* written = parms ? parms->GetParm(source) : nullptr) {
         // A formula is no number for a name no run has; a length for what it works out to.
         const CString problem(unread.problem.empty() ? L"not an arithmetic formula" : unread.problem.c_str());
-        CCalcReport::Instance()->SetRefusal(Describe(kParameter, 0, source, WrittenValue(*written), problem), false);
+        CCalcReport::Instance()->SetRefusal(Describe(kParameter, 0, source, WrittenValue(access, *written), problem),
+                                            false);
         return;
     }
     // A code out of its form says which form; any other text is no number.
@@ -1569,14 +1588,15 @@ void CFieldCheck::Report(Source source, int row, const CString& field, const CSt
 {
     // One value read by several steps is one error, logged once.
     CCalcReport* report = CCalcReport::Instance();
+    CString held = value;
     if (!projectTable.IsEmpty()) {
         if (!report->AddProjectWideError(L"setting " + field + L" (" + projectTable + L") = \"" + Shown(value) +
                                          L"\": " + problem))
             return;
-    } else if (!AddFault(source, row, field, value, problem)) {
+    } else if (!AddFault(source, row, field, value, problem, &held)) {
         return;
     }
-    LogUnusable(source, row, field, value);
+    LogUnusable(source, row, field, held);
 }
 
 void CFieldCheck::NameUnread(Source source, int row, const CString& field, const CString& value,
@@ -1666,11 +1686,11 @@ int CFieldCheck::CheckComponent(CBizDataAccess* access)
     g_deferred.clear();
     g_deferring = g_calculating && !g_strict;
     // One after the other, so that the reports come in this order.
-    int refusing = CheckParameters(comType, method, access->GetParms(), kParameter, values, ComIdOf(access));
+    int refusing = CheckParameters(comType, method, access->GetParms(), kParameter, values, ComIdOf(access), access);
     refusing += CheckAbsentParameters(comType, method, values);
     refusing += CheckInput(comType, method, access, values);
     refusing += CheckAttributes(comType, method, ComIdOf(access), values);
-    refusing += CheckParameters(comType, method, &shape, kShape, values, 0);
+    refusing += CheckParameters(comType, method, &shape, kShape, values, 0, access);
     g_deferring = false;
     return refusing;
 }

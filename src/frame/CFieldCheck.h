@@ -271,8 +271,11 @@ public:
     // (or one piece of it), or giving several reasons, make one fault: the
     // first says it; another piece at fault is a fault of its own. A field
     // gives the way down to a text kept inside another value ("qtgj row 1,
-    // gj", NestedField). false when the fault was named before.
-    static bool AddFault(Source source, int row, const CString& field, const CString& value, const CString& problem);
+    // gj", NestedField). false when the fault was named before. heldAsWritten,
+    // where given, gets what the reader held as the project holds it: the
+    // kept text where value is the calculation's reading of it, else value.
+    static bool AddFault(Source source, int row, const CString& field, const CString& value, const CString& problem,
+                         CString* heldAsWritten = nullptr);
     // A code its reader picks a rule or a script by and finds none for: the
     // bar would be lost without a word, so it is reported (kNoRule). An empty
     // code and 0 keep the verdict the check gave them: nothing is said. 1

@@ -585,8 +585,34 @@ public:
     // The input to name; null when none.
     const CParm* Named()
     {
-        const CParm* named = FormulaNamed();
+        const CParm* named = FormulaNamed(m_in);
         return named ? named : EvaluatedNamed();
+    }
+
+    // The first input of the list (the run's, or formulas judged as its
+    // inputs are) whose own formula names what no run has.
+    const CParm* FormulaNamed(const CParms& list)
+    {
+        // The run's own inputs are kept to be judged by what they work out to.
+        const bool run = &list == &m_in;
+        for (const CParm* p : list) {
+            if (!p->IsScriptExpression()) {
+                // Declared as the number it is, the run is handed it as it
+                // stands. The lap formula that is no expression is handed as
+                // a text in its place: the lap the run is handed is none.
+                if (run && (p->IsPlainBelowZero() || (p->IsNumberDeclaredAsText() && p == m_lapFormula))) Hand(*p);
+                continue;
+            }
+            if (!p->HasScriptName()) continue;
+            if (run) Hand(*p);
+            if (!p->ScriptExpressionNames(m_scratch.reads, m_scratch.calls)) continue;
+            for (const std::wstring& c : m_scratch.calls) {
+                auto f = m_shared.reaches.find(c);
+                if (f != m_shared.reaches.end()) m_scratch.called.push_back(&f->first);
+            }
+            if (Unknown() || UnarithmeticLap(m_in, m_lapFormula, *p)) return p;
+        }
+        return nullptr;
     }
 
 private:
@@ -630,29 +656,6 @@ private:
         for (const HandedLength& h : m_manager.m_lengths)
             if (h.input == &p) return;
         m_manager.m_lengths.push_back({&p, setting});
-    }
-
-    // The first input whose own formula names what no run has.
-    const CParm* FormulaNamed()
-    {
-        for (const CParm* p : m_in) {
-            if (!p->IsScriptExpression()) {
-                // Declared as the number it is, the run is handed it as it
-                // stands. The lap formula that is no expression is handed as
-                // a text in its place: the lap the run is handed is none.
-                if (p->IsPlainBelowZero() || (p->IsNumberDeclaredAsText() && p == m_lapFormula)) Hand(*p);
-                continue;
-            }
-            if (!p->HasScriptName()) continue;
-            Hand(*p);
-            if (!p->ScriptExpressionNames(m_scratch.reads, m_scratch.calls)) continue;
-            for (const std::wstring& c : m_scratch.calls) {
-                auto f = m_shared.reaches.find(c);
-                if (f != m_shared.reaches.end()) m_scratch.called.push_back(&f->first);
-            }
-            if (Unknown() || UnarithmeticLap(m_in, m_lapFormula, *p)) return p;
-        }
-        return nullptr;
     }
 
     // The input of the name, when the run evaluates its text and that names
@@ -833,6 +836,14 @@ bool CMacroImpManager::LengthNamed(CMacroImplement* engine, const CParms& in)
     }
     m_lengths.clear();
     return false;
+}
+
+const CParm* CMacroImpManager::FormulaNamed(const CParms& formulas, const CParms& in, const CString& script)
+{
+    if (formulas.GetCount() == 0) return nullptr;
+    const std::shared_ptr<const ScriptWords> ruleWords = WordsOf(script);
+    const std::shared_ptr<const ScriptWords> sharedWords = ShareWordsOf(SharePrelude());
+    return Judging(*this, in, *ruleWords, *sharedWords, GetMacroImplement()).FormulaNamed(formulas);
 }
 
 int CMacroImpManager::EvalAlone(const CString& expression, CString& value)

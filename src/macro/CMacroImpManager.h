@@ -31,6 +31,13 @@ public:
     int ExecuteScript(const CString& script, CParms& in, CParms& out, int log);
     int ExecuteScriptWithShare(const CString& shareList, const CString& script, CParms& in, CParms& out, int log);
     int EvalParam(const CString& name, CString& value);
+    // The first of formulas (parameters as a run of the script on the shared
+    // engine would be handed them, besides in) whose formula names what that
+    // run has not, judged as the run's own inputs are (Withheld); null when
+    // none. A calculation that makes one value's formulas for many runs (a
+    // column's zone lengths, storey by storey) judges them all before its
+    // first run, so that the value is named before any run is handed it.
+    const CParm* FormulaNamed(const CParms& formulas, const CParms& in, const CString& script);
     // The value of an expression as a new engine without shared scripts
     // evaluates it (CMacroImplement::EvalParam): in a fresh global scope over
     // the engine's own built-ins, nothing of an earlier run's. On an engine the

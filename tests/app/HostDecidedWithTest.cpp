@@ -10,6 +10,7 @@
 // every run is handed it.
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -170,28 +171,45 @@ TEST_F(HostDecidedWith, AValueIsKnownByItsRowNotByAnotherRowOfItsNumber)
 // A line on a value the engine reads as its whole number quotes the value as
 // the project holds it: the component is calculated with the integer, but the
 // surveyor corrects the text written. A slab's or raft's row category whose
-// whole number no rule of the row's bar takes is named with its fraction.
+// whole number no rule of the row's bar takes is named with its fraction, the
+// zeros after it too ("1.50" was named as the number it reads, "1.5", and
+// logged as the integer, "1"); so are a raft's bottom-bar code and a wizard
+// wall's end type, a parameter.
 TEST_F(HostDecidedWith, ALineOnAValueReadAsItsWholeNumberQuotesItAsWritten)
 {
-    const int yxb1 = 1031, fb1 = 1032;
+    const int yxb1 = 1031, fb1 = 1032, q2 = 1061;
+    const std::string noRule = ": no rule of its bar takes this code: the bar is left out";
     struct Case
     {
         int comId;
         std::string set;
-        std::string line;
+        std::string line; // after "component ID: "
+        std::string log;  // its line in error_analyse.log
     };
     const Case cases[] = {
-        {fb1, SetInput(fb1, 1, "gjlb", "1.5"),
-         "component 1032: input row 1, gjlb = \"1.5\": no rule of its bar takes this code: the bar is left out"},
-        {yxb1, SetInput(yxb1, 1, "gjlb", "11.5"),
-         "component 1031: input row 1, gjlb = \"11.5\": no rule of its bar takes this code: the bar is left out"},
+        {fb1, SetInput(fb1, 1, "gjlb", "1.5"), "input row 1, gjlb = \"1.5\"" + noRule, "第1行，gjlb的值不可用：1.5"},
+        {yxb1, SetInput(yxb1, 1, "gjlb", "11.5"), "input row 1, gjlb = \"11.5\"" + noRule, "第1行，gjlb的值不可用：11.5"},
+        {fb1, SetInput(fb1, 1, "gjlb", "1.50"), "input row 1, gjlb = \"1.50\"" + noRule, "第1行，gjlb的值不可用：1.50"},
+        {yxb1, SetInput(yxb1, 1, "gjlb", "11.50"), "input row 1, gjlb = \"11.50\"" + noRule,
+         "第1行，gjlb的值不可用：11.50"},
+        {fb1, SetInput(fb1, 1, "dbgzbh", "999.50"), "input row 1, dbgzbh = \"999.50\"" + noRule,
+         "第1行，dbgzbh的值不可用：999.50"},
+        {q2, SetParm(q2, "ZDQX", "31199.50"), "parameter ZDQX = \"31199.50\"" + noRule, "参数ZDQX的值不可用：31199.50"},
     };
+    const std::filesystem::path log = dir / "error_analyse.log";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
+        std::filesystem::remove(log);
         hosttest::HostRun r{0, {}};
         RowsAfter(c.comId, c.set, r);
         EXPECT_EQ(1, r.status);
-        EXPECT_NE(std::string::npos, r.err.find(c.line + "\n")) << r.err;
+        EXPECT_EQ(std::vector<std::string>{c.line}, hosttest::LinesOf(r.err, c.comId)) << r.err;
+        std::ifstream in(log);
+        std::vector<std::string> logged;
+        for (std::string l; std::getline(in, l);)
+            if (!l.empty() && l != "\r") logged.push_back(l.back() == '\r' ? l.substr(0, l.size() - 1) : l);
+        EXPECT_FALSE(logged.empty());
+        for (const std::string& l : logged) EXPECT_EQ(c.log, l);
     }
 }
 

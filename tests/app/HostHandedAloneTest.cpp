@@ -69,9 +69,10 @@ protected:
 
 // KL1's "xtl" (a number the beam reads) as a word or a formula of names no
 // run knows was read as a formula, handed to 21 runs that failed on it, and
-// named only after them; "3#" was named before any. ZM1's stirrup runs took
-// their sequence numbers from a counter of the process: after the drawn
-// lintel they were handed INDEX0 30502, alone 30501.
+// named only after them; "3#" was named before any. It is named as written,
+// not as the engine reads it ("abc*010" was named "abc*10"). ZM1's stirrup
+// runs took their sequence numbers from a counter of the process: after the
+// drawn lintel they were handed INDEX0 30502, alone 30501.
 TEST_F(HostHandedAlone, ANamedValueIsHandedToNoRunAndNoRunToAnotherComponentsCounters)
 {
     struct Case
@@ -89,6 +90,8 @@ TEST_F(HostHandedAlone, ANamedValueIsHandedToNoRunAndNoRunToAnotherComponentsCou
          {"xtl = \"abc*2\": not a number"}, false},
         {"a call of one", SetParm(1001, "xtl", "max(abc,1)"), {1001}, 1001, {"xtl = \"max(abc,1)\": not a number"},
          false},
+        {"one the engine reads otherwise than written", SetParm(1001, "xtl", "abc*010"), {1001}, 1001,
+         {"xtl = \"abc*010\": not a number"}, false},
         {"a word the scripts know", SetParm(1001, "xtl", "NaN"), {1001}, 1001,
          {"parameter xtl = \"NaN\": not a number"}, false},
         {"no formula at all", SetParm(1001, "xtl", "3#"), {1001}, 1001, {"parameter xtl = \"3#\": not a number"}, false},
@@ -115,6 +118,48 @@ TEST_F(HostHandedAlone, ANamedValueIsHandedToNoRunAndNoRunToAnotherComponentsCou
             EXPECT_EQ("", Difference(alone[c.watched], r.of[at]));
         else
             EXPECT_EQ(0u, r.of[at].size()) << (r.of[at].empty() ? "" : r.of[at][0].key);
+    }
+}
+
+// KZ1's zone lengths are handed storey by storey, each the formula of the
+// list's entry the storey reads with the column's values put in: one naming
+// what no run has was named, as that formula ("max(Hn1/6,600,500)"), after
+// the runs of the storeys before it had been handed the list. It is named as
+// the list the project holds, before any run, and the column keeps no rows.
+// An entry no storey reads is handed to no run, and a formula of the values
+// the runs are handed names nothing.
+TEST_F(HostHandedAlone, AColumnsZoneListIsNamedAsWrittenBeforeAnyRun)
+{
+    const int kz1 = 1002;
+    struct Case
+    {
+        std::string set;
+        std::vector<std::string> lines; // every line on KZ1, after "component 1002: "; none: it calculates
+    };
+    const Case cases[] = {
+        {SetParm(kz1, "slccd", "0$max(Hn1/6,Hc,500);0$max(Hn/6,Hc,500)"),
+         {"slccd = \"0$max(Hn1/6,Hc,500);0$max(Hn/6,Hc,500)\": not a number"}},
+        {SetParm(kz1, "xlccd", "0$max(Hn/3,500);0$max(Hn/6,Hc1,500)"),
+         {"xlccd = \"0$max(Hn/3,500);0$max(Hn/6,Hc1,500)\": not a number"}},
+        {SetParm(kz1, "xlxcd", "0$max(Hn/3,0500);0$max(Hn/6,Hc,500,abc)"),
+         {"xlxcd = \"0$max(Hn/3,0500);0$max(Hn/6,Hc,500,abc)\": not a number"}},
+        {SetParm(kz1, "fxlccd", "0$0;0$Hn1/6"), {"fxlccd = \"0$0;0$Hn1/6\": not a number"}},
+        {SetParm(kz1, "fslccd", "0$0;0$abc"), {"fslccd = \"0$0;0$abc\": not a number"}},
+        {SetParm(kz1, "fxlccd", "0$abc;0$0"), {}},
+        {SetParm(kz1, "slccd", "0$max(Hn/6,Hc,bhc*25);0$max(Hn/6,Hc,jdg)"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        const CalcRuns r = Calculate({kz1}, c.set);
+        EXPECT_EQ(c.lines, hosttest::LinesOf(r.host.err, kz1)) << r.host.err;
+        const bool named = !c.lines.empty();
+        EXPECT_EQ(named ? 1 : 0, r.host.status) << r.host.err;
+        if (named) {
+            EXPECT_EQ(0u, r.of[0].size()) << (r.of[0].empty() ? "" : r.of[0][0].key);
+            EXPECT_TRUE(hosttest::StoredRows(Sql(copy), kz1).empty());
+        } else {
+            EXPECT_FALSE(r.of[0].empty());
+        }
     }
 }
 
