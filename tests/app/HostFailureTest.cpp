@@ -163,7 +163,7 @@ std::vector<Case> Cases()
         };
     };
     const std::string beamFailed = "calculated, 1 failed";
-    const std::string someFailed = "21 components: 16 calculated, 5 failed";
+    const std::string lapStopped = "21 components: 14 calculated, 7 failed";
     return {
         {"endless loop", script(kThroughBars, "while (true) {}\n"), nullptr,
          {"component 1001: 1 rule-script run failed: ", kLimit, "构件法\\平法宏\\梁\\框架梁\\上部钢筋\\通长筋.js",
@@ -208,17 +208,18 @@ std::vector<Case> Cases()
           beamFailed},
          kSome, kAll, nullptr, false},
         // A lap setting that is code: each component whose runs would evaluate
-        // it is refused before any of it is calculated, the setting is named
-        // once, and no run evaluates it: the column, whose runs are handed it
+        // it, or are handed it as their lap (the drawn line members), is
+        // refused before any of it is calculated, the setting is named once,
+        // and no run evaluates it: the column, whose runs are handed it
         // quoted, calculates whole.
         {"lap setting that is code", setting("DJ3", "\"GJSL=777,56*d\""), nullptr,
-         {"setting DJ3 (rebar_setting) = \"GJSL=777,56*d\": not an arithmetic formula\n  5 components stopped by it\n",
-          someFailed},
+         {"setting DJ3 (rebar_setting) = \"GJSL=777,56*d\": not an arithmetic formula\n  7 components stopped by it\n",
+          lapStopped},
          kNone, kAll, "参数DJ3的值不可用：GJSL=777,56*d", false},
         {"lap setting that reaches a constructor", setting("DJ3", "\"[][\"\"constructor\"\"][\"\"constructor\"\"](\"\"GJSL=776\"\")()\""),
          nullptr,
-         {"setting DJ3 (rebar_setting) = \"[][\"constructor\"][\"constructor\"]", "  5 components stopped by it\n",
-          someFailed},
+         {"setting DJ3 (rebar_setting) = \"[][\"constructor\"][\"constructor\"]", "  7 components stopped by it\n",
+          lapStopped},
          kNone, kAll, "参数DJ3的值不可用：", false},
         {"figure formula that is code",
          [](const Project& p) {
