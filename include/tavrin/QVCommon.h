@@ -36,6 +36,15 @@ TAVRIN_API CString NormalizeFormula(const CString& formula);
 TAVRIN_API CString PutFigureValue(CString& formula, const CString& name, const CString& value);
 // Arithmetic value of an expression text; 0 for a null pointer or a malformed text.
 TAVRIN_API double Calstr(const wchar_t* expression);
+// A length the engine works out itself, not a rule-script run, from a value
+// of the component (expression: its text with the calculation's numbers put
+// in; what and written: the value's field and its text as the component holds
+// it). One that works out to no finite number ("1/0", "Ln/0"), or with
+// belowZero one below 0 as the calculation keeps it (numbertext::BelowZero),
+// is noted (numbertext::Note), which stops the component; 0 stands in for it,
+// only so that the calculation can run to its end. Otherwise as Calstr.
+TAVRIN_API double WorkedOutLength(const wchar_t* expression, const wchar_t* what, const wchar_t* written,
+                                  bool belowZero = true);
 // Value of parameter name after substituting the listed parameters into its
 // text, to 3 decimals: each value, in the order listed, for every place its
 // name is written, as plain text ("bb+1" with b = 3 is 33+1); where that text

@@ -61,12 +61,11 @@ int CBizContext_PF_LIANG::EvalParmFormula(const CString& name, int ln1, int ln2,
     qvcommon::ReplaceWholeName(t, L"Hc", IntToCString(hc));
     qvcommon::ReplaceWholeName(t, L"Ln", ln);
     qvcommon::ReplaceWholeName(t, L"Lo", ln);
-    const double length = QVCommon::Calstr(t);
-    // A length worked out below 0 would shorten the bars it extends: the
-    // formula is named as written, and the component stops.
-    if (length < 0 && CBizDataAccess::HoldsLengthFormula(parm->GetNameHash(), name))
-        numbertext::Note(parm->GetParmValue().GetString(), name.GetString(), nullptr, L"below 0");
-    return beam::CheckedInt(length);
+    // A length worked out below 0 would shorten the bars it extends, and one of
+    // no finite value is none: the formula is named as written, and the
+    // component stops.
+    const bool length = CBizDataAccess::HoldsLengthFormula(parm->GetNameHash(), name);
+    return beam::CheckedInt(QVCommon::WorkedOutLength(t, name, parm->GetParmValue(), length));
 }
 
 CString CBizContext_PF_LIANG::LookupLapForm(const CString& diameter)

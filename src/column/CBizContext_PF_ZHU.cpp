@@ -876,11 +876,12 @@ int CBizContext_PF_ZHU::ComputeClearHeight(int row)
     const int type = GetEffectiveType();
     const int pos = GetFloorPosition(row);
     auto jdg = [this](int i) { return GetInteger(i, L"jdg"); };
-    // An empty elevation is 0, not a gap in the text worked out.
+    // An empty elevation is 0, not a gap in the text worked out; a span of no
+    // finite value names the top.
     auto span = [](CString top, CString bottom) {
         if (top.IsEmpty()) top = L"0";
         if (bottom.IsEmpty()) bottom = L"0";
-        return MetresToMm(QVCommon::Calstr(top + L"-(" + bottom + L")"));
+        return MetresToMm(QVCommon::WorkedOutLength(top + L"-(" + bottom + L")", L"dbg", top, false));
     };
     const ClearHeightRow* rule = tavrin::FirstMatch(kClearHeights, [&](const ClearHeightRow& r) {
         if (r.method != 0 && r.method != method) return false;

@@ -309,8 +309,14 @@ void CPF_ZHUBiz::MergeShortTopFloor()
     double lap = 0;
     static const wchar_t* const kTexts[] = {L"jj", L"bbzbj", L"hbzbj", L"qbzj"};
     for (const wchar_t* f : kTexts) lap = std::max(lap, GetBarSpecLap(ctx->GetRowParms(t), ctx->GetValue(t, f)));
-    const double upper = QVCommon::Calstr(sl) + numbertext::Number(ctx->GetValue(t, L"jdg"), L"jdg");
-    const double lower = QVCommon::Calstr(xl) + lap;
+    // The zones are named as the storey's lists, where they work out to no number.
+    const CParms* own = ctx->GetParms(&t);
+    auto zone = [own](const CString& formula, const wchar_t* name) {
+        return QVCommon::WorkedOutLength(formula, name, own ? own->ValueOf(name).GetString() : formula.GetString(),
+                                         false);
+    };
+    const double upper = zone(sl, L"slccd") + numbertext::Number(ctx->GetValue(t, L"jdg"), L"jdg");
+    const double lower = zone(xl, L"xlccd") + lap;
     const double h =
         numbertext::Number(ctx->GetValue(t, L"dbg"), L"dbg") - numbertext::Number(ctx->GetValue(t, L"dibg"), L"dibg");
     const double l = upper > lower ? upper + lower : lower;
@@ -356,9 +362,12 @@ double CPF_ZHUBiz::GetBarSpecLap(CParms* parms, const CString& text)
         q.Add(L"JB", jb.GetSize() ? jb[0] : CString(), CString(), 1);
     }
     // The lap is a formula in d ("46*d"): the bar's diameter makes it a length.
-    CString lap = CGetTZSheet::GetDJZ(q);
+    const CString written = CGetTZSheet::GetDJZ(q);
+    CString lap = written;
     qvcommon::ReplaceWholeName(lap, L"d", q.GetValue(L"d"));
-    return QVCommon::Calstr(lap);
+    // A lap of no finite value is named as the setting it was read from.
+    const CString setting = CGetTZSheet::LapSetting(q);
+    return QVCommon::WorkedOutLength(lap, setting.IsEmpty() ? L"DJ" : setting.GetString(), written, false);
 }
 
 CString CPF_ZHUBiz::GetRebarKindName(int kind)

@@ -41,6 +41,22 @@ double Calstr(const wchar_t* expression)
     return qvcommon::Calc(expression);
 }
 
+double WorkedOutLength(const wchar_t* expression, const wchar_t* what, const wchar_t* written, bool belowZero)
+{
+    double value = 0;
+    if (!expression) return 0.0;
+    switch (qvcommon::EvaluateTold(expression, value)) {
+    case qvcommon::Evaluation::Value:
+        if (belowZero && numbertext::BelowZero(value)) numbertext::Note(written, what, nullptr, L"below 0");
+        return value;
+    case qvcommon::Evaluation::NotFinite:
+        numbertext::Note(written, what, nullptr, L"not a finite number");
+        return 0.0;
+    case qvcommon::Evaluation::Malformed: break;
+    }
+    return 0.0;
+}
+
 namespace {
 
 // The formula with the value of each listed parameter (nothing for one the

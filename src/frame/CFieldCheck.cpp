@@ -1449,12 +1449,13 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
     // written, as the check names it. A rebar setting handed to the component
     // as it is, the project's value read in every component of its families,
     // is named and logged as the check names and logs a setting.
-    bool handed = false;
+    bool handed = false, own = false;
     if (where.IsEmpty() && !what.IsEmpty()) {
         const CParms* parms = access ? access->GetParms() : nullptr;
         const CParm* parm = parms ? parms->GetParm(what) : nullptr;
         const int comId = ComIdOf(access);
         if (parm && parm->GetParmValue() == text) {
+            own = true;
             text = WrittenValue(access, *parm);
             if (comId) {
                 handed =
@@ -1481,6 +1482,9 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
     CString line;
     if (!where.IsEmpty())
         line = L"setting " + what + L" (" + where + L") = \"" + Shown(text) + L"\": " + problem;
+    else if (own)
+        // In the words the check names a parameter with, whichever reading found it.
+        line = Describe(kParameter, 0, what, text, problem);
     else if (what.IsEmpty())
         line = L"\"" + text + L"\" is " + problem;
     else

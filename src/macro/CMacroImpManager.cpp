@@ -285,7 +285,8 @@ std::shared_ptr<const CMacroImpManager::ScriptWords> CMacroImpManager::FindWords
     };
     for (size_t i = 0; i < p.size(); ++i) {
         if (!name(i)) continue;
-        words.words.push_back(p[i]);
+        // A member's name ("round" of Math.round) is no name a run has.
+        if (!is(i - 1, L".")) words.words.push_back(p[i]);
         const size_t at = static_cast<size_t>(p[i].data() - t.data());
         while (in < functions.size() && shape.functions[in].second <= at) ++in;
         Function* function = in < functions.size() && shape.functions[in].first <= at ? &functions[in] : nullptr;
@@ -652,10 +653,21 @@ private:
     void Hand(const CParm& p)
     {
         const CParm* setting = LapSettingHeld(m_in, m_lapFormula, p);
-        if (!setting && !CBizDataAccess::HoldsLengthFormula(p.GetNameHash(), p.GetParmName())) return;
+        const bool length = setting || CBizDataAccess::HoldsLengthFormula(p.GetNameHash(), p.GetParmName());
+        if (!length && !OwnFormula(p)) return;
         for (const HandedLength& h : m_manager.m_lengths)
             if (h.input == &p) return;
-        m_manager.m_lengths.push_back({&p, setting});
+        m_manager.m_lengths.push_back({&p, setting, length});
+    }
+
+    // Whether the input is a formula of the component's own, as the project
+    // holds it ("1/0" in a footing's thickness): a number of no finite value
+    // is none, whatever field holds it.
+    static bool OwnFormula(const CParm& p)
+    {
+        if (!p.IsScriptExpression()) return false;
+        const CParm* own = CBizDataAccess::CalculatingParameter(p.GetParmName());
+        return own && own->GetParmValue() == p.GetParmValue();
     }
 
     // The input of the name, when the run evaluates its text and that names
@@ -777,8 +789,7 @@ bool WithNumbers(const CParms& in, const CString& formula, CString& text)
 CString LengthProblem(CMacroImplement& engine, const CParms& in, const CParm& p, bool lap,
                       std::unordered_map<std::wstring, CString>* verdicts)
 {
-    if (p.IsPlainBelowZero()) return L"below 0";
-    if (p.DeclaredNumber()) return CString();
+    if (const wchar_t* number = p.DeclaredNumber()) return p.IsPlainBelowZero() ? CMacroImpManager::LengthProblemOf(number) : CString();
     if (lap && p.IsNumberDeclaredAsText()) return L"not an arithmetic formula";
     const CString formula = p.IsScriptExpression() ? p.GetScriptValue() : p.GetParmValue();
     if (lap && !qvcommon::IsArithmeticFormula(formula)) return L"not an arithmetic formula";
@@ -803,7 +814,7 @@ CString CMacroImpManager::LengthProblemOf(const CString& workedOut)
 {
     double number = 0;
     if (!qvcommon::ReadDecimal(workedOut, number) || !std::isfinite(number)) return L"not a finite number";
-    return number < 0 ? L"below 0" : CString();
+    return numbertext::BelowZero(number) ? L"below 0" : CString();
 }
 
 bool CMacroImpManager::LengthNamed(CMacroImplement* engine, const CParms& in)
@@ -819,7 +830,8 @@ bool CMacroImpManager::LengthNamed(CMacroImplement* engine, const CParms& in)
         verdicts = &m_lengthVerdicts;
     }
     for (const HandedLength& h : m_lengths) {
-        const CString problem = LengthProblem(*engine, in, *h.input, h.setting != nullptr, verdicts);
+        CString problem = LengthProblem(*engine, in, *h.input, h.setting != nullptr, verdicts);
+        if (!h.length && problem == L"below 0") problem.Empty();
         if (problem.IsEmpty()) continue;
         // A setting is named as the setting; a formula the calculation made
         // of a parameter (a column's zone of its storey, its sizes put in) as

@@ -90,12 +90,15 @@ private:
     // The length formulas a run is handed that it works out (declared as
     // numbers or expressions, or texts its scripts evaluate): those the table
     // holds as formulas (CBizDataAccess::HoldsLengthFormula) and those that
-    // hold the lap setting the list chose (setting: that setting). Withheld
-    // finds them; LengthNamed judges them once the run is made.
+    // hold the lap setting the list chose (setting: that setting), and any
+    // other formula of the component's own as the project holds it, which is
+    // a number that must be finite (length false: it may be below 0).
+    // Withheld finds them; LengthNamed judges them once the run is made.
     struct HandedLength
     {
         const CParm* input;
         const CParm* setting;
+        bool length;
     };
     std::vector<HandedLength> m_lengths;
     // Whether one of them worked out, with the values the run was handed,

@@ -101,7 +101,7 @@ CString NumberProblem(const CString& text, Held held)
     double number = 0;
     if (!qvcommon::ReadDecimal(text, number)) return L"not a number";
     if (!std::isfinite(number)) return L"not a finite number";
-    if (held != kInt && number < 0) return L"below 0";
+    if (held != kInt && numbertext::BelowZero(number)) return L"below 0";
     if (held == kRealColumn) return number > CProjectReport::kLargestFigure ? kOutOfRange : L"";
     if (std::fabs(number) > INT_MAX) return kOutOfRange;
     if (held == kIntegerColumn && number != std::floor(number)) return L"not a whole number";
@@ -185,7 +185,8 @@ CString LengthFormulaProblem(const CString& formula, CMacroImplement& engine)
 // Whether a formula of figures writes a number with a minus of its own
 // ("585+4800+-5000", "-150+6000", "2*(-3)"): a part of the length its script
 // worked out below 0, which the sum may hide. A minus before a number the
-// number reader reads as 0 ("-0+2230") is no part below 0.
+// number reader reads as 0 ("-0+2230"), or that is 0 as a figure is kept
+// ("-1.4e-14"), is no part below 0.
 bool HasNegativePart(const CString& formula)
 {
     wchar_t before = L'(';
@@ -194,7 +195,7 @@ bool HasNegativePart(const CString& formula)
         if (*p == L'-' && std::wcschr(L"+-*/(", before)) {
             const wchar_t* number = blanks::Skip(p + 1);
             double value = 0;
-            if (numbertext::Read(number, value) == number || value != 0) return true;
+            if (numbertext::Read(number, value) == number || numbertext::BelowZero(-value)) return true;
         }
         before = *p;
     }

@@ -62,8 +62,7 @@ int CJLQAnalyse::CJLQ_Matrix::AddStrengtheningItem(int kind, int figure, const C
         spacingText.Format(L"%d", spacing);
         qvcommon::ReplaceWholeName(start, L"jmjj", spacingText);
         // A start distance below 0 would put bars beyond the wall's ends.
-        if (QVCommon::Calstr(start) < 0)
-            numbertext::Note(startDistance.GetString(), L"sxjjl", nullptr, L"below 0");
+        QVCommon::WorkedOutLength(start, L"sxjjl", startDistance);
         CStringArray pieces;
         QVCommon::SplitCString(wallLengths, pieces, L'|');
         for (int i = 0, n = static_cast<int>(pieces.GetSize()); i < n; ++i)

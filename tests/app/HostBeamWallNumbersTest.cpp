@@ -54,7 +54,7 @@ TEST_F(HostBeamWallNumbers, AValueWithMoreAfterItsNumberStopsItsComponentAndIsNa
         const std::vector<std::string> after = RowsAfter(c.comId, asText(c, c.text), r);
         EXPECT_EQ(1, r.status) << r.err;
         const std::vector<std::string> lines = LinesOf(r.err, c.comId);
-        const std::string named = c.name + " = \"" + c.text + "\": not a number";
+        const std::string named = "parameter " + c.name + " = \"" + c.text + "\": not a number";
         EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), named)) << named << "\n" << r.err;
         EXPECT_TRUE(after.empty()) << after.size() << " rows kept";
     }

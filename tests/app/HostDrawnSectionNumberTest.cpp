@@ -28,9 +28,9 @@ TEST_F(HostDrawnSectionNumber, ASectionTypeThatIsNoNumberStopsTheCapAndANumberWh
         std::string says; // the host's line on the component, after "component 1083: "
     };
     const Stopped stopped[] = {
-        {"50430abc", "VectorID_Gj = \"50430abc\": not a number"},
-        {"50430 .98", "VectorID_Gj = \"50430 .98\": not a number"},
-        {"50430,5", "VectorID_Gj = \"50430,5\": not a number"},
+        {"50430abc", "parameter VectorID_Gj = \"50430abc\": not a number"},
+        {"50430 .98", "parameter VectorID_Gj = \"50430 .98\": not a number"},
+        {"50430,5", "parameter VectorID_Gj = \"50430,5\": not a number"},
     };
     for (const Stopped& c : stopped) {
         SCOPED_TRACE(c.value);

@@ -248,6 +248,7 @@ enum Verdict {
     kReadNoRow, // the same, but the demo's scripts make the same rows of it
     kNamed,     // exit 0, a line naming the part as one its item does not read
     kHandedNothing, // exit 0, and the engine hands on nothing of the value, emptied or not
+    kOwnReading, // other rows, the field read as a code, a pattern's text or a bar text (a bar left out named)
     kUnnamed,   // a fault: exit other than 0 without naming the value
     kSilent,    // a fault: taken with exit 0 where the walk says it may not be
     kNamedAgain, // a fault: named by more than one line, or not as written
@@ -270,6 +271,7 @@ const char* const kVerdictNames[kVerdicts] = {"reported",
                                               "read changing no row",
                                               "named as unread",
                                               "values the engine hands on nothing of",
+                                              "read as their field's code or bar text",
                                               "exit 1 without naming the value",
                                               "silent",
                                               "named more than once or not as written",
@@ -629,6 +631,132 @@ TEST_F(HostFields, EveryUnreadableValueIsReportedOrChangesNoRow)
                     kNestedEntries,
                 kNestedEntries);
     EXPECT_EQ(static_cast<size_t>(Count("SELECT count(*) FROM component")), t.components.size());
+}
+
+// What the check's table says a value of the leaf's field is read as (a
+// kind of CFieldCheck); -1 where it names none.
+int KindOf(const Sql& sql, const Leaf& f)
+{
+    if (!f.top) return -1;
+    const CFieldCheck::Source source = f.table == "component_input"  ? CFieldCheck::kInput
+                                       : f.table == "component_attr" ? CFieldCheck::kAttribute
+                                       : f.table == "component_vector" ? CFieldCheck::kShape
+                                                                       : CFieldCheck::kParameter;
+    const int comType = std::stoi(sql.Rows("SELECT com_type FROM component WHERE id = ?1", f.comId).at(0));
+    const CFieldCheck::Rule* rule = CFieldCheck::Find(comType, source, CString(f.names[0].c_str()));
+    return rule ? rule->kind : -1;
+}
+
+// Whether the table reads the field as a text of its own notation, not a
+// number: a code, a pattern's text or a bar text ("0/0" is "no bar" twice).
+bool ReadAsText(int kind)
+{
+    return kind == CFieldCheck::kCode || kind == CFieldCheck::kPattern || kind == CFieldCheck::kBarText;
+}
+
+// A value that works out to no finite number, each way.
+const char* const kNoFiniteValues[] = {"1/0", "0/0"};
+
+// Every named value of the demo's components (parameters, input-row cells,
+// attributes, drawn shape parameters) set to a text that works out to no
+// finite number: named once, as written, its component refused with no rows
+// (where the engine works it out itself too), or its rows as before (the
+// value unread). A field the table reads as a code, a pattern's text or a
+// bar text, or a code compared as written (it gives what "abc" gives), is
+// read so, which may change the rows; the walk counts them. Under the
+// sanitizers every other value takes one text in turn, unless
+// TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
+TEST_F(HostFields, EveryValueOfNoFiniteNumberIsNamedAsWrittenOrUnread)
+{
+    Sql sql(db);
+    Walks walks(sql, db);
+    WalkPlan plan;
+    plan.name = "no-finite walk";
+    plan.sample = "every other value, one text each";
+    plan.stride = 2;
+    plan.takes = [](const Leaf& f) { return f.top; };
+    plan.cases = [](const Leaf& f) {
+        std::vector<Case> cases;
+        for (const char* text : kNoFiniteValues)
+            if (f.value != text) cases.push_back({text, "no finite number"});
+        return cases;
+    };
+    // Other rows are the field's own reading where the table reads it as a
+    // text of its notation, or where it is a code compared as written: the
+    // text then gives what a word that is no number gives.
+    const auto ownReading = [&sql](Walks& w, const Leaf& f, const Outcome& r) {
+        if (ReadAsText(KindOf(sql, f))) return kOwnReading;
+        const Outcome word = w.Spoil(f, "abc");
+        return word.status == r.status && word.rows == r.rows ? kOwnReading : kSilent;
+    };
+    plan.judge = [&ownReading](Walks& w, const Leaf& f, const Case& c, const Outcome& r) {
+        if (r.status != 0) {
+            if (!NamesOnce(r.err, f, c.text)) return Names(r.err, f, c.text) ? kNamedAgain : kUnnamed;
+            // A bar text no form reads leaves its bar out, named, and keeps the others.
+            return r.rows.empty() ? kReported : ownReading(w, f, r);
+        }
+        return r.rows == w.Before(f.comId) ? kSame : ownReading(w, f, r);
+    };
+    const Tally t = walks.Walk(plan, Leaves(sql));
+    ExpectReach(t,
+                Count("SELECT (SELECT count(*) FROM component_input) + (SELECT count(*) FROM component_parm) + "
+                      "(SELECT count(*) FROM component_attr) + (SELECT count(*) FROM component_vector)"),
+                0);
+    // Not vacuous: the engine's own formulas and the runs' name many.
+    EXPECT_GT(t.counts[kReported], 0);
+}
+
+// Every setting of the project set to a text that works out to no finite
+// number: named once as the setting, followed by the components it stopped,
+// which keep no rows while every other keeps its rows; or unread, every row
+// as before. Under the sanitizers each setting takes one text in turn.
+TEST_F(HostFields, EverySettingOfNoFiniteNumberIsNamedOnceOrUnread)
+{
+    Sql sql(db);
+    const std::vector<std::string> ids = sql.Rows("SELECT id FROM component ORDER BY id");
+    const auto rowsOf = [&sql](const std::string& id) { return StoredRows(sql, std::stoi(id)); };
+    std::map<std::string, std::vector<std::string>> before;
+    for (const std::string& id : ids) before[id] = rowsOf(id);
+    int settings = 0, named = 0, unread = 0;
+    std::string faults;
+    const std::vector<std::string> rows = sql.Rows("SELECT rowid, parmname, parmvalue FROM rebar_setting ORDER BY rowid");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<std::string> c = leafwalk::Split(rows[i]);
+        ++settings;
+        for (size_t k = 0; k < std::size(kNoFiniteValues); ++k) {
+            if (!WholeWalk() && k != i % std::size(kNoFiniteValues)) continue;
+            const std::string text = kNoFiniteValues[k];
+            const long long rowid = std::stoll(c[0]);
+            ASSERT_TRUE(sql.Set("rebar_setting", "parmvalue", rowid, text));
+            const hosttest::HostRun run = Calc(db);
+            std::set<std::string> stopped;
+            for (const std::string& id : ids)
+                if (rowsOf(id) != before[id]) stopped.insert(id);
+            ASSERT_TRUE(sql.Set("rebar_setting", "parmvalue", rowid, c[2]));
+            const std::string which = "setting " + c[1] + " (rebar_setting row " + c[0] + ") = \"" + text + "\"";
+            if (run.status == 0 && stopped.empty()) {
+                ++unread;
+                continue;
+            }
+            bool whole = run.status == 1;
+            for (const std::string& id : stopped) whole = whole && rowsOf(id).empty() && !before[id].empty();
+            const std::string says = "setting " + c[1] + " (rebar_setting) = \"" + text + "\": ";
+            const size_t at = run.err.find(says);
+            const size_t eol = at == std::string::npos ? at : run.err.find('\n', at);
+            whole = whole && at != std::string::npos && run.err.find(says, at + 1) == std::string::npos &&
+                    hosttest::NamedOnceStopping(run.err, run.err.substr(at, eol + 1 - at), stopped.size());
+            if (whole) {
+                ++named;
+            } else {
+                faults += which + ": exit " + std::to_string(run.status) + ", " + std::to_string(stopped.size()) +
+                          " components with other rows\n" + run.err;
+            }
+        }
+    }
+    ASSERT_EQ(0, Calc(db).status);
+    std::printf("no-finite walk, settings: %d settings: %d named, %d unread\n", settings, named, unread);
+    EXPECT_TRUE(faults.empty()) << faults;
+    EXPECT_GT(named, 0);
 }
 
 constexpr char kLowerCase[] = "lower case";

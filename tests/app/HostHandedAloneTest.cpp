@@ -85,13 +85,13 @@ TEST_F(HostHandedAlone, ANamedValueIsHandedToNoRunAndNoRunToAnotherComponentsCou
         bool runs;                      // false: it makes no run; true: its runs are those it makes alone
     };
     const Case cases[] = {
-        {"a word", SetParm(1001, "xtl", "abc"), {1001}, 1001, {"xtl = \"abc\": not a number"}, false},
+        {"a word", SetParm(1001, "xtl", "abc"), {1001}, 1001, {"parameter xtl = \"abc\": not a number"}, false},
         {"a formula of a name no run knows", SetParm(1001, "xtl", "abc*2"), {1001}, 1001,
-         {"xtl = \"abc*2\": not a number"}, false},
-        {"a call of one", SetParm(1001, "xtl", "max(abc,1)"), {1001}, 1001, {"xtl = \"max(abc,1)\": not a number"},
+         {"parameter xtl = \"abc*2\": not a number"}, false},
+        {"a call of one", SetParm(1001, "xtl", "max(abc,1)"), {1001}, 1001, {"parameter xtl = \"max(abc,1)\": not a number"},
          false},
         {"one the engine reads otherwise than written", SetParm(1001, "xtl", "abc*010"), {1001}, 1001,
-         {"xtl = \"abc*010\": not a number"}, false},
+         {"parameter xtl = \"abc*010\": not a number"}, false},
         {"a word the scripts know", SetParm(1001, "xtl", "NaN"), {1001}, 1001,
          {"parameter xtl = \"NaN\": not a number"}, false},
         {"no formula at all", SetParm(1001, "xtl", "3#"), {1001}, 1001, {"parameter xtl = \"3#\": not a number"}, false},
@@ -138,13 +138,13 @@ TEST_F(HostHandedAlone, AColumnsZoneListIsNamedAsWrittenBeforeAnyRun)
     };
     const Case cases[] = {
         {SetParm(kz1, "slccd", "0$max(Hn1/6,Hc,500);0$max(Hn/6,Hc,500)"),
-         {"slccd = \"0$max(Hn1/6,Hc,500);0$max(Hn/6,Hc,500)\": not a number"}},
+         {"parameter slccd = \"0$max(Hn1/6,Hc,500);0$max(Hn/6,Hc,500)\": not a number"}},
         {SetParm(kz1, "xlccd", "0$max(Hn/3,500);0$max(Hn/6,Hc1,500)"),
-         {"xlccd = \"0$max(Hn/3,500);0$max(Hn/6,Hc1,500)\": not a number"}},
+         {"parameter xlccd = \"0$max(Hn/3,500);0$max(Hn/6,Hc1,500)\": not a number"}},
         {SetParm(kz1, "xlxcd", "0$max(Hn/3,0500);0$max(Hn/6,Hc,500,abc)"),
-         {"xlxcd = \"0$max(Hn/3,0500);0$max(Hn/6,Hc,500,abc)\": not a number"}},
-        {SetParm(kz1, "fxlccd", "0$0;0$Hn1/6"), {"fxlccd = \"0$0;0$Hn1/6\": not a number"}},
-        {SetParm(kz1, "fslccd", "0$0;0$abc"), {"fslccd = \"0$0;0$abc\": not a number"}},
+         {"parameter xlxcd = \"0$max(Hn/3,0500);0$max(Hn/6,Hc,500,abc)\": not a number"}},
+        {SetParm(kz1, "fxlccd", "0$0;0$Hn1/6"), {"parameter fxlccd = \"0$0;0$Hn1/6\": not a number"}},
+        {SetParm(kz1, "fslccd", "0$0;0$abc"), {"parameter fslccd = \"0$0;0$abc\": not a number"}},
         {SetParm(kz1, "fxlccd", "0$abc;0$0"), {}},
         {SetParm(kz1, "slccd", "0$max(Hn/6,Hc,bhc*25);0$max(Hn/6,Hc,jdg)"), {}},
     };

@@ -33,7 +33,7 @@ function lapLength(len, dLength, lap) {
 // added to cd, DJ as "joints*lap", and the weight of the row.
 function setLappedBar(bars) {
     jtgs = jointCount(bars, d_length);
-    var lap = eval(DJ);
+    var lap = roundTo(eval(DJ), 3);
     cd = bars + jtgs * lap;
     DJ = jtgs + "*" + lap;
     GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);

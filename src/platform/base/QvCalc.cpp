@@ -98,7 +98,7 @@ int ReadNumber(const char* s, int* pos, double* value)
 // One parser for the thread, reused for every call. An expression of constants always
 // has the same value, and the same formulas come back for bar after bar, so values are
 // remembered by text (a bounded table, emptied when full); an expression that works out
-// to no finite number is remembered as NaN.
+// to no finite number is remembered as infinity, a malformed one as NaN.
 struct Evaluator
 {
     static constexpr size_t kMaxRemembered = 8192;
@@ -108,7 +108,8 @@ struct Evaluator
 
     Evaluator() { parser.AddValIdent(&ReadNumber); }
 
-    // NaN for an expression that is malformed or works out to no finite number.
+    // NaN for an expression that is malformed, infinity for one that works out
+    // to no finite number.
     double Eval(const wchar_t* expression)
     {
         const double none = std::nan("");
@@ -126,7 +127,7 @@ struct Evaluator
             try {
                 parser.SetExpr(collapsed);
                 v = parser.Eval();
-                if (!std::isfinite(v)) v = none;
+                if (!std::isfinite(v)) v = HUGE_VAL;
             } catch (const mu::Parser::exception_type&) {
                 v = none;
             } catch (const std::exception&) {
@@ -150,15 +151,24 @@ double Evaluated(const wchar_t* expression)
 double qvcommon::Calc(const wchar_t* expression)
 {
     const double v = Evaluated(expression);
-    return std::isnan(v) ? 0.0 : v;
+    return std::isfinite(v) ? v : 0.0;
 }
 
 bool qvcommon::Evaluate(const wchar_t* expression, double& value)
 {
     const double v = Evaluated(expression);
-    if (std::isnan(v)) return false;
+    if (!std::isfinite(v)) return false;
     value = v;
     return true;
+}
+
+qvcommon::Evaluation qvcommon::EvaluateTold(const wchar_t* expression, double& value)
+{
+    const double v = Evaluated(expression);
+    if (std::isnan(v)) return Evaluation::Malformed;
+    if (std::isinf(v)) return Evaluation::NotFinite;
+    value = v;
+    return Evaluation::Value;
 }
 
 double qvcommon::CalcString(const CString& expression)

@@ -59,6 +59,10 @@ TAVRIN_API double CalcString(const CString& expression);
 // The same evaluation, told: false, value untouched, where Calc gives 0 for
 // a malformed expression or a result that is no finite number.
 TAVRIN_API bool Evaluate(const wchar_t* expression, double& value);
+// The same evaluation, telling a malformed expression from one that works
+// out to no finite number ("1/0", "0/0", "1e308*10"); value is set for Value alone.
+enum class Evaluation { Value, NotFinite, Malformed };
+TAVRIN_API Evaluation EvaluateTold(const wchar_t* expression, double& value);
 
 // True when a formula from the project's settings (a lap, anchorage or figure
 // formula that a rule script evaluates) is plain arithmetic: decimal numbers,

@@ -143,6 +143,12 @@ double numbertext::Number(const wchar_t* text, const wchar_t* what)
     return 0;
 }
 
+bool numbertext::BelowZero(double number)
+{
+    // Half a thousandth rounds away from 0, as a figure's decimals are kept.
+    return std::round(number * 1000) < 0;
+}
+
 void numbertext::Note(const wchar_t* text, const wchar_t* what)
 {
     Note(text, what, nullptr);

@@ -38,6 +38,12 @@ TAVRIN_API bool ReadWhole(const wchar_t* text, double& value, Form form = Form::
 // and names the text, so no prefix of a text is ever taken for its number.
 TAVRIN_API double Number(const wchar_t* text, const wchar_t* what = nullptr);
 
+// Whether a number the calculation worked out is below 0 as it keeps it: to
+// the 3 decimals of a figure, so that what the rounding of floating-point
+// arithmetic leaves of 0 ("0.3-0.1-0.2" works out to -2.8e-14) is 0, while
+// -1 is below 0. No number (NaN) is not below 0.
+TAVRIN_API bool BelowZero(double number);
+
 // The integer of a value's number: Number's whole part toward zero ("20.5" is
 // 20, "1e3" is 1000; "20abc" is no number and is noted as Number notes it),
 // held to the int range. A fraction it drops of a value watched

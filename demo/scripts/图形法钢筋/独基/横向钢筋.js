@@ -1,7 +1,7 @@
 // Isolated footing, shortened transverse bars: every bar but the two edge bars, dsljcdsz (0.9 of side A) long, placed alternately.
 var all = ceilCount((B - 2 * Math.min(75, jj / 2)) / jj) + 1;
 GJSL = all - 2;
-L = dsljcdsz;
+L = roundTo(dsljcdsz, 3); // a length is kept to the 3 decimals of a figure
 cd = L;
 GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);
 gjth = 1;

@@ -13,7 +13,7 @@ if (WDQX != 31134 || PMLX < 31102 || PMLX > 31105) {
     expression = MGZ + "+" + (cg - bhc) + "+" + H;
     gsms = "锚固+层高-保护层+12d";
     jtgs = jointCount(cd, d_length); // a bar beyond the stock length is lapped at each joint
-    var lap = jtgs * eval(DJ);
+    var lap = jtgs * roundTo(eval(DJ), 3);
     cd = cd + lap; L = L + lap;
     if (lap > 0) expression = expression + "+" + lap; else DJ = "0";
     GJ_weight = barWeight(GJSL, cd, d);

@@ -1,6 +1,6 @@
 // Outer horizontal bars: as many as the inner ones, bent 15d round each end of the wall, lapped at every joint of the stock length.
 GJSL = GJSL > 0 ? GJSL : Math.ceil(cg / jj) + 1;
-var lap = eval(DJ);
+var lap = roundTo(eval(DJ), 3); // a lap is kept to the 3 decimals of a figure
 var run = Ln + zzk + yzk - 2 * bhc + 2 * 15 * d;
 jtgs = jointCount(run, d_length);
 cd = run + jtgs * lap;

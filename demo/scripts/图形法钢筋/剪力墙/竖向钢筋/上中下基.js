@@ -1,5 +1,5 @@
 // Vertical bars standing on the foundation dowels: one per spacing along the wall plus one, each a storey high plus the lap to the bars above.
-var lap = eval(DJ);
+var lap = roundTo(eval(DJ), 3); // a lap is kept to the 3 decimals of a figure
 GJSL = Math.ceil(Ln / jj) + 1;
 cd = cg + lap;
 expression = "cg+" + lap;

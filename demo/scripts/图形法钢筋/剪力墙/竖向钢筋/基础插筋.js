@@ -1,5 +1,5 @@
 // Foundation dowels: one per vertical bar, down through the foundation wall to its bottom cover (40), bent 15d, and up by one lap.
-var lap = eval(DJ);
+var lap = roundTo(eval(DJ), 3); // a lap is kept to the 3 decimals of a figure
 GJSL = Math.ceil(Ln / jj) + 1;
 cd = fjqlength - 40 + 15 * d + lap;
 expression = "fjqlength-40+15*d+" + lap;

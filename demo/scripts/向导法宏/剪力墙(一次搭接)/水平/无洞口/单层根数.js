@@ -5,7 +5,7 @@ var layers = Math.max(GJSL, 1);
 GJSL = countWithEnds(cg - 100, jj) * layers;
 countExpression = "ceil((" + cg + "-100)/" + jj + ")+1" + (layers > 1 ? "*" + layers : "");
 jtgs = jointCount(cd, d_length);
-var lap = jtgs * eval(DJ);
+var lap = jtgs * roundTo(eval(DJ), 3);
 cd = cd + lap; L = L + lap;
 if (lap > 0) expression = expression + "+" + lap; else DJ = "0";
 GJ_weight = barWeight(GJSL, cd, d);

@@ -2,7 +2,7 @@
 // middle support at each end; one lap (DJ) per joint from the stock length.
 var bars = Math.max(MGZ, 0.5 * (A1 + A2) + 5 * d) + Lnz + Math.max(MGZ, 0.5 * (A3 + A4) + 5 * d);
 jtgs = jointCount(bars, d_length);
-var lap = eval(DJ);
+var lap = roundTo(eval(DJ), 3); // a lap is kept to the 3 decimals of a figure
 cd = bars + jtgs * lap;
 DJ = jtgs + "*" + lap;
 GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);

@@ -5,7 +5,7 @@ var hcz = A1 + A2, hcy = A3 + A4;
 var bent = hcy - bhc < MGZ;
 var bars = Math.max(MGZ, 0.5 * hcz + 5 * d) + Lnz + (bent ? xbwmcd2 : Math.max(MGZ, 0.5 * hcy + 5 * d));
 jtgs = jointCount(bars, d_length);
-var lap = eval(DJ);
+var lap = roundTo(eval(DJ), 3); // a lap is kept to the 3 decimals of a figure
 cd = bars + jtgs * lap;
 DJ = jtgs + "*" + lap;
 GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);

@@ -4,7 +4,7 @@ var hcz = A1 + A2, hcy = A3 + A4;
 var mz = Math.max(MGZ, 0.5 * hcz + 5 * d), my = Math.max(MGZ, 0.5 * hcy + 5 * d);
 var bars = Ln + mz + my;
 jtgs = jointCount(bars, d_length);
-var lap = eval(DJ);
+var lap = roundTo(eval(DJ), 3); // a lap is kept to the 3 decimals of a figure
 cd = bars + jtgs * lap;
 DJ = jtgs + "*" + lap;
 L = cd;

@@ -6,7 +6,7 @@ var bent = Lnx == 0 && hc - bhc < MGZ;
 var anchor = Lnx != 0 ? hc + MGZ : (bent ? sbwmcd2 : Math.max(MGZ, 0.5 * hc + 5 * d));
 var bars = srcdz + anchor;
 jtgs = jointCount(bars, d_length);
-var lap = eval(DJ);
+var lap = roundTo(eval(DJ), 3); // a lap is kept to the 3 decimals of a figure
 cd = bars + jtgs * lap;
 DJ = jtgs + "*" + lap;
 GJ_weight = roundTo(GJSL * cd / 1000 * GJBZ, 3);
