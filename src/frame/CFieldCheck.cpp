@@ -1449,14 +1449,29 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
     // written, as the check names it. A rebar setting handed to the component
     // as it is, the project's value read in every component of its families,
     // is named and logged as the check names and logs a setting.
-    bool handed = false, own = false;
+    bool handed = false;
+    CString own, from; // a value of the component's own, as the check names it, and where it came from
     if (where.IsEmpty() && !what.IsEmpty()) {
         const CParms* parms = access ? access->GetParms() : nullptr;
         const CParm* parm = parms ? parms->GetParm(what) : nullptr;
         const int comId = ComIdOf(access);
-        if (parm && parm->GetParmValue() == text) {
-            own = true;
+        // A drawn component's shape parameter stands in for a parameter or
+        // setting of its name: named as the shape's.
+        CParms shape;
+        if (access) {
+            access->GetVectorParms(shape, 0);
+            // What the reading notes again was noted when the component was read.
+            numbertext::TakeUnread();
+            const CParm* s = shape.GetParm(what);
+            if (s && s->GetParmValue() == text) own = Named(kShape, 0, what, WrittenValue(access, *s));
+        }
+        if (own.IsEmpty() && parm && parm->GetParmValue() == text) {
             text = WrittenValue(access, *parm);
+            // A value that came from an attribute says where from, as the check says it.
+            const CString& given = parm->GetInsertValue();
+            own = Named(kParameter, 0, what, text);
+            if (!given.IsEmpty() && given != parm->GetParmValue() && given != text)
+                from = L" (read from \"" + Shown(given) + L"\")";
             if (comId) {
                 handed =
                     CAccessComponentsGjTable::Instance()->IsProjectSetting(comId, what, where) != 0 && !where.IsEmpty();
@@ -1482,9 +1497,9 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
     CString line;
     if (!where.IsEmpty())
         line = L"setting " + what + L" (" + where + L") = \"" + Shown(text) + L"\": " + problem;
-    else if (own)
-        // In the words the check names a parameter with, whichever reading found it.
-        line = Describe(kParameter, 0, what, text, problem);
+    else if (!own.IsEmpty())
+        // In the words the check names a value with, whichever reading found it.
+        line = own + L": " + problem + from;
     else if (what.IsEmpty())
         line = L"\"" + text + L"\" is " + problem;
     else

@@ -661,11 +661,14 @@ private:
     }
 
     // Whether the input is a formula of the component's own, as the project
-    // holds it ("1/0" in a footing's thickness): a number of no finite value
-    // is none, whatever field holds it.
+    // holds it ("1/0" in a footing's thickness), or one of figures alone (a
+    // drawn shape's size): a number of no finite value is none, whatever
+    // field holds it.
     static bool OwnFormula(const CParm& p)
     {
         if (!p.IsScriptExpression()) return false;
+        const std::wstring& text = p.GetParmValue().str();
+        if (text.find_first_not_of(L"0123456789.+-*/() eE") == std::wstring::npos) return true;
         const CParm* own = CBizDataAccess::CalculatingParameter(p.GetParmName());
         return own && own->GetParmValue() == p.GetParmValue();
     }
@@ -836,8 +839,9 @@ bool CMacroImpManager::LengthNamed(CMacroImplement* engine, const CParms& in)
         // A setting is named as the setting; a formula the calculation made
         // of a parameter (a column's zone of its storey, its sizes put in) as
         // the parameter the project holds.
+        // A number of the component's own is named as the run was handed it.
         const CParm* as = h.setting;
-        if (!as) as = CBizDataAccess::CalculatingParameter(h.input->GetParmName());
+        if (!as && h.length) as = CBizDataAccess::CalculatingParameter(h.input->GetParmName());
         if (!as) as = h.input;
         numbertext::Note(as->GetParmValue().GetString(), as->GetParmName().GetString(), nullptr, problem.GetString());
         m_lengths.clear();

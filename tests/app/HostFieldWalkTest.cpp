@@ -661,8 +661,9 @@ const char* const kNoFiniteValues[] = {"1/0", "0/0"};
 // attributes, drawn shape parameters) set to a text that works out to no
 // finite number: named once, as written, its component refused with no rows
 // (where the engine works it out itself too), or its rows as before (the
-// value unread). A field the table reads as a code, a pattern's text or a
-// bar text, or a code compared as written (it gives what "abc" gives), is
+// value unread, or only shown as written). A field the table reads as a
+// code, a pattern's text or a bar text, a bar text, or a code compared as
+// written (it gives what "abc" gives), is
 // read so, which may change the rows; the walk counts them. Under the
 // sanitizers every other value takes one text in turn, unless
 // TAVRIN_WHOLE_FIELD_WALK=1 asks for all.
@@ -685,7 +686,7 @@ TEST_F(HostFields, EveryValueOfNoFiniteNumberIsNamedAsWrittenOrUnread)
     // text of its notation, or where it is a code compared as written: the
     // text then gives what a word that is no number gives.
     const auto ownReading = [&sql](Walks& w, const Leaf& f, const Outcome& r) {
-        if (ReadAsText(KindOf(sql, f))) return kOwnReading;
+        if (ReadAsText(KindOf(sql, f)) || IsBarText(f.value)) return kOwnReading;
         const Outcome word = w.Spoil(f, "abc");
         return word.status == r.status && word.rows == r.rows ? kOwnReading : kSilent;
     };
@@ -695,7 +696,14 @@ TEST_F(HostFields, EveryValueOfNoFiniteNumberIsNamedAsWrittenOrUnread)
             // A bar text no form reads leaves its bar out, named, and keeps the others.
             return r.rows.empty() ? kReported : ownReading(w, f, r);
         }
-        return r.rows == w.Before(f.comId) ? kSame : ownReading(w, f, r);
+        if (r.rows == w.Before(f.comId)) return kSame;
+        // Words a row shows as written (a position, a footing's formula in words).
+        const std::string was = f.value == kNull ? "" : f.value;
+        std::vector<std::string> rows = r.rows;
+        for (std::string& row : rows)
+            for (size_t at = row.find(c.text); at != std::string::npos; at = row.find(c.text, at + was.size()))
+                row.replace(at, c.text.size(), was);
+        return rows == w.Before(f.comId) ? kSame : ownReading(w, f, r);
     };
     const Tally t = walks.Walk(plan, Leaves(sql));
     ExpectReach(t,
@@ -740,11 +748,15 @@ TEST_F(HostFields, EverySettingOfNoFiniteNumberIsNamedOnceOrUnread)
             }
             bool whole = run.status == 1;
             for (const std::string& id : stopped) whole = whole && rowsOf(id).empty() && !before[id].empty();
-            const std::string says = "setting " + c[1] + " (rebar_setting) = \"" + text + "\": ";
-            const size_t at = run.err.find(says);
-            const size_t eol = at == std::string::npos ? at : run.err.find('\n', at);
-            whole = whole && at != std::string::npos && run.err.find(says, at + 1) == std::string::npos &&
-                    hosttest::NamedOnceStopping(run.err, run.err.substr(at, eol + 1 - at), stopped.size());
+            // "setting bhc (rebar_setting row 29) = "1/0": ...", its row where the check names it.
+            std::vector<std::string> naming;
+            std::istringstream lines(run.err);
+            for (std::string line; std::getline(lines, line);)
+                if (line.compare(0, 8 + c[1].size() + 15, "setting " + c[1] + " (rebar_setting") == 0 &&
+                    line.find(") = \"" + text + "\": ") != std::string::npos)
+                    naming.push_back(line);
+            whole = whole && naming.size() == 1 &&
+                    hosttest::NamedOnceStopping(run.err, naming[0] + "\n", stopped.size());
             if (whole) {
                 ++named;
             } else {
