@@ -551,6 +551,9 @@ const NameCase kNames[] = {
     {"a name the journal does not fit beside", 7, false, false},
     {"a name the log does not fit beside", 3, false, false},
     {"the longest name the folder takes", 0, false, false},
+    // Names no file has there: stat says only that the name is too long.
+    {"a name one byte past the folder's longest", -1, false, false},
+    {"a name far past the folder's longest", -45, false, false},
     // Its upgrade writes with a rollback journal.
     {"an older project's name the journal fits beside", 8, true, true},
     {"an older project's name the journal does not fit beside", 7, true, false},
@@ -603,10 +606,10 @@ protected:
         return hosttest::Tavrin({command, db.string()});
     }
 
-    // The project of the case at db, but for create.
+    // The project of the case at db, but for create and a name no file can have.
     static void Place(const NameRow& r, const fs::path& db)
     {
-        if (r.command == "create") return;
+        if (r.command == "create" || r.names.shortOfLimit < 0) return;
         fs::copy_file(r.names.older ? fs::path(TAVRIN_SOURCE_DIR) / "tests/fixtures/older/demo-v4.db"
                                     : *s_base / "calculated.db",
                       db);

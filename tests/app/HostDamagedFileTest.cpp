@@ -136,6 +136,9 @@ struct UnfinishedCase {
     bool wal;             // the project keeps a write-ahead log
     const char* command;  // bill, results (of the beam 1001), calc, upgrade
     Block block;
+    // No crash: a committed write in PERSIST mode left its journal, the
+    // header zeroed, which SQLite has nothing to roll back from.
+    bool committed = false;
 };
 
 void PrintTo(const UnfinishedCase& c, std::ostream* os) { *os << c.name; }
@@ -148,7 +151,8 @@ protected:
 
 // The reader recovers the write as a writer would and reads the project as it
 // was before the crash; where the file or its folder cannot be written, it says
-// what was left and what recovers it, and leaves the file as it is.
+// what was left and what recovers it, and leaves the file as it is. A journal
+// with nothing to roll back is read past as SQLite reads past it.
 TEST_P(UnfinishedWrite, IsRecoveredOrNamed)
 {
     const UnfinishedCase& c = GetParam();
@@ -156,9 +160,17 @@ TEST_P(UnfinishedWrite, IsRecoveredOrNamed)
     // to a rollback journal.
     if (!c.wal) Exec(db, "PRAGMA journal_mode = DELETE");
     const std::string before = ReadFile(db);
-    KillWriterInsideItsTransaction(db);
     const fs::path journal = db.string() + "-journal";
-    if (!c.wal) {
+    if (c.committed) {
+        Exec(db, "PRAGMA journal_mode = PERSIST; UPDATE macro SET content = content || ' ';"
+                 "UPDATE macro SET content = substr(content, 1, length(content) - 1)");
+        const std::string left = ReadFile(journal);
+        ASSERT_FALSE(left.empty());
+        ASSERT_EQ('\0', left[0]);
+    } else {
+        KillWriterInsideItsTransaction(db);
+    }
+    if (!c.wal && !c.committed) {
         ASSERT_TRUE(fs::exists(journal));
         ASSERT_NE(before, ReadFile(db)) << "the writer wrote nothing into the file";
     }
@@ -177,6 +189,26 @@ TEST_P(UnfinishedWrite, IsRecoveredOrNamed)
         GTEST_SKIP() << "the host cannot run without root's right to write any folder";
     }
     EXPECT_EQ(std::string::npos, run.err.find("attempt to write a readonly database")) << run.err;
+    if (c.committed) {
+        // As with no journal: the readers read, a writer is refused for what
+        // keeps it from writing.
+        const bool reader = c.command == std::string("bill") || c.command == std::string("results");
+        const std::string refused =
+            "tavrin: " +
+            (c.block == kFileReadOnly ? "The project file \"" + db.string() + "\" is read-only; "
+                                      : "The folder of the project file \"" + db.string() +
+                                            "\" cannot be written, and every write keeps its journal there; ") +
+            "tavrin bill " + db.string() + " reads it, and so does results given a component id; make the file and "
+            "its folder writable to calculate or upgrade it.\n";
+        EXPECT_EQ(reader ? 0 : 1, run.status) << run.err;
+        EXPECT_EQ(reader ? Intact(c.command) : "", run.out);
+        if (!reader) {
+            EXPECT_EQ(refused, run.err);
+        }
+        EXPECT_TRUE(fs::exists(journal));
+        EXPECT_EQ(crashed, ReadFile(db));
+        return;
+    }
     if (c.block == kWritable || c.wal) {
         EXPECT_EQ(0, run.status) << run.err;
         if (c.command != std::string("upgrade")) {
@@ -219,6 +251,15 @@ const UnfinishedCase kUnfinished[] = {
     // Nor of a read-only file: not sent to the readers, which cannot read it.
     {"calc of a read-only file", false, "calc", kFileReadOnly},
     {"upgrade of a read-only file", false, "upgrade", kFileReadOnly},
+    // A journal with nothing to roll back is no unfinished write.
+    {"calc of a read-only file beside a committed journal", false, "calc", kFileReadOnly, true},
+    {"upgrade of a read-only file beside a committed journal", false, "upgrade", kFileReadOnly, true},
+    {"bill of a read-only file beside a committed journal", false, "bill", kFileReadOnly, true},
+    {"results of a read-only file beside a committed journal", false, "results", kFileReadOnly, true},
+    {"calc in a read-only folder beside a committed journal", false, "calc", kFolderReadOnly, true},
+    {"upgrade in a read-only folder beside a committed journal", false, "upgrade", kFolderReadOnly, true},
+    {"bill in a read-only folder beside a committed journal", false, "bill", kFolderReadOnly, true},
+    {"results in a read-only folder beside a committed journal", false, "results", kFolderReadOnly, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Crashes, UnfinishedWrite, ::testing::ValuesIn(kUnfinished), tavrintest::ByCaseName());

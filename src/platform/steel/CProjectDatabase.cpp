@@ -6,6 +6,7 @@
 #include <chrono>
 #include <climits>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -502,12 +503,25 @@ bool FolderWritable(const std::string& native)
     return ::access(FolderOf(native).c_str(), W_OK | X_OK) == 0;
 }
 
-// A journal beside the file that holds something: a write left unfinished,
-// which only a program that can write the folder rolls back.
-bool HasJournal(const std::string& native)
+// A journal beside the file that SQLite would roll back (a hot one): a write
+// left unfinished, which only a program that can write the folder rolls back.
+// Told as SQLite tells it: a journal kept in PERSIST mode has its header
+// zeroed on commit (TRUNCATE empties it), and one beside an empty file is
+// deleted, not rolled back. SQLite also passes over the journal of a live
+// writer (by its lock), left out here: it is asked where the file or its
+// folder cannot be written, which no writer writes.
+bool HotJournal(const std::string& native)
 {
     struct stat st;
-    return ::stat((native + "-journal").c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+    if (::stat(native.c_str(), &st) != 0 || st.st_size == 0) return false;
+    const std::string journal = native + "-journal";
+    if (::stat(journal.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return false;
+    FILE* f = std::fopen(journal.c_str(), "rb");
+    // SQLite takes a journal it cannot open to look into for a hot one.
+    if (!f) return true;
+    const int first = std::fgetc(f);
+    std::fclose(f);
+    return first > 0;
 }
 
 // A project with a write-ahead log (the file's read and write versions, 2)
@@ -1420,17 +1434,21 @@ int CProjectDatabase::Open(const CString& path, int readOnly)
     Close();
     const std::string native = OsFile::NameBytes(path);
     struct stat st;
-    if (path.IsEmpty() || ::stat(native.c_str(), &st) != 0)
+    const bool found = !path.IsEmpty() && ::stat(native.c_str(), &st) == 0;
+    // A name longer than the file system takes is no file's: its length says why.
+    if (!found && (path.IsEmpty() || errno != ENAMETOOLONG))
         return Fail(L"The project file " + Quote(path) + L" does not exist.");
-    if (!S_ISREG(st.st_mode))
+    if (found && !S_ISREG(st.st_mode))
         return Fail(L"The project path " + Quote(path) + L" is not a file.");
     // No command could write it, nor read it where SQLite would write beside it.
     const CString nameTooLong = NameTooLong(path);
     if (!nameTooLong.IsEmpty())
         return Fail(L"Cannot open the project file " + Quote(path) + L": " + nameTooLong + L"; give it a shorter name");
+    if (!found)
+        return Fail(L"The project file " + Quote(path) + L" does not exist.");
     // A write left unfinished keeps the readers out too: the advice to read
     // it instead would lead to the same refusal.
-    if (!readOnly && HasJournal(native)) {
+    if (!readOnly && HotJournal(native)) {
         const CString why = KeptFromRecovery(native);
         if (!why.IsEmpty())
             return Fail(UnfinishedWrite(path) + why + L"; " + RecoveryAdvice());
