@@ -627,7 +627,7 @@ const Allowed kAllowed[] = {
      "duk_push_number(ctx, l.negative ? -duk_to_number(ctx, -1) : duk_to_number(ctx, -1));",
      "a number literal of the script, its form found by the script scanner, that the reader here does not "
      "take (a hex or long literal): the engine reads it as it would read it in the script"},
-    {"src/macro/RunAnswer.cpp", "if (numbertext::Read(number, value) == number || value != 0) return true;",
+    {"src/macro/RunAnswer.cpp", "if (numbertext::Read(number, value) == number || numbertext::BelowZero(-value)) return true;",
      "a number token of a formula after a minus, the formula going on after it; whether a number starts there "
      "is the question, and the formula is held whole to plain arithmetic where the row is checked"},
     // SQLite's own numbers: what a pragma or an expression of the query
