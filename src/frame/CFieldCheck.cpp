@@ -765,7 +765,6 @@ int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFie
     for (const CParm* p : parms->GetParmsArray()) {
         const CString& name = p->GetParmName();
         const CString& value = p->GetParmValue();
-        const CString written = WrittenValue(access, *p);
         bool unread = false;
         const CFieldCheck::Rule* rule = ReadRule(comType, method, CFieldCheck::kParameter, name, values, unread);
         // A setting the rules choose by a bar's grade and diameter is judged
@@ -774,6 +773,8 @@ int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFie
         bad += CheckEntries(source, 0, *p, values);
         const CString problem = ParameterProblem(rule, *p);
         if (problem.IsEmpty()) continue;
+        // Made only for a value at fault: every parameter of every component passes here.
+        const CString written = WrittenValue(access, *p);
         if (rule && DeferToIntegerRead(rule->kind, rule, {source, 0, 0, name, value, written, problem})) continue;
         // A value that came from an attribute or a grade table says where from.
         const CString& given = p->GetInsertValue();
