@@ -785,32 +785,6 @@ bool WithNumbers(const CParms& in, const CString& formula, CString& text)
     return true;
 }
 
-// What a length formula the run was handed works out to, as its run works it
-// out: "" for a length (at or above 0), and for a formula whose value only the
-// run knows. A lap setting is held to arithmetic first, as where a run
-// evaluates its text.
-CString LengthProblem(CMacroImplement& engine, const CParms& in, const CParm& p, bool lap,
-                      std::unordered_map<std::wstring, CString>* verdicts)
-{
-    if (const wchar_t* number = p.DeclaredNumber()) return p.IsPlainBelowZero() ? CMacroImpManager::LengthProblemOf(number) : CString();
-    if (lap && p.IsNumberDeclaredAsText()) return L"not an arithmetic formula";
-    const CString formula = p.IsScriptExpression() ? p.GetScriptValue() : p.GetParmValue();
-    if (lap && !qvcommon::IsArithmeticFormula(formula)) return L"not an arithmetic formula";
-    CString text, value;
-    if (!WithNumbers(in, formula, text) || blanks::IsBlankText(text.GetString())) return CString();
-    // The same formula comes back with the same numbers run after run: its
-    // verdict is kept by the whole text, for the shared scripts it was found
-    // with (verdicts: null where none is kept).
-    if (verdicts) {
-        auto found = verdicts->find(text.str());
-        if (found != verdicts->end()) return found->second;
-        if (verdicts->size() >= 4096) verdicts->clear();
-    }
-    const CString problem = engine.EvalAfterRun(text, value) ? CMacroImpManager::LengthProblemOf(value) : CString();
-    if (verdicts) verdicts->emplace(text.str(), problem);
-    return problem;
-}
-
 } // namespace
 
 CString CMacroImpManager::LengthProblemOf(const CString& workedOut)
@@ -824,16 +798,14 @@ bool CMacroImpManager::LengthNamed(CMacroImplement* engine, const CParms& in)
 {
     // Verdicts are kept for the shared engine alone, and only while it holds
     // the shared scripts they were found with (their max and min).
-    std::unordered_map<std::wstring, CString>* verdicts = nullptr;
-    if (engine == m_pMacroImp && !m_lengths.empty()) {
-        if (m_lengthVerdictsVersion != m_engineShareVersion) {
-            m_lengthVerdicts.clear();
-            m_lengthVerdictsVersion = m_engineShareVersion;
-        }
-        verdicts = &m_lengthVerdicts;
+    const bool keep = engine == m_pMacroImp && !m_lengths.empty();
+    if (keep && m_lengthVerdictsVersion != m_engineShareVersion) {
+        for (auto& formulas : m_lengthFormulas) formulas.clear();
+        m_lengthKept = 0;
+        m_lengthVerdictsVersion = m_engineShareVersion;
     }
     for (const HandedLength& h : m_lengths) {
-        CString problem = LengthProblem(*engine, in, *h.input, h.setting != nullptr, verdicts);
+        CString problem = LengthProblem(*engine, in, *h.input, h.setting != nullptr, keep);
         if (!h.length && problem == L"below 0") problem.Empty();
         if (problem.IsEmpty()) continue;
         // A setting is named as the setting; a formula the calculation made
@@ -852,6 +824,60 @@ bool CMacroImpManager::LengthNamed(CMacroImplement* engine, const CParms& in)
     }
     m_lengths.clear();
     return false;
+}
+
+// What a length formula the run was handed works out to, as its run works it
+// out: "" for a length (at or above 0), and for a formula whose value only the
+// run knows. A lap setting is held to arithmetic first, as where a run
+// evaluates its text.
+CString CMacroImpManager::LengthProblem(CMacroImplement& engine, const CParms& in, const CParm& p, bool lap, bool keep)
+{
+    if (const wchar_t* number = p.DeclaredNumber()) return p.IsPlainBelowZero() ? LengthProblemOf(number) : CString();
+    if (lap && p.IsNumberDeclaredAsText()) return L"not an arithmetic formula";
+    // Bounded: all of it goes once much is kept.
+    if (m_lengthKept >= 4096) {
+        for (auto& formulas : m_lengthFormulas) formulas.clear();
+        m_lengthKept = 0;
+    }
+    // An expression is declared as its rebuilt text, which its text alone decides.
+    const bool expression = p.IsScriptExpression();
+    std::unordered_map<std::wstring, LengthFormula>& formulas = m_lengthFormulas[expression ? 1 : 0];
+    auto at = formulas.find(p.GetParmValue().str());
+    if (at == formulas.end()) {
+        LengthFormula made;
+        made.formula = expression ? p.GetScriptValue() : p.GetParmValue();
+        std::vector<std::wstring> calls;
+        // A blank formula has nothing put in and works out to no length.
+        made.byNumbers = CParm::ExpressionNames(made.formula, made.reads, calls) &&
+                         std::all_of(calls.begin(), calls.end(), PureCall) &&
+                         !blanks::IsBlankText(made.formula.GetString());
+        at = formulas.emplace(p.GetParmValue().str(), std::move(made)).first;
+        ++m_lengthKept;
+    }
+    LengthFormula& f = at->second;
+    if (lap && !qvcommon::IsArithmeticFormula(f.formula)) return L"not an arithmetic formula";
+    if (!f.byNumbers) return CString();
+    std::wstring& numbers = m_lengthNumbers;
+    numbers.clear();
+    for (const std::wstring& r : f.reads) {
+        const CParm* read = in.GetParm(r.c_str());
+        const wchar_t* number = read ? read->DeclaredNumber() : nullptr;
+        if (!number) return CString();
+        numbers += number;
+        numbers += L'\n';
+    }
+    if (keep) {
+        auto found = f.verdicts.find(numbers);
+        if (found != f.verdicts.end()) return found->second;
+    }
+    CString text, value;
+    if (!WithNumbers(in, f.formula, text)) return CString();
+    const CString problem = engine.EvalAfterRun(text, value) ? LengthProblemOf(value) : CString();
+    if (keep) {
+        f.verdicts.emplace(numbers, problem);
+        ++m_lengthKept;
+    }
+    return problem;
 }
 
 const CParm* CMacroImpManager::FormulaNamed(const CParms& formulas, const CParms& in, const CString& script)

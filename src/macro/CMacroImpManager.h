@@ -106,10 +106,31 @@ private:
     // as itself (numbertext::Note), which stops the component, and the run
     // counts as never made.
     bool LengthNamed(CMacroImplement* engine, const CParms& in);
-    // What each length formula, with the numbers of its run put in, worked
-    // out to on the shared engine (its problem, "" for a length), and the
-    // version of the shared scripts those answers hold for.
-    std::unordered_map<std::wstring, CString> m_lengthVerdicts;
+    // What one of them works out to, as its run works it out (its problem,
+    // "" for a length); keep: whether the verdict is kept (the shared engine's).
+    CString LengthProblem(CMacroImplement& engine, const CParms& in, const CParm& p, bool lap, bool keep);
+    // The same formulas come back run after run, most with the same numbers:
+    // what a formula's verdict depends on is found once per text, and its
+    // verdict once per the numbers of its run. The formula as the run
+    // declares it; whether those numbers alone decide what it works out to
+    // (it reads nothing else and calls nothing but max, min and Math's),
+    // with the names it reads; and what it worked out to on the shared
+    // engine, by the numbers put in for them, each followed by a line break.
+    struct LengthFormula
+    {
+        CString formula;
+        bool byNumbers = false;
+        std::vector<std::wstring> reads;
+        std::unordered_map<std::wstring, CString> verdicts;
+    };
+    // By the text of the input that holds it: [1] where it is declared as an
+    // expression, [0] as it stands. With how many formulas and verdicts are
+    // kept, and the version of the shared scripts the verdicts hold for.
+    std::unordered_map<std::wstring, LengthFormula> m_lengthFormulas[2];
+    size_t m_lengthKept = 0;
+    // The numbers of the run being judged, made into a verdict's key here:
+    // the text keeps its room from run to run.
+    std::wstring m_lengthNumbers;
     unsigned m_lengthVerdictsVersion = 0;
     // What Withheld asks of a script text, found once per text: its words
     // (every whole identifier, in comments and strings too), the names it

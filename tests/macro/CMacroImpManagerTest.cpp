@@ -537,6 +537,34 @@ TEST(MacroImpManager, ALengthIsWorkedOutWithTheSharedScriptsOfItsRun)
     ASSERT_TRUE(store->SetMacroContent(L"平法宏\\xs.js", xs));
 }
 
+// A length formula is judged with the numbers of each run: the same formula
+// with other numbers is worked out again, and numbers that run together
+// into the same digits are told apart.
+TEST(MacroImpManager, ALengthIsJudgedWithTheNumbersOfItsRun)
+{
+    CMacroImpManager* m = CMacroImpManager::Instance();
+    const struct
+    {
+        const wchar_t* hc;
+        const wchar_t* b;
+        bool named; // hc-b below 0: the formula named, no row made
+    } runs[] = {
+        {L"600", L"300", false}, {L"300", L"600", true}, {L"600", L"300", false},
+        {L"12", L"5", false},    {L"1", L"25", true},
+    };
+    numbertext::TakeUnread();
+    for (const auto& r : runs) {
+        SCOPED_TRACE(CString(r.hc).ToUtf8() + " - " + CString(r.b).ToUtf8());
+        CParms in = BarInputs();
+        in.SetValue(L"hc", r.hc);
+        in.SetValue(L"b", r.b);
+        in.Add(L"slccd", L"hc-b", L"", CParm::FORMULA);
+        CParms out;
+        out.Add(L"cd", L"");
+        ExpectNamed(r.named ? L"hc-b" : nullptr, m->ExecuteScript(L"cd = slccd;", in, out, 0));
+    }
+}
+
 // Outside a component's calculation a reading's note is its call's: a
 // correction that read a value that is no number (a joint count "x") leaves
 // it to its caller, and a later call runs and loads its scripts as if it had
