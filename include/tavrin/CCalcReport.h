@@ -66,6 +66,8 @@ public:
     // but for another piece of it, which is a fault of its own. The value
     // named whole stands for its pieces. Without a place, the text is its own.
     bool AddInputError(const CString& text, const CString& place = CString(), const CString& part = CString());
+    // Whether a line names the value of a place already.
+    bool NamesPlace(const CString& place) const { return m_inputSeen.count(place.str()) > 0; }
     // A value of a project-wide input (a rebar setting, not given by the
     // component itself) that fails its check: it refuses the component as an
     // input error of its own does, but a host says it once for all the

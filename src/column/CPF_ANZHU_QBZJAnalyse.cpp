@@ -128,11 +128,11 @@ void CPF_ANZHU_QBZJAnalyse::RunMember(CBizContext_PF_ZHU* context, CPF_ZHU_BZJRe
         // Nothing of the column can be calculated; the all-bar member says so once.
         if (member == Member::AllBars)
         {
+            const CString kindText = context->GetParms() ? context->GetParms()->GetValue(L"ANZLX") : CString();
             CString message;
-            message.Format(L"暗柱类型ANZLX为\"%s\"，不是1、2或3，暗柱纵筋未计算",
-                           static_cast<const wchar_t*>(context->GetParms() ? context->GetParms()->GetValue(L"ANZLX")
-                                                                          : CString()));
-            SetErrorInfo(message);
+            message.Format(L"暗柱类型ANZLX为\"%s\"，不是1、2或3，暗柱纵筋未计算", static_cast<const wchar_t*>(kindText));
+            // Named as the parameter it is, so that no reader of its number names it again.
+            SetErrorInfo(message, CRegularExp::Checked{L"ANZLX", kindText, true}, 0);
         }
         return;
     }

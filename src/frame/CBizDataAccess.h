@@ -54,6 +54,15 @@ public:
     // ParameterBehind is empty for any other name.
     void DeriveFromParameter(const CString& derived, const CString& source);
     CString ParameterBehind(const CString& derived) const { return Behind(m_fromParameters, derived); }
+    // A run's input the calculation takes from a drawn shape's parameter of
+    // another name (a pile cap's CTH is its shape's H): a fault found in it
+    // is the shape parameter's, named as the shape's. ShapeBehind is empty
+    // for any other name.
+    void TakeFromShape(const CString& parameter, const CString& shapeParameter)
+    {
+        if (Behind(m_fromShape, parameter) != shapeParameter) m_fromShape.emplace_back(parameter, shapeParameter);
+    }
+    CString ShapeBehind(const CString& parameter) const { return Behind(m_fromShape, parameter); }
     // Whether a run's input, by its name, holds a length formula: a field
     // held as a formula (fieldrules::IsLengthFormula), or one the component
     // being calculated (CFieldCheck::Calculating) made of such a field's formula.
@@ -144,6 +153,7 @@ private:
     }
     std::vector<std::pair<CString, CString>> m_fromAttributes; // parameter, attribute
     std::vector<std::pair<CString, CString>> m_fromParameters; // derived parameter, its source
+    std::vector<std::pair<CString, CString>> m_fromShape;      // run's input, shape parameter
     // Those of them whose source holds a length formula, with their names' hashes.
     std::vector<std::pair<size_t, CString>> m_derivedLengths;
 };

@@ -1452,6 +1452,7 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
     // is named and logged as the check names and logs a setting.
     bool handed = false;
     CString own, from; // a value of the component's own, as the check names it, and where it came from
+    std::vector<CString> places; // where a line of its own reader would have named it
     if (where.IsEmpty() && !what.IsEmpty()) {
         const CParms* parms = access ? access->GetParms() : nullptr;
         const CParm* parm = parms ? parms->GetParm(what) : nullptr;
@@ -1463,11 +1464,20 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
             access->GetVectorParms(shape, 0);
             // What the reading notes again was noted when the component was read.
             numbertext::TakeUnread();
-            const CParm* s = shape.GetParm(what);
-            if (s && s->GetParmValue() == text) own = Named(kShape, 0, what, WrittenValue(access, *s));
+            // Or a run's input the calculation took from one of another name.
+            const CString behind = access->ShapeBehind(what);
+            const CString shapeName = behind.IsEmpty() ? what : behind;
+            const CParm* s = shape.GetParm(shapeName);
+            if (s && s->GetParmValue() == text) {
+                own = Named(kShape, 0, shapeName, WrittenValue(access, *s));
+                places.push_back(Place(kShape, 0, shapeName));
+            }
         }
         if (own.IsEmpty() && parm && parm->GetParmValue() == text) {
             text = WrittenValue(access, *parm);
+            places.push_back(Place(kParameter, 0, what));
+            if (access && !access->AttributeBehind(what).IsEmpty())
+                places.push_back(Place(kAttribute, 0, access->AttributeBehind(what)));
             // A value that came from an attribute says where from, as the check says it.
             const CString& given = parm->GetInsertValue();
             own = Named(kParameter, 0, what, text);
@@ -1482,6 +1492,15 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
             }
         }
     }
+    // Its own reader named it already (a column's type, its hanger figure):
+    // one fault, one line; the component is refused all the same.
+    CCalcReport* report = CCalcReport::Instance();
+    if (!handed)
+        for (const CString& place : places)
+            if (report->NamesPlace(place)) {
+                report->MarkRefused();
+                return;
+            }
     // A formula the calculation made of a parameter's (a beam's formula for
     // each end) names no other value than its source: the source, as written.
     const CString source = where.IsEmpty() && access ? access->ParameterBehind(what) : CString();

@@ -88,18 +88,25 @@ int CGraphCT_BIZ::CalcByType()
         if (section >= s.first && section <= s.last) found = &s;
     if (found) {
         for (const Size& size : found->sizes)
-            if (size.parm) m_parms.Add(size.parm, GetParmValue(size.from), L"净长", CParm::NUMBER);
+            if (size.parm) TakeSize(size.parm, size.from);
         if (found->attributeBars) AddAttributeBars();
         const CString code = found->fixedCode ? CString(found->fixedCode) : IntToCString(section + found->offset);
         m_parms.Add(found->codeName, code, L"剖面类型", CParm::TEXT);
         (this->*found->flow)();
     } else {
-        m_parms.Add(L"CTH", GetParmValue(L"H"), L"净长", CParm::NUMBER);
+        TakeSize(L"CTH", L"H");
         m_parms.MoveParmToBegin(L"CTH");
         CalcRowBars();
     }
     CalcOtherRebar(other, L"洞口加强筋根数.js", L"");
     return 1;
+}
+
+void CGraphCT_BIZ::TakeSize(const wchar_t* parm, const wchar_t* shapeParm)
+{
+    m_parms.Add(parm, GetParmValue(shapeParm), L"净长", CParm::NUMBER);
+    // A fault of the size is the drawn shape's, named by the shape's name.
+    if (m_pDataAccess) m_pDataAccess->TakeFromShape(parm, shapeParm);
 }
 
 void CGraphCT_BIZ::AddAttributeBars()

@@ -14,6 +14,8 @@ public:
     int CalcByType() override;
 
 private:
+    // Hands a run the drawn shape's size under the name its scripts read.
+    void TakeSize(const wchar_t* parm, const wchar_t* shapeParm);
     // Sections 50434 and 50436: the bar texts from the component's attribute rows.
     void AddAttributeBars();
     // Any section without a flow: one item per input row.

@@ -267,6 +267,7 @@ TEST_F(HostLengthFormulas, AFieldIsNamedInOneFormOfWordsHoweverItFails)
         const char* value;
         const char* problem;
         std::string before = ""; // statements run first
+        bool shape = false;      // a drawn shape's parameter, not the component's
     };
     // KZ1's top storey short enough to merge with the one below, which works
     // out the storey's zones itself.
@@ -290,14 +291,24 @@ TEST_F(HostLengthFormulas, AFieldIsNamedInOneFormOfWordsHoweverItFails)
         {1002, "slccd", "0$max(Hn/3,500);0$round(Hn/6)", "not a number"},
         {1002, "slccd", "0$max(Hn/3,500);0$Hn/0", "not a finite number", shortTop},
         {1002, "xlccd", "0$max(Hn/3,500);0$1/0", "not a finite number", shortTop},
+        // A value its own reader names in its words is not named again by a
+        // run handed it, nor by a reading of its number.
+        {1021, "zdjqj", "1/0", "第1行，加强吊筋的图形参数不是“图号|参数”"},
+        {1021, "zdjqj", "abc", "第1行，加强吊筋的图形参数不是“图号|参数”"},
+        {1021, "ANZLX", "0/0", "暗柱类型ANZLX为\"0/0\"，不是1、2或3，暗柱纵筋未计算"},
+        // A drawn cap's depth, handed to its runs under the name they read.
+        {1083, "H", "1/0", "not a finite number", "", true},
+        {1083, "H", "abc", "not a number", "", true},
     };
     for (const Failing& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " = " + c.value);
         HostRun r{0, {}};
-        const std::vector<std::string> rows =
-            RowsAfter(c.comId, c.before + hosttest::SetParm(c.comId, c.name, c.value), r);
+        const std::string set =
+            c.shape ? hosttest::SetShape(c.comId, c.name, c.value) : hosttest::SetParm(c.comId, c.name, c.value);
+        const std::vector<std::string> rows = RowsAfter(c.comId, c.before + set, r);
         EXPECT_EQ(1, r.status);
-        EXPECT_EQ(std::vector<std::string>{std::string("parameter ") + c.name + " = \"" + c.value + "\": " + c.problem},
+        EXPECT_EQ(std::vector<std::string>{std::string(c.shape ? "shape parameter " : "parameter ") + c.name + " = \"" +
+                                           c.value + "\": " + c.problem},
                   hosttest::LinesOf(r.err, c.comId))
             << r.err;
         // Named before the first run it would be handed to: no run failed.
