@@ -823,6 +823,7 @@ void CParm::Data::DecideWritten()
 {
     written.clear();
     callsEval = false;
+    plainBelowZero = false;
     if (type == NUMBER || type == TYPE3 || type == FORMULA)
     {
         const std::wstring& v = value.str();
@@ -837,6 +838,7 @@ void CParm::Data::DecideWritten()
         if (IsShortPlainNumber(v))
         {
             form = Written::Plain;
+            plainBelowZero = v[0] == L'-' && v.find_first_of(L"123456789") != std::wstring::npos;
             return;
         }
         if (RecallExpression(v, written, callsEval))

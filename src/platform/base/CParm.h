@@ -207,12 +207,9 @@ public:
         return m_d->type != TEXT && (m_d->form == Written::Quoted || m_d->form == Written::Escaped);
     }
     // Whether it is declared as a plain number below 0 ("-300", not "-0").
-    bool IsPlainBelowZero() const
-    {
-        const std::wstring& v = m_d->value.str();
-        return m_d->form == Written::Plain && !v.empty() && v[0] == L'-' &&
-               v.find_first_of(L"123456789") != std::wstring::npos;
-    }
+    // Decided with the form: every run asks it of every input, and the value's
+    // text need not be read for it.
+    bool IsPlainBelowZero() const { return m_d->plainBelowZero; }
 
     // True when name can be declared as a script variable (an identifier of
     // ASCII letters, digits, "_" and "$", or CJK ideographs; not a reserved word).
@@ -260,12 +257,13 @@ private:
         // The value as a script reads it (see GetScriptValue); an empty TEXT is "".
         Written form = Written::Quoted;
         bool callsEval = false;
+        bool plainBelowZero = false; // Plain, and below 0 ("-300", not "-0")
         std::wstring written; // Expression and Escaped only
         Data() = default;
         Data(const Data& other)
             : name(other.name), value(other.value), caption(other.caption), type(other.type),
               rare(other.rare ? new RareTexts(*other.rare) : nullptr), sortIndex(other.sortIndex), form(other.form),
-              callsEval(other.callsEval), written(other.written)
+              callsEval(other.callsEval), plainBelowZero(other.plainBelowZero), written(other.written)
         {
         }
         Data& operator=(const Data&) = delete;
