@@ -1476,8 +1476,8 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
         if (own.IsEmpty() && parm && parm->GetParmValue() == text) {
             text = WrittenValue(access, *parm);
             places.push_back(Place(kParameter, 0, what));
-            if (access && !access->AttributeBehind(what).IsEmpty())
-                places.push_back(Place(kAttribute, 0, access->AttributeBehind(what)));
+            const CString attribute = access ? access->AttributeBehind(what) : CString();
+            if (!attribute.IsEmpty()) places.push_back(Place(kAttribute, 0, attribute));
             // A value that came from an attribute says where from, as the check says it.
             const CString& given = parm->GetInsertValue();
             own = Named(kParameter, 0, what, text);

@@ -766,25 +766,6 @@ bool PureCall(const std::wstring& name)
     return name == L"max" || name == L"min" || name.compare(0, 5, L"Math.") == 0;
 }
 
-// The formula with the number each name it reads was declared as in the run
-// put in for it; false where it reads anything else (a text, an expression, a
-// global of the scripts) or calls a function that may: only the run knows that.
-bool WithNumbers(const CParms& in, const CString& formula, CString& text)
-{
-    thread_local std::vector<std::wstring> reads, calls;
-    if (!CParm::ExpressionNames(formula, reads, calls)) return false;
-    for (const std::wstring& c : calls)
-        if (!PureCall(c)) return false;
-    text = formula;
-    for (const std::wstring& r : reads) {
-        const CParm* p = in.GetParm(r.c_str());
-        const wchar_t* number = p ? p->DeclaredNumber() : nullptr;
-        if (!number) return false;
-        qvcommon::ReplaceWholeName(text, r.c_str(), L"(" + CString(number) + L")");
-    }
-    return true;
-}
-
 } // namespace
 
 CString CMacroImpManager::LengthProblemOf(const CString& workedOut)
@@ -870,8 +851,10 @@ CString CMacroImpManager::LengthProblem(CMacroImplement& engine, const CParms& i
         auto found = f.verdicts.find(numbers);
         if (found != f.verdicts.end()) return found->second;
     }
-    CString text, value;
-    if (!WithNumbers(in, f.formula, text)) return CString();
+    // The formula with the number each name it reads was declared as put in.
+    CString text = f.formula, value;
+    for (const std::wstring& r : f.reads)
+        qvcommon::ReplaceWholeName(text, r.c_str(), L"(" + CString(in.GetParm(r.c_str())->DeclaredNumber()) + L")");
     const CString problem = engine.EvalAfterRun(text, value) ? LengthProblemOf(value) : CString();
     if (keep) {
         f.verdicts.emplace(numbers, problem);
