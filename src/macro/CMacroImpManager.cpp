@@ -222,21 +222,26 @@ CString HandedOnFault(const std::vector<CString>& handing, const CParms& out, CM
 
 // The pieces of a script text as Withheld reads them: each whole identifier
 // (a run of letters, digits, "_", "$" and characters beyond ASCII) and each
-// other character but blanks, in order; comments and strings are not told apart.
+// other character but blanks, in order, of the text's tokens as the scanner
+// reads them. A comment is no token: its words name nothing a run has. A
+// text's words stay pieces, as what a run hands to eval may declare them.
 void Pieces(const std::wstring& text, std::vector<std::wstring_view>& out)
 {
     auto part = [](wchar_t c) { return c == L'_' || c == L'$' || c >= 0x80 || std::iswalnum(c); };
     out.clear();
-    const size_t n = text.size();
-    for (size_t at = 0; at < n;) {
-        if (part(text[at])) {
-            size_t end = at + 1;
-            while (end < n && part(text[end])) ++end;
-            out.emplace_back(text.data() + at, end - at);
-            at = end;
-        } else {
-            if (!std::iswspace(text[at])) out.emplace_back(text.data() + at, 1);
-            ++at;
+    std::vector<scriptscan::Token> tokens;
+    scriptscan::ReadTokens(text.data(), text.size(), tokens);
+    for (const scriptscan::Token& token : tokens) {
+        for (size_t at = token.begin; at < token.end;) {
+            if (part(text[at])) {
+                size_t end = at + 1;
+                while (end < token.end && part(text[end])) ++end;
+                out.emplace_back(text.data() + at, end - at);
+                at = end;
+            } else {
+                if (!std::iswspace(text[at])) out.emplace_back(text.data() + at, 1);
+                ++at;
+            }
         }
     }
 }

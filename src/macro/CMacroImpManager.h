@@ -77,9 +77,9 @@ private:
     // Whether a run is not made: the component's readings named a value, or
     // an input's expression reads a name no run on the shared engine has
     // (none of the inputs, no global of the share script or the engine, not
-    // a word of the rule's text), on which the run would fail before the
-    // rule's first statement: that input is named as a number that does not
-    // read (numbertext::Note), which stops the component.
+    // a word of the rule's text outside its comments), on which the run would
+    // fail before the rule's first statement: that input is named as a number
+    // that does not read (numbertext::Note), which stops the component.
     // The same holds for a text input the run evaluates (eval(DJ) in the
     // rule or shared scripts, eval(expression)): a formula naming what no
     // run has is named. One that holds the text of the lap setting the list
@@ -133,9 +133,10 @@ private:
     std::wstring m_lengthNumbers;
     unsigned m_lengthVerdictsVersion = 0;
     // What Withheld asks of a script text, found once per text: its words
-    // (every whole identifier, in comments and strings too), the names it
-    // hands to eval, the functions whose answer it hands to eval, and its
-    // functions that return one global ("get_dj" returns "DJ").
+    // (every whole identifier of its code and its strings, none of its
+    // comments), the names it hands to eval, the functions whose answer it
+    // hands to eval, and its functions that return one global ("get_dj"
+    // returns "DJ").
     struct Evaluated
     {
         std::vector<std::wstring> names, calls;
