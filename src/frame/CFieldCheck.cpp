@@ -206,6 +206,24 @@ CString NumberProblem(CFieldCheck::Kind kind, const CString& value)
     return RangeProblem(value);
 }
 
+// A number field's formula, which the runs are handed as the expression it
+// is and work out: one of numbers alone is judged by what it works out to,
+// as a figure keeps it ("0.3-0.1-0.2" is 0, "0-5" below 0); one that names
+// other values is the runs' to work out.
+CString WorkedOutProblem(CFieldCheck::Kind kind, const CString& value)
+{
+    double number = 0;
+    if (CFieldCheck::ReadsAsNumbers(value)) switch (qvcommon::EvaluateTold(value.GetString(), number)) {
+        case qvcommon::Evaluation::NotFinite: return L"not a finite number";
+        case qvcommon::Evaluation::Value:
+            if (kind == CFieldCheck::kSize && !numbertext::BelowZero(-number)) return L"not above 0";
+            if (kind == CFieldCheck::kNotNegative && numbertext::BelowZero(number)) return L"below 0";
+            break;
+        case qvcommon::Evaluation::Malformed: break;
+        }
+    return RangeProblem(value);
+}
+
 // Arithmetic a script evaluates (which names no value that is none: NaN,
 // Infinity...). With scriptFunctions, calls may name the rule scripts' own functions.
 bool ReadsAsFormula(const CString& value, bool scriptFunctions = false)
@@ -645,7 +663,7 @@ CString ParameterProblem(const CFieldCheck::Rule* rule, const CParm& parm)
                         rule->kind == CFieldCheck::kSize;
     double plain = 0;
     if (number && !blanks::IsBlankText(value.GetString()) && !qvcommon::ReadDecimal(value, plain) && ReadsAsFormula(value))
-        return RangeProblem(value);
+        return WorkedOutProblem(rule->kind, value);
     return CFieldCheck::Problem(rule->kind, value, rule->detail, rule->emptyMeans);
 }
 
@@ -1233,6 +1251,14 @@ CString Named(CFieldCheck::Source source, int row, const CString& field, const C
     return Place(source, row, field) + L" = \"" + Shown(value) + L"\"";
 }
 
+// A value of a project-wide table's row as the host's words name it, once for
+// every component it stops, whichever reader found it: "setting bhc
+// (rebar_setting row 29) = "-5": below 0".
+CString SettingLine(const CString& name, const CString& place, const CString& value, const CString& problem)
+{
+    return L"setting " + name + L" (" + place + L") = \"" + Shown(value) + L"\": " + problem;
+}
+
 // Every value of the component as the calculation reads it: its parameters,
 // input-row cells (rows from 1) and shape parameters, in that order. With
 // tables, also the table a parameter keeps in its message column, under the
@@ -1483,13 +1509,9 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
             own = Named(kParameter, 0, what, text);
             if (!given.IsEmpty() && given != parm->GetParmValue() && given != text)
                 from = L" (read from \"" + Shown(given) + L"\")";
-            if (comId) {
+            if (comId)
                 handed =
                     CAccessComponentsGjTable::Instance()->IsProjectSetting(comId, what, where) != 0 && !where.IsEmpty();
-                // Reading the settings again notes again what of them the
-                // component's load noted already; the run's notes are taken.
-                numbertext::TakeUnread();
-            }
         }
     }
     // Its own reader named it already (a column's type, its hanger figure):
@@ -1516,7 +1538,7 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
     const CString problem(unread.problem.empty() ? L"not a number" : unread.problem.c_str());
     CString line;
     if (!where.IsEmpty())
-        line = L"setting " + what + L" (" + where + L") = \"" + Shown(text) + L"\": " + problem;
+        line = SettingLine(what, where, text, problem);
     else if (!own.IsEmpty())
         // In the words the check names a value with, whichever reading found it.
         line = own + L": " + problem + from;
@@ -1629,9 +1651,7 @@ void CFieldCheck::Report(Source source, int row, const CString& field, const CSt
     CCalcReport* report = CCalcReport::Instance();
     CString held = value;
     if (!projectTable.IsEmpty()) {
-        if (!report->AddProjectWideError(L"setting " + field + L" (" + projectTable + L") = \"" + Shown(value) +
-                                         L"\": " + problem))
-            return;
+        if (!report->AddProjectWideError(SettingLine(field, projectTable, value, problem))) return;
     } else if (!AddFault(source, row, field, value, problem, &held)) {
         return;
     }

@@ -135,8 +135,9 @@ public:
     // Refuses the component for a value its calculation read as a number that
     // is none (numbertext::TakeUnread). A value of a project-wide table's row,
     // or a rebar setting the component reads as it is, is the project's: named
-    // once, with the components it stopped ("setting KZDJ (rebar_setting) =
-    // ..."); any other is the component's own ("KC = \"NaN\": not a number").
+    // once, by its row, with the components it stopped ("setting KZDJ
+    // (rebar_setting row 27) = ..."); any other is the component's own ("KC =
+    // \"NaN\": not a number").
     static void RefuseUnread(CBizDataAccess* access, const numbertext::Unread& unread);
     // Watches the component's values whose number has a fraction (its
     // parameters, the rebar settings it is handed among them, input-row cells
@@ -253,10 +254,11 @@ public:
     // Reports a value the calculation cannot read: the component's input
     // error (CCalcReport) naming the field, the input row (from 1; 0 for a
     // parameter or an attribute) and the value, and a line of
-    // "error_analyse.log". projectTable names the project-wide table a
+    // "error_analyse.log". projectTable names the project-wide row a
     // parameter's value is kept in (a rebar setting the component does not
-    // give itself): it is then a project-wide error, "setting DJ3
-    // (rebar_setting) = ...", which a host says once for all.
+    // give itself, CAccessComponentsGjTable::IsProjectSetting): it is then a
+    // project-wide error, "setting DJ3 (rebar_setting row 12) = ...", which a
+    // host says once for all.
     static void Report(Source source, int row, const CString& field, const CString& value, const CString& problem,
                        const CString& projectTable = CString());
     // One fault, one line: the component's input error for a value a reader
