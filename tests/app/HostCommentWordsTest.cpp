@@ -77,6 +77,9 @@ TEST_F(HostCommentWords, ALapSettingCallingAWordOfACommentStopsWhatOneCallingNoW
     auto stopped = [this] {
         return hosttest::Ids(Sql(copy).Rows("SELECT com_id FROM component_calc WHERE state = 'refused'"));
     };
+    // The setting is named by the row that holds it.
+    const std::string row =
+        demoSql.Rows("SELECT rowid FROM rebar_setting WHERE family = 0 AND parmname = 'DJ3'").at(0);
     calc("", "round(56*d)");
     const std::set<int> readers = stopped();
     ASSERT_FALSE(readers.empty());
@@ -89,7 +92,7 @@ TEST_F(HostCommentWords, ALapSettingCallingAWordOfACommentStopsWhatOneCallingNoW
             EXPECT_EQ(readers, stopped());
             EXPECT_EQ(1, r.status);
             EXPECT_TRUE(hosttest::NamedOnceStopping(
-                r.err, std::string("setting DJ3 (rebar_setting) = \"") + text + "\": not a number\n", readers.size()));
+                r.err, "setting DJ3 (rebar_setting row " + row + ") = \"" + text + "\": not a number\n", readers.size()));
             EXPECT_EQ(std::string::npos, r.err.find("rule-script run")) << r.err;
             Sql sql(copy);
             for (int id : ids) {
