@@ -37,6 +37,8 @@ public:
 
     // What is wrong with a value, as the check and the readers that find it later say it.
     static constexpr const wchar_t kEmpty[] = L"empty, and nothing stands in for it";
+    static constexpr const wchar_t kNotAbove0[] = L"not above 0";
+    static constexpr const wchar_t kBelow0[] = L"below 0";
     static constexpr const wchar_t kNotGiven[] = L"not given, and nothing stands in for it";
     static constexpr const wchar_t kUnknownCode[] = L"not a code the rules know";
     static constexpr const wchar_t kNoRule[] = L"no rule of its bar takes this code: the bar is left out";
@@ -225,6 +227,12 @@ public:
     // The same for a parameter no rule names, by its declared type: a number
     // or a formula must be one; a text holds anything.
     static CString ProblemOfType(const CParm& parm);
+    // What a bounded kind says of a number worked out from a value (by the
+    // check, a run or the engine), 0 up to rounding taken as 0
+    // (numbertext::AboveZero, BelowZero): "not above 0" for kSize, "below 0"
+    // for kNotNegative; null when the number keeps the bound or the kind has
+    // none.
+    static const wchar_t* BoundProblem(Kind kind, double workedOut);
 
     // The component being calculated, while one lives (the calculation entry
     // makes one): what is said of a value is said of the value it keeps.

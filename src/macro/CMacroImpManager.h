@@ -92,13 +92,16 @@ private:
     // holds as formulas (CBizDataAccess::HoldsLengthFormula) and those that
     // hold the lap setting the list chose (setting: that setting), and any
     // other formula of the component's own as the project holds it, which is
-    // a number that must be finite (length false: it may be below 0).
+    // a number that must be finite (length false: it may be below 0), and
+    // held to its bound where the check left that to the run (bound: a
+    // CFieldCheck::Kind, CBizDataAccess::CalculatingBound; -1: none).
     // Withheld finds them; LengthNamed judges them once the run is made.
     struct HandedLength
     {
         const CParm* input;
         const CParm* setting;
         bool length;
+        int bound;
     };
     std::vector<HandedLength> m_lengths;
     // Whether one of them worked out, with the values the run was handed,
@@ -106,8 +109,9 @@ private:
     // as itself (numbertext::Note), which stops the component, and the run
     // counts as never made.
     bool LengthNamed(CMacroImplement* engine, const CParms& in);
-    // What one of them works out to, as its run works it out (its problem,
-    // "" for a length); keep: whether the verdict is kept (the shared engine's).
+    // What one of them works out to, as its run works it out: its problem,
+    // "0" for 0 up to rounding, "" for a number above 0 (Verdict); keep:
+    // whether the verdict is kept (the shared engine's).
     CString LengthProblem(CMacroImplement& engine, const CParms& in, const CParm& p, bool lap, bool keep);
     // The same formulas come back run after run, most with the same numbers:
     // what a formula's verdict depends on is found once per text, and its
