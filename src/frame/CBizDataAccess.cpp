@@ -28,6 +28,7 @@
 #include "platform/steel/CTransSLTQD2GJTQD.h"
 #include "platform/steel/GjParam.h"
 #include "platform/table/NDataModelDataSet.h"
+#include "tavrin/CCalcReport.h"
 #include "tavrin/QVCommon.h"
 
 namespace {
@@ -48,8 +49,45 @@ void CBizDataAccess::DeriveFromParameter(const CString& derived, const CString& 
     if (Behind(m_fromParameters, derived) == source) return;
     m_fromParameters.emplace_back(derived, source);
     size_t length = 0;
-    if (fieldrules::IsLengthFormula(CParm::HashName(source.GetString(), &length), source))
-        m_derivedLengths.emplace_back(CParm::HashName(derived.GetString(), &length), derived);
+    if (fieldrules::IsLengthFormula(CParm::HashName(source.GetString(), &length), source)) DerivesLength(derived);
+}
+
+void CBizDataAccess::DerivesLength(const CString& derived)
+{
+    size_t length = 0;
+    const size_t hash = CParm::HashName(derived.GetString(), &length);
+    for (const auto& d : m_derivedLengths)
+        if (d.first == hash && d.second == derived) return;
+    m_derivedLengths.emplace_back(hash, derived);
+}
+
+void CBizDataAccess::DeriveFromTable(const CString& derived, const CString& handed, int row, const CString& field,
+                                     const CString& written)
+{
+    DerivesLength(derived);
+    TableLength made{derived, handed, row, field, written};
+    for (TableLength& t : m_tableLengths)
+        if (t.derived == derived) {
+            t = std::move(made);
+            return;
+        }
+    m_tableLengths.push_back(std::move(made));
+}
+
+bool CBizDataAccess::NameTableLength(const CParm& input, const CString& problem)
+{
+    const CBizDataAccess* calculating = CFieldCheck::CalculatingAccess();
+    if (!calculating) return false;
+    for (const TableLength& t : calculating->m_tableLengths) {
+        if (t.derived != input.GetParmName() || t.handed != input.GetParmValue()) continue;
+        CFieldCheck::Report(t.row > 0 ? CFieldCheck::kInput : CFieldCheck::kParameter, t.row, t.field, t.written,
+                            problem);
+        // A bar of no length, or one below 0, is no bar its component may
+        // keep without it: the component stops whole.
+        CCalcReport::Instance()->MarkRefused();
+        return true;
+    }
+    return false;
 }
 
 bool CBizDataAccess::HoldsLengthFormula(size_t nameHash, const CString& name)

@@ -54,6 +54,20 @@ public:
     // ParameterBehind is empty for any other name.
     void DeriveFromParameter(const CString& derived, const CString& source);
     CString ParameterBehind(const CString& derived) const { return Behind(m_fromParameters, derived); }
+    // A run's input the calculation makes of a length formula kept in a table
+    // of the component (a post-cast strip crossing's LenValue, an other-bar
+    // row's JTFormula with its figure put in), handed to the run as handed:
+    // it holds a length formula (HoldsLengthFormula), and what its run finds
+    // wrong with it is the table's, named at its place (field: the way down,
+    // tavrin::NestedField; row: its input row, 0 for a parameter's table)
+    // with the text written there. Registered for each run: the last of a
+    // name stands.
+    void DeriveFromTable(const CString& derived, const CString& handed, int row, const CString& field,
+                         const CString& written);
+    // Names the input of a run that the component being calculated made of a
+    // table's length formula at its place, with what its run found wrong with
+    // it, and stops the component whole; false for any other input.
+    static bool NameTableLength(const CParm& input, const CString& problem);
     // A run's input the calculation takes from a drawn shape's parameter of
     // another name (a pile cap's CTH is its shape's H): a fault found in it
     // is the shape parameter's, named as the shape's. ShapeBehind is empty
@@ -162,7 +176,16 @@ private:
     std::vector<std::pair<CString, CString>> m_fromAttributes; // parameter, attribute
     std::vector<std::pair<CString, CString>> m_fromParameters; // derived parameter, its source
     std::vector<std::pair<CString, CString>> m_fromShape;      // run's input, shape parameter
-    // Those of them whose source holds a length formula, with their names' hashes.
+    // Those of them whose source holds a length formula, and those made of a
+    // table's length formula, with their names' hashes.
     std::vector<std::pair<size_t, CString>> m_derivedLengths;
     std::vector<std::pair<CString, int>> m_boundFormulas; // parameter, its kind
+    void DerivesLength(const CString& derived);
+    struct TableLength
+    {
+        CString derived, handed;
+        int row;
+        CString field, written;
+    };
+    std::vector<TableLength> m_tableLengths;
 };

@@ -9,6 +9,7 @@
 #include "common/BarTextParts.h"
 #include "common/CheckedInt.h"
 #include "common/NestedText.h"
+#include "frame/CBizDataAccess.h"
 #include "frame/CFieldCheck.h"
 #include "platform/mfc/Blanks.h"
 #include "graphic/CGraph_GJAnalyse.h"
@@ -461,6 +462,9 @@ int CGraphHjd_Biz::LoadStripBar(const CString& code, const CString& name, int k1
         if (name == stirrup) ReplaceAll(length, kStirrupAnchorage);
     m_parms.Add(L"Length", length, L"长度", CParm::NUMBER);
     m_parms.Add(L"gjgs", count, L"钢筋数量", CParm::NUMBER);
+    if (m_pDataAccess)
+        m_pDataAccess->DeriveFromTable(L"Length", length, 0, tavrin::NestedField(container, row, formulas[0]),
+                                       face->GetAsString(formulas[0], row));
     BuildFormulaTexts(length);
     return 1;
 }

@@ -825,11 +825,14 @@ bool CMacroImpManager::LengthNamed(CMacroImplement* engine, const CParms& in)
         // A setting is named as the setting; a formula the calculation made
         // of a parameter (a column's zone of its storey, its sizes put in) as
         // the parameter the project holds.
-        // A number of the component's own is named as the run was handed it.
+        // A number of the component's own is named as the run was handed it;
+        // a formula made of a table's (a post-cast strip's LenValue) at its
+        // place in the table, as written there.
         const CParm* as = h.setting;
         if (!as && h.length) as = CBizDataAccess::CalculatingParameter(h.input->GetParmName());
         if (!as) as = h.input;
-        numbertext::Note(as->GetParmValue().GetString(), as->GetParmName().GetString(), nullptr, problem.GetString());
+        if (as != h.input || !CBizDataAccess::NameTableLength(*h.input, problem))
+            numbertext::Note(as->GetParmValue().GetString(), as->GetParmName().GetString(), nullptr, problem.GetString());
         m_lengths.clear();
         LoadedKey().Empty();
         LoadedHanding().clear();

@@ -96,12 +96,20 @@ Held HeldIn(int columnType)
 const wchar_t kOutOfRange[] = L"out of range";
 
 // What is wrong with a number an answer gives, held so; "" when nothing.
-CString NumberProblem(const CString& text, Held held)
+// zero, where given, is set for a number below 0 that is 0 as a figure is
+// kept (BelowZero: the -2.8e-17 "0.3-0.1-0.2" works out to), which is 0:
+// the row's check would find it below 0. One above 0 is a number above 0
+// (a count of 1e-9 marks its row).
+CString NumberProblem(const CString& text, Held held, bool* zero = nullptr)
 {
     double number = 0;
     if (!qvcommon::ReadDecimal(text, number)) return L"not a number";
     if (!std::isfinite(number)) return L"not a finite number";
     if (held != kInt && numbertext::BelowZero(number)) return L"below 0";
+    if (zero && held != kInt && number < 0) {
+        *zero = true;
+        return CString();
+    }
     if (held == kRealColumn) return number > CProjectReport::kLargestFigure ? kOutOfRange : L"";
     if (std::fabs(number) > INT_MAX) return kOutOfRange;
     if (held == kIntegerColumn && number != std::floor(number)) return L"not a whole number";
@@ -205,19 +213,21 @@ bool HasNegativePart(const CString& formula)
 // The lap a run hands back: plain arithmetic of numbers and the run's values
 // (the settings' lap formulas are held to the same), worked out as the
 // script would work it out.
-CString LapProblem(const CString& lap, CMacroImplement& engine)
+CString LapProblem(const CString& lap, CMacroImplement& engine, bool* zero)
 {
     if (lap.IsEmpty()) return CString();
     CString value = lap;
     double number = 0;
     // A number needs no working out; a formula is worked out in the engine's
-    // reading, as the run was handed the settings' laps ("070*d" is 70*d).
+    // reading, as the run was handed the settings' laps ("070*d" is 70*d),
+    // and stays as written.
     if (!qvcommon::ReadDecimal(lap, number)) {
         CString reading;
         if (!qvcommon::ReadArithmeticFormula(lap, reading)) return L"not an arithmetic formula";
         if (!engine.EvalParam(reading, value)) return L"not a number";
+        zero = nullptr;
     }
-    return NumberProblem(value, kRealColumn);
+    return NumberProblem(value, kRealColumn, zero);
 }
 
 // The figure's parameters, each as the run's values give it: a number in the
@@ -238,12 +248,12 @@ CString FigureProblem(const CString& figure, CMacroImplement& engine)
 }
 
 // What is wrong with the value of output i (of kOutputs), its column's type
-// the one given; "" when nothing.
-CString OutputProblem(size_t i, const CString& value, int columnType, CMacroImplement& engine)
+// the one given; "" when nothing. zero, where given, as NumberProblem's.
+CString OutputProblem(size_t i, const CString& value, int columnType, CMacroImplement& engine, bool* zero = nullptr)
 {
     switch (kOutputs[i].meaning) {
-    case kAsColumn: return HeldIn(columnType) != kText ? NumberProblem(value, HeldIn(columnType)) : CString();
-    case kLap: return LapProblem(value, engine);
+    case kAsColumn: return HeldIn(columnType) != kText ? NumberProblem(value, HeldIn(columnType), zero) : CString();
+    case kLap: return LapProblem(value, engine, zero);
     case kFormula: return qvcommon::IsFormulaInWords(value) ? CString() : CString(L"not a formula");
     case kLengthFormula: return InFigures(value) ? CString() : LengthFormulaProblem(value, engine);
     }
@@ -252,7 +262,7 @@ CString OutputProblem(size_t i, const CString& value, int columnType, CMacroImpl
 
 } // namespace
 
-CString tavrin::AnswerFault(const CParms& out, CMacroImplement& engine, CString* beyond)
+CString tavrin::AnswerFault(CParms& out, CMacroImplement& engine, CString* beyond)
 {
     const CParm* found[kOutputCount + 1];
     OutputNames().Find(out, found);
@@ -266,7 +276,10 @@ CString tavrin::AnswerFault(const CParms& out, CMacroImplement& engine, CString*
     for (size_t i = 0; i < kOutputCount; ++i) {
         if (!found[i]) continue;
         const OutputColumn& o = kOutputs[i];
-        const CString problem = OutputProblem(i, value(i), types[i], engine);
+        bool zero = false;
+        const CString problem = OutputProblem(i, value(i), types[i], engine, &zero);
+        // What the checks after this one and the row read.
+        if (zero) out.SetValue(o.output, L"0");
         if (problem.IsEmpty()) continue;
         if (beyond && problem == kOutOfRange && HeldIn(types[i]) == kRealColumn)
             *beyond = L"row \"" + out.GetValue(L"GJLB") + L"\", " + o.column + L" = " + value(i);

@@ -22,7 +22,10 @@ namespace tavrin {
 //  - every output that fills a number column of the result rows: a finite
 //    number, not below 0, within what the column holds (an int, whole, for an
 //    integer column; the magnitude the bill counts for a real one); 0 keeps
-//    its meaning, no bars;
+//    its meaning, no bars. Below 0 is as a figure is kept, to 3 decimals
+//    (numbertext::BelowZero): a number below 0 that is 0 so (the -2.8e-17
+//    of "0.3-0.1-0.2") is written 0 in out, which the checks after it and
+//    the row read; so is a lap DJ that is such a number;
 //  - g_bSuccess: 0 or 1;
 //  - the lap DJ: plain arithmetic (qvcommon::IsArithmeticFormula) that the
 //    run's values work out to such a number;
@@ -39,7 +42,7 @@ namespace tavrin {
 // row it would have made as a calculation names such a row ("row "底筋", CD =
 // 2316367902"): the component's own values may be that large
 // (CCalcReport::NoteAnswerBeyondRange).
-CString AnswerFault(const CParms& out, CMacroImplement& engine, CString* beyond = nullptr);
+CString AnswerFault(CParms& out, CMacroImplement& engine, CString* beyond = nullptr);
 
 // What is wrong with a value one script of a run hands on to the next of its
 // list (HandedOn.h), as "GJSL = null: not a number": an output of a row is

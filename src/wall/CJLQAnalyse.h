@@ -63,6 +63,9 @@ public:
         CString m_strJointParms;
         CParms m_parms;
         CString m_strFormula;
+        // Where a strengthening bar's length formula is kept (the table's way
+        // down to it), and as written there.
+        CString m_strFormulaField, m_strFormulaWritten;
         int m_nFigure = 0;
         int m_nLayers = 0;
     };

@@ -171,6 +171,10 @@ int CJLQ_1Analyse::AddStrengtheningBars(CBizContext_JLQ* context)
                 const int made = matrix.AddStrengtheningItem(
                     kind, rows->GetAsInteger(L"th", r), parts[p], rows->GetAsString(L"JTParms", r),
                     rows->GetAsString(L"JTFormula", r), rows->GetAsInteger(L"xl", r), start, lengths);
+                if (made > 0) {
+                    matrix.m_cells.back()->m_strFormulaField = tavrin::NestedField(table, r, L"JTFormula");
+                    matrix.m_cells.back()->m_strFormulaWritten = rows->GetAsString(L"JTFormula", r);
+                }
                 if (made < 0) {
                     CString message;
                     message.Format(L"%s第%d行，加强筋没有根数也没有间距", table, r);
@@ -217,6 +221,8 @@ int CJLQ_1Analyse::CalcStrengtheningBar(CBizContext_JLQ* context, CJLQ_MatrixCel
     const StrengtheningKind& kind = kStrengtheningKinds[m_nStrengthenKind == 0 ? 0 : 1];
     CParms parms;
     cell->BuildStrengtheningParms(context, parms);
+    if (CBizDataAccess* access = context->GetDataAccess())
+        access->DeriveFromTable(L"cd", parms.GetValue(L"cd"), 0, cell->m_strFormulaField, cell->m_strFormulaWritten);
     parms.SetValue(L"GJLB", FloorName(context) + L"." + kind.name);
     parms.Add(L"gjlb", kind.category, CString(), 2);
     AddIndexParms(parms, context, cell);

@@ -188,6 +188,11 @@ int CXDF_Biz::RunOtherRows(NDataModelDataSet* rows, const CString& script, const
             SetOrAdd(list, L"gs", IntToCString(integer(L"xl")), 2);
 
             const CString formula = PutFigure(list, rows, i, rules);
+            if (m_pDataAccess)
+                m_pDataAccess->DeriveFromTable(L"cd", formula, fromInput ? i : 0,
+                                               fromInput ? CString(L"JTFormula")
+                                                         : tavrin::NestedField(L"qtgj", i, L"JTFormula"),
+                                               rows->GetAsString(L"JTFormula", i));
 
             if (CParm* djxs = list.GetParm(L"DJXS")) {
                 const CString form = LookupLapForm(list.GetValue(L"d"));

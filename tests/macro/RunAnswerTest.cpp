@@ -31,12 +31,18 @@ struct Case
     const char* fault;   // what the run is failed for; "" for none
 };
 
-TEST(RunAnswer, AnAnswerNoRowCanBeMadeOfFailsItsRun)
+// The figure and the unit weights the sound answer's row is judged with.
+bool HoldSoundFigureAndWeights()
 {
-    ASSERT_TRUE(CProjectDatabase::Instance()->Exec(
+    return CProjectDatabase::Instance()->Exec(
         L"INSERT OR REPLACE INTO steel_diagram (id) VALUES (9064);"
         L"INSERT OR REPLACE INTO steel_diagram_parm VALUES (9064, 1, 'L'), (9064, 2, 'H');"
-        L"INSERT OR REPLACE INTO specific_gravity (jb, d, weight) VALUES ('C', 25, 3.856), ('C', 22, 2.98);"));
+        L"INSERT OR REPLACE INTO specific_gravity (jb, d, weight) VALUES ('C', 25, 3.856), ('C', 22, 2.98);");
+}
+
+TEST(RunAnswer, AnAnswerNoRowCanBeMadeOfFailsItsRun)
+{
+    ASSERT_TRUE(HoldSoundFigureAndWeights());
     const Case cases[] = {
         {"", ""},
         // No bars is no fault.
@@ -126,6 +132,54 @@ TEST(RunAnswer, AnAnswerNoRowCanBeMadeOfFailsItsRun)
         ASSERT_EQ(1u, CCalcReport::Instance()->GetFailedAnswerTexts().size());
         EXPECT_EQ(said, CCalcReport::Instance()->GetFailedAnswerTexts()[0].ToUtf8());
         EXPECT_EQ(CCalcReport::kShort, CCalcReport::Instance()->GetOutcome(true));
+    }
+}
+
+// A number answered is judged as a figure is kept, to 3 decimals: one that is
+// 0 so (the -2.8e-17 that "0.3-0.1-0.2" works out to) is 0 for the row made
+// of it and every check after, while one that rounds below 0 is below 0.
+TEST(RunAnswer, AnAnswerOf0AsAFigureIsKeptIs0ForTheRowAndTheChecksAfter)
+{
+    ASSERT_TRUE(HoldSoundFigureAndWeights());
+    struct ZeroCase
+    {
+        const char* spoil;  // the last line
+        const char* output; // the answer judged
+        const char* fault;  // what the run is failed for; "" for none, the output then 0
+        const char* expression = nullptr; // the row's formula then
+    } cases[] = {
+        // The length and its formula in figures, which stays as written.
+        {"cd = 0.3-0.1-0.2; expression = '0.3-0.1-0.2'; GJ_weight = 0;", "cd", "", "0.3-0.1-0.2"},
+        {"cd = -0.0004; expression = '0'; GJ_weight = 0;", "cd", ""},
+        {"cd = -0.0005; expression = '0'; GJ_weight = 0;", "cd", "cd = -0.0005: below 0"},
+        // A count, held whole: 0, not a fraction of a bar.
+        {"GJSL = 0.3-0.1-0.2; GJ_weight = 0;", "GJSL", ""},
+        {"jtgs = 0.3-0.1-0.2;", "jtgs", ""},
+        // The weight, which the row's weight check reads as 0.
+        {"GJSL = 0; GJ_weight = 0.3-0.1-0.2;", "GJ_weight", ""},
+        {"GJSL = 0; GJ_weight = -0.001;", "GJ_weight", "GJ_weight = -0.001: below 0"},
+    };
+    CMacroImpManager* engine = CMacroImpManager::Instance();
+    for (const ZeroCase& c : cases) {
+        SCOPED_TRACE(c.spoil);
+        ASSERT_TRUE(CAccessMacrosTable::Instance()->SetMacroContent(L"答案\\zero.js", CString(kSound) + c.spoil));
+        CParms in = BarInputs();
+        CParms out = ResultOutputs();
+        CCalcReport::Instance()->Reset();
+        const int ran = engine->ExecuteScript(LoadMacroScripts(L"zero.js", L"答案"), in, out, 0);
+        const std::string fault = c.fault;
+        if (!fault.empty()) {
+            EXPECT_EQ(0, ran);
+            EXPECT_EQ("rule script 答案\\zero.js set " + fault, engine->GetLastErrorInfo().ToUtf8());
+            continue;
+        }
+        EXPECT_EQ(1, ran) << engine->GetLastErrorInfo().ToUtf8();
+        EXPECT_EQ(0, CCalcReport::Instance()->GetFailedAnswerCount());
+        EXPECT_EQ("0", out.GetValue(CString(c.output)).ToUtf8());
+        // The formula in figures a row records stays as written.
+        if (c.expression) {
+            EXPECT_EQ(c.expression, out.GetValue(L"expression").ToUtf8());
+        }
     }
 }
 

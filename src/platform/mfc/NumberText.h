@@ -40,7 +40,7 @@ TAVRIN_API double Number(const wchar_t* text, const wchar_t* what = nullptr);
 
 // Whether a number the calculation worked out is below 0 as it keeps it: to
 // the 3 decimals of a figure, so that what the rounding of floating-point
-// arithmetic leaves of 0 ("0.3-0.1-0.2" works out to -2.8e-14) is 0, while
+// arithmetic leaves of 0 ("0.3-0.1-0.2" works out to -2.8e-17) is 0, while
 // -1 is below 0. No number (NaN) is not below 0.
 TAVRIN_API bool BelowZero(double number);
 // Whether such a number is above 0 as it keeps it: what rounding leaves of
