@@ -72,7 +72,7 @@ public:
     // component itself) that fails its check: it refuses the component as an
     // input error of its own does, but a host says it once for all the
     // components it stopped (GetProjectWide), not with each. The text names the
-    // input with its table ("setting DJ3 (rebar_setting) = ..."). Counted
+    // input with its row ("setting DJ3 (rebar_setting row 12) = ..."). Counted
     // once: false for a text met before.
     bool AddProjectWideError(const CString& text);
     // The component could not be calculated at all; projectWide: for a

@@ -61,6 +61,22 @@ bool CBizDataAccess::HoldsLengthFormula(size_t nameHash, const CString& name)
     return false;
 }
 
+void CBizDataAccess::BoundFormula(const CString& parameter, int kind)
+{
+    // A component checked again (its integers written) finds them again.
+    for (const auto& b : m_boundFormulas)
+        if (b.first == parameter) return;
+    m_boundFormulas.emplace_back(parameter, kind);
+}
+
+int CBizDataAccess::CalculatingBound(const CString& name)
+{
+    if (const CBizDataAccess* calculating = CFieldCheck::CalculatingAccess())
+        for (const auto& b : calculating->m_boundFormulas)
+            if (b.first == name) return b.second;
+    return -1;
+}
+
 const CParm* CBizDataAccess::CalculatingParameter(const CString& name)
 {
     CBizDataAccess* calculating = CFieldCheck::CalculatingAccess();

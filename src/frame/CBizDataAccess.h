@@ -70,6 +70,14 @@ public:
     // The parameter of the name of the component being calculated, as the
     // project holds it; null when it has none or none is being calculated.
     static const CParm* CalculatingParameter(const CString& name);
+    // A parameter the check reads as a bounded number (CFieldCheck::kSize,
+    // kNotNegative) whose value is a formula of other names: no check can
+    // work it out, so its bound is judged where a run does
+    // (CMacroImpManager::LengthNamed).
+    void BoundFormula(const CString& parameter, int kind);
+    // The bound (a CFieldCheck::Kind) of such a parameter of the component
+    // being calculated, by its name; -1 for any other name.
+    static int CalculatingBound(const CString& name);
     // Where the engine read a value of the component as the integer of its
     // number, the component is calculated as if the value were written so:
     // a new data access of the same request (null where none can be made),
@@ -156,4 +164,5 @@ private:
     std::vector<std::pair<CString, CString>> m_fromShape;      // run's input, shape parameter
     // Those of them whose source holds a length formula, with their names' hashes.
     std::vector<std::pair<size_t, CString>> m_derivedLengths;
+    std::vector<std::pair<CString, int>> m_boundFormulas; // parameter, its kind
 };

@@ -50,8 +50,12 @@ bool OneText(const CString& text, CString& number)
 // How the calculation reads a field's value where it may read it otherwise
 // than written: a number in its one text, each of a list of numbers so, a
 // formula in the engine's reading (qvcommon::ReadArithmeticFormula), the
-// formula of each "code$formula" entry of a list.
-enum class ReadAs { Written, Number, NumberList, NumberOrFormula, Formula, ScriptFormula, FormulaList, FormulaOrList };
+// formula of each "code$formula" entry of a list. A bounded number (a size,
+// a length or cover that may be 0) written as a formula of numbers alone that
+// works out to 0 up to rounding ("0.3-0.1-0.2") is 0, as the check judges it:
+// the runs read "0", never the rounding's -2.8e-17.
+enum class ReadAs { Written, Number, NumberList, NumberOrFormula, BoundedNumber, Formula, ScriptFormula, FormulaList,
+                    FormulaOrList };
 
 // Each number of a list of numbers joined by "|" in its one text; false when none is written otherwise.
 bool NumberListReading(const CString& text, CString& read)
@@ -108,8 +112,15 @@ bool Reading(ReadAs how, const CString& text, CString& read)
     case ReadAs::Number: return OneText(text, read);
     case ReadAs::NumberList: return NumberListReading(text, read);
     case ReadAs::NumberOrFormula:
+    case ReadAs::BoundedNumber:
         if (OneText(text, read)) return true;
         if (!qvcommon::ReadArithmeticFormula(text, reading)) return false;
+        if (how == ReadAs::BoundedNumber && CFieldCheck::ReadsAsNumbers(reading)) {
+            double number = 0;
+            if (qvcommon::EvaluateTold(reading.GetString(), number) == qvcommon::Evaluation::Value &&
+                !numbertext::BelowZero(number) && !numbertext::AboveZero(number))
+                reading = L"0";
+        }
         break;
     case ReadAs::Formula:
     case ReadAs::ScriptFormula:
@@ -132,7 +143,8 @@ bool Reading(ReadAs how, const CString& text, CString& read)
 bool ReadsAs(const CString& written, const CString& read)
 {
     if (written.IsEmpty() || written.str() == read.str()) return false;
-    for (ReadAs how : {ReadAs::NumberOrFormula, ReadAs::ScriptFormula, ReadAs::FormulaOrList, ReadAs::NumberList}) {
+    for (ReadAs how : {ReadAs::NumberOrFormula, ReadAs::BoundedNumber, ReadAs::ScriptFormula, ReadAs::FormulaOrList,
+                       ReadAs::NumberList}) {
         CString reading;
         if (Reading(how, written, reading) && reading.str() == read.str()) return true;
     }
@@ -201,9 +213,28 @@ CString NumberProblem(CFieldCheck::Kind kind, const CString& value)
     double number = 0;
     if (!qvcommon::ReadDecimal(value, number)) return L"not a number";
     if (!std::isfinite(number)) return L"not a finite number";
-    if (kind == CFieldCheck::kSize && !(number > 0)) return L"not above 0";
-    if (kind == CFieldCheck::kNotNegative && number < 0) return L"below 0";
+    if (kind == CFieldCheck::kSize && !(number > 0)) return CFieldCheck::kNotAbove0;
+    if (kind == CFieldCheck::kNotNegative && number < 0) return CFieldCheck::kBelow0;
     return RangeProblem(value);
+}
+
+// A number field's formula of numbers alone ("0-5", "1-1") works out the
+// same in every run that reads it: it is judged here by what it works out
+// to, never on its text, a bound with 0 up to rounding taken as 0
+// (CFieldCheck::BoundProblem). One that names other values is the runs' to
+// work out.
+CString WorkedOutProblem(CFieldCheck::Kind kind, const CString& value)
+{
+    double number = 0;
+    switch (qvcommon::EvaluateTold(value.GetString(), number)) {
+    case qvcommon::Evaluation::Value: {
+        const wchar_t* problem = CFieldCheck::BoundProblem(kind, number);
+        return problem ? CString(problem) : CString();
+    }
+    case qvcommon::Evaluation::NotFinite: return L"not a finite number";
+    case qvcommon::Evaluation::Malformed: break;
+    }
+    return CString();
 }
 
 // Arithmetic a script evaluates (which names no value that is none: NaN,
@@ -636,16 +667,23 @@ bool HoldsParameterRows(NDataModelDataSet* input)
 
 // A parameter's problem by its rule, else by its type. A number parameter may
 // hold a formula of others (the script works it out): a size given so is read
-// as the formula it is, not as a number out of range.
-CString ParameterProblem(const CFieldCheck::Rule* rule, const CParm& parm)
+// as the formula it is, not as a number out of range, and held to its bound
+// by what it works out to. runBound, where given, is set for a bounded
+// number's formula of other names, which only a run can work out.
+CString ParameterProblem(const CFieldCheck::Rule* rule, const CParm& parm, bool* runBound = nullptr)
 {
     if (!rule) return CFieldCheck::ProblemOfType(parm);
     const CString& value = parm.GetParmValue();
-    const bool number = rule->kind == CFieldCheck::kNumber || rule->kind == CFieldCheck::kNotNegative ||
-                        rule->kind == CFieldCheck::kSize;
+    const bool bounded = rule->kind == CFieldCheck::kNotNegative || rule->kind == CFieldCheck::kSize;
     double plain = 0;
-    if (number && !blanks::IsBlankText(value.GetString()) && !qvcommon::ReadDecimal(value, plain) && ReadsAsFormula(value))
-        return RangeProblem(value);
+    if ((bounded || rule->kind == CFieldCheck::kNumber) && !blanks::IsBlankText(value.GetString()) &&
+        !qvcommon::ReadDecimal(value, plain) && ReadsAsFormula(value)) {
+        const CString range = RangeProblem(value);
+        if (!range.IsEmpty()) return range;
+        if (CFieldCheck::ReadsAsNumbers(value)) return WorkedOutProblem(rule->kind, value);
+        if (bounded && runBound) *runBound = true;
+        return CString();
+    }
     return CFieldCheck::Problem(rule->kind, value, rule->detail, rule->emptyMeans);
 }
 
@@ -758,7 +796,7 @@ int CheckEntries(CFieldCheck::Source source, int row, const CParm& parm, const P
 // comId: the component whose parameters they are, whose rebar settings are
 // the project's (0: none are); access: the request that hands them out.
 int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFieldCheck::Source source,
-                    const ParameterValues& values, int comId, const CBizDataAccess* access)
+                    const ParameterValues& values, int comId, CBizDataAccess* access)
 {
     if (!parms) return 0;
     int bad = 0;
@@ -771,7 +809,9 @@ int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFie
         // where it is chosen and evaluated: it stops those components alone.
         if (unread || CGetTZSheet::IsChosenSetting(name.GetString())) continue;
         bad += CheckEntries(source, 0, *p, values);
-        const CString problem = ParameterProblem(rule, *p);
+        bool runBound = false;
+        const CString problem = ParameterProblem(rule, *p, &runBound);
+        if (runBound) access->BoundFormula(name, rule->kind);
         if (problem.IsEmpty()) continue;
         // Made only for a value at fault: every parameter of every component passes here.
         const CString written = WrittenValue(access, *p);
@@ -1059,6 +1099,13 @@ CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* det
     return RangeProblem(value);
 }
 
+const wchar_t* CFieldCheck::BoundProblem(Kind kind, double workedOut)
+{
+    if (kind == kSize && !numbertext::AboveZero(workedOut)) return CFieldCheck::kNotAbove0;
+    if (kind == kNotNegative && numbertext::BelowZero(workedOut)) return CFieldCheck::kBelow0;
+    return nullptr;
+}
+
 CString CFieldCheck::ProblemOfType(const CParm& parm)
 {
     const CString& value = parm.GetParmValue();
@@ -1115,9 +1162,9 @@ ReadAs ReadOf(const CFieldCheck::Rule* rule, int type)
                : type == CParm::TYPE3 || type == CParm::FORMULA ? ReadAs::Formula
                                                                 : ReadAs::Written;
     switch (rule->kind) {
-    case CFieldCheck::kNumber:
+    case CFieldCheck::kNumber: return ReadAs::NumberOrFormula;
     case CFieldCheck::kNotNegative:
-    case CFieldCheck::kSize: return ReadAs::NumberOrFormula;
+    case CFieldCheck::kSize: return ReadAs::BoundedNumber;
     case CFieldCheck::kFormula: return ReadAs::Formula;
     case CFieldCheck::kScriptFormula: return ReadAs::ScriptFormula;
     case CFieldCheck::kFormulaList: return ReadAs::FormulaList;
@@ -1231,6 +1278,14 @@ bool HoldsLargeNumber(const CString& text)
 CString Named(CFieldCheck::Source source, int row, const CString& field, const CString& value)
 {
     return Place(source, row, field) + L" = \"" + Shown(value) + L"\"";
+}
+
+// A value of a project-wide table's row as the host's words name it, once for
+// every component it stops, whichever reader found it: "setting bhc
+// (rebar_setting row 29) = "-5": below 0".
+CString SettingLine(const CString& name, const CString& place, const CString& value, const CString& problem)
+{
+    return L"setting " + name + L" (" + place + L") = \"" + Shown(value) + L"\": " + problem;
 }
 
 // Every value of the component as the calculation reads it: its parameters,
@@ -1490,13 +1545,9 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
             own = Named(kParameter, 0, what, text);
             if (!given.IsEmpty() && given != parm->GetParmValue() && given != text)
                 from = L" (read from \"" + Shown(given) + L"\")";
-            if (comId) {
+            if (comId)
                 handed =
                     CAccessComponentsGjTable::Instance()->IsProjectSetting(comId, what, where) != 0 && !where.IsEmpty();
-                // Reading the settings again notes again what of them the
-                // component's load noted already; the run's notes are taken.
-                numbertext::TakeUnread();
-            }
         }
     }
     // Its own reader named it already (a column's type, its hanger figure):
@@ -1523,7 +1574,7 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
     const CString problem(unread.problem.empty() ? L"not a number" : unread.problem.c_str());
     CString line;
     if (!where.IsEmpty())
-        line = L"setting " + what + L" (" + where + L") = \"" + Shown(text) + L"\": " + problem;
+        line = SettingLine(what, where, text, problem);
     else if (!own.IsEmpty())
         // In the words the check names a value with, whichever reading found it.
         line = own + L": " + problem + from;
@@ -1636,9 +1687,7 @@ void CFieldCheck::Report(Source source, int row, const CString& field, const CSt
     CCalcReport* report = CCalcReport::Instance();
     CString held = value;
     if (!projectTable.IsEmpty()) {
-        if (!report->AddProjectWideError(L"setting " + field + L" (" + projectTable + L") = \"" + Shown(value) +
-                                         L"\": " + problem))
-            return;
+        if (!report->AddProjectWideError(SettingLine(field, projectTable, value, problem))) return;
     } else if (!AddFault(source, row, field, value, problem, &held)) {
         return;
     }

@@ -37,6 +37,8 @@ public:
 
     // What is wrong with a value, as the check and the readers that find it later say it.
     static constexpr const wchar_t kEmpty[] = L"empty, and nothing stands in for it";
+    static constexpr const wchar_t kNotAbove0[] = L"not above 0";
+    static constexpr const wchar_t kBelow0[] = L"below 0";
     static constexpr const wchar_t kNotGiven[] = L"not given, and nothing stands in for it";
     static constexpr const wchar_t kUnknownCode[] = L"not a code the rules know";
     static constexpr const wchar_t kNoRule[] = L"no rule of its bar takes this code: the bar is left out";
@@ -135,8 +137,9 @@ public:
     // Refuses the component for a value its calculation read as a number that
     // is none (numbertext::TakeUnread). A value of a project-wide table's row,
     // or a rebar setting the component reads as it is, is the project's: named
-    // once, with the components it stopped ("setting KZDJ (rebar_setting) =
-    // ..."); any other is the component's own ("KC = \"NaN\": not a number").
+    // once, by its row, with the components it stopped ("setting KZDJ
+    // (rebar_setting row 27) = ..."); any other is the component's own ("KC =
+    // \"NaN\": not a number").
     static void RefuseUnread(CBizDataAccess* access, const numbertext::Unread& unread);
     // Watches the component's values whose number has a fraction (its
     // parameters, the rebar settings it is handed among them, input-row cells
@@ -224,6 +227,12 @@ public:
     // The same for a parameter no rule names, by its declared type: a number
     // or a formula must be one; a text holds anything.
     static CString ProblemOfType(const CParm& parm);
+    // What a bounded kind says of a number worked out from a value (by the
+    // check, a run or the engine), 0 up to rounding taken as 0
+    // (numbertext::AboveZero, BelowZero): "not above 0" for kSize, "below 0"
+    // for kNotNegative; null when the number keeps the bound or the kind has
+    // none.
+    static const wchar_t* BoundProblem(Kind kind, double workedOut);
 
     // The component being calculated, while one lives (the calculation entry
     // makes one): what is said of a value is said of the value it keeps.
@@ -253,10 +262,11 @@ public:
     // Reports a value the calculation cannot read: the component's input
     // error (CCalcReport) naming the field, the input row (from 1; 0 for a
     // parameter or an attribute) and the value, and a line of
-    // "error_analyse.log". projectTable names the project-wide table a
+    // "error_analyse.log". projectTable names the project-wide row a
     // parameter's value is kept in (a rebar setting the component does not
-    // give itself): it is then a project-wide error, "setting DJ3
-    // (rebar_setting) = ...", which a host says once for all.
+    // give itself, CAccessComponentsGjTable::IsProjectSetting): it is then a
+    // project-wide error, "setting DJ3 (rebar_setting row 12) = ...", which a
+    // host says once for all.
     static void Report(Source source, int row, const CString& field, const CString& value, const CString& problem,
                        const CString& projectTable = CString());
     // One fault, one line: the component's input error for a value a reader

@@ -10,6 +10,7 @@
 
 // The one call up into the frame: rule scripts are read through its data access.
 #include "frame/CBizDataAccess.h"
+#include "frame/CFieldCheck.h"
 #include "macro/HandedOn.h"
 #include "macro/MissingScript.h"
 #include "macro/QuietCalls.h"
@@ -222,21 +223,26 @@ CString HandedOnFault(const std::vector<CString>& handing, const CParms& out, CM
 
 // The pieces of a script text as Withheld reads them: each whole identifier
 // (a run of letters, digits, "_", "$" and characters beyond ASCII) and each
-// other character but blanks, in order; comments and strings are not told apart.
+// other character but blanks, in order, of the text's tokens as the scanner
+// reads them. A comment is no token: its words name nothing a run has. A
+// text's words stay pieces, as what a run hands to eval may declare them.
 void Pieces(const std::wstring& text, std::vector<std::wstring_view>& out)
 {
     auto part = [](wchar_t c) { return c == L'_' || c == L'$' || c >= 0x80 || std::iswalnum(c); };
     out.clear();
-    const size_t n = text.size();
-    for (size_t at = 0; at < n;) {
-        if (part(text[at])) {
-            size_t end = at + 1;
-            while (end < n && part(text[end])) ++end;
-            out.emplace_back(text.data() + at, end - at);
-            at = end;
-        } else {
-            if (!std::iswspace(text[at])) out.emplace_back(text.data() + at, 1);
-            ++at;
+    std::vector<scriptscan::Token> tokens;
+    scriptscan::ReadTokens(text.data(), text.size(), tokens);
+    for (const scriptscan::Token& token : tokens) {
+        for (size_t at = token.begin; at < token.end;) {
+            if (part(text[at])) {
+                size_t end = at + 1;
+                while (end < token.end && part(text[end])) ++end;
+                out.emplace_back(text.data() + at, end - at);
+                at = end;
+            } else {
+                if (!std::iswspace(text[at])) out.emplace_back(text.data() + at, 1);
+                ++at;
+            }
         }
     }
 }
@@ -658,7 +664,7 @@ private:
         if (!length && !OwnFormula(p)) return;
         for (const HandedLength& h : m_manager.m_lengths)
             if (h.input == &p) return;
-        m_manager.m_lengths.push_back({&p, setting, length});
+        m_manager.m_lengths.push_back({&p, setting, length, length ? -1 : CBizDataAccess::CalculatingBound(p.GetParmName())});
     }
 
     // Whether the input is a formula of the component's own, as the project
@@ -771,11 +777,28 @@ bool PureCall(const std::wstring& name)
 
 } // namespace
 
-CString CMacroImpManager::LengthProblemOf(const CString& workedOut)
+namespace {
+
+const wchar_t kNotFinite[] = L"not a finite number";
+// 0 up to rounding: a length, not a size.
+const wchar_t kZero[] = L"0";
+
+// What a formula worked out to, as its judgement needs it: not finite, below
+// 0, 0, or "" for a number above 0, each as it is kept (numbertext::BelowZero).
+CString Verdict(const CString& workedOut)
 {
     double number = 0;
-    if (!qvcommon::ReadDecimal(workedOut, number) || !std::isfinite(number)) return L"not a finite number";
-    return numbertext::BelowZero(number) ? L"below 0" : CString();
+    if (!qvcommon::ReadDecimal(workedOut, number) || !std::isfinite(number)) return kNotFinite;
+    if (numbertext::BelowZero(number)) return CFieldCheck::kBelow0;
+    return numbertext::AboveZero(number) ? CString() : CString(kZero);
+}
+
+} // namespace
+
+CString CMacroImpManager::LengthProblemOf(const CString& workedOut)
+{
+    const CString verdict = Verdict(workedOut);
+    return verdict == kZero ? CString() : verdict;
 }
 
 bool CMacroImpManager::LengthNamed(CMacroImplement* engine, const CParms& in)
@@ -789,8 +812,18 @@ bool CMacroImpManager::LengthNamed(CMacroImplement* engine, const CParms& in)
         m_lengthVerdictsVersion = m_engineShareVersion;
     }
     for (const HandedLength& h : m_lengths) {
-        CString problem = LengthProblem(*engine, in, *h.input, h.setting != nullptr, keep);
-        if (!h.length && problem == L"below 0") problem.Empty();
+        const CString verdict = LengthProblem(*engine, in, *h.input, h.setting != nullptr, keep);
+        // A length may be 0, a size may not; a formula of the component's
+        // own with no bound may be anything finite. The verdict keeps the
+        // sign alone, which is all a bound asks.
+        CString problem = verdict;
+        if (verdict == kZero || verdict == CFieldCheck::kBelow0) {
+            const int bound = h.length ? CFieldCheck::kNotNegative : h.bound;
+            const wchar_t* said =
+                bound < 0 ? nullptr
+                          : CFieldCheck::BoundProblem(static_cast<CFieldCheck::Kind>(bound), verdict == kZero ? 0 : -1);
+            problem = said ? CString(said) : CString();
+        }
         if (problem.IsEmpty()) continue;
         // A setting is named as the setting; a formula the calculation made
         // of a parameter (a column's zone of its storey, its sizes put in) as
@@ -816,7 +849,7 @@ bool CMacroImpManager::LengthNamed(CMacroImplement* engine, const CParms& in)
 // evaluates its text.
 CString CMacroImpManager::LengthProblem(CMacroImplement& engine, const CParms& in, const CParm& p, bool lap, bool keep)
 {
-    if (const wchar_t* number = p.DeclaredNumber()) return p.IsPlainBelowZero() ? LengthProblemOf(number) : CString();
+    if (const wchar_t* number = p.DeclaredNumber()) return p.IsPlainBelowZero() ? Verdict(number) : CString();
     if (lap && p.IsNumberDeclaredAsText()) return L"not an arithmetic formula";
     // Bounded: all of it goes once much is kept.
     if (m_lengthKept >= 4096) {
@@ -858,7 +891,7 @@ CString CMacroImpManager::LengthProblem(CMacroImplement& engine, const CParms& i
     CString text = f.formula, value;
     for (const std::wstring& r : f.reads)
         qvcommon::ReplaceWholeName(text, r.c_str(), L"(" + CString(in.GetParm(r.c_str())->DeclaredNumber()) + L")");
-    const CString problem = engine.EvalAfterRun(text, value) ? LengthProblemOf(value) : CString();
+    const CString problem = engine.EvalAfterRun(text, value) ? Verdict(value) : CString();
     if (keep) {
         f.verdicts.emplace(numbers, problem);
         ++m_lengthKept;

@@ -83,9 +83,9 @@ private:
     // Whether a run is not made: the component's readings named a value, or
     // an input's expression reads a name no run on the shared engine has
     // (none of the inputs, no global of the share script or the engine, not
-    // a word of the rule's text), on which the run would fail before the
-    // rule's first statement: that input is named as a number that does not
-    // read (numbertext::Note), which stops the component.
+    // a word of the rule's text outside its comments), on which the run would
+    // fail before the rule's first statement: that input is named as a number
+    // that does not read (numbertext::Note), which stops the component.
     // The same holds for a text input the run evaluates (eval(DJ) in the
     // rule or shared scripts, eval(expression)): a formula naming what no
     // run has is named. One that holds the text of the lap setting the list
@@ -98,13 +98,16 @@ private:
     // holds as formulas (CBizDataAccess::HoldsLengthFormula) and those that
     // hold the lap setting the list chose (setting: that setting), and any
     // other formula of the component's own as the project holds it, which is
-    // a number that must be finite (length false: it may be below 0).
+    // a number that must be finite (length false: it may be below 0), and
+    // held to its bound where the check left that to the run (bound: a
+    // CFieldCheck::Kind, CBizDataAccess::CalculatingBound; -1: none).
     // Withheld finds them; LengthNamed judges them once the run is made.
     struct HandedLength
     {
         const CParm* input;
         const CParm* setting;
         bool length;
+        int bound;
     };
     std::vector<HandedLength> m_lengths;
     // Whether one of them worked out, with the values the run was handed,
@@ -112,8 +115,9 @@ private:
     // as itself (numbertext::Note), which stops the component, and the run
     // counts as never made.
     bool LengthNamed(CMacroImplement* engine, const CParms& in);
-    // What one of them works out to, as its run works it out (its problem,
-    // "" for a length); keep: whether the verdict is kept (the shared engine's).
+    // What one of them works out to, as its run works it out: its problem,
+    // "0" for 0 up to rounding, "" for a number above 0 (Verdict); keep:
+    // whether the verdict is kept (the shared engine's).
     CString LengthProblem(CMacroImplement& engine, const CParms& in, const CParm& p, bool lap, bool keep);
     // The same formulas come back run after run, most with the same numbers:
     // what a formula's verdict depends on is found once per text, and its
@@ -139,9 +143,10 @@ private:
     std::wstring m_lengthNumbers;
     unsigned m_lengthVerdictsVersion = 0;
     // What Withheld asks of a script text, found once per text: its words
-    // (every whole identifier, in comments and strings too), the names it
-    // hands to eval, the functions whose answer it hands to eval, and its
-    // functions that return one global ("get_dj" returns "DJ").
+    // (every whole identifier of its code and its strings, none of its
+    // comments), the names it hands to eval, the functions whose answer it
+    // hands to eval, and its functions that return one global ("get_dj"
+    // returns "DJ").
     struct Evaluated
     {
         std::vector<std::wstring> names, calls;

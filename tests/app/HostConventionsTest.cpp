@@ -25,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <sqlite3.h>
+#include "DeepFolder.h"
 #include "InProcessHost.h"
 #include "support/HostCommand.h"
 #include "support/SysDataFolder.h"
@@ -68,16 +69,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 // A folder whose path, with "/p.db" after it, is length bytes long.
 fs::path FolderOfLength(const fs::path& base, size_t length)
 {
-    fs::path folder = base;
-    // Each folder takes a "/" and up to 200 bytes; none is left 1 byte to fill.
-    for (size_t left = length - 5 - folder.string().size(); left > 0;) {
-        size_t name = std::min<size_t>(left - 1, 200);
-        if (left - 1 - name == 1) --name;
-        folder /= std::string(name, 'd');
-        left -= name + 1;
-    }
-    fs::create_directories(folder);
-    return folder;
+    return hosttest::FolderFor(base, length, "p.db");
 }
 
 // The project file marked read-only.

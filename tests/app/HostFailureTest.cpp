@@ -213,12 +213,12 @@ std::vector<Case> Cases()
         // and no run evaluates it: the column, whose runs are handed it
         // quoted, calculates whole.
         {"lap setting that is code", setting("DJ3", "\"GJSL=777,56*d\""), nullptr,
-         {"setting DJ3 (rebar_setting) = \"GJSL=777,56*d\": not an arithmetic formula\n  7 components stopped by it\n",
+         {"setting DJ3 (rebar_setting row 12) = \"GJSL=777,56*d\": not an arithmetic formula\n  7 components stopped by it\n",
           lapStopped},
          kNone, kAll, "参数DJ3的值不可用：GJSL=777,56*d", false},
         {"lap setting that reaches a constructor", setting("DJ3", "\"[][\"\"constructor\"\"][\"\"constructor\"\"](\"\"GJSL=776\"\")()\""),
          nullptr,
-         {"setting DJ3 (rebar_setting) = \"[][\"constructor\"][\"constructor\"]", "  7 components stopped by it\n",
+         {"setting DJ3 (rebar_setting row 12) = \"[][\"constructor\"][\"constructor\"]", "  7 components stopped by it\n",
           lapStopped},
          kNone, kAll, "参数DJ3的值不可用：", false},
         {"figure formula that is code",

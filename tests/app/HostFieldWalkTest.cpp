@@ -1935,12 +1935,13 @@ TEST_F(HostFields, AFormulaInEveryNumberFormGivesTheRunsOfItsPlainText)
             const hosttest::HostRun r = Calc(db);
             const std::vector<hosttest::ScriptRun> runs = recorded.Take();
             ASSERT_TRUE(sql.Set("rebar_setting", "parmvalue", settings[k].first, settings[k].second));
-            // The runs of the plain formula, or the setting named as written, with its table.
+            // The runs of the plain formula, or the setting named as written, with its row.
             const std::string differ = RunsDiffer(before, runs);
             if (r.status == 0 && differ.empty()) {
                 ++same;
             } else if (r.status != 0 && r.err.find("\"" + forms[i].text + "\"") != std::string::npos &&
-                       r.err.find("(rebar_setting)") != std::string::npos) {
+                       r.err.find("(rebar_setting row " + std::to_string(settings[k].first) + ")") !=
+                           std::string::npos) {
                 ++named;
             } else {
                 ++silent;

@@ -124,6 +124,8 @@ TEST_F(HostKeptReading, EveryComponentHandedAValueThatDoesNotReadIsStoppedInEver
     MakeBase({{1001, 1000}});
     const Sql baseSql(base);
     const std::string bhc = SettingRow(baseSql, "1", "bhc"), kzdj = SettingRow(baseSql, "0", "KZDJ");
+    // The row a setting added next takes.
+    const std::string added = baseSql.Rows("SELECT max(rowid) + 1 FROM rebar_setting").front();
     const std::string h195 =
         baseSql.Rows("SELECT rowid FROM steel_diagram_parm WHERE diagram_id = 195 AND parmname = 'H'").front();
     struct Case
@@ -146,10 +148,10 @@ TEST_F(HostKeptReading, EveryComponentHandedAValueThatDoesNotReadIsStoppedInEver
         {"a family's own setting of the rule read as a number, declared a text",
          "INSERT INTO rebar_setting (family, seq, parmname, parmvalue, caption, datatype, parmtype) "
          "VALUES (1, 2, 'GJJSGZ', '4abc', '钢筋计算规则', 1, 3)",
-         "setting GJJSGZ (rebar_setting) = \"4abc\": not a number", {1000, 1001}},
+         "setting GJJSGZ (rebar_setting row " + added + ") = \"4abc\": not a number", {1000, 1001}},
         {"an every-family setting read as a number in two families, declared a text",
          "UPDATE rebar_setting SET datatype = 1, parmvalue = '2abc' WHERE rowid = " + kzdj,
-         "setting KZDJ (rebar_setting) = \"2abc\": not a number", {1001, 1002}},
+         "setting KZDJ (rebar_setting row " + kzdj + ") = \"2abc\": not a number", {1001, 1002}},
         {"an every-family setting's data type in two families",
          "UPDATE rebar_setting SET datatype = '2abc' WHERE rowid = " + kzdj,
          "setting datatype (rebar_setting row " + kzdj + ") = \"2abc\": not a number", {1001, 1002}},

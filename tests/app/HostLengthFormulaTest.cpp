@@ -137,9 +137,9 @@ TEST_F(HostLengthFormulas, ALapSettingBelow0OrOfNoFiniteNumberStopsTheComponents
         // The anchorage settings take their floor for a value below it.
         if (!IsLengthFormula(setting)) continue;
         SCOPED_TRACE(setting);
-        const std::string demoText =
-            demoSql.Rows("SELECT parmvalue FROM rebar_setting WHERE family = 0 AND parmname = " +
-                         hosttest::SqlText(setting)).at(0);
+        const std::string where = " FROM rebar_setting WHERE family = 0 AND parmname = " + hosttest::SqlText(setting);
+        const std::string demoText = demoSql.Rows("SELECT parmvalue" + where).at(0);
+        const std::string demoRow = demoSql.Rows("SELECT rowid" + where).at(0);
         WithSetting(setting, "abc");
         const std::set<int> evaluating = Stopped();
         anyStopped = anyStopped || !evaluating.empty();
@@ -152,8 +152,9 @@ TEST_F(HostLengthFormulas, ALapSettingBelow0OrOfNoFiniteNumberStopsTheComponents
             EXPECT_EQ(evaluating, Stopped());
             EXPECT_EQ(evaluating.empty() ? 0 : 1, r.status) << r.err;
             if (!evaluating.empty()) {
-                EXPECT_TRUE(hosttest::NamedOnceStopping(r.err, "setting " + setting + " (rebar_setting) = \"" +
-                                                                   c.first + "\": " + c.second + "\n",
+                EXPECT_TRUE(hosttest::NamedOnceStopping(r.err, "setting " + setting + " (rebar_setting row " +
+                                                                   demoRow + ") = \"" + c.first + "\": " +
+                                                                   c.second + "\n",
                                                         evaluating.size()));
             }
             Sql sql(copy);

@@ -76,8 +76,10 @@ TEST_F(HostSettingFormula, ANameNoRunHasIsTheSettingsOneLineAndStopsItsReadersAl
         EXPECT_EQ(c.named, !stopped.empty());
         EXPECT_EQ(stopped.empty() ? 0 : 1, r.status) << r.err;
         if (!stopped.empty()) {
-            const std::string line =
-                std::string("setting ") + c.setting + " (rebar_setting) = \"" + c.text + "\": not a number\n";
+            const std::string row = demoSql.Rows("SELECT rowid FROM rebar_setting WHERE family = 0 AND parmname = " +
+                                                 hosttest::SqlText(c.setting)).at(0);
+            const std::string line = std::string("setting ") + c.setting + " (rebar_setting row " + row + ") = \"" +
+                                     c.text + "\": not a number\n";
             EXPECT_TRUE(hosttest::NamedOnceStopping(r.err, line, stopped.size())) << r.err;
         }
         EXPECT_EQ(std::string::npos, r.err.find("undefined")) << r.err;

@@ -75,10 +75,10 @@ protected:
         return r;
     }
 
-    std::string DemoText(const std::string& setting) const
+    std::string DemoText(const std::string& setting, const char* column = "parmvalue") const
     {
-        return Sql(demo).Rows("SELECT parmvalue FROM rebar_setting WHERE family = 0 AND parmname = " +
-                              hosttest::SqlText(setting)).at(0);
+        return Sql(demo).Rows(std::string("SELECT ") + column +
+                              " FROM rebar_setting WHERE family = 0 AND parmname = " + hosttest::SqlText(setting)).at(0);
     }
 
     // The components the run stopped: those it recorded as refused.
@@ -96,12 +96,12 @@ protected:
     std::vector<int> ids;
 };
 
-// One line naming the setting, with its text and what it is not, followed by
-// how many components it stopped; true when so.
-testing::AssertionResult NamedOnce(const std::string& err, const std::string& setting, const std::string& text,
-                                   size_t stopped)
+// One line naming the setting, with its row (rowid), its text and what it is
+// not, followed by how many components it stopped; true when so.
+testing::AssertionResult NamedOnce(const std::string& err, const std::string& setting, const std::string& row,
+                                   const std::string& text, size_t stopped)
 {
-    const std::string head = "setting " + setting + " (rebar_setting) = \"" + text + "\": not a";
+    const std::string head = "setting " + setting + " (rebar_setting row " + row + ") = \"" + text + "\": not a";
     const size_t at = err.find(head);
     if (at == std::string::npos) return testing::AssertionFailure() << "not named: " << head << "\n" << err;
     const std::string line = err.substr(at, err.find('\n', at) + 1 - at);
@@ -158,7 +158,7 @@ TEST_F(HostSettingReaders, ASettingThatIsNoFormulaOfDStopsTheComponentsThatEvalu
             if (stopped.empty())
                 EXPECT_EQ(std::string::npos, r.err.find("setting " + setting)) << r.err;
             else
-                EXPECT_TRUE(NamedOnce(r.err, setting, text, stopped.size()));
+                EXPECT_TRUE(NamedOnce(r.err, setting, DemoText(setting, "rowid"), text, stopped.size()));
             Sql sql(copy);
             for (int id : ids) {
                 SCOPED_TRACE(id);

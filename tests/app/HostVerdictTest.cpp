@@ -68,17 +68,17 @@ const Case kCases[] = {
       "the bill holds 20 of the project's 21 components whole\n"},
      {"8110.44"},
      1004, "component 1004: its id or floor id is out of range\n"},
-    // A setting of the project: one line, with its table, then how many it
+    // A setting of the project: one line, with its row, then how many it
     // stopped (those whose runs evaluate it; the others calculate).
     {"setting that is no formula",
      "UPDATE rebar_setting SET parmvalue = '56*d+alert(1)' WHERE family = 0 AND parmname = 'DJ3'", "",
-     {"setting DJ3 (rebar_setting) = \"56*d+alert(1)\": not an arithmetic formula\n  7 components stopped by it\n",
+     {"setting DJ3 (rebar_setting row 12) = \"56*d+alert(1)\": not an arithmetic formula\n  7 components stopped by it\n",
       "21 components: 14 calculated, 7 failed, 0 skipped"},
      {"component 1", "parameter DJ3"},
      {std::string(kAccount) + "7 (7 refused)",
-      "  component 1001: refused: setting DJ3 (rebar_setting) = \"56*d+alert(1)\": not an arithmetic formula\n"},
+      "  component 1001: refused: setting DJ3 (rebar_setting row 12) = \"56*d+alert(1)\": not an arithmetic formula\n"},
      {},
-     1087, "component 1087: refused: setting DJ3 (rebar_setting) = \"56*d+alert(1)\": not an arithmetic formula\n"},
+     1087, "component 1087: refused: setting DJ3 (rebar_setting row 12) = \"56*d+alert(1)\": not an arithmetic formula\n"},
     {"setting that holds a NUL character",
      "UPDATE rebar_setting SET parmvalue = '56*d' || char(0) || 'x' WHERE family = 0 AND parmname = 'DJ3'", "",
      {"the value of rebar_setting.parmvalue (setting DJ3) holds a NUL character\n  21 components stopped by it\n",

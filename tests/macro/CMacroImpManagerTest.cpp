@@ -339,6 +339,7 @@ TEST(MacroImpManager, AFormulaNamingWhatNoRunHasIsNamedAndNotRun)
         {"a function of the shared scripts", nullptr, L"xs(d)*2", L"cd = 1;", false},
         {"the engine's own", nullptr, L"Math.max(d,1)+NaN", L"cd = 1;", false},
         {"a word of the rule", nullptr, L"q*2", L"var q; cd = 1;", false},
+        {"a word of the rule's comments alone", nullptr, L"q*2", L"// q\r\ncd = 1; /* q\r\n q */", true},
         {"a function of the run's share list", L"share_good.js", L"twice(d)", L"cd = x;", false},
         {"the same in a trial without shared scripts", L"", L"xs(d)", L"cd = 1;", false},
         {"a word in that trial", L"", L"abc", L"cd = 1;", true},
@@ -414,6 +415,7 @@ TEST(MacroImpManager, ASharedEvalCountsOnlyWhereTheRunMayCallIt)
     } cases[] = {
         {"not called", nullptr, L"cd = 1;", false},
         {"called by the rule", nullptr, L"cd = lapOf();", true},
+        {"named in the rule's comments alone", nullptr, L"cd = 1; // lapOf()\r\n/* lapTwice() */", false},
         {"called through another shared function", nullptr, L"cd = lapTwice();", true},
         {"called by an input's formula", L"lapOf()+1", L"cd = x;", true},
     };
@@ -430,7 +432,8 @@ TEST(MacroImpManager, ASharedEvalCountsOnlyWhereTheRunMayCallIt)
 
 // Each rule text is judged by its own words, whatever its hash: two texts of
 // one length whose std::hash agree (the second's comment makes it so), and a
-// text holding a word whose std::hash is that of the name a formula reads.
+// text holding a word (in a text literal) whose std::hash is that of the name
+// a formula reads.
 // The runs come in either order, each pair on a manager that knew no text.
 TEST(MacroImpManager, EachTextIsJudgedByItsOwnWords)
 {
@@ -439,10 +442,11 @@ TEST(MacroImpManager, EachTextIsJudgedByItsOwnWords)
     const CString withoutQ = L"var z; cd = 1;  //\u54ED\u595E\U0004E50E\U0002AF02\n";
     ASSERT_EQ(withQ.GetLength(), withoutQ.GetLength());
     ASSERT_EQ(std::hash<std::wstring>{}(withQ.str()), std::hash<std::wstring>{}(withoutQ.str()));
-    // Its comment is one word, of abcd's std::hash.
+    // Its text is one word, of abcd's std::hash (a comment's words are none).
     const std::wstring likeAbcd = L"\u4E4F\u7178\U0003ACE1\U000C0CAD";
     ASSERT_EQ(std::hash<std::wstring_view>{}(likeAbcd), std::hash<std::wstring_view>{}(L"abcd"));
-    const CString withLikeAbcd = CString(L"cd = 1;  //") + likeAbcd.c_str(), withAbcd = L"var abcd; cd = 1;";
+    const CString withLikeAbcd = CString(L"cd = 1;  var s = \"") + likeAbcd.c_str() + L"\";",
+                  withAbcd = L"var abcd; cd = 1;";
     const struct Run
     {
         const CString* script;

@@ -149,6 +149,11 @@ bool numbertext::BelowZero(double number)
     return std::round(number * 1000) < 0;
 }
 
+bool numbertext::AboveZero(double number)
+{
+    return std::round(number * 1000) > 0;
+}
+
 void numbertext::Note(const wchar_t* text, const wchar_t* what)
 {
     Note(text, what, nullptr);

@@ -43,6 +43,10 @@ TAVRIN_API double Number(const wchar_t* text, const wchar_t* what = nullptr);
 // arithmetic leaves of 0 ("0.3-0.1-0.2" works out to -2.8e-14) is 0, while
 // -1 is below 0. No number (NaN) is not below 0.
 TAVRIN_API bool BelowZero(double number);
+// Whether such a number is above 0 as it keeps it: what rounding leaves of
+// 0 ("0.1+0.2-0.3" works out to 5.6e-17) is 0, which no size may be. No
+// number (NaN) is not above 0.
+TAVRIN_API bool AboveZero(double number);
 
 // The integer of a value's number: Number's whole part toward zero ("20.5" is
 // 20, "1e3" is 1000; "20abc" is no number and is noted as Number notes it),

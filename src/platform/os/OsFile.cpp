@@ -1,5 +1,8 @@
 #include "platform/os/OsFile.h"
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <string>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -211,6 +214,38 @@ std::string OsFile::NativePath(const wchar_t* path)
     for (wchar_t& c : w)
         if (c == L'\\') c = L'/';
     return NameBytes(CString(std::move(w)));
+}
+
+CString OsFile::TooLong(const std::string& bytes)
+{
+    if (bytes.size() >= PATH_MAX)
+        return L"its path is " + CString(std::to_string(bytes.size())) + L" bytes long, and the system takes none "
+               L"longer than " + CString(std::to_string(PATH_MAX - 1)) + L" bytes";
+    // Each name is looked up in its folder, on that folder's file system:
+    // walked folder by folder, so a deep path costs one open a name.
+    int dir = ::open(!bytes.empty() && bytes[0] == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    long most = dir >= 0 ? ::fpathconf(dir, _PC_NAME_MAX) : -1;
+    if (most <= 0) most = NAME_MAX;
+    size_t length = 0;
+    for (size_t from = 0; from < bytes.size() && !length;) {
+        const size_t end = std::min(bytes.find('/', from), bytes.size());
+        if (end - from > static_cast<size_t>(most)) {
+            length = end - from;
+        } else if (end > from && end < bytes.size() && dir >= 0) {
+            // Past a folder that cannot be opened (missing, unreadable) the
+            // names are held to the last one's file system.
+            const int next = ::openat(dir, bytes.substr(from, end - from).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            ::close(dir);
+            dir = next;
+            const long own = dir >= 0 ? ::fpathconf(dir, _PC_NAME_MAX) : -1;
+            if (own > 0) most = own;
+        }
+        from = end + 1;
+    }
+    if (dir >= 0) ::close(dir);
+    if (!length) return CString();
+    return L"a name on its path is " + CString(std::to_string(length)) + L" bytes long, and the file system names "
+           L"none longer than " + CString(std::to_string(most)) + L" bytes";
 }
 
 int OsFile::ReadAll(const wchar_t* path, std::string& bytes, int* osError, bool* opened)

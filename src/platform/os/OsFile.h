@@ -30,6 +30,17 @@ public:
     // bytes NameBytes gives.
     static std::string NativePath(const wchar_t* path);
 
+    // What keeps the system from reaching a file by a path (its file-system
+    // bytes) for its length, said by that length: the path whole at or past
+    // the system's limit (PATH_MAX, its NUL counted: "its path is 4096 bytes
+    // long, and the system takes none longer than 4095 bytes"), else the
+    // first name on it, a folder's or the file's, longer than the file system
+    // it is looked up in names (pathconf's NAME_MAX of its folder, or of the
+    // last folder on the way that can be opened: "a name on its path is 256
+    // bytes long, and the file system names none longer than 255 bytes").
+    // Empty when its length keeps nothing out.
+    static CString TooLong(const std::string& bytes);
+
     // Every byte of the file. 0 when the path is missing, a folder or unreadable;
     // osError (when given) then receives the errno value, else 0. opened (when
     // given) tells a file that was opened and then failed to read (true) from one

@@ -315,16 +315,10 @@ const std::vector<CAccessComponentsGjTable::UnreadCell>& CAccessComponentsGjTabl
     return read ? read->unread : kNone;
 }
 
-int CAccessComponentsGjTable::IsProjectSetting(int comId, const CString& name, CString& table)
+int CAccessComponentsGjTable::IsProjectSetting(int comId, const CString& name, CString& place)
 {
-    table.Empty();
-    std::vector<steelcom::AttrRow> rows;
-    if (!steelsql::Db() || !steelcom::EffectiveRows(comId, false, rows))
-        return 0;
-    for (const steelcom::AttrRow& r : rows)
-        if (r.name == name)
-            table = r.table ? CString(r.table) : CString();
-    return table.IsEmpty() ? 0 : 1;
+    place = steelsql::Db() ? steelcom::SettingPlace(comId, name) : CString();
+    return place.IsEmpty() ? 0 : 1;
 }
 
 int CAccessComponentsGjTable::CheckInput(int comId, CString& problem, bool* projectWide)

@@ -57,8 +57,8 @@ public:
     int CheckInput(int comId, CString& problem, bool* projectWide = nullptr);
     // 1 when the component's parameter of that name is a project-wide value it
     // reads as it is (a rebar setting none of its own parameters overlays),
-    // table then naming where it is kept ("rebar_setting"); else 0.
-    int IsProjectSetting(int comId, const CString& name, CString& table);
+    // place then naming the row it is kept in ("rebar_setting row 19"); else 0.
+    int IsProjectSetting(int comId, const CString& name, CString& place);
     // The component's parameters: the rebar settings of its family and of every
     // family, overlaid by its own parameters (same rule as
     // CComsContainer::GetComponentFullGJSX, hidden sub-component rows left out),

@@ -833,13 +833,17 @@ namespace {
 const char kLongestBeside[] = "-journal";
 
 // The full path SQLite opens for a path; empty where its file system cannot say.
+// Where the system cannot look up a name on the way (one too long for it, the
+// path so far too long, a folder it may not search), SQLite resolves no link
+// past it and joins the rest as written: that is the path it measures.
 std::string SqlitePath(const std::string& native)
 {
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
     if (!vfs || native.empty())
         return std::string();
     std::string full(native.size() + 8192, '\0');
-    if ((vfs->xFullPathname(vfs, native.c_str(), static_cast<int>(full.size()), &full[0]) & 0xff) != SQLITE_OK)
+    const int rc = vfs->xFullPathname(vfs, native.c_str(), static_cast<int>(full.size()), &full[0]) & 0xff;
+    if (rc != SQLITE_OK && rc != SQLITE_CANTOPEN)
         return std::string();
     full.resize(std::strlen(full.c_str()));
     return full;
@@ -869,7 +873,6 @@ size_t PathBeyondSqlite(const std::string& native, size_t& most)
 size_t NameBeyondFolder(const std::string& native, size_t& most, size_t& folderMost)
 {
     std::string full = SqlitePath(native);
-    // A name the file system cannot hold is not resolved: it is as given.
     if (full.empty()) full = native;
     const size_t slash = full.rfind('/');
     const std::string name = slash == std::string::npos ? full : full.substr(slash + 1);
@@ -903,6 +906,18 @@ CString CProjectDatabase::NameTooLong(const CString& path)
            L"than " + CString(std::to_string(most)) + L" bytes there: the file system names none longer than " +
            CString(std::to_string(folderMost)) + L" bytes, and the journal SQLite keeps beside the file is named with " +
            CString(std::to_string(std::strlen(kLongestBeside))) + L" more (\"" + CString(kLongestBeside) + L"\")";
+}
+
+CString CProjectDatabase::TooLongFor(const CString& path, bool making)
+{
+    CString why = PathTooLong(path);
+    if (!why.IsEmpty())
+        return why + (making ? L"; give a shorter path" : L"; move it to a shorter path");
+    why = NameTooLong(path);
+    if (!why.IsEmpty())
+        return why + (making ? L"; give a shorter name" : L"; give it a shorter name");
+    why = OsFile::TooLong(OsFile::NameBytes(path));
+    return why.IsEmpty() ? why : why + L"; give a shorter path";
 }
 
 int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::string& uri)
@@ -1435,15 +1450,16 @@ int CProjectDatabase::Open(const CString& path, int readOnly)
     const std::string native = OsFile::NameBytes(path);
     struct stat st;
     const bool found = !path.IsEmpty() && ::stat(native.c_str(), &st) == 0;
-    // A name longer than the file system takes is no file's: its length says why.
+    // A path the system reaches no file by for its length: the length says why.
     if (!found && (path.IsEmpty() || errno != ENAMETOOLONG))
         return Fail(L"The project file " + Quote(path) + L" does not exist.");
     if (found && !S_ISREG(st.st_mode))
         return Fail(L"The project path " + Quote(path) + L" is not a file.");
-    // No command could write it, nor read it where SQLite would write beside it.
-    const CString nameTooLong = NameTooLong(path);
-    if (!nameTooLong.IsEmpty())
-        return Fail(L"Cannot open the project file " + Quote(path) + L": " + nameTooLong + L"; give it a shorter name");
+    // No command could open it, nor write it, nor read it where SQLite would
+    // write beside it: said before any advice to do one of them.
+    const CString tooLong = TooLongFor(path, false);
+    if (!tooLong.IsEmpty())
+        return Fail(L"Cannot open the project file " + Quote(path) + L": " + tooLong);
     if (!found)
         return Fail(L"The project file " + Quote(path) + L" does not exist.");
     // A write left unfinished keeps the readers out too: the advice to read

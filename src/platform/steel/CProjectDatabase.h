@@ -167,6 +167,13 @@ public:
     // 247 bytes there: ..." when the files SQLite keeps beside a file at path
     // could not be named in its folder (pathconf's NAME_MAX); empty otherwise.
     static CString NameTooLong(const CString& path);
+    // Why no project can be opened or made at path for its length, and what
+    // to do: PathTooLong, else NameTooLong, else the system's own limits
+    // (OsFile::TooLong), the first that says; "move it to a shorter path",
+    // "give it a shorter name", "give a shorter path", for a project being
+    // made "give a shorter path" and "give a shorter name". Empty when its
+    // length keeps nothing out.
+    static CString TooLongFor(const CString& path, bool making);
     // The schema text compiled into the library.
     static const char* GetSchemaText();
 

@@ -116,9 +116,8 @@ public:
     {
         fs::path tables = m_root / "tables";
         fs::path scripts = m_root / "scripts";
-        std::error_code ec;
-        const bool hasTables = fs::exists(fs::symlink_status(tables, ec));
-        const bool hasScripts = fs::exists(fs::symlink_status(scripts, ec));
+        const bool hasTables = Has(tables);
+        const bool hasScripts = Has(scripts);
         if (!hasTables && !hasScripts)
             Throw("", "The folder \"" + m_named + "\" is not a project folder: it has neither tables/ nor scripts/.");
 
@@ -139,6 +138,24 @@ private:
 
     std::string Rel(const fs::path& p) const { return fs::path(p).lexically_relative(m_root).generic_string(); }
 
+    // Why the system cannot reach an entry: its length where that is it (the
+    // system's words say neither which name nor how long), else those words.
+    static std::string Unreached(const fs::path& entry, const std::error_code& ec)
+    {
+        const CString tooLong = ec == std::errc::filename_too_long ? OsFile::TooLong(entry.string()) : CString();
+        return tooLong.IsEmpty() ? ec.message() : Utf8(tooLong);
+    }
+
+    // Whether the folder has the entry (a link counts, whatever it leads to).
+    bool Has(const fs::path& entry) const
+    {
+        std::error_code ec;
+        const bool has = fs::exists(fs::symlink_status(entry, ec));
+        if (ec == std::errc::filename_too_long)
+            Throw(Rel(entry), "cannot be resolved (" + Unreached(entry, ec) + ")");
+        return has;
+    }
+
     // Resolves an entry to the file or folder it stands for, refusing anything
     // that leads outside the project folder.
     fs::path Inside(const fs::path& entry) const
@@ -146,7 +163,7 @@ private:
         std::error_code ec;
         fs::path real = fs::canonical(entry, ec);
         if (ec)
-            Throw(Rel(entry), "cannot be resolved (" + ec.message() + ")");
+            Throw(Rel(entry), "cannot be resolved (" + Unreached(entry, ec) + ")");
         auto rootEnd = std::mismatch(m_root.begin(), m_root.end(), real.begin(), real.end()).first;
         if (rootEnd != m_root.end())
             Throw(Rel(entry), "leads outside the project folder; refused");
@@ -1318,8 +1335,16 @@ int CProjectFolderLoader::LoadFolder(CProjectDatabase& db, const CString& folder
         db.SetLastError(L"The project is open read-only; the folder cannot be loaded into it.");
         return 0;
     }
+    // A path the system takes no folder by for its length is named by it,
+    // though the library's own walk of it may find its way.
+    const std::string native = OsFile::NameBytes(folder);
+    const CString tooLong = OsFile::TooLong(native);
+    if (!tooLong.IsEmpty()) {
+        db.SetLastError(L"Cannot read the project folder \"" + folder + L"\": " + tooLong + L"; give a shorter path");
+        return 0;
+    }
     std::error_code ec;
-    fs::path root = fs::canonical(fs::path(OsFile::NameBytes(folder)), ec);
+    fs::path root = fs::canonical(fs::path(native), ec);
     if (ec) {
         db.SetLastError(L"The project folder \"" + folder + L"\" does not exist.");
         return 0;
@@ -1332,7 +1357,7 @@ int CProjectFolderLoader::LoadFolder(CProjectDatabase& db, const CString& folder
     if (!tx.Ok())
         return 0;
     try {
-        FolderLoader(db, root, OsFile::NameBytes(folder)).Load();
+        FolderLoader(db, root, native).Load();
     } catch (const LoadError& e) {
         // Its file names are the folder's bytes, held as a file name is.
         db.SetLastError(OsFile::NameText(e.text));
@@ -1569,23 +1594,23 @@ int CProjectFolderLoader::CreateFromFolder(const CString& folder, const CString&
         return 0;
     }
     // No project is made that no command could open.
-    const CString tooLong = CProjectDatabase::PathTooLong(dbPath);
+    const CString tooLong = CProjectDatabase::TooLongFor(dbPath, true);
     if (!tooLong.IsEmpty()) {
-        error = L"Cannot create the project file " + quoted + L": " + tooLong + L"; give a shorter path";
-        return 0;
-    }
-    const CString nameTooLong = CProjectDatabase::NameTooLong(dbPath);
-    if (!nameTooLong.IsEmpty()) {
-        error = L"Cannot create the project file " + quoted + L": " + nameTooLong + L"; give a shorter name";
+        error = L"Cannot create the project file " + quoted + L": " + tooLong;
         return 0;
     }
 
     // The project is built in memory and written to a scratch file beside the
     // target, which is moved into place once whole: a create that fails or is
     // stopped leaves nothing at the target, and the scratch's path is never
-    // longer than SQLite takes. SIGINT and SIGTERM remove the scratch; one a
-    // SIGKILL left is removed by the next create or calc in the folder.
-    const fs::path parent = ParentOf(target);
+    // longer than SQLite takes: it is named in the folder as SQLite reaches
+    // it, links and ".." resolved, where the way given may leave the system
+    // no room for the scratch's longer name. SIGINT and SIGTERM remove the
+    // scratch; one a SIGKILL left is removed by the next create or calc in
+    // the folder.
+    std::error_code resolved;
+    fs::path parent = fs::canonical(ParentOf(target), resolved);
+    if (resolved) parent = ParentOf(target);
     RemoveLeftoversIn(parent);
     ScratchGuard guard;
     std::string scratch;

@@ -30,6 +30,7 @@ AttrRow ReadAttrRow(const Statement& s, const std::wstring& where = std::wstring
     // project-wide row that holds it, empty for a component's own).
     s.KeptWhole(3, L"datatype", where, r.unread, r.dataType);
     s.KeptWhole(4, L"parmtype", where, r.unread, r.parmType);
+    r.place = CString(where);
     r.exp = s.Text(5);
     r.invalidMsg = s.Text(6);
     return r;
@@ -98,7 +99,6 @@ const FamilySettings* SettingsOf(int family)
     settings.Bind(1, family);
     while (settings.Next()) {
         AttrRow row = ReadAttrRow(settings, std::wstring(L"rebar_setting row ") + settings.Text(7).str());
-        row.table = kSettingsTable;
         Overlay(read.rows, read.where, std::move(row));
     }
     if (settings.Failed())
@@ -264,7 +264,9 @@ bool FindNulText(CProjectDatabase& db, long long comId, CString& problem, bool* 
     return !problem.IsEmpty();
 }
 
-bool EffectiveRows(int comId, bool withSubComponents, std::vector<AttrRow>& rows)
+namespace {
+// EffectiveRows without noting again what of the rows does not read.
+bool ReadEffectiveRows(int comId, bool withSubComponents, std::vector<AttrRow>& rows)
 {
     rows.clear();
     int comType = 0;
@@ -296,12 +298,32 @@ bool EffectiveRows(int comId, bool withSubComponents, std::vector<AttrRow>& rows
     if (withSubComponents)
         for (AttrRow& r : sub)
             rows.push_back(std::move(r));
+    return true;
+}
+} // namespace
+
+bool EffectiveRows(int comId, bool withSubComponents, std::vector<AttrRow>& rows)
+{
+    if (!ReadEffectiveRows(comId, withSubComponents, rows))
+        return false;
     // The settings are read once per family, their unread columns with them:
     // each component handed a row is stopped by them, not the first alone.
     for (const AttrRow& r : rows)
         if (!r.unread.Empty())
             r.unread.Replay();
     return true;
+}
+
+CString SettingPlace(int comId, const CString& name)
+{
+    std::vector<AttrRow> rows;
+    if (!ReadEffectiveRows(comId, false, rows))
+        return CString();
+    CString place;
+    for (const AttrRow& r : rows)
+        if (r.name == name)
+            place = r.place;
+    return place;
 }
 
 bool FindAttribute(int comId, const CString& name, CString& value)

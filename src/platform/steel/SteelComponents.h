@@ -64,16 +64,17 @@ struct AttrRow
     CString invalidMsg;
     int hide = 0;
     int subComType = 0;
-    // The project-wide table the row comes from (kSettingsTable for a rebar
-    // setting no parameter of the component overlays), null for the
-    // component's own row.
-    const char* table = nullptr;
+    // The project-wide row it comes from ("rebar_setting row 19" for a rebar
+    // setting no parameter of the component overlays), empty for the
+    // component's own row: a setting is named by its row, so that the one to
+    // mend (a family's own or every family's) is told.
+    CString place;
     // What of the row's own columns does not read (its data or parameter
     // type): noted for every component the row is handed to (EffectiveRows).
     numbertext::Kept unread;
 };
 
-// The table of the rebar settings, named where a value of it is.
+// The table of the rebar settings.
 inline constexpr char kSettingsTable[] = "rebar_setting";
 
 // The component's type code and floor id; false for an unknown component (or
@@ -109,6 +110,11 @@ bool FindNulText(CProjectDatabase& db, long long comId, CString& problem, bool* 
 // when withSubComponents is true, and are left out otherwise.
 // false for an unknown component or a failed read.
 bool EffectiveRows(int comId, bool withSubComponents, std::vector<AttrRow>& rows);
+// The project-wide row the component takes its parameter of that name from
+// ("rebar_setting row 19"), as EffectiveRows overlays them; empty where the
+// component gives it itself, no setting has the name, or the rows do not
+// read. Notes nothing: the component's load noted what of them does not read.
+CString SettingPlace(int comId, const CString& name);
 
 // The attribute of that name: true and its value.
 bool FindAttribute(int comId, const CString& name, CString& value);

@@ -146,11 +146,12 @@ Fault ReachOf(const Statement& s, const Plan& p, const CString& tableName)
 // The faults of one row of the plan's statement.
 void RowFaults(const Statement& s, const Plan& p, const Fault& reach, std::vector<Fault>& faults)
 {
-    auto add = [&](const CString& column, const CString& text, const CString& problem) {
+    auto add = [&](const CString& column, const CString& text, const CString& problem, bool settingValue = false) {
         Fault f = reach;
         f.column = column;
         f.text = text;
         f.problem = problem;
+        f.settingValue = settingValue;
         faults.push_back(std::move(f));
     };
     for (size_t i = 0; i < p.numbers.size(); ++i) {
@@ -177,7 +178,7 @@ void RowFaults(const Statement& s, const Plan& p, const Fault& reach, std::vecto
         add(p.at[i].name > 0      ? s.Text(p.at[i].name)
             : p.texts[i]->named ? CString(p.texts[i]->named)
                                 : CString(Utf8ToWide(p.texts[i]->column)),
-            text, problem);
+            text, problem, p.settings && p.at[i].name > 0);
     }
 }
 
@@ -269,7 +270,12 @@ bool Reaches(const Fault& f, long long comId, const Component* c)
     switch (f.reach) {
     case Fault::kEvery: return true;
     case Fault::kComponent: return f.comId == comId;
-    case Fault::kFamily: return f.family == 0 || !c || !c->typeRead || c->type / 100 == f.family;
+    case Fault::kFamily:
+        if (!c || !c->typeRead) return true;
+        if (f.family != 0 && c->type / 100 != f.family) return false;
+        // Read only where a setting's value is at fault: a sound project pays nothing.
+        return !f.settingValue ||
+               steelcom::SettingPlace(static_cast<int>(comId), CString(blanks::Trimmed(f.column.str()))) == f.where;
     case Fault::kFloorType:
         return !c || ((f.anyFloor || !c->floorRead || c->floor == f.floor) && (f.anyType || !c->typeRead || c->type == f.type));
     }

@@ -23,6 +23,11 @@ struct Fault {
     bool anyFloor = true, anyType = true;   // kFloorType
     long long floor = 0, type = 0;
     bool own = false;   // of a table whose rows belong to a component
+    // A setting's value, which its name column names: it reaches a component
+    // of its family only where the component takes that row as it is (not
+    // where its own parameter of the name, or its family's row over every
+    // family's, stands in for it), as no other reads it.
+    bool settingValue = false;
 };
 
 // A TEXT column the engine reads as a number: in every row, or where the
