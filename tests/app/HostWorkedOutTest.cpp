@@ -204,8 +204,13 @@ TEST_F(HostWorkedOut, EveryPointGivesTheRowsOfTheValueOrNamesItOnce)
     auto parameter = [](const std::string& name, const std::string& listHead = "") {
         return [=](const std::string& text) { return "parameter " + name + " = \"" + Shown(listHead + text) + "\": "; };
     };
-    auto setting = [](const std::string& name) {
-        return [=](const std::string& text) { return "setting " + name + " (rebar_setting) = \"" + Shown(text) + "\": "; };
+    // A setting is named by the row of the project's table that holds it.
+    auto setting = [this](const std::string& name) {
+        const std::string row =
+            Sql(demo).Rows("SELECT rowid FROM rebar_setting WHERE family = 0 AND parmname = " + SqlText(name)).at(0);
+        return [=](const std::string& text) {
+            return "setting " + name + " (rebar_setting row " + row + ") = \"" + Shown(text) + "\": ";
+        };
     };
     const std::string slccdHead = "0$max(Hn/6,Hc,500);0$", xlccdHead = "0$max(Hn/3,500);0$";
     const Point points[] = {
