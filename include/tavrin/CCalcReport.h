@@ -82,6 +82,14 @@ public:
     // errors), before anything of it was calculated.
     void MarkRefused() { m_refused = true; }
     bool IsRefused() const { return m_refused; }
+    // No rule script runs for the component any more (tavrin::RefuseOutOfRange):
+    // a value it worked out lies beyond the int range, held at its end, and a
+    // run made with it would tell of that other value (a rule it chose, a
+    // script the project lacks), not of the component. Only while a component
+    // is being calculated (CFieldCheck::Calculating), whose start resets the
+    // report: a call outside one is no component's.
+    void StopRuns() { m_runsStopped = true; }
+    bool RunsStopped() const;
     // One result row the calculation marked as an error ("errortype" 1: a count,
     // size, length or weight not above 0, a figure it could not draw), by its name.
     void AddErrorRow(const CString& name);
@@ -176,6 +184,7 @@ private:
     std::vector<CString> m_projectWide;
     CString m_refusal;
     bool m_refused = false;
+    bool m_runsStopped = false;
     bool m_refusalProjectWide = false;
     int m_errorRows = 0;
     std::vector<CString> m_errorRowNames;

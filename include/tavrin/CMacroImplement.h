@@ -41,6 +41,9 @@ public:
     // The same of an expression on the reset engine: in a fresh global scope
     // holding the engine's own built-ins alone, as a new engine would.
     int EvalReset(const CString& expression, CString& value);
+    // The same in the scope a run has before its inputs are declared: the
+    // share script's globals and the engine's own. Resets the engine.
+    int EvalInRunScope(const CString& expression, CString& value);
     // Whether a run's scope holds a global of the name (an identifier) before
     // its inputs are declared: one of the share script's or of the engine
     // itself. Resets the engine.

@@ -38,13 +38,19 @@ TAVRIN_API CString PutFigureValue(CString& formula, const CString& name, const C
 TAVRIN_API double Calstr(const wchar_t* expression);
 // A length the engine works out itself, not a rule-script run, from a value
 // of the component (expression: its text with the calculation's numbers put
-// in; what and written: the value's field and its text as the component holds
-// it). One that works out to no finite number ("1/0", "Ln/0"), or with
-// belowZero one below 0 as the calculation keeps it (numbertext::BelowZero),
-// is noted (numbertext::Note), which stops the component; 0 stands in for it,
-// only so that the calculation can run to its end. Otherwise as Calstr.
+// in, each one term (PutFigureValue); what and written: the value's field and
+// its text as the component holds it; row: the input row that holds it, from
+// 1, or 0 for a parameter or setting). A text the evaluator cannot read is
+// worked out as a run works it out (CMacroImpManager::EvalAsRun:
+// "Math.max(100,50)"), never read as 0. One that works out to no finite
+// number ("1/0", "Ln/0", "max(1,0/0)"), beyond the int range it is held in,
+// or with belowZero below 0 as the calculation keeps it
+// (numbertext::BelowZero), is noted (numbertext::Note), which stops the
+// component; so is one no run can work out either ("not a number"), or one
+// of names a run is handed (runValues: those names) that the engine has not.
+// 0 stands in for it, only so that the calculation can run to its end.
 TAVRIN_API double WorkedOutLength(const wchar_t* expression, const wchar_t* what, const wchar_t* written,
-                                  bool belowZero = true);
+                                  bool belowZero = true, const CParms* runValues = nullptr, int row = 0);
 // Value of parameter name after substituting the listed parameters into its
 // text, to 3 decimals: each value, in the order listed, for every place its
 // name is written, as plain text ("bb+1" with b = 3 is 33+1); where that text

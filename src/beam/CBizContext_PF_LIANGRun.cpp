@@ -56,16 +56,17 @@ int CBizContext_PF_LIANG::EvalParmFormula(const CString& name, int ln1, int ln2,
         qvcommon::ReplaceWholeName(t, L"La", L"MGZ");
     }
     const CString ln = IntToCString(std::max(ln1, ln2));
-    qvcommon::ReplaceWholeName(t, L"MGZ", IntToCString(mgz));
-    qvcommon::ReplaceWholeName(t, L"Hb", IntToCString(hb));
-    qvcommon::ReplaceWholeName(t, L"Hc", IntToCString(hc));
-    qvcommon::ReplaceWholeName(t, L"Ln", ln);
-    qvcommon::ReplaceWholeName(t, L"Lo", ln);
+    // Each value one term: a size below 0 is no sign of the formula's own.
+    QVCommon::PutFigureValue(t, L"MGZ", IntToCString(mgz));
+    QVCommon::PutFigureValue(t, L"Hb", IntToCString(hb));
+    QVCommon::PutFigureValue(t, L"Hc", IntToCString(hc));
+    QVCommon::PutFigureValue(t, L"Ln", ln);
+    QVCommon::PutFigureValue(t, L"Lo", ln);
     // A length worked out below 0 would shorten the bars it extends, and one of
     // no finite value is none: the formula is named as written, and the
     // component stops.
     const bool length = CBizDataAccess::HoldsLengthFormula(parm->GetNameHash(), name);
-    return beam::CheckedInt(QVCommon::WorkedOutLength(t, name, parm->GetParmValue(), length));
+    return beam::CheckedInt(QVCommon::WorkedOutLength(t, name, parm->GetParmValue(), length, parms));
 }
 
 CString CBizContext_PF_LIANG::LookupLapForm(const CString& diameter)

@@ -304,8 +304,17 @@ int beam::RunLengthScript(CBizContext_PF_LIANG* context, const CString& script, 
     const double cd = numbertext::Number(out.GetValue(L"cd"), L"cd");
     length = cd;
     if (lapForm >= 1 && lapForm <= 3) {
-        // A lapped bar is cut into stock lengths: take the laps back out.
-        const double lap = qvcommon::CalcString(out.GetValue(L"DJ"));
+        // A lapped bar is cut into stock lengths: take the laps back out. The
+        // lap was judged a number as the run works it out (tavrin::AnswerFault):
+        // one the evaluator cannot read ("56*d") is read so too, never as 0.
+        const CString& dj = out.GetValue(L"DJ");
+        double lap = 0;
+        if (qvcommon::EvaluateTold(dj.GetString(), lap) == qvcommon::Evaluation::Malformed) {
+            CString reading, worked;
+            if (qvcommon::ReadArithmeticFormula(dj, reading) && !reading.IsEmpty() &&
+                CMacroImpManager::Instance()->EvalParam(reading, worked))
+                lap = numbertext::Number(worked, L"DJ");
+        }
         const double stock = numbertext::Number(parms.GetValue(L"d_length"), L"d_length") * 1000;
         if (stock > 0) length = cd / (1 + lap / stock);
     }

@@ -56,6 +56,18 @@ int MetresToMm(double metres)
     return CheckedInt(mm);
 }
 
+// The same of a length worked out from the text of a field of an input row
+// (row from 0): one beyond the int range is named as that text, in its row,
+// and stops the component.
+int MetresToMm(double metres, const CString& text, const wchar_t* field, int row)
+{
+    const double mm = std::trunc(metres * 1000.0);
+    if (mm >= INT_MIN && mm <= INT_MAX) return MetresToMm(metres);
+    numbertext::NoteAt(text.GetString(), field, row + 1, L"out of range");
+    // Held at the end of the range only so that the calculation can run to its end.
+    return mm > 0 ? INT_MAX : INT_MIN;
+}
+
 // The concealed-column section sizes by section code.
 struct ConcealedSizeRow
 {
@@ -541,12 +553,14 @@ int CBizContext_PF_ZHU::GetFirstFloorHeight()
 
 int CBizContext_PF_ZHU::GetTopElevation(int row)
 {
-    return MetresToMm(numbertext::Number(GetValue(row, L"dbg"), L"dbg"));
+    const CString& top = GetValue(row, L"dbg");
+    return MetresToMm(numbertext::Number(top, L"dbg"), top, L"dbg", row);
 }
 
 int CBizContext_PF_ZHU::GetBottomElevation(int row)
 {
-    return MetresToMm(numbertext::Number(GetValue(row, L"dibg"), L"dibg"));
+    const CString& bottom = GetValue(row, L"dibg");
+    return MetresToMm(numbertext::Number(bottom, L"dibg"), bottom, L"dibg", row);
 }
 
 int CBizContext_PF_ZHU::GetHeightLessNode(int row)
@@ -876,12 +890,12 @@ int CBizContext_PF_ZHU::ComputeClearHeight(int row)
     const int type = GetEffectiveType();
     const int pos = GetFloorPosition(row);
     auto jdg = [this](int i) { return GetInteger(i, L"jdg"); };
-    // An empty elevation is 0, not a gap in the text worked out; a span of no
-    // finite value names the top.
-    auto span = [](CString top, CString bottom) {
-        if (top.IsEmpty()) top = L"0";
-        if (bottom.IsEmpty()) bottom = L"0";
-        return MetresToMm(QVCommon::WorkedOutLength(top + L"-(" + bottom + L")", L"dbg", top, false));
+    // An empty elevation is 0, not a gap in the text worked out; each is one
+    // term. A span of no finite value, or beyond the int range, names the top.
+    auto span = [row](const CString& top, const CString& bottom) {
+        const CString from = L"(" + (top.IsEmpty() ? CString(L"0") : top) + L")-(" +
+                             (bottom.IsEmpty() ? CString(L"0") : bottom) + L")";
+        return MetresToMm(QVCommon::WorkedOutLength(from, L"dbg", top, false, nullptr, row + 1), top, L"dbg", row);
     };
     const ClearHeightRow* rule = tavrin::FirstMatch(kClearHeights, [&](const ClearHeightRow& r) {
         if (r.method != 0 && r.method != method) return false;
@@ -1234,11 +1248,12 @@ CString CBizContext_PF_ZHU::MakeZoneFormula(int row, const wchar_t* name, const 
         if (formula.IsEmpty()) ReportMissingEntry(name, x, part, reader);
     }
     // The heights are worked out only for a formula that names them.
-    if (formula.Find(L"Hn") != -1) qvcommon::ReplaceWholeName(formula, L"Hn", IntToCString(GetClearHeight(type, row)));
+    // Each one term: a height below 0 is no sign of the formula's own.
+    if (formula.Find(L"Hn") != -1) QVCommon::PutFigureValue(formula, L"Hn", IntToCString(GetClearHeight(type, row)));
     if (formula.Find(L"Hc") != -1) {
         const int bc = GetFloorBc(row);
         const int hc = GetFloorHc(row);
-        qvcommon::ReplaceWholeName(formula, L"Hc", IntToCString(bc > hc ? bc : hc));
+        QVCommon::PutFigureValue(formula, L"Hc", IntToCString(bc > hc ? bc : hc));
     }
     return formula;
 }

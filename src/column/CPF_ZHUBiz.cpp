@@ -308,12 +308,14 @@ void CPF_ZHUBiz::MergeShortTopFloor()
     const CString sl = ctx->GetSlccdFormula(t);
     double lap = 0;
     static const wchar_t* const kTexts[] = {L"jj", L"bbzbj", L"hbzbj", L"qbzj"};
-    for (const wchar_t* f : kTexts) lap = std::max(lap, GetBarSpecLap(ctx->GetRowParms(t), ctx->GetValue(t, f)));
-    // The zones are named as the storey's lists, where they work out to no number.
+    for (const wchar_t* f : kTexts) lap = std::max(lap, GetBarSpecLap(ctx->GetRowParms(t), ctx->GetValue(t, f), t));
+    // The zones are named as the storey's lists, where they work out to no
+    // number; a name of the storey's runs says that only they have it.
     const CParms* own = ctx->GetParms(&t);
-    auto zone = [own](const CString& formula, const wchar_t* name) {
+    const CParms* runValues = ctx->GetRowParms(t);
+    auto zone = [own, runValues](const CString& formula, const wchar_t* name) {
         return QVCommon::WorkedOutLength(formula, name, own ? own->ValueOf(name).GetString() : formula.GetString(),
-                                         false);
+                                         false, runValues);
     };
     const double upper = zone(sl, L"slccd") + numbertext::Number(ctx->GetValue(t, L"jdg"), L"jdg");
     const double lower = zone(xl, L"xlccd") + lap;
@@ -348,7 +350,7 @@ void CPF_ZHUBiz::LinkMinDia(CPF_KJZHU_Analyse* corner, CPF_KJZHU_Analyse* hSide,
         if (a) a->SetFloorMinDia(m_pContext);
 }
 
-double CPF_ZHUBiz::GetBarSpecLap(CParms* parms, const CString& text)
+double CPF_ZHUBiz::GetBarSpecLap(CParms* parms, const CString& text, int row)
 {
     if (text.IsEmpty() || !parms) return 0;
     CParms q(*parms);
@@ -360,14 +362,17 @@ double CPF_ZHUBiz::GetBarSpecLap(CParms* parms, const CString& text)
         CQvRegex::getValue(L"([A-G])\\d+(?>\\.\\d+)?", item, jb);
         q.Add(L"d", d.GetSize() ? d[0] : CString(), CString(), 2);
         q.Add(L"JB", jb.GetSize() ? jb[0] : CString(), CString(), 1);
+        // Not the component's table of lap forms, which is no form itself.
+        if (row >= 0 && m_pContext && d.GetSize())
+            q.Add(L"DJXS", m_pContext->GetFloorDJXS(row, d[0]), CString(), 2);
     }
     // The lap is a formula in d ("46*d"): the bar's diameter makes it a length.
     const CString written = CGetTZSheet::GetDJZ(q);
     CString lap = written;
-    qvcommon::ReplaceWholeName(lap, L"d", q.GetValue(L"d"));
+    QVCommon::PutFigureValue(lap, L"d", q.GetValue(L"d"));
     // A lap of no finite value is named as the setting it was read from.
     const CString setting = CGetTZSheet::LapSetting(q);
-    return QVCommon::WorkedOutLength(lap, setting.IsEmpty() ? L"DJ" : setting.GetString(), written, false);
+    return QVCommon::WorkedOutLength(lap, setting.IsEmpty() ? L"DJ" : setting.GetString(), written, false, &q);
 }
 
 CString CPF_ZHUBiz::GetRebarKindName(int kind)

@@ -32,8 +32,10 @@ public:
                     CPF_KJZHU_Analyse* allBars);
     void LinkMinDia(CPF_KJZHU_Analyse* corner, CPF_KJZHU_Analyse* hSide, CPF_KJZHU_Analyse* bSide,
                     CPF_KJZHU_Analyse* allBars);
-    // Lap length (mm) of the first bar item of the text, with the list's lap settings.
-    double GetBarSpecLap(CParms* parms, const CString& text);
+    // Lap length (mm) of the first bar item of the text, with the list's lap
+    // settings; of the lap form its storey row (from 0) gives a bar of its
+    // diameter, as that storey's runs are handed it, where a row is given.
+    double GetBarSpecLap(CParms* parms, const CString& text, int row = -1);
     int MergeFloorRows();
     static CString GetRebarKindName(int kind);
     static void ParseFloorRange(const CString& range, int& lo, int& hi);

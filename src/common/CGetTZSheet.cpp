@@ -2,6 +2,8 @@
 // the parameter list by grade (or hook code) and combines it with the diameter.
 #include "tavrin/CGetTZSheet.h"
 
+#include <climits>
+#include <cmath>
 #include <cwchar>
 #include <iterator>
 #include <string>
@@ -104,10 +106,15 @@ double CGetTZSheet::GetMGZ(CParms& parms)
         return floor;
     }
     CString text = setting;
-    qvcommon::ReplaceWholeName(text, L"d", blanks::IsBlankText(d.GetString()) ? CString(L"0") : d);
+    QVCommon::PutFigureValue(text, L"d", blanks::IsBlankText(d.GetString()) ? CString(L"0") : d);
     double value = 0;
     if (!qvcommon::Evaluate(text.GetString(), value)) {
         numbertext::Note(setting.GetString(), name);
+        return floor;
+    }
+    // Held in an int, an anchorage beyond its range would be another length.
+    if (!(std::trunc(value) <= INT_MAX)) {
+        numbertext::Note(setting.GetString(), name, nullptr, L"out of range");
         return floor;
     }
     return value > floor ? value : floor;

@@ -12,6 +12,7 @@ void tavrin::RefuseOutOfRange(const CString& what)
 {
     CCalcReport* report = CCalcReport::Instance();
     if (report->GetRefusal().IsEmpty()) report->SetRefusal(kWorkedOutOfRange + what);
+    report->StopRuns();
 }
 
 int tavrin::CheckedInt(long long value)

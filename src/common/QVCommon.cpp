@@ -4,7 +4,9 @@
 #include "tavrin/QVCommon.h"
 #include "tavrin/CLogFileContent.h"
 #include "common/ModuleHandle.h"
+#include "macro/CMacroImpManager.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <cwchar>
@@ -41,19 +43,50 @@ double Calstr(const wchar_t* expression)
     return qvcommon::Calc(expression);
 }
 
-double WorkedOutLength(const wchar_t* expression, const wchar_t* what, const wchar_t* written, bool belowZero)
+namespace {
+
+const wchar_t kNotFinite[] = L"not a finite number";
+
+// What a formula the evaluator cannot read works out to as a run works it
+// out (value set): "" for a number, else what is wrong with it. A formula
+// of names the component's runs have and the engine does not put in here
+// (runValues) says so, as the runs work it out; any other is no number, as
+// the runs' judgement names a formula of what no run has.
+CString AsRunsWorkItOut(const wchar_t* expression, double& value, const CParms* runValues)
 {
+    CString worked;
+    if (CMacroImpManager::Instance()->EvalAsRun(expression, worked))
+        return numbertext::ReadWhole(worked.GetString(), value) && std::isfinite(value) ? CString() : CString(kNotFinite);
+    CStringArray names;
+    if (!runValues || !qvcommon::IsArithmeticFormula(CString(expression), names, true) || names.IsEmpty())
+        return L"not a number";
+    for (const CString& name : names)
+        if (!runValues->GetParm(name)) return L"not a number";
+    return L"the engine cannot work out " + names[0] + L" where it works the value out itself";
+}
+
+} // namespace
+
+double WorkedOutLength(const wchar_t* expression, const wchar_t* what, const wchar_t* written, bool belowZero,
+                       const CParms* runValues, int row)
+{
+    // A blank formula stands for 0, as it does to the runs.
+    if (!expression || blanks::IsBlankText(expression)) return 0.0;
     double value = 0;
-    if (!expression) return 0.0;
+    CString problem;
     switch (qvcommon::EvaluateTold(expression, value)) {
-    case qvcommon::Evaluation::Value:
-        if (belowZero && numbertext::BelowZero(value)) numbertext::Note(written, what, nullptr, L"below 0");
-        return value;
-    case qvcommon::Evaluation::NotFinite:
-        numbertext::Note(written, what, nullptr, L"not a finite number");
-        return 0.0;
-    case qvcommon::Evaluation::Malformed: break;
+    case qvcommon::Evaluation::Value: break;
+    case qvcommon::Evaluation::NotFinite: problem = kNotFinite; break;
+    case qvcommon::Evaluation::Malformed: problem = AsRunsWorkItOut(expression, value, runValues); break;
     }
+    if (problem.IsEmpty() && belowZero && numbertext::BelowZero(value)) problem = L"below 0";
+    // Held in an int, a length beyond its range would be another length.
+    if (problem.IsEmpty() && !(std::trunc(value) >= INT_MIN && std::trunc(value) <= INT_MAX)) problem = L"out of range";
+    if (problem.IsEmpty()) return value;
+    if (row > 0)
+        numbertext::NoteAt(written, what, row, problem.GetString());
+    else
+        numbertext::Note(written, what, nullptr, problem.GetString());
     return 0.0;
 }
 

@@ -88,6 +88,13 @@ void ReplaceJSGS(CString& text, const CString& what, const CString& with)
 
 CString PutFigureValue(CString& formula, const CString& name, const CString& value)
 {
+    // A plain number of 0 or more ("28", "6600", "28.000000") is its own
+    // reading and one term: put in as written, without reading it again (the
+    // engine puts the calculation's numbers in for every bar).
+    if (qvcommon::IsNumeric(value.GetString()) && value[0] != L'-') {
+        qvcommon::ReplaceWholeName(formula, name, value);
+        return value;
+    }
     CString read;
     if (!qvcommon::ReadArithmeticFormula(value, read) || read.IsEmpty()) read = value;
     // A number goes in as written where the engine reads it so: "8.0", as

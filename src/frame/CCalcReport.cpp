@@ -1,4 +1,5 @@
 #include "tavrin/CCalcReport.h"
+#include "frame/CFieldCheck.h"
 
 #include "platform/mfc/NumberText.h"
 
@@ -42,6 +43,7 @@ void CCalcReport::Reset()
     m_projectWide.clear();
     m_refusal.Empty();
     m_refused = false;
+    m_runsStopped = false;
     m_refusalProjectWide = false;
     m_errorRows = 0;
     m_errorRowNames.clear();
@@ -82,6 +84,11 @@ void CCalcReport::AddMissingScript(const CString& key)
 {
     if (!m_missingSeen.insert(key.str()).second) return;
     KeepDifferent(m_missingKeys, key, kKeptTexts);
+}
+
+bool CCalcReport::RunsStopped() const
+{
+    return m_runsStopped && CFieldCheck::CalculatingAccess();
 }
 
 bool CCalcReport::AddInputError(const CString& text, const CString& place, const CString& part)

@@ -1508,7 +1508,14 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
     bool handed = false;
     CString own, from; // a value of the component's own, as the check names it, and where it came from
     std::vector<CString> places; // where a line of its own reader would have named it
-    if (where.IsEmpty() && !what.IsEmpty()) {
+    // A cell of the input rows, named in its row as the project holds it.
+    const NDataModelDataSet* input = access && unread.row > 0 ? access->GetInputDataSet() : nullptr;
+    if (input && where.IsEmpty() && unread.row <= input->GetRowCount() && input->GetColNum(what) >= 0) {
+        own = Named(kInput, unread.row, what, WrittenCell(access, input, unread.row, what));
+        CString place = Place(kInput, unread.row, what);
+        place.MakeLower(); // as the check keeps an input field's place
+        places.push_back(place);
+    } else if (where.IsEmpty() && !what.IsEmpty()) {
         const CParms* parms = access ? access->GetParms() : nullptr;
         const CParm* parm = parms ? parms->GetParm(what) : nullptr;
         const int comId = ComIdOf(access);

@@ -3,6 +3,7 @@
 #include "graphic/GraphItemTable.h"
 #include "platform/base/qvcommon.h"
 #include "platform/mfc/NumberText.h"
+#include "tavrin/QVCommon.h"
 
 namespace {
 
@@ -33,14 +34,19 @@ CString TwoBarScript(const CString& leftEnd, const CString& rightEnd)
 
 // A leg may not run past the wall it enters: a leg formula reaching the wall
 // length stops 50 short of the wall's end. An empty formula or wall leaves the
-// formula as it is, so no leg is ever made of an empty wall.
-CString LimitLeg(const CString& formula, const CString& wall, const wchar_t* wallName)
+// formula as it is, so no leg is ever made of an empty wall. The wall goes in
+// as one term; a leg that works out to no length is named as written (name:
+// its parameter) and stops the component.
+CString LimitLeg(const CString& formula, const CString& wall, const wchar_t* wallName, const wchar_t* name,
+                 const CParms& runValues)
 {
     if (formula.IsEmpty() || wall.IsEmpty()) return formula;
     CString leg = formula;
-    qvcommon::ReplaceWholeName(leg, L"Ln", wall);
-    if (qvcommon::Calc(leg.GetString()) >= numbertext::Number(wall, wallName)) return wall + L"-50";
-    return leg;
+    QVCommon::PutFigureValue(leg, L"Ln", wall);
+    if (QVCommon::WorkedOutLength(leg, name, formula, false, &runValues) < numbertext::Number(wall, wallName)) return leg;
+    CString limited = L"Ln-50";
+    QVCommon::PutFigureValue(limited, L"Ln", wall);
+    return limited;
 }
 
 } // namespace
@@ -61,15 +67,18 @@ int CGraphQTJJBiz::CalcByType()
             CParm* p = m_parms.GetParm(name);
             if (!p) continue;
             // A wall at either end takes the whole left wall as both legs.
-            m_parms.SetValue(name, leftEndWall || rightEndWall ? left : LimitLeg(p->GetParmValue(), left, L"wallLn_Left"));
+            m_parms.SetValue(name, leftEndWall || rightEndWall ? left
+                                                                : LimitLeg(p->GetParmValue(), left, L"wallLn_Left", name, m_parms));
         }
         ImpMacroOfForm(L"JJ1", L"1#钢筋", L"砌体加筋\\1#钢筋.js", tavrin::ItemForm(2)); // "" and "0": no bar, no row
     } else if (kind == L"2") {
         if (CParm* p = m_parms.GetParm(L"S_qsrcd")) p->SetType(CParm::TEXT);
         const CString leg = GetParmValue(L"S_qsrcd");
         const CString right = GetParmValue(L"wallLn_Right");
-        SetOrAddParm(L"S_qsrcd1", leftEndWall ? left : LimitLeg(leg, left, L"wallLn_Left"), L"左边墙长", CParm::NUMBER);
-        SetOrAddParm(L"S_qsrcd2", rightEndWall ? right : LimitLeg(leg, right, L"wallLn_Right"), L"右边墙长", CParm::NUMBER);
+        SetOrAddParm(L"S_qsrcd1", leftEndWall ? left : LimitLeg(leg, left, L"wallLn_Left", L"S_qsrcd", m_parms),
+                     L"左边墙长", CParm::NUMBER);
+        SetOrAddParm(L"S_qsrcd2", rightEndWall ? right : LimitLeg(leg, right, L"wallLn_Right", L"S_qsrcd", m_parms),
+                     L"右边墙长", CParm::NUMBER);
         ImpMacroOfForm(L"JJ2", L"2#钢筋", TwoBarScript(GetParmValue(L"zdtype"), GetParmValue(L"ydtype")), tavrin::ItemForm(2));
     }
     return 1;

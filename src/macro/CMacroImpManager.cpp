@@ -424,10 +424,11 @@ CString LoadMacroScripts(CString names, CString folder, EmptyScript empty)
     numbertext::BeginCall();
     LoadedKey() = names.IsEmpty() ? CString() : folder + L"\\" + names;
     LoadedHanding().clear();
-    // A component stopped by a value already named runs nothing (its runs are
-    // withheld): the scripts it would have run are not looked up, so that one
-    // it would have lacked is no second fault of its own.
-    if (numbertext::AnyUnread()) return CString();
+    // A component stopped by a value already named, or by one worked out
+    // beyond the int range, runs nothing (its runs are withheld): the scripts
+    // it would have run are not looked up, so that one it would have lacked is
+    // no second fault of its own.
+    if (numbertext::AnyUnread() || CCalcReport::Instance()->RunsStopped()) return CString();
     KeptTexts& kept = Kept();
     const unsigned long long stamp = CBizDataAccess::GetMacroStamp();
     if (stamp != kept.stamp) {
@@ -736,7 +737,8 @@ private:
 bool CMacroImpManager::Withheld(const CParms& in, const CString& script, const CString& share,
                                 CMacroImplement* engine)
 {
-    if (!numbertext::AnyUnread()) {
+    const bool stopped = CCalcReport::Instance()->RunsStopped();
+    if (!stopped && !numbertext::AnyUnread()) {
         const std::shared_ptr<const ScriptWords> ruleWords = WordsOf(script);
         const std::shared_ptr<const ScriptWords> sharedWords = ShareWordsOf(share);
         const CParm* named = Judging(*this, in, *ruleWords, *sharedWords, engine).Named();
@@ -759,7 +761,8 @@ bool CMacroImpManager::Withheld(const CParms& in, const CString& script, const C
     // is told by its key; the script log gets why as the run's error.
     LoadedKey().Empty();
     LoadedHanding().clear();
-    m_answerFault = L"not run: a value of the component is no number";
+    m_answerFault = stopped ? L"not run: a value worked out of the component is out of range"
+                            : L"not run: a value of the component is no number";
     return true;
 }
 
@@ -907,9 +910,15 @@ const CParm* CMacroImpManager::FormulaNamed(const CParms& formulas, const CParms
     return Judging(*this, in, *ruleWords, *sharedWords, GetMacroImplement()).FormulaNamed(formulas);
 }
 
-int CMacroImpManager::EvalAlone(const CString& expression, CString& value)
+int CMacroImpManager::EvalAsRun(const CString& formula, CString& value)
 {
-    return EngineForShare(CString())->EvalReset(expression, value);
+    // Arithmetic alone reaches the script engine: a text can never become code.
+    CString reading;
+    if (!qvcommon::ReadArithmeticFormula(formula, reading, true) || reading.IsEmpty()) return 0;
+    CMacroImplement* engine = GetMacroImplement();
+    // No value is left out of this scope: a run sets its own (Run).
+    engine->SetLeftOut({});
+    return engine->EvalInRunScope(reading, value);
 }
 
 bool CMacroImpManager::HasGlobal(CMacroImplement* engine, const std::wstring& name)
@@ -991,8 +1000,8 @@ CMacroImplement* CMacroImpManager::EngineForShare(const CString& shareScript)
     if (!shareScript.IsEmpty())
         engine->AddShareScript(shareScript.Mid(2));
     // Without shared scripts an engine serves the trials of candidate rules,
-    // whose failure is their verdict and told to no one, and EvalAlone, whose
-    // failure is a value of none: their errors are not described.
+    // whose failure is their verdict and told to no one: their errors are not
+    // described.
     else
         engine->SetErrorsTold(false);
     m_shareEngines.emplace_back(shareScript, engine.get());
@@ -1091,6 +1100,10 @@ void CMacroImpManager::CalcJtgs(CParms& out)
     CStringArray pieces;
     qvcommon::Split(dj->GetParmValue(), L"*", pieces);
     if (pieces.GetSize() >= 3 && out.GetValue(L"jtgs") == L"0" && pieces.GetAt(0) != L"0") {
+        // A lap whose first factor is no number ("(2*28)*d") writes no joint
+        // count before it: it is one lap, read whole, as its other readers read it.
+        double count = 0;
+        if (!numbertext::ReadWhole(pieces.GetAt(0).GetString(), count)) return;
         int joints = numbertext::Integer(pieces.GetAt(0), L"DJ") + numbertext::Integer(out.GetValue(L"jtgs1"), L"jtgs1");
         out.Add(L"jtgs", joints, L"接头个数", 2);
     }

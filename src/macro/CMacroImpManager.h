@@ -38,11 +38,14 @@ public:
     // column's zone lengths, storey by storey) judges them all before its
     // first run, so that the value is named before any run is handed it.
     const CParm* FormulaNamed(const CParms& formulas, const CParms& in, const CString& script);
-    // The value of an expression as a new engine without shared scripts
-    // evaluates it (CMacroImplement::EvalParam): in a fresh global scope over
-    // the engine's own built-ins, nothing of an earlier run's. On an engine the
-    // manager keeps, so that no heap is made for it. 1 when it has a value.
-    int EvalAlone(const CString& expression, CString& value);
+    // What a formula of the component's (a length the engine works out
+    // itself) works out to as a run would work it out, where the engine's own
+    // evaluator cannot ("Math.max(100,50)", "ceilCount(6000/200)"): in the
+    // engine's reading, in the scope a run on the shared engine has before
+    // its inputs (the shared scripts' functions, Math's), as the script engine
+    // writes the number. 0 for a text that is no arithmetic or names what
+    // that scope lacks.
+    int EvalAsRun(const CString& formula, CString& value);
     // What is wrong with a length a formula worked out to, as the engine
     // writes it: "below 0", "not a finite number", or "" for a length.
     static CString LengthProblemOf(const CString& workedOut);
@@ -50,6 +53,9 @@ public:
     CMacroImplement* GetMacroImplement();
     CString GetShareScript();
     void CheckDJ(CParms& out);
+    // A run that left its joint count jtgs 0 and answers a lap of three "*"
+    // factors or more ("2*28*28") has that many joints as its first factor,
+    // plus jtgs1; a lap whose first factor is no number has none of it.
     void CalcJtgs(CParms& out);
     // The calls a parameter declaration of a run on the shared engine may make
     // without effect (tavrin::FindQuietCalls), for the share script and the

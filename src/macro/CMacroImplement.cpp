@@ -290,6 +290,13 @@ std::vector<std::wstring> CMacroImplement::TakeLeftOutReads()
     return control ? control->TakeLeftOutReads() : std::vector<std::wstring>();
 }
 
+int CMacroImplement::EvalInRunScope(const CString& expression, CString& value)
+{
+    m_pScriptHost->Reset();
+    if (!m_pScriptHost->ExecuteStatement(RunHead())) return 0;
+    return EvalAfterRun(expression, value);
+}
+
 bool CMacroImplement::HasGlobal(const CString& name)
 {
     m_pScriptHost->Reset();

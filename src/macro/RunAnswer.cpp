@@ -289,7 +289,10 @@ CString tavrin::AnswerFault(CParms& out, CMacroImplement& engine, CString* beyon
     double length = 0;
     if (found[kExpression] && found[kLength] && InFigures(value(kExpression)) &&
         qvcommon::ReadDecimal(value(kLength), length)) {
-        const double figures = qvcommon::CalcString(value(kExpression));
+        // Figures of no finite value ("1/0") describe no length, never one of 0.
+        double figures = 0;
+        if (qvcommon::EvaluateTold(value(kExpression).GetString(), figures) != qvcommon::Evaluation::Value)
+            return Said(L"expression", value(kExpression)) + L": not a finite number";
         if (!(std::fabs(figures - length) < 1)) {
             return Said(L"cd", value(kLength)) + L", while " + Said(L"expression", value(kExpression)) + L" gives " +
                    qvcommon::SimpleStr(figures, 3) + L": the row contradicts itself";

@@ -20,11 +20,11 @@ namespace {
 
 // Bars over one wall piece: (piece - 2 * start) / spacing taken up to the
 // next whole bar; a piece shorter than twice the start distance has none.
-long long PieceCount(const CString& piece, const CString& start, int spacing)
+// The start is the number its formula works out to, one term whatever it
+// was written as ("50+50" is 100 here too).
+long long PieceCount(double piece, double start, int spacing)
 {
-    CString expression;
-    expression.Format(L"(%s-%s*2)/%d", piece, start, spacing);
-    const double value = QVCommon::Calstr(expression);
+    const double value = (piece - start * 2) / spacing;
     if (!(value > 0)) return 0;
     const double whole = std::floor(value);
     return static_cast<long long>(whole > 2147483647.0 ? 2147483647.0 : whole) + (value > whole ? 1 : 0);
@@ -60,14 +60,15 @@ int CJLQAnalyse::CJLQ_Matrix::AddStrengtheningItem(int kind, int figure, const C
         CString start = startDistance.IsEmpty() ? CString(L"0") : startDistance;
         CString spacingText;
         spacingText.Format(L"%d", spacing);
-        qvcommon::ReplaceWholeName(start, L"jmjj", spacingText);
+        QVCommon::PutFigureValue(start, L"jmjj", spacingText);
         // A start distance below 0 would put bars beyond the wall's ends.
-        QVCommon::WorkedOutLength(start, L"sxjjl", startDistance);
+        const double startLength = QVCommon::WorkedOutLength(start, L"sxjjl", startDistance);
         CStringArray pieces;
         QVCommon::SplitCString(wallLengths, pieces, L'|');
-        for (int i = 0, n = static_cast<int>(pieces.GetSize()); i < n; ++i)
-            if (numbertext::Number(pieces.GetAt(i), L"QIANGCD") > 100)
-                total += PieceCount(pieces.GetAt(i), start, spacing);
+        for (int i = 0, n = static_cast<int>(pieces.GetSize()); i < n; ++i) {
+            const double piece = numbertext::Number(pieces.GetAt(i), L"QIANGCD");
+            if (piece > 100) total += PieceCount(piece, startLength, spacing);
+        }
     }
     cell->m_nCount = tavrin::CheckedInt(static_cast<double>(total) * layers);
     return 1;

@@ -7,6 +7,7 @@
 #include "common/CheckedInt.h"
 #include "macro/CMacroImpManager.h"
 #include "platform/base/CQvRegex.h"
+#include "platform/base/qvcommon.h"
 #include "platform/mfc/NumberText.h"
 #include "tavrin/QVCommon.h"
 #include "wizard/CXDF_GJAnalyse.h"
@@ -137,21 +138,14 @@ int CXDF_JLQBiz::GetParmInt(const wchar_t* name) const
 
 void CXDF_JLQBiz::PrepareWallParms()
 {
-    // The concealed-column widths are an expression; one that fails, runs past
-    // the engine's time limit or gives nothing leaves 0. Evaluated as on a new
-    // engine, on one kept for it: a wall makes no heap of its own.
+    // The concealed-column widths are a formula the engine works out itself,
+    // as every such length: widths below 0, of no finite number or that no
+    // reader can work out would change every bar laid between the columns,
+    // so the formula is named as written, never read as 0. None given is 0.
     CString widths = L"0";
     if (const CParm* axsz = m_parms.GetParm(L"axsz")) {
-        CString value;
-        if (CMacroImpManager::Instance()->EvalAlone(axsz->GetParmValue(), value)) {
-            // Widths below 0 or of no finite number would change every bar
-            // laid between the columns: the formula is named as written.
-            const CString problem = CMacroImpManager::LengthProblemOf(value);
-            if (problem.IsEmpty())
-                widths = value;
-            else
-                numbertext::Note(axsz->GetParmValue().GetString(), L"axsz", nullptr, problem.GetString());
-        }
+        const CString& formula = axsz->GetParmValue();
+        widths = qvcommon::CStr(QVCommon::WorkedOutLength(formula, L"axsz", formula, true, &m_parms));
     }
     m_parms.Add(L"azzk", widths, L"暗柱总宽", 2);
 

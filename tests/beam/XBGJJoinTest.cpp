@@ -124,6 +124,20 @@ TEST_F(BottomTest, LappedBarMeasuresWithoutItsLaps)
     EXPECT_EQ(0, j.beam.access.m_result.GetRowCount());
 }
 
+// The lap the run answers is taken out as the run works it out, whatever
+// it is written as: never as 0 for a formula the evaluator cannot read.
+TEST_F(BottomTest, ALapIsTakenOutAsTheRunWorksItOut)
+{
+    for (const wchar_t* lap : {L"500", L"200+300", L"Math.max(500,0)", L"Math.min(500,900)", L"Math.round(500.2)"}) {
+        Joining j(111, 1, L"9");
+        j.beam.Parm(L"lap", lap);
+        j.beam.Set(0, L"KC", L"11700");
+        auto run = MakeRun(0, 0);
+        EXPECT_EQ(1, j.analysis.CalculateCellLength(&j.beam.Context(), run.get())) << CString(lap).ToUtf8();
+        EXPECT_NEAR(12000 / (1 + 500.0 / 9000), run->BarLength, 1e-6) << CString(lap).ToUtf8();
+    }
+}
+
 TEST_F(BottomTest, MeasuringLogsEachRunAndKeepsTheLengthOfAFailedOne)
 {
     m_sysData->WriteSwitch("1");

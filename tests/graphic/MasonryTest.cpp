@@ -8,6 +8,7 @@
 #include "graphic/CGraphQTLJJ_Biz.h"
 #include "graphic/DrawnGraph.h"
 #include "graphic/GraphicFixture.h"
+#include "platform/mfc/NumberText.h"
 #include "platform/table/NDataModelDataSet.h"
 
 namespace {
@@ -42,8 +43,6 @@ TEST_F(Masonry, OneBarLegsStopShortOfTheLeftWall)
         // A wall at either end: both legs are the whole left wall.
         {{{L"S_qsrcd", L"300"}, {L"S_gsrcd", L"Ln"}, {L"wallLn_Left", L"2400"}, {L"zdtype", L"3"}}, "2400", "2400"},
         {{{L"S_qsrcd", L"300"}, {L"S_gsrcd", L"Ln"}, {L"wallLn_Left", L"2400"}, {L"ydtype", L"3"}}, "2400", "2400"},
-        // A formula that does not evaluate compares as 0.
-        {{{L"S_qsrcd", L"La+Ln"}, {L"S_gsrcd", L"300"}, {L"wallLn_Left", L"2400"}}, "La+2400", "300"},
         // No wall length: the legs stay as they are, never "-50" alone.
         {{{L"S_qsrcd", L"Ln+100"}, {L"S_gsrcd", L"300"}}, "Ln+100", "300"},
         {{{L"S_qsrcd", L"Ln+100"}, {L"S_gsrcd", L""}, {L"wallLn_Left", L""}}, "Ln+100", ""},
@@ -60,6 +59,19 @@ TEST_F(Masonry, OneBarLegsStopShortOfTheLeftWall)
         EXPECT_EQ((std::vector<std::string>{c.first, c.second}), run.values) << c.first;
         EXPECT_EQ("3", wall.biz.GetWorkParms().GetValue(L"GJSL").ToUtf8()); // gjgs wins
     }
+    // A leg the engine cannot work out is never compared as 0 long: it is
+    // named as written, which stops the component, and not cut.
+    numbertext::TakeUnread();
+    Drawn<CGraphQTJJBiz> wall(3411, L"B11",
+                              {{L"QTJJType", L"1"}, {L"JJ1", L"2A6"}, {L"S_qsrcd", L"La+Ln"}, {L"S_gsrcd", L"300"},
+                               {L"wallLn_Left", L"2400"}});
+    wall.biz.asked = {L"S_qsrcd", L"S_gsrcd"};
+    wall.biz.CalcByType();
+    const std::vector<numbertext::Unread> named = numbertext::TakeUnread();
+    ASSERT_EQ(1u, named.size());
+    EXPECT_EQ(L"S_qsrcd", named[0].what);
+    EXPECT_EQ(L"La+Ln", named[0].text);
+    EXPECT_EQ(L"not a number", named[0].problem);
 }
 
 TEST_F(Masonry, TwoBarScriptByEndTypes)

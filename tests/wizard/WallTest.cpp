@@ -167,14 +167,16 @@ TEST_F(WizardWallTest, LaterPartsSkipOnlyTheOuterFace)
 TEST_F(WizardWallTest, WallParameters)
 {
     CScriptControl::SetTimeLimit(0.5);
-    struct Case { const wchar_t* axsz; const char* azzk; };
+    struct Case { const wchar_t* axsz; const char* azzk; bool named; };
     // Each in order: one wall's widths meet nothing an earlier wall's left
-    // (a global, a changed built-in), as on an engine of their own.
+    // (a global, a changed built-in), as on an engine of their own. Widths no
+    // reader can work out (no arithmetic, a name no run has) are named as
+    // written, never read as 0; the 0 handed on stands in for them only.
     const Case widths[] = {
-        {L"300+250", "550"}, {L"300+", "0"}, {L"nosuch*2", "0"}, {L"(function(){while(true){}})()", "0"},
-        {L"(function(){throw 1;})()", "0"}, {L"", "0"}, {nullptr, "0"},
-        {L"(this.left = 300, 200)", "200"}, {L"left", "0"}, {L"(Math.max = function() { return 7; }, 0)", "0"},
-        {L"Math.max(100, 250)", "250"},
+        {L"300+250", "550", false}, {L"300+", "0", true}, {L"nosuch*2", "0", true},
+        {L"(function(){while(true){}})()", "0", true}, {L"(function(){throw 1;})()", "0", true}, {L"", "0", false},
+        {nullptr, "0", false}, {L"(this.left = 300, 200)", "0", true}, {L"left", "0", true},
+        {L"(Math.max = function() { return 7; }, 0)", "0", true}, {L"Math.max(100, 250)", "250", false},
     };
     auto prepare = [this](const wchar_t* axsz) {
         MemoryWizardAccess access(311);
@@ -187,8 +189,11 @@ TEST_F(WizardWallTest, WallParameters)
         EXPECT_EQ("0", U(biz.GetParmValue(L"cnt1")));
         return U(biz.GetParmValue(L"azzk"));
     };
-    for (const Case& c : widths)
+    for (const Case& c : widths) {
+        numbertext::TakeUnread();
         EXPECT_EQ(c.azzk, prepare(c.axsz)) << (c.axsz ? U(c.axsz) : "none");
+        EXPECT_EQ(c.named, !numbertext::TakeUnread().empty()) << (c.axsz ? U(c.axsz) : "none");
+    }
     CScriptControl::SetTimeLimit(-1);
     // Walls make no engine heap of their own (each decodes the built-ins anew).
     prepare(L"300+250");

@@ -95,6 +95,22 @@ int ReadNumber(const char* s, int* pos, double* value)
     return 1;
 }
 
+// max and min of the arguments. One of no finite value makes the call of
+// none, as it makes the value of the formula that holds it: the parser's own
+// would pass over a NaN ("max(Ln/3,0/0)" would be Ln/3), where the rule
+// scripts' give NaN.
+mu::value_type Extreme(const mu::value_type* values, int count, bool larger)
+{
+    mu::value_type out = values[0];
+    for (int i = 0; i < count; ++i) {
+        if (!std::isfinite(values[i])) return std::nan("");
+        if (larger ? values[i] > out : values[i] < out) out = values[i];
+    }
+    return out;
+}
+mu::value_type Max(const mu::value_type* values, int count) { return Extreme(values, count, true); }
+mu::value_type Min(const mu::value_type* values, int count) { return Extreme(values, count, false); }
+
 // One parser for the thread, reused for every call. An expression of constants always
 // has the same value, and the same formulas come back for bar after bar, so values are
 // remembered by text (a bounded table, emptied when full); an expression that works out
@@ -106,7 +122,12 @@ struct Evaluator
     std::string text;
     std::unordered_map<std::string, double> remembered;
 
-    Evaluator() { parser.AddValIdent(&ReadNumber); }
+    Evaluator()
+    {
+        parser.AddValIdent(&ReadNumber);
+        parser.DefineFun("max", &Max);
+        parser.DefineFun("min", &Min);
+    }
 
     // NaN for an expression that is malformed, infinity for one that works out
     // to no finite number.

@@ -48,7 +48,8 @@ TAVRIN_API bool ReadDecimal(const CString& text, double& value, bool whole = fal
 TAVRIN_API bool NumbersFitInt(const CString& text);
 
 // The value of an arithmetic expression: decimal numbers (an exponent such as 1e-5 is
-// read too), + - * / and parentheses, unary signs, blanks anywhere between tokens.
+// read too), + - * / and parentheses, unary signs, blanks anywhere between tokens,
+// calls of max and min (of no finite value when any argument is of none).
 // Anything else (names, other operators, unbalanced parentheses, an empty text, a null
 // pointer) makes the expression malformed and gives 0; nothing is thrown. A result that
 // is not a finite number (a division by zero, an overflow) also gives 0, so a count or

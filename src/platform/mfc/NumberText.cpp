@@ -166,7 +166,16 @@ void numbertext::Note(const wchar_t* text, const wchar_t* what, const wchar_t* w
 
 void numbertext::Note(const wchar_t* text, const wchar_t* what, const wchar_t* where, const wchar_t* problem)
 {
-    const Unread note{what ? what : L"", text ? text : L"", where ? where : L"", problem ? problem : L""};
+    Note(Unread{what ? what : L"", text ? text : L"", where ? where : L"", problem ? problem : L""});
+}
+
+void numbertext::NoteAt(const wchar_t* text, const wchar_t* what, int row, const wchar_t* problem)
+{
+    Note(Unread{what ? what : L"", text ? text : L"", L"", problem ? problem : L"", row});
+}
+
+void numbertext::Note(const Unread& note)
+{
     for (Keeping* k = t_keeping; k; k = k->m_outer) k->m_kept.Add(note);
     ++t_noted;
     if (t_unread.size() < kUnreadKept) t_unread.push_back(note);
@@ -176,13 +185,15 @@ void numbertext::Kept::Add(const Unread& note)
 {
     // A value read for every row of a loop is one fault, kept once.
     for (const Unread& n : m_notes)
-        if (n.what == note.what && n.text == note.text && n.where == note.where && n.problem == note.problem) return;
+        if (n.what == note.what && n.text == note.text && n.where == note.where && n.problem == note.problem &&
+            n.row == note.row)
+            return;
     if (m_notes.size() < kUnreadKept) m_notes.push_back(note);
 }
 
 void numbertext::Kept::Replay() const
 {
-    for (const Unread& n : m_notes) Note(n.text.c_str(), n.what.c_str(), n.where.c_str(), n.problem.c_str());
+    for (const Unread& n : m_notes) Note(n);
 }
 
 numbertext::Keeping::Keeping(Kept& kept) : m_kept(kept), m_outer(t_keeping) { t_keeping = this; }

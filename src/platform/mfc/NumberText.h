@@ -157,6 +157,7 @@ struct Unread
     std::wstring text;
     std::wstring where;
     std::wstring problem;   // what it is not; empty: not a number
+    int row = 0;            // the component's input row (from 1) that holds it; 0: none said
 };
 
 // Notes a text of a project-wide table's row that does not read, as Note
@@ -165,6 +166,11 @@ TAVRIN_API void Note(const wchar_t* text, const wchar_t* what, const wchar_t* wh
 // The same for a text that is not what its reader takes, with what it is not
 // (a code out of its form).
 TAVRIN_API void Note(const wchar_t* text, const wchar_t* what, const wchar_t* where, const wchar_t* problem);
+// The same for a text of the component's input rows, of the field what of
+// row (from 1), so that it is named in that row.
+TAVRIN_API void NoteAt(const wchar_t* text, const wchar_t* what, int row, const wchar_t* problem);
+// The note itself, as those above make it.
+TAVRIN_API void Note(const Unread& note);
 
 // The notes a reading made, kept with what it read: a value read once and
 // kept (a cache of a family, a table, a generation) is used by many
@@ -194,7 +200,7 @@ public:
     Keeping& operator=(const Keeping&) = delete;
 
 private:
-    friend void Note(const wchar_t* text, const wchar_t* what, const wchar_t* where, const wchar_t* problem);
+    friend void Note(const Unread& note);
     Kept& m_kept;
     Keeping* m_outer;
 };

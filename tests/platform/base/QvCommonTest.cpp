@@ -294,6 +294,30 @@ TEST(QvCommon, CalcArithmeticAndMalformedTexts)
     EXPECT_EQ(qvcommon::Calc(L"2*4"), 8.0);
 }
 
+// A call of max or min with an argument of no finite value has none, as
+// the formula that holds it: never the other arguments' extreme.
+TEST(QvCommon, NoFiniteValueInsideMaxOrMinIsNone)
+{
+    struct { const wchar_t* expr; qvcommon::Evaluation told; double value; } cases[] = {
+        {L"max(2200,0/0)", qvcommon::Evaluation::NotFinite, 0},
+        {L"min(2200,0/0)", qvcommon::Evaluation::NotFinite, 0},
+        {L"max(0/0,2200)", qvcommon::Evaluation::NotFinite, 0},
+        {L"min(2200,1/0)", qvcommon::Evaluation::NotFinite, 0},
+        {L"max(2200,-1/0)", qvcommon::Evaluation::NotFinite, 0},
+        {L"max(1,min(2,0/0))+1", qvcommon::Evaluation::NotFinite, 0},
+        {L"max(2200,500,2900)", qvcommon::Evaluation::Value, 2900},
+        {L"min(2200,500,2900)", qvcommon::Evaluation::Value, 500},
+        {L"max(-3)", qvcommon::Evaluation::Value, -3},
+    };
+    for (auto& c : cases) {
+        double value = 0;
+        EXPECT_EQ(c.told, qvcommon::EvaluateTold(c.expr, value)) << CString(c.expr).ToUtf8();
+        if (c.told == qvcommon::Evaluation::Value) {
+            EXPECT_EQ(c.value, value) << CString(c.expr).ToUtf8();
+        }
+    }
+}
+
 TEST(QvCommon, NumbersToTexts)
 {
     EXPECT_EQ(qvcommon::CompareDbl(0.0, 0.0), 0);
