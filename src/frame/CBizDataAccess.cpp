@@ -62,10 +62,10 @@ void CBizDataAccess::DerivesLength(const CString& derived)
 }
 
 void CBizDataAccess::DeriveFromTable(const CString& derived, const CString& handed, int row, const CString& field,
-                                     const CString& written)
+                                     const CString& written, bool shape, const CString& piece)
 {
     DerivesLength(derived);
-    TableLength made{derived, handed, row, field, written};
+    TableLength made{derived, handed, row, field, written, shape, piece};
     for (TableLength& t : m_tableLengths)
         if (t.derived == derived) {
             t = std::move(made);
@@ -80,8 +80,11 @@ bool CBizDataAccess::NameTableLength(const CParm& input, const CString& problem)
     if (!calculating) return false;
     for (const TableLength& t : calculating->m_tableLengths) {
         if (t.derived != input.GetParmName() || t.handed != input.GetParmValue()) continue;
-        CFieldCheck::Report(t.row > 0 ? CFieldCheck::kInput : CFieldCheck::kParameter, t.row, t.field, t.written,
-                            problem);
+        const CFieldCheck::Source source = t.shape     ? CFieldCheck::kShape
+                                           : t.row > 0 ? CFieldCheck::kInput
+                                                       : CFieldCheck::kParameter;
+        CFieldCheck::Report(source, t.row, t.field, t.written,
+                            t.piece.IsEmpty() ? problem : problem + L" (in \"" + t.piece + L"\")");
         // A bar of no length, or one below 0, is no bar its component may
         // keep without it: the component stops whole.
         CCalcReport::Instance()->MarkRefused();

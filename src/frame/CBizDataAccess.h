@@ -61,9 +61,12 @@ public:
     // wrong with it is the table's, named at its place (field: the way down,
     // tavrin::NestedField; row: its input row, 0 for a parameter's table)
     // with the text written there. Registered for each run: the last of a
-    // name stands.
+    // name stands. A formula kept in a piece of a text (a column cap's bar
+    // row keeps "length|count" in the message column of its shape row) is
+    // named with the text whole, the piece after the problem, as a piece a
+    // reader held is; shape: the table is a shape row's.
     void DeriveFromTable(const CString& derived, const CString& handed, int row, const CString& field,
-                         const CString& written);
+                         const CString& written, bool shape = false, const CString& piece = CString());
     // Names the input of a run that the component being calculated made of a
     // table's length formula at its place, with what its run found wrong with
     // it, and stops the component whole; false for any other input.
@@ -186,6 +189,8 @@ private:
         CString derived, handed;
         int row;
         CString field, written;
+        bool shape;
+        CString piece;
     };
     std::vector<TableLength> m_tableLengths;
 };

@@ -241,7 +241,8 @@ void CGraphZHM_BIZ::RunBarRow(int row)
     const CString name = GetRebarName(code);
     m_parms.Add(code, m_pVectorDataSet->GetAsString(L"parmvalue", row), CString(), CParm::TEXT);
     CStringArray parts;
-    QVCommon::Split(m_pVectorDataSet->GetAsString(L"msginfo", row), L"|", parts);
+    const CString formulas = m_pVectorDataSet->GetAsString(L"msginfo", row);
+    QVCommon::Split(formulas, L"|", parts);
     if (parts.GetSize() < 2) return;
     CString length = parts[0];
     CString count = parts[1];
@@ -251,6 +252,10 @@ void CGraphZHM_BIZ::RunBarRow(int row)
     ReplaceAll(count, kCountNames);
     m_parms.Add(L"Length", length, L"长度", CParm::NUMBER);
     m_parms.Add(L"gjgs", count, L"钢筋数量", CParm::NUMBER);
+    // The row's length formula is a length its run works out: one below 0
+    // is named in the row's message column, where it is written.
+    if (m_pDataAccess)
+        m_pDataAccess->DeriveFromTable(L"Length", length, 0, code + L" msginfo", formulas, IsShapeRow(code), parts[0]);
     BuildFormulaText(length);
     m_barItemCodes.push_back(code);
     // The row's formulas count the bars; its text's count and spacing reach
