@@ -47,6 +47,10 @@ const char kFormat[] = "Tavrin17 project";
 // only while it writes a batch of saves.
 const int kBusyTimeoutMs = 10000;
 const int kLockRetryMs = 10;
+// SQLite's count of the memory it holds takes a lock at every allocation, and
+// nothing here reads it. Set before SQLite's first use (the module's load);
+// where it came after, SQLite refuses it and keeps counting.
+[[maybe_unused]] const int g_memoryNotCounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 
 // A schema version as stored: a whole number, blanks at its ends aside;
 // "11abc" and "11.5" are none.
@@ -925,7 +929,8 @@ int CProjectDatabase::OpenConnection(const CString& path, int flags, const std::
     Close();
     sqlite3* db = nullptr;
     const std::string native = OsFile::NameBytes(path);
-    int rc = sqlite3_open_v2(uri.empty() ? native.c_str() : uri.c_str(), &db, flags, nullptr);
+    // One thread uses a connection: SQLite need not lock it at every call.
+    int rc = sqlite3_open_v2(uri.empty() ? native.c_str() : uri.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         CString msg(Utf8ToWide(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
         if (db)
