@@ -74,19 +74,53 @@ void CBizDataAccess::DeriveFromTable(const CString& derived, const CString& hand
     m_tableLengths.push_back(std::move(made));
 }
 
-bool CBizDataAccess::NameTableLength(const CParm& input, const CString& problem)
+void CBizDataAccess::ShowsTable(const CString& derived, const CString& handed, const CString& from)
+{
+    for (const TableLength& t : m_tableLengths)
+        if (t.derived == from) {
+            TableLength shown = t;
+            shown.derived = derived;
+            shown.handed = handed;
+            for (TableLength& u : m_tableLengths)
+                if (u.derived == derived) {
+                    u = std::move(shown);
+                    return;
+                }
+            m_tableLengths.push_back(std::move(shown));
+            return;
+        }
+}
+
+namespace {
+
+bool Made(const CString& derived, const CString& handed, const CParm& input)
+{
+    return derived == input.GetParmName() && handed == input.GetParmValue();
+}
+
+} // namespace
+
+bool CBizDataAccess::MadeOfTable(const CParm& input)
+{
+    if (const CBizDataAccess* calculating = CFieldCheck::CalculatingAccess())
+        for (const TableLength& t : calculating->m_tableLengths)
+            if (Made(t.derived, t.handed, input)) return true;
+    return false;
+}
+
+bool CBizDataAccess::NameTableValue(const CParm& input, const CString& problem)
 {
     const CBizDataAccess* calculating = CFieldCheck::CalculatingAccess();
     if (!calculating) return false;
     for (const TableLength& t : calculating->m_tableLengths) {
-        if (t.derived != input.GetParmName() || t.handed != input.GetParmValue()) continue;
+        if (!Made(t.derived, t.handed, input)) continue;
         const CFieldCheck::Source source = t.shape     ? CFieldCheck::kShape
                                            : t.row > 0 ? CFieldCheck::kInput
                                                        : CFieldCheck::kParameter;
         CFieldCheck::Report(source, t.row, t.field, t.written,
                             t.piece.IsEmpty() ? problem : problem + L" (in \"" + t.piece + L"\")");
-        // A bar of no length, or one below 0, is no bar its component may
-        // keep without it: the component stops whole.
+        // A bar of no length or count, or one below 0, is no bar its
+        // component may keep without it: the component stops whole.
         CCalcReport::Instance()->MarkRefused();
         return true;
     }

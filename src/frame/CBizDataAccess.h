@@ -54,23 +54,31 @@ public:
     // ParameterBehind is empty for any other name.
     void DeriveFromParameter(const CString& derived, const CString& source);
     CString ParameterBehind(const CString& derived) const { return Behind(m_fromParameters, derived); }
-    // A run's input the calculation makes of a length formula kept in a table
-    // of the component (a post-cast strip crossing's LenValue, an other-bar
-    // row's JTFormula with its figure put in), handed to the run as handed:
-    // it holds a length formula (HoldsLengthFormula), and what its run finds
-    // wrong with it is the table's, named at its place (field: the way down,
-    // tavrin::NestedField; row: its input row, 0 for a parameter's table)
-    // with the text written there. Registered for each run: the last of a
-    // name stands. A formula kept in a piece of a text (a column cap's bar
-    // row keeps "length|count" in the message column of its shape row) is
-    // named with the text whole, the piece after the problem, as a piece a
-    // reader held is; shape: the table is a shape row's.
+    // A run's input the calculation makes of a length or count formula kept
+    // in a table of the component (a post-cast strip crossing's LenValue and
+    // SLValue, an other-bar row's JTFormula with its figure put in), handed to
+    // the run as handed: it holds a length formula (HoldsLengthFormula), not
+    // below 0, and what its run finds wrong with it is the table's, named at
+    // its place (field: the way down, tavrin::NestedField; row: its input row,
+    // 0 for a parameter's table) with the text written there. Registered for
+    // each run: the last of a name stands. A formula kept in a piece of a
+    // text (a column cap's bar row keeps "length|count" in the message column
+    // of its shape row) is named with the text whole, the piece after the
+    // problem, as a piece a reader held is; shape: the table is a shape row's.
     void DeriveFromTable(const CString& derived, const CString& handed, int row, const CString& field,
                          const CString& written, bool shape = false, const CString& piece = CString());
+    // A run's input the calculation makes of such a table's formula to show
+    // it (a post-cast strip's expression_HJD, the formula as a text to print):
+    // what its run finds wrong with it is the table's (from: the input made
+    // of the table's formula, as registered last), and it holds no length.
+    void ShowsTable(const CString& derived, const CString& handed, const CString& from);
     // Names the input of a run that the component being calculated made of a
-    // table's length formula at its place, with what its run found wrong with
-    // it, and stops the component whole; false for any other input.
-    static bool NameTableLength(const CParm& input, const CString& problem);
+    // table's formula at its place, with what its run found wrong with it,
+    // and stops the component whole; false for any other input.
+    static bool NameTableValue(const CParm& input, const CString& problem);
+    // Whether the input of a run is one the component being calculated made
+    // of a table's formula (DeriveFromTable).
+    static bool MadeOfTable(const CParm& input);
     // A run's input the calculation takes from a drawn shape's parameter of
     // another name (a pile cap's CTH is its shape's H): a fault found in it
     // is the shape parameter's, named as the shape's. ShapeBehind is empty

@@ -1,5 +1,6 @@
 #include "frame/CFieldCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <climits>
 #include <cwchar>
@@ -715,6 +716,105 @@ struct ParameterValues
     CString operator()(const wchar_t* name) const { return Value(name); }
 };
 
+// A formula of the component's own values works out the same in every run
+// that reads it, whatever the order of their rows: the check works it out
+// with the number each value it names holds, or works out to, put in. A
+// value that names itself, directly or through others, works out to none
+// (a loop). A name no value of the component gives (what the calculation or
+// a run puts in: d, MGZ, a footing's side) leaves it to the runs.
+enum class Own { Numbers, NotOwn, Loop };
+// value(name, given) gives a value as ParameterValues::Value does. path: the
+// names being worked out, the formula's own first; at a loop, loop gets its
+// names from the one by which it came back. numbers: the formula with the
+// numbers put in.
+template <class Values>
+Own PutOwnValues(const CString& formula, const Values& value, std::vector<CString>& path, CString& numbers,
+                 std::vector<CString>& loop)
+{
+    // Deeper than any list of values goes: a chain this long is no data.
+    const size_t kDeepest = 64;
+    CStringArray names;
+    // A formula of numbers alone is no formula of the component's values:
+    // the check's reading of numbers and their readers judge it.
+    if (path.size() > kDeepest || !qvcommon::IsArithmeticFormula(formula, names, true) || names.IsEmpty())
+        return Own::NotOwn;
+    numbers = formula;
+    bool own = true;
+    for (INT_PTR i = 0; i < names.GetSize(); ++i) {
+        const CString& name = names[i];
+        const auto back = std::find(path.begin(), path.end(), name);
+        if (back != path.end()) {
+            loop.assign(back, path.end());
+            return Own::Loop;
+        }
+        bool given = false;
+        const CString text = value(name, &given);
+        if (!given) {
+            // Still followed for a loop through the others.
+            own = false;
+            continue;
+        }
+        double number = 0;
+        CString put;
+        if (blanks::IsBlankText(text.GetString())) {
+            put = L"0"; // an empty number reads as 0, to the runs too
+        } else if (qvcommon::ReadDecimal(text, number)) {
+            // A value of no finite number is named as itself, not in every formula that names it.
+            if (!std::isfinite(number)) own = false;
+            put = L"(" + text + L")";
+        } else {
+            path.push_back(name);
+            CString inner;
+            const Own worked = PutOwnValues(text, value, path, inner, loop);
+            path.pop_back();
+            if (worked == Own::Loop) return worked;
+            if (worked == Own::NotOwn || qvcommon::EvaluateTold(inner.GetString(), number) != qvcommon::Evaluation::Value) {
+                own = false;
+                continue;
+            }
+            put = L"(" + inner + L")";
+        }
+        qvcommon::ReplaceWholeName(numbers, name, put);
+    }
+    return own ? Own::Numbers : Own::NotOwn;
+}
+
+// The loops of the component's formulas named so far: each is named once,
+// at the first of its values the check meets.
+std::vector<CString> g_looped;
+
+// What is wrong with a formula of the component's own values (name: the
+// value's own, as its formulas name it), as the check works it out: a loop,
+// or by kind (CFieldCheck::kNumber for any number) what it works out to; ""
+// where nothing is, or where only the runs can tell (PutOwnValues).
+// scope: the list the names are of ("" the component's, else the way down
+// to a list inside a value), which its loops are known by.
+template <class Values>
+CString OwnFormulaProblem(const CString& scope, const CString& name, const CString& formula, CFieldCheck::Kind kind,
+                          const Values& value)
+{
+    const CString key = scope + L"\n" + name;
+    if (std::find(g_looped.begin(), g_looped.end(), key) != g_looped.end()) return CString();
+    std::vector<CString> path{name}, loop;
+    CString numbers;
+    switch (PutOwnValues(formula, value, path, numbers, loop)) {
+    case Own::Numbers:
+        if (kind != CFieldCheck::kSize && kind != CFieldCheck::kNotNegative && kind != CFieldCheck::kNumber)
+            return CString();
+        {
+            const CString range = RangeProblem(numbers);
+            return range.IsEmpty() ? WorkedOutProblem(kind, numbers) : range;
+        }
+    case Own::NotOwn: return CString();
+    case Own::Loop: break;
+    }
+    // A loop the formula leads into is named at a value of its own.
+    if (loop.front() != name) return CString();
+    for (const CString& looped : loop) g_looped.push_back(scope + L"\n" + looped);
+    return loop.size() > 1 ? CFieldCheck::kNamesItself + CString(L" through ") + loop[1]
+                           : CString(CFieldCheck::kNamesItself);
+}
+
 // An entry of a list of parameters kept inside a value (a section's sizes in
 // a concealed column's "VectorParms", a figure's parameters in "JTParms", a
 // hanger figure's, a post-cast strip crossing's): read as the type its list
@@ -754,6 +854,16 @@ CString EntryProblem(const CString& value, const NestedEntry& entry, const Known
     return ParameterProblem(&kDimension, parm);
 }
 
+// Whether an entry of a list of parameters is read as a number: as its list
+// declares it, or as a number where the list declares none (EntryProblem).
+bool EntryIsNumber(const NestedEntry& entry)
+{
+    if (blanks::IsBlankText(entry.type.GetString())) return true;
+    double declared = 0;
+    return numbertext::ReadWhole(entry.type.GetString(), declared) && std::fabs(declared) <= INT_MAX &&
+           declared == std::floor(declared) && CBizDataAccess::ToParmType(static_cast<int>(declared)) == CParm::NUMBER;
+}
+
 // Judges the entries of the lists of parameters a value holds, at any depth,
 // each reported with its way down ("input row 1, VectorParms b1 = ..."). The
 // number of them that refuse the component.
@@ -761,10 +871,14 @@ int CheckEntries(CFieldCheck::Source source, int row, const CString& field, cons
                  const ParameterValues& values)
 {
     if (value.Find(L"<DataSet") < 0) return 0;
-    // The names of the value's entries, which its formulas may name.
+    // The names of the value's entries, which its formulas may name, and each
+    // entry by its way down, as its list's other entries name it.
     std::unordered_set<std::wstring> entries;
-    auto collect = [&entries](const CString&, const CString&, const NestedEntry* entry) {
-        if (entry) entries.insert(entry->name.str());
+    std::unordered_map<std::wstring, CString> byPath;
+    auto collect = [&](const CString& path, const CString& text, const NestedEntry* entry) {
+        if (!entry) return;
+        entries.insert(entry->name.str());
+        byPath.emplace(path.str(), text);
     };
     ForEachNestedValue(field, value, collect);
     auto known = [&](const CString& name) {
@@ -776,7 +890,22 @@ int CheckEntries(CFieldCheck::Source source, int row, const CString& field, cons
     int bad = 0;
     auto judge = [&](const CString& path, const CString& text, const NestedEntry* entry) {
         if (!entry) return;
-        const CString problem = EntryProblem(text, *entry, known);
+        CString problem = EntryProblem(text, *entry, known);
+        // A dimension written as a formula of its list's other entries, or of
+        // the component's values, is judged by what it works out to.
+        double plain = 0;
+        if (problem.IsEmpty() && !qvcommon::ReadDecimal(text, plain) && EntryIsNumber(*entry)) {
+            const CString list = path.Left(path.GetLength() - entry->name.GetLength() - 1);
+            auto inList = [&](const CString& name, bool* given) {
+                auto at = byPath.find(tavrin::NestedField(list, name).str());
+                if (at != byPath.end()) {
+                    *given = true;
+                    return at->second;
+                }
+                return values.Value(name, given);
+            };
+            problem = OwnFormulaProblem(list, entry->name, text, CFieldCheck::kSize, inList);
+        }
         if (problem.IsEmpty()) return;
         CFieldCheck::Report(source, row, path, text, problem);
         ++bad;
@@ -810,8 +939,11 @@ int CheckParameters(int comType, CFieldCheck::Method method, CParms* parms, CFie
         if (unread || CGetTZSheet::IsChosenSetting(name.GetString())) continue;
         bad += CheckEntries(source, 0, *p, values);
         bool runBound = false;
-        const CString problem = ParameterProblem(rule, *p, &runBound);
+        CString problem = ParameterProblem(rule, *p, &runBound);
         if (runBound) access->BoundFormula(name, rule->kind);
+        if (problem.IsEmpty() && (runBound || p->IsScriptExpression()))
+            problem = OwnFormulaProblem(CString(), name, value, rule ? rule->kind : CFieldCheck::kNumber,
+                                        [&values](const CString& n, bool* given) { return values.Value(n, given); });
         if (problem.IsEmpty()) continue;
         // Made only for a value at fault: every parameter of every component passes here.
         const CString written = WrittenValue(access, *p);
@@ -1550,6 +1682,22 @@ void CFieldCheck::RefuseUnread(CBizDataAccess* access, const numbertext::Unread&
                     CAccessComponentsGjTable::Instance()->IsProjectSetting(comId, what, where) != 0 && !where.IsEmpty();
         }
     }
+    // A run's input the calculation took from an entry of a list kept inside
+    // a value (a figure's parameters in an other-bar row's JTParms, a
+    // section's sizes), by its name: named there, with its way down.
+    if (own.IsEmpty() && where.IsEmpty() && !what.IsEmpty() && access)
+        ForEachValue(
+            access,
+            [&](Source source, int row, const CString& field, const CString& value) {
+                if (!own.IsEmpty() || value.Find(L"<DataSet") < 0) return;
+                auto find = [&](const CString& path, const CString& entryText, const NestedEntry* entry) {
+                    if (!own.IsEmpty() || !entry || entry->name != what || entryText != text) return;
+                    own = Named(source, row, path, entryText);
+                    places.push_back(Place(source, row, path));
+                };
+                ForEachNestedValue(field, value, find);
+            },
+            true);
     // Its own reader named it already (a column's type, its hanger figure):
     // one fault, one line; the component is refused all the same.
     CCalcReport* report = CCalcReport::Instance();
@@ -1779,6 +1927,7 @@ int CFieldCheck::CheckComponent(CBizDataAccess* access)
     const ParameterValues values{access->GetParms(), &shape, input && HoldsParameterRows(input) ? input : nullptr};
     // Only a calculation's runs can take a code with a fraction as its integer.
     g_deferred.clear();
+    g_looped.clear();
     g_deferring = g_calculating && !g_strict;
     // One after the other, so that the reports come in this order.
     int refusing = CheckParameters(comType, method, access->GetParms(), kParameter, values, ComIdOf(access), access);

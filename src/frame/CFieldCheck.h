@@ -39,6 +39,9 @@ public:
     static constexpr const wchar_t kEmpty[] = L"empty, and nothing stands in for it";
     static constexpr const wchar_t kNotAbove0[] = L"not above 0";
     static constexpr const wchar_t kBelow0[] = L"below 0";
+    // A formula of the component's values that names itself, directly or
+    // through others ("... through b"): it works out to no value.
+    static constexpr const wchar_t kNamesItself[] = L"its formula names itself";
     static constexpr const wchar_t kNotGiven[] = L"not given, and nothing stands in for it";
     static constexpr const wchar_t kUnknownCode[] = L"not a code the rules know";
     static constexpr const wchar_t kNoRule[] = L"no rule of its bar takes this code: the bar is left out";

@@ -103,6 +103,8 @@ void CGraphDJ_Biz::RebuildFormula(const Direction& dir, bool emptyExpressionCapt
         m_parms.Add(L"dsljcdsz1", written.Trim(), CString(), CParm::TEXT);
     }
     if (formula) {
+        // What its run finds wrong with it is the formula's as written.
+        if (m_pDataAccess) m_pDataAccess->DeriveFromParameter(L"dsljcdsz", L"dsljcdsz");
         CString text = GetParmValue(L"dsljcdsz1");
         qvcommon::ReplaceWholeName(text, L"Ln", GetParmValue(dir.side));
         qvcommon::ReplaceWholeName(text, L"bhc", GetParmValue(L"bhc"));

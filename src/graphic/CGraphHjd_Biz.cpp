@@ -462,9 +462,12 @@ int CGraphHjd_Biz::LoadStripBar(const CString& code, const CString& name, int k1
         if (name == stirrup) ReplaceAll(length, kStirrupAnchorage);
     m_parms.Add(L"Length", length, L"长度", CParm::NUMBER);
     m_parms.Add(L"gjgs", count, L"钢筋数量", CParm::NUMBER);
+    // Both are the row's: what their run finds wrong is named there, as written.
     if (m_pDataAccess)
-        m_pDataAccess->DeriveFromTable(L"Length", length, 0, tavrin::NestedField(container, row, formulas[0]),
-                                       face->GetAsString(formulas[0], row));
+        for (int f = 0; f < 2; ++f)
+            m_pDataAccess->DeriveFromTable(f == 0 ? CString(L"Length") : CString(L"gjgs"), f == 0 ? length : count, 0,
+                                           tavrin::NestedField(container, row, formulas[f]),
+                                           face->GetAsString(formulas[f], row));
     BuildFormulaTexts(length);
     return 1;
 }
@@ -527,6 +530,7 @@ void CGraphHjd_Biz::BuildFormulaTexts(const CString& written)
     m_parms.Remove(L"expression_HJD");
     m_parms.Remove(L"gsms_HJD");
     m_parms.Add(L"expression_HJD", FormulaExpression(formula), CString(), CParm::NUMBER);
+    if (m_pDataAccess) m_pDataAccess->ShowsTable(L"expression_HJD", GetParmValue(L"expression_HJD"), L"Length");
     m_parms.Add(L"gsms_HJD", FormulaInWords(formula), CString(), CParm::TEXT);
 }
 

@@ -252,10 +252,12 @@ void CGraphZHM_BIZ::RunBarRow(int row)
     ReplaceAll(count, kCountNames);
     m_parms.Add(L"Length", length, L"长度", CParm::NUMBER);
     m_parms.Add(L"gjgs", count, L"钢筋数量", CParm::NUMBER);
-    // The row's length formula is a length its run works out: one below 0
-    // is named in the row's message column, where it is written.
-    if (m_pDataAccess)
+    // The row's length and count formulas are worked out by its run: one
+    // below 0 is named in the row's message column, where it is written.
+    if (m_pDataAccess) {
         m_pDataAccess->DeriveFromTable(L"Length", length, 0, code + L" msginfo", formulas, IsShapeRow(code), parts[0]);
+        m_pDataAccess->DeriveFromTable(L"gjgs", count, 0, code + L" msginfo", formulas, IsShapeRow(code), parts[1]);
+    }
     BuildFormulaText(length);
     m_barItemCodes.push_back(code);
     // The row's formulas count the bars; its text's count and spacing reach
@@ -289,6 +291,7 @@ void CGraphZHM_BIZ::BuildFormulaText(const CString& formula)
     m_parms.Remove(L"expression_ZM");
     m_parms.Remove(L"gsms_ZM");
     m_parms.Add(L"expression_ZM", evaluable, CString(), CParm::NUMBER);
+    if (m_pDataAccess) m_pDataAccess->ShowsTable(L"expression_ZM", evaluable, L"Length");
     ReplaceAll(words, kInWords);
     m_parms.Add(L"gsms_ZM", words, CString(), CParm::TEXT);
 }

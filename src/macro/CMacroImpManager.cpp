@@ -598,11 +598,15 @@ public:
     }
 
     // The first input of the list (the run's, or formulas judged as its
-    // inputs are) whose own formula names what no run has.
+    // inputs are) whose own formula names what no run has. One the
+    // calculation made of a table's formula, with values put in (an other-bar
+    // row's length with its figure's), names what a value put in names: an
+    // input that names it as the project holds it comes first.
     const CParm* FormulaNamed(const CParms& list)
     {
         // The run's own inputs are kept to be judged by what they work out to.
         const bool run = &list == &m_in;
+        const CParm* made = nullptr;
         for (const CParm* p : list) {
             if (!p->IsScriptExpression()) {
                 // Declared as the number it is, the run is handed it as it
@@ -618,9 +622,11 @@ public:
                 auto f = m_shared.reaches.find(c);
                 if (f != m_shared.reaches.end()) m_scratch.called.push_back(&f->first);
             }
-            if (Unknown() || UnarithmeticLap(m_in, m_lapFormula, *p)) return p;
+            if (!Unknown() && !UnarithmeticLap(m_in, m_lapFormula, *p)) continue;
+            if (!run || made || !CBizDataAccess::MadeOfTable(*p)) return p;
+            made = p;
         }
-        return nullptr;
+        return made;
     }
 
 private:
@@ -753,9 +759,13 @@ bool CMacroImpManager::Withheld(const CParms& in, const CString& script, const C
         const CParm* lapFormula = in.GetParm(L"DJ");
         const CParm* setting = LapSettingHeld(in, lapFormula, *named);
         const CParm& as = setting ? *setting : *named;
-        numbertext::Note(as.GetParmValue().GetString(), as.GetParmName().GetString(), nullptr,
-                         UnarithmeticLap(in, lapFormula, *named) ? L"not an arithmetic formula" : nullptr);
-        if (!numbertext::AnyUnread()) return false;
+        const bool lap = UnarithmeticLap(in, lapFormula, *named);
+        // A formula made of a table's is named at its place there, as written.
+        if (setting || !CBizDataAccess::NameTableValue(*named, lap ? L"not an arithmetic formula" : L"not a number")) {
+            numbertext::Note(as.GetParmValue().GetString(), as.GetParmName().GetString(), nullptr,
+                             lap ? L"not an arithmetic formula" : nullptr);
+            if (!numbertext::AnyUnread()) return false;
+        }
     }
     // The text loaded for the run is forgotten with it, so that no later run
     // is told by its key; the script log gets why as the run's error.
@@ -834,7 +844,7 @@ bool CMacroImpManager::LengthNamed(CMacroImplement* engine, const CParms& in)
         const CParm* as = h.setting;
         if (!as && h.length) as = CBizDataAccess::CalculatingParameter(h.input->GetParmName());
         if (!as) as = h.input;
-        if (as != h.input || !CBizDataAccess::NameTableLength(*h.input, problem))
+        if (as != h.input || !CBizDataAccess::NameTableValue(*h.input, problem))
             numbertext::Note(as->GetParmValue().GetString(), as->GetParmName().GetString(), nullptr, problem.GetString());
         m_lengths.clear();
         LoadedKey().Empty();
