@@ -36,6 +36,14 @@ TAVRIN_API CString NormalizeFormula(const CString& formula);
 TAVRIN_API CString PutFigureValue(CString& formula, const CString& name, const CString& value);
 // Arithmetic value of an expression text; 0 for a null pointer or a malformed text.
 TAVRIN_API double Calstr(const wchar_t* expression);
+// What an expression the engine works out itself comes to (value): what
+// qvcommon::Calc reads, and what it cannot read as a run works it out
+// (CMacroImpManager::EvalAsRun: "Math.max(100,50)", "ceilCount(1000/6)").
+// "" for a finite number; else what is wrong with it, in the words of the
+// runs' judgement: "not a finite number", "not a number", or where it reads
+// names a run is handed (runValues) "the engine cannot work out X where it
+// works the value out itself". A null or blank expression is no number.
+TAVRIN_API CString WorkOut(const wchar_t* expression, double& value, const CParms* runValues = nullptr);
 // A length the engine works out itself, not a rule-script run, from a value
 // of the component (expression: its text with the calculation's numbers put
 // in, each one term (PutFigureValue); what and written: the value's field and

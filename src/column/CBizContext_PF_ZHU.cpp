@@ -1323,6 +1323,14 @@ CString CBizContext_PF_ZHU::GetBjmwzcdFormula(int row, int row2, int kind)
 
 namespace {
 
+// Whether a formula of the fxlccd setting is arithmetic in the runs' grammar:
+// it runs as the runs would run it, with the shared scripts' functions.
+bool IsFxlccdFormula(const CString& formula)
+{
+    CStringArray names;
+    return qvcommon::IsArithmeticFormula(formula, names, true);
+}
+
 // The fxlccd setting runs as script text, so every formula in it must be
 // arithmetic; returns the first item that is not ("" when all are). Without an
 // insert expression the text is the value's list "key$formula;key$formula",
@@ -1352,7 +1360,7 @@ CString NonArithmeticFxlccdItem(const CParm& fx)
                 if (eq < part.size() && part[eq] == L'=' && (eq + 1 == part.size() || part[eq + 1] != L'='))
                     part.erase(0, eq + 1);
             }
-            if (!qvcommon::IsArithmeticFormula(CBizContext::ConvertFormula(CString(part)))) return CString(part);
+            if (!IsFxlccdFormula(CBizContext::ConvertFormula(CString(part)))) return CString(part);
             continue;
         }
         size_t from = 0;
@@ -1360,7 +1368,7 @@ CString NonArithmeticFxlccdItem(const CParm& fx)
             size_t to = part.find(L'$', from);
             if (to == std::wstring::npos) to = part.size();
             const CString item(part.substr(from, to - from));
-            if (!qvcommon::IsArithmeticFormula(CBizContext::ConvertFormula(item))) return item;
+            if (!IsFxlccdFormula(CBizContext::ConvertFormula(item))) return item;
             from = to + 1;
         }
     }
@@ -1378,7 +1386,7 @@ void StatementNames(const CString& statements, const CString& name, CStringArray
         CString part = parts[i];
         const int eq = part.Find(L'=');
         if (eq >= 0 && CString(part.Left(eq)).Trim() == name) part = part.Mid(eq + 1);
-        if (qvcommon::IsArithmeticFormula(part, read)) names.Append(read);
+        if (qvcommon::IsArithmeticFormula(part, read, true)) names.Append(read);
     }
 }
 
@@ -1421,7 +1429,7 @@ CString CBizContext_PF_ZHU::EvalFxlccd(int row, const CParms& values)
                 return CString();
             }
         }
-        qvcommon::IsArithmeticFormula(ConvertFormula(formula), names);
+        qvcommon::IsArithmeticFormula(ConvertFormula(formula), names, true);
     }
     const CString script = ConvertFormula(statements ? L"var fxlccd\r\n" + formula
                                                      : L"var fxlccd\r\nfxlccd = " + formula + L";");
@@ -1454,9 +1462,8 @@ CString CBizContext_PF_ZHU::EvalFxlccd(int row, const CParms& values)
             Evaluated e;
             CParms out;
             out.Add(*fx);
-            CMacroImplement engine;
             double length = 0;
-            if (engine.ExecuteScript(script, in, out, 0) != 1)
+            if (CMacroImpManager::Instance()->ExecuteAside(script, in, out, 0) != 1)
                 e.problem = named + (statements ? L" do not work out" : L" does not work out");
             else if (!numbertext::ReadWhole(out.GetValue(L"fxlccd"), length) || !std::isfinite(length))
                 e.problem = named + (statements ? L" give" : L" gives") + L" no number (" + out.GetValue(L"fxlccd") + L")";

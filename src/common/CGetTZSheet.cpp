@@ -107,8 +107,9 @@ double CGetTZSheet::GetMGZ(CParms& parms)
     }
     CString text = setting;
     QVCommon::PutFigureValue(text, L"d", blanks::IsBlankText(d.GetString()) ? CString(L"0") : d);
+    // What the evaluator cannot read ("Math.max(35*d,500)") is worked out as a run works it out.
     double value = 0;
-    if (!qvcommon::Evaluate(text.GetString(), value)) {
+    if (!QVCommon::WorkOut(text.GetString(), value).IsEmpty()) {
         numbertext::Note(setting.GetString(), name);
         return floor;
     }

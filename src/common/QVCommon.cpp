@@ -67,18 +67,24 @@ CString AsRunsWorkItOut(const wchar_t* expression, double& value, const CParms* 
 
 } // namespace
 
+CString WorkOut(const wchar_t* expression, double& value, const CParms* runValues)
+{
+    if (!expression) return L"not a number";
+    switch (qvcommon::EvaluateTold(expression, value)) {
+    case qvcommon::Evaluation::Value: return CString();
+    case qvcommon::Evaluation::NotFinite: return kNotFinite;
+    case qvcommon::Evaluation::Malformed: break;
+    }
+    return AsRunsWorkItOut(expression, value, runValues);
+}
+
 double WorkedOutLength(const wchar_t* expression, const wchar_t* what, const wchar_t* written, bool belowZero,
                        const CParms* runValues, int row)
 {
     // A blank formula stands for 0, as it does to the runs.
     if (!expression || blanks::IsBlankText(expression)) return 0.0;
     double value = 0;
-    CString problem;
-    switch (qvcommon::EvaluateTold(expression, value)) {
-    case qvcommon::Evaluation::Value: break;
-    case qvcommon::Evaluation::NotFinite: problem = kNotFinite; break;
-    case qvcommon::Evaluation::Malformed: problem = AsRunsWorkItOut(expression, value, runValues); break;
-    }
+    CString problem = WorkOut(expression, value, runValues);
     if (problem.IsEmpty() && belowZero && numbertext::BelowZero(value)) problem = L"below 0";
     // Held in an int, a length beyond its range would be another length.
     if (problem.IsEmpty() && !(std::trunc(value) >= INT_MIN && std::trunc(value) <= INT_MAX)) problem = L"out of range";

@@ -55,8 +55,7 @@ bool OneText(const CString& text, CString& number)
 // a length or cover that may be 0) written as a formula of numbers alone that
 // works out to 0 up to rounding ("0.3-0.1-0.2") is 0, as the check judges it:
 // the runs read "0", never the rounding's -2.8e-17.
-enum class ReadAs { Written, Number, NumberList, NumberOrFormula, BoundedNumber, Formula, ScriptFormula, FormulaList,
-                    FormulaOrList };
+enum class ReadAs { Written, Number, NumberList, NumberOrFormula, BoundedNumber, Formula, FormulaList, FormulaOrList };
 
 // Each number of a list of numbers joined by "|" in its one text; false when none is written otherwise.
 bool NumberListReading(const CString& text, CString& read)
@@ -93,7 +92,7 @@ bool ListReading(const CString& text, CString& read)
             continue;
         }
         CString formula;
-        if (!qvcommon::ReadArithmeticFormula(entry.Mid(dollar + 1), formula)) return false;
+        if (!qvcommon::ReadArithmeticFormula(entry.Mid(dollar + 1), formula, true)) return false;
         CString code = entry.Left(dollar);
         out += code.Trim().str();
         out += L'$';
@@ -115,7 +114,7 @@ bool Reading(ReadAs how, const CString& text, CString& read)
     case ReadAs::NumberOrFormula:
     case ReadAs::BoundedNumber:
         if (OneText(text, read)) return true;
-        if (!qvcommon::ReadArithmeticFormula(text, reading)) return false;
+        if (!qvcommon::ReadArithmeticFormula(text, reading, true)) return false;
         if (how == ReadAs::BoundedNumber && CFieldCheck::ReadsAsNumbers(reading)) {
             double number = 0;
             if (qvcommon::EvaluateTold(reading.GetString(), number) == qvcommon::Evaluation::Value &&
@@ -124,11 +123,10 @@ bool Reading(ReadAs how, const CString& text, CString& read)
         }
         break;
     case ReadAs::Formula:
-    case ReadAs::ScriptFormula:
-        if (!qvcommon::ReadArithmeticFormula(text, reading, how == ReadAs::ScriptFormula)) return false;
+        if (!qvcommon::ReadArithmeticFormula(text, reading, true)) return false;
         break;
     case ReadAs::FormulaOrList:
-        if (text.Find(L'$') < 0 ? !qvcommon::ReadArithmeticFormula(text, reading) : !ListReading(text, reading))
+        if (text.Find(L'$') < 0 ? !qvcommon::ReadArithmeticFormula(text, reading, true) : !ListReading(text, reading))
             return false;
         break;
     case ReadAs::FormulaList:
@@ -144,7 +142,7 @@ bool Reading(ReadAs how, const CString& text, CString& read)
 bool ReadsAs(const CString& written, const CString& read)
 {
     if (written.IsEmpty() || written.str() == read.str()) return false;
-    for (ReadAs how : {ReadAs::NumberOrFormula, ReadAs::BoundedNumber, ReadAs::ScriptFormula, ReadAs::FormulaOrList,
+    for (ReadAs how : {ReadAs::NumberOrFormula, ReadAs::BoundedNumber, ReadAs::Formula, ReadAs::FormulaOrList,
                        ReadAs::NumberList}) {
         CString reading;
         if (Reading(how, written, reading) && reading.str() == read.str()) return true;
@@ -239,11 +237,13 @@ CString WorkedOutProblem(CFieldCheck::Kind kind, const CString& value)
 }
 
 // Arithmetic a script evaluates (which names no value that is none: NaN,
-// Infinity...). With scriptFunctions, calls may name the rule scripts' own functions.
-bool ReadsAsFormula(const CString& value, bool scriptFunctions = false)
+// Infinity...), in the runs' grammar: its calls may name the rule scripts'
+// own functions, as the runs have them (a name no run has is the runs' to
+// name, and where the engine works the value out itself, its own).
+bool ReadsAsFormula(const CString& value)
 {
     CStringArray names;
-    return qvcommon::IsArithmeticFormula(value, names, scriptFunctions);
+    return qvcommon::IsArithmeticFormula(value, names, true);
 }
 
 bool InCodes(const CString& value, const wchar_t* codes)
@@ -1214,7 +1214,6 @@ CString CFieldCheck::Problem(Kind kind, const CString& value, const wchar_t* det
         if (value != L"0" && !ReadsAsBarText(value)) return L"not a bar text";
         return BarRangeProblem(value);
     case kFormula: problem = ReadsAsFormula(value) ? nullptr : L"not an arithmetic formula"; break;
-    case kScriptFormula: problem = ReadsAsFormula(value, true) ? nullptr : L"not an arithmetic formula"; break;
     case kFormulaList:
     case kFormulaOrList: {
         const bool converted = fieldrules::IsConverted(detail);
@@ -1298,11 +1297,10 @@ ReadAs ReadOf(const CFieldCheck::Rule* rule, int type)
     case CFieldCheck::kNotNegative:
     case CFieldCheck::kSize: return ReadAs::BoundedNumber;
     case CFieldCheck::kFormula: return ReadAs::Formula;
-    case CFieldCheck::kScriptFormula: return ReadAs::ScriptFormula;
     case CFieldCheck::kFormulaList: return ReadAs::FormulaList;
     case CFieldCheck::kFormulaOrList: return ReadAs::FormulaOrList;
     case CFieldCheck::kPattern:
-        if (fieldrules::IsArithmeticPattern(rule->detail)) return ReadAs::ScriptFormula;
+        if (fieldrules::IsArithmeticPattern(rule->detail)) return ReadAs::Formula;
         if (fieldrules::IsNumberListPattern(rule->detail)) return ReadAs::NumberList;
         return ReadsNumber(*rule) ? ReadAs::Number : ReadAs::Written;
     case CFieldCheck::kCode: return ReadsNumber(*rule) ? ReadAs::Number : ReadAs::Written;
@@ -1889,7 +1887,7 @@ void CFieldCheck::GiveLeftOut(CBizDataAccess* access)
             // An empty formula is the formula 0, as an empty one stored as a formula hands it.
             const ReadAs read = ReadOf(&rule, CParm::TEXT);
             empty.Add(rule.field, CString(), CString(),
-                      read == ReadAs::Formula || read == ReadAs::ScriptFormula ? CParm::FORMULA : CParm::TEXT);
+                      read == ReadAs::Formula ? CParm::FORMULA : CParm::TEXT);
         }
         else if (!rule.readAlways)
             refused.push_back(rule.field);

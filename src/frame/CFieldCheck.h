@@ -58,8 +58,8 @@ public:
         kCode,        // one of the codes of the rule: texts and ranges "a-b", joined by ","
         kPattern,     // a text the rule's pattern matches whole
         kBarText,     // bar notation: a grade letter A to G and its diameter, parentheses closed; "0" holds no bar
-        kFormula,     // an arithmetic formula (numbers, names, + - * /, max, min ...)
-        kScriptFormula, // the same, whose calls may name the rule scripts' own functions ("ceilCount(Ln/jj)")
+        kFormula,     // an arithmetic formula in the runs' grammar (numbers, names, + - * /, max, min,
+                      // Math's members, the rule scripts' own functions: "ceilCount(Ln/jj)")
         kFormulaList, // entries "code$formula" joined by ";"
         kTable,       // a data table (data-set XML), after "code|" when there is one; the
                       // rows of an other-bar table read too (figure, its parameters, formula)

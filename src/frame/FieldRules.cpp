@@ -48,10 +48,10 @@ const wchar_t kNetLength[] = L"\\s*(\\d+(\\.\\d+)?|" NET_LENGTH_LEFT L")\\s*";
 // Secondary beams of a span: "width|component id" pairs of whole numbers
 // joined by ";" (the width becomes the "#width" of the hanger-bar item).
 const wchar_t kHangerBeams[] = L"\\s*(\\d+\\|\\d+\\s*)?(;\\s*(\\d+\\|\\d+\\s*)?)*";
-// Arithmetic formulas, as the one formula reader reads them
-// (qvcommon::IsArithmeticFormula), whose calls are of max and min alone (the
-// evaluator knows no other) and whose names are a rule's, joined by "|"
-// (nothing else: a name it does not know makes the whole value 0).
+// Arithmetic formulas, as the one formula reader reads them in the runs'
+// grammar (qvcommon::IsFormulaOfNames: what the evaluator cannot read is
+// worked out as a run works it out), whose names are a rule's, joined by "|"
+// (nothing else: the engine puts in no other name).
 // An anchorage setting: a formula of the bar's diameter d, which the
 // anchorage rule puts in for every "d" before it evaluates the text.
 const wchar_t kAnchorage[] = L"d";

@@ -446,7 +446,7 @@ int CGraphHjd_Biz::LoadStripBar(const CString& code, const CString& name, int k1
     const wchar_t* const formulas[] = {L"LenValue", L"SLValue"};
     for (int f = 0; f < 2; ++f) {
         const CString text = face->GetAsString(formulas[f], row);
-        CString problem = CFieldCheck::Problem(CFieldCheck::kScriptFormula, text, nullptr, true);
+        CString problem = CFieldCheck::Problem(CFieldCheck::kFormula, text, nullptr, true);
         if (problem.IsEmpty() && !qvcommon::ReadArithmeticFormula(text, read[f], true)) problem = L"not a formula";
         if (problem.IsEmpty()) continue;
         CFieldCheck::Report(CFieldCheck::kParameter, 0, tavrin::NestedField(container, row, formulas[f]), text, problem);

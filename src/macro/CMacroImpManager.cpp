@@ -931,6 +931,52 @@ int CMacroImpManager::EvalAsRun(const CString& formula, CString& value)
     return engine->EvalInRunScope(reading, value);
 }
 
+int CMacroImpManager::ExecuteAside(const CString& script, CParms& in, CParms& out, int log)
+{
+    CMacroImplement* engine = GetMacroImplement();
+    // No value is left out of this scope: a run sets its own (Run).
+    engine->SetLeftOut({});
+    return engine->ExecuteScript(script, in, out, log);
+}
+
+bool CMacroImpManager::WorkedOutForTrial(CMacroImplement* alone, CParms& in, CParms& worked)
+{
+    // Every trial passes here: most inputs are numbers and texts, which call nothing.
+    thread_local std::vector<std::wstring> reads, calls;
+    thread_local std::vector<size_t> calling;
+    calling.clear();
+    const std::vector<CParm*>& inputs = in.GetParmsArray();
+    CMacroImplement* shared = nullptr;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const CParm& p = *inputs[i];
+        if (!p.IsScriptExpression() || !p.HasScriptName() || !p.ScriptExpressionNames(reads, calls)) continue;
+        for (const std::wstring& c : calls) {
+            if (c.compare(0, 5, L"Math.") == 0 || HasGlobal(alone, c)) continue;
+            if (!shared) shared = GetMacroImplement();
+            if (!HasGlobal(shared, c)) continue;
+            calling.push_back(i);
+            break;
+        }
+    }
+    if (calling.empty()) return false;
+    // The inputs declared on the shared engine, each read back as its run
+    // there has it.
+    CParms read;
+    for (size_t i : calling) read.Add(inputs[i]->GetParmName(), CString(), CString(), CParm::TEXT);
+    if (ExecuteAside(CString(), in, read, 0) != 1) return false;
+    worked = in;
+    const std::vector<CParm*>& into = worked.GetParmsArray();
+    bool any = false;
+    for (size_t k = 0; k < calling.size(); ++k) {
+        const CString& value = read.GetAt(static_cast<int>(k))->GetParmValue();
+        double number = 0;
+        if (!numbertext::ReadWhole(value.GetString(), number) || !std::isfinite(number)) continue;
+        into[calling[k]]->SetParmValue(value);
+        any = true;
+    }
+    return any;
+}
+
 bool CMacroImpManager::HasGlobal(CMacroImplement* engine, const std::wstring& name)
 {
     std::unordered_map<std::wstring, bool>& known = m_globals[engine];
@@ -1039,7 +1085,10 @@ int CMacroImpManager::ExecuteScriptWithShare(const CString& shareList, const CSt
         return 0;
     TellShared(keys);
     const CString key = g_scriptRan && !shareList.IsEmpty() ? LoadedKey() : CString();
-    const int result = Run(engine, script, in, out, log);
+    // A trial's inputs are what the run after it has, whatever its engine lacks.
+    CParms worked;
+    const bool trialWorkedOut = shareList.IsEmpty() && WorkedOutForTrial(engine, in, worked);
+    const int result = Run(engine, script, trialWorkedOut ? worked : in, out, log);
     if (!shareList.IsEmpty() && !m_leftOutStop && LengthNamed(engine, in)) return 0;
     if (!shareList.IsEmpty()) TellRan(key, in, out, result);
     // Without shared scripts the run is the test of whether a candidate rule

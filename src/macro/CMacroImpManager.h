@@ -46,6 +46,13 @@ public:
     // writes the number. 0 for a text that is no arithmetic or names what
     // that scope lacks.
     int EvalAsRun(const CString& formula, CString& value);
+    // A script the engine runs itself where it works a value out of script
+    // text (a column's fxlccd, a folded beam's kjjmcd), in that same scope:
+    // what a run on the shared engine has (the shared scripts' functions,
+    // Math's), with the values of in declared as a run declares them. No
+    // rule run's bookkeeping: nothing left out of the scope, nothing told to
+    // the component's report. As CMacroImplement::ExecuteScript answers.
+    int ExecuteAside(const CString& script, CParms& in, CParms& out, int log);
     // What is wrong with a length a formula worked out to, as the engine
     // writes it: "below 0", "not a finite number", or "" for a length.
     static CString LengthProblemOf(const CString& workedOut);
@@ -182,6 +189,13 @@ private:
     class Judging;
     // Whether the engine's runs hold a global of the name, asked once per engine.
     bool HasGlobal(CMacroImplement* engine, const std::wstring& name);
+    // A trial without the shared scripts (alone: its engine) is handed the
+    // values of in as the runs on the shared engine have them: an input whose
+    // expression calls a function only the shared scripts define ("max(250,1)")
+    // is declared in worked as the number it works out to there, so that the
+    // trial decides by its rule alone. false, worked untouched, where no input
+    // calls one (or none of them works out to a finite number).
+    bool WorkedOutForTrial(CMacroImplement* alone, CParms& in, CParms& worked);
 
     CMacroImplement* m_pMacroImp = nullptr;
     // The fault of the last run's answer, which failed it; empty otherwise.

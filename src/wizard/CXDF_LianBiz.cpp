@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/CParms.h"
-#include "tavrin/CMacroImplement.h"
+#include "macro/CMacroImpManager.h"
 #include "tavrin/QVCommon.h"
 #include "wizard/CXDF_CellAnalyse.h"
 #include "wizard/CXDF_GJAnalyse.h"
@@ -397,8 +397,12 @@ CString CXDF_LianBiz::EvalDenseZoneLength()
     CParms out;
     out.Add(*zone);
     const CString script = CString(L"var ") + L"kjjmcd" + L"\r\n" + zone->GetExpression();
-    CMacroImplement engine;
-    if (engine.ExecuteScript(script, in, out, 1) != 1) return CString();
+    // Worked out as a run would work it out: the shared scripts' functions
+    // too. One that does not work out is named as written, never read as 0.
+    if (CMacroImpManager::Instance()->ExecuteAside(script, in, out, 1) != 1) {
+        numbertext::Note(zone->GetParmValue().GetString(), L"kjjmcd");
+        return CString();
+    }
     CString length;
     length.Format(L"%d", numbertext::Integer(out.GetValue(L"kjjmcd"), L"kjjmcd"));
     return length;

@@ -27,8 +27,9 @@ public:
     void PreparePierParms();
     int PrepareFoldedBeam();
     // The folded beam's stirrup dense-zone length from the formula of kjjmcd,
-    // run on an engine of its own: the integer prefix of the result, "" when
-    // the run fails.
+    // run as a run would run it (CMacroImpManager::ExecuteAside): the integer
+    // prefix of the result; "" when the run fails, the value named
+    // (numbertext::Note), which stops the component.
     CString EvalDenseZoneLength();
 
 private:

@@ -12,7 +12,11 @@
 #include <vector>
 
 #include "DemoCases.h"
+#include "frame/CFieldCheck.h"
+#include "platform/base/ScriptLexicon.h"
 #include "platform/mfc/CString.h"
+#include "platform/mfc/NumberText.h"
+#include "platform/script/CScriptControl.h"
 
 namespace {
 
@@ -77,6 +81,50 @@ size_t LinesHolding(const std::string& text, const std::string& part)
     return n;
 }
 
+// Terms that call every function of the script engine's Math and read each of
+// its constants, as the engine has them (scriptlex::kMathFunctions and
+// kMathConstants, which the engine holds them to), and that come to 0
+// exactly: each call is one the engine itself works out to a whole number
+// (Math.cos(0) is 1), taken back out, so that b with them put before it is b
+// only where every call is worked out as a run works it out. A call of no
+// whole value (Math.random()) is taken times 0. No term holds a "*" before
+// the first call, so that a lap written so is one lap.
+std::string EveryMathMember()
+{
+    static const std::string terms = [] {
+        CScriptControl* engine = nullptr;
+        EXPECT_EQ(S_OK, CScriptControl::CreateInstance(&engine));
+        EXPECT_EQ(S_OK, engine->put_Language(L"JScript"));
+        auto whole = [engine](const std::string& call, std::string& value) {
+            CScriptVariant v;
+            if (engine->Eval(CString(call.c_str()).GetString(), &v) != S_OK) return false;
+            value = v.ToText().ToUtf8();
+            double n = 0;
+            return numbertext::ReadWhole(v.ToText().GetString(), n) && n == static_cast<long long>(n) && n >= 0;
+        };
+        std::string out;
+        for (const wchar_t* f : scriptlex::kMathFunctions) {
+            const std::string name = "Math." + CString(f).ToUtf8();
+            std::string term = "+" + name + "()*0", value;
+            for (const char* args : {"1", "0", "0,1", "1,1"})
+                if (whole(name + "(" + args + ")", value)) {
+                    term = "+" + name + "(" + args + ")-" + value;
+                    break;
+                }
+            out += term;
+        }
+        for (const wchar_t* k : scriptlex::kMathConstants) {
+            const std::string call = "Math.floor(Math." + CString(k).ToUtf8() + ")";
+            std::string value;
+            EXPECT_TRUE(whole(call, value)) << call;
+            out += "+" + call + "-" + value;
+        }
+        engine->Release();
+        return out.substr(1);
+    }();
+    return terms;
+}
+
 class HostWorkedOut : public hosttest::DemoCases
 {
 protected:
@@ -114,6 +162,14 @@ TEST_F(HostWorkedOut, AValueGivesTheRowsOfWhatItStandsFor)
         {1003, kBySpacing + SetParm(1003, "sxjjl", "Math.max(jmjj/2,50)"), kBySpacing + SetParm(1003, "sxjjl", "100")},
         {1002, kShortTop + SetParm(1002, "slccd", "0$max(Hn/6,Hc,500);0$Math.max(Hn/6,Hc,3000)"),
          kShortTop + mergedAs},
+        // A function of the shared scripts, where the storey is merged and where it is not.
+        {1002, kShortTop + SetParm(1002, "slccd", "0$max(Hn/6,Hc,500);0$ceilCount(Hn/6)+3000-ceilCount(Hn/6)"),
+         kShortTop + mergedAs},
+        {1002, SetParm(1002, "slccd", "0$max(Hn/6,Hc,500);0$ceilCount(Hn/6)"),
+         SetParm(1002, "slccd", "0$max(Hn/6,Hc,500);0$Math.ceil(Hn/6-1e-9)")},
+        {1001, SetParm(1001, "srcd1", "Math.max(Ln/3,1)"), SetParm(1001, "srcd1", "max(Ln/3,1)")},
+        {1011, SetParm(1011, "jcsrcd1", "Math.min(Ln/3,1e6)"), SetParm(1011, "jcsrcd1", "Ln/3")},
+        {1011, SetParm(1011, "jcsrcd2", "Math.min(Ln/3,1e6)"), SetParm(1011, "jcsrcd2", "Ln/3")},
         {1021, SetSetting("DJ3", "(2*28)*d"), SetSetting("DJ3", "56*d")},
         {1021, SetSetting("DJ3", "(56)*1*d"), SetSetting("DJ3", "56*d")},
     };
@@ -129,6 +185,49 @@ TEST_F(HostWorkedOut, AValueGivesTheRowsOfWhatItStandsFor)
     // Not vacuous: the short storey is merged, which the storey's own zone would not make it.
     HostRun merged{0, {}}, own{0, {}};
     EXPECT_NE(Quantities(1002, kShortTop, own), Quantities(1002, kShortTop + mergedAs, merged));
+}
+
+// A wizard wall's value written as a call of a function of the shared scripts
+// ("max(250,1)") is what the same call of Math's is ("Math.max(250,1)"): the
+// trial that decides whether a candidate rule applies, run without the shared
+// scripts, is handed the value the run after it has. The values are Q2's
+// numbers, by the rules of its type, each written "max(v,1)" of its own v.
+TEST_F(HostWorkedOut, AWizardWallsValueCallingASharedFunctionIsWhatMathsCallIs)
+{
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const std::string& row : Sql(demo).Rows("SELECT parmname || '|' || parmvalue FROM component_parm "
+                                                 "WHERE com_id = 1061 ORDER BY seq, parmname")) {
+        const std::string name = row.substr(0, row.find('|')), value = row.substr(row.find('|') + 1);
+        const CFieldCheck::Rule* rule = CFieldCheck::Find(311, CFieldCheck::kParameter, CString(name.c_str()));
+        double number = 0;
+        if (rule && (rule->kind == CFieldCheck::kSize || rule->kind == CFieldCheck::kNotNegative ||
+                     rule->kind == CFieldCheck::kNumber) &&
+            numbertext::ReadWhole(CString(value.c_str()).GetString(), number) && number >= 1)
+            values.emplace_back(name, value);
+    }
+    HostRun plain{0, {}};
+    const std::vector<std::string> base = Quantities(1061, "", plain);
+    ASSERT_EQ(0, plain.status) << plain.err;
+    ASSERT_FALSE(base.empty());
+    size_t same = 0;
+    for (const auto& [name, value] : values) {
+        SCOPED_TRACE(name + " = " + value);
+        HostRun math{0, {}}, shared{0, {}};
+        const std::vector<std::string> mathRows = Quantities(1061, SetParm(1061, name, "Math.max(" + value + ",1)"), math);
+        const std::vector<std::string> rows = Quantities(1061, SetParm(1061, name, "max(" + value + ",1)"), shared);
+        EXPECT_EQ(math.status, shared.status) << shared.err;
+        EXPECT_EQ(mathRows, rows);
+        std::vector<std::string> mathLines = hosttest::LinesOf(math.err, 1061);
+        for (std::string& line : mathLines)
+            if (line.find("\"Math.max(") != std::string::npos) line.replace(line.find("Math.max("), 9, "max(");
+        EXPECT_EQ(mathLines, hosttest::LinesOf(shared.err, 1061)) << shared.err;
+        if (shared.status == 0) {
+            EXPECT_EQ(base, rows);
+            same += rows == base;
+        }
+    }
+    // Not vacuous: the wall's sizes are among them, and give its rows.
+    EXPECT_GT(same, 0u);
 }
 
 // What the engine cannot work out is named once, as the project holds it,
@@ -188,7 +287,7 @@ TEST_F(HostWorkedOut, ARowsFormulaOfNoFiniteValueIsNamedSo)
 // with other rows.
 TEST_F(HostWorkedOut, EveryPointGivesTheRowsOfTheValueOrNamesItOnce)
 {
-    enum Kind { kSum, kRunsLanguage, kUnreadable, kNotFinite, kNotFiniteInCall, kBeyond };
+    enum Kind { kSum, kRunsLanguage, kShared, kUnreadable, kNotFinite, kNotFiniteInCall, kBeyond };
     struct Point {
         const char* name;
         int comId;
@@ -200,6 +299,9 @@ TEST_F(HostWorkedOut, EveryPointGivesTheRowsOfTheValueOrNamesItOnce)
         bool formulas;          // whether the field takes a formula (a sum) at all
         bool answer;            // a run's answer: it fails its run, the other runs keep their rows
         std::vector<Kind> takes; // the kinds the engine works out there; empty: all
+        // What a line says of a function of the shared scripts there, where
+        // the runs themselves take none (a lap); null: it gives the rows.
+        const char* sharedSays = nullptr;
     };
     auto parameter = [](const std::string& name, const std::string& listHead = "") {
         return [=](const std::string& text) { return "parameter " + name + " = \"" + Shown(listHead + text) + "\": "; };
@@ -223,7 +325,7 @@ TEST_F(HostWorkedOut, EveryPointGivesTheRowsOfTheValueOrNamesItOnce)
          [=](const std::string& t) { return SetParm(1002, "xlccd", xlccdHead + t); }, parameter("xlccd", xlccdHead),
          "max(Hn/6,Hc,500)", "", true, false, {}},
         {"a column's bar lap there", 1002, kLapped, [](const std::string& t) { return SetSetting("DJ3", t); },
-         setting("DJ3"), "56*d", "", true, false, {}},
+         setting("DJ3"), "56*d", "", true, false, {}, "not an arithmetic formula"},
         {"a column's storey height", 1002, "", [](const std::string& t) { return SetInput(1002, 2, "dbg", t); },
          [](const std::string& t) { return "input row 2, dbg = \"" + Shown(t) + "\": "; }, "7.750", "3000000", false, false, {}},
         {"a beam's extension length", 1001, "", [](const std::string& t) { return SetParm(1001, "srcd1", t); },
@@ -255,6 +357,9 @@ TEST_F(HostWorkedOut, EveryPointGivesTheRowsOfTheValueOrNamesItOnce)
             {kRunsLanguage, "Math.max(" + b + ",0)"},
             {kRunsLanguage, "Math.min(" + b + ",1e6)"},
             {kRunsLanguage, "Math.round(" + b + ")"},
+            {kRunsLanguage, EveryMathMember() + "+" + b},
+            // roundTo (the demo's xs.js) takes the 0.0004 back off.
+            {kShared, "roundTo(" + b + "+0.0004,3)"},
             {kUnreadable, "abc"},
             {kUnreadable, "round(1)"},
             {kNotFinite, "0/0"},
@@ -271,10 +376,17 @@ TEST_F(HostWorkedOut, EveryPointGivesTheRowsOfTheValueOrNamesItOnce)
             const bool same = r.status == 0 && rows == baseRows;
             const bool once = r.status != 0 && LinesHolding(r.err, p.said(text)) == 1 && (p.answer || rows.empty());
             named = named || once;
+            // A formula of the runs' language gives the rows of the value it
+            // stands for, as the runs give them, or it is named with why: a
+            // field of numbers alone takes no formula.
+            const char* says = !p.formulas ? "not a number" : kind == kShared ? p.sharedSays : nullptr;
             if (kind == kSum && p.formulas) {
                 EXPECT_TRUE(same) << r.err;
-            } else if (kind == kRunsLanguage) {
-                EXPECT_TRUE(same || once) << r.err;
+            } else if (kind == kRunsLanguage || kind == kShared) {
+                if (says)
+                    EXPECT_TRUE(once && LinesHolding(r.err, p.said(text) + says) == 1) << says << "\n" << r.err;
+                else
+                    EXPECT_TRUE(same) << r.err;
             } else {
                 EXPECT_TRUE(once) << p.said(text) << "\n" << r.err;
             }

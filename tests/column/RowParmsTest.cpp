@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ColumnFixture.h"
+#include "macro/CMacroImpManager.h"
+#include "platform/steel/CProjectDatabase.h"
 #include "tavrin/CCalcReport.h"
 
 using namespace columntest;
@@ -165,6 +167,9 @@ TEST_F(ColumnTest, LowerNonConnectionLengthOfTheSecondKind)
         {nullptr, L"0$LaE(La)+100;0$Hn/6", L"1", "800", nullptr, nullptr},
         {nullptr, L"0$max(Hn/3,500);0$max(Hn/6,Hc,500)", L"1", "983", nullptr, nullptr},
         {nullptr, L"Hn/10", L"2", "295", nullptr, nullptr},
+        // Math's functions, as the runs have them; a function no run has does not work out.
+        {nullptr, L"0$Math.pow(Hn,1)/10+Math.floor(Math.LN10)-2;0$Hn/6", L"1", "295", nullptr, nullptr},
+        {nullptr, L"0$noSuch(Hn/6);0$Hn/6", L"1", "", nullptr, "its formula \"noSuch(Hn/6)\" does not work out"},
         {nullptr, L"", L"1", "", nullptr, nullptr},
         // With "LaE(La)" written, a lone "La" stays La, which no list holds.
         {nullptr, L"0$LaE(La)+La;0$Hn/6", L"1", "", nullptr,
@@ -212,6 +217,28 @@ TEST_F(ColumnTest, LowerNonConnectionLengthOfTheSecondKind)
     ColumnAccess none(221);
     AddFrameFloors(none);
     EXPECT_EQ("", Utf8(Context(none)->EvalFxlccd(1, values)));
+}
+
+// The setting's formula works out as a run works it out: with the functions
+// of the project's shared scripts too.
+TEST_F(ColumnTest, LowerNonConnectionLengthCallsTheSharedScriptsFunctions)
+{
+    ASSERT_TRUE(CProjectDatabase::Instance()->Exec(L"INSERT INTO macro (key, content) VALUES ('平法宏\\xs.js', "
+                                                   L"'function ceilCount(x) { return Math.ceil(x - 1e-9); }')"));
+    CMacroImpManager::Release();
+    CParms values;
+    values.Add(L"Hn", L"2950", L"", 2);
+    ColumnAccess a(221);
+    AddFrameFloors(a);
+    a.parms.Add(L"fxlccd", L"0$ceilCount(Hn/6)+max(1,2)-2;0$Hn/6", L"非抗震纵筋下部非连接区长度", 3);
+    a.parms.Add(L"DJXS", L"1", L"", 2);
+    CCalcReport* report = CCalcReport::Instance();
+    report->Reset();
+    // 2950/6 is 491.67: ceilCount makes it 492; max is Math's where no "Math." is written.
+    EXPECT_EQ("492", Utf8(Context(a)->EvalFxlccd(1, values)));
+    EXPECT_EQ(0, report->GetFailedRunCount());
+    EXPECT_TRUE(report->GetInputErrorTexts().empty());
+    CMacroImpManager::Release();
 }
 
 // Every parameter of a list as one text: name, value and type, in order.

@@ -65,13 +65,17 @@ TEST(CGetTZSheetMGZ, AChosenSettingThatDoesNotWorkOutIsNotedByItsName)
         {L"A", L"20", L"MG1", L"abc", 0, kNotArithmetic},
         {L"A", L"20", L"MG1", L"35*dd", 0, kNotArithmetic},
         {L"C", L"28", L"MGB3", L"44*e", 0, kNotArithmetic},
-        {L"A", L"20", L"MG1", L"Math.max(35*d,300)", 0, kNotArithmetic},
+        {L"A", L"20", L"MG1", L"Math.foo(35*d)", 0, kNotArithmetic},
+        {L"A", L"20", L"MG1", L"round(35*d)", 0, L""},   // no run has a round of its own
         {L"A", L"20", L"MG1", L"35*d/0", 0, L""},   // not a number
         {L"A", L"20", L"MG1", L"1e308*d", 0, L""},
         {L"C", L"25", L"MGB3", L"44*e", 875, nullptr},   // 25 is not above 25: MG3
         {L"B", L"20", L"MG1", L"abc", 680, nullptr},     // MG2
         {L"A", L"20", L"MG1", L"  ", 250, nullptr},      // none: the floor
         {L"A", L"20", L"MG1", L"max(35*d,800)", 800, nullptr},
+        // What the evaluator cannot read is worked out as a run works it out.
+        {L"A", L"20", L"MG1", L"Math.max(35*d,300)", 700, nullptr},
+        {L"A", L"20", L"MG1", L"Math.pow(d,2)+Math.SQRT2-Math.SQRT2", 400, nullptr},
     };
     for (const Case& c : cases) {
         auto values = Settings();

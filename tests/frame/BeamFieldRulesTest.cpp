@@ -21,14 +21,16 @@ TEST(BeamFieldRules, ValuesReadAsTheBeamReadsThem)
         {111, R::kInput, L"A1", L"300(1200)", true},     {111, R::kInput, L"A1", L"( 1200 )", false},
         // A reach onto a pile cap may be negative; a pile cap's width only matters on pile caps.
         {144, R::kInput, L"zzctjl", L"-1", true},        {144, R::kInput, L"yzctjl", L"NaN", false},
-        // Anchorage settings: a formula of d alone.
+        // Anchorage settings: a formula of d alone, in the runs' grammar (a
+        // call no run has is named where it is worked out).
         {111, R::kParameter, L"MG3", L"40*d", true},     {211, R::kParameter, L"MGB3", L"max(40*d,(300+d)*1.5)", true},
-        {111, R::kParameter, L"MG3", L"", true},         {111, R::kParameter, L"MG3", L"round(40*d)", false},
-        {111, R::kParameter, L"MG3", L"Math.max(40*d,300)", false}, {411, R::kParameter, L"MG1", L"LaE", false},
-        {111, R::kParameter, L"MG3", L"40d", false},
+        {111, R::kParameter, L"MG3", L"", true},         {111, R::kParameter, L"MG3", L"ceilCount(40*d)", true},
+        {111, R::kParameter, L"MG3", L"Math.max(40*d,300)", true}, {411, R::kParameter, L"MG1", L"LaE", false},
+        {111, R::kParameter, L"MG3", L"40d", false},     {111, R::kParameter, L"MG3", L"Math.foo(40*d)", false},
+        {111, R::kParameter, L"MG3", L"eval(40*d)", false},
         // Read by the one formula reader: two signs together are a decrement to the engine.
         {111, R::kParameter, L"MG3", L"40*d--1", false}, {111, R::kParameter, L"MG3", L"40*d- -1", true},
-        {111, R::kParameter, L"MG3", L"4e1*d", true},    {111, R::kParameter, L"MG3", L"Math.PI*d", false},
+        {111, R::kParameter, L"MG3", L"4e1*d", true},    {111, R::kParameter, L"MG3", L"Math.PI*d", true},
         // Extension lengths the beam evaluates: its anchorage, height and span names.
         {111, R::kParameter, L"srcd1", L"LaE(La)+Ln/4", true}, {134, R::kParameter, L"srcd3", L"max(Ln/3,Lo/4)", true},
         {121, R::kParameter, L"clsrcd1", L"Ln/3+5*d", false}, {111, R::kParameter, L"srcd1", L"Ln/3+5*d", false},

@@ -87,11 +87,12 @@ TEST(FieldCheck, ValuesReadAsTheirKind)
         {R::kFormula, L"Ln/NaN", nullptr, false, "not an arithmetic formula"},
         {R::kFormula, L"Infinity", nullptr, false, "not an arithmetic formula"},
         {R::kFormula, L"GJSL=777,56*d", nullptr, false, "not an arithmetic formula"},
-        // Calls of the rule scripts' own functions, where a formula may make them.
-        {R::kScriptFormula, L"ceilCount(Ln/jj)+1", nullptr, false, nullptr},
-        {R::kFormula, L"ceilCount(Ln/jj)+1", nullptr, false, "not an arithmetic formula"},
-        {R::kScriptFormula, L"NaN", nullptr, false, "not an arithmetic formula"},
-        {R::kScriptFormula, L"f(1;2)", nullptr, false, "not an arithmetic formula"},
+        // A formula is read in the runs' grammar: calls of the rule scripts'
+        // own functions and of every function of the engine's Math.
+        {R::kFormula, L"ceilCount(Ln/jj)+1", nullptr, false, nullptr},
+        {R::kFormula, L"Math.pow(Ln,2)+Math.SQRT2", nullptr, false, nullptr},
+        {R::kFormula, L"Math.foo(Ln)", nullptr, false, "not an arithmetic formula"},
+        {R::kFormula, L"f(1;2)", nullptr, false, "not an arithmetic formula"},
         {R::kFormulaList, L"0$max(Hn/3,500);0$max(Hn/6,Hc,500)", nullptr, false, nullptr},
         {R::kFormulaList, L"0$0;0$0;", nullptr, false, nullptr},
         {R::kFormulaList, L"0$", nullptr, false, "not a list of code$formula entries"},

@@ -361,6 +361,8 @@ TEST_F(WizardLianTest, DenseZoneLength)
     struct Case { const wchar_t* formula; const char* length; const char* unread = ""; };
     const Case cases[] = {
         {L"kjjmcd = Math.max(1.5 * Hb, 500);", "1050"},
+        // A function of the shared scripts, as a run has it: hook135(700) is 11.9 * 700.
+        {L"kjjmcd = hook135(Hb);", "8330"},
         {L"kjjmcd = Hb / 3;", "233"},          // 233.33...: the integer part
         {L"kjjmcd = -300.7;", "-300"},
         {L"kjjmcd = '1e3';", "1000"},     // a number's text read whole
@@ -368,10 +370,11 @@ TEST_F(WizardLianTest, DenseZoneLength)
         {L"kjjmcd = 'abc';", "0", "abc"},
         {L"kjjmcd = '16abc';", "0", "16abc"},
         {L"kjjmcd = 1e12;", "2147483647"},     // held to the int range
-        {L"kjjmcd = nosuch * 2;", ""},         // a name that does not exist
-        {L"throw new Error('x');", ""},
-        {L"kjjmcd = (", ""},
-        {L"while (true) {}", ""},              // stopped at the time limit
+        // A statement that does not work out gives no length, and is named as written.
+        {L"kjjmcd = nosuch * 2;", "", "kjjmcd = nosuch * 2;"},   // a name that does not exist
+        {L"throw new Error('x');", "", "throw new Error('x');"},
+        {L"kjjmcd = (", "", "kjjmcd = ("},
+        {L"while (true) {}", "", "while (true) {}"},              // stopped at the time limit
     };
     for (const Case& c : cases) {
         MemoryWizardAccess access(114);

@@ -17,15 +17,8 @@
 
 namespace {
 
-// Names through which an expression could reach code evaluation or objects of
-// the host (the last two are the script hosts' ways to load them); a formula
-// never needs them. "eval" has one narrow exception, see ExprChecker::EvalCall.
-const wchar_t* const kDenied[] = {
-    L"eval", L"Function", L"constructor", L"prototype", L"__proto__", L"require",
-    L"arguments", L"GetObject", L"ActiveXObject",
-};
-
-bool IsDenied(const wchar_t* w, size_t len) { return scriptlex::InWordList(kDenied, w, len); }
+// "eval" has one narrow exception among the denied names, see ExprChecker::EvalCall.
+bool IsDenied(const wchar_t* w, size_t len) { return scriptlex::IsDeniedName(w, len); }
 
 // ---------------------------------------------------------------------------
 // Formula values are declared as the expression they hold, so a value must be

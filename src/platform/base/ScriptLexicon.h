@@ -58,6 +58,28 @@ bool IsReservedWord(const wchar_t* word, size_t length);
 // that hands one on in place of a number or a formula has lost a value; no
 // formula names one of them.
 bool IsMissingValueWord(const wchar_t* word, size_t length);
+// Names through which an expression could reach code evaluation or objects of
+// the host (the last two are the script hosts' ways to load them); a formula
+// never needs them, and no reader of one takes them ("eval" has one narrow
+// exception in the parameter declarations: CParm's lap-formula forms).
+inline constexpr const wchar_t* kDeniedNames[] = {
+    L"eval", L"Function", L"constructor", L"prototype", L"__proto__", L"require",
+    L"arguments", L"GetObject", L"ActiveXObject",
+};
+inline bool IsDeniedName(const wchar_t* word, size_t length) { return InWordList(kDeniedNames, word, length); }
+// The members of the engine's Math object, as it has them: the functions a
+// formula may call as Math.name and the constants it may read so (Math.PI).
+// A formula read without the engine is read by these, so that it takes what
+// the rule scripts' runs take.
+inline constexpr const wchar_t* kMathFunctions[] = {
+    L"abs",   L"acos", L"asin", L"atan",  L"atan2", L"cbrt", L"ceil", L"clz32",  L"cos",
+    L"exp",   L"floor", L"hypot", L"imul", L"log",  L"log10", L"log2", L"max",   L"min",
+    L"pow",   L"random", L"round", L"sign", L"sin", L"sqrt", L"tan",  L"trunc",
+};
+inline constexpr const wchar_t* kMathConstants[] = {L"E",  L"LN10", L"LN2",     L"LOG10E",
+                                                    L"LOG2E", L"PI", L"SQRT1_2", L"SQRT2"};
+inline bool IsMathFunction(const wchar_t* word, size_t length) { return InWordList(kMathFunctions, word, length); }
+inline bool IsMathConstant(const wchar_t* word, size_t length) { return InWordList(kMathConstants, word, length); }
 // Two words only some contexts reserve: a name the engine might read
 // differently is left to it by the run text scanner.
 inline bool IsContextReservedWord(const wchar_t* word, size_t length)

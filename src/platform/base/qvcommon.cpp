@@ -372,8 +372,10 @@ private:
         if (scriptlex::IsAsciiDigit(m_s[m_i]) || m_s[m_i] == L'.')
             return Number();
         std::wstring name = Name();
+        // Nor is a name through which a text could become code ("eval").
         if (name.empty() || scriptlex::IsReservedWord(name.data(), name.size()) ||
-            scriptlex::IsMissingValueWord(name.data(), name.size()) || numbertext::IsNumberWord(name.data(), name.size()))
+            scriptlex::IsMissingValueWord(name.data(), name.size()) || numbertext::IsNumberWord(name.data(), name.size()) ||
+            scriptlex::IsDeniedName(name.data(), name.size()))
             return false;
         bool member = false;
         if (name == L"Math") {
@@ -384,13 +386,17 @@ private:
             name = Name();
             member = true;
         }
+        // Math's members are the engine's own (formulas write π as Math.PI).
         if (!Take(L'(')) {
             if (!member && m_names)
                 m_names->Add(CString(name));
-            return !member || name == L"PI" || name == L"E";   // formulas write π as Math.PI
+            return !member || scriptlex::IsMathConstant(name.data(), name.size());
         }
-        if (!IsFunction(name) && (member || !m_anyFunction))
+        if (member ? !scriptlex::IsMathFunction(name.data(), name.size()) : !IsFunction(name) && !m_anyFunction)
             return false;
+        // A call may take no argument, as a run takes it (Math.random()).
+        if (Take(L')'))
+            return true;
         do {
             if (!Sum(depth + 1))
                 return false;
@@ -456,25 +462,11 @@ bool qvcommon::IsFormulaOfNames(const CString& formula, const wchar_t* names)
     for (INT_PTR i = 0; i < allowed.GetSize(); ++i)
         if (allowed[i].Find(L'(') >= 0) text.Replace(allowed[i], L"MGZ");
     CStringArray read;
-    if (!IsArithmeticFormula(text, read)) return false;
+    if (!IsArithmeticFormula(text, read, true)) return false;
     for (INT_PTR i = 0; i < read.GetSize(); ++i) {
         bool known = false;
         for (INT_PTR k = 0; k < allowed.GetSize() && !known; ++k) known = allowed[k] == read[i];
         if (!known) return false;
-    }
-    const std::wstring& s = text.str();
-    for (size_t i = 0; i < s.size();) {
-        if (!scriptlex::IsPlainNameStart(s[i]) || (i > 0 && scriptlex::IsPlainNamePart(s[i - 1]))) {
-            ++i;
-            continue;
-        }
-        const size_t start = i;
-        while (i < s.size() && scriptlex::IsPlainNamePart(s[i])) ++i;
-        const std::wstring word = s.substr(start, i - start);
-        const wchar_t* after = blanks::Skip(s.c_str() + i);
-        const bool member = start > 0 && s[start - 1] == L'.';
-        if (*after == L'(' && (member || (word != L"max" && word != L"min"))) return false;
-        if (word == L"Math") return false;
     }
     return true;
 }

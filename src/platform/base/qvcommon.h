@@ -68,20 +68,24 @@ TAVRIN_API Evaluation EvaluateTold(const wchar_t* expression, double& value);
 // True when a formula from the project's settings (a lap, anchorage or figure
 // formula that a rule script evaluates) is plain arithmetic: decimal numbers,
 // names (parameters, the diameter d), + - * /, unary signs, parentheses and
-// calls of max, min, abs, sqrt, sin, cos, tan, round, ceil and floor, each
-// also as Math.name, and the constants Math.PI and Math.E; blanks between tokens. A blank text is arithmetic (it
-// stands for 0). Anything else ("GJSL=777,56*d", a member, a string, "[") is not.
+// calls of max, min, abs, sqrt, sin, cos, tan, round, ceil and floor, and of
+// every function of the script engine's Math as Math.name (Math.pow), and its
+// constants (Math.PI, Math.E, Math.SQRT2: scriptlex::kMathConstants); blanks
+// between tokens. A blank text is arithmetic (it stands for 0). Anything else
+// ("GJSL=777,56*d", another member, a string, "[") is not.
 TAVRIN_API bool IsArithmeticFormula(const CString& formula);
 // The same, giving the names of the values such a formula reads (not its
 // functions, nor Math.PI), in their order, each as often as written. With
 // anyFunction, a call may name any function (one the rule scripts define,
 // "ceilCount(Ln/jj)").
 TAVRIN_API bool IsArithmeticFormula(const CString& formula, CStringArray& names, bool anyFunction = false);
-// Whether a formula is one that qvcommon::Calc works out once each of the
-// names joined by "|" in names is put in for it ("LaE(La)" among them is one
-// name, as its readers put it in whole): arithmetic over those names alone,
-// whose calls are of max and min alone (the evaluator knows no other). The
-// check of a setting and the engine that evaluates it judge it by this alone.
+// Whether a formula is one the engine works out once each of the names
+// joined by "|" in names is put in for it ("LaE(La)" among them is one name,
+// as its readers put it in whole): arithmetic over those names alone, in the
+// runs' grammar (IsArithmeticFormula with anyFunction: Math's functions and
+// the shared scripts' own), as what qvcommon::Calc cannot read is worked out
+// as a run works it out (QVCommon::WorkedOutLength). The check of a setting
+// and the engine that evaluates it judge it by this alone.
 TAVRIN_API bool IsFormulaOfNames(const CString& formula, const wchar_t* names);
 // The same, giving the formula as the engine reads it, the one text a script
 // is handed and the engine works out: each number as EngineNumberText gives

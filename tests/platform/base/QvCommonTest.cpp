@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include <unistd.h>
+#include "platform/base/ScriptLexicon.h"
 #include "platform/base/qvcommon.h"
 #include "platform/mfc/NumberText.h"
 #include "platform/os/OsFile.h"
@@ -159,7 +160,7 @@ TEST(QvCommon, ArithmeticFormulasFromSettings)
         {L"56*d;x()", false}, {L"56*d,1", false}, {L"d.constructor", false}, {L"Math.PI*d", true}, {L"Math.constructor", false},
         {L"Math", false}, {L"eval(DJ)", false}, {L"Function(\"x\")", false}, {L"'56'*d", false},
         {L"35d", false}, {L"1.2.3", false}, {L"(56*d", false}, {L"56*d)", false}, {L"d++", false},
-        {L"d--1", false}, {L"d - -1", true}, {L"1e", false}, {L"max()", false}, {L"new Date()", false}, {L"this", false},
+        {L"d--1", false}, {L"d - -1", true}, {L"1e", false}, {L"max()", true}, {L"Math.random()*d", true}, {L"new Date()", false}, {L"this", false},
         {L"d % 2", false}, {L"d > 2", false}, {L"a ? b : c", false}, {L"max(1,)", false},
         // What the script engine writes for a value that is none names no value.
         {L"NaN", false}, {L"56*undefined", false}, {L"-Infinity", false}, {L"null", false}, {L"NaNd*2", true},
@@ -170,6 +171,19 @@ TEST(QvCommon, ArithmeticFormulasFromSettings)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.arithmetic, qvcommon::IsArithmeticFormula(c.formula)) << CString(c.formula).ToUtf8();
+    // Every member of the script engine's Math, as the runs have it, and no other.
+    for (const wchar_t* f : scriptlex::kMathFunctions)
+        EXPECT_TRUE(qvcommon::IsArithmeticFormula(L"Math." + CString(f) + L"(d,1)")) << CString(f).ToUtf8();
+    for (const wchar_t* k : scriptlex::kMathConstants)
+        EXPECT_TRUE(qvcommon::IsArithmeticFormula(L"2*Math." + CString(k) + L"*d")) << CString(k).ToUtf8();
+    for (const wchar_t* other : {L"Math.foo(d)", L"Math.PIE*d", L"Math.toString(d)", L"Math.max"})
+        EXPECT_FALSE(qvcommon::IsArithmeticFormula(other)) << CString(other).ToUtf8();
+    // Any function a rule script may define is read where one may be called,
+    // but none through which a text could become code.
+    CStringArray names;
+    EXPECT_TRUE(qvcommon::IsArithmeticFormula(L"ceilCount(Ln/3)+roundTo(d,3)", names, true));
+    for (const wchar_t* code : {L"eval(DJ)", L"Function(d)", L"constructor(1)", L"require(1)", L"arguments"})
+        EXPECT_FALSE(qvcommon::IsArithmeticFormula(code, names, true)) << CString(code).ToUtf8();
     // Deep nesting is refused rather than read down the stack.
     EXPECT_FALSE(qvcommon::IsArithmeticFormula(CString(std::wstring(100000, L'(') + L"1" + std::wstring(100000, L')'))));
 }
