@@ -3,6 +3,7 @@
 // make without effect (tavrin::FindQuietCalls).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ TEST(DropShadowed, WhatGoesAndWhatStays)
         {"an expression reading a name declared nowhere fails: it stays",
          List({L"x=q+1", L"x=2", L"x=3", L"x=4"}), "x=q+1 x=3 x=4"},
         {"DJ stays whole", List({L"DJ=1", L"DJ=2", L"DJ=3"}), "DJ=1 DJ=2 DJ=3"},
+        {"one whose later one is declared away from its place stays: m reads it while that waits for s",
+         List({L"n=1", L"n=s+1", L"m=n*2", L"s=5", L"n=9"}), "n=1 n=s+1 m=n*2 s=5 n=9"},
         {"a list declaring what quiet calls rely on makes them calls like any other",
          List({L"Number=1", L"a=1", L"x=xs3(1)", L"a=2", L"x=xs3(2)", L"a=3", L"x=xs3(3)"}),
          "Number=1 a=1 x=xs3(1) a=2 x=xs3(2) a=3 x=xs3(3)"},
@@ -101,11 +104,13 @@ TEST(DropShadowed, EveryRunSeesWhatItSaw)
     templ.Add(L"GJSL", L"0", CString(), CParm::NUMBER);
     templ.Add(L"k", L"zz*2", CString(), CParm::NUMBER); // reads the first group's zz where it stands
     templ.Add(L"side", L"Math.max(zz,10)", CString(), CParm::NUMBER);
+    // Names what each group adds after it: declared after the last of them.
+    templ.Add(L"ahead", L"twice-zz", CString(), CParm::NUMBER);
     CParms whole, kept;
     int keptAt30 = 0;
     auto run = [&](const CParms& list) {
         CParms out;
-        for (const wchar_t* n : {L"zz", L"len", L"twice", L"name", L"k", L"side", L"seen", L"GJSL", L"look", L"once", L"sum"})
+        for (const wchar_t* n : {L"zz", L"len", L"twice", L"name", L"k", L"side", L"seen", L"GJSL", L"look", L"once", L"sum", L"ahead", L"pre"})
             if (list.GetParm(n)) out.Add(n, L"");
         CParms in(list);
         EXPECT_EQ(1, engine.ExecuteScript(L"g_bSuccess = 1;", in, out, 0)) << engine.GetLastErrorInfo().ToUtf8();
@@ -116,8 +121,12 @@ TEST(DropShadowed, EveryRunSeesWhatItSaw)
             list->Add(L"zz", IntToCString(r), CString(), CParm::NUMBER);
             list->Add(L"len", L"xs3(" + IntToCString(3600 + r) + L")", CString(), CParm::NUMBER);
             list->Append(templ);
+            // Names a value the group adds after it: the first group's is
+            // declared after it, the others read the group's before.
+            list->Add(L"pre", L"post+zz", CString(), CParm::NUMBER);
             list->Add(L"twice", L"len*2+zz", CString(), CParm::NUMBER);
             list->Add(L"name", L"行" + IntToCString(r), CString(), CParm::TEXT);
+            list->Add(L"post", IntToCString(7 * r), CString(), CParm::NUMBER);
             // A call that is not quiet in one group keeps what precedes it.
             list->Add(L"look", r == 20 ? L"peek(zz)" : L"0", CString(), CParm::NUMBER);
             if (r == 3) list->Add(L"once", L"twice+1", CString(), CParm::NUMBER);
@@ -126,10 +135,13 @@ TEST(DropShadowed, EveryRunSeesWhatItSaw)
             list->SetValue(L"GJSL", IntToCString(r * 3));
         }
         kept.DropShadowed(quiet);
-        EXPECT_EQ(run(whole), run(kept)) << "group " << r;
+        const std::string seen = run(kept);
+        EXPECT_EQ(run(whole), seen) << "group " << r;
+        EXPECT_NE(std::string::npos, seen.find("ahead=" + std::to_string(2 * (3600 + r)))) << seen;
+        EXPECT_NE(std::string::npos, seen.find("pre=" + std::to_string(7 * std::max(r - 1, 1) + r))) << seen;
         if (r == 30) keptAt30 = kept.GetCount();
     }
-    EXPECT_EQ(40 * 5 + 4 + 1 + 4, whole.GetCount());
+    EXPECT_EQ(40 * 7 + 5 + 1 + 4, whole.GetCount());
     // Past the groups that keep what precedes them, a group adds as many as it leaves out.
     EXPECT_EQ(keptAt30, kept.GetCount());
     EXPECT_LT(kept.GetCount(), 60);

@@ -484,18 +484,25 @@ const ExpressionVerdict& VerdictOf(const std::wstring& value)
 }
 
 // AppendSafeExpression onto an empty out, through the kept verdicts; out is
-// left empty when the text is no expression.
-bool RecallExpression(const std::wstring& value, std::wstring& out, bool& callsEval)
+// left empty when the text is no expression. readsNames tells whether the
+// expression reads a name.
+bool RecallExpression(const std::wstring& value, std::wstring& out, bool& callsEval, bool& readsNames)
 {
     if (value.size() > kVerdictTextMax)
     {
         ExprNames names;
-        if (AppendSafeExpression(value, out, callsEval, names)) return true;
+        readsNames = false;
+        if (AppendSafeExpression(value, out, callsEval, names))
+        {
+            readsNames = !names.reads.empty();
+            return true;
+        }
         out.clear();
         return false;
     }
     const ExpressionVerdict& v = VerdictOf(value);
     callsEval = v.callsEval;
+    readsNames = v.safe && !v.names.reads.empty();
     if (v.safe) out.assign(v.written);
     return v.safe;
 }
@@ -817,6 +824,7 @@ void CParm::Data::DecideWritten()
     written.clear();
     callsEval = false;
     plainBelowZero = false;
+    readsNames = false;
     if (type == NUMBER || type == TYPE3 || type == FORMULA)
     {
         const std::wstring& v = value.str();
@@ -834,7 +842,7 @@ void CParm::Data::DecideWritten()
             plainBelowZero = v[0] == L'-' && v.find_first_of(L"123456789") != std::wstring::npos;
             return;
         }
-        if (RecallExpression(v, written, callsEval))
+        if (RecallExpression(v, written, callsEval, readsNames))
         {
             form = Written::Expression;
             return;

@@ -194,6 +194,9 @@ public:
     // Whether this parameter is declared as such an expression: asked of every
     // parameter of a run, so answered without looking at its names.
     bool IsScriptExpression() const { return m_d->form == Written::Expression; }
+    // Whether it is declared as such an expression that reads a name (one
+    // ScriptExpressionNames gives among the reads), answered the same way.
+    bool ReadsNames() const { return m_d->readsNames; }
     // The number the parameter is declared as, where it is declared as one
     // (a blank number's "0", a plain number as written); null otherwise.
     const wchar_t* DeclaredNumber() const
@@ -258,12 +261,14 @@ private:
         Written form = Written::Quoted;
         bool callsEval = false;
         bool plainBelowZero = false; // Plain, and below 0 ("-300", not "-0")
+        bool readsNames = false;     // Expression, and it reads a name
         std::wstring written; // Expression and Escaped only
         Data() = default;
         Data(const Data& other)
             : name(other.name), value(other.value), caption(other.caption), type(other.type),
               rare(other.rare ? new RareTexts(*other.rare) : nullptr), sortIndex(other.sortIndex), form(other.form),
-              callsEval(other.callsEval), plainBelowZero(other.plainBelowZero), written(other.written)
+              callsEval(other.callsEval), plainBelowZero(other.plainBelowZero), readsNames(other.readsNames),
+              written(other.written)
         {
         }
         Data& operator=(const Data&) = delete;

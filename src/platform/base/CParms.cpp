@@ -374,6 +374,15 @@ int CParms::DropShadowed(const CQuietCalls& quietCalls)
     const size_t n = m_parms.size();
     if (n < 2)
         return 0;
+    // The declarations written away from their place (formulas naming a
+    // value declared after them), where there are any.
+    std::vector<const CParm*> order;
+    std::vector<char> moved;
+    for (size_t i = 0; i < n; ++i)
+        if (m_parms[i]->HasScriptName() && m_parms[i]->ReadsNames() && ReadsAfter(*m_parms[i], i)) {
+            DeclarationOrder(order, &moved);
+            break;
+        }
     // Walking back from the end, what is known of each name's nearest later
     // parameter: whether there is one, what lies between it and here.
     struct Later
@@ -382,6 +391,7 @@ int CParms::DropShadowed(const CQuietCalls& quietCalls)
         bool readBetween = false; // a declaration after here and before it reads the name
         bool frozen = false;      // it is not the last of its name
         bool readsItself = false; // its own declaration reads the name
+        bool moved = false;       // it is declared away from its place
         size_t barriers = 0;      // the counts below when it was passed
         size_t lasts = 0;
     };
@@ -404,6 +414,7 @@ int CParms::DropShadowed(const CQuietCalls& quietCalls)
         const std::wstring& name = p->GetParmName().str();
         Later& later = names[name];
         const bool frozen = later.seen;
+        const bool away = !moved.empty() && moved[i];
         if (!(p->HasScriptName() && p->ScriptExpressionNames(reads, calls))) {
             reads.clear();
             calls.clear();
@@ -419,7 +430,7 @@ int CParms::DropShadowed(const CQuietCalls& quietCalls)
                 strange = true; // a name declared nowhere in the list fails the declaration
         }
         if (frozen && name != kLapName && !barrier && !strange && !later.readBetween && later.frozen &&
-            !later.readsItself && later.barriers == barriers && later.lasts == lasts) {
+            !later.readsItself && !away && !later.moved && later.barriers == barriers && later.lasts == lasts) {
             drop[i] = 1;
             ++dropped;
             continue;
@@ -428,6 +439,7 @@ int CParms::DropShadowed(const CQuietCalls& quietCalls)
         later.readBetween = false;
         later.frozen = frozen;
         later.readsItself = readsItself;
+        later.moved = away;
         later.barriers = barriers;
         later.lasts = lasts;
         for (const std::wstring& r : reads) {
@@ -549,6 +561,108 @@ CString CParms::GetParmMacro(scriptscan::DeclarationList* list) const
     return CString(std::move(out));
 }
 
+bool CParms::ReadsAfter(const CParm& formula, size_t at) const
+{
+    // Asked only of formulas of names; the lists keep their room from run to run.
+    thread_local std::vector<std::wstring> reads, calls;
+    if (!formula.ScriptExpressionNames(reads, calls)) return false;
+    for (const std::wstring& name : reads)
+        if (FindLast(name.data(), name.size()) > static_cast<int>(at)) return true;
+    return false;
+}
+
+bool CParms::DeclarationOrder(std::vector<const CParm*>& order, std::vector<char>* moved) const
+{
+    const size_t n = m_parms.size();
+    // A name is known by the position of its last declaration; -1 for a
+    // parameter that declares nothing.
+    std::vector<int> nameOf(n, -1), before(n, -1);
+    // The names each formula reads that the list declares, once each.
+    std::vector<std::vector<int>> reads(n);
+    std::vector<std::wstring> names, calls;
+    {
+        std::vector<int> latest(n, -1);
+        for (size_t i = 0; i < n; ++i) {
+            const CParm* p = m_parms[i];
+            if (!p->HasScriptName()) continue;
+            const int name = FindLast(p->GetParmName());
+            nameOf[i] = name;
+            before[i] = latest[static_cast<size_t>(name)];
+            latest[static_cast<size_t>(name)] = static_cast<int>(i);
+            if (!p->ReadsNames() || !p->ScriptExpressionNames(names, calls)) continue;
+            for (const std::wstring& r : names) {
+                const int read = FindLast(r.data(), r.size());
+                if (read < 0 || !m_parms[static_cast<size_t>(read)]->HasScriptName()) continue;
+                std::vector<int>& mine = reads[i];
+                if (std::find(mine.begin(), mine.end(), read) == mine.end()) mine.push_back(read);
+            }
+        }
+    }
+    // Written in list order, a formula is held while a name it reads has no
+    // declaration written yet, and written right after the last declaration
+    // of each such name. What cannot be so placed stays, and the order is
+    // worked out again: whatever stays is written sooner, so it ends.
+    std::vector<char> stays(n, 0), named(n, 0), held(n, 0), away(n, 0);
+    std::vector<int> waiting(n, 0), placed, queue;
+    std::vector<std::vector<int>> waiters(n);
+    for (;;) {
+        std::fill(named.begin(), named.end(), 0);
+        std::fill(held.begin(), held.end(), 0);
+        std::fill(away.begin(), away.end(), 0);
+        for (std::vector<int>& w : waiters) w.clear();
+        placed.clear();
+        bool again = false;
+        for (size_t j = 0; j < n; ++j) {
+            if (nameOf[j] < 0) continue;
+            // A held formula of this name would end after it, and win.
+            const int shadowed = before[j];
+            if (shadowed >= 0 && held[static_cast<size_t>(shadowed)]) {
+                stays[static_cast<size_t>(shadowed)] = 1;
+                again = true;
+            }
+            if (!stays[j]) {
+                int wait = 0;
+                for (int r : reads[j])
+                    if (!named[static_cast<size_t>(r)]) {
+                        ++wait;
+                        waiters[static_cast<size_t>(r)].push_back(static_cast<int>(j));
+                    }
+                if (wait > 0) {
+                    waiting[j] = wait;
+                    held[j] = 1;
+                    continue;
+                }
+            }
+            // Written, and after it what its name's last declaration releases.
+            queue.assign(1, static_cast<int>(j));
+            for (size_t q = 0; q < queue.size(); ++q) {
+                const size_t k = static_cast<size_t>(queue[q]);
+                placed.push_back(static_cast<int>(k));
+                held[k] = 0;
+                away[k] = q > 0;
+                named[static_cast<size_t>(nameOf[k])] = 1;
+                if (nameOf[k] != static_cast<int>(k)) continue;
+                for (int w : waiters[k])
+                    if (--waiting[static_cast<size_t>(w)] == 0) queue.push_back(w);
+            }
+        }
+        // Still held: a loop of formulas, or waiting on one.
+        for (size_t j = 0; j < n; ++j)
+            if (held[j]) {
+                stays[j] = 1;
+                again = true;
+            }
+        if (!again) break;
+    }
+    // A formula written after what released it is out of list order.
+    if (std::find(away.begin(), away.end(), 1) == away.end()) return false;
+    if (moved) moved->swap(away);
+    order.clear();
+    order.reserve(placed.size());
+    for (int k : placed) order.push_back(m_parms[static_cast<size_t>(k)]);
+    return true;
+}
+
 void CParms::AppendParmMacro(std::wstring& out, scriptscan::DeclarationList* list) const
 {
     static const wchar_t kVar[] = L"var ";
@@ -562,9 +676,27 @@ void CParms::AppendParmMacro(std::wstring& out, scriptscan::DeclarationList* lis
     // place, one growth of out and no append per piece.
     const size_t start = out.size();
     size_t length = 0;
-    for (const CParm* p : m_parms)
-        if (p->HasScriptName())
-            length += 4 + p->GetParmName().str().size() + 3 + p->ScriptValueLength() + 3;
+    // A formula is worked out where it is declared: after what it names. Most
+    // lists hold no formula of names, or none naming a value declared after
+    // it, and are declared as they stand.
+    bool ahead = false;
+    const CParm* const* declared = m_parms.data();
+    size_t count = m_parms.size();
+    for (size_t i = 0; i < count; ++i)
+    {
+        const CParm* p = declared[i];
+        if (!p->HasScriptName())
+            continue;
+        length += 4 + p->GetParmName().str().size() + 3 + p->ScriptValueLength() + 3;
+        if (p->ReadsNames())
+            ahead = ahead || ReadsAfter(*p, i);
+    }
+    std::vector<const CParm*> order;
+    if (ahead && DeclarationOrder(order))
+    {
+        declared = order.data();
+        count = order.size();
+    }
     out.resize(start + length);
     wchar_t* const base = &out[0];
     wchar_t* w = base + start;
@@ -577,8 +709,9 @@ void CParms::AppendParmMacro(std::wstring& out, scriptscan::DeclarationList* lis
         list->begin = start;
         list->end = start;
     }
-    for (const CParm* p : m_parms)
+    for (size_t i = 0; i < count; ++i)
     {
+        const CParm* p = declared[i];
         if (!p->HasScriptName())
             continue;
         const std::wstring& name = p->GetParmName().str();

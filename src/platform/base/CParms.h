@@ -2,12 +2,14 @@
 // An ordered list of parameters, as the rule scripts receive them.
 //
 // The list's rules:
-// - Order is kept: Add appends, the script declarations and every walk go in
-//   list order, outputs are read back by position.
+// - Order is kept: Add appends, every walk goes in list order, outputs are
+//   read back by position. The script declarations go in list order too, but
+//   for a formula that names a value declared only after it (GetParmMacro).
 // - Add appends even when the name is present. A name lookup (GetParm,
 //   GetValue, SetValue, Append's replacement, MoveParmToLast) finds the LAST
-//   parameter of that name in list order; GetParmMacro declares in list order,
-//   so the script's variable also ends with that parameter's value.
+//   parameter of that name in list order; GetParmMacro never moves a
+//   declaration past a later one of its name, so the script's variable also
+//   ends with that parameter's value.
 // - Names are case-sensitive: "gjlb" and "GJLB" are two parameters.
 // - Pointers handed out stay valid until that parameter is removed or the
 //   list is cleared, assigned or destroyed (adding never moves parameters).
@@ -105,7 +107,13 @@ public:
     // (the scripts' variables end with the same values, every expression reads
     // what it read). "DJ" stays whole (its values decide whether eval may
     // run). A function is quiet when calls holds it and the list declares no
-    // name it relies on. Pointers to the parameters left out become invalid.
+    // name it relies on. Where GetParmMacro declares formulas away from their
+    // places (ones naming a value declared after them), a parameter goes only
+    // when neither it nor the later one of its name is so moved: a moved
+    // formula lands right after the last declaration of a name, so never
+    // between the two, but with the later one moved on, what now stands
+    // before it would read the parameter. Pointers to the parameters left out
+    // become invalid.
     // Only a run's error message can tell: it counts the lines of the input
     // values of the shorter list. Returns how many were left out.
     int DropShadowed(const CQuietCalls& calls);
@@ -122,13 +130,22 @@ public:
     // still get the name) and the call returns 0; otherwise 1.
     int SplitParm(const CString& newName, const CString& source, const CString& caption, int type, int number);
 
-    // Script declarations of every parameter, in list order: one
+    // Script declarations of every parameter: one
     //   var <name> = <CParm::GetScriptValue()>;\r\n
     // line each. A name that cannot be a script variable (CParm::IsScriptName)
     // declares nothing: no script can name it, and it must not become code.
-    // Formulas are evaluated where they stand, so a formula naming another
-    // parameter sees it only when that one comes first (callers move such
-    // formulas to the end); a name declared nowhere fails the run.
+    // Formulas are worked out where they are declared, so each formula is
+    // declared after the values it names (the reads CParm::ScriptExpressionNames
+    // gives, of names this list declares), whatever the order of the list:
+    // where a name it reads has no declaration written before it, it is
+    // declared right after that name's last declaration (which may be a
+    // formula so moved itself). Everything else keeps list order, duplicates
+    // included. A formula that cannot be so placed stays where the list has
+    // it: one in a loop of such formulas (reading its own name before any
+    // declaration of it is a loop of one), one waiting on such a loop, and one
+    // that would pass a later declaration of its own name (the last
+    // declaration of a name stays the one the script ends with). A name
+    // declared nowhere fails the run.
     CString GetParmMacro() const;
     // The same; list gets the leading declarations the script control's scanner
     // reads of it (see scriptscan::DeclarationList), its offsets counted from
@@ -141,6 +158,14 @@ public:
 private:
     // Appends a parameter the list takes over; returns it.
     CParm* AddOwned(std::unique_ptr<CParm> parm);
+    // Whether the formula at the position at reads a name whose last
+    // declaration comes after it: only then may the declarations leave list
+    // order.
+    bool ReadsAfter(const CParm& formula, size_t at) const;
+    // The declared parameters in the order GetParmMacro declares them; false,
+    // order and moved left alone, when that is list order. moved, where given,
+    // gets 1 at the position of each parameter declared away from its place.
+    bool DeclarationOrder(std::vector<const CParm*>& order, std::vector<char>* moved = nullptr) const;
     int FindLast(const CString& name) const;
     int FindLast(const wchar_t* name, size_t length) const;
     int FindLast(size_t hash, const wchar_t* name, size_t length) const;

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/base/CParms.h"
@@ -979,6 +980,128 @@ TEST(CParmsMacro, AppendedDeclarationsAreTheOnesWrittenAlone)
             EXPECT_EQ(appended.decls[i].value, alone.decls[i].value);
         }
     }
+}
+
+namespace {
+
+// "var NAME = VALUE;\r\n" lines as "NAME=VALUE ..."; the text itself when it is not such lines.
+std::string Declared(const CString& macro)
+{
+    std::string declared;
+    const std::wstring& text = macro.str();
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find(L";\r\n", at);
+        const size_t is = text.find(L" = ", at);
+        if (end == std::wstring::npos || is > end || text.compare(at, 4, L"var ") != 0) return macro.ToUtf8();
+        declared += (declared.empty() ? "" : " ") + CString(text.substr(at + 4, is - at - 4)).ToUtf8() + "=" +
+                    CString(text.substr(is + 3, end - is - 3)).ToUtf8();
+        at = end + 3;
+    }
+    return declared;
+}
+
+} // namespace
+
+// A formula is worked out where it is declared: it is declared after the
+// values it names, whatever the order of the list, and everything else keeps
+// its place. What cannot be so ordered stays where the list has it.
+TEST(CParmsMacro, AFormulaIsDeclaredAfterTheValuesItNames)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::wstring> list; // "name=value", a number's; "name:value" a text's
+        std::string declared;           // "name=value ..." in the order declared
+        std::vector<std::pair<const char*, const char*>> values; // the run's variables
+    };
+    // Longer than the formula texts whose check is kept.
+    std::wstring longSum;
+    for (int i = 0; i < 150; ++i) longSum += L"1+";
+    longSum += L"Lx";
+    const std::string longText = CString(longSum).ToUtf8();
+    const Case cases[] = {
+        {"a formula naming a later value goes right after it; the others keep their places",
+         {L"h=Lx-5880", L"TQD:C25", L"Lx=6000", L"Ly=4500"},
+         "TQD=\"C25\" Lx=6000 h=Lx-5880 Ly=4500",
+         {{"h", "number:120"}, {"Ly", "number:4500"}}},
+        {"a chain: each goes after what it names, where that has gone",
+         {L"a=b+1", L"x=7", L"b=c*2", L"c=3"},
+         "x=7 c=3 b=c*2 a=b+1",
+         {{"a", "number:7"}, {"b", "number:6"}}},
+        {"a formula naming one that moves follows it",
+         {L"a=b+1", L"c=a*2", L"b=5", L"z=1"},
+         "b=5 a=b+1 c=a*2 z=1",
+         {{"c", "number:12"}}},
+        {"after the last declaration of what it names",
+         {L"h=Lx-100", L"Lx=200", L"k=1", L"Lx=300"},
+         "Lx=200 k=1 Lx=300 h=Lx-100",
+         {{"h", "number:200"}}},
+        {"a name declared before it too is read where it stands",
+         {L"Lx=1", L"h=Lx*2", L"Lx=5"},
+         "Lx=1 h=Lx*2 Lx=5",
+         {{"h", "number:2"}, {"Lx", "number:5"}}},
+        {"it moves up to a later declaration of its own name, which still wins",
+         {L"h=Lx-100", L"Lx=200", L"h=50"},
+         "Lx=200 h=Lx-100 h=50",
+         {{"h", "number:50"}}},
+        {"it never passes a later declaration of its own name: it stays",
+         {L"h=Lx-100", L"h=50", L"Lx=200"},
+         "h=Lx-100 h=50 Lx=200",
+         {{"h", "number:50"}}},
+        {"a formula naming itself stays",
+         {L"h=h+Lx", L"Lx=3"},
+         "h=h+Lx Lx=3",
+         {{"h", "number:NaN"}}},
+        {"so does a loop of two, and a formula waiting on it",
+         {L"c=a*2", L"a=b+1", L"b=a+1", L"x=1"},
+         "c=a*2 a=b+1 b=a+1 x=1",
+         {{"a", "number:NaN"}, {"x", "number:1"}}},
+        {"a call is no value it reads, a text no formula",
+         {L"y=f(1)", L"t:Lx", L"f=2", L"Lx=3"},
+         "y=f(1) t=\"Lx\" f=2 Lx=3",
+         {}},
+        {"a long formula alike", {L"s=" + longSum, L"Lx=2"}, "Lx=2 s=" + longText, {{"s", "number:152"}}},
+        {"a name the list does not declare moves nothing",
+         {L"x=q+1", L"y=2"},
+         "x=q+1 y=2",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CParms list;
+        for (const std::wstring& p : c.list) {
+            const size_t at = p.find_first_of(L"=:");
+            list.Add(CString(p.substr(0, at)), CString(p.substr(at + 1)), L"",
+                     p[at] == L'=' ? CParm::NUMBER : CParm::TEXT);
+        }
+        const std::string before = ::testing::PrintToString(Names(list));
+        const CString macro = list.GetParmMacro();
+        const std::string declared = Declared(macro);
+        EXPECT_EQ(c.declared, declared);
+        // The list itself keeps its order.
+        EXPECT_EQ(before, ::testing::PrintToString(Names(list)));
+        // What the script control is handed beside the text is what reading it gives.
+        scriptscan::DeclarationList listed;
+        list.GetParmMacro(&listed);
+        ExpectListIsWhatReadingGives(list, L"cd = 1;", listed.count > 0);
+        if (c.values.empty()) continue;
+        ScriptRun run(macro);
+        EXPECT_TRUE(run.ok()) << run.error();
+        for (const auto& v : c.values) EXPECT_EQ(v.second, run.Eval(v.first)) << v.first;
+    }
+
+    // The order follows the values as they change, on a copy sharing them too.
+    CParms list;
+    CParm* h = list.Add(L"h", L"120", L"", CParm::NUMBER);
+    list.Add(L"Lx", L"6000", L"", CParm::NUMBER);
+    const CParms copy(list);
+    h->SetParmValue(L"Lx-5880");
+    EXPECT_EQ("Lx=6000 h=Lx-5880", Declared(list.GetParmMacro()));
+    EXPECT_EQ("h=120 Lx=6000", Declared(copy.GetParmMacro()));
+    copy.GetAt(0)->SetParmValue(L"Lx/50");
+    EXPECT_EQ("Lx=6000 h=Lx/50", Declared(copy.GetParmMacro()));
+    h->SetType(CParm::TEXT);
+    EXPECT_EQ("h=\"Lx-5880\" Lx=6000", Declared(list.GetParmMacro()));
 }
 
 TEST(CParmsMacro, WrittenValueFollowsEveryChangeOfASharedParameter)
