@@ -94,9 +94,7 @@ protected:
                 const Row& f = rows[i];
                 bool read = false;
                 const CFieldCheck::Rule* rule = RuleOf(f, read);
-                const bool number = rule ? IsQuantity(rule->kind) || rule->kind == CFieldCheck::kFormula ||
-                                               rule->kind == CFieldCheck::kScriptFormula
-                                         : !f.text;
+                const bool number = rule ? IsQuantity(rule->kind) || rule->kind == CFieldCheck::kFormula : !f.text;
                 if (!read || !number || f.value.find_first_not_of(" ") == std::string::npos) continue;
                 for (size_t j = i + 1; j < rows.size() && rows[j].comId == f.comId; ++j) {
                     const Row& p = rows[j];
