@@ -321,7 +321,7 @@ TEST_F(HostDrawnFormulas, EveryShapeSizeAndTableFormulaIsJudgedByWhatItWorksOutT
         }
     }
     EXPECT_GT(named, 0u);
-    std::printf("drawn formula walk (%s): %zu values, %zu cases, %zu named\n", whole ? "whole" : "sampled",
+    std::printf("drawn-formula walk (%s): %zu values, %zu cases, %zu named\n", whole ? "whole" : "sampled",
                 values.size(), walked, named);
 }
 
